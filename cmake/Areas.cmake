@@ -1,0 +1,35 @@
+# One static library per area. Sources are collected from the area's folder so
+# that adding a class never means editing a list; CONFIGURE_DEPENDS re-globs on
+# every build.
+function(qm_add_area name dir)
+  cmake_parse_arguments(QA "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT _srcs)
+    return()
+  endif()
+  add_library(${name} STATIC ${_srcs})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/engine")
+  if(QA_DEPS)
+    target_link_libraries(${name} PUBLIC ${QA_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest executable per area, tests/<area>/**/*.cpp.
+function(qm_add_area_tests name dir)
+  cmake_parse_arguments(QT "" "" "DEPS" ${ARGN})
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name}_tests ${_srcs})
+  target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name}_tests PRIVATE ${name} ${QT_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name}_tests PRIVATE
+    QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QM_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name})
+endfunction()

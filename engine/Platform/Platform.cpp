@@ -1,0 +1,9 @@
+#include "Platform/Platform.h"
+
+namespace Engine::Platform {
+
+const char* Name() { return "desktop"; }
+
+bool IsMobile() { return false; }
+
+} // namespace Engine::Platform
