@@ -1,0 +1,59 @@
+#include "Core/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+namespace Engine {
+
+namespace {
+std::mutex& OutputMutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::atomic<bool>& EchoFlag()
+{
+    static std::atomic<bool> echo{true};
+    return echo;
+}
+} // namespace
+
+Event<const std::string&, const std::string&, LogType>& Log::MessageReceived()
+{
+    static Event<const std::string&, const std::string&, LogType> event;
+    return event;
+}
+
+const char* Log::TypeName(LogType type)
+{
+    switch (type) {
+    case LogType::Log: return "Log";
+    case LogType::Warning: return "Warning";
+    case LogType::Error: return "Error";
+    case LogType::Exception: return "Exception";
+    case LogType::Assert: return "Assert";
+    }
+    return "Log";
+}
+
+void Log::Write(LogType type, std::string_view message, std::string_view stackTrace)
+{
+    if (EchoFlag().load(std::memory_order_relaxed)) {
+        std::lock_guard<std::mutex> lock(OutputMutex());
+        std::FILE* out = type == LogType::Log ? stdout : stderr;
+        std::fprintf(out, "[%s] %.*s\n", TypeName(type), static_cast<int>(message.size()), message.data());
+        std::fflush(out);
+    }
+    MessageReceived().Raise(std::string(message), std::string(stackTrace), type);
+}
+
+void Log::Info(std::string_view message) { Write(LogType::Log, message); }
+void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogType::Error, message); }
+void Log::Exception(const std::exception& error) { Write(LogType::Exception, error.what()); }
+
+void Log::SetEcho(bool echo) { EchoFlag().store(echo, std::memory_order_relaxed); }
+bool Log::Echo() { return EchoFlag().load(std::memory_order_relaxed); }
+
+} // namespace Engine
