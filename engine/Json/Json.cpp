@@ -1,0 +1,43 @@
+#include "Json/JsonRecord.h"
+
+namespace Engine::Json {
+
+namespace {
+
+// nlohmann's parse errors quote the token they stopped at, which may be a piece
+// of a save: keep the error kind and the position only.
+std::string DescribeParseError(const nlohmann::json::parse_error& error)
+{
+    return "[json.exception.parse_error." + std::to_string(error.id) + "] syntax error at byte "
+           + std::to_string(error.byte);
+}
+
+} // namespace
+
+void Read(std::string_view text, const std::function<void(const nlohmann::json&)>& map)
+{
+    nlohmann::json tree;
+    try {
+        tree = nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& error) {
+        throw JsonException(DescribeParseError(error));
+    }
+    try {
+        map(tree);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw JsonException(DescribeParseError(error));
+    } catch (const nlohmann::json::exception& error) {
+        // Type and range errors name kinds and indexes, not values.
+        throw JsonException(error.what());
+    }
+}
+
+std::string Write(const std::function<void(nlohmann::json&)>& map)
+{
+    nlohmann::json tree;
+    map(tree);
+    // Invalid UTF-8 in a text is replaced rather than failing the whole record.
+    return tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+} // namespace Engine::Json

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Scene/Object.h"
+
+#include <string>
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class SceneManager;
+
+// A piece of behaviour attached to a scene object. The life-cycle hooks run
+// in this order: Awake (first time the object is active), OnEnable (each time
+// it becomes active and enabled), Start (before its first Update), Update and
+// LateUpdate (every frame while active and enabled), OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    // The object's name.
+    const std::string& Name() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // The run-time class name without namespaces ("AudioSource").
+    virtual std::string GetTypeName() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    void PerformDestroy() override;
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    friend class Transform;
+
+    // Hooks go through these so one failing component does not stop the frame.
+    void CallAwake();
+    void CallEnable();
+    void CallDisable();
+    void CallStart();
+    void CallDestroyHook();
+    void RefreshEnabledState();
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enableCalled = false; // OnEnable ran and OnDisable has not yet
+    bool _started = false;
+    bool _startQueued = false;
+    int _behaviourSlot = -1; // index in the scene manager's update list
+};
+
+} // namespace Engine
+
+#include "Scene/GameObject.h"
+
+namespace Engine {
+template <typename T>
+T* Component::GetComponent() const
+{
+    return _gameObject->GetComponent<T>();
+}
+} // namespace Engine

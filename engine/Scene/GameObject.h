@@ -1,0 +1,142 @@
+#pragma once
+
+#include "Scene/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class Scene;
+class SceneManager;
+class Transform;
+
+// A node of the scene: a name, an active flag, a transform, components and
+// children. Roots are owned by their scene, children by their parent, so
+// destroying an object takes its whole subtree with it.
+class GameObject final : public Object {
+public:
+    ~GameObject() override;
+
+    // A new active object under `parent`, or a root of the active scene.
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // The same with a specialised transform (a rectangle transform for UI).
+    template <typename TTransform>
+    static GameObject* CreateWith(std::string name, Transform* parent = nullptr)
+    {
+        static_assert(std::is_base_of_v<Transform, TTransform>);
+        return CreateWithTransform(std::make_unique<TTransform>(), std::move(name), parent);
+    }
+
+    // The first active object with this name in the loaded scenes (depth
+    // first, scenes in load order). A name with "/" is a path: its first part
+    // is looked up that way (a leading "/" restricts it to roots) and the
+    // rest below it through Transform::Find.
+    static GameObject* Find(std::string_view nameOrPath);
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform& GetTransform() const { return *_transform; }
+    Scene* GetScene() const { return _scene; }
+    GameObject* Parent() const { return _parent; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args)
+    {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        AttachComponent(std::move(component));
+        return raw;
+    }
+
+    template <typename T>
+    T* GetComponent() const
+    {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> result;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                result.push_back(t);
+        return result;
+    }
+
+    // Depth first, this object first.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        if (!includeInactive && !ActiveInHierarchy())
+            return nullptr;
+        if (T* own = GetComponent<T>())
+            return own;
+        for (const auto& child : _children)
+            if (T* found = child->GetComponentInChildren<T>(includeInactive))
+                return found;
+        return nullptr;
+    }
+
+    template <typename T>
+    T* GetComponentInParent() const
+    {
+        for (const GameObject* o = this; o; o = o->_parent)
+            if (T* found = o->GetComponent<T>())
+                return found;
+        return nullptr;
+    }
+
+    std::size_t ComponentCount() const { return _components.size(); }
+    Component* GetComponentAt(std::size_t index) const { return _components[index].get(); }
+    std::size_t ChildCount() const { return _children.size(); }
+    GameObject* GetChildAt(std::size_t index) const { return _children[index].get(); }
+
+protected:
+    void PerformDestroy() override;
+
+private:
+    friend class Component;
+    friend class Transform;
+    friend class Scene;
+    friend class SceneManager;
+
+    explicit GameObject(std::string name);
+    static GameObject* CreateWithTransform(std::unique_ptr<Transform> transform, std::string name, Transform* parent);
+
+    void AttachComponent(std::unique_ptr<Component> component);
+    std::unique_ptr<Component> DetachComponent(Component* component);
+    std::unique_ptr<GameObject> DetachFromOwner();
+    void AttachTo(std::unique_ptr<GameObject> self, GameObject* parent, Scene* scene, int index);
+    void SetSceneRecursive(Scene* scene);
+    void PropagateActivation(bool active);
+    void CollectSubtree(std::vector<GameObject*>& out);
+    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+
+    std::string _name;
+    bool _activeSelf = true;
+    Transform* _transform = nullptr;
+    GameObject* _parent = nullptr;
+    Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<Component>> _components; // [0] is the transform
+    std::vector<std::unique_ptr<GameObject>> _children;
+};
+
+} // namespace Engine
+
+#include "Scene/Component.h"

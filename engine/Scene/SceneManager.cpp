@@ -1,0 +1,298 @@
+#include "Scene/SceneManager.h"
+
+#include "Core/Log.h"
+#include "Scene/Component.h"
+#include "Scene/GameObject.h"
+#include "Scene/Scene.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+namespace Engine {
+
+namespace {
+
+struct State {
+    std::vector<std::unique_ptr<Scene>> scenes;
+    std::unique_ptr<Scene> persistent;
+    Scene* active = nullptr;
+    std::map<std::string, SceneManager::SceneBuilder, std::less<>> builders;
+    // Components that are active and enabled, in the order they were enabled;
+    // removed entries are nulled and compacted between passes.
+    std::vector<Component*> behaviours;
+    bool behavioursHaveHoles = false;
+    int passDepth = 0;
+    std::vector<Ref<Component>> startQueue;
+    std::vector<std::unique_ptr<Object>> pendingFree;
+};
+
+// Never freed: objects destroyed at exit must not outlive the lists they use.
+State& S()
+{
+    static State* state = new State();
+    return *state;
+}
+
+template <typename F>
+void Guarded(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+}
+
+struct PassGuard {
+    PassGuard() { ++S().passDepth; }
+    ~PassGuard() { --S().passDepth; }
+};
+
+} // namespace
+
+Scene& SceneManager::GetActiveScene()
+{
+    State& s = S();
+    if (!s.active) {
+        if (s.scenes.empty())
+            s.scenes.push_back(std::unique_ptr<Scene>(new Scene("Untitled")));
+        s.active = s.scenes.front().get();
+    }
+    return *s.active;
+}
+
+void SceneManager::SetActiveScene(Scene& scene)
+{
+    if (&scene == S().persistent.get()) {
+        Log::Error("The persistent scene can't be the active scene");
+        return;
+    }
+    S().active = &scene;
+}
+
+std::size_t SceneManager::SceneCount() { return S().scenes.size(); }
+
+Scene& SceneManager::GetSceneAt(std::size_t index) { return *S().scenes.at(index); }
+
+Scene* SceneManager::GetSceneByName(std::string_view name)
+{
+    for (auto& scene : S().scenes)
+        if (scene->Name() == name)
+            return scene.get();
+    return nullptr;
+}
+
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder)
+{
+    S().builders[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::IsSceneRegistered(std::string_view name) { return S().builders.find(name) != S().builders.end(); }
+
+Scene* SceneManager::LoadScene(std::string_view name, ELoadSceneMode mode)
+{
+    State& s = S();
+    auto builder = s.builders.find(name);
+    if (builder == s.builders.end()) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name is registered");
+        return nullptr;
+    }
+    if (mode == ELoadSceneMode::Single) {
+        while (!s.scenes.empty())
+            UnloadScene(s.scenes.front()->Name());
+    }
+    s.scenes.push_back(std::unique_ptr<Scene>(new Scene(std::string(name))));
+    Scene* scene = s.scenes.back().get();
+    // Objects the builder creates become roots of the new scene.
+    Scene* previous = s.active;
+    s.active = scene;
+    SceneBuilder build = builder->second;
+    Guarded([&] { build(*scene); });
+    if (mode == ELoadSceneMode::Additive && previous)
+        s.active = previous;
+    return scene;
+}
+
+bool SceneManager::UnloadScene(std::string_view name)
+{
+    State& s = S();
+    auto it = std::find_if(s.scenes.begin(), s.scenes.end(),
+        [name](const std::unique_ptr<Scene>& scene) { return scene->Name() == name; });
+    if (it == s.scenes.end())
+        return false;
+    Scene* scene = it->get();
+    DestroyScene(*scene);
+    scene->_isLoaded = false;
+    // Find again: hooks may have loaded or unloaded scenes meanwhile.
+    it = std::find_if(s.scenes.begin(), s.scenes.end(),
+        [scene](const std::unique_ptr<Scene>& other) { return other.get() == scene; });
+    if (it != s.scenes.end())
+        s.scenes.erase(it);
+    if (s.active == scene)
+        s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
+    return true;
+}
+
+void SceneManager::DestroyScene(Scene& scene)
+{
+    while (!scene._roots.empty()) {
+        GameObject* root = scene._roots.back().get();
+        Object::Destroy(root);
+        // A root that could not be detached must not stall the loop.
+        if (!scene._roots.empty() && scene._roots.back().get() == root)
+            scene._roots.pop_back();
+    }
+}
+
+Scene& SceneManager::PersistentScene()
+{
+    State& s = S();
+    if (!s.persistent)
+        s.persistent = std::unique_ptr<Scene>(new Scene(PERSISTENT_SCENE_NAME));
+    return *s.persistent;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* object)
+{
+    if (!object || object->IsDestroyed())
+        return;
+    if (object->Parent()) {
+        Log::Warning("DontDestroyOnLoad works only on root objects: " + object->Name());
+        return;
+    }
+    Scene& persistent = PersistentScene();
+    if (object->GetScene() == &persistent)
+        return;
+    auto owned = object->DetachFromOwner();
+    if (owned)
+        object->AttachTo(std::move(owned), nullptr, &persistent, -1);
+}
+
+void SceneManager::ForEachRoot(const std::function<bool(GameObject&)>& visit)
+{
+    State& s = S();
+    for (std::size_t i = 0; i < s.scenes.size(); ++i) {
+        Scene* scene = s.scenes[i].get();
+        for (std::size_t r = 0; r < scene->_roots.size(); ++r)
+            if (!visit(*scene->_roots[r]))
+                return;
+    }
+    if (s.persistent)
+        for (std::size_t r = 0; r < s.persistent->_roots.size(); ++r)
+            if (!visit(*s.persistent->_roots[r]))
+                return;
+}
+
+void SceneManager::RegisterBehaviour(Component& component)
+{
+    State& s = S();
+    if (component._behaviourSlot >= 0)
+        return;
+    component._behaviourSlot = static_cast<int>(s.behaviours.size());
+    s.behaviours.push_back(&component);
+}
+
+void SceneManager::UnregisterBehaviour(Component& component)
+{
+    State& s = S();
+    if (component._behaviourSlot < 0)
+        return;
+    s.behaviours[static_cast<std::size_t>(component._behaviourSlot)] = nullptr;
+    component._behaviourSlot = -1;
+    s.behavioursHaveHoles = true;
+}
+
+void SceneManager::QueueStart(Component& component)
+{
+    if (component._startQueued)
+        return;
+    component._startQueued = true;
+    S().startQueue.emplace_back(&component);
+}
+
+void SceneManager::DeferFree(std::unique_ptr<Object> object)
+{
+    if (object)
+        S().pendingFree.push_back(std::move(object));
+}
+
+void SceneManager::CompactBehaviours()
+{
+    State& s = S();
+    if (!s.behavioursHaveHoles || s.passDepth > 0)
+        return;
+    std::erase(s.behaviours, nullptr);
+    for (std::size_t i = 0; i < s.behaviours.size(); ++i)
+        s.behaviours[i]->_behaviourSlot = static_cast<int>(i);
+    s.behavioursHaveHoles = false;
+}
+
+void SceneManager::Update()
+{
+    State& s = S();
+    CompactBehaviours();
+    PassGuard guard;
+    // Start runs before a component's first Update; components enabled by a
+    // Start get theirs in the same frame.
+    while (!s.startQueue.empty()) {
+        std::vector<Ref<Component>> queue;
+        queue.swap(s.startQueue);
+        for (auto& ref : queue) {
+            Component* c = ref.Get();
+            if (!c)
+                continue;
+            c->_startQueued = false;
+            if (c->_enableCalled && !c->_started)
+                c->CallStart();
+        }
+    }
+    const std::size_t count = s.behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = s.behaviours[i];
+        if (c && c->_started)
+            Guarded([c] { c->Update(); });
+    }
+}
+
+void SceneManager::LateUpdate()
+{
+    State& s = S();
+    CompactBehaviours();
+    PassGuard guard;
+    const std::size_t count = s.behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = s.behaviours[i];
+        if (c && c->_started)
+            Guarded([c] { c->LateUpdate(); });
+    }
+}
+
+void SceneManager::EndFrame()
+{
+    State& s = S();
+    CompactBehaviours();
+    while (!s.pendingFree.empty()) {
+        std::vector<std::unique_ptr<Object>> batch;
+        batch.swap(s.pendingFree);
+        batch.clear();
+    }
+}
+
+void SceneManager::Reset()
+{
+    State& s = S();
+    while (!s.scenes.empty())
+        UnloadScene(s.scenes.front()->Name());
+    if (s.persistent)
+        DestroyScene(*s.persistent);
+    s.persistent.reset();
+    s.active = nullptr;
+    s.builders.clear();
+    s.startQueue.clear();
+    EndFrame();
+    s.behaviours.clear();
+    s.behavioursHaveHoles = false;
+}
+
+} // namespace Engine

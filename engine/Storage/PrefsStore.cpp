@@ -1,0 +1,226 @@
+#include "Storage/PrefsStore.h"
+
+#include "Storage/DataPaths.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+namespace Engine {
+
+namespace {
+
+std::unique_ptr<PrefsStore>& DefaultStore()
+{
+    static std::unique_ptr<PrefsStore> store;
+    return store;
+}
+
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+} // namespace
+
+PrefsException::PrefsException(const std::string& message, int code)
+    : std::runtime_error(message)
+    , _code(code)
+{
+}
+
+bool PrefsException::IsDiskFull() const { return (_code & 0xFF) == SQLITE_FULL; }
+
+// A prepared statement that is finalised whatever happens.
+class PrefsStore::Statement {
+public:
+    Statement(const PrefsStore& store, const char* sql)
+        : _store(store)
+    {
+        int rc = sqlite3_prepare_v2(store._db, sql, -1, &_stmt, nullptr);
+        if (rc != SQLITE_OK)
+            store.Fail("prepare", rc);
+    }
+    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void BindText(int index, std::string_view text)
+    {
+        Check(sqlite3_bind_text(_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    }
+    void BindInt(int index, std::int64_t value) { Check(sqlite3_bind_int64(_stmt, index, value)); }
+    void BindReal(int index, double value) { Check(sqlite3_bind_double(_stmt, index, value)); }
+
+    // True while there is a row.
+    bool Step()
+    {
+        int rc = sqlite3_step(_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        _store.Fail("step", rc);
+    }
+
+    sqlite3_stmt* Get() const { return _stmt; }
+
+private:
+    void Check(int rc)
+    {
+        if (rc != SQLITE_OK)
+            _store.Fail("bind", rc);
+    }
+
+    const PrefsStore& _store;
+    sqlite3_stmt* _stmt = nullptr;
+};
+
+PrefsStore::PrefsStore(const std::filesystem::path& file)
+    : _file(file)
+{
+    std::error_code ec;
+    if (_file.has_parent_path())
+        std::filesystem::create_directories(_file.parent_path(), ec);
+    int rc = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = "cannot open preferences store '" + _file.string() + "': "
+                              + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc));
+        sqlite3_close(_db);
+        _db = nullptr;
+        throw PrefsException(message, rc);
+    }
+    sqlite3_extended_result_codes(_db, 1);
+    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+    try {
+        // The rollback journal with full syncs: a transaction is either all on
+        // disk or rolled back when the store is next opened.
+        Exec("PRAGMA journal_mode=DELETE");
+        Exec("PRAGMA synchronous=FULL");
+        Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+    } catch (...) {
+        sqlite3_close(_db);
+        _db = nullptr;
+        throw;
+    }
+}
+
+PrefsStore::~PrefsStore() { sqlite3_close(_db); }
+
+PrefsStore& PrefsStore::Default()
+{
+    std::filesystem::path file = DataPaths::PersistentDataPath() / FILE_NAME;
+    auto& store = DefaultStore();
+    if (!store || store->FilePath() != file) {
+        store.reset();
+        store = std::make_unique<PrefsStore>(file);
+    }
+    return *store;
+}
+
+void PrefsStore::CloseDefault() { DefaultStore().reset(); }
+
+void PrefsStore::Fail(const char* what, int code) const
+{
+    throw PrefsException(std::string("preferences store ") + what + " failed: " + sqlite3_errmsg(_db) + " ("
+                             + sqlite3_errstr(code) + ")",
+                         code);
+}
+
+void PrefsStore::Exec(const char* sql) const
+{
+    char* error = nullptr;
+    int rc = sqlite3_exec(_db, sql, nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        std::string message = std::string("preferences store failed: ") + (error ? error : sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw PrefsException(message, rc);
+    }
+}
+
+template <typename Work>
+void PrefsStore::InTransaction(Work&& work)
+{
+    Exec("BEGIN IMMEDIATE");
+    try {
+        work();
+        Exec("COMMIT");
+    } catch (...) {
+        // A failed COMMIT may already have rolled back; ROLLBACK then fails harmlessly.
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PrefsStore::Write(std::string_view key, EKind kind, std::string_view text, std::int64_t integer, double real)
+{
+    InTransaction([&] {
+        Statement stmt(*this, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        stmt.BindText(1, key);
+        switch (kind) {
+        case EKind::Text: stmt.BindText(2, text); break;
+        case EKind::Integer: stmt.BindInt(2, integer); break;
+        case EKind::Real: stmt.BindReal(2, real); break;
+        }
+        stmt.Step();
+    });
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) { Write(key, EKind::Text, value, 0, 0.0); }
+
+void PrefsStore::SetInt(std::string_view key, std::int32_t value) { Write(key, EKind::Integer, {}, value, 0.0); }
+
+void PrefsStore::SetFloat(std::string_view key, float value) { Write(key, EKind::Real, {}, 0, value); }
+
+std::optional<std::string> PrefsStore::GetString(std::string_view key) const
+{
+    Statement stmt(*this, "SELECT value FROM prefs WHERE key = ?1 AND typeof(value) = 'text'");
+    stmt.BindText(1, key);
+    if (!stmt.Step())
+        return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.Get(), 0));
+    int size = sqlite3_column_bytes(stmt.Get(), 0);
+    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    std::optional<std::string> value = GetString(key);
+    return value ? std::move(*value) : std::string(defaultValue);
+}
+
+std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const
+{
+    Statement stmt(*this, "SELECT value FROM prefs WHERE key = ?1 AND typeof(value) = 'integer'");
+    stmt.BindText(1, key);
+    return stmt.Step() ? static_cast<std::int32_t>(sqlite3_column_int64(stmt.Get(), 0)) : defaultValue;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) const
+{
+    Statement stmt(*this, "SELECT value FROM prefs WHERE key = ?1 AND typeof(value) = 'real'");
+    stmt.BindText(1, key);
+    return stmt.Step() ? static_cast<float>(sqlite3_column_double(stmt.Get(), 0)) : defaultValue;
+}
+
+bool PrefsStore::HasKey(std::string_view key) const
+{
+    Statement stmt(*this, "SELECT 1 FROM prefs WHERE key = ?1");
+    stmt.BindText(1, key);
+    return stmt.Step();
+}
+
+void PrefsStore::DeleteKey(std::string_view key)
+{
+    InTransaction([&] {
+        Statement stmt(*this, "DELETE FROM prefs WHERE key = ?1");
+        stmt.BindText(1, key);
+        stmt.Step();
+    });
+}
+
+void PrefsStore::DeleteAll()
+{
+    InTransaction([&] { Exec("DELETE FROM prefs"); });
+}
+
+} // namespace Engine

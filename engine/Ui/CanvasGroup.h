@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Scene/Component.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+// Fades and gates a UI subtree as a whole.
+class CanvasGroup : public Component {
+public:
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocksRaycasts) { _blocksRaycasts = blocksRaycasts; }
+
+private:
+    float _alpha = 1.0f;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Engines/Match3Core/Models/IBaseLevelRoundListener.h"
+#include "Engines/Match3Core/Models/IUpdatableMech.h"
+#include "Engines/Match3Core/Models/LevelRoundTimeLine.h"
+#include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Norvellan::Match3Core {
+
+class BaseInputAction;
+class BaseLevel;
+class BaseMechApi;
+class IBaseInputMech;
+
+// One play of one level. The round owns its mechs (from Load to Clear), its
+// mech API and its timeline (for its whole life). Its time is a count of
+// milliseconds that only Update advances; with the seeded randomizer and the
+// input log this makes a round reproducible from its replay.
+//
+// Calling order: construct once, then any number of cycles of Load, Update
+// and TryTriggerInputAction interleaved, Clear. A round keeps no global state,
+// so rounds may run side by side on different threads.
+class BaseLevelRound {
+public:
+    // The period of the regular updates, ms.
+    static constexpr int UPDATE_STEP_TIME = 10;
+    static constexpr int MAX_POST_LOAD_PASSES = 100;
+    // The round time never passes this: Update stops the clock there, so no
+    // stamp overflows or meets the "no event" value.
+    static constexpr int MAX_PASSED_TIME = LevelRoundTimeLine::MAX_TIME_STAMP;
+    static constexpr int NO_EVENT_TIME_STAMP = LevelRoundTimeLine::NO_TASK_TIME_STAMP;
+
+    // The round takes over the mech API the engine object made for it, gives
+    // it the round's timeline and initialises it.
+    explicit BaseLevelRound(std::unique_ptr<BaseMechApi> mechApi);
+    BaseLevelRound(const BaseLevelRound&) = delete;
+    BaseLevelRound& operator=(const BaseLevelRound&) = delete;
+    virtual ~BaseLevelRound();
+
+    // Loads a level into a clear round: 0 when the round is ready to play,
+    // otherwise the loading result code. Faults: "loading failed because
+    // round is not clear!", "board mech required!", "mech of IBaseInputMech
+    // type required!", and the randomizer's negative-seed fault.
+    int Load(BaseLevel& level);
+
+    // Advances the round by deltaTime ms. Within one stamp: the timeline's
+    // tasks, then the regular updates, then replayed input. A long pause is
+    // caught up in one call; afterwards the round time is exactly the target.
+    void Update(int deltaTime);
+
+    // Drops the loaded level: the timeline's tasks unrun, every mech disposed
+    // in list order, the API cleared.
+    virtual void Clear();
+
+    int PassedTime() const { return _timeLine.PassedTime(); }
+    int RandomSeed() const { return _randomSeed; }
+    void SetRandomSeed(int randomSeed) { _randomSeed = randomSeed; }
+
+    // Hands the action to the input mech, which logs it with the round time
+    // and executes it; false when no level is loaded or the mech refuses it.
+    bool TryTriggerInputAction(std::shared_ptr<BaseInputAction> action);
+
+    // Lookups among the loaded mechs, in registry order. T may be a class or
+    // an interface.
+    template <class T>
+    T* FindMech() const
+    {
+        for (const auto& mech : _mechs)
+            if (auto* typed = dynamic_cast<T*>(mech.get()))
+                return typed;
+        return nullptr;
+    }
+    // A mech with that id that is not a T is passed over.
+    template <class T>
+    T* FindMech(int mechId) const
+    {
+        for (const auto& mech : _mechs)
+            if (mech->Id() == mechId)
+                if (auto* typed = dynamic_cast<T*>(mech.get()))
+                    return typed;
+        return nullptr;
+    }
+    template <class T>
+    bool HasMech() const
+    {
+        return FindMech<T>() != nullptr;
+    }
+    bool HasMech(int mechId) const;
+    template <class T>
+    std::vector<T*> EnumerateMechsOfType() const
+    {
+        std::vector<T*> mechs;
+        for (const auto& mech : _mechs)
+            if (auto* typed = dynamic_cast<T*>(mech.get()))
+                mechs.push_back(typed);
+        return mechs;
+    }
+
+    // The round's mechs in registry order; empty while the round is clear.
+    const std::vector<std::unique_ptr<BaseMech>>& Mechs() const { return _mechs; }
+    BaseMechApi& GetBaseMechApi() const { return *_mechApi; }
+    LevelRoundTimeLine& TimeLine() { return _timeLine; }
+    const LevelRoundTimeLine& TimeLine() const { return _timeLine; }
+    // The loaded input mech; none while the round is not loaded.
+    IBaseInputMech* InputMech() const { return _inputMech; }
+    int NextRegularUpdatesTimeStamp() const { return _nextRegularUpdatesTimeStamp; }
+
+    // No mech of the game takes regular updates on its own schedule.
+    int GetNearestUpdatableMechStamp() const { return NO_EVENT_TIME_STAMP; }
+
+    std::string ToString() const { return "LevelRound"; }
+
+    // The host's listener of replay playback, or none.
+    IBaseLevelRoundListener* baseListener = nullptr;
+
+protected:
+    // For restoring a snapshot: the round time of the next regular update.
+    void SetNextRegularUpdatesTimeStamp(int timeStamp) { _nextRegularUpdatesTimeStamp = timeStamp; }
+
+    // Creates the level's mechs and loads them onto the board; 0 or a code.
+    virtual int LoadLevel(BaseLevel& level) = 0;
+
+    // The steps of LoadLevel that do not depend on the board's types.
+    // One mech per registry descriptor the level includes, in registry order,
+    // created and initialised with the round's API; a descriptor that makes
+    // no mech is left out.
+    void CreateMechs(BaseLevel& level);
+    // The board's Load first, then every other mech's in list order.
+    void LoadMechs(BaseLevel& level, BaseMech& boardMech);
+    // At most MAX_POST_LOAD_PASSES passes over the mechs not yet post-loaded.
+    int RunPostLoadPasses(BaseLevel& level);
+
+private:
+    int NearestPlaybackActionTimeStamp() const;
+    void TriggerNearestPlaybackActions();
+    void AdvanceRegularUpdatesTimeStamp();
+
+    // Declared in this order so that mechs go first, then the API, then the
+    // timeline the API refers to.
+    LevelRoundTimeLine _timeLine;
+    std::unique_ptr<BaseMechApi> _mechApi;
+    std::vector<std::unique_ptr<BaseMech>> _mechs;
+    std::vector<IUpdatableMech*> _updatableMechs;
+    IBaseInputMech* _inputMech = nullptr;
+    int _randomSeed = 0;
+    int _nextRegularUpdatesTimeStamp = UPDATE_STEP_TIME;
+    // Counts Clear calls, so an Update whose task cleared the round stops.
+    std::uint32_t _clearGeneration = 0;
+};
+
+} // namespace Norvellan::Match3Core

@@ -1,0 +1,102 @@
+#include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
+
+#include "Engines/Match3Core/Models/Levels/LevelFormatError.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace Norvellan::Match3Core::LevelJsonFields {
+
+namespace {
+
+const nlohmann::json* Find(const nlohmann::json& object, std::string_view key)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return nullptr;
+    return &*it;
+}
+
+[[noreturn]] void ThrowWrongType(std::string_view key, std::string_view expected)
+{
+    std::string message = "key \"";
+    message += key;
+    message += "\" is not ";
+    message += expected;
+    throw LevelFormatError(message);
+}
+
+int ToInt(const nlohmann::json& value, std::string_view key)
+{
+    if (value.is_number_integer() && !value.is_number_unsigned()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+            return static_cast<int>(number);
+    } else if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return static_cast<int>(number);
+    }
+    ThrowWrongType(key, "a 32-bit integer");
+}
+
+} // namespace
+
+nlohmann::json ParseObject(std::string_view text)
+{
+    nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (parsed.is_discarded())
+        throw LevelFormatError("not valid JSON");
+    if (!parsed.is_object())
+        throw LevelFormatError("not a JSON object");
+    return parsed;
+}
+
+void Read(const nlohmann::json& object, std::string_view key, int& out)
+{
+    if (const auto* value = Find(object, key))
+        out = ToInt(*value, key);
+}
+
+void Read(const nlohmann::json& object, std::string_view key, bool& out)
+{
+    if (const auto* value = Find(object, key)) {
+        if (!value->is_boolean())
+            ThrowWrongType(key, "a boolean");
+        out = value->get<bool>();
+    }
+}
+
+void Read(const nlohmann::json& object, std::string_view key, std::string& out)
+{
+    if (const auto* value = Find(object, key)) {
+        if (!value->is_string())
+            ThrowWrongType(key, "a string");
+        out = value->get<std::string>();
+    }
+}
+
+void Read(const nlohmann::json& object, std::string_view key, std::vector<int>& out)
+{
+    if (Find(object, key) == nullptr)
+        return;
+    const nlohmann::json& array = ReadArray(object, key);
+    std::vector<int> values;
+    values.reserve(array.size());
+    for (const auto& item : array)
+        values.push_back(ToInt(item, key));
+    out = std::move(values);
+}
+
+const nlohmann::json& ReadArray(const nlohmann::json& object, std::string_view key)
+{
+    static const nlohmann::json empty = nlohmann::json::array();
+    const auto* value = Find(object, key);
+    if (value == nullptr)
+        return empty;
+    if (!value->is_array())
+        ThrowWrongType(key, "an array");
+    return *value;
+}
+
+} // namespace Norvellan::Match3Core::LevelJsonFields

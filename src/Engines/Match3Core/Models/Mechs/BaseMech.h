@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engines/Match3Core/Models/Mechs/BaseMechState.h"
+#include "Engines/Match3Core/Models/Mechs/IMech.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Norvellan::Match3Core {
+
+class BaseLevel;
+class BaseMechApi;
+
+// One rule or board element of a round. The round drives every mech through a
+// fixed life cycle, in the round's mech list order (registry order):
+//   CreateMech -> Init -> (api Load) -> Load (board first) -> (api PostLoad)
+//   -> TryPostLoad passes -> (api Start) -> Start by StartOrder -> ... -> Dispose.
+// Init runs before other mechs exist, so it only stores references.
+class BaseMech : public IMech {
+public:
+    BaseMech() = default;
+    BaseMech(const BaseMech&) = delete;
+    BaseMech& operator=(const BaseMech&) = delete;
+    ~BaseMech() override = default;
+
+    int Id() const override { return _id; }
+    const BaseMechDescriptor* Descriptor() const override { return _descriptor; }
+    // The descriptor's name, which is also the mech's block id in level files.
+    std::string_view Name() const override;
+
+    // Stores the descriptor and its id; the api is for BaseApiMech.
+    virtual void Init(const BaseMechDescriptor& descriptor, BaseMechApi* api);
+    virtual void Load(BaseLevel& level);
+    // A loading result code: 0 done, 1 not ready yet (asked again in the next
+    // pass), anything else ends the round's loading with that code.
+    virtual int TryPostLoad(BaseLevel& level);
+    // Mechs start in ascending StartOrder; equal orders keep the list order.
+    virtual int StartOrder() const { return 0; }
+    virtual void Start();
+    virtual void Dispose() = 0;
+    // May answer null: a mech without a state record is skipped by snapshots.
+    virtual std::unique_ptr<BaseMechState> CreateState() = 0;
+    virtual void SaveState(BaseMechState& state) = 0;
+    virtual void LoadState(const BaseMechState& state) = 0;
+
+    // Sender title of the faults this mech raises: "m:" + its name.
+    std::string GetM3SenderTitle() const;
+
+    // Orders mechs for Start: ascending StartOrder, list order among equals.
+    static void SortForStart(std::vector<BaseMech*>& mechs);
+
+    // False until the round's post-load step has accepted this mech.
+    bool isPostLoaded = false;
+
+private:
+    int _id = 0;
+    const BaseMechDescriptor* _descriptor = nullptr;
+};
+
+} // namespace Norvellan::Match3Core

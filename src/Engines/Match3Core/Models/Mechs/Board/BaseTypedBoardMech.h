@@ -1,0 +1,179 @@
+#pragma once
+
+#include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/Mechs/Board/BaseBoardMech.h"
+#include "Engines/Match3Core/Models/Mechs/Board/Levels/BoardLevelMech.h"
+#include "Engines/Match3Core/Models/Tiles/BaseTileState.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <algorithm>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace Norvellan::Match3Core {
+
+// The board over a concrete cell and tile type. The board owns its cells
+// (made at Load, disposed with the board); tiles come from their pools
+// through the mech API, and the board releases the ones on it when it is
+// disposed. Lookups outside the area throw std::out_of_range unless checked.
+template <class TBoardCell, class TTile>
+class BaseTypedBoardMech : public BaseBoardMech {
+public:
+    void Load(BaseLevel& level) override
+    {
+        BaseBoardMech::Load(level);
+        for (const GridCell pos : _area.Cells()) {
+            std::unique_ptr<TBoardCell> cell = CreateCell(pos);
+            if (pos.col == 0)
+                _cellRows.emplace_back();
+            _cellRows.back().push_back(cell.get());
+            cells.push_back(cell.get());
+            _ownedCells.push_back(std::move(cell));
+        }
+        for (TBoardCell* cell : cells) {
+            const GridCell& pos = cell->Pos();
+            cell->LoadAdjCells(GetCell(pos.LeftCell(), true), GetCell(pos.RightCell(), true),
+                               GetCell(pos.UpCell(), true), GetCell(pos.DownCell(), true));
+        }
+        for (const GridCell& pos : level.BoardMech()->EnabledCells) {
+            TBoardCell* cell = GetCell(pos);
+            cell->ChangeIsEnabled(true);
+            enabledCells.push_back(cell);
+        }
+    }
+
+    // A position outside the area throws std::out_of_range.
+    TBoardCell* GetCell(const GridCell& pos) const
+    {
+        return _cellRows.at(static_cast<std::size_t>(pos.row)).at(static_cast<std::size_t>(pos.col));
+    }
+
+    // With the check, null outside the area.
+    TBoardCell* GetCell(const GridCell& pos, bool withCheck) const
+    {
+        if (!withCheck)
+            return GetCell(pos);
+        if (pos.row < 0 || pos.row >= _area.rowCount || pos.col < 0 || pos.col >= _area.colCount)
+            return nullptr;
+        return _cellRows[static_cast<std::size_t>(pos.row)][static_cast<std::size_t>(pos.col)];
+    }
+
+    // Places a tile while the level loads: on the board, fixed in the cell at
+    // pos (overwriting an earlier fixed tile) and moved there. Unseen by the
+    // listener; neither the enabled flag nor the cell's tile is checked.
+    void LoadTileInCell(TTile& tile, const GridCell& pos)
+    {
+        if (tile.isOnBoard)
+            throw M3Exception(*this, "tile is already on board!");
+        TBoardCell* cell = GetCell(pos);
+        tiles.push_back(&tile);
+        tile.isOnBoard = true;
+        tile.fixedCell = cell;
+        cell->fixedTile = &tile;
+        tile.Move(cell->Pos());
+    }
+
+    // Enters a tile into the board's list, fixed in no cell, and tells the listener.
+    void AddTile(TTile& tile)
+    {
+        if (tile.isOnBoard)
+            throw M3Exception(*this, "tile is already on board!");
+        tiles.push_back(&tile);
+        tile.isOnBoard = true;
+        if (listener)
+            listener->OnBoardTileAdded(tile);
+    }
+
+    // Takes a tile off the board's list (the others keep their order) and
+    // tells the listener, passing isSilent on.
+    void RemoveTile(TTile& tile, bool isSilent)
+    {
+        if (!tile.isOnBoard)
+            throw M3Exception(*this, "tile is not on board!");
+        const auto it = std::find(tiles.begin(), tiles.end(), &tile);
+        if (it != tiles.end())
+            tiles.erase(it);
+        tile.isOnBoard = false;
+        if (listener)
+            listener->OnBoardTileRemoved(tile, isSilent);
+    }
+
+    // Releases the tiles on the board to their pools, then unlinks and drops the cells.
+    void Dispose() override
+    {
+        BaseBoardMech::Dispose();
+        // Copied: a release may not edit the list being walked.
+        const std::vector<TTile*> boardTiles = tiles;
+        for (TTile* tile : boardTiles) {
+            if (!tile->isOnBoard)
+                throw M3Exception(*this, "tile is not on board!");
+            tile->isOnBoard = false;
+            tile->Release();
+        }
+        tiles.clear();
+        for (TBoardCell* cell : cells)
+            cell->Dispose();
+        cells.clear();
+        _cellRows.clear();
+        enabledCells.clear();
+        _ownedCells.clear();
+    }
+
+    std::unique_ptr<BaseMechState> CreateState() override { return std::make_unique<BaseBoardMechState>(*this); }
+
+    // The tiles first: the cells resolve their tiles through the records the
+    // tile step (the mech API's save) left in them.
+    void SaveState(BaseMechState& state) override
+    {
+        auto& boardState = dynamic_cast<BaseBoardMechState&>(state);
+        boardState.tiles.clear();
+        for (TTile* tile : tiles)
+            boardState.tiles.push_back(tile->tempState);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            cells[i]->SaveState(*boardState.cells.at(i));
+    }
+
+    void LoadState(const BaseMechState& state) override
+    {
+        const auto& boardState = dynamic_cast<const BaseBoardMechState&>(state);
+        tiles.clear();
+        for (BaseTileState* tileState : boardState.tiles) {
+            TTile* tile = nullptr;
+            if (tileState && tileState->tempTile) {
+                tile = dynamic_cast<TTile*>(tileState->tempTile);
+                if (!tile)
+                    throw std::bad_cast();
+            }
+            tiles.push_back(tile);
+        }
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            cells[i]->LoadState(*boardState.cells.at(i));
+    }
+
+    std::vector<BaseBoardCell*> EnumerateBaseBoardCells() const override
+    {
+        return std::vector<BaseBoardCell*>(cells.begin(), cells.end());
+    }
+
+    std::vector<BaseTile*> EnumerateBaseTiles() const override
+    {
+        return std::vector<BaseTile*>(tiles.begin(), tiles.end());
+    }
+
+    // The tiles on the board in the order they were added.
+    std::vector<TTile*> tiles;
+    // Every cell of the area, row-major.
+    std::vector<TBoardCell*> cells;
+    // The enabled cells in the order of the level's list.
+    std::vector<TBoardCell*> enabledCells;
+
+protected:
+    virtual std::unique_ptr<TBoardCell> CreateCell(const GridCell& pos) = 0;
+
+private:
+    std::vector<std::vector<TBoardCell*>> _cellRows;
+    std::vector<std::unique_ptr<TBoardCell>> _ownedCells;
+};
+
+} // namespace Norvellan::Match3Core

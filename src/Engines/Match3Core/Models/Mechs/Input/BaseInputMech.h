@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Models/Mechs/BaseMechState.h"
+#include "Engines/Match3Core/Models/Mechs/Input/IBaseInputMech.h"
+
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace Norvellan::Match3Core {
+
+// The input mech's record in a round snapshot.
+class BaseInputMechState : public BaseMechState {
+public:
+    std::vector<BaseInputActionLogItem> actionLogItems;
+};
+
+// The base of the game's input mech. There is no queue of input: an action
+// runs inside the call that triggers it, stamped with the round time. The log
+// holds exactly the accepted actions in triggering order; with the level's
+// seed it is the round's replay.
+template <class TApi>
+class BaseInputMech : public BaseApiMech<TApi>, public IBaseInputMech {
+public:
+    // One overrider for both faces of IMech.
+    int Id() const override { return BaseMech::Id(); }
+    const BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
+    std::string_view Name() const override { return BaseMech::Name(); }
+
+    // Logs (round time, action), executes it, and keeps the entry only when
+    // the action was accepted. A fault during execution leaves the entry.
+    virtual bool TryTriggerAction(std::shared_ptr<BaseInputAction> action) override
+    {
+        const std::size_t index = _actionLogItems.size();
+        _actionLogItems.push_back(BaseInputActionLogItem{this->api->LevelRoundPassedTime(), action});
+        const bool ok = TryPerformExecuteAction(*action);
+        if (ok) {
+            OnActionExecuted(*action);
+        } else {
+            // Our own entry: an action triggered from inside the execution
+            // may have been logged behind it.
+            _actionLogItems.erase(_actionLogItems.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        return ok;
+    }
+
+    virtual std::vector<BaseInputActionLogItem>& GetActionLogItems() override { return _actionLogItems; }
+
+    // Empties the log.
+    void Dispose() override { _actionLogItems.clear(); }
+
+    std::unique_ptr<BaseMechState> CreateState() override { return std::make_unique<BaseInputMechState>(); }
+
+    void SaveState(BaseMechState& state) override
+    {
+        dynamic_cast<BaseInputMechState&>(state).actionLogItems = _actionLogItems;
+    }
+
+    void LoadState(const BaseMechState& state) override
+    {
+        _actionLogItems = dynamic_cast<const BaseInputMechState&>(state).actionLogItems;
+    }
+
+protected:
+    // Called after each accepted action; the action already ends the log.
+    virtual void OnActionExecuted(BaseInputAction& /*action*/) {}
+    // Executes the action; false when it is refused.
+    virtual bool TryPerformExecuteAction(BaseInputAction& action) = 0;
+
+private:
+    std::vector<BaseInputActionLogItem> _actionLogItems;
+};
+
+} // namespace Norvellan::Match3Core

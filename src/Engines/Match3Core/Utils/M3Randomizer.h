@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace Norvellan::Match3Core {
+
+// The engine's only source of chance: the Park-Miller minimal standard
+// generator (multiplier 16807, modulus 2^31 - 1) with a fixed conversion to a
+// fraction, in single-precision arithmetic, so a round plays the same way
+// from the same seed on every device and build. Each round's mech API owns
+// one; every operation below that draws performs exactly one draw per call
+// (the shuffles one per swapped position).
+class M3Randomizer {
+public:
+    static constexpr std::int64_t MULTIPLIER = 16807;
+    static constexpr std::int64_t MODULUS = 2147483647;
+    // The largest fraction: a state whose conversion rounds up to 2^31 gives this.
+    static constexpr float MAX_VALUE = 0.999999f;
+
+    M3Randomizer() = default;
+
+    // A negative seed is an engine fault and keeps the state. Seeds 0 and
+    // 2^31 - 1 give a constant stream; they are kept but logged as a warning.
+    void SetSeed(std::int64_t seed);
+    std::int64_t CurrentSeed() const { return _currentSeed; }
+
+    // The fraction v of one draw, 0 <= v < 1.
+    float GetValue();
+    float GetFloat(float minValue, float maxValue);
+    // 0 to variantCount - 1 for a positive count; 0 for 0.
+    int GetInt(int variantCount);
+    // minValue to maxValue inclusive; minValue (or below) when maxValue < minValue.
+    int GetInt(int minValue, int maxValue);
+    // Strictly less: GetBool(0) is always false, GetBool(1) always true.
+    bool GetBool(float trueProbability) { return GetValue() < trueProbability; }
+
+    template <class T>
+    T ChooseOneOf(T variant1, T variant2, float variant1Probability)
+    {
+        return GetValue() < variant1Probability ? std::move(variant1) : std::move(variant2);
+    }
+
+    // One of the list's elements; an empty list draws and then fails (out_of_range).
+    template <class TList>
+    auto& ChooseFromList(TList& list)
+    {
+        const int count = static_cast<int>(list.size());
+        return ElementAt(list, GetInt(count), count);
+    }
+    // One of the first rangeSize elements; a range of 0, or one past the
+    // list's end that yields a missing element, draws and then fails.
+    template <class TList>
+    auto& ChooseFromListRange(TList& list, int rangeSize)
+    {
+        return ElementAt(list, GetInt(rangeSize), rangeSize);
+    }
+
+    // Fisher-Yates from the back: count - 1 draws, one even when an element stays.
+    template <class TList>
+    void ShuffleList(TList& targetList)
+    {
+        ShuffleListRange(targetList, static_cast<int>(targetList.size()));
+    }
+    // Shuffles the first rangeSize elements; the rest are not touched.
+    template <class TList>
+    void ShuffleListRange(TList& targetList, int rangeSize)
+    {
+        if (rangeSize > static_cast<int>(targetList.size()))
+            throw std::out_of_range("rangeSize");
+        using std::swap;
+        int n = rangeSize;
+        while (n > 1) {
+            const int j = GetInt(n);
+            --n;
+            if (j != n)
+                swap(targetList[static_cast<std::size_t>(n)], targetList[static_cast<std::size_t>(j)]);
+        }
+    }
+
+    // Into and from the snapshot record's randomizerSeed.
+    template <class TState>
+    void SaveState(TState& state) const
+    {
+        state.randomizerSeed = _currentSeed;
+    }
+    template <class TState>
+    void LoadState(const TState& state)
+    {
+        _currentSeed = state.randomizerSeed;
+    }
+
+    std::string ToString() const { return "M3Randomizer"; }
+
+private:
+    template <class TList>
+    static auto& ElementAt(TList& list, int index, int rangeSize)
+    {
+        if (index < 0 || index >= rangeSize || static_cast<std::size_t>(index) >= list.size())
+            throw std::out_of_range("index");
+        return list[static_cast<std::size_t>(index)];
+    }
+
+    std::int64_t _currentSeed = 0;
+};
+
+} // namespace Norvellan::Match3Core

@@ -1,0 +1,137 @@
+#include "Game/Storages/StorageKeyFile.h"
+
+#include "Core/Log.h"
+#include "Crypto/Crypto.h"
+#include "Json/JsonRecord.h"
+#include "Storage/File.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Norvellan::Game {
+
+namespace {
+
+constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+
+struct KeyFileRecord {
+    std::string password;
+    std::string salt; // hexadecimal
+};
+QM_JSON_RECORD(KeyFileRecord)
+QM_JSON_RECORD_FIELDS(KeyFileRecord, password, salt)
+
+std::string UpperHex(const std::vector<std::uint8_t>& bytes)
+{
+    std::string hex = Engine::Crypto::ToHex(bytes);
+    for (char& c : hex)
+        if (c >= 'a' && c <= 'f')
+            c = static_cast<char>(c - 'a' + 'A');
+    return hex;
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file, int error)
+{
+    throw std::runtime_error("storage key file " + what + " '" + file.string() + "': " + std::strerror(error));
+}
+
+std::optional<AesKeySettings> Read(const std::filesystem::path& file)
+{
+    try {
+        KeyFileRecord record = Engine::Json::FromJson<KeyFileRecord>(Engine::File::ReadAllText(file));
+        std::optional<AesKeySettings> settings = StorageKeyFile::FromConfig(record.password, record.salt);
+        if (settings && !settings->password.empty() && !settings->salt.empty())
+            return settings;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+void OwnerOnly(const std::filesystem::path& file)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0)
+        return;
+    if ((info.st_mode & 0777) != OWNER_ONLY) {
+        Engine::Log::Warning("storage key file was readable by others; made owner-only: " + file.string());
+        ::chmod(file.c_str(), OWNER_ONLY);
+    }
+}
+
+// Written beside the target and renamed over it, so a crash never leaves half a key.
+void Write(const std::filesystem::path& file, const AesKeySettings& settings)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path temp = file.string() + ".tmp";
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY);
+    if (fd < 0)
+        Fail("cannot be created", temp, errno);
+    const std::string text = Engine::Json::ToJson(KeyFileRecord{settings.password, UpperHex(settings.salt)});
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            int error = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            Fail("cannot be written", temp, error);
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        Fail("cannot be written", temp, error);
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        Fail("cannot be put in place", file, error);
+    }
+    int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+} // namespace
+
+std::optional<AesKeySettings> StorageKeyFile::FromConfig(std::string_view password, std::string_view saltHex)
+{
+    try {
+        return AesKeySettings{std::string(password), Engine::Crypto::FromHex(saltHex)};
+    } catch (const Engine::Crypto::CryptoException&) {
+        return std::nullopt;
+    }
+}
+
+AesKeySettings StorageKeyFile::LoadOrCreate(const std::filesystem::path& file)
+{
+    if (Engine::File::Exists(file)) {
+        if (std::optional<AesKeySettings> settings = Read(file)) {
+            OwnerOnly(file);
+            return *settings;
+        }
+        const std::filesystem::path corrupt = file.string() + ".corrupt";
+        Engine::Log::Error("storage key file cannot be read; kept as " + corrupt.string() + ", making a new key");
+        std::error_code ec;
+        std::filesystem::rename(file, corrupt, ec);
+    }
+    AesKeySettings settings{UpperHex(Engine::Crypto::RandomBytes(PASSWORD_BYTES)),
+                            Engine::Crypto::RandomBytes(SALT_BYTES)};
+    Write(file, settings);
+    return settings;
+}
+
+} // namespace Norvellan::Game

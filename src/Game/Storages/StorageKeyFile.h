@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Game/Storages/AesKeySettings.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace Norvellan::Game {
+
+// The crypter settings of a build whose configuration names none: made at
+// random on first run and kept in a key file in the user's data folder,
+// readable and writable by the owner alone (0600).
+class StorageKeyFile {
+public:
+    static constexpr const char* FILE_NAME = "storage.key";
+    // The pass phrase is 32 upper-case hexadecimal characters; the salt 8 bytes.
+    static constexpr std::size_t PASSWORD_BYTES = 16;
+    static constexpr std::size_t SALT_BYTES = 8;
+
+    // Reads the key file, or creates it when there is none. A file that cannot
+    // be read as a key file is kept beside it as "storage.key.corrupt" and a new
+    // one is made. Throws std::runtime_error when the file cannot be written: a
+    // key that is not kept would make every save unreadable on the next run.
+    static AesKeySettings LoadOrCreate(const std::filesystem::path& file);
+
+    // Settings as a game configuration names them: the pass phrase as it is
+    // and the salt in hexadecimal. None when the salt is not hexadecimal.
+    static std::optional<AesKeySettings> FromConfig(std::string_view password, std::string_view saltHex);
+};
+
+} // namespace Norvellan::Game

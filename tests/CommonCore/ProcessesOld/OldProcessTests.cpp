@@ -1,0 +1,237 @@
+#include "CommonCore/ProcessesOld/ResAsyncProcessOld.h"
+#include "CommonCore/ProcessesOld/SimpleAsyncProcessOld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Norvellan::Core::ResAsyncProcessOld;
+using Norvellan::Core::SimpleAsyncProcessOld;
+using Calls = std::vector<std::string>;
+
+std::string ErrorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "no exception";
+}
+
+TEST(OldProcess, IdsCountUpOverTheRun)
+{
+    auto first = std::make_shared<SimpleAsyncProcessOld>([](auto) {});
+    auto second = std::make_shared<ResAsyncProcessOld<int>>([](auto) {});
+    EXPECT_GE(first->Id(), 1);
+    EXPECT_EQ(second->Id(), first->Id() + 1);
+}
+
+TEST(OldProcess, ProgressNeverDecreases)
+{
+    auto process = std::make_shared<SimpleAsyncProcessOld>([](auto) {});
+    std::vector<float> reported;
+    auto handle = process->AddProgressHandler([&](float progress) { reported.push_back(progress); });
+    process->SetProgress(0.5f);
+    process->SetProgress(0.3f);
+    process->SetProgress(0.5f);
+    EXPECT_EQ(process->Progress(), 0.5f);
+    process->RemoveProgressHandler(handle);
+    process->SetProgress(0.7f);
+    EXPECT_EQ(reported, (std::vector<float>{0.5f}));
+}
+
+TEST(OldProcess, SimpleCompletionCallsEachHandlerOnceAndReleasesThem)
+{
+    SimpleAsyncProcessOld::Completion complete;
+    int targetCalls = 0;
+    auto process = std::make_shared<SimpleAsyncProcessOld>([&](SimpleAsyncProcessOld::Completion done) {
+        ++targetCalls;
+        complete = std::move(done);
+    });
+    Calls calls;
+    auto token = std::make_shared<int>(0);
+    process->Handle([&, token] { calls.push_back("first"); });
+    process->Handle([&] { calls.push_back("second"); });
+    process->AddProgressHandler([&](float progress) { calls.push_back("progress " + std::to_string(progress)); });
+
+    process->Execute();
+    process->Execute(); // already in progress
+    EXPECT_TRUE(process->IsInProgress());
+    EXPECT_EQ(targetCalls, 1);
+    complete();
+
+    EXPECT_EQ(calls, (Calls{"progress 1.000000", "first", "second"}));
+    EXPECT_TRUE(process->IsDone());
+    EXPECT_FALSE(process->IsInProgress());
+    EXPECT_EQ(token.use_count(), 1); // released
+    complete();                      // a second completion calls nobody again
+    process->Handle([&] { calls.push_back("late"); });
+    EXPECT_EQ(calls, (Calls{"progress 1.000000", "first", "second", "late"}));
+    process->Execute(); // done: nothing
+    EXPECT_EQ(targetCalls, 1);
+}
+
+TEST(OldProcess, TypedHandlersRunWithTheResultBeforeUntypedOnes)
+{
+    auto process = std::make_shared<ResAsyncProcessOld<std::string>>(
+        [](ResAsyncProcessOld<std::string>::TypedCompletion done) { done("reply"); });
+    Calls calls;
+    process->Handle([&](std::string result) { calls.push_back("controller " + result); });
+    process->Handle([&] { calls.push_back("processor"); });
+    process->Handle([&](std::string result) { calls.push_back("caller " + result); });
+    process->Execute();
+
+    EXPECT_EQ(calls, (Calls{"controller reply", "caller reply", "processor"}));
+    EXPECT_EQ(process->Result(), "reply");
+    process->Handle([&](std::string result) { calls.push_back("late " + result); });
+    process->Handle([&] { calls.push_back("late untyped"); });
+    EXPECT_EQ(calls.back(), "late untyped");
+    EXPECT_EQ(calls[calls.size() - 2], "late reply");
+}
+
+TEST(OldProcess, AbortBeforeExecuteCallsNoHandlerAndRefusesExecute)
+{
+    auto process = std::make_shared<SimpleAsyncProcessOld>([](auto done) { done(); });
+    bool called = false;
+    auto token = std::make_shared<int>(0);
+    process->Handle([&called, token] { called = true; });
+    process->Abort();
+    process->Abort();
+
+    EXPECT_TRUE(process->IsDestroyed());
+    EXPECT_FALSE(process->IsDone());
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(ErrorOf([&] { process->Execute(); }), "SimpleAsyncProcess -> Execute: Process has been destroyed!");
+    EXPECT_FALSE(called);
+}
+
+TEST(OldProcess, AbortOfADoneProcessMarksItDestroyed)
+{
+    auto process = std::make_shared<SimpleAsyncProcessOld>([](auto done) { done(); });
+    process->Execute();
+    process->Abort();
+    EXPECT_TRUE(process->IsDone());
+    EXPECT_TRUE(process->IsDestroyed());
+}
+
+// The completion action may be kept by work that ends after the process is gone.
+TEST(OldProcess, CompletionAfterTheProcessIsGoneDoesNothing)
+{
+    SimpleAsyncProcessOld::Completion complete;
+    auto process = std::make_shared<SimpleAsyncProcessOld>([&](auto done) { complete = std::move(done); });
+    process->Execute();
+    process.reset();
+    complete();
+}
+
+TEST(OldProcess, ExecuteWithoutCallTarget)
+{
+    class Bare final : public SimpleAsyncProcessOld {};
+    auto process = std::make_shared<Bare>();
+    EXPECT_EQ(process->Type(), "AbstractProcess");
+    EXPECT_EQ(ErrorOf([&] { process->Execute(); }), "AbstractProcess -> PerformExecute: Call target must be not null!");
+    EXPECT_TRUE(process->IsInProgress());
+}
+
+TEST(OldProcess, Description)
+{
+    auto process = std::make_shared<SimpleAsyncProcessOld>([](auto) {});
+    const std::string id = std::to_string(process->Id());
+    EXPECT_EQ(process->Info(), "Process id=" + id + " type=SimpleAsyncProcess isInProgress=False isDone=False isDestroyed=False");
+    process->SetDebugName("auth");
+    process->Execute();
+    EXPECT_EQ(process->Info(), "Process id=" + id + " type=SimpleAsyncProcess isInProgress=True isDone=False isDestroyed=False name=auth");
+
+    auto typed = std::make_shared<ResAsyncProcessOld<int>>([](auto) {});
+    EXPECT_EQ(typed->Type(), "ResAsyncProcess<TCallResultType>");
+}
+
+// A kind that completes itself, the way the server client's send process does.
+class SendProcess final : public ResAsyncProcessOld<int> {
+public:
+    SendProcess() { SetType("RequestSendProcess"); }
+    void Respond(int code) { OnExecuteDone(code); }
+    std::string GetInfo() const override { return "send " + AbstractProcessOld::GetInfo(); }
+
+protected:
+    void PerformExecute() override { executed = true; }
+
+public:
+    bool executed = false;
+};
+
+TEST(OldProcess, SubclassCompletesItselfAndOverridesTheDescription)
+{
+    auto process = std::make_shared<SendProcess>();
+    int result = 0;
+    process->Handle([&](int code) { result = code; });
+    process->Execute();
+    EXPECT_TRUE(process->executed);
+    process->Respond(200);
+    EXPECT_EQ(result, 200);
+    EXPECT_EQ(process->Info().rfind("send Process id=", 0), 0u);
+    EXPECT_NE(process->Info().find("type=RequestSendProcess"), std::string::npos);
+}
+
+// A handler that throws must not keep the later handlers from their one call,
+// nor leave any handler held by the finished process.
+TEST(OldProcess, ThrowingDoneHandlerStillLetsTheOthersRunAndReleasesAll)
+{
+    ResAsyncProcessOld<int>::TypedCompletion complete;
+    auto process = std::make_shared<ResAsyncProcessOld<int>>([&](auto done) { complete = std::move(done); });
+    Calls calls;
+    auto token = std::make_shared<int>(0);
+    process->Handle([&, token](int) {
+        calls.push_back("typed1");
+        throw std::runtime_error("handler failed");
+    });
+    process->Handle([&, token](int) { calls.push_back("typed2"); });
+    process->Handle([&, token] {
+        calls.push_back("untyped1");
+        throw std::runtime_error("second failure");
+    });
+    process->Handle([&, token] { calls.push_back("untyped2"); });
+    process->Execute();
+
+    EXPECT_EQ(ErrorOf([&] { complete(5); }), "handler failed");
+    EXPECT_EQ(calls, (Calls{"typed1", "typed2", "untyped1", "untyped2"}));
+    EXPECT_TRUE(process->IsDone());
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+// A handler may abort the process it is told about; the others still run once.
+TEST(OldProcess, HandlerThatAbortsTheProcessDoesNotCutOffTheOthers)
+{
+    auto process = std::make_shared<ResAsyncProcessOld<int>>([](auto done) { done(1); });
+    Calls calls;
+    process->Handle([&](int) {
+        calls.push_back("typed1");
+        process->Abort();
+    });
+    process->Handle([&](int) { calls.push_back("typed2"); });
+    process->Handle([&] { calls.push_back("untyped"); });
+    process->Execute();
+    EXPECT_EQ(calls, (Calls{"typed1", "typed2", "untyped"}));
+    EXPECT_TRUE(process->IsDestroyed());
+}
+
+// The last owner may let go of the process from inside a handler.
+TEST(OldProcess, HandlerMayDropTheLastReference)
+{
+    auto process = std::make_shared<SimpleAsyncProcessOld>([](auto done) { done(); });
+    bool second = false;
+    process->Handle([&] { process.reset(); });
+    process->Handle([&] { second = true; });
+    auto* raw = process.get();
+    raw->Execute();
+    EXPECT_EQ(process, nullptr);
+    EXPECT_TRUE(second);
+}
+
+} // namespace

@@ -1,0 +1,451 @@
+#include "RoundTestKit.h"
+
+#include "Core/Log.h"
+#include "Engines/Match3Core/Models/BaseLevelLoadingResultCode.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <list>
+
+using namespace Norvellan::Match3Core;
+using namespace Norvellan::Match3Core::Testing;
+using ::testing::ElementsAre;
+
+namespace {
+
+constexpr int INPUT_ID = 10;
+
+// Lets a test put the regular update stamp where a snapshot restore would.
+class ClockTestRound final : public TestRound {
+public:
+    using TestRound::TestRound;
+    using TestRound::SetNextRegularUpdatesTimeStamp;
+};
+
+class LevelRoundTest : public ::testing::Test {
+protected:
+    struct Entry {
+        int id;
+        std::string name;
+        MechScript script;
+    };
+
+    void SetUp() override
+    {
+        Engine::Log::SetEcho(false);
+        _logHandle = Engine::Log::MessageReceived().Add(
+            [this](const std::string& message, const std::string&, Engine::LogType) { logLines.push_back(message); });
+    }
+
+    void TearDown() override
+    {
+        Engine::Log::MessageReceived().Remove(_logHandle);
+        Engine::Log::SetEcho(true);
+    }
+
+    MechScript& AddMech(int id, std::string name)
+    {
+        entries.push_back({id, std::move(name), {}});
+        return entries.back().script;
+    }
+
+    void Build(bool withInput = true, bool withBoard = true)
+    {
+        engine = std::make_unique<RoundTestEngine>(
+            [this, withInput] {
+                std::vector<std::unique_ptr<BaseMechDescriptor>> descriptors;
+                if (withInput)
+                    descriptors.push_back(std::make_unique<TestMechDescriptor>(
+                        INPUT_ID, "input", [this] { return std::make_unique<TestInputMech>(journal); }));
+                for (const Entry& entry : entries) {
+                    const MechScript* script = &entry.script;
+                    descriptors.push_back(std::make_unique<TestMechDescriptor>(
+                        entry.id, entry.name, [this, script] { return std::make_unique<ScriptedMech>(journal, *script); }));
+                }
+                return descriptors;
+            },
+            withBoard);
+        round = std::make_unique<ClockTestRound>(std::make_unique<TestApi>(&journal));
+        ImportBoardLevel(level, 3, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    }
+
+    void LoadOk()
+    {
+        ASSERT_EQ(round->Load(level), BaseLevelLoadingResultCode::OK);
+        journal.clear();
+    }
+
+    TestApi& Api() { return dynamic_cast<TestApi&>(round->GetBaseMechApi()); }
+    TestInputMech& Input() { return *round->FindMech<TestInputMech>(); }
+
+    long Count(const std::vector<std::string>& lines, const std::string& line) const
+    {
+        return std::count(lines.begin(), lines.end(), line);
+    }
+
+    std::string FaultOfLoad()
+    {
+        try {
+            round->Load(level);
+        } catch (const M3Exception& e) {
+            return e.Message();
+        }
+        return "no fault";
+    }
+
+    Journal journal;
+    std::vector<std::string> logLines;
+    std::list<Entry> entries;
+    std::unique_ptr<RoundTestEngine> engine;
+    TestLevel level;
+    std::unique_ptr<ClockTestRound> round;
+
+private:
+    Engine::EventHandle _logHandle = 0;
+};
+
+} // namespace
+
+TEST_F(LevelRoundTest, LoadRunsTheLifeCycleInItsFixedOrder)
+{
+    AddMech(20, "a").startOrder = 5;
+    AddMech(21, "b").startOrder = -3;
+    AddMech(22, "c");
+    Build();
+    ASSERT_EQ(round->Load(level), 0);
+    EXPECT_THAT(journal, ElementsAre("api.Load", "a.Load cells=9", "b.Load cells=9", "c.Load cells=9", "api.PostLoad",
+                                     "a.TryPostLoad=0", "b.TryPostLoad=0", "c.TryPostLoad=0", "api.Start", "b.Start",
+                                     "c.Start", "a.Start"));
+    EXPECT_EQ(Count(logLines, "Post Load Loop start..."), 1);
+    EXPECT_EQ(round->RandomSeed(), 1);
+    EXPECT_EQ(Api().Random().CurrentSeed(), 1);
+    // Registry order: the board, the input mech, then the scripted mechs.
+    ASSERT_EQ(round->Mechs().size(), 5u);
+    EXPECT_EQ(round->Mechs()[0]->Name(), "board");
+    EXPECT_NE(round->InputMech(), nullptr);
+    EXPECT_TRUE(round->HasMech(21));
+    EXPECT_FALSE(round->HasMech(99));
+    EXPECT_TRUE(round->HasMech<TestBoardMech>());
+    EXPECT_EQ(round->EnumerateMechsOfType<ScriptedMech>().size(), 3u);
+    // A mech with the id that is not of the asked type is passed over.
+    EXPECT_EQ(round->FindMech<TestInputMech>(21), nullptr);
+    EXPECT_NE(round->FindMech<ScriptedMech>(21), nullptr);
+    EXPECT_EQ(Api().FindMech<TestInputMech>(), round->FindMech<TestInputMech>());
+}
+
+TEST_F(LevelRoundTest, LoadRefusesARoundThatIsNotClearUntilItIsCleared)
+{
+    AddMech(20, "a").postLoadAnswers = {118};
+    Build();
+    EXPECT_EQ(round->Load(level), 118);
+    // The failed load keeps its mechs.
+    EXPECT_EQ(FaultOfLoad(), "loading failed because round is not clear!");
+    round->Clear();
+    entries.front().script.postLoadAnswers = {0};
+    EXPECT_EQ(round->Load(level), 0);
+    EXPECT_EQ(FaultOfLoad(), "loading failed because round is not clear!");
+}
+
+TEST_F(LevelRoundTest, LoadRequiresABoardAndAnInputMech)
+{
+    Build(/*withInput=*/false);
+    EXPECT_EQ(FaultOfLoad(), "mech of IBaseInputMech type required!");
+
+    round.reset();
+    engine.reset();
+    Build(/*withInput=*/true, /*withBoard=*/false);
+    EXPECT_EQ(FaultOfLoad(), "board mech required!");
+}
+
+TEST_F(LevelRoundTest, NegativeSeedIsRefusedByTheRandomizer)
+{
+    Build();
+    level.LoadRandomSeed(-4);
+    EXPECT_THROW(round->Load(level), M3Exception);
+    EXPECT_TRUE(round->Mechs().empty());
+}
+
+TEST_F(LevelRoundTest, PostLoadPassesStopAfterOneHundredWithoutSuccess)
+{
+    AddMech(20, "a").postLoadAnswers = {1};
+    AddMech(21, "b");
+    Build();
+    EXPECT_EQ(round->Load(level), BaseLevelLoadingResultCode::INFINITE_POST_LOAD_LOOP_DETECTED);
+    EXPECT_EQ(Count(logLines, "Post Load Loop start..."), 100);
+    EXPECT_EQ(Count(logLines, "Post Load skipped for mech: a"), 100);
+    // Accepted mechs are not asked again and stay marked.
+    EXPECT_EQ(round->FindMech<ScriptedMech>(21)->PostLoadCalls(), 1u);
+    EXPECT_TRUE(round->FindMech<ScriptedMech>(21)->isPostLoaded);
+    EXPECT_EQ(round->InputMech(), nullptr);
+}
+
+TEST_F(LevelRoundTest, PostLoadSuccessInAnyPassUpToTheLastIsSuccess)
+{
+    struct Case {
+        int notReadyPasses;
+        int loopLines;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 2}, Case{99, 100}}) {
+        entries.clear();
+        round.reset();
+        engine.reset();
+        std::vector<int> answers(static_cast<std::size_t>(c.notReadyPasses), 1);
+        answers.push_back(0);
+        AddMech(20, "a").postLoadAnswers = answers;
+        AddMech(21, "b").startOrder = -1;
+        Build();
+        logLines.clear();
+        journal.clear();
+        EXPECT_EQ(round->Load(level), 0) << c.notReadyPasses;
+        EXPECT_EQ(Count(logLines, "Post Load Loop start..."), c.loopLines) << c.notReadyPasses;
+        EXPECT_EQ(Count(logLines, "Post Load skipped for mech: a"), c.notReadyPasses);
+        // Post-loaded late, the mech still starts in its StartOrder place.
+        EXPECT_EQ(Count(journal, "a.Start"), 1);
+        EXPECT_LT(std::find(journal.begin(), journal.end(), "b.Start"),
+                  std::find(journal.begin(), journal.end(), "a.Start"));
+    }
+}
+
+TEST_F(LevelRoundTest, PostLoadErrorCodeReturnsAtOnceWithoutAskingLaterMechs)
+{
+    AddMech(20, "a").postLoadAnswers = {118};
+    AddMech(21, "b");
+    Build();
+    EXPECT_EQ(round->Load(level), 118);
+    EXPECT_EQ(round->FindMech<ScriptedMech>(21)->PostLoadCalls(), 0u);
+    EXPECT_EQ(Count(logLines, "Post Load Loop start..."), 1);
+    EXPECT_EQ(Count(journal, "api.Start"), 0);
+}
+
+TEST_F(LevelRoundTest, UpdatePassesRegularStampsAndEndsExactlyAtTheTarget)
+{
+    AddMech(20, "tick").updatable = true;
+    Build();
+    LoadOk();
+    round->Update(0);
+    round->Update(-7);
+    EXPECT_EQ(round->PassedTime(), 0);
+    EXPECT_TRUE(journal.empty());
+
+    round->Update(25);
+    EXPECT_THAT(journal, ElementsAre("tick.Update(10)@10", "tick.Update(10)@20"));
+    EXPECT_EQ(round->PassedTime(), 25);
+    journal.clear();
+    round->Update(5);
+    EXPECT_THAT(journal, ElementsAre("tick.Update(10)@30"));
+    EXPECT_EQ(round->PassedTime(), 30);
+}
+
+TEST_F(LevelRoundTest, TasksRunBeforeTheRegularUpdateOfTheirStampAndFollowUpsRunInTheSameCall)
+{
+    AddMech(20, "tick").updatable = true;
+    Build();
+    LoadOk();
+    Api().ScheduleAction(20, [&] {
+        journal.push_back("task@" + std::to_string(Api().LevelRoundPassedTime()));
+        Api().ScheduleAction(1, [&] { journal.push_back("follow-up@" + std::to_string(Api().LevelRoundPassedTime())); });
+    });
+    round->Update(21);
+    EXPECT_THAT(journal, ElementsAre("tick.Update(10)@10", "task@20", "tick.Update(10)@20", "follow-up@21"));
+    EXPECT_EQ(round->PassedTime(), 21);
+}
+
+TEST_F(LevelRoundTest, ScheduledActionsOfOneStampRunInSchedulingOrder)
+{
+    Build();
+    LoadOk();
+    round->Update(5);
+    Api().ScheduleAction(30, [&] { journal.push_back("a"); });
+    Api().ScheduleAction(30, [&] { journal.push_back("b"); });
+    Api().ScheduleAction(0, [&] { journal.push_back("now"); });
+    EXPECT_THAT(journal, ElementsAre("now"));
+    round->Update(29);
+    EXPECT_THAT(journal, ElementsAre("now"));
+    round->Update(1);
+    EXPECT_THAT(journal, ElementsAre("now", "a", "b"));
+}
+
+TEST_F(LevelRoundTest, OneLongUpdateCatchesUpEveryStampAndTask)
+{
+    AddMech(20, "tick").updatable = true;
+    Build();
+    LoadOk();
+    int taskRuns = 0;
+    std::function<void()> everySecond = [&] {
+        ++taskRuns;
+        Api().ScheduleAction(1000, everySecond);
+    };
+    Api().ScheduleAction(1000, everySecond);
+    round->Update(60000);
+    EXPECT_EQ(journal.size(), 6000u);
+    EXPECT_EQ(journal.back(), "tick.Update(10)@60000");
+    EXPECT_EQ(taskRuns, 60);
+    EXPECT_EQ(round->PassedTime(), 60000);
+    EXPECT_EQ(round->TimeLine().GetNearestTaskTimeStamp(), 61000);
+}
+
+TEST_F(LevelRoundTest, RoundTimeStopsBeforeItCouldOverflowOrMeetTheNoTaskValue)
+{
+    AddMech(20, "tick").updatable = true;
+    Build();
+    LoadOk();
+    const int max = BaseLevelRound::MAX_PASSED_TIME;
+    round->TimeLine().SetPassedTime(max - 25);
+    round->SetNextRegularUpdatesTimeStamp(2147483630);
+    Api().ScheduleAction(25, [&] { journal.push_back("last task@" + std::to_string(Api().LevelRoundPassedTime())); });
+    round->Update(INT_MAX);
+    EXPECT_THAT(journal, ElementsAre("tick.Update(10)@2147483630", "tick.Update(10)@2147483640",
+                                     "last task@2147483646"));
+    EXPECT_EQ(round->PassedTime(), max);
+    EXPECT_EQ(round->NextRegularUpdatesTimeStamp(), BaseLevelRound::NO_EVENT_TIME_STAMP);
+    round->Update(100);
+    EXPECT_EQ(round->PassedTime(), max);
+    EXPECT_EQ(journal.size(), 3u);
+    EXPECT_THROW(Api().ScheduleAction(1, [] {}), M3Exception);
+}
+
+TEST_F(LevelRoundTest, ClearDisposesMechsInListOrderAndResetsTheRound)
+{
+    AddMech(20, "a");
+    AddMech(21, "b");
+    Build();
+    LoadOk();
+    int runs = 0;
+    Api().ScheduleAction(50, [&] { ++runs; });
+    round->Update(20);
+    round->Clear();
+    EXPECT_THAT(journal, ElementsAre("a.Dispose", "b.Dispose", "api.Clear"));
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(round->PassedTime(), 0);
+    EXPECT_FALSE(round->TimeLine().HasTasks());
+    EXPECT_TRUE(round->Mechs().empty());
+    EXPECT_EQ(round->InputMech(), nullptr);
+    EXPECT_FALSE(round->TryTriggerInputAction(std::make_shared<TestInputAction>("late", true)));
+    // The same round object loads again with new mechs.
+    EXPECT_EQ(round->Load(level), 0);
+}
+
+TEST_F(LevelRoundTest, TaskThatClearsTheRoundEndsTheUpdateAtTheClearedState)
+{
+    AddMech(20, "tick").updatable = true;
+    Build();
+    LoadOk();
+    Api().ScheduleAction(15, [&] { round->Clear(); });
+    Api().ScheduleAction(15, [&] { journal.push_back("dropped task ran"); });
+    round->Update(100);
+    EXPECT_THAT(journal, ElementsAre("tick.Update(10)@10", "tick.Dispose", "api.Clear"));
+    EXPECT_EQ(round->PassedTime(), 0);
+    EXPECT_FALSE(round->TimeLine().HasTasks());
+}
+
+TEST_F(LevelRoundTest, FaultOfATaskReachesTheCallerAndTheRoundCanComeToRestAgain)
+{
+    Build();
+    LoadOk();
+    Api().ScheduleAction(10, [] { throw M3Exception("test", "task fault"); });
+    EXPECT_THROW(round->Update(10), M3Exception);
+    EXPECT_FALSE(round->TimeLine().HasTasks());
+    round->Update(10);
+    EXPECT_EQ(round->PassedTime(), 20);
+}
+
+TEST_F(LevelRoundTest, InputActionsAreLoggedAtTheRoundTimeOnlyWhenAccepted)
+{
+    Build();
+    EXPECT_FALSE(round->TryTriggerInputAction(std::make_shared<TestInputAction>("unloaded", true)));
+    EXPECT_TRUE(journal.empty());
+    LoadOk();
+    round->Update(1234);
+    auto& log = Input().GetActionLogItems();
+
+    const auto first = std::make_shared<TestInputAction>("first", true);
+    EXPECT_TRUE(round->TryTriggerInputAction(first));
+    const auto refused = std::make_shared<TestInputAction>("refused", false);
+    EXPECT_FALSE(round->TryTriggerInputAction(refused));
+    const auto second = std::make_shared<TestInputAction>("second", true);
+    EXPECT_TRUE(round->TryTriggerInputAction(second));
+
+    EXPECT_THAT(journal, ElementsAre("execute first@1234", "executed first", "execute refused@1234",
+                                     "execute second@1234", "executed second"));
+    // The list obtained before the triggers is the live log.
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].time, 1234);
+    EXPECT_EQ(log[0].action, first);
+    EXPECT_EQ(log[1].time, 1234);
+    EXPECT_EQ(log[1].action, second);
+}
+
+TEST_F(LevelRoundTest, RefusedActionRemovesOnlyItsOwnEntry)
+{
+    Build();
+    LoadOk();
+    round->Update(40);
+    const auto inner = std::make_shared<TestInputAction>("inner", true);
+    const auto outer = std::make_shared<TestInputAction>("outer", false);
+    bool entryVisibleDuringExecution = false;
+    outer->onExecute = [&] {
+        entryVisibleDuringExecution = Input().GetActionLogItems().back().action == outer;
+        Input().TryTriggerAction(inner);
+    };
+    EXPECT_FALSE(round->TryTriggerInputAction(outer));
+    EXPECT_TRUE(entryVisibleDuringExecution);
+    ASSERT_EQ(Input().GetActionLogItems().size(), 1u);
+    EXPECT_EQ(Input().GetActionLogItems()[0].action, inner);
+}
+
+TEST_F(LevelRoundTest, InputMechStateReplacesTheLogBothWays)
+{
+    Build();
+    LoadOk();
+    round->TryTriggerInputAction(std::make_shared<TestInputAction>("a", true));
+    round->Update(10);
+    round->TryTriggerInputAction(std::make_shared<TestInputAction>("b", true));
+
+    auto state = Input().CreateState();
+    auto& record = dynamic_cast<BaseInputMechState&>(*state);
+    record.actionLogItems.push_back({999, std::make_shared<TestInputAction>("stale", true)});
+    Input().SaveState(record);
+    ASSERT_EQ(record.actionLogItems.size(), 2u);
+    EXPECT_EQ(record.actionLogItems[1].time, 10);
+    EXPECT_EQ(record.actionLogItems[1].action, Input().GetActionLogItems()[1].action);
+
+    round->TryTriggerInputAction(std::make_shared<TestInputAction>("c", true));
+    Input().LoadState(record);
+    ASSERT_EQ(Input().GetActionLogItems().size(), 2u);
+    EXPECT_EQ(Input().GetActionLogItems()[1].action->ToString(), "b");
+
+    // Clear disposes the input mech, which empties the log of its round.
+    round->Clear();
+    ASSERT_EQ(round->Load(level), 0);
+    EXPECT_TRUE(Input().GetActionLogItems().empty());
+}
+
+TEST_F(LevelRoundTest, RoundsShareNoStateWhenInterleaved)
+{
+    Build();
+    LoadOk();
+    ClockTestRound other(std::make_unique<TestApi>());
+    ASSERT_EQ(other.Load(level), 0);
+    auto& otherApi = dynamic_cast<TestApi&>(other.GetBaseMechApi());
+
+    std::vector<int> ids;
+    ids.push_back(Api().CreateTestTile(nullptr).Id());
+    ids.push_back(otherApi.CreateTestTile(nullptr).Id());
+    ids.push_back(Api().CreateTestTile(nullptr).Id());
+    ids.push_back(otherApi.CreateTestTile(nullptr).Id());
+    EXPECT_THAT(ids, ElementsAre(1, 1, 2, 2));
+    EXPECT_NE(&Api().TilePool(), &otherApi.TilePool());
+
+    int runs = 0;
+    Api().ScheduleAction(30, [&] { ++runs; });
+    other.Update(50);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(round->PassedTime(), 0);
+    round->Update(30);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(other.PassedTime(), 50);
+}

@@ -1,0 +1,281 @@
+#include "Engines/Match3Core/Models/LevelRoundTimeLine.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using Norvellan::Match3Core::LevelRoundTimeLine;
+using Norvellan::Match3Core::M3Exception;
+
+namespace {
+
+struct RecordingListener : LevelRoundTimeLine::IListener {
+    int emptyCount = 0;
+    int notEmptyCount = 0;
+    void OnTimeLineTaskListBecomeEmpty() override { ++emptyCount; }
+    void OnTimeLineTaskListBecomeNotEmpty() override { ++notEmptyCount; }
+};
+
+struct SnapshotRecord {
+    int timeLinePassedTime = -1;
+};
+
+// Runs due stamps the way the round does: time moves to the stamp, then its tasks run.
+void RunUntil(LevelRoundTimeLine& timeLine, int target)
+{
+    while (timeLine.GetNearestTaskTimeStamp() <= target) {
+        timeLine.SetPassedTime(timeLine.GetNearestTaskTimeStamp());
+        timeLine.ExecuteNearestTasks();
+    }
+    timeLine.SetPassedTime(target);
+}
+
+} // namespace
+
+TEST(LevelRoundTimeLineTests, EqualDueTimesRunInSchedulingOrderAndListenerHearsEachEdgeOnce)
+{
+    LevelRoundTimeLine timeLine;
+    RecordingListener listener;
+    timeLine.listener = &listener;
+    timeLine.SetPassedTime(100);
+    std::vector<std::string> runs;
+    timeLine.AddAction(30, [&] { runs.push_back("a@" + std::to_string(timeLine.PassedTime())); });
+    timeLine.AddAction(30, [&] { runs.push_back("b@" + std::to_string(timeLine.PassedTime())); });
+    timeLine.AddAction(10, [&] { runs.push_back("c@" + std::to_string(timeLine.PassedTime())); });
+
+    EXPECT_EQ(timeLine.GetNearestTaskTimeStamp(), 110);
+    EXPECT_EQ(timeLine.TaskCount(), 3);
+    EXPECT_EQ(listener.notEmptyCount, 1);
+
+    RunUntil(timeLine, 200);
+    EXPECT_EQ(runs, (std::vector<std::string>{"c@110", "a@130", "b@130"}));
+    EXPECT_EQ(listener.notEmptyCount, 1);
+    EXPECT_EQ(listener.emptyCount, 1);
+    EXPECT_FALSE(timeLine.HasTasks());
+    EXPECT_EQ(timeLine.GetNearestTaskTimeStamp(), LevelRoundTimeLine::NO_TASK_TIME_STAMP);
+}
+
+TEST(LevelRoundTimeLineTests, DelayOfZeroOrLessRunsInlineWithoutQueueOrNotice)
+{
+    for (int delay : {0, -5, INT_MIN}) {
+        LevelRoundTimeLine timeLine;
+        RecordingListener listener;
+        timeLine.listener = &listener;
+        const int pooled = timeLine.PooledTaskAction1Count();
+        int runs = 0;
+        timeLine.AddAction(delay, [&] { ++runs; });
+        EXPECT_EQ(runs, 1) << delay;
+        EXPECT_FALSE(timeLine.HasTasks());
+        EXPECT_EQ(listener.notEmptyCount + listener.emptyCount, 0);
+        EXPECT_EQ(timeLine.PooledTaskAction1Count(), pooled);
+    }
+}
+
+TEST(LevelRoundTimeLineTests, ArgumentsAreCapturedWhenScheduled)
+{
+    LevelRoundTimeLine timeLine;
+    std::vector<std::string> runs;
+    int value = 1;
+    std::string text = "x";
+    timeLine.AddAction<int>(5, [&](int v) { runs.push_back("one:" + std::to_string(v)); }, value);
+    timeLine.AddAction<int, std::string>(5, [&](int v, std::string s) { runs.push_back("two:" + std::to_string(v) + s); },
+                                         value, text);
+    timeLine.AddAction<int>(0, [&](int v) { runs.push_back("now:" + std::to_string(v)); }, value);
+    value = 2;
+    text = "y";
+    RunUntil(timeLine, 5);
+    EXPECT_EQ(runs, (std::vector<std::string>{"now:1", "one:1", "two:1x"}));
+}
+
+TEST(LevelRoundTimeLineTests, FollowUpOfTheStampIsNotRunInTheSameCallAndKeepsListenerQuiet)
+{
+    LevelRoundTimeLine timeLine;
+    RecordingListener listener;
+    timeLine.listener = &listener;
+    std::vector<int> runs;
+    timeLine.AddAction(30, [&] {
+        runs.push_back(timeLine.PassedTime());
+        timeLine.AddAction(1, [&] { runs.push_back(timeLine.PassedTime()); });
+    });
+    timeLine.SetPassedTime(30);
+    timeLine.ExecuteNearestTasks();
+    EXPECT_EQ(runs, (std::vector<int>{30}));
+    EXPECT_EQ(timeLine.GetNearestTaskTimeStamp(), 31);
+    // The queue went empty and non-empty inside the stamp: neither is told.
+    EXPECT_EQ(listener.emptyCount, 0);
+    EXPECT_EQ(listener.notEmptyCount, 1);
+
+    timeLine.SetPassedTime(31);
+    timeLine.ExecuteNearestTasks();
+    EXPECT_EQ(runs, (std::vector<int>{30, 31}));
+    EXPECT_EQ(listener.emptyCount, 1);
+}
+
+TEST(LevelRoundTimeLineTests, HasTasksStaysTrueWhileTheLastTaskRuns)
+{
+    LevelRoundTimeLine timeLine;
+    bool seenInside = false;
+    int countInside = -1;
+    timeLine.AddAction(1, [&] {
+        seenInside = timeLine.HasTasks();
+        countInside = timeLine.TaskCount();
+    });
+    RunUntil(timeLine, 1);
+    EXPECT_TRUE(seenInside);
+    EXPECT_EQ(countInside, 0);
+    EXPECT_FALSE(timeLine.HasTasks());
+}
+
+TEST(LevelRoundTimeLineTests, ClearDropsTasksUnrunReturnsPooledObjectsAndIsSilent)
+{
+    LevelRoundTimeLine timeLine;
+    RecordingListener listener;
+    timeLine.listener = &listener;
+    const int nodes = timeLine.PooledTaskNodeCount();
+    const int actions = timeLine.PooledTaskAction1Count();
+    timeLine.SetPassedTime(50);
+    int runs = 0;
+    for (int i = 1; i <= 5; ++i)
+        timeLine.AddAction(i, [&] { ++runs; });
+    timeLine.AddAction<int>(3, [&](int) { ++runs; }, 7);
+    EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes - 6);
+    EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions - 5);
+
+    timeLine.Clear();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(timeLine.PassedTime(), 0);
+    EXPECT_FALSE(timeLine.HasTasks());
+    EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes);
+    EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions);
+    EXPECT_EQ(listener.emptyCount, 0);
+}
+
+TEST(LevelRoundTimeLineTests, PoolsGrowOnDemandAndKeepWhatTheyMade)
+{
+    LevelRoundTimeLine timeLine;
+    const int many = LevelRoundTimeLine::TASK_ACTION1_POOL_SIZE + 10;
+    int runs = 0;
+    for (int i = 0; i < many; ++i)
+        timeLine.AddAction(1 + i % 7, [&] { ++runs; });
+    RunUntil(timeLine, 10);
+    EXPECT_EQ(runs, many);
+    EXPECT_EQ(timeLine.PooledTaskNodeCount(), many);
+    EXPECT_EQ(timeLine.PooledTaskAction1Count(), many);
+}
+
+TEST(LevelRoundTimeLineTests, SnapshotsAreRefusedWhileTasksAreQueuedOrRunning)
+{
+    LevelRoundTimeLine timeLine;
+    SnapshotRecord record;
+    timeLine.SetPassedTime(40);
+    timeLine.AddAction(10, [] {});
+    try {
+        timeLine.SaveState(record);
+        FAIL() << "expected a fault";
+    } catch (const M3Exception& e) {
+        EXPECT_EQ(e.Message(), "operation is not allowed now!");
+        EXPECT_EQ(e.Code(), 0);
+    }
+    EXPECT_EQ(record.timeLinePassedTime, -1);
+
+    bool refusedInside = false;
+    timeLine.AddAction(20, [&] {
+        try {
+            timeLine.SaveState(record);
+        } catch (const M3Exception&) {
+            refusedInside = true;
+        }
+    });
+    RunUntil(timeLine, 70);
+    EXPECT_TRUE(refusedInside);
+
+    timeLine.SaveState(record);
+    EXPECT_EQ(record.timeLinePassedTime, 70);
+    record.timeLinePassedTime = 12;
+    timeLine.LoadState(record);
+    EXPECT_EQ(timeLine.PassedTime(), 12);
+}
+
+TEST(LevelRoundTimeLineTests, ThrowingTaskEndsTheLoopWithoutLeavingItMarkedRunning)
+{
+    LevelRoundTimeLine timeLine;
+    RecordingListener listener;
+    timeLine.listener = &listener;
+    const int nodes = timeLine.PooledTaskNodeCount();
+    const int actions = timeLine.PooledTaskAction1Count();
+    std::vector<std::string> runs;
+    timeLine.AddAction(10, [&] { runs.push_back("a"); throw std::runtime_error("boom"); });
+    timeLine.AddAction(10, [&] { runs.push_back("b"); });
+    timeLine.SetPassedTime(10);
+    EXPECT_THROW(timeLine.ExecuteNearestTasks(), std::runtime_error);
+    EXPECT_EQ(runs, (std::vector<std::string>{"a"}));
+    // The throwing task is gone and back in the pools; b waits for the next loop.
+    EXPECT_EQ(timeLine.TaskCount(), 1);
+    EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes - 1);
+    EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions - 1);
+
+    timeLine.ExecuteNearestTasks();
+    EXPECT_EQ(runs, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(timeLine.HasTasks());
+    EXPECT_EQ(listener.emptyCount, 1);
+
+    // The last task throwing leaves nothing running either.
+    timeLine.AddAction(5, [] { throw std::runtime_error("again"); });
+    timeLine.SetPassedTime(15);
+    EXPECT_THROW(timeLine.ExecuteNearestTasks(), std::runtime_error);
+    EXPECT_FALSE(timeLine.HasTasks());
+}
+
+TEST(LevelRoundTimeLineTests, TaskThatClearsItsTimelineStopsTheLoopSafely)
+{
+    LevelRoundTimeLine timeLine;
+    RecordingListener listener;
+    timeLine.listener = &listener;
+    const int nodes = timeLine.PooledTaskNodeCount();
+    const int actions = timeLine.PooledTaskAction1Count();
+    std::vector<std::string> runs;
+    timeLine.AddAction(10, [&] {
+        runs.push_back("a");
+        timeLine.Clear();
+        // Scheduling again after the clear starts a fresh queue.
+        timeLine.AddAction(3, [&] { runs.push_back("fresh"); });
+    });
+    timeLine.AddAction(10, [&] { runs.push_back("b"); });
+    timeLine.AddAction(12, [&] { runs.push_back("c"); });
+    timeLine.SetPassedTime(10);
+    timeLine.ExecuteNearestTasks();
+
+    EXPECT_EQ(runs, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(timeLine.PassedTime(), 0);
+    EXPECT_EQ(timeLine.TaskCount(), 1);
+    EXPECT_EQ(timeLine.GetNearestTaskTimeStamp(), 3);
+    EXPECT_EQ(listener.emptyCount, 0);
+    EXPECT_EQ(listener.notEmptyCount, 2);
+
+    RunUntil(timeLine, 3);
+    EXPECT_EQ(runs, (std::vector<std::string>{"a", "fresh"}));
+    EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes);
+    EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions);
+}
+
+TEST(LevelRoundTimeLineTests, DueTimePastTheClockRangeIsAFaultNotAWrappedStamp)
+{
+    LevelRoundTimeLine timeLine;
+    const int actions = timeLine.PooledTaskAction1Count();
+    timeLine.SetPassedTime(LevelRoundTimeLine::MAX_TIME_STAMP - 5);
+    timeLine.AddAction(5, [] {});
+    EXPECT_EQ(timeLine.GetNearestTaskTimeStamp(), LevelRoundTimeLine::MAX_TIME_STAMP);
+    try {
+        timeLine.AddAction(6, [] {});
+        FAIL() << "expected a fault";
+    } catch (const M3Exception& e) {
+        EXPECT_EQ(e.Message(), "task time stamp is out of range!");
+    }
+    EXPECT_THROW(timeLine.AddAction(INT_MAX, [] {}), M3Exception);
+    EXPECT_EQ(timeLine.TaskCount(), 1);
+    EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions - 1);
+}

@@ -1,0 +1,62 @@
+#include "Engines/Match3Core/Utils/M3CountRelation.h"
+
+#include <gtest/gtest.h>
+
+using namespace Norvellan::Match3Core;
+
+namespace {
+
+TEST(M3CountRelationTest, LoadShiftsOnlyPartlyDoneRelationsToZero)
+{
+    struct Case {
+        int total, current;
+        bool shift;
+        int expectedCurrent, expectedTotal;
+    };
+    const Case cases[] = {
+        {10, 3, true, 0, 7}, {10, 3, false, 3, 10}, {10, 0, true, 0, 10}, {10, 10, true, 10, 10}, {10, 12, true, 12, 10},
+    };
+    for (const Case& c : cases) {
+        const M3CountRelation relation(c.total, c.current, c.shift);
+        EXPECT_EQ(relation.CurrentCount, c.expectedCurrent) << c.total << "/" << c.current;
+        EXPECT_EQ(relation.TotalCount, c.expectedTotal) << c.total << "/" << c.current;
+    }
+}
+
+TEST(M3CountRelationTest, RatiosAndCompletion)
+{
+    M3CountRelation zeroTotal(0, 5, false);
+    EXPECT_TRUE(zeroTotal.IsComplete());
+    EXPECT_EQ(zeroTotal.Ratio(), 1.0f);
+    EXPECT_EQ(zeroTotal.NormalRatio(), 1.0f);
+
+    M3CountRelation past(10, 12, false);
+    EXPECT_TRUE(past.IsComplete());
+    EXPECT_EQ(past.LeftCount(), -2);
+    EXPECT_EQ(past.Ratio(), 1.2f);
+    EXPECT_EQ(past.NormalRatio(), 1.0f);
+
+    M3CountRelation below(10, -1, false);
+    EXPECT_FALSE(below.IsComplete());
+    EXPECT_EQ(below.NormalRatio(), 0.0f);
+
+    M3CountRelation relation;
+    EXPECT_EQ(relation.ToString(), "(0/0;1)");
+    relation.ShiftTotalCount(10);
+    relation.Increment(5);
+    relation.Decrement(2);
+    EXPECT_EQ(relation.ToString(), "(3/10;0.3)");
+    EXPECT_EQ(relation.LeftCount(), 7);
+    relation.SetComplete();
+    EXPECT_TRUE(relation.IsComplete());
+    relation.ResetCurrentCount(1);
+    EXPECT_EQ(relation.CurrentCount, 1);
+
+    M3CountRelationState state;
+    relation.SaveState(state);
+    M3CountRelation restored;
+    restored.LoadState(state);
+    EXPECT_EQ(restored.ToString(), "(1/10;0.1)");
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "Engines/Match3Core/Utils/M3Randomizer.h"
+
+#include "Core/Log.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Norvellan::Match3Core;
+
+namespace {
+
+struct SnapshotRecord {
+    std::int64_t randomizerSeed = 0;
+};
+
+// The expected values below were computed outside the engine from the
+// generator's definition; every build must give exactly these.
+TEST(M3RandomizerTest, SeedOneGivesTheReferenceStatesAndFractions)
+{
+    M3Randomizer random;
+    random.SetSeed(1);
+    const std::int64_t states[] = {16807, 282475249, 1622650073};
+    const float values[] = {0x1.069cp-17f, 0x1.0d63bp-3f, 0x1.82deb4p-1f};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(random.GetValue(), values[i]) << i;
+        EXPECT_EQ(random.CurrentSeed(), states[i]) << i;
+    }
+    EXPECT_NEAR(values[0], 7.826369e-6f, 1e-12f);
+    EXPECT_NEAR(values[1], 0.1315378f, 1e-7f);
+    EXPECT_NEAR(values[2], 0.7556053f, 1e-7f);
+}
+
+TEST(M3RandomizerTest, DrawsMatchStoredReferenceStream)
+{
+    M3Randomizer random;
+    random.SetSeed(12345);
+    std::vector<int> ints;
+    for (int i = 0; i < 10; ++i)
+        ints.push_back(random.GetInt(100));
+    EXPECT_EQ(ints, (std::vector<int>{9, 83, 94, 3, 1, 5, 76, 58, 91, 78}));
+
+    random.SetSeed(12345);
+    EXPECT_EQ(random.GetFloat(-2.5f, 7.25f), -0x1.8ed85cp+0f);
+    EXPECT_EQ(random.GetFloat(-2.5f, 7.25f), 0x1.6869a4p+2f);
+    EXPECT_EQ(random.GetFloat(-2.5f, 7.25f), 0x1.af5dccp+2f);
+
+    random.SetSeed(42);
+    std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    random.ShuffleList(list);
+    EXPECT_EQ(list, (std::vector<int>{8, 7, 6, 3, 9, 2, 1, 5, 4, 0}));
+    EXPECT_EQ(random.CurrentSeed(), 1139130650); // nine draws for ten elements
+}
+
+TEST(M3RandomizerTest, StatesThatRoundUpToTwoPow31AreClamped)
+{
+    M3Randomizer random;
+    // Chosen so the next state is 2147483600.
+    random.SetSeed(411174057);
+    EXPECT_EQ(random.GetValue(), 0.999999f);
+    EXPECT_EQ(random.CurrentSeed(), 2147483600);
+
+    random.SetSeed(411174057);
+    EXPECT_EQ(random.GetInt(10), 9);
+
+    // The lowest state that rounds up (2^31 - 64) clamps; the one below it does not.
+    random.SetSeed(1510662174);
+    EXPECT_EQ(random.GetValue(), 0.999999f);
+    random.SetSeed(102985174);
+    EXPECT_LT(random.GetValue(), 1.0f);
+    EXPECT_EQ(random.CurrentSeed(), 2147483583);
+}
+
+TEST(M3RandomizerTest, NegativeSeedIsAnEngineFaultAndKeepsTheState)
+{
+    M3Randomizer random;
+    random.SetSeed(77);
+    try {
+        random.SetSeed(-1);
+        FAIL() << "no fault";
+    } catch (const M3Exception& fault) {
+        EXPECT_STREQ(fault.what(), "M3 Error! [M3Randomizer] seed can not be negative");
+        EXPECT_EQ(fault.Code(), 0);
+    }
+    EXPECT_EQ(random.CurrentSeed(), 77);
+}
+
+TEST(M3RandomizerTest, ConstantStreamSeedsKeepTheirBehaviourButWarn)
+{
+    for (const std::int64_t seed : {std::int64_t{0}, std::int64_t{2147483647}}) {
+        TestSupport::LogCapture log;
+        M3Randomizer random;
+        random.SetSeed(seed);
+        ASSERT_EQ(log.entries.size(), 1u) << seed;
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, "constant stream"), 1);
+
+        EXPECT_EQ(random.GetValue(), 0.0f);
+        EXPECT_EQ(random.GetInt(7), 0);
+        EXPECT_EQ(random.GetInt(3, 9), 3);
+        EXPECT_TRUE(random.GetBool(0.001f));
+        std::vector<char> list{'a', 'b', 'c', 'd'};
+        random.ShuffleList(list);
+        EXPECT_EQ(list, (std::vector<char>{'b', 'c', 'd', 'a'}));
+    }
+    TestSupport::LogCapture log;
+    M3Randomizer random;
+    random.SetSeed(5);
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST(M3RandomizerTest, IntRangesAndChoices)
+{
+    M3Randomizer random;
+    random.SetSeed(9);
+    EXPECT_EQ(random.GetInt(5, 3), 5); // count -1
+    EXPECT_EQ(random.GetInt(0), 0);
+    EXPECT_FALSE(random.GetBool(0.0f));
+    EXPECT_TRUE(random.GetBool(1.0f));
+
+    random.SetSeed(1);
+    EXPECT_EQ(random.ChooseOneOf(std::string("a"), std::string("b"), 0.5f), "a"); // v = 7.8e-6
+    EXPECT_EQ(random.ChooseOneOf(std::string("a"), std::string("b"), 0.1f), "b"); // v = 0.1315
+
+    std::vector<int> values{10, 20, 30, 40};
+    random.SetSeed(1);
+    random.GetValue();
+    EXPECT_EQ(random.ChooseFromList(values), 10); // 0.1315 * 4
+    EXPECT_EQ(random.ChooseFromListRange(values, 2), 20); // 0.7556 * 2
+
+    for (int i = 0; i < 200; ++i) {
+        const int value = random.GetInt(-3, 4);
+        EXPECT_GE(value, -3);
+        EXPECT_LE(value, 4);
+    }
+}
+
+TEST(M3RandomizerTest, EmptyChoicesDrawThenFail)
+{
+    M3Randomizer random;
+    random.SetSeed(1);
+    std::vector<int> empty;
+    EXPECT_THROW(random.ChooseFromList(empty), std::out_of_range);
+    EXPECT_EQ(random.CurrentSeed(), 16807);
+    std::vector<int> values{1, 2};
+    EXPECT_THROW(random.ChooseFromListRange(values, 0), std::out_of_range);
+    EXPECT_EQ(random.CurrentSeed(), 282475249);
+}
+
+TEST(M3RandomizerTest, ShufflesDrawOncePerPosition)
+{
+    M3Randomizer random;
+    random.SetSeed(1);
+    std::vector<int> one{5};
+    std::vector<int> none;
+    random.ShuffleList(one);
+    random.ShuffleList(none);
+    EXPECT_EQ(random.CurrentSeed(), 1);
+
+    std::vector<int> list{0, 1, 2, 3, 4, 5};
+    random.ShuffleListRange(list, 3);
+    EXPECT_EQ(random.CurrentSeed(), 282475249); // two draws
+    EXPECT_EQ((std::vector<int>(list.begin() + 3, list.end())), (std::vector<int>{3, 4, 5}));
+    EXPECT_THROW(random.ShuffleListRange(list, 7), std::out_of_range);
+}
+
+TEST(M3RandomizerTest, SnapshotContinuesTheSameSequence)
+{
+    M3Randomizer random;
+    random.SetSeed(2024);
+    random.GetValue();
+    SnapshotRecord record;
+    random.SaveState(record);
+    const float next1 = random.GetValue();
+    const float next2 = random.GetValue();
+    M3Randomizer restored;
+    restored.LoadState(record);
+    EXPECT_EQ(restored.GetValue(), next1);
+    EXPECT_EQ(restored.GetValue(), next2);
+}
+
+} // namespace

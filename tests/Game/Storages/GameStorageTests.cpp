@@ -1,0 +1,134 @@
+#include "Game/Storages/GamePrefsStorage.h"
+#include "Game/Storages/GameStorageController.h"
+#include "Game/Storages/StorageKeyFile.h"
+
+#include "CommonCore/Security/ICrypter.h"
+#include "Json/JsonRecord.h"
+#include "Storage/DataPaths.h"
+#include "Storage/File.h"
+#include "Storage/PrefsStore.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Norvellan::Core::ReadResult;
+using Norvellan::Game::AesKeySettings;
+using Norvellan::Game::GamePrefsStorage;
+using Norvellan::Game::GameStorageController;
+using Norvellan::Game::StorageKeyFile;
+
+std::optional<std::string> LoadSecure(Norvellan::Core::IStorage& storage, const char* key)
+{
+    std::optional<std::string> data;
+    storage.LoadSecure(key, [&data](ReadResult r) {
+        if (r.IsSuccess())
+            data = r.Data();
+    });
+    return data;
+}
+
+unsigned Mode(const std::filesystem::path& file)
+{
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+class GameStorageTests : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::DataPaths::SetPersistentDataPath(_dir.Path()); }
+    void TearDown() override
+    {
+        GameStorageController::SetLocalStorage(nullptr);
+        Engine::PrefsStore::CloseDefault();
+    }
+
+    std::filesystem::path KeyFile() const { return _dir / StorageKeyFile::FILE_NAME; }
+
+    TestSupport::TempDir _dir;
+    TestSupport::LogCapture _log;
+};
+
+TEST_F(GameStorageTests, ConfiguredKeysGiveTheCrypterFormatOfEarlierBuilds)
+{
+    // The pass phrase and salt of the openssl known answer (see the crypter's tests).
+    auto keys = StorageKeyFile::FromConfig("5F3A9C0E71B24D68A0C3E59F17D28B46", "a1b2c3d4e5f60718");
+    ASSERT_TRUE(keys.has_value());
+    GameStorageController::Initialize(keys);
+    GamePrefsStorage* storage = GameStorageController::LocalStorage();
+    ASSERT_NE(storage, nullptr);
+    EXPECT_TRUE(storage->SaveSecure("PlayerData", "0123456789abcdef"));
+    EXPECT_EQ(Engine::PrefsStore::Default().GetString("PlayerData"), "pfAqLVyoM453zexI6SXQ2mu577/1rKtCmpeGXH40rzo=");
+    EXPECT_EQ(LoadSecure(*storage, "PlayerData"), "0123456789abcdef");
+    EXPECT_FALSE(std::filesystem::exists(KeyFile())) << "configured keys need no key file";
+
+    EXPECT_FALSE(StorageKeyFile::FromConfig("p", "not-hex").has_value());
+}
+
+TEST_F(GameStorageTests, WithoutConfiguredKeysAnOwnerOnlyKeyFileIsMadeOnceAndReused)
+{
+    GameStorageController::Initialize();
+    ASSERT_TRUE(std::filesystem::exists(KeyFile()));
+    EXPECT_EQ(Mode(KeyFile()), 0600u);
+    const std::string keyText = Engine::File::ReadAllText(KeyFile());
+    GameStorageController::LocalStorage()->SaveSecure("PlayerData", R"({"coins":5})");
+    GameStorageController::LocalStorage()->Save("PlayerSettings", R"({"music":false})");
+
+    // The next run: a fresh store connection and a fresh storage read the same key.
+    GameStorageController::SetLocalStorage(nullptr);
+    Engine::PrefsStore::CloseDefault();
+    GameStorageController::Initialize();
+    EXPECT_EQ(Engine::File::ReadAllText(KeyFile()), keyText);
+    EXPECT_EQ(LoadSecure(*GameStorageController::LocalStorage(), "PlayerData"), R"({"coins":5})");
+    EXPECT_FALSE(_log.Mentions(keyText));
+
+    AesKeySettings keys = StorageKeyFile::LoadOrCreate(KeyFile());
+    EXPECT_EQ(keys.password.size(), 32u);
+    EXPECT_EQ(keys.password.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    EXPECT_EQ(keys.salt.size(), 8u);
+
+    // Another user data folder has its own key.
+    TestSupport::TempDir other;
+    EXPECT_NE(StorageKeyFile::LoadOrCreate(other / StorageKeyFile::FILE_NAME).password, keys.password);
+}
+
+TEST_F(GameStorageTests, KeyFileRepairs)
+{
+    AesKeySettings first = StorageKeyFile::LoadOrCreate(KeyFile());
+    ::chmod(KeyFile().c_str(), 0644);
+    EXPECT_EQ(StorageKeyFile::LoadOrCreate(KeyFile()).password, first.password);
+    EXPECT_EQ(Mode(KeyFile()), 0600u);
+
+    Engine::File::WriteAllText(KeyFile(), "{not a key");
+    AesKeySettings second = StorageKeyFile::LoadOrCreate(KeyFile());
+    EXPECT_NE(second.password, first.password);
+    EXPECT_EQ(Engine::File::ReadAllText(KeyFile().string() + ".corrupt"), "{not a key");
+    EXPECT_EQ(_log.Count(Engine::LogType::Error, "storage key file cannot be read"), 1);
+
+    // A key that cannot be kept is refused rather than used for one run.
+    Engine::File::WriteAllText(_dir / "plain", "x");
+    EXPECT_THROW(StorageKeyFile::LoadOrCreate(_dir / "plain" / StorageKeyFile::FILE_NAME), std::runtime_error);
+}
+
+class UnbuiltStorage : public Norvellan::Game::GameStorage {
+protected:
+    std::unique_ptr<Norvellan::Core::ICrypter> CreateCrypter() override { return nullptr; }
+    std::unique_ptr<Norvellan::Core::IStorage> CreateStorageImplementation(
+        std::unique_ptr<Norvellan::Core::ICrypter>) override
+    {
+        return nullptr;
+    }
+};
+
+TEST_F(GameStorageTests, AFacadeThatWasNeverBuiltRefusesToWork)
+{
+    UnbuiltStorage storage;
+    EXPECT_THROW(storage.Save("k", "v"), std::logic_error);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "Json/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace JsonTestRecords {
+
+struct Inner {
+    int level = 3;
+    std::string fileName = "default.json";
+};
+QM_JSON_RECORD(Inner)
+QM_JSON_RECORD_FIELDS(Inner, level, fileName)
+
+struct Outer {
+    int count = 5;
+    float scale = 1.5f;
+    bool enabled = true;
+    std::vector<Inner> items;
+    Inner single;
+};
+QM_JSON_RECORD(Outer)
+QM_JSON_RECORD_FIELDS(Outer, count, scale, enabled, items, single)
+
+} // namespace JsonTestRecords
+
+namespace {
+
+using Engine::Json::FromJson;
+using Engine::Json::JsonException;
+using JsonTestRecords::Outer;
+
+TEST(JsonTests, AbsentKeysKeepDefaultsAndUnknownKeysAreIgnored)
+{
+    Outer empty = FromJson<Outer>("{}");
+    EXPECT_EQ(empty.count, 5);
+    EXPECT_FLOAT_EQ(empty.scale, 1.5f);
+    EXPECT_TRUE(empty.enabled);
+    EXPECT_TRUE(empty.items.empty());
+
+    Outer read = FromJson<Outer>(R"({"count":7,"unknown":{"deep":[1,2]},"items":[{"level":9},{"fileName":"a/b"}],
+                                     "single":{"extra":1}})");
+    EXPECT_EQ(read.count, 7);
+    EXPECT_FLOAT_EQ(read.scale, 1.5f);
+    ASSERT_EQ(read.items.size(), 2u);
+    EXPECT_EQ(read.items[0].level, 9);
+    EXPECT_EQ(read.items[0].fileName, "default.json");
+    EXPECT_EQ(read.items[1].level, 3);
+    EXPECT_EQ(read.items[1].fileName, "a/b");
+    EXPECT_EQ(read.single.level, 3);
+}
+
+TEST(JsonTests, InvalidTextAndWrongKindsFailWithoutQuotingTheDocument)
+{
+    const char* bad[] = {"", "not json", R"({"count":"secret-text"})", R"({"count":5,)", "[1,2]", R"({"items":{}})",
+                         "null"};
+    for (const char* text : bad) {
+        try {
+            FromJson<Outer>(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const JsonException& error) {
+            EXPECT_EQ(std::string(error.what()).find("secret-text"), std::string::npos) << error.what();
+        }
+    }
+    try {
+        FromJson<Outer>(R"({"count": "my-password-1234567890"})");
+    } catch (const JsonException& error) {
+        EXPECT_EQ(std::string(error.what()).find("my-password"), std::string::npos);
+    }
+    try {
+        FromJson<Outer>(R"({"count": tru-my-password})");
+    } catch (const JsonException& error) {
+        EXPECT_EQ(std::string(error.what()).find("my-password"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("at byte"), std::string::npos) << error.what();
+    }
+}
+
+TEST(JsonTests, WritesCompactJsonThatReadsBack)
+{
+    Outer record;
+    record.count = 2;
+    record.items.push_back({8, "x.json"});
+    std::string text = Engine::Json::ToJson(record);
+    EXPECT_EQ(text.find(' '), std::string::npos);
+    EXPECT_NE(text.find(R"("items":[{"fileName":"x.json","level":8}])"), std::string::npos) << text;
+    Outer back = FromJson<Outer>(text);
+    EXPECT_EQ(back.count, 2);
+    ASSERT_EQ(back.items.size(), 1u);
+    EXPECT_EQ(back.items[0].fileName, "x.json");
+}
+
+} // namespace

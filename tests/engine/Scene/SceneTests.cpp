@@ -1,0 +1,254 @@
+#include "App/App.h"
+#include "Core/Log.h"
+#include "Scene/GameObject.h"
+#include "Scene/Scene.h"
+#include "Scene/SceneDriver.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Engine;
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Recorder : public Component {
+public:
+    std::string tag = "r";
+    std::function<void()> onUpdate;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override
+    {
+        Note("Update");
+        if (onUpdate)
+            onUpdate();
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { g_calls->push_back(tag + "." + hook); }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Log::SetEcho(false);
+        SceneManager::Reset();
+        g_calls = &calls;
+        logHandle = Log::MessageReceived().Add(
+            [this](const std::string& m, const std::string&, LogType) { logs.push_back(m); });
+    }
+    void TearDown() override
+    {
+        SceneManager::Reset();
+        Log::MessageReceived().Remove(logHandle);
+        g_calls = nullptr;
+        Log::SetEcho(true);
+    }
+
+    void Frame()
+    {
+        app.StepFrame(0.1f);
+    }
+
+    App app;
+    SceneDriver driver{app};
+    std::vector<std::string> calls;
+    std::vector<std::string> logs;
+    EventHandle logHandle = 0;
+};
+
+TEST_F(SceneTest, HooksRunInLifeCycleOrder)
+{
+    GameObject* go = GameObject::Create("A");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+
+    calls.clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
+
+    calls.clear();
+    go->SetActive(false);
+    Frame();
+    go->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
+
+    calls.clear();
+    Ref<GameObject> ref(go);
+    Object::Destroy(go);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+    EXPECT_FALSE(ref.IsAlive());
+    Frame(); // freed here; the reference still answers
+    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+TEST_F(SceneTest, InactiveParentDefersAwakeUntilActivated)
+{
+    GameObject* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("C", &parent->GetTransform());
+    auto* r = child->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    Frame();
+    EXPECT_TRUE(calls.empty());
+
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake"})); // awake even when disabled
+    r->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(SceneTest, DestroyDuringUpdateAndFailingHookDoNotStopTheFrame)
+{
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    auto* ra = a->AddComponent<Recorder>();
+    ra->tag = "a";
+    auto* rb = b->AddComponent<Recorder>();
+    rb->tag = "b";
+    GameObject* c = GameObject::Create("C");
+    auto* rc = c->AddComponent<Recorder>();
+    rc->tag = "c";
+    ra->onUpdate = [b] { Object::Destroy(b); };
+    rc->onUpdate = [] { throw std::runtime_error("boom"); };
+    calls.clear();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "c.Start", "a.Update", "b.OnDisable",
+                         "b.OnDestroy", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "boom"), logs.end());
+    EXPECT_EQ(GameObject::Find("B"), nullptr);
+}
+
+TEST_F(SceneTest, WorldValuesFollowTheParentChain)
+{
+    GameObject* parent = GameObject::Create("P");
+    Transform& p = parent->GetTransform();
+    p.SetLocalPosition({10, 0, 0});
+    p.SetLocalEulerAngles({0, 0, 90});
+    p.SetLocalScale({2, 2, 2});
+    GameObject* child = GameObject::Create("C", &p);
+    Transform& c = child->GetTransform();
+    c.SetLocalPosition({1, 0, 0});
+
+    Vector3 world = c.Position();
+    EXPECT_NEAR(world.x, 10.0f, 1e-5f);
+    EXPECT_NEAR(world.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(c.EulerAngles().z, 90.0f, 1e-3f);
+
+    c.SetPosition({10, 4, 0});
+    EXPECT_NEAR(c.LocalPosition().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(c.LocalPosition().y, 0.0f, 1e-5f);
+
+    // Re-parent keeping world values, then keeping local values.
+    c.SetParent(nullptr, true);
+    EXPECT_NEAR(c.LocalPosition().x, 10.0f, 1e-5f);
+    EXPECT_NEAR(c.LocalPosition().y, 4.0f, 1e-5f);
+    EXPECT_NEAR(c.LocalScale().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(c.LocalEulerAngles().z, 90.0f, 1e-3f);
+    c.SetParent(&p, false);
+    EXPECT_NEAR(c.LocalPosition().x, 10.0f, 1e-5f);
+    EXPECT_EQ(c.Parent(), &p);
+
+    // A parent can't become a child of its own child.
+    p.SetParent(&c);
+    EXPECT_EQ(p.Parent(), nullptr);
+}
+
+TEST_F(SceneTest, EulerAnglesRoundTrip)
+{
+    const Vector3 cases[] = {{0, 0, 0}, {10, 20, 30}, {80, 200, 300}, {350, 5, 170}, {45, 90, 0}};
+    for (Vector3 e : cases) {
+        Quaternion q = Quaternion::Euler(e);
+        Quaternion back = Quaternion::Euler(q.EulerAngles());
+        Vector3 v{0.3f, -0.7f, 0.64f};
+        Vector3 a = q * v;
+        Vector3 b = back * v;
+        EXPECT_NEAR(a.x, b.x, 1e-4f) << e.x << "," << e.y << "," << e.z;
+        EXPECT_NEAR(a.y, b.y, 1e-4f);
+        EXPECT_NEAR(a.z, b.z, 1e-4f);
+    }
+}
+
+TEST_F(SceneTest, FindByNameAndPath)
+{
+    GameObject* root = GameObject::Create("Root");
+    GameObject* panel = GameObject::Create("Panel", &root->GetTransform());
+    GameObject* item = GameObject::Create("Item", &panel->GetTransform());
+    GameObject* hidden = GameObject::Create("Hidden", &panel->GetTransform());
+    hidden->SetActive(false);
+
+    EXPECT_EQ(GameObject::Find("Item"), item);
+    EXPECT_EQ(GameObject::Find("Root/Panel/Item"), item);
+    EXPECT_EQ(GameObject::Find("/Panel"), nullptr); // not a root
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(root->GetTransform().Find("Panel/Hidden"), &hidden->GetTransform()); // inactive children count
+    EXPECT_EQ(root->GetTransform().Find("Panel/Nope"), nullptr);
+
+    item->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(panel->GetTransform().GetChild(0), &item->GetTransform());
+    EXPECT_EQ(item->GetTransform().GetSiblingIndex(), 0);
+}
+
+TEST_F(SceneTest, SingleLoadKeepsOnlyPersistentObjects)
+{
+    int built = 0;
+    SceneManager::RegisterScene("Menu", [&](Scene&) {
+        ++built;
+        GameObject::Create("MenuRoot")->AddComponent<Recorder>();
+    });
+    SceneManager::RegisterScene("Level", [&](Scene&) { GameObject::Create("LevelRoot"); });
+
+    ASSERT_NE(SceneManager::LoadScene("Menu"), nullptr);
+    GameObject* keep = GameObject::Create("Keep");
+    SceneManager::DontDestroyOnLoad(keep);
+    GameObject* child = GameObject::Create("Child", &keep->GetTransform());
+    SceneManager::DontDestroyOnLoad(child); // only roots move
+    Ref<GameObject> menuRoot(GameObject::Find("MenuRoot"));
+
+    Scene* additive = SceneManager::LoadScene("Level", ELoadSceneMode::Additive);
+    ASSERT_NE(additive, nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
+    EXPECT_EQ(GameObject::Find("LevelRoot")->GetScene(), additive);
+    EXPECT_EQ(SceneManager::SceneCount(), 2u);
+
+    calls.clear();
+    SceneManager::LoadScene("Level");
+    EXPECT_FALSE(menuRoot.IsAlive());
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(SceneManager::SceneCount(), 1u);
+    EXPECT_EQ(GameObject::Find("Keep"), keep);
+    EXPECT_EQ(keep->GetScene()->Name(), SceneManager::PERSISTENT_SCENE_NAME);
+    EXPECT_EQ(GameObject::Find("Keep/Child"), child);
+
+    EXPECT_EQ(SceneManager::LoadScene("Nowhere"), nullptr);
+    EXPECT_FALSE(logs.empty());
+    EXPECT_EQ(built, 1);
+}
+
+TEST_F(SceneTest, TypeNameDropsNamespaces)
+{
+    auto* r = GameObject::Create("A")->AddComponent<Recorder>();
+    EXPECT_EQ(r->GetTypeName(), "Recorder");
+    EXPECT_EQ(r->GetGameObject().GetTransform().GetTypeName(), "Transform");
+}
+
+} // namespace

@@ -1,0 +1,317 @@
+#include "App/App.h"
+#include "Core/Log.h"
+#include "Tween/TweenDriver.h"
+#include "Tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Engine;
+
+class TweenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Log::SetEcho(false);
+        Tweens::Reset();
+        logHandle = Log::MessageReceived().Add(
+            [this](const std::string& m, const std::string&, LogType type) { logs.push_back({m, type}); });
+    }
+    void TearDown() override
+    {
+        Tweens::Reset();
+        Log::MessageReceived().Remove(logHandle);
+        Log::SetEcho(true);
+    }
+
+    // Binary fractions keep the sums exact.
+    void Frames(int n, float dt = 0.125f) { app.StepFrames(n, dt); }
+
+    TweenerPtr<float> FloatTween(float& value, float end, float duration)
+    {
+        auto t = Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, duration);
+        t->SetEase(EEase::Linear);
+        return t;
+    }
+
+    struct Line {
+        std::string message;
+        LogType type;
+    };
+    App app;
+    TweenDriver driver{app};
+    std::vector<Line> logs;
+    EventHandle logHandle = 0;
+};
+
+TEST_F(TweenTest, TweenerStartsOnFirstFrameAndEndsExactly)
+{
+    float v = 2.0f;
+    int completes = 0;
+    auto t = FloatTween(v, 10.0f, 1.0f);
+    t->OnComplete([&] { ++completes; });
+    v = 4.0f; // the start value is read at the first step, not at creation
+    Frames(1);
+    EXPECT_FLOAT_EQ(v, 4.0f + 6.0f * 0.125f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(v, 4.0f + 6.0f * 0.5f);
+    Frames(10);
+    EXPECT_FLOAT_EQ(v, 10.0f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(t->IsActive()); // auto-killed
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
+TEST_F(TweenTest, DelayEaseRelativeAndSnapping)
+{
+    float v = 1.0f;
+    auto t = FloatTween(v, 2.0f, 0.5f);
+    t->SetDelay(0.25f).SetRelative().SetEase(EEase::InQuad);
+    Frames(2);
+    EXPECT_FLOAT_EQ(v, 1.0f); // still waiting
+    Frames(1);
+    EXPECT_FLOAT_EQ(v, 1.0f + 2.0f * 0.0625f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(v, 3.0f);
+
+    Vector3 p{0.0f, 5.0f, 0.0f};
+    auto s = Tweens::ToAxis<Vector3>([&] { return p; }, [&](Vector3 x) { p = x; }, 10.0f, 1.0f, EAxisConstraint::X);
+    s->SetOptions(EAxisConstraint::X, true).SetEase(EEase::Linear);
+    Frames(3); // 0.375 of the way: 3.75 snapped
+    p.y = 7.0f; // the other components are left to whoever else sets them
+    Frames(1);
+    EXPECT_EQ(p, (Vector3{5.0f, 7.0f, 0.0f}));
+}
+
+TEST_F(TweenTest, LoopsYoyoRestartAndIncremental)
+{
+    struct Case {
+        ELoopType type;
+        float afterOneAndHalfLoops;
+        float atEnd;
+    };
+    const Case cases[] = {
+        {ELoopType::Restart, 5.0f, 10.0f},
+        {ELoopType::Yoyo, 5.0f, 0.0f},
+        {ELoopType::Incremental, 15.0f, 20.0f},
+    };
+    for (const Case& c : cases) {
+        float v = 0.0f;
+        int steps = 0;
+        auto t = FloatTween(v, 10.0f, 1.0f);
+        t->SetLoops(2, c.type).OnStepComplete([&] { ++steps; });
+        Frames(12);
+        EXPECT_FLOAT_EQ(v, c.afterOneAndHalfLoops) << static_cast<int>(c.type);
+        EXPECT_EQ(steps, 1);
+        EXPECT_EQ(t->CompletedLoops(), 1);
+        Frames(4);
+        EXPECT_FLOAT_EQ(v, c.atEnd) << static_cast<int>(c.type);
+        EXPECT_EQ(steps, 2);
+    }
+    float v = 0.0f;
+    auto yoyo = FloatTween(v, 8.0f, 1.0f);
+    yoyo->SetLoops(2, ELoopType::Yoyo);
+    Frames(10); // backwards loop, a quarter in
+    EXPECT_TRUE(yoyo->IsBackwards());
+    EXPECT_FLOAT_EQ(yoyo->ElapsedDirectionalPercentage(), 0.75f);
+    EXPECT_FLOAT_EQ(v, 6.0f);
+}
+
+TEST_F(TweenTest, SequenceLaysOutAppendJoinInsertAndCallbacks)
+{
+    std::vector<std::string> events;
+    float a = 0.0f;
+    float b = 0.0f;
+    auto seq = Tweens::NewSequence();
+    auto ta = FloatTween(a, 1.0f, 0.5f);
+    ta->OnComplete([&] { events.push_back("a done"); });
+    auto tb = FloatTween(b, 1.0f, 0.25f);
+    tb->OnStart([&] { events.push_back("b start"); });
+    seq->AppendCallback([&] { events.push_back("cb 0"); })
+        .Append(ta)                                  // 0 .. 0.5
+        .Join(FloatTween(b, 5.0f, 0.25f))            // 0 .. 0.25 on b
+        .AppendInterval(0.25f)                       // 0.5 .. 0.75
+        .Append(tb)                                  // 0.75 .. 1.0
+        .Insert(0.25f, Tweens::DelayedCall(0.0f, nullptr))
+        .InsertCallback(0.625f, [&] { events.push_back("cb 0.625"); });
+    seq->OnComplete([&] { events.push_back("seq done"); });
+    EXPECT_FLOAT_EQ(seq->Duration(), 1.0f);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 1); // children belong to the sequence
+
+    Frames(2); // 0.25
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_FLOAT_EQ(b, 5.0f);
+    Frames(3); // 0.625
+    EXPECT_EQ(events, (std::vector<std::string>{"cb 0", "a done", "cb 0.625"}));
+    EXPECT_FLOAT_EQ(b, 5.0f);
+    Frames(1); // 0.75: b's second tween starts from 5
+    Frames(1);
+    EXPECT_FLOAT_EQ(b, 3.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(b, 1.0f);
+    EXPECT_EQ(events.back(), "seq done");
+    EXPECT_FALSE(seq->IsActive());
+}
+
+TEST_F(TweenTest, KillWithoutCompletingRunsNoCallbackCompleteRunsTheChain)
+{
+    std::vector<std::string> events;
+    auto build = [&](float& value) {
+        auto seq = Tweens::NewSequence();
+        seq->Append(FloatTween(value, 1.0f, 1.0f))
+            .AppendCallback([&] { events.push_back("first"); })
+            .Append(FloatTween(value, 3.0f, 1.0f))
+            .AppendCallback([&] { events.push_back("second"); });
+        seq->OnComplete([&] { events.push_back("complete"); });
+        seq->OnKill([&] { events.push_back("kill"); });
+        seq->SetTarget(&value);
+        return seq;
+    };
+    float x = 0.0f;
+    auto killed = build(x);
+    Frames(2);
+    Tweens::Kill(&x);
+    Frames(20);
+    EXPECT_EQ(events, (std::vector<std::string>{"kill"}));
+    EXPECT_FLOAT_EQ(x, 0.25f);
+    EXPECT_FALSE(killed->IsComplete());
+
+    events.clear();
+    float y = 0.0f;
+    auto completed = build(y);
+    Frames(2);
+    completed->Complete();
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "second", "complete", "kill"}));
+    EXPECT_FLOAT_EQ(y, 3.0f);
+    EXPECT_TRUE(completed->IsComplete());
+
+    events.clear();
+    float z = 0.0f;
+    build(z);
+    EXPECT_EQ(Tweens::Kill(&z, true), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "second", "complete", "kill"}));
+    EXPECT_FLOAT_EQ(z, 3.0f);
+    EXPECT_FALSE(Tweens::IsTweening(&z));
+}
+
+TEST_F(TweenTest, DelayedCallCountsScaledOrUnscaledTime)
+{
+    int unscaled = 0;
+    int scaled = 0;
+    Tweens::DelayedCall(0.5f, [&] { ++unscaled; });
+    Tweens::DelayedCall(0.5f, [&] { ++scaled; }, false);
+    app.SetTimeScale(0.0f);
+    Frames(3);
+    EXPECT_EQ(unscaled, 0);
+    Frames(1);
+    EXPECT_EQ(unscaled, 1);
+    EXPECT_EQ(scaled, 0);
+    app.SetTimeScale(2.0f);
+    Frames(1); // the new scale applies from the next frame
+    Frames(2);
+    EXPECT_EQ(scaled, 1);
+    Frames(10);
+    EXPECT_EQ(unscaled, 1);
+    EXPECT_EQ(scaled, 1);
+}
+
+TEST_F(TweenTest, ThrowingGetterFailsOnceAndIsKilled)
+{
+    bool gone = false;
+    float v = 0.0f;
+    int completes = 0;
+    auto t = Tweens::To<float>(
+        [&] {
+            if (gone)
+                throw std::runtime_error("target gone");
+            return v;
+        },
+        [&](float x) {
+            if (gone)
+                throw std::runtime_error("target gone");
+            v = x;
+        },
+        1.0f, 1.0f);
+    t->OnComplete([&] { ++completes; });
+    Frames(2);
+    gone = true;
+    Frames(5);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].message, "target gone");
+    EXPECT_EQ(logs[0].type, LogType::Exception);
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_EQ(completes, 0);
+    t->Complete(); // a dead tween ignores control calls
+    EXPECT_EQ(logs.size(), 1u);
+}
+
+TEST_F(TweenTest, CallbackKillingItsOwnSequenceStopsCleanly)
+{
+    float v = 0.0f;
+    SequencePtr seq = Tweens::NewSequence();
+    Sequence* raw = seq.get();
+    seq->AppendCallback([raw] { raw->Kill(); }).Append(FloatTween(v, 1.0f, 1.0f));
+    seq.reset(); // only the manager holds it now
+    Frames(3);
+    EXPECT_FLOAT_EQ(v, 0.0f);
+    EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
+TEST_F(TweenTest, PathPunchAndRotation)
+{
+    Vector3 p{0.0f, 0.0f, 0.0f};
+    auto path = Tweens::ToPath([&] { return p; }, [&](Vector3 x) { p = x; },
+        Path(EPathType::Linear, {{3.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 0.0f}}, 0), 1.0f);
+    path->SetEase(EEase::Linear);
+    EXPECT_EQ(path->GetPath().Resolution(), 1);
+    Frames(4); // half of the length 4: two units along the first leg
+    EXPECT_NEAR(p.x, 2.0f, 1e-5f);
+    Frames(3); // 3.5 of 4
+    EXPECT_NEAR(p.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 0.5f, 1e-5f);
+
+    Vector3 curve{0.0f, 0.0f, 0.0f};
+    Tweens::ToPath([&] { return curve; }, [&](Vector3 x) { curve = x; },
+        Path(EPathType::CatmullRom, {{1.0f, 1.0f, 0.0f}, {2.0f, 0.0f, 0.0f}}), 1.0f);
+    Frames(8);
+    EXPECT_NEAR(curve.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(curve.y, 0.0f, 1e-5f);
+
+    Vector3 s{1.0f, 1.0f, 1.0f};
+    float peak = 1.0f;
+    auto punch = Tweens::Punch([&] { return s; }, [&](Vector3 x) {
+        s = x;
+        peak = std::max(peak, x.x);
+    }, {0.5f, 0.5f, 0.0f}, 1.0f, 4, 0.5f);
+    punch->SetEase(EEase::Linear);
+    Frames(9);
+    EXPECT_GT(peak, 1.3f);
+    EXPECT_EQ(s, (Vector3{1.0f, 1.0f, 1.0f}));
+
+    Vector3 e{0.0f, 0.0f, 350.0f};
+    auto rot = Tweens::ToRotation([&] { return e; }, [&](Vector3 x) { e = x; }, {0.0f, 0.0f, 10.0f}, 1.0f);
+    rot->SetEase(EEase::Linear);
+    Frames(4);
+    EXPECT_NEAR(e.z, 360.0f, 1e-4f); // the short way, through 360
+}
+
+TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne)
+{
+    for (int i = static_cast<int>(EEase::Linear); i <= static_cast<int>(EEase::InOutBounce); ++i) {
+        EEase ease = static_cast<EEase>(i);
+        EXPECT_NEAR(Ease::Evaluate(ease, 0.0f), 0.0f, 1e-5f) << i;
+        EXPECT_NEAR(Ease::Evaluate(ease, 1.0f), 1.0f, 1e-5f) << i;
+        float mid = Ease::Evaluate(ease, 0.5f);
+        EXPECT_TRUE(std::isfinite(mid)) << i;
+    }
+    EXPECT_FLOAT_EQ(Ease::Evaluate(EEase::OutQuad, 0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(Ease::Evaluate(EEase::InOutQuad, 0.25f), 0.125f);
+}
+
+} // namespace
