@@ -7,9 +7,12 @@
 namespace Engine {
 
 namespace {
-std::mutex& OutputMutex()
+// Serialises writing and raising: rounds on worker threads (bots, replay
+// checks) log too, and neither the event nor its handlers are thread-safe.
+// Recursive so a handler may log.
+std::recursive_mutex& OutputMutex()
 {
-    static std::mutex m;
+    static std::recursive_mutex m;
     return m;
 }
 std::atomic<bool>& EchoFlag()
@@ -39,8 +42,8 @@ const char* Log::TypeName(LogType type)
 
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace)
 {
+    std::lock_guard<std::recursive_mutex> lock(OutputMutex());
     if (EchoFlag().load(std::memory_order_relaxed)) {
-        std::lock_guard<std::mutex> lock(OutputMutex());
         std::FILE* out = type == LogType::Log ? stdout : stderr;
         std::fprintf(out, "[%s] %.*s\n", TypeName(type), static_cast<int>(message.size()), message.data());
         std::fflush(out);

@@ -20,7 +20,8 @@ public:
     static void Exception(const std::exception& error);
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
 
-    // Raised on the thread that logged, after the line was written.
+    // Raised on the thread that logged, after the line was written, under the
+    // log's lock (so handlers never run concurrently).
     // Handlers are registered on the main thread.
     static Event<const std::string& /*message*/, const std::string& /*stackTrace*/, LogType>& MessageReceived();
 

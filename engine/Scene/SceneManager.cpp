@@ -1,5 +1,6 @@
 #include "Scene/SceneManager.h"
 
+#include "App/AsyncOperation.h"
 #include "Core/Log.h"
 #include "Scene/Component.h"
 #include "Scene/GameObject.h"
@@ -112,6 +113,16 @@ Scene* SceneManager::LoadScene(std::string_view name, ELoadSceneMode mode)
     if (mode == ELoadSceneMode::Additive && previous)
         s.active = previous;
     return scene;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, ELoadSceneMode mode)
+{
+    if (!LoadScene(name, mode))
+        return nullptr;
+    auto operation = AsyncOperation::Create();
+    operation->SetProgress(0.9f);
+    operation->Finish();
+    return operation;
 }
 
 bool SceneManager::UnloadScene(std::string_view name)
@@ -248,7 +259,7 @@ void SceneManager::Update()
         }
     }
     const std::size_t count = s.behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < s.behaviours.size(); ++i) {
         Component* c = s.behaviours[i];
         if (c && c->_started)
             Guarded([c] { c->Update(); });
@@ -261,7 +272,7 @@ void SceneManager::LateUpdate()
     CompactBehaviours();
     PassGuard guard;
     const std::size_t count = s.behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < s.behaviours.size(); ++i) {
         Component* c = s.behaviours[i];
         if (c && c->_started)
             Guarded([c] { c->LateUpdate(); });

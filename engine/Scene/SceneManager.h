@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class AsyncOperation;
 class Component;
 class GameObject;
 class Object;
@@ -40,6 +41,10 @@ public:
     // Single unloads every loaded scene first; Additive keeps them. Answers
     // the new scene, or null (logged) for an unknown name.
     static Scene* LoadScene(std::string_view name, ELoadSceneMode mode = ELoadSceneMode::Single);
+    // The same load, reported through an operation that turns done at the
+    // start of the next frame (needs a running App); null for an unknown name.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+        ELoadSceneMode mode = ELoadSceneMode::Single);
     // Destroys the scene's objects and removes it. False when not loaded.
     static bool UnloadScene(std::string_view name);
 

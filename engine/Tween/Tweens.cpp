@@ -195,7 +195,8 @@ void Tweens::Update(EUpdateType updateType, float deltaTime, float unscaledDelta
     ++s.passDepth;
     // Tweens made during the pass take their first step next frame.
     const std::size_t count = s.tweens.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // The size check covers a Reset made by a callback during the pass.
+    for (std::size_t i = 0; i < count && i < s.tweens.size(); ++i) {
         TweenPtr t = s.tweens[i];
         if (!t->IsActive() || t->IsNested() || t->UpdateType() != updateType)
             continue;

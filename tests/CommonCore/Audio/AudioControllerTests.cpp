@@ -128,7 +128,7 @@ TEST_F(AudioControllerTest, ComponentsWithoutSourceShareOnePerClass)
     SceneManager::LoadScene("Level");
     EXPECT_EQ(Shared("Button"), shared);
 
-    AudioController::PlayClip(first, "missing");
+    AudioController::PlayClip(GameObject::Create("Again")->AddComponent<Button>(), "missing");
     EXPECT_EQ(log.Count(LogType::Warning, "Can't find clipName=missing in audiobaseCatalog"), 1);
 }
 
@@ -271,6 +271,7 @@ TEST_F(AudioControllerTest, DatabasesUnloadingAndDispose)
     AudioController::Init(&other);
     EXPECT_FALSE(AudioController::SoundsEnabled());
     EXPECT_TRUE(AudioController::MusicsEnabled());
+    AudioController::Dispose();
 }
 
 TEST_F(AudioControllerTest, HiddenPageSilencesAndVisiblePageRestores)

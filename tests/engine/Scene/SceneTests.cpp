@@ -1,4 +1,5 @@
 #include "App/App.h"
+#include "App/AsyncOperation.h"
 #include "Core/Log.h"
 #include "Scene/GameObject.h"
 #include "Scene/Scene.h"
@@ -242,6 +243,21 @@ TEST_F(SceneTest, SingleLoadKeepsOnlyPersistentObjects)
     EXPECT_EQ(SceneManager::LoadScene("Nowhere"), nullptr);
     EXPECT_FALSE(logs.empty());
     EXPECT_EQ(built, 1);
+}
+
+TEST_F(SceneTest, AsyncLoadCompletesOnTheNextFrame)
+{
+    SceneManager::RegisterScene("Level", [](Scene&) { GameObject::Create("LevelRoot"); });
+    auto operation = SceneManager::LoadSceneAsync("Level", ELoadSceneMode::Additive);
+    ASSERT_NE(operation, nullptr);
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_NE(GameObject::Find("LevelRoot"), nullptr);
+    int completed = 0;
+    operation->Completed().Add([&](AsyncOperation&) { ++completed; });
+    Frame();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
 }
 
 TEST_F(SceneTest, TypeNameDropsNamespaces)

@@ -1,5 +1,7 @@
 #include "Engines/Match3/Models/M3.h"
 
+#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3Diff.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
@@ -216,8 +218,7 @@ std::vector<std::unique_ptr<Match3Core::BaseMechDescriptor>> M3::EnumerateMechDe
 
 std::unique_ptr<Match3Core::BaseMech> M3::CreateBoardMech() const
 {
-    // The board mech comes with the board model; until then a round has none.
-    return nullptr;
+    return std::make_unique<BoardMech>();
 }
 
 std::string M3::GetLoadingResultMessageByCode(int code) const

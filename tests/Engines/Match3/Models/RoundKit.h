@@ -10,13 +10,9 @@
 #include "Engines/Match3/Models/Tiles/TileState.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/BaseTypedMechApi.h"
-#include "Engines/Match3Core/Models/Levels/BaseLevel.h"
-#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
-#include "Engines/Match3Core/Models/Levels/Importers/Backup/BackupLevelData.h"
-#include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
-#include "Engines/Match3Core/Models/Mechs/Board/Levels/Importers/Json/BoardMechBlockData.h"
 #include "Engines/Match3Core/Models/Mechs/Input/BaseInputMech.h"
+#include "Engines/Match3Core/Models/RoundTestKit.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 namespace Norvellan::Match3::Testing {
@@ -107,20 +103,8 @@ public:
     bool RoundStatesSupported() const override { return true; }
 };
 
-class TestLevel final : public Match3Core::BaseLevel {};
+using Match3Core::Testing::TestLevel;
 
-inline void ImportBoardLevel(Match3Core::BaseLevel& level, int rows, int cols, std::vector<int> enabledCells)
-{
-    Match3Core::BackupLevelData backup;
-    auto record = std::make_unique<Match3Core::BoardMechBlockDataV3>();
-    record->rowCount = rows;
-    record->colCount = cols;
-    record->cells = std::move(enabledCells);
-    backup.blocks.push_back({"board", std::move(record)});
-    const auto importer = Match3Core::LevelImporterFactory::CreateImporterFromBackup(backup, "game-test", 1);
-    level.Clear();
-    level.Import(*importer);
-    level.LoadRandomSeed(5);
-}
+using Match3Core::Testing::ImportBoardLevel;
 
 } // namespace Norvellan::Match3::Testing
