@@ -46,15 +46,15 @@ std::shared_ptr<AudioClip> AudioClip::CreateTone(std::string name, float hertz, 
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string name)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
         Log::Warning("Can't read audio file " + path + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, wavFormat.channels, wavFormat.freq) < 0) {
         Log::Warning("Can't convert audio file " + path + ": " + SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -78,7 +78,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
         if (dot != std::string::npos)
             name.resize(dot);
     }
-    return Create(std::move(name), std::move(samples), spec.channels, spec.freq);
+    return Create(std::move(name), std::move(samples), wavFormat.channels, wavFormat.freq);
 }
 
 std::size_t AudioClip::FrameCount() const { return _samples.size() / static_cast<std::size_t>(_channels); }

@@ -132,6 +132,10 @@ public:
     {
         return Append(ProcessFactory::FromAsyncOperation(std::move(asyncOperationCreationMethod)), 1.0f);
     }
+    IItem& AddSequence(Engine::SequencePtr sequence)
+    {
+        return Append(ProcessFactory::FromSequence(std::move(sequence)), 1.0f);
+    }
 
 protected:
     using CompositeProcessBase::CompositeProcessBase;

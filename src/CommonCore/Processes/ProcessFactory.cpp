@@ -1,5 +1,7 @@
 #include "CommonCore/Processes/ProcessFactory.h"
 
+#include "CommonCore/Processes/SequenceProcess.h"
+
 #include "CommonCore/Processes/EmptyProcess.h"
 
 namespace Norvellan::Core {
@@ -32,6 +34,11 @@ std::unique_ptr<Process> ProcessFactory::FromCoroutine(CoroutineProcess::Corouti
 std::unique_ptr<Process> ProcessFactory::FromAsyncOperation(AsyncOperationProcess::CreationMethod asyncOperationCreationMethod)
 {
     return std::make_unique<AsyncOperationProcess>(std::move(asyncOperationCreationMethod));
+}
+
+std::unique_ptr<Process> ProcessFactory::FromSequence(Engine::SequencePtr sequence)
+{
+    return std::make_unique<SequenceProcess>(std::move(sequence));
 }
 
 } // namespace Norvellan::Core

@@ -11,6 +11,11 @@
 #include <type_traits>
 #include <utility>
 
+namespace Engine {
+class Sequence;
+using SequencePtr = std::shared_ptr<Sequence>;
+} // namespace Engine
+
 namespace Norvellan::Core {
 
 // Makes leaf processes from callbacks. Each returns a new process in Standby
@@ -54,6 +59,7 @@ public:
 
     static std::unique_ptr<Process> FromCoroutine(CoroutineProcess::CoroutineMethod coroutineMethod);
     static std::unique_ptr<Process> FromAsyncOperation(AsyncOperationProcess::CreationMethod asyncOperationCreationMethod);
+    static std::unique_ptr<Process> FromSequence(Engine::SequencePtr sequence);
 };
 
 } // namespace Norvellan::Core

@@ -116,7 +116,7 @@ TEST_F(SequenceProcessTest, RunsAsAStepOfASerialProcess)
     float b = 0.0f;
     Norvellan::Core::SerialProcess serial;
     serial.AddItem(std::make_unique<SequenceProcess>(Build(a)));
-    serial.AddItem(std::make_unique<SequenceProcess>(Build(b)));
+    serial.AddSequence(Build(b)); // through the factory, as game code adds it
     int done = 0;
     serial.Execute([&] { ++done; });
     Frames(3);
