@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/ILevelRoundListener.h"
+#include "Engines/Match3/Models/LevelRoundState.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/BaseTypedLevelRound.h"
@@ -15,6 +16,27 @@ public:
     // The host's listener of stability changes and of the round's end; the
     // mech API calls it.
     ILevelRoundListener* listener = nullptr;
+
+    // The round executes the debug input actions (ids from 64 on); set by the
+    // game's debug builds and by the round host's --debug, before Load.
+    // Elsewhere they are refused like unknown actions, so a replay from
+    // outside cannot win a round or spawn boosters.
+    bool debugActionsAllowed = false;
+
+    // Every stabilizable mech is stable and the timeline has no task: the
+    // mech API's AreAllMechIsStable (under another API kind, no task queued).
+    bool AreAllMechIsStable() const;
+
+    // Snapshots only of a loaded board at rest.
+    bool SaveStateAllowed() const override;
+    bool LoadStateAllowed() const override;
+
+protected:
+    std::unique_ptr<Match3Core::BaseLevelRoundState> PerformCreateState(
+        const std::vector<std::unique_ptr<Match3Core::BaseMech>>& mechs, Match3Core::BaseMechApi& api) override
+    {
+        return std::make_unique<LevelRoundState>(mechs, api);
+    }
 };
 
 } // namespace Norvellan::Match3

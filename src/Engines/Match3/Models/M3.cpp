@@ -4,6 +4,11 @@
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3Diff.h"
+#include "Engines/Match3/Models/Mechs/Input/InputActionFactory.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Replays/Replay.h"
+#include "Engines/Match3/Models/Replays/ReplayDecoder.h"
+#include "Engines/Match3/Models/Replays/ReplayEncoder.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 
 #include "Engines/Match3/Models/Mechs/Aquarium/AquariumMechDescriptor.h"
@@ -219,6 +224,31 @@ std::vector<std::unique_ptr<Match3Core::BaseMechDescriptor>> M3::EnumerateMechDe
 std::unique_ptr<Match3Core::BaseMech> M3::CreateBoardMech() const
 {
     return std::make_unique<BoardMech>();
+}
+
+std::unique_ptr<Match3Core::BaseMechApi> M3::CreateMechApi() const
+{
+    return std::make_unique<MechApi>();
+}
+
+std::unique_ptr<Match3Core::BaseReplay> M3::CreateReplay() const
+{
+    return std::make_unique<Replay>();
+}
+
+std::unique_ptr<Match3Core::IInputActionFactory> M3::CreateInputActionFactory() const
+{
+    return std::make_unique<Match3::InputActionFactory>();
+}
+
+std::unique_ptr<Match3Core::BaseReplayEncoder> M3::CreateReplayEncoder() const
+{
+    return std::make_unique<Match3::ReplayEncoder>();
+}
+
+std::unique_ptr<Match3Core::BaseReplayDecoder> M3::CreateReplayDecoder() const
+{
+    return std::make_unique<Match3::ReplayDecoder>();
 }
 
 std::string M3::GetLoadingResultMessageByCode(int code) const

@@ -34,6 +34,11 @@ public:
     // other code go to the engine core's texts.
     std::string GetLoadingResultMessageByCode(int code) const override;
     bool RoundStatesSupported() const override { return true; }
+    std::unique_ptr<Match3Core::BaseMechApi> CreateMechApi() const override;
+    std::unique_ptr<Match3Core::BaseReplay> CreateReplay() const override;
+    std::unique_ptr<Match3Core::IInputActionFactory> CreateInputActionFactory() const override;
+    std::unique_ptr<Match3Core::BaseReplayEncoder> CreateReplayEncoder() const override;
+    std::unique_ptr<Match3Core::BaseReplayDecoder> CreateReplayDecoder() const override;
 
 private:
     static inline const M3* _instance = nullptr;

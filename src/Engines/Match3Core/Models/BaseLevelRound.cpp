@@ -2,14 +2,19 @@
 
 #include "Core/Log.h"
 #include "Engines/Match3Core/Models/BaseLevelLoadingResultCode.h"
+#include "Engines/Match3Core/Models/BaseLevelRoundState.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/BaseMechApi.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
 #include "Engines/Match3Core/Models/Mechs/Input/IBaseInputMech.h"
+#include "Engines/Match3Core/Replays/BaseReplay.h"
+#include "Engines/Match3Core/Replays/BaseReplayController.h"
+#include "Engines/Match3Core/Replays/BaseReplayEncoder.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Norvellan::Match3Core {
 
@@ -19,6 +24,7 @@ BaseLevelRound::BaseLevelRound(std::unique_ptr<BaseMechApi> mechApi) : _mechApi(
         throw M3Exception(*this, "mech api required!");
     _mechApi->SetTimeLine(_timeLine);
     _mechApi->Init(*this);
+    _replayController = std::make_unique<BaseReplayController>(*this);
 }
 
 BaseLevelRound::~BaseLevelRound()
@@ -36,6 +42,8 @@ int BaseLevelRound::Load(BaseLevel& level)
 {
     if (!_mechs.empty())
         throw M3Exception(*this, "loading failed because round is not clear!");
+    // In playback this puts the replay's seed and tuning into the level first.
+    _replayController->Load(level);
     _randomSeed = level.RandomSeed();
     _mechApi->Random().SetSeed(_randomSeed);
     _nextRegularUpdatesTimeStamp = UPDATE_STEP_TIME;
@@ -49,6 +57,7 @@ int BaseLevelRound::Load(BaseLevel& level)
         throw M3Exception(*this, "mech of IBaseInputMech type required!");
     _updatableMechs = EnumerateMechsOfType<IUpdatableMech>();
 
+    _replayController->Start();
     _mechApi->Start();
     std::vector<BaseMech*> startOrder;
     startOrder.reserve(_mechs.size());
@@ -101,6 +110,7 @@ void BaseLevelRound::Update(int deltaTime)
 void BaseLevelRound::Clear()
 {
     ++_clearGeneration;
+    _replayController->Clear();
     _timeLine.Clear();
     for (const auto& mech : _mechs)
         mech->Dispose();
@@ -172,13 +182,109 @@ int BaseLevelRound::RunPostLoadPasses(BaseLevel& level)
 
 int BaseLevelRound::NearestPlaybackActionTimeStamp() const
 {
-    // A recording round has no recorded input to feed.
-    return NO_EVENT_TIME_STAMP;
+    return _replayController->GetNearestPlaybackActionTimeStamp();
 }
 
 void BaseLevelRound::TriggerNearestPlaybackActions()
 {
-    // Reached only when NearestPlaybackActionTimeStamp names a due stamp.
+    _replayController->TriggerNearestPlaybackActions();
+}
+
+void BaseLevelRound::GetReplay(BaseReplay& outputReplay) const
+{
+    _replayController->GetReplay(outputReplay);
+}
+
+std::unique_ptr<BaseReplay> BaseLevelRound::GetReplay() const
+{
+    std::unique_ptr<BaseReplay> replay = BaseM3::Get().CreateReplay();
+    if (!replay)
+        throw M3Exception(*this, "replays are not supported by this engine!");
+    GetReplay(*replay);
+    return replay;
+}
+
+std::string BaseLevelRound::GetEncodedReplay() const
+{
+    return BaseM3::Get().ReplayEncoder().EncodeReplay(*GetReplay());
+}
+
+std::string BaseLevelRound::GetReplayDebugInfo() const
+{
+    return GetReplay()->GetDebugInfo();
+}
+
+bool BaseLevelRound::IsReplayPlaybackMode() const
+{
+    return _replayController->IsPlaybackMode();
+}
+
+std::unique_ptr<BaseLevelRoundState> BaseLevelRound::CreateState()
+{
+    if (!BaseM3::Get().RoundStatesSupported())
+        throw std::runtime_error("States are not supported by this engine!");
+    return PerformCreateState(_mechs, *_mechApi);
+}
+
+std::unique_ptr<BaseLevelRoundState> BaseLevelRound::PerformCreateState(
+    const std::vector<std::unique_ptr<BaseMech>>& mechs, BaseMechApi& api)
+{
+    return std::make_unique<BaseLevelRoundState>(mechs, api);
+}
+
+bool BaseLevelRound::SaveStateAllowed() const
+{
+    return _inputMech != nullptr && !_timeLine.HasTasks();
+}
+
+bool BaseLevelRound::LoadStateAllowed() const
+{
+    return _inputMech != nullptr && !_timeLine.HasTasks();
+}
+
+void BaseLevelRound::CheckStateFits(const BaseLevelRoundState& state) const
+{
+    if (!_inputMech)
+        throw M3Exception(*this, "operation is not allowed now!");
+    // A record of another load would be read out of bounds.
+    if (!state.api || state.mechs.size() != _mechs.size())
+        throw M3Exception(*this, "state does not fit the round!");
+}
+
+void BaseLevelRound::SaveState(BaseLevelRoundState& state)
+{
+    CheckStateFits(state);
+    state.nextRegularUpdatesTimeStamp = _nextRegularUpdatesTimeStamp;
+    _timeLine.SaveState(state);
+    try {
+        _mechApi->SaveState(*state.api);
+        for (std::size_t i = 0; i < _mechs.size(); ++i)
+            if (state.mechs[i])
+                _mechs[i]->SaveState(*state.mechs[i]);
+        PerformSaveState(state);
+    } catch (...) {
+        _mechApi->CleanupAfterSaveState();
+        throw;
+    }
+    _mechApi->CleanupAfterSaveState();
+}
+
+void BaseLevelRound::LoadState(BaseLevelRoundState& state)
+{
+    CheckStateFits(state);
+    _nextRegularUpdatesTimeStamp = state.nextRegularUpdatesTimeStamp;
+    _timeLine.LoadState(state);
+    try {
+        _mechApi->LoadState(*state.api);
+        for (std::size_t i = 0; i < _mechs.size(); ++i)
+            if (state.mechs[i])
+                _mechs[i]->LoadState(*state.mechs[i]);
+        PerformLoadState(state);
+    } catch (...) {
+        _mechApi->CleanupAfterLoadState(*state.api);
+        throw;
+    }
+    _mechApi->CleanupAfterLoadState(*state.api);
 }
 
 void BaseLevelRound::AdvanceRegularUpdatesTimeStamp()

@@ -15,7 +15,10 @@ namespace Norvellan::Match3Core {
 
 class BaseInputAction;
 class BaseLevel;
+class BaseLevelRoundState;
 class BaseMechApi;
+class BaseReplay;
+class BaseReplayController;
 class IBaseInputMech;
 
 // One play of one level. The round owns its mechs (from Load to Clear), its
@@ -114,6 +117,31 @@ public:
     // No mech of the game takes regular updates on its own schedule.
     int GetNearestUpdatableMechStamp() const { return NO_EVENT_TIME_STAMP; }
 
+    // The round's replay: cleared, then, once the round has started, filled
+    // with the level's replay data and the input mech's log.
+    void GetReplay(BaseReplay& outputReplay) const;
+    // The same into a new replay of the engine object's kind.
+    std::unique_ptr<BaseReplay> GetReplay() const;
+    // GetReplay() in the engine object's replay text.
+    std::string GetEncodedReplay() const;
+    std::string GetReplayDebugInfo() const;
+    bool IsReplayPlaybackMode() const;
+    // In playback the round time of the next recorded action, else NO_EVENT_TIME_STAMP.
+    int GetNearestPlaybackActionTimeStamp() const { return NearestPlaybackActionTimeStamp(); }
+
+    // Snapshots. CreateState once per load ("States are not supported by this
+    // engine!" when the engine object says so), then SaveState while
+    // SaveStateAllowed and LoadState while LoadStateAllowed, with that record.
+    // Both fail with "operation is not allowed now!" on a round that is not
+    // loaded, and the timeline refuses while it holds or runs tasks.
+    std::unique_ptr<BaseLevelRoundState> CreateState();
+    void SaveState(BaseLevelRoundState& state);
+    void LoadState(BaseLevelRoundState& state);
+    // The round is loaded and its timeline idle; the game's round asks for a
+    // stable board as well. The round itself does not test them.
+    virtual bool SaveStateAllowed() const;
+    virtual bool LoadStateAllowed() const;
+
     std::string ToString() const { return "LevelRound"; }
 
     // The host's listener of replay playback, or none.
@@ -126,6 +154,12 @@ protected:
     // Creates the level's mechs and loads them onto the board; 0 or a code.
     virtual int LoadLevel(BaseLevel& level) = 0;
 
+    // The round kind's snapshot record and its own fields in it.
+    virtual std::unique_ptr<BaseLevelRoundState> PerformCreateState(const std::vector<std::unique_ptr<BaseMech>>& mechs,
+                                                                    BaseMechApi& api);
+    virtual void PerformSaveState(BaseLevelRoundState& /*state*/) {}
+    virtual void PerformLoadState(BaseLevelRoundState& /*state*/) {}
+
     // The steps of LoadLevel that do not depend on the board's types.
     // One mech per registry descriptor the level includes, in registry order,
     // created and initialised with the round's API; a descriptor that makes
@@ -137,6 +171,9 @@ protected:
     int RunPostLoadPasses(BaseLevel& level);
 
 private:
+    // "operation is not allowed now!" on a round that is not loaded; a record
+    // made for another load is refused.
+    void CheckStateFits(const BaseLevelRoundState& state) const;
     int NearestPlaybackActionTimeStamp() const;
     void TriggerNearestPlaybackActions();
     void AdvanceRegularUpdatesTimeStamp();
@@ -152,6 +189,8 @@ private:
     int _nextRegularUpdatesTimeStamp = UPDATE_STEP_TIME;
     // Counts Clear calls, so an Update whose task cleared the round stops.
     std::uint32_t _clearGeneration = 0;
+    // Records or plays back the round's input; made with the round.
+    std::unique_ptr<BaseReplayController> _replayController;
 };
 
 } // namespace Norvellan::Match3Core

@@ -1,8 +1,13 @@
 #include "Engines/Match3Core/Models/BaseM3.h"
 
+#include "Engines/Match3Core/Models/BaseMechApi.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
 #include "Engines/Match3Core/Models/Mechs/Board/BoardMechDescriptor.h"
+#include "Engines/Match3Core/Models/Mechs/Input/BaseInputAction.h"
+#include "Engines/Match3Core/Replays/BaseReplay.h"
+#include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
+#include "Engines/Match3Core/Replays/BaseReplayEncoder.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3Core {
@@ -47,6 +52,49 @@ void BaseM3::BuildRegistries()
         _mechViews.push_back(descriptor.get());
         _mechs.push_back(std::move(descriptor));
     }
+
+    _inputActionFactory = CreateInputActionFactory();
+    _replayEncoder = CreateReplayEncoder();
+    _replayDecoder = CreateReplayDecoder();
+}
+
+std::unique_ptr<BaseMechApi> BaseM3::CreateMechApi() const
+{
+    return nullptr;
+}
+
+std::unique_ptr<BaseReplay> BaseM3::CreateReplay() const
+{
+    return nullptr;
+}
+
+std::unique_ptr<IInputActionFactory> BaseM3::CreateInputActionFactory() const
+{
+    return nullptr;
+}
+
+std::unique_ptr<BaseReplayEncoder> BaseM3::CreateReplayEncoder() const
+{
+    return nullptr;
+}
+
+std::unique_ptr<BaseReplayDecoder> BaseM3::CreateReplayDecoder() const
+{
+    return nullptr;
+}
+
+const BaseReplayEncoder& BaseM3::ReplayEncoder() const
+{
+    if (!_replayEncoder)
+        throw M3Exception(*this, "replays are not supported by this engine!");
+    return *_replayEncoder;
+}
+
+const BaseReplayDecoder& BaseM3::ReplayDecoder() const
+{
+    if (!_replayDecoder)
+        throw M3Exception(*this, "replays are not supported by this engine!");
+    return *_replayDecoder;
 }
 
 std::vector<std::unique_ptr<BaseMechDescriptor>> BaseM3::EnumerateCoreMechDescriptors() const

@@ -9,7 +9,12 @@
 namespace Norvellan::Match3Core {
 
 class BaseMech;
+class BaseMechApi;
 class BaseMechDescriptor;
+class BaseReplay;
+class BaseReplayDecoder;
+class BaseReplayEncoder;
+class IInputActionFactory;
 
 // The process-wide engine object: the project's identity, its tile colours and
 // the registry of mech descriptors, in a fixed order that decides the order of
@@ -54,9 +59,19 @@ public:
     virtual std::vector<std::unique_ptr<BaseMechDescriptor>> EnumerateMechDescriptors() const = 0;
     // The board's mech; the board descriptor's CreateMech answers it.
     virtual std::unique_ptr<BaseMech> CreateBoardMech() const = 0;
+    // A new mech API for a round the host makes; none when the project has
+    // none yet.
+    virtual std::unique_ptr<BaseMechApi> CreateMechApi() const;
     // 0 to 2 have their names as texts; every other code the fallback text.
     virtual std::string GetLoadingResultMessageByCode(int code) const;
     virtual bool RoundStatesSupported() const = 0;
+    // The project's replay kinds and input actions. An engine that answers
+    // none has no replays: rounds cannot encode theirs, and a replay text with
+    // actions does not decode (NotSupportedData).
+    virtual std::unique_ptr<BaseReplay> CreateReplay() const;
+    virtual std::unique_ptr<IInputActionFactory> CreateInputActionFactory() const;
+    virtual std::unique_ptr<BaseReplayEncoder> CreateReplayEncoder() const;
+    virtual std::unique_ptr<BaseReplayDecoder> CreateReplayDecoder() const;
 
     int CoreVersion() const { return CORE_VERSION; }
     std::vector<std::unique_ptr<BaseMechDescriptor>> EnumerateCoreMechDescriptors() const;
@@ -73,12 +88,21 @@ public:
     // "Not implemented loading result message for code: {code}!"
     static std::string FallbackLoadingResultMessage(int code);
 
+    // Made by BuildRegistries and kept for the engine object's life. They
+    // keep no state between or during calls, so rounds share them freely.
+    // The factory is null when the project has none; the encoder and the
+    // decoder are a fault when missing.
+    const IInputActionFactory* InputActionFactory() const { return _inputActionFactory.get(); }
+    const BaseReplayEncoder& ReplayEncoder() const;
+    const BaseReplayDecoder& ReplayDecoder() const;
+
     std::string GetM3SenderTitle() const { return "M3"; }
 
 protected:
     BaseM3();
     // Steps 2 and 3 of construction: colours, then the core descriptors
-    // followed by the project's. A repeated id is a programming fault.
+    // followed by the project's. A repeated id is a programming fault. Then
+    // the input action factory and the replay codec.
     void BuildRegistries();
 
 private:
@@ -90,6 +114,9 @@ private:
     std::vector<std::unique_ptr<BaseMechDescriptor>> _mechs;
     std::vector<const BaseMechDescriptor*> _mechViews;
     std::map<int, const BaseMechDescriptor*> _mechsById;
+    std::unique_ptr<IInputActionFactory> _inputActionFactory;
+    std::unique_ptr<BaseReplayEncoder> _replayEncoder;
+    std::unique_ptr<BaseReplayDecoder> _replayDecoder;
 };
 
 } // namespace Norvellan::Match3Core

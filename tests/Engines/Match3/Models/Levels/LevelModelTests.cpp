@@ -3,6 +3,7 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Pending/PendingLevelMech.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/Levels/SimpleTileLevelMech.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/BaseBlockImporterFactory.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
@@ -139,8 +140,9 @@ TEST_F(LevelModelTest, OptionalDataAndOptionalMechs)
 {
     ImportText(Texts::Level(Texts::WithBoard({{"water", 55, R"({"tiles":[]})"}})));
     // Always included with optional data and no block: level data with its defaults.
-    const auto& simpleTile = level.GetMech<PendingLevelMech>(MechId::SIMPLE_TILE);
-    EXPECT_TRUE(simpleTile.BlockTexts.empty());
+    const auto& simpleTile = level.GetMech<SimpleTileLevelMech>(MechId::SIMPLE_TILE);
+    EXPECT_TRUE(simpleTile.Tiles.empty());
+    EXPECT_TRUE(simpleTile.NoTilePoses.empty());
     // An optional mech with a block: included, and its block reached its level data.
     EXPECT_TRUE(level.HasOptionalMech(MechId::WATER));
     EXPECT_EQ(level.GetMech<PendingLevelMech>(MechId::WATER).BlockTexts, (std::vector<std::string>{R"({"tiles":[]})"}));

@@ -1,8 +1,15 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/Pending/PendingMechDescriptor.h"
+#include "Engines/Match3/Models/Mechs/MechDescriptor.h"
 #include "Engines/Match3/Models/MechId.h"
 
 namespace Norvellan::Match3 {
-using HitMechDescriptor = PendingMechDescriptorOf<MechId::HIT>;
-}
+
+class HitMechDescriptor final : public MechDescriptor {
+public:
+    HitMechDescriptor() : MechDescriptor(MechId::HIT) {}
+
+    std::unique_ptr<Match3Core::BaseMech> CreateMech() const override;
+};
+
+} // namespace Norvellan::Match3

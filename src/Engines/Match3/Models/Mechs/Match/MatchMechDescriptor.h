@@ -1,8 +1,15 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/Pending/PendingMechDescriptor.h"
+#include "Engines/Match3/Models/Mechs/MechDescriptor.h"
 #include "Engines/Match3/Models/MechId.h"
 
 namespace Norvellan::Match3 {
-using MatchMechDescriptor = PendingMechDescriptorOf<MechId::MATCH>;
-}
+
+class MatchMechDescriptor final : public MechDescriptor {
+public:
+    MatchMechDescriptor() : MechDescriptor(MechId::MATCH) {}
+
+    std::unique_ptr<Match3Core::BaseMech> CreateMech() const override;
+};
+
+} // namespace Norvellan::Match3

@@ -1,8 +1,16 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/Pending/PendingMechDescriptor.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/MechDescriptor.h"
 
 namespace Norvellan::Match3 {
-using BoostTileTriggerActionMechDescriptor = PendingMechDescriptorOf<MechId::BOOST_TILE_TRIGGER_ACTION>;
-}
+
+// The double tap's dispatch; no level data.
+class BoostTileTriggerActionMechDescriptor final : public MechDescriptor {
+public:
+    BoostTileTriggerActionMechDescriptor() : MechDescriptor(MechId::BOOST_TILE_TRIGGER_ACTION) {}
+
+    std::unique_ptr<Match3Core::BaseMech> CreateMech() const override;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class LevelRound;
+
+// The round host's bot: plays rounds of a level with moves picked from the
+// turns the turn searcher finds, one pick stream per round seeded apart from
+// the round's randomizer, and declines every offer of more turns. A round's
+// course depends only on the level and its seed, so rounds on several
+// threads give what one thread gives, and each round's replay played back by
+// "m3 run --replay" ends the same.
+class M3Bot {
+public:
+    // A round of the bot, as its JSON line reports it.
+    struct Goal {
+        int id = 0;
+        int left = 0;
+        int total = 0;
+    };
+    struct RoundOutcome {
+        int seed = 0;
+        // "won", "lost", "quit" or "playing".
+        std::string result;
+        int turnsUsed = 0;
+        std::vector<Goal> goals;
+        int passedTime = 0;
+        std::string replay;
+        // The final board, rows top to bottom (see BoardText).
+        std::vector<std::string> board;
+    };
+
+    // Called whenever the board has come to rest before the bot moves.
+    using SettledObserver = std::function<void(const LevelRound& round)>;
+
+    // No round goes past this many moves (a level that never ends).
+    static constexpr int MAX_MOVES = 10000;
+    // The clock advances in steps of this many ms while a round settles.
+    static constexpr int SETTLE_STEP_TIME = 10;
+
+    // Plays one round of the level text with the seed. A level that does not
+    // load raises std::runtime_error with its code and message; an engine
+    // fault raises M3Exception.
+    static RoundOutcome PlayRound(const std::string& levelText, const std::string& levelFileName, int seed,
+                                  const SettledObserver& observer = {});
+    // Plays rounds seed, seed + 1, ... on the given number of threads; the
+    // outcomes are in seed order whatever the threads.
+    static std::vector<RoundOutcome> PlayRounds(const std::string& levelText, const std::string& levelFileName,
+                                                int firstSeed, int roundCount, int threadCount,
+                                                const SettledObserver& observer = {});
+
+    // The index of the move to make among moveCount, the pick stream's next
+    // draw; the stream of a round is seeded from the round's seed alone.
+    class MovePicker {
+    public:
+        explicit MovePicker(int roundSeed);
+        int Pick(int moveCount);
+
+    private:
+        unsigned long long _state;
+    };
+
+    // "m3 bot LEVEL.json [--seed N] [--rounds K] [--threads T] [--replays DIR]
+    // [--board]": one JSON line per round, then a summary line. The answer is
+    // the host's exit code.
+    static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+    // The board as a text grid, one letter per tile colour (R O Y G B P, a
+    // lower-case x for a tile without colour, '?' for another kind), '.' for
+    // an empty cell and '#' for a disabled one.
+    static std::vector<std::string> BoardText(const LevelRound& round);
+};
+
+} // namespace Norvellan::Match3

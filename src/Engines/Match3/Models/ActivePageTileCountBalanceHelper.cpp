@@ -1,0 +1,48 @@
+#include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
+
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+namespace Norvellan::Match3 {
+
+void ActivePageTileCountBalanceHelper::Load(MechApi& api, int balanceTotalCount)
+{
+    _api = &api;
+    _balance.Load(balanceTotalCount, 0, false);
+}
+
+void ActivePageTileCountBalanceHelper::OnTileEnteredActivePage(const Tile& enteredTile)
+{
+    if (enteredTile.ParentMech() == &_ownerMech)
+        _balance.Increment(1);
+}
+
+void ActivePageTileCountBalanceHelper::OnTileLeftActivePage(const Tile& leftTile)
+{
+    if (leftTile.ParentMech() != &_ownerMech)
+        return;
+    _balance.Decrement(1);
+    if (_balance.CurrentCount < 0)
+        throw Match3Core::M3Exception(_ownerMech, "Нарушен учет тайлов " + std::string(_ownerMech.Name()) + " на доске!");
+}
+
+bool ActivePageTileCountBalanceHelper::IsFixedOnActivePage(const Tile& tile) const
+{
+    return tile.fixedCell && Api().ActivePageBoardCells().Contains(tile.fixedCell);
+}
+
+bool ActivePageTileCountBalanceHelper::IsNearOnActivePage(const Tile& tile) const
+{
+    BoardCell* cell = Api().GetNearestToTileCell(tile);
+    return cell && Api().ActivePageBoardCells().Contains(cell);
+}
+
+MechApi& ActivePageTileCountBalanceHelper::Api() const
+{
+    if (!_api)
+        throw Match3Core::M3Exception(_ownerMech, "tile balance helper used before Load!");
+    return *_api;
+}
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,531 @@
+// The mech API's tile, cell and lock operations and its board queries.
+
+#include "Engines/Match3/Models/MechApi.h"
+
+#include "Engines/Match3/Models/Mechs/Goals/Goal.h"
+#include "Engines/Match3/Models/Mechs/Goals/IGoalMech.h"
+#include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityMech.h"
+#include "Engines/Match3/Models/Mechs/IActivityAffectMech.h"
+#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/IFixTilesInCellAffectMech.h"
+#include "Engines/Match3/Models/Mechs/IFixTilesInCellPossibilityReactMech.h"
+#include "Engines/Match3/Models/Mechs/IHidingMech.h"
+#include "Engines/Match3/Models/Mechs/IHinderingMech.h"
+#include "Engines/Match3/Models/Mechs/IMoveTilesAtCellPossibilityReactMech.h"
+#include "Engines/Match3/Models/Mechs/IStateInCellUpdatableMech.h"
+#include "Engines/Match3/Models/Mechs/ITileExchangeListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
+#include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Painter/IPainterMech.h"
+#include "Engines/Match3/Models/Mechs/Pipe/IPipeMech.h"
+#include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+
+#include <algorithm>
+
+namespace Norvellan::Match3 {
+
+namespace {
+
+MechApi::BoardMechType& RequireBoard(const MechApi& api)
+{
+    MechApi::BoardMechType* board = api.BoardMech();
+    if (!board)
+        throw Match3Core::M3Exception(api, "board mech required!");
+    return *board;
+}
+
+} // namespace
+
+void MechApi::CheckLockRemoval(int count, const char* counterName, const std::string& owner) const
+{
+    if (count <= 0)
+        throw Match3Core::M3Exception(*this, std::string(counterName) + " of " + owner
+                                                 + " can not go below zero: a lock was removed without being added!");
+}
+
+// ---- Locks ----
+
+void MechApi::AddTileFixLockToCell(BoardCell& cell)
+{
+    ++cell.tileFixLockCount;
+}
+
+void MechApi::RemoveTileFixLockFromCell(BoardCell& cell)
+{
+    CheckLockRemoval(cell.tileFixLockCount, "tileFixLockCount", cell.ToString());
+    if (--cell.tileFixLockCount == 0)
+        OnFixTilesInCellAffected(cell);
+}
+
+void MechApi::AddTileMovingLockToCell(BoardCell& cell)
+{
+    ++cell.tileMovingLockCount;
+}
+
+void MechApi::RemoveTileMovingLockFromCell(BoardCell& cell)
+{
+    CheckLockRemoval(cell.tileMovingLockCount, "tileMovingLockCount", cell.ToString());
+    if (--cell.tileMovingLockCount == 0) {
+        if (_gravityMech)
+            _gravityMech->ReactOnMovingToCellAffected(cell);
+        if (_gravityMech && cell.tileMovingLockCount == 0)
+            _gravityMech->ReactOnMovingFromCellAffected(&cell);
+        for (std::size_t i = 0; i < _moveTilesAtCellPossibilityReactMechs.size(); ++i) {
+            if (cell.tileMovingLockCount != 0)
+                break;
+            _moveTilesAtCellPossibilityReactMechs[i]->ReactOnTileMovingAtCellAffected(cell);
+        }
+    }
+    for (std::size_t i = 0; i < _moveTilesAtCellPossibilityReactMechs.size(); ++i)
+        _moveTilesAtCellPossibilityReactMechs[i]->ReactOnTileMovingAtCellAffectedEx(cell);
+}
+
+void MechApi::AddCellLock(BoardCell& cell)
+{
+    AddTileFixLockToCell(cell);
+    AddTileMovingLockToCell(cell);
+}
+
+void MechApi::RemoveCellLock(BoardCell& cell)
+{
+    RemoveTileFixLockFromCell(cell);
+    RemoveTileMovingLockFromCell(cell);
+}
+
+void MechApi::AddTemporaryCellLock(BoardCell& cell, int delay)
+{
+    AddCellLock(cell);
+    ScheduleAction<BoardCell*>(delay, [this](BoardCell* lockedCell) { RemoveCellLock(*lockedCell); }, &cell);
+}
+
+void MechApi::AddTileMovingLock(Tile& tile)
+{
+    ++tile.movingLockCount;
+}
+
+void MechApi::RemoveTileMovingLock(Tile& tile, bool silentMode)
+{
+    CheckLockRemoval(tile.movingLockCount, "movingLockCount", tile.ToString());
+    if (--tile.movingLockCount == 0 && !silentMode && _gravityMech)
+        _gravityMech->ReactOnTileMovingAffected(tile);
+}
+
+void MechApi::AddTileColorLock(Tile& tile)
+{
+    ++tile.colorLockCount;
+}
+
+void MechApi::RemoveTileColorLock(Tile& tile, bool /*silentMode*/)
+{
+    CheckLockRemoval(tile.colorLockCount, "colorLockCount", tile.ToString());
+    --tile.colorLockCount;
+}
+
+void MechApi::AddMatchingAtCellLock(BoardCell& cell)
+{
+    ++cell.matchingLockCount;
+}
+
+void MechApi::RemoveMatchingAtCellLock(BoardCell& cell, bool /*silentMode*/)
+{
+    CheckLockRemoval(cell.matchingLockCount, "matchingLockCount", cell.ToString());
+    --cell.matchingLockCount;
+}
+
+// ---- Tiles ----
+
+void MechApi::CompleteCreatedTile(Tile& tile, bool isColorType, bool hasColor)
+{
+    tile.isColorType = isColorType;
+    tile.hasColor = hasColor;
+    if (_painterMech)
+        _painterMech->OnTileCreated(tile);
+}
+
+void MechApi::RemoveFromUnfixedTiles(Tile& tile)
+{
+    const auto it = std::find(_unfixedTiles.begin(), _unfixedTiles.end(), &tile);
+    if (it != _unfixedTiles.end())
+        _unfixedTiles.erase(it);
+}
+
+void MechApi::AddTileOnBoard(Tile& tile)
+{
+    if (IsTrackingPageTiles() && !_tileRevealingInProgress)
+        _unknownPositionTiles.Add(&tile);
+    RequireBoard(*this).AddTile(tile);
+    if (!tile.fixedCell)
+        _unfixedTiles.push_back(&tile);
+}
+
+void MechApi::FixTileInCell(Tile& tile, BoardCell& cell, bool ignoreNotification)
+{
+    if (IsTrackingPageTiles() && !_tileRevealingInProgress && _unknownPositionTiles.Remove(&tile)
+        && IsCellOnActivePage(&cell))
+        NotifyTileEnteredActivePage(tile);
+    tile.fixedCell = &cell;
+    cell.fixedTile = &tile;
+    tile.Move(cell.Pos());
+    RemoveFromUnfixedTiles(tile);
+    if (ignoreNotification)
+        return;
+    for (std::size_t i = 0; i < _tileFixStateReactMechs.size(); ++i) {
+        // A reactor may have moved or killed the tile.
+        if (tile.fixedCell != &cell || cell.fixedTile != &tile)
+            break;
+        _tileFixStateReactMechs[i]->OnTileFixedInCell(tile, cell);
+    }
+}
+
+void MechApi::UnfixTileFromCell(Tile& tile, bool ignoreNotification)
+{
+    BoardCell* cell = tile.fixedCell;
+    tile.fixedCell = nullptr;
+    if (cell)
+        cell->fixedTile = nullptr;
+    _unfixedTiles.push_back(&tile);
+    if (ignoreNotification)
+        return;
+    if (cell)
+        OnFixTilesInCellAffected(*cell);
+    for (std::size_t i = 0; i < _tileFixStateReactMechs.size(); ++i) {
+        if ((cell && cell->fixedTile) || tile.fixedCell)
+            break;
+        _tileFixStateReactMechs[i]->OnTileUnfixedFromCell(tile, cell);
+    }
+}
+
+void MechApi::ForgetTilePagePosition(Tile& tile)
+{
+    _unknownPositionTiles.Remove(&tile);
+    if (_onActivePageMovingTiles.Contains(&tile) || IsCellOnActivePage(tile.fixedCell)) {
+        _onActivePageMovingTiles.Remove(&tile);
+        NotifyTileLeftActivePage(tile);
+    }
+}
+
+void MechApi::KillTile(Tile& tile, bool isSilent)
+{
+    if (IsTrackingPageTiles())
+        ForgetTilePagePosition(tile);
+    if (tile.fixedCell)
+        UnfixTileFromCell(tile, false);
+    RemoveFromUnfixedTiles(tile);
+    for (std::size_t i = 0; i < _tileKillListenMechs.size(); ++i)
+        _tileKillListenMechs[i]->OnBeforeTileKill(tile, isSilent);
+    if (tile.isOnBoard)
+        RequireBoard(*this).RemoveTile(tile, isSilent);
+    tile.Release();
+}
+
+void MechApi::SmartRemoveTileFromBoard(Tile& tile)
+{
+    if (IsTrackingPageTiles())
+        ForgetTilePagePosition(tile);
+    if (tile.fixedCell)
+        UnfixTileFromCell(tile, true);
+    RemoveFromUnfixedTiles(tile);
+    RequireBoard(*this).RemoveTile(tile, true);
+}
+
+void MechApi::ExchangeOnBoardTile(Tile& srcTile, Tile& destTile)
+{
+    if (!srcTile.isOnBoard)
+        throw Match3Core::M3Exception(*this, "srcTile for exchange must be on board!");
+    if (destTile.isOnBoard)
+        throw Match3Core::M3Exception(*this, "destTile for exchange must not be on board!");
+    BoardCell* cell = srcTile.fixedCell;
+    const bool srcIsUnknown = _unknownPositionTiles.Contains(&srcTile);
+    const bool srcIsMovingOnPage = _onActivePageMovingTiles.Contains(&srcTile);
+    const Match3Core::GridPoint srcPos = srcTile.Pos();
+
+    SmartRemoveTileFromBoard(srcTile);
+    AddTileOnBoard(destTile);
+    if (cell)
+        FixTileInCell(destTile, *cell, true);
+    else
+        destTile.Move(srcPos);
+
+    if (srcIsUnknown)
+        _unknownPositionTiles.Add(&destTile);
+    else
+        _unknownPositionTiles.Remove(&destTile);
+    if (srcIsMovingOnPage)
+        _onActivePageMovingTiles.Add(&destTile);
+    else
+        _onActivePageMovingTiles.Remove(&destTile);
+
+    for (std::size_t i = 0; i < _tileExchangeListenMechs.size(); ++i)
+        _tileExchangeListenMechs[i]->OnTileExchanged(srcTile, destTile);
+}
+
+void MechApi::HideTile(Tile& tile)
+{
+    if (!tile.hasColor)
+        _hiddenUncoloredTiles.push_back(&tile);
+    if (tile.fixedCell)
+        _cellsHidingTiles.Add(tile.fixedCell);
+    RemoveFromUnfixedTiles(tile);
+    RequireBoard(*this).RemoveTile(tile, true);
+}
+
+void MechApi::RevealTile(Tile& tile, BoardCell& cell, bool revealCell, bool ignoreFixTileNotification)
+{
+    struct RevealScope {
+        bool& flag;
+        explicit RevealScope(bool& revealing) : flag(revealing) { flag = true; }
+        ~RevealScope() { flag = false; }
+    };
+    {
+        RevealScope scope(_tileRevealingInProgress);
+        AddTileOnBoard(tile);
+        FixTileInCell(tile, cell, ignoreFixTileNotification);
+    }
+    // The cell it was fixed in: a fix reactor may already have moved the tile.
+    if (revealCell)
+        _cellsHidingTiles.Remove(&cell);
+    const auto it = std::find(_hiddenUncoloredTiles.begin(), _hiddenUncoloredTiles.end(), &tile);
+    if (it != _hiddenUncoloredTiles.end())
+        _hiddenUncoloredTiles.erase(it);
+}
+
+void MechApi::UnfixHiddenTiles()
+{
+    // A copy: the notifications may reveal tiles.
+    const std::vector<BoardCell*> cells(_cellsHidingTiles.begin(), _cellsHidingTiles.end());
+    for (BoardCell* cell : cells) {
+        Tile* tile = cell->fixedTile;
+        if (!tile)
+            continue;
+        UnfixTileFromCell(*tile, false);
+        RemoveFromUnfixedTiles(*tile);
+    }
+}
+
+void MechApi::RefreshTilePos(Tile& tile)
+{
+    if (_gravityMech)
+        _gravityMech->RefreshTilePos(tile);
+}
+
+// ---- Cell changes ----
+
+void MechApi::UpdateStateForCell(BoardCell& cell)
+{
+    for (std::size_t i = 0; i < _stateInCellUpdatableMechs.size(); ++i)
+        _stateInCellUpdatableMechs[i]->UpdateStateInCell(&cell);
+}
+
+void MechApi::UpdateGravityStateInCell(BoardCell* cell)
+{
+    if (_gravityMech)
+        _gravityMech->UpdateStateInCell(cell);
+}
+
+void MechApi::UpdateGravityAroundCell(BoardCell& cell)
+{
+    UpdateGravityStateInCell(cell.LeftCell);
+    UpdateGravityStateInCell(cell.RightCell);
+    UpdateGravityStateInCell(cell.UpCell);
+    UpdateGravityStateInCell(cell.DownCell);
+}
+
+void MechApi::OnCellTileSlotOccupied(BoardCell& cell)
+{
+    UpdateAllMechsForCells(cell.EnumerateAroundCells(true, false), false);
+}
+
+void MechApi::OnCellTileSlotUnoccupied(BoardCell& cell)
+{
+    OnGravityRouteAffected(cell);
+    OnFixTilesInCellAffected(cell);
+    UpdateGravityAroundCell(cell);
+}
+
+void MechApi::ResolveRoutesForCell(BoardCell& cell)
+{
+    if (_pipeMech)
+        _pipeMech->OnGravityRouteAffected(cell);
+    if (_gravityMech)
+        _gravityMech->ResolveRoutesForCell(cell);
+}
+
+void MechApi::OnGravityRouteAffected(BoardCell& cell)
+{
+    ResolveRoutesForCell(cell);
+    OnGravityMovingFromCellAffected(cell);
+    OnGravityMovingToCellAffected(cell);
+}
+
+void MechApi::OnFixTilesInCellAffected(BoardCell& cell)
+{
+    for (std::size_t i = 0; i < _fixTilesInCellPossibilityReactMechs.size(); ++i)
+        _fixTilesInCellPossibilityReactMechs[i]->ReactOnFixTilesInCellAffected(cell);
+}
+
+void MechApi::OnGravityTileMovingAffected(Tile& tile)
+{
+    if (_gravityMech)
+        _gravityMech->ReactOnTileMovingAffected(tile);
+}
+
+void MechApi::OnGravityMovingFromCellAffected(BoardCell& cell)
+{
+    if (_gravityMech)
+        _gravityMech->ReactOnMovingFromCellAffected(&cell);
+}
+
+void MechApi::OnGravityMovingToCellAffected(BoardCell& cell)
+{
+    if (_gravityMech)
+        _gravityMech->ReactOnMovingToCellAffected(cell);
+}
+
+// ---- Queries ----
+
+bool MechApi::AllowsFixTilesInCell(BoardCell& cell, bool ignoreTempLocks, bool ignoreCurrentFixedTile)
+{
+    if (TestCellTileSlotOccupied(cell) || !cell.IsEnabled())
+        return false;
+    if (!ignoreCurrentFixedTile && cell.fixedTile)
+        return false;
+    if (!ignoreTempLocks && cell.tileFixLockCount > 0)
+        return false;
+    for (IFixTilesInCellAffectMech* mech : _fixTilesInCellAffectMechs)
+        if (!mech->AllowsFixTilesInCell(cell))
+            return false;
+    return true;
+}
+
+bool MechApi::IsTileSpawnOrReplaceAllowedAtCell(BoardCell* cell)
+{
+    if (!cell || !cell->IsEnabled() || TestCellTileSlotOccupied(*cell))
+        return false;
+    for (ITileSpawnOrReplaceAffectMech* mech : _tileSpawnOrReplaceAffectMechs)
+        if (!mech->AllowsTileSpawnOrReplaceAtCell(*cell))
+            return false;
+    return true;
+}
+
+bool MechApi::TestCellTileSlotOccupied(BoardCell& cell)
+{
+    ICellTileSlotOccupyMech* occupyMech = nullptr;
+    return TestCellTileSlotOccupied(cell, occupyMech);
+}
+
+bool MechApi::TestCellTileSlotOccupied(BoardCell& cell, ICellTileSlotOccupyMech*& occupyMech)
+{
+    for (ICellTileSlotOccupyMech* mech : _cellTileSlotOccupyMechs) {
+        if (mech->OccupiesCellTileSlot(cell)) {
+            occupyMech = mech;
+            return true;
+        }
+    }
+    occupyMech = nullptr;
+    return false;
+}
+
+bool MechApi::TestActivityAllowedAtCell(BoardCell& cell)
+{
+    for (IActivityAffectMech* mech : _activityAffectMechs)
+        if (!mech->AllowsActivityAtCell(cell))
+            return false;
+    return true;
+}
+
+BoardCell* MechApi::GetNearestToTileCell(const Tile& tile) const
+{
+    return tile.fixedCell ? tile.fixedCell : GetBoardCell(tile.NearestGridCell());
+}
+
+int MechApi::GetMostCommonTileColorIdOnBoard() const
+{
+    const std::vector<int>& colorIds = Match3Core::BaseM3::Get().ColorIds();
+    const int maxColorId = colorIds.empty() ? 0 : *std::max_element(colorIds.begin(), colorIds.end());
+    if (maxColorId < 1)
+        return 0;
+    std::vector<int> counts(static_cast<std::size_t>(maxColorId) + 1, 0);
+    for (const Tile* tile : BoardTiles()) {
+        const int colorId = tile->ColorId();
+        if (tile->hasColor && tile->colorLockCount == 0 && colorId >= 1 && colorId <= maxColorId)
+            ++counts[static_cast<std::size_t>(colorId)];
+    }
+    int bestColorId = 0;
+    int bestCount = 0;
+    for (int colorId = 1; colorId <= maxColorId; ++colorId) {
+        if (counts[static_cast<std::size_t>(colorId)] > bestCount) {
+            bestCount = counts[static_cast<std::size_t>(colorId)];
+            bestColorId = colorId;
+        }
+    }
+    return bestColorId;
+}
+
+bool MechApi::TestTileGeneratingMechsArePostLoaded() const
+{
+    for (ITileGeneratingMech* generatingMech : _tileGeneratingMechs) {
+        const auto* mech = dynamic_cast<const Match3Core::BaseMech*>(generatingMech);
+        if (!mech || !mech->isPostLoaded)
+            return false;
+    }
+    return true;
+}
+
+bool MechApi::TestCanDestroyLastMechInCell(Match3Core::GridCell& pos)
+{
+    pos = Match3Core::GridCell::ZERO;
+    if (!_goalMech)
+        return false;
+    Goal* goal = _goalMech->TryFindLastGoalWithOneProgressStepLeft();
+    if (!goal || !goal->ProviderMech)
+        return false;
+    BoardCell* cell = goal->ProviderMech->TryGetTargetCellForGoalCompletionByStrongHit(goal->SubId);
+    if (!cell)
+        return false;
+    pos = cell->Pos();
+    return true;
+}
+
+// ---- Jet target marking ----
+
+void MechApi::MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker)
+{
+    for (IHinderingMech* mech : _hinderingMechs)
+        mech->MarkJetHitCellsForHindranceRemoval(marker);
+}
+
+void MechApi::MarkJetHitCellsForProbableTileSlotUnhides(IJetHitCellMarker& searchMarker)
+{
+    for (IHidingMech* mech : _hidingMechs)
+        mech->MarkJetHitCellsForPossibleTileSlotUnhides(searchMarker);
+}
+
+void MechApi::MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(IJetHitCellMarker& marker,
+                                                                      IJetHitCellMarker& searchMarker,
+                                                                      int tileParentMechId, bool bubbleExpected)
+{
+    for (ITileGeneratingMech* mech : _tileGeneratingMechs)
+        mech->MarkJetHitCellsForVisibleTileGeneration(marker, tileParentMechId);
+    MarkJetHitCellsForProbableTileSlotUnhides(searchMarker);
+    for (ITileGeneratingMech* mech : _tileGeneratingMechs)
+        mech->MarkJetHitCellsForPossibleTileGeneration(searchMarker, tileParentMechId, bubbleExpected);
+}
+
+void MechApi::MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(
+    IJetHitCellMarker& marker, IJetHitCellMarker& searchMarker, int expectedTileParentMechId,
+    int expectedTileInitialSubId, int expectedTileSubIdCount, int expectedTileSubIdStep, bool bubbleExpected)
+{
+    for (ITileGeneratingMech* mech : _tileGeneratingMechs)
+        mech->MarkJetHitCellsForVisibleTileGeneration(marker, expectedTileParentMechId, expectedTileInitialSubId,
+                                                      expectedTileSubIdCount, expectedTileSubIdStep);
+    MarkJetHitCellsForProbableTileSlotUnhides(searchMarker);
+    for (ITileGeneratingMech* mech : _tileGeneratingMechs)
+        mech->MarkJetHitCellsForPossibleTileGeneration(searchMarker, expectedTileParentMechId, expectedTileInitialSubId,
+                                                       expectedTileSubIdCount, expectedTileSubIdStep, bubbleExpected);
+}
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+class BoardCell;
+
+// What the input mech asks of the jet mech.
+class IJetMech {
+public:
+    virtual ~IJetMech() = default;
+    // Launches a jet from the cell without spending a tile.
+    virtual void TriggerEffectForDebug(BoardCell& startCell) = 0;
+};
+
+} // namespace Norvellan::Match3

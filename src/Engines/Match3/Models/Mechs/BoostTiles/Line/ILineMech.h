@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
+#include "Engines/Match3Core/Grid/GridOrient.h"
+
+namespace Norvellan::Match3 {
+
+// What the mech API asks of the line mech.
+class ILineMech : public IBoostTileMech {
+public:
+    using IBoostTileMech::CreateTile;
+    // A new line tile with the orientation, not on the board yet.
+    virtual Tile& CreateTile(Match3Core::GridOrient orient) = 0;
+};
+
+} // namespace Norvellan::Match3

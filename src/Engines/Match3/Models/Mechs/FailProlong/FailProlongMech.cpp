@@ -1,0 +1,121 @@
+#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+
+#include "Core/Log.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Line/ILineMech.h"
+#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMechState.h"
+#include "Engines/Match3/Models/Mechs/FailProlong/IFailProlongMechListener.h"
+#include "Engines/Match3/Models/Mechs/Spawn/SpawnMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+
+namespace Norvellan::Match3 {
+
+void FailProlongMech::Load(Match3Core::BaseLevel& /*level*/)
+{
+    _failCount = 0;
+    _onDecisionDone = nullptr;
+    _appliedBoostTypes.clear();
+}
+
+std::unique_ptr<Match3Core::BaseMechState> FailProlongMech::CreateState()
+{
+    return std::make_unique<FailProlongMechState>();
+}
+
+void FailProlongMech::SaveState(Match3Core::BaseMechState& state)
+{
+    dynamic_cast<FailProlongMechState&>(state).failCount = _failCount;
+}
+
+void FailProlongMech::LoadState(const Match3Core::BaseMechState& state)
+{
+    _failCount = dynamic_cast<const FailProlongMechState&>(state).failCount;
+}
+
+void FailProlongMech::RequestForProlongDecision(std::function<void(bool)> onDone)
+{
+    _onDecisionDone = std::move(onDone);
+    ++_failCount;
+    if (listener)
+        listener->OnProlongDecisionRequested();
+}
+
+bool FailProlongMech::OnProlongAnswer(bool prolongAccepted, std::span<const StartAndFailBoostsType> boostTypes)
+{
+    if (!_onDecisionDone)
+        return false;
+
+    _boostSpawns.clear();
+    if (prolongAccepted) {
+        std::vector<StartAndFailBoostsType> applied;
+        for (const StartAndFailBoostsType boostType : boostTypes)
+            if (ApplyBoost(boostType))
+                applied.push_back(boostType);
+        // Nothing took: nothing changed either, so the offer simply stays open.
+        if (applied.empty())
+            return false;
+        _appliedBoostTypes = std::move(applied);
+    }
+
+    if (listener)
+        listener->OnProlongDecisionDone();
+    if (prolongAccepted) {
+        api->OnAssistActionUsed();
+        if (listener)
+            for (const BoostSpawn& spawn : _boostSpawns)
+                listener->OnFailBoostSpawn(*spawn.cell, *spawn.tile);
+    }
+    _boostSpawns.clear();
+
+    auto onDone = std::move(_onDecisionDone);
+    _onDecisionDone = nullptr;
+    onDone(prolongAccepted);
+    return true;
+}
+
+bool FailProlongMech::ApplyBoost(StartAndFailBoostsType boostType)
+{
+    switch (boostType) {
+    case StartAndFailBoostsType::Moves:
+        if (auto* turnMech = api->FindMech<TurnMech>()) {
+            turnMech->AddExtraAvailableTurns(EXTRA_TURNS_FOR_MOVES);
+            return true;
+        }
+        return false;
+    case StartAndFailBoostsType::ColorBomb:
+        return SetBoostMechOnBoard(api->ColorBombMech());
+    case StartAndFailBoostsType::BombAndRocket: {
+        const bool linePlaced = SetBoostMechOnBoard(api->LineMech());
+        const bool bombPlaced = SetBoostMechOnBoard(api->BombMech());
+        return linePlaced || bombPlaced;
+    }
+    case StartAndFailBoostsType::None:
+    case StartAndFailBoostsType::DoubleJet:
+        return false;
+    }
+    return false;
+}
+
+bool FailProlongMech::SetBoostMechOnBoard(IBoostTileMech* boostTileMech)
+{
+    auto* spawnMech = api->FindMech<SpawnMech>();
+    if (boostTileMech == nullptr || spawnMech == nullptr)
+        return false;
+    BoardCell* cell = spawnMech->TryFindCellToSpawnSomething();
+    if (cell == nullptr) {
+        Engine::Log::Error("Не найдена ячейка чтобы сгенерировать буст при попытке пролонгации игрового процесса!");
+        return false;
+    }
+    Tile& tile = boostTileMech->CreateTile();
+    const bool cellHeldTile = cell->fixedTile != nullptr;
+    // A refused spawn has dropped the tile already.
+    if (!spawnMech->StartSpawnProcess(tile, *cell))
+        return false;
+    if (cellHeldTile && cell->fixedTile != nullptr)
+        api->KillTile(*cell->fixedTile, true);
+    _boostSpawns.push_back(BoostSpawn{cell, &tile});
+    return true;
+}
+
+} // namespace Norvellan::Match3

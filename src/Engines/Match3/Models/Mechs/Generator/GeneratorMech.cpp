@@ -1,0 +1,297 @@
+#include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
+
+#include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Bubble/IBubbleMech.h"
+#include "Engines/Match3/Models/Mechs/Generator/GeneratorMechState.h"
+#include "Engines/Match3/Models/Mechs/Generator/IGeneratorMechListener.h"
+#include "Engines/Match3/Models/Mechs/Generator/TileGenerationSource.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
+#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileGenerationSource.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMech.h"
+#include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+
+#include <algorithm>
+
+namespace Norvellan::Match3 {
+
+using Match3Core::GridCell;
+using Match3Core::GridDir;
+
+namespace {
+
+const std::vector<int> NO_COLORS;
+
+} // namespace
+
+GeneratorMech::GeneratorMech() = default;
+GeneratorMech::~GeneratorMech() = default;
+
+void GeneratorMech::Load(Match3Core::BaseLevel& level)
+{
+    BaseApiMech::Load(level);
+    _gravityMech = api->FindMech<GravityMech>();
+    _bubbleMech = api->FindMech<IBubbleMech>(MechId::BUBBLE);
+
+    auto& levelMech = level.GetMech<GeneratorLevelMech>(MechId::GENERATOR);
+    _generatableColorIds = &levelMech.GeneratableColorIds();
+
+    const std::vector<Match3Core::TileVariant>& tileVariants = levelMech.TileVariants();
+    std::vector<TileGenerationSource*> sources;
+    sources.reserve(tileVariants.size());
+    for (const Match3Core::TileVariant& variant : tileVariants) {
+        auto* owner = api->FindMech<ITileOwnMech>(variant.ParentMechId);
+        if (owner == nullptr)
+            throw Match3Core::M3Exception(*this, "Suitable mech is not found for id: " + std::to_string(variant.ParentMechId));
+        TileGenerationSource* source = owner->GetOwnTileGenerationSource(variant.SubId);
+        // A sub id the owner does not make (a colour outside the engine's).
+        if (source == nullptr)
+            throw Match3Core::M3Exception(*this, "Tile generation source is not found for variant: " + variant.ToString());
+        sources.push_back(source);
+    }
+
+    for (const auto& [layout, props] : levelMech.EnumerateAllGenerators())
+        AddGenerator(layout, *props, sources, tileVariants);
+}
+
+void GeneratorMech::AddGenerator(const GeneratorLayout& layout, const GeneratorLevelMech::GeneratorProps& props,
+                                 const std::vector<TileGenerationSource*>& sources,
+                                 const std::vector<Match3Core::TileVariant>& tileVariants)
+{
+    BoardCell* cell = api->GetBoardCell(layout.Pos);
+    if (cell == nullptr)
+        throw Match3Core::M3Exception(*this, "Generator cell is off the board: " + layout.Pos.ToString());
+
+    auto generator = std::make_unique<Generator>(layout, api->Random(), props.VisualItems);
+    for (std::size_t i = 0; i < sources.size() && i < props.Weights.size(); ++i)
+        generator->AddVariant(*sources[i], props.Weights[i], tileVariants[i]);
+    if (_bubbleMech != nullptr && props.BubbleGenProbability > 0.0f)
+        generator->AddBubbleGeneration(props.BubbleGenProbability);
+    if (!props.Drop.Items.empty()) {
+        generator->AddDrop(props.Drop.IsLooped, props.Drop.IsSmart);
+        for (const GeneratorLevelMech::GeneratorDrop::DropItem& item : props.Drop.Items) {
+            const auto found = std::find(tileVariants.begin(), tileVariants.end(), item.TileVariant);
+            if (found == tileVariants.end())
+                throw Match3Core::M3Exception(*this, "Drop item names a tile variant the level does not list: "
+                                                         + item.TileVariant.ToString());
+            generator->AddDropItem(*sources[static_cast<std::size_t>(found - tileVariants.begin())], item.WithBubble,
+                                   item.TileVariant);
+        }
+    }
+
+    Generator& added = *generator;
+    _generators.push_back(std::move(generator));
+    if (layout.Dir == GridDir::DOWN) {
+        _downGeneratorsByPos.Set(layout.Pos, &added);
+        cellsWithDownGenerator.push_back(cell);
+    } else {
+        _upGeneratorsByPos.Set(layout.Pos, &added);
+        cellsWithUpGenerator.push_back(cell);
+    }
+    if (std::find(cellsWithActiveGenerator.begin(), cellsWithActiveGenerator.end(), cell) == cellsWithActiveGenerator.end()) {
+        cellsWithActiveGenerator.push_back(cell);
+        added.isActive = true;
+    }
+}
+
+int GeneratorMech::TryPostLoad(Match3Core::BaseLevel& level)
+{
+    for (const auto& generator : _generators)
+        if (generator->HasZeroTotalWeight())
+            return LevelLoadingResultCode::ZERO_WEIGHTS_IN_GENERATOR;
+    for (const auto& generator : _generators)
+        generator->PostLoad();
+    return BaseApiMech::TryPostLoad(level);
+}
+
+void GeneratorMech::Start()
+{
+    BaseApiMech::Start();
+    for (BoardCell* cell : cellsWithActiveGenerator)
+        ScheduleGenerationForCell(*cell, GENERATION_DELAY);
+}
+
+void GeneratorMech::Dispose()
+{
+    _generators.clear();
+    _downGeneratorsByPos.Clear();
+    _upGeneratorsByPos.Clear();
+    _ownSources.clear();
+    _gravityMech = nullptr;
+    _bubbleMech = nullptr;
+    _generatableColorIds = nullptr;
+    listener = nullptr;
+}
+
+std::unique_ptr<Match3Core::BaseMechState> GeneratorMech::CreateState()
+{
+    return std::make_unique<GeneratorMechState>(_generators.size());
+}
+
+void GeneratorMech::SaveState(Match3Core::BaseMechState& state)
+{
+    auto& typed = dynamic_cast<GeneratorMechState&>(state);
+    typed.cellsWithActiveGenerator = cellsWithActiveGenerator;
+    typed.generators.resize(_generators.size());
+    for (std::size_t i = 0; i < _generators.size(); ++i)
+        _generators[i]->SaveState(typed.generators[i]);
+}
+
+void GeneratorMech::LoadState(const Match3Core::BaseMechState& state)
+{
+    const auto& typed = dynamic_cast<const GeneratorMechState&>(state);
+    if (typed.generators.size() != _generators.size())
+        throw Match3Core::M3Exception(*this, "generator count differs from the saved state");
+    cellsWithActiveGenerator = typed.cellsWithActiveGenerator;
+    for (std::size_t i = 0; i < _generators.size(); ++i)
+        _generators[i]->LoadState(typed.generators[i]);
+}
+
+void GeneratorMech::ScheduleGenerationForCell(BoardCell& cell, int delay)
+{
+    BoardCell* target = &cell;
+    api->ScheduleAction(delay, [this, target] { TryGenerateForCell(*target); });
+}
+
+void GeneratorMech::ReactOnFixTilesInCellAffected(BoardCell& toCell)
+{
+    ScheduleGenerationForCell(toCell, GENERATION_DELAY);
+}
+
+void GeneratorMech::TryGenerateForCell(BoardCell& toCell)
+{
+    Generator* generator = nullptr;
+    if (Generator* const* down = _downGeneratorsByPos.Find(toCell.Pos()); down && (*down)->isActive)
+        generator = *down;
+    else if (Generator* const* up = _upGeneratorsByPos.Find(toCell.Pos()))
+        generator = *up;
+    if (generator == nullptr || !generator->isActive || !api->AllowsFixTilesInCell(toCell, false, false))
+        return;
+
+    bool withBubble = false;
+    bool isVisual = false;
+    Tile& tile = generator->GenerateTile(withBubble, isVisual);
+    if (isVisual && listener != nullptr)
+        listener->OnGeneratorVisualItemGenerated(*generator);
+    if (withBubble && _bubbleMech != nullptr)
+        _bubbleMech->TryGenerateBubbleOnTile(tile);
+
+    const int fallStartTime = api->LevelRoundPassedTime();
+    tile.Move(toCell.Pos().TopLeftNode() + generator->Layout.Dir.Vector() * -1.0f);
+    api->AddTileOnBoard(tile);
+    if (_gravityMech == nullptr)
+        throw Match3Core::M3Exception(*this, "gravity mech required!");
+    _gravityMech->StartOuterMoveProcess(tile, toCell, fallStartTime);
+}
+
+Generator* GeneratorMech::GetActiveGenerator(const GridCell& pos) const
+{
+    if (Generator* const* down = _downGeneratorsByPos.Find(pos); down && (*down)->isActive)
+        return *down;
+    if (Generator* const* up = _upGeneratorsByPos.Find(pos); up && (*up)->isActive)
+        return *up;
+    return nullptr;
+}
+
+std::optional<GridDir> GeneratorMech::GetActiveGeneratorDir(const GridCell& pos) const
+{
+    if (const Generator* generator = GetActiveGenerator(pos))
+        return generator->Layout.Dir;
+    return std::nullopt;
+}
+
+const GeneratorMech::GeneratorMap& GeneratorMech::MapOfDir(GridDir dir) const
+{
+    return dir == GridDir::DOWN ? _downGeneratorsByPos : _upGeneratorsByPos;
+}
+
+Generator& GeneratorMech::GetGenerator(const GridCell& pos, GridDir dir) const
+{
+    Generator* const* found = MapOfDir(dir).Find(pos);
+    if (found == nullptr)
+        throw Match3Core::M3Exception(*this, "generator is not found at " + pos.ToString() + " " + dir.ToString());
+    return **found;
+}
+
+void GeneratorMech::SetGeneratorActive(const GridCell& pos, GridDir dir, bool isActive)
+{
+    Generator& generator = GetGenerator(pos, dir);
+    if (generator.isActive == isActive)
+        return;
+    generator.isActive = isActive;
+    BoardCell* cell = api->GetBoardCell(pos);
+    if (isActive) {
+        cellsWithActiveGenerator.push_back(cell);
+    } else {
+        const auto found = std::find(cellsWithActiveGenerator.begin(), cellsWithActiveGenerator.end(), cell);
+        if (found != cellsWithActiveGenerator.end())
+            cellsWithActiveGenerator.erase(found);
+    }
+    const int delay = api->Random().GetInt(1, MAX_SWITCH_GENERATION_DELAY);
+    ScheduleGenerationForCell(*cell, delay);
+    _generatorIsActiveChanged.Raise(pos, dir, isActive);
+}
+
+void GeneratorMech::SetAllGeneratorsAsSimpleAllColor()
+{
+    auto* simpleTileMech = api->FindMech<SimpleTileMech>();
+    if (simpleTileMech == nullptr)
+        throw Match3Core::M3Exception(*this, "simple tile mech required!");
+    for (const auto& generator : _generators) {
+        generator->ClearVariants();
+        for (const int colorId : Match3Core::BaseM3::Get().ColorIds()) {
+            auto source = std::make_unique<SimpleTileGenerationSource>(*simpleTileMech, colorId);
+            generator->AddVariant(*source, 1.0f, Match3Core::TileVariant(MechId::SIMPLE_TILE, colorId));
+            _ownSources.push_back(std::move(source));
+        }
+    }
+}
+
+bool GeneratorMech::TestHasAnyGeneratorWithVisualItem(bool checkDownGenerators, bool checkUpGenerators) const
+{
+    for (const auto& generator : _generators) {
+        const bool isDown = generator->Layout.Dir == GridDir::DOWN;
+        if (((isDown && checkDownGenerators) || (!isDown && checkUpGenerators)) && !generator->VisualItems.empty())
+            return true;
+    }
+    return false;
+}
+
+bool GeneratorMech::AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId,
+                                                                const Match3Core::GridRect& currentPageArea,
+                                                                const Match3Core::GridRect& nextPageArea)
+{
+    for (const auto& generator : _generators) {
+        const GridCell& pos = generator->Layout.Pos;
+        if (currentPageArea.HasCell(pos) && !nextPageArea.HasCell(pos) && generator->HasDropTileWithoutLoop(tileParentMechId))
+            return false;
+    }
+    return true;
+}
+
+bool GeneratorMech::AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId,
+                                                                const Match3Core::GridRect& currentPageArea,
+                                                                const Match3Core::GridRect& nextPageArea,
+                                                                int initialSubId, int subIdCount, int subIdStep)
+{
+    for (int k = 0; k < subIdCount; ++k) {
+        const int subId = initialSubId + k * subIdStep;
+        for (const auto& generator : _generators) {
+            const GridCell& pos = generator->Layout.Pos;
+            if (currentPageArea.HasCell(pos) && !nextPageArea.HasCell(pos)
+                && generator->HasDropTileWithoutLoop(tileParentMechId, subId))
+                return false;
+        }
+    }
+    return true;
+}
+
+const std::vector<int>& GeneratorMech::GeneratableColorIds() const
+{
+    return _generatableColorIds ? *_generatableColorIds : NO_COLORS;
+}
+
+} // namespace Norvellan::Match3

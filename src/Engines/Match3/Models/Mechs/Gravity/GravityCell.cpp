@@ -1,0 +1,249 @@
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
+
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCellState.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <algorithm>
+
+namespace Norvellan::Match3 {
+
+using Match3Core::GridDir;
+
+namespace {
+
+template <class T>
+void RemoveFirst(std::vector<T*>& list, T* value)
+{
+    const auto it = std::find(list.begin(), list.end(), value);
+    if (it != list.end())
+        list.erase(it);
+}
+
+} // namespace
+
+GravityCell::GravityCell(BoardCell& boardCell, GravityMech* mech)
+    : boardCell(&boardCell)
+    , _mech(mech)
+    , _passages{{{GridDir::LEFT, nullptr}, {GridDir::RIGHT, nullptr}, {GridDir::UP, nullptr}, {GridDir::DOWN, nullptr}}}
+{
+    // Links are made and broken all round long: no allocation once warm.
+    _secondarySourceCells.reserve(4);
+    _secondaryDestCells.reserve(4);
+    _secondarySources.reserve(4);
+    _secondaryDests.reserve(4);
+}
+
+GravityCell* GravityCell::GetPassageCell(GridDir dir) const
+{
+    for (const Passage& passage : _passages)
+        if (passage.dir == dir)
+            return passage.cell;
+    return nullptr;
+}
+
+void GravityCell::SetPassageCell(GridDir dir, GravityCell* cell)
+{
+    for (Passage& passage : _passages)
+        if (passage.dir == dir)
+            passage.cell = cell;
+}
+
+GravityCell* GravityCell::PrimarySourceCell() const
+{
+    return PrimarySource ? PrimarySource->SourceCell : nullptr;
+}
+
+GravityCell* GravityCell::PrimaryDestCell() const
+{
+    return PrimaryDest ? PrimaryDest->DestCell : nullptr;
+}
+
+void GravityCell::AddLink(RouteLink& link)
+{
+    const bool isSource = link.SourceCell == this;
+    if (!isSource && link.DestCell != this)
+        throw Match3Core::M3Exception(*this, "Гравитационной ячейке присвоен неверный участок пути!");
+    const bool hadSource = PrimarySource != nullptr || !_secondarySources.empty();
+    if (link.LinkPriority == RouteLink::Priority::Primary) {
+        if (isSource)
+            PrimaryDest = &link;
+        else
+            PrimarySource = &link;
+    } else if (isSource) {
+        AddSecondaryLinkForSourceCellFast(link);
+    } else {
+        AddSecondaryLinkForDestCellFast(link);
+    }
+    // A new way out may free the cell's tile; a first source may make it a
+    // stopper's feeder.
+    if (isSource)
+        ScheduleTryClearStopperStatus();
+    if (!hadSource && !isSource)
+        ScheduleTrySetStopperStatus();
+}
+
+void GravityCell::RemoveLink(RouteLink& link)
+{
+    const bool isSource = link.SourceCell == this;
+    if (!isSource && link.DestCell != this)
+        throw Match3Core::M3Exception(*this, "У гравитационной ячейки отнимается неверный участок пути!");
+    if (link.LinkPriority == RouteLink::Priority::Secondary) {
+        if (std::find(_secondarySources.begin(), _secondarySources.end(), &link) != _secondarySources.end()) {
+            RemoveFirst(_secondarySourceCells, link.SourceCell);
+            RemoveFirst(_secondarySources, &link);
+        } else if (std::find(_secondaryDests.begin(), _secondaryDests.end(), &link) != _secondaryDests.end()) {
+            RemoveFirst(_secondaryDestCells, link.DestCell);
+            RemoveFirst(_secondaryDests, &link);
+        }
+    } else if (PrimaryDest == &link) {
+        PrimaryDest = nullptr;
+    } else if (PrimarySource == &link) {
+        PrimarySource = nullptr;
+    }
+    // A lost way out may leave the tile stuck.
+    if (isSource)
+        ScheduleTrySetStopperStatus();
+}
+
+void GravityCell::AddSecondaryLinkForSourceCellFast(RouteLink& link)
+{
+    _secondaryDests.push_back(&link);
+    _secondaryDestCells.push_back(link.DestCell);
+}
+
+void GravityCell::AddSecondaryLinkForDestCellFast(RouteLink& link)
+{
+    _secondarySources.push_back(&link);
+    _secondarySourceCells.push_back(link.SourceCell);
+}
+
+void GravityCell::ReleaseBroken(RouteLink* link)
+{
+    link->BreakLink();
+    link->Release();
+}
+
+void GravityCell::ClearPrimarySource()
+{
+    if (PrimarySource)
+        ReleaseBroken(PrimarySource);
+}
+
+void GravityCell::ClearSecondarySources()
+{
+    for (std::size_t i = _secondarySources.size(); i > 0; --i)
+        if (i <= _secondarySources.size())
+            ReleaseBroken(_secondarySources[i - 1]);
+}
+
+void GravityCell::ClearAllLinks(bool keepDestLinks)
+{
+    ClearPrimarySource();
+    ClearSecondarySources();
+    if (keepDestLinks)
+        return;
+    if (PrimaryDest)
+        ReleaseBroken(PrimaryDest);
+    for (std::size_t i = _secondaryDests.size(); i > 0; --i)
+        if (i <= _secondaryDests.size())
+            ReleaseBroken(_secondaryDests[i - 1]);
+}
+
+GravityCell::DetachedLinks GravityCell::DetachDestinationLinks()
+{
+    DetachedLinks links;
+    if (RouteLink* primary = PrimaryDest) {
+        links.Add(primary);
+        primary->BreakLink();
+    }
+    for (std::size_t i = _secondaryDests.size(); i > 0; --i) {
+        if (i > _secondaryDests.size())
+            continue;
+        RouteLink* link = _secondaryDests[i - 1];
+        links.Add(link);
+        link->BreakLink();
+    }
+    return links;
+}
+
+bool GravityCell::HasAnySource() const
+{
+    return hasGenerator || PrimarySource != nullptr || !_secondarySources.empty();
+}
+
+bool GravityCell::HasStrongPrimarySource() const
+{
+    return hasGenerator || (PrimarySource != nullptr && PrimarySource->LinkStrength == RouteLink::Strength::Strong);
+}
+
+bool GravityCell::HasStrongSecondarySource() const
+{
+    return std::any_of(_secondarySources.begin(), _secondarySources.end(),
+                       [](const RouteLink* link) { return link->LinkStrength == RouteLink::Strength::Strong; });
+}
+
+bool GravityCell::HasStrongSource() const
+{
+    return HasStrongPrimarySource() || HasStrongSecondarySource();
+}
+
+bool GravityCell::HasAnyDest() const
+{
+    return PrimaryDest != nullptr || !_secondaryDests.empty();
+}
+
+std::array<GravityCell*, 4> GravityCell::EnumerateDiagonalAdjCells() const
+{
+    const auto gravityOf = [](const BoardCell* cell) { return cell ? cell->gravityCell : nullptr; };
+    const BoardCell* up = boardCell->UpCell;
+    const BoardCell* down = boardCell->DownCell;
+    return {
+        up ? gravityOf(up->LeftCell) : nullptr,
+        up ? gravityOf(up->RightCell) : nullptr,
+        down ? gravityOf(down->LeftCell) : nullptr,
+        down ? gravityOf(down->RightCell) : nullptr,
+    };
+}
+
+void GravityCell::SaveState(GravityCellState& state) const
+{
+    state.outDir = outDir;
+    state.hasGenerator = hasGenerator;
+    state.generatorDir = generatorDir;
+    state.isStopper = isStopper;
+}
+
+void GravityCell::LoadState(const GravityCellState& state)
+{
+    outDir = state.outDir;
+    hasGenerator = state.hasGenerator;
+    generatorDir = state.generatorDir;
+    isStopper = state.isStopper;
+    PrimarySource = nullptr;
+    PrimaryDest = nullptr;
+    _secondarySourceCells.clear();
+    _secondaryDestCells.clear();
+    _secondarySources.clear();
+    _secondaryDests.clear();
+}
+
+std::string GravityCell::ToString() const
+{
+    return boardCell->ToString();
+}
+
+void GravityCell::ScheduleTrySetStopperStatus()
+{
+    if (_mech)
+        _mech->ScheduleTrySetStopperStatusToCell(this);
+}
+
+void GravityCell::ScheduleTryClearStopperStatus()
+{
+    if (_mech)
+        _mech->ScheduleTryClearStopperStatusFromCell(this);
+}
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
+#include "Engines/Match3Core/Grid/GridDir.h"
+#include "Engines/Match3Core/Models/Mechs/Board/BaseTypedBoardCell.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class BoardCell;
+class GravityMech;
+struct GravityCellState;
+
+// The gravity data of one board cell: where its tiles go (out-direction,
+// destination links), where they come from (generator, source links), what
+// lies through each side (passages, which portals redirect) and the
+// stopper bookkeeping of the move control.
+class GravityCell {
+public:
+    // A primary destination and the diagonal ones (a cell has at most two,
+    // the cells in front of it), held inline so detaching allocates nothing.
+    using DetachedLinks = Match3Core::BoardCellList<RouteLink, 9>;
+
+    // One side and the cell through it (null where the board ends).
+    struct Passage {
+        Match3Core::GridDir dir;
+        GravityCell* cell = nullptr;
+    };
+
+    // The mech receives the stopper check requests; a cell made without one
+    // (a test of the route graph alone) makes none.
+    GravityCell(BoardCell& boardCell, GravityMech* mech);
+    GravityCell(const GravityCell&) = delete;
+    GravityCell& operator=(const GravityCell&) = delete;
+
+    // The cell through a main side; null for no cell or another direction.
+    GravityCell* GetPassageCell(Match3Core::GridDir dir) const;
+    void SetPassageCell(Match3Core::GridDir dir, GravityCell* cell);
+    // LEFT, RIGHT, UP, DOWN: the order in which passages are walked.
+    const std::array<Passage, 4>& passageCellsByDir() const { return _passages; }
+
+    GravityCell* PrimarySourceCell() const;
+    GravityCell* PrimaryDestCell() const;
+    const std::vector<GravityCell*>& SecondarySourceCells() const { return _secondarySourceCells; }
+    const std::vector<GravityCell*>& SecondaryDestCells() const { return _secondaryDestCells; }
+    const std::vector<RouteLink*>& SecondarySources() const { return _secondarySources; }
+    const std::vector<RouteLink*>& SecondaryDests() const { return _secondaryDests; }
+
+    // Attaches or detaches a link at this cell, which must be one of its
+    // ends (else an engine fault), with the stopper check requests.
+    void AddLink(RouteLink& link);
+    void RemoveLink(RouteLink& link);
+
+    // Restoring from a state: set the link, check nothing, request nothing.
+    void AddPrimaryLinkForSourceCellFast(RouteLink& link) { PrimaryDest = &link; }
+    void AddPrimaryLinkForDestCellFast(RouteLink& link) { PrimarySource = &link; }
+    void AddSecondaryLinkForSourceCellFast(RouteLink& link);
+    void AddSecondaryLinkForDestCellFast(RouteLink& link);
+
+    // Break and release: the primary source; every secondary source (last first).
+    void ClearPrimarySource();
+    void ClearSecondarySources();
+    // The sources and, unless keepDestLinks, the primary destination and the
+    // secondary ones (last first).
+    void ClearAllLinks(bool keepDestLinks);
+    // Breaks the destination links without releasing them and hands them
+    // over: the primary first, then the secondary ones from the last.
+    DetachedLinks DetachDestinationLinks();
+
+    bool HasAnySource() const;
+    bool HasStrongPrimarySource() const;
+    bool HasStrongSecondarySource() const;
+    bool HasStrongSource() const;
+    bool HasAnyDest() const;
+
+    // Up-left, up-right, down-left, down-right, reached through the up and
+    // down neighbours' links: null wherever a link on the way is missing.
+    std::array<GravityCell*, 4> EnumerateDiagonalAdjCells() const;
+
+    void SaveState(GravityCellState& state) const;
+    // Also forgets every link; the mech then recreates them from their records.
+    void LoadState(const GravityCellState& state);
+
+    // The board cell's text.
+    std::string ToString() const;
+
+    BoardCell* boardCell;
+    Match3Core::GridDir outDir = Match3Core::GridDir::DOWN;
+    bool hasGenerator = false;
+    Match3Core::GridDir generatorDir = Match3Core::GridDir::ZERO;
+    RouteLink* PrimarySource = nullptr;
+    RouteLink* PrimaryDest = nullptr;
+    bool isStopper = false;
+    bool isDestForMoveProcess = false;
+    bool trySetStopperStatusScheduled = false;
+    bool tryClearStopperStatusScheduled = false;
+    bool tryStartMoveProcessFromThisScheduled = false;
+
+private:
+    void ScheduleTrySetStopperStatus();
+    void ScheduleTryClearStopperStatus();
+    void ReleaseBroken(RouteLink* link);
+
+    GravityMech* _mech;
+    std::array<Passage, 4> _passages;
+    std::vector<GravityCell*> _secondarySourceCells;
+    std::vector<GravityCell*> _secondaryDestCells;
+    std::vector<RouteLink*> _secondarySources;
+    std::vector<RouteLink*> _secondaryDests;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,655 @@
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
+
+#include "Engines/Match3/Models/Mechs/Generator/IGeneratorMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMechState.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMoveProcess.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityMechDebugListener.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityMechListener.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/Levels/GravityLevelMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
+#include "Engines/Match3/Models/Mechs/MechStartOrder.h"
+#include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
+#include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Norvellan::Match3 {
+
+using Match3Core::GridDir;
+
+GravityMech::GravityMech()
+    : _routeManager(std::make_unique<RouteManager>(*this))
+    , _outDirApi(std::make_unique<Match3::OutDirApi>(*this))
+{
+}
+
+GravityMech::~GravityMech() = default;
+
+// ---- Life cycle ----
+
+void GravityMech::Load(Match3Core::BaseLevel& level)
+{
+    BaseApiMech::Load(level);
+    _isDisposing = false;
+    _links = &api->RoundShared<RouteLinkRegistry>();
+    _moveProcessStatics = &api->RoundShared<GravityMoveProcessStatics>();
+    const auto* levelMech = level.GetMech<GravityLevelMech>(true);
+    _moveProcessStatics->kinematics.SetupStaticVars(levelMech ? levelMech->MaxVel : 0.0f, levelMech ? levelMech->Acc : 0.0f);
+    _movingTemporaryAffectMechs = api->GetMechsOfType<IGravityMovingTemporaryAffectMech>();
+    _portalMech = api->FindMech<PortalMech>();
+    _generatorMech = api->FindMech<IGeneratorMech>();
+    _outDirsHandle = _outDirApi->OutDirsChangedForCells.Add([this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
+
+    const auto& boardCells = api->BoardCells();
+    _gravityCells.reserve(boardCells.size());
+    for (BoardCell* boardCell : boardCells) {
+        auto cell = std::make_unique<GravityCell>(*boardCell, this);
+        cell->outDir = GridDir::DOWN;
+        boardCell->gravityCell = cell.get();
+        _gravityCells.push_back(std::move(cell));
+    }
+    _moveProcesses.reserve(GravityMoveProcessStatics::POOL_SIZE);
+    _moveProcessesByTile.Reserve(GravityMoveProcessStatics::POOL_SIZE);
+    _tileWalkBuffer.reserve(boardCells.size() * 2);
+    _routeManager->OnLoad();
+}
+
+int GravityMech::TryPostLoad(Match3Core::BaseLevel& level)
+{
+    BaseApiMech::TryPostLoad(level);
+    _routeManager->OnPostLoad();
+    return 0;
+}
+
+int GravityMech::StartOrder() const
+{
+    return MechStartOrder::GRAVITY;
+}
+
+void GravityMech::Start()
+{
+    BaseApiMech::Start();
+    SubscribeHandlers();
+    _routeManager->OnStart();
+    for (BoardCell* boardCell : api->EnabledBoardCells()) {
+        GravityCell* cell = boardCell->gravityCell;
+        if (cell && !cell->PrimaryDestCell() && cell->SecondaryDestCells().empty())
+            TrySetStopperStatusToCell(cell);
+    }
+    const std::vector<Tile*> tiles = api->BoardTiles();
+    for (Tile* tile : tiles)
+        if (tile->isOnBoard && tile->fixedCell)
+            TryStartMoveProcessFromCell(tile->fixedCell->gravityCell);
+}
+
+void GravityMech::SubscribeHandlers()
+{
+    if (_generatorMech)
+        _generatorHandle = _generatorMech->GeneratorIsActiveChanged().Add(
+            [this](Match3Core::GridCell pos, GridDir /*dir*/, bool isActive) { OnGeneratorIsActiveChanged(pos, isActive); });
+    // A cell with a new route is first refilled, then emptied onward.
+    _moveToCellHandle = _routeManager->OnNeedTryMoveToCellByNewRoute.Add([this](GravityCell* cell) { TryStartMoveProcessToCell(cell); });
+    _moveFromCellHandle = _routeManager->OnNeedTryMoveToCellByNewRoute.Add([this](GravityCell* cell) { TryStartMoveProcessFromCell(cell); });
+}
+
+void GravityMech::UnsubscribeHandlers()
+{
+    if (_generatorMech && _generatorHandle)
+        _generatorMech->GeneratorIsActiveChanged().Remove(_generatorHandle);
+    _generatorHandle = 0;
+    _routeManager->OnNeedTryMoveToCellByNewRoute.Remove(_moveToCellHandle);
+    _routeManager->OnNeedTryMoveToCellByNewRoute.Remove(_moveFromCellHandle);
+    _moveToCellHandle = 0;
+    _moveFromCellHandle = 0;
+    _outDirApi->OutDirsChangedForCells.Remove(_outDirsHandle);
+    _outDirsHandle = 0;
+}
+
+void GravityMech::Dispose()
+{
+    // The board is disposed first: board cells and tiles are gone, so nothing
+    // here may reach them.
+    _isDisposing = true;
+    UnsubscribeHandlers();
+    ReleaseAllProcesses();
+    _isTestingForProlong = false;
+    _isStartingMoveProcess = false;
+    _recheckScheduled = false;
+    _extraActionsScheduled = false;
+    _routeManager->Clear();
+    _outDirApi->Clear();
+    debugListener = nullptr;
+    _movingTemporaryAffectMechs.clear();
+    _gravityCells.clear();
+    _portalMech = nullptr;
+    _generatorMech = nullptr;
+}
+
+void GravityMech::ReleaseAllProcesses()
+{
+    for (GravityMoveProcess* process : _moveProcesses)
+        process->Release();
+    _moveProcesses.clear();
+    _moveProcessesByTile.Clear();
+}
+
+std::unique_ptr<Match3Core::BaseMechState> GravityMech::CreateState()
+{
+    return std::make_unique<GravityMechState>(static_cast<int>(api->BoardCells().size()));
+}
+
+void GravityMech::SaveState(Match3Core::BaseMechState& state)
+{
+    auto& gravityState = dynamic_cast<GravityMechState&>(state);
+    gravityState.ReleaseRouteLinkStates();
+    for (RouteLink* link : _links->ActiveLinks())
+        gravityState.GetRouteLinkState().Load(*link);
+    const auto& boardCells = api->BoardCells();
+    gravityState.gravityCells.resize(boardCells.size());
+    for (std::size_t i = 0; i < boardCells.size(); ++i)
+        boardCells[i]->gravityCell->SaveState(gravityState.gravityCells[i]);
+}
+
+void GravityMech::LoadState(const Match3Core::BaseMechState& state)
+{
+    const auto& gravityState = dynamic_cast<const GravityMechState&>(state);
+    _links->ReleaseAllLinksWithoutBreaking();
+    const auto& boardCells = api->BoardCells();
+    for (std::size_t i = 0; i < boardCells.size() && i < gravityState.gravityCells.size(); ++i)
+        boardCells[i]->gravityCell->LoadState(gravityState.gravityCells[i]);
+    for (const auto& linkState : gravityState.routeLinks)
+        _links->AddLinkFromState(*linkState);
+}
+
+// ---- Hooks ----
+
+void GravityMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& fixedCell)
+{
+    GravityCell* cell = fixedCell.gravityCell;
+    TrySetStopperStatusToCell(cell);
+    _routeManager->OnTileFixedToCell(cell);
+    TryStartMoveProcessFromCell(cell);
+}
+
+void GravityMech::OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* unfixedCell)
+{
+    if (!unfixedCell)
+        return;
+    GravityCell* cell = unfixedCell->gravityCell;
+    ClearStopperStatusFromCell(cell);
+    _routeManager->OnTileUnfixedFromCell(cell, _isStartingMoveProcess);
+    TryStartMoveProcessToCell(cell);
+}
+
+void GravityMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
+{
+    if (BoardCell* cell = tileToKill.fixedCell)
+        api->AddTemporaryCellLock(*cell, api->Random().GetInt(KILL_LOCK_MIN, KILL_LOCK_MAX));
+    GravityMoveProcess* const* found = _moveProcessesByTile.Find(&tileToKill);
+    if (!found)
+        return;
+    GravityMoveProcess& process = **found;
+    process.SetIsKilled();
+    _moveProcessesByTile.Remove(&tileToKill);
+    GravityCell& dest = *process.destCell;
+    dest.isDestForMoveProcess = false;
+    _routeManager->HandleGravityMoveProcessEvent(process.fromCell, dest);
+    api->OnFixTilesInCellAffected(*dest.boardCell);
+    TryStartMoveProcessToCell(&dest);
+    if (listener)
+        listener->OnGravityMoveProcessFinished(process);
+    RemoveProcess(process);
+}
+
+bool GravityMech::AllowsFixTilesInCell(BoardCell& targetCell)
+{
+    return !(targetCell.gravityCell && targetCell.gravityCell->isDestForMoveProcess);
+}
+
+bool GravityMech::AllowsTileSpawnOrReplaceAtCell(BoardCell& cell)
+{
+    return AllowsFixTilesInCell(cell);
+}
+
+bool GravityMech::IsStable() const
+{
+    return _moveProcesses.empty() && !_isStartingMoveProcess && !_recheckScheduled && !_extraActionsScheduled;
+}
+
+void GravityMech::UpdateStateInCell(BoardCell* cell)
+{
+    if (!cell)
+        return;
+    if (_routeManager->RoutesAreLoaded())
+        _routeManager->UpdateRoutesAtCell(*cell, true, 0);
+    TryStartMoveProcessFromCell(cell->gravityCell);
+    TryStartMoveProcessToCell(cell->gravityCell);
+}
+
+bool GravityMech::BlocksNearbyPosActionTemporary(Tile& tileToMove, BoardCell& /*fromCell*/, BoardCell& toCell)
+{
+    if (_moveProcessesByTile.ContainsKey(&tileToMove))
+        return true;
+    return toCell.gravityCell && toCell.gravityCell->isDestForMoveProcess;
+}
+
+bool GravityMech::BlocksNearbyPosActionFromCellTemporary(Tile& /*tileToMove*/, BoardCell& /*fromCell*/)
+{
+    return false;
+}
+
+void GravityMech::OnTileExchanged(Tile& srcTile, Tile& destTile)
+{
+    GravityMoveProcess* const* found = _moveProcessesByTile.Find(&srcTile);
+    if (!found)
+        return;
+    GravityMoveProcess& process = **found;
+    process.tile = &destTile;
+    _moveProcessesByTile.Remove(&srcTile);
+    _moveProcessesByTile.Set(&destTile, &process);
+    if (listener)
+        listener->OnGravityMoveProcessTileExchanged(process, srcTile, destTile);
+}
+
+void GravityMech::ReactOnTileMovingAffected(Tile& tile)
+{
+    if (tile.fixedCell)
+        TryStartMoveProcessFromCell(tile.fixedCell->gravityCell);
+}
+
+void GravityMech::ReactOnMovingFromCellAffected(BoardCell* fromBoardCell)
+{
+    if (fromBoardCell)
+        TryStartMoveProcessFromCell(fromBoardCell->gravityCell);
+}
+
+void GravityMech::ReactOnMovingToCellAffected(BoardCell& toBoardCell)
+{
+    TryStartMoveProcessToCell(toBoardCell.gravityCell);
+}
+
+void GravityMech::ResolveRoutesForCell(BoardCell& boardCell)
+{
+    _routeManager->ResolveRoutesForCell(&boardCell);
+}
+
+void GravityMech::RefreshTilePos(Tile& targetTile)
+{
+    if (GravityMoveProcess* const* found = _moveProcessesByTile.Find(&targetTile))
+        (*found)->RefreshTilePos();
+}
+
+void GravityMech::TryStartMoveProcessFromCell(BoardCell* fromBoardCell)
+{
+    if (fromBoardCell)
+        TryStartMoveProcessFromCell(fromBoardCell->gravityCell);
+}
+
+void GravityMech::TryStartMoveProcessToCell(BoardCell* toBoardCell)
+{
+    if (toBoardCell)
+        TryStartMoveProcessToCell(toBoardCell->gravityCell);
+}
+
+void GravityMech::StartOuterMoveProcess(Tile& tileToMove, BoardCell& toBoardCell, int fallStartTime)
+{
+    StartMoveProcess(tileToMove, nullptr, *toBoardCell.gravityCell, fallStartTime);
+}
+
+Tile* GravityMech::FindTileWhichIsMovingToCell(BoardCell& toCell) const
+{
+    for (const GravityMoveProcess* process : _moveProcesses)
+        if (process->destCell->boardCell == &toCell && !process->isKilled && !process->isFinished)
+            return process->tile;
+    return nullptr;
+}
+
+BoardCell* GravityMech::FindCellIntoWhichTileIsMoving(Tile& tile) const
+{
+    for (const GravityMoveProcess* process : _moveProcesses)
+        if (process->tile == &tile)
+            return process->destCell->boardCell;
+    return nullptr;
+}
+
+GravityCell* GravityMech::GetGravityCell(BoardCell& boardCell) const
+{
+    return boardCell.gravityCell;
+}
+
+const Match3Core::M3OrderedSet<RouteLink*>& GravityMech::ActiveLinks() const
+{
+    return _links->ActiveLinks();
+}
+
+void GravityMech::OnGeneratorIsActiveChanged(Match3Core::GridCell pos, bool isActive)
+{
+    BoardCell* boardCell = api->GetBoardCell(pos);
+    if (!boardCell || !boardCell->gravityCell)
+        return;
+    boardCell->gravityCell->hasGenerator = isActive;
+    _routeManager->HandleFieldSituationChangeForCell(*boardCell->gravityCell);
+}
+
+void GravityMech::OnOutDirsChanged(const std::vector<GravityCell*>& cells)
+{
+    for (GravityCell* cell : cells)
+        for (BoardCell* around : cell->boardCell->EnumerateAroundCells(true, false))
+            if (around->gravityCell)
+                _routeManager->HandleFieldSituationChangeForCell(*around->gravityCell);
+}
+
+// ---- Move control ----
+
+template <class TTry>
+bool GravityMech::TryDiagonals(const std::vector<GravityCell*>& cells, TTry&& tryCell)
+{
+    if (cells.empty())
+        return false;
+    if (cells.size() == 1)
+        return tryCell(cells[0]);
+    // Copied: an attempt may change the lists.
+    GravityCell* first = cells[0];
+    GravityCell* second = cells[1];
+    if (!api->Random().GetBool(0.5f))
+        std::swap(first, second);
+    return tryCell(first) || tryCell(second);
+}
+
+void GravityMech::TryStartMoveProcessFromCell(GravityCell* fromCell)
+{
+    if (!fromCell)
+        return;
+    if (fromCell->PrimaryDest) {
+        GravityCell* straight = fromCell->PrimaryDestCell();
+        if (TryStartMoveProcessFromCellToCell(fromCell, straight))
+            return;
+        // The tile waits for the straight way unless it ends in a stopper.
+        if (straight && !straight->isStopper)
+            return;
+    }
+    TryDiagonals(fromCell->SecondaryDestCells(),
+                 [this, fromCell](GravityCell* toCell) { return TryStartMoveProcessFromCellToCell(fromCell, toCell); });
+}
+
+bool GravityMech::IsFreeToSlide(const GravityCell& sourceCell)
+{
+    return !sourceCell.PrimaryDest || !sourceCell.PrimaryDest->DestCell || sourceCell.PrimaryDest->DestCell->isStopper;
+}
+
+void GravityMech::TryStartMoveProcessToCell(GravityCell* toCell)
+{
+    if (!toCell)
+        return;
+    if (TryStartMoveProcessFromCellToCell(toCell->PrimarySourceCell(), toCell))
+        return;
+    TryDiagonals(toCell->SecondarySourceCells(), [this, toCell](GravityCell* fromCell) {
+        return IsFreeToSlide(*fromCell) && TryStartMoveProcessFromCellToCell(fromCell, toCell);
+    });
+}
+
+bool GravityMech::TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell)
+{
+    if (!fromCell || !toCell || !fromCell->boardCell->fixedTile)
+        return false;
+    Tile& tile = *fromCell->boardCell->fixedTile;
+    if (!TestMoveProcessAllowed(tile, *fromCell, *toCell))
+        return false;
+    StartMoveProcess(tile, fromCell, *toCell, -1);
+    return true;
+}
+
+bool GravityMech::TestMoveProcessAllowed(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell)
+{
+    BoardCell& toBoardCell = *toCell.boardCell;
+    if (!toBoardCell.IsEnabled() || toBoardCell.fixedTile)
+        return false;
+    if (fromCell.boardCell->tileMovingLockCount >= 1 || toBoardCell.tileMovingLockCount >= 1)
+        return false;
+    if (tileToMove.movingLockCount >= 1)
+        return false;
+    if (!_isTestingForProlong && _moveProcessesByTile.ContainsKey(&tileToMove))
+        return false;
+    if (toCell.isDestForMoveProcess)
+        return false;
+    for (IGravityMovingTemporaryAffectMech* mech : _movingTemporaryAffectMechs)
+        if (mech->BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell))
+            return false;
+    return true;
+}
+
+void GravityMech::StartMoveProcess(Tile& tileToMove, GravityCell* fromCell, GravityCell& toCell, int fallStartTime)
+{
+    _isStartingMoveProcess = true;
+    _hasBecomeUnstable.Raise();
+    if (fromCell) {
+        api->OnTileMovingStart(tileToMove, toCell.boardCell, fromCell->boardCell);
+        api->AddTemporaryCellLock(*fromCell->boardCell, FREE_CELL_TIMEOUT);
+        api->UnfixTileFromCell(tileToMove, false);
+    } else {
+        api->OnTileMovingStart(tileToMove, toCell.boardCell, nullptr);
+    }
+    GravityMoveProcess& process = _moveProcessStatics->GetInstance();
+    process.Load(*this, tileToMove, fromCell, toCell, fallStartTime);
+    _moveProcesses.push_back(&process);
+    _moveProcessesByTile.Set(&tileToMove, &process);
+    toCell.isDestForMoveProcess = true;
+    _isStartingMoveProcess = false;
+    _routeManager->HandleGravityMoveProcessEvent(fromCell, toCell);
+    if (listener)
+        listener->OnGravityMoveProcessStarted(process);
+}
+
+void GravityMech::OnProcessReachedDestCell(GravityMoveProcess& moveProcess)
+{
+    Tile& tile = *moveProcess.tile;
+    GravityCell& dest = *moveProcess.destCell;
+    api->OnTileMovingFinish(tile, dest.boardCell, moveProcess.fromCell ? moveProcess.fromCell->boardCell : nullptr);
+    _routeManager->HandleGravityMoveProcessEvent(moveProcess.fromCell, dest);
+    if (TryProlongMoveProcess(moveProcess))
+        return;
+    _moveProcessesByTile.Remove(&tile);
+    dest.isDestForMoveProcess = false;
+    moveProcess.isFinished = true;
+    if (listener)
+        listener->OnGravityMoveProcessFinished(moveProcess);
+    api->FixTileInCell(tile, *dest.boardCell, false);
+    RemoveProcess(moveProcess);
+}
+
+bool GravityMech::TryProlongMoveProcess(GravityMoveProcess& moveProcess)
+{
+    GravityCell& current = *moveProcess.destCell;
+    if (GravityCell* straight = current.PrimaryDestCell()) {
+        if (TryProlongMoveProcessToCell(moveProcess, *straight))
+            return true;
+        if (!straight->isStopper)
+            return false;
+    }
+    return TryDiagonals(current.SecondaryDestCells(), [this, &moveProcess](GravityCell* toCell) {
+        return TryProlongMoveProcessToCell(moveProcess, *toCell);
+    });
+}
+
+bool GravityMech::TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell)
+{
+    GravityCell& current = *moveProcess.destCell;
+    Tile& tile = *moveProcess.tile;
+    _isTestingForProlong = true;
+    const bool allowed = TestMoveProcessAllowed(tile, current, toCell);
+    _isTestingForProlong = false;
+    if (!allowed)
+        return false;
+    toCell.isDestForMoveProcess = true;
+    current.isDestForMoveProcess = false;
+    moveProcess.ProlongToCell(toCell);
+    api->OnTileMovingStart(tile, toCell.boardCell, current.boardCell);
+    if (listener)
+        listener->OnProcessProlonged(moveProcess);
+    // A cell a tile passes through is not locked: the next tile may follow at once.
+    _routeManager->UpdateRoutesAtCell(*current.boardCell, true, 0);
+    api->OnFixTilesInCellAffected(*current.boardCell);
+    TryStartMoveProcessToCell(&current);
+    return true;
+}
+
+void GravityMech::RemoveProcess(GravityMoveProcess& process)
+{
+    const auto it = std::find(_moveProcesses.begin(), _moveProcesses.end(), &process);
+    if (it != _moveProcesses.end())
+        _moveProcesses.erase(it);
+    process.Release();
+    if (_moveProcesses.empty() && IsStable())
+        _hasBecomeStable.Raise();
+}
+
+// ---- Stoppers ----
+
+// A cell has at most four diagonal feeders; copied, as the walks recurse.
+std::array<GravityCell*, 4> GravityMech::FirstSecondarySourceCells(const GravityCell& cell)
+{
+    std::array<GravityCell*, 4> sources{};
+    const auto& secondarySources = cell.SecondarySourceCells();
+    for (std::size_t i = 0; i < sources.size() && i < secondarySources.size(); ++i)
+        sources[i] = secondarySources[i];
+    return sources;
+}
+
+bool GravityMech::TestCellIsStopper(const GravityCell* cell)
+{
+    return !cell || cell->isStopper;
+}
+
+void GravityMech::TrySetStopperStatusToCell(GravityCell* cell)
+{
+    if (!cell || cell->isStopper || !cell->boardCell->fixedTile)
+        return;
+    if (GravityCell* straight = cell->PrimaryDestCell(); straight && !straight->isStopper)
+        return;
+    for (const GravityCell* dest : cell->SecondaryDestCells())
+        if (!dest->isStopper)
+            return;
+    cell->isStopper = true;
+    if (debugListener)
+        debugListener->OnCellStopperStateChanged(*cell->boardCell, true);
+    // Every feeder of a new stopper gets a chance to slide diagonally.
+    GravityCell* primarySource = cell->PrimarySourceCell();
+    ScheduleTryStartMoveProcessFromCell(primarySource);
+    TrySetStopperStatusToCell(primarySource);
+    for (GravityCell* source : FirstSecondarySourceCells(*cell))
+        TrySetStopperStatusToCell(source);
+}
+
+void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
+{
+    if (!cell || !cell->isStopper)
+        return;
+    if (cell->boardCell->fixedTile && TestCellIsStopper(cell->PrimaryDestCell())) {
+        const auto& dests = cell->SecondaryDestCells();
+        if (std::none_of(dests.begin(), dests.end(), [](const GravityCell* dest) { return !dest->isStopper; }))
+            return;
+    }
+    ClearStopperStatusFromCell(cell);
+}
+
+void GravityMech::ClearStopperStatusFromCell(GravityCell* cell)
+{
+    if (!cell || !cell->isStopper)
+        return;
+    cell->isStopper = false;
+    if (debugListener)
+        debugListener->OnCellStopperStateChanged(*cell->boardCell, false);
+    if (cell->boardCell->fixedTile)
+        ScheduleTryStartMoveProcessFromCell(cell);
+    ClearStopperStatusFromCell(cell->PrimarySourceCell());
+    for (GravityCell* source : FirstSecondarySourceCells(*cell))
+        ClearStopperStatusFromCell(source);
+}
+
+// ---- Coalesced follow-up work ----
+
+void GravityMech::ScheduleTrySetStopperStatusToCell(GravityCell* cell)
+{
+    if (!cell || _isDisposing)
+        return;
+    cell->trySetStopperStatusScheduled = true;
+    EnsureExtraActionsScheduled();
+}
+
+void GravityMech::ScheduleTryClearStopperStatusFromCell(GravityCell* cell)
+{
+    if (!cell || _isDisposing)
+        return;
+    cell->tryClearStopperStatusScheduled = true;
+    EnsureExtraActionsScheduled();
+}
+
+void GravityMech::ScheduleTryStartMoveProcessFromCell(GravityCell* cell)
+{
+    if (!cell || _isDisposing)
+        return;
+    cell->tryStartMoveProcessFromThisScheduled = true;
+    EnsureExtraActionsScheduled();
+}
+
+void GravityMech::EnsureExtraActionsScheduled()
+{
+    if (_extraActionsScheduled)
+        return;
+    _extraActionsScheduled = true;
+    _hasBecomeUnstable.Raise();
+    api->ScheduleAction(1, [this] { PerformScheduledExtraActions(); });
+}
+
+void GravityMech::PerformScheduledExtraActions()
+{
+    const auto& cells = api->EnabledBoardCells();
+    for (BoardCell* boardCell : cells) {
+        GravityCell* cell = boardCell->gravityCell;
+        if (cell->tryClearStopperStatusScheduled) {
+            cell->tryClearStopperStatusScheduled = false;
+            TryClearStopperStatusFromCell(cell);
+        }
+        if (cell->trySetStopperStatusScheduled) {
+            cell->trySetStopperStatusScheduled = false;
+            TrySetStopperStatusToCell(cell);
+        }
+    }
+    _extraActionsScheduled = false;
+    for (BoardCell* boardCell : cells) {
+        GravityCell* cell = boardCell->gravityCell;
+        if (cell->tryStartMoveProcessFromThisScheduled) {
+            cell->tryStartMoveProcessFromThisScheduled = false;
+            TryStartMoveProcessFromCell(cell);
+        }
+    }
+    if (IsStable())
+        _hasBecomeStable.Raise();
+}
+
+void GravityMech::ScheduleProcessStartChecks()
+{
+    if (_recheckScheduled || _isDisposing)
+        return;
+    _recheckScheduled = true;
+    _hasBecomeUnstable.Raise();
+    api->ScheduleAction(1, [this] { TryStartMoveProcesses(); });
+}
+
+void GravityMech::TryStartMoveProcesses()
+{
+    _recheckScheduled = false;
+    // Copied into a reused buffer: moves may add tiles to the board (spawns).
+    const auto& tiles = api->BoardTiles();
+    _tileWalkBuffer.assign(tiles.begin(), tiles.end());
+    for (Tile* tile : _tileWalkBuffer)
+        if (tile->isOnBoard && tile->fixedCell)
+            TryStartMoveProcessFromCell(tile->fixedCell->gravityCell);
+    if (IsStable())
+        _hasBecomeStable.Raise();
+}
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "Core/Event.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/OutDirApi.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
+#include "Engines/Match3/Models/Mechs/IFixTilesInCellAffectMech.h"
+#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/IStateInCellUpdatableMech.h"
+#include "Engines/Match3/Models/Mechs/ITileExchangeListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
+#include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Utils/M3OrderedMap.h"
+#include "Engines/Match3Core/Utils/M3OrderedSet.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class GravityCell;
+class GravityMoveProcess;
+class GravityMoveProcessStatics;
+class IGeneratorMech;
+class IGravityMechDebugListener;
+class IGravityMechListener;
+class IGravityMovingTemporaryAffectMech;
+class PortalMech;
+class RouteLink;
+class RouteLinkRegistry;
+
+// The rule that makes tiles fall. It owns the gravity cells, the route
+// manager, the out-direction planner and the running move processes, and
+// decides which tile moves where: straight whenever it can, diagonally only
+// when the straight way out of its cell is missing or ends in a stopper, on
+// without stopping when the next way is free. Follow-up work of a burst of
+// board events is coalesced into one pass 1 ms later on the round timeline.
+class GravityMech final : public Match3Core::BaseApiMech<MechApi>,
+                          public IGravityMech,
+                          public ITileFixStateReactMech,
+                          public ITileKillListenMech,
+                          public IFixTilesInCellAffectMech,
+                          public IStabilizableMech,
+                          public IStateInCellUpdatableMech,
+                          public ITileSpawnOrReplaceAffectMech,
+                          public INearbyPosActionTemporaryAffectMech,
+                          public ITileExchangeListenMech {
+public:
+    // Milliseconds for which a cell that a tile has just left stays locked:
+    // what spaces the tiles of a falling column.
+    static constexpr int FREE_CELL_TIMEOUT = 10;
+    // The lock of the cell of a tile killed in it, drawn per kill.
+    static constexpr int KILL_LOCK_MIN = 50;
+    static constexpr int KILL_LOCK_MAX = 65;
+
+    GravityMech();
+    ~GravityMech() override;
+
+    // ---- Life cycle ----
+    void Load(Match3Core::BaseLevel& level) override;
+    // Lays the portal passages.
+    int TryPostLoad(Match3Core::BaseLevel& level) override;
+    int StartOrder() const override;
+    // Routes, initial stoppers, first moves.
+    void Start() override;
+    void Dispose() override;
+    std::unique_ptr<Match3Core::BaseMechState> CreateState() override;
+    void SaveState(Match3Core::BaseMechState& state) override;
+    // Restores every link exactly as saved, without link events or stopper checks.
+    void LoadState(const Match3Core::BaseMechState& state) override;
+
+    // ---- Hooks ----
+    void OnTileFixedInCell(Tile& fixedTile, BoardCell& fixedCell) override;
+    void OnTileUnfixedFromCell(Tile& unfixedTile, BoardCell* unfixedCell) override;
+    void OnBeforeTileKill(Tile& tileToKill, bool isSilent) override;
+    // False while a running move brings a tile into the cell.
+    bool AllowsFixTilesInCell(BoardCell& targetCell) override;
+    bool IsStable() const override;
+    Engine::Event<>& HasBecomeStable() override { return _hasBecomeStable; }
+    Engine::Event<>& HasBecomeUnstable() override { return _hasBecomeUnstable; }
+    void UpdateStateInCell(BoardCell* cell) override;
+    bool AllowsTileSpawnOrReplaceAtCell(BoardCell& cell) override;
+    // Keeps swaps away from falling tiles and from cells a tile falls into.
+    bool BlocksNearbyPosActionTemporary(Tile& tileToMove, BoardCell& fromCell, BoardCell& toCell) override;
+    bool BlocksNearbyPosActionFromCellTemporary(Tile& tileToMove, BoardCell& fromCell) override;
+    void OnTileExchanged(Tile& srcTile, Tile& destTile) override;
+
+    // ---- What the mech API and other mechs ask ----
+    void ReactOnTileMovingAffected(Tile& tile) override;
+    void ReactOnMovingFromCellAffected(BoardCell* fromBoardCell) override;
+    void ReactOnMovingToCellAffected(BoardCell& toBoardCell) override;
+    void ResolveRoutesForCell(BoardCell& boardCell) override;
+    void RefreshTilePos(Tile& targetTile) override;
+    void TryStartMoveProcessFromCell(BoardCell* fromBoardCell);
+    void TryStartMoveProcessToCell(BoardCell* toBoardCell);
+    // A new tile from outside the board (the generator) falls into the cell,
+    // its fall started at fallStartTime. The caller has checked that tiles
+    // may be fixed there.
+    void StartOuterMoveProcess(Tile& tileToMove, BoardCell& toBoardCell, int fallStartTime);
+    // The tile of the first running move (start order) into the cell that is
+    // neither killed nor finished; null when none.
+    Tile* FindTileWhichIsMovingToCell(BoardCell& toCell) const;
+    // The destination of the first running move carrying the tile, or null.
+    BoardCell* FindCellIntoWhichTileIsMoving(Tile& tile) const;
+    GravityCell* GetGravityCell(BoardCell& boardCell) const;
+    RouteManager& GetRouteManagerForHack() { return *_routeManager; }
+    const Match3Core::M3OrderedSet<RouteLink*>& ActiveLinks() const;
+    Match3::OutDirApi& OutDirApi() { return *_outDirApi; }
+
+    // ---- Move control ----
+    void TryStartMoveProcessFromCell(GravityCell* fromCell);
+    void TryStartMoveProcessToCell(GravityCell* toCell);
+    bool TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell);
+    bool TestMoveProcessAllowed(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
+    // fromCell null: a tile from outside the board; fallStartTime -1: now.
+    void StartMoveProcess(Tile& tileToMove, GravityCell* fromCell, GravityCell& toCell, int fallStartTime);
+    // The process reached its target: it goes on or the tile lands.
+    void OnProcessReachedDestCell(GravityMoveProcess& moveProcess);
+    bool TryProlongMoveProcess(GravityMoveProcess& moveProcess);
+    bool TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell);
+
+    // ---- Stoppers ----
+    void TrySetStopperStatusToCell(GravityCell* cell);
+    void TryClearStopperStatusFromCell(GravityCell* cell);
+    void ClearStopperStatusFromCell(GravityCell* cell);
+    // True for a null cell or a stopper.
+    static bool TestCellIsStopper(const GravityCell* cell);
+
+    // ---- Coalesced follow-up work ----
+    void ScheduleTrySetStopperStatusToCell(GravityCell* cell);
+    void ScheduleTryClearStopperStatusFromCell(GravityCell* cell);
+    void ScheduleTryStartMoveProcessFromCell(GravityCell* cell);
+    // A re-check of every fixed tile, 1 ms later (once per burst).
+    void ScheduleProcessStartChecks();
+
+    // ---- Shared parts ----
+    MechApi& Api() const { return *api; }
+    RouteLinkRegistry& Links() const { return *_links; }
+    GravityMoveProcessStatics& MoveProcessStatics() const { return *_moveProcessStatics; }
+    PortalMech* GetPortalMech() const { return _portalMech; }
+
+    // Running moves in start order.
+    const std::vector<GravityMoveProcess*>& moveProcesses() const { return _moveProcesses; }
+
+    // The gravity view; it registers the processes already running when it sets itself.
+    IGravityMechListener* listener = nullptr;
+    IGravityMechDebugListener* debugListener = nullptr;
+
+private:
+    void SubscribeHandlers();
+    void UnsubscribeHandlers();
+    void OnGeneratorIsActiveChanged(Match3Core::GridCell pos, bool isActive);
+    void OnOutDirsChanged(const std::vector<GravityCell*>& cells);
+    void EnsureExtraActionsScheduled();
+    void PerformScheduledExtraActions();
+    void TryStartMoveProcesses();
+    // Tries the only diagonal cell, or the first two in an order drawn with
+    // one GetBool(0.5): true takes the first one first.
+    template <class TTry>
+    bool TryDiagonals(const std::vector<GravityCell*>& cells, TTry&& tryCell);
+    static bool IsFreeToSlide(const GravityCell& sourceCell);
+    static std::array<GravityCell*, 4> FirstSecondarySourceCells(const GravityCell& cell);
+    void RemoveProcess(GravityMoveProcess& process);
+    void ReleaseAllProcesses();
+
+    Engine::Event<> _hasBecomeStable;
+    Engine::Event<> _hasBecomeUnstable;
+    std::unique_ptr<RouteManager> _routeManager;
+    std::unique_ptr<Match3::OutDirApi> _outDirApi;
+    std::vector<std::unique_ptr<GravityCell>> _gravityCells;
+    std::vector<GravityMoveProcess*> _moveProcesses;
+    Match3Core::M3OrderedMap<Tile*, GravityMoveProcess*> _moveProcessesByTile;
+    std::vector<IGravityMovingTemporaryAffectMech*> _movingTemporaryAffectMechs;
+    std::vector<Tile*> _tileWalkBuffer;
+    RouteLinkRegistry* _links = nullptr;
+    GravityMoveProcessStatics* _moveProcessStatics = nullptr;
+    PortalMech* _portalMech = nullptr;
+    IGeneratorMech* _generatorMech = nullptr;
+    Engine::EventHandle _generatorHandle = 0;
+    Engine::EventHandle _moveToCellHandle = 0;
+    Engine::EventHandle _moveFromCellHandle = 0;
+    Engine::EventHandle _outDirsHandle = 0;
+    // The move being tested is a prolongation (the tile already moves).
+    bool _isTestingForProlong = false;
+    bool _isStartingMoveProcess = false;
+    bool _recheckScheduled = false;
+    bool _extraActionsScheduled = false;
+    // While disposing, breaking the links schedules nothing.
+    bool _isDisposing = false;
+};
+
+} // namespace Norvellan::Match3

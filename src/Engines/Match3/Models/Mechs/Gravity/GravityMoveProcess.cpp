@@ -1,0 +1,227 @@
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMoveProcess.h"
+
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
+#include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3Math.h"
+
+#include <climits>
+
+namespace Norvellan::Match3 {
+
+using Match3Core::GridDir;
+using Match3Core::GridPoint;
+using Match3Core::GridVectorF;
+using Match3Core::M3Math;
+
+namespace {
+
+GridPoint CornerOf(const GravityCell& cell)
+{
+    return cell.boardCell->Pos().TopLeftNode();
+}
+
+// Half a cell from the corner towards a side.
+GridPoint HalfStep(const GridPoint& corner, GridDir dir)
+{
+    const GridVectorF half = GridVectorF(dir.Vector()) * 0.5f;
+    return corner + half;
+}
+
+// 1 for a straight step, the engine's square root of 2 for a diagonal one.
+float StepLength(const GridVectorF& delta)
+{
+    if (delta.deltaRow == 0.0f || delta.deltaCol == 0.0f)
+        return M3Math::Abs(delta.deltaRow) + M3Math::Abs(delta.deltaCol);
+    return M3Math::SQRT_2;
+}
+
+} // namespace
+
+const GravityMoveKinematics& GravityMoveProcess::Kinematics() const
+{
+    return _mech->MoveProcessStatics().kinematics;
+}
+
+int GravityMoveProcess::Now() const
+{
+    return _mech->Api().LevelRoundPassedTime();
+}
+
+void GravityMoveProcess::Load(GravityMech& mech, Tile& tileToMove, GravityCell* fromCellToUse,
+                              GravityCell& destCellToUse, int fallStartTime)
+{
+    _mech = &mech;
+    _loadId = mech.MoveProcessStatics().NextLoadId();
+    _portalMech = mech.GetPortalMech();
+    tile = &tileToMove;
+    fromCell = fromCellToUse;
+    destCell = &destCellToUse;
+    direction = GridDir::FromTo(tileToMove.NearestGridCell(), destCellToUse.boardCell->Pos());
+
+    const int now = Now();
+    _startTime = fallStartTime == -1 ? now : fallStartTime;
+    _passedTime = now - _startTime;
+    isFinished = false;
+    isKilled = false;
+    _currentPhaseStartPoint = tileToMove.Pos();
+
+    IsPortal = _portalMech && fromCell && fromCell->PrimaryDest
+               && _portalMech->HasGravityCellPortalToAnotherCellInOutDir(*fromCell, *destCell);
+    if (IsPortal) {
+        LoadPortalEntryPhase(*fromCell);
+        TargetDist = 1.0f;
+    } else {
+        _portal = nullptr;
+        _currentPhaseDelta = CornerOf(*destCell) - _currentPhaseStartPoint;
+        _currentPhaseDist = StepLength(_currentPhaseDelta);
+        TargetDist = _currentPhaseDist;
+    }
+
+    if (fromCell) {
+        _completeDist = 0.0f;
+    } else {
+        // A generated tile may enter a fall already under way, at its speed.
+        const float passedDist = Kinematics().CalcPassedDistByPassedTime(static_cast<float>(_passedTime));
+        TargetDist += passedDist;
+        _completeDist = passedDist;
+    }
+
+    if (IsPortal)
+        ScheduleStep(Kinematics().CalcPassedTimeByPassedDist(0.5f), true);
+    else
+        ScheduleTargetDistReachedStep(Kinematics().CalcPassedTimeByPassedDist(TargetDist));
+}
+
+void GravityMoveProcess::LoadPortalEntryPhase(GravityCell& gatewayCell)
+{
+    const GridPoint corner = CornerOf(gatewayCell);
+    const Match3Core::GridCell& pos = gatewayCell.boardCell->Pos();
+    _portal = _portalMech->GetPortalOnEdge(pos.GetEdge(gatewayCell.outDir));
+    const GridDir gateSide = PortalMech::GetPortalGatewayLayoutFromPos(*_portal, pos).Dir;
+    _currentPhaseDelta = HalfStep(corner, gateSide) - _currentPhaseStartPoint;
+    _currentPhaseDist = 0.5f;
+}
+
+void GravityMoveProcess::ProlongToCell(GravityCell& nextDestCell)
+{
+    _passedTime = Now() - _startTime;
+    _currentPhaseStartPoint = CornerOf(*destCell);
+    _completeDist = TargetDist;
+
+    IsPortal = _portalMech && destCell->PrimaryDest
+               && _portalMech->HasGravityCellPortalToAnotherCellInOutDir(*destCell, nextDestCell);
+    if (IsPortal) {
+        LoadPortalEntryPhase(*destCell);
+        TargetDist += 1.0f;
+    } else {
+        _portal = nullptr;
+        _currentPhaseDelta = GridVectorF(nextDestCell.boardCell->Pos() - destCell->boardCell->Pos());
+        _currentPhaseDist = StepLength(_currentPhaseDelta);
+        TargetDist += _currentPhaseDist;
+    }
+    fromCell = destCell;
+    destCell = &nextDestCell;
+
+    if (IsPortal)
+        ScheduleStep(Kinematics().CalcPassedTimeByPassedDist(TargetDist - 0.5f) - static_cast<float>(_passedTime), true);
+    else
+        ScheduleTargetDistReachedStep(Kinematics().CalcPassedTimeByPassedDist(TargetDist));
+}
+
+void GravityMoveProcess::SetIsKilled()
+{
+    isKilled = true;
+    _loadId = 0;
+}
+
+void GravityMoveProcess::Release()
+{
+    if (_isInPool)
+        throw Match3Core::M3Exception("GravityMoveProcess", "process already released!");
+    GravityMech* mech = _mech;
+    _mech = nullptr;
+    _portalMech = nullptr;
+    tile = nullptr;
+    fromCell = nullptr;
+    destCell = nullptr;
+    _portal = nullptr;
+    _loadId = 0;
+    if (mech)
+        mech->MoveProcessStatics().ReleaseInstance(*this);
+}
+
+GridPoint GravityMoveProcess::GetExpectedTilePosition(float levelRoundPassedTime) const
+{
+    const float fallTime = levelRoundPassedTime - static_cast<float>(_startTime);
+    const float phaseDist = Kinematics().CalcPassedDistByPassedTime(fallTime) - _completeDist;
+    return _currentPhaseStartPoint + _currentPhaseDelta * (phaseDist / _currentPhaseDist);
+}
+
+void GravityMoveProcess::RefreshTilePos()
+{
+    tile->Move(GetExpectedTilePosition(static_cast<float>(Now())));
+}
+
+void GravityMoveProcess::ScheduleTargetDistReachedStep(float reachTime)
+{
+    ScheduleStep(reachTime - static_cast<float>(_passedTime), false);
+}
+
+void GravityMoveProcess::ScheduleStep(float time, bool isPortalMidStep)
+{
+    const int delay = M3Math::Ceil(time);
+    const int loadId = _loadId;
+    // Captures fit std::function's inline buffer: steps allocate nothing.
+    if (isPortalMidStep)
+        _mech->Api().ScheduleAction(delay, [this, loadId] { PerformPortalMidStep(loadId); });
+    else
+        _mech->Api().ScheduleAction(delay, [this, loadId] { PerformTargetDistReachedStep(loadId); });
+}
+
+void GravityMoveProcess::PerformPortalMidStep(int loadId)
+{
+    if (loadId != _loadId)
+        return;
+    _passedTime = Now() - _startTime;
+    const Match3Core::GridCell& destPos = destCell->boardCell->Pos();
+    const GridDir exitSide = PortalMech::GetPortalGatewayLayoutFromPos(*_portal, destPos).Dir;
+    const GridPoint corner = CornerOf(*destCell);
+    _currentPhaseStartPoint = destPos.GetAdjCell(exitSide).TopLeftNode();
+    _currentPhaseDelta = corner - _currentPhaseStartPoint;
+    _currentPhaseDist = 1.0f;
+    ScheduleTargetDistReachedStep(Kinematics().CalcPassedTimeByPassedDist(TargetDist));
+}
+
+void GravityMoveProcess::PerformTargetDistReachedStep(int loadId)
+{
+    if (loadId != _loadId)
+        return;
+    tile->Move(_currentPhaseStartPoint + _currentPhaseDelta);
+    // May prolong, or land the tile and release this process: nothing is read after.
+    _mech->OnProcessReachedDestCell(*this);
+}
+
+GravityMoveProcess& GravityMoveProcessStatics::GetInstance()
+{
+    GravityMoveProcess* process = _pool.GetItem().release();
+    process->_isInPool = false;
+    return *process;
+}
+
+void GravityMoveProcessStatics::ReleaseInstance(GravityMoveProcess& process)
+{
+    process._isInPool = true;
+    _pool.ReleaseItem(std::unique_ptr<GravityMoveProcess>(&process));
+}
+
+int GravityMoveProcessStatics::NextLoadId()
+{
+    _loadIdCounter = _loadIdCounter == INT_MAX ? 1 : _loadIdCounter + 1;
+    return _loadIdCounter;
+}
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Core/Event.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
+#include "Engines/Match3Core/Utils/M3OrderedSet.h"
+#include "Engines/Match3Core/Utils/M3Pool.h"
+
+namespace Norvellan::Match3 {
+
+class RouteLinkState;
+
+// What the route links share: the set of links in the graph, their pool and
+// the change event. One per round (BaseMechApi::RoundShared), so rounds never
+// share links; the pool survives from round to round of the same API.
+//
+// Admission rules (TryMakeLink): a cell fed by a generator takes no link; a
+// cell with a strong primary source takes no further source; a weak primary
+// source gives way only to a strong primary link; a primary link displaces
+// the destination's diagonal feeds; a strong diagonal link replaces a weak
+// one between the same cells; two cells are never joined twice by equivalent
+// links, in either direction.
+class RouteLinkRegistry {
+public:
+    static constexpr int POOL_SIZE = 200;
+
+    RouteLinkRegistry();
+    RouteLinkRegistry(const RouteLinkRegistry&) = delete;
+    RouteLinkRegistry& operator=(const RouteLinkRegistry&) = delete;
+    // Deletes the links still in the graph (the pool deletes its own).
+    ~RouteLinkRegistry();
+
+    // Adds a link when the admission rules allow it; true when one was made.
+    bool TryMakeLink(GravityCell& sourceCell, GravityCell& destCell, RouteLink::Priority priority,
+                     RouteLink::Strength strength, RouteLink::MovingType type);
+    // Recreates a saved link without checks, events or stopper requests.
+    void AddLinkFromState(const RouteLinkState& linkState);
+    // Breaks and releases every link of the graph.
+    void BreakAllLinks();
+    // Releases every link without breaking it and empties the graph (the
+    // cells are reset by their own state loading).
+    void ReleaseAllLinksWithoutBreaking();
+
+    bool IsAlreadyConnectedBySimilarLink(const GravityCell& sourceCell, const GravityCell& destCell,
+                                         RouteLink::Strength strength) const;
+    bool IsPossibleToAddLink(const GravityCell& sourceCell, const GravityCell& destCell, RouteLink::Priority priority,
+                             RouteLink::Strength strength) const;
+    void TryBreakWeakerLinks(GravityCell& sourceCell, GravityCell& destCell, RouteLink::Priority priority,
+                             RouteLink::Strength strength);
+
+    // A link from the pool, bound to this registry.
+    RouteLink& GetInstance();
+
+    const Match3Core::M3OrderedSet<RouteLink*>& ActiveLinks() const { return _activeLinks; }
+    int PooledLinkCount() const { return _pool.StoredItemCount(); }
+
+    // Raised whenever a link is made or broken (not when restored from a state).
+    Engine::Event<> RouteLinkChanged;
+
+private:
+    friend class RouteLink;
+    void OnLinkBroken(RouteLink& link);
+    void OnLinkReleased(RouteLink& link);
+
+    Match3Core::M3OrderedSet<RouteLink*> _activeLinks;
+    Match3Core::M3Pool<RouteLink> _pool{POOL_SIZE};
+};
+
+} // namespace Norvellan::Match3

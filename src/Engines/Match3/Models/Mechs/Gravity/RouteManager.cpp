@@ -1,0 +1,445 @@
+#include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
+
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Generator/IGeneratorMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityMechDebugListener.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
+#include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Norvellan::Match3 {
+
+using Match3Core::GridCell;
+using Match3Core::GridDir;
+using MovingType = RouteLink::MovingType;
+using Priority = RouteLink::Priority;
+using Strength = RouteLink::Strength;
+
+RouteManager::RouteManager(GravityMech& mech) : _mech(mech) {}
+
+void RouteManager::OnLoad()
+{
+    MechApi& api = _mech.Api();
+    _links = &_mech.Links();
+    _routeAffectMechs = api.GetMechsOfType<IGravityRouteAffectMech>();
+    _generatorMech = api.FindMech<IGeneratorMech>();
+    _portalMech = api.FindMech<PortalMech>();
+    LoadDefaultCellPassages();
+}
+
+void RouteManager::OnPostLoad()
+{
+    ResolvePassagesByPortals();
+}
+
+void RouteManager::OnStart()
+{
+    LoadRoutes();
+    _routesAreLoaded = true;
+    _routeLinkChangedHandle = _links->RouteLinkChanged.Add([this] { DispatchRouteLinkChanged(); });
+}
+
+void RouteManager::Clear()
+{
+    if (_links) {
+        _links->BreakAllLinks();
+        _links->RouteLinkChanged.Remove(_routeLinkChangedHandle);
+    }
+    _routeLinkChangedHandle = 0;
+    _routeAffectMechs.clear();
+    _generatorMech = nullptr;
+    _portalMech = nullptr;
+    _routesAreLoaded = false;
+}
+
+void RouteManager::ResolveRoutesForCell(GravityCell* gravCell)
+{
+    if (gravCell)
+        UpdateRoutesAtCell(*gravCell->boardCell, true, 0);
+}
+
+void RouteManager::ResolveRoutesForCell(BoardCell* boardCell)
+{
+    if (boardCell && _routesAreLoaded && boardCell->gravityCell)
+        UpdateRoutesAtCell(*boardCell, true, 0);
+}
+
+RouteManager::SourceState RouteManager::GetSourceState(const GravityCell& cell)
+{
+    if (cell.HasStrongSource())
+        return SourceState::Strong;
+    return cell.HasAnySource() ? SourceState::Weak : SourceState::None;
+}
+
+Strength RouteManager::LinkStrengthOf(const GravityCell& sourceCell)
+{
+    return GetSourceState(sourceCell) == SourceState::Strong ? Strength::Strong : Strength::Weak;
+}
+
+bool RouteManager::IsCanUseCellAsSource(const GravityCell& cell) const
+{
+    return cell.HasAnySource() || cell.isDestForMoveProcess || cell.boardCell->fixedTile != nullptr;
+}
+
+bool RouteManager::IsActiveGeneratorCell(const BoardCell& boardCell) const
+{
+    if (!_generatorMech)
+        return false;
+    const auto& cells = _generatorMech->CellsWithActiveGenerator();
+    return std::find(cells.begin(), cells.end(), &boardCell) != cells.end();
+}
+
+GridDir RouteManager::ActiveGeneratorDir(const BoardCell& boardCell) const
+{
+    if (!_generatorMech)
+        return GridDir::ZERO;
+    return _generatorMech->GetActiveGeneratorDir(boardCell.Pos()).value_or(GridDir::ZERO);
+}
+
+void RouteManager::LoadDefaultCellPassages()
+{
+    const auto gravityOf = [](const BoardCell* cell) { return cell ? cell->gravityCell : nullptr; };
+    for (BoardCell* boardCell : _mech.Api().BoardCells()) {
+        GravityCell& cell = *boardCell->gravityCell;
+        cell.SetPassageCell(GridDir::LEFT, gravityOf(boardCell->LeftCell));
+        cell.SetPassageCell(GridDir::RIGHT, gravityOf(boardCell->RightCell));
+        cell.SetPassageCell(GridDir::UP, gravityOf(boardCell->UpCell));
+        cell.SetPassageCell(GridDir::DOWN, gravityOf(boardCell->DownCell));
+    }
+}
+
+void RouteManager::ResolvePassagesByPortals()
+{
+    if (!_portalMech)
+        return;
+    MechApi& api = _mech.Api();
+    for (const PortalMech::Portal* portal : _portalMech->Portals()) {
+        const PortalGatewayLayout& gateway1 = portal->Gateway1Layout;
+        const PortalGatewayLayout& gateway2 = portal->Gateway2Layout;
+        BoardCell* cell1 = api.GetBoardCell(gateway1.Pos);
+        BoardCell* cell2 = api.GetBoardCell(gateway2.Pos);
+        // The portal block's importer refuses such levels; this is the last guard.
+        if (!cell1 || !cell2)
+            throw Match3Core::M3Exception(_mech, "portal gateway is off the board: " + portal->ToString());
+        cell1->gravityCell->SetPassageCell(gateway1.Dir, cell2->gravityCell);
+        cell2->gravityCell->SetPassageCell(gateway2.Dir, cell1->gravityCell);
+    }
+}
+
+bool RouteManager::TrySetGenerator(BoardCell& boardCell, GridDir generatorDir)
+{
+    if (!TestRouteFromGeneratorAllowed(&boardCell))
+        return false;
+    GravityCell& cell = *boardCell.gravityCell;
+    cell.hasGenerator = true;
+    cell.generatorDir = generatorDir;
+    cell.ClearPrimarySource();
+    cell.ClearSecondarySources();
+    return true;
+}
+
+// Straight chains first, strong before weak; diagonal links only afterwards,
+// into cells that still have no primary source.
+void RouteManager::LoadRoutes()
+{
+    MechApi& api = _mech.Api();
+    static const std::vector<BoardCell*> NO_CELLS;
+    const std::vector<BoardCell*>& generatorCells = _generatorMech ? _generatorMech->CellsWithActiveGenerator() : NO_CELLS;
+    // Copied: laying routes does not switch generators, but a copy keeps the walk safe.
+    const std::vector<BoardCell*> generators(generatorCells.begin(), generatorCells.end());
+    for (BoardCell* boardCell : generators)
+        if (boardCell->gravityCell && TrySetGenerator(*boardCell, ActiveGeneratorDir(*boardCell)))
+            TryPropagatePrimaryLinks(*boardCell->gravityCell, Strength::Strong);
+    for (BoardCell* boardCell : api.BoardCells()) {
+        GravityCell* cell = boardCell->gravityCell;
+        if (cell && !cell->HasAnySource() && IsCanUseCellAsSource(*cell))
+            TryPropagatePrimaryLinks(*cell, Strength::Weak);
+    }
+    for (BoardCell* boardCell : generators)
+        if (boardCell->gravityCell && boardCell->gravityCell->hasGenerator)
+            TryPropagatePrimaryAndSecondaryLinks(*boardCell->gravityCell, Strength::Strong, 0);
+    for (BoardCell* boardCell : api.BoardCells()) {
+        GravityCell* cell = boardCell->gravityCell;
+        if (cell && !cell->HasAnySource() && IsCanUseCellAsSource(*cell))
+            TryPropagatePrimaryAndSecondaryLinks(*cell, Strength::Weak, 0);
+    }
+}
+
+void RouteManager::TryPropagatePrimaryLinks(GravityCell& source, Strength strength)
+{
+    GravityCell* current = &source;
+    while ((current = TryFindAndSetPrimaryDest(*current, strength)) != nullptr) {
+    }
+}
+
+void RouteManager::TryPropagatePrimaryAndSecondaryLinks(GravityCell& source, Strength strength, int depth)
+{
+    if (source.outDir == GridDir::ZERO)
+        return;
+    if (depth > MAX_PROPAGATION_DEPTH)
+        throw Match3Core::M3Exception("RouteManager", "Infinite route recursion!");
+    ++depth;
+    if (GravityCell* target = TryFindAndSetPrimaryDest(source, strength)) {
+        TryPropagatePrimaryAndSecondaryLinks(*target, strength, depth);
+    } else if (GravityCell* dest = source.PrimaryDestCell()) {
+        const bool destHasStrongPrimary = dest->PrimarySource && dest->PrimarySource->LinkStrength == Strength::Strong;
+        if (strength == Strength::Weak || dest->hasGenerator || destHasStrongPrimary)
+            TryPropagatePrimaryAndSecondaryLinks(*dest, strength, depth);
+    }
+    // For a downward out-direction Ccw90 is RIGHT: down-right before down-left.
+    if (GravityCell* target = TryFindAndSetSecondaryDest(source, strength, source.outDir.Ccw90Dir()))
+        TryPropagatePrimaryAndSecondaryLinks(*target, strength, depth);
+    if (GravityCell* target = TryFindAndSetSecondaryDest(source, strength, source.outDir.Cw90Dir()))
+        TryPropagatePrimaryAndSecondaryLinks(*target, strength, depth);
+}
+
+GravityCell* RouteManager::TryFindAndSetPrimaryDest(GravityCell& source, Strength strength)
+{
+    if (source.outDir == GridDir::ZERO)
+        return nullptr;
+    const GridCell& sourcePos = source.boardCell->Pos();
+    GridCell targetPos = sourcePos.GetAdjCell(source.outDir);
+    MovingType type = MovingType::Default;
+    if (_portalMech) {
+        if (const auto behind = _portalMech->GetPosBehindPortalEdge(sourcePos.GetEdge(source.outDir))) {
+            targetPos = *behind;
+            type = MovingType::Portal;
+        }
+    }
+    BoardCell* target = _mech.Api().GetBoardCell(targetPos);
+    if (!target || !target->IsEnabled() || !target->gravityCell)
+        return nullptr;
+    return TrySetPrimarySource(*target->gravityCell, source, strength, type) ? target->gravityCell : nullptr;
+}
+
+GravityCell* RouteManager::TryFindAndSetSecondaryDest(GravityCell& source, Strength strength, GridDir dir)
+{
+    if (source.outDir == GridDir::ZERO)
+        return nullptr;
+    BoardCell* front = source.boardCell->GetAdjCell(source.outDir);
+    if (!front)
+        return nullptr;
+    BoardCell* target = front->GetAdjCell(dir);
+    if (!target || !target->IsEnabled() || !target->gravityCell)
+        return nullptr;
+    return TrySetSecondarySource(*target->gravityCell, source, strength) ? target->gravityCell : nullptr;
+}
+
+bool RouteManager::TrySetPrimarySource(GravityCell& target, GravityCell& source, Strength strength, MovingType type)
+{
+    if (!TestRouteAllowed(source.boardCell, target.boardCell, type) || target.hasGenerator)
+        return false;
+    if (target.PrimarySource && target.PrimarySource->LinkStrength == Strength::Strong)
+        return false;
+    return _links->TryMakeLink(source, target, Priority::Primary, strength, type);
+}
+
+bool RouteManager::TrySetSecondarySource(GravityCell& target, GravityCell& source, Strength strength)
+{
+    if (!TestRouteAllowed(source.boardCell, target.boardCell, MovingType::Default) || target.hasGenerator)
+        return false;
+    if (target.PrimarySource && target.PrimarySource->LinkStrength == Strength::Strong)
+        return false;
+    return _links->TryMakeLink(source, target, Priority::Secondary, strength, MovingType::Default);
+}
+
+bool RouteManager::TestRouteAllowed(BoardCell* fromBoardCell, BoardCell* toBoardCell, MovingType routeType) const
+{
+    if (!fromBoardCell || !toBoardCell || !fromBoardCell->IsEnabled() || !toBoardCell->IsEnabled())
+        return false;
+    if (_mech.Api().TestCellTileSlotOccupied(*toBoardCell))
+        return false;
+    for (IGravityRouteAffectMech* mech : _routeAffectMechs)
+        if (!mech->AllowsGravityRoute(*fromBoardCell, *toBoardCell, routeType))
+            return false;
+    return true;
+}
+
+bool RouteManager::TestRouteFromGeneratorAllowed(BoardCell* toBoardCell) const
+{
+    if (!toBoardCell || !toBoardCell->IsEnabled() || _mech.Api().TestCellTileSlotOccupied(*toBoardCell))
+        return false;
+    for (IGravityRouteAffectMech* mech : _routeAffectMechs)
+        if (!mech->AllowsGravityRouteFromGenerator(*toBoardCell))
+            return false;
+    return true;
+}
+
+void RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth)
+{
+    if (depth == 0)
+        _mech.ScheduleProcessStartChecks();
+    if (depth > MAX_UPDATE_DEPTH)
+        throw Match3Core::M3Exception("RouteManager", "infinite recursion!");
+
+    GravityCell& cell = *boardCell.gravityCell;
+    const SourceState oldState = GetSourceState(cell);
+    GravityCell* const oldPrimaryDest = cell.PrimaryDestCell();
+    std::array<GravityCell*, 4> oldSecondaryDests{};
+    const auto& secondaryDests = cell.SecondaryDestCells();
+    for (std::size_t i = 0; i < oldSecondaryDests.size() && i < secondaryDests.size(); ++i)
+        oldSecondaryDests[i] = secondaryDests[i];
+
+    cell.hasGenerator = false;
+    cell.ClearPrimarySource();
+    cell.ClearSecondarySources();
+
+    if (IsActiveGeneratorCell(boardCell) && TestRouteFromGeneratorAllowed(&boardCell)) {
+        cell.hasGenerator = true;
+        cell.generatorDir = ActiveGeneratorDir(boardCell);
+    }
+
+    // Straight feed: the first neighbour whose way out leads here.
+    if (!cell.hasGenerator) {
+        for (const GravityCell::Passage& passage : cell.passageCellsByDir()) {
+            GravityCell* source = passage.cell;
+            if (!source || !source->boardCell->IsEnabled() || source->outDir == GridDir::ZERO
+                || !IsCanUseCellAsSource(*source))
+                continue;
+            const GridCell& sourcePos = source->boardCell->Pos();
+            MovingType type = MovingType::Default;
+            bool leadsHere;
+            const auto behind = _portalMech ? _portalMech->GetPosBehindPortalEdge(sourcePos.GetEdge(source->outDir))
+                                            : std::nullopt;
+            if (behind) {
+                leadsHere = *behind == boardCell.Pos();
+                type = MovingType::Portal;
+            } else {
+                leadsHere = source->GetPassageCell(source->outDir) == &cell;
+            }
+            if (!leadsHere || !TestRouteAllowed(source->boardCell, &boardCell, type))
+                continue;
+            if (_links->TryMakeLink(*source, cell, Priority::Primary, LinkStrengthOf(*source), type))
+                break;
+        }
+    }
+
+    // Diagonal feed, only when nothing else feeds the cell.
+    if (!cell.HasAnySource()) {
+        for (GravityCell* source : cell.EnumerateDiagonalAdjCells()) {
+            if (!source || !source->boardCell->IsEnabled() || source->outDir == GridDir::ZERO
+                || !IsCanUseCellAsSource(*source))
+                continue;
+            const GridCell front = source->boardCell->Pos().GetAdjCell(source->outDir);
+            if (!front.IsAdjTo(boardCell.Pos()) || !TestRouteAllowed(source->boardCell, &boardCell, MovingType::Default))
+                continue;
+            _links->TryMakeLink(*source, cell, Priority::Secondary, LinkStrengthOf(*source), MovingType::Default);
+        }
+    }
+
+    if (GetSourceState(cell) == oldState && !forceUpdateDestLinks)
+        return;
+
+    const int nextDepth = depth + 1;
+    if (oldPrimaryDest)
+        UpdateRoutesAtCell(*oldPrimaryDest->boardCell, false, nextDepth);
+    if (cell.outDir != GridDir::ZERO) {
+        GravityCell* passage = cell.GetPassageCell(cell.outDir);
+        if (passage && passage->boardCell->IsEnabled())
+            UpdateRoutesAtCell(*passage->boardCell, false, nextDepth);
+    }
+    for (GravityCell* dest : oldSecondaryDests)
+        if (dest)
+            UpdateRoutesAtCell(*dest->boardCell, false, nextDepth);
+    if (cell.outDir != GridDir::ZERO) {
+        if (BoardCell* front = boardCell.GetAdjCell(cell.outDir)) {
+            for (const GridDir side : {cell.outDir.Ccw90Dir(), cell.outDir.Cw90Dir()}) {
+                BoardCell* diagonal = front->GetAdjCell(side);
+                if (diagonal && diagonal->gravityCell)
+                    UpdateRoutesAtCell(*diagonal, false, nextDepth);
+            }
+        }
+    }
+}
+
+void RouteManager::OnTileFixedToCell(GravityCell* gravCell)
+{
+    if (!gravCell || gravCell->hasGenerator || gravCell->HasStrongPrimarySource() || gravCell->HasStrongSecondarySource()
+        || gravCell->HasAnyDest())
+        return;
+    // The cell, now holding a tile, may start weak links onward.
+    UpdateRoutesAtCell(*gravCell->boardCell, true, 0);
+}
+
+void RouteManager::OnTileUnfixedFromCell(GravityCell* gravCell, bool isCausedByMoveProcessStart)
+{
+    if (!gravCell || gravCell->hasGenerator || gravCell->HasStrongPrimarySource() || gravCell->HasStrongSecondarySource()
+        || IsCanUseCellAsSource(*gravCell) || isCausedByMoveProcessStart)
+        return;
+    // The cell can no longer pass anything on.
+    for (RouteLink* link : gravCell->DetachDestinationLinks()) {
+        GravityCell& dest = *link->DestCell;
+        UpdateRoutesAtCell(*dest.boardCell, true, 0);
+        if (!dest.HasAnySource() && !dest.isDestForMoveProcess)
+            TryPropagateFromSourcesLoss(dest);
+        link->Release();
+    }
+    UpdateRoutesAtCell(*gravCell->boardCell, true, 0);
+    if (gravCell->HasAnySource() && !gravCell->isDestForMoveProcess)
+        RaiseNeedTryMove(*gravCell);
+}
+
+void RouteManager::HandleGravityMoveProcessEvent(GravityCell* fromCell, GravityCell& destCell)
+{
+    if (!fromCell || fromCell->hasGenerator || fromCell->HasStrongPrimarySource() || fromCell->HasStrongSecondarySource())
+        return;
+    if (!fromCell->HasAnySource() && !fromCell->isDestForMoveProcess) {
+        for (RouteLink* link : fromCell->DetachDestinationLinks()) {
+            GravityCell& dest = *link->DestCell;
+            UpdateRoutesAtCell(*dest.boardCell, true, 0);
+            if (!dest.HasAnySource() && !dest.isDestForMoveProcess && &dest != &destCell)
+                TryPropagateFromSourcesLoss(dest);
+            link->Release();
+        }
+    }
+    if (!destCell.HasAnySource() && !destCell.isDestForMoveProcess) {
+        UpdateRoutesAtCell(*destCell.boardCell, true, 0);
+        if (!destCell.HasAnySource() && !destCell.isDestForMoveProcess)
+            TryPropagateFromSourcesLoss(destCell);
+    }
+    if (destCell.HasAnySource() && !destCell.isDestForMoveProcess)
+        RaiseNeedTryMove(destCell);
+}
+
+void RouteManager::TryPropagateFromSourcesLoss(GravityCell& cell)
+{
+    for (RouteLink* link : cell.DetachDestinationLinks()) {
+        GravityCell& dest = *link->DestCell;
+        UpdateRoutesAtCell(*dest.boardCell, true, 0);
+        if (!dest.isDestForMoveProcess) {
+            if (dest.HasAnySource())
+                RaiseNeedTryMove(dest);
+            else
+                TryPropagateFromSourcesLoss(dest);
+        }
+        link->Release();
+    }
+}
+
+void RouteManager::HandleFieldSituationChangeForCell(GravityCell& cell)
+{
+    cell.ClearPrimarySource();
+    cell.ClearSecondarySources();
+    for (RouteLink* link : cell.DetachDestinationLinks())
+        link->Release();
+    UpdateRoutesAtCell(*cell.boardCell, true, 0);
+    if (!OnNeedTryMoveToCellByNewRoute.Empty()) {
+        GravityCell* target = &cell;
+        _mech.Api().ScheduleAction(1, [this, target] { RaiseNeedTryMove(*target); });
+    }
+}
+
+void RouteManager::DispatchRouteLinkChanged()
+{
+    if (_mech.debugListener)
+        _mech.debugListener->OnRouteResolved();
+}
+
+} // namespace Norvellan::Match3

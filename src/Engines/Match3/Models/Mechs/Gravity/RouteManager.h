@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Core/Event.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
+#include "Engines/Match3Core/Grid/GridDir.h"
+
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class BoardCell;
+class GravityCell;
+class GravityMech;
+class IGeneratorMech;
+class IGravityRouteAffectMech;
+class PortalMech;
+class RouteLinkRegistry;
+
+// Builds and repairs the route graph: which neighbour feeds each cell
+// straight (possibly through a portal), which diagonal neighbours may slide
+// tiles into it when nothing feeds it straight, and which cells generators
+// feed. A strong link belongs to a chain that starts at a generator, a weak
+// one starts at a cell that only holds a tile. Board events re-resolve the
+// affected cells and spread the change along the graph; re-resolution stops
+// at every cell whose source state did not change unless forced.
+class RouteManager {
+public:
+    // Propagation deeper than this: "Infinite route recursion!".
+    static constexpr int MAX_PROPAGATION_DEPTH = 999;
+    // Re-resolution deeper than this: "infinite recursion!".
+    static constexpr int MAX_UPDATE_DEPTH = 1000;
+
+    explicit RouteManager(GravityMech& mech);
+    RouteManager(const RouteManager&) = delete;
+    RouteManager& operator=(const RouteManager&) = delete;
+
+    // After the gravity cells exist: the route-affecting mechs, the
+    // generator and portal mechs, the plain passages.
+    void OnLoad();
+    // Portal passages.
+    void OnPostLoad();
+    // Lays the initial routes; from now on outside requests re-resolve.
+    void OnStart();
+    // Breaks and releases every link and forgets the round's mechs.
+    void Clear();
+
+    void ResolveRoutesForCell(GravityCell* gravCell);
+    // Ignored before the routes are laid and for a cell without gravity data.
+    void ResolveRoutesForCell(BoardCell* boardCell);
+
+    void OnTileFixedToCell(GravityCell* gravCell);
+    void OnTileUnfixedFromCell(GravityCell* gravCell, bool isCausedByMoveProcessStart);
+    void OnMoveProcessStarted(GravityCell* fromCell, GravityCell& destCell) { HandleGravityMoveProcessEvent(fromCell, destCell); }
+    void OnMoveProcessAborted(GravityCell* fromCell, GravityCell& destCell) { HandleGravityMoveProcessEvent(fromCell, destCell); }
+    void OnMoveProcessReachedDest(GravityCell* fromCell, GravityCell& destCell) { HandleGravityMoveProcessEvent(fromCell, destCell); }
+    void OnGeneratorActiveChanged(GravityCell& gravCell) { HandleFieldSituationChangeForCell(gravCell); }
+    void OnOutDirsChanged(GravityCell& gravCell) { HandleFieldSituationChangeForCell(gravCell); }
+
+    // A move started, was aborted or reached its destination.
+    void HandleGravityMoveProcessEvent(GravityCell* fromCell, GravityCell& destCell);
+    // A generator was switched or the cell's out-direction changed: the cell
+    // is resolved from scratch and, 1 ms later, refilled and emptied onward.
+    void HandleFieldSituationChangeForCell(GravityCell& cell);
+    // The heart of the repair (see the class comment).
+    void UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth);
+
+    bool TrySetGenerator(BoardCell& boardCell, Match3Core::GridDir generatorDir);
+
+    bool TestRouteAllowed(BoardCell* fromBoardCell, BoardCell* toBoardCell, RouteLink::MovingType routeType) const;
+    bool TestRouteFromGeneratorAllowed(BoardCell* toBoardCell) const;
+    // The cell has a source, is a running move's destination or holds a tile.
+    bool IsCanUseCellAsSource(const GravityCell& cell) const;
+
+    void DispatchRouteLinkChanged();
+
+    bool RoutesAreLoaded() const { return _routesAreLoaded; }
+    const std::vector<IGravityRouteAffectMech*>& RouteAffectMechs() const { return _routeAffectMechs; }
+
+    // Raised when a cell got a usable source and should be refilled.
+    Engine::Event<GravityCell*> OnNeedTryMoveToCellByNewRoute;
+
+private:
+    enum class SourceState { None, Weak, Strong };
+
+    static SourceState GetSourceState(const GravityCell& cell);
+    static RouteLink::Strength LinkStrengthOf(const GravityCell& sourceCell);
+
+    void LoadDefaultCellPassages();
+    void ResolvePassagesByPortals();
+    void LoadRoutes();
+    void TryPropagatePrimaryLinks(GravityCell& source, RouteLink::Strength strength);
+    void TryPropagatePrimaryAndSecondaryLinks(GravityCell& source, RouteLink::Strength strength, int depth);
+    // The cell the new link reached, or null.
+    GravityCell* TryFindAndSetPrimaryDest(GravityCell& source, RouteLink::Strength strength);
+    GravityCell* TryFindAndSetSecondaryDest(GravityCell& source, RouteLink::Strength strength, Match3Core::GridDir dir);
+    bool TrySetPrimarySource(GravityCell& target, GravityCell& source, RouteLink::Strength strength,
+                             RouteLink::MovingType type);
+    bool TrySetSecondarySource(GravityCell& target, GravityCell& source, RouteLink::Strength strength);
+    void TryPropagateFromSourcesLoss(GravityCell& cell);
+    // The generator's direction at an active generator cell, else none.
+    bool IsActiveGeneratorCell(const BoardCell& boardCell) const;
+    Match3Core::GridDir ActiveGeneratorDir(const BoardCell& boardCell) const;
+    void RaiseNeedTryMove(GravityCell& cell) { OnNeedTryMoveToCellByNewRoute.Raise(&cell); }
+
+    GravityMech& _mech;
+    RouteLinkRegistry* _links = nullptr;
+    std::vector<IGravityRouteAffectMech*> _routeAffectMechs;
+    IGeneratorMech* _generatorMech = nullptr;
+    PortalMech* _portalMech = nullptr;
+    Engine::EventHandle _routeLinkChangedHandle = 0;
+    bool _routesAreLoaded = false;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,189 @@
+#include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Hit/CellHitHelper.h"
+#include "Engines/Match3/Models/Mechs/Hit/DirectionHitHelper.h"
+#include "Engines/Match3/Models/Mechs/Hit/HitMechState.h"
+#include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
+#include "Engines/Match3/Models/Mechs/Hit/ITileHitAffectMech.h"
+#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <exception>
+
+namespace Norvellan::Match3 {
+
+class HitMech::InstabilityBracket {
+public:
+    explicit InstabilityBracket(HitMech& mech) : _mech(mech) { _mech.AddInstability(); }
+    InstabilityBracket(const InstabilityBracket&) = delete;
+    InstabilityBracket& operator=(const InstabilityBracket&) = delete;
+    ~InstabilityBracket() noexcept(false)
+    {
+        // While a fault unwinds the count is not worth a second fault.
+        if (std::uncaught_exceptions() > _exceptionsAtStart)
+            --_mech._instabilityCount;
+        else
+            _mech.RemoveInstability();
+    }
+
+private:
+    HitMech& _mech;
+    int _exceptionsAtStart = std::uncaught_exceptions();
+};
+
+HitMech::HitMech() = default;
+HitMech::~HitMech() = default;
+
+void HitMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
+{
+    BaseApiMech::Init(descriptor, mechApi);
+    if (api)
+        _pools = &api->RoundShared<HitPools>();
+}
+
+void HitMech::Load(Match3Core::BaseLevel& level)
+{
+    BaseApiMech::Load(level);
+    _cellHitHelper = std::make_unique<CellHitHelper>(*this, *api);
+    _directionHitHelper = std::make_unique<DirectionHitHelper>(*this, *api);
+    _cellHitHelper->Load();
+    _directionHitHelper->Load();
+}
+
+void HitMech::Start()
+{
+    BaseApiMech::Start();
+    for (ITileHitAffectMech* mech : api->GetMechsOfType<ITileHitAffectMech>())
+        _tileHitAffectMechs.push_back(mech);
+}
+
+void HitMech::Dispose()
+{
+    _tileHitAffectMechs.clear();
+    if (_cellHitHelper)
+        _cellHitHelper->Dispose();
+    if (_directionHitHelper)
+        _directionHitHelper->Dispose();
+    _cellHitHelper.reset();
+    _directionHitHelper.reset();
+}
+
+std::unique_ptr<Match3Core::BaseMechState> HitMech::CreateState()
+{
+    return std::make_unique<HitMechState>();
+}
+
+void HitMech::SaveState(Match3Core::BaseMechState& state)
+{
+    dynamic_cast<HitMechState&>(state).nextHitSourceId = _nextHitSourceId;
+}
+
+void HitMech::LoadState(const Match3Core::BaseMechState& state)
+{
+    _nextHitSourceId = dynamic_cast<const HitMechState&>(state).nextHitSourceId;
+}
+
+int HitMech::GenerateHitSourceId()
+{
+    const int id = _nextHitSourceId < 1 ? 1 : _nextHitSourceId;
+    _nextHitSourceId = id + 1;
+    return id;
+}
+
+void HitMech::HitCell(BoardCell& targetCell, HitWave& hitWave, TileSet* gotHitTiles)
+{
+    if (!api->ActivePageBoardCells().Contains(&targetCell))
+        return;
+    InstabilityBracket bracket(*this);
+    _cellHitHelper->Hit(targetCell, hitWave, gotHitTiles);
+}
+
+void HitMech::HitCellEdge(BoardCell& fromCell, BoardCell& toCell, HitWave& hitWave, float tileDetectorSizeDelta,
+                          TileSet* gotHitTiles)
+{
+    if (!api->ActivePageBoardCells().Contains(&toCell))
+        return;
+    InstabilityBracket bracket(*this);
+    _directionHitHelper->Hit(fromCell, toCell, hitWave, tileDetectorSizeDelta, gotHitTiles);
+}
+
+void HitMech::HitTile(Tile& targetTile, Hit& hit)
+{
+    if (!TestTileHitAllowed(&targetTile))
+        return;
+    auto* owner = dynamic_cast<ITileOwnMech*>(targetTile.ParentMech());
+    if (!owner)
+        return;
+    InstabilityBracket bracket(*this);
+    owner->ReactOnOwnTileHit(targetTile, hit);
+}
+
+bool HitMech::TestTileHitAllowed(Tile* targetTile)
+{
+    if (!targetTile)
+        throw Match3Core::M3Exception(*this, "TestTileHitAllowed error2!");
+    if (targetTile->hitLockCount != 0)
+        return false;
+    for (ITileHitAffectMech* mech : _tileHitAffectMechs)
+        if (!mech->TestAllowsTileHit(*targetTile))
+            return false;
+    return true;
+}
+
+void HitMech::AddTileHitLock(Tile& tile)
+{
+    ++tile.hitLockCount;
+}
+
+void HitMech::RemoveTileHitLock(Tile& tile)
+{
+    --tile.hitLockCount;
+    if (tile.hitLockCount < 0)
+        throw Match3Core::M3Exception(*this, "wrong hitLockCount!");
+}
+
+void HitMech::HitOneCellOnly(BoardCell& targetCell, HitStrength strength, int colorId, int sourceId)
+{
+    InstabilityBracket bracket(*this);
+    HitWaveHandle wave = HitWave::GetInstance(*_pools, strength, colorId, sourceId, false, false);
+    HitCell(targetCell, *wave, nullptr);
+}
+
+void HitMech::HitOneCellEdgeOnly(BoardCell& fromCell, BoardCell& toCell, HitStrength strength, int colorId,
+                                 int sourceId)
+{
+    InstabilityBracket bracket(*this);
+    HitWaveHandle wave = HitWave::GetInstance(*_pools, strength, colorId, sourceId, false, false);
+    HitCellEdge(fromCell, toCell, *wave, 0.0f, nullptr);
+}
+
+bool HitMech::MakeShortNearbyWeakHit(BoardCell& fromCell, BoardCell& toCell, int hitColorId, int hitSourceId,
+                                     bool edgeOnly)
+{
+    InstabilityBracket bracket(*this);
+    HitWaveHandle wave = HitWave::GetInstance(*_pools, HitStrength::Weak, hitColorId, hitSourceId, false, false);
+    HitCellEdge(fromCell, toCell, *wave, 0.0f, nullptr);
+    if (edgeOnly || wave->IsStopped())
+        return false;
+    HitCell(toCell, *wave, nullptr);
+    return true;
+}
+
+void HitMech::AddInstability()
+{
+    ++_instabilityCount;
+    if (_instabilityCount == 1)
+        _hasBecomeUnstable.Raise();
+}
+
+void HitMech::RemoveInstability()
+{
+    --_instabilityCount;
+    if (_instabilityCount < 0)
+        throw Match3Core::M3Exception(*this, "instabilityCount error!");
+    if (_instabilityCount == 0)
+        _hasBecomeStable.Raise();
+}
+
+} // namespace Norvellan::Match3

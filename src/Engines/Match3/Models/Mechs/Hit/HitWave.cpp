@@ -1,0 +1,90 @@
+#include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
+
+#include "Engines/Match3Core/Models/BaseMechApi.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+namespace Norvellan::Match3 {
+
+void HitWaveReleaser::operator()(HitWave* wave) const
+{
+    HitPools* pools = wave->_pools;
+    wave->_pools = nullptr;
+    pools->waves.ReleaseItem(std::unique_ptr<HitWave>(wave));
+}
+
+void HitReleaser::operator()(Hit* hit) const
+{
+    HitPools* pools = hit->_pools;
+    hit->_pools = nullptr;
+    hit->_parentWave = nullptr;
+    pools->hits.ReleaseItem(std::unique_ptr<Hit>(hit));
+}
+
+HitWaveHandle HitWave::GetInstance(Match3Core::BaseMechApi& api, HitStrength strength, int colorId, int sourceId,
+                                   bool isLine, bool isHypo)
+{
+    return GetInstance(api.RoundShared<HitPools>(), strength, colorId, sourceId, isLine, isHypo);
+}
+
+HitWaveHandle HitWave::GetInstance(HitPools& pools, HitStrength strength, int colorId, int sourceId, bool isLine,
+                                   bool isHypo)
+{
+    HitWaveHandle wave(pools.waves.GetItem().release());
+    wave->_pools = &pools;
+    wave->_strength = strength;
+    wave->_colorId = colorId;
+    wave->_sourceId = sourceId;
+    wave->_isLine = isLine;
+    wave->_isHypo = isHypo;
+    wave->_isStopped = false;
+    return wave;
+}
+
+void HitWave::Init(Match3Core::BaseMechApi& api)
+{
+    api.RoundShared<HitPools>();
+}
+
+HitHandle HitWave::GetNextHit()
+{
+    if (_isStopped)
+        throw Match3Core::M3Exception(*this, "can't get hit from wave which is stopped");
+    return Hit::GetInstance(*this, *_pools);
+}
+
+HitHandle Hit::GetInstance(HitWave& parentWave, HitPools& pools)
+{
+    HitHandle hit(pools.hits.GetItem().release());
+    hit->_pools = &pools;
+    hit->_parentWave = &parentWave;
+    hit->_isStopped = false;
+    hit->_isHypo = parentWave.IsHypo();
+    return hit;
+}
+
+void Hit::StopParentWave()
+{
+    _parentWave->Stop();
+}
+
+HitStrength Hit::Strength() const
+{
+    return _parentWave->Strength();
+}
+
+int Hit::ColorId() const
+{
+    return _parentWave->ColorId();
+}
+
+int Hit::SourceId() const
+{
+    return _parentWave->SourceId();
+}
+
+bool Hit::ParentWaveIsLine() const
+{
+    return _parentWave->IsLine();
+}
+
+} // namespace Norvellan::Match3

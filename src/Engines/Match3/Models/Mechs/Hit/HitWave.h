@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Engines/Match3/Models/Mechs/Hit/HitStrength.h"
+#include "Engines/Match3Core/Utils/M3Pool.h"
+
+#include <memory>
+#include <string>
+
+namespace Norvellan::Match3Core {
+class BaseMechApi;
+}
+
+namespace Norvellan::Match3 {
+
+class Hit;
+class HitWave;
+
+// Returns a wave or a hit to its round's pool when its handle lets go.
+struct HitWaveReleaser {
+    void operator()(HitWave* wave) const;
+};
+struct HitReleaser {
+    void operator()(Hit* hit) const;
+};
+using HitWaveHandle = std::unique_ptr<HitWave, HitWaveReleaser>;
+using HitHandle = std::unique_ptr<Hit, HitReleaser>;
+
+// The round's pools of waves and hits (20 of each made up front).
+struct HitPools {
+    static constexpr int INITIAL_ITEM_COUNT = 20;
+
+    Match3Core::M3Pool<HitWave> waves{INITIAL_ITEM_COUNT};
+    Match3Core::M3Pool<Hit> hits{INITIAL_ITEM_COUNT};
+};
+
+// What every hit of one effect shares: strength, colour, source id and the
+// line and hypothetical flags. Taken from the round's pool and given back by
+// whoever took it, in the same call chain (or at the end of the effect
+// process that owns it).
+class HitWave {
+public:
+    // A wave from the round's pool with the given values, not stopped.
+    static HitWaveHandle GetInstance(Match3Core::BaseMechApi& api, HitStrength strength, int colorId, int sourceId,
+                                     bool isLine, bool isHypo);
+    static HitWaveHandle GetInstance(HitPools& pools, HitStrength strength, int colorId, int sourceId, bool isLine,
+                                     bool isHypo);
+    // Makes sure the round's pools exist.
+    static void Init(Match3Core::BaseMechApi& api);
+
+    // A new hit of this wave; a stopped wave throws "can't get hit from wave
+    // which is stopped".
+    HitHandle GetNextHit();
+
+    void Stop() { _isStopped = true; }
+    void UnStop() { _isStopped = false; }
+
+    HitStrength Strength() const { return _strength; }
+    int ColorId() const { return _colorId; }
+    int SourceId() const { return _sourceId; }
+    bool IsLine() const { return _isLine; }
+    bool IsStopped() const { return _isStopped; }
+    bool IsHypo() const { return _isHypo; }
+
+    std::string GetM3SenderTitle() const { return "HitWave"; }
+
+private:
+    friend struct HitWaveReleaser;
+
+    HitPools* _pools = nullptr;
+    HitStrength _strength = HitStrength::Strong;
+    int _colorId = 0;
+    int _sourceId = 0;
+    bool _isLine = false;
+    bool _isStopped = false;
+    bool _isHypo = false;
+};
+
+// One delivery of a wave to one target. Stopping the hit shields whatever
+// comes after the stopping reactor in the walk; stopping the parent wave
+// tells the effect that owns the wave to stop.
+class Hit {
+public:
+    static HitHandle GetInstance(HitWave& parentWave, HitPools& pools);
+
+    void Stop() { _isStopped = true; }
+    // Stops the wave and leaves this hit going.
+    void StopParentWave();
+
+    HitStrength Strength() const;
+    int ColorId() const;
+    int SourceId() const;
+    bool ParentWaveIsLine() const;
+    bool IsStopped() const { return _isStopped; }
+    bool IsHypo() const { return _isHypo; }
+    HitWave* ParentWave() const { return _parentWave; }
+
+private:
+    friend struct HitReleaser;
+
+    HitPools* _pools = nullptr;
+    HitWave* _parentWave = nullptr;
+    bool _isStopped = false;
+    bool _isHypo = false;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+class Tile;
+
+// Told when a tile enters or leaves the active progression page. While the
+// round has one, the mech API tracks which tiles are on the page.
+class ITileMovingListenMech {
+public:
+    virtual ~ITileMovingListenMech() = default;
+    virtual void OnTileEnteredActivePage(Tile& enteredTile) = 0;
+    virtual void OnTileLeftActivePage(Tile& leftTile) = 0;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,165 @@
+#include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
+
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+namespace Norvellan::Match3 {
+
+namespace {
+
+// Enough for the largest detections (a cross of rows of five gathers a few
+// dozen patterns), so detection does not allocate once warmed up.
+constexpr int RESERVED_PATTERN_COUNT = 64;
+constexpr int RESERVED_CELL_COUNT = 32;
+
+} // namespace
+
+MatchDetectionData::MatchDetectionData(MatchCellsDataPool* cellsDataPool) : _cellsDataPool(cellsDataPool)
+{
+    _detectedMatchDatas.reserve(RESERVED_PATTERN_COUNT);
+    _adjCells.reserve(RESERVED_CELL_COUNT);
+    involvedCells.Reserve(RESERVED_CELL_COUNT);
+}
+
+// Patterns still held are freed, not pooled: the pool may be gone by now
+// (the owner clears the record while its round lives).
+MatchDetectionData::~MatchDetectionData() = default;
+
+void MatchDetectionData::Load(const CellSet& available, BoardCell* origin, bool autoMatch)
+{
+    availableForMatchCells = &available;
+    originCell = origin;
+    colorId = origin->fixedTile->ColorId();
+    _fakeCell = nullptr;
+    _fakeTile = nullptr;
+    isAutoMatch = autoMatch;
+    TestOriginCellMatches();
+}
+
+void MatchDetectionData::LoadFromTile(const CellSet& available, BoardCell* origin, const Tile& tile,
+                                      BoardCell* fakeCell, Tile* fakeTile)
+{
+    availableForMatchCells = &available;
+    originCell = origin;
+    colorId = tile.ColorId();
+    _fakeCell = fakeCell;
+    _fakeTile = fakeTile;
+    isAutoMatch = false;
+    TestOriginCellMatches();
+}
+
+void MatchDetectionData::TestOriginCellMatches()
+{
+    bestDetectedType = nullptr;
+    leftCellMatches = TestCellMatches(originCell->LeftCell);
+    rightCellMatches = TestCellMatches(originCell->RightCell);
+    upCellMatches = TestCellMatches(originCell->UpCell);
+    downCellMatches = TestCellMatches(originCell->DownCell);
+}
+
+bool MatchDetectionData::TestCellMatches(const BoardCell* cell) const
+{
+    if (!cell || cell->matchingLockCount != 0)
+        return false;
+    auto* key = const_cast<BoardCell*>(cell);
+    if (!availableForMatchCells || !availableForMatchCells->Contains(key))
+        return false;
+    const Tile* tile = (_fakeCell && cell == _fakeCell) ? _fakeTile : cell->fixedTile;
+    return tile && tile->hasColor && tile->ColorId() == colorId && tile->colorLockCount == 0;
+}
+
+void MatchDetectionData::AddDetectedMatchData(const MatchType& type, BoardCell* cell1, BoardCell* cell2)
+{
+    BoardCell* const cells[] = {cell1, cell2};
+    AddDetectedMatchData(type, cells, 2);
+}
+
+void MatchDetectionData::AddDetectedMatchData(const MatchType& type, BoardCell* cell1, BoardCell* cell2,
+                                              BoardCell* cell3)
+{
+    BoardCell* const cells[] = {cell1, cell2, cell3};
+    AddDetectedMatchData(type, cells, 3);
+}
+
+void MatchDetectionData::AddDetectedMatchData(const MatchType& type, BoardCell* cell1, BoardCell* cell2,
+                                              BoardCell* cell3, BoardCell* cell4)
+{
+    BoardCell* const cells[] = {cell1, cell2, cell3, cell4};
+    AddDetectedMatchData(type, cells, 4);
+}
+
+void MatchDetectionData::AddDetectedMatchData(const MatchType& type, BoardCell* const* cells, int count)
+{
+    if (!_cellsDataPool)
+        throw Match3Core::M3Exception("MatchDetectionData", "pattern pool is not set");
+    for (int i = 0; i < count; ++i)
+        involvedCells.Add(cells[i]);
+    auto data = MatchCellsData::GetInstance(*_cellsDataPool);
+    data->SetType(&type).AddCell(originCell);
+    for (int i = 0; i < count; ++i)
+        data->AddCell(cells[i]);
+    _detectedMatchDatas.push_back(std::move(data));
+    detectedMatchDataWasAdded = true;
+}
+
+bool MatchDetectionData::RunTypePass(bool stopAtFirstDetectedType)
+{
+    for (const MatchType* type : MatchType::PriorityList()) {
+        detectedMatchDataWasAdded = false;
+        type->TryDetectAndAddMatchDatas(*this);
+        if (detectedMatchDataWasAdded && !bestDetectedType) {
+            bestDetectedType = type;
+            if (stopAtFirstDetectedType)
+                return true;
+        }
+    }
+    return bestDetectedType != nullptr;
+}
+
+const MatchCellsData* MatchDetectionData::GetBestMatchCellsData() const
+{
+    for (const auto& data : _detectedMatchDatas)
+        if (data->Type == bestDetectedType)
+            return data.get();
+    return nullptr;
+}
+
+const std::vector<BoardCell*>& MatchDetectionData::GetAdjacentCells()
+{
+    if (_adjCellsIsDefined)
+        return _adjCells;
+    for (BoardCell* cell : involvedCells)
+        cell->matchMark = 1;
+    for (BoardCell* cell : involvedCells) {
+        for (BoardCell* adj : {cell->RightCell, cell->LeftCell, cell->UpCell, cell->DownCell}) {
+            if (adj && adj->matchMark == 0) {
+                adj->matchMark = 1;
+                _adjCells.push_back(adj);
+            }
+        }
+    }
+    for (BoardCell* cell : involvedCells)
+        cell->matchMark = 0;
+    for (BoardCell* cell : _adjCells)
+        cell->matchMark = 0;
+    _adjCellsIsDefined = true;
+    return _adjCells;
+}
+
+void MatchDetectionData::Clear()
+{
+    for (auto& data : _detectedMatchDatas)
+        MatchCellsData::Release(*_cellsDataPool, std::move(data));
+    _detectedMatchDatas.clear();
+    involvedCells.Clear();
+    _adjCells.clear();
+    availableForMatchCells = nullptr;
+    _fakeCell = nullptr;
+    _fakeTile = nullptr;
+    _adjCellsIsDefined = false;
+    isAutoMatch = false;
+}
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,246 @@
+#include "Engines/Match3/Models/Mechs/Match/MatchFieldSearch.h"
+
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
+#include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+namespace Norvellan::Match3 {
+
+namespace {
+
+BoardCell* L(BoardCell* cell) { return cell ? cell->LeftCell : nullptr; }
+BoardCell* R(BoardCell* cell) { return cell ? cell->RightCell : nullptr; }
+BoardCell* U(BoardCell* cell) { return cell ? cell->UpCell : nullptr; }
+BoardCell* D(BoardCell* cell) { return cell ? cell->DownCell : nullptr; }
+
+// A tile that can really take part in a match: it has a colour and no colour lock.
+bool CanMatch(const Tile* tile)
+{
+    return tile->hasColor && tile->colorLockCount == 0;
+}
+
+bool SameColor(const Tile* swapTile, const Tile* fixedTile)
+{
+    return CanMatch(fixedTile) && fixedTile->ColorId() == swapTile->ColorId();
+}
+
+} // namespace
+
+MatchFieldSearch::MatchFieldSearch(MatchDetectionData& detectionData) : _detectionData(detectionData) {}
+
+bool MatchFieldSearch::TryDetectHypotethicalMatch(const CellSet& available, BoardCell* origin, Tile* tile,
+                                                  BoardCell* fakeCell, Tile* fakeTile)
+{
+    if (!tile || !tile->hasColor || tile->colorLockCount != 0)
+        return false;
+    _detectionData.Clear();
+    _detectionData.LoadFromTile(available, origin, *tile, fakeCell, fakeTile);
+    return _detectionData.RunTypePass(true);
+}
+
+void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked)
+{
+    _miniSwapMatch3DetectionInfos.clear();
+    _miniSwapMatch4DetectionInfos.clear();
+    _miniSwapMatchDetectionTargetCells.Clear();
+    for (BoardCell* cell : fieldCells)
+        _miniSwapMatchDetectionTargetCells.Add(cell);
+    _isSwapBlocked = &isBlocked;
+    _swapSearchIsPrepared = true;
+
+    for (BoardCell* c : fieldCells) {
+        // Lines of three: the moving tile completes two that stay.
+        TryAddMiniSwapMatch3DetectionInfo(c, R(c), U(L(c)), L(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, R(c), D(L(c)), L(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, R(c), L(L(c)), L(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, L(c), U(R(c)), R(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, L(c), D(R(c)), R(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, L(c), R(R(c)), R(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, D(c), L(U(c)), U(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, D(c), R(U(c)), U(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, D(c), U(U(c)), U(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, U(c), L(D(c)), D(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, U(c), R(D(c)), D(c));
+        TryAddMiniSwapMatch3DetectionInfo(c, U(c), D(D(c)), D(c));
+        TryAddMiniSwapMatch3DetectionInfo(L(c), R(c), U(c), c);
+        TryAddMiniSwapMatch3DetectionInfo(L(c), R(c), D(c), c);
+        TryAddMiniSwapMatch3DetectionInfo(U(c), D(c), L(c), c);
+        TryAddMiniSwapMatch3DetectionInfo(U(c), D(c), R(c), c);
+        // Squares: the moving tile completes three that stay.
+        TryAddMiniSwapMatch4DetectionInfo(D(c), R(c), D(R(c)), U(c), c);
+        TryAddMiniSwapMatch4DetectionInfo(D(c), R(c), D(R(c)), L(c), c);
+        TryAddMiniSwapMatch4DetectionInfo(D(c), L(c), D(L(c)), U(c), c);
+        TryAddMiniSwapMatch4DetectionInfo(D(c), L(c), D(L(c)), R(c), c);
+        TryAddMiniSwapMatch4DetectionInfo(U(c), R(c), U(R(c)), D(c), c);
+        TryAddMiniSwapMatch4DetectionInfo(U(c), R(c), U(R(c)), L(c), c);
+        TryAddMiniSwapMatch4DetectionInfo(U(c), L(c), U(L(c)), D(c), c);
+        TryAddMiniSwapMatch4DetectionInfo(U(c), L(c), U(L(c)), R(c), c);
+    }
+    _isSwapBlocked = nullptr;
+}
+
+bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const
+{
+    return !_isSwapBlocked || !*_isSwapBlocked || !(*_isSwapBlocked)(swapInCell, swapOutCell);
+}
+
+bool MatchFieldSearch::TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2,
+                                                         BoardCell* swapInCell, BoardCell* swapOutCell)
+{
+    if (!swapOutCell || !_miniSwapMatchDetectionTargetCells.Contains(swapOutCell))
+        return false;
+    if (!TestCellSuitedForMatchDetection(fixCell1) || !TestCellSuitedForMatchDetection(fixCell2)
+        || !TestCellSuitedForMatchDetection(swapInCell))
+        return false;
+    if (!SwapAllowed(swapInCell, swapOutCell))
+        return false;
+    _miniSwapMatch3DetectionInfos.push_back({fixCell1->fixedTile, fixCell2->fixedTile, swapInCell->fixedTile, swapOutCell});
+    return true;
+}
+
+bool MatchFieldSearch::TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
+                                                         BoardCell* swapInCell, BoardCell* swapOutCell)
+{
+    if (!swapOutCell || !_miniSwapMatchDetectionTargetCells.Contains(swapOutCell))
+        return false;
+    if (!TestCellSuitedForMatchDetection(fixCell1) || !TestCellSuitedForMatchDetection(fixCell2)
+        || !TestCellSuitedForMatchDetection(fixCell3) || !TestCellSuitedForMatchDetection(swapInCell))
+        return false;
+    if (!SwapAllowed(swapInCell, swapOutCell))
+        return false;
+    _miniSwapMatch4DetectionInfos.push_back(
+        {fixCell1->fixedTile, fixCell2->fixedTile, fixCell3->fixedTile, swapInCell->fixedTile, swapOutCell});
+    return true;
+}
+
+bool MatchFieldSearch::TestCellSuitedForMatchDetection(const BoardCell* cell) const
+{
+    return cell && cell->fixedTile && cell->fixedTile->isColorType
+        && _miniSwapMatchDetectionTargetCells.Contains(const_cast<BoardCell*>(cell));
+}
+
+bool MatchFieldSearch::CheckHasAnySwapMatchOnField() const
+{
+    if (!_swapSearchIsPrepared)
+        throw Match3Core::M3Exception("MatchFieldSearch", "swap match check without prepare");
+    for (const auto& info : _miniSwapMatch3DetectionInfos)
+        if (CanMatch(info.swapTile) && SameColor(info.swapTile, info.fixedTile1) && SameColor(info.swapTile, info.fixedTile2))
+            return true;
+    for (const auto& info : _miniSwapMatch4DetectionInfos)
+        if (CanMatch(info.swapTile) && SameColor(info.swapTile, info.fixedTile1) && SameColor(info.swapTile, info.fixedTile2)
+            && SameColor(info.swapTile, info.fixedTile3))
+            return true;
+    return false;
+}
+
+void MatchFieldSearch::CleanupAfterCheckHasAnySwapMatchOnField()
+{
+    _miniSwapMatch3DetectionInfos.clear();
+    _miniSwapMatch4DetectionInfos.clear();
+    _miniSwapMatchDetectionTargetCells.Clear();
+    _swapSearchIsPrepared = false;
+}
+
+std::optional<MatchFieldSearch::HypotheticalMatchData> MatchFieldSearch::GetBestHypotheticalMatchOnField(
+    const CellSet& unhiddenCells, const SwapBlockedTest& isBlocked)
+{
+    PrepareForCheckHasAnySwapMatchOnField(unhiddenCells, isBlocked);
+    std::optional<HypotheticalMatchData> result;
+    auto consider = [&](Tile* swapTile, BoardCell* outCell) {
+        BoardCell* swapFromCell = swapTile->fixedCell;
+        if (!TryDetectHypotethicalMatch(unhiddenCells, outCell, swapTile, swapFromCell, outCell->fixedTile))
+            return;
+        if (_detectionData.involvedCells.Contains(swapFromCell))
+            return;
+        const int index = MatchType::IndexOf(_detectionData.bestDetectedType);
+        if (result && index >= result->indexOfMatchType)
+            return;
+        result.emplace();
+        for (BoardCell* cell : _detectionData.involvedCells)
+            result->cells.Add(cell);
+        result->cellToSwap = outCell;
+        result->tileToSwap = swapTile;
+        result->indexOfMatchType = index;
+    };
+    for (const auto& info : _miniSwapMatch4DetectionInfos) {
+        const int color = info.swapTile->ColorId();
+        if (info.fixedTile1->ColorId() == color && info.fixedTile2->ColorId() == color
+            && info.fixedTile3->ColorId() == color)
+            consider(info.swapTile, info.outCell);
+    }
+    for (const auto& info : _miniSwapMatch3DetectionInfos) {
+        const int color = info.swapTile->ColorId();
+        if (info.fixedTile1->ColorId() == color && info.fixedTile2->ColorId() == color)
+            consider(info.swapTile, info.outCell);
+    }
+    _detectionData.Clear();
+    CleanupAfterCheckHasAnySwapMatchOnField();
+    return result;
+}
+
+bool MatchFieldSearch::isTileInCellColored(const CellSet& fieldCells, const BoardCell* cell)
+{
+    return cell && fieldCells.Contains(const_cast<BoardCell*>(cell)) && cell->fixedTile && cell->fixedTile->isColorType;
+}
+
+void MatchFieldSearch::PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCells)
+{
+    _miniMatchDetectionInfos.clear();
+    _matchSearchIsPrepared = true;
+    for (BoardCell* c : fieldCells) {
+        if (!c->fixedTile || !c->fixedTile->isColorType)
+            continue;
+        MiniMatchDetectionInfo info;
+        bool created = false;
+        BoardCell* r = c->RightCell;
+        BoardCell* d = c->DownCell;
+        if (isTileInCellColored(fieldCells, r) && isTileInCellColored(fieldCells, r->RightCell)) {
+            info.rTile = r->fixedTile;
+            info.rrTile = r->RightCell->fixedTile;
+            created = true;
+        }
+        if (isTileInCellColored(fieldCells, d)) {
+            if (isTileInCellColored(fieldCells, d->DownCell)) {
+                info.dTile = d->fixedTile;
+                info.ddTile = d->DownCell->fixedTile;
+                created = true;
+            }
+            if (isTileInCellColored(fieldCells, r) && isTileInCellColored(fieldCells, d->RightCell)) {
+                info.rTile = r->fixedTile;
+                info.dTile = d->fixedTile;
+                info.drTile = d->RightCell->fixedTile;
+                created = true;
+            }
+        }
+        if (created) {
+            info.originTile = c->fixedTile;
+            _miniMatchDetectionInfos.push_back(info);
+        }
+    }
+}
+
+bool MatchFieldSearch::CheckHasAnyMatchOnField() const
+{
+    if (!_matchSearchIsPrepared)
+        throw Match3Core::M3Exception("MatchFieldSearch", "ready match check without prepare");
+    for (const auto& info : _miniMatchDetectionInfos) {
+        const int a = info.originTile->ColorId();
+        if (info.rrTile && info.rrTile->ColorId() == a && info.rTile->ColorId() == a)
+            return true;
+        if (info.ddTile && info.ddTile->ColorId() == a && info.dTile->ColorId() == a)
+            return true;
+        if (info.drTile && info.drTile->ColorId() == a && info.rTile->ColorId() == a && info.dTile->ColorId() == a)
+            return true;
+    }
+    return false;
+}
+
+void MatchFieldSearch::CleanupAfterCheckHasAnyMatchOnField()
+{
+    _miniMatchDetectionInfos.clear();
+    _matchSearchIsPrepared = false;
+}
+
+} // namespace Norvellan::Match3

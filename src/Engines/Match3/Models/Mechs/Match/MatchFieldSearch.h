@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Engines/Match3Core/Utils/M3OrderedSet.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class BoardCell;
+class MatchDetectionData;
+class Tile;
+
+// The searches on a hypothetical board: would a tile match in another cell,
+// the best match one swap could make, whether any swap could make one, and
+// whether a match stands ready. The prepare steps record tiles and cell
+// structure once; the checks compare the colours the tiles have at the
+// moment of the check, so a caller (painter, shuffle) prepares once and
+// recolours and checks as often as it likes, then cleans up.
+class MatchFieldSearch {
+public:
+    using CellSet = Match3Core::M3OrderedSet<BoardCell*>;
+    // True when the swap of the tiles of the two neighbouring cells is blocked
+    // for good (a nearby-position action could never run between them).
+    using SwapBlockedTest = std::function<bool(BoardCell* swapInCell, BoardCell* swapOutCell)>;
+
+    // A swap that would make a line of three: the staying tiles, the tile
+    // that would move and the cell it would move into.
+    struct MiniSwapMatch3DetectionInfo {
+        Tile* fixedTile1 = nullptr;
+        Tile* fixedTile2 = nullptr;
+        Tile* swapTile = nullptr;
+        BoardCell* outCell = nullptr;
+    };
+    // A swap that would make a 2x2 square.
+    struct MiniSwapMatch4DetectionInfo {
+        Tile* fixedTile1 = nullptr;
+        Tile* fixedTile2 = nullptr;
+        Tile* fixedTile3 = nullptr;
+        Tile* swapTile = nullptr;
+        BoardCell* outCell = nullptr;
+    };
+    // The best swap found: the cells it would match (without the out cell),
+    // the tile to move, the cell to move it into and the match's priority index.
+    struct HypotheticalMatchData {
+        CellSet cells;
+        Tile* tileToSwap = nullptr;
+        BoardCell* cellToSwap = nullptr;
+        int indexOfMatchType = 0;
+    };
+    // The tiles right, two right, below, two below and below-right of a cell
+    // that may start a ready match.
+    struct MiniMatchDetectionInfo {
+        Tile* originTile = nullptr;
+        Tile* rTile = nullptr;
+        Tile* rrTile = nullptr;
+        Tile* dTile = nullptr;
+        Tile* ddTile = nullptr;
+        Tile* drTile = nullptr;
+    };
+
+    explicit MatchFieldSearch(MatchDetectionData& detectionData);
+
+    // Would tile, standing in origin, match (with fakeCell taken to hold
+    // fakeTile)? Stops at the first type that finds a pattern; the origin's
+    // own locks are not tested. Uses the shared detection record.
+    bool TryDetectHypotethicalMatch(const CellSet& available, BoardCell* origin, Tile* tile, BoardCell* fakeCell,
+                                    Tile* fakeTile);
+
+    // The swap search. The field is copied; isBlocked is used during the call only.
+    void PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked);
+    // Some recorded swap lines up three (or a square of) equal colours. Only
+    // tiles that have a colour and no colour lock count.
+    bool CheckHasAnySwapMatchOnField() const;
+    void CleanupAfterCheckHasAnySwapMatchOnField();
+    // Prepares on the given cells, searches and cleans up; squares first,
+    // then lines, a later candidate winning only with a strictly better type.
+    std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells,
+                                                                         const SwapBlockedTest& isBlocked);
+    bool TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
+                                           BoardCell* swapOutCell);
+    bool TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
+                                           BoardCell* swapInCell, BoardCell* swapOutCell);
+    // The cell exists, is a target cell and holds a tile of a colour kind.
+    bool TestCellSuitedForMatchDetection(const BoardCell* cell) const;
+
+    // The ready-match search: a row or column of three from a cell, or a
+    // square from its top-left cell, by colour id. The field must outlive the
+    // prepared search.
+    void PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCells);
+    bool CheckHasAnyMatchOnField() const;
+    void CleanupAfterCheckHasAnyMatchOnField();
+    static bool isTileInCellColored(const CellSet& fieldCells, const BoardCell* cell);
+
+    const std::vector<MiniSwapMatch3DetectionInfo>& MiniSwapMatch3DetectionInfos() const
+    {
+        return _miniSwapMatch3DetectionInfos;
+    }
+    const std::vector<MiniSwapMatch4DetectionInfo>& MiniSwapMatch4DetectionInfos() const
+    {
+        return _miniSwapMatch4DetectionInfos;
+    }
+    const std::vector<MiniMatchDetectionInfo>& MiniMatchDetectionInfos() const { return _miniMatchDetectionInfos; }
+
+private:
+    bool SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const;
+
+    MatchDetectionData& _detectionData;
+    std::vector<MiniSwapMatch3DetectionInfo> _miniSwapMatch3DetectionInfos;
+    std::vector<MiniSwapMatch4DetectionInfo> _miniSwapMatch4DetectionInfos;
+    std::vector<MiniMatchDetectionInfo> _miniMatchDetectionInfos;
+    CellSet _miniSwapMatchDetectionTargetCells;
+    const SwapBlockedTest* _isSwapBlocked = nullptr;
+    bool _swapSearchIsPrepared = false;
+    bool _matchSearchIsPrepared = false;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "Core/Event.h"
+#include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
+#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
+#include "Engines/Match3/Models/Mechs/IStateInCellUpdatableMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/Kite/IKiteLiftAffectMech.h"
+#include "Engines/Match3/Models/Mechs/LollipopBox/ILollipopBoxAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Match/IMatchMech.h"
+#include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
+#include "Engines/Match3/Models/Mechs/Match/MatchFieldSearch.h"
+#include "Engines/Match3/Models/Mechs/Swap/ISwapResultAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Tv/ITvAffectMech.h"
+#include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Utils/M3OrderedMap.h"
+#include "Engines/Match3Core/Utils/M3OrderedSet.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class GoalMech;
+class HitMech;
+class IMatchBonusTileCreateMech;
+class IMatchMechListener;
+class IMatchWeakHitAffectMech;
+class MatchType;
+class MechApi;
+class NearbyPosActionMech;
+
+// Turns same-coloured lines and shapes into hits. A tile coming to rest
+// starts a detection at its cell; a found match is deferred 100 ms so tiles
+// still falling in can join it, and executed when a second look finds it no
+// larger: its cells are locked 250 ms and hit by one strong wave, a booster
+// may place a bonus tile (hit-protected 200 ms), the neighbours get weak hits
+// when some element senses them, and the view is told. While a swap's match
+// is pending the swapped cells hold gravity and swaps back.
+//
+// One detection runs at a time. A detection asked for while one runs (an
+// element reacting to the match's own hits) is queued and examined, in the
+// order of arrival, when the running one ends.
+class MatchMech final : public Match3Core::BaseApiMech<MechApi>,
+                        public IMatchMech,
+                        public ITileFixStateReactMech,
+                        public ISwapResultAffectMech,
+                        public IStateInCellUpdatableMech,
+                        public IGravityMovingTemporaryAffectMech,
+                        public INearbyPosActionTemporaryAffectMech,
+                        public ITvAffectMech,
+                        public ILollipopBoxAffectMech,
+                        public IKiteLiftAffectMech,
+                        public IBoostTileTriggerActionBlockMech {
+public:
+    using CellSet = Match3Core::M3OrderedSet<BoardCell*>;
+    using HypotheticalMatchData = MatchFieldSearch::HypotheticalMatchData;
+
+    static constexpr int MATCH_DELAY_TIME = 100;
+    static constexpr int BONUS_TILE_HIT_PROTECTION_PERIOD = 200;
+    static constexpr int MATCHED_CELL_LOCK_TIME = 250;
+    // A kite is not lifted through a cell whose last match is this recent.
+    static constexpr int KITE_LIFT_MATCH_MARGIN = 101;
+    static constexpr int MAX_REPEATED_LOOK_DEPTH = 100;
+
+    MatchMech();
+    ~MatchMech() override;
+
+    // The priority list of the match types, best first.
+    static std::span<const MatchType* const> types();
+
+    void Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi) override;
+    void Load(Match3Core::BaseLevel& level) override;
+    void Dispose() override;
+    std::unique_ptr<Match3Core::BaseMechState> CreateState() override;
+    void SaveState(Match3Core::BaseMechState& state) override;
+    void LoadState(const Match3Core::BaseMechState& state) override;
+
+    void OnTileFixedInCell(Tile& fixedTile, BoardCell& fixedCell) override;
+    void OnTileUnfixedFromCell(Tile& unfixedTile, BoardCell* unfixedCell) override;
+    // Would the tile match in that cell on the present board?
+    bool IsWillAffectTileOnSwapResult(Tile& tile, BoardCell& hypotheticalCell) override;
+    // The swap's cell: the fix starts the detection as the player's match.
+    void PerformAffectTileOnSwapResult(Tile& tile, BoardCell& cell) override;
+    void UpdateStateInCell(BoardCell* cell) override;
+    bool BlocksGravityMovingTemporary(Tile& tileToMove, BoardCell& fromCell, BoardCell& toCell) override;
+    bool BlocksNearbyPosActionTemporary(Tile& tileToMove, BoardCell& fromCell, BoardCell& toCell) override;
+    bool BlocksNearbyPosActionFromCellTemporary(Tile& tileToMove, BoardCell& fromCell) override;
+    bool AllowsTvAimingToTile(Tile& tile) override;
+    bool AllowsTvAimingToCell(BoardCell& cell) override;
+    bool AllowsLollipopBoxAimingToTile(Tile& tile) override;
+    bool AllowsLollipopBoxAimingToCell(BoardCell& cell) override;
+    bool AllowsKiteLifting(BoardCell& fromCell, BoardCell& toCell) override;
+    bool AllowsKiteLifting(BoardCell& fromCell) override;
+    // A new bonus tile cannot be triggered while it is hit-protected.
+    bool TestBlocksBoostTrigger(BoardCell& cell) override;
+
+    // ---- Real detections ----
+    // The deferred form: not forced, depth 0. The set must outlive the call;
+    // a deferred look keeps the round's unhidden cells by reference and any
+    // other set as a copy.
+    void TryDetectMatchAtCell(const CellSet& availableForMatchCells, BoardCell& originCell);
+    void TryDetectMatchAtCell(const CellSet& availableForMatchCells, BoardCell& originCell, bool forced, int depth);
+    // Now, or queued while a detection runs.
+    void RecheckMatchAtCell(BoardCell& cell);
+    void ProcessScheduledForRecheckCells();
+    // Each cell of a snapshot of the set, with the set as the available cells.
+    void TryDetectMatchInCells(const CellSet& cells) override;
+
+    bool TestWeakHitFromCellAllowed(BoardCell& fromCell);
+    bool IsCellGoodForBoostTileSpawn(BoardCell& cell);
+    // The tiles of the match (involved cells, then the origin) cannot be
+    // aimed at for delay ms.
+    void AddTemporaryMatchedTileIds(int delay, BoardCell& originCell);
+    void RemoveMatchedTileId(int tileId);
+
+    // ---- Hypothetical searches (see MatchFieldSearch) ----
+    bool TryDetectHypotethicalMatch(const CellSet& availableForMatchCells, BoardCell& originCell, Tile* tile,
+                                    BoardCell* fakeCell, Tile* fakeTile);
+    void PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells);
+    // The best match one swap could make among the unhidden cells.
+    std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField();
+    bool CheckHasAnySwapMatchOnField() const;
+    void CleanupAfterCheckHasAnySwapMatchOnField();
+    void PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCells);
+    bool CheckHasAnyMatchOnField() const;
+    void CleanupAfterCheckHasAnyMatchOnField();
+
+    const MatchDetectionData& DetectionData() const { return _detectionData; }
+    const CellSet& SwapCells() const { return _swapCells; }
+    const std::vector<int>& MatchedTileIds() const { return _matchedTileIds; }
+    const std::vector<BoardCell*>& ScheduledCellsForRecheck() const { return _scheduledCellsForRecheck; }
+    // Recorded involved-cell count of each deferred origin.
+    const Match3Core::M3OrderedMap<BoardCell*, int>& DeferredMatches() const { return _deferredMatches; }
+
+    // Raised with the match's cells (origin last) just before they are hit.
+    Engine::Event<const CellSet&> MatchInCellsEvent;
+    IMatchMechListener* listener = nullptr;
+    // Bonus tiles made by matches of the player's swaps, and by all other matches.
+    int byUserGeneratedBoostCount = 0;
+    int autoGeneratedBoostCount = 0;
+
+private:
+    struct ProtectedBonusTile {
+        Tile* tile;
+        int tileId;
+    };
+
+    void ForgetOrigin(BoardCell& originCell);
+    void ScheduleDeferredLook(const CellSet& availableForMatchCells, BoardCell& originCell);
+    void ExecuteMatch();
+    void TryPlaceBonusTile();
+    BoardCell* FindBonusTileCell();
+    void MakeWeakHits(int sourceId);
+    void ScheduleHitLockRemoval(Tile& tile);
+    bool AllInvolvedTilesAreHitLocked() const;
+    bool SwapIsBlockedStably(BoardCell* swapInCell, BoardCell* swapOutCell) const;
+
+    MatchDetectionData _detectionData;
+    MatchFieldSearch _fieldSearch;
+    MatchFieldSearch::SwapBlockedTest _swapBlockedTest;
+    std::vector<IMatchBonusTileCreateMech*> _tileCreators;
+    std::vector<IMatchWeakHitAffectMech*> _matchWeakHitAffectMechs;
+    Match3Core::M3OrderedMap<BoardCell*, int> _deferredMatches;
+    CellSet _swapCells;
+    std::vector<BoardCell*> _scheduledCellsForRecheck;
+    std::vector<int> _matchedTileIds;
+    // Bonus tiles whose hit protection is running, oldest first.
+    std::vector<ProtectedBonusTile> _protectedBonusTiles;
+    bool _ignoreOnTileFixedInCell = false;
+    HitMech* _hitMech = nullptr;
+    GoalMech* _goalMech = nullptr;
+    NearbyPosActionMech* _nearbyPosActionMech = nullptr;
+};
+
+} // namespace Norvellan::Match3

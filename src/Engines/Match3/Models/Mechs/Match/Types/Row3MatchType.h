@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
+
+namespace Norvellan::Match3 {
+
+// A straight line of three.
+class Row3MatchType final : public MatchType {
+public:
+    Row3MatchType() : MatchType("row3") {}
+
+    void TryDetectAndAddMatchDatas(MatchDetectionData& data) const override;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,26 @@
+#include "Engines/Match3/Models/Mechs/Match/Types/Row4MatchType.h"
+
+namespace Norvellan::Match3 {
+
+namespace {
+
+// Cells after the origin, in record order.
+constexpr MatchType::Pattern PATTERNS[] = {
+    {{{"L", "R", "LL"}}}, // 1
+    {{{"L", "R", "RR"}}}, // 2
+    {{{"L", "LL", "LLL"}}}, // 3
+    {{{"R", "RR", "RRR"}}}, // 4
+    {{{"U", "D", "UU"}}}, // 5
+    {{{"U", "D", "DD"}}}, // 6
+    {{{"U", "UU", "UUU"}}}, // 7
+    {{{"D", "DD", "DDD"}}}, // 8
+};
+
+} // namespace
+
+void Row4MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
+{
+    TryAddPatterns(data, PATTERNS);
+}
+
+} // namespace Norvellan::Match3

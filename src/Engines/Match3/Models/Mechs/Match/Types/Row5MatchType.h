@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
+
+namespace Norvellan::Match3 {
+
+// A straight line of five.
+class Row5MatchType final : public MatchType {
+public:
+    Row5MatchType() : MatchType("row5") {}
+
+    void TryDetectAndAddMatchDatas(MatchDetectionData& data) const override;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,22 @@
+#include "Engines/Match3/Models/Mechs/Match/Types/SquareMatchType.h"
+
+namespace Norvellan::Match3 {
+
+namespace {
+
+// Cells after the origin, in record order.
+constexpr MatchType::Pattern PATTERNS[] = {
+    {{{"R", "D", "RD"}}}, // 1
+    {{{"L", "D", "LD"}}}, // 2
+    {{{"R", "U", "RU"}}}, // 3
+    {{{"L", "U", "LU"}}}, // 4
+};
+
+} // namespace
+
+void SquareMatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
+{
+    TryAddPatterns(data, PATTERNS);
+}
+
+} // namespace Norvellan::Match3

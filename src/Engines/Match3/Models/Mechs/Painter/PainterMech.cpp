@@ -1,0 +1,405 @@
+#include "Engines/Match3/Models/Mechs/Painter/PainterMech.h"
+
+#include "Core/Log.h"
+#include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/BoostTileTriggerActionMech.h"
+#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosActionMech.h"
+#include "Engines/Match3/Models/Mechs/Generator/Levels/IGeneratorColorsLevelData.h"
+#include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
+#include "Engines/Match3/Models/Mechs/Painter/IColorGroupObject.h"
+#include "Engines/Match3/Models/Mechs/Painter/IColorGroupObjectOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Painter/ITilePaintReactMech.h"
+#include "Engines/Match3/Models/Mechs/Painter/Levels/PainterLevelMech.h"
+#include "Engines/Match3/Models/Mechs/Progression/IProgressionMech.h"
+#include "Engines/Match3Core/Models/BaseLevelRound.h"
+#include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Norvellan::Match3 {
+
+namespace {
+
+using TileSet = Match3Core::M3OrderedSet<Tile*>;
+
+constexpr Match3Core::GridDir BOOST_SWAP_DIRS[] = {
+    Match3Core::GridDir::FromId(1), // right
+    Match3Core::GridDir::FromId(2), // down
+    Match3Core::GridDir::FromId(3), // left
+    Match3Core::GridDir::FromId(4), // up
+};
+
+int ParentMechId(const Tile& tile)
+{
+    return tile.ParentMech() ? tile.ParentMech()->Id() : 0;
+}
+
+} // namespace
+
+// The groups of one painting, keyed by their label (0 to the colour count),
+// in the order they were first met.
+struct PainterMech::ColorGroups {
+    std::vector<int> slotByLabel;
+    std::vector<ColorGroupInfo> infos;
+    bool isVisible = false;
+
+    explicit ColorGroups(int colorCount) : slotByLabel(static_cast<std::size_t>(colorCount) + 1, -1) {}
+
+    bool IsLabelValid(int label) const { return label >= 0 && label < static_cast<int>(slotByLabel.size()); }
+
+    ColorGroupInfo& Get(int label)
+    {
+        int& slot = slotByLabel[static_cast<std::size_t>(label)];
+        if (slot < 0) {
+            slot = static_cast<int>(infos.size());
+            infos.emplace_back();
+        }
+        return infos[static_cast<std::size_t>(slot)];
+    }
+};
+
+int PainterMech::TryPostLoad(Match3Core::BaseLevel& level)
+{
+    for (const auto& mech : api->LevelRound()->Mechs())
+        if (mech.get() != this && !mech->isPostLoaded)
+            return LevelLoadingResultCode::NOT_READY;
+    _colorGroupObjectOwnMechs = api->GetMechsOfType<IColorGroupObjectOwnMech>();
+    const int result = PaintLevel(level);
+    _tilesToPaint.clear();
+    _paintedTiles.clear();
+    return result;
+}
+
+void PainterMech::Dispose()
+{
+    _tilesToPaint.clear();
+    _paintedTiles.clear();
+    _colorGroupObjectOwnMechs.clear();
+}
+
+void PainterMech::OnTileCreated(Tile& tile)
+{
+    if (isPostLoaded)
+        return;
+    if (tile.isColorType && !tile.hasColor)
+        _tilesToPaint.push_back(&tile);
+    else
+        _paintedTiles.push_back(&tile);
+}
+
+MatchMech& PainterMech::GetMatchMech() const
+{
+    auto* matchMech = api->FindMech<MatchMech>();
+    if (!matchMech)
+        throw Match3Core::M3Exception(*this, "match mech required!");
+    return *matchMech;
+}
+
+PainterMech::CellSet PainterMech::FieldCells() const
+{
+    CellSet cells;
+    for (BoardCell* cell : api->UnhiddenCells())
+        if (!api->CellsHidingTiles().Contains(cell) && cell->matchingLockCount == 0)
+            cells.Add(cell);
+    return cells;
+}
+
+int PainterMech::BuildColorGroups(Match3Core::BaseLevel& level, ColorGroups& groups)
+{
+    const auto* levelMech = level.GetMech<PainterLevelMech>(true);
+    if (!levelMech)
+        return LevelLoadingResultCode::OK;
+    auto badLabel = [&](int label, const Match3Core::GridCell& pos) {
+        Engine::Log::Error("painter: colour group label " + std::to_string(label) + " at " + pos.ToString()
+                           + " is outside 0 to " + std::to_string(groups.slotByLabel.size() - 1));
+        return LevelLoadingResultCode::LEVEL_PAINT_FAILED;
+    };
+    for (const Match3Core::GridCell& pos : levelMech->ColorGroupMarkedCells) {
+        BoardCell* cell = api->GetBoardCell(pos);
+        if (!cell)
+            continue;
+        bool contributed = false;
+        Tile* tile = cell->fixedTile;
+        if (tile && tile->isColorType && tile->hasColor && tile->ColorId() != 0) {
+            if (!groups.IsLabelValid(tile->ColorId()))
+                return badLabel(tile->ColorId(), pos);
+            groups.Get(tile->ColorId()).tilesToPaint.push_back(tile);
+            contributed = true;
+        }
+        for (IColorGroupObjectOwnMech* owner : _colorGroupObjectOwnMechs) {
+            IColorGroupObject* object = owner->FindColorGroupObjectAtCell(*cell);
+            if (!object)
+                continue;
+            const int label = object->GetColorIdForColorGroup();
+            if (!groups.IsLabelValid(label))
+                return badLabel(label, pos);
+            std::vector<IColorGroupObject*>& objects = groups.Get(label).objectsToPaint;
+            if (std::find(objects.begin(), objects.end(), object) == objects.end())
+                objects.push_back(object);
+            contributed = true;
+        }
+        if (contributed && !api->CellsHidingTiles().Contains(cell))
+            groups.isVisible = true;
+    }
+    return LevelLoadingResultCode::OK;
+}
+
+int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
+{
+    // Until the generator's rules exist a level may carry no generator data
+    // at all: then only waiting tiles make the missing colours an error.
+    const auto* generatorData = level.GetMech<IGeneratorColorsLevelData>(true);
+    static const std::vector<int> NO_COLORS;
+    const std::vector<int>& colorIds = generatorData ? generatorData->GeneratableColorIds() : NO_COLORS;
+    if (colorIds.empty()) {
+        for (Tile* tile : _tilesToPaint) {
+            tile->hasColor = true;
+            tile->ChangeColor(1);
+        }
+        if (!generatorData && _tilesToPaint.empty())
+            return LevelLoadingResultCode::OK;
+        return LevelLoadingResultCode::COLORS_NOT_DEFINED;
+    }
+
+    ColorGroups groups(Match3Core::BaseM3::Get().ColorCount());
+    if (const int code = BuildColorGroups(level, groups); code != LevelLoadingResultCode::OK)
+        return code;
+
+    for (Tile* tile : _tilesToPaint)
+        tile->hasColor = true;
+
+    MatchMech& matchMech = GetMatchMech();
+    const std::vector<Tile*>& hiddenTiles = api->HiddenUncoloredTiles();
+    std::vector<Tile*> mainTiles;
+    mainTiles.reserve(_tilesToPaint.size());
+    for (Tile* tile : _tilesToPaint)
+        if (std::find(hiddenTiles.begin(), hiddenTiles.end(), tile) == hiddenTiles.end())
+            mainTiles.push_back(tile);
+
+    // Main pass: the active page.
+    {
+        const CellSet fieldCells = FieldCells();
+        matchMech.PrepareForCheckHasAnyMatchOnField(fieldCells);
+        const bool unrelatedTurns = CheckHasUnrelatedTurns(*api, fieldCells);
+        if (!unrelatedTurns)
+            matchMech.PrepareForCheckHasAnySwapMatchOnField(fieldCells);
+        bool painted = false;
+        for (int attempt = 0; attempt < MAIN_PASS_ATTEMPTS && !painted; ++attempt) {
+            PaintTiles(*api, mainTiles, colorIds);
+            if (groups.isVisible) {
+                PaintColorGroups(*api, groups.infos, colorIds);
+                PaintTilesUsingColorGroups(groups.infos);
+            }
+            if (matchMech.CheckHasAnyMatchOnField())
+                continue;
+            painted = unrelatedTurns || matchMech.CheckHasAnySwapMatchOnField();
+        }
+        matchMech.CleanupAfterCheckHasAnyMatchOnField();
+        if (!unrelatedTurns)
+            matchMech.CleanupAfterCheckHasAnySwapMatchOnField();
+        if (!painted)
+            return LevelLoadingResultCode::LEVEL_PAINT_FAILED;
+    }
+
+    // Hidden tiles: no ready match among the cells that hide them.
+    {
+        CellSet hidingCells;
+        for (BoardCell* cell : api->ActivePageBoardCells())
+            if (api->CellsHidingTiles().Contains(cell))
+                hidingCells.Add(cell);
+        matchMech.PrepareForCheckHasAnyMatchOnField(hidingCells);
+        if (!hiddenTiles.empty()) {
+            for (int attempt = 0; attempt < HIDDEN_TILES_PASS_ATTEMPTS; ++attempt) {
+                PaintTiles(*api, hiddenTiles, colorIds);
+                if (!groups.isVisible && !groups.infos.empty()) {
+                    PaintColorGroups(*api, groups.infos, colorIds);
+                    PaintTilesUsingColorGroups(groups.infos);
+                }
+                if (!matchMech.CheckHasAnyMatchOnField())
+                    break;
+            }
+        }
+        matchMech.CleanupAfterCheckHasAnyMatchOnField();
+    }
+
+    // Further pages, each alone without a ready match and with a move.
+    TileSet settledTiles;
+    for (Tile* tile : api->GetActivePageTiles())
+        settledTiles.Add(tile);
+    for (Tile* tile : _paintedTiles)
+        settledTiles.Add(tile);
+    for (Tile* tile : hiddenTiles)
+        settledTiles.Add(tile);
+    for (const ColorGroupInfo& group : groups.infos)
+        for (Tile* tile : group.tilesToPaint)
+            settledTiles.Add(tile);
+    if (IProgressionMech* progression = api->ProgressionMech()) {
+        const std::vector<Match3Core::GridRect>& pages = progression->Pages();
+        for (std::size_t index = 1; index < pages.size(); ++index) {
+            const CellSet pageCells = api->GetCellsOfPage(static_cast<int>(index));
+            std::vector<Tile*> pageTiles;
+            for (Tile* tile : api->GetTilesInArea(pages[index]))
+                if (!settledTiles.Contains(tile))
+                    pageTiles.push_back(tile);
+            if (PaintField(FURTHER_PAGE_ATTEMPTS, *api, pageCells, pageTiles, colorIds, true))
+                for (Tile* tile : pageTiles)
+                    settledTiles.Add(tile);
+        }
+    }
+
+    for (Tile* tile : _tilesToPaint)
+        if (auto* reactor = dynamic_cast<ITilePaintReactMech*>(tile->ParentMech()))
+            reactor->ReactOnTilePainted(*tile);
+    PaintColorGroupObjects(groups.infos);
+    return LevelLoadingResultCode::OK;
+}
+
+bool PainterMech::PaintField(int attemptsNumber, MechApi& mechApi, const CellSet& fieldCells,
+                             const std::vector<Tile*>& tilesToPaint, const std::vector<int>& colorIds,
+                             bool checkTurnsNeeded)
+{
+    MatchMech& matchMech = GetMatchMech();
+    matchMech.PrepareForCheckHasAnyMatchOnField(fieldCells);
+    bool unrelatedTurns = false;
+    if (checkTurnsNeeded) {
+        matchMech.PrepareForCheckHasAnySwapMatchOnField(fieldCells);
+        unrelatedTurns = CheckHasUnrelatedTurns(mechApi, fieldCells);
+    }
+    bool painted = attemptsNumber < 0;
+    // The budget counts the repaints after the first colouring.
+    for (int attempt = 0; attempt <= attemptsNumber && !painted; ++attempt) {
+        PaintTiles(mechApi, tilesToPaint, colorIds);
+        painted = !matchMech.CheckHasAnyMatchOnField()
+            && (!checkTurnsNeeded || unrelatedTurns || matchMech.CheckHasAnySwapMatchOnField());
+    }
+    matchMech.CleanupAfterCheckHasAnyMatchOnField();
+    if (checkTurnsNeeded)
+        matchMech.CleanupAfterCheckHasAnySwapMatchOnField();
+    return painted;
+}
+
+void PainterMech::PaintTiles(MechApi& mechApi, const std::vector<Tile*>& tilesToPaint, const std::vector<int>& colorIds)
+{
+    const int count = static_cast<int>(colorIds.size());
+    for (Tile* tile : tilesToPaint)
+        tile->ChangeColor(colorIds[static_cast<std::size_t>(mechApi.Random().GetInt(count))]);
+}
+
+void PainterMech::PaintColorGroups(MechApi& mechApi, std::vector<ColorGroupInfo>& colorGroupInfos,
+                                   const std::vector<int>& colorIds)
+{
+    const int count = static_cast<int>(colorIds.size());
+    for (ColorGroupInfo& group : colorGroupInfos)
+        group.colorId = colorIds[static_cast<std::size_t>(mechApi.Random().GetInt(count))];
+}
+
+void PainterMech::PaintTilesUsingColorGroups(const std::vector<ColorGroupInfo>& colorGroupInfos)
+{
+    for (const ColorGroupInfo& group : colorGroupInfos)
+        for (Tile* tile : group.tilesToPaint)
+            tile->ChangeColor(group.colorId);
+}
+
+void PainterMech::PaintColorGroupObjects(const std::vector<ColorGroupInfo>& colorGroupInfos)
+{
+    for (const ColorGroupInfo& group : colorGroupInfos)
+        for (IColorGroupObject* object : group.objectsToPaint)
+            object->SetColorIdForColorGroup(group.colorId);
+}
+
+bool PainterMech::CheckHasUnrelatedTurns(MechApi& mechApi, const CellSet& fieldCells)
+{
+    return CheckHasBoostTriggerActionTurns(mechApi, fieldCells)
+        || CheckBoostSwapTriggerTurns(mechApi.FindMech<NearbyPosActionMech>(), fieldCells, false).found;
+}
+
+bool PainterMech::CheckHasBoostTriggerActionTurns(MechApi& mechApi, const CellSet& fieldCells)
+{
+    auto* triggerMech = mechApi.FindMech<BoostTileTriggerActionMech>();
+    if (!triggerMech)
+        return false;
+    for (BoardCell* cell : fieldCells) {
+        const Tile* tile = cell->fixedTile;
+        if (!tile)
+            continue;
+        const int owner = ParentMechId(*tile);
+        if ((owner == MechId::LINE || owner == MechId::BOMB || owner == MechId::JET) && triggerMech->CheckTriggerPossible(*cell))
+            return true;
+    }
+    return false;
+}
+
+bool PainterMech::IsTileBoost(const Tile* tile)
+{
+    if (!tile)
+        return false;
+    const int owner = ParentMechId(*tile);
+    return owner == MechId::LINE || owner == MechId::BOMB || owner == MechId::JET || owner == MechId::COLOR_BOMB;
+}
+
+PainterMech::BoostSwapTurn PainterMech::CheckBoostSwap(BoostSwapChecker checker, BoardCell& cell,
+                                                       NearbyPosActionMech* nearbyPosActionMech)
+{
+    BoostSwapTurn result;
+    for (const Match3Core::GridDir dir : BOOST_SWAP_DIRS) {
+        if (checker(&cell, cell.GetAdjCell(dir), nearbyPosActionMech)) {
+            result.found = true;
+            result.dirs.push_back(dir);
+        }
+    }
+    return result;
+}
+
+PainterMech::BoostSwapTurn PainterMech::CheckBoostSwapTriggerTurns(NearbyPosActionMech* nearbyPosActionMech,
+                                                                   const CellSet& fieldCells, bool tryFindCombo)
+{
+    BoostSwapTurn remembered;
+    for (BoardCell* cell : fieldCells) {
+        Tile* tile = cell->fixedTile;
+        if (!IsTileBoost(tile))
+            continue;
+        const BoostSwapChecker checker =
+            ParentMechId(*tile) == MechId::COLOR_BOMB ? &CheckColorBombSwapPossible : &CheckBoostSwapPossible;
+        BoostSwapTurn turn = CheckBoostSwap(checker, *cell, nearbyPosActionMech);
+        if (!turn.found)
+            continue;
+        turn.boostTile = tile;
+        if (!tryFindCombo)
+            return turn;
+        for (const Match3Core::GridDir dir : turn.dirs) {
+            BoardCell* neighbour = tile->fixedCell->GetAdjCell(dir);
+            if (neighbour && IsTileBoost(neighbour->fixedTile)) {
+                turn.dir = dir;
+                return turn;
+            }
+        }
+        remembered = std::move(turn);
+    }
+    return remembered;
+}
+
+bool PainterMech::CheckBoostSwapPossible(BoardCell* fromCell, BoardCell* toCell, NearbyPosActionMech* nearbyPosActionMech)
+{
+    if (!fromCell || !toCell)
+        return false;
+    return !nearbyPosActionMech || !nearbyPosActionMech->CheckActionWithCellsIsBlockedStably(*fromCell, *toCell);
+}
+
+bool PainterMech::CheckColorBombSwapPossible(BoardCell* fromCell, BoardCell* toCell,
+                                             NearbyPosActionMech* nearbyPosActionMech)
+{
+    if (!fromCell || !toCell || !fromCell->fixedTile || !toCell->fixedTile)
+        return false;
+    const Tile& from = *fromCell->fixedTile;
+    const Tile& to = *toCell->fixedTile;
+    if (from.hasColor || to.hasColor || from.ParentMech() == to.ParentMech())
+        return CheckBoostSwapPossible(fromCell, toCell, nearbyPosActionMech);
+    return false;
+}
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,53 @@
+#include "Engines/Match3/Models/Mechs/Portal/Levels/Importers/Json/PortalMechBlockImporterV26.h"
+
+#include "Engines/Match3/Models/MechId.h"
+
+namespace Norvellan::Match3 {
+
+PortalMechBlockImporterV26::PortalMechBlockImporterV26() : BlockImporter(MechId::PORTAL) {}
+
+void PortalMechBlockImporterV26::LoadBoardArea(const Match3Core::GridRect& boardArea)
+{
+    CheckGatewayCells(boardArea);
+    BlockImporter::LoadBoardArea(boardArea);
+}
+
+std::vector<PortalLevelMech::Portal> PortalMechBlockImporterV26::EnumeratePortals() const
+{
+    CheckGatewayCells(BoardArea());
+    std::vector<PortalLevelMech::Portal> portals;
+    portals.reserve(Data().portals.size());
+    for (const PortalMechBlockDataV26::PortalData& portal : Data().portals)
+        portals.emplace_back(GetPortalGatewayLayout(portal.g1), GetPortalGatewayLayout(portal.g2));
+    return portals;
+}
+
+PortalGatewayLayout PortalMechBlockImporterV26::GetPortalGatewayLayout(const PortalMechBlockDataV26::GatewayData& gateway) const
+{
+    return PortalGatewayLayout{BoardArea().GetCellByIndex(gateway.p), Match3Core::GridDir::FromId(gateway.d)};
+}
+
+// Gravity joins the two gateway cells directly, so both must be board cells.
+void PortalMechBlockImporterV26::CheckGatewayCells(const Match3Core::GridRect& boardArea) const
+{
+    const long long cellCount = boardArea.rowCount > 0 && boardArea.colCount > 0
+                                    ? static_cast<long long>(boardArea.rowCount) * boardArea.colCount
+                                    : 0;
+    for (const PortalMechBlockDataV26::PortalData& portal : Data().portals)
+        for (const int index : {portal.g1.p, portal.g2.p})
+            if (index < 0 || index >= cellCount)
+                throw Match3Core::M3Exception(*this,
+                                              "Portal gateway cell index " + std::to_string(index)
+                                                  + " is out of the board area " + boardArea.ToString() + "!",
+                                              {}, 2);
+}
+
+const PortalMechBlockDataV26& PortalMechBlockImporterV26::Data() const
+{
+    const PortalMechBlockDataV26* data = SourceData();
+    if (data == nullptr)
+        throw Match3Core::M3Exception(*this, "portal block has no record");
+    return *data;
+}
+
+} // namespace Norvellan::Match3

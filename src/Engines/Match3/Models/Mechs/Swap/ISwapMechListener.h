@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+class SwapProcess;
+
+// The swap view.
+class ISwapMechListener {
+public:
+    virtual ~ISwapMechListener() = default;
+    virtual void OnSwapProcessStarted(SwapProcess& process, bool isBackSwap) = 0;
+    virtual void OnSwapProcessFinished(SwapProcess& process) = 0;
+    // One of the process's tiles was killed on the way.
+    virtual void OnSwapProcessTileKilled(SwapProcess& process) = 0;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+struct TurnAction;
+
+// The turn view.
+class ITurnMechListener {
+public:
+    virtual ~ITurnMechListener() = default;
+    virtual void OnTurnCountChanged() = 0;
+    virtual void OnTurnSpend(const TurnAction& turnAction) = 0;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,194 @@
+#include "Engines/Match3/Models/Mechs/Turns/TurnSearcher.h"
+
+#include "Core/Log.h"
+#include "Core/NumberFormat.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/BoostTileTriggerAction.h"
+#include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/BoostTileTriggerActionMech.h"
+#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
+#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosActionMech.h"
+#include "Engines/Match3/Models/Mechs/Progression/IProgressionMech.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Norvellan::Match3 {
+
+using Match3Core::GridDir;
+
+TurnSearcher::TurnSearcher()
+    : _cellMap(static_cast<std::size_t>(PAGE_ROW_COUNT * PAGE_COL_COUNT)), _debugRandom(std::random_device{}())
+{
+}
+
+void TurnSearcher::Load(MechApi& api)
+{
+    _api = &api;
+    _nearbyPosActionMech = api.FindMech<NearbyPosActionMech>();
+    _boostTileTriggerActionMech = api.FindMech<BoostTileTriggerActionMech>();
+    _turns.clear();
+}
+
+void TurnSearcher::FillCellInfo(CellInfo& info, BoardCell& cell) const
+{
+    info.cell = &cell;
+    info.fixedTileType = TileType::Other;
+    info.fixedTileColorId = 0;
+    const Tile* tile = cell.fixedTile;
+    if (!tile)
+        return;
+    if (!tile->isColorType) {
+        const int mechId = tile->ParentMech() ? tile->ParentMech()->Id() : 0;
+        if (mechId == MechId::LINE || mechId == MechId::BOMB || mechId == MechId::JET)
+            info.fixedTileType = TileType::Boost1;
+        else if (mechId == MechId::COLOR_BOMB)
+            info.fixedTileType = TileType::ColorBomb;
+        return;
+    }
+    if (cell.matchingLockCount == 0 && tile->hasColor && tile->colorLockCount == 0 && !_api->IsCellHidden(cell)) {
+        info.fixedTileType = TileType::Color;
+        info.fixedTileColorId = tile->ColorId();
+    }
+}
+
+void TurnSearcher::FillCellMap()
+{
+    const Match3Core::GridRect& boardArea = _api->BoardArea();
+    const IProgressionMech* progression = _api->ProgressionMech();
+    const auto area = (progression ? progression->CurrentPageArea() : boardArea).GetIntersection(boardArea);
+    if (!area)
+        throw Match3Core::M3Exception(*_api, "search area is empty");
+    _currentCellMapRowCount = area->rowCount;
+    _currentCellMapColCount = area->colCount;
+    _currentCellMapRowDelta = area->row;
+    _currentCellMapColDelta = area->col;
+    // A board without pages may be larger than a page: grow the map once.
+    if (_currentCellMapRowCount > _cellMapRowCapacity || _currentCellMapColCount > _cellMapColCapacity) {
+        _cellMapRowCapacity = std::max(_cellMapRowCapacity, _currentCellMapRowCount);
+        _cellMapColCapacity = std::max(_cellMapColCapacity, _currentCellMapColCount);
+        _cellMap.assign(static_cast<std::size_t>(_cellMapRowCapacity * _cellMapColCapacity), CellInfo{});
+    }
+    if (_currentCellMapRowCount == 0 || _currentCellMapColCount == 0)
+        return;
+
+    BoardCell* rowFirstCell = _api->GetBoardCell(area->FirstCell());
+    for (int row = 0; row < _currentCellMapRowCount; ++row) {
+        BoardCell* cell = rowFirstCell;
+        for (int col = 0; col < _currentCellMapColCount; ++col) {
+            FillCellInfo(MapCell(row, col), *cell);
+            cell = cell->RightCell;
+        }
+        rowFirstCell = rowFirstCell->DownCell;
+    }
+}
+
+void TurnSearcher::Search()
+{
+    _turns.clear();
+    FillCellMap();
+    for (int row = 0; row < _currentCellMapRowCount; ++row)
+        for (int col = 1; col < _currentCellMapColCount; ++col)
+            TryAddSwapTurn(row, col, row, col - 1, GridDir::LEFT);
+    for (int row = 1; row < _currentCellMapRowCount; ++row)
+        for (int col = 0; col < _currentCellMapColCount; ++col)
+            TryAddSwapTurn(row, col, row - 1, col, GridDir::UP);
+    for (int row = 0; row < _currentCellMapRowCount; ++row) {
+        for (int col = 0; col < _currentCellMapColCount; ++col) {
+            const CellInfo& info = MapCell(row, col);
+            if (info.fixedTileType != TileType::Boost1)
+                continue;
+            if (_boostTileTriggerActionMech && !_boostTileTriggerActionMech->CheckTriggerPossibleFast(*info.cell))
+                continue;
+            _turns.push_back({TurnType::DoubleTap, info.cell, nullptr});
+        }
+    }
+}
+
+void TurnSearcher::TryAddSwapTurn(int rowA, int colA, int rowB, int colB, GridDir dir)
+{
+    const CellInfo& a = MapCell(rowA, colA);
+    const CellInfo& b = MapCell(rowB, colB);
+    const TileType kindA = a.fixedTileType;
+    const TileType kindB = b.fixedTileType;
+    using enum TileType;
+    if (kindA == Color && kindB == Color && a.fixedTileColorId == b.fixedTileColorId)
+        return;
+    if (kindA == Other && (kindB == ColorBomb || kindB == Other))
+        return;
+    if (kindA == ColorBomb && kindB == Other)
+        return;
+    if (_nearbyPosActionMech && !_nearbyPosActionMech->CheckTriggerPossibleFast(*a.cell, *b.cell))
+        return;
+
+    const bool boosterA = kindA == Boost1 || kindA == ColorBomb;
+    const bool boosterB = kindB == Boost1 || kindB == ColorBomb;
+    if (kindA == Color && (kindB == Color || kindB == Other)) {
+        if (TestSwapWillMatch(rowB, colB, a.fixedTileColorId, dir))
+            AddSwap(a, b);
+        else if (kindB == Color && TestSwapWillMatch(rowA, colA, b.fixedTileColorId, dir.BackDir()))
+            AddSwap(b, a);
+    } else if (kindA == Other && kindB == Color) {
+        if (TestSwapWillMatch(rowA, colA, b.fixedTileColorId, dir.BackDir()))
+            AddSwap(b, a);
+    } else if (boosterA && boosterB) {
+        AddSwap(a, b);
+        AddSwap(b, a);
+    } else if ((kindA == Color && boosterB) || (kindA == Boost1 && (kindB == Color || kindB == Other))
+               || (kindA == ColorBomb && kindB == Color)) {
+        AddSwap(a, b);
+    } else if (kindA == Other && kindB == Boost1) {
+        AddSwap(b, a);
+    }
+}
+
+bool TurnSearcher::MapColorIs(int row, int col, int colorId) const
+{
+    if (row < 0 || col < 0 || row >= _currentCellMapRowCount || col >= _currentCellMapColCount)
+        return false;
+    return MapCell(row, col).fixedTileColorId == colorId;
+}
+
+bool TurnSearcher::TestSwapWillMatch(int originRow, int originCol, int colorId, GridDir swapDir) const
+{
+    if (colorId == 0)
+        return false;
+    const auto m = swapDir.Vector();
+    const auto p = swapDir.Cw90Dir().Vector();
+    const auto is = [&](int mSteps, int pSteps) {
+        return MapColorIs(originRow + mSteps * m.deltaRow + pSteps * p.deltaRow,
+                          originCol + mSteps * m.deltaCol + pSteps * p.deltaCol, colorId);
+    };
+    return (is(0, 1) && is(0, -1))                           // in the middle of a line across the move
+           || (is(0, 1) && is(0, 2)) || (is(0, -1) && is(0, -2)) // at an end of a line across the move
+           || (is(1, 0) && is(2, 0))                         // a line ahead
+           || (is(1, 0) && is(0, 1) && is(1, 1))             // a square ahead, on either side
+           || (is(1, 0) && is(0, -1) && is(1, -1));
+}
+
+int TurnSearcher::GetAvailableTurnInputActionCount()
+{
+    Search();
+    return static_cast<int>(_turns.size());
+}
+
+std::shared_ptr<Match3Core::BaseInputAction> TurnSearcher::GetRandomTurnInputAction()
+{
+    const auto started = std::chrono::steady_clock::now();
+    Search();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    Engine::Log::Warning("TurnSearch: " + Engine::NumberFormat::Format(elapsed.count(), "F6"));
+    if (_turns.empty())
+        return nullptr;
+    std::uniform_int_distribution<std::size_t> pick(0, _turns.size() - 1);
+    return TurnToInputAction(_turns[pick(_debugRandom)]);
+}
+
+std::shared_ptr<Match3Core::BaseInputAction> TurnSearcher::TurnToInputAction(const TurnInfo& turn)
+{
+    if (turn.type == TurnType::DoubleTap)
+        return std::make_shared<BoostTileTriggerAction>(turn.cell1->Pos());
+    return std::make_shared<NearbyPosAction>(turn.cell1->Pos(), turn.cell2->Pos());
+}
+
+} // namespace Norvellan::Match3

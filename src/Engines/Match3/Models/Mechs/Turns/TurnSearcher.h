@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Engines/Match3Core/Grid/GridDir.h"
+#include "Engines/Match3Core/Models/Mechs/Input/BaseInputAction.h"
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class BoardCell;
+class BoostTileTriggerActionMech;
+class MechApi;
+class NearbyPosActionMech;
+
+// Lists the turns the player could make on the current page: swaps that
+// would match by colour, booster swaps and combos, booster double taps. It
+// looks at colours only and asks no mech whether a match would really
+// happen, so a found turn is a likely move. Reads the board as it is at the
+// call; callers ask only on a stable board.
+class TurnSearcher {
+public:
+    // The size of a progression page, which the cell map is made for.
+    static constexpr int PAGE_ROW_COUNT = 9;
+    static constexpr int PAGE_COL_COUNT = 11;
+
+    enum class TileType {
+        Color = 0,
+        Boost1 = 1,
+        ColorBomb = 2,
+        Other = 3,
+    };
+
+    enum class TurnType {
+        Swap = 0,
+        DoubleTap = 1,
+    };
+
+    struct CellInfo {
+        TileType fixedTileType = TileType::Other;
+        // 0 unless Color.
+        int fixedTileColorId = 0;
+        BoardCell* cell = nullptr;
+    };
+
+    // A swap moves cell1's tile to cell2; a double tap has no cell2.
+    struct TurnInfo {
+        TurnType type = TurnType::Swap;
+        BoardCell* cell1 = nullptr;
+        BoardCell* cell2 = nullptr;
+
+        friend bool operator==(const TurnInfo&, const TurnInfo&) = default;
+    };
+
+    TurnSearcher();
+
+    void Load(MechApi& api);
+    // Fills the turn list; "search area is empty" when the current page lies
+    // off the board.
+    void Search();
+    // Searches, then counts.
+    int GetAvailableTurnInputActionCount();
+    // Searches (timed on the real-time clock, logged as a warning) and picks
+    // one turn with the platform's random source: debug only, so a replay
+    // cannot repeat it. None when there is no turn.
+    std::shared_ptr<Match3Core::BaseInputAction> GetRandomTurnInputAction();
+    // A swap becomes a nearby-position action, a double tap a boost-tile
+    // trigger action.
+    static std::shared_ptr<Match3Core::BaseInputAction> TurnToInputAction(const TurnInfo& turn);
+
+    // The turns of the last search, in search order.
+    const std::vector<TurnInfo>& Turns() const { return _turns; }
+
+private:
+    CellInfo& MapCell(int row, int col) { return _cellMap[static_cast<std::size_t>(row * _cellMapColCapacity + col)]; }
+    const CellInfo& MapCell(int row, int col) const
+    {
+        return _cellMap[static_cast<std::size_t>(row * _cellMapColCapacity + col)];
+    }
+    void FillCellMap();
+    void FillCellInfo(CellInfo& info, BoardCell& cell) const;
+    void TryAddSwapTurn(int rowA, int colA, int rowB, int colB, Match3Core::GridDir dir);
+    void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
+    // The colour would line up at the origin cell arriving in swapDir.
+    bool TestSwapWillMatch(int originRow, int originCol, int colorId, Match3Core::GridDir swapDir) const;
+    bool MapColorIs(int row, int col, int colorId) const;
+
+    std::vector<CellInfo> _cellMap;
+    int _cellMapRowCapacity = PAGE_ROW_COUNT;
+    int _cellMapColCapacity = PAGE_COL_COUNT;
+    int _currentCellMapRowCount = 0;
+    int _currentCellMapColCount = 0;
+    int _currentCellMapRowDelta = 0;
+    int _currentCellMapColDelta = 0;
+    MechApi* _api = nullptr;
+    NearbyPosActionMech* _nearbyPosActionMech = nullptr;
+    BoostTileTriggerActionMech* _boostTileTriggerActionMech = nullptr;
+    std::vector<TurnInfo> _turns;
+    std::mt19937 _debugRandom;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,243 @@
+#include "Engines/Match3/Host/M3Bot.h"
+#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Models/LevelRound.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnSearcher.h"
+
+#include "Core/Log.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace Norvellan::Match3;
+
+namespace {
+
+const std::filesystem::path LEVELS_DIR = std::filesystem::path(QM_SOURCE_DIR) / "content" / "levels";
+
+std::string LevelPath(const std::string& name)
+{
+    return (LEVELS_DIR / name).string();
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+class M3BotTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Log::SetEcho(false); }
+    void TearDown() override { Engine::Log::SetEcho(true); }
+
+    static Outcome Host(const std::vector<std::string>& args)
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        Outcome outcome;
+        outcome.code = args.at(0) == "bot" ? M3Bot::Run(args, out, err) : M3Host::Run(args, out, err);
+        outcome.out = out.str();
+        outcome.err = err.str();
+        return outcome;
+    }
+
+    M3 engine;
+};
+
+// What the bot checks on a board at rest before it moves: every enabled cell
+// of the page holds a tile, no match stands ready, and a move is there (a
+// board without one has been shuffled by now, or the round has ended).
+struct SettledBoardChecker {
+    void operator()(const LevelRound& round)
+    {
+        ++checks;
+        auto& api = dynamic_cast<MechApi&>(round.GetBaseMechApi());
+        for (BoardCell* cell : api.ActivePageEnabledBoardCells())
+            if (!cell->fixedTile)
+                failures.push_back("empty cell " + cell->Pos().ToString() + " at " + std::to_string(round.PassedTime()));
+        auto* matchMech = round.FindMech<MatchMech>();
+        matchMech->PrepareForCheckHasAnyMatchOnField(api.UnhiddenCells());
+        if (matchMech->CheckHasAnyMatchOnField())
+            failures.push_back("a match stands ready at " + std::to_string(round.PassedTime()));
+        matchMech->CleanupAfterCheckHasAnyMatchOnField();
+        TurnSearcher searcher;
+        searcher.Load(api);
+        if (searcher.GetAvailableTurnInputActionCount() == 0)
+            failures.push_back("no move at " + std::to_string(round.PassedTime()));
+    }
+
+    int checks = 0;
+    std::vector<std::string> failures;
+};
+
+TEST_F(M3BotTest, SettledBoardsOfTheShippedLevelsStayPlayable)
+{
+    for (const char* name : {"reference-9x9.json", "small-7x7.json", "holes-9x9.json", "funnel-9x9.json"}) {
+        SettledBoardChecker checker;
+        const auto outcomes = M3Bot::PlayRounds(ReadText(LevelPath(name)), name, 1, 6, 1, std::ref(checker));
+        EXPECT_GT(checker.checks, 6 * 5) << name;
+        EXPECT_EQ(checker.failures, std::vector<std::string>{}) << name;
+        for (const M3Bot::RoundOutcome& outcome : outcomes) {
+            EXPECT_NE(outcome.result, "quit") << name;
+            EXPECT_GT(outcome.turnsUsed, 0) << name;
+            ASSERT_EQ(outcome.goals.size(), 1u) << name;
+        }
+    }
+}
+
+TEST_F(M3BotTest, RoundsOnSeveralThreadsGiveWhatOneThreadGives)
+{
+    const std::string level = ReadText(LevelPath("reference-9x9.json"));
+    const auto single = M3Bot::PlayRounds(level, "reference-9x9.json", 40, 8, 1);
+    const auto parallel = M3Bot::PlayRounds(level, "reference-9x9.json", 40, 8, 4);
+    ASSERT_EQ(single.size(), parallel.size());
+    for (std::size_t i = 0; i < single.size(); ++i) {
+        EXPECT_EQ(parallel[i].seed, 40 + static_cast<int>(i));
+        EXPECT_EQ(parallel[i].result, single[i].result);
+        EXPECT_EQ(parallel[i].turnsUsed, single[i].turnsUsed);
+        EXPECT_EQ(parallel[i].passedTime, single[i].passedTime);
+        EXPECT_EQ(parallel[i].replay, single[i].replay);
+        EXPECT_EQ(parallel[i].board, single[i].board);
+    }
+    EXPECT_NE(single[0].replay, single[1].replay) << "the seed decides the round";
+}
+
+TEST_F(M3BotTest, MovePicksDependOnlyOnTheRoundSeed)
+{
+    M3Bot::MovePicker first(7);
+    M3Bot::MovePicker again(7);
+    M3Bot::MovePicker other(8);
+    int differences = 0;
+    for (int i = 0; i < 50; ++i) {
+        const int pick = first.Pick(10);
+        EXPECT_EQ(again.Pick(10), pick);
+        EXPECT_GE(pick, 0);
+        EXPECT_LT(pick, 10);
+        differences += other.Pick(10) != pick ? 1 : 0;
+    }
+    EXPECT_GT(differences, 20);
+}
+
+// A "board" of m3 run as the bot's text grid.
+std::vector<std::string> BoardTextOfRun(const nlohmann::json& board)
+{
+    static constexpr char COLOR_LETTERS[] = {'x', 'R', 'O', 'Y', 'G', 'B', 'P'};
+    std::vector<std::string> rows;
+    for (const auto& row : board) {
+        std::string line;
+        for (const auto& cell : row) {
+            if (!line.empty())
+                line += ' ';
+            if (cell.is_null())
+                line += '#';
+            else if (cell["tile"].is_null())
+                line += '.';
+            else if (cell["tile"]["name"] != "simple-tile")
+                line += '?';
+            else
+                line += COLOR_LETTERS[cell["tile"]["color"].get<int>()];
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+TEST_F(M3BotTest, EveryWrittenReplayPlaysBackToTheBotsOutcome)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "m3-bot-replays";
+    std::filesystem::remove_all(dir);
+    const std::string level = LevelPath("small-7x7.json");
+    const Outcome bot = Host({"bot", level, "--seed", "3", "--rounds", "4", "--threads", "2", "--replays", dir.string()});
+    ASSERT_EQ(bot.code, M3Host::EXIT_OK) << bot.err;
+
+    std::istringstream lines(bot.out);
+    std::string line;
+    std::vector<nlohmann::json> rounds;
+    while (std::getline(lines, line))
+        rounds.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(rounds.size(), 5u);
+    const nlohmann::json& summary = rounds.back();
+    EXPECT_EQ(summary["rounds"], 4);
+    EXPECT_TRUE(summary.contains("wins") && summary.contains("winRate") && summary.contains("meanTurnsUsed")
+                && summary.contains("roundsPerSecond"));
+
+    const std::string levelText = ReadText(level);
+    for (std::size_t i = 0; i + 1 < rounds.size(); ++i) {
+        const nlohmann::json& round = rounds[i];
+        const int seed = round["seed"];
+        EXPECT_EQ(seed, 3 + static_cast<int>(i));
+        const std::string replayFile = (dir / ("seed-" + std::to_string(seed) + ".txt")).string();
+        ASSERT_TRUE(std::filesystem::exists(replayFile));
+        const Outcome run = Host({"run", level, "--replay-file", replayFile});
+        ASSERT_EQ(run.code, M3Host::EXIT_OK) << run.err;
+        const auto played = nlohmann::json::parse(run.out);
+        EXPECT_EQ(played["seed"], seed);
+        EXPECT_EQ(played["result"], round["result"]) << seed;
+        EXPECT_EQ(played["turns"]["total"].get<int>() - played["turns"]["left"].get<int>(), round["turnsUsed"]) << seed;
+        ASSERT_EQ(played["goals"].size(), round["goals"].size()) << seed;
+        for (std::size_t g = 0; g < round["goals"].size(); ++g) {
+            EXPECT_EQ(played["goals"][g]["left"], round["goals"][g]["left"]) << seed;
+            EXPECT_EQ(played["goals"][g]["total"], round["goals"][g]["total"]) << seed;
+        }
+        const M3Bot::RoundOutcome again = M3Bot::PlayRound(levelText, level, seed);
+        EXPECT_EQ(BoardTextOfRun(played["board"]), again.board) << seed;
+        EXPECT_EQ(played["replay"], round["replay"]) << seed;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(M3BotTest, TheCommandLineIsChecked)
+{
+    const std::string level = LevelPath("small-7x7.json");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    const Case cases[] = {
+        {{"bot"}, M3Host::EXIT_USAGE},
+        {{"bot", level, "--rounds", "0"}, M3Host::EXIT_USAGE},
+        {{"bot", level, "--threads", "x"}, M3Host::EXIT_USAGE},
+        {{"bot", level, "--seed", "-1"}, M3Host::EXIT_USAGE},
+        {{"bot", level, "--seed", "2147483647", "--rounds", "2"}, M3Host::EXIT_USAGE},
+        {{"bot", level, "--frobnicate"}, M3Host::EXIT_USAGE},
+        {{"bot", (LEVELS_DIR / "no-such-level.json").string()}, M3Host::EXIT_LEVEL_NOT_LOADED},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Host(c.args);
+        EXPECT_EQ(outcome.code, c.code) << c.args.back();
+        EXPECT_TRUE(outcome.out.empty()) << c.args.back();
+        EXPECT_FALSE(outcome.err.empty()) << c.args.back();
+    }
+}
+
+TEST_F(M3BotTest, TheBoardOptionPrintsTheFinalBoardAfterEachRound)
+{
+    const Outcome bot = Host({"bot", LevelPath("holes-9x9.json"), "--board"});
+    ASSERT_EQ(bot.code, M3Host::EXIT_OK) << bot.err;
+    std::istringstream lines(bot.out);
+    std::string line;
+    std::vector<std::string> all;
+    while (std::getline(lines, line))
+        all.push_back(line);
+    ASSERT_EQ(all.size(), 11u) << bot.out;
+    EXPECT_EQ(all[1].size(), 17u);
+    EXPECT_EQ(all[1][0], '#') << "the corner hole";
+    EXPECT_EQ(all[5][8], '#') << "the hole in the middle";
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "Replays/ReplayTestKit.h"
+
+#include "Core/Log.h"
+#include "Engines/Match3/Models/LevelRoundState.h"
+
+#include <gtest/gtest.h>
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
+
+namespace {
+
+// The colours and ids of the board's tiles, cell by cell.
+std::vector<std::string> BoardTexts(const GameTestApi& api)
+{
+    std::vector<std::string> texts;
+    for (const BoardCell* cell : api.EnabledBoardCells())
+        texts.push_back(cell->fixedTile ? cell->fixedTile->ToString() : "-");
+    return texts;
+}
+
+} // namespace
+
+TEST(LevelRoundStateTest, GameRoundRestoresItsBoardAndDrawsOnAsFromTheSnapshot)
+{
+    ::Engine::Log::SetEcho(false);
+    ReplayTestEngine engine;
+    Level level;
+    ImportBoardLevel(level, 3, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 99);
+    LevelRound round(engine.CreateMechApi());
+    ASSERT_EQ(round.Load(level), 0);
+    auto& api = dynamic_cast<GameTestApi&>(round.GetBaseMechApi());
+    round.Update(25);
+
+    ASSERT_TRUE(round.AreAllMechIsStable());
+    ASSERT_TRUE(round.SaveStateAllowed());
+    auto state = round.CreateState();
+    ASSERT_NE(dynamic_cast<LevelRoundState*>(state.get()), nullptr);
+    round.SaveState(*state);
+    const auto board = BoardTexts(api);
+
+    const auto draws = [&api] {
+        std::vector<int> values;
+        for (int i = 0; i < 4; ++i)
+            values.push_back(api.Random().GetInt(1, 1000));
+        values.push_back(api.CreateColorTile(2).Id());
+        return values;
+    };
+    const auto afterSave = draws();
+    ASSERT_TRUE(round.TryTriggerInputAction(std::make_shared<SwapTestAction>(Norvellan::Match3Core::GridCell{0, 0},
+                                                                             Norvellan::Match3Core::GridCell{1, 0})));
+    round.Update(400);
+
+    ASSERT_TRUE(round.LoadStateAllowed());
+    round.LoadState(*state);
+    EXPECT_EQ(round.PassedTime(), 25);
+    EXPECT_EQ(BoardTexts(api), board);
+    EXPECT_EQ(api.ExistentTileCount(), 9);
+    // The input log comes back too: the swap made after the snapshot is gone.
+    EXPECT_TRUE(round.InputMech()->GetActionLogItems().empty());
+    EXPECT_EQ(draws(), afterSave);
+    round.Clear();
+    EXPECT_FALSE(round.SaveStateAllowed());
+    ::Engine::Log::SetEcho(true);
+}

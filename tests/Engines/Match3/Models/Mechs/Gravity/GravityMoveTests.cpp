@@ -1,0 +1,276 @@
+#include "GravityTestKit.h"
+
+#include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3Math.h"
+#include "Engines/Match3Core/Utils/M3Randomizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing::GravityKit;
+using Norvellan::Match3Core::GridPoint;
+using Norvellan::Match3Core::M3Exception;
+using Norvellan::Match3Core::M3Math;
+using Norvellan::Match3Core::M3Randomizer;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+TEST(GravityMoveKinematicsTest, DefaultsInSinglePrecision)
+{
+    const GravityMoveKinematics kinematics;
+    EXPECT_EQ(kinematics.MaxVel(), 0.012f);
+    EXPECT_EQ(kinematics.Acc(), 0.0001f);
+    EXPECT_EQ(kinematics.AccPhaseTime(), 0.012f / 0.0001f);
+    EXPECT_FLOAT_EQ(kinematics.AccPhaseTime(), 120.000008f);
+    EXPECT_EQ(kinematics.AccDiv2(), 0.0001f * 0.5f);
+    EXPECT_FLOAT_EQ(kinematics.AccPhaseDist(), 0.72000009f);
+}
+
+TEST(GravityMoveKinematicsTest, StepTimesRoundUpToTheSpecifiedMilliseconds)
+{
+    const GravityMoveKinematics kinematics;
+    struct Case {
+        float dist;
+        int ms;
+    };
+    const Case cases[] = {{0.5f, 100}, {1.0f, 144}, {M3Math::SQRT_2, 178}, {1.5f, 185}, {2.0f, 227},
+                          {1.0f + M3Math::SQRT_2, 262}, {2.5f, 269}, {3.0f, 310}};
+    for (const Case& c : cases)
+        EXPECT_EQ(M3Math::Ceil(kinematics.CalcPassedTimeByPassedDist(c.dist)), c.ms) << c.dist;
+    // A prolonged cell adds 83 ms: the steps are measured from the fall's start.
+    EXPECT_EQ(M3Math::Ceil(kinematics.CalcPassedTimeByPassedDist(2.0f) - 144.0f), 83);
+    EXPECT_EQ(M3Math::Ceil(kinematics.CalcPassedTimeByPassedDist(3.0f) - 227.0f), 83);
+    // Distance and time are inverse across both phases.
+    EXPECT_EQ(kinematics.CalcPassedDistByPassedTime(100.0f), 0.5f);
+    EXPECT_NEAR(kinematics.CalcPassedDistByPassedTime(kinematics.CalcPassedTimeByPassedDist(2.0f)), 2.0f, 1e-5f);
+}
+
+TEST(GravityMoveKinematicsTest, OnlyUsableValuesAreAccepted)
+{
+    GravityMoveKinematics kinematics;
+    kinematics.SetupStaticVars(0.0f, 5.0f);
+    EXPECT_EQ(kinematics.Acc(), 0.0001f);
+    kinematics.SetupStaticVars(0.02f, 0.0002f);
+    EXPECT_EQ(kinematics.MaxVel(), 0.02f);
+    EXPECT_EQ(kinematics.Acc(), 0.0002f);
+    EXPECT_THROW(kinematics.SetupStaticVars(0.02f, 0.0f), M3Exception);
+    EXPECT_THROW(kinematics.SetupStaticVars(-0.01f, 0.0001f), M3Exception);
+}
+
+class GravityFallTest : public ::testing::Test {
+protected:
+    void Make(std::vector<std::string> picture, int seed = 1)
+    {
+        game.reset();
+        Scenario scenario;
+        scenario.picture = std::move(picture);
+        game = std::make_unique<GravityRound>(std::move(scenario), seed);
+        ASSERT_EQ(game->Load(), 0);
+    }
+
+    std::unique_ptr<GravityRound> game;
+};
+
+TEST_F(GravityFallTest, StraightFallKeepsAcceleratingThroughEveryCell)
+{
+    Make({"1", ".", ".", "."});
+    Tile* tile = game->Gravity().moveProcesses().front()->tile;
+    game->RunTo(309);
+    EXPECT_EQ(game->TileAt(3, 0), nullptr);
+    EXPECT_FALSE(game->Gravity().IsStable());
+    game->RunTo(310);
+    EXPECT_EQ(game->TileAt(3, 0), tile);
+    EXPECT_EQ(tile->Pos(), GridPoint(3.0f, 0.0f));
+    EXPECT_EQ(game->listener->lines,
+              (Lines{"0 start (0,0)>(1,0)", "144 prolong (1,0)>(2,0)", "227 prolong (2,0)>(3,0)", "310 finish (2,0)>(3,0)"}));
+    // The landing's own follow-up checks run 1 ms later.
+    game->RunTo(311);
+    EXPECT_TRUE(game->Gravity().IsStable());
+    EXPECT_TRUE(game->Api().AreAllMechIsStable());
+}
+
+TEST_F(GravityFallTest, OneCellLandsAt144AndAHalfCellAt100)
+{
+    Make({"1", "."});
+    GravityMoveProcess& process = *game->Gravity().moveProcesses().front();
+    EXPECT_EQ(process.GetExpectedTilePosition(0.0f), GridPoint(0.0f, 0.0f));
+    EXPECT_EQ(process.GetExpectedTilePosition(100.0f), GridPoint(0.5f, 0.0f));
+    game->RunTo(143);
+    EXPECT_EQ(game->Picture(), (Lines{".", "."}));
+    game->RunTo(144);
+    EXPECT_EQ(game->Picture(), (Lines{".", "1"}));
+}
+
+// A generated tile whose fall began 100 ms ago has fallen half a cell: it
+// enters at its speed and reaches the cell at 185 ms of its fall.
+TEST_F(GravityFallTest, TileFromOutsideKeepsAFallThatBeganEarlier)
+{
+    Make({".", "#"});
+    game->RunTo(300);
+    Tile& tile = game->PlainTiles().CreateTile(2);
+    tile.Move(GridCell(-1, 0));
+    game->Api().AddTileOnBoard(tile);
+    game->Gravity().StartOuterMoveProcess(tile, game->Cell(0, 0), 200);
+    const GravityMoveProcess& process = *game->Gravity().moveProcesses().front();
+    EXPECT_EQ(process.TargetDist, 1.5f);
+    EXPECT_EQ(process.GetExpectedTilePosition(300.0f), GridPoint(-1.0f, 0.0f));
+    EXPECT_TRUE(game->Gravity().BlocksNearbyPosActionTemporary(tile, game->Cell(0, 0), game->Cell(0, 0)));
+    EXPECT_FALSE(game->Gravity().AllowsFixTilesInCell(game->Cell(0, 0)));
+    game->RunTo(384);
+    EXPECT_EQ(game->TileAt(0, 0), nullptr);
+    game->RunTo(385);
+    EXPECT_EQ(game->TileAt(0, 0), &tile);
+    EXPECT_TRUE(game->Gravity().AllowsFixTilesInCell(game->Cell(0, 0)));
+}
+
+TEST_F(GravityFallTest, ColumnStartsTenMillisecondsApart)
+{
+    Make({"1", "2", "3", "."});
+    game->RunTo(400);
+    EXPECT_EQ(game->listener->lines, (Lines{"0 start (2,0)>(3,0)", "10 start (1,0)>(2,0)", "20 start (0,0)>(1,0)",
+                                            "144 finish (2,0)>(3,0)", "154 finish (1,0)>(2,0)", "164 finish (0,0)>(1,0)"}));
+    EXPECT_EQ(game->Picture(), (Lines{".", "1", "2", "3"}));
+}
+
+TEST_F(GravityFallTest, TileSlidesDiagonallyPastAMissingStraightWayIn178)
+{
+    Make({"..1", "..#"});
+    game->RunTo(400);
+    EXPECT_EQ(game->listener->lines, (Lines{"0 start (0,2)>(1,1)", "178 finish (0,2)>(1,1)"}));
+    EXPECT_EQ(game->Picture(), (Lines{"...", ".1#"}));
+}
+
+// Above a stuck tile with both diagonal cells free, one GetBool(0.5) picks the
+// side: true takes the first diagonal destination (down-right).
+TEST_F(GravityFallTest, SlideAroundAStopperDrawsOneBoolPerChoice)
+{
+    bool sawRight = false;
+    bool sawLeft = false;
+    for (const int seed : {1, 7, 64000, 100000, 127000}) {
+        Make({".1.", ".2.", "###"}, seed);
+        EXPECT_TRUE(game->Grav(1, 1).isStopper);
+        M3Randomizer expected;
+        expected.SetSeed(seed);
+        const bool goesRight = expected.GetBool(0.5f);
+        (goesRight ? sawRight : sawLeft) = true;
+        game->RunTo(400);
+        EXPECT_EQ(game->Picture(), goesRight ? (Lines{"...", ".21", "###"}) : (Lines{"...", "12.", "###"})) << seed;
+    }
+    EXPECT_TRUE(sawRight);
+    EXPECT_TRUE(sawLeft);
+}
+
+// A tile whose straight way is blocked by a moving tile waits; once the tile
+// below has come to rest at the bottom (a stopper), the falling tile carries
+// on diagonally past it without landing: 10 + 3.4142 cells = 355 ms.
+TEST_F(GravityFallTest, TileWaitsBehindAMovingTileThenSlidesPastTheStopper)
+{
+    Make({"1..", "2..", "...", "..."});
+    game->RunTo(1000);
+    EXPECT_EQ(game->listener->lines, (Lines{"0 start (1,0)>(2,0)", "10 start (0,0)>(1,0)", "144 prolong (2,0)>(3,0)",
+                                            "154 prolong (1,0)>(2,0)", "227 finish (2,0)>(3,0)", "237 prolong (2,0)>(3,1)",
+                                            "355 finish (2,0)>(3,1)"}));
+    EXPECT_EQ(game->Picture(), (Lines{"...", "...", "...", "21."}));
+}
+
+TEST(GravityHoldTest, AHeldMoveStartsWhenTheHolderReportsTheCellsAgain)
+{
+    Scenario scenario;
+    scenario.picture = {"1", ".", "."};
+    scenario.holdMoves = true;
+    GravityRound game(std::move(scenario));
+    ASSERT_EQ(game.Load(), 0);
+    game.RunTo(100);
+    EXPECT_EQ(game.Picture(), (Lines{"1", ".", "."}));
+    EXPECT_FALSE(game.Blocker().asked.empty());
+    EXPECT_EQ(game.Blocker().asked.front(), "(0,0)>(1,0)");
+    EXPECT_TRUE(game.Api().AreAllMechIsStable());
+
+    game.Blocker().holdMoves = false;
+    game.Blocker().asked.clear();
+    game.Api().OnGravityMovingFromCellAffected(game.Cell(0, 0));
+    EXPECT_EQ(game.listener->lines, (Lines{"100 start (0,0)>(1,0)"}));
+    game.RunTo(400);
+    // The prolongation was asked too.
+    EXPECT_EQ(game.Blocker().asked.back(), "(1,0)>(2,0)");
+    EXPECT_EQ(game.Picture(), (Lines{".", ".", "1"}));
+}
+
+TEST_F(GravityFallTest, KillLockDrawsOnceAndHoldsTheCell)
+{
+    Make({"1", "2", "#"}, 7);
+    M3Randomizer expected;
+    expected.SetSeed(7);
+    const int lockTime = expected.GetInt(GravityMech::KILL_LOCK_MIN, GravityMech::KILL_LOCK_MAX);
+    ASSERT_GE(lockTime, 50);
+    ASSERT_LE(lockTime, 65);
+    BoardCell& cell = game->Cell(1, 0);
+    game->Gravity().OnBeforeTileKill(*cell.fixedTile, true);
+    EXPECT_EQ(cell.tileFixLockCount, 1);
+    EXPECT_EQ(cell.tileMovingLockCount, 1);
+    EXPECT_EQ(game->Api().Random().GetValue(), expected.GetValue());
+    game->RunTo(lockTime - 1);
+    EXPECT_EQ(cell.tileMovingLockCount, 1);
+    game->RunTo(lockTime);
+    EXPECT_EQ(cell.tileMovingLockCount, 0);
+}
+
+TEST_F(GravityFallTest, KillingAFallingTileEndsItsMoveAndRefillsItsTarget)
+{
+    Make({"1", "2", "."});
+    game->RunTo(50);
+    Tile* falling = game->Gravity().moveProcesses().front()->tile;
+    EXPECT_TRUE(game->Gravity().BlocksNearbyPosActionTemporary(*falling, game->Cell(1, 0), game->Cell(2, 0)));
+    game->Api().KillTile(*falling, true);
+    EXPECT_EQ(game->listener->lines.back(), "50 finish (1,0)>(2,0)");
+    EXPECT_FALSE(game->Grav(2, 0).isDestForMoveProcess);
+    game->RunTo(1000);
+    EXPECT_EQ(game->Picture(), (Lines{".", ".", "1"}));
+    EXPECT_TRUE(game->Api().AreAllMechIsStable());
+}
+
+TEST_F(GravityFallTest, ExchangedFallingTileKeepsFalling)
+{
+    Make({"1", "."});
+    Tile& src = *game->Gravity().moveProcesses().front()->tile;
+    Tile& dest = game->PlainTiles().CreateTile(4);
+    game->Api().ExchangeOnBoardTile(src, dest);
+    EXPECT_EQ(game->listener->lines.back(), "0 exchange (0,0)>(1,0)");
+    EXPECT_EQ(game->Gravity().FindCellIntoWhichTileIsMoving(dest), &game->Cell(1, 0));
+    EXPECT_EQ(game->Gravity().FindTileWhichIsMovingToCell(game->Cell(1, 0)), &dest);
+    game->RunTo(144);
+    EXPECT_EQ(game->TileAt(1, 0), &dest);
+    src.Release();
+}
+
+TEST_F(GravityFallTest, StartsUnstableAndSettlesInOnePassWhenNothingCanMove)
+{
+    Make({"12", "34"});
+    int stable = 0;
+    int unstable = 0;
+    game->Gravity().HasBecomeStable().Add([&stable] { ++stable; });
+    game->Gravity().HasBecomeUnstable().Add([&unstable] { ++unstable; });
+    EXPECT_FALSE(game->Gravity().IsStable());
+    game->RunTo(1);
+    EXPECT_TRUE(game->Gravity().IsStable());
+    EXPECT_EQ(stable, 1);
+    EXPECT_EQ(unstable, 0);
+
+    // A burst of requests is one pass, 1 ms later.
+    for (int col = 0; col < 2; ++col) {
+        game->Gravity().ScheduleTrySetStopperStatusToCell(&game->Grav(0, col));
+        game->Gravity().ScheduleTryClearStopperStatusFromCell(&game->Grav(1, col));
+        game->Gravity().ScheduleTryStartMoveProcessFromCell(&game->Grav(0, col));
+    }
+    EXPECT_EQ(unstable, 1);
+    EXPECT_EQ(game->Api().TimeLine().TaskCount(), 1);
+    EXPECT_EQ(game->Api().TimeLine().GetNearestTaskTimeStamp(), 2);
+    game->RunTo(2);
+    EXPECT_EQ(stable, 2);
+    EXPECT_TRUE(game->Api().AreAllMechIsStable());
+}
+
+} // namespace

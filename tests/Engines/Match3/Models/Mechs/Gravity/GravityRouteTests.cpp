@@ -1,0 +1,225 @@
+#include "GravityTestKit.h"
+
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMechState.h"
+#include "Engines/Match3/Models/Mechs/Gravity/OutDirApi.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteLinkState.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <gtest/gtest.h>
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing::GravityKit;
+using Norvellan::Match3Core::M3Exception;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class GravityRouteTest : public ::testing::Test {
+protected:
+    GravityRound& Make(Scenario scenario)
+    {
+        game.reset();
+        game = std::make_unique<GravityRound>(std::move(scenario));
+        EXPECT_EQ(game->Load(), 0);
+        return *game;
+    }
+    GravityRound& Make(std::vector<std::string> picture)
+    {
+        Scenario scenario;
+        scenario.picture = std::move(picture);
+        return Make(std::move(scenario));
+    }
+
+    std::unique_ptr<GravityRound> game;
+};
+
+TEST_F(GravityRouteTest, GeneratorColumnGetsStrongLinksAndFillsFromOutside)
+{
+    Scenario scenario;
+    scenario.picture = {".", ".", ".", "x"};
+    scenario.generators = {{GridCell(0, 0), GridDir::DOWN}};
+    scenario.generatorScript = {1, 2, 3};
+    GravityRound& round = Make(std::move(scenario));
+    // Strong down to the first cell whose route is refused.
+    EXPECT_EQ(round.LinkTexts(), (Lines{"(0,0) >> (1,0) - Primary - Strong", "(1,0) >> (2,0) - Primary - Strong"}));
+    EXPECT_TRUE(round.Grav(0, 0).hasGenerator);
+    EXPECT_EQ(round.Grav(0, 0).generatorDir, GridDir::DOWN);
+
+    round.RunTo(2000);
+    // The first tile enters from above at 10 and falls three cells: 10 + 310.
+    EXPECT_EQ(round.listener->lines.front(), "10 start out>(0,0)");
+    EXPECT_NE(std::find(round.listener->lines.begin(), round.listener->lines.end(), "320 finish (1,0)>(2,0)"),
+              round.listener->lines.end());
+    EXPECT_EQ(round.Picture(), (Lines{"3", "2", "1", "."}));
+    EXPECT_EQ(round.Generator().generatedCount, 3);
+    EXPECT_TRUE(round.Api().AreAllMechIsStable());
+}
+
+TEST_F(GravityRouteTest, TilesWithoutAGeneratorMakeWeakLinksThatGoWhenTheyLeave)
+{
+    GravityRound& round = Make({"1", ".", ".", "."});
+    EXPECT_EQ(round.Grav(3, 0).PrimarySource->LinkStrength, RouteLink::Strength::Weak);
+    round.RunTo(1000);
+    EXPECT_EQ(round.Picture(), (Lines{".", ".", ".", "1"}));
+    EXPECT_TRUE(round.LinkTexts().empty());
+}
+
+TEST_F(GravityRouteTest, BlockedStraightFeedGivesWayToDiagonalsUntilItOpens)
+{
+    GravityRound& round = Make({"111", "1x1", "111"});
+    EXPECT_EQ(round.Grav(2, 1).PrimarySource, nullptr);
+    EXPECT_EQ(round.Grav(2, 1).SecondarySourceCells(), (std::vector<GravityCell*>{&round.Grav(1, 0), &round.Grav(1, 2)}));
+    round.RunTo(100);
+    EXPECT_EQ(round.Picture(), (Lines{"111", "1.1", "111"}));
+
+    // Once a straight feed exists, the diagonal ones go; the tile above falls at once.
+    round.Blocker().Unblock(round.Cell(1, 1));
+    EXPECT_EQ(round.Grav(2, 1).PrimarySourceCell(), &round.Grav(1, 1));
+    EXPECT_TRUE(round.Grav(2, 1).SecondarySources().empty());
+    EXPECT_EQ(round.listener->lines, (Lines{"100 start (0,1)>(1,1)"}));
+    round.RunTo(1000);
+    EXPECT_EQ(round.Picture(), (Lines{"1.1", "111", "111"}));
+}
+
+TEST_F(GravityRouteTest, FacingPlansBothBecomeZero)
+{
+    GravityRound& round = Make({"....", "...."});
+    OutDirApi& outDirs = round.Gravity().OutDirApi();
+    outDirs.ChangeOutDirForCell(round.Cell(0, 0), GridDir::RIGHT);
+    outDirs.ChangeOutDirForCell(round.Cell(0, 1), GridDir::LEFT);
+    outDirs.ChangeOutDirForCell(round.Cell(0, 2), GridDir::RIGHT);
+    outDirs.ChangeOutDirForCell(round.Cell(1, 3), GridDir::UP);
+    EXPECT_FALSE(outDirs.IsStable());
+    outDirs.CommitChangedOutDirs();
+    EXPECT_TRUE(outDirs.IsStable());
+    EXPECT_EQ(round.Grav(0, 0).outDir, GridDir::ZERO);
+    EXPECT_EQ(round.Grav(0, 1).outDir, GridDir::ZERO);
+    EXPECT_EQ(round.Grav(0, 2).outDir, GridDir::RIGHT);
+    // A plan facing a cell's current direction cancels both as well.
+    EXPECT_EQ(round.Grav(1, 3).outDir, GridDir::ZERO);
+    EXPECT_EQ(round.Grav(0, 3).outDir, GridDir::ZERO);
+    EXPECT_EQ(round.Grav(1, 2).outDir, GridDir::DOWN);
+}
+
+TEST_F(GravityRouteTest, PlanningTheCurrentDirectionDropsThePlanAndFreedSlotsAreReusedLastFirst)
+{
+    GravityRound& round = Make({"...", "..."});
+    OutDirApi& outDirs = round.Gravity().OutDirApi();
+    outDirs.ChangeOutDirForCell(round.Cell(0, 0), GridDir::RIGHT);
+    outDirs.ChangeOutDirForCell(round.Cell(0, 1), GridDir::RIGHT);
+    outDirs.ChangeOutDirForCell(round.Cell(0, 0), GridDir::DOWN);
+    outDirs.ChangeOutDirForCell(round.Cell(0, 1), GridDir::DOWN);
+    EXPECT_TRUE(outDirs.IsStable());
+    EXPECT_EQ(outDirs.GetPlannedOutDirForCell(round.Grav(0, 0)), GridDir::DOWN);
+    // Even after every plan went, a new plan takes the most recently freed slot.
+    outDirs.ChangeOutDirForCell(round.Cell(1, 0), GridDir::UP);
+    outDirs.ChangeOutDirForCell(round.Cell(1, 1), GridDir::UP);
+    outDirs.ChangeOutDirForCell(round.Cell(1, 2), GridDir::UP);
+    EXPECT_EQ(outDirs.PlannedCells(), (std::vector<GravityCell*>{&round.Grav(1, 1), &round.Grav(1, 0), &round.Grav(1, 2)}));
+    EXPECT_THROW(outDirs.ChangeOutDirForCell(round.Grav(1, 0), GridDir::LEFT), std::invalid_argument);
+    EXPECT_THROW(
+        {
+            outDirs.ChangeOutDirForCell(round.Cell(0, 2), GridDir::DOWN_LEFT);
+            outDirs.FixInvalidPlannedOutDirs();
+        },
+        M3Exception);
+}
+
+TEST_F(GravityRouteTest, CommittedOutDirectionMovesTilesOneMillisecondLater)
+{
+    GravityRound& round = Make({"1."});
+    round.RunTo(5);
+    EXPECT_TRUE(round.Api().AreAllMechIsStable());
+    round.Gravity().OutDirApi().ChangeOutDirForCell(round.Cell(0, 0), GridDir::RIGHT);
+    round.Gravity().OutDirApi().CommitChangedOutDirs();
+    EXPECT_EQ(round.LinkTexts(), (Lines{"(0,0) >> (0,1) - Primary - Weak"}));
+    round.RunTo(200);
+    EXPECT_EQ(round.listener->lines, (Lines{"6 start (0,0)>(0,1)", "150 finish (0,0)>(0,1)"}));
+}
+
+TEST_F(GravityRouteTest, SwitchedGeneratorFeedsTheCell)
+{
+    Scenario scenario;
+    scenario.picture = {".", "."};
+    scenario.generatorScript = {5, 6};
+    GravityRound& round = Make(std::move(scenario));
+    round.RunTo(50);
+    EXPECT_EQ(round.Picture(), (Lines{".", "."}));
+    round.Generator().SetGeneratorActive(GridCell(0, 0), GridDir::DOWN, true);
+    EXPECT_TRUE(round.Grav(0, 0).hasGenerator);
+    EXPECT_EQ(round.LinkTexts(), (Lines{"(0,0) >> (1,0) - Primary - Strong"}));
+    round.RunTo(1000);
+    EXPECT_EQ(round.Picture(), (Lines{"6", "5"}));
+    round.Generator().SetGeneratorActive(GridCell(0, 0), GridDir::DOWN, false);
+    EXPECT_FALSE(round.Grav(0, 0).hasGenerator);
+    EXPECT_EQ(round.Grav(1, 0).PrimarySource->LinkStrength, RouteLink::Strength::Weak);
+}
+
+TEST_F(GravityRouteTest, PropagationAroundACycleIsStoppedAsInfiniteRecursion)
+{
+    // A corrupt graph (only a broken saved state could hold it): a cycle of
+    // primary links that a source-less tile feeds into.
+    Scenario scenario;
+    scenario.picture = {"1.", "..", ".."};
+    scenario.outDirs = {{GridCell(1, 0), GridDir::RIGHT}, {GridCell(1, 1), GridDir::DOWN},
+                        {GridCell(2, 1), GridDir::LEFT}, {GridCell(2, 0), GridDir::UP}};
+    scenario.beforeGravityStart = [](MechApi& api) {
+        auto& links = api.RoundShared<RouteLinkRegistry>();
+        const auto link = [&api, &links](int r1, int c1, int r2, int c2) {
+            RouteLinkState state;
+            state.priority = RouteLink::Priority::Primary;
+            state.strength = RouteLink::Strength::Weak;
+            state.sourceCell = api.GetBoardCell(GridCell(r1, c1))->gravityCell;
+            state.destCell = api.GetBoardCell(GridCell(r2, c2))->gravityCell;
+            links.AddLinkFromState(state);
+        };
+        link(0, 0, 1, 0);
+        link(1, 0, 1, 1);
+        link(1, 1, 2, 1);
+        link(2, 1, 2, 0);
+        link(2, 0, 1, 0);
+    };
+    game = std::make_unique<GravityRound>(std::move(scenario));
+    try {
+        game->Load();
+        FAIL() << "loaded";
+    } catch (const M3Exception& fault) {
+        EXPECT_EQ(fault.Message(), "Infinite route recursion!");
+        EXPECT_EQ(fault.SenderTitle(), "RouteManager");
+    }
+}
+
+TEST_F(GravityRouteTest, SavedStateRestoresLinksExactlyAndSilently)
+{
+    Scenario scenario;
+    scenario.picture = {"...", "1x2", "3.4"};
+    scenario.generators = {{GridCell(0, 1), GridDir::DOWN}};
+    GravityRound& round = Make(std::move(scenario));
+    round.RunTo(500);
+    ASSERT_TRUE(round.Api().AreAllMechIsStable());
+    const Lines links = round.LinkTexts();
+    ASSERT_FALSE(links.empty());
+    std::vector<RouteLink::MovingType> types;
+    for (const RouteLink* link : round.Gravity().ActiveLinks())
+        types.push_back(link->LinkType);
+    auto state = round.Gravity().CreateState();
+    round.Gravity().SaveState(*state);
+
+    round.Blocker().Unblock(round.Cell(1, 1));
+    round.RunTo(1500);
+    ASSERT_NE(round.LinkTexts(), links);
+    ASSERT_TRUE(round.Api().AreAllMechIsStable());
+
+    int changes = 0;
+    round.Gravity().Links().RouteLinkChanged.Add([&changes] { ++changes; });
+    round.Gravity().LoadState(*state);
+    EXPECT_EQ(round.LinkTexts(), links);
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(round.Gravity().IsStable());
+    EXPECT_EQ(round.Api().TimeLine().TaskCount(), 0);
+    // Saving again reuses the records.
+    round.Gravity().SaveState(*state);
+    EXPECT_EQ(dynamic_cast<GravityMechState&>(*state).routeLinks.size(), links.size());
+}
+
+} // namespace

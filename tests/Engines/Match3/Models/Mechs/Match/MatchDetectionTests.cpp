@@ -1,0 +1,364 @@
+#include "PictureBoard.h"
+
+#include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
+#include "Engines/Match3/Models/Mechs/Match/MatchFieldSearch.h"
+#include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
+
+namespace {
+
+class MatchDetectionTest : public ::testing::Test {
+protected:
+    // One engine object at a time: the old board goes first.
+    void Build(const std::vector<std::string>& rows)
+    {
+        data.Clear();
+        board.reset();
+        board = std::make_unique<PictureBoard>(rows);
+    }
+
+    // A real detection: every type runs.
+    bool Detect(int row, int col)
+    {
+        data.Clear();
+        data.Load(board->enabledCells, board->Cell(row, col), true);
+        return data.RunTypePass(false);
+    }
+
+    // Each pattern as "type:cells" with the cells as positions, origin first.
+    std::vector<std::string> Patterns() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& record : data.DetectedMatchDatas()) {
+            std::string text(record->Type->name);
+            text += ':';
+            for (BoardCell* cell : record->Cells)
+                text += cell->ToString();
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
+    std::vector<std::string> Involved() const
+    {
+        std::vector<std::string> cells;
+        for (BoardCell* cell : data.involvedCells)
+            cells.push_back(cell->ToString());
+        return cells;
+    }
+
+    MatchCellsDataPool pool{MatchCellsData::POOL_INITIAL_COUNT};
+    MatchDetectionData data{&pool};
+    std::unique_ptr<PictureBoard> board;
+};
+
+TEST_F(MatchDetectionTest, TypesAreListedByPriority)
+{
+    std::vector<std::string> names;
+    for (const MatchType* type : MatchType::PriorityList())
+        names.emplace_back(type->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"row5", "shape-L", "shape-T", "row4", "square", "row3"}));
+    EXPECT_EQ(MatchType::IndexOf(MatchType::PriorityList()[4]), 4);
+    EXPECT_EQ(MatchType::IndexOf(nullptr), -1);
+}
+
+TEST_F(MatchDetectionTest, RowOfThreeFromItsLeftEndIsRow3PatternThreeOnly)
+{
+    Build({"1112", "2323"});
+    ASSERT_TRUE(Detect(0, 0));
+    EXPECT_EQ(data.bestDetectedType->name, "row3");
+    EXPECT_EQ(Patterns(), (std::vector<std::string>{"row3:(0,0)(0,1)(0,2)"}));
+    EXPECT_EQ(Involved(), (std::vector<std::string>{"(0,1)", "(0,2)"}));
+}
+
+TEST_F(MatchDetectionTest, RowOfSixWithTheOriginThirdTakesBothRowsOfFive)
+{
+    Build({"111111", "232323"});
+    ASSERT_TRUE(Detect(0, 2));
+    EXPECT_EQ(data.bestDetectedType->name, "row5");
+    const std::vector<std::string> patterns = Patterns();
+    ASSERT_GE(patterns.size(), 2u);
+    EXPECT_EQ(patterns[0], "row5:(0,2)(0,1)(0,3)(0,0)(0,4)");
+    EXPECT_EQ(patterns[1], "row5:(0,2)(0,1)(0,3)(0,4)(0,5)");
+    // Row4 patterns 1, 2 and 4, then row3 patterns 1, 2 and 3 follow.
+    EXPECT_EQ(std::vector<std::string>(patterns.begin() + 2, patterns.end()),
+              (std::vector<std::string>{"row4:(0,2)(0,1)(0,3)(0,0)", "row4:(0,2)(0,1)(0,3)(0,4)",
+                                        "row4:(0,2)(0,3)(0,4)(0,5)", "row3:(0,2)(0,1)(0,3)",
+                                        "row3:(0,2)(0,1)(0,0)", "row3:(0,2)(0,3)(0,4)"}));
+    EXPECT_EQ(Involved(), (std::vector<std::string>{"(0,1)", "(0,3)", "(0,0)", "(0,4)", "(0,5)"}));
+    const MatchCellsData* best = data.GetBestMatchCellsData();
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best, data.DetectedMatchDatas()[0].get());
+}
+
+TEST_F(MatchDetectionTest, LCornerRightAndDownIsPattern18AndAlsoItsRows)
+{
+    Build({"1112", "1323", "1232"});
+    ASSERT_TRUE(Detect(0, 0));
+    EXPECT_EQ(data.bestDetectedType->name, "shape-L");
+    EXPECT_EQ(Patterns(), (std::vector<std::string>{"shape-L:(0,0)(1,0)(0,1)(2,0)(0,2)", "row3:(0,0)(0,1)(0,2)",
+                                                    "row3:(0,0)(1,0)(2,0)"}));
+
+    // The hypothetical detection stops at the L.
+    MatchFieldSearch search(data);
+    ASSERT_TRUE(search.TryDetectHypotethicalMatch(board->enabledCells, board->Cell(0, 0), board->TileAt(0, 0),
+                                                  nullptr, nullptr));
+    EXPECT_EQ(Patterns(), (std::vector<std::string>{"shape-L:(0,0)(1,0)(0,1)(2,0)(0,2)"}));
+}
+
+TEST_F(MatchDetectionTest, VerticalRowOfFourWithTheOriginSecondStartsWithPattern6)
+{
+    Build({"12", "13", "12", "13", "31"});
+    ASSERT_TRUE(Detect(1, 0));
+    EXPECT_EQ(data.bestDetectedType->name, "row4");
+    const MatchCellsData* best = data.GetBestMatchCellsData();
+    ASSERT_NE(best, nullptr);
+    // A line made for it reads O then U: vertical.
+    EXPECT_EQ(best->Cells[0]->ToString(), "(1,0)");
+    EXPECT_EQ(best->Cells[1]->ToString(), "(0,0)");
+    EXPECT_EQ(Patterns().front(), "row4:(1,0)(0,0)(2,0)(3,0)");
+}
+
+TEST_F(MatchDetectionTest, TShapeAndSquareAreFound)
+{
+    Build({"1112", "2123", "3132"});
+    ASSERT_TRUE(Detect(0, 1));
+    EXPECT_EQ(data.bestDetectedType->name, "shape-T");
+    EXPECT_EQ(Patterns().front(), "shape-T:(0,1)(0,0)(0,2)(1,1)(2,1)");
+
+    Build({"1123", "1132"});
+    ASSERT_TRUE(Detect(1, 1));
+    EXPECT_EQ(data.bestDetectedType->name, "square");
+    EXPECT_EQ(Patterns(), (std::vector<std::string>{"square:(1,1)(1,0)(0,1)(0,0)"}));
+}
+
+TEST_F(MatchDetectionTest, BlockedNeighboursNeverMatch)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(PictureBoard&, MatchDetectionData::CellSet&);
+    };
+    const Case cases[] = {
+        {"matching lock", [](PictureBoard& b, MatchDetectionData::CellSet&) { b.Cell(0, 2)->matchingLockCount = 1; }},
+        {"not available", [](PictureBoard& b, MatchDetectionData::CellSet& available) { available.Remove(b.Cell(0, 2)); }},
+        {"colour lock", [](PictureBoard& b, MatchDetectionData::CellSet&) { b.TileAt(0, 2)->colorLockCount = 1; }},
+        {"no colour", [](PictureBoard& b, MatchDetectionData::CellSet&) { b.TileAt(0, 2)->hasColor = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({"1113", "2323"});
+        c.spoil(*board, board->enabledCells);
+        EXPECT_FALSE(Detect(0, 0));
+        EXPECT_EQ(data.bestDetectedType, nullptr);
+        EXPECT_TRUE(data.involvedCells.IsEmpty());
+    }
+}
+
+TEST_F(MatchDetectionTest, HypotheticalSubstitutionReplacesTheCellsTile)
+{
+    Build({"1_23", "2123", "3232"});
+    MatchFieldSearch search(data);
+    Tile* red = board->TileAt(1, 1);
+    // The red tile moved up into (0,1) would not match (0,0) and (0,2)...
+    EXPECT_FALSE(search.TryDetectHypotethicalMatch(board->enabledCells, board->Cell(0, 1), red, nullptr, nullptr));
+    // ...unless (0,2) is taken to hold a red tile.
+    EXPECT_TRUE(search.TryDetectHypotethicalMatch(board->enabledCells, board->Cell(0, 1), red, board->Cell(0, 2), red));
+    EXPECT_EQ(data.bestDetectedType->name, "row3");
+    // With no substitute tile the substituted cell is empty.
+    board->TileAt(0, 2)->ChangeColor(1);
+    EXPECT_TRUE(search.TryDetectHypotethicalMatch(board->enabledCells, board->Cell(0, 1), red, nullptr, nullptr));
+    EXPECT_FALSE(search.TryDetectHypotethicalMatch(board->enabledCells, board->Cell(0, 1), red, board->Cell(0, 2), nullptr));
+    // No tile, no colour or a colour lock: no detection at all.
+    EXPECT_FALSE(search.TryDetectHypotethicalMatch(board->enabledCells, board->Cell(0, 1), nullptr, nullptr, nullptr));
+    red->colorLockCount = 1;
+    EXPECT_FALSE(search.TryDetectHypotethicalMatch(board->enabledCells, board->Cell(0, 1), red, nullptr, nullptr));
+}
+
+TEST_F(MatchDetectionTest, AdjacentCellsAreEachTouchingCellOnceInDiscoveryOrder)
+{
+    Build({"2222", "2112", "2222"});
+    ASSERT_FALSE(Detect(1, 1));
+    data.Clear();
+    data.Load(board->enabledCells, board->Cell(1, 1), true);
+    data.involvedCells.Add(board->Cell(1, 2));
+    data.involvedCells.Add(board->Cell(1, 1));
+    std::vector<std::string> cells;
+    for (BoardCell* cell : data.GetAdjacentCells())
+        cells.push_back(cell->ToString());
+    // Right, left, up, down of (1,2), then of (1,1).
+    EXPECT_EQ(cells, (std::vector<std::string>{"(1,3)", "(0,2)", "(2,2)", "(1,0)", "(0,1)", "(2,1)"}));
+    for (BoardCell* cell : board->Api().BoardCells())
+        EXPECT_EQ(cell->matchMark, 0);
+    // Cached until Clear.
+    data.involvedCells.Add(board->Cell(0, 0));
+    EXPECT_EQ(data.GetAdjacentCells().size(), 6u);
+    data.Clear();
+    EXPECT_TRUE(data.GetAdjacentCells().empty());
+}
+
+TEST_F(MatchDetectionTest, ClearReturnsThePatternsToThePool)
+{
+    Build({"111111", "232323"});
+    const int stored = pool.StoredItemCount();
+    ASSERT_TRUE(Detect(0, 2));
+    EXPECT_EQ(pool.StoredItemCount(), stored - static_cast<int>(data.DetectedMatchDatas().size()));
+    data.Clear();
+    EXPECT_EQ(pool.StoredItemCount(), stored);
+    EXPECT_TRUE(data.DetectedMatchDatas().empty());
+    EXPECT_EQ(data.availableForMatchCells, nullptr);
+}
+
+// ---- searches on a hypothetical board
+
+class MatchFieldSearchTest : public MatchDetectionTest {
+protected:
+    MatchFieldSearch search{data};
+    MatchFieldSearch::SwapBlockedTest neverBlocked = [](BoardCell*, BoardCell*) { return false; };
+};
+
+TEST_F(MatchFieldSearchTest, HintPrefersARowOfFourOverASquare)
+{
+    Build({"11.1..", "..1...", "....11", "....1.", ".....1"});
+    auto best = search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked);
+    ASSERT_TRUE(best.has_value());
+    EXPECT_EQ(best->indexOfMatchType, 3);
+    EXPECT_EQ(best->tileToSwap, board->TileAt(1, 2));
+    EXPECT_EQ(best->cellToSwap, board->Cell(0, 2));
+    EXPECT_TRUE(best->cells.Contains(board->Cell(0, 0)));
+    EXPECT_FALSE(best->cells.Contains(board->Cell(1, 2)));
+
+    // Without the row of four the square is the hint.
+    board->TileAt(1, 2)->isColorType = false;
+    best = search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked);
+    ASSERT_TRUE(best.has_value());
+    EXPECT_EQ(best->indexOfMatchType, 4);
+    EXPECT_EQ(best->tileToSwap, board->TileAt(4, 5));
+    EXPECT_EQ(best->cellToSwap, board->Cell(3, 5));
+}
+
+TEST_F(MatchFieldSearchTest, HintBetweenEqualRowsOfThreeTakesTheFirstInFieldOrder)
+{
+    Build({"11.", "..1", "...", "2.2", ".2."});
+    auto best = search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked);
+    ASSERT_TRUE(best.has_value());
+    EXPECT_EQ(best->indexOfMatchType, 5);
+    EXPECT_EQ(best->tileToSwap, board->TileAt(1, 2));
+    // A stably blocked swap is never offered.
+    auto blockedTopRight = [&](BoardCell* in, BoardCell*) { return in == board->Cell(1, 2); };
+    best = search.GetBestHypotheticalMatchOnField(board->enabledCells, blockedTopRight);
+    ASSERT_TRUE(best.has_value());
+    EXPECT_EQ(best->tileToSwap, board->TileAt(4, 1));
+    EXPECT_TRUE(search.MiniSwapMatch3DetectionInfos().empty());
+}
+
+TEST_F(MatchFieldSearchTest, HintDropsASwapWhoseMatchWouldUseTheMovedTilesOldCell)
+{
+    // The only swaps exchange two reds at the ends of a row of four: after
+    // such a swap the "match" needs the moved tile's old cell.
+    Build({"1111", "...."});
+    EXPECT_FALSE(search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked).has_value());
+    // The colour-only check does not drop them.
+    search.PrepareForCheckHasAnySwapMatchOnField(board->enabledCells, neverBlocked);
+    EXPECT_EQ(search.MiniSwapMatch3DetectionInfos().size(), 2u);
+    EXPECT_TRUE(search.CheckHasAnySwapMatchOnField());
+    search.CleanupAfterCheckHasAnySwapMatchOnField();
+}
+
+TEST_F(MatchFieldSearchTest, AnySwapMatchCountsOnlyTilesThatCanMatch)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(PictureBoard&);
+        bool expected;
+    };
+    const Case cases[] = {
+        {"plain", [](PictureBoard&) {}, true},
+        {"colour-locked staying tile", [](PictureBoard& b) { b.TileAt(0, 0)->colorLockCount = 1; }, false},
+        {"colour-locked moving tile", [](PictureBoard& b) { b.TileAt(1, 2)->colorLockCount = 1; }, false},
+        {"colourless moving tile", [](PictureBoard& b) { b.TileAt(1, 2)->hasColor = false; }, false},
+        {"other colour", [](PictureBoard& b) { b.TileAt(1, 2)->ChangeColor(2); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({"11.", "..1", "..."});
+        search.PrepareForCheckHasAnySwapMatchOnField(board->enabledCells, neverBlocked);
+        c.spoil(*board);
+        EXPECT_EQ(search.CheckHasAnySwapMatchOnField(), c.expected);
+        search.CleanupAfterCheckHasAnySwapMatchOnField();
+    }
+}
+
+TEST_F(MatchFieldSearchTest, SwapSearchFindsSquaresAndRespectsTheField)
+{
+    Build({"1..", "_1.", "11."});
+    // Leave only the move of (0,0) down into (1,0), which completes a square.
+    auto onlyTheSquare = [&](BoardCell* in, BoardCell* out) {
+        return !(in == board->Cell(0, 0) && out == board->Cell(1, 0));
+    };
+    search.PrepareForCheckHasAnySwapMatchOnField(board->enabledCells, onlyTheSquare);
+    EXPECT_TRUE(search.MiniSwapMatch3DetectionInfos().empty());
+    ASSERT_EQ(search.MiniSwapMatch4DetectionInfos().size(), 1u);
+    EXPECT_EQ(search.MiniSwapMatch4DetectionInfos()[0].swapTile, board->TileAt(0, 0));
+    EXPECT_TRUE(search.CheckHasAnySwapMatchOnField());
+    board->TileAt(2, 1)->ChangeColor(2);
+    EXPECT_FALSE(search.CheckHasAnySwapMatchOnField());
+    search.CleanupAfterCheckHasAnySwapMatchOnField();
+
+    // The swap's out cell must be part of the field.
+    board->TileAt(2, 1)->ChangeColor(1);
+    MatchFieldSearch::CellSet field = board->enabledCells;
+    field.Remove(board->Cell(1, 0));
+    search.PrepareForCheckHasAnySwapMatchOnField(field, neverBlocked);
+    EXPECT_TRUE(search.MiniSwapMatch4DetectionInfos().empty());
+    search.CleanupAfterCheckHasAnySwapMatchOnField();
+    EXPECT_THROW(search.CheckHasAnySwapMatchOnField(), Norvellan::Match3Core::M3Exception);
+    EXPECT_THROW(search.CheckHasAnyMatchOnField(), Norvellan::Match3Core::M3Exception);
+}
+
+TEST_F(MatchFieldSearchTest, ReadyMatchSeesLinesFromTheirFirstCellAndSquaresFromTheTopLeft)
+{
+    struct Case {
+        std::vector<std::string> rows;
+        bool expected;
+    };
+    const Case cases[] = {
+        {{"111", "...", "..."}, true},
+        {{"1..", "1..", "1.."}, true},
+        {{"11.", "11.", "..."}, true},
+        {{"11.", ".1.", "..."}, false},
+        {{"12.", "21.", "..."}, false},
+    };
+    for (const Case& c : cases) {
+        Build(c.rows);
+        search.PrepareForCheckHasAnyMatchOnField(board->enabledCells);
+        EXPECT_EQ(search.CheckHasAnyMatchOnField(), c.expected) << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
+        search.CleanupAfterCheckHasAnyMatchOnField();
+    }
+}
+
+TEST_F(MatchFieldSearchTest, ReadyMatchComparesTheColoursOfTheMomentWithinTheField)
+{
+    Build({"123", "231", "312"});
+    MatchFieldSearch::CellSet field = board->enabledCells;
+    search.PrepareForCheckHasAnyMatchOnField(field);
+    EXPECT_FALSE(search.CheckHasAnyMatchOnField());
+    board->TileAt(0, 1)->ChangeColor(1);
+    board->TileAt(0, 2)->ChangeColor(1);
+    EXPECT_TRUE(search.CheckHasAnyMatchOnField());
+    search.CleanupAfterCheckHasAnyMatchOnField();
+
+    // A cell outside the field breaks the row.
+    field.Remove(board->Cell(0, 1));
+    search.PrepareForCheckHasAnyMatchOnField(field);
+    EXPECT_FALSE(search.CheckHasAnyMatchOnField());
+    search.CleanupAfterCheckHasAnyMatchOnField();
+}
+
+} // namespace
