@@ -182,10 +182,7 @@ M3Bot::RoundOutcome Outcome(const LevelRound& round)
     outcome.result = reason ? std::string(reason->Name()) : std::string("playing");
     if (const auto* turnMech = round.FindMech<TurnMech>())
         outcome.turnsUsed = turnMech->TurnsCountBalance.CurrentCount;
-    if (const auto* goalMech = round.FindMech<GoalMech>())
-        for (const Goal* goal : goalMech->RoundGoals())
-            outcome.goals.push_back({goal->ProviderMech ? goal->ProviderMech->Id() : 0, goal->Progress.LeftCount(),
-                                     goal->Progress.TotalCount});
+    outcome.goals = M3Bot::RoundGoals(round);
     outcome.passedTime = round.PassedTime();
     outcome.replay = round.GetEncodedReplay();
     outcome.board = M3Bot::BoardText(round);
@@ -331,6 +328,16 @@ std::vector<M3Bot::RoundOutcome> M3Bot::PlayRounds(const std::string& levelText,
     if (failure)
         std::rethrow_exception(failure);
     return outcomes;
+}
+
+std::vector<M3Bot::Goal> M3Bot::RoundGoals(const LevelRound& round)
+{
+    std::vector<Goal> goals;
+    if (const auto* goalMech = round.FindMech<GoalMech>())
+        for (const Match3::Goal* goal : goalMech->RoundGoals())
+            goals.push_back({goal->ProviderMech ? goal->ProviderMech->Id() : 0, goal->Progress.LeftCount(),
+                             goal->Progress.TotalCount});
+    return goals;
 }
 
 std::vector<std::string> M3Bot::BoardText(const LevelRound& round)

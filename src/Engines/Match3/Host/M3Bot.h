@@ -36,7 +36,8 @@ public:
         std::vector<std::string> board;
     };
 
-    // Called whenever the board has come to rest before the bot moves.
+    // Called whenever the board has come to rest before the bot moves, on the
+    // thread that plays the round.
     using SettledObserver = std::function<void(const LevelRound& round)>;
 
     // No round goes past this many moves (a level that never ends).
@@ -70,6 +71,9 @@ public:
     // [--board]": one JSON line per round, then a summary line. The answer is
     // the host's exit code.
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+    // The round goals in level order: provider mech id, count left, total.
+    static std::vector<Goal> RoundGoals(const LevelRound& round);
 
     // The board as a text grid, one letter per tile colour (R O Y G B P, a
     // lower-case x for a tile without colour, '?' for another kind), '.' for

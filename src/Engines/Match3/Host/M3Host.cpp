@@ -1,6 +1,7 @@
 #include "Engines/Match3/Host/M3Host.h"
 
 #include "Core/Log.h"
+#include "Engines/Match3/Host/M3Bot.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -265,7 +266,10 @@ Json RoundJson(const LevelRound& round)
     } else {
         json["turns"] = nullptr;
     }
-    json["goals"] = Json::array();
+    Json goals = Json::array();
+    for (const M3Bot::Goal& goal : M3Bot::RoundGoals(round))
+        goals.push_back(Json{{"id", goal.id}, {"left", goal.left}, {"total", goal.total}});
+    json["goals"] = std::move(goals);
     json["board"] = BoardJson(round);
     json["replay"] = round.GetEncodedReplay();
     return json;
@@ -389,6 +393,8 @@ int M3Host::Run(const std::vector<std::string>& args, std::ostream& out, std::os
             return RunLevel(args, out, err);
         if (command == "decode")
             return DecodeReplay(args, out);
+        if (command == "bot")
+            return M3Bot::Run(args, out, err);
         throw HostExit{EXIT_USAGE, "unknown command \"" + command + "\""};
     } catch (const HostExit& exit) {
         err << "m3: " << exit.message << '\n';
@@ -425,6 +431,20 @@ Commands:
       --debug lets the round execute the debug input actions (ids 64 and up).
   m3 decode TEXT
       Prints the fields of a replay text as one JSON object.
+  m3 bot LEVEL.json [--seed N] [--rounds K] [--threads T] [--replays DIR] [--board]
+      Plays K rounds (default 1) with seeds N, N + 1, ... (default 1) on T
+      threads (default 1; the rounds come out the same on any number). Each
+      move is picked from the moves the turn searcher finds, by a pick stream
+      seeded from the round's seed apart from the round's randomizer; every
+      offer of more turns is declined. Prints one JSON line per round, in seed
+      order:
+        seed, result, turnsUsed, goals (as for run), passedTime (ms), replay
+      then a summary line:
+        rounds, wins, winRate, meanTurnsUsed, roundsPerSecond
+      --replays DIR writes each round's replay text to DIR/seed-N.txt, which
+      "m3 run LEVEL.json --replay-file" plays back to the same outcome.
+      --board prints after each round's line its final board, a row a line:
+      R O Y G B P a tile of that colour, . an empty cell, # a disabled cell.
   m3 --help
       Prints this text.
 

@@ -11,9 +11,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 using namespace Norvellan::Match3;
 
@@ -50,7 +54,7 @@ protected:
         std::ostringstream out;
         std::ostringstream err;
         Outcome outcome;
-        outcome.code = args.at(0) == "bot" ? M3Bot::Run(args, out, err) : M3Host::Run(args, out, err);
+        outcome.code = M3Host::Run(args, out, err);
         outcome.out = out.str();
         outcome.err = err.str();
         return outcome;
@@ -82,6 +86,24 @@ struct SettledBoardChecker {
     }
 
     int checks = 0;
+    std::vector<std::string> failures;
+};
+
+// The same for rounds on several threads.
+struct SharedSettledBoardChecker {
+    void operator()(const LevelRound& round)
+    {
+        SettledBoardChecker local;
+        local(round);
+        checks += local.checks;
+        if (local.failures.empty())
+            return;
+        const std::lock_guard lock(mutex);
+        failures.insert(failures.end(), local.failures.begin(), local.failures.end());
+    }
+
+    std::atomic<int> checks{0};
+    std::mutex mutex;
     std::vector<std::string> failures;
 };
 
@@ -238,6 +260,25 @@ TEST_F(M3BotTest, TheBoardOptionPrintsTheFinalBoardAfterEachRound)
     EXPECT_EQ(all[1].size(), 17u);
     EXPECT_EQ(all[1][0], '#') << "the corner hole";
     EXPECT_EQ(all[5][8], '#') << "the hole in the middle";
+}
+
+// A thousand rounds take longer than a unit test should under the
+// sanitizers: the test runs when QM_LONG_TESTS is set (the "long" label).
+TEST_F(M3BotTest, AThousandReferenceRoundsFinishWithoutAnEngineFault)
+{
+    if (std::getenv("QM_LONG_TESTS") == nullptr)
+        GTEST_SKIP() << "set QM_LONG_TESTS=1 to run the long bot test";
+    SharedSettledBoardChecker checker;
+    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<M3Bot::RoundOutcome> outcomes;
+    ASSERT_NO_THROW(outcomes = M3Bot::PlayRounds(ReadText(LevelPath("reference-9x9.json")), "reference-9x9.json", 1, 1000,
+                                                 threads, std::ref(checker)));
+    ASSERT_EQ(outcomes.size(), 1000u);
+    EXPECT_EQ(checker.failures, std::vector<std::string>{});
+    int ended = 0;
+    for (const M3Bot::RoundOutcome& outcome : outcomes)
+        ended += outcome.result == "lost" || outcome.goals.at(0).left == 0 ? 1 : 0;
+    EXPECT_EQ(ended, 1000) << "every round ends in a loss or with its goal done";
 }
 
 } // namespace

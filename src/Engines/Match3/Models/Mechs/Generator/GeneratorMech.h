@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Generator/Generator.h"
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/IFixTilesInCellPossibilityReactMech.h"
@@ -16,7 +17,6 @@ namespace Norvellan::Match3 {
 class GravityMech;
 class IBubbleMech;
 class IGeneratorMechListener;
-class MechApi;
 
 // Owns the level's tile generators. Generation is event-driven: whenever an
 // active generator's cell may take a tile (at start, after a fix-tiles notice

@@ -37,7 +37,7 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     _links = &api->RoundShared<RouteLinkRegistry>();
     _moveProcessStatics = &api->RoundShared<GravityMoveProcessStatics>();
     const auto* levelMech = level.GetMech<GravityLevelMech>(true);
-    _moveProcessStatics->kinematics.SetupStaticVars(levelMech ? levelMech->MaxVel : 0.0f, levelMech ? levelMech->Acc : 0.0f);
+    _moveProcessStatics->kinematics.SetupStaticVars(levelMech ? levelMech->MaxVel() : 0.0f, levelMech ? levelMech->Acc() : 0.0f);
     _movingTemporaryAffectMechs = api->GetMechsOfType<IGravityMovingTemporaryAffectMech>();
     _portalMech = api->FindMech<PortalMech>();
     _generatorMech = api->FindMech<IGeneratorMech>();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Progression/IProgressionMech.h"
+#include "Engines/Match3/Models/Mechs/Progression/ProgressionMechDescriptor.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
 #include <vector>
@@ -9,7 +11,6 @@
 namespace Norvellan::Match3 {
 
 class IProgressionMechListener;
-class MechApi;
 
 // Divides the board into pages of 9 rows by 11 columns that the player plays
 // one after another; only the current page is active, and the mech API
@@ -18,8 +19,6 @@ class MechApi;
 // single-page level simply has one page.
 class ProgressionMech final : public Match3Core::BaseApiMech<MechApi>, public IProgressionMech {
 public:
-    static constexpr int PAGE_ROW_COUNT = 9;
-    static constexpr int PAGE_COL_COUNT = 11;
     static constexpr int START_ORDER = 10;
 
     // Takes the level's pages and starts on the first; a level without pages,
@@ -43,7 +42,10 @@ public:
     Engine::Event<>& CurrentPageChange() override { return _currentPageChange; }
     Match3Core::GridRect GetBoardArea() const;
 
-    static constexpr Match3Core::GridRect GetDefaultPageRect() { return {0, 0, PAGE_ROW_COUNT, PAGE_COL_COUNT}; }
+    static constexpr Match3Core::GridRect GetDefaultPageRect()
+    {
+        return {0, 0, ProgressionMechDescriptor::PAGE_ROW_COUNT, ProgressionMechDescriptor::PAGE_COL_COUNT};
+    }
 
     IProgressionMechListener* listener = nullptr;
 

@@ -12,6 +12,10 @@ namespace Norvellan::Match3 {
 // unsupported version.
 class ProgressionMechDescriptor final : public MechDescriptor {
 public:
+    // The size of a page.
+    static constexpr int PAGE_ROW_COUNT = 9;
+    static constexpr int PAGE_COL_COUNT = 11;
+
     ProgressionMechDescriptor() : MechDescriptor(MechId::PROGRESSION) {}
 
     std::unique_ptr<Match3Core::BaseMech> CreateMech() const override;

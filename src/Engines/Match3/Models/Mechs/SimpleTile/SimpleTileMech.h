@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Bubble/IBubbleSupportMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
@@ -17,7 +18,6 @@ namespace Norvellan::Match3 {
 class GoalMech;
 class ISimpleTileMechListener;
 class ISimpleTileSpawnAtStartAffectMech;
-class MechApi;
 class SimpleTile;
 class SimpleTileGenerationSource;
 

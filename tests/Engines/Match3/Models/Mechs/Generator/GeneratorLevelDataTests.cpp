@@ -1,11 +1,14 @@
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/Levels/GeneratorLevelMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
+#include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +143,40 @@ TEST_F(GeneratorLevelDataTest, ColourWeightOverridesChangeTheUsualWeightsOnly)
     EXPECT_EQ(generators[0].second->Weights, (std::vector<float>{0.75f, 1.0f, 1.5f}));
     EXPECT_EQ(generators[1].second->Weights, (std::vector<float>{1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(generators[1].first, (GeneratorLayout{GridCell(0, 1), GridDir::DOWN}));
+}
+
+TEST_F(GeneratorLevelDataTest, AReplayCarriesTheColourWeightOverrides)
+{
+    PlainLevel plain;
+    plain.colors = {1, 2, 3};
+    const std::string text = PlainLevelText(plain);
+    const auto load = [&](Level& target, const std::string& replayText) {
+        const auto importer = Norvellan::Match3Core::LevelImporterFactory::CreateImporterFromJsonText(text, "w.json", 0);
+        target.Import(*importer);
+        target.LoadRandomSeed(4);
+        if (replayText.empty()) {
+            target.GetMech<GeneratorLevelMech>(MechId::GENERATOR).GenColorWeightOverrides() = {{3, 150}};
+            target.Replay().LoadForRecord();
+        } else {
+            auto error = Norvellan::Match3Core::BaseReplayDecoder::DecodeErrorType::None;
+            ASSERT_TRUE(target.Replay().TryLoadForPlayback(replayText, error));
+        }
+    };
+    Level recorded;
+    load(recorded, "");
+    LevelRound first(engine.CreateMechApi());
+    ASSERT_EQ(first.Load(recorded), 0);
+    const std::string replay = first.GetEncodedReplay();
+
+    Level played;
+    load(played, replay);
+    LevelRound second(engine.CreateMechApi());
+    ASSERT_EQ(second.Load(played), 0);
+    auto& data = played.GetMech<GeneratorLevelMech>(MechId::GENERATOR);
+    EXPECT_EQ(data.GenColorWeightOverrides(), (std::vector<GenColorWeightOverride>{{3, 150}}));
+    const auto& variants = second.FindMech<GeneratorMech>()->Generators().at(0)->Variants();
+    ASSERT_EQ(variants.size(), 3u);
+    EXPECT_EQ(variants[2].weight, 1.5f);
 }
 
 TEST_F(GeneratorLevelDataTest, RoundLoadingRefusesGeneratorsWithoutVariants)

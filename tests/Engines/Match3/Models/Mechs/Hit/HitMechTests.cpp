@@ -10,6 +10,7 @@
 
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
+using namespace Norvellan::Match3::Testing::MatchKit;
 using Norvellan::Match3Core::M3Exception;
 
 namespace {

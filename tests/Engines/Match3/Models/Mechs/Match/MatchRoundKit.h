@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace Norvellan::Match3::Testing {
+namespace Norvellan::Match3::Testing::MatchKit {
 
 using Journal = std::vector<std::string>;
 
@@ -255,4 +255,4 @@ private:
     int _seed = 1;
 };
 
-} // namespace Norvellan::Match3::Testing
+} // namespace Norvellan::Match3::Testing::MatchKit

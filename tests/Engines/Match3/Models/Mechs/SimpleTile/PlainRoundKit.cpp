@@ -1,6 +1,8 @@
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
@@ -107,15 +109,22 @@ PlainRound::PlainRound(const std::string& levelText, int seed, const std::string
     _loadCode = _round->Load(_level);
 }
 
+bool PlainRound::IsSettled() const
+{
+    const auto* failProlong = _round->FindMech<FailProlongMech>();
+    return !_round->IsReplayPlaybackMode()
+        && (_round->AreAllMechIsStable() || (failProlong && failProlong->HasPendingRequest()));
+}
+
 bool PlainRound::Settle(int maxTime)
 {
     const int end = _round->PassedTime() + maxTime;
     while (_round->PassedTime() < end) {
-        if (!_round->IsReplayPlaybackMode() && _round->AreAllMechIsStable())
+        if (IsSettled())
             return true;
         _round->Update(10);
     }
-    return !_round->IsReplayPlaybackMode() && _round->AreAllMechIsStable();
+    return IsSettled();
 }
 
 std::vector<std::string> PlainRound::Picture() const

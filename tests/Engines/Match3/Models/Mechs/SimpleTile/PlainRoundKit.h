@@ -60,8 +60,11 @@ public:
         return *mech;
     }
 
-    // Advances in steps of 10 ms until the round is at rest with no recorded
-    // input waiting; false when it is still moving after maxTime ms.
+    // At rest with no recorded input waiting, or waiting for the answer to
+    // the offer of more turns.
+    bool IsSettled() const;
+    // Advances in steps of 10 ms until the round is settled; false when it is
+    // still moving after maxTime ms.
     bool Settle(int maxTime = 60000);
     // Rows top to bottom: a digit for a coloured tile, '?' colourless, '.'
     // for an empty enabled cell, '#' disabled.

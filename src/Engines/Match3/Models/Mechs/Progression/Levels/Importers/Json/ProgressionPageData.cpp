@@ -1,13 +1,13 @@
 #include "Engines/Match3/Models/Mechs/Progression/Levels/Importers/Json/ProgressionPageData.h"
 
 #include "Engines/Match3/Models/Levels/Importers/Json/BlockJsonFields.h"
-#include "Engines/Match3/Models/Mechs/Progression/ProgressionMech.h"
+#include "Engines/Match3/Models/Mechs/Progression/ProgressionMechDescriptor.h"
 
 namespace Norvellan::Match3 {
 
 Match3Core::GridRect ProgressionPageData::ToPage() const
 {
-    return {row, col, ProgressionMech::PAGE_ROW_COUNT, ProgressionMech::PAGE_COL_COUNT};
+    return {row, col, ProgressionMechDescriptor::PAGE_ROW_COUNT, ProgressionMechDescriptor::PAGE_COL_COUNT};
 }
 
 std::vector<ProgressionPageData> ProgressionPageData::ReadPages(std::string_view text, int* single)

@@ -1,0 +1,101 @@
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
+#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
+#include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
+#include "Engines/Match3/Models/Mechs/Goals/Goal.h"
+#include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/AnswerProlongAction.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+
+#include <gtest/gtest.h>
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
+using Norvellan::Match3Core::GridCell;
+
+namespace {
+
+// Three reds wait for one swap; the generators make no red, so only the
+// start tiles can finish the goal of 3 reds in the one turn.
+PlainLevel OneTurnLevel()
+{
+    PlainLevel plain;
+    plain.board = {
+        "32543",
+        "23432",
+        "11454",
+        "54125",
+    };
+    plain.colors = {2, 3, 4, 5};
+    plain.goalColor = 1;
+    plain.goalCount = 3;
+    plain.turns = 1;
+    return plain;
+}
+
+class PlainRoundTest : public ::testing::Test {
+protected:
+    static const FinishMechFinishReason* Reason(PlainRound& round)
+    {
+        return round.Mech<FinishMech>().RoundFinishReason();
+    }
+
+    M3 engine;
+};
+
+TEST_F(PlainRoundTest, TheRightSwapCompletesTheGoal)
+{
+    PlainRound round(PlainLevelText(OneTurnLevel()), 3);
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    ASSERT_TRUE(round.Round().TryTriggerInputAction(std::make_shared<NearbyPosAction>(GridCell(3, 2), GridCell(2, 2))));
+    ASSERT_TRUE(round.Settle());
+    EXPECT_TRUE(round.Mech<GoalMech>().TestAllRoundGoalsCompleted());
+    EXPECT_EQ(round.Mech<GoalMech>().RoundGoals()[0]->Progress.CurrentCount, 3);
+    EXPECT_EQ(round.Mech<TurnMech>().TurnsCountBalance.CurrentCount, 1);
+    EXPECT_FALSE(round.Mech<FailProlongMech>().HasPendingRequest()) << "no offer of more turns after a win";
+    const FinishMechFinishReason* reason = Reason(round);
+    EXPECT_TRUE(reason == nullptr || reason->Name() == "won");
+}
+
+TEST_F(PlainRoundTest, AnotherSwapUsesTheTurnAndLoses)
+{
+    PlainRound round(PlainLevelText(OneTurnLevel()), 3);
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    // Three greens in column 2; no red can line up after it.
+    ASSERT_TRUE(round.Round().TryTriggerInputAction(std::make_shared<NearbyPosAction>(GridCell(0, 2), GridCell(0, 3))));
+    ASSERT_TRUE(round.Settle());
+    ASSERT_EQ(Reason(round), nullptr);
+    auto& failProlong = round.Mech<FailProlongMech>();
+    ASSERT_TRUE(failProlong.HasPendingRequest());
+    EXPECT_EQ(round.Mech<GoalMech>().RoundGoals()[0]->Progress.CurrentCount, 0);
+    ASSERT_TRUE(round.Round().TryTriggerInputAction(
+        std::make_shared<AnswerProlongAction>(false, std::vector<StartAndFailBoostsType>{})));
+    ASSERT_TRUE(round.Settle());
+    ASSERT_NE(Reason(round), nullptr);
+    EXPECT_EQ(Reason(round)->Name(), "lost");
+    EXPECT_EQ(failProlong.FailCount(), 1);
+}
+
+TEST_F(PlainRoundTest, ASnapshotOfASettledRoundPlaysOnAlike)
+{
+    PlainLevel plain;
+    plain.board = {".......", ".......", ".......", ".......", ".......", ".......", "......."};
+    PlainRound round(PlainLevelText(plain), 11);
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto state = round.Round().CreateState();
+    round.Round().SaveState(*state);
+    const auto before = round.Picture();
+    const auto seed = round.Round().GetBaseMechApi().Random().CurrentSeed();
+    round.Round().LoadState(*state);
+    EXPECT_EQ(round.Picture(), before);
+    EXPECT_EQ(round.Round().GetBaseMechApi().Random().CurrentSeed(), seed);
+    EXPECT_TRUE(round.Settle());
+}
+
+} // namespace
