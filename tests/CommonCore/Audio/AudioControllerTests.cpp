@@ -5,6 +5,7 @@
 #include "Audio/SilentAudioBackend.h"
 #include "CommonCore/Audio/AudioDatabase.h"
 #include "CommonCore/Settings/BaseSettingsController.h"
+#include "Support/FakeSettings.h"
 #include "Scene/GameObject.h"
 #include "Scene/Scene.h"
 #include "Scene/SceneManager.h"
@@ -25,25 +26,7 @@ using Norvellan::Core::AudioController;
 using Norvellan::Core::AudioDatabase;
 using EType = AudioController::EType;
 
-class Settings final : public Norvellan::Core::BaseSettingsController {
-public:
-    bool IsMusicEnabled() const override { return _music; }
-    void SetIsMusicEnabled(bool value) override
-    {
-        _music = value;
-        CallOnChanged();
-    }
-    bool IsSoundsEnabled() const override { return _sounds; }
-    void SetIsSoundsEnabled(bool value) override
-    {
-        _sounds = value;
-        CallOnChanged();
-    }
-
-private:
-    bool _music = true;
-    bool _sounds = true;
-};
+using Settings = TestSupport::FakeSettings;
 
 // Components of the game that ask for sounds; they carry no audio source.
 class Button final : public Component {};

@@ -1,28 +1,11 @@
 #include "CommonCore/Settings/BaseSettingsController.h"
+#include "Support/FakeSettings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Settings : public Norvellan::Core::BaseSettingsController {
-public:
-    bool IsMusicEnabled() const override { return _music; }
-    void SetIsMusicEnabled(bool value) override
-    {
-        _music = value;
-        CallOnChanged();
-    }
-    bool IsSoundsEnabled() const override { return _sounds; }
-    void SetIsSoundsEnabled(bool value) override
-    {
-        _sounds = value;
-        CallOnChanged();
-    }
-
-private:
-    bool _music = true;
-    bool _sounds = true;
-};
+using Settings = TestSupport::FakeSettings;
 
 TEST(BaseSettingsControllerTests, ChangesReachTheHandlersSubscribedAtTheTime)
 {

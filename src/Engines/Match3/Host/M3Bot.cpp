@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -71,13 +70,11 @@ struct BotOptions {
 
 int ParseCount(const std::string& option, const std::string& text, int minValue)
 {
-    int value = -1;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < minValue)
+    const std::optional<int> value = M3Host::ParseWholeNumber(text, minValue);
+    if (!value)
         throw BotExit{EXIT_USAGE, option + " takes a whole number from " + std::to_string(minValue)
                                       + " to 2147483647, not \"" + text + "\""};
-    return value;
+    return *value;
 }
 
 BotOptions ParseOptions(const std::vector<std::string>& args)

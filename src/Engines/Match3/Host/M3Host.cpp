@@ -99,12 +99,10 @@ std::optional<std::string> ReadFile(const std::string& fileName)
 
 int ParseSeed(const std::string& text)
 {
-    int value = -1;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < 0)
+    const std::optional<int> value = M3Host::ParseWholeNumber(text, 0);
+    if (!value)
         throw HostExit{M3Host::EXIT_USAGE, "--seed takes a whole number from 0 to 2147483647, not \"" + text + "\""};
-    return value;
+    return *value;
 }
 
 RunOptions ParseRunOptions(const std::vector<std::string>& args)
@@ -405,6 +403,16 @@ int M3Host::Run(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "m3: engine fault: " << error.what() << '\n';
         return EXIT_ENGINE_FAULT;
     }
+}
+
+std::optional<int> M3Host::ParseWholeNumber(const std::string& text, int minValue)
+{
+    int value = -1;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < minValue)
+        return std::nullopt;
+    return value;
 }
 
 std::string M3Host::HelpText()
