@@ -14,8 +14,35 @@ std::string DescribeParseError(const nlohmann::json::parse_error& error)
 
 } // namespace
 
+void CheckLimits(std::string_view text)
+{
+    if (text.size() > MAX_TEXT_SIZE)
+        throw JsonException("JSON text of " + std::to_string(text.size()) + " bytes is over the limit of "
+                            + std::to_string(MAX_TEXT_SIZE) + " bytes");
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MAX_DEPTH)
+                throw JsonException("JSON nested deeper than " + std::to_string(MAX_DEPTH) + " levels at byte "
+                                    + std::to_string(i));
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
 void Read(std::string_view text, const std::function<void(const nlohmann::json&)>& map)
 {
+    CheckLimits(text);
     nlohmann::json tree;
     try {
         tree = nlohmann::json::parse(text.begin(), text.end());

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -21,7 +22,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Parses the text and hands the tree to map; every failure of either becomes a JsonException.
+// Texts from outside (level files, saves, server answers) are held to these
+// before they are parsed, so a huge or deeply nested text fails with a clear
+// error instead of exhausting memory or the stack of a recursive walk over
+// the tree (copying, comparing, writing it back).
+inline constexpr std::size_t MAX_TEXT_SIZE = 32 * 1024 * 1024;
+inline constexpr int MAX_DEPTH = 128;
+
+// Raises JsonException when the text is longer than MAX_TEXT_SIZE bytes or
+// opens more than MAX_DEPTH arrays and objects inside one another. Brackets
+// inside strings do not count. Every parse of outside JSON calls it first.
+void CheckLimits(std::string_view text);
+
+// Parses the text and hands the tree to map; every failure of either becomes
+// a JsonException. The text is held to CheckLimits first.
 void Read(std::string_view text, const std::function<void(const nlohmann::json&)>& map);
 // Compact JSON text of the tree that map fills.
 std::string Write(const std::function<void(nlohmann::json&)>& map);

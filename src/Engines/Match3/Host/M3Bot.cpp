@@ -1,6 +1,7 @@
 #include "Engines/Match3/Host/M3Bot.h"
 
 #include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Host/M3ViewAnswers.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -134,6 +135,9 @@ void Settle(LevelRound& round, const FailProlongMech* failProlongMech)
     while (!IsSettled(round, failProlongMech)) {
         if (round.PassedTime() >= end)
             throw Match3Core::M3Exception("m3 bot", "round did not come to rest in " + std::to_string(MAX_SETTLE_TIME) + " ms");
+        // Where a view would move the round on, the bot answers as it does.
+        if (M3ViewAnswers::TryAnswerMagicTimeContinue(round))
+            continue;
         round.Update(M3Bot::SETTLE_STEP_TIME);
     }
 }

@@ -2,11 +2,15 @@
 
 #include "Core/Log.h"
 #include "Engines/Match3/Host/M3Bot.h"
+#include "Engines/Match3/Host/M3ViewAnswers.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
@@ -199,8 +203,12 @@ bool Play(LevelRound& round)
         round.Update(std::max(1, next - round.PassedTime()));
     }
     const bool playedAll = !round.IsReplayPlaybackMode();
-    while (!IsSettled(round) && round.PassedTime() < M3Host::MAX_ROUND_TIME)
+    while (!IsSettled(round) && round.PassedTime() < M3Host::MAX_ROUND_TIME) {
+        // Where a view would move the round on, the host answers as it does.
+        if (M3ViewAnswers::TryAnswerMagicTimeContinue(round))
+            continue;
         round.Update(std::min(M3Host::SETTLE_STEP_TIME, M3Host::MAX_ROUND_TIME - round.PassedTime()));
+    }
     if (playedAll && !IsSettled(round))
         throw Match3Core::M3Exception("m3", "round did not come to rest by " + std::to_string(M3Host::MAX_ROUND_TIME)
                                                 + " ms");
@@ -214,8 +222,14 @@ Json TileJson(const Tile* tile)
     Json json;
     json["name"] = tile->ParentMech() ? std::string(tile->ParentMech()->Name()) : std::string();
     json["color"] = tile->ColorId();
-    // Tile kinds with variants report them once their rules exist.
-    json["sub"] = 0;
+    // A booster reports its variant as its mech names it (a line: 1
+    // horizontal, 2 vertical) and a line its orientation; the tile kinds
+    // whose variants are their colour keep 0.
+    auto* boostTileMech = dynamic_cast<IBoostTileMech*>(tile->ParentMech());
+    auto* tileOwnMech = dynamic_cast<ITileOwnMech*>(tile->ParentMech());
+    json["sub"] = boostTileMech && tileOwnMech ? tileOwnMech->GetOwnTileSubId(*tile) : 0;
+    if (const auto* lineTile = dynamic_cast<const LineTile*>(tile))
+        json["orient"] = std::string(lineTile->orient.Name());
     return json;
 }
 

@@ -271,6 +271,8 @@ public:
 
     // ---- Queries ----
     bool AllowsFixTilesInCell(BoardCell& cell, bool ignoreTempLocks, bool ignoreCurrentFixedTile);
+    // Only the elements' answers (IFixTilesInCellAffectMech), none of the cell's own state.
+    bool FixTilesInCellAffectMechsAllow(BoardCell& cell);
     bool IsTileSpawnOrReplaceAllowedAtCell(BoardCell* cell);
     bool TestCellTileSlotOccupied(BoardCell& cell);
     // Also gives the first occupying mech (null when none).

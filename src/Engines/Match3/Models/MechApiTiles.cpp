@@ -395,6 +395,11 @@ bool MechApi::AllowsFixTilesInCell(BoardCell& cell, bool ignoreTempLocks, bool i
         return false;
     if (!ignoreTempLocks && cell.tileFixLockCount > 0)
         return false;
+    return FixTilesInCellAffectMechsAllow(cell);
+}
+
+bool MechApi::FixTilesInCellAffectMechsAllow(BoardCell& cell)
+{
     for (IFixTilesInCellAffectMech* mech : _fixTilesInCellAffectMechs)
         if (!mech->AllowsFixTilesInCell(cell))
             return false;

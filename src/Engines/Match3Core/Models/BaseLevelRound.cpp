@@ -118,6 +118,7 @@ void BaseLevelRound::Clear()
     // The API returns its remaining tiles while their mechs still exist.
     _mechApi->Clear();
     _mechs.clear();
+    _foundMechs.clear();
     _updatableMechs.clear();
 }
 
@@ -144,6 +145,7 @@ void BaseLevelRound::CreateMechs(BaseLevel& level)
             continue;
         mech->Init(*descriptor, _mechApi.get());
         _mechs.push_back(std::move(mech));
+        _foundMechs.clear();
     }
 }
 

@@ -71,13 +71,22 @@ public:
 
     // Lookups among the loaded mechs, in registry order. T may be a class or
     // an interface.
+    // The answer is kept until the mech list changes: mechs and the host look
+    // mechs up on every step, and a scan of casts over all of them cost more
+    // than the step itself.
     template <class T>
     T* FindMech() const
     {
+        const void* key = &FOUND_MECH_KEY<T>;
+        for (const FoundMech& found : _foundMechs)
+            if (found.key == key)
+                return static_cast<T*>(found.mech);
+        T* result = nullptr;
         for (const auto& mech : _mechs)
-            if (auto* typed = dynamic_cast<T*>(mech.get()))
-                return typed;
-        return nullptr;
+            if ((result = dynamic_cast<T*>(mech.get())) != nullptr)
+                break;
+        _foundMechs.push_back({key, result});
+        return result;
     }
     // A mech with that id that is not a T is passed over.
     template <class T>
@@ -183,6 +192,16 @@ private:
     LevelRoundTimeLine _timeLine;
     std::unique_ptr<BaseMechApi> _mechApi;
     std::vector<std::unique_ptr<BaseMech>> _mechs;
+    // FindMech's answers for the current mech list (null for a type no mech
+    // has), keyed by the address of FOUND_MECH_KEY<T>; emptied whenever
+    // _mechs changes.
+    template <class T>
+    static constexpr char FOUND_MECH_KEY = 0;
+    struct FoundMech {
+        const void* key;
+        void* mech;
+    };
+    mutable std::vector<FoundMech> _foundMechs;
     std::vector<IUpdatableMech*> _updatableMechs;
     IBaseInputMech* _inputMech = nullptr;
     int _randomSeed = 0;

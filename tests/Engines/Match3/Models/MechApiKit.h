@@ -464,6 +464,11 @@ public:
 
 class KitBoostTiles final : public KitMech, public IBoostTileMech {
 public:
+    // Never fired by the tests that use it.
+    void TriggerBoostEffect(BoostEffectOptions&) override {}
+    void TryKillTile(Tile&) override {}
+    void TryTriggerTile(Tile&) override {}
+    BoostEffectOptions* GetEffectOptions(Tile&, IParquetCarryProcess*) override { return nullptr; }
     using KitMech::KitMech;
     Tile& CreateTile() override
     {
@@ -474,6 +479,11 @@ public:
 
 class KitLine final : public KitMech, public ILineMech {
 public:
+    // Never fired by the tests that use it.
+    void TriggerBoostEffect(BoostEffectOptions&) override {}
+    void TryKillTile(Tile&) override {}
+    void TryTriggerTile(Tile&) override {}
+    BoostEffectOptions* GetEffectOptions(Tile&, IParquetCarryProcess*) override { return nullptr; }
     using KitMech::KitMech;
     Tile& CreateTile() override { return CreateTile(Match3Core::GridOrient::NONE); }
     Tile& CreateTile(Match3Core::GridOrient orient) override

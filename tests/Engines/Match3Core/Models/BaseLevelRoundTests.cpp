@@ -449,3 +449,28 @@ TEST_F(LevelRoundTest, RoundsShareNoStateWhenInterleaved)
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(other.PassedTime(), 50);
 }
+
+TEST_F(LevelRoundTest, FoundMechsFollowTheMechListThroughClearAndLoad)
+{
+    AddMech(20, "a");
+    Build();
+    LoadOk();
+    ScriptedMech* first = round->FindMech<ScriptedMech>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, round->Mechs()[2].get());
+    EXPECT_EQ(round->FindMech<ScriptedMech>(), first);
+    // A type no mech has is answered null, again and again.
+    EXPECT_EQ(round->FindMech<ClockTestRound>(), nullptr);
+    EXPECT_EQ(round->FindMech<ClockTestRound>(), nullptr);
+
+    round->Clear();
+    EXPECT_EQ(round->FindMech<ScriptedMech>(), nullptr);
+    EXPECT_EQ(round->FindMech<TestInputMech>(), nullptr);
+
+    // A new load makes new mechs: the answers are the new ones.
+    LoadOk();
+    ScriptedMech* second = round->FindMech<ScriptedMech>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second, round->Mechs()[2].get());
+    EXPECT_EQ(round->FindMech<TestInputMech>(), round->Mechs()[1].get());
+}

@@ -10,6 +10,8 @@ class BoardCell;
 // blow).
 class IBoostTileMechProcess : public IParquetCarryProcess {
 public:
+    // End of life: tell the view, free what it holds, go back to its pool.
+    virtual void Release() = 0;
     // The cell the effect starts from.
     virtual BoardCell* StartCell() = 0;
 };

@@ -86,13 +86,6 @@ void FinishMech::StartOutOfTurnsCheck()
 
 void FinishMech::ReactOnSystemStabilization()
 {
-    // A round without a magic-time phase is won as soon as the board settles
-    // with every goal done; with one, its end decides the win.
-    if (!_magicTimeMech && _finishReason == nullptr && !_isFinished && AllRoundGoalsCompleted()) {
-        _isWaitingForStabilisation = false;
-        HandleMagicTimeEnded();
-        return;
-    }
     if (!_isWaitingForStabilisation)
         return;
     _isWaitingForStabilisation = false;

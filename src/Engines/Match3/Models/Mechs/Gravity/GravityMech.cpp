@@ -415,6 +415,10 @@ bool GravityMech::TestMoveProcessAllowed(Tile& tileToMove, GravityCell& fromCell
         return false;
     if (toCell.isDestForMoveProcess)
         return false;
+    // A tile that entered a cell where no tile may come to rest (a running
+    // combo's start cells) could end its fall there; it waits above instead.
+    if (!api->FixTilesInCellAffectMechsAllow(toBoardCell))
+        return false;
     for (IGravityMovingTemporaryAffectMech* mech : _movingTemporaryAffectMechs)
         if (mech->BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell))
             return false;

@@ -30,6 +30,7 @@ class IGeneratorMech;
 class IGravityMechDebugListener;
 class IGravityMechListener;
 class IGravityMovingTemporaryAffectMech;
+class IJetHitCellMarker;
 class PortalMech;
 class RouteLink;
 class RouteLinkRegistry;
@@ -111,6 +112,15 @@ public:
     RouteManager& GetRouteManagerForHack() { return *_routeManager; }
     const Match3Core::M3OrderedSet<RouteLink*>& ActiveLinks() const;
     Match3::OutDirApi& OutDirApi() { return *_outDirApi; }
+
+    // ---- Jet targets that would let a tile fall out of its cell (they only mark) ----
+    // The out-direction must turn first when it is not targetDir; else the
+    // straight way, the diagonal ones, or what blocks them.
+    void MarkJetHitCellsForTileFallOut(IJetHitCellMarker& marker, Tile& tileToMove,
+                                       Match3Core::GridDir targetDir) override;
+    // Nothing for a hidden destination slot; a wait of 500 ms when the
+    // destination is empty or its tile will move on; else what removes its tile.
+    void MarkJetHitCellsForTileFallOutToCell(IJetHitCellMarker& marker, Tile& tileToMove, GravityCell& toCell);
 
     // ---- Move control ----
     void TryStartMoveProcessFromCell(GravityCell* fromCell);

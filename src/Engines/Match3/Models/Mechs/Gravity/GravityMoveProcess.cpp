@@ -8,6 +8,7 @@
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Engines/Match3Core/Utils/M3Math.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace Norvellan::Match3 {
@@ -173,7 +174,10 @@ void GravityMoveProcess::ScheduleTargetDistReachedStep(float reachTime)
 
 void GravityMoveProcess::ScheduleStep(float time, bool isPortalMidStep)
 {
-    const int delay = M3Math::Ceil(time);
+    // Never run a step inside the call that schedules it: a fall of no length
+    // (a generator dropping into its own cell) would land, and the process be
+    // released, before the mech has registered it.
+    const int delay = std::max(1, M3Math::Ceil(time));
     const int loadId = _loadId;
     // Captures fit std::function's inline buffer: steps allocate nothing.
     if (isPortalMidStep)

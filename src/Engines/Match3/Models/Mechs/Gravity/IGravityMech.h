@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Engines/Match3Core/Grid/GridDir.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
+class IJetHitCellMarker;
 class Tile;
 
 // What the mech API asks of the gravity mech. The gravity mech also takes part
@@ -24,6 +27,13 @@ public:
     virtual void ResolveRoutesForCell(BoardCell& cell) = 0;
     // Recomputes the position of a tile a running move carries; nothing otherwise.
     virtual void RefreshTilePos(Tile& targetTile) = 0;
+    // Marks the jet targets whose hits would let the tile (fixed in a cell)
+    // fall out of it in targetDir; changes nothing. A stand-in gravity marks
+    // nothing.
+    virtual void MarkJetHitCellsForTileFallOut(IJetHitCellMarker& /*marker*/, Tile& /*tileToMove*/,
+                                               Match3Core::GridDir /*targetDir*/)
+    {
+    }
 };
 
 } // namespace Norvellan::Match3

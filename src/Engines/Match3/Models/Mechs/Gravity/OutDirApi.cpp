@@ -4,6 +4,8 @@
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityOutDirChangeMech.h"
+#include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 
 #include <stdexcept>
@@ -125,6 +127,12 @@ void OutDirApi::RemovePlan(GravityCell& cell)
     _freeSlots.push_back(index);
     _slotByCell.Remove(&cell);
     --_plannedCount;
+}
+
+void OutDirApi::MarkJetHitCellsForOutDirChange(IJetHitCellMarker& marker, GravityCell& targetCell, GridDir targetDir)
+{
+    if (auto* water = _mech.Api().FindMech<IGravityOutDirChangeMech>(MechId::WATER))
+        water->MarkJetHitCellsForGravityOutDirChange(marker, *targetCell.boardCell, targetDir);
 }
 
 } // namespace Norvellan::Match3

@@ -11,6 +11,7 @@ namespace Norvellan::Match3 {
 class BoardCell;
 class GravityCell;
 class GravityMech;
+class IJetHitCellMarker;
 
 // Plans new out-directions for cells (water turns gravity upward below its
 // line), repairs plans that would make two cells push tiles into each other
@@ -46,6 +47,10 @@ public:
     void CommitChangedOutDirs();
     // Forgets every plan.
     void Clear();
+
+    // Only water turns out-directions: without it nothing is marked.
+    void MarkJetHitCellsForOutDirChange(IJetHitCellMarker& marker, GravityCell& targetCell,
+                                        Match3Core::GridDir targetDir);
 
     // The planned cells in planning order (see the class comment).
     std::vector<GravityCell*> PlannedCells() const;

@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMechDebugListener.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
+#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
@@ -200,13 +201,13 @@ void RouteManager::TryPropagatePrimaryAndSecondaryLinks(GravityCell& source, Str
         TryPropagatePrimaryAndSecondaryLinks(*target, strength, depth);
 }
 
-GravityCell* RouteManager::TryFindAndSetPrimaryDest(GravityCell& source, Strength strength)
+BoardCell* RouteManager::FindStraightTarget(const GravityCell& source, MovingType& type) const
 {
+    type = MovingType::Default;
     if (source.outDir == GridDir::ZERO)
         return nullptr;
     const GridCell& sourcePos = source.boardCell->Pos();
     GridCell targetPos = sourcePos.GetAdjCell(source.outDir);
-    MovingType type = MovingType::Default;
     if (_portalMech) {
         if (const auto behind = _portalMech->GetPosBehindPortalEdge(sourcePos.GetEdge(source.outDir))) {
             targetPos = *behind;
@@ -215,6 +216,15 @@ GravityCell* RouteManager::TryFindAndSetPrimaryDest(GravityCell& source, Strengt
     }
     BoardCell* target = _mech.Api().GetBoardCell(targetPos);
     if (!target || !target->IsEnabled() || !target->gravityCell)
+        return nullptr;
+    return target;
+}
+
+GravityCell* RouteManager::TryFindAndSetPrimaryDest(GravityCell& source, Strength strength)
+{
+    MovingType type = MovingType::Default;
+    BoardCell* target = FindStraightTarget(source, type);
+    if (!target)
         return nullptr;
     return TrySetPrimarySource(*target->gravityCell, source, strength, type) ? target->gravityCell : nullptr;
 }
@@ -440,6 +450,62 @@ void RouteManager::DispatchRouteLinkChanged()
 {
     if (_mech.debugListener)
         _mech.debugListener->OnRouteResolved();
+}
+
+void RouteManager::MarkJetHitCellsForPrimaryDestUnlock(IJetHitCellMarker& marker, GravityCell& sourceCell,
+                                                       bool& unlockImpossible)
+{
+    unlockImpossible = true;
+    MovingType type = MovingType::Default;
+    if (BoardCell* target = FindStraightTarget(sourceCell, type))
+        MarkJetHitCellsForRouteAllowance(marker, sourceCell.boardCell, target, type, unlockImpossible);
+}
+
+void RouteManager::MarkJetHitCellsForSecondaryDestsUnlock(IJetHitCellMarker& marker, GravityCell& sourceCell)
+{
+    const GridDir outDir = sourceCell.outDir;
+    if (outDir == GridDir::ZERO)
+        return;
+    BoardCell* front = sourceCell.boardCell->GetAdjCell(outDir);
+    if (!front)
+        return;
+    MarkJetHitCellsForSecondaryDestUnlock(marker, sourceCell, outDir.Ccw90Dir(), *front);
+    MarkJetHitCellsForSecondaryDestUnlock(marker, sourceCell, outDir.Cw90Dir(), *front);
+}
+
+void RouteManager::MarkJetHitCellsForSecondaryDestUnlock(IJetHitCellMarker& marker, GravityCell& sourceCell, GridDir dir,
+                                                         BoardCell& frontBoardCell)
+{
+    BoardCell* target = frontBoardCell.GetAdjCell(dir);
+    if (!target || !target->IsEnabled() || !target->gravityCell || target->gravityCell->hasGenerator)
+        return;
+    const RouteLink* primarySource = target->gravityCell->PrimarySource;
+    if (primarySource && primarySource->LinkStrength == Strength::Strong)
+        return;
+    bool ignored = false;
+    MarkJetHitCellsForRouteAllowance(marker, sourceCell.boardCell, target, MovingType::Default, ignored);
+}
+
+void RouteManager::MarkJetHitCellsForRouteAllowance(IJetHitCellMarker& marker, BoardCell* fromBoardCell,
+                                                    BoardCell* toBoardCell, MovingType routeType,
+                                                    bool& routeAllowanceImpossible)
+{
+    routeAllowanceImpossible = true;
+    if (!fromBoardCell || !toBoardCell || !fromBoardCell->IsEnabled() || !toBoardCell->IsEnabled())
+        return;
+    routeAllowanceImpossible = false;
+    ICellTileSlotOccupyMech* occupier = nullptr;
+    if (_mech.Api().TestCellTileSlotOccupied(*toBoardCell, occupier)) {
+        if (occupier)
+            occupier->MarkJetHitCellsForUnoccupyCellTileSlot(marker, *toBoardCell);
+        return;
+    }
+    for (IGravityRouteAffectMech* mech : _routeAffectMechs) {
+        if (!mech->AllowsGravityRoute(*fromBoardCell, *toBoardCell, routeType)) {
+            mech->MarkJetHitCellsForGravityRouteAllowance(marker, *fromBoardCell, *toBoardCell, routeType);
+            return;
+        }
+    }
 }
 
 } // namespace Norvellan::Match3

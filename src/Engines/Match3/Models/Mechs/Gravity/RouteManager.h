@@ -13,6 +13,7 @@ class GravityCell;
 class GravityMech;
 class IGeneratorMech;
 class IGravityRouteAffectMech;
+class IJetHitCellMarker;
 class PortalMech;
 class RouteLinkRegistry;
 
@@ -73,6 +74,22 @@ public:
 
     void DispatchRouteLinkChanged();
 
+    // ---- Jet targets that would open a way out of a cell (they only mark) ----
+    // The straight way the routes would lay from the source; unlockImpossible
+    // when there is no enabled gravity cell at its end.
+    void MarkJetHitCellsForPrimaryDestUnlock(IJetHitCellMarker& marker, GravityCell& sourceCell,
+                                             bool& unlockImpossible);
+    // Both diagonal ways past the front cell.
+    void MarkJetHitCellsForSecondaryDestsUnlock(IJetHitCellMarker& marker, GravityCell& sourceCell);
+    void MarkJetHitCellsForSecondaryDestUnlock(IJetHitCellMarker& marker, GravityCell& sourceCell,
+                                               Match3Core::GridDir dir, BoardCell& frontBoardCell);
+    // The occupier of the destination's slot, else the first route-affecting
+    // mech that forbids the route, marks; routeAllowanceImpossible for a
+    // missing or disabled cell.
+    void MarkJetHitCellsForRouteAllowance(IJetHitCellMarker& marker, BoardCell* fromBoardCell,
+                                          BoardCell* toBoardCell, RouteLink::MovingType routeType,
+                                          bool& routeAllowanceImpossible);
+
     bool RoutesAreLoaded() const { return _routesAreLoaded; }
     const std::vector<IGravityRouteAffectMech*>& RouteAffectMechs() const { return _routeAffectMechs; }
 
@@ -90,6 +107,10 @@ private:
     void LoadRoutes();
     void TryPropagatePrimaryLinks(GravityCell& source, RouteLink::Strength strength);
     void TryPropagatePrimaryAndSecondaryLinks(GravityCell& source, RouteLink::Strength strength, int depth);
+    // The enabled gravity cell the straight way from the source leads to (the
+    // front cell, or the cell behind a portal on that side, with type Portal
+    // then), or null.
+    BoardCell* FindStraightTarget(const GravityCell& source, RouteLink::MovingType& type) const;
     // The cell the new link reached, or null.
     GravityCell* TryFindAndSetPrimaryDest(GravityCell& source, RouteLink::Strength strength);
     GravityCell* TryFindAndSetSecondaryDest(GravityCell& source, RouteLink::Strength strength, Match3Core::GridDir dir);

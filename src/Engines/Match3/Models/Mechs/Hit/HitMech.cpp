@@ -170,6 +170,36 @@ bool HitMech::MakeShortNearbyWeakHit(BoardCell& fromCell, BoardCell& toCell, int
     return true;
 }
 
+bool HitMech::TestSomeEffectWillOccurOnCellStrongHit(BoardCell& targetCell)
+{
+    HitWaveHandle wave = HitWave::GetInstance(*_pools, HitStrength::Strong, 0, 0, false, true);
+    return _cellHitHelper->TestSomeEffectWillOccurOnCellStrongHit(targetCell, *wave);
+}
+
+void HitMech::MarkJetHitCellsForOwnTileHitReactionInCell(IJetHitCellMarker& marker, BoardCell& tileCell, int hitCount,
+                                                         int colorId, int sourceId)
+{
+    if (!api->ActivePageBoardCells().Contains(&tileCell))
+        return;
+    HitWaveHandle wave = HitWave::GetInstance(*_pools, HitStrength::Strong, colorId, sourceId, false, true);
+    _cellHitHelper->MarkJetHitCellsForOwnTileHitReaction(marker, tileCell, *wave, hitCount);
+}
+
+void HitMech::MarkJetHitCellsForCellHitReaction(IJetHitCellMarker& marker, BoardCell& reactCell,
+                                                ICellHitReactMech& reactMech, int hitCount, int colorId, int sourceId)
+{
+    if (!api->ActivePageBoardCells().Contains(&reactCell))
+        return;
+    HitWaveHandle wave = HitWave::GetInstance(*_pools, HitStrength::Strong, colorId, sourceId, false, true);
+    _cellHitHelper->MarkJetHitCellsForCellHitReaction(marker, reactCell, reactMech, *wave, hitCount);
+}
+
+bool HitMech::TestMechIsHidden(BoardCell& targetCell, const Match3Core::BaseMech& targetMech)
+{
+    HitWaveHandle wave = HitWave::GetInstance(*_pools, HitStrength::Strong, 0, 0, false, true);
+    return _cellHitHelper->TestMechIsHidden(targetCell, targetMech, *wave);
+}
+
 void HitMech::AddInstability()
 {
     ++_instabilityCount;

@@ -16,6 +16,8 @@ class CellHitHelper;
 class DirectionHitHelper;
 class Hit;
 class HitWave;
+class ICellHitReactMech;
+class IJetHitCellMarker;
 class ITileHitAffectMech;
 class MechApi;
 class Tile;
@@ -77,6 +79,23 @@ public:
     // stopped the wave, into toCell (then true).
     bool MakeShortNearbyWeakHit(BoardCell& fromCell, BoardCell& toCell, int hitColorId, int hitSourceId,
                                 bool edgeOnly);
+
+    // ---- Hypothetical hits ----
+    // Each asks the cell's reactors and tile owner with one hit of a fresh
+    // strong hypothetical wave; nothing on the board changes.
+    // Would a strong hit (colour 0, source 0) have any effect in the cell?
+    bool TestSomeEffectWillOccurOnCellStrongHit(BoardCell& targetCell);
+    // Marks what a jet must hit to reach the tile of the cell (which must
+    // hold one); nothing off the active page.
+    void MarkJetHitCellsForOwnTileHitReactionInCell(IJetHitCellMarker& marker, BoardCell& tileCell, int hitCount,
+                                                    int colorId, int sourceId);
+    // Marks what a jet must hit to reach reactMech in the cell; nothing off
+    // the active page.
+    void MarkJetHitCellsForCellHitReaction(IJetHitCellMarker& marker, BoardCell& reactCell,
+                                           ICellHitReactMech& reactMech, int hitCount, int colorId, int sourceId);
+    // Is targetMech's object in the cell behind a cell element that would
+    // absorb a strong hit?
+    bool TestMechIsHidden(BoardCell& targetCell, const Match3Core::BaseMech& targetMech);
 
     void AddInstability();
     // Below zero: "instabilityCount error!".

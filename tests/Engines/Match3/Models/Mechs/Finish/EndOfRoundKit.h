@@ -75,6 +75,11 @@ private:
 // A booster mech whose tiles are colourless test tiles it owns.
 class FakeBoostMech final : public StatelessTestMech, public ILineMech {
 public:
+    // Never fired by the tests that use it.
+    void TriggerBoostEffect(BoostEffectOptions&) override {}
+    void TryKillTile(Tile&) override {}
+    void TryTriggerTile(Tile&) override {}
+    BoostEffectOptions* GetEffectOptions(Tile&, IParquetCarryProcess*) override { return nullptr; }
     Tile& CreateTile() override;
     Tile& CreateTile(Match3Core::GridOrient) override { return CreateTile(); }
 };

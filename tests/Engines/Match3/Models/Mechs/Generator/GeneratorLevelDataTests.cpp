@@ -123,6 +123,11 @@ TEST_F(GeneratorLevelDataTest, BadBlocksAreRefused)
          "Generator cell index 9 is out of the board area (0,0;3x3)! #2"},
         {20, R"({"variants":[{"tile":{"m":40,"t":1},"w":1}],"customs":[{"layout":{"p":-1,"d":2}}]})",
          "Generator cell index -1 is out of the board area (0,0;3x3)! #2"},
+        // A direction id outside 0 to 8 is refused as bad data, not left to fail uncoded later.
+        {50, R"({"tiles":[{"m":40,"t":1}],"usuals":{"layouts":[{"p":0,"d":12}],"props":{"w":[1]}}})",
+         "Generator direction id 12 is not a direction! #2"},
+        {20, R"({"variants":[{"tile":{"m":40,"t":1},"w":1}],"customs":[{"layout":{"p":0,"d":-1}}]})",
+         "Generator direction id -1 is not a direction! #2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ImportFailure(*this, c.version, c.data), c.failure) << c.data;

@@ -70,6 +70,11 @@ class FakeBoosterMech final : public StatelessTestMech,
                               public INearbyPosActionReactMech,
                               public IBoostTileTriggerActionReactMech {
 public:
+    // Never fired by the tests that use it.
+    void TriggerBoostEffect(BoostEffectOptions&) override {}
+    void TryKillTile(Tile&) override {}
+    void TryTriggerTile(Tile&) override {}
+    BoostEffectOptions* GetEffectOptions(Tile&, IParquetCarryProcess*) override { return nullptr; }
     Tile& CreateTile() override
     {
         return Api().CreateTile<KitTile>(this, Api().RoundShared<KitTilePool>(8), false, false, 0);

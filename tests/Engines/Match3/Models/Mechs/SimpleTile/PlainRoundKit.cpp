@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 
+#include "Engines/Match3/Host/M3ViewAnswers.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
@@ -122,6 +123,9 @@ bool PlainRound::Settle(int maxTime)
     while (_round->PassedTime() < end) {
         if (IsSettled())
             return true;
+        // Magic time waits for its view's continue command; answer as the view does.
+        if (M3ViewAnswers::TryAnswerMagicTimeContinue(*_round))
+            continue;
         _round->Update(10);
     }
     return IsSettled();

@@ -5,8 +5,10 @@
 
 namespace Norvellan::Match3 {
 
-// What the mech API asks of the line mech.
-class ILineMech : public IBoostTileMech {
+// What the mech API and other rules ask of the line mech besides the
+// booster operations. IBoostTileMech is a virtual base, shared with the
+// line mech's booster base.
+class ILineMech : public virtual IBoostTileMech {
 public:
     using IBoostTileMech::CreateTile;
     // A new line tile with the orientation, not on the board yet.

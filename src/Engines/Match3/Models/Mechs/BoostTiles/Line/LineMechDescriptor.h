@@ -1,8 +1,19 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/Pending/PendingMechDescriptor.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/MechDescriptor.h"
 
 namespace Norvellan::Match3 {
-using LineMechDescriptor = PendingMechDescriptorOf<MechId::LINE>;
-}
+
+// The line booster: in every round; a "line" block of version 20 or 50 is optional.
+class LineMechDescriptor final : public MechDescriptor {
+public:
+    LineMechDescriptor() : MechDescriptor(MechId::LINE) {}
+
+    std::unique_ptr<Match3Core::BaseMech> CreateMech() const override;
+    std::unique_ptr<Match3Core::BaseLevelMech> CreateLevelMech() const override;
+    // Importers for versions 20 and 50; null for any other version.
+    std::unique_ptr<Match3Core::IBlockImporter> CreateDataBlockImporter(int blockVersion) const override;
+};
+
+} // namespace Norvellan::Match3

@@ -1,6 +1,7 @@
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
 
 #include "Engines/Match3Core/Models/Levels/LevelFormatError.h"
+#include "Json/Json.h"
 
 #include <cstdint>
 #include <limits>
@@ -44,6 +45,11 @@ int ToInt(const nlohmann::json& value, std::string_view key)
 
 nlohmann::json ParseObject(std::string_view text)
 {
+    try {
+        Engine::Json::CheckLimits(text);
+    } catch (const Engine::Json::JsonException& error) {
+        throw LevelFormatError(error.what());
+    }
     nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded())
         throw LevelFormatError("not valid JSON");

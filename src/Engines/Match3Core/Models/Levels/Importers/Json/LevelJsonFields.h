@@ -11,7 +11,8 @@
 
 namespace Norvellan::Match3Core::LevelJsonFields {
 
-// Reads the text as one JSON object; anything else raises LevelFormatError.
+// Reads the text as one JSON object; anything else, or a text over the JSON
+// size and depth limits (Json/Json.h), raises LevelFormatError.
 nlohmann::json ParseObject(std::string_view text);
 
 // Each reader leaves `out` at its default when the key is absent or null, as

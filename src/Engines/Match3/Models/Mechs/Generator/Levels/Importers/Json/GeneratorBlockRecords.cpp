@@ -1,5 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Generator/Levels/Importers/Json/GeneratorBlockRecords.h"
+#include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
 
+#include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <string>
@@ -11,15 +13,11 @@ GeneratorLayout GeneratorLayoutData::ToLayout(const Match3Core::GridRect& boardA
     return {boardArea.GetCellByIndex(p), Match3Core::GridDir::FromId(d)};
 }
 
-void GeneratorLayoutData::CheckCell(std::string_view importerName, const Match3Core::GridRect& boardArea) const
+void GeneratorLayoutData::Check(std::string_view importerName, const Match3Core::GridRect& boardArea) const
 {
-    const long long cellCount = boardArea.rowCount > 0 && boardArea.colCount > 0
-                                    ? static_cast<long long>(boardArea.rowCount) * boardArea.colCount
-                                    : 0;
-    if (p < 0 || p >= cellCount)
-        throw Match3Core::M3Exception(importerName,
-                                      "Generator cell index " + std::to_string(p) + " is out of the board area "
-                                          + boardArea.ToString() + "!",
+    Match3Core::CheckBlockCellIndex(importerName, "Generator", p, boardArea);
+    if (d < 0 || d >= Match3Core::GridDir::COUNT)
+        throw Match3Core::M3Exception(importerName, "Generator direction id " + std::to_string(d) + " is not a direction!",
                                       {}, 2);
 }
 

@@ -23,11 +23,12 @@ struct GeneratorLayoutData {
     int p = 0;
     int d = 0;
 
-    // "unknown dir id" for a direction id outside 0 to 8.
+    // Call Check first: "unknown dir id" for a direction id outside 0 to 8.
     GeneratorLayout ToLayout(const Match3Core::GridRect& boardArea) const;
-    // Every generator needs a board cell: an index outside the area is bad
-    // level data (loading code 2), refused in the importer's name.
-    void CheckCell(std::string_view importerName, const Match3Core::GridRect& boardArea) const;
+    // Every generator needs a board cell and a direction: an index outside
+    // the area or a direction id outside 0 to 8 is bad level data (loading
+    // code 2), refused in the importer's name.
+    void Check(std::string_view importerName, const Match3Core::GridRect& boardArea) const;
 };
 
 } // namespace Norvellan::Match3

@@ -12,9 +12,9 @@ void GeneratorMechBlockImporterV20::LoadBoardArea(const Match3Core::GridRect& bo
 {
     if (const GeneratorMechBlockDataV20* data = SourceData()) {
         for (const GeneratorLayoutData& layout : data->usuals)
-            layout.CheckCell(GetM3SenderTitle(), boardArea);
+            layout.Check(GetM3SenderTitle(), boardArea);
         for (const GeneratorMechBlockDataV20::CustomData& custom : data->customs)
-            custom.layout.CheckCell(GetM3SenderTitle(), boardArea);
+            custom.layout.Check(GetM3SenderTitle(), boardArea);
     }
     BlockImporter::LoadBoardArea(boardArea);
 }

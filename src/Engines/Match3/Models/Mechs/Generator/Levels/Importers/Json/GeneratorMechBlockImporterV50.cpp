@@ -18,9 +18,9 @@ void GeneratorMechBlockImporterV50::LoadBoardArea(const Match3Core::GridRect& bo
 {
     if (const GeneratorMechBlockDataV50* data = SourceData()) {
         for (const GeneratorLayoutData& layout : data->usuals.layouts)
-            layout.CheckCell(GetM3SenderTitle(), boardArea);
+            layout.Check(GetM3SenderTitle(), boardArea);
         for (const GeneratorMechBlockDataV50::CustomData& custom : data->customs)
-            custom.l.CheckCell(GetM3SenderTitle(), boardArea);
+            custom.l.Check(GetM3SenderTitle(), boardArea);
     }
     BlockImporter::LoadBoardArea(boardArea);
 }

@@ -1,4 +1,5 @@
 #include "Engines/Match3/Models/Mechs/Portal/Levels/Importers/Json/PortalMechBlockImporterV26.h"
+#include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
 
 #include "Engines/Match3/Models/MechId.h"
 
@@ -30,16 +31,9 @@ PortalGatewayLayout PortalMechBlockImporterV26::GetPortalGatewayLayout(const Por
 // Gravity joins the two gateway cells directly, so both must be board cells.
 void PortalMechBlockImporterV26::CheckGatewayCells(const Match3Core::GridRect& boardArea) const
 {
-    const long long cellCount = boardArea.rowCount > 0 && boardArea.colCount > 0
-                                    ? static_cast<long long>(boardArea.rowCount) * boardArea.colCount
-                                    : 0;
     for (const PortalMechBlockDataV26::PortalData& portal : Data().portals)
         for (const int index : {portal.g1.p, portal.g2.p})
-            if (index < 0 || index >= cellCount)
-                throw Match3Core::M3Exception(*this,
-                                              "Portal gateway cell index " + std::to_string(index)
-                                                  + " is out of the board area " + boardArea.ToString() + "!",
-                                              {}, 2);
+            Match3Core::CheckBlockCellIndex(*this, "Portal gateway", index, boardArea);
 }
 
 const PortalMechBlockDataV26& PortalMechBlockImporterV26::Data() const

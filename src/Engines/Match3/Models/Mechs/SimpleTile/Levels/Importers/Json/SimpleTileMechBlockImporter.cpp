@@ -1,4 +1,5 @@
 #include "Engines/Match3/Models/Mechs/SimpleTile/Levels/Importers/Json/SimpleTileMechBlockImporter.h"
+#include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
 
 namespace Norvellan::Match3 {
 
@@ -6,14 +7,7 @@ namespace {
 
 void CheckIndex(const std::string& importerName, int index, const Match3Core::GridRect& boardArea)
 {
-    const long long cellCount = boardArea.rowCount > 0 && boardArea.colCount > 0
-                                    ? static_cast<long long>(boardArea.rowCount) * boardArea.colCount
-                                    : 0;
-    if (index < 0 || index >= cellCount)
-        throw Match3Core::M3Exception(importerName,
-                                      "Simple tile cell index " + std::to_string(index) + " is out of the board area "
-                                          + boardArea.ToString() + "!",
-                                      {}, 2);
+    Match3Core::CheckBlockCellIndex(importerName, "Simple tile", index, boardArea);
 }
 
 } // namespace

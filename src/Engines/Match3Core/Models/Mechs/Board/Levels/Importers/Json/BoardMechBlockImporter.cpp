@@ -1,4 +1,5 @@
 #include "Engines/Match3Core/Models/Mechs/Board/Levels/Importers/Json/BoardMechBlockImporter.h"
+#include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
 
 #include "Engines/Match3Core/Models/BaseMechId.h"
 
@@ -58,15 +59,8 @@ const TData& BoardMechBlockImporter<TData>::Data() const
 template <class TData>
 void BoardMechBlockImporter<TData>::CheckCellIndexes(const GridRect& boardArea) const
 {
-    const long long cellCount = boardArea.rowCount > 0 && boardArea.colCount > 0
-                                    ? static_cast<long long>(boardArea.rowCount) * boardArea.colCount
-                                    : 0;
     for (const int index : Data().cells)
-        if (index < 0 || index >= cellCount)
-            throw M3Exception(*this,
-                              "Board cell index " + std::to_string(index) + " is out of the board area "
-                                  + boardArea.ToString() + "!",
-                              {}, 2);
+        CheckBlockCellIndex(*this, "Board", index, boardArea);
 }
 
 template class BoardMechBlockImporter<BoardMechBlockDataV1>;

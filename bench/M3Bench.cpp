@@ -1,0 +1,317 @@
+// The match-3 engine's benchmarks on the reference level, and the table of
+// their medians against the targets (run by scripts/bench in release).
+
+#include "CountingAllocator.h"
+
+#include "Core/Log.h"
+#include "Engines/Match3/Host/M3Bot.h"
+#include "Engines/Match3/Models/LevelRound.h"
+#include "Engines/Match3/Models/Levels/Level.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
+#include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+using namespace Norvellan;
+using Match3::M3Bot;
+
+namespace {
+
+constexpr const char* REFERENCE_FILE = "reference-9x9.json";
+// Rounds per many-threads iteration: divisible by the usual core counts, so
+// every thread count plays the same seeds.
+constexpr int PARALLEL_ROUNDS = 240;
+// One regular update: a frame at 60 Hz.
+constexpr int FRAME_TIME = 16;
+
+const std::string& ReferenceLevel()
+{
+    static const std::string text = [] {
+        std::ifstream file(std::string(QM_SOURCE_DIR) + "/content/levels/" + REFERENCE_FILE, std::ios::binary);
+        std::ostringstream content;
+        content << file.rdbuf();
+        if (!file || content.str().empty())
+            throw std::runtime_error(std::string("cannot read content/levels/") + REFERENCE_FILE);
+        return content.str();
+    }();
+    return text;
+}
+
+void Import(Match3::Level& level)
+{
+    const auto importer = Match3Core::LevelImporterFactory::CreateImporterFromJsonText(ReferenceLevel(), REFERENCE_FILE, 0);
+    level.Import(*importer);
+}
+
+std::unique_ptr<Match3::LevelRound> LoadRound(Match3::Level& level)
+{
+    auto round = std::make_unique<Match3::LevelRound>(Match3Core::BaseM3::Get().CreateMechApi());
+    if (const int code = round->Load(level); code != 0)
+        throw std::runtime_error("the reference level does not load: code " + std::to_string(code));
+    return round;
+}
+
+void Settle(Match3::LevelRound& round)
+{
+    for (int steps = 0; !round.AreAllMechIsStable(); ++steps) {
+        if (steps > 100000)
+            throw std::runtime_error("the round does not come to rest");
+        round.Update(M3Bot::SETTLE_STEP_TIME);
+    }
+}
+
+// A benchmark whose round fails (rules mid-change) reports the error and
+// lets the others run.
+void Guarded(benchmark::State& state, void (*body)(benchmark::State&))
+{
+    try {
+        body(state);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+void LevelImportBody(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Match3::Level level;
+        Import(level);
+        benchmark::DoNotOptimize(level);
+    }
+}
+void LevelImport(benchmark::State& state)
+{
+    Guarded(state, LevelImportBody);
+}
+BENCHMARK(LevelImport)->Unit(benchmark::kMicrosecond);
+
+void BotRoundBody(benchmark::State& state)
+{
+    int seed = 1;
+    const std::uint64_t allocationsBefore = Bench::ThreadAllocationCount();
+    for (auto _ : state) {
+        M3Bot::RoundOutcome outcome = M3Bot::PlayRound(ReferenceLevel(), REFERENCE_FILE, seed);
+        benchmark::DoNotOptimize(outcome);
+        seed = seed % PARALLEL_ROUNDS + 1;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["rounds/s"] = benchmark::Counter(iterations, benchmark::Counter::kIsRate);
+    state.counters["allocs/round"] =
+        static_cast<double>(Bench::ThreadAllocationCount() - allocationsBefore) / iterations;
+}
+void BotRound(benchmark::State& state)
+{
+    Guarded(state, BotRoundBody);
+}
+BENCHMARK(BotRound)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The bot's own many-rounds runner (m3 bot --threads): the same seeds on every
+// thread count, so the efficiency compares equal work.
+void BotRoundsBody(benchmark::State& state)
+{
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::vector<M3Bot::RoundOutcome> outcomes =
+            M3Bot::PlayRounds(ReferenceLevel(), REFERENCE_FILE, 1, PARALLEL_ROUNDS, threads);
+        benchmark::DoNotOptimize(outcomes);
+    }
+    state.counters["rounds/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * PARALLEL_ROUNDS, benchmark::Counter::kIsRate);
+}
+
+void BotRounds(benchmark::State& state)
+{
+    Guarded(state, BotRoundsBody);
+}
+
+int HardwareThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void ReplayPlaybackBody(benchmark::State& state)
+{
+    // The bot's round of seed 1 is the recorded replay.
+    const std::string replay = M3Bot::PlayRound(ReferenceLevel(), REFERENCE_FILE, 1).replay;
+    Match3::Level level;
+    Import(level);
+    level.LoadRandomSeed(1);
+    for (auto _ : state) {
+        Match3Core::BaseReplayDecoder::DecodeErrorType error = Match3Core::BaseReplayDecoder::DecodeErrorType::None;
+        if (!level.Replay().TryLoadForPlayback(replay, error))
+            throw std::runtime_error("the recorded replay does not decode");
+        const auto round = LoadRound(level);
+        while (round->IsReplayPlaybackMode())
+            round->Update(std::max(1, round->GetNearestPlaybackActionTimeStamp() - round->PassedTime()));
+        Settle(*round);
+        benchmark::DoNotOptimize(round->PassedTime());
+    }
+}
+void ReplayPlayback(benchmark::State& state)
+{
+    Guarded(state, ReplayPlaybackBody);
+}
+BENCHMARK(ReplayPlayback)->Unit(benchmark::kMillisecond);
+
+void SettledUpdateBody(benchmark::State& state)
+{
+    Match3::Level level;
+    Import(level);
+    level.LoadRandomSeed(1);
+    level.Replay().LoadForRecord();
+    const auto round = LoadRound(level);
+    Settle(*round);
+    // A first update outside the count: lazily grown buffers reach their size.
+    round->Update(FRAME_TIME);
+    const std::uint64_t allocationsBefore = Bench::ThreadAllocationCount();
+    for (auto _ : state)
+        round->Update(FRAME_TIME);
+    state.counters["allocs/update"] = static_cast<double>(Bench::ThreadAllocationCount() - allocationsBefore)
+                                      / static_cast<double>(state.iterations());
+    if (!round->AreAllMechIsStable())
+        state.SkipWithError("the board did not stay at rest");
+}
+void SettledUpdate(benchmark::State& state)
+{
+    Guarded(state, SettledUpdateBody);
+}
+BENCHMARK(SettledUpdate)->Unit(benchmark::kNanosecond);
+
+// Keeps the console output and the median (or single) run of each benchmark
+// for the table.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                _errors[run.run_name.str()] = run.error_message;
+            else if (run.run_type == Run::RT_Iteration ? run.repetitions <= 1 : run.aggregate_name == "median")
+                _medians[run.run_name.str()] = run;
+        }
+    }
+
+    const Run* Find(const std::string& name) const
+    {
+        const auto it = _medians.find(name);
+        return it == _medians.end() ? nullptr : &it->second;
+    }
+
+    double Counter(const std::string& name, const std::string& counter) const
+    {
+        const Run* run = Find(name);
+        if (!run)
+            return 0.0;
+        const auto it = run->counters.find(counter);
+        return it == run->counters.end() ? 0.0 : it->second.value;
+    }
+
+    // Milliseconds of real time per iteration.
+    double Milliseconds(const std::string& name) const
+    {
+        const Run* run = Find(name);
+        if (!run)
+            return 0.0;
+        return run->GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run->time_unit) * 1e3;
+    }
+
+    const std::map<std::string, std::string>& Errors() const { return _errors; }
+
+private:
+    std::map<std::string, Run> _medians;
+    std::map<std::string, std::string> _errors;
+};
+
+// A row of the table; a benchmark that did not run (filtered out, or failed)
+// shows as such, with no verdict.
+void Row(const std::string& what, bool ran, const std::string& value, const std::string& target = "", bool met = true)
+{
+    std::printf("%-40s %-30s %-26s %s\n", what.c_str(), ran ? value.c_str() : "not run", target.c_str(),
+                target.empty() || !ran ? "" : met ? "met" : "MISSED");
+}
+
+std::string Format(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+void PrintTable(const TableReporter& reporter, const std::vector<int>& threadCounts)
+{
+    std::printf("\nMedians, reference level (%s), %d hardware threads\n", REFERENCE_FILE, HardwareThreads());
+    std::printf("%-40s %-30s %-26s %s\n", "what", "median", "target", "");
+    const bool imported = reporter.Find("LevelImport") != nullptr;
+    const double importMs = reporter.Milliseconds("LevelImport");
+    Row("level import", imported, Format("%.3f ms", importMs), "< 1 ms", importMs < 1.0);
+
+    const std::string round = "BotRound/real_time";
+    const bool played = reporter.Find(round) != nullptr;
+    const double oneRate = reporter.Counter(round, "rounds/s");
+    Row("bot round, one thread", played,
+        Format("%.0f rounds/s", oneRate) + Format(" (%.2f ms)", reporter.Milliseconds(round)), ">= 2000 rounds/s",
+        oneRate >= 2000.0);
+    Row("  heap allocations per bot round", played, Format("%.0f", reporter.Counter(round, "allocs/round")));
+
+    const std::string base = "BotRounds/1/real_time";
+    const double baseRate = reporter.Counter(base, "rounds/s");
+    for (const int threads : threadCounts) {
+        const std::string name = "BotRounds/" + std::to_string(threads) + "/real_time";
+        const bool ran = reporter.Find(name) != nullptr;
+        const double rate = reporter.Counter(name, "rounds/s");
+        Row("bot rounds, " + std::to_string(threads) + " threads", ran, Format("%.0f rounds/s", rate));
+        if (threads == 1)
+            continue;
+        const double efficiency = baseRate > 0.0 ? rate / (baseRate * threads) * 100.0 : 0.0;
+        Row("  parallel efficiency", ran && baseRate > 0.0, Format("%.0f %%", efficiency),
+            threads == 8 ? ">= 85 % on 8 cores" : "", efficiency >= 85.0);
+    }
+
+    Row("replay playback (bot round of seed 1)", reporter.Find("ReplayPlayback") != nullptr,
+        Format("%.2f ms", reporter.Milliseconds("ReplayPlayback")));
+    const bool updated = reporter.Find("SettledUpdate") != nullptr;
+    Row("regular update, settled board", updated, Format("%.0f ns", reporter.Milliseconds("SettledUpdate") * 1e6));
+    const double allocations = reporter.Counter("SettledUpdate", "allocs/update");
+    Row("  heap allocations per update", updated, Format("%.2f", allocations), "0", allocations == 0.0);
+    for (const auto& [name, message] : reporter.Errors())
+        std::printf("error in %s: %s\n", name.c_str(), message.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Engine::Log::SetEcho(false);
+    const Match3::M3 engine;
+    std::vector<int> threadCounts{1};
+    for (const int threads : {8, HardwareThreads()})
+        if (std::find(threadCounts.begin(), threadCounts.end(), threads) == threadCounts.end())
+            threadCounts.push_back(threads);
+    for (const int threads : threadCounts)
+        benchmark::RegisterBenchmark("BotRounds", BotRounds)
+            ->Arg(threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintTable(reporter, threadCounts);
+    return 0;
+}

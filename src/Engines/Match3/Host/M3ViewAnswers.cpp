@@ -1,0 +1,20 @@
+#include "Engines/Match3/Host/M3ViewAnswers.h"
+
+#include "Engines/Match3/Models/LevelRound.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/ContinueMagicTimeAction.h"
+#include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
+
+namespace Norvellan::Match3 {
+
+bool M3ViewAnswers::TryAnswerMagicTimeContinue(LevelRound& round)
+{
+    if (round.IsReplayPlaybackMode())
+        return false;
+    const auto* magicTimeMech = round.FindMech<MagicTimeMech>();
+    if (!magicTimeMech || !magicTimeMech->IsWaitingForContinueCommand())
+        return false;
+    return round.TryTriggerInputAction(std::make_shared<ContinueMagicTimeAction>());
+}
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,162 @@
+#include "Engines/Match3/Models/Mechs/Combo/ComboMech.h"
+
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/ColorBombAndBoostTile/ColorBombAndBoostTileCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleBomb/DoubleBombCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleColorBomb/DoubleColorBombCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleJet/DoubleJetCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleLine/DoubleLineCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/JetAndBoostTile/JetAndBoostTileCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/LineAndBomb/LineAndBombCombo.h"
+#include "Engines/Match3/Models/Mechs/Match/IMatchMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnAction.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Norvellan::Match3 {
+
+namespace {
+
+IBoostTileMech* BoostMechOfCell(const BoardCell& cell)
+{
+    return cell.fixedTile ? dynamic_cast<IBoostTileMech*>(cell.fixedTile->ParentMech()) : nullptr;
+}
+
+} // namespace
+
+ComboMech::ComboMech()
+{
+    _combos.push_back(std::make_unique<DoubleColorBombCombo>());
+    _combos.push_back(std::make_unique<ColorBombAndBoostTileCombo>());
+    _combos.push_back(std::make_unique<DoubleJetCombo>());
+    _combos.push_back(std::make_unique<JetAndBoostTileCombo>());
+    _combos.push_back(std::make_unique<DoubleBombCombo>());
+    _combos.push_back(std::make_unique<LineAndBombCombo>());
+    _combos.push_back(std::make_unique<DoubleLineCombo>());
+    for (const auto& combo : _combos)
+        combo->comboMech = this;
+}
+
+ComboMech::~ComboMech() = default;
+
+void ComboMech::Dispose()
+{
+    for (const auto& combo : _combos)
+        combo->Dispose();
+    _processes.clear();
+}
+
+bool ComboMech::TryPerformNearbyPosAction(BoardCell& fromCell, BoardCell& toCell)
+{
+    if (!BoostMechOfCell(fromCell) || !BoostMechOfCell(toCell))
+        return false;
+    for (const ComboProcess* process : _processes) {
+        if (process->FromCell() == &fromCell || process->ToCell() == &toCell || process->FromCell() == &toCell
+            || process->ToCell() == &fromCell)
+            return false;
+    }
+    StartComboProcess(fromCell, toCell);
+    return true;
+}
+
+void ComboMech::StartComboProcess(BoardCell& fromCell, BoardCell& toCell)
+{
+    Combo& combo = GetComboByStartTileTypes(fromCell.fixedTile->ParentMech()->Id(), toCell.fixedTile->ParentMech()->Id());
+    ComboProcess& process = combo.GetProcessInstance();
+    process.SetParentCombo(combo);
+    _processes.push_back(&process);
+    combo.AddProcess(process);
+    process.Start(fromCell, toCell);
+    if (_processes.size() == 1)
+        _hasBecomeUnstable.Raise();
+    if (auto* turnMech = api->FindMech<TurnMech>())
+        turnMech->SpendTurn(TurnAction(fromCell.Pos(), toCell.Pos()));
+    _parquetCarryProcessStartEvent.Raise(process);
+}
+
+Combo& ComboMech::GetComboByStartTileTypes(int tile1MechId, int tile2MechId) const
+{
+    for (const auto& combo : _combos)
+        if (combo->TestTileTypesAcceptableForStart(tile1MechId, tile2MechId))
+            return *combo;
+    throw std::runtime_error("combo is not found for boost mech ids: " + std::to_string(tile1MechId) + " and "
+                             + std::to_string(tile2MechId));
+}
+
+void ComboMech::OnComboProcessDone(ComboProcess& process)
+{
+    if (Combo* combo = process.ParentCombo())
+        combo->RemoveProcess(process);
+    const auto it = std::find(_processes.begin(), _processes.end(), &process);
+    if (it != _processes.end())
+        _processes.erase(it);
+    // The holds on these cells are gone: gravity and tile fixing look again.
+    for (BoardCell* cell : process.InvolvedCells()) {
+        if (!cell)
+            continue;
+        api->OnGravityMovingFromCellAffected(*cell);
+        api->OnGravityMovingToCellAffected(*cell);
+        api->OnFixTilesInCellAffected(*cell);
+    }
+    _parquetCarryProcessDoneEvent.Raise(process);
+    process.Release();
+    if (_processes.empty()) {
+        _hasBecomeStable.Raise();
+        if (IMatchMech* matchMech = api->MatchMech())
+            matchMech->TryDetectMatchInCells(api->UnhiddenCells());
+    }
+}
+
+void ComboMech::BeforeCellHitFromProcessEventInvoke(ComboProcess& process, BoardCell& cell)
+{
+    if (!_cellHitMadeFromParquetCarryProcessEvent.Empty())
+        _cellHitMadeFromParquetCarryProcessEvent.Raise(process, cell);
+}
+
+bool ComboMech::BlocksGravityMovingTemporary(Tile& /*tileToMove*/, BoardCell& fromCell, BoardCell& toCell)
+{
+    return std::any_of(_combos.begin(), _combos.end(),
+                       [&](const auto& combo) { return combo->BlocksGravityMovingTemporary(fromCell, toCell); });
+}
+
+bool ComboMech::TestBlocksBoostTrigger(BoardCell& cell)
+{
+    return std::any_of(_combos.begin(), _combos.end(),
+                       [&](const auto& combo) { return combo->TestBlocksBoostTrigger(cell); });
+}
+
+bool ComboMech::AllowsFixTilesInCell(BoardCell& targetCell)
+{
+    return std::none_of(_processes.begin(), _processes.end(), [&targetCell](const ComboProcess* process) {
+        return process->FromCell() == &targetCell || process->ToCell() == &targetCell;
+    });
+}
+
+bool ComboMech::TestAllowsTileHit(Tile& tile)
+{
+    return std::all_of(_combos.begin(), _combos.end(), [&tile](const auto& combo) { return combo->TestAllowsTileHit(tile); });
+}
+
+bool ComboMech::BlocksNearbyPosActionTemporary(Tile& /*tileToMove*/, BoardCell& fromCell, BoardCell& toCell)
+{
+    return std::any_of(_combos.begin(), _combos.end(),
+                       [&](const auto& combo) { return combo->BlocksNearbyPosActionTemporary(fromCell, toCell); });
+}
+
+bool ComboMech::BlocksNearbyPosActionFromCellTemporary(Tile& /*tileToMove*/, BoardCell& fromCell)
+{
+    return std::any_of(_combos.begin(), _combos.end(),
+                       [&](const auto& combo) { return combo->BlocksNearbyPosActionFromCellTemporary(fromCell); });
+}
+
+void ComboMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& /*fixedCell*/)
+{
+    // By index: nothing a process does here may change the list, but stay safe.
+    for (std::size_t i = 0; i < _processes.size(); ++i)
+        _processes[i]->OnSomeTileFixedInCell();
+}
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+class Tile;
+
+// The double jet combo's view.
+class IDoubleJetComboListener {
+public:
+    virtual ~IDoubleJetComboListener() = default;
+    // The tiles of the from-cell and the to-cell, before they are killed.
+    virtual void OnDoubleJetComboProcessStarted(Tile* fromTile, Tile* toTile) = 0;
+};
+
+} // namespace Norvellan::Match3

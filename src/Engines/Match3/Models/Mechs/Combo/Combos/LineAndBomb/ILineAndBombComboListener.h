@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+class Tile;
+
+// The line and bomb combo's view.
+class ILineAndBombComboListener {
+public:
+    virtual ~ILineAndBombComboListener() = default;
+    // The tiles of the from-cell and the to-cell, before they are killed.
+    virtual void OnLineAndBombComboProcessStarted(Tile* fromTile, Tile* toTile) = 0;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+class BoardCell;
+class Tile;
+
+// The start boost view.
+class IStartBonusMechListener {
+public:
+    virtual ~IStartBonusMechListener() = default;
+    virtual void OnStartBoostSpawn(BoardCell& cell, Tile& boostTile) = 0;
+    virtual void OnDoubleJetFlightActivate() = 0;
+    // The paints event's brush pause begins.
+    virtual void OnBrushSpawn() = 0;
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,188 @@
+#include "Engines/Match3/Models/Mechs/StartBonus/StartBonusMech.h"
+
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Input/InputMech.h"
+#include "Engines/Match3/Models/Mechs/StartBonus/Controllers/StartBonusController.h"
+#include "Engines/Match3/Models/Mechs/StartBonus/Controllers/StartBonusControllerFactory.h"
+#include "Engines/Match3/Models/Mechs/StartBonus/IStartBonusMechListener.h"
+#include "Engines/Match3/Models/Mechs/StartBonus/Levels/StartBonusLevelMech.h"
+#include "Engines/Match3/Models/Mechs/StartBonus/StartBonusMechState.h"
+#include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
+#include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+
+#include <algorithm>
+
+namespace Norvellan::Match3 {
+
+StartBonusMech::StartBonusMech() = default;
+StartBonusMech::~StartBonusMech() = default;
+
+void StartBonusMech::Load(Match3Core::BaseLevel& level)
+{
+    _boostTileSpawnProhibitedCells.clear();
+    _bonuses.clear();
+    _bonusControllers.clear();
+    _allowanceCellsByMechId.clear();
+    _allBonusesActivated = false;
+    _needTryActivationsOnStabilization = false;
+    _startAllowed = false;
+    _needPause = false;
+    _pauseInProgress = false;
+    _tutorialMech = api->FindMech<TutorialMech>();
+
+    const auto* levelMech = level.GetMech<StartBonusLevelMech>(true);
+    if (!levelMech)
+        return;
+    // Cells off the board restrict nothing.
+    for (const Match3Core::GridCell& pos : levelMech->BoostSpawnProhibitedPoses)
+        if (BoardCell* cell = api->GetBoardCell(pos))
+            _boostTileSpawnProhibitedCells.push_back(cell);
+
+    _needPause = std::any_of(levelMech->winStreakBonuses.begin(), levelMech->winStreakBonuses.end(),
+                             [](const auto& bonus) { return bonus && bonus->eventType == StartBonusEventType::Paints; });
+
+    _bonuses = levelMech->winStreakBonuses;
+    for (auto& bonus : levelMech->EnumerateSimpleBonuses())
+        _bonuses.push_back(std::move(bonus));
+    std::erase(_bonuses, nullptr);
+    for (const auto& bonus : _bonuses) {
+        _bonusControllers.push_back(StartBonusControllerFactory::CreateController(*this, *bonus));
+        if (bonus->isFree)
+            api->OnFreeAssistActionUsed();
+        else
+            api->OnAssistActionUsed();
+    }
+
+    for (const BoostSpawnAllowanceMark& mark : levelMech->BoostSpawnAllowanceMarks)
+        if (BoardCell* cell = api->GetBoardCell(mark.Pos))
+            _allowanceCellsByMechId[mark.BoostTileMechId].push_back(cell);
+}
+
+void StartBonusMech::Start()
+{
+    if (!_bonusControllers.empty() && _startAllowed)
+        RunStartActivation();
+}
+
+void StartBonusMech::Dispose()
+{
+    for (const auto& controller : _bonusControllers)
+        controller->Dispose();
+    _needTryActivationsOnStabilization = false;
+    _pauseInProgress = false;
+    _tutorialMech = nullptr;
+}
+
+std::unique_ptr<Match3Core::BaseMechState> StartBonusMech::CreateState()
+{
+    return std::make_unique<StartBonusMechState>();
+}
+
+void StartBonusMech::SaveState(Match3Core::BaseMechState& state)
+{
+    auto& saved = dynamic_cast<StartBonusMechState&>(state);
+    saved.allBonusesActivated = _allBonusesActivated;
+    saved.startAllowed = _startAllowed;
+    saved.needPause = _needPause;
+}
+
+void StartBonusMech::LoadState(const Match3Core::BaseMechState& state)
+{
+    const auto& saved = dynamic_cast<const StartBonusMechState&>(state);
+    _allBonusesActivated = saved.allBonusesActivated;
+    _startAllowed = saved.startAllowed;
+    _needPause = saved.needPause;
+    // The controllers' flags are not saved; every bonus was applied already
+    // and must not be applied a second time.
+    if (_allBonusesActivated)
+        for (const auto& controller : _bonusControllers)
+            controller->isActivated = true;
+}
+
+void StartBonusMech::AllowStart()
+{
+    _startAllowed = true;
+    if (!_bonusControllers.empty())
+        RunStartActivation();
+}
+
+void StartBonusMech::RunStartActivation()
+{
+    if (api->AreAllMechIsStable())
+        TryActivateBonuses();
+    else
+        _needTryActivationsOnStabilization = true;
+}
+
+void StartBonusMech::HandleAllMechDestabilized()
+{
+    if (!_allBonusesActivated && _startAllowed && !_needTryActivationsOnStabilization)
+        _needTryActivationsOnStabilization = true;
+}
+
+void StartBonusMech::ReactOnSystemStabilization()
+{
+    if (!_needTryActivationsOnStabilization)
+        return;
+    _needTryActivationsOnStabilization = false;
+    TryActivateBonuses();
+}
+
+bool StartBonusMech::TutorialIsActive() const
+{
+    return _tutorialMech && _tutorialMech->IsActive();
+}
+
+void StartBonusMech::TryActivateBonuses()
+{
+    if (TutorialIsActive()) {
+        if (!_allBonusesActivated && _startAllowed)
+            _needTryActivationsOnStabilization = true;
+        return;
+    }
+    if (_pauseInProgress)
+        return;
+    if (_needPause) {
+        if (listener)
+            listener->OnBrushSpawn();
+        _needPause = false;
+        _pauseInProgress = true;
+        if (auto* inputMech = api->FindMech<InputMech>())
+            inputMech->AddLockCount();
+        api->ScheduleAction(BRUSH_PAUSE_DURATION, [this] { OnPauseDone(); });
+        return;
+    }
+    _allBonusesActivated = true;
+    for (const auto& controller : _bonusControllers) {
+        if (controller->isActivated)
+            continue;
+        controller->isActivated = controller->TryActivateBonus();
+        if (!controller->isActivated)
+            _allBonusesActivated = false;
+    }
+}
+
+void StartBonusMech::OnPauseDone()
+{
+    _pauseInProgress = false;
+    TryActivateBonuses();
+    if (auto* inputMech = api->FindMech<InputMech>())
+        inputMech->RemoveLockCount();
+}
+
+const std::vector<BoardCell*>* StartBonusMech::GetBoostTileAllowedOnlyCells(int boostTileMechId) const
+{
+    const auto it = _allowanceCellsByMechId.find(boostTileMechId);
+    return it == _allowanceCellsByMechId.end() ? nullptr : &it->second;
+}
+
+std::vector<BoardCell*> StartBonusMech::GetBoostTileProhibitedCells(int boostTileMechId) const
+{
+    std::vector<BoardCell*> cells = _boostTileSpawnProhibitedCells;
+    for (const auto& [mechId, reserved] : _allowanceCellsByMechId)
+        if (mechId != boostTileMechId)
+            cells.insert(cells.end(), reserved.begin(), reserved.end());
+    return cells;
+}
+
+} // namespace Norvellan::Match3

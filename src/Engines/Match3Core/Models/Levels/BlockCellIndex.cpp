@@ -1,0 +1,23 @@
+#include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
+
+#include "Engines/Match3Core/Grid/GridRect.h"
+
+#include <string>
+
+namespace Norvellan::Match3Core {
+
+void CheckBlockCellIndex(const M3SenderTitle& importer, std::string_view cellKind, int index,
+                         const GridRect& boardArea)
+{
+    const long long cellCount = boardArea.rowCount > 0 && boardArea.colCount > 0
+                                    ? static_cast<long long>(boardArea.rowCount) * boardArea.colCount
+                                    : 0;
+    if (index >= 0 && index < cellCount)
+        return;
+    throw M3Exception(importer,
+                      std::string(cellKind) + " cell index " + std::to_string(index) + " is out of the board area "
+                          + boardArea.ToString() + "!",
+                      {}, 2);
+}
+
+} // namespace Norvellan::Match3Core

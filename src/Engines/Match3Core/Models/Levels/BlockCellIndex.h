@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <string_view>
+
+namespace Norvellan::Match3Core {
+
+struct GridRect;
+
+// Level blocks name their cells by index into the board area. An index outside
+// it fails the import with code 2, naming the kind of cell ("Simple tile").
+void CheckBlockCellIndex(const M3SenderTitle& importer, std::string_view cellKind, int index,
+                         const GridRect& boardArea);
+
+} // namespace Norvellan::Match3Core

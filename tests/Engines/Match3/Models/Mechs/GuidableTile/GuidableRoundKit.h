@@ -1,0 +1,35 @@
+#pragma once
+
+// Plain rounds with guidable elements: the plain level's file with key or
+// duck blocks added and its goal block replaced.
+
+#include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
+
+#include <string>
+#include <vector>
+
+namespace Norvellan::Match3::Testing {
+
+struct GuidableBlock {
+    std::string id = "key";
+    int version = 55;
+    int maxTotal = 0;
+    int maxOnBoard = 0;
+    // Cells as (row, col) on the plain level's board.
+    std::vector<std::pair<int, int>> tiles;
+    std::vector<std::pair<int, int>> receivers;
+};
+
+// A round goal record of the goal block: provider mech id, sub id, count.
+struct GoalEntry {
+    int mechId;
+    int subId;
+    int count;
+};
+
+// The plain level's text with the blocks added and, when goals is not
+// empty, the goal block holding exactly those goals.
+std::string GuidableLevelText(const PlainLevel& plain, const std::vector<GuidableBlock>& blocks,
+                              const std::vector<GoalEntry>& goals);
+
+} // namespace Norvellan::Match3::Testing

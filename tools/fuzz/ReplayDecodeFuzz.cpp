@@ -1,0 +1,24 @@
+// A replay text from outside, through the round host's decode command: it
+// decodes and prints, or ends with the "does not decode" exit code.
+
+#include "FuzzSupport.h"
+
+#include "Engines/Match3/Host/M3Host.h"
+
+#include <sstream>
+
+using namespace Norvellan;
+using Match3::M3Host;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Fuzz::EnsureEngine();
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = M3Host::Run({"decode", Fuzz::Text(data, size)}, out, err);
+    if (code != M3Host::EXIT_OK && code != M3Host::EXIT_REPLAY_NOT_DECODED)
+        Fuzz::Fail("decode exit code " + std::to_string(code) + ": " + err.str());
+    if (code == M3Host::EXIT_OK && out.str().empty())
+        Fuzz::Fail("decode succeeded without output");
+    return 0;
+}
