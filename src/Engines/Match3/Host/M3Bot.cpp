@@ -15,6 +15,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/AnswerProlongAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
+#include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnSearcher.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
@@ -129,14 +130,14 @@ bool IsSettled(const LevelRound& round, const FailProlongMech* failProlongMech)
         && (round.AreAllMechIsStable() || (failProlongMech && failProlongMech->HasPendingRequest()));
 }
 
-void Settle(LevelRound& round, const FailProlongMech* failProlongMech)
+void Settle(LevelRound& round, const FailProlongMech* failProlongMech, const MagicTimeMech* magicTimeMech)
 {
     const int end = round.PassedTime() + MAX_SETTLE_TIME;
     while (!IsSettled(round, failProlongMech)) {
         if (round.PassedTime() >= end)
             throw Match3Core::M3Exception("m3 bot", "round did not come to rest in " + std::to_string(MAX_SETTLE_TIME) + " ms");
         // Where a view would move the round on, the bot answers as it does.
-        if (M3ViewAnswers::TryAnswerMagicTimeContinue(round))
+        if (M3ViewAnswers::TryAnswerMagicTimeContinue(round, magicTimeMech))
             continue;
         round.Update(M3Bot::SETTLE_STEP_TIME);
     }
@@ -263,12 +264,13 @@ M3Bot::RoundOutcome M3Bot::PlayRound(const std::string& levelText, const std::st
     if (api == nullptr)
         throw Match3Core::M3Exception("m3 bot", "the round has another mech api");
     const auto* failProlongMech = round.FindMech<FailProlongMech>();
+    const auto* magicTimeMech = round.FindMech<MagicTimeMech>();
     TurnSearcher searcher;
     searcher.Load(*api);
     MovePicker picker(seed);
 
     for (int moves = 0;; ++moves) {
-        Settle(round, failProlongMech);
+        Settle(round, failProlongMech, magicTimeMech);
         if (FinishReason(round) != nullptr)
             break;
         if (failProlongMech != nullptr && failProlongMech->HasPendingRequest()) {

@@ -9,9 +9,13 @@ namespace Norvellan::Match3 {
 
 bool M3ViewAnswers::TryAnswerMagicTimeContinue(LevelRound& round)
 {
+    return TryAnswerMagicTimeContinue(round, round.FindMech<MagicTimeMech>());
+}
+
+bool M3ViewAnswers::TryAnswerMagicTimeContinue(LevelRound& round, const MagicTimeMech* magicTimeMech)
+{
     if (round.IsReplayPlaybackMode())
         return false;
-    const auto* magicTimeMech = round.FindMech<MagicTimeMech>();
     if (!magicTimeMech || !magicTimeMech->IsWaitingForContinueCommand())
         return false;
     return round.TryTriggerInputAction(std::make_shared<ContinueMagicTimeAction>());

@@ -4,10 +4,15 @@
 
 namespace Norvellan::Match3 {
 
+const MechApi* LevelRound::AsMechApi(const Match3Core::BaseMechApi& api)
+{
+    return dynamic_cast<const MechApi*>(&api);
+}
+
 bool LevelRound::AreAllMechIsStable() const
 {
-    if (const auto* api = dynamic_cast<const MechApi*>(&GetBaseMechApi()))
-        return api->AreAllMechIsStable();
+    if (_typedMechApi)
+        return _typedMechApi->AreAllMechIsStable();
     return !TimeLine().HasTasks();
 }
 

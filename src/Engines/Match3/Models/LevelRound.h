@@ -8,6 +8,8 @@
 
 namespace Norvellan::Match3 {
 
+class MechApi;
+
 // The game's level round: a round on a board of BoardCells and Tiles.
 class LevelRound : public Match3Core::BaseTypedLevelRound<BoardCell, Tile> {
 public:
@@ -37,6 +39,12 @@ protected:
     {
         return std::make_unique<LevelRoundState>(mechs, api);
     }
+
+private:
+    static const MechApi* AsMechApi(const Match3Core::BaseMechApi& api);
+
+    // The round's own API, typed once: it is asked after every step.
+    const MechApi* _typedMechApi = AsMechApi(GetBaseMechApi());
 };
 
 } // namespace Norvellan::Match3

@@ -268,10 +268,14 @@ void MechApi::UnsubscribeFromMechEvents()
 
 bool MechApi::AreAllMechIsStable() const
 {
+    // The queued tasks first: asked after every step, and while a round
+    // moves there nearly always are some (the mechs' answers are plain reads).
+    if (TimeLine().HasTasks())
+        return false;
     for (const IStabilizableMech* mech : _stabilizableMechs)
         if (!mech->IsStable())
             return false;
-    return !TimeLine().HasTasks();
+    return true;
 }
 
 void MechApi::SheduleUntilStabilisedAction(std::function<void()> action)

@@ -44,6 +44,8 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     _outDirsHandle = _outDirApi->OutDirsChangedForCells.Add([this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
 
     const auto& boardCells = api->BoardCells();
+    _raisedStopperFlags = 0;
+    _raisedMoveStartFlags = 0;
     _gravityCells.reserve(boardCells.size());
     for (BoardCell* boardCell : boardCells) {
         auto cell = std::make_unique<GravityCell>(*boardCell, this);
@@ -119,6 +121,8 @@ void GravityMech::Dispose()
     _isStartingMoveProcess = false;
     _recheckScheduled = false;
     _extraActionsScheduled = false;
+    _raisedStopperFlags = 0;
+    _raisedMoveStartFlags = 0;
     _routeManager->Clear();
     _outDirApi->Clear();
     debugListener = nullptr;
@@ -579,7 +583,10 @@ void GravityMech::ScheduleTrySetStopperStatusToCell(GravityCell* cell)
 {
     if (!cell || _isDisposing)
         return;
-    cell->trySetStopperStatusScheduled = true;
+    if (!cell->trySetStopperStatusScheduled) {
+        cell->trySetStopperStatusScheduled = true;
+        ++_raisedStopperFlags;
+    }
     EnsureExtraActionsScheduled();
 }
 
@@ -587,7 +594,10 @@ void GravityMech::ScheduleTryClearStopperStatusFromCell(GravityCell* cell)
 {
     if (!cell || _isDisposing)
         return;
-    cell->tryClearStopperStatusScheduled = true;
+    if (!cell->tryClearStopperStatusScheduled) {
+        cell->tryClearStopperStatusScheduled = true;
+        ++_raisedStopperFlags;
+    }
     EnsureExtraActionsScheduled();
 }
 
@@ -595,7 +605,10 @@ void GravityMech::ScheduleTryStartMoveProcessFromCell(GravityCell* cell)
 {
     if (!cell || _isDisposing)
         return;
-    cell->tryStartMoveProcessFromThisScheduled = true;
+    if (!cell->tryStartMoveProcessFromThisScheduled) {
+        cell->tryStartMoveProcessFromThisScheduled = true;
+        ++_raisedMoveStartFlags;
+    }
     EnsureExtraActionsScheduled();
 }
 
@@ -611,22 +624,31 @@ void GravityMech::EnsureExtraActionsScheduled()
 void GravityMech::PerformScheduledExtraActions()
 {
     const auto& cells = api->EnabledBoardCells();
+    // A flag raised while walking is handled if its cell comes later, as it
+    // would be by the full walk; the walk ends when no flag is left raised.
     for (BoardCell* boardCell : cells) {
+        if (_raisedStopperFlags == 0)
+            break;
         GravityCell* cell = boardCell->gravityCell;
         if (cell->tryClearStopperStatusScheduled) {
             cell->tryClearStopperStatusScheduled = false;
+            --_raisedStopperFlags;
             TryClearStopperStatusFromCell(cell);
         }
         if (cell->trySetStopperStatusScheduled) {
             cell->trySetStopperStatusScheduled = false;
+            --_raisedStopperFlags;
             TrySetStopperStatusToCell(cell);
         }
     }
     _extraActionsScheduled = false;
     for (BoardCell* boardCell : cells) {
+        if (_raisedMoveStartFlags == 0)
+            break;
         GravityCell* cell = boardCell->gravityCell;
         if (cell->tryStartMoveProcessFromThisScheduled) {
             cell->tryStartMoveProcessFromThisScheduled = false;
+            --_raisedMoveStartFlags;
             TryStartMoveProcessFromCell(cell);
         }
     }

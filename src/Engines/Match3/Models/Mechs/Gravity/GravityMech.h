@@ -200,6 +200,11 @@ private:
     bool _isStartingMoveProcess = false;
     bool _recheckScheduled = false;
     bool _extraActionsScheduled = false;
+    // Cells whose stopper flags (set or clear), and whose move-start flag,
+    // are raised: the coalesced pass stops walking the board once none is
+    // left. A flag on a cell the pass never reaches stays counted.
+    int _raisedStopperFlags = 0;
+    int _raisedMoveStartFlags = 0;
     // While disposing, breaking the links schedules nothing.
     bool _isDisposing = false;
 };

@@ -49,6 +49,8 @@ void HitMech::Load(Match3Core::BaseLevel& level)
     _directionHitHelper = std::make_unique<DirectionHitHelper>(*this, *api);
     _cellHitHelper->Load();
     _directionHitHelper->Load();
+    _tileOwners.clear();
+    _tileOwners.reserve(16);
 }
 
 void HitMech::Start()
@@ -61,6 +63,7 @@ void HitMech::Start()
 void HitMech::Dispose()
 {
     _tileHitAffectMechs.clear();
+    _tileOwners.clear();
     if (_cellHitHelper)
         _cellHitHelper->Dispose();
     if (_directionHitHelper)
@@ -112,11 +115,21 @@ void HitMech::HitTile(Tile& targetTile, Hit& hit)
 {
     if (!TestTileHitAllowed(&targetTile))
         return;
-    auto* owner = dynamic_cast<ITileOwnMech*>(targetTile.ParentMech());
+    ITileOwnMech* owner = TileOwner(targetTile.ParentMech());
     if (!owner)
         return;
     InstabilityBracket bracket(*this);
     owner->ReactOnOwnTileHit(targetTile, hit);
+}
+
+ITileOwnMech* HitMech::TileOwner(Match3Core::BaseMech* parentMech)
+{
+    for (const auto& [parent, owner] : _tileOwners)
+        if (parent == parentMech)
+            return owner;
+    auto* owner = dynamic_cast<ITileOwnMech*>(parentMech);
+    _tileOwners.emplace_back(parentMech, owner);
+    return owner;
 }
 
 bool HitMech::TestTileHitAllowed(Tile* targetTile)

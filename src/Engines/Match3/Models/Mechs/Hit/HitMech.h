@@ -7,6 +7,7 @@
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Norvellan::Match3 {
@@ -19,6 +20,7 @@ class HitWave;
 class ICellHitReactMech;
 class IJetHitCellMarker;
 class ITileHitAffectMech;
+class ITileOwnMech;
 class MechApi;
 class Tile;
 struct HitPools;
@@ -113,7 +115,11 @@ private:
 
     std::unique_ptr<CellHitHelper> _cellHitHelper;
     std::unique_ptr<DirectionHitHelper> _directionHitHelper;
+    ITileOwnMech* TileOwner(Match3Core::BaseMech* parentMech);
+
     std::vector<ITileHitAffectMech*> _tileHitAffectMechs;
+    // Each tile parent's own-tile interface (or null), cast once per round.
+    std::vector<std::pair<const Match3Core::BaseMech*, ITileOwnMech*>> _tileOwners;
     HitPools* _pools = nullptr;
     int _nextHitSourceId = 1;
     int _instabilityCount = 0;

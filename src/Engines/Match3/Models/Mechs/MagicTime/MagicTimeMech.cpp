@@ -131,16 +131,18 @@ void MagicTimeMech::BuildPriceList()
     };
     for (const auto& [mech, mechId] : boostMechs)
         if (mech)
-            _prices.push_back(BoostPrice{mech, mechId, turnsCost.ForMechId(mechId), coinsCost.ForMechId(mechId)});
+            _prices.push_back(BoostPrice{mech, mechId, turnsCost.ForMechId(mechId), coinsCost.ForMechId(mechId),
+                                         dynamic_cast<const Match3Core::BaseMech*>(mech),
+                                         dynamic_cast<ColorBombMech*>(mech)});
 }
 
 const MagicTimeMech::BoostPrice* MagicTimeMech::FindPrice(const Tile& tile) const
 {
-    const auto* parent = dynamic_cast<const IBoostTileMech*>(tile.ParentMech());
+    const Match3Core::BaseMech* parent = tile.ParentMech();
     if (!parent)
         return nullptr;
     for (const BoostPrice& price : _prices)
-        if (price.mech == parent)
+        if (price.parentMech == parent)
             return &price;
     return nullptr;
 }
@@ -184,7 +186,7 @@ bool MagicTimeMech::Blow()
         const BoostPrice* price = FindPrice(*tile);
         if (!price || (hitMech && !hitMech->TestTileHitAllowed(tile)))
             continue;
-        if (auto* colorBombMech = dynamic_cast<ColorBombMech*>(price->mech))
+        if (ColorBombMech* colorBombMech = price->colorBombMech)
             colorBombMech->TryTriggerTileWithoutSwap(*tile);
         else
             price->mech->TryTriggerTile(*tile);

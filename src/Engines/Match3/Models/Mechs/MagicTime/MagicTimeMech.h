@@ -14,6 +14,7 @@
 namespace Norvellan::Match3 {
 
 class BoardCell;
+class ColorBombMech;
 class IBoostTileMech;
 class IMagicTimeMechListener;
 class MechApi;
@@ -108,6 +109,10 @@ private:
         int mechId;
         int turns;
         int coins;
+        // The same mech as the tiles' parent, and as the colour bomb (or
+        // null), cast once: every blow step looks prices up by tile.
+        const Match3Core::BaseMech* parentMech;
+        ColorBombMech* colorBombMech;
     };
     struct PendingSpawn {
         Tile* tile;

@@ -81,6 +81,79 @@ void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fiel
     _isSwapBlocked = nullptr;
 }
 
+namespace {
+
+// One candidate of the one-pass search: the colours are compared first, as
+// they rule out most candidates; the set look-ups and the blocked test (both
+// free of side effects) run only for the few that match.
+class SwapMatchProbe {
+public:
+    SwapMatchProbe(const MatchFieldSearch::CellSet& fieldCells, const MatchFieldSearch::SwapBlockedTest& isBlocked)
+        : _fieldCells(fieldCells), _isBlocked(isBlocked)
+    {
+    }
+
+    bool Line(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell, BoardCell* swapOutCell) const
+    {
+        if (!swapOutCell || !Colored(fixCell1) || !Colored(fixCell2) || !Colored(swapInCell))
+            return false;
+        const Tile* swapTile = swapInCell->fixedTile;
+        if (!CanMatch(swapTile) || !SameColor(swapTile, fixCell1->fixedTile) || !SameColor(swapTile, fixCell2->fixedTile))
+            return false;
+        return InField(swapOutCell) && InField(fixCell1) && InField(fixCell2) && InField(swapInCell)
+            && Allowed(swapInCell, swapOutCell);
+    }
+
+    bool Square(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3, BoardCell* swapInCell,
+                BoardCell* swapOutCell) const
+    {
+        if (!swapOutCell || !Colored(fixCell1) || !Colored(fixCell2) || !Colored(fixCell3) || !Colored(swapInCell))
+            return false;
+        const Tile* swapTile = swapInCell->fixedTile;
+        if (!CanMatch(swapTile) || !SameColor(swapTile, fixCell1->fixedTile) || !SameColor(swapTile, fixCell2->fixedTile)
+            || !SameColor(swapTile, fixCell3->fixedTile))
+            return false;
+        return InField(swapOutCell) && InField(fixCell1) && InField(fixCell2) && InField(fixCell3)
+            && InField(swapInCell) && Allowed(swapInCell, swapOutCell);
+    }
+
+private:
+    static bool Colored(const BoardCell* cell) { return cell && cell->fixedTile && cell->fixedTile->isColorType; }
+    bool InField(BoardCell* cell) const { return _fieldCells.Contains(cell); }
+    bool Allowed(BoardCell* swapInCell, BoardCell* swapOutCell) const
+    {
+        return !_isBlocked || !_isBlocked(swapInCell, swapOutCell);
+    }
+
+    const MatchFieldSearch::CellSet& _fieldCells;
+    const MatchFieldSearch::SwapBlockedTest& _isBlocked;
+};
+
+} // namespace
+
+bool MatchFieldSearch::HasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked)
+{
+    const SwapMatchProbe probe(fieldCells, isBlocked);
+    // The candidates of PrepareForCheckHasAnySwapMatchOnField, cell by cell.
+    for (BoardCell* c : fieldCells) {
+        if (probe.Line(c, R(c), U(L(c)), L(c)) || probe.Line(c, R(c), D(L(c)), L(c))
+            || probe.Line(c, R(c), L(L(c)), L(c)) || probe.Line(c, L(c), U(R(c)), R(c))
+            || probe.Line(c, L(c), D(R(c)), R(c)) || probe.Line(c, L(c), R(R(c)), R(c))
+            || probe.Line(c, D(c), L(U(c)), U(c)) || probe.Line(c, D(c), R(U(c)), U(c))
+            || probe.Line(c, D(c), U(U(c)), U(c)) || probe.Line(c, U(c), L(D(c)), D(c))
+            || probe.Line(c, U(c), R(D(c)), D(c)) || probe.Line(c, U(c), D(D(c)), D(c))
+            || probe.Line(L(c), R(c), U(c), c) || probe.Line(L(c), R(c), D(c), c)
+            || probe.Line(U(c), D(c), L(c), c) || probe.Line(U(c), D(c), R(c), c))
+            return true;
+        if (probe.Square(D(c), R(c), D(R(c)), U(c), c) || probe.Square(D(c), R(c), D(R(c)), L(c), c)
+            || probe.Square(D(c), L(c), D(L(c)), U(c), c) || probe.Square(D(c), L(c), D(L(c)), R(c), c)
+            || probe.Square(U(c), R(c), U(R(c)), D(c), c) || probe.Square(U(c), R(c), U(R(c)), L(c), c)
+            || probe.Square(U(c), L(c), U(L(c)), D(c), c) || probe.Square(U(c), L(c), U(L(c)), R(c), c))
+            return true;
+    }
+    return false;
+}
+
 bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const
 {
     return !_isSwapBlocked || !*_isSwapBlocked || !(*_isSwapBlocked)(swapInCell, swapOutCell);

@@ -74,6 +74,10 @@ public:
     // tiles that have a colour and no colour lock count.
     bool CheckHasAnySwapMatchOnField() const;
     void CleanupAfterCheckHasAnySwapMatchOnField();
+    // Prepare, check and cleanup in one pass, for a caller that checks the
+    // colours once: the same answer, without recording the candidates, and
+    // stopping at the first swap found.
+    static bool HasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked);
     // Prepares on the given cells, searches and cleans up; squares first,
     // then lines, a later candidate winning only with a strictly better type.
     std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells,

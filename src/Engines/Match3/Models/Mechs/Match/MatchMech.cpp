@@ -504,6 +504,11 @@ bool MatchMech::CheckHasAnySwapMatchOnField() const
     return _fieldSearch.CheckHasAnySwapMatchOnField();
 }
 
+bool MatchMech::HasAnySwapMatchOnField(const CellSet& fieldCells) const
+{
+    return MatchFieldSearch::HasAnySwapMatchOnField(fieldCells, _swapBlockedTest);
+}
+
 void MatchMech::CleanupAfterCheckHasAnySwapMatchOnField()
 {
     _fieldSearch.CleanupAfterCheckHasAnySwapMatchOnField();

@@ -125,6 +125,8 @@ public:
     std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField();
     bool CheckHasAnySwapMatchOnField() const;
     void CleanupAfterCheckHasAnySwapMatchOnField();
+    // Prepare, check and cleanup in one pass, at the tiles' present colours.
+    bool HasAnySwapMatchOnField(const CellSet& fieldCells) const;
     void PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCells);
     bool CheckHasAnyMatchOnField() const;
     void CleanupAfterCheckHasAnyMatchOnField();

@@ -184,14 +184,8 @@ ShuffleMech::CellSet ShuffleMech::CollectFieldCells() const
 
 bool ShuffleMech::HasMoveOnField(const CellSet& fieldCells)
 {
-    MatchMech* matchMech = _matchMech;
-    if (matchMech)
-        matchMech->PrepareForCheckHasAnySwapMatchOnField(fieldCells);
-    const bool hasMove = PainterMech::CheckHasUnrelatedTurns(*api, fieldCells)
-                         || (matchMech && matchMech->CheckHasAnySwapMatchOnField());
-    if (matchMech)
-        matchMech->CleanupAfterCheckHasAnySwapMatchOnField();
-    return hasMove;
+    return PainterMech::CheckHasUnrelatedTurns(*api, fieldCells)
+        || (_matchMech && _matchMech->HasAnySwapMatchOnField(fieldCells));
 }
 
 } // namespace Norvellan::Match3

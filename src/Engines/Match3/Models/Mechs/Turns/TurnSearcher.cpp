@@ -18,7 +18,7 @@ namespace Norvellan::Match3 {
 using Match3Core::GridDir;
 
 TurnSearcher::TurnSearcher()
-    : _cellMap(static_cast<std::size_t>(PAGE_ROW_COUNT * PAGE_COL_COUNT)), _debugRandom(std::random_device{}())
+    : _cellMap(static_cast<std::size_t>(PAGE_ROW_COUNT * PAGE_COL_COUNT))
 {
 }
 
@@ -118,27 +118,36 @@ void TurnSearcher::TryAddSwapTurn(int rowA, int colA, int rowB, int colB, GridDi
         return;
     if (kindA == ColorBomb && kindB == Other)
         return;
-    if (_nearbyPosActionMech && !_nearbyPosActionMech->CheckTriggerPossibleFast(*a.cell, *b.cell))
-        return;
+    // The pair test asks the mechs; the map tests are cheap, so it runs only
+    // for a pair that would give a turn (both are free of side effects).
+    const auto allowed = [&] {
+        return !_nearbyPosActionMech || _nearbyPosActionMech->CheckTriggerPossibleFast(*a.cell, *b.cell);
+    };
 
     const bool boosterA = kindA == Boost1 || kindA == ColorBomb;
     const bool boosterB = kindB == Boost1 || kindB == ColorBomb;
     if (kindA == Color && (kindB == Color || kindB == Other)) {
-        if (TestSwapWillMatch(rowB, colB, a.fixedTileColorId, dir))
-            AddSwap(a, b);
-        else if (kindB == Color && TestSwapWillMatch(rowA, colA, b.fixedTileColorId, dir.BackDir()))
+        if (TestSwapWillMatch(rowB, colB, a.fixedTileColorId, dir)) {
+            if (allowed())
+                AddSwap(a, b);
+        } else if (kindB == Color && TestSwapWillMatch(rowA, colA, b.fixedTileColorId, dir.BackDir()) && allowed()) {
             AddSwap(b, a);
+        }
     } else if (kindA == Other && kindB == Color) {
-        if (TestSwapWillMatch(rowA, colA, b.fixedTileColorId, dir.BackDir()))
+        if (TestSwapWillMatch(rowA, colA, b.fixedTileColorId, dir.BackDir()) && allowed())
             AddSwap(b, a);
     } else if (boosterA && boosterB) {
-        AddSwap(a, b);
-        AddSwap(b, a);
+        if (allowed()) {
+            AddSwap(a, b);
+            AddSwap(b, a);
+        }
     } else if ((kindA == Color && boosterB) || (kindA == Boost1 && (kindB == Color || kindB == Other))
                || (kindA == ColorBomb && kindB == Color)) {
-        AddSwap(a, b);
+        if (allowed())
+            AddSwap(a, b);
     } else if (kindA == Other && kindB == Boost1) {
-        AddSwap(b, a);
+        if (allowed())
+            AddSwap(b, a);
     }
 }
 
@@ -180,8 +189,12 @@ std::shared_ptr<Match3Core::BaseInputAction> TurnSearcher::GetRandomTurnInputAct
     Engine::Log::Warning("TurnSearch: " + Engine::NumberFormat::Format(elapsed.count(), "F6"));
     if (_turns.empty())
         return nullptr;
+    // Seeded on first use: a searcher made per round (the bot's) never asks
+    // the system for entropy.
+    if (!_debugRandom)
+        _debugRandom.emplace(std::random_device{}());
     std::uniform_int_distribution<std::size_t> pick(0, _turns.size() - 1);
-    return TurnToInputAction(_turns[pick(_debugRandom)]);
+    return TurnToInputAction(_turns[pick(*_debugRandom)]);
 }
 
 std::shared_ptr<Match3Core::BaseInputAction> TurnSearcher::TurnToInputAction(const TurnInfo& turn)

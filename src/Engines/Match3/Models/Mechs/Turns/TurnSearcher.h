@@ -4,6 +4,7 @@
 #include "Engines/Match3Core/Models/Mechs/Input/BaseInputAction.h"
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -97,7 +98,7 @@ private:
     NearbyPosActionMech* _nearbyPosActionMech = nullptr;
     BoostTileTriggerActionMech* _boostTileTriggerActionMech = nullptr;
     std::vector<TurnInfo> _turns;
-    std::mt19937 _debugRandom;
+    std::optional<std::mt19937> _debugRandom;
 };
 
 } // namespace Norvellan::Match3

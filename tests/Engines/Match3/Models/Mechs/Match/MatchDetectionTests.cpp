@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -292,7 +293,45 @@ TEST_F(MatchFieldSearchTest, AnySwapMatchCountsOnlyTilesThatCanMatch)
         c.spoil(*board);
         EXPECT_EQ(search.CheckHasAnySwapMatchOnField(), c.expected);
         search.CleanupAfterCheckHasAnySwapMatchOnField();
+        EXPECT_EQ(MatchFieldSearch::HasAnySwapMatchOnField(board->enabledCells, neverBlocked), c.expected);
     }
+}
+
+TEST_F(MatchFieldSearchTest, OnePassSwapSearchAnswersAsThePreparedSearch)
+{
+    // Random boards of few colours, with holes, empty and colourless cells,
+    // colour locks, cells left out of the field and blocked swaps.
+    std::mt19937 random(20240611);
+    const auto draw = [&](unsigned count) { return static_cast<unsigned>(random() % count); };
+    int found = 0;
+    int notFound = 0;
+    for (int round = 0; round < 150; ++round) {
+        std::vector<std::string> rows(5, std::string(5, '_'));
+        for (std::string& row : rows)
+            for (char& cell : row)
+                cell = "1231231233._#"[draw(13)];
+        Build(rows);
+        for (BoardCell* cell : board->enabledCells)
+            if (cell->fixedTile && draw(12) == 0)
+                cell->fixedTile->colorLockCount = 1;
+        MatchFieldSearch::CellSet field;
+        for (BoardCell* cell : board->enabledCells)
+            if (draw(10) != 0)
+                field.Add(cell);
+        const unsigned blockedKey = draw(4);
+        MatchFieldSearch::SwapBlockedTest blocked = [&](BoardCell* in, BoardCell* out) {
+            return static_cast<unsigned>(in->Pos().row * 3 + in->Pos().col + out->Pos().col) % 4 == blockedKey;
+        };
+        SCOPED_TRACE(::testing::PrintToString(rows));
+        search.PrepareForCheckHasAnySwapMatchOnField(field, blocked);
+        const bool expected = search.CheckHasAnySwapMatchOnField();
+        search.CleanupAfterCheckHasAnySwapMatchOnField();
+        EXPECT_EQ(MatchFieldSearch::HasAnySwapMatchOnField(field, blocked), expected);
+        ++(expected ? found : notFound);
+    }
+    // Both answers were exercised.
+    EXPECT_GT(found, 10);
+    EXPECT_GT(notFound, 10);
 }
 
 TEST_F(MatchFieldSearchTest, SwapSearchFindsSquaresAndRespectsTheField)

@@ -76,7 +76,13 @@ int MatchType::IndexOf(const MatchType* type)
 void MatchType::TryAddPatterns(MatchDetectionData& data, std::span<const Pattern> patterns) const
 {
     BoardCell* const origin = data.originCell;
+    const unsigned matchingNeighbours = (data.leftCellMatches ? NEIGHBOUR_LEFT : 0U)
+                                        | (data.rightCellMatches ? NEIGHBOUR_RIGHT : 0U)
+                                        | (data.upCellMatches ? NEIGHBOUR_UP : 0U)
+                                        | (data.downCellMatches ? NEIGHBOUR_DOWN : 0U);
     for (const Pattern& pattern : patterns) {
+        if ((pattern.neighbourMask & ~matchingNeighbours) != 0)
+            continue;
         std::array<BoardCell*, 4> cells{};
         std::size_t count = 0;
         bool matches = true;

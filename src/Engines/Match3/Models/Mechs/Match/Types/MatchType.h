@@ -36,8 +36,21 @@ public:
     // order. A path is a string of links followed from the origin (L, R, U,
     // D); unused entries are empty.
     struct Pattern {
+        constexpr Pattern(std::array<std::string_view, 4> cellPaths)
+            : paths(cellPaths), neighbourMask(NeighbourMaskOf(cellPaths))
+        {
+        }
+
         std::array<std::string_view, 4> paths;
+        // The origin's direct neighbours among the cells (NEIGHBOUR_ bits):
+        // a detection whose neighbour tests rule one out skips the pattern
+        // without walking its paths.
+        unsigned neighbourMask;
     };
+    static constexpr unsigned NEIGHBOUR_LEFT = 1;
+    static constexpr unsigned NEIGHBOUR_RIGHT = 2;
+    static constexpr unsigned NEIGHBOUR_UP = 4;
+    static constexpr unsigned NEIGHBOUR_DOWN = 8;
 
     const std::string_view name;
 
@@ -45,6 +58,25 @@ protected:
     explicit MatchType(std::string_view typeName) : name(typeName) {}
 
     void TryAddPatterns(MatchDetectionData& data, std::span<const Pattern> patterns) const;
+
+private:
+    static constexpr unsigned NeighbourMaskOf(const std::array<std::string_view, 4>& paths)
+    {
+        unsigned mask = 0;
+        for (std::string_view path : paths) {
+            if (path.empty())
+                break;
+            if (path.size() != 1)
+                continue;
+            switch (path[0]) {
+            case 'L': mask |= NEIGHBOUR_LEFT; break;
+            case 'R': mask |= NEIGHBOUR_RIGHT; break;
+            case 'U': mask |= NEIGHBOUR_UP; break;
+            default: mask |= NEIGHBOUR_DOWN; break;
+            }
+        }
+        return mask;
+    }
 };
 
 } // namespace Norvellan::Match3
