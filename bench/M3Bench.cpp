@@ -98,12 +98,15 @@ void LevelImport(benchmark::State& state)
 }
 BENCHMARK(LevelImport)->Unit(benchmark::kMicrosecond);
 
+// One round as the bot plays it: on the level it imported once for all its
+// rounds.
 void BotRoundBody(benchmark::State& state)
 {
     int seed = 1;
+    const std::unique_ptr<Match3::Level> level = M3Bot::ImportLevel(ReferenceLevel(), REFERENCE_FILE);
     const std::uint64_t allocationsBefore = Bench::ThreadAllocationCount();
     for (auto _ : state) {
-        M3Bot::RoundOutcome outcome = M3Bot::PlayRound(ReferenceLevel(), REFERENCE_FILE, seed);
+        M3Bot::RoundOutcome outcome = M3Bot::PlayRound(*level, seed);
         benchmark::DoNotOptimize(outcome);
         seed = seed % PARALLEL_ROUNDS + 1;
     }

@@ -240,18 +240,29 @@ int M3Bot::MovePicker::Pick(int moveCount)
     return moveCount > 0 ? static_cast<int>(z % static_cast<unsigned long long>(moveCount)) : 0;
 }
 
-M3Bot::RoundOutcome M3Bot::PlayRound(const std::string& levelText, const std::string& levelFileName, int seed,
-                                     const SettledObserver& observer)
+std::unique_ptr<Level> M3Bot::ImportLevel(const std::string& levelText, const std::string& levelFileName)
 {
-    Level level;
+    auto level = std::make_unique<Level>();
     try {
         const auto importer = Match3Core::LevelImporterFactory::CreateImporterFromJsonText(levelText, levelFileName, 0);
-        level.Import(*importer);
+        level->Import(*importer);
     } catch (const Match3Core::M3Exception& fault) {
         throw LevelNotLoaded("import code " + std::to_string(fault.Code()) + ": " + fault.Message());
     } catch (const std::exception& error) {
         throw LevelNotLoaded(error.what());
     }
+    return level;
+}
+
+M3Bot::RoundOutcome M3Bot::PlayRound(const std::string& levelText, const std::string& levelFileName, int seed,
+                                     const SettledObserver& observer)
+{
+    const std::unique_ptr<Level> level = ImportLevel(levelText, levelFileName);
+    return PlayRound(*level, seed, observer);
+}
+
+M3Bot::RoundOutcome M3Bot::PlayRound(Level& level, int seed, const SettledObserver& observer)
+{
     level.LoadRandomSeed(seed);
     level.Replay().LoadForRecord();
 
@@ -296,10 +307,15 @@ std::vector<M3Bot::RoundOutcome> M3Bot::PlayRounds(const std::string& levelText,
                                                    const SettledObserver& observer)
 {
     std::vector<RoundOutcome> outcomes(static_cast<std::size_t>(std::max(roundCount, 0)));
-    const int workers = std::clamp(threadCount, 1, std::max(roundCount, 1));
+    if (roundCount <= 0)
+        return outcomes;
+    // A round never changes the level beyond its seed and replay binding, so
+    // each thread imports it once rather than once a round.
+    const int workers = std::clamp(threadCount, 1, roundCount);
     if (workers == 1) {
+        const std::unique_ptr<Level> level = ImportLevel(levelText, levelFileName);
         for (int i = 0; i < roundCount; ++i)
-            outcomes[static_cast<std::size_t>(i)] = PlayRound(levelText, levelFileName, firstSeed + i, observer);
+            outcomes[static_cast<std::size_t>(i)] = PlayRound(*level, firstSeed + i, observer);
         return outcomes;
     }
 
@@ -308,9 +324,13 @@ std::vector<M3Bot::RoundOutcome> M3Bot::PlayRounds(const std::string& levelText,
     std::exception_ptr failure;
     int failedRound = roundCount;
     const auto work = [&] {
+        std::unique_ptr<Level> level;
         for (int i = next++; i < roundCount; i = next++) {
             try {
-                outcomes[static_cast<std::size_t>(i)] = PlayRound(levelText, levelFileName, firstSeed + i, observer);
+                // A failed import is the failure of the round that tried it.
+                if (!level)
+                    level = ImportLevel(levelText, levelFileName);
+                outcomes[static_cast<std::size_t>(i)] = PlayRound(*level, firstSeed + i, observer);
             } catch (...) {
                 // The first failing round in seed order is reported, as one
                 // thread would have reported it.

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Norvellan::Match3 {
 
+class Level;
 class LevelRound;
 
 // The round host's bot: plays rounds of a level with moves picked from the
@@ -50,8 +52,16 @@ public:
     // fault raises M3Exception.
     static RoundOutcome PlayRound(const std::string& levelText, const std::string& levelFileName, int seed,
                                   const SettledObserver& observer = {});
-    // Plays rounds seed, seed + 1, ... on the given number of threads; the
-    // outcomes are in seed order whatever the threads.
+    // The same on a level imported beforehand. A round sets the level's seed
+    // and replay binding and only reads the rest, so one level serves any
+    // number of rounds one after another (never two at once).
+    static RoundOutcome PlayRound(Level& level, int seed, const SettledObserver& observer = {});
+    // The level text imported; a level that does not import raises
+    // std::runtime_error with its code and message.
+    static std::unique_ptr<Level> ImportLevel(const std::string& levelText, const std::string& levelFileName);
+    // Plays rounds seed, seed + 1, ... on the given number of threads, each
+    // thread on its own import of the level; the outcomes are in seed order
+    // whatever the threads.
     static std::vector<RoundOutcome> PlayRounds(const std::string& levelText, const std::string& levelFileName,
                                                 int firstSeed, int roundCount, int threadCount,
                                                 const SettledObserver& observer = {});

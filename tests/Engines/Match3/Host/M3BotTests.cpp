@@ -1,6 +1,7 @@
 #include "Engines/Match3/Host/M3Bot.h"
 #include "Engines/Match3/Host/M3Host.h"
 #include "Engines/Match3/Models/LevelRound.h"
+#include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
@@ -137,6 +138,33 @@ TEST_F(M3BotTest, RoundsOnSeveralThreadsGiveWhatOneThreadGives)
         EXPECT_EQ(parallel[i].board, single[i].board);
     }
     EXPECT_NE(single[0].replay, single[1].replay) << "the seed decides the round";
+}
+
+// The bot imports a level once for all its rounds: a round must leave the
+// level as it found it, so rounds played one after another on one import end
+// as rounds on fresh imports do, whatever was played before them.
+TEST_F(M3BotTest, RoundsOnOneImportedLevelEndAsOnFreshImports)
+{
+    for (const char* name : {"reference-9x9.json", "small-7x7.json", "holes-9x9.json", "funnel-9x9.json"}) {
+        const std::string text = ReadText(LevelPath(name));
+        const std::unique_ptr<Level> level = M3Bot::ImportLevel(text, name);
+        for (const int seed : {3, 1, 3, 2}) {
+            const M3Bot::RoundOutcome reused = M3Bot::PlayRound(*level, seed);
+            const M3Bot::RoundOutcome fresh = M3Bot::PlayRound(text, name, seed);
+            EXPECT_EQ(reused.seed, seed) << name;
+            EXPECT_EQ(reused.result, fresh.result) << name << " seed " << seed;
+            EXPECT_EQ(reused.turnsUsed, fresh.turnsUsed) << name << " seed " << seed;
+            EXPECT_EQ(reused.passedTime, fresh.passedTime) << name << " seed " << seed;
+            EXPECT_EQ(reused.replay, fresh.replay) << name << " seed " << seed;
+            EXPECT_EQ(reused.board, fresh.board) << name << " seed " << seed;
+            ASSERT_EQ(reused.goals.size(), fresh.goals.size()) << name;
+            for (std::size_t i = 0; i < fresh.goals.size(); ++i) {
+                EXPECT_EQ(reused.goals[i].id, fresh.goals[i].id) << name;
+                EXPECT_EQ(reused.goals[i].left, fresh.goals[i].left) << name << " seed " << seed;
+                EXPECT_EQ(reused.goals[i].total, fresh.goals[i].total) << name;
+            }
+        }
+    }
 }
 
 TEST_F(M3BotTest, MovePicksDependOnlyOnTheRoundSeed)
