@@ -7,6 +7,7 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
@@ -363,6 +364,30 @@ std::vector<M3Bot::Goal> M3Bot::RoundGoals(const LevelRound& round)
     return goals;
 }
 
+namespace {
+
+// Boosters by their shape (a line by its direction), any other element '?'.
+char OtherTileSymbol(const Tile& tile)
+{
+    if (const auto* lineTile = dynamic_cast<const LineTile*>(&tile)) {
+        if (lineTile->orient.Id() == Match3Core::GridOrient::HOR.Id())
+            return '-';
+        return lineTile->orient.Id() == Match3Core::GridOrient::VER.Id() ? '|' : '+';
+    }
+    switch (tile.ParentMech() ? tile.ParentMech()->Id() : 0) {
+    case MechId::BOMB:
+        return '*';
+    case MechId::JET:
+        return '^';
+    case MechId::COLOR_BOMB:
+        return '@';
+    default:
+        return '?';
+    }
+}
+
+} // namespace
+
 std::vector<std::string> M3Bot::BoardText(const LevelRound& round)
 {
     static constexpr char COLOR_LETTERS[] = {'x', 'R', 'O', 'Y', 'G', 'B', 'P'};
@@ -383,7 +408,7 @@ std::vector<std::string> M3Bot::BoardText(const LevelRound& round)
             else if (!tile)
                 line += '.';
             else if (!tile->ParentMech() || tile->ParentMech()->Id() != MechId::SIMPLE_TILE)
-                line += '?';
+                line += OtherTileSymbol(*tile);
             else
                 line += COLOR_LETTERS[tile->hasColor && tile->ColorId() >= 1 && tile->ColorId() <= 6 ? tile->ColorId() : 0];
         }

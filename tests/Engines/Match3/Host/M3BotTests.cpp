@@ -197,6 +197,14 @@ std::vector<std::string> BoardTextOfRun(const nlohmann::json& board)
                 line += '#';
             else if (cell["tile"].is_null())
                 line += '.';
+            else if (cell["tile"]["name"] == "line")
+                line += cell["tile"]["orient"] == "hor" ? '-' : cell["tile"]["orient"] == "ver" ? '|' : '+';
+            else if (cell["tile"]["name"] == "bomb")
+                line += '*';
+            else if (cell["tile"]["name"] == "jet")
+                line += '^';
+            else if (cell["tile"]["name"] == "color-bomb")
+                line += '@';
             else if (cell["tile"]["name"] != "simple-tile")
                 line += '?';
             else
