@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
+#include "Engines/Match3/Models/Mechs/Spawn/BoostTileSpawner.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/ILineMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMechState.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/IFailProlongMechListener.h"
@@ -108,12 +109,8 @@ bool FailProlongMech::SetBoostMechOnBoard(IBoostTileMech* boostTileMech)
         return false;
     }
     Tile& tile = boostTileMech->CreateTile();
-    const bool cellHeldTile = cell->fixedTile != nullptr;
-    // A refused spawn has dropped the tile already.
-    if (!spawnMech->StartSpawnProcess(tile, *cell))
+    if (!BoostTileSpawner::SpawnReplacingFixedTile(*api, *spawnMech, tile, *cell))
         return false;
-    if (cellHeldTile && cell->fixedTile != nullptr)
-        api->KillTile(*cell->fixedTile, true);
     _boostSpawns.push_back(BoostSpawn{cell, &tile});
     return true;
 }

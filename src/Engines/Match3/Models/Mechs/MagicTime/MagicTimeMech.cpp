@@ -10,7 +10,7 @@
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/Spawn/SpawnMech.h"
-#include "Engines/Match3/Models/Mechs/StartBonus/BoostTileSpawner.h"
+#include "Engines/Match3/Models/Mechs/Spawn/BoostTileSpawner.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/Spawn/SpawnMech.h"
-#include "Engines/Match3/Models/Mechs/StartBonus/BoostTileSpawner.h"
+#include "Engines/Match3/Models/Mechs/Spawn/BoostTileSpawner.h"
 #include "Engines/Match3/Models/Mechs/StartBonus/IStartBonusMechListener.h"
 #include "Engines/Match3/Models/Mechs/StartBonus/StartBonusMech.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"

@@ -8,7 +8,7 @@ class SpawnMech;
 class Tile;
 
 // Puts a new booster (not on the board yet) into a cell in place of the
-// cell's tile, as start bonuses and magic time do.
+// cell's tile, as start bonuses, magic time and fail prolongation do.
 class BoostTileSpawner {
 public:
     // Starts the booster's spawn into the cell and silently kills the tile

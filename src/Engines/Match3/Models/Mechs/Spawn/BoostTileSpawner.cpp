@@ -1,4 +1,4 @@
-#include "Engines/Match3/Models/Mechs/StartBonus/BoostTileSpawner.h"
+#include "Engines/Match3/Models/Mechs/Spawn/BoostTileSpawner.h"
 
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Spawn/SpawnMech.h"
