@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Replays/Replay.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace Norvellan::Match3;
@@ -24,13 +25,15 @@ class RecordingJetListener final : public IJetMechListener {
 public:
     explicit RecordingJetListener(MechApi& api) : _api(api) {}
     void OnJetProcessStart(JetFlightProcess&) override { Note("start"); }
-    void OnJetProcessFlightStart(JetFlightProcess&, const Norvellan::Match3Core::GridPoint&, int duration, bool isTemporary) override
+    void OnJetProcessFlightStart(JetFlightProcess&, const Norvellan::Match3Core::GridPoint& toPoint, int duration,
+                                 bool isTemporary) override
     {
-        legs.push_back({duration, isTemporary});
+        legs.push_back({duration, isTemporary, toPoint, _api.LevelRoundPassedTime()});
     }
     void OnJetProcessEnd(JetFlightProcess& process) override
     {
         landings.push_back(process.DestCell() ? process.DestCell()->Pos() : GridCell(-1, -1));
+        landingTimes.push_back(_api.LevelRoundPassedTime());
     }
     void OnJetWaveProcessHitCell(BoardCell& cell) override { Note("strike" + cell.ToString()); }
     void OnJetLaunchHits(IJetStartController&, BoardCell& cell) override { Note("launch" + cell.ToString()); }
@@ -38,10 +41,13 @@ public:
     struct Leg {
         int duration;
         bool circling;
+        Norvellan::Match3Core::GridPoint to;
+        int startTime;
     };
     Journal lines;
     std::vector<Leg> legs;
     std::vector<GridCell> landings;
+    std::vector<int> landingTimes;
 
 private:
     void Note(const std::string& what) { lines.push_back(std::to_string(_api.LevelRoundPassedTime()) + " " + what); }
@@ -131,6 +137,62 @@ TEST(JetMechTest, FlightTimingTakesTheLevelValuesOrTheDefaults)
         EXPECT_EQ(JetFlightProcess::LegDuration(settings, c.length, c.speed), c.duration) << c.coef1 << " " << c.coef2;
         EXPECT_EQ(settings.maxTotalDuration1, c.expectedMax1);
         EXPECT_EQ(settings.maxTotalDuration2, c.expectedMax2);
+    }
+}
+
+// Every leg is timed by its own length, measured from where the last leg
+// ended: a target six columns away takes longer to reach than a near one.
+TEST(JetMechTest, EachLegLastsItsLengthFromTheLastLegsEnd)
+{
+    using Norvellan::Match3Core::GridPoint;
+    struct Case {
+        int coef1, coef2;
+        GridCell target;
+        int seed;
+    };
+    const Case cases[] = {
+        {100, 0, {2, 0}, 1}, {100, 0, {0, 4}, 2}, {100, 0, {4, 4}, 3}, {100, 0, {0, 0}, 4},
+        {100, 0, {2, 6}, 5}, {85, 800, {0, 6}, 6}, {85, 800, {4, 0}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.ToString() + " seed " + std::to_string(c.seed) + " coef " + std::to_string(c.coef1));
+        MatchRound round(std::vector<std::string>{"1212121", "2121212", "1212121", "2121212", "1212121"},
+                         [](RulesTestEngine::DescriptorList& list, Journal&) {
+                             list.push_back(std::make_unique<JetMechDescriptor>());
+                             list.push_back(std::make_unique<LambdaDescriptor>(
+                                 90, "hinder", [] { return std::make_unique<FakeHinderingMech>(); }));
+                         },
+                         c.seed);
+        ASSERT_EQ(round.Load(), 0);
+        round.level.GetMech<JetLevelMech>(false)->SetDurationCoef1(c.coef1);
+        round.level.GetMech<JetLevelMech>(false)->SetDurationCoef2(c.coef2);
+        round.round = std::make_unique<LevelRound>(round.engine->CreateMechApi());
+        ASSERT_EQ(round.round->Load(round.level), 0);
+        RecordingJetListener listener(round.Api());
+        round.Mech<JetMech>().listener = &listener;
+        round.Mech<FakeHinderingMech>().plans = {{c.target, 2, 1}};
+        round.round->Update(100);
+        round.Mech<JetMech>().TriggerEffectForDebug(*round.Cell(2, 2));
+        RunUntilStable(round);
+
+        // The take-off leg, then the leg to the target, then the landing.
+        ASSERT_EQ(listener.legs.size(), 2u);
+        ASSERT_EQ(listener.landings, std::vector<GridCell>{c.target});
+        const auto legDuration = [&c](GridPoint from, GridPoint to, float speed) {
+            const float length = (to - from).EuclideanMagnitude();
+            return static_cast<int>((length * static_cast<float>(c.coef1) + static_cast<float>(c.coef2)) / speed);
+        };
+        const GridPoint start{2.5f, 2.5f};
+        const GridPoint takeOffEnd = listener.legs[0].to;
+        const GridPoint targetCentre{static_cast<float>(c.target.row) + 0.5f, static_cast<float>(c.target.col) + 0.5f};
+        const int takeOff = legDuration(start, takeOffEnd, 1.0f);
+        const int toTarget = legDuration(takeOffEnd, targetCentre, 1.1f);
+        EXPECT_EQ(listener.legs[0].duration, takeOff);
+        EXPECT_EQ(listener.legs[1].duration, toTarget);
+        EXPECT_EQ(listener.legs[1].to, targetCentre);
+        EXPECT_EQ(listener.legs[1].startTime, 100 + takeOff);
+        ASSERT_EQ(listener.landingTimes.size(), 1u);
+        EXPECT_EQ(listener.landingTimes[0], 100 + takeOff + toTarget);
     }
 }
 
@@ -246,7 +308,8 @@ TEST(JetMechTest, JetsInTheAirShareOutTheCellsThatWantHits)
         jet.TriggerEffectForDebug(*round.Cell(2, 2));
         EXPECT_EQ(jet.Processes().size(), 2u);
         RunUntilStable(round);
-        EXPECT_EQ(listener.landings, c.expected);
+        // Which lands first hangs on the legs' lengths, not on the sharing.
+        EXPECT_THAT(listener.landings, ::testing::UnorderedElementsAreArray(c.expected));
         EXPECT_TRUE(jet.IsDoubleSpawn());
     }
 }
