@@ -271,6 +271,7 @@ M3Bot::RoundOutcome M3Bot::PlayRound(Level& level, int seed, const SettledObserv
     const int code = round.Load(level);
     if (code != 0)
         throw LevelNotLoaded("code " + std::to_string(code) + ": " + Match3Core::BaseM3::Get().GetLoadingResultMessageByCode(code));
+    const M3ViewAnswers viewAnswers(round);
 
     auto* api = dynamic_cast<MechApi*>(&round.GetBaseMechApi());
     if (api == nullptr)

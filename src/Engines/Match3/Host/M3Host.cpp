@@ -307,6 +307,7 @@ int RunLevel(const std::vector<std::string>& args, std::ostream& out, std::ostre
             throw HostExit{M3Host::EXIT_LEVEL_NOT_LOADED, "level does not load: code " + std::to_string(code) + ": "
                                                               + engine.GetLoadingResultMessageByCode(code)};
         reporter.SetCurrentLevelRound([&round] { return round->GetEncodedReplay(); });
+        const M3ViewAnswers viewAnswers(*round);
         if (!Play(*round))
             err << "warning: replay actions after " << M3Host::MAX_ROUND_TIME << " ms were not played\n";
         out << Dump(RoundJson(*round)) << '\n';

@@ -43,8 +43,9 @@ TEST(FuzzFoundRoundsTest, EveryKeptInputEndsWithAnExitCode)
         EXPECT_TRUE(code == M3Host::EXIT_OK || code == M3Host::EXIT_ENGINE_FAULT
                     || code == M3Host::EXIT_LEVEL_NOT_LOADED || code == M3Host::EXIT_REPLAY_NOT_DECODED)
             << code << ": " << err.str();
-        if (code == M3Host::EXIT_OK)
+        if (code == M3Host::EXIT_OK) {
             EXPECT_FALSE(out.str().empty());
+        }
         ++played;
     }
     EXPECT_GT(played, 0);

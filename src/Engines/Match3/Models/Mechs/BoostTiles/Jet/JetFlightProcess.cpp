@@ -166,7 +166,7 @@ GridPoint JetFlightProcess::RandomWaitingPoint()
     return {row, col};
 }
 
-void JetFlightProcess::StartFlight(const GridPoint& fromPoint, const GridPoint& toPoint, void (JetFlightProcess::*onDone)(),
+void JetFlightProcess::StartFlight(GridPoint fromPoint, GridPoint toPoint, void (JetFlightProcess::*onDone)(),
                                    bool isTemporary, float speedCoef)
 {
     _flightFromPoint = fromPoint;

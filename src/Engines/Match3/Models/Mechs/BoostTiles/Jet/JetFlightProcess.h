@@ -74,8 +74,10 @@ private:
     static Match3Core::GridPoint CenterOf(const BoardCell& cell);
     Match3Core::GridPoint InitialTargetPoint();
     Match3Core::GridPoint RandomWaitingPoint();
-    void StartFlight(const Match3Core::GridPoint& fromPoint, const Match3Core::GridPoint& toPoint,
-                     void (JetFlightProcess::*onDone)(), bool isTemporary, float speedCoef);
+    // The points by value: a leg starts from the end of the last one, which
+    // storing this leg's points overwrites.
+    void StartFlight(Match3Core::GridPoint fromPoint, Match3Core::GridPoint toPoint, void (JetFlightProcess::*onDone)(),
+                     bool isTemporary, float speedCoef);
     void OnArrival();
     void OnWaitingLegDone();
     void StartWaitingLeg();

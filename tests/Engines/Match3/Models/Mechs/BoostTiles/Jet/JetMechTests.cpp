@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Replays/Replay.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace Norvellan::Match3;
@@ -24,13 +25,15 @@ class RecordingJetListener final : public IJetMechListener {
 public:
     explicit RecordingJetListener(MechApi& api) : _api(api) {}
     void OnJetProcessStart(JetFlightProcess&) override { Note("start"); }
-    void OnJetProcessFlightStart(JetFlightProcess&, const Norvellan::Match3Core::GridPoint&, int duration, bool isTemporary) override
+    void OnJetProcessFlightStart(JetFlightProcess&, const Norvellan::Match3Core::GridPoint& toPoint, int duration,
+                                 bool isTemporary) override
     {
-        legs.push_back({duration, isTemporary});
+        legs.push_back({duration, isTemporary, toPoint, _api.LevelRoundPassedTime()});
     }
     void OnJetProcessEnd(JetFlightProcess& process) override
     {
         landings.push_back(process.DestCell() ? process.DestCell()->Pos() : GridCell(-1, -1));
+        landingTimes.push_back(_api.LevelRoundPassedTime());
     }
     void OnJetWaveProcessHitCell(BoardCell& cell) override { Note("strike" + cell.ToString()); }
     void OnJetLaunchHits(IJetStartController&, BoardCell& cell) override { Note("launch" + cell.ToString()); }
@@ -38,10 +41,13 @@ public:
     struct Leg {
         int duration;
         bool circling;
+        Norvellan::Match3Core::GridPoint to;
+        int startTime;
     };
     Journal lines;
     std::vector<Leg> legs;
     std::vector<GridCell> landings;
+    std::vector<int> landingTimes;
 
 private:
     void Note(const std::string& what) { lines.push_back(std::to_string(_api.LevelRoundPassedTime()) + " " + what); }
@@ -67,9 +73,12 @@ public:
         for (const MarkPlan& plan : plans)
             for (int i = 0; i < plan.count; ++i)
                 markers[plan.marker]->MarkHitCell(*Api().GetBoardCell(plan.cell), plan.hitCount);
+        hindranceMarker.AddTimeout(timeout);
     }
     bool WillDamageHindranceOnStrongCellHit(BoardCell&) override { return false; }
     std::vector<MarkPlan> plans;
+    // A hindrance expected within this many ms at every choice (0: none).
+    int timeout = 0;
 };
 
 // A 5 x 5 board of plain tiles with the real hit and jet mechs.
@@ -131,6 +140,107 @@ TEST(JetMechTest, FlightTimingTakesTheLevelValuesOrTheDefaults)
         EXPECT_EQ(JetFlightProcess::LegDuration(settings, c.length, c.speed), c.duration) << c.coef1 << " " << c.coef2;
         EXPECT_EQ(settings.maxTotalDuration1, c.expectedMax1);
         EXPECT_EQ(settings.maxTotalDuration2, c.expectedMax2);
+    }
+}
+
+// A 5 x 7 board of plain tiles with the real hit and jet mechs.
+MatchRound WideJetRound(int seed)
+{
+    return MatchRound({"1212121", "2121212", "1212121", "2121212", "1212121"},
+                      [](RulesTestEngine::DescriptorList& list, Journal&) {
+                          list.push_back(std::make_unique<JetMechDescriptor>());
+                          list.push_back(std::make_unique<LambdaDescriptor>(90, "hinder", [] { return std::make_unique<FakeHinderingMech>(); }));
+                      },
+                      seed);
+}
+
+// Loads the round with the jets' duration coefficients given by the level.
+void LoadWithDurationCoefs(MatchRound& round, int coef1, int coef2)
+{
+    ASSERT_EQ(round.Load(), 0);
+    round.level.GetMech<JetLevelMech>(false)->SetDurationCoef1(coef1);
+    round.level.GetMech<JetLevelMech>(false)->SetDurationCoef2(coef2);
+    round.round = std::make_unique<LevelRound>(round.engine->CreateMechApi());
+    ASSERT_EQ(round.round->Load(round.level), 0);
+}
+
+// Every leg lasts trunc((length * coef1 + coef2) / speed), its length
+// measured from where the last leg ended (the first from the start cell's
+// centre), at speed 1 for the take-off, 1.1 to a target and 1.2 while
+// waiting; each starts when the last ends, and the jet lands at the end of
+// the last. Answers the landing time.
+int ExpectLegsTimedByTheirLengths(const RecordingJetListener& listener, Norvellan::Match3Core::GridPoint start,
+                                  int startTime, int coef1, int coef2)
+{
+    Norvellan::Match3Core::GridPoint from = start;
+    int time = startTime;
+    for (std::size_t i = 0; i < listener.legs.size(); ++i) {
+        const RecordingJetListener::Leg& leg = listener.legs[i];
+        const float speed = i == 0 ? 1.0f : leg.circling ? 1.2f : 1.1f;
+        const float length = (leg.to - from).EuclideanMagnitude();
+        EXPECT_EQ(leg.startTime, time) << "leg " << i;
+        EXPECT_EQ(leg.duration,
+                  static_cast<int>((length * static_cast<float>(coef1) + static_cast<float>(coef2)) / speed))
+            << "leg " << i << " of length " << length;
+        time += leg.duration;
+        from = leg.to;
+    }
+    EXPECT_EQ(listener.landingTimes, std::vector<int>{time});
+    return time;
+}
+
+// A target six columns away takes longer to reach than a near one.
+TEST(JetMechTest, ALegToATargetLastsItsLengthFromTheTakeOffLegsEnd)
+{
+    struct Case {
+        int coef1, coef2;
+        GridCell target;
+        int seed;
+    };
+    const Case cases[] = {
+        {100, 0, {2, 0}, 1}, {100, 0, {0, 4}, 2}, {100, 0, {4, 4}, 3}, {100, 0, {0, 0}, 4},
+        {100, 0, {2, 6}, 5}, {85, 800, {0, 6}, 6}, {85, 800, {4, 0}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.ToString() + " seed " + std::to_string(c.seed) + " coef " + std::to_string(c.coef1));
+        MatchRound round = WideJetRound(c.seed);
+        ASSERT_NO_FATAL_FAILURE(LoadWithDurationCoefs(round, c.coef1, c.coef2));
+        RecordingJetListener listener(round.Api());
+        round.Mech<JetMech>().listener = &listener;
+        round.Mech<FakeHinderingMech>().plans = {{c.target, 2, 1}};
+        round.round->Update(100);
+        round.Mech<JetMech>().TriggerEffectForDebug(*round.Cell(2, 2));
+        RunUntilStable(round);
+
+        // The take-off leg, then the leg to the target, then the landing.
+        ASSERT_EQ(listener.legs.size(), 2u);
+        ASSERT_EQ(listener.landings, std::vector<GridCell>{c.target});
+        const Norvellan::Match3Core::GridPoint targetCentre{static_cast<float>(c.target.row) + 0.5f,
+                                                            static_cast<float>(c.target.col) + 0.5f};
+        EXPECT_EQ(listener.legs[1].to, targetCentre);
+        EXPECT_FALSE(listener.legs[1].circling);
+        ExpectLegsTimedByTheirLengths(listener, {2.5f, 2.5f}, 100, c.coef1, c.coef2);
+    }
+}
+
+// A jet that waits for a hindrance to come circles on waiting legs, each
+// from the end of the last, until its time is up.
+TEST(JetMechTest, WaitingLegsLastTheirLengthsFromTheLastLegsEnd)
+{
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        MatchRound round = WideJetRound(seed);
+        ASSERT_NO_FATAL_FAILURE(LoadWithDurationCoefs(round, 100, 0));
+        RecordingJetListener listener(round.Api());
+        round.Mech<JetMech>().listener = &listener;
+        round.Mech<FakeHinderingMech>().timeout = 500;
+        round.round->Update(100);
+        round.Mech<JetMech>().TriggerEffectForDebug(*round.Cell(2, 2));
+        RunUntilStable(round);
+        ASSERT_GE(listener.legs.size(), 3u);
+        EXPECT_TRUE(listener.legs[1].circling);
+        const int landing = ExpectLegsTimedByTheirLengths(listener, {2.5f, 2.5f}, 100, 100, 0);
+        EXPECT_GE(landing - 100, JetFlightSettings::DEFAULT_MAX_TOTAL_DURATION1);
     }
 }
 
@@ -246,7 +356,8 @@ TEST(JetMechTest, JetsInTheAirShareOutTheCellsThatWantHits)
         jet.TriggerEffectForDebug(*round.Cell(2, 2));
         EXPECT_EQ(jet.Processes().size(), 2u);
         RunUntilStable(round);
-        EXPECT_EQ(listener.landings, c.expected);
+        // Which lands first hangs on the legs' lengths, not on the sharing.
+        EXPECT_THAT(listener.landings, ::testing::UnorderedElementsAreArray(c.expected));
         EXPECT_TRUE(jet.IsDoubleSpawn());
     }
 }
