@@ -1,62 +1,28 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApiCoreMechs.h"
+#include "Engines/Match3/Models/MechApiHooks.h"
+#include "Engines/Match3/Models/MechApiPageTracker.h"
+#include "Engines/Match3/Models/MechApiStabilityMonitor.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Grid/GridOrient.h"
 #include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/BaseTypedMechApi.h"
 #include "Engines/Match3Core/Models/LevelRoundTimeLine.h"
+#include "Engines/Match3Core/Utils/M3EventSubscription.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
-#include <deque>
 #include <functional>
 #include <ranges>
 #include <vector>
 
-namespace Norvellan::Match3Core {
-class BaseMech;
-class IBaseInputMech;
-} // namespace Norvellan::Match3Core
-
 namespace Norvellan::Match3 {
 
 class LevelRound;
-class PortalMech;
-class IActivityAffectMech;
-class IBlanketMech;
-class IBoostTileMech;
-class ICellTileSlotOccupyMech;
-class ICellsHidingMech;
-class IDestabilizationReactMech;
-class IFinishMech;
-class IFixTilesInCellAffectMech;
-class IFixTilesInCellPossibilityReactMech;
-class IGoalMech;
-class IGravityMech;
-class IHidingMech;
-class IHinderingMech;
 class IJetHitCellMarker;
-class ILineMech;
-class IMatchMech;
-class IMoveTilesAtCellPossibilityReactMech;
-class IPainterMech;
-class IPipeMech;
-class IProgressionMech;
-class IProgressionReactMech;
-class ISimpleTileMech;
-class IStabilizableMech;
-class IStabilizationReactMech;
-class IStateInCellUpdatableMech;
-class ITileExchangeListenMech;
-class ITileFixStateReactMech;
-class ITileGeneratingMech;
-class ITileKillListenMech;
-class ITileMovingListenMech;
-class ITileSpawnOrReplaceAffectMech;
-class ITurnMech;
-class IWallpaperMech;
 
 // The game's mech API. Mechs never call each other through a switch: each
 // implements the hook interfaces it takes part in, and the API collects the
@@ -74,6 +40,11 @@ class IWallpaperMech;
 //
 // Lock counters never go below zero: removing a lock that is not there is an
 // engine fault. Sets the round walks are the engine's ordered sets.
+//
+// The API is a facade over parts with one job each: the hook table
+// (MechApiHooks), the core-mech set (MechApiCoreMechs), the page tracker
+// (MechApiPageTracker) and the stability monitor (MechApiStabilityMonitor).
+// The fan-out of board changes to the hooks stays here.
 class MechApi : public Match3Core::BaseTypedMechApi<BoardCell, Tile>, public Match3Core::LevelRoundTimeLine::IListener {
 public:
     using CellSet = Match3Core::M3OrderedSet<BoardCell*>;
@@ -94,30 +65,32 @@ public:
     Match3::LevelRound* GetLevelRound() const { return _levelRound; }
 
     // ---- Cached core mechs (found at Load, dropped at Clear) ----
-    Match3Core::IBaseInputMech* InputMech() const { return _inputMech; }
-    Match3Core::BaseMech* BoostTileTriggerActionMech() const { return _boostTileTriggerActionMech; }
-    Match3Core::BaseMech* NearbyPosActionMech() const { return _nearbyPosActionMech; }
-    IGravityMech* GravityMech() const { return _gravityMech; }
-    Match3Core::BaseMech* SwapMech() const { return _swapMech; }
-    Match3Core::BaseMech* BoostActionMech() const { return _boostActionMech; }
-    IGoalMech* GoalMech() const { return _goalMech; }
-    ITurnMech* TurnMech() const { return _turnMech; }
-    IFinishMech* FinishMech() const { return _finishMech; }
-    Match3Core::BaseMech* FailProlongMech() const { return _failProlongMech; }
-    Match3Core::BaseMech* MagicTimeMech() const { return _magicTimeMech; }
-    Match3Core::BaseMech* HitMech() const { return _hitMech; }
-    Match3Core::BaseMech* GeneratorMech() const { return _generatorMech; }
-    Match3Core::BaseMech* SpawnMech() const { return _spawnMech; }
-    IMatchMech* MatchMech() const { return _matchMech; }
-    Match3Core::BaseMech* ShuffleMech() const { return _shuffleMech; }
-    IProgressionMech* ProgressionMech() const { return _progressionMech; }
-    IPainterMech* PainterMech() const { return _painterMech; }
-    Match3::PortalMech* PortalMech() const { return _portalMech; }
-    ISimpleTileMech* SimpleTileMech() const { return _simpleTileMech; }
-    ILineMech* LineMech() const { return _lineMech; }
-    IBoostTileMech* JetMech() const { return _jetMech; }
-    IBoostTileMech* BombMech() const { return _bombMech; }
-    IBoostTileMech* ColorBombMech() const { return _colorBombMech; }
+    // The whole set; a core mech without an accessor of its own is read here.
+    const MechApiCoreMechs& CoreMechs() const { return _core; }
+    Match3Core::IBaseInputMech* InputMech() const { return _core.input; }
+    Match3Core::BaseMech* BoostTileTriggerActionMech() const { return _core.boostTileTriggerAction; }
+    Match3Core::BaseMech* NearbyPosActionMech() const { return _core.nearbyPosAction; }
+    IGravityMech* GravityMech() const { return _core.gravity; }
+    Match3Core::BaseMech* SwapMech() const { return _core.swap; }
+    Match3Core::BaseMech* BoostActionMech() const { return _core.boostAction; }
+    IGoalMech* GoalMech() const { return _core.goal; }
+    ITurnMech* TurnMech() const { return _core.turn; }
+    IFinishMech* FinishMech() const { return _core.finish; }
+    Match3Core::BaseMech* FailProlongMech() const { return _core.failProlong; }
+    Match3Core::BaseMech* MagicTimeMech() const { return _core.magicTime; }
+    Match3Core::BaseMech* HitMech() const { return _core.hit; }
+    Match3Core::BaseMech* GeneratorMech() const { return _core.generator; }
+    Match3Core::BaseMech* SpawnMech() const { return _core.spawn; }
+    IMatchMech* MatchMech() const { return _core.match; }
+    Match3Core::BaseMech* ShuffleMech() const { return _core.shuffle; }
+    IProgressionMech* ProgressionMech() const { return _core.progression; }
+    IPainterMech* PainterMech() const { return _core.painter; }
+    Match3::PortalMech* PortalMech() const { return _core.portal; }
+    ISimpleTileMech* SimpleTileMech() const { return _core.simpleTile; }
+    ILineMech* LineMech() const { return _core.line; }
+    IBoostTileMech* JetMech() const { return _core.jet; }
+    IBoostTileMech* BombMech() const { return _core.bomb; }
+    IBoostTileMech* ColorBombMech() const { return _core.colorBomb; }
 
     // Some round mech implements IWeakHitSenseMech; set at Load.
     bool HasWeakSenseMechs() const { return _hasWeakSenseMechs; }
@@ -331,13 +304,13 @@ public:
     // ---- Active page and hidden cells ----
     // The board cells of the current page, row-major; the same set object
     // for the round's whole life, refilled on every page change.
-    const CellSet& ActivePageBoardCells() const { return _activePageBoardCells; }
+    const CellSet& ActivePageBoardCells() const { return _pages.ActivePageBoardCells(); }
     // Its enabled cells; the same object for the round's whole life.
-    const CellSet& ActivePageEnabledBoardCells() const { return _activePageEnabledBoardCells; }
+    const CellSet& ActivePageEnabledBoardCells() const { return _pages.ActivePageEnabledBoardCells(); }
     // Cells hidden by the cells-hiding mechs (hollow, jam).
-    const CellSet& HiddenCells() const { return _hiddenCells; }
+    const CellSet& HiddenCells() const { return _pages.HiddenCells(); }
     // The active page's enabled cells that are not hidden.
-    const CellSet& UnhiddenCells() const { return _unhiddenCells; }
+    const CellSet& UnhiddenCells() const { return _pages.UnhiddenCells(); }
     // Off the page, disabled and hidden cells all count as hidden.
     bool IsCellHidden(BoardCell& cell) const;
     bool TestTileSlotIsVisible(BoardCell& cell);
@@ -373,17 +346,6 @@ protected:
     void PerformLoadState(Match3Core::BaseMechApiState& state) override;
 
 private:
-    struct StabilizableSubscription {
-        IStabilizableMech* mech;
-        Engine::EventHandle stableHandle;
-        Engine::EventHandle unstableHandle;
-    };
-    struct CellsHidingSubscription {
-        ICellsHidingMech* mech;
-        Engine::EventHandle hideHandle;
-        Engine::EventHandle unhideHandle;
-    };
-
     void CompleteCreatedTile(Tile& tile, bool isColorType, bool hasColor);
     void ResolveRoutesForCell(BoardCell& cell);
     void UpdateGravityStateInCell(BoardCell* cell);
@@ -392,8 +354,7 @@ private:
     // Off the page's tracking sets, with a leave notice when it was on the page.
     void ForgetTilePagePosition(Tile& tile);
     void RemoveFromUnfixedTiles(Tile& tile);
-    bool IsTrackingPageTiles() const { return !_tileMovingListenMechs.empty(); }
-    bool IsCellOnActivePage(BoardCell* cell) const { return cell && _activePageBoardCells.Contains(cell); }
+    bool IsTrackingPageTiles() const { return !_hooks.Of<ITileMovingListenMech>().empty(); }
     void NotifyTileEnteredActivePage(Tile& tile);
     void NotifyTileLeftActivePage(Tile& tile);
     // Both sides of a spawn: kill the cell's tile, put the new one in, under a cell lock.
@@ -402,79 +363,24 @@ private:
 
     Match3Core::GridRect CurrentPageArea() const;
     void ComputeActivePageCells();
-    void ComputeHiddenCells();
-    void ComputeUnhiddenCells();
-    void OnCellHide(BoardCell& cell);
-    void OnCellUnhide(BoardCell& cell);
     void OnCurrentPageChange();
 
     void SubscribeToMechEvents();
-    void UnsubscribeFromMechEvents();
-    void ClearCachedMechs();
 
     // A lock removal that would take the counter below zero is an engine fault.
     void CheckLockRemoval(int count, const char* counterName, const std::string& owner) const;
 
     Match3::LevelRound* _levelRound = nullptr;
 
-    Match3Core::IBaseInputMech* _inputMech = nullptr;
-    Match3Core::BaseMech* _boostTileTriggerActionMech = nullptr;
-    Match3Core::BaseMech* _nearbyPosActionMech = nullptr;
-    IGravityMech* _gravityMech = nullptr;
-    Match3Core::BaseMech* _swapMech = nullptr;
-    Match3Core::BaseMech* _boostActionMech = nullptr;
-    IGoalMech* _goalMech = nullptr;
-    ITurnMech* _turnMech = nullptr;
-    IFinishMech* _finishMech = nullptr;
-    Match3Core::BaseMech* _failProlongMech = nullptr;
-    Match3Core::BaseMech* _magicTimeMech = nullptr;
-    Match3Core::BaseMech* _hitMech = nullptr;
-    Match3Core::BaseMech* _generatorMech = nullptr;
-    Match3Core::BaseMech* _spawnMech = nullptr;
-    IMatchMech* _matchMech = nullptr;
-    Match3Core::BaseMech* _shuffleMech = nullptr;
-    IProgressionMech* _progressionMech = nullptr;
-    IPainterMech* _painterMech = nullptr;
-    Match3::PortalMech* _portalMech = nullptr;
-    ISimpleTileMech* _simpleTileMech = nullptr;
-    ILineMech* _lineMech = nullptr;
-    IBoostTileMech* _jetMech = nullptr;
-    IBoostTileMech* _bombMech = nullptr;
-    IBoostTileMech* _colorBombMech = nullptr;
-    IBlanketMech* _blanketMech = nullptr;
-    IWallpaperMech* _wallpaperMech = nullptr;
-    IPipeMech* _pipeMech = nullptr;
+    MechApiCoreMechs _core;
+    MechApiHooks _hooks;
+    MechApiPageTracker _pages;
+    MechApiStabilityMonitor _stability{*this, _hooks};
 
-    // Hook lists.
-    std::vector<IFixTilesInCellAffectMech*> _fixTilesInCellAffectMechs;
-    std::vector<ITileSpawnOrReplaceAffectMech*> _tileSpawnOrReplaceAffectMechs;
-    std::vector<ICellTileSlotOccupyMech*> _cellTileSlotOccupyMechs;
-    std::vector<ITileExchangeListenMech*> _tileExchangeListenMechs;
-    std::vector<ITileGeneratingMech*> _tileGeneratingMechs;
-    std::vector<IHidingMech*> _hidingMechs;
-    std::vector<IHinderingMech*> _hinderingMechs;
-    std::vector<IActivityAffectMech*> _activityAffectMechs;
-    std::vector<ICellsHidingMech*> _cellsHidingMechs;
-    std::vector<ITileFixStateReactMech*> _tileFixStateReactMechs;
-    std::vector<ITileKillListenMech*> _tileKillListenMechs;
-    std::vector<IFixTilesInCellPossibilityReactMech*> _fixTilesInCellPossibilityReactMechs;
-    std::vector<IMoveTilesAtCellPossibilityReactMech*> _moveTilesAtCellPossibilityReactMechs;
-    std::vector<IStabilizableMech*> _stabilizableMechs;
-    std::vector<IStabilizationReactMech*> _stabilizationReactMechs;
-    std::vector<IDestabilizationReactMech*> _destabilizationReactMechs;
-    std::vector<IStateInCellUpdatableMech*> _stateInCellUpdatableMechs;
-    std::vector<IProgressionReactMech*> _progressionReactMechs;
-    std::vector<ITileMovingListenMech*> _tileMovingListenMechs;
-
-    std::vector<StabilizableSubscription> _stabilizableSubscriptions;
-    std::vector<CellsHidingSubscription> _cellsHidingSubscriptions;
-    IProgressionMech* _subscribedProgressionMech = nullptr;
-    Engine::EventHandle _pageChangeHandle = 0;
+    // The cells-hiding mechs' and the progression's events, heard from Start
+    // to Clear (the round drops its mechs after the API's Clear).
+    std::vector<Match3Core::M3EventSubscription> _mechEventSubscriptions;
     bool _isTimeLineListener = false;
-
-    std::deque<std::function<void()>> _actionsAfterStabilisation;
-    // Counts Clear calls, so a handler whose reaction cleared the round stops.
-    unsigned _clearGeneration = 0;
 
     bool _hasWeakSenseMechs = false;
     bool _assistActionWasUsed = false;
@@ -484,13 +390,6 @@ private:
     std::vector<Tile*> _unfixedTiles;
     CellSet _cellsHidingTiles;
     std::vector<Tile*> _hiddenUncoloredTiles;
-
-    CellSet _activePageBoardCells;
-    CellSet _activePageEnabledBoardCells;
-    CellSet _hiddenCells;
-    CellSet _unhiddenCells;
-    TileSet _onActivePageMovingTiles;
-    TileSet _unknownPositionTiles;
 };
 
 } // namespace Norvellan::Match3

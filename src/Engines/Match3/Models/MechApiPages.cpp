@@ -3,7 +3,6 @@
 #include "Engines/Match3/Models/MechApi.h"
 
 #include "Engines/Match3/Models/Mechs/Blanket/IBlanketMech.h"
-#include "Engines/Match3/Models/Mechs/ICellsHidingMech.h"
 #include "Engines/Match3/Models/Mechs/IHidingMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
@@ -16,71 +15,35 @@ namespace Norvellan::Match3 {
 
 Match3Core::GridRect MechApi::CurrentPageArea() const
 {
-    return _progressionMech ? _progressionMech->CurrentPageArea() : BoardArea();
+    return _core.progression ? _core.progression->CurrentPageArea() : BoardArea();
 }
 
 void MechApi::ComputeActivePageCells()
 {
-    // Assigned into the existing sets: jet markers keep references to them.
-    _activePageBoardCells = GetCellsOfPage(_progressionMech ? _progressionMech->CurrentPageIndex() : 0);
-    _activePageEnabledBoardCells = _activePageBoardCells;
-    std::vector<BoardCell*> disabledCells;
-    for (BoardCell* cell : _activePageEnabledBoardCells)
-        if (!cell->IsEnabled())
-            disabledCells.push_back(cell);
-    for (BoardCell* cell : disabledCells)
-        _activePageEnabledBoardCells.Remove(cell);
-}
-
-void MechApi::ComputeHiddenCells()
-{
-    _hiddenCells.Clear();
-    for (ICellsHidingMech* mech : _cellsHidingMechs)
-        for (BoardCell* cell : mech->EnumerateHiddenCells())
-            _hiddenCells.Add(cell);
-    ComputeUnhiddenCells();
-}
-
-void MechApi::ComputeUnhiddenCells()
-{
-    _unhiddenCells = _activePageEnabledBoardCells;
-    for (BoardCell* cell : _hiddenCells)
-        _unhiddenCells.Remove(cell);
-}
-
-void MechApi::OnCellHide(BoardCell& cell)
-{
-    _hiddenCells.Add(&cell);
-    _unhiddenCells.Remove(&cell);
-}
-
-void MechApi::OnCellUnhide(BoardCell& cell)
-{
-    _hiddenCells.Remove(&cell);
-    if (_activePageEnabledBoardCells.Contains(&cell))
-        _unhiddenCells.Add(&cell);
+    _pages.SetActivePageCells(GetCellsOfPage(_core.progression ? _core.progression->CurrentPageIndex() : 0));
 }
 
 void MechApi::OnCurrentPageChange()
 {
     ComputeActivePageCells();
-    ComputeUnhiddenCells();
-    for (std::size_t i = 0; i < _progressionReactMechs.size(); ++i)
-        _progressionReactMechs[i]->ReactOnProgressionPageChanged();
-    if (_matchMech)
-        _matchMech->TryDetectMatchInCells(_unhiddenCells);
+    _pages.ComputeUnhiddenCells();
+    const std::vector<IProgressionReactMech*>& reactors = _hooks.Of<IProgressionReactMech>();
+    for (std::size_t i = 0; i < reactors.size(); ++i)
+        reactors[i]->ReactOnProgressionPageChanged();
+    if (_core.match)
+        _core.match->TryDetectMatchInCells(_pages.UnhiddenCells());
 }
 
 bool MechApi::IsCellHidden(BoardCell& cell) const
 {
-    return !_unhiddenCells.Contains(&cell);
+    return !_pages.UnhiddenCells().Contains(&cell);
 }
 
 bool MechApi::TestTileSlotIsVisible(BoardCell& cell)
 {
     if (IsCellHidden(cell))
         return false;
-    for (IHidingMech* mech : _hidingMechs)
+    for (IHidingMech* mech : _hooks.Of<IHidingMech>())
         if (mech->HidesTileSlotAtCell(cell))
             return false;
     return true;
@@ -123,9 +86,9 @@ std::vector<Tile*> MechApi::GetTilesInArea(const Match3Core::GridRect& area) con
 
 MechApi::CellSet MechApi::GetCellsOfPage(int index) const
 {
-    if (!_progressionMech)
+    if (!_core.progression)
         return GetCellsInArea(BoardArea());
-    const std::vector<Match3Core::GridRect>& pages = _progressionMech->Pages();
+    const std::vector<Match3Core::GridRect>& pages = _core.progression->Pages();
     if (index < 0 || static_cast<std::size_t>(index) >= pages.size())
         throw Match3Core::M3Exception(*this, "page index out of range!", std::to_string(index));
     return GetCellsInArea(pages[static_cast<std::size_t>(index)]);
@@ -148,17 +111,17 @@ std::vector<Tile*> MechApi::GetUnhiddenTilesOfColor(int colorId) const
             if (cell && cell->fixedTile)
                 coveredTiles.Add(cell->fixedTile);
     };
-    if (_blanketMech)
-        addCoveredTiles(_blanketMech->EnumerateBlanketCells());
-    if (_wallpaperMech)
-        addCoveredTiles(_wallpaperMech->EnumerateWallpaperCells());
+    if (_core.blanket)
+        addCoveredTiles(_core.blanket->EnumerateBlanketCells());
+    if (_core.wallpaper)
+        addCoveredTiles(_core.wallpaper->EnumerateWallpaperCells());
 
     std::vector<Tile*> tiles;
     for (Tile* tile : GetActivePageTiles()) {
         if (!tile->hasColor || tile->ColorId() != colorId || tile->colorLockCount != 0)
             continue;
         BoardCell* nearestCell = GetBoardCell(tile->NearestGridCell());
-        if (!nearestCell || !_unhiddenCells.Contains(nearestCell) || coveredTiles.Contains(tile))
+        if (!nearestCell || !_pages.UnhiddenCells().Contains(nearestCell) || coveredTiles.Contains(tile))
             continue;
         tiles.push_back(tile);
     }
@@ -169,7 +132,7 @@ bool MechApi::AllowsProgressionPageSwitchByTileGenerators(int tileParentMechId,
                                                           const Match3Core::GridRect& currentPageArea,
                                                           const Match3Core::GridRect& nextPageArea)
 {
-    for (ITileGeneratingMech* mech : _tileGeneratingMechs)
+    for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
         if (!mech->AllowsProgressionPageSwitchByTileGeneration(tileParentMechId, currentPageArea, nextPageArea))
             return false;
     return true;
@@ -180,7 +143,7 @@ bool MechApi::AllowsProgressionPageSwitchByTileGenerators(int tileParentMechId,
                                                           const Match3Core::GridRect& nextPageArea, int initialSubId,
                                                           int subIdCount, int subIdStep)
 {
-    for (ITileGeneratingMech* mech : _tileGeneratingMechs)
+    for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
         if (!mech->AllowsProgressionPageSwitchByTileGeneration(tileParentMechId, currentPageArea, nextPageArea,
                                                                initialSubId, subIdCount, subIdStep))
             return false;
@@ -189,38 +152,27 @@ bool MechApi::AllowsProgressionPageSwitchByTileGenerators(int tileParentMechId,
 
 void MechApi::NotifyTileEnteredActivePage(Tile& tile)
 {
-    for (std::size_t i = 0; i < _tileMovingListenMechs.size(); ++i)
-        _tileMovingListenMechs[i]->OnTileEnteredActivePage(tile);
+    const std::vector<ITileMovingListenMech*>& listeners = _hooks.Of<ITileMovingListenMech>();
+    for (std::size_t i = 0; i < listeners.size(); ++i)
+        listeners[i]->OnTileEnteredActivePage(tile);
 }
 
 void MechApi::NotifyTileLeftActivePage(Tile& tile)
 {
-    for (std::size_t i = 0; i < _tileMovingListenMechs.size(); ++i)
-        _tileMovingListenMechs[i]->OnTileLeftActivePage(tile);
+    const std::vector<ITileMovingListenMech*>& listeners = _hooks.Of<ITileMovingListenMech>();
+    for (std::size_t i = 0; i < listeners.size(); ++i)
+        listeners[i]->OnTileLeftActivePage(tile);
 }
 
 void MechApi::OnTileMovingStart(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)
 {
-    if (!IsTrackingPageTiles())
-        return;
-    _unknownPositionTiles.Remove(&movingTile);
-    if (IsCellOnActivePage(fromCell)) {
-        // It was on the page already.
-        _onActivePageMovingTiles.Add(&movingTile);
-    } else if (IsCellOnActivePage(toCell)) {
-        // One entry notice per stay: a move that continues one already
-        // counted on the page tells nobody again.
-        if (_onActivePageMovingTiles.Add(&movingTile))
-            NotifyTileEnteredActivePage(movingTile);
-    }
+    if (IsTrackingPageTiles() && _pages.OnTileMovingStart(movingTile, toCell, fromCell))
+        NotifyTileEnteredActivePage(movingTile);
 }
 
 void MechApi::OnTileMovingFinish(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)
 {
-    if (!IsTrackingPageTiles())
-        return;
-    _onActivePageMovingTiles.Remove(&movingTile);
-    if (IsCellOnActivePage(fromCell) && !IsCellOnActivePage(toCell))
+    if (IsTrackingPageTiles() && _pages.OnTileMovingFinish(movingTile, toCell, fromCell))
         NotifyTileLeftActivePage(movingTile);
 }
 

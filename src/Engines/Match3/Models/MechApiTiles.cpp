@@ -70,18 +70,21 @@ void MechApi::RemoveTileMovingLockFromCell(BoardCell& cell)
 {
     CheckLockRemoval(cell.tileMovingLockCount, "tileMovingLockCount", cell.ToString());
     if (--cell.tileMovingLockCount == 0) {
-        if (_gravityMech)
-            _gravityMech->ReactOnMovingToCellAffected(cell);
-        if (_gravityMech && cell.tileMovingLockCount == 0)
-            _gravityMech->ReactOnMovingFromCellAffected(&cell);
-        for (std::size_t i = 0; i < _moveTilesAtCellPossibilityReactMechs.size(); ++i) {
+        if (_core.gravity)
+            _core.gravity->ReactOnMovingToCellAffected(cell);
+        if (_core.gravity && cell.tileMovingLockCount == 0)
+            _core.gravity->ReactOnMovingFromCellAffected(&cell);
+        const std::vector<IMoveTilesAtCellPossibilityReactMech*>& mechs =
+            _hooks.Of<IMoveTilesAtCellPossibilityReactMech>();
+        for (std::size_t i = 0; i < mechs.size(); ++i) {
             if (cell.tileMovingLockCount != 0)
                 break;
-            _moveTilesAtCellPossibilityReactMechs[i]->ReactOnTileMovingAtCellAffected(cell);
+            mechs[i]->ReactOnTileMovingAtCellAffected(cell);
         }
     }
-    for (std::size_t i = 0; i < _moveTilesAtCellPossibilityReactMechs.size(); ++i)
-        _moveTilesAtCellPossibilityReactMechs[i]->ReactOnTileMovingAtCellAffectedEx(cell);
+    const std::vector<IMoveTilesAtCellPossibilityReactMech*>& mechs = _hooks.Of<IMoveTilesAtCellPossibilityReactMech>();
+    for (std::size_t i = 0; i < mechs.size(); ++i)
+        mechs[i]->ReactOnTileMovingAtCellAffectedEx(cell);
 }
 
 void MechApi::AddCellLock(BoardCell& cell)
@@ -110,8 +113,8 @@ void MechApi::AddTileMovingLock(Tile& tile)
 void MechApi::RemoveTileMovingLock(Tile& tile, bool silentMode)
 {
     CheckLockRemoval(tile.movingLockCount, "movingLockCount", tile.ToString());
-    if (--tile.movingLockCount == 0 && !silentMode && _gravityMech)
-        _gravityMech->ReactOnTileMovingAffected(tile);
+    if (--tile.movingLockCount == 0 && !silentMode && _core.gravity)
+        _core.gravity->ReactOnTileMovingAffected(tile);
 }
 
 void MechApi::AddTileColorLock(Tile& tile)
@@ -142,8 +145,8 @@ void MechApi::CompleteCreatedTile(Tile& tile, bool isColorType, bool hasColor)
 {
     tile.isColorType = isColorType;
     tile.hasColor = hasColor;
-    if (_painterMech)
-        _painterMech->OnTileCreated(tile);
+    if (_core.painter)
+        _core.painter->OnTileCreated(tile);
 }
 
 void MechApi::RemoveFromUnfixedTiles(Tile& tile)
@@ -156,7 +159,7 @@ void MechApi::RemoveFromUnfixedTiles(Tile& tile)
 void MechApi::AddTileOnBoard(Tile& tile)
 {
     if (IsTrackingPageTiles() && !_tileRevealingInProgress)
-        _unknownPositionTiles.Add(&tile);
+        _pages.OnTileAddedOnBoard(tile);
     RequireBoard(*this).AddTile(tile);
     if (!tile.fixedCell)
         _unfixedTiles.push_back(&tile);
@@ -164,8 +167,7 @@ void MechApi::AddTileOnBoard(Tile& tile)
 
 void MechApi::FixTileInCell(Tile& tile, BoardCell& cell, bool ignoreNotification)
 {
-    if (IsTrackingPageTiles() && !_tileRevealingInProgress && _unknownPositionTiles.Remove(&tile)
-        && IsCellOnActivePage(&cell))
+    if (IsTrackingPageTiles() && !_tileRevealingInProgress && _pages.OnTileFixedInCell(tile, cell))
         NotifyTileEnteredActivePage(tile);
     tile.fixedCell = &cell;
     cell.fixedTile = &tile;
@@ -173,11 +175,12 @@ void MechApi::FixTileInCell(Tile& tile, BoardCell& cell, bool ignoreNotification
     RemoveFromUnfixedTiles(tile);
     if (ignoreNotification)
         return;
-    for (std::size_t i = 0; i < _tileFixStateReactMechs.size(); ++i) {
+    const std::vector<ITileFixStateReactMech*>& mechs = _hooks.Of<ITileFixStateReactMech>();
+    for (std::size_t i = 0; i < mechs.size(); ++i) {
         // A reactor may have moved or killed the tile.
         if (tile.fixedCell != &cell || cell.fixedTile != &tile)
             break;
-        _tileFixStateReactMechs[i]->OnTileFixedInCell(tile, cell);
+        mechs[i]->OnTileFixedInCell(tile, cell);
     }
 }
 
@@ -192,20 +195,18 @@ void MechApi::UnfixTileFromCell(Tile& tile, bool ignoreNotification)
         return;
     if (cell)
         OnFixTilesInCellAffected(*cell);
-    for (std::size_t i = 0; i < _tileFixStateReactMechs.size(); ++i) {
+    const std::vector<ITileFixStateReactMech*>& mechs = _hooks.Of<ITileFixStateReactMech>();
+    for (std::size_t i = 0; i < mechs.size(); ++i) {
         if ((cell && cell->fixedTile) || tile.fixedCell)
             break;
-        _tileFixStateReactMechs[i]->OnTileUnfixedFromCell(tile, cell);
+        mechs[i]->OnTileUnfixedFromCell(tile, cell);
     }
 }
 
 void MechApi::ForgetTilePagePosition(Tile& tile)
 {
-    _unknownPositionTiles.Remove(&tile);
-    if (_onActivePageMovingTiles.Contains(&tile) || IsCellOnActivePage(tile.fixedCell)) {
-        _onActivePageMovingTiles.Remove(&tile);
+    if (_pages.ForgetTile(tile))
         NotifyTileLeftActivePage(tile);
-    }
 }
 
 void MechApi::KillTile(Tile& tile, bool isSilent)
@@ -215,8 +216,9 @@ void MechApi::KillTile(Tile& tile, bool isSilent)
     if (tile.fixedCell)
         UnfixTileFromCell(tile, false);
     RemoveFromUnfixedTiles(tile);
-    for (std::size_t i = 0; i < _tileKillListenMechs.size(); ++i)
-        _tileKillListenMechs[i]->OnBeforeTileKill(tile, isSilent);
+    const std::vector<ITileKillListenMech*>& mechs = _hooks.Of<ITileKillListenMech>();
+    for (std::size_t i = 0; i < mechs.size(); ++i)
+        mechs[i]->OnBeforeTileKill(tile, isSilent);
     if (tile.isOnBoard)
         RequireBoard(*this).RemoveTile(tile, isSilent);
     tile.Release();
@@ -239,8 +241,7 @@ void MechApi::ExchangeOnBoardTile(Tile& srcTile, Tile& destTile)
     if (destTile.isOnBoard)
         throw Match3Core::M3Exception(*this, "destTile for exchange must not be on board!");
     BoardCell* cell = srcTile.fixedCell;
-    const bool srcIsUnknown = _unknownPositionTiles.Contains(&srcTile);
-    const bool srcIsMovingOnPage = _onActivePageMovingTiles.Contains(&srcTile);
+    const MechApiPageTracker::TileMark srcMark = _pages.MarkOf(srcTile);
     const Match3Core::GridPoint srcPos = srcTile.Pos();
 
     SmartRemoveTileFromBoard(srcTile);
@@ -250,17 +251,11 @@ void MechApi::ExchangeOnBoardTile(Tile& srcTile, Tile& destTile)
     else
         destTile.Move(srcPos);
 
-    if (srcIsUnknown)
-        _unknownPositionTiles.Add(&destTile);
-    else
-        _unknownPositionTiles.Remove(&destTile);
-    if (srcIsMovingOnPage)
-        _onActivePageMovingTiles.Add(&destTile);
-    else
-        _onActivePageMovingTiles.Remove(&destTile);
+    _pages.ApplyMark(destTile, srcMark);
 
-    for (std::size_t i = 0; i < _tileExchangeListenMechs.size(); ++i)
-        _tileExchangeListenMechs[i]->OnTileExchanged(srcTile, destTile);
+    const std::vector<ITileExchangeListenMech*>& mechs = _hooks.Of<ITileExchangeListenMech>();
+    for (std::size_t i = 0; i < mechs.size(); ++i)
+        mechs[i]->OnTileExchanged(srcTile, destTile);
 }
 
 void MechApi::HideTile(Tile& tile)
@@ -308,22 +303,23 @@ void MechApi::UnfixHiddenTiles()
 
 void MechApi::RefreshTilePos(Tile& tile)
 {
-    if (_gravityMech)
-        _gravityMech->RefreshTilePos(tile);
+    if (_core.gravity)
+        _core.gravity->RefreshTilePos(tile);
 }
 
 // ---- Cell changes ----
 
 void MechApi::UpdateStateForCell(BoardCell& cell)
 {
-    for (std::size_t i = 0; i < _stateInCellUpdatableMechs.size(); ++i)
-        _stateInCellUpdatableMechs[i]->UpdateStateInCell(&cell);
+    const std::vector<IStateInCellUpdatableMech*>& mechs = _hooks.Of<IStateInCellUpdatableMech>();
+    for (std::size_t i = 0; i < mechs.size(); ++i)
+        mechs[i]->UpdateStateInCell(&cell);
 }
 
 void MechApi::UpdateGravityStateInCell(BoardCell* cell)
 {
-    if (_gravityMech)
-        _gravityMech->UpdateStateInCell(cell);
+    if (_core.gravity)
+        _core.gravity->UpdateStateInCell(cell);
 }
 
 void MechApi::UpdateGravityAroundCell(BoardCell& cell)
@@ -348,10 +344,10 @@ void MechApi::OnCellTileSlotUnoccupied(BoardCell& cell)
 
 void MechApi::ResolveRoutesForCell(BoardCell& cell)
 {
-    if (_pipeMech)
-        _pipeMech->OnGravityRouteAffected(cell);
-    if (_gravityMech)
-        _gravityMech->ResolveRoutesForCell(cell);
+    if (_core.pipe)
+        _core.pipe->OnGravityRouteAffected(cell);
+    if (_core.gravity)
+        _core.gravity->ResolveRoutesForCell(cell);
 }
 
 void MechApi::OnGravityRouteAffected(BoardCell& cell)
@@ -363,26 +359,27 @@ void MechApi::OnGravityRouteAffected(BoardCell& cell)
 
 void MechApi::OnFixTilesInCellAffected(BoardCell& cell)
 {
-    for (std::size_t i = 0; i < _fixTilesInCellPossibilityReactMechs.size(); ++i)
-        _fixTilesInCellPossibilityReactMechs[i]->ReactOnFixTilesInCellAffected(cell);
+    const std::vector<IFixTilesInCellPossibilityReactMech*>& mechs = _hooks.Of<IFixTilesInCellPossibilityReactMech>();
+    for (std::size_t i = 0; i < mechs.size(); ++i)
+        mechs[i]->ReactOnFixTilesInCellAffected(cell);
 }
 
 void MechApi::OnGravityTileMovingAffected(Tile& tile)
 {
-    if (_gravityMech)
-        _gravityMech->ReactOnTileMovingAffected(tile);
+    if (_core.gravity)
+        _core.gravity->ReactOnTileMovingAffected(tile);
 }
 
 void MechApi::OnGravityMovingFromCellAffected(BoardCell& cell)
 {
-    if (_gravityMech)
-        _gravityMech->ReactOnMovingFromCellAffected(&cell);
+    if (_core.gravity)
+        _core.gravity->ReactOnMovingFromCellAffected(&cell);
 }
 
 void MechApi::OnGravityMovingToCellAffected(BoardCell& cell)
 {
-    if (_gravityMech)
-        _gravityMech->ReactOnMovingToCellAffected(cell);
+    if (_core.gravity)
+        _core.gravity->ReactOnMovingToCellAffected(cell);
 }
 
 // ---- Queries ----
@@ -400,7 +397,7 @@ bool MechApi::AllowsFixTilesInCell(BoardCell& cell, bool ignoreTempLocks, bool i
 
 bool MechApi::FixTilesInCellAffectMechsAllow(BoardCell& cell)
 {
-    for (IFixTilesInCellAffectMech* mech : _fixTilesInCellAffectMechs)
+    for (IFixTilesInCellAffectMech* mech : _hooks.Of<IFixTilesInCellAffectMech>())
         if (!mech->AllowsFixTilesInCell(cell))
             return false;
     return true;
@@ -410,7 +407,7 @@ bool MechApi::IsTileSpawnOrReplaceAllowedAtCell(BoardCell* cell)
 {
     if (!cell || !cell->IsEnabled() || TestCellTileSlotOccupied(*cell))
         return false;
-    for (ITileSpawnOrReplaceAffectMech* mech : _tileSpawnOrReplaceAffectMechs)
+    for (ITileSpawnOrReplaceAffectMech* mech : _hooks.Of<ITileSpawnOrReplaceAffectMech>())
         if (!mech->AllowsTileSpawnOrReplaceAtCell(*cell))
             return false;
     return true;
@@ -424,7 +421,7 @@ bool MechApi::TestCellTileSlotOccupied(BoardCell& cell)
 
 bool MechApi::TestCellTileSlotOccupied(BoardCell& cell, ICellTileSlotOccupyMech*& occupyMech)
 {
-    for (ICellTileSlotOccupyMech* mech : _cellTileSlotOccupyMechs) {
+    for (ICellTileSlotOccupyMech* mech : _hooks.Of<ICellTileSlotOccupyMech>()) {
         if (mech->OccupiesCellTileSlot(cell)) {
             occupyMech = mech;
             return true;
@@ -436,7 +433,7 @@ bool MechApi::TestCellTileSlotOccupied(BoardCell& cell, ICellTileSlotOccupyMech*
 
 bool MechApi::TestActivityAllowedAtCell(BoardCell& cell)
 {
-    for (IActivityAffectMech* mech : _activityAffectMechs)
+    for (IActivityAffectMech* mech : _hooks.Of<IActivityAffectMech>())
         if (!mech->AllowsActivityAtCell(cell))
             return false;
     return true;
@@ -472,7 +469,7 @@ int MechApi::GetMostCommonTileColorIdOnBoard() const
 
 bool MechApi::TestTileGeneratingMechsArePostLoaded() const
 {
-    for (ITileGeneratingMech* generatingMech : _tileGeneratingMechs) {
+    for (ITileGeneratingMech* generatingMech : _hooks.Of<ITileGeneratingMech>()) {
         const auto* mech = dynamic_cast<const Match3Core::BaseMech*>(generatingMech);
         if (!mech || !mech->isPostLoaded)
             return false;
@@ -483,9 +480,9 @@ bool MechApi::TestTileGeneratingMechsArePostLoaded() const
 bool MechApi::TestCanDestroyLastMechInCell(Match3Core::GridCell& pos)
 {
     pos = Match3Core::GridCell::ZERO;
-    if (!_goalMech)
+    if (!_core.goal)
         return false;
-    Goal* goal = _goalMech->TryFindLastGoalWithOneProgressStepLeft();
+    Goal* goal = _core.goal->TryFindLastGoalWithOneProgressStepLeft();
     if (!goal || !goal->ProviderMech)
         return false;
     BoardCell* cell = goal->ProviderMech->TryGetTargetCellForGoalCompletionByStrongHit(goal->SubId);
@@ -499,13 +496,13 @@ bool MechApi::TestCanDestroyLastMechInCell(Match3Core::GridCell& pos)
 
 void MechApi::MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker)
 {
-    for (IHinderingMech* mech : _hinderingMechs)
+    for (IHinderingMech* mech : _hooks.Of<IHinderingMech>())
         mech->MarkJetHitCellsForHindranceRemoval(marker);
 }
 
 void MechApi::MarkJetHitCellsForProbableTileSlotUnhides(IJetHitCellMarker& searchMarker)
 {
-    for (IHidingMech* mech : _hidingMechs)
+    for (IHidingMech* mech : _hooks.Of<IHidingMech>())
         mech->MarkJetHitCellsForPossibleTileSlotUnhides(searchMarker);
 }
 
@@ -513,10 +510,10 @@ void MechApi::MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(IJetHitCel
                                                                       IJetHitCellMarker& searchMarker,
                                                                       int tileParentMechId, bool bubbleExpected)
 {
-    for (ITileGeneratingMech* mech : _tileGeneratingMechs)
+    for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
         mech->MarkJetHitCellsForVisibleTileGeneration(marker, tileParentMechId);
     MarkJetHitCellsForProbableTileSlotUnhides(searchMarker);
-    for (ITileGeneratingMech* mech : _tileGeneratingMechs)
+    for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
         mech->MarkJetHitCellsForPossibleTileGeneration(searchMarker, tileParentMechId, bubbleExpected);
 }
 
@@ -524,11 +521,11 @@ void MechApi::MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(
     IJetHitCellMarker& marker, IJetHitCellMarker& searchMarker, int expectedTileParentMechId,
     int expectedTileInitialSubId, int expectedTileSubIdCount, int expectedTileSubIdStep, bool bubbleExpected)
 {
-    for (ITileGeneratingMech* mech : _tileGeneratingMechs)
+    for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
         mech->MarkJetHitCellsForVisibleTileGeneration(marker, expectedTileParentMechId, expectedTileInitialSubId,
                                                       expectedTileSubIdCount, expectedTileSubIdStep);
     MarkJetHitCellsForProbableTileSlotUnhides(searchMarker);
-    for (ITileGeneratingMech* mech : _tileGeneratingMechs)
+    for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
         mech->MarkJetHitCellsForPossibleTileGeneration(searchMarker, expectedTileParentMechId, expectedTileInitialSubId,
                                                        expectedTileSubIdCount, expectedTileSubIdStep, bubbleExpected);
 }

@@ -274,8 +274,9 @@ void BaseLevelRound::SaveState(BaseLevelRoundState& state)
 void BaseLevelRound::LoadState(BaseLevelRoundState& state)
 {
     CheckStateFits(state);
-    _nextRegularUpdatesTimeStamp = state.nextRegularUpdatesTimeStamp;
+    // The timeline may refuse; nothing of the round is touched before it agrees.
     _timeLine.LoadState(state);
+    _nextRegularUpdatesTimeStamp = state.nextRegularUpdatesTimeStamp;
     try {
         _mechApi->LoadState(*state.api);
         for (std::size_t i = 0; i < _mechs.size(); ++i)

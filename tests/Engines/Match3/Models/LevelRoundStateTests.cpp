@@ -1,3 +1,5 @@
+#include "Mechs/Hit/RoundFingerprint.h"
+#include "Mechs/Match/MatchRoundKit.h"
 #include "Replays/ReplayTestKit.h"
 
 #include "Core/Log.h"
@@ -62,4 +64,35 @@ TEST(LevelRoundStateTest, GameRoundRestoresItsBoardAndDrawsOnAsFromTheSnapshot)
     round.Clear();
     EXPECT_FALSE(round.SaveStateAllowed());
     ::Engine::Log::SetEcho(true);
+}
+
+TEST(LevelRoundStateTest, ARefusedSnapshotLeavesTheRoundExactlyAsItWas)
+{
+    MatchKit::MatchRound game({"123", "231", "312"});
+    ASSERT_EQ(game.Load(), 0);
+    LevelRound& round = *game.round;
+    round.Update(25);
+    ASSERT_TRUE(round.LoadStateAllowed());
+    auto state = round.CreateState();
+    round.SaveState(*state);
+    const std::string saved = RoundFingerprint(round);
+
+    // The round moves on: a later clock, a tile gone, a task queued.
+    round.Update(400);
+    game.Api().KillTile(*game.TileAt(1, 1), true);
+    game.Api().ScheduleAction(50, [] {});
+    const std::string before = RoundFingerprint(round);
+    ASSERT_NE(before, saved);
+    try {
+        round.LoadState(*state);
+        FAIL() << "a queued task must refuse the snapshot";
+    } catch (const Norvellan::Match3Core::M3Exception& fault) {
+        EXPECT_EQ(fault.Message(), "operation is not allowed now!");
+    }
+    EXPECT_EQ(RoundFingerprint(round), before);
+
+    // Once the task has run the same record applies in full.
+    round.Update(50);
+    round.LoadState(*state);
+    EXPECT_EQ(RoundFingerprint(round), saved);
 }

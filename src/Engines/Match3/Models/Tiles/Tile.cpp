@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Tiles/TileState.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 namespace Norvellan::Match3 {
 
@@ -30,7 +31,7 @@ void Tile::PerformClear()
 
 void Tile::PerformSaveState(Match3Core::BaseTileState& state)
 {
-    auto& tileState = dynamic_cast<TileState&>(state);
+    auto& tileState = Match3Core::TypedState<TileState>(*this, state);
     tileState.isColorType = isColorType;
     tileState.hasColor = hasColor;
     tileState.colorLockCount = colorLockCount;
@@ -41,7 +42,7 @@ void Tile::PerformSaveState(Match3Core::BaseTileState& state)
 
 void Tile::PerformLoadState(const Match3Core::BaseTileState& state)
 {
-    const auto& tileState = dynamic_cast<const TileState&>(state);
+    const auto& tileState = Match3Core::TypedState<TileState>(*this, state);
     isColorType = tileState.isColorType;
     hasColor = tileState.hasColor;
     colorLockCount = tileState.colorLockCount;

@@ -83,6 +83,8 @@ void BaseTile::Clear()
     _colorId = 0;
     isOnBoard = false;
     positionListener = nullptr;
+    // A reissued tile must not tell the view of the tile it was before.
+    colorListener = nullptr;
     _parentPool = nullptr;
     _api = nullptr;
 }

@@ -67,8 +67,8 @@ public:
     // CreateState, then SaveState into the new record.
     std::unique_ptr<BaseTileState> CreateSavedState();
 
-    // Forgets the round: id, owner, colour, board flag, listener, pool and
-    // API. Pos stays; the next owner sets it.
+    // Forgets the round: id, owner, colour, board flag, both listeners, pool
+    // and API. Pos stays; the next owner sets it.
     virtual void Clear();
     virtual std::unique_ptr<BaseTileState> CreateState() = 0;
     virtual void SaveState(BaseTileState& state);

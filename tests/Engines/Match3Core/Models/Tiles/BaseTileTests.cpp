@@ -16,6 +16,11 @@ struct CountingPositionListener : ITilePositionListener {
     void OnTilePositionChanged() override { ++calls; }
 };
 
+struct CountingColorListener : ITileColorListener {
+    int calls = 0;
+    void OnTileColorChanged() override { ++calls; }
+};
+
 // A cell of another board type, for the conversion check of LoadState.
 class OtherCell final : public BaseTypedBoardCell<OtherCell, TestTile> {
 public:
@@ -85,6 +90,8 @@ TEST_F(BaseTileTest, ClearForgetsTheRoundButKeepsThePosition)
     TestTile& tile = api.CreateTestTile(nullptr, 2);
     CountingPositionListener listener;
     tile.positionListener = &listener;
+    CountingColorListener colorListener;
+    tile.colorListener = &colorListener;
     tile.isOnBoard = true;
     tile.kindValue = 5;
     tile.Move(GridCell(6, 1));
@@ -98,6 +105,10 @@ TEST_F(BaseTileTest, ClearForgetsTheRoundButKeepsThePosition)
     EXPECT_FALSE(tile.isOnBoard);
     EXPECT_EQ(tile.kindValue, 0);
     EXPECT_EQ(tile.Pos(), GridPoint(6.0f, 1.0f));
+    // The object's next tile is not the old view's tile.
+    EXPECT_EQ(tile.colorListener, nullptr);
+    tile.ChangeColor(3);
+    EXPECT_EQ(colorListener.calls, 0);
 }
 
 TEST_F(BaseTileTest, SavedStateRestoresEveryFieldWithoutTellingTheListener)

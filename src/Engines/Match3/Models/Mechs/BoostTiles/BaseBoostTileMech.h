@@ -22,6 +22,7 @@
 #include "Engines/Match3/Models/Mechs/Swap/SwapProcess.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
@@ -130,13 +131,14 @@ public:
 
     void SaveState(Match3Core::BaseMechState& state) override
     {
-        Match3Core::StateTool::SaveTileCollection(Tiles, dynamic_cast<BaseBoostTileMechState&>(state).tiles);
+        auto& saved = Match3Core::TypedState<BaseBoostTileMechState>(*this, state);
+        Match3Core::StateTool::SaveTileCollection(Tiles, saved.tiles);
     }
 
     void LoadState(const Match3Core::BaseMechState& state) override
     {
-        Match3Core::StateTool::LoadTileCollection<TTile>(Tiles,
-                                                         dynamic_cast<const BaseBoostTileMechState&>(state).tiles);
+        const auto& saved = Match3Core::TypedState<BaseBoostTileMechState>(*this, state);
+        Match3Core::StateTool::LoadTileCollection<TTile>(Tiles, saved.tiles);
     }
 
     // ---- IBoostTileMech ----
@@ -395,7 +397,6 @@ protected:
         api->FixTileInCell(*boostTile, boostCell, false);
         boostSwapProc->boostTile = boostTile;
         boostSwapProc->boostTileCell = &boostCell;
-        boostSwapProc->boostTileId = boostTile->Id();
         _links.AddTileHitLock(*boostTile);
         api->ScheduleAction(SWAP_TRIGGER_DELAY, [this, boostSwapProc] { UnlockCellAndTriggerTile(*boostSwapProc); });
     }
@@ -418,10 +419,9 @@ protected:
 
     void UnlockCellAndTriggerTile(BoostSwapProcess& boostSwapProc)
     {
-        Tile* boostTile = boostSwapProc.boostTile;
-        // A rule may have killed the tile meanwhile (its pooled object may
-        // even serve another tile by now): only the cell lock is left to undo.
-        if (boostTile && boostTile->Id() == boostSwapProc.boostTileId && IsOwnTile(*boostTile)) {
+        // A rule may have killed the tile meanwhile: only the cell lock is left to undo.
+        Tile* boostTile = boostSwapProc.boostTile.Get();
+        if (boostTile && IsOwnTile(*boostTile)) {
             _links.RemoveTileHitLock(*boostTile);
             TriggerTile(static_cast<TTile&>(*boostTile), &boostSwapProc);
         }

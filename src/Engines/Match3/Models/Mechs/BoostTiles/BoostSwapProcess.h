@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetCarryProcess.h"
+#include "Engines/Match3Core/Utils/M3PooledRef.h"
 
 namespace Norvellan::Match3 {
 
@@ -29,10 +30,9 @@ public:
     // Where the boost tile stands after the swap, and the tile; set when the
     // move ends.
     BoardCell* boostTileCell = nullptr;
-    Tile* boostTile = nullptr;
-    // The tile's id when the move ended: a pooled tile killed meanwhile and
-    // reused by then carries another.
-    int boostTileId = 0;
+    // Null once a rule has killed the tile (its pooled object may serve
+    // another tile by then).
+    Match3Core::M3PooledRef<Tile> boostTile;
 };
 
 } // namespace Norvellan::Match3

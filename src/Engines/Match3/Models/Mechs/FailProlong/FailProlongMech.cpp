@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/FailProlong/IFailProlongMechListener.h"
 #include "Engines/Match3/Models/Mechs/Spawn/SpawnMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 namespace Norvellan::Match3 {
 
@@ -26,12 +27,12 @@ std::unique_ptr<Match3Core::BaseMechState> FailProlongMech::CreateState()
 
 void FailProlongMech::SaveState(Match3Core::BaseMechState& state)
 {
-    dynamic_cast<FailProlongMechState&>(state).failCount = _failCount;
+    Match3Core::TypedState<FailProlongMechState>(*this, state).failCount = _failCount;
 }
 
 void FailProlongMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    _failCount = dynamic_cast<const FailProlongMechState&>(state).failCount;
+    _failCount = Match3Core::TypedState<FailProlongMechState>(*this, state).failCount;
 }
 
 void FailProlongMech::RequestForProlongDecision(std::function<void(bool)> onDone)

@@ -13,6 +13,7 @@
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 
@@ -133,7 +134,7 @@ std::unique_ptr<Match3Core::BaseMechState> GeneratorMech::CreateState()
 
 void GeneratorMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& typed = dynamic_cast<GeneratorMechState&>(state);
+    auto& typed = Match3Core::TypedState<GeneratorMechState>(*this, state);
     typed.cellsWithActiveGenerator = cellsWithActiveGenerator;
     typed.generators.resize(_generators.size());
     for (std::size_t i = 0; i < _generators.size(); ++i)
@@ -142,7 +143,7 @@ void GeneratorMech::SaveState(Match3Core::BaseMechState& state)
 
 void GeneratorMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& typed = dynamic_cast<const GeneratorMechState&>(state);
+    const auto& typed = Match3Core::TypedState<GeneratorMechState>(*this, state);
     if (typed.generators.size() != _generators.size())
         throw Match3Core::M3Exception(*this, "generator count differs from the saved state");
     cellsWithActiveGenerator = typed.cellsWithActiveGenerator;

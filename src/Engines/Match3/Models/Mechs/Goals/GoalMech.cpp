@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/IGoalReactMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/Levels/GoalLevelMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ std::unique_ptr<Match3Core::BaseMechState> GoalMech::CreateState()
 
 void GoalMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& goalState = dynamic_cast<GoalMechState&>(state);
+    auto& goalState = Match3Core::TypedState<GoalMechState>(*this, state);
     goalState.goals.resize(_allGoals.size());
     for (std::size_t i = 0; i < _allGoals.size(); ++i)
         _allGoals[i]->SaveState(goalState.goals[i]);
@@ -86,7 +87,7 @@ void GoalMech::SaveState(Match3Core::BaseMechState& state)
 
 void GoalMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& goalState = dynamic_cast<const GoalMechState&>(state);
+    const auto& goalState = Match3Core::TypedState<GoalMechState>(*this, state);
     if (goalState.goals.size() != _allGoals.size())
         throw Match3Core::M3Exception(*this, "goal state of another level");
     for (std::size_t i = 0; i < _allGoals.size(); ++i)

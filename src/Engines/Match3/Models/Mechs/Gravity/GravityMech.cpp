@@ -12,6 +12,7 @@
 #include "Engines/Match3/Models/Mechs/MechStartOrder.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 #include <array>
@@ -147,7 +148,7 @@ std::unique_ptr<Match3Core::BaseMechState> GravityMech::CreateState()
 
 void GravityMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& gravityState = dynamic_cast<GravityMechState&>(state);
+    auto& gravityState = Match3Core::TypedState<GravityMechState>(*this, state);
     gravityState.ReleaseRouteLinkStates();
     for (RouteLink* link : _links->ActiveLinks())
         gravityState.GetRouteLinkState().Load(*link);
@@ -159,7 +160,7 @@ void GravityMech::SaveState(Match3Core::BaseMechState& state)
 
 void GravityMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& gravityState = dynamic_cast<const GravityMechState&>(state);
+    const auto& gravityState = Match3Core::TypedState<GravityMechState>(*this, state);
     _links->ReleaseAllLinksWithoutBreaking();
     const auto& boardCells = api->BoardCells();
     for (std::size_t i = 0; i < boardCells.size() && i < gravityState.gravityCells.size(); ++i)

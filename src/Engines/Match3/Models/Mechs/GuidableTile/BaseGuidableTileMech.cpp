@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/GuidableTile/Levels/GuidableTileLevelMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,7 +87,7 @@ std::unique_ptr<Match3Core::BaseMechState> BaseGuidableTileMech::CreateState()
 
 void BaseGuidableTileMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& typed = dynamic_cast<GuidableTileMechState&>(state);
+    auto& typed = Match3Core::TypedState<GuidableTileMechState>(*this, state);
     Match3Core::StateTool::SaveTileCollection(_tiles, typed.tiles);
     _tileCreationProgress.SaveState(typed.tileCreationProgress);
     _activePageTileCountBalanceHelper->SaveState(typed.activePageTileCountBalanceHelper);
@@ -94,7 +95,7 @@ void BaseGuidableTileMech::SaveState(Match3Core::BaseMechState& state)
 
 void BaseGuidableTileMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& typed = dynamic_cast<const GuidableTileMechState&>(state);
+    const auto& typed = Match3Core::TypedState<GuidableTileMechState>(*this, state);
     LoadTileCollection(_tiles, typed.tiles);
     _tileCreationProgress.LoadState(typed.tileCreationProgress);
     _activePageTileCountBalanceHelper->LoadState(typed.activePageTileCountBalanceHelper);

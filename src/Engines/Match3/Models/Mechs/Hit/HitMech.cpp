@@ -7,6 +7,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3/Models/Mechs/Hit/ITileHitAffectMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <exception>
@@ -79,12 +80,12 @@ std::unique_ptr<Match3Core::BaseMechState> HitMech::CreateState()
 
 void HitMech::SaveState(Match3Core::BaseMechState& state)
 {
-    dynamic_cast<HitMechState&>(state).nextHitSourceId = _nextHitSourceId;
+    Match3Core::TypedState<HitMechState>(*this, state).nextHitSourceId = _nextHitSourceId;
 }
 
 void HitMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    _nextHitSourceId = dynamic_cast<const HitMechState&>(state).nextHitSourceId;
+    _nextHitSourceId = Match3Core::TypedState<HitMechState>(*this, state).nextHitSourceId;
 }
 
 int HitMech::GenerateHitSourceId()

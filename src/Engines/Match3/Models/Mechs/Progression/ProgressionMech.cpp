@@ -12,6 +12,7 @@
 #include "Engines/Match3/Models/Mechs/Progression/Levels/ProgressionLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Progression/ProgressionMechState.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 
@@ -66,12 +67,12 @@ std::unique_ptr<Match3Core::BaseMechState> ProgressionMech::CreateState()
 
 void ProgressionMech::SaveState(Match3Core::BaseMechState& state)
 {
-    dynamic_cast<ProgressionMechState&>(state).currentPageIndex = _currentPageIndex;
+    Match3Core::TypedState<ProgressionMechState>(*this, state).currentPageIndex = _currentPageIndex;
 }
 
 void ProgressionMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const int pageIndex = dynamic_cast<const ProgressionMechState&>(state).currentPageIndex;
+    const int pageIndex = Match3Core::TypedState<ProgressionMechState>(*this, state).currentPageIndex;
     if (pageIndex < 0 || pageIndex >= PageCount())
         throw Match3Core::M3Exception(*this, "saved page index out of range!");
     _currentPageIndex = pageIndex;

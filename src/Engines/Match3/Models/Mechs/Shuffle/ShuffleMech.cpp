@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Shuffle/IShuffleMechListener.h"
 #include "Engines/Match3/Models/Mechs/Shuffle/ShuffleMechState.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/ITutorialActivityMech.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 namespace Norvellan::Match3 {
 
@@ -44,14 +45,14 @@ std::unique_ptr<Match3Core::BaseMechState> ShuffleMech::CreateState()
 
 void ShuffleMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& shuffleState = dynamic_cast<ShuffleMechState&>(state);
+    auto& shuffleState = Match3Core::TypedState<ShuffleMechState>(*this, state);
     shuffleState.shuffleCount = shuffleCount;
     shuffleState.isFailed = _isFailed;
 }
 
 void ShuffleMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& shuffleState = dynamic_cast<const ShuffleMechState&>(state);
+    const auto& shuffleState = Match3Core::TypedState<ShuffleMechState>(*this, state);
     shuffleCount = shuffleState.shuffleCount;
     _isFailed = shuffleState.isFailed;
 }

@@ -16,6 +16,7 @@
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
 #include <algorithm>
@@ -92,12 +93,13 @@ std::unique_ptr<Match3Core::BaseMechState> SimpleTileMech::CreateState()
 
 void SimpleTileMech::SaveState(Match3Core::BaseMechState& state)
 {
-    Match3Core::StateTool::SaveTileCollection(_tiles, dynamic_cast<SimpleTileMechState&>(state).tiles);
+    Match3Core::StateTool::SaveTileCollection(_tiles, Match3Core::TypedState<SimpleTileMechState>(*this, state).tiles);
 }
 
 void SimpleTileMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    Match3Core::StateTool::LoadTileCollection<SimpleTile>(_tiles, dynamic_cast<const SimpleTileMechState&>(state).tiles);
+    const auto& saved = Match3Core::TypedState<SimpleTileMechState>(*this, state);
+    Match3Core::StateTool::LoadTileCollection<SimpleTile>(_tiles, saved.tiles);
 }
 
 Tile& SimpleTileMech::CreateTile(bool hasColor, int colorId)

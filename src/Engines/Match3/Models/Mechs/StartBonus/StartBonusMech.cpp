@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/StartBonus/StartBonusMechState.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ std::unique_ptr<Match3Core::BaseMechState> StartBonusMech::CreateState()
 
 void StartBonusMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& saved = dynamic_cast<StartBonusMechState&>(state);
+    auto& saved = Match3Core::TypedState<StartBonusMechState>(*this, state);
     saved.allBonusesActivated = _allBonusesActivated;
     saved.startAllowed = _startAllowed;
     saved.needPause = _needPause;
@@ -88,7 +89,7 @@ void StartBonusMech::SaveState(Match3Core::BaseMechState& state)
 
 void StartBonusMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& saved = dynamic_cast<const StartBonusMechState&>(state);
+    const auto& saved = Match3Core::TypedState<StartBonusMechState>(*this, state);
     _allBonusesActivated = saved.allBonusesActivated;
     _startAllowed = saved.startAllowed;
     _needPause = saved.needPause;

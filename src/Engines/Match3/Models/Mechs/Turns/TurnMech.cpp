@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Turns/TurnMechState.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/Mechs/Input/IBaseInputMech.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 namespace Norvellan::Match3 {
 
@@ -30,14 +31,14 @@ std::unique_ptr<Match3Core::BaseMechState> TurnMech::CreateState()
 
 void TurnMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& turnState = dynamic_cast<TurnMechState&>(state);
+    auto& turnState = Match3Core::TypedState<TurnMechState>(*this, state);
     TurnsCountBalance.SaveState(turnState.turnsCountBalance);
     turnState.extraTurnCount = extraTurnCount;
 }
 
 void TurnMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& turnState = dynamic_cast<const TurnMechState&>(state);
+    const auto& turnState = Match3Core::TypedState<TurnMechState>(*this, state);
     TurnsCountBalance.LoadState(turnState.turnsCountBalance);
     extraTurnCount = turnState.extraTurnCount;
 }

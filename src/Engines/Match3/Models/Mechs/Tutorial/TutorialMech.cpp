@@ -6,6 +6,7 @@
 #include "Engines/Match3/Models/Mechs/Tutorial/Levels/TutorialLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/TutorialMechState.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 namespace Norvellan::Match3 {
 
@@ -60,7 +61,7 @@ std::unique_ptr<Match3Core::BaseMechState> TutorialMech::CreateState()
 
 void TutorialMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& tutorialState = dynamic_cast<TutorialMechState&>(state);
+    auto& tutorialState = Match3Core::TypedState<TutorialMechState>(*this, state);
     tutorialState.currentIndex = _currentIndex;
     tutorialState.forbidAll = _forbidAll;
     tutorialState.isActive = _isActive;
@@ -71,7 +72,7 @@ void TutorialMech::SaveState(Match3Core::BaseMechState& state)
 
 void TutorialMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& tutorialState = dynamic_cast<const TutorialMechState&>(state);
+    const auto& tutorialState = Match3Core::TypedState<TutorialMechState>(*this, state);
     _currentIndex = tutorialState.currentIndex;
     _forbidAll = tutorialState.forbidAll;
     _isActive = tutorialState.isActive;

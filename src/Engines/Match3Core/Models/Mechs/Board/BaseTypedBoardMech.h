@@ -4,6 +4,7 @@
 #include "Engines/Match3Core/Models/Mechs/Board/BaseBoardMech.h"
 #include "Engines/Match3Core/Models/Mechs/Board/Levels/BoardLevelMech.h"
 #include "Engines/Match3Core/Models/Tiles/BaseTileState.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ public:
     // tile step (the mech API's save) left in them.
     void SaveState(BaseMechState& state) override
     {
-        auto& boardState = dynamic_cast<BaseBoardMechState&>(state);
+        auto& boardState = Match3Core::TypedState<BaseBoardMechState>(*this, state);
         boardState.tiles.clear();
         for (TTile* tile : tiles)
             boardState.tiles.push_back(tile->tempState);
@@ -136,7 +137,7 @@ public:
 
     void LoadState(const BaseMechState& state) override
     {
-        const auto& boardState = dynamic_cast<const BaseBoardMechState&>(state);
+        const auto& boardState = Match3Core::TypedState<BaseBoardMechState>(*this, state);
         tiles.clear();
         for (BaseTileState* tileState : boardState.tiles) {
             TTile* tile = nullptr;

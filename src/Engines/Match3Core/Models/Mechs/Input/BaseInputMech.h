@@ -3,6 +3,7 @@
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechState.h"
 #include "Engines/Match3Core/Models/Mechs/Input/IBaseInputMech.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <memory>
 #include <typeinfo>
@@ -54,12 +55,12 @@ public:
 
     void SaveState(BaseMechState& state) override
     {
-        dynamic_cast<BaseInputMechState&>(state).actionLogItems = _actionLogItems;
+        Match3Core::TypedState<BaseInputMechState>(*this, state).actionLogItems = _actionLogItems;
     }
 
     void LoadState(const BaseMechState& state) override
     {
-        _actionLogItems = dynamic_cast<const BaseInputMechState&>(state).actionLogItems;
+        _actionLogItems = Match3Core::TypedState<BaseInputMechState>(*this, state).actionLogItems;
     }
 
 protected:

@@ -2,7 +2,7 @@
 
 // A text of everything on a round that a rule could change by touching the
 // board: each cell's tile (id, colour, place) with its locks and the cell's
-// own locks, the clock, the timeline, the randomizer, the tile count and the
+// own locks, the clock and the next regular update, the timeline, the randomizer, the tile count and the
 // hit mech's pools. Two equal texts mean two alike rounds for the tests.
 
 #include "Engines/Match3/Models/LevelRound.h"
@@ -17,7 +17,8 @@ namespace Norvellan::Match3::Testing {
 inline std::string RoundFingerprint(LevelRound& round)
 {
     auto& api = dynamic_cast<MechApi&>(round.GetBaseMechApi());
-    std::string text = "t" + std::to_string(round.PassedTime()) + " tasks" + std::to_string(round.TimeLine().TaskCount())
+    std::string text = "t" + std::to_string(round.PassedTime()) + " next"
+        + std::to_string(round.NextRegularUpdatesTimeStamp()) + " tasks" + std::to_string(round.TimeLine().TaskCount())
         + " seed" + std::to_string(api.Random().CurrentSeed()) + " tiles" + std::to_string(api.ExistentTileCount())
         + " unfixed" + std::to_string(api.UnfixedTiles().size());
     if (const HitMech* hits = round.FindMech<HitMech>())

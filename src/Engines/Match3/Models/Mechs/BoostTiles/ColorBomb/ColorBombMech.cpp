@@ -163,11 +163,9 @@ void ColorBombMech::OnSwapProcessDone(SwapProcess& swapProc)
         ColorBombEffectOptions& options = *GetEffectOptions(*colorBombTile, nullptr);
         options.colorId = partnerColorId;
         ApplyBoostSwapProcessEffects(*boostSwapProc);
-        const int colorBombTileId = colorBombTile->Id();
-        api->ScheduleAction(SWAP_BLOW_DELAY, [this, &options, colorBombTile, colorBombTileId] {
-            BlowFromSwap(options, *colorBombTile, colorBombTileId);
-        });
-        SpendTurn(colorBombTileId);
+        const Match3Core::M3PooledRef<Tile> bomb(colorBombTile);
+        api->ScheduleAction(SWAP_BLOW_DELAY, [this, &options, bomb] { BlowFromSwap(options, bomb); });
+        SpendTurn(bomb.Id());
         FinalizeBoostSwapProcess(*boostSwapProc);
         return;
     }
@@ -183,13 +181,13 @@ void ColorBombMech::OnBackSwapDone(SwapProcess& proc)
         api->FixTileInCell(*proc.toTile, *proc.fromCell, false);
 }
 
-void ColorBombMech::BlowFromSwap(ColorBombEffectOptions& options, Tile& colorBombTile, int colorBombTileId)
+void ColorBombMech::BlowFromSwap(ColorBombEffectOptions& options, Match3Core::M3PooledRef<Tile> colorBombTile)
 {
     TriggerBoostEffect(options);
     // The blow's own hit kills the tile, unless something on the cell stopped
     // that hit or the tile left the cell meanwhile: a fired bomb must not stay.
-    if (colorBombTile.Id() == colorBombTileId && IsOwnTile(colorBombTile))
-        KillTile(static_cast<ColorBombTile&>(colorBombTile));
+    if (Tile* tile = colorBombTile.Get(); tile && IsOwnTile(*tile))
+        KillTile(static_cast<ColorBombTile&>(*tile));
 }
 
 bool ColorBombMech::IsBlowingAt(const BoardCell& cell) const

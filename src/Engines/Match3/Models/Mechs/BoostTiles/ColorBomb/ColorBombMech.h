@@ -7,6 +7,7 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombTile.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3Core/Utils/M3PooledRef.h"
 
 #include <climits>
 #include <vector>
@@ -81,7 +82,7 @@ private:
     void OnBackSwapDone(SwapProcess& proc);
     // The swap's blow, then the kill of its tile should the blow's own hit
     // not have reached it.
-    void BlowFromSwap(ColorBombEffectOptions& options, Tile& colorBombTile, int colorBombTileId);
+    void BlowFromSwap(ColorBombEffectOptions& options, Match3Core::M3PooledRef<Tile> colorBombTile);
     bool IsBlowingAt(const BoardCell& cell) const;
     bool IsTarget(const Tile& tile) const;
     void RemoveFromAllTargetTiles(const Tile& tile);

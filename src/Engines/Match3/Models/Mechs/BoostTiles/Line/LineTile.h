@@ -3,6 +3,7 @@
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3/Models/Tiles/TileState.h"
 #include "Engines/Match3Core/Grid/GridOrient.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <memory>
 
@@ -26,10 +27,13 @@ protected:
         Tile::PerformClear();
     }
     std::unique_ptr<TileState> PerformCreateState() override { return std::make_unique<LineTileState>(); }
-    void Perform2SaveState(TileState& state) override { dynamic_cast<LineTileState&>(state).orient = orient; }
+    void Perform2SaveState(TileState& state) override
+    {
+        Match3Core::TypedState<LineTileState>(*this, state).orient = orient;
+    }
     void Perform2LoadState(const TileState& state) override
     {
-        orient = dynamic_cast<const LineTileState&>(state).orient;
+        orient = Match3Core::TypedState<LineTileState>(*this, state).orient;
     }
 };
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Engines/Match3Core/Utils/M3OrderedSet.h"
+
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class BoardCell;
+class ICellsHidingMech;
+class MechApiState;
+class Tile;
+
+// The mech API's view of the active progression page: its cells, the cells
+// the cells-hiding mechs hide and the rest, and where the board's tiles stand
+// relative to the page. It tells nobody: the answers of the tile calls say
+// whether the page-move listeners should hear of an entry or a leave.
+//
+// The four cell sets are the same objects for the API's whole life, refilled
+// in place: jet markers keep references to them.
+class MechApiPageTracker {
+public:
+    using CellSet = Match3Core::M3OrderedSet<BoardCell*>;
+    using TileSet = Match3Core::M3OrderedSet<Tile*>;
+
+    const CellSet& ActivePageBoardCells() const { return _activePageBoardCells; }
+    const CellSet& ActivePageEnabledBoardCells() const { return _activePageEnabledBoardCells; }
+    const CellSet& HiddenCells() const { return _hiddenCells; }
+    const CellSet& UnhiddenCells() const { return _unhiddenCells; }
+    bool IsCellOnActivePage(BoardCell* cell) const { return cell && _activePageBoardCells.Contains(cell); }
+
+    // ---- Cells ----
+    // The page's cells and, of them, the enabled ones; the unhidden cells are
+    // not recomputed.
+    void SetActivePageCells(const CellSet& pageCells);
+    // The hiding mechs' hidden cells, then the unhidden ones.
+    void ComputeHiddenCells(const std::vector<ICellsHidingMech*>& cellsHidingMechs);
+    // The page's enabled cells less the hidden ones.
+    void ComputeUnhiddenCells();
+    void OnCellHide(BoardCell& cell);
+    void OnCellUnhide(BoardCell& cell);
+
+    // ---- Tiles (only while some mech listens for page moves) ----
+    // A tile put on the board stands nowhere known until it is fixed or moves.
+    void OnTileAddedOnBoard(Tile& tile) { _unknownPositionTiles.Add(&tile); }
+    // True when a tile of unknown place was fixed on the page: it entered.
+    bool OnTileFixedInCell(Tile& tile, BoardCell& cell)
+    {
+        return _unknownPositionTiles.Remove(&tile) && IsCellOnActivePage(&cell);
+    }
+    // Off the tracking sets; true when it was on the page: it left.
+    bool ForgetTile(Tile& tile);
+    // True when the move brings the tile onto the page for a new stay.
+    bool OnTileMovingStart(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell);
+    // True when the move took the tile off the page.
+    bool OnTileMovingFinish(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell);
+
+    // Where a tile stands in the tracking, to hand over to a tile that takes
+    // its place.
+    struct TileMark {
+        bool unknownPosition = false;
+        bool movingOnPage = false;
+    };
+    TileMark MarkOf(Tile& tile) const
+    {
+        return {_unknownPositionTiles.Contains(&tile), _onActivePageMovingTiles.Contains(&tile)};
+    }
+    void ApplyMark(Tile& tile, const TileMark& mark);
+
+    // Forgets the hidden cells and the tiles; the two page sets stay, the
+    // next PostLoad refills them.
+    void Clear();
+    void SaveState(MechApiState& state) const;
+    void LoadState(const MechApiState& state);
+
+private:
+    CellSet _activePageBoardCells;
+    CellSet _activePageEnabledBoardCells;
+    CellSet _hiddenCells;
+    CellSet _unhiddenCells;
+    TileSet _onActivePageMovingTiles;
+    TileSet _unknownPositionTiles;
+};
+
+} // namespace Norvellan::Match3

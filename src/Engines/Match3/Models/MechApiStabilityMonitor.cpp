@@ -1,0 +1,82 @@
+#include "Engines/Match3/Models/MechApiStabilityMonitor.h"
+
+#include "Engines/Match3/Models/ILevelRoundListener.h"
+#include "Engines/Match3/Models/LevelRound.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiHooks.h"
+#include "Engines/Match3/Models/Mechs/IDestabilizationReactMech.h"
+#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
+
+namespace Norvellan::Match3 {
+
+bool MechApiStabilityMonitor::AreAllMechsStable() const
+{
+    // The queued tasks first: asked after every step, and while a round
+    // moves there nearly always are some (the mechs' answers are plain reads).
+    if (_api.TimeLine().HasTasks())
+        return false;
+    for (const IStabilizableMech* mech : _hooks.Of<IStabilizableMech>())
+        if (!mech->IsStable())
+            return false;
+    return true;
+}
+
+void MechApiStabilityMonitor::OnStabilised()
+{
+    const unsigned generation = _clearGeneration;
+    const std::vector<IStabilizationReactMech*>& reactors = _hooks.Of<IStabilizationReactMech>();
+    while (AreAllMechsStable()) {
+        if (!_actionsAfterStabilisation.empty()) {
+            std::function<void()> action = std::move(_actionsAfterStabilisation.front());
+            _actionsAfterStabilisation.pop_front();
+            action();
+            if (generation != _clearGeneration)
+                return;
+            continue;
+        }
+        // By index: a reaction may clear the round, which empties the list.
+        for (std::size_t i = 0; i < reactors.size(); ++i) {
+            reactors[i]->ReactOnSystemStabilization();
+            if (generation != _clearGeneration || !AreAllMechsStable())
+                return;
+        }
+        if (LevelRound* round = _api.GetLevelRound(); round && round->listener)
+            round->listener->OnAllMechStabilized();
+        return;
+    }
+}
+
+void MechApiStabilityMonitor::OnDestabilised()
+{
+    const unsigned generation = _clearGeneration;
+    if (LevelRound* round = _api.GetLevelRound(); round && round->listener)
+        round->listener->OnMechDestabilised();
+    const std::vector<IDestabilizationReactMech*>& reactors = _hooks.Of<IDestabilizationReactMech>();
+    for (std::size_t i = 0; i < reactors.size() && generation == _clearGeneration; ++i)
+        reactors[i]->HandleAllMechDestabilized();
+}
+
+void MechApiStabilityMonitor::Start()
+{
+    for (IStabilizableMech* mech : _hooks.Of<IStabilizableMech>()) {
+        _subscriptions.emplace_back(mech->HasBecomeStable(), [this] { OnStabilised(); });
+        _subscriptions.emplace_back(mech->HasBecomeUnstable(), [this] { OnDestabilised(); });
+    }
+}
+
+void MechApiStabilityMonitor::Clear()
+{
+    ++_clearGeneration;
+    _subscriptions.clear();
+    _actionsAfterStabilisation.clear();
+}
+
+void MechApiStabilityMonitor::ReleaseSubscriptions()
+{
+    for (Match3Core::M3EventSubscription& subscription : _subscriptions)
+        subscription.Release();
+    _subscriptions.clear();
+}
+
+} // namespace Norvellan::Match3

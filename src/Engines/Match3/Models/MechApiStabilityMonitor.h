@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engines/Match3Core/Utils/M3EventSubscription.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class MechApi;
+class MechApiHooks;
+
+// Decides when the board is at rest (every stabilizable mech is stable and
+// the timeline has no task) and what happens then: the actions queued for
+// the next rest, the stabilisation reactors, the round listener. It hears
+// the stabilizable mechs from Start to Clear; the timeline's notices reach it
+// through the mech API, the timeline's listener.
+class MechApiStabilityMonitor {
+public:
+    MechApiStabilityMonitor(const MechApi& api, const MechApiHooks& hooks) : _api(api), _hooks(hooks) {}
+    MechApiStabilityMonitor(const MechApiStabilityMonitor&) = delete;
+    MechApiStabilityMonitor& operator=(const MechApiStabilityMonitor&) = delete;
+
+    bool AreAllMechsStable() const;
+    // First in, first out; stability is not tested here.
+    void ScheduleUntilStabilised(std::function<void()> action)
+    {
+        _actionsAfterStabilisation.push_back(std::move(action));
+    }
+    void OnStabilised();
+    void OnDestabilised();
+
+    // Listens to the stabilizable mechs the hooks hold.
+    void Start();
+    // Stops listening and drops the queue; a handler running now stops.
+    void Clear();
+    // Forgets the mechs' handlers unremoved: the mechs are gone already.
+    void ReleaseSubscriptions();
+
+private:
+    const MechApi& _api;
+    const MechApiHooks& _hooks;
+    std::vector<Match3Core::M3EventSubscription> _subscriptions;
+    std::deque<std::function<void()>> _actionsAfterStabilisation;
+    // Counts Clear calls, so a handler whose reaction cleared the round stops.
+    unsigned _clearGeneration = 0;
+};
+
+} // namespace Norvellan::Match3
