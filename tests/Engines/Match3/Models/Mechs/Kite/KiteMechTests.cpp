@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3Randomizer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,6 +62,23 @@ protected:
         Advance(round, 200);
         ASSERT_TRUE(round.Settle());
         round.Mech<KiteMech>().OnTurnSpend();
+    }
+    // SpendTurn, answering how many numbers the turn's actions drew.
+    static int SpendTurnCountingDraws(PlainRound& round)
+    {
+        [&] { ASSERT_TRUE(round.Settle()); }();
+        Advance(round, 200);
+        [&] { ASSERT_TRUE(round.Settle()); }();
+        Norvellan::Match3Core::M3Randomizer& random = ApiOf(round).Random();
+        Norvellan::Match3Core::M3Randomizer before;
+        before.SetSeed(random.CurrentSeed());
+        round.Mech<KiteMech>().OnTurnSpend();
+        int draws = 0;
+        while (before.CurrentSeed() != random.CurrentSeed() && draws < 100) {
+            before.GetValue();
+            ++draws;
+        }
+        return draws;
     }
 
     M3 engine;
@@ -181,7 +199,8 @@ TEST_F(KiteMechTest, ChargedGeneratorsMakeKitesWithinTheGoalAndOneMorePerDepartu
     ASSERT_EQ(round.LoadCode(), 0);
     auto& mech = round.Mech<KiteMech>();
 
-    SpendTurn(round);
+    // Three generators: two draws shuffle them, then each charge draws its chance.
+    EXPECT_EQ(SpendTurnCountingDraws(round), 2 + 3);
     EXPECT_EQ(mech.ChargedGeneratorCount(), 3);
     for (const auto& generator : mech.Generators())
         EXPECT_TRUE(generator->IsCharged());
@@ -203,7 +222,7 @@ TEST_F(KiteMechTest, ChargedGeneratorsMakeKitesWithinTheGoalAndOneMorePerDepartu
     }
 
     // The level's two kites reach the top row, then fly off: room for two more.
-    SpendTurn(round);
+    EXPECT_EQ(SpendTurnCountingDraws(round), 2) << "with the budget used up no chance is drawn";
     EXPECT_EQ(mech.ChargedGeneratorCount(), 0) << "the budget is used up";
     EXPECT_EQ(mech.TileCreationProgress().TotalCount, 5);
     SpendTurn(round);
