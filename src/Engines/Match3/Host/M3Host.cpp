@@ -7,10 +7,14 @@
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
+#include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
+#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
@@ -215,6 +219,32 @@ bool Play(LevelRound& round)
     return playedAll;
 }
 
+// A booster reports its variant as its mech names it (a line: 1 horizontal,
+// 2 vertical), a kite its colour, a lollipop its colour once it has one
+// (0 while grey) and a nesting cat its order; other kinds keep 0.
+int TileSubId(const Tile& tile)
+{
+    if (const auto* cat = dynamic_cast<const NestingCatTile*>(&tile))
+        return cat->Order;
+    Match3Core::BaseMech* parentMech = tile.ParentMech();
+    const bool reportsSubId = dynamic_cast<IBoostTileMech*>(parentMech) || dynamic_cast<KiteMech*>(parentMech)
+        || dynamic_cast<LollipopMech*>(parentMech);
+    auto* tileOwnMech = dynamic_cast<ITileOwnMech*>(parentMech);
+    return reportsSubId && tileOwnMech ? tileOwnMech->GetOwnTileSubId(tile) : 0;
+}
+
+// The tile elements' layers of a cell: a bubble (level 0) under a bubbled
+// tile, a kite generator (level 1 while charged).
+void AppendTileElementLayers(const LevelRound& round, const BoardCell& cell, Json& layers)
+{
+    if (const auto* bubbleMech = round.FindMech<BubbleMech>(); bubbleMech && bubbleMech->HasBubbleAtCell(cell))
+        layers.push_back(Json{{"name", std::string(bubbleMech->Name())}, {"level", 0}});
+    if (const auto* kiteMech = round.FindMech<KiteMech>())
+        for (const auto& generator : kiteMech->Generators())
+            if (generator->Cell() == &cell)
+                layers.push_back(Json{{"name", std::string(kiteMech->Name())}, {"level", generator->IsCharged() ? 1 : 0}});
+}
+
 Json TileJson(const Tile* tile)
 {
     if (!tile)
@@ -222,12 +252,8 @@ Json TileJson(const Tile* tile)
     Json json;
     json["name"] = tile->ParentMech() ? std::string(tile->ParentMech()->Name()) : std::string();
     json["color"] = tile->ColorId();
-    // A booster reports its variant as its mech names it (a line: 1
-    // horizontal, 2 vertical) and a line its orientation; the tile kinds
-    // whose variants are their colour keep 0.
-    auto* boostTileMech = dynamic_cast<IBoostTileMech*>(tile->ParentMech());
-    auto* tileOwnMech = dynamic_cast<ITileOwnMech*>(tile->ParentMech());
-    json["sub"] = boostTileMech && tileOwnMech ? tileOwnMech->GetOwnTileSubId(*tile) : 0;
+    // A line adds its orientation.
+    json["sub"] = TileSubId(*tile);
     if (const auto* lineTile = dynamic_cast<const LineTile*>(tile))
         json["orient"] = std::string(lineTile->orient.Name());
     return json;
@@ -253,6 +279,7 @@ Json BoardJson(const LevelRound& round)
             json["tile"] = TileJson(cell->fixedTile);
             // The layer elements (blockers, covers) report here once their rules exist.
             json["layers"] = Json::array();
+            AppendTileElementLayers(round, *cell, json["layers"]);
             cells.push_back(std::move(json));
         }
         rows.push_back(std::move(cells));

@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Mechs/GuidableTile/GuidableTileGenerationSource.h"
 #include "Engines/Match3/Models/Mechs/GuidableTile/GuidableTileMechState.h"
 #include "Engines/Match3/Models/Mechs/GuidableTile/Levels/GuidableTileLevelMech.h"
+#include "Engines/Match3/Models/Mechs/OwnTiles.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Models/TypedState.h"
@@ -139,13 +140,8 @@ bool BaseGuidableTileMech::AllowsProgressionPageSwitchByOwnRoundGoals(const std:
                                                                       const Match3Core::GridRect& currentPageArea,
                                                                       const Match3Core::GridRect& nextPageArea)
 {
-    for (const Tile* tile : _tiles) {
-        if (!tile->isOnBoard)
-            continue;
-        const Match3Core::GridCell pos = tile->NearestGridCell();
-        if (currentPageArea.HasCell(pos) && !nextPageArea.HasCell(pos))
-            return false;
-    }
+    if (OwnTiles::AnyLeftBehindByPageSwitch(_tiles, currentPageArea, nextPageArea))
+        return false;
     return api->AllowsProgressionPageSwitchByTileGenerators(Id(), currentPageArea, nextPageArea);
 }
 

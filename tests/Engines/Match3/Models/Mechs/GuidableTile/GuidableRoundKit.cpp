@@ -7,31 +7,21 @@ namespace Norvellan::Match3::Testing {
 std::string GuidableLevelText(const PlainLevel& plain, const std::vector<GuidableBlock>& blocks,
                               const std::vector<GoalEntry>& goals)
 {
-    nlohmann::json level = nlohmann::json::parse(PlainLevelText(plain));
-    const int cols = plain.board.empty() ? 0 : static_cast<int>(plain.board[0].size());
-    const auto indexes = [cols](const std::vector<std::pair<int, int>>& cells) {
+    const auto indexes = [&plain](const std::vector<std::pair<int, int>>& cells) {
         nlohmann::json list = nlohmann::json::array();
         for (const auto& [row, col] : cells)
-            list.push_back(row * cols + col);
+            list.push_back(CellIndex(plain, row, col));
         return list;
     };
+    std::vector<ElementBlock> elementBlocks;
     for (const GuidableBlock& block : blocks) {
         const nlohmann::json data{{"maxTotal", block.maxTotal},
                                   {"maxOnBoard", block.maxOnBoard},
                                   {"tiles", indexes(block.tiles)},
                                   {"receivers", indexes(block.receivers)}};
-        level["blocks"].push_back({{"id", block.id}, {"reqVer", block.version}, {"data", data.dump()}});
+        elementBlocks.push_back({block.id, block.version, data.dump()});
     }
-    if (!goals.empty()) {
-        nlohmann::json records = nlohmann::json::array();
-        for (const GoalEntry& goal : goals)
-            records.push_back(
-                {{"dmi", 20}, {"dsi", 0}, {"smi", goal.mechId}, {"c", goal.count}, {"si", goal.subId}, {"a", 0}});
-        for (nlohmann::json& block : level["blocks"])
-            if (block["id"] == "goal")
-                block["data"] = nlohmann::json{{"goals", records}}.dump();
-    }
-    return level.dump();
+    return ElementLevelText(plain, elementBlocks, goals);
 }
 
 } // namespace Norvellan::Match3::Testing

@@ -3,7 +3,7 @@
 // Plain rounds with guidable elements: the plain level's file with key or
 // duck blocks added and its goal block replaced.
 
-#include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
+#include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 
 #include <string>
 #include <vector>
@@ -18,13 +18,6 @@ struct GuidableBlock {
     // Cells as (row, col) on the plain level's board.
     std::vector<std::pair<int, int>> tiles;
     std::vector<std::pair<int, int>> receivers;
-};
-
-// A round goal record of the goal block: provider mech id, sub id, count.
-struct GoalEntry {
-    int mechId;
-    int subId;
-    int count;
 };
 
 // The plain level's text with the blocks added and, when goals is not

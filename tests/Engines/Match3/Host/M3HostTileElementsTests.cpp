@@ -1,0 +1,93 @@
+#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
+using ::testing::HasSubstr;
+
+namespace {
+
+class M3HostTileElementsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // One folder a test: CTest runs the tests of this fixture side by side.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _dir = std::filesystem::temp_directory_path() / ("m3-host-tile-elements-" + std::string(info->name()));
+        std::filesystem::create_directories(_dir);
+        plain.board = StripedBoard(6, 5, {{1, 1}, {2, 2}, {4, 4}});
+    }
+    void TearDown() override { std::filesystem::remove_all(_dir); }
+
+    int Run(const std::vector<ElementBlock>& blocks, std::string& out, std::string& err)
+    {
+        const std::string levelFile = (_dir / "level.json").string();
+        std::ofstream(levelFile, std::ios::binary) << ElementLevelText(plain, blocks, {{MechId::KITE, 0, 3}});
+        std::ostringstream outStream;
+        std::ostringstream errStream;
+        const int code = M3Host::Run({"run", levelFile}, outStream, errStream);
+        out = outStream.str();
+        err = errStream.str();
+        return code;
+    }
+    std::string Index(int row, int col) const { return std::to_string(CellIndex(plain, row, col)); }
+
+    M3 engine;
+    PlainLevel plain;
+
+private:
+    std::filesystem::path _dir;
+};
+
+TEST_F(M3HostTileElementsTest, TheBoardReportsTheElementsTilesAndLayers)
+{
+    const std::vector<ElementBlock> blocks = {
+        {"kite", 62, R"({"kites":[{"p":)" + Index(2, 2) + R"(,"c":6}],"generators":{"pos":[)" + Index(5, 1) + R"(],"prob":0.5}})"},
+        {"lollipop", 55, R"({"maxTotal":1,"lollipops":[{"p":)" + Index(1, 1) + R"(,"c":-1}]})"},
+        {"nesting-cat", 77, R"({"cats":[{"p":)" + Index(4, 4) + R"(,"clrs":[6,6]}]})"},
+        {"bubble", 55, R"({"bubbles":[)" + Index(3, 3) + "]}"},
+    };
+    std::string out;
+    std::string err;
+    ASSERT_EQ(Run(blocks, out, err), M3Host::EXIT_OK) << err;
+    const auto board = nlohmann::ordered_json::parse(out)["board"];
+    const auto tile = [&](int row, int col) { return board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]["tile"]; };
+    const auto layers = [&](int row, int col) {
+        return board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]["layers"];
+    };
+    EXPECT_EQ(tile(2, 2), (nlohmann::ordered_json{{"name", "kite"}, {"color", 6}, {"sub", 6}}));
+    EXPECT_EQ(tile(1, 1), (nlohmann::ordered_json{{"name", "lollipop"}, {"color", 0}, {"sub", 0}}));
+    EXPECT_EQ(tile(4, 4), (nlohmann::ordered_json{{"name", "nesting-cat"}, {"color", 6}, {"sub", 0}}));
+    EXPECT_EQ(tile(3, 3)["name"], "simple-tile");
+    EXPECT_EQ(layers(3, 3), nlohmann::ordered_json::parse(R"([{"name":"bubble","level":0}])"));
+    EXPECT_EQ(layers(5, 1), nlohmann::ordered_json::parse(R"([{"name":"kite","level":0}])")) << "an uncharged generator";
+    EXPECT_EQ(layers(2, 2), nlohmann::ordered_json::array());
+}
+
+TEST_F(M3HostTileElementsTest, BadElementDataIsALevelThatDoesNotLoad)
+{
+    const std::vector<std::vector<ElementBlock>> cases = {
+        {{"kite", 62, R"({"kites":[{"p":)" + Index(2, 2) + R"(,"c":7}],"generators":{"pos":[1]}})"}},
+        {{"kite", 62, R"({"generators":{"pos":[1]}})"}, {"bubble", 20, R"({"bubbles":[500]})"}},
+        {{"kite", 62, R"({"generators":{"pos":[1]}})"}, {"nesting-cat", 77, R"({"cats":[{"p":3}]})"}},
+    };
+    for (const auto& blocks : cases) {
+        std::string out;
+        std::string err;
+        EXPECT_EQ(Run(blocks, out, err), M3Host::EXIT_LEVEL_NOT_LOADED) << blocks.back().data;
+        EXPECT_THAT(err, HasSubstr("level does not load: import code 2"));
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace Norvellan::Match3::Testing {
+
+std::string ElementLevelText(const PlainLevel& plain, const std::vector<ElementBlock>& blocks,
+                             const std::vector<GoalEntry>& goals)
+{
+    nlohmann::json level = nlohmann::json::parse(PlainLevelText(plain));
+    for (const ElementBlock& block : blocks)
+        level["blocks"].push_back({{"id", block.id}, {"reqVer", block.version}, {"data", block.data}});
+    if (!goals.empty()) {
+        nlohmann::json records = nlohmann::json::array();
+        for (const GoalEntry& goal : goals)
+            records.push_back(
+                {{"dmi", 20}, {"dsi", 0}, {"smi", goal.mechId}, {"c", goal.count}, {"si", goal.subId}, {"a", 0}});
+        for (nlohmann::json& block : level["blocks"])
+            if (block["id"] == "goal")
+                block["data"] = nlohmann::json{{"goals", records}}.dump();
+    }
+    return level.dump();
+}
+
+std::vector<std::string> StripedBoard(int rows, int cols, const std::vector<std::pair<int, int>>& freeCells)
+{
+    std::vector<std::string> board(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(cols), '.') + "#...");
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col)
+            board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = static_cast<char>('1' + (2 * row + col) % 5);
+    for (const auto& [row, col] : freeCells)
+        board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = '.';
+    return board;
+}
+
+int CellIndex(const PlainLevel& plain, int row, int col)
+{
+    const int cols = plain.board.empty() ? 0 : static_cast<int>(plain.board[0].size());
+    return row * cols + col;
+}
+
+void Advance(PlainRound& round, int ms)
+{
+    while (ms > 0) {
+        const int step = std::min(ms, 10);
+        round.Round().Update(step);
+        ms -= step;
+    }
+}
+
+} // namespace Norvellan::Match3::Testing

@@ -1,0 +1,52 @@
+#pragma once
+
+// Plain rounds with element blocks: the plain level's file with blocks
+// added and its goal block replaced.
+
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Norvellan::Match3::Testing {
+
+// One element block: its id, version and data text.
+struct ElementBlock {
+    std::string id;
+    int version = 0;
+    std::string data;
+};
+
+// A round goal record of the goal block: provider mech id, sub id, count.
+struct GoalEntry {
+    int mechId;
+    int subId;
+    int count;
+};
+
+// The plain level's text with the blocks added and, when goals is not
+// empty, the goal block holding exactly those goals.
+std::string ElementLevelText(const PlainLevel& plain, const std::vector<ElementBlock>& blocks,
+                             const std::vector<GoalEntry>& goals);
+
+// A board of colours 1-5 on which no swap of two neighbours in a column and
+// no column falling by a row lines up three: row r, column c holds colour
+// (2r + c) mod 5 + 1. Cells given as free are left to the start fill ('.').
+// Past a disabled column, three columns are left to the start fill too, so
+// the painter finds the move a start board must offer away from the stripes.
+std::vector<std::string> StripedBoard(int rows, int cols, const std::vector<std::pair<int, int>>& freeCells = {});
+
+// The row-major index of (row, col) on the plain level's board.
+int CellIndex(const PlainLevel& plain, int row, int col);
+
+inline MechApi& ApiOf(PlainRound& round)
+{
+    return dynamic_cast<MechApi&>(round.Round().GetBaseMechApi());
+}
+
+// Steps the round by ms in steps of 10 ms (the last one shorter).
+void Advance(PlainRound& round, int ms);
+
+} // namespace Norvellan::Match3::Testing
