@@ -3,6 +3,7 @@
 #include "CommonCore/Server/RequestLogger.h"
 #include "CommonCore/Server/Requests/LogRequest.h"
 #include "CommonCore/Server/Requests/PingRequest.h"
+#include "CommonCore/Server/ServerConnectivityProbe.h"
 #include "Support/LogCapture.h"
 #include "Support/LoopbackServerFixture.h"
 
@@ -423,6 +424,28 @@ TEST(ReleaseRequestLoggerTest, CountsOnlyUrlsAndErrors)
     EXPECT_EQ(log.Count(Engine::LogType::Error,
                         "Request (" + std::to_string(start + 2) + ") id: 9 method: ping received error: RequestError:"),
               1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ServerConnectivityProbeTest, NoHostOrNoKeyIsOfflineAndALiveServerIsReachable)
+{
+    using Norvellan::Core::ServerConnectivityProbe;
+    TestSupport::TempDir dir;
+    QmTest::TestServer live({dir.Path()});
+    live.Start();
+    const std::chrono::milliseconds timeout(2000);
+    ServerConnectivityProbe noKey(live.Host(), false, timeout);
+    ServerConnectivityProbe noHost("", true, timeout);
+    EXPECT_TRUE(noKey.IsOffline());
+    EXPECT_FALSE(noKey.IsReachable());
+    EXPECT_FALSE(noHost.IsReachable());
+    EXPECT_TRUE(live.Requests().empty());
+    ServerConnectivityProbe online(live.Host(), true, timeout);
+    EXPECT_TRUE(online.IsReachable());
+    live.Stop();
 }
 
 } // namespace
