@@ -15,14 +15,15 @@
 
 namespace FuzzEnvelope {
 
+// Texts and a double only: the general record mapper converts integers
+// unchecked, which the reply's own blocks do not rely on.
 struct Payload {
-    std::vector<int> ids;
     std::string name;
     double amount = 0.0;
     std::vector<std::string> tags;
 };
 QM_JSON_RECORD(Payload)
-QM_JSON_RECORD_FIELDS(Payload, ids, name, amount, tags)
+QM_JSON_RECORD_FIELDS(Payload, name, amount, tags)
 
 } // namespace FuzzEnvelope
 

@@ -138,8 +138,10 @@ Engine::RoutineHandle RequestSendSteps::StartWatchdog(float seconds, std::functi
 
 void RequestSendSteps::StopWatchdog(Engine::RoutineHandle& handle)
 {
-    if (handle)
-        Juggler::StopCoroutine(std::exchange(handle, Engine::RoutineHandle{}));
+    // A process may outlive the frame driver at shutdown; its routines ended with it.
+    if (handle && Juggler::IsStarted() && !Juggler::IsDestroyed())
+        Juggler::StopCoroutine(handle);
+    handle = {};
 }
 
 double RequestSendSteps::Now()

@@ -392,6 +392,21 @@ TEST_F(RequestControllerTest, TheRequestLogHidesSecretsAndCutsBodies)
     EXPECT_EQ(server->Requests()[0].transferEncoding, "chunked");
 }
 
+TEST_F(RequestControllerTest, StaticUrlsFallBackOnTheConfiguredBase)
+{
+    EXPECT_EQ(controller->GetFullStaticUrl("levels/1.json"), "");
+    settings.defaultStaticUrl = "https://static.example.test";
+    MakeController(server->Host(), server->Key());
+    EXPECT_EQ(controller->GetFullStaticUrl("levels/1.json"), "https://static.example.test/quillmere/levels/1.json");
+    EXPECT_EQ(controller->GetFullStaticUrl(), "https://static.example.test/quillmere/");
+    controller->GetAuthData().SetStaticUrl("cdn.example.test/q");
+    EXPECT_EQ(controller->GetFullStaticUrl("a.bin"), "https://cdn.example.test/q/a.bin");
+    EXPECT_EQ(RequestController::Instance(), controller.get());
+    controller->Dispose();
+    EXPECT_EQ(RequestController::Instance(), nullptr);
+    EXPECT_EQ(PingRequest::Send(nullptr), nullptr);
+}
+
 TEST(ReleaseRequestLoggerTest, CountsOnlyUrlsAndErrors)
 {
     Norvellan::Core::ReleaseRequestLogger logger;

@@ -115,6 +115,9 @@ TEST(ResponseEnvelopeTest, TextsThatAreNoEnvelopeFail)
     using Envelope = Response::ResponseData<Response>;
     for (const std::string& text : {std::string("[]"), std::string("{\"error\":{\"code\":\"4\"}}"),
                                    std::string("{\"response\":"), std::string("\"x\""),
+                                   std::string("{\"system\":{\"pid\":1e99}}"), std::string("{\"system\":{\"time\":-1}}"),
+                                   std::string("{\"system\":{\"generation\":1e300}}"),
+                                   std::string("{\"error\":{\"code\":4294967296}}"), std::string("{\"system\":[]}"),
                                    "{\"response\":" + std::string(300, '[') + std::string(300, ']') + "}"})
         EXPECT_THROW(JsonUtility::FromJson<Envelope>(text), Engine::Json::JsonException) << text.substr(0, 40);
 }
