@@ -141,6 +141,8 @@ int TestServer::Start()
                 _changed.wait(lock, [this] { return _released || _stopping; });
         }
         response.status = answer.status;
+        if (!answer.location.empty())
+            response.set_header("Location", answer.location);
         if (answer.drop) {
             response.set_content_provider(answer.body.size() * 4, "application/json",
                                           [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -316,6 +318,8 @@ TestServer::Answer TestServer::Handle(Received& received)
     case EFault::DropMidReply: return {200, ok.substr(0, ok.size() / 2), true};
     case EFault::FatalCode4: return {200, Envelope("\"error\":{\"code\":4,\"message\":\"required parameter\"}")};
     case EFault::SessionCode6: return {200, Envelope("\"error\":{\"code\":6,\"message\":\"session expired\"}")};
+    case EFault::HttpRedirectLoop: return {302, "", false, false, "https://" + Host() + target};
+    case EFault::HttpRedirectToPlain: return {302, "", false, false, "http://" + Host() + target};
     }
     return {200, ok};
 }

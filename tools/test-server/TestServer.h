@@ -45,6 +45,9 @@ public:
         // Server error blocks with codes 4 and 6.
         FatalCode4,
         SessionCode6,
+        // HTTP 302 to the same URL, every time; and to the plain-HTTP form of it.
+        HttpRedirectLoop,
+        HttpRedirectToPlain,
     };
 
     struct Options {
@@ -122,6 +125,7 @@ private:
         std::string body;
         bool drop = false;
         bool hold = false;
+        std::string location = {};
     };
 
     Answer Handle(Received& received);

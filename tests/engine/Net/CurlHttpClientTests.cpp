@@ -126,6 +126,21 @@ TEST_F(CurlHttpClientTest, RefusesWhatIsNotVerifiedHttps)
     EXPECT_TRUE(server->Requests().empty());
 }
 
+TEST_F(CurlHttpClientTest, FollowsFewHttpRedirectsAndOnlyToHttps)
+{
+    CurlHttpClient client(queue.Post());
+    server->SetFault("loop", TestServer::EFault::HttpRedirectLoop);
+    const HttpResponse loop = Run(client, Make("/quillmere-and/loop?"));
+    EXPECT_TRUE(loop.isNetworkError);
+    EXPECT_EQ(loop.error, "too many redirects");
+    EXPECT_EQ(server->Requests().size(), 6u);
+
+    server->SetFault("plain", TestServer::EFault::HttpRedirectToPlain);
+    const HttpResponse plain = Run(client, Make("/quillmere-and/plain?"));
+    EXPECT_TRUE(plain.isNetworkError);
+    EXPECT_EQ(server->Requests().size(), 7u);
+}
+
 TEST_F(CurlHttpClientTest, CapsTheBodyAndReportsHttpErrors)
 {
     CurlHttpClient client(queue.Post());
