@@ -48,6 +48,9 @@ void Read(std::string_view text, const std::function<void(const nlohmann::json&)
         tree = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& error) {
         throw JsonException(DescribeParseError(error));
+    } catch (const nlohmann::json::exception& error) {
+        // A number too large for a double; the library's text quotes it.
+        throw JsonException("JSON parse error " + std::to_string(error.id) + ": a number is out of range");
     }
     try {
         map(tree);

@@ -74,6 +74,13 @@ TEST(JsonTests, InvalidTextAndWrongKindsFailWithoutQuotingTheDocument)
         EXPECT_EQ(std::string(error.what()).find("my-password"), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find("at byte"), std::string::npos) << error.what();
     }
+    // A number past the range of a double is a failure of the text, not of the reader.
+    try {
+        FromJson<Outer>(R"({"other": 0.4444441269e33333})");
+        ADD_FAILURE() << "accepted an out-of-range number";
+    } catch (const JsonException& error) {
+        EXPECT_EQ(std::string(error.what()).find("4444441269"), std::string::npos) << error.what();
+    }
 }
 
 TEST(JsonTests, WritesCompactJsonThatReadsBack)

@@ -1,0 +1,171 @@
+// qm-net: the server client from the command line. "url" prints the signed
+// URL of a request, "send" sends it and prints its RequestResult as JSON.
+#include "App/App.h"
+#include "CommonCore/GameConfiguration/ConfigurationData.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Server/RequestController.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace QmNet {
+
+// The "response" block as it came.
+struct RawResponse {
+    nlohmann::json block = nlohmann::json::object();
+};
+void from_json(const nlohmann::json& json, RawResponse& record) { record.block = json; }
+
+class CommandRequest final : public Norvellan::Core::Request<RawResponse> {
+public:
+    CommandRequest(const std::string& method, bool details) : Request(method, details) {}
+};
+
+class CommandController final : public Norvellan::Core::RequestController {
+public:
+    CommandController(const std::string& project, const std::string& key, const std::string& id,
+                      const std::string& platform, const std::string& host, Norvellan::Core::RequestSettings settings)
+        : RequestController(project, key, id, platform, host, std::move(settings))
+    {
+    }
+};
+
+struct Inputs {
+    std::string method;
+    std::vector<std::string> args;
+    std::vector<std::string> form;
+    std::string host;
+    std::string pid;
+    std::string keyFile;
+    std::string id;
+    std::string locale = "en";
+    std::string origin = "quillmere";
+    std::string platform = "n/a";
+    std::string caFile;
+    float timeout = Norvellan::Core::RequestSettings::REQUEST_TIMEOUT;
+};
+
+std::pair<std::string, std::string> SplitPair(const std::string& text)
+{
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw CLI::ValidationError("expected KEY=VALUE, got " + text);
+    return {text.substr(0, eq), text.substr(eq + 1)};
+}
+
+nlohmann::json ToJson(const Norvellan::Core::RequestResult<RawResponse>& result)
+{
+    const auto& e = result.error;
+    const auto& s = result.system;
+    return {{"isSuccess", result.isSuccess},
+            {"data", result.isSuccess ? result.data.block : nlohmann::json(nullptr)},
+            {"error", {{"IsInternal", e.IsInternal}, {"Code", e.Code}, {"Type", e.Type}, {"Title", e.Title},
+                       {"Message", e.Message}, {"Stack", e.Stack}}},
+            {"system", {{"host", s.host}, {"pid", s.pid}, {"time", s.time}, {"generation", s.generation},
+                        {"origin", s.origin}}}};
+}
+
+int Run(const Inputs& in, bool send)
+{
+    Norvellan::Core::ConfigurationData* configuration = nullptr;
+    try {
+        configuration = &Norvellan::Core::ConfigurationData::Instance();
+    } catch (const std::exception&) {
+        // Without a shipped configuration the command line gives everything.
+    }
+    Norvellan::Core::RequestSettings settings = configuration ? configuration->Server().requestSettings
+                                                              : Norvellan::Core::RequestSettings{};
+    if (!in.caFile.empty())
+        settings.caFile = in.caFile;
+    settings.requestTimeout = in.timeout;
+    std::string host = in.host;
+    if (host.empty() && configuration)
+        host = configuration->Server().GetHostUrl();
+    Norvellan::Core::ServerData keySource;
+    keySource.serverKeyFile = in.keyFile;
+    const std::string key = keySource.ReadServerKey();
+    if (key.empty()) {
+        std::cerr << "qm-net: no signing key (--key-file, a file of mode 0600)\n";
+        return 64;
+    }
+
+    Engine::App app;
+    Norvellan::Core::Juggler juggler(app);
+    Norvellan::Core::Juggler::Execute();
+    CommandController controller(configuration ? configuration->ProjectName() : "quillmere", key, in.id, in.platform,
+                                 host, settings);
+    auto& auth = controller.GetAuthData();
+    auth.SetLocale(in.locale);
+    if (!auth.SetOrigin(in.origin) || !auth.SetPid(in.pid) || auth.apiUrl() != host) {
+        std::cerr << "qm-net: the host, pid and origin must be plain\n";
+        return 64;
+    }
+    auto request = std::make_shared<CommandRequest>(in.method, true);
+    for (const std::string& arg : in.args) {
+        auto [k, v] = SplitPair(arg);
+        request->AddArgument(k, v);
+    }
+    for (const std::string& field : in.form) {
+        auto [k, v] = SplitPair(field);
+        request->AddWWWArgument(k, v);
+    }
+    if (!send) {
+        std::cout << controller.UrlBuilder().BuildURL(*request) << "\n";
+        return 0;
+    }
+    bool done = false;
+    int code = 1;
+    controller.Send<RawResponse>(request, nullptr, true, false)
+        ->Handle([&](Norvellan::Core::RequestResult<RawResponse> result) {
+            std::cout << ToJson(result).dump() << "\n";
+            code = result.isSuccess ? 0 : 1;
+            done = true;
+        });
+    constexpr float FRAME = 0.02f;
+    while (!done) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        app.StepFrame(FRAME);
+    }
+    return code;
+}
+
+} // namespace QmNet
+
+int main(int argc, char** argv)
+{
+    CLI::App cli{"The game-server client: signed request URLs and requests"};
+    cli.require_subcommand(1);
+    QmNet::Inputs in;
+    auto addInputs = [&in](CLI::App* command) {
+        command->add_option("method", in.method, "the server method, e.g. ping")->required();
+        command->add_option("--arg", in.args, "a signed query argument KEY=VALUE, in order");
+        command->add_option("--host", in.host, "API host[:port]; default: DEBUG_HOST or the configuration's host");
+        command->add_option("--pid", in.pid, "the server process id");
+        command->add_option("--key-file", in.keyFile, "file holding the signing key (mode 0600)")->required();
+        command->add_option("--id", in.id, "the player's server id");
+        command->add_option("--locale", in.locale, "the player's language code");
+        command->add_option("--origin", in.origin, "the origin value");
+        command->add_option("--platform", in.platform, "the platform name in the path");
+    };
+    CLI::App* url = cli.add_subcommand("url", "print the signed URL of a request");
+    addInputs(url);
+    CLI::App* send = cli.add_subcommand("send", "send a request and print its result as JSON");
+    addInputs(send);
+    send->add_option("--form", in.form, "a POST form field KEY=VALUE");
+    send->add_option("--ca-file", in.caFile, "a CA bundle to trust, e.g. qm-test-server's");
+    send->add_option("--timeout", in.timeout, "transfer time-out in seconds")->check(CLI::PositiveNumber);
+    try {
+        cli.parse(argc, argv);
+        return QmNet::Run(in, send->parsed());
+    } catch (const CLI::ParseError& error) {
+        const int code = cli.exit(error);
+        return code == 0 ? 0 : 64;
+    } catch (const std::exception& error) {
+        std::cerr << "qm-net: " << error.what() << "\n";
+        return 1;
+    }
+}

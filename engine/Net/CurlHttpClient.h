@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Net/IHttpClient.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace Engine {
+
+// IHttpClient over libcurl on one worker thread, transfers one after another.
+// Completions are handed to postToMainThread (the frame driver's main-thread
+// queue), which runs them on the main thread; the client may be destroyed
+// before a posted completion runs.
+class CurlHttpClient final : public IHttpClient {
+public:
+    using MainThreadPost = std::function<void(std::function<void()>)>;
+
+    explicit CurlHttpClient(MainThreadPost postToMainThread);
+    // Aborts what is queued or running and joins the worker.
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    HttpTransferId Start(HttpRequest request, Completion onDone) override;
+    void Abort(HttpTransferId id) override;
+
+    // Runs one transfer on the calling thread; cancelled is polled while it runs.
+    static HttpResponse Perform(const HttpRequest& request, const std::function<bool()>& cancelled);
+
+private:
+    struct Shared;
+    struct Job {
+        HttpTransferId id;
+        HttpRequest request;
+        Completion onDone;
+    };
+
+    void Work();
+
+    MainThreadPost _post;
+    std::shared_ptr<Shared> _shared;
+    std::mutex _lock;
+    std::condition_variable _wake;
+    std::deque<Job> _jobs;
+    HttpTransferId _nextId = 1;
+    HttpTransferId _running = 0;
+    bool _stopping = false;
+    std::thread _worker;
+};
+
+} // namespace Engine

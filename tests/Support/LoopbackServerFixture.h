@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Support/JugglerFixture.h"
+#include "Support/TempDir.h"
+#include "TestServer.h"
+
+#include "Net/CurlHttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace TestSupport {
+
+// A started frame driver and a loopback HTTPS server on a free 127.0.0.1 port,
+// with an HTTP client whose completions reach the main thread through the
+// driver's queue. PumpUntil waits for posted completions (never on a clock of
+// its own) and steps frames of zero length to run them.
+class LoopbackServerFixture : public JugglerFixture {
+protected:
+    void SetUp() override
+    {
+        JugglerFixture::SetUp();
+        QmTest::TestServer::Options options;
+        options.dir = _dir.Path();
+        options.serverTime = 1700000000123ULL;
+        server = std::make_unique<QmTest::TestServer>(options);
+        server->Start();
+        client = std::make_shared<Engine::CurlHttpClient>([this](std::function<void()> action) {
+            Norvellan::Core::Juggler::EnqueueInMainThread(std::move(action));
+            std::lock_guard lock(_postLock);
+            ++_posts;
+            _posted.notify_all();
+        });
+    }
+
+    void TearDown() override
+    {
+        server->Stop();
+        client.reset();
+        server.reset();
+        JugglerFixture::TearDown();
+    }
+
+    // Runs frames as completions arrive until done() holds. Fails when nothing
+    // arrives for a long while: a hung transfer, not a slow one.
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        int seen = 0;
+        while (!done()) {
+            {
+                std::unique_lock lock(_postLock);
+                if (!_posted.wait_for(lock, std::chrono::seconds(30), [&] { return _posts > seen; }))
+                    return false;
+                seen = _posts;
+            }
+            app->StepFrame(0.0f);
+        }
+        return true;
+    }
+
+    const TempDir& Dir() const { return _dir; }
+
+    std::unique_ptr<QmTest::TestServer> server;
+    std::shared_ptr<Engine::CurlHttpClient> client;
+
+private:
+    TempDir _dir;
+    std::mutex _postLock;
+    std::condition_variable _posted;
+    int _posts = 0;
+};
+
+} // namespace TestSupport

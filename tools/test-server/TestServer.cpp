@@ -1,0 +1,327 @@
+#include "TestServer.h"
+
+#include "Crypto/Crypto.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace QmTest {
+
+namespace {
+
+std::string Decode(std::string_view text, bool plusIsSpace)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]))
+            && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            const char digits[3] = {text[i + 1], text[i + 2], '\0'};
+            out.push_back(static_cast<char>(std::strtol(digits, nullptr, 16)));
+            i += 2;
+            continue;
+        }
+        out.push_back(plusIsSpace && text[i] == '+' ? ' ' : text[i]);
+    }
+    return out;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    while (true) {
+        const auto at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            return parts;
+        text = text.substr(at + 1);
+    }
+}
+
+void WriteFile(const std::filesystem::path& path, const std::function<int(FILE*)>& write, mode_t mode)
+{
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (!file)
+        throw std::runtime_error("test server: cannot write " + path.string());
+    ::chmod(path.c_str(), mode);
+    const int ok = write(file);
+    std::fclose(file);
+    if (!ok)
+        throw std::runtime_error("test server: cannot write " + path.string());
+}
+
+void AddExtension(X509* cert, int nid, const char* value)
+{
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+    if (!ext)
+        throw std::runtime_error("test server: cannot make a certificate extension");
+    X509_add_ext(cert, ext, -1);
+    X509_EXTENSION_free(ext);
+}
+
+} // namespace
+
+TestServer::TestServer(Options options) : _options(std::move(options)) {}
+
+TestServer::~TestServer() { Stop(); }
+
+std::string TestServer::Host() const { return "127.0.0.1:" + std::to_string(_port); }
+
+std::string TestServer::Sign(const std::string& authvars, const std::string& format, const std::string& args,
+                             const std::string& key)
+{
+    std::array<std::string, 3> parts{authvars, format, args};
+    std::sort(parts.begin(), parts.end());
+    const std::string joined = parts[0] + "&" + parts[1] + "&" + parts[2] + "&" + key;
+    return Engine::Crypto::ToHex(Engine::Crypto::Md5(Engine::Crypto::ToBytes(joined)));
+}
+
+void TestServer::MakeCertificate()
+{
+    std::filesystem::create_directories(_options.dir);
+    _caFile = _options.dir / "test-server-ca.pem";
+    _keyFile = _options.dir / "test-server-tls.key";
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    if (!key || !cert)
+        throw std::runtime_error("test server: cannot make a key");
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert),
+                     static_cast<long>(std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff));
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 7 * 24 * 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE");
+    AddExtension(cert, NID_key_usage, "critical,digitalSignature,keyCertSign");
+    AddExtension(cert, NID_subject_alt_name, "IP:127.0.0.1");
+    AddExtension(cert, NID_subject_key_identifier, "hash");
+    X509_sign(cert, key, EVP_sha256());
+    WriteFile(_caFile, [cert](FILE* f) { return PEM_write_X509(f, cert); }, 0644);
+    WriteFile(_keyFile, [key](FILE* f) { return PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr); },
+              0600);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
+int TestServer::Start()
+{
+    MakeCertificate();
+    _server = std::make_unique<httplib::SSLServer>(_caFile.c_str(), _keyFile.c_str());
+    if (!_server->is_valid())
+        throw std::runtime_error("test server: TLS set-up failed");
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        Received received;
+        received.httpMethod = request.method;
+        received.target = request.target.empty() ? request.path : request.target;
+        received.transferEncoding = request.get_header_value("Transfer-Encoding");
+        for (const auto& [name, part] : request.files)
+            received.form[name] = part.content;
+        Answer answer = Handle(received);
+        {
+            std::unique_lock lock(_lock);
+            _received.push_back(received);
+            _changed.notify_all();
+            if (answer.hold)
+                _changed.wait(lock, [this] { return _released || _stopping; });
+        }
+        response.status = answer.status;
+        if (!answer.location.empty())
+            response.set_header("Location", answer.location);
+        if (answer.drop) {
+            response.set_content_provider(answer.body.size() * 4, "application/json",
+                                          [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write(body.data(), body.size());
+                                              return false;
+                                          });
+            return;
+        }
+        response.set_content(answer.body, "application/json");
+    };
+    const std::string pattern = "/" + _options.project + "-.*";
+    _server->Get(pattern, handler);
+    _server->Post(pattern, handler);
+    _port = _options.port == 0 ? _server->bind_to_any_port("127.0.0.1")
+                               : (_server->bind_to_port("127.0.0.1", _options.port) ? _options.port : -1);
+    if (_port <= 0)
+        throw std::runtime_error("test server: cannot bind 127.0.0.1");
+    _listenEnded = false;
+    _thread = std::thread([this] {
+        _server->listen_after_bind();
+        _listenEnded = true;
+    });
+    // A stop before the accept loop runs would be missed by it.
+    while (!_server->is_running() && !_listenEnded)
+        std::this_thread::yield();
+    return _port;
+}
+
+void TestServer::Stop()
+{
+    {
+        std::lock_guard lock(_lock);
+        _stopping = true;
+        _changed.notify_all();
+    }
+    if (_server)
+        _server->stop();
+    if (_thread.joinable())
+        _thread.join();
+}
+
+void TestServer::SetReply(const std::string& method, std::string responseJson)
+{
+    std::lock_guard lock(_lock);
+    _scripts[method].reply = std::move(responseJson);
+}
+
+void TestServer::SetFault(const std::string& method, EFault fault)
+{
+    std::lock_guard lock(_lock);
+    _scripts[method].fault = fault;
+}
+
+void TestServer::RedirectOnce(const std::string& method, std::string host, std::string pid)
+{
+    std::lock_guard lock(_lock);
+    _scripts[method].redirectHost = std::move(host);
+    _scripts[method].redirectPid = std::move(pid);
+}
+
+void TestServer::SetRawOnce(const std::string& method, std::string body)
+{
+    std::lock_guard lock(_lock);
+    _scripts[method].rawOnce = std::move(body);
+}
+
+void TestServer::ReleaseDelayed()
+{
+    std::lock_guard lock(_lock);
+    _released = true;
+    _changed.notify_all();
+}
+
+std::vector<TestServer::Received> TestServer::Requests() const
+{
+    std::lock_guard lock(_lock);
+    return _received;
+}
+
+bool TestServer::WaitForRequests(std::size_t count)
+{
+    std::unique_lock lock(_lock);
+    _changed.wait(lock, [this, count] { return _received.size() >= count || _stopping; });
+    return _received.size() >= count;
+}
+
+std::string TestServer::Envelope(const std::string& blocks) const
+{
+    const std::uint64_t time = _options.serverTime
+                                   ? _options.serverTime
+                                   : static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                    std::chrono::system_clock::now().time_since_epoch())
+                                                                    .count());
+    std::string body = "{" + blocks;
+    if (!blocks.empty())
+        body += ",";
+    body += "\"system\":{\"host\":\"127.0.0.1\",\"pid\":" + _options.pid + ",\"time\":" + std::to_string(time)
+            + ",\"generation\":0.5,\"origin\":\"" + _options.origin + "\"}}";
+    return body;
+}
+
+TestServer::Answer TestServer::Handle(Received& received)
+{
+    // "/<project>-<platform>/[<pid>/]<method>[/]" and the query.
+    const std::string& target = received.target;
+    const auto query = target.find('?');
+    std::string_view path = std::string_view(target).substr(0, query);
+    path.remove_prefix(std::min(path.size(), _options.project.size() + 2));
+    std::vector<std::string_view> segments;
+    for (std::string_view segment : Split(path, '/'))
+        if (!segment.empty())
+            segments.push_back(segment);
+    if (segments.size() < 2 || segments.size() > 3)
+        return {404, Envelope("\"error\":{\"code\":404,\"message\":\"no such method\"}")};
+    received.platform = std::string(segments[0]);
+    received.method = std::string(segments.back());
+    if (segments.size() == 3)
+        received.pid = std::string(segments[1]);
+
+    std::string format, authvars, argText, sig;
+    if (query != std::string::npos) {
+        for (std::string_view part : Split(std::string_view(target).substr(query + 1), '&')) {
+            const std::string decoded = Decode(part, false);
+            if (decoded.rfind("format=", 0) == 0 && format.empty() && part.find('=') == std::string_view::npos) {
+                format = decoded;
+            } else if (decoded.rfind("authvars=", 0) == 0 && part.find('=') == std::string_view::npos) {
+                authvars = decoded;
+            } else if (part.rfind("sig=", 0) == 0) {
+                sig = std::string(part.substr(4));
+            } else if (part.rfind("origin=", 0) == 0) {
+                continue;
+            } else {
+                const auto eq = part.find('=');
+                std::string key(part.substr(0, eq));
+                std::string value = eq == std::string_view::npos ? "" : Decode(part.substr(eq + 1), true);
+                if (!argText.empty())
+                    argText += "&";
+                argText += key + "=" + value;
+                received.args.emplace_back(std::move(key), std::move(value));
+            }
+        }
+    }
+    received.signatureValid = !sig.empty() && sig == Sign(authvars, format, argText, _options.key);
+
+    Script script;
+    {
+        std::lock_guard lock(_lock);
+        Script& stored = _scripts[received.method];
+        script = stored;
+        stored.redirectHost.clear();
+        stored.redirectPid.clear();
+        stored.rawOnce.clear();
+    }
+    const std::string ok = Envelope("\"response\":" + script.reply);
+    if ((_options.checkSignature && !received.signatureValid) || script.fault == EFault::WrongSignature)
+        return {200, Envelope("\"error\":{\"code\":" + std::to_string(SIGNATURE_ERROR_CODE)
+                              + ",\"type\":\"auth\",\"message\":\"wrong signature\"}")};
+    if (!script.rawOnce.empty())
+        return {200, script.rawOnce};
+    if (!script.redirectHost.empty())
+        return {200, Envelope("\"redirect\":{\"host\":\"" + script.redirectHost + "\",\"pid\":\"" + script.redirectPid
+                              + "\"}")};
+    switch (script.fault) {
+    case EFault::None:
+    case EFault::WrongSignature: return {200, ok};
+    case EFault::Delay: return {200, ok, false, true};
+    case EFault::BadJson: return {200, "{\"response\": {\"a\": 1,"};
+    case EFault::DeepNesting: return {200, Envelope("\"response\":" + std::string(200, '[') + std::string(200, ']'))};
+    case EFault::Oversized: return {200, Envelope("\"response\":{\"pad\":\"" + std::string(8 * 1024 * 1024, 'x') + "\"}")};
+    case EFault::RedirectLoop:
+        return {200, Envelope("\"redirect\":{\"host\":\"" + Host() + "\",\"pid\":\"" + received.pid + "\"}")};
+    case EFault::Http500: return {500, ok};
+    case EFault::DropMidReply: return {200, ok.substr(0, ok.size() / 2), true};
+    case EFault::FatalCode4: return {200, Envelope("\"error\":{\"code\":4,\"message\":\"required parameter\"}")};
+    case EFault::SessionCode6: return {200, Envelope("\"error\":{\"code\":6,\"message\":\"session expired\"}")};
+    case EFault::HttpRedirectLoop: return {302, "", false, false, "https://" + Host() + target};
+    case EFault::HttpRedirectToPlain: return {302, "", false, false, "http://" + Host() + target};
+    }
+    return {200, ok};
+}
+
+} // namespace QmTest

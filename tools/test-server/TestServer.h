@@ -1,0 +1,151 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace QmTest {
+
+// A loopback game server for tests and by-hand runs: HTTPS with a
+// self-signed 127.0.0.1 certificate made at start, bound to 127.0.0.1 only.
+// Answers "/<project>-<platform>/[<pid>/]<method>?..." with the reply
+// envelope after checking the signature; each method can be scripted to
+// answer with data or to misbehave in one way.
+class TestServer {
+public:
+    enum class EFault {
+        None,
+        // Holds the reply until ReleaseDelayed or Stop: past any time-out.
+        Delay,
+        BadJson,
+        // A "response" block nested past the client's depth cap.
+        DeepNesting,
+        // A valid envelope just over 8 MiB.
+        Oversized,
+        // The error block the server gives a bad signature.
+        WrongSignature,
+        // A redirect to the same host and pid, every time.
+        RedirectLoop,
+        // HTTP 500 with a valid envelope body.
+        Http500,
+        // Headers and part of the body, then the connection is closed.
+        DropMidReply,
+        // Server error blocks with codes 4 and 6.
+        FatalCode4,
+        SessionCode6,
+        // HTTP 302 to the same URL, every time; and to the plain-HTTP form of it.
+        HttpRedirectLoop,
+        HttpRedirectToPlain,
+    };
+
+    struct Options {
+        std::filesystem::path dir;
+        std::string project = "quillmere";
+        std::string key = "0123456789abcdef01234567";
+        // 0: any free port.
+        int port = 0;
+        // The "system.time" of every reply; 0: the server's clock.
+        std::uint64_t serverTime = 0;
+        std::string origin = "quillmere";
+        std::string pid = "1";
+        // Off: unsigned requests are answered too (for plain HTTP client tests).
+        bool checkSignature = true;
+    };
+
+    // One request as the server read it.
+    struct Received {
+        std::string httpMethod;
+        std::string platform;
+        std::string pid;
+        std::string method;
+        std::string target;
+        std::vector<std::pair<std::string, std::string>> args;
+        std::map<std::string, std::string> form;
+        std::string transferEncoding;
+        bool signatureValid = false;
+    };
+
+    static constexpr int SIGNATURE_ERROR_CODE = 3;
+
+    explicit TestServer(Options options);
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    // Makes the certificate, binds and starts serving; returns the port.
+    int Start();
+    void Stop();
+
+    int Port() const { return _port; }
+    // "127.0.0.1:<port>".
+    std::string Host() const;
+    const std::filesystem::path& CaFile() const { return _caFile; }
+    const std::string& Key() const { return _options.key; }
+
+    // The "response" block of a method's replies (JSON text); "{}" by default.
+    void SetReply(const std::string& method, std::string responseJson);
+    void SetFault(const std::string& method, EFault fault);
+    // The next reply of the method is a redirect to host and pid.
+    void RedirectOnce(const std::string& method, std::string host, std::string pid);
+    // The next reply of the method is this body as it stands, no envelope added.
+    void SetRawOnce(const std::string& method, std::string body);
+    void ReleaseDelayed();
+
+    std::vector<Received> Requests() const;
+    // Blocks until the server has taken count requests (or is stopped); for
+    // callers that must know a request is being held.
+    bool WaitForRequests(std::size_t count);
+
+    // The lower-case MD5 signature of the signed parts, as the client computes it.
+    static std::string Sign(const std::string& authvars, const std::string& format, const std::string& args,
+                            const std::string& key);
+
+private:
+    struct Script {
+        std::string reply = "{}";
+        EFault fault = EFault::None;
+        std::string redirectHost;
+        std::string redirectPid;
+        std::string rawOnce;
+    };
+    struct Answer {
+        int status = 200;
+        std::string body;
+        bool drop = false;
+        bool hold = false;
+        std::string location = {};
+    };
+
+    Answer Handle(Received& received);
+    std::string Envelope(const std::string& blocks) const;
+    void MakeCertificate();
+
+    Options _options;
+    std::filesystem::path _caFile;
+    std::filesystem::path _keyFile;
+    std::unique_ptr<httplib::SSLServer> _server;
+    std::thread _thread;
+    int _port = 0;
+    std::atomic<bool> _listenEnded{false};
+
+    mutable std::mutex _lock;
+    std::condition_variable _changed;
+    std::map<std::string, Script> _scripts;
+    std::vector<Received> _received;
+    bool _released = false;
+    bool _stopping = false;
+};
+
+} // namespace QmTest

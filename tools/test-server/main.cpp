@@ -1,0 +1,49 @@
+// qm-test-server: the loopback game server, by hand.
+#include "TestServer.h"
+
+#include "Crypto/Crypto.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sys/stat.h>
+#include <thread>
+
+int main(int argc, char** argv)
+{
+    CLI::App cli{"Loopback HTTPS game server on 127.0.0.1 for tests and by-hand runs"};
+    int port = 8443;
+    std::string dir;
+    int lifetime = 600;
+    cli.add_option("--port", port, "TCP port on 127.0.0.1 (0: any free one)")->check(CLI::Range(0, 65535));
+    cli.add_option("--dir", dir, "folder for the CA file and the signing key")->required();
+    cli.add_option("--lifetime", lifetime, "seconds before the server stops")->check(CLI::PositiveNumber);
+    CLI11_PARSE(cli, argc, argv);
+
+    QmTest::TestServer::Options options;
+    options.dir = dir;
+    options.port = port;
+    // A fresh signing key every run, kept where only this user can read it.
+    options.key = Engine::Crypto::ToHex(Engine::Crypto::RandomBytes(12));
+    try {
+        QmTest::TestServer server(options);
+        server.Start();
+        const std::filesystem::path keyFile = std::filesystem::path(dir) / "server-key";
+        {
+            std::ofstream out(keyFile, std::ios::trunc);
+            ::chmod(keyFile.c_str(), 0600);
+            out << options.key;
+        }
+        std::cout << "host " << server.Host() << "\nca-file " << server.CaFile().string() << "\nkey-file "
+                  << keyFile.string() << std::endl;
+        std::this_thread::sleep_for(std::chrono::seconds(lifetime));
+        server.Stop();
+    } catch (const std::exception& error) {
+        std::cerr << "qm-test-server: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
