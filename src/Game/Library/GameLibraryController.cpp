@@ -111,21 +111,30 @@ void GameLibraryController::SyncWithServer(ILibraryServer& server, const std::fu
     });
 }
 
+std::pair<std::optional<std::string>, bool> GameLibraryController::GetVersionInfo(const LibrariesData* document)
+{
+    if (!document)
+        return {std::nullopt, false};
+    if (document->overrideLibrary.empty())
+        return {document->version.empty() ? std::string("production") : document->version, false};
+    return {document->overrideLibrary, true};
+}
+
+std::string GameLibraryController::GetVersionForShow(const LibrariesData* document)
+{
+    auto [text, overridden] = GetVersionInfo(document);
+    std::string shown = text.value_or(std::string());
+    return overridden ? "prod(" + shown + ")" : shown;
+}
+
 std::pair<std::optional<std::string>, bool> GameLibraryController::GetCurrentVersionInfo()
 {
-    if (!_instance || !_instance->_currentData)
-        return {std::nullopt, false};
-    const LibrariesData& data = *_instance->_currentData;
-    if (data.overrideLibrary.empty())
-        return {data.version.empty() ? std::string("production") : data.version, false};
-    return {data.overrideLibrary, true};
+    return GetVersionInfo(_instance ? _instance->_currentData.get() : nullptr);
 }
 
 std::string GameLibraryController::GetCurrentVersionForShow()
 {
-    auto [text, overridden] = GetCurrentVersionInfo();
-    std::string shown = text.value_or(std::string());
-    return overridden ? "prod(" + shown + ")" : shown;
+    return GetVersionForShow(_instance ? _instance->_currentData.get() : nullptr);
 }
 
 std::optional<std::string> GameLibraryController::GetCurrentVersionForLog() { return GetCurrentVersionInfo().first; }

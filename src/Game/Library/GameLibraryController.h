@@ -59,6 +59,9 @@ public:
     static std::pair<std::optional<std::string>, bool> GetCurrentVersionInfo();
     // The version text, "prod(<name>)" when overridden, "" without a document.
     static std::string GetCurrentVersionForShow();
+    // The same texts for any document (null: none).
+    static std::pair<std::optional<std::string>, bool> GetVersionInfo(const LibrariesData* document);
+    static std::string GetVersionForShow(const LibrariesData* document);
     static std::optional<std::string> GetCurrentVersionForLog();
 
 private:

@@ -28,6 +28,13 @@ std::int32_t ParseVersionCode(const std::string& text)
     return value;
 }
 
+// Letters, digits, '-' and '_': a code that can only name a file beside the list.
+bool IsPlainCode(const std::string& code)
+{
+    return std::all_of(code.begin(), code.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+}
+
 std::filesystem::path ShippedFile(const std::string& name)
 {
     return Engine::DataPaths::ContentFile(std::filesystem::path(LocalLibraryProvider::LIBRARY_CONTENT_FOLDER) / name);
@@ -166,19 +173,26 @@ bool LocalLibraryProvider::RecoverLibraryFileFromStreamingAssets()
     }
     const auto& files = _fileList->response.files;
     const bool listed = std::any_of(files.begin(), files.end(), [&](const auto& file) { return file.locale == code; });
-    if (!listed) {
+    if (!listed)
         code = _fileList->response.localeDefault;
-        _settings.SetLocale(code);
-    }
 
-    std::optional<std::vector<std::uint8_t>> shipped;
+    // The code becomes a file name: one that is empty or not a plain name
+    // fails before the player's language changes.
+    std::filesystem::path source;
     try {
+        if (code.empty())
+            throw std::invalid_argument("no language file and no default language");
+        if (!IsPlainCode(code))
+            throw std::invalid_argument("language code '" + code + "' is not a plain name");
         const std::string extension = _fileType == LibraryFileType::Gz ? "bin" : "txt";
-        shipped = FetchShipped(ShippedFile("Library_" + code + "." + extension));
+        source = ShippedFile("Library_" + code + "." + extension);
     } catch (const std::invalid_argument& error) {
-        // A language code that is no plain file name.
         Core::Debug::LogError(std::string("library recovery failed: ") + error.what());
+        return false;
     }
+    if (!listed)
+        _settings.SetLocale(code);
+    const std::optional<std::vector<std::uint8_t>> shipped = FetchShipped(source);
 
     Core::UniversalFile::CreateDirectory(destination.parent_path());
     Engine::PrefsStore::Default().DeleteKey(LIBRARY_URL_PLAYER_PREFS_KEY);

@@ -213,6 +213,14 @@ TEST_F(LocalLibraryProviderTests, ListEntriesWithoutAFileNameOrWithAPathAsCode)
     TestSupport::LogCapture log;
     report = Start("7");
     EXPECT_EQ(record.libVersionCode, 0);
+    EXPECT_EQ(record.locale, "xx");
+
+    // Without a default language the player's language stays.
+    Engine::File::WriteAllText(folders.ShippedFolder() / "LibraryList.txt",
+                               R"({"response":{"files":[{"locale":"en","fileName":"u"}],"localeDefault":""}})");
+    report = Start("7");
+    EXPECT_EQ(record.locale, "xx");
+    EXPECT_EQ(record.libVersionCode, 0);
 }
 
 TEST_F(LocalLibraryProviderTests, PlainTextShippedCopiesAreCopied)
