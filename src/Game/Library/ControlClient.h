@@ -10,158 +10,202 @@
 
 namespace Norvellan::Game {
 
+// The records nested in the control values. They stand outside ControlClient
+// so that they are complete types wherever the optional members need them.
+namespace ControlRecords {
+
+// Drop, price and targeting entries are read by the drop, price and targeting
+// records; here they are carried as they stand.
+using ControlDropDataList = Engine::Json::RawValue;
+using ControlPriceDataList = Engine::Json::RawValue;
+using ControlTargetingList = Engine::Json::RawValue;
+
+struct LivesControls {
+    std::int32_t max = 0;
+    std::int32_t autoIncrementTime = 0;
+    ControlPriceDataList price;
+};
+struct HideableObjectConst {
+    float fadeInTime = 0.0f;
+    float fadeOutTime = 0.0f;
+};
+struct CameraControls {
+    float zoomMin = 0.0f;
+    float zoomMax = 0.0f;
+    float zoomInit = 0.0f;
+    float dampenFactor = 0.0f;
+    float showroomCameraSize = 0.0f;
+};
+struct BoostsMinLevel {
+    std::int32_t glove = 0;
+    std::int32_t maul = 0;
+    std::int32_t hammer = 0;
+    std::int32_t bees = 0;
+    std::int32_t fireworksAndBomb = 0;
+    std::int32_t spinner = 0;
+};
+// Bomb tiles cost "bomb", jet tiles "bee", line tiles "rocket", other boost tiles "spinner".
+struct MagicTimeBoostCost {
+    std::int32_t bomb = 0;
+    std::int32_t bee = 0;
+    std::int32_t rocket = 0;
+    std::int32_t spinner = 0;
+};
+using MagicTimeBoostCostTurns = MagicTimeBoostCost;
+using MagicTimeBoostCostCoins = MagicTimeBoostCost;
+struct TutorialControls {
+    float m3Timeout = 0.0f;
+};
+struct NotificationControls {
+    std::vector<std::int32_t> scheduleRange;
+    std::int32_t maxCountPerDay = 0;
+};
+struct LanguagesControls {
+    std::string key;
+    std::string value;
+};
+struct HardcoreEventControls {
+    std::int32_t max = 0;
+    std::int32_t autoIncrementTimeHardcore = 0;
+};
+struct LivesForAds {
+    std::int32_t trigger = 0;
+    std::int32_t limit = 0;
+};
+struct RateUsControls {
+    bool revoteSupported = false;
+    std::int32_t interval = 0;
+    std::int32_t sessionInterval = 0;
+    std::int32_t showsLimit = 0;
+};
+struct FacebookControls {
+    bool setAutoLogAppEventsEnabled = false;
+};
+struct EnableNotesPermission {
+    std::int32_t maxPermissionsCount = 0;
+    std::int32_t newPermissionCoolDown = 0;
+};
+// Which return to the location counts for a special-offer reminder.
+enum class EStateTransitionType { AfterAnything = 0, AfterWin = 1, AfterLose = 2, AfterEvents = 3 };
+struct RandomSpecialOfferReminder {
+    std::int32_t showCountInSession = 0;
+    std::int32_t howOftenToShow = 0;
+    std::int32_t stateTransitionType = 0;
+
+    EStateTransitionType StateTransition() const { return static_cast<EStateTransitionType>(stateTransitionType); }
+};
+struct FriendsFeedPanel {
+    ControlTargetingList hideOnLevels;
+};
+struct PostboxControls {
+    std::int32_t postboxLimit = 0;
+    std::int32_t showCountInSession = 0;
+    ControlTargetingList postboxLvl;
+};
+struct IDFA {
+    bool rewardEnabled = false;
+    std::int32_t showLevel = 0;
+    bool noRewardWindowEnabled = false;
+};
+struct AdConversion {
+    bool platforms = false;
+    std::int32_t decorSkinCoef = 0;
+    std::int32_t npcSkinCoef = 0;
+};
+struct GoldFramesLimit {
+    std::string key;
+    std::int32_t value = 0;
+};
+struct HiverControls {
+    std::vector<GoldFramesLimit> goldFramesLimit;
+};
+struct HoneyRacingControls {
+    std::int32_t pointsToWinInHoneyRacing = 0;
+};
+// The advert units of one network.
+struct AdUnits {
+    std::string adUnitIdRewarded;
+    std::string adUnitIdInterstitial;
+    std::string adUnitIdBanner;
+    std::vector<std::string> testDevices;
+};
+using AdmobData = AdUnits;
+using YandexMobileData = AdUnits;
+struct Package {
+    ControlDropDataList drop;
+    std::int32_t timer = 0;
+    ControlTargetingList targeting;
+};
+struct Balloon {
+    ControlTargetingList targeting;
+    std::int32_t numberShowAds = 0;
+    std::int32_t delayShow = 0;
+    std::int32_t resetTime = 0;
+    std::int32_t cooldown = 0;
+};
+struct OstrellaCurrencyMultiplier {
+    float usd = 0.0f;
+    float eur = 0.0f;
+};
+struct LevelWinAdvReward {
+    float first = 0.0f;
+    float second = 0.0f;
+    float third = 0.0f;
+    std::int32_t limit = 0;
+};
+struct SyslogControls {
+    std::int32_t appLogsLimit = 0;
+    std::int32_t requestsLogsLimit = 0;
+};
+struct ArrayTargetings {
+    ControlTargetingList targeting;
+};
+
+} // namespace ControlRecords
+
 // The client tuning values of the "control" section. No member has an
 // initial value of its own: an absent key reads as 0, false, empty text, an
 // empty array or no record. Readers that substitute their own values do so
 // where they read.
 class ControlClient {
 public:
-    // Drop, price and targeting entries are read by the drop, price and
-    // targeting records; here they are carried as they stand.
-    using DropDataList = Engine::Json::RawValue;
-    using PriceDataList = Engine::Json::RawValue;
-    using TargetingList = Engine::Json::RawValue;
+    using DropDataList = ControlRecords::ControlDropDataList;
+    using PriceDataList = ControlRecords::ControlPriceDataList;
+    using TargetingList = ControlRecords::ControlTargetingList;
 
-    struct LivesControls {
-        std::int32_t max = 0;
-        std::int32_t autoIncrementTime = 0;
-        PriceDataList price;
-    };
-    struct HideableObjectConst {
-        float fadeInTime = 0.0f;
-        float fadeOutTime = 0.0f;
-    };
-    struct CameraControls {
-        float zoomMin = 0.0f;
-        float zoomMax = 0.0f;
-        float zoomInit = 0.0f;
-        float dampenFactor = 0.0f;
-        float showroomCameraSize = 0.0f;
-    };
-    struct BoostsMinLevel {
-        std::int32_t glove = 0;
-        std::int32_t maul = 0;
-        std::int32_t hammer = 0;
-        std::int32_t bees = 0;
-        std::int32_t fireworksAndBomb = 0;
-        std::int32_t spinner = 0;
-    };
-    // Bomb tiles cost "bomb", jet tiles "bee", line tiles "rocket", other boost tiles "spinner".
-    struct MagicTimeBoostCost {
-        std::int32_t bomb = 0;
-        std::int32_t bee = 0;
-        std::int32_t rocket = 0;
-        std::int32_t spinner = 0;
-    };
-    using MagicTimeBoostCostTurns = MagicTimeBoostCost;
-    using MagicTimeBoostCostCoins = MagicTimeBoostCost;
-    struct TutorialControls {
-        float m3Timeout = 0.0f;
-    };
-    struct NotificationControls {
-        std::vector<std::int32_t> scheduleRange;
-        std::int32_t maxCountPerDay = 0;
-    };
-    struct LanguagesControls {
-        std::string key;
-        std::string value;
-    };
-    struct HardcoreEventControls {
-        std::int32_t max = 0;
-        std::int32_t autoIncrementTimeHardcore = 0;
-    };
-    struct LivesForAds {
-        std::int32_t trigger = 0;
-        std::int32_t limit = 0;
-    };
-    struct RateUsControls {
-        bool revoteSupported = false;
-        std::int32_t interval = 0;
-        std::int32_t sessionInterval = 0;
-        std::int32_t showsLimit = 0;
-    };
-    struct FacebookControls {
-        bool setAutoLogAppEventsEnabled = false;
-    };
-    struct EnableNotesPermission {
-        std::int32_t maxPermissionsCount = 0;
-        std::int32_t newPermissionCoolDown = 0;
-    };
-    // Which return to the location counts for a special-offer reminder.
-    enum class EStateTransitionType { AfterAnything = 0, AfterWin = 1, AfterLose = 2, AfterEvents = 3 };
-    struct RandomSpecialOfferReminder {
-        std::int32_t showCountInSession = 0;
-        std::int32_t howOftenToShow = 0;
-        std::int32_t stateTransitionType = 0;
-
-        EStateTransitionType StateTransition() const { return static_cast<EStateTransitionType>(stateTransitionType); }
-    };
-    struct FriendsFeedPanel {
-        TargetingList hideOnLevels;
-    };
-    struct PostboxControls {
-        std::int32_t postboxLimit = 0;
-        std::int32_t showCountInSession = 0;
-        TargetingList postboxLvl;
-    };
-    struct IDFA {
-        bool rewardEnabled = false;
-        std::int32_t showLevel = 0;
-        bool noRewardWindowEnabled = false;
-    };
-    struct AdConversion {
-        bool platforms = false;
-        std::int32_t decorSkinCoef = 0;
-        std::int32_t npcSkinCoef = 0;
-    };
-    struct GoldFramesLimit {
-        std::string key;
-        std::int32_t value = 0;
-    };
-    struct HiverControls {
-        std::vector<GoldFramesLimit> goldFramesLimit;
-    };
-    struct HoneyRacingControls {
-        std::int32_t pointsToWinInHoneyRacing = 0;
-    };
-    // The advert units of one network.
-    struct AdUnits {
-        std::string adUnitIdRewarded;
-        std::string adUnitIdInterstitial;
-        std::string adUnitIdBanner;
-        std::vector<std::string> testDevices;
-    };
-    using AdmobData = AdUnits;
-    using YandexMobileData = AdUnits;
-    struct Package {
-        DropDataList drop;
-        std::int32_t timer = 0;
-        TargetingList targeting;
-    };
-    struct Balloon {
-        TargetingList targeting;
-        std::int32_t numberShowAds = 0;
-        std::int32_t delayShow = 0;
-        std::int32_t resetTime = 0;
-        std::int32_t cooldown = 0;
-    };
-    struct OstrellaCurrencyMultiplier {
-        float usd = 0.0f;
-        float eur = 0.0f;
-    };
-    struct LevelWinAdvReward {
-        float first = 0.0f;
-        float second = 0.0f;
-        float third = 0.0f;
-        std::int32_t limit = 0;
-    };
-    struct SyslogControls {
-        std::int32_t appLogsLimit = 0;
-        std::int32_t requestsLogsLimit = 0;
-    };
-    struct ArrayTargetings {
-        TargetingList targeting;
-    };
+    using LivesControls = ControlRecords::LivesControls;
+    using HideableObjectConst = ControlRecords::HideableObjectConst;
+    using CameraControls = ControlRecords::CameraControls;
+    using BoostsMinLevel = ControlRecords::BoostsMinLevel;
+    using MagicTimeBoostCost = ControlRecords::MagicTimeBoostCost;
+    using TutorialControls = ControlRecords::TutorialControls;
+    using NotificationControls = ControlRecords::NotificationControls;
+    using LanguagesControls = ControlRecords::LanguagesControls;
+    using HardcoreEventControls = ControlRecords::HardcoreEventControls;
+    using LivesForAds = ControlRecords::LivesForAds;
+    using RateUsControls = ControlRecords::RateUsControls;
+    using FacebookControls = ControlRecords::FacebookControls;
+    using EnableNotesPermission = ControlRecords::EnableNotesPermission;
+    using EStateTransitionType = ControlRecords::EStateTransitionType;
+    using RandomSpecialOfferReminder = ControlRecords::RandomSpecialOfferReminder;
+    using FriendsFeedPanel = ControlRecords::FriendsFeedPanel;
+    using PostboxControls = ControlRecords::PostboxControls;
+    using IDFA = ControlRecords::IDFA;
+    using AdConversion = ControlRecords::AdConversion;
+    using GoldFramesLimit = ControlRecords::GoldFramesLimit;
+    using HiverControls = ControlRecords::HiverControls;
+    using HoneyRacingControls = ControlRecords::HoneyRacingControls;
+    using AdUnits = ControlRecords::AdUnits;
+    using Package = ControlRecords::Package;
+    using Balloon = ControlRecords::Balloon;
+    using OstrellaCurrencyMultiplier = ControlRecords::OstrellaCurrencyMultiplier;
+    using LevelWinAdvReward = ControlRecords::LevelWinAdvReward;
+    using SyslogControls = ControlRecords::SyslogControls;
+    using ArrayTargetings = ControlRecords::ArrayTargetings;
+    using MagicTimeBoostCostTurns = ControlRecords::MagicTimeBoostCostTurns;
+    using MagicTimeBoostCostCoins = ControlRecords::MagicTimeBoostCostCoins;
+    using AdmobData = ControlRecords::AdmobData;
+    using YandexMobileData = ControlRecords::YandexMobileData;
 
     float beginCameraMovementThreshold = 0.0f;
     float decorDetectTime = 0.0f;
@@ -313,9 +357,11 @@ public:
     X(HoneyRacingControls) X(AdUnits) X(Package) X(Balloon) X(OstrellaCurrencyMultiplier) \
     X(LevelWinAdvReward) X(SyslogControls) X(ArrayTargetings)
 
-#define QM_CONTROL_CLIENT_DECLARE(Record) QM_JSON_RECORD(ControlClient::Record)
+namespace ControlRecords {
+#define QM_CONTROL_CLIENT_DECLARE(Record) QM_JSON_RECORD(Record)
 QM_CONTROL_CLIENT_RECORDS(QM_CONTROL_CLIENT_DECLARE)
 #undef QM_CONTROL_CLIENT_DECLARE
+} // namespace ControlRecords
 QM_JSON_RECORD(ControlClient)
 
 } // namespace Norvellan::Game

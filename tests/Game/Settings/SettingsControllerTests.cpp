@@ -3,6 +3,7 @@
 #include "Game/Player/PlayerGameSettings.h"
 #include "Game/Settings/SettingsController.h"
 #include "Json/Json.h"
+#include "Support/LocaleVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +17,7 @@ namespace {
 using Norvellan::Game::PlayerGameSettings;
 using Norvellan::Game::SettingsController;
 
-// Sets the locale variables for the test's life and puts them back after.
-class LanguageEnvironment {
-public:
-    explicit LanguageEnvironment(const char* lang)
-    {
-        for (const char* name : NAMES) {
-            const char* value = std::getenv(name);
-            _saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-            ::unsetenv(name);
-        }
-        ::setenv("LANG", lang, 1);
-    }
-    ~LanguageEnvironment()
-    {
-        for (const auto& [name, value] : _saved) {
-            if (value)
-                ::setenv(name, value->c_str(), 1);
-            else
-                ::unsetenv(name);
-        }
-    }
-
-private:
-    static constexpr const char* NAMES[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::vector<std::pair<const char*, std::optional<std::string>>> _saved;
-};
+using TestSupport::LocaleVariables;
 
 TEST(SettingsControllerTests, SystemLanguagesMapToTheGamesCodes)
 {
@@ -55,15 +31,15 @@ TEST(SettingsControllerTests, SystemLanguagesMapToTheGamesCodes)
 TEST(SettingsControllerTests, AUkrainianDeviceMakesRussianTheDefaultLanguage)
 {
     {
-        LanguageEnvironment environment("uk_UA.UTF-8");
+        LocaleVariables environment({std::pair{"LANG", "uk_UA.UTF-8"}});
         EXPECT_EQ(PlayerGameSettings().locale, "ru");
     }
     {
-        LanguageEnvironment environment("C");
+        LocaleVariables environment({std::pair{"LANG", "C"}});
         EXPECT_EQ(PlayerGameSettings().locale, "en");
     }
     {
-        LanguageEnvironment environment("zh_TW");
+        LocaleVariables environment({std::pair{"LANG", "zh_TW"}});
         EXPECT_EQ(SettingsController::GetSystemLanguage(), "ch");
     }
 }
