@@ -6,6 +6,44 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
+namespace Engine::Json {
+
+// One member of a hand-written mapping: an absent key keeps the member as it
+// is; an optional member is empty for an absent key or null and written as null.
+template <typename T>
+void ReadField(const nlohmann::json& json, const char* key, T& member)
+{
+    if (auto found = json.find(key); found != json.end())
+        found->get_to(member);
+}
+
+template <typename T>
+void ReadField(const nlohmann::json& json, const char* key, std::optional<T>& member)
+{
+    auto found = json.find(key);
+    if (found == json.end() || found->is_null()) {
+        member.reset();
+        return;
+    }
+    found->get_to(member.emplace());
+}
+
+template <typename T>
+void WriteField(nlohmann::json& json, const char* key, const T& member)
+{
+    json[key] = member;
+}
+
+template <typename T>
+void WriteField(nlohmann::json& json, const char* key, const std::optional<T>& member)
+{
+    json[key] = member ? nlohmann::json(*member) : nlohmann::json();
+}
+
+} // namespace Engine::Json
+
 // Defines the functions QM_JSON_RECORD declared: each named field is written
 // under its own name; on reading, a field whose key is absent keeps the value a
 // default-constructed record has, and unknown keys are ignored. Use it in the

@@ -41,6 +41,26 @@ bool UniversalFile::Save(const std::filesystem::path& path, std::string_view dat
     return Guard("Save", [&] { Engine::File::WriteAllText(path, data); });
 }
 
+bool UniversalFile::SaveReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    if (!Save(temporary, bytes))
+        return false;
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (!error)
+        return true;
+    Engine::Log::Error(Engine::CompositeFormat("SaveReplacing ex message:{0}", {error.message()}));
+    std::filesystem::remove(temporary, error);
+    return false;
+}
+
+bool UniversalFile::SaveReplacing(const std::filesystem::path& path, std::string_view data)
+{
+    return SaveReplacing(path, std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()));
+}
+
 std::string UniversalFile::LoadText(const std::filesystem::path& path) { return Engine::File::ReadAllText(path); }
 
 std::vector<std::uint8_t> UniversalFile::LoadBytes(const std::filesystem::path& path)

@@ -31,6 +31,11 @@ public:
     // The text as UTF-8 without a byte-order mark.
     static bool Save(const std::filesystem::path& path, std::string_view data);
 
+    // Writes a temporary file beside the path and renames it into place, so a
+    // failure or a crash leaves the previous file whole.
+    static bool SaveReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    static bool SaveReplacing(const std::filesystem::path& path, std::string_view data);
+
     static std::string LoadText(const std::filesystem::path& path);
     static std::vector<std::uint8_t> LoadBytes(const std::filesystem::path& path);
     static void Delete(const std::filesystem::path& path);

@@ -74,6 +74,26 @@ TEST_F(UniversalFileTests, OtherWriteFailuresNameTheirOperation)
     EXPECT_EQ(_diskFull, 0);
 }
 
+TEST_F(UniversalFileTests, ReplacingWritesTheWholeFileOrKeepsThePreviousOne)
+{
+    const auto path = _dir / "Library.txt";
+    ASSERT_TRUE(UniversalFile::SaveReplacing(path, "first"));
+    ASSERT_TRUE(UniversalFile::SaveReplacing(path, "second"));
+    EXPECT_EQ(UniversalFile::LoadText(path), "second");
+
+    // A rename that cannot happen (a folder stands in the way) leaves the folder and no temporary file.
+    const auto blocked = _dir / "blocked";
+    std::filesystem::create_directories(blocked / "inside");
+    EXPECT_FALSE(UniversalFile::SaveReplacing(blocked, "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(_dir / "blocked.tmp"));
+    EXPECT_EQ(_log.Count(Engine::LogType::Error, "SaveReplacing ex message:"), 1);
+
+    // A write that fails keeps the previous file untouched.
+    EXPECT_FALSE(UniversalFile::SaveReplacing(_dir / "missing" / "Library.txt", "x"));
+    EXPECT_EQ(UniversalFile::LoadText(path), "second");
+}
+
 TEST_F(UniversalFileTests, ReadFailuresReachTheCaller)
 {
     EXPECT_THROW(UniversalFile::LoadText(_dir / "missing.txt"), Engine::IOException);

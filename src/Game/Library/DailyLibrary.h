@@ -1,0 +1,19 @@
+#pragma once
+
+#include "CommonCore/Library/BaseItemListLibrary.h"
+#include "Game/Library/Items/DailyLibItem.h"
+
+namespace Norvellan::Game {
+
+// The "daily" section.
+class DailyLibrary : public Core::BaseItemListLibrary<DailyLibrary, DailyLibItem> {
+public:
+    static constexpr const char* NAME = "daily";
+
+    DailyLibrary()
+        : BaseItemListLibrary(NAME, false)
+    {
+    }
+};
+
+} // namespace Norvellan::Game

@@ -1,0 +1,9 @@
+#include "Game/Library/Items/AdvTargetingLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(AdvTargetingLibItem, id, title)
+
+} // namespace Norvellan::Game

@@ -1,0 +1,9 @@
+#include "Game/Library/Items/AvatarsLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(AvatarsLibItem, id, title)
+
+} // namespace Norvellan::Game

@@ -1,0 +1,9 @@
+#include "Game/Library/Items/BankTypeLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(BankTypeLibItem, id, title)
+
+} // namespace Norvellan::Game

@@ -1,0 +1,9 @@
+#include "Game/Library/Items/BattlePassQuestLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(BattlePassQuestLibItem, id, title)
+
+} // namespace Norvellan::Game

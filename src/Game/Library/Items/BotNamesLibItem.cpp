@@ -1,0 +1,9 @@
+#include "Game/Library/Items/BotNamesLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(BotNamesLibItem, id, title)
+
+} // namespace Norvellan::Game

@@ -1,0 +1,9 @@
+#include "Game/Library/Items/DecorTypeLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(DecorTypeLibItem, id, title)
+
+} // namespace Norvellan::Game

@@ -1,0 +1,9 @@
+#include "Game/Library/Items/FakeMailLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(FakeMailLibItem, id, title)
+
+} // namespace Norvellan::Game

@@ -1,0 +1,9 @@
+#include "Game/Library/Items/FtueLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(FtueLibItem, id, title)
+
+} // namespace Norvellan::Game

@@ -1,0 +1,9 @@
+#include "Game/Library/Items/HideBoxPathLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(HideBoxPathLibItem, id, title)
+
+} // namespace Norvellan::Game

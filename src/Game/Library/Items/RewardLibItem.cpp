@@ -1,0 +1,9 @@
+#include "Game/Library/Items/RewardLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(RewardLibItem, id, title)
+
+} // namespace Norvellan::Game

@@ -1,0 +1,9 @@
+#include "Game/Library/Items/TrafficLibItem.h"
+
+#include "Json/JsonRecord.h"
+
+namespace Norvellan::Game {
+
+QM_JSON_RECORD_FIELDS(TrafficLibItem, id, title)
+
+} // namespace Norvellan::Game

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "CommonCore/Settings/BaseSettingsController.h"
+#include "Core/Event.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Norvellan::Game {
+
+class PlayerGameSettings;
+
+// The player's settings record behind properties: every change made through
+// them raises OnChanged (the record is then written again), some a second,
+// specific event after it. Setting a property to the value it has changes nothing.
+class SettingsController : public Core::BaseSettingsController {
+public:
+    static constexpr const char* INTERNAL_ID_PREFIX = "_iid_";
+
+    // Wraps the record, which the caller keeps alive. A record without an
+    // internal id gets one: "_iid_", the MD5 of the device model in lower-case
+    // hexadecimal, "_", a new GUID.
+    explicit SettingsController(PlayerGameSettings& record);
+
+    // The device language as the game's two-letter code.
+    static std::string GetSystemLanguage();
+    // The game's code for an ISO 639 language code: "uk" gives "ru", "zh" "ch", "xx" "en".
+    static std::string LanguageCodeFor(std::string_view isoLanguage);
+
+    const std::string& Locale() const;
+    void SetLocale(const std::string& value);
+    bool IsSoundsEnabled() const override;
+    void SetIsSoundsEnabled(bool value) override;
+    bool IsMusicEnabled() const override;
+    void SetIsMusicEnabled(bool value) override;
+    bool IsNotificationsEnabled() const;
+    void SetIsNotificationsEnabled(bool value);
+    bool IsDirty() const;
+    void SetIsDirty(bool value);
+    const std::string& Hash() const;
+    void SetHash(const std::string& value);
+    const std::string& SocialId() const;
+    void SetSocialId(const std::string& value);
+    // Ignores an empty value.
+    const std::string& MobileId() const;
+    void SetMobileId(const std::string& value);
+    const std::string& InternalId() const;
+    void SetInternalId(const std::string& value);
+    std::uint32_t Id() const;
+    void SetId(std::uint32_t value);
+    std::int32_t LibVersionCode() const;
+    void SetLibVersionCode(std::int32_t value);
+
+    // The social id when there is one, else the mobile id.
+    const std::string& PlayerId() const;
+
+    // From the authorisation answer; not stored.
+    std::string Country;
+    std::int64_t RegisterStamp = 0;
+
+    Engine::Event<>& OnLanguageChanged() { return _onLanguageChanged; }
+    Engine::Event<std::uint32_t>& OnIdChanged() { return _onIdChanged; }
+    Engine::Event<const std::string&>& OnMobileIdChanged() { return _onMobileIdChanged; }
+
+    PlayerGameSettings& Record() { return _record; }
+
+private:
+    // Stores a differing value and raises OnChanged; whether it changed.
+    template <typename T, typename V>
+    bool Change(T& field, const V& value);
+
+    PlayerGameSettings& _record;
+    Engine::Event<> _onLanguageChanged;
+    Engine::Event<std::uint32_t> _onIdChanged;
+    Engine::Event<const std::string&> _onMobileIdChanged;
+};
+
+} // namespace Norvellan::Game
