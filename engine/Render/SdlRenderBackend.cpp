@@ -1,0 +1,346 @@
+#include "Render/SdlRenderBackend.h"
+
+#include "Core/Log.h"
+#include "Render/DrawCommand.h"
+#include "Render/SdlLibraries.h"
+#include "Render/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+namespace Engine {
+
+namespace {
+constexpr float PI = 3.14159265358979f;
+constexpr int MAX_FONT_PIXELS = 512;
+
+SDL_Color ToSdl(Color c)
+{
+    const Color32 b = Color32::From(c);
+    return {b.r, b.g, b.b, b.a};
+}
+} // namespace
+
+struct SdlRenderBackend::State {
+    SDL_Surface* surface = nullptr; // offscreen only, owned
+    SDL_Window* window = nullptr;   // not owned
+    SDL_Renderer* renderer = nullptr;
+    int width = 0;
+    int height = 0;
+    std::string target;
+    std::map<std::string, SDL_Texture*> targets;
+    struct Cached {
+        std::weak_ptr<const Texture2D> source;
+        std::uint64_t version = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    // Keyed by texture id; never iterated for drawing order.
+    std::unordered_map<std::uint64_t, Cached> textures;
+    std::string fontPath = DEFAULT_FONT;
+    std::map<int, TTF_Font*> fonts;
+    bool fontFailed = false;
+
+    ~State()
+    {
+        for (auto& [id, cached] : textures)
+            SDL_DestroyTexture(cached.texture);
+        for (auto& [name, texture] : targets)
+            SDL_DestroyTexture(texture);
+        for (auto& [size, font] : fonts)
+            TTF_CloseFont(font);
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (surface)
+            SDL_FreeSurface(surface);
+    }
+
+    SDL_Texture* Upload(const std::shared_ptr<const Texture2D>& source)
+    {
+        Cached& cached = textures[source->Id()];
+        if (cached.texture && cached.version == source->Version())
+            return cached.texture;
+        if (cached.texture)
+            SDL_DestroyTexture(cached.texture);
+        cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+            source->Width(), source->Height());
+        cached.source = source;
+        cached.version = source->Version();
+        if (!cached.texture) {
+            Log::Error(std::string("texture upload failed: ") + SDL_GetError());
+            textures.erase(source->Id());
+            return nullptr;
+        }
+        SDL_UpdateTexture(cached.texture, nullptr, source->Pixels().data(), source->Width() * 4);
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        return cached.texture;
+    }
+
+    void DropExpired()
+    {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.source.expired()) {
+                SDL_DestroyTexture(it->second.texture);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    TTF_Font* Font(int pixels)
+    {
+        pixels = std::clamp(pixels, 1, MAX_FONT_PIXELS);
+        if (auto it = fonts.find(pixels); it != fonts.end())
+            return it->second;
+        if (fontFailed || !SdlLibraries::EnsureTtf())
+            return nullptr;
+        TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixels);
+        if (!font) {
+            fontFailed = true; // one message, not one a frame
+            Log::Error("font '" + fontPath + "' cannot be opened: " + TTF_GetError());
+            return nullptr;
+        }
+        fonts[pixels] = font;
+        return font;
+    }
+};
+
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<State> state) : _state(std::move(state)) {}
+
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height, std::string* error)
+{
+    auto state = std::make_unique<State>();
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        if (error)
+            *error = "offscreen size must be 1 to 16384 pixels a side";
+        return nullptr;
+    }
+    state->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (state->surface)
+        state->renderer = SDL_CreateSoftwareRenderer(state->surface);
+    if (!state->renderer) {
+        if (error)
+            *error = SDL_GetError();
+        return nullptr;
+    }
+    state->width = width;
+    state->height = height;
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(state)));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* window, bool software,
+    std::string* error)
+{
+    auto state = std::make_unique<State>();
+    state->window = window;
+    state->renderer = SDL_CreateRenderer(window, -1,
+        (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE);
+    if (!state->renderer) {
+        if (error)
+            *error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_GetRendererOutputSize(state->renderer, &state->width, &state->height);
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(state)));
+}
+
+void SdlRenderBackend::SetFontPath(std::string path)
+{
+    for (auto& [size, font] : _state->fonts)
+        TTF_CloseFont(font);
+    _state->fonts.clear();
+    _state->fontFailed = false;
+    _state->fontPath = std::move(path);
+}
+
+int SdlRenderBackend::Width() const
+{
+    return _state->width;
+}
+
+int SdlRenderBackend::Height() const
+{
+    return _state->height;
+}
+
+void SdlRenderBackend::BeginFrame()
+{
+    if (_state->window)
+        SDL_GetRendererOutputSize(_state->renderer, &_state->width, &_state->height);
+    _state->DropExpired();
+    SetTarget({});
+}
+
+void SdlRenderBackend::SetTarget(const std::string& name)
+{
+    _state->target = name;
+    SDL_Texture* texture = nullptr;
+    if (!name.empty()) {
+        SDL_Texture*& slot = _state->targets[name];
+        int w = 0, h = 0;
+        if (slot)
+            SDL_QueryTexture(slot, nullptr, nullptr, &w, &h);
+        if (!slot || w != _state->width || h != _state->height) {
+            if (slot)
+                SDL_DestroyTexture(slot);
+            slot = SDL_CreateTexture(_state->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                _state->width, _state->height);
+            if (!slot)
+                Log::Error("render target '" + name + "' cannot be made: " + SDL_GetError());
+            else
+                SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+        }
+        texture = slot;
+    }
+    SDL_SetRenderTarget(_state->renderer, texture);
+    SDL_RenderSetViewport(_state->renderer, nullptr);
+}
+
+void SdlRenderBackend::Clear(Color color, RectInt viewport)
+{
+    const SDL_Color c = ToSdl(color);
+    SDL_RenderSetViewport(_state->renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_state->renderer, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderFillRect(_state->renderer, &rect);
+}
+
+void SdlRenderBackend::SetViewport(RectInt viewport)
+{
+    // Commands are in target pixels, so the viewport only clips.
+    const SDL_Rect rect{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderSetViewport(_state->renderer, nullptr);
+    SDL_RenderSetClipRect(_state->renderer, &rect);
+}
+
+void SdlRenderBackend::Draw(const DrawCommand& command)
+{
+    switch (command.kind) {
+    case EDrawKind::Quad:
+        DrawQuad(command);
+        break;
+    case EDrawKind::Triangles:
+        DrawTriangles(command);
+        break;
+    case EDrawKind::Text:
+        DrawText(command);
+        break;
+    }
+}
+
+void SdlRenderBackend::DrawQuad(const DrawCommand& command)
+{
+    const Vector2* c = command.corners;
+    const SDL_Color color = ToSdl(command.color);
+    if (!command.texture) {
+        DrawCommand fill;
+        fill.color = command.color;
+        fill.vertices = {c[0], c[1], c[2], c[0], c[2], c[3]};
+        DrawTriangles(fill);
+        return;
+    }
+    SDL_Texture* texture = _state->Upload(command.texture);
+    if (!texture)
+        return;
+    const Vector2 top = c[1] - c[0];
+    const Vector2 side = c[3] - c[0];
+    const float width = top.Magnitude();
+    const float height = side.Magnitude();
+    if (width <= 0.0f || height <= 0.0f)
+        return;
+    const Vector2 center = (c[0] + c[2]) * 0.5f;
+    const bool mirrored = top.x * side.y - top.y * side.x < 0.0f;
+    const double angle = std::atan2(top.y, top.x) * 180.0 / PI;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const SDL_Rect src{command.source.x, command.source.y, command.source.width, command.source.height};
+    const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+    if (angle == 0.0 && !mirrored)
+        SDL_RenderCopyF(_state->renderer, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(_state->renderer, texture, &src, &dst, angle, nullptr,
+            mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderBackend::DrawTriangles(const DrawCommand& command)
+{
+    if (command.vertices.size() < 3)
+        return;
+    const SDL_Color color = ToSdl(command.color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(command.vertices.size());
+    for (const Vector2& v : command.vertices)
+        vertices.push_back({{v.x, v.y}, color, {0.0f, 0.0f}});
+    SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_state->renderer, nullptr, vertices.data(),
+        static_cast<int>(vertices.size() / 3 * 3), nullptr, 0);
+}
+
+void SdlRenderBackend::DrawText(const DrawCommand& command)
+{
+    TTF_Font* font = _state->Font(static_cast<int>(std::lround(command.pixelHeight)));
+    if (!font)
+        return;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, command.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface)
+        return;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_state->renderer, surface);
+    const float w = static_cast<float>(surface->w);
+    const float h = static_cast<float>(surface->h);
+    SDL_FreeSurface(surface);
+    if (!texture)
+        return;
+    const SDL_Color color = ToSdl(command.color);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const Vector2 anchor = command.corners[0];
+    const float left = command.align == ETextAlignment::Left
+        ? anchor.x
+        : (command.align == ETextAlignment::Right ? anchor.x - w : anchor.x - w * 0.5f);
+    const SDL_FRect dst{std::round(left), std::round(anchor.y - h * 0.5f), w, h};
+    SDL_RenderCopyF(_state->renderer, texture, nullptr, &dst);
+    SDL_DestroyTexture(texture);
+}
+
+void SdlRenderBackend::EndFrame()
+{
+    SDL_RenderSetClipRect(_state->renderer, nullptr);
+    SDL_SetRenderTarget(_state->renderer, nullptr);
+    if (_state->window)
+        SDL_RenderPresent(_state->renderer);
+}
+
+std::shared_ptr<Texture2D> SdlRenderBackend::ReadPixels(const std::string& target)
+{
+    SDL_Texture* texture = nullptr;
+    if (!target.empty()) {
+        const auto it = _state->targets.find(target);
+        if (it == _state->targets.end() || !it->second)
+            return nullptr;
+        texture = it->second;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(_state->renderer);
+    SDL_SetRenderTarget(_state->renderer, texture);
+    SDL_RenderSetClipRect(_state->renderer, nullptr);
+    SDL_RenderSetViewport(_state->renderer, nullptr);
+    auto image = std::make_shared<Texture2D>(target.empty() ? "screen" : target, _state->width, _state->height);
+    const int read = SDL_RenderReadPixels(_state->renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+        image->MutablePixels().data(), _state->width * 4);
+    SDL_SetRenderTarget(_state->renderer, previous);
+    if (read != 0) {
+        Log::Error(std::string("pixels cannot be read: ") + SDL_GetError());
+        return nullptr;
+    }
+    return image;
+}
+
+} // namespace Engine
