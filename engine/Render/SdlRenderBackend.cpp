@@ -2,11 +2,10 @@
 
 #include "Core/Log.h"
 #include "Render/DrawCommand.h"
-#include "Render/SdlLibraries.h"
+#include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +16,6 @@ namespace Engine {
 
 namespace {
 constexpr float PI = 3.14159265358979f;
-constexpr int MAX_FONT_PIXELS = 512;
 
 SDL_Color ToSdl(Color c)
 {
@@ -41,9 +39,7 @@ struct SdlRenderBackend::State {
     };
     // Keyed by texture id; never iterated for drawing order.
     std::unordered_map<std::uint64_t, Cached> textures;
-    std::string fontPath = DEFAULT_FONT;
-    std::map<int, TTF_Font*> fonts;
-    bool fontFailed = false;
+    TextRasterizer text;
 
     ~State()
     {
@@ -51,8 +47,6 @@ struct SdlRenderBackend::State {
             SDL_DestroyTexture(cached.texture);
         for (auto& [name, texture] : targets)
             SDL_DestroyTexture(texture);
-        for (auto& [size, font] : fonts)
-            TTF_CloseFont(font);
         if (renderer)
             SDL_DestroyRenderer(renderer);
         if (surface)
@@ -80,6 +74,14 @@ struct SdlRenderBackend::State {
         return cached.texture;
     }
 
+    void Forget(const Texture2D& source)
+    {
+        if (auto it = textures.find(source.Id()); it != textures.end()) {
+            SDL_DestroyTexture(it->second.texture);
+            textures.erase(it);
+        }
+    }
+
     void DropExpired()
     {
         for (auto it = textures.begin(); it != textures.end();) {
@@ -90,23 +92,6 @@ struct SdlRenderBackend::State {
                 ++it;
             }
         }
-    }
-
-    TTF_Font* Font(int pixels)
-    {
-        pixels = std::clamp(pixels, 1, MAX_FONT_PIXELS);
-        if (auto it = fonts.find(pixels); it != fonts.end())
-            return it->second;
-        if (fontFailed || !SdlLibraries::EnsureTtf())
-            return nullptr;
-        TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixels);
-        if (!font) {
-            fontFailed = true; // one message, not one a frame
-            Log::Error("font '" + fontPath + "' cannot be opened: " + TTF_GetError());
-            return nullptr;
-        }
-        fonts[pixels] = font;
-        return font;
     }
 };
 
@@ -153,11 +138,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
 
 void SdlRenderBackend::SetFontPath(std::string path)
 {
-    for (auto& [size, font] : _state->fonts)
-        TTF_CloseFont(font);
-    _state->fonts.clear();
-    _state->fontFailed = false;
-    _state->fontPath = std::move(path);
+    _state->text.SetFontPath(std::move(path));
 }
 
 int SdlRenderBackend::Width() const
@@ -286,29 +267,28 @@ void SdlRenderBackend::DrawTriangles(const DrawCommand& command)
 
 void SdlRenderBackend::DrawText(const DrawCommand& command)
 {
-    TTF_Font* font = _state->Font(static_cast<int>(std::lround(command.pixelHeight)));
-    if (!font)
+    const auto ink = _state->text.Rasterize(command.text, static_cast<int>(std::lround(command.pixelHeight)));
+    if (!ink)
         return;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, command.text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface)
-        return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_state->renderer, surface);
-    const float w = static_cast<float>(surface->w);
-    const float h = static_cast<float>(surface->h);
-    SDL_FreeSurface(surface);
-    if (!texture)
-        return;
-    const SDL_Color color = ToSdl(command.color);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+    const float w = static_cast<float>(ink->Width());
+    const float h = static_cast<float>(ink->Height());
     const Vector2 anchor = command.corners[0];
     const float left = command.align == ETextAlignment::Left
         ? anchor.x
         : (command.align == ETextAlignment::Right ? anchor.x - w : anchor.x - w * 0.5f);
-    const SDL_FRect dst{std::round(left), std::round(anchor.y - h * 0.5f), w, h};
-    SDL_RenderCopyF(_state->renderer, texture, nullptr, &dst);
-    SDL_DestroyTexture(texture);
+    DrawCommand quad;
+    quad.texture = ink;
+    quad.source = {0, 0, ink->Width(), ink->Height()};
+    quad.color = command.color;
+    const float x0 = std::round(left);
+    const float y0 = std::round(anchor.y - h * 0.5f);
+    quad.corners[0] = {x0, y0};
+    quad.corners[1] = {x0 + w, y0};
+    quad.corners[2] = {x0 + w, y0 + h};
+    quad.corners[3] = {x0, y0 + h};
+    DrawQuad(quad);
+    // The ink is drawn once; its upload is dropped with it.
+    _state->Forget(*ink);
 }
 
 void SdlRenderBackend::EndFrame()

@@ -15,8 +15,6 @@ namespace Engine {
 // file (DejaVu Sans unless told otherwise).
 class SdlRenderBackend final : public IRenderBackend {
 public:
-    static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
     // Null, with the reason in error, when SDL cannot make the renderer.
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height, std::string* error = nullptr);
     // Draws into the window (not owned, must outlive the backend).

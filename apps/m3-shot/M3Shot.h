@@ -1,0 +1,26 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+// The picture of a round's end: plays the level as "m3 run" does, then draws
+// the final board offscreen (cells, tiles by kind and colour, layers with
+// their levels) and writes it as a PNG. Exit codes are m3's.
+class M3Shot {
+public:
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+    static constexpr int MAX_SIDE = 8192;
+
+    // args: LEVEL.json [--seed N] [--replay TEXT | --replay-file F] --out FILE.png [--size WxH]
+    static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+    // The effect colour of a tile colour id (1 red .. 6 purple), as 8-bit RGB;
+    // grey for any other id.
+    static void TileColor(int colorId, unsigned char rgb[3]);
+};
+
+} // namespace Norvellan::Match3

@@ -1,0 +1,100 @@
+#include "M3Shot.h"
+
+#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Render/Texture2D.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using namespace Norvellan::Match3;
+
+const std::string REFERENCE = std::string(QM_SOURCE_DIR) + "/content/levels/reference-9x9.json";
+
+class M3ShotTest : public ::testing::Test {
+protected:
+    M3 engine;
+    TestSupport::TempDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    int Shot(std::vector<std::string> args) { return M3Shot::Run(args, out, err); }
+};
+
+TEST_F(M3ShotTest, CellCentresShowTheColoursOfTheRunsBoard)
+{
+    const std::string png = (dir.Path() / "board.png").string();
+    ASSERT_EQ(Shot({REFERENCE, "--seed", "1", "--out", png}), M3Host::EXIT_OK) << err.str();
+    std::ostringstream json;
+    ASSERT_EQ(M3Host::Run({"run", REFERENCE, "--seed", "1"}, json, err), M3Host::EXIT_OK);
+    const auto board = nlohmann::json::parse(json.str()).at("board");
+
+    std::string error;
+    const auto shot = Engine::Texture2D::LoadPng(png, &error);
+    ASSERT_TRUE(shot) << error;
+    ASSERT_EQ(shot->Width(), M3Shot::DEFAULT_WIDTH);
+    ASSERT_EQ(shot->Height(), M3Shot::DEFAULT_HEIGHT);
+    // The board is centred and fits the height with half a cell to spare.
+    const int rows = static_cast<int>(board.size());
+    const int cols = static_cast<int>(board[0].size());
+    const float cell = shot->Height() / (rows + 1.0f);
+    int checked = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const auto& tile = board[r][c].at("tile");
+            if (!tile.is_object() || tile.at("name") != "simple-tile")
+                continue;
+            unsigned char rgb[3];
+            M3Shot::TileColor(tile.at("color").get<int>(), rgb);
+            const int x = static_cast<int>(shot->Width() / 2.0f + (c - (cols - 1) / 2.0f) * cell);
+            const int y = static_cast<int>(shot->Height() / 2.0f + (r - (rows - 1) / 2.0f) * cell);
+            const Engine::Color32 p = shot->GetPixel(x, y);
+            EXPECT_EQ((std::vector<int>{p.r, p.g, p.b}), (std::vector<int>{rgb[0], rgb[1], rgb[2]}))
+                << "cell " << r << "," << c;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
+TEST_F(M3ShotTest, SizeIsTheAskedOne)
+{
+    const std::string png = (dir.Path() / "small.png").string();
+    ASSERT_EQ(Shot({REFERENCE, "--out", png, "--size", "320x200"}), M3Host::EXIT_OK) << err.str();
+    const auto shot = Engine::Texture2D::LoadPng(png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 320);
+    EXPECT_EQ(shot->Height(), 200);
+}
+
+TEST_F(M3ShotTest, BadInputEndsInMsExitCodes)
+{
+    const std::string png = (dir.Path() / "x.png").string();
+    const std::string missing = (dir.Path() / "missing.json").string();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    } const cases[] = {
+        {{REFERENCE}, M3Host::EXIT_USAGE},
+        {{REFERENCE, "--out"}, M3Host::EXIT_USAGE},
+        {{REFERENCE, "--out", png, "--size", "12x100"}, M3Host::EXIT_USAGE},
+        {{REFERENCE, "--out", png, "--size", "100"}, M3Host::EXIT_USAGE},
+        {{"--out", png}, M3Host::EXIT_USAGE},
+        {{missing, "--out", png}, M3Host::EXIT_LEVEL_NOT_LOADED},
+        {{REFERENCE, "--out", png, "--replay", "not-a-replay"}, M3Host::EXIT_REPLAY_NOT_DECODED},
+        {{REFERENCE, "--out", (dir.Path() / "no" / "such" / "dir.png").string()}, M3Host::EXIT_ENGINE_FAULT},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Shot(c.args), c.code) << c.args.back();
+        EXPECT_FALSE(std::filesystem::exists(png));
+    }
+}
+
+} // namespace
