@@ -97,8 +97,8 @@ std::shared_ptr<Texture2D> PlaceholderArt::Draw(const PlaceholderSpec& spec)
         return texture;
     int pixels = std::max(8, spec.height / 5);
     std::shared_ptr<Texture2D> ink = _text.Rasterize(spec.label, pixels);
-    while (ink && ink->Width() > spec.width * 94 / 100 && pixels > 8) {
-        pixels = std::max(8, pixels * spec.width * 94 / 100 / ink->Width());
+    while (ink && ink->Width() > spec.width * 86 / 100 && pixels > 8) {
+        pixels = std::max(8, pixels * spec.width * 86 / 100 / ink->Width());
         ink = _text.Rasterize(spec.label, pixels);
         if (pixels == 8)
             break;

@@ -58,22 +58,8 @@ std::shared_ptr<Texture2D> TextRasterizer::Rasterize(const std::string& text, in
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font->font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered)
         return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    auto texture = SdlLibraries::ToTexture(rendered, text);
     SDL_FreeSurface(rendered);
-    if (!rgba)
-        return nullptr;
-    std::shared_ptr<Texture2D> texture;
-    if (rgba->w > 0 && rgba->h > 0 && rgba->w <= 16384 && rgba->h <= 16384) {
-        texture = std::make_shared<Texture2D>(text, rgba->w, rgba->h);
-        auto& pixels = texture->MutablePixels();
-        SDL_LockSurface(rgba);
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-        const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-        for (int y = 0; y < rgba->h; ++y)
-            std::copy_n(src + static_cast<std::size_t>(y) * rgba->pitch, row, pixels.data() + y * row);
-        SDL_UnlockSurface(rgba);
-    }
-    SDL_FreeSurface(rgba);
     return texture;
 }
 

@@ -43,22 +43,8 @@ std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path, std::stri
             *error = IMG_GetError();
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    auto texture = SdlLibraries::ToTexture(loaded, path, error);
     SDL_FreeSurface(loaded);
-    if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > 16384 || rgba->h > 16384) {
-        if (error)
-            *error = rgba ? "image size out of range" : SDL_GetError();
-        SDL_FreeSurface(rgba);
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture2D>(path, rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(src + static_cast<std::size_t>(y) * rgba->pitch, row, texture->_pixels.data() + y * row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return texture;
 }
 
