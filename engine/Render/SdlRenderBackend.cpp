@@ -40,6 +40,8 @@ struct SdlRenderBackend::State {
     // Keyed by texture id; never iterated for drawing order.
     std::unordered_map<std::uint64_t, Cached> textures;
     TextRasterizer text;
+    bool captureNext = false;
+    std::shared_ptr<Texture2D> capture;
 
     ~State()
     {
@@ -295,8 +297,22 @@ void SdlRenderBackend::EndFrame()
 {
     SDL_RenderSetClipRect(_state->renderer, nullptr);
     SDL_SetRenderTarget(_state->renderer, nullptr);
+    if (_state->captureNext) {
+        _state->captureNext = false;
+        _state->capture = ReadPixels();
+    }
     if (_state->window)
         SDL_RenderPresent(_state->renderer);
+}
+
+void SdlRenderBackend::CaptureNextFrame()
+{
+    _state->captureNext = true;
+}
+
+std::shared_ptr<Texture2D> SdlRenderBackend::TakeCapture()
+{
+    return std::move(_state->capture);
 }
 
 std::shared_ptr<Texture2D> SdlRenderBackend::ReadPixels(const std::string& target)

@@ -35,6 +35,12 @@ public:
     void EndFrame() override;
     std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) override;
 
+    // A window's frame is gone once presented: this keeps the screen's
+    // pixels of the next frame just before it is, for TakeCapture.
+    void CaptureNextFrame();
+    // The captured frame, once; null before one was drawn.
+    std::shared_ptr<Texture2D> TakeCapture();
+
 private:
     struct State;
     explicit SdlRenderBackend(std::unique_ptr<State> state);
