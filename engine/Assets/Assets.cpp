@@ -1,6 +1,7 @@
 #include "Assets/Assets.h"
 
 #include "Animation/AnimatorController.h"
+#include "Animation/Timeline.h"
 #include "App/AsyncOperation.h"
 #include "Assets/EngineComponentReaders.h"
 #include "Assets/Prefab.h"
@@ -179,30 +180,42 @@ std::shared_ptr<SpriteRequest> Assets::GetSpriteAsync(std::string_view name)
     return request;
 }
 
-std::shared_ptr<const AnimatorController> Assets::GetAnimatorController(std::string_view name, bool allowNull)
+template <typename T, typename Parse>
+std::shared_ptr<const T> Assets::LoadParsed(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
+    std::string_view name, EAssetType type, bool allowNull, Parse&& parse)
 {
-    const std::string key(name);
-    auto it = _controllers.find(key);
-    if (it == _controllers.end()) {
+    auto it = cache.find(name);
+    if (it == cache.end()) {
         const ContentPackage* package = nullptr;
-        const AssetEntry* entry = Find(name, EAssetType::Animator, &package);
-        std::shared_ptr<const AnimatorController> controller;
-        if (entry) {
+        if (const AssetEntry* entry = Find(name, type, &package)) {
+            std::shared_ptr<const T> asset;
             try {
                 const auto text = ReadText(package->PathOf(*entry));
                 if (!text)
                     throw std::runtime_error("file missing");
-                controller = AnimatorController::Parse(*text, key);
+                asset = parse(*text);
             } catch (const std::exception& error) {
-                Log::Error("asset '" + key + "' cannot be read: " + error.what());
+                Log::Error("asset '" + std::string(name) + "' cannot be read: " + error.what());
             }
-            it = _controllers.emplace(key, controller).first;
+            it = cache.emplace(std::string(name), asset).first;
         }
     }
-    std::shared_ptr<const AnimatorController> found = it == _controllers.end() ? nullptr : it->second;
+    std::shared_ptr<const T> found = it == cache.end() ? nullptr : it->second;
     if (!found && !allowNull)
         throw AssetNotFoundException(name);
     return found;
+}
+
+std::shared_ptr<const AnimatorController> Assets::GetAnimatorController(std::string_view name, bool allowNull)
+{
+    return LoadParsed(_controllers, name, EAssetType::Animator, allowNull,
+        [name](const std::string& text) { return AnimatorController::Parse(text, std::string(name)); });
+}
+
+std::shared_ptr<const Timeline> Assets::GetTimeline(std::string_view name, bool allowNull)
+{
+    return LoadParsed(_timelines, name, EAssetType::Timeline, allowNull,
+        [](const std::string& text) { return Timeline::Parse(text); });
 }
 
 const Prefab* Assets::LoadPrefab(std::string_view name, EAssetType type)

@@ -15,6 +15,7 @@
 namespace Engine {
 
 class AnimatorController;
+class Timeline;
 class AsyncOperation;
 class GameObject;
 class Prefab;
@@ -64,6 +65,7 @@ public:
     std::shared_ptr<const Sprite> GetSprite(std::string_view name, bool allowNull = false);
     std::shared_ptr<const Texture2D> GetTexture2D(std::string_view name, bool allowNull = false);
     std::shared_ptr<const AnimatorController> GetAnimatorController(std::string_view name, bool allowNull = false);
+    std::shared_ptr<const Timeline> GetTimeline(std::string_view name, bool allowNull = false);
     // The name to give a camera's target texture.
     std::string GetRenderTarget(std::string_view name, bool allowNull = false) const;
     // Needs a running App.
@@ -83,6 +85,11 @@ public:
 private:
     const AssetEntry* Find(std::string_view name, EAssetType type, const ContentPackage** package) const;
     std::shared_ptr<const Texture2D> LoadTexture(const ContentPackage& package, const AssetEntry& entry);
+    // A JSON asset parsed once by parse (which throws for bad text); a bad
+    // one is logged and then reads as missing.
+    template <typename T, typename Parse>
+    std::shared_ptr<const T> LoadParsed(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
+        std::string_view name, EAssetType type, bool allowNull, Parse&& parse);
     const Prefab* LoadPrefab(std::string_view name, EAssetType type);
     GameObject* Build(const nlohmann::json& node, Transform* parent, std::vector<std::string>& chain);
     void ReadComponents(GameObject& object, const nlohmann::json& node, const std::string& prefab);
@@ -93,6 +100,7 @@ private:
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> _sprites;
     std::map<std::string, std::unique_ptr<Prefab>, std::less<>> _prefabs;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> _controllers;
+    std::map<std::string, std::shared_ptr<const Timeline>, std::less<>> _timelines;
 };
 
 } // namespace Engine

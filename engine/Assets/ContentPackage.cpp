@@ -15,7 +15,7 @@ using nlohmann::json;
 namespace {
 
 constexpr EAssetType TYPES[] = {EAssetType::Sprite, EAssetType::Texture, EAssetType::Prefab, EAssetType::Animator,
-    EAssetType::Scene, EAssetType::RenderTarget};
+    EAssetType::Timeline, EAssetType::Scene, EAssetType::RenderTarget};
 
 // A manifest comes from outside: its paths must stay inside the package.
 bool IsInsidePath(const std::filesystem::path& path)
@@ -73,6 +73,8 @@ const char* ContentPackage::TypeName(EAssetType type)
         return "prefab";
     case EAssetType::Animator:
         return "animator";
+    case EAssetType::Timeline:
+        return "timeline";
     case EAssetType::Scene:
         return "scene";
     case EAssetType::RenderTarget:

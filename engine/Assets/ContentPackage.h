@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-enum class EAssetType { Sprite, Texture, Prefab, Animator, Scene, RenderTarget };
+enum class EAssetType { Sprite, Texture, Prefab, Animator, Timeline, Scene, RenderTarget };
 
 // One asset of a package as its manifest lists it.
 struct AssetEntry {
@@ -30,7 +30,7 @@ struct AssetEntry {
 //     {"name": "Hint_Frame", "type": "prefab", "file": "prefabs/Hint_Frame.json"},
 //     {"name": "tile-red", "type": "sprite", "file": "sprites/tile-red.png",
 //      "pivot": [0.5, 0.5], "pixelsPerUnit": 128, "rect": [x, y, w, h]}, ...]}
-// Types: sprite, texture, prefab, animator, scene (a prefab whose children
+// Types: sprite, texture, prefab, animator, timeline, scene (a prefab whose children
 // are the scene's roots), renderTarget (a camera target by name, no file). Files are relative paths inside the package; an
 // entry that is malformed, names a file outside it or repeats a name of its
 // type is logged and skipped.

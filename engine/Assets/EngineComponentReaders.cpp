@@ -2,6 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "Animation/ParticleSystem.h"
+#include "Animation/TimelinePlayer.h"
 #include "Assets/Assets.h"
 #include "Core/Log.h"
 #include "Json/Json.h"
@@ -120,6 +121,18 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
             animator->SetController(std::move(found));
         }
         animator->SetSpeed(j.value("speed", 1.0f));
+    });
+    assets.RegisterComponent("TimelinePlayer", [](GameObject& object, const json& j, Assets& a) {
+        auto* player = object.AddComponent<TimelinePlayer>();
+        const std::string timeline = j.value("timeline", "");
+        if (timeline.empty())
+            return;
+        auto found = a.GetTimeline(timeline, true);
+        if (!found)
+            Log::Error("'" + object.Name() + "': " + AssetNotFoundException(timeline).what());
+        player->SetTimeline(std::move(found));
+        if (j.value("playOnAwake", false))
+            player->Play();
     });
     assets.RegisterComponent("ParticleSystem", [](GameObject& object, const json& j, Assets& a) {
         auto* ps = object.AddComponent<ParticleSystem>();

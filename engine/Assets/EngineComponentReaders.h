@@ -17,6 +17,7 @@ class Renderer;
 //   LineRenderer: "positions" [[x, y, z], ...], "width", "worldSpace"
 //   Camera: "size", "background", "viewport" [x, y, w, h], "depth", "target", "cullingMask", "clear" ("color", "nothing")
 //   Animator: "controller" (name), "speed"
+//   TimelinePlayer: "timeline" (name), "playOnAwake"
 //   ParticleSystem: "sprite", "duration", "loop", "playOnAwake", "rate", "bursts" [{"time", "count"}],
 //     "lifetime" / "speed" / "size" [min, max], "colorMin", "colorMax", "gravity", "seed", "maxParticles"
 class EngineComponentReaders {

@@ -1,4 +1,6 @@
 #include "Animation/Animator.h"
+#include "Animation/Timeline.h"
+#include "Animation/TimelinePlayer.h"
 #include "App/App.h"
 #include "App/AsyncOperation.h"
 #include "Assets/Assets.h"
@@ -42,11 +44,13 @@ protected:
         auto texture = std::make_shared<Texture2D>("dot", 8, 4);
         texture->Fill({0, 255, 0, 255});
         ASSERT_TRUE(texture->SavePng((dir / "dot.png").string()));
+        Write(dir / "cut.json", R"({"tracks": [{"type": "signal", "markers": [{"time": 1, "name": "go"}]}]})");
         Write(dir / "ctrl.json", R"({"states": [{"name": "in", "length": 0.5}, {"name": "idle", "loop": true}]})");
         Write(dir / "frame.json", R"({"name": "Frame",
             "transform": {"position": [1, 2, 0], "scale": [2, 2, 1]},
             "components": [{"type": "SpriteRenderer", "sprite": "dot", "order": 3, "color": [1, 0, 0, 0.5]},
                            {"type": "Animator", "controller": "ctrl"},
+                           {"type": "TimelinePlayer", "timeline": "cut"},
                            {"type": "Wobbler"}],
             "children": [{"name": "Glow", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "dot"}]},
                          {"prefab": "spark", "name": "Spark A", "transform": {"position": [0, 1, 0]}},
@@ -58,6 +62,7 @@ protected:
         Write(dir / "manifest.json", R"({"name": "test", "version": 3, "assets": [
             {"name": "dot", "type": "sprite", "file": "dot.png", "pivot": [0, 0], "pixelsPerUnit": 4},
             {"name": "ctrl", "type": "animator", "file": "ctrl.json"},
+            {"name": "cut", "type": "timeline", "file": "cut.json"},
             {"name": "frame", "type": "prefab", "file": "frame.json"},
             {"name": "spark", "type": "prefab", "file": "spark.json"},
             {"name": "loop", "type": "prefab", "file": "loop.json"},
@@ -82,11 +87,11 @@ TEST_F(AssetsTest, MalformedManifestEntriesAreLoggedAndSkipped)
     const ContentPackage& package = *assets.Packages().at(0);
     EXPECT_EQ(package.Name(), "test");
     EXPECT_EQ(package.Version(), 3);
-    EXPECT_EQ(package.Entries().size(), 8u);
-    EXPECT_EQ(log.Count(LogType::Error, "asset entry 7 skipped: file outside the package"), 1);
-    EXPECT_EQ(log.Count(LogType::Error, "asset entry 8 skipped: a second prefab named \"frame\""), 1);
-    EXPECT_EQ(log.Count(LogType::Error, "asset entry 9 skipped: unknown type \"sound\""), 1);
-    EXPECT_EQ(log.Count(LogType::Error, "asset entry 10 skipped"), 1);
+    EXPECT_EQ(package.Entries().size(), 9u);
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 8 skipped: file outside the package"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 9 skipped: a second prefab named \"frame\""), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 10 skipped: unknown type \"sound\""), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 11 skipped"), 1);
     EXPECT_EQ(assets.GetRenderTarget("MaskRT"), "MaskRT");
 
     for (const char* manifest : {"not json", R"({"name": "x"})", R"({"name": "x", "assets": {}})", "[]"}) {
@@ -146,6 +151,9 @@ TEST_F(AssetsTest, PrefabInstantiatesItsTreeWithComponentsAndNestedPrefabs)
     auto* animator = frame->GetComponent<Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("in"));
+    ASSERT_NE(frame->GetComponent<TimelinePlayer>(), nullptr);
+    EXPECT_EQ(frame->GetComponent<TimelinePlayer>()->GetTimeline(), assets.GetTimeline("cut"));
+    EXPECT_FLOAT_EQ(assets.GetTimeline("cut")->Duration(), 1.0f);
 
     ASSERT_EQ(frame->ChildCount(), 2u); // the missing nested prefab is left out
     EXPECT_EQ(frame->GetChildAt(0)->Name(), "Glow");
