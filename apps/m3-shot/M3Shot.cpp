@@ -173,9 +173,8 @@ void M3Shot::TileColor(int colorId, unsigned char rgb[3])
     rgb[2] = c.b;
 }
 
-int M3Shot::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int M3Shot::Run(const std::vector<std::string>& args, std::ostream& err)
 {
-    (void)out;
     try {
         std::vector<std::string> runArgs{"run"};
         std::string outFile;
@@ -190,8 +189,6 @@ int M3Shot::Run(const std::vector<std::string>& args, std::ostream& out, std::os
                     outFile = args[++i];
                 else
                     ParseSize(args[++i], width, height);
-            } else if (arg == "--debug") {
-                throw ShotExit{M3Host::EXIT_USAGE, "unexpected argument \"--debug\""};
             } else {
                 runArgs.push_back(arg);
             }

@@ -15,8 +15,9 @@ public:
     static constexpr int DEFAULT_HEIGHT = 720;
     static constexpr int MAX_SIDE = 8192;
 
-    // args: LEVEL.json [--seed N] [--replay TEXT | --replay-file F] --out FILE.png [--size WxH]
-    static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    // args: LEVEL.json [--seed N] [--replay TEXT | --replay-file F] --out FILE.png [--size WxH];
+    // the rest goes to "m3 run" as it stands. Messages go to err.
+    static int Run(const std::vector<std::string>& args, std::ostream& err);
 
     // The effect colour of a tile colour id (1 red .. 6 purple), as 8-bit RGB;
     // grey for any other id.

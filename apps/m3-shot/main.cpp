@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         const Norvellan::Match3::M3 engine;
-        return Norvellan::Match3::M3Shot::Run(args, std::cout, std::cerr);
+        return Norvellan::Match3::M3Shot::Run(args, std::cerr);
     } catch (const std::exception& error) {
         std::cerr << "m3 shot: engine fault: " << error.what() << '\n';
         return Norvellan::Match3::M3Host::EXIT_ENGINE_FAULT;

@@ -22,10 +22,9 @@ class M3ShotTest : public ::testing::Test {
 protected:
     M3 engine;
     TestSupport::TempDir dir;
-    std::ostringstream out;
     std::ostringstream err;
 
-    int Shot(std::vector<std::string> args) { return M3Shot::Run(args, out, err); }
+    int Shot(std::vector<std::string> args) { return M3Shot::Run(args, err); }
 };
 
 TEST_F(M3ShotTest, CellCentresShowTheColoursOfTheRunsBoard)
@@ -74,7 +73,7 @@ TEST_F(M3ShotTest, SizeIsTheAskedOne)
     EXPECT_EQ(shot->Height(), 200);
 }
 
-TEST_F(M3ShotTest, BadInputEndsInMsExitCodes)
+TEST_F(M3ShotTest, BadInputEndsInM3sExitCodes)
 {
     const std::string png = (dir.Path() / "x.png").string();
     const std::string missing = (dir.Path() / "missing.json").string();
