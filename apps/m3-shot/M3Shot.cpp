@@ -173,6 +173,28 @@ void M3Shot::TileColor(int colorId, unsigned char rgb[3])
     rgb[2] = c.b;
 }
 
+std::shared_ptr<Engine::Texture2D> M3Shot::DrawBoard(const nlohmann::json& board, int width, int height,
+    std::string& error)
+{
+    // The scene is built for this picture alone.
+    Engine::SceneManager::Reset();
+    BoardArt art;
+    BuildBoard(art, board, static_cast<float>(width) / static_cast<float>(height));
+    auto backend = Engine::SdlRenderBackend::CreateOffscreen(width, height, &error);
+    std::shared_ptr<Engine::Texture2D> pixels;
+    if (backend) {
+        Engine::SceneRenderer renderer;
+        renderer.Render(*backend);
+        pixels = backend->ReadPixels();
+        if (!pixels)
+            error = "the frame cannot be read";
+    } else {
+        error = "offscreen renderer: " + error;
+    }
+    Engine::SceneManager::Reset();
+    return pixels;
+}
+
 int M3Shot::Run(const std::vector<std::string>& args, std::ostream& err)
 {
     try {
@@ -202,19 +224,10 @@ int M3Shot::Run(const std::vector<std::string>& args, std::ostream& err)
             return played;
         const json round = json::parse(roundJson.str());
 
-        Engine::SceneManager::Reset();
-        BoardArt art;
-        BuildBoard(art, round.at("board"), static_cast<float>(width) / static_cast<float>(height));
         std::string error;
-        auto backend = Engine::SdlRenderBackend::CreateOffscreen(width, height, &error);
-        if (!backend)
-            throw ShotExit{M3Host::EXIT_ENGINE_FAULT, "offscreen renderer: " + error};
-        Engine::SceneRenderer renderer;
-        renderer.Render(*backend);
-        const auto pixels = backend->ReadPixels();
-        Engine::SceneManager::Reset();
+        const auto pixels = DrawBoard(round.at("board"), width, height, error);
         if (!pixels)
-            throw ShotExit{M3Host::EXIT_ENGINE_FAULT, "the frame cannot be read"};
+            throw ShotExit{M3Host::EXIT_ENGINE_FAULT, error};
         if (!pixels->SavePng(outFile, &error))
             throw ShotExit{M3Host::EXIT_ENGINE_FAULT, "cannot write \"" + outFile + "\": " + error};
         return M3Host::EXIT_OK;

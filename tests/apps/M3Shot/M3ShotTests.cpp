@@ -63,6 +63,39 @@ TEST_F(M3ShotTest, CellCentresShowTheColoursOfTheRunsBoard)
     EXPECT_GT(checked, 60);
 }
 
+TEST_F(M3ShotTest, ElementsLayersAndHolesHaveTheirOwnLooks)
+{
+    // One row: a simple red tile under two layers, a disabled cell, a box, a
+    // vertical line booster.
+    const auto board = nlohmann::json::parse(R"([[
+        {"tile": {"name": "simple-tile", "color": 1, "sub": 0}, "layers": [{"name": "ice", "level": 2}, {"name": "chain", "level": 1}]},
+        null,
+        {"tile": {"name": "box", "color": 0, "sub": 0}, "layers": []},
+        {"tile": {"name": "line", "color": 5, "sub": 2, "orient": "ver"}, "layers": []}]])");
+    std::string error;
+    // Wide boards fit by width: four cells and half a cell each side across
+    // 200 pixels, 40 pixels a cell, centres at 40, 80, 120 and 160.
+    const auto shot = M3Shot::DrawBoard(board, 200, 100, error);
+    ASSERT_TRUE(shot) << error;
+    ASSERT_TRUE(shot->SavePng((dir.Path() / "row.png").string()));
+    auto rgb = [&](int x, int y) {
+        const Engine::Color32 p = shot->GetPixel(x, y);
+        return std::vector<int>{p.r, p.g, p.b};
+    };
+    unsigned char red[3], blue[3];
+    M3Shot::TileColor(1, red);
+    M3Shot::TileColor(5, blue);
+    EXPECT_EQ(rgb(40, 50), (std::vector<int>{red[0], red[1], red[2]}));
+    const auto frame = rgb(40 - 16, 50); // the layers' frame near the cell's edge
+    EXPECT_GT(frame[2], frame[0] + 60);
+    EXPECT_EQ(rgb(80, 50), rgb(2, 2)); // a hole shows the background
+    const auto box = rgb(120 - 10, 50 - 10);
+    EXPECT_LT(box[0], box[2]); // a blue-grey block, no tile colour
+    EXPECT_LT(box[2] - box[0], 40);
+    EXPECT_EQ(rgb(160, 50), (std::vector<int>{255, 255, 255})); // the line's bar
+    EXPECT_EQ(rgb(160 - 10, 50), (std::vector<int>{blue[0], blue[1], blue[2]}));
+}
+
 TEST_F(M3ShotTest, SizeIsTheAskedOne)
 {
     const std::string png = (dir.Path() / "small.png").string();
