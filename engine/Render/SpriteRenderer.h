@@ -1,26 +1,30 @@
 #pragma once
 
-#include "Core/Color.h"
-#include "Scene/Component.h"
+#include "Render/Renderer.h"
+#include "Render/Sprite.h"
 
-#include <string>
+#include <memory>
 
 namespace Engine {
 
-// Draws a sprite, named by its content path, at its object's transform.
-class SpriteRenderer : public Component {
+// Draws a sprite at its object's transform, tinted by its colour, mirrored
+// by the flips around the object's position.
+class SpriteRenderer : public Renderer {
 public:
-    const std::string& Sprite() const { return _sprite; }
-    void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
-    Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip) { _flipX = flip; }
+    bool FlipY() const { return _flipY; }
+    void SetFlipY(bool flip) { _flipY = flip; }
+
+    Rect Bounds() const override;
+    void Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const override;
 
 private:
-    std::string _sprite;
-    Color _color = Color::White();
-    int _sortingOrder = 0;
+    std::shared_ptr<const Sprite> _sprite;
+    bool _flipX = false;
+    bool _flipY = false;
 };
 
 } // namespace Engine

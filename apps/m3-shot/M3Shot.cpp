@@ -1,0 +1,244 @@
+#include "M3Shot.h"
+
+#include "Assets/PlaceholderArt.h"
+#include "Engines/Match3/Host/M3Host.h"
+#include "Render/SceneRenderer.h"
+#include "Render/SdlRenderBackend.h"
+#include "Render/Sprite.h"
+#include "Render/SpriteRenderer.h"
+#include "Render/TextRasterizer.h"
+#include "Render/Texture2D.h"
+#include "Scene/Camera.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+namespace Norvellan::Match3 {
+
+namespace {
+
+using Engine::Color;
+using nlohmann::json;
+
+constexpr int ART_PIXELS = 128;
+
+struct ShotExit {
+    int code;
+    std::string message;
+};
+
+// Placeholder sprites by what they show, drawn once per shot.
+class BoardArt {
+public:
+    std::shared_ptr<const Engine::Sprite> Get(const std::string& shape, Color color, const std::string& label,
+        bool labelAtBottom = false)
+    {
+        std::ostringstream key;
+        key << shape << '|' << color.r << ',' << color.g << ',' << color.b << ',' << color.a << '|' << label << '|'
+            << labelAtBottom;
+        auto& slot = _sprites[key.str()];
+        if (!slot) {
+            Engine::PlaceholderSpec spec;
+            spec.name = key.str();
+            spec.shape = shape;
+            spec.color = color;
+            spec.label = label;
+            spec.width = spec.height = ART_PIXELS;
+            spec.labelAtBottom = labelAtBottom;
+            slot = std::make_shared<Engine::Sprite>(_art.Draw(spec), Engine::RectInt{0, 0, ART_PIXELS, ART_PIXELS},
+                Engine::Vector2{0.5f, 0.5f}, static_cast<float>(ART_PIXELS));
+        }
+        return slot;
+    }
+
+private:
+    Engine::TextRasterizer _text;
+    Engine::PlaceholderArt _art{_text};
+    std::map<std::string, std::shared_ptr<const Engine::Sprite>> _sprites;
+};
+
+Color EffectColor(int colorId)
+{
+    unsigned char rgb[3];
+    M3Shot::TileColor(colorId, rgb);
+    return {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f};
+}
+
+void Place(const std::string& name, Engine::Transform& parent, Engine::Vector3 position, float scale, int order,
+    std::shared_ptr<const Engine::Sprite> sprite)
+{
+    auto* object = Engine::GameObject::Create(name, &parent);
+    object->GetTransform().SetLocalPosition(position);
+    object->GetTransform().SetLocalScale({scale, scale, 1.0f});
+    auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(std::move(sprite));
+    renderer->SetSortingOrder(order);
+}
+
+// A tile by its kind: simple tiles are plain colours, boosters add their
+// shape, any other element is a grey block with its name.
+void PlaceTile(BoardArt& art, const json& tile, Engine::Transform& cell)
+{
+    const std::string name = tile.value("name", "");
+    const int colorId = tile.value("color", 0);
+    const Color color = colorId > 0 ? EffectColor(colorId) : Color{0.92f, 0.92f, 0.92f, 1.0f};
+    if (name == "simple-tile") {
+        Place(name, cell, {}, 0.82f, 2, art.Get("rounded", color, ""));
+    } else if (name == "line") {
+        const std::string orient = tile.value("orient", "none");
+        Place(name, cell, {}, 0.82f, 2, art.Get("rounded", color, ""));
+        Place("orient", cell, {}, 0.6f, 3,
+            art.Get(orient == "ver" ? "vline" : (orient == "hor" ? "hline" : "cross"),
+                colorId > 0 ? Color::White() : Color{0.2f, 0.2f, 0.25f, 1.0f}, ""));
+    } else if (name == "bomb") {
+        Place(name, cell, {}, 0.9f, 2, art.Get("star", color, ""));
+    } else if (name == "jet") {
+        Place(name, cell, {}, 0.86f, 2, art.Get("diamond", color, ""));
+    } else if (name == "color-bomb") {
+        Place(name, cell, {}, 0.86f, 2, art.Get("circle", Color{0.25f, 0.2f, 0.3f, 1.0f}, "@"));
+    } else {
+        Place(name, cell, {}, 0.82f, 2, art.Get("square", Color{0.55f, 0.55f, 0.58f, 1.0f}, name));
+    }
+}
+
+// Cells one world unit apart, the board centred; the camera fits it with half
+// a cell to spare.
+void BuildBoard(BoardArt& art, const json& board, float aspect)
+{
+    const int rows = static_cast<int>(board.size());
+    int cols = 0;
+    for (const json& row : board)
+        cols = std::max(cols, static_cast<int>(row.size()));
+    auto* root = Engine::GameObject::Create("Board");
+    const Color even{0.86f, 0.83f, 0.76f, 1.0f};
+    const Color odd{0.74f, 0.71f, 0.65f, 1.0f};
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < static_cast<int>(board[r].size()); ++c) {
+            const json& cell = board[r][c];
+            if (!cell.is_object())
+                continue;
+            const Engine::Vector3 position{c - (cols - 1) * 0.5f, (rows - 1) * 0.5f - r, 0.0f};
+            auto* cellObject = Engine::GameObject::Create("cell", &root->GetTransform());
+            cellObject->GetTransform().SetLocalPosition(position);
+            Place("ground", cellObject->GetTransform(), {}, 1.0f, 0, art.Get("square", (r + c) % 2 ? odd : even, ""));
+            if (const auto tile = cell.find("tile"); tile != cell.end() && tile->is_object())
+                PlaceTile(art, *tile, cellObject->GetTransform());
+            std::string layers;
+            if (const auto list = cell.find("layers"); list != cell.end() && list->is_array())
+                for (const json& layer : *list)
+                    if (layer.is_object())
+                        layers += (layers.empty() ? "" : " ") + layer.value("name", std::string("?")) + " "
+                            + std::to_string(layer.value("level", 0));
+            // Layers frame the cell and name themselves below the tile's centre.
+            if (!layers.empty())
+                Place("layers", cellObject->GetTransform(), {}, 1.0f, 4,
+                    art.Get("frame", Color{0.1f, 0.45f, 0.85f, 0.9f}, layers, true));
+        }
+    }
+    auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    camera->SetBackgroundColor({0.13f, 0.15f, 0.2f, 1.0f});
+    camera->SetOrthographicSize(std::max({1.0f, rows * 0.5f + 0.5f, (cols * 0.5f + 0.5f) / aspect}));
+    camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+}
+
+void ParseSize(const std::string& text, int& width, int& height)
+{
+    const auto x = text.find('x');
+    const auto w = x == std::string::npos ? std::nullopt : M3Host::ParseWholeNumber(text.substr(0, x), 16);
+    const auto h = x == std::string::npos ? std::nullopt : M3Host::ParseWholeNumber(text.substr(x + 1), 16);
+    if (!w || !h || *w > M3Shot::MAX_SIDE || *h > M3Shot::MAX_SIDE)
+        throw ShotExit{M3Host::EXIT_USAGE, "--size takes WIDTHxHEIGHT, each 16 to 8192, not \"" + text + "\""};
+    width = *w;
+    height = *h;
+}
+
+} // namespace
+
+void M3Shot::TileColor(int colorId, unsigned char rgb[3])
+{
+    static constexpr float COLORS[6][3] = {{0.871f, 0.2f, 0.255f}, {0.953f, 0.678f, 0.247f}, {1.0f, 0.886f, 0.016f},
+        {0.322f, 0.859f, 0.322f}, {0.267f, 0.675f, 0.796f}, {0.835f, 0.486f, 0.898f}};
+    const Engine::Color32 c = colorId >= 1 && colorId <= 6
+        ? Engine::Color32::From({COLORS[colorId - 1][0], COLORS[colorId - 1][1], COLORS[colorId - 1][2], 1.0f})
+        : Engine::Color32{128, 128, 128, 255};
+    rgb[0] = c.r;
+    rgb[1] = c.g;
+    rgb[2] = c.b;
+}
+
+std::shared_ptr<Engine::Texture2D> M3Shot::DrawBoard(const nlohmann::json& board, int width, int height,
+    std::string& error)
+{
+    // The scene is built for this picture alone.
+    Engine::SceneManager::Reset();
+    BoardArt art;
+    BuildBoard(art, board, static_cast<float>(width) / static_cast<float>(height));
+    auto backend = Engine::SdlRenderBackend::CreateOffscreen(width, height, &error);
+    std::shared_ptr<Engine::Texture2D> pixels;
+    if (backend) {
+        Engine::SceneRenderer renderer;
+        renderer.Render(*backend);
+        pixels = backend->ReadPixels();
+        if (!pixels)
+            error = "the frame cannot be read";
+    } else {
+        error = "offscreen renderer: " + error;
+    }
+    Engine::SceneManager::Reset();
+    return pixels;
+}
+
+int M3Shot::Run(const std::vector<std::string>& args, std::ostream& err)
+{
+    try {
+        std::vector<std::string> runArgs{"run"};
+        std::string outFile;
+        int width = DEFAULT_WIDTH;
+        int height = DEFAULT_HEIGHT;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& arg = args[i];
+            if (arg == "--out" || arg == "--size") {
+                if (i + 1 >= args.size())
+                    throw ShotExit{M3Host::EXIT_USAGE, arg + " needs a value"};
+                if (arg == "--out")
+                    outFile = args[++i];
+                else
+                    ParseSize(args[++i], width, height);
+            } else {
+                runArgs.push_back(arg);
+            }
+        }
+        if (outFile.empty())
+            throw ShotExit{M3Host::EXIT_USAGE, "shot needs --out FILE.png"};
+
+        std::ostringstream roundJson;
+        const int played = M3Host::Run(runArgs, roundJson, err);
+        if (played != M3Host::EXIT_OK)
+            return played;
+        const json round = json::parse(roundJson.str());
+
+        std::string error;
+        const auto pixels = DrawBoard(round.at("board"), width, height, error);
+        if (!pixels)
+            throw ShotExit{M3Host::EXIT_ENGINE_FAULT, error};
+        if (!pixels->SavePng(outFile, &error))
+            throw ShotExit{M3Host::EXIT_ENGINE_FAULT, "cannot write \"" + outFile + "\": " + error};
+        return M3Host::EXIT_OK;
+    } catch (const ShotExit& exit) {
+        err << "m3 shot: " << exit.message << '\n';
+        return exit.code;
+    } catch (const std::exception& error) {
+        Engine::SceneManager::Reset();
+        err << "m3 shot: engine fault: " << error.what() << '\n';
+        return M3Host::EXIT_ENGINE_FAULT;
+    }
+}
+
+} // namespace Norvellan::Match3

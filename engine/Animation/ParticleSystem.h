@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Core/Color.h"
+#include "Core/Vector.h"
+#include "Render/Renderer.h"
+#include "Render/Sprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+// What a particle system emits. Ranges are drawn uniformly per particle
+// from the system's own seeded stream, so a seed repeats an effect exactly.
+struct ParticleSettings {
+    struct Burst {
+        float time = 0.0f;
+        int count = 0;
+    };
+    float duration = 1.0f; // seconds of one emission cycle
+    bool loop = false;
+    bool playOnAwake = false;
+    float rateOverTime = 10.0f; // particles a second
+    std::vector<Burst> bursts;
+    float lifetimeMin = 1.0f, lifetimeMax = 1.0f;
+    float speedMin = 1.0f, speedMax = 1.0f;       // units a second, in a random direction
+    float sizeMin = 0.1f, sizeMax = 0.1f;         // world units
+    Color colorMin = Color::White(), colorMax = Color::White();
+    float gravity = 0.0f;                          // units a second squared, downwards
+    std::uint32_t seed = 1;
+    int maxParticles = 1000;
+};
+
+enum class EParticleStopBehavior { StopEmitting, StopEmittingAndClear };
+
+// Emits and moves particles in world space from its object's position and
+// draws them as quads of its sprite (or of its colour where it has none),
+// tinted by each particle's colour. It advances by the app's delta time each
+// frame while active and enabled, or by Simulate(seconds).
+class ParticleSystem : public Renderer {
+public:
+    ParticleSettings& Settings() { return _settings; }
+    const ParticleSettings& Settings() const { return _settings; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+
+    // From the start of a cycle, reseeded; withChildren also every system below.
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true, EParticleStopBehavior behavior = EParticleStopBehavior::StopEmitting);
+    void Clear(bool withChildren = true);
+    void Simulate(float seconds);
+
+    bool IsPlaying() const { return _playing; }
+    bool IsEmitting() const { return _emitting; }
+    // Emitting, or particles left; withChildren counts the systems below too.
+    bool IsAlive(bool withChildren = true) const;
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+
+    Rect Bounds() const override;
+    void Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    struct Particle {
+        Vector2 position;
+        Vector2 velocity;
+        float age = 0.0f;
+        float lifetime = 1.0f;
+        float size = 0.1f;
+        Color color;
+    };
+    template <typename F>
+    void ForEachBelow(bool withChildren, F&& f);
+    float Next(float min, float max);
+    void Emit(int count);
+
+    ParticleSettings _settings;
+    std::shared_ptr<const Sprite> _sprite;
+    std::vector<Particle> _particles;
+    std::uint32_t _state = 1;
+    float _cycleTime = 0.0f;
+    float _emitCarry = 0.0f;
+    bool _playing = false;
+    bool _emitting = false;
+};
+
+} // namespace Engine

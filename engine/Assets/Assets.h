@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Assets/ContentPackage.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class AnimatorController;
+class Timeline;
+class AsyncOperation;
+class GameObject;
+class Prefab;
+class Sprite;
+class Texture2D;
+class Transform;
+
+// "asset '<name>' not found".
+class AssetNotFoundException : public std::runtime_error {
+public:
+    explicit AssetNotFoundException(std::string_view name);
+};
+
+// A sprite that loads over frames: done, with its sprite (null when it was
+// not found, logged), from the frame after the request.
+struct SpriteRequest {
+    std::shared_ptr<AsyncOperation> operation;
+    std::shared_ptr<const Sprite> sprite;
+};
+
+// The content packages in use and what is loaded from them. Names are looked
+// up in the packages from the last mounted back, so a later package can
+// replace an asset. Everything loaded is kept until the Assets goes; objects
+// it instantiated (animators resolving sprites) must not outlive it.
+// Bad content is logged and never crashes: a broken file reads as missing.
+class Assets {
+public:
+    // Reads a component of a prefab node onto its object.
+    using ComponentReader = std::function<void(GameObject&, const nlohmann::json&, Assets&)>;
+
+    // With the engine's own components registered (SpriteRenderer,
+    // SortingGroup, TextRenderer, LineRenderer, Camera, Animator, ParticleSystem).
+    Assets();
+    ~Assets();
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
+
+    // False (logged) when the folder is not a package.
+    bool Mount(const std::filesystem::path& folder);
+    void Mount(std::unique_ptr<ContentPackage> package);
+    const std::vector<std::unique_ptr<ContentPackage>>& Packages() const { return _packages; }
+
+    void RegisterComponent(std::string type, ComponentReader reader);
+
+    // Missing or unreadable: null when allowNull, else AssetNotFoundException.
+    const Prefab* GetPrefab(std::string_view name, bool allowNull = false);
+    std::shared_ptr<const Sprite> GetSprite(std::string_view name, bool allowNull = false);
+    std::shared_ptr<const Texture2D> GetTexture2D(std::string_view name, bool allowNull = false);
+    std::shared_ptr<const AnimatorController> GetAnimatorController(std::string_view name, bool allowNull = false);
+    std::shared_ptr<const Timeline> GetTimeline(std::string_view name, bool allowNull = false);
+    // The name to give a camera's target texture.
+    std::string GetRenderTarget(std::string_view name, bool allowNull = false) const;
+    // Needs a running App.
+    std::shared_ptr<SpriteRequest> GetSpriteAsync(std::string_view name);
+
+    // A new object tree from the prefab under parent (null: a root of the
+    // active scene). AssetNotFoundException for an unknown prefab; parts of
+    // it that cannot be built (unknown components, missing nested prefabs,
+    // bad fields) are logged and left out.
+    GameObject* Instantiate(std::string_view prefab, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+    // Registers every scene asset with the scene manager: loading it builds
+    // the children of its prefab as the scene's roots.
+    void RegisterScenes();
+
+private:
+    const AssetEntry* Find(std::string_view name, EAssetType type, const ContentPackage** package) const;
+    std::shared_ptr<const Texture2D> LoadTexture(const ContentPackage& package, const AssetEntry& entry);
+    // A JSON asset parsed once by parse (which throws for bad text); a bad
+    // one is logged and then reads as missing.
+    template <typename T, typename Parse>
+    std::shared_ptr<const T> LoadParsed(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
+        std::string_view name, EAssetType type, bool allowNull, Parse&& parse);
+    const Prefab* LoadPrefab(std::string_view name, EAssetType type);
+    GameObject* Build(const nlohmann::json& node, Transform* parent, std::vector<std::string>& chain);
+    void ReadComponents(GameObject& object, const nlohmann::json& node, const std::string& prefab);
+
+    std::vector<std::unique_ptr<ContentPackage>> _packages;
+    std::map<std::string, ComponentReader, std::less<>> _readers;
+    std::map<std::string, std::shared_ptr<const Texture2D>, std::less<>> _textures; // by file path
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> _sprites;
+    std::map<std::string, std::unique_ptr<Prefab>, std::less<>> _prefabs;
+    std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> _controllers;
+    std::map<std::string, std::shared_ptr<const Timeline>, std::less<>> _timelines;
+};
+
+} // namespace Engine

@@ -1,0 +1,133 @@
+#include "Assets/ContentPackage.h"
+
+#include "Core/Log.h"
+#include "Json/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr EAssetType TYPES[] = {EAssetType::Sprite, EAssetType::Texture, EAssetType::Prefab, EAssetType::Animator,
+    EAssetType::Timeline, EAssetType::Scene, EAssetType::RenderTarget};
+
+// A manifest comes from outside: its paths must stay inside the package.
+bool IsInsidePath(const std::filesystem::path& path)
+{
+    if (path.empty() || path.is_absolute() || path.has_root_name())
+        return false;
+    for (const auto& part : path)
+        if (part == "..")
+            return false;
+    return true;
+}
+
+AssetEntry ReadEntry(const json& j)
+{
+    AssetEntry entry;
+    entry.name = j.at("name").get<std::string>();
+    if (entry.name.empty())
+        throw Json::JsonException("empty name");
+    const std::string type = j.at("type").get<std::string>();
+    bool known = false;
+    for (EAssetType t : TYPES)
+        if (type == ContentPackage::TypeName(t)) {
+            entry.type = t;
+            known = true;
+        }
+    if (!known)
+        throw Json::JsonException("unknown type \"" + type + "\"");
+    if (entry.type == EAssetType::RenderTarget)
+        return entry;
+    entry.file = std::filesystem::path(j.at("file").get<std::string>()).lexically_normal();
+    if (!IsInsidePath(entry.file))
+        throw Json::JsonException("file outside the package");
+    if (const auto pivot = j.find("pivot"); pivot != j.end())
+        entry.pivot = {pivot->at(0).get<float>(), pivot->at(1).get<float>()};
+    entry.pixelsPerUnit = j.value("pixelsPerUnit", 100.0f);
+    if (!(entry.pixelsPerUnit > 0.0f))
+        throw Json::JsonException("pixelsPerUnit must be positive");
+    if (const auto rect = j.find("rect"); rect != j.end()) {
+        entry.hasRect = true;
+        entry.rect = {rect->at(0).get<int>(), rect->at(1).get<int>(), rect->at(2).get<int>(), rect->at(3).get<int>()};
+    }
+    return entry;
+}
+
+} // namespace
+
+const char* ContentPackage::TypeName(EAssetType type)
+{
+    switch (type) {
+    case EAssetType::Sprite:
+        return "sprite";
+    case EAssetType::Texture:
+        return "texture";
+    case EAssetType::Prefab:
+        return "prefab";
+    case EAssetType::Animator:
+        return "animator";
+    case EAssetType::Timeline:
+        return "timeline";
+    case EAssetType::Scene:
+        return "scene";
+    case EAssetType::RenderTarget:
+        return "renderTarget";
+    }
+    return "?";
+}
+
+std::unique_ptr<ContentPackage> ContentPackage::Open(const std::filesystem::path& folder)
+{
+    const std::filesystem::path manifest = folder / "manifest.json";
+    std::ifstream in(manifest, std::ios::binary);
+    if (!in) {
+        Log::Error("content package '" + folder.string() + "': no manifest.json");
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto package = std::unique_ptr<ContentPackage>(new ContentPackage());
+    package->_folder = folder;
+    try {
+        Json::Read(text.str(), [&](const json& j) {
+            package->_name = j.at("name").get<std::string>();
+            package->_version = j.value("version", 0);
+            const json& assets = j.at("assets");
+            if (!assets.is_array())
+                throw Json::JsonException("\"assets\" is not a list");
+            for (std::size_t i = 0; i < assets.size(); ++i) {
+                try {
+                    AssetEntry entry = ReadEntry(assets[i]);
+                    if (package->Find(entry.name, entry.type))
+                        throw Json::JsonException("a second " + std::string(TypeName(entry.type)) + " named \""
+                            + entry.name + "\"");
+                    package->_entries.push_back(std::move(entry));
+                } catch (const std::exception& error) {
+                    Log::Error("content package '" + package->_name + "': asset entry " + std::to_string(i)
+                        + " skipped: " + error.what());
+                }
+            }
+        });
+    } catch (const std::exception& error) {
+        Log::Error("content package '" + folder.string() + "': manifest unusable: " + error.what());
+        return nullptr;
+    }
+    return package;
+}
+
+const AssetEntry* ContentPackage::Find(std::string_view name, EAssetType type) const
+{
+    for (const AssetEntry& entry : _entries)
+        if (entry.type == type && entry.name == name)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace Engine

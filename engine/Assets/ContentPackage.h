@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Core/Rect.h"
+#include "Core/Vector.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class EAssetType { Sprite, Texture, Prefab, Animator, Timeline, Scene, RenderTarget };
+
+// One asset of a package as its manifest lists it.
+struct AssetEntry {
+    std::string name;
+    EAssetType type = EAssetType::Prefab;
+    std::filesystem::path file; // inside the package
+    // Sprites: pivot, pixels per unit and, when hasRect, the part of the file.
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+    bool hasRect = false;
+    RectInt rect;
+};
+
+// A folder of content with a manifest.json:
+//   {"name": "m3", "version": 1, "assets": [
+//     {"name": "Hint_Frame", "type": "prefab", "file": "prefabs/Hint_Frame.json"},
+//     {"name": "tile-red", "type": "sprite", "file": "sprites/tile-red.png",
+//      "pivot": [0.5, 0.5], "pixelsPerUnit": 128, "rect": [x, y, w, h]}, ...]}
+// Types: sprite, texture, prefab, animator, timeline, scene (a prefab whose children
+// are the scene's roots), renderTarget (a camera target by name, no file). Files are relative paths inside the package; an
+// entry that is malformed, names a file outside it or repeats a name of its
+// type is logged and skipped.
+class ContentPackage {
+public:
+    // Null (logged) when the manifest cannot be read or is not an object
+    // with a name and an asset list.
+    static std::unique_ptr<ContentPackage> Open(const std::filesystem::path& folder);
+
+    const std::string& Name() const { return _name; }
+    int Version() const { return _version; }
+    const std::filesystem::path& Folder() const { return _folder; }
+    const std::vector<AssetEntry>& Entries() const { return _entries; }
+    const AssetEntry* Find(std::string_view name, EAssetType type) const;
+    std::filesystem::path PathOf(const AssetEntry& entry) const { return _folder / entry.file; }
+
+    static const char* TypeName(EAssetType type);
+
+private:
+    std::string _name;
+    int _version = 0;
+    std::filesystem::path _folder;
+    std::vector<AssetEntry> _entries;
+};
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Core/Color.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine {
+
+class Assets;
+class Renderer;
+
+// How prefabs spell the engine's own components. Fields are optional:
+//   renderers: "color" [r, g, b, a], "sortingLayer", "order", "renderingLayer"
+//   SpriteRenderer: "sprite" (name), "flipX", "flipY"
+//   SortingGroup: "sortingLayer", "order"
+//   TextRenderer: "text", "characterSize", "alignment" ("left", "center", "right")
+//   LineRenderer: "positions" [[x, y, z], ...], "width", "worldSpace"
+//   Camera: "size", "background", "viewport" [x, y, w, h], "depth", "target", "cullingMask", "clear" ("color", "nothing")
+//   Animator: "controller" (name), "speed"
+//   TimelinePlayer: "timeline" (name), "playOnAwake"
+//   ParticleSystem: "sprite", "duration", "loop", "playOnAwake", "rate", "bursts" [{"time", "count"}],
+//     "lifetime" / "speed" / "size" [min, max], "colorMin", "colorMax", "gravity", "seed", "maxParticles"
+class EngineComponentReaders {
+public:
+    static void RegisterAll(Assets& assets);
+    static Color ReadColor(const nlohmann::json& value);
+};
+
+} // namespace Engine

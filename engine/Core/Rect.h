@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Core/Vector.h"
+
+namespace Engine {
+
+// An axis-aligned rectangle: its minimum corner and its size.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+
+    constexpr float XMax() const { return x + width; }
+    constexpr float YMax() const { return y + height; }
+    constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < XMax() && p.y >= y && p.y < YMax(); }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+// A rectangle of whole pixels.
+struct RectInt {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const RectInt&) const = default;
+};
+
+} // namespace Engine

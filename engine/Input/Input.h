@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Core/Event.h"
+#include "Input/InputEvent.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Pointer and key state for one frame, fed by the platform (SDL events) or
+// by a script. "Down" and "Up" hold for the frame in which the change came,
+// even when both came in it. A press of pointer 0 that moves further than
+// the drag threshold becomes a drag, which lasts until the release.
+class Input {
+public:
+    static constexpr float DEFAULT_DRAG_THRESHOLD = 10.0f; // pixels
+    static constexpr int POINTERS = 8;
+
+    // A new frame: the per-frame flags clear.
+    void BeginFrame();
+    void Feed(const InputEvent& event);
+
+    bool GetPointer(int pointer = 0) const;
+    bool GetPointerDown(int pointer = 0) const;
+    bool GetPointerUp(int pointer = 0) const;
+    Vector2 PointerPosition() const { return _position; }
+
+    bool GetKey(std::string_view key) const;
+    bool GetKeyDown(std::string_view key) const;
+    bool GetKeyUp(std::string_view key) const;
+
+    float DragThreshold() const { return _dragThreshold; }
+    void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
+    bool IsDragging() const { return _dragging; }
+    // Where the press that became the drag (or the last press) began.
+    Vector2 PressPosition() const { return _pressPosition; }
+    Vector2 DragDelta() const { return _position - _pressPosition; }
+
+    // Every event as it is fed, for event systems built on top.
+    Event<const InputEvent&>& Received() { return _received; }
+
+private:
+    static bool Valid(int pointer) { return pointer >= 0 && pointer < POINTERS; }
+
+    unsigned _held = 0;
+    unsigned _down = 0;
+    unsigned _up = 0;
+    Vector2 _position;
+    Vector2 _pressPosition;
+    bool _dragging = false;
+    float _dragThreshold = DEFAULT_DRAG_THRESHOLD;
+    std::set<std::string, std::less<>> _keysHeld;
+    std::set<std::string, std::less<>> _keysDown;
+    std::set<std::string, std::less<>> _keysUp;
+    Event<const InputEvent&> _received;
+};
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Core/Vector.h"
+
+#include <string>
+
+namespace Engine {
+
+enum class EInputEventType { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+
+// One pointer or key event. Pointer positions are screen pixels from the
+// top-left corner, y down; pointer 0 is the mouse's left button or the first
+// touch. Keys go by SDL's key names ("Escape", "Space", "A", "Left").
+struct InputEvent {
+    EInputEventType type = EInputEventType::PointerMove;
+    int pointer = 0;
+    Vector2 position;
+    std::string key;
+
+    static InputEvent Pointer(EInputEventType type, Vector2 position, int pointer = 0)
+    {
+        return {type, pointer, position, {}};
+    }
+    static InputEvent Key(EInputEventType type, std::string key) { return {type, 0, {}, std::move(key)}; }
+};
+
+} // namespace Engine

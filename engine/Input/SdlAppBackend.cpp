@@ -1,0 +1,138 @@
+#include "Input/SdlAppBackend.h"
+
+#include "App/App.h"
+#include "Render/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace Engine {
+
+namespace {
+
+std::optional<int> PointerOfButton(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> Translate(const SDL_Event& e, int width, int height)
+{
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID)
+            return std::nullopt; // the touch itself arrives as a finger event
+        const auto pointer = PointerOfButton(e.button.button);
+        if (!pointer)
+            return std::nullopt;
+        return InputEvent::Pointer(
+            e.type == SDL_MOUSEBUTTONDOWN ? EInputEventType::PointerDown : EInputEventType::PointerUp,
+            {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, *pointer);
+    }
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID)
+            return std::nullopt;
+        return InputEvent::Pointer(EInputEventType::PointerMove,
+            {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+        const EInputEventType type = e.type == SDL_FINGERDOWN
+            ? EInputEventType::PointerDown
+            : (e.type == SDL_FINGERUP ? EInputEventType::PointerUp : EInputEventType::PointerMove);
+        return InputEvent::Pointer(type, {e.tfinger.x * width, e.tfinger.y * height});
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return InputEvent::Key(e.type == SDL_KEYDOWN ? EInputEventType::KeyDown : EInputEventType::KeyUp,
+            SDL_GetKeyName(e.key.keysym.sym));
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<SdlAppBackend> SdlAppBackend::Create(const Options& options, std::string* error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error)
+            *error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlAppBackend> backend(new SdlAppBackend());
+    backend->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        options.width, options.height, options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    if (backend->_window)
+        backend->_renderer = SdlRenderBackend::CreateForWindow(backend->_window, options.software, error);
+    else if (error)
+        *error = SDL_GetError();
+    if (!backend->_renderer)
+        return nullptr;
+    return backend;
+}
+
+SdlAppBackend::~SdlAppBackend()
+{
+    _renderer.reset();
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+float SdlAppBackend::BeginFrame(App& app)
+{
+    _input.BeginFrame();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            app.Quit();
+        } else if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                app.SetFocused(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                app.SetFocused(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                app.SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                app.SetPaused(false);
+                break;
+            default:
+                break;
+            }
+        } else if (const auto event = Translate(e, width, height)) {
+            _input.Feed(*event);
+        }
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float seconds = _lastCounter == 0
+        ? 0.0f
+        : static_cast<float>(static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    _lastCounter = now;
+    return std::clamp(seconds, 0.0f, MAX_FRAME_SECONDS);
+}
+
+void SdlAppBackend::EndFrame(App& app)
+{
+    (void)app;
+    _scenes.Render(*_renderer);
+}
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "App/IAppBackend.h"
+#include "Input/Input.h"
+#include "Render/SceneRenderer.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace Engine {
+
+class SdlRenderBackend;
+
+// The host loop on a real window: each frame pumps SDL's events (quit,
+// focus, minimise as pause, pointer and keys into Input), measures the
+// frame on the wall clock, and at its end draws the loaded scenes and
+// presents them. With SDL_VIDEODRIVER=dummy it runs without a display.
+class SdlAppBackend final : public IAppBackend {
+public:
+    struct Options {
+        std::string title = "Quillmere";
+        int width = 1280;
+        int height = 720;
+        bool software = false; // SDL's software renderer instead of the GPU
+        bool hidden = false;
+    };
+    // A frame never counts longer than this, so a stall does not jump the game.
+    static constexpr float MAX_FRAME_SECONDS = 0.25f;
+
+    // Null, with the reason in error, when SDL has no video or window.
+    static std::unique_ptr<SdlAppBackend> Create(const Options& options, std::string* error = nullptr);
+    ~SdlAppBackend() override;
+
+    const char* Name() const override { return "sdl2"; }
+    float BeginFrame(App& app) override;
+    void EndFrame(App& app) override;
+
+    Input& GetInput() { return _input; }
+    SceneRenderer& Scenes() { return _scenes; }
+    // Its CaptureNextFrame and TakeCapture give screenshots.
+    SdlRenderBackend& Renderer() { return *_renderer; }
+
+private:
+    SdlAppBackend() = default;
+
+    SDL_Window* _window = nullptr;
+    std::unique_ptr<SdlRenderBackend> _renderer;
+    SceneRenderer _scenes;
+    Input _input;
+    unsigned long long _lastCounter = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Core/Color.h"
+#include "Core/Rect.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+struct DrawCommand;
+class Texture2D;
+
+// What draws: a recorder for tests (NullRenderBackend) or SDL2's renderer on
+// a window or offscreen (SdlRenderBackend). The scene renderer calls, per
+// frame: BeginFrame, then per camera SetTarget, Clear, Draw..., then EndFrame.
+class IRenderBackend {
+public:
+    virtual ~IRenderBackend() = default;
+
+    virtual const char* Name() const = 0;
+    // Pixel size of the screen; named targets have the same size.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    virtual void BeginFrame() = 0;
+    // "" is the screen; another name a render target made on first use.
+    virtual void SetTarget(const std::string& name) = 0;
+    virtual void Clear(Color color, RectInt viewport) = 0;
+    // Later draws stay inside the viewport.
+    virtual void SetViewport(RectInt viewport) = 0;
+    virtual void Draw(const DrawCommand& command) = 0;
+    virtual void EndFrame() = 0;
+
+    // The target's pixels as they stand; null where the backend keeps none.
+    virtual std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Core/Vector.h"
+#include "Render/Renderer.h"
+
+#include <vector>
+
+namespace Engine {
+
+// A polyline of constant width through its points, in the object's local
+// space or in world space, filled with its colour.
+class LineRenderer : public Renderer {
+public:
+    const std::vector<Vector3>& Positions() const { return _positions; }
+    void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
+    float Width() const { return _width; }
+    void SetWidth(float width) { _width = width; }
+    bool UseWorldSpace() const { return _useWorldSpace; }
+    void SetUseWorldSpace(bool world) { _useWorldSpace = world; }
+
+    Rect Bounds() const override;
+    void Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const override;
+
+private:
+    Vector3 ToWorld(Vector3 p) const;
+
+    std::vector<Vector3> _positions;
+    float _width = 0.1f;
+    bool _useWorldSpace = false;
+};
+
+} // namespace Engine

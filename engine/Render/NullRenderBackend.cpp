@@ -1,0 +1,29 @@
+#include "Render/NullRenderBackend.h"
+
+#include "Render/Renderer.h"
+#include "Scene/Camera.h"
+
+namespace Engine {
+
+void NullRenderBackend::BeginFrame()
+{
+    _draws.clear();
+    _target.clear();
+}
+
+void NullRenderBackend::Draw(const DrawCommand& command)
+{
+    DrawRecord& record = _draws.emplace_back();
+    record.target = _target;
+    if (command.camera)
+        record.camera = command.camera->Name();
+    if (command.renderer) {
+        record.object = command.renderer->Name();
+        record.sortingLayer = command.renderer->SortingLayerName();
+        record.sortingOrder = command.renderer->SortingOrder();
+    }
+    record.kind = command.kind;
+    record.text = command.text;
+}
+
+} // namespace Engine

@@ -1,0 +1,116 @@
+#include "Render/SceneRenderer.h"
+
+#include "Render/IRenderBackend.h"
+#include "Render/Renderer.h"
+#include "Render/SortingGroup.h"
+#include "Scene/Camera.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+SceneRenderer::SceneRenderer(std::vector<std::string> sortingLayers)
+{
+    SetSortingLayers(std::move(sortingLayers));
+}
+
+void SceneRenderer::SetSortingLayers(std::vector<std::string> sortingLayers)
+{
+    _sortingLayers = std::move(sortingLayers);
+    const auto it = std::find(_sortingLayers.begin(), _sortingLayers.end(), Renderer::DEFAULT_SORTING_LAYER);
+    if (it == _sortingLayers.end()) {
+        _sortingLayers.insert(_sortingLayers.begin(), Renderer::DEFAULT_SORTING_LAYER);
+        _defaultLayerIndex = 0;
+    } else {
+        _defaultLayerIndex = static_cast<int>(it - _sortingLayers.begin());
+    }
+}
+
+int SceneRenderer::SortingLayerIndex(std::string_view name) const
+{
+    const auto it = std::find(_sortingLayers.begin(), _sortingLayers.end(), name);
+    return it == _sortingLayers.end() ? _defaultLayerIndex : static_cast<int>(it - _sortingLayers.begin());
+}
+
+void SceneRenderer::Visit(GameObject& object)
+{
+    if (!object.ActiveSelf())
+        return;
+    const int sequence = _sequence++;
+    bool grouped = false;
+    if (auto* group = object.GetComponent<SortingGroup>(); group && group->Enabled()) {
+        _groupStack.push_back({SortingLayerIndex(group->SortingLayerName()), group->SortingOrder(), sequence});
+        grouped = true;
+    }
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        if (!component->Enabled())
+            continue;
+        if (auto* camera = dynamic_cast<Camera*>(component)) {
+            _cameras.push_back(camera);
+        } else if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+            const std::size_t start = _keys.size();
+            _keys.insert(_keys.end(), _groupStack.begin(), _groupStack.end());
+            _keys.push_back({SortingLayerIndex(renderer->SortingLayerName()), renderer->SortingOrder(), _sequence++});
+            _items.push_back({renderer, start, _keys.size() - start});
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Visit(*object.GetChildAt(i));
+    if (grouped)
+        _groupStack.pop_back();
+}
+
+bool SceneRenderer::Before(const Item& a, const Item& b) const
+{
+    return std::lexicographical_compare(_keys.begin() + a.keyStart, _keys.begin() + a.keyStart + a.keyCount,
+        _keys.begin() + b.keyStart, _keys.begin() + b.keyStart + b.keyCount);
+}
+
+void SceneRenderer::Render(IRenderBackend& backend)
+{
+    _cameras.clear();
+    _items.clear();
+    _keys.clear();
+    _groupStack.clear();
+    _sequence = 0;
+    SceneManager::ForEachRoot([this](GameObject& root) {
+        Visit(root);
+        return true;
+    });
+    std::stable_sort(_cameras.begin(), _cameras.end(),
+        [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    std::sort(_items.begin(), _items.end(), [this](const Item& a, const Item& b) { return Before(a, b); });
+
+    backend.BeginFrame();
+    const Vector2 size{static_cast<float>(backend.Width()), static_cast<float>(backend.Height())};
+    for (const Camera* camera : _cameras) {
+        const CameraProjection projection = camera->Projection(size);
+        const Rect& r = projection.pixelRect;
+        const int x0 = static_cast<int>(std::lround(r.x));
+        const int y0 = static_cast<int>(std::lround(r.y));
+        const RectInt viewport{x0, y0, static_cast<int>(std::lround(r.XMax())) - x0,
+            static_cast<int>(std::lround(r.YMax())) - y0};
+        backend.SetTarget(camera->TargetTexture());
+        if (camera->ClearFlags() == Camera::EClearFlags::SolidColor)
+            backend.Clear(camera->BackgroundColor(), viewport);
+        backend.SetViewport(viewport);
+        for (const Item& item : _items) {
+            if (!(camera->CullingMask() & (1u << item.renderer->RenderingLayer())))
+                continue;
+            _commands.clear();
+            item.renderer->Collect(projection, _commands);
+            for (DrawCommand& command : _commands) {
+                command.camera = camera;
+                command.renderer = item.renderer;
+                backend.Draw(command);
+            }
+        }
+    }
+    backend.EndFrame();
+}
+
+} // namespace Engine

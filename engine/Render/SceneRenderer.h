@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Render/DrawCommand.h"
+#include "Render/Renderer.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class GameObject;
+class IRenderBackend;
+
+// Draws the loaded scenes: every active camera in depth order (ties in
+// hierarchy order), each drawing the active renderers its culling mask
+// admits, sorted by sorting layer, order in layer and hierarchy order. An
+// inactive object hides its whole subtree. Its lists are kept between frames
+// so a steady scene does not allocate per frame.
+class SceneRenderer {
+public:
+    // Layer names back to front; an unknown name sorts as "Default".
+    explicit SceneRenderer(std::vector<std::string> sortingLayers = {Renderer::DEFAULT_SORTING_LAYER});
+
+    void SetSortingLayers(std::vector<std::string> sortingLayers);
+    const std::vector<std::string>& SortingLayers() const { return _sortingLayers; }
+    int SortingLayerIndex(std::string_view name) const;
+
+    void Render(IRenderBackend& backend);
+
+private:
+    struct SortLevel {
+        int layer;
+        int order;
+        int sequence;
+        auto operator<=>(const SortLevel&) const = default;
+    };
+    struct Item {
+        Renderer* renderer;
+        std::size_t keyStart;
+        std::size_t keyCount;
+    };
+    void Visit(GameObject& object);
+    bool Before(const Item& a, const Item& b) const;
+
+    std::vector<std::string> _sortingLayers;
+    int _defaultLayerIndex = 0;
+    std::vector<Camera*> _cameras;
+    std::vector<Item> _items;
+    std::vector<SortLevel> _keys;
+    std::vector<SortLevel> _groupStack;
+    std::vector<DrawCommand> _commands;
+    int _sequence = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Render/IRenderBackend.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace Engine {
+
+// SDL2's 2D renderer: into a window, or offscreen into memory with the
+// software renderer, which needs neither a display nor a video driver and
+// draws the same pixels on every run. Text is set with SDL2_ttf in one font
+// file (DejaVu Sans unless told otherwise).
+class SdlRenderBackend final : public IRenderBackend {
+public:
+    // Null, with the reason in error, when SDL cannot make the renderer.
+    static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height, std::string* error = nullptr);
+    // Draws into the window (not owned, must outlive the backend).
+    static std::unique_ptr<SdlRenderBackend> CreateForWindow(SDL_Window* window, bool software,
+        std::string* error = nullptr);
+    ~SdlRenderBackend() override;
+
+    void SetFontPath(std::string path);
+
+    const char* Name() const override { return "sdl2"; }
+    int Width() const override;
+    int Height() const override;
+    void BeginFrame() override;
+    void SetTarget(const std::string& name) override;
+    void Clear(Color color, RectInt viewport) override;
+    void SetViewport(RectInt viewport) override;
+    void Draw(const DrawCommand& command) override;
+    void EndFrame() override;
+    std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) override;
+
+    // A window's frame is gone once presented: this keeps the screen's
+    // pixels of the next frame just before it is, for TakeCapture.
+    void CaptureNextFrame();
+    // The captured frame, once; null before one was drawn.
+    std::shared_ptr<Texture2D> TakeCapture();
+
+private:
+    struct State;
+    explicit SdlRenderBackend(std::unique_ptr<State> state);
+    void DrawQuad(const DrawCommand& command);
+    void DrawTriangles(const DrawCommand& command);
+    void DrawText(const DrawCommand& command);
+
+    std::unique_ptr<State> _state;
+};
+
+} // namespace Engine

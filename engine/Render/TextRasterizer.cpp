@@ -1,0 +1,66 @@
+#include "Render/TextRasterizer.h"
+
+#include "Core/Log.h"
+#include "Render/SdlLibraries.h"
+#include "Render/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+struct TextRasterizer::Font {
+    TTF_Font* font = nullptr;
+    ~Font()
+    {
+        if (font)
+            TTF_CloseFont(font);
+    }
+};
+
+TextRasterizer::TextRasterizer(std::string fontPath) : _fontPath(std::move(fontPath)) {}
+
+TextRasterizer::~TextRasterizer() = default;
+
+void TextRasterizer::SetFontPath(std::string fontPath)
+{
+    _fonts.clear();
+    _failed = false;
+    _fontPath = std::move(fontPath);
+}
+
+TextRasterizer::Font* TextRasterizer::Open(int pixelHeight)
+{
+    pixelHeight = std::clamp(pixelHeight, 1, MAX_PIXEL_HEIGHT);
+    if (auto it = _fonts.find(pixelHeight); it != _fonts.end())
+        return it->second.get();
+    if (_failed || !SdlLibraries::EnsureTtf())
+        return nullptr;
+    auto font = std::make_unique<Font>();
+    font->font = TTF_OpenFont(_fontPath.c_str(), pixelHeight);
+    if (!font->font) {
+        _failed = true; // one message, not one a frame
+        Log::Error("font '" + _fontPath + "' cannot be opened: " + TTF_GetError());
+        return nullptr;
+    }
+    return _fonts.emplace(pixelHeight, std::move(font)).first->second.get();
+}
+
+std::shared_ptr<Texture2D> TextRasterizer::Rasterize(const std::string& text, int pixelHeight)
+{
+    if (text.empty())
+        return nullptr;
+    Font* font = Open(pixelHeight);
+    if (!font)
+        return nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font->font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered)
+        return nullptr;
+    auto texture = SdlLibraries::ToTexture(rendered, text);
+    SDL_FreeSurface(rendered);
+    return texture;
+}
+
+} // namespace Engine

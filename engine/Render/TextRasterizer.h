@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Texture2D;
+
+// Sets a line of text with SDL2_ttf into a texture: white ink, coverage in
+// alpha, so a tint gives it any colour. Fonts are opened once per size.
+class TextRasterizer {
+public:
+    static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr int MAX_PIXEL_HEIGHT = 512;
+
+    explicit TextRasterizer(std::string fontPath = DEFAULT_FONT);
+    ~TextRasterizer();
+    TextRasterizer(const TextRasterizer&) = delete;
+    TextRasterizer& operator=(const TextRasterizer&) = delete;
+
+    void SetFontPath(std::string fontPath);
+    // Null for empty text, or when the font cannot be opened (logged once).
+    std::shared_ptr<Texture2D> Rasterize(const std::string& text, int pixelHeight);
+
+private:
+    struct Font;
+    Font* Open(int pixelHeight);
+
+    std::string _fontPath;
+    std::map<int, std::unique_ptr<Font>> _fonts;
+    bool _failed = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,122 @@
+#include "Render/Texture2D.h"
+
+#include "Render/SdlLibraries.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+std::atomic<std::uint64_t> nextTextureId{1};
+
+std::uint8_t ToByte(float v)
+{
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+} // namespace
+
+Color32 Color32::From(Color color)
+{
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Texture2D::Texture2D(std::string name, int width, int height)
+    : _name(std::move(name)), _width(width), _height(height), _id(nextTextureId++)
+{
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+        throw std::invalid_argument("texture size must be 1 to 16384 pixels a side");
+    _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path, std::string* error)
+{
+    SdlLibraries::EnsureImage();
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        if (error)
+            *error = IMG_GetError();
+        return nullptr;
+    }
+    auto texture = SdlLibraries::ToTexture(loaded, path, error);
+    SDL_FreeSurface(loaded);
+    return texture;
+}
+
+bool Texture2D::SavePng(const std::string& path, std::string* error) const
+{
+    SdlLibraries::EnsureImage();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(_pixels.data()), _width,
+        _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        if (error)
+            *error = SDL_GetError();
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved && error)
+        *error = IMG_GetError();
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+Color32 Texture2D::GetPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        throw std::out_of_range("pixel outside the texture");
+    const std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 pixel)
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return;
+    std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
+    p[0] = pixel.r;
+    p[1] = pixel.g;
+    p[2] = pixel.b;
+    p[3] = pixel.a;
+    ++_version;
+}
+
+void Texture2D::BlendPixel(int x, int y, Color color)
+{
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return;
+    std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
+    const float a = std::clamp(color.a, 0.0f, 1.0f);
+    const float dstA = p[3] / 255.0f;
+    const float outA = a + dstA * (1.0f - a);
+    for (int i = 0; i < 3; ++i) {
+        const float src = std::clamp(color[i], 0.0f, 1.0f);
+        const float dst = p[i] / 255.0f;
+        p[i] = ToByte(outA > 0.0f ? (src * a + dst * dstA * (1.0f - a)) / outA : 0.0f);
+    }
+    p[3] = ToByte(outA);
+    ++_version;
+}
+
+void Texture2D::Fill(Color32 pixel)
+{
+    for (std::size_t i = 0; i < _pixels.size(); i += 4) {
+        _pixels[i] = pixel.r;
+        _pixels[i + 1] = pixel.g;
+        _pixels[i + 2] = pixel.b;
+        _pixels[i + 3] = pixel.a;
+    }
+    ++_version;
+}
+
+std::vector<std::uint8_t>& Texture2D::MutablePixels()
+{
+    ++_version;
+    return _pixels;
+}
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Core/Color.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// One pixel of 8-bit RGBA.
+struct Color32 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+
+    constexpr bool operator==(const Color32&) const = default;
+    static Color32 From(Color color);
+};
+
+// An RGBA image in memory, rows top to bottom. Backends upload it on first
+// use and again after a change (Version), keyed by Id, which no other
+// texture of the run ever shares.
+class Texture2D {
+public:
+    Texture2D(std::string name, int width, int height);
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    // Reads a PNG file; null, with the reason in error, when it cannot be read.
+    static std::shared_ptr<Texture2D> LoadPng(const std::string& path, std::string* error = nullptr);
+    // Writes the texture as a PNG file; false, with the reason in error, on failure.
+    bool SavePng(const std::string& path, std::string* error = nullptr) const;
+
+    const std::string& Name() const { return _name; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    std::uint64_t Id() const { return _id; }
+    std::uint64_t Version() const { return _version; }
+
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 pixel);
+    // Blends the colour over the pixel by its alpha (pixels outside are ignored).
+    void BlendPixel(int x, int y, Color color);
+    void Fill(Color32 pixel);
+    const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+    std::vector<std::uint8_t>& MutablePixels();
+
+private:
+    std::string _name;
+    int _width;
+    int _height;
+    std::uint64_t _id;
+    std::uint64_t _version = 0;
+    std::vector<std::uint8_t> _pixels;
+};
+
+} // namespace Engine

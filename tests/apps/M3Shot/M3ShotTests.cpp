@@ -1,0 +1,132 @@
+#include "M3Shot.h"
+
+#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Render/Texture2D.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using namespace Norvellan::Match3;
+
+const std::string REFERENCE = std::string(QM_SOURCE_DIR) + "/content/levels/reference-9x9.json";
+
+class M3ShotTest : public ::testing::Test {
+protected:
+    M3 engine;
+    TestSupport::TempDir dir;
+    std::ostringstream err;
+
+    int Shot(std::vector<std::string> args) { return M3Shot::Run(args, err); }
+};
+
+TEST_F(M3ShotTest, CellCentresShowTheColoursOfTheRunsBoard)
+{
+    const std::string png = (dir.Path() / "board.png").string();
+    ASSERT_EQ(Shot({REFERENCE, "--seed", "1", "--out", png}), M3Host::EXIT_OK) << err.str();
+    std::ostringstream json;
+    ASSERT_EQ(M3Host::Run({"run", REFERENCE, "--seed", "1"}, json, err), M3Host::EXIT_OK);
+    const auto board = nlohmann::json::parse(json.str()).at("board");
+
+    std::string error;
+    const auto shot = Engine::Texture2D::LoadPng(png, &error);
+    ASSERT_TRUE(shot) << error;
+    ASSERT_EQ(shot->Width(), M3Shot::DEFAULT_WIDTH);
+    ASSERT_EQ(shot->Height(), M3Shot::DEFAULT_HEIGHT);
+    // The board is centred and fits the height with half a cell to spare.
+    const int rows = static_cast<int>(board.size());
+    const int cols = static_cast<int>(board[0].size());
+    const float cell = shot->Height() / (rows + 1.0f);
+    int checked = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const auto& tile = board[r][c].at("tile");
+            if (!tile.is_object() || tile.at("name") != "simple-tile")
+                continue;
+            unsigned char rgb[3];
+            M3Shot::TileColor(tile.at("color").get<int>(), rgb);
+            const int x = static_cast<int>(shot->Width() / 2.0f + (c - (cols - 1) / 2.0f) * cell);
+            const int y = static_cast<int>(shot->Height() / 2.0f + (r - (rows - 1) / 2.0f) * cell);
+            const Engine::Color32 p = shot->GetPixel(x, y);
+            EXPECT_EQ((std::vector<int>{p.r, p.g, p.b}), (std::vector<int>{rgb[0], rgb[1], rgb[2]}))
+                << "cell " << r << "," << c;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
+TEST_F(M3ShotTest, ElementsLayersAndHolesHaveTheirOwnLooks)
+{
+    // One row: a simple red tile under two layers, a disabled cell, a box, a
+    // vertical line booster.
+    const auto board = nlohmann::json::parse(R"([[
+        {"tile": {"name": "simple-tile", "color": 1, "sub": 0}, "layers": [{"name": "ice", "level": 2}, {"name": "chain", "level": 1}]},
+        null,
+        {"tile": {"name": "box", "color": 0, "sub": 0}, "layers": []},
+        {"tile": {"name": "line", "color": 5, "sub": 2, "orient": "ver"}, "layers": []}]])");
+    std::string error;
+    // Wide boards fit by width: four cells and half a cell each side across
+    // 200 pixels, 40 pixels a cell, centres at 40, 80, 120 and 160.
+    const auto shot = M3Shot::DrawBoard(board, 200, 100, error);
+    ASSERT_TRUE(shot) << error;
+    ASSERT_TRUE(shot->SavePng((dir.Path() / "row.png").string()));
+    auto rgb = [&](int x, int y) {
+        const Engine::Color32 p = shot->GetPixel(x, y);
+        return std::vector<int>{p.r, p.g, p.b};
+    };
+    unsigned char red[3], blue[3];
+    M3Shot::TileColor(1, red);
+    M3Shot::TileColor(5, blue);
+    EXPECT_EQ(rgb(40, 50), (std::vector<int>{red[0], red[1], red[2]}));
+    const auto frame = rgb(40 - 16, 50); // the layers' frame near the cell's edge
+    EXPECT_GT(frame[2], frame[0] + 60);
+    EXPECT_EQ(rgb(80, 50), rgb(2, 2)); // a hole shows the background
+    const auto box = rgb(120 - 10, 50 - 10);
+    EXPECT_LT(box[0], box[2]); // a blue-grey block, no tile colour
+    EXPECT_LT(box[2] - box[0], 40);
+    EXPECT_EQ(rgb(160, 50), (std::vector<int>{255, 255, 255})); // the line's bar
+    EXPECT_EQ(rgb(160 - 10, 50), (std::vector<int>{blue[0], blue[1], blue[2]}));
+}
+
+TEST_F(M3ShotTest, SizeIsTheAskedOne)
+{
+    const std::string png = (dir.Path() / "small.png").string();
+    ASSERT_EQ(Shot({REFERENCE, "--out", png, "--size", "320x200"}), M3Host::EXIT_OK) << err.str();
+    const auto shot = Engine::Texture2D::LoadPng(png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 320);
+    EXPECT_EQ(shot->Height(), 200);
+}
+
+TEST_F(M3ShotTest, BadInputEndsInM3sExitCodes)
+{
+    const std::string png = (dir.Path() / "x.png").string();
+    const std::string missing = (dir.Path() / "missing.json").string();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    } const cases[] = {
+        {{REFERENCE}, M3Host::EXIT_USAGE},
+        {{REFERENCE, "--out"}, M3Host::EXIT_USAGE},
+        {{REFERENCE, "--out", png, "--size", "12x100"}, M3Host::EXIT_USAGE},
+        {{REFERENCE, "--out", png, "--size", "100"}, M3Host::EXIT_USAGE},
+        {{"--out", png}, M3Host::EXIT_USAGE},
+        {{missing, "--out", png}, M3Host::EXIT_LEVEL_NOT_LOADED},
+        {{REFERENCE, "--out", png, "--replay", "not-a-replay"}, M3Host::EXIT_REPLAY_NOT_DECODED},
+        {{REFERENCE, "--out", (dir.Path() / "no" / "such" / "dir.png").string()}, M3Host::EXIT_ENGINE_FAULT},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Shot(c.args), c.code) << c.args.back();
+        EXPECT_FALSE(std::filesystem::exists(png));
+    }
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "Animation/Animator.h"
+#include "Animation/AnimatorController.h"
+#include "Animation/ParticleSystem.h"
+#include "Json/Json.h"
+#include "Render/NullRenderBackend.h"
+#include "Render/SceneRenderer.h"
+#include "Render/SpriteRenderer.h"
+#include "Scene/Camera.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Engine;
+
+constexpr const char* CONTROLLER = R"({
+  "parameters": [{"name": "go", "type": "trigger"}, {"name": "level", "type": "int"}],
+  "states": [
+    {"name": "default", "length": 0.5, "loop": false,
+     "tracks": [{"path": "", "property": "scale", "keys": [{"time": 0, "value": [0, 0, 1]}, {"time": 0.5, "value": [1, 1, 1]}]},
+                {"path": "mark", "property": "active", "keys": [{"time": 0, "value": false}, {"time": 0.25, "value": true}]}],
+     "events": [{"time": 0.25, "name": "half"}],
+     "transitions": [{"to": "idle", "duration": 0.2, "conditions": [{"parameter": "go"}]}]},
+    {"name": "idle", "length": 1.0, "loop": true,
+     "tracks": [{"property": "scale", "keys": [{"time": 0, "value": [2, 2, 1]}]},
+                {"property": "alpha", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}],
+     "events": [{"time": 0.5, "name": "tick"}],
+     "transitions": [{"to": "out", "exitTime": 2.0, "conditions": [{"parameter": "level", "mode": "greater", "threshold": 2}]}]},
+    {"name": "out", "length": 0.3}
+  ]})";
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SceneManager::Reset();
+        object = GameObject::Create("tile");
+        object->AddComponent<SpriteRenderer>();
+        mark = GameObject::Create("mark", &object->GetTransform());
+        animator = object->AddComponent<Animator>();
+        animator->SetController(AnimatorController::Parse(CONTROLLER, "tile"));
+        animator->AnimationEvent().Add([this](const std::string& name) { events.push_back(name); });
+    }
+    void TearDown() override { SceneManager::Reset(); }
+
+    GameObject* object = nullptr;
+    GameObject* mark = nullptr;
+    Animator* animator = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(AnimatorTest, OnceStateReachesOneAfterItsLengthAndKeysTheObjects)
+{
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("default"));
+    animator->Update(0.0f);
+    EXPECT_EQ(object->GetTransform().LocalScale(), (Vector3{0, 0, 1}));
+    EXPECT_FALSE(mark->ActiveSelf());
+    animator->Update(0.3f);
+    EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_NEAR(object->GetTransform().LocalScale().x, 0.6f, 1e-5f);
+    animator->Update(0.2f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+    EXPECT_EQ(object->GetTransform().LocalScale(), (Vector3{1, 1, 1}));
+    animator->Update(0.5f); // a once state holds its last pose
+    EXPECT_EQ(object->GetTransform().LocalScale(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(events, (std::vector<std::string>{"half"}));
+}
+
+TEST_F(AnimatorTest, PlayAtNormalisedTimeAndLoopEventsEveryRound)
+{
+    animator->Play("idle", 0, 0.25f);
+    animator->Update(0.0f);
+    EXPECT_NEAR(object->GetComponent<SpriteRenderer>()->GetColor().a, 0.25f, 1e-5f);
+    animator->Update(1.5f); // 0.25 -> 1.75: passes 0.5 and 1.5
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, 1.75f);
+    EXPECT_NEAR(object->GetComponent<SpriteRenderer>()->GetColor().a, 0.75f, 1e-5f);
+    EXPECT_EQ(events, (std::vector<std::string>{"tick", "tick"}));
+}
+
+TEST_F(AnimatorTest, CrossFadeReportsItsNextStateUntilItEnds)
+{
+    animator->CrossFadeInFixedTime("idle", 0.2f);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).name, "idle");
+    animator->Update(0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("default"));
+    EXPECT_NEAR(animator->GetNextAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-6f);
+    // Halfway: the scale blends from default's (0.2 of the way) to idle's 2.
+    EXPECT_NEAR(object->GetTransform().LocalScale().x, 0.2f + (2.0f - 0.2f) * 0.5f, 1e-5f);
+    animator->Update(0.1f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).name, "");
+}
+
+TEST_F(AnimatorTest, TriggersAndConditionsFireTransitions)
+{
+    animator->Update(0.1f);
+    EXPECT_FALSE(animator->IsInTransition());
+    animator->SetTrigger("go");
+    animator->Update(0.0f);
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo().name, "idle");
+    animator->Update(0.2f);
+    // The trigger was used up; the exit-time transition waits for its time
+    // and its condition.
+    animator->SetInteger("level", 3);
+    animator->Update(1.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("idle"));
+    animator->Update(1.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("out"));
+}
+
+TEST_F(AnimatorTest, UnknownStateIsIgnored)
+{
+    animator->Play("nope");
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("default"));
+    EXPECT_FALSE(animator->HasState("nope"));
+}
+
+TEST(AnimatorControllerTest, RejectsBrokenControllers)
+{
+    const char* broken[] = {
+        R"({"states": []})",
+        R"({"states": [{"name": "a", "length": 0}]})",
+        R"({"states": [{"name": "a", "transitions": [{"to": "b"}]}]})",
+        R"({"defaultState": "b", "states": [{"name": "a"}]})",
+        R"({"states": [{"name": "a", "tracks": [{"property": "wobble", "keys": [{"time": 0, "value": 1}]}]}]})",
+        R"({"states": [{"name": "a", "tracks": [{"property": "scale", "keys": [{"time": 0, "value": [1]}]}]}]})",
+        R"({"states": [{"name": "a", "transitions": [{"to": "a", "conditions": [{"parameter": "p", "mode": "maybe"}]}]}]})",
+        "not json",
+    };
+    for (const char* text : broken)
+        EXPECT_THROW(AnimatorController::Parse(text), Json::JsonException) << text;
+    const auto first = AnimatorController::Parse(R"({"states": [{"name": "x"}, {"name": "y"}]})");
+    EXPECT_EQ(first->DefaultState().name, "x");
+}
+
+class ParticleTest : public ::testing::Test {
+protected:
+    void SetUp() override { SceneManager::Reset(); }
+    void TearDown() override { SceneManager::Reset(); }
+
+    ParticleSystem* Make(const char* name, Transform* parent = nullptr)
+    {
+        auto* ps = GameObject::Create(name, parent)->AddComponent<ParticleSystem>();
+        ps->Settings().duration = 1.0f;
+        ps->Settings().rateOverTime = 10.0f;
+        ps->Settings().lifetimeMin = ps->Settings().lifetimeMax = 0.5f;
+        return ps;
+    }
+};
+
+TEST_F(ParticleTest, RateAndBurstsEmitAndLifetimeEnds)
+{
+    ParticleSystem* ps = Make("sparks");
+    ps->Settings().bursts = {{0.0f, 5}};
+    ps->Play();
+    ps->Simulate(0.2f);
+    EXPECT_EQ(ps->ParticleCount(), 5 + 2);
+    ps->Simulate(0.8f); // the first seven are gone, emission ends with the cycle
+    EXPECT_FALSE(ps->IsEmitting());
+    EXPECT_TRUE(ps->IsAlive());
+    ps->Simulate(0.5f);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    EXPECT_FALSE(ps->IsAlive());
+}
+
+TEST_F(ParticleTest, StopAndClearWithChildrenLeavesNoParticles)
+{
+    ParticleSystem* parent = Make("parent");
+    ParticleSystem* child = Make("child", &parent->GetTransform());
+    parent->Settings().loop = true;
+    child->Settings().loop = true;
+    parent->Play();
+    parent->Simulate(0.3f);
+    child->Simulate(0.3f);
+    ASSERT_GT(child->ParticleCount(), 0);
+    parent->Stop(true, EParticleStopBehavior::StopEmittingAndClear);
+    EXPECT_EQ(parent->ParticleCount(), 0);
+    EXPECT_EQ(child->ParticleCount(), 0);
+    EXPECT_FALSE(parent->IsAlive(true));
+}
+
+TEST_F(ParticleTest, SameSeedSameParticlesAndGravityPullsDown)
+{
+    auto run = [this](std::uint32_t seed) {
+        SceneManager::Reset();
+        ParticleSystem* ps = Make("ps");
+        ps->Settings().seed = seed;
+        ps->Settings().gravity = 50.0f;
+        ps->Settings().speedMin = ps->Settings().speedMax = 1.0f;
+        ps->Settings().bursts = {{0.0f, 20}};
+        ps->Settings().rateOverTime = 0.0f;
+        ps->Play();
+        ps->Simulate(0.01f); // emits the burst at the origin
+        ps->Simulate(0.39f);
+        return ps->Bounds();
+    };
+    const Rect a = run(7);
+    EXPECT_EQ(a, run(7));
+    EXPECT_NE(a, run(8));
+    EXPECT_LT(a.YMax(), 0.0f); // 50 * 0.39^2 / 2 = 3.8 units down; speed 1 cannot make it up
+}
+
+TEST_F(ParticleTest, ParticlesAreDrawnByTheCamera)
+{
+    GameObject::Create("cam")->AddComponent<Camera>();
+    ParticleSystem* ps = Make("ps");
+    ps->Settings().bursts = {{0.0f, 3}};
+    ps->Play();
+    ps->Simulate(0.1f);
+    NullRenderBackend backend(100, 100);
+    SceneRenderer renderer;
+    renderer.Render(backend);
+    EXPECT_EQ(backend.Draws().size(), static_cast<std::size_t>(ps->ParticleCount()));
+}
+
+} // namespace

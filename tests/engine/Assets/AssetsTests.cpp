@@ -1,0 +1,265 @@
+#include "Animation/Animator.h"
+#include "Animation/Timeline.h"
+#include "Animation/TimelinePlayer.h"
+#include "App/App.h"
+#include "App/AsyncOperation.h"
+#include "Assets/Assets.h"
+#include "Assets/Prefab.h"
+#include "ContentBuilder.h"
+#include "Render/Sprite.h"
+#include "Render/SpriteRenderer.h"
+#include "Render/Texture2D.h"
+#include "Scene/Camera.h"
+#include "Scene/GameObject.h"
+#include "Scene/Scene.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace Engine;
+using nlohmann::json;
+
+void Write(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A small package written by the test: a sprite, a prefab with a nested
+// prefab and an animator, a scene, and entries that are broken on purpose.
+class AssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SceneManager::Reset();
+        auto texture = std::make_shared<Texture2D>("dot", 8, 4);
+        texture->Fill({0, 255, 0, 255});
+        ASSERT_TRUE(texture->SavePng((dir / "dot.png").string()));
+        Write(dir / "cut.json", R"({"tracks": [{"type": "signal", "markers": [{"time": 1, "name": "go"}]}]})");
+        Write(dir / "ctrl.json", R"({"states": [{"name": "in", "length": 0.5}, {"name": "idle", "loop": true}]})");
+        Write(dir / "frame.json", R"({"name": "Frame",
+            "transform": {"position": [1, 2, 0], "scale": [2, 2, 1]},
+            "components": [{"type": "SpriteRenderer", "sprite": "dot", "order": 3, "color": [1, 0, 0, 0.5]},
+                           {"type": "Animator", "controller": "ctrl"},
+                           {"type": "TimelinePlayer", "timeline": "cut"},
+                           {"type": "Wobbler"}],
+            "children": [{"name": "Glow", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "dot"}]},
+                         {"prefab": "spark", "name": "Spark A", "transform": {"position": [0, 1, 0]}},
+                         {"prefab": "missing"}]})");
+        Write(dir / "spark.json", R"({"name": "Spark", "components": [{"type": "SpriteRenderer", "sprite": "nope-sprite"}]})");
+        Write(dir / "loop.json", R"({"children": [{"prefab": "loop"}]})");
+        Write(dir / "scene.json", R"({"children": [{"name": "Cam", "components": [{"type": "Camera", "size": 3}]},
+                                                   {"prefab": "frame"}]})");
+        Write(dir / "manifest.json", R"({"name": "test", "version": 3, "assets": [
+            {"name": "dot", "type": "sprite", "file": "dot.png", "pivot": [0, 0], "pixelsPerUnit": 4},
+            {"name": "ctrl", "type": "animator", "file": "ctrl.json"},
+            {"name": "cut", "type": "timeline", "file": "cut.json"},
+            {"name": "frame", "type": "prefab", "file": "frame.json"},
+            {"name": "spark", "type": "prefab", "file": "spark.json"},
+            {"name": "loop", "type": "prefab", "file": "loop.json"},
+            {"name": "Level", "type": "scene", "file": "scene.json"},
+            {"name": "gone", "type": "prefab", "file": "gone.json"},
+            {"name": "escape", "type": "sprite", "file": "../outside.png"},
+            {"name": "frame", "type": "prefab", "file": "frame.json"},
+            {"name": "odd", "type": "sound", "file": "x.wav"},
+            {"type": "prefab", "file": "x.json"},
+            {"name": "MaskRT", "type": "renderTarget"}]})");
+        ASSERT_TRUE(assets.Mount(dir.Path()));
+    }
+    void TearDown() override { SceneManager::Reset(); }
+
+    TestSupport::LogCapture log;
+    TestSupport::TempDir dir;
+    Assets assets;
+};
+
+TEST_F(AssetsTest, MalformedManifestEntriesAreLoggedAndSkipped)
+{
+    const ContentPackage& package = *assets.Packages().at(0);
+    EXPECT_EQ(package.Name(), "test");
+    EXPECT_EQ(package.Version(), 3);
+    EXPECT_EQ(package.Entries().size(), 9u);
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 8 skipped: file outside the package"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 9 skipped: a second prefab named \"frame\""), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 10 skipped: unknown type \"sound\""), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 11 skipped"), 1);
+    EXPECT_EQ(assets.GetRenderTarget("MaskRT"), "MaskRT");
+
+    for (const char* manifest : {"not json", R"({"name": "x"})", R"({"name": "x", "assets": {}})", "[]"}) {
+        TestSupport::TempDir broken;
+        Write(broken / "manifest.json", manifest);
+        EXPECT_FALSE(assets.Mount(broken.Path())) << manifest;
+    }
+    EXPECT_EQ(assets.Packages().size(), 1u);
+}
+
+TEST_F(AssetsTest, MissingAssetsThrowUnlessNullIsAllowed)
+{
+    EXPECT_EQ(assets.GetPrefab("nope", true), nullptr);
+    EXPECT_EQ(assets.GetSprite("nope", true), nullptr);
+    EXPECT_EQ(assets.GetTexture2D("nope", true), nullptr);
+    EXPECT_EQ(assets.GetRenderTarget("nope", true), "");
+    try {
+        assets.GetPrefab("nope");
+        FAIL() << "no exception";
+    } catch (const AssetNotFoundException& error) {
+        EXPECT_STREQ(error.what(), "asset 'nope' not found");
+    }
+    EXPECT_THROW(assets.GetSprite("nope"), AssetNotFoundException);
+    EXPECT_THROW(assets.GetTexture2D("nope"), AssetNotFoundException);
+    EXPECT_THROW(assets.Instantiate("nope"), AssetNotFoundException);
+    // Listed but its file is missing: logged once, then missing.
+    EXPECT_EQ(assets.GetPrefab("gone", true), nullptr);
+    EXPECT_EQ(assets.GetPrefab("gone", true), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "asset 'gone' cannot be read"), 1);
+}
+
+TEST_F(AssetsTest, SpriteAndTextureComeFromTheManifest)
+{
+    const auto sprite = assets.GetSprite("dot");
+    EXPECT_EQ(sprite, assets.GetSprite("dot"));
+    EXPECT_EQ(sprite->Size(), (Vector2{2.0f, 1.0f}));
+    EXPECT_EQ(sprite->Pivot(), (Vector2{0.0f, 0.0f}));
+    const auto texture = assets.GetTexture2D("dot");
+    EXPECT_EQ(texture, sprite->Texture());
+    EXPECT_EQ(texture->GetPixel(7, 3), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(AssetsTest, PrefabInstantiatesItsTreeWithComponentsAndNestedPrefabs)
+{
+    auto* parent = GameObject::Create("parent");
+    GameObject* frame = assets.Instantiate("frame", &parent->GetTransform());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Name(), "Frame");
+    EXPECT_EQ(frame->Parent(), parent);
+    EXPECT_EQ(frame->GetTransform().LocalPosition(), (Vector3{1, 2, 0}));
+    EXPECT_EQ(frame->GetTransform().LocalScale(), (Vector3{2, 2, 1}));
+    auto* renderer = frame->GetComponent<SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->GetSprite(), assets.GetSprite("dot"));
+    EXPECT_EQ(renderer->SortingOrder(), 3);
+    EXPECT_EQ(renderer->GetColor(), (Color{1, 0, 0, 0.5f}));
+    auto* animator = frame->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("in"));
+    ASSERT_NE(frame->GetComponent<TimelinePlayer>(), nullptr);
+    EXPECT_EQ(frame->GetComponent<TimelinePlayer>()->GetTimeline(), assets.GetTimeline("cut"));
+    EXPECT_FLOAT_EQ(assets.GetTimeline("cut")->Duration(), 1.0f);
+
+    ASSERT_EQ(frame->ChildCount(), 2u); // the missing nested prefab is left out
+    EXPECT_EQ(frame->GetChildAt(0)->Name(), "Glow");
+    EXPECT_FALSE(frame->GetChildAt(0)->ActiveSelf());
+    GameObject* spark = frame->GetChildAt(1);
+    EXPECT_EQ(spark->Name(), "Spark A");
+    EXPECT_EQ(spark->GetTransform().LocalPosition(), (Vector3{0, 1, 0}));
+    EXPECT_EQ(spark->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "unknown component 'Wobbler'"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "asset 'missing' not found"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "asset 'nope-sprite' not found"), 1);
+
+    GameObject* loop = assets.Instantiate("loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->ChildCount(), 0u);
+    EXPECT_EQ(log.Count(LogType::Error, "prefab 'loop' nests itself"), 1);
+}
+
+TEST_F(AssetsTest, SceneAssetsBuildTheirRootsWhenLoaded)
+{
+    assets.RegisterScenes();
+    Scene* scene = SceneManager::LoadScene("Level");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->RootCount(), 2u);
+    EXPECT_EQ(scene->GetRootAt(0)->GetComponent<Camera>()->OrthographicSize(), 3.0f);
+    EXPECT_EQ(scene->GetRootAt(1)->Name(), "Frame");
+}
+
+TEST_F(AssetsTest, SpriteAsyncCompletesOnALaterFrame)
+{
+    App app;
+    auto request = assets.GetSpriteAsync("dot");
+    auto missing = assets.GetSpriteAsync("nope");
+    int completed = 0;
+    request->operation->Completed().Add([&](AsyncOperation&) { ++completed; });
+    EXPECT_FALSE(request->operation->IsDone());
+    app.StepFrame(0.016f);
+    EXPECT_TRUE(request->operation->IsDone());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(request->sprite, assets.GetSprite("dot"));
+    EXPECT_TRUE(missing->operation->IsDone());
+    EXPECT_EQ(missing->sprite, nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "asset 'nope' not found"), 1);
+}
+
+#ifdef QM_CONTENT_PACKAGES_DIR
+// The package the content builder draws at build time.
+class BuiltPackageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SceneManager::Reset();
+        ASSERT_TRUE(assets.Mount(std::filesystem::path(QM_CONTENT_PACKAGES_DIR) / "m3"));
+    }
+    void TearDown() override { SceneManager::Reset(); }
+    TestSupport::LogCapture log;
+    Assets assets;
+};
+
+TEST_F(BuiltPackageTest, QuotedNamesInstantiateWithTheirStates)
+{
+    EXPECT_TRUE(log.Messages.empty()) << log.Messages.front();
+    GameObject* frame = assets.Instantiate("Hint_Frame");
+    ASSERT_NE(frame->GetComponent<SpriteRenderer>(), nullptr);
+    EXPECT_EQ(frame->GetComponent<SpriteRenderer>()->GetSprite()->Size(), (Vector2{1.0f, 1.0f}));
+
+    GameObject* content = assets.Instantiate("Shared_TileContent");
+    ASSERT_EQ(content->ChildCount(), 2u);
+    EXPECT_EQ(content->GetChildAt(1)->Name(), "Shared_TileImage");
+    auto* animator = content->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    for (const char* state : {"stay", "hint", "hint-right", "hint-down", "hint-left", "hint-up", "spinner-aim",
+             "unfreeze", "shuffle-out", "shuffle-in", "off-by-spinner", "off-by-dbl-spinner"})
+        EXPECT_TRUE(animator->HasState(state)) << state;
+    for (const char* state : {"in", "idle", "out"})
+        EXPECT_TRUE(assets.Instantiate("TargetAnim")->GetComponent<Animator>()->HasState(state)) << state;
+    for (const char* name : {"Hint_HorSpark", "Hint_VerSpark", "shared-default-shadow", "Shared_ColoredExplosion-red",
+             "Shared_ColoredExplosion-orange", "Shared_ColoredExplosion-yellow", "Shared_ColoredExplosion-green",
+             "Shared_ColoredExplosion-blue", "Shared_ColoredExplosion-purple", "cell-even", "cell-odd",
+             "background-default", "element-ice", "booster-bomb", "tile-1-red"})
+        EXPECT_NE(assets.GetPrefab(name, true), nullptr) << name;
+    EXPECT_EQ(assets.GetRenderTarget("MaskRT"), "MaskRT");
+    // Tile colours are drawn in the effect colours.
+    EXPECT_EQ(assets.GetTexture2D("tile-1-red")->GetPixel(20, 64), (Color32{222, 51, 65, 255}));
+}
+
+TEST(ContentBuilderTest, BadTablesFailTheBuildNamingTheRow)
+{
+    const struct {
+        const char* table;
+        const char* message;
+    } cases[] = {
+        {R"({"package": "p", "rows": [{"name": "a", "shape": "blob"}]})", "row a: unknown shape \"blob\""},
+        {R"({"package": "p", "rows": [{"name": "../a"}]})", "may hold only letters"},
+        {R"({"package": "p", "rows": [{"name": "a"}, {"name": "a"}]})", "row a: a second row"},
+        {R"({"package": "p", "rows": [{"name": "a", "children": ["b"]}]})", "names the unknown row \"b\""},
+        {R"({"package": "p", "rows": [{"name": "a", "states": [{"name": "s", "length": -1}]}]})", "row a:"},
+    };
+    for (const auto& c : cases) {
+        TestSupport::TempDir dir;
+        Write(dir / "table.json", c.table);
+        std::ostringstream err;
+        EXPECT_EQ(Norvellan::Tools::ContentBuilder::Build(dir / "table.json", dir / "out", err), 1) << c.table;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+}
+#endif
+
+} // namespace

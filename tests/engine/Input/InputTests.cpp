@@ -1,0 +1,166 @@
+#include "App/App.h"
+#include "App/HeadlessBackend.h"
+#include "Input/Input.h"
+#include "Input/ScriptedInput.h"
+#include "Input/SdlAppBackend.h"
+#include "Render/SdlRenderBackend.h"
+#include "Render/Sprite.h"
+#include "Render/SpriteRenderer.h"
+#include "Render/Texture2D.h"
+#include "Scene/Camera.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace Engine;
+
+InputEvent Pointer(EInputEventType type, float x, float y, int pointer = 0)
+{
+    return InputEvent::Pointer(type, {x, y}, pointer);
+}
+
+TEST(InputTest, DownAndUpHoldForTheirFrameEvenTogether)
+{
+    Input input;
+    input.Feed(Pointer(EInputEventType::PointerDown, 5, 5));
+    input.Feed(Pointer(EInputEventType::PointerUp, 5, 5));
+    input.Feed(Pointer(EInputEventType::PointerDown, 9, 9, 1));
+    EXPECT_TRUE(input.GetPointerDown(0));
+    EXPECT_TRUE(input.GetPointerUp(0));
+    EXPECT_FALSE(input.GetPointer(0));
+    EXPECT_TRUE(input.GetPointer(1));
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetPointerDown(0));
+    EXPECT_FALSE(input.GetPointerUp(0));
+    EXPECT_TRUE(input.GetPointer(1));
+    EXPECT_FALSE(input.GetPointer(99));
+}
+
+TEST(InputTest, APressBecomesADragPastTheThreshold)
+{
+    Input input;
+    input.Feed(Pointer(EInputEventType::PointerDown, 100, 100));
+    input.Feed(Pointer(EInputEventType::PointerMove, 108, 100));
+    EXPECT_FALSE(input.IsDragging());
+    input.Feed(Pointer(EInputEventType::PointerMove, 111, 100));
+    EXPECT_TRUE(input.IsDragging());
+    EXPECT_EQ(input.DragDelta(), (Vector2{11, 0}));
+    input.Feed(Pointer(EInputEventType::PointerUp, 111, 100));
+    EXPECT_FALSE(input.IsDragging());
+    // Moving without a press is no drag.
+    input.Feed(Pointer(EInputEventType::PointerMove, 300, 300));
+    EXPECT_FALSE(input.IsDragging());
+}
+
+TEST(InputTest, KeyRepeatCountsOnce)
+{
+    Input input;
+    input.Feed(InputEvent::Key(EInputEventType::KeyDown, "Space"));
+    input.BeginFrame();
+    input.Feed(InputEvent::Key(EInputEventType::KeyDown, "Space"));
+    EXPECT_TRUE(input.GetKey("Space"));
+    EXPECT_FALSE(input.GetKeyDown("Space"));
+    input.Feed(InputEvent::Key(EInputEventType::KeyUp, "Space"));
+    EXPECT_TRUE(input.GetKeyUp("Space"));
+    EXPECT_FALSE(input.GetKey("Space"));
+}
+
+TEST(ScriptedInputTest, EventsArriveInTheFrameThatReachesTheirTime)
+{
+    App app(std::make_unique<HeadlessBackend>());
+    Input input;
+    ScriptedInput script(app, input);
+    script.Drag(0.1, {0, 0}, {40, 0}, 0.2, 2);
+    script.Tap(0.05, {7, 7});
+    app.AddListener(script);
+    std::vector<std::string> seen;
+    input.Received().Add([&](const InputEvent& e) {
+        seen.push_back(std::to_string(app.FrameCount()) + ":" + std::to_string(static_cast<int>(e.type)) + "@"
+            + std::to_string(static_cast<int>(e.position.x)));
+    });
+    app.StepFrames(20, 0.025f); // frames end at 0.025, 0.05, ...
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(seen, (std::vector<std::string>{"2:0@7", "2:2@7", "4:0@0", "8:1@20", "12:1@40", "12:2@40"}));
+}
+
+class SdlAppBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SceneManager::Reset();
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        std::string error;
+        SdlAppBackend::Options options;
+        options.width = 64;
+        options.height = 48;
+        options.software = true;
+        auto made = SdlAppBackend::Create(options, &error);
+        if (!made)
+            GTEST_SKIP() << "no SDL video: " << error;
+        backend = made.get();
+        app = std::make_unique<App>(std::move(made));
+    }
+    void TearDown() override
+    {
+        app.reset();
+        SceneManager::Reset();
+    }
+
+    std::unique_ptr<App> app;
+    SdlAppBackend* backend = nullptr;
+};
+
+TEST_F(SdlAppBackendTest, EventsReachTheAppAndInput)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    EXPECT_GE(backend->BeginFrame(*app), 0.0f);
+    EXPECT_TRUE(backend->GetInput().GetPointerDown(0));
+    EXPECT_EQ(backend->GetInput().PointerPosition(), (Vector2{10, 20}));
+    EXPECT_TRUE(backend->GetInput().GetKeyDown("Escape"));
+    EXPECT_FALSE(app->HasFocus());
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    backend->BeginFrame(*app);
+    EXPECT_TRUE(app->IsQuitting());
+}
+
+TEST_F(SdlAppBackendTest, DrawsTheScenesIntoTheWindow)
+{
+    auto* camera = GameObject::Create("cam")->AddComponent<Camera>();
+    camera->SetBackgroundColor({0, 0, 1, 1});
+    auto texture = std::make_shared<Texture2D>("red", 10, 10);
+    texture->Fill({255, 0, 0, 255});
+    // Five units wide: 48 of the window's 64 pixels, centred.
+    GameObject::Create("red")->AddComponent<SpriteRenderer>()->SetSprite(
+        std::make_shared<Sprite>(texture, RectInt{0, 0, 10, 10}, Vector2{0.5f, 0.5f}, 2.0f));
+    backend->Renderer().CaptureNextFrame();
+    app->StepFrame(0.0f);
+    backend->EndFrame(*app);
+    const auto shot = backend->Renderer().TakeCapture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 64);
+    EXPECT_EQ(shot->GetPixel(32, 24), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shot->GetPixel(2, 2), (Color32{0, 0, 255, 255}));
+}
+
+} // namespace

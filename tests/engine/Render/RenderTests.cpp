@@ -1,0 +1,295 @@
+#include "Render/NullRenderBackend.h"
+#include "Render/SceneRenderer.h"
+#include "Render/SdlRenderBackend.h"
+#include "Render/SortingGroup.h"
+#include "Render/Sprite.h"
+#include "Render/SpriteRenderer.h"
+#include "Render/LineRenderer.h"
+#include "Render/TextRenderer.h"
+#include "Render/Texture2D.h"
+#include "Scene/Camera.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using namespace Engine;
+
+std::shared_ptr<const Sprite> SolidSprite(Color32 pixel, int size = 100)
+{
+    auto texture = std::make_shared<Texture2D>("solid", size, size);
+    texture->Fill(pixel);
+    return std::make_shared<Sprite>(texture);
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override { SceneManager::Reset(); }
+    void TearDown() override { SceneManager::Reset(); }
+
+    // A camera of half-height 5 over a 100 x 100 target: 10 pixels a unit,
+    // world (0, 0) at pixel (50, 50).
+    Camera* MakeCamera(const char* name = "Main Camera", float depth = 0.0f)
+    {
+        auto* camera = GameObject::Create(name)->AddComponent<Camera>();
+        camera->SetOrthographicSize(5.0f);
+        camera->SetBackgroundColor(Color::Black());
+        camera->SetDepth(depth);
+        return camera;
+    }
+    SpriteRenderer* MakeSprite(const char* name, Color32 pixel, Vector3 position, int order = 0,
+        Transform* parent = nullptr)
+    {
+        auto* object = GameObject::Create(name, parent);
+        object->GetTransform().SetPosition(position);
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(SolidSprite(pixel));
+        renderer->SetSortingOrder(order);
+        return renderer;
+    }
+    std::shared_ptr<Texture2D> Shoot(int w = 100, int h = 100)
+    {
+        std::string error;
+        auto backend = SdlRenderBackend::CreateOffscreen(w, h, &error);
+        EXPECT_TRUE(backend) << error;
+        if (!backend)
+            return nullptr;
+        SceneRenderer renderer;
+        renderer.Render(*backend);
+        return backend->ReadPixels();
+    }
+};
+
+constexpr Color32 RED{255, 0, 0, 255};
+constexpr Color32 BLUE{0, 0, 255, 255};
+constexpr Color32 BLACK{0, 0, 0, 255};
+
+TEST_F(RenderTest, CameraMapsWorldToPixelsAndBack)
+{
+    Camera* camera = MakeCamera();
+    camera->GetTransform().SetPosition({2.0f, 1.0f, -10.0f});
+    camera->SetViewportRect({0.5f, 0.0f, 0.5f, 1.0f});
+    const Vector2 size{200.0f, 100.0f};
+    const Vector2 screen = camera->WorldToScreenPoint({3.0f, 0.0f, 0.0f}, size);
+    EXPECT_FLOAT_EQ(screen.x, 150.0f + 10.0f);
+    EXPECT_FLOAT_EQ(screen.y, 50.0f + 10.0f);
+    const Vector3 world = camera->ScreenToWorldPoint(screen, size);
+    EXPECT_FLOAT_EQ(world.x, 3.0f);
+    EXPECT_FLOAT_EQ(world.y, 0.0f);
+    EXPECT_FLOAT_EQ(camera->Aspect(size), 1.0f);
+}
+
+TEST_F(RenderTest, SpriteLandsOnThePixelsItsCameraMaps)
+{
+    MakeCamera();
+    // One unit square at world (1, 1): pixels x 55..64, y 35..44.
+    MakeSprite("red", RED, {1.0f, 1.0f, 0.0f});
+    auto shot = Shoot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetPixel(55, 35), RED);
+    EXPECT_EQ(shot->GetPixel(64, 44), RED);
+    EXPECT_EQ(shot->GetPixel(54, 40), BLACK);
+    EXPECT_EQ(shot->GetPixel(65, 40), BLACK);
+    EXPECT_EQ(shot->GetPixel(60, 34), BLACK);
+    EXPECT_EQ(shot->GetPixel(60, 45), BLACK);
+    EXPECT_EQ(shot->GetPixel(50, 50), BLACK);
+}
+
+TEST_F(RenderTest, HigherOrderWinsAnOverlapWhateverTheHierarchyOrder)
+{
+    MakeCamera();
+    MakeSprite("blue on top", BLUE, {0.0f, 0.0f, 0.0f}, 2);
+    MakeSprite("red below", RED, {0.5f, 0.0f, 0.0f}, 1);
+    auto shot = Shoot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetPixel(52, 50), BLUE); // overlap
+    EXPECT_EQ(shot->GetPixel(58, 50), RED);  // red alone
+}
+
+TEST_F(RenderTest, TintMultipliesAndAlphaBlends)
+{
+    MakeCamera()->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
+    auto* tinted = MakeSprite("tinted", Color32{255, 255, 255, 255}, {-2.0f, 0.0f, 0.0f});
+    tinted->SetColor({1.0f, 0.5f, 0.0f, 1.0f});
+    auto* half = MakeSprite("half", RED, {2.0f, 0.0f, 0.0f});
+    half->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    auto shot = Shoot();
+    ASSERT_TRUE(shot);
+    const Color32 t = shot->GetPixel(30, 50);
+    EXPECT_EQ(t.r, 255);
+    EXPECT_NEAR(t.g, 128, 1);
+    EXPECT_EQ(t.b, 0);
+    const Color32 h = shot->GetPixel(70, 50);
+    EXPECT_NEAR(h.r, 128, 1);
+    EXPECT_EQ(h.g, 0);
+    EXPECT_NEAR(h.b, 127, 1);
+}
+
+TEST_F(RenderTest, FlipMirrorsTheSpriteAroundItsPosition)
+{
+    MakeCamera();
+    auto texture = std::make_shared<Texture2D>("halves", 100, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            texture->SetPixel(x, y, x < 50 ? RED : BLUE);
+    auto* renderer = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(std::make_shared<Sprite>(texture));
+    auto plain = Shoot();
+    renderer->SetFlipX(true);
+    auto flipped = Shoot();
+    ASSERT_TRUE(plain && flipped);
+    EXPECT_EQ(plain->GetPixel(47, 50), RED);
+    EXPECT_EQ(plain->GetPixel(53, 50), BLUE);
+    EXPECT_EQ(flipped->GetPixel(47, 50), BLUE);
+    EXPECT_EQ(flipped->GetPixel(53, 50), RED);
+}
+
+TEST_F(RenderTest, OneSceneGivesByteIdenticalPngsTwice)
+{
+    MakeCamera();
+    MakeSprite("a", RED, {0.0f, 0.0f, 0.0f})->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    MakeSprite("b", BLUE, {1.5f, -1.0f, 0.0f})->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-4.0f, -4.0f, 0.0f}, {4.0f, 4.0f, 0.0f}});
+    auto* text = GameObject::Create("text")->AddComponent<TextRenderer>();
+    text->SetText("Quillmere");
+    text->SetCharacterSize(1.0f);
+    TestSupport::TempDir dir;
+    std::string bytes[2];
+    for (int i = 0; i < 2; ++i) {
+        auto shot = Shoot(160, 120);
+        ASSERT_TRUE(shot);
+        const std::string path = (dir.Path() / ("shot" + std::to_string(i) + ".png")).string();
+        std::string error;
+        ASSERT_TRUE(shot->SavePng(path, &error)) << error;
+        std::ifstream in(path, std::ios::binary);
+        bytes[i].assign(std::istreambuf_iterator<char>(in), {});
+        auto loaded = Texture2D::LoadPng(path, &error);
+        ASSERT_TRUE(loaded) << error;
+        EXPECT_EQ(loaded->Pixels(), shot->Pixels());
+    }
+    EXPECT_FALSE(bytes[0].empty());
+    EXPECT_EQ(bytes[0], bytes[1]);
+}
+
+TEST_F(RenderTest, TextDrawsInkInItsColour)
+{
+    MakeCamera();
+    auto* text = GameObject::Create("label")->AddComponent<TextRenderer>();
+    text->SetText("WW");
+    text->SetCharacterSize(3.0f);
+    text->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    auto shot = Shoot();
+    ASSERT_TRUE(shot);
+    int green = 0;
+    for (int y = 30; y < 70; ++y)
+        for (int x = 20; x < 80; ++x)
+            green += shot->GetPixel(x, y).g > 200 && shot->GetPixel(x, y).r < 50;
+    EXPECT_GT(green, 50);
+    EXPECT_EQ(shot->GetPixel(2, 2), BLACK);
+}
+
+TEST_F(RenderTest, NamedTargetGetsOnlyItsCamerasDraws)
+{
+    Camera* main = MakeCamera("main");
+    main->SetCullingMask(1u << 0);
+    Camera* mask = MakeCamera("mask", 1.0f);
+    mask->SetTargetTexture("MaskRT");
+    mask->SetCullingMask(1u << 5);
+    mask->SetBackgroundColor(Color::Clear());
+    MakeSprite("board", RED, {0.0f, 0.0f, 0.0f});
+    MakeSprite("hole", BLUE, {2.0f, 0.0f, 0.0f})->SetRenderingLayer(5);
+    auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
+    ASSERT_TRUE(backend);
+    SceneRenderer renderer;
+    renderer.Render(*backend);
+    auto screen = backend->ReadPixels();
+    auto target = backend->ReadPixels("MaskRT");
+    ASSERT_TRUE(screen && target);
+    EXPECT_EQ(screen->GetPixel(50, 50), RED);
+    EXPECT_EQ(screen->GetPixel(70, 50), BLACK);
+    EXPECT_EQ(target->GetPixel(70, 50), BLUE);
+    EXPECT_EQ(target->GetPixel(50, 50).a, 0);
+    EXPECT_FALSE(backend->ReadPixels("nope"));
+}
+
+TEST_F(RenderTest, NullBackendRecordsByCameraLayerAndOrder)
+{
+    SceneRenderer renderer({"Background", "Default", "Board"});
+    MakeCamera("second", 1.0f);
+    MakeCamera("first", 0.0f);
+    MakeSprite("board-0", RED, {}, 0)->SetSortingLayerName("Board");
+    MakeSprite("bg", RED, {}, 9)->SetSortingLayerName("Background");
+    MakeSprite("default-2", RED, {}, 2);
+    MakeSprite("default-1", RED, {}, 1);
+    MakeSprite("unknown-layer", RED, {}, 0)->SetSortingLayerName("Nope");
+    NullRenderBackend backend(100, 100);
+    renderer.Render(backend);
+    std::vector<std::string> seen;
+    for (const auto& draw : backend.Draws())
+        seen.push_back(draw.camera + ":" + draw.object);
+    const std::vector<std::string> once{"bg", "unknown-layer", "default-1", "default-2", "board-0"};
+    std::vector<std::string> expected;
+    for (const char* camera : {"first", "second"})
+        for (const auto& name : once)
+            expected.push_back(std::string(camera) + ":" + name);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(RenderTest, InactiveParentHidesItsChildrenAndGroupsSortAsOne)
+{
+    MakeCamera();
+    auto* parent = GameObject::Create("parent");
+    MakeSprite("child", RED, {}, 0, &parent->GetTransform());
+    // The group sits at order 5: its members draw after "loose-3" even though
+    // their own orders are lower, and sort among themselves by their orders.
+    auto* group = GameObject::Create("group");
+    group->AddComponent<SortingGroup>()->SetSortingOrder(5);
+    MakeSprite("member-1", RED, {}, 1, &group->GetTransform());
+    MakeSprite("member-0", RED, {}, 0, &group->GetTransform());
+    MakeSprite("loose-3", RED, {}, 3);
+    MakeSprite("loose-9", RED, {}, 9);
+    NullRenderBackend backend(100, 100);
+    SceneRenderer renderer;
+    auto names = [&] {
+        renderer.Render(backend);
+        std::vector<std::string> out;
+        for (const auto& draw : backend.Draws())
+            out.push_back(draw.object);
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"child", "loose-3", "member-0", "member-1", "loose-9"}));
+    parent->SetActive(false);
+    group->GetComponent<SortingGroup>()->SetEnabled(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"member-0", "member-1", "loose-3", "loose-9"}));
+}
+
+TEST_F(RenderTest, BoundsFollowTheTransform)
+{
+    auto* renderer = MakeSprite("s", RED, {2.0f, 3.0f, 0.0f});
+    renderer->GetTransform().SetLocalScale({2.0f, 1.0f, 1.0f});
+    const Rect b = renderer->Bounds();
+    EXPECT_FLOAT_EQ(b.x, 1.0f);
+    EXPECT_FLOAT_EQ(b.y, 2.5f);
+    EXPECT_FLOAT_EQ(b.width, 2.0f);
+    EXPECT_FLOAT_EQ(b.height, 1.0f);
+}
+
+TEST(SpriteTest, RejectsARectOutsideItsTexture)
+{
+    auto texture = std::make_shared<Texture2D>("t", 10, 10);
+    EXPECT_THROW(Sprite(texture, RectInt{5, 5, 6, 5}, {0.5f, 0.5f}), std::invalid_argument);
+    EXPECT_THROW(Sprite(texture, RectInt{0, 0, 10, 10}, {0.5f, 0.5f}, 0.0f), std::invalid_argument);
+    const Sprite sprite(texture, RectInt{0, 0, 10, 5}, {0.0f, 0.0f}, 10.0f);
+    EXPECT_EQ(sprite.Size(), (Vector2{1.0f, 0.5f}));
+    EXPECT_EQ(Texture2D::LoadPng("/nonexistent/x.png"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "ContentBuilder.h"
+
+#include "Animation/AnimatorController.h"
+#include "Assets/EngineComponentReaders.h"
+#include "Assets/PlaceholderArt.h"
+#include "Json/Json.h"
+#include "Render/TextRasterizer.h"
+#include "Render/Texture2D.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace Norvellan::Tools {
+
+using nlohmann::json;
+
+namespace {
+
+void WriteJson(const std::filesystem::path& path, const json& value)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << value.dump(2) << '\n';
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+// A row's names become file names: keep them to plain characters.
+void CheckName(const std::string& name)
+{
+    if (name.empty() || name.size() > 100)
+        throw std::runtime_error("a row needs a name of 1 to 100 characters");
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
+            throw std::runtime_error("row name \"" + name + "\" may hold only letters, digits, '-', '_' and '.'");
+    if (name == "." || name == "..")
+        throw std::runtime_error("row name \"" + name + "\" is not a file name");
+}
+
+json Controller(const json& states)
+{
+    json controller{{"states", json::array()}};
+    for (const json& state : states) {
+        if (state.is_string())
+            controller["states"].push_back({{"name", state}, {"length", 1.0}, {"loop", true}});
+        else
+            controller["states"].push_back(state);
+    }
+    return controller;
+}
+
+void BuildRow(const json& row, const json& table, const std::filesystem::path& out, Engine::PlaceholderArt& art,
+    json& manifest)
+{
+    const std::string name = row.at("name").get<std::string>();
+    CheckName(name);
+    if (row.value("type", "") == "renderTarget") {
+        manifest.push_back({{"name", name}, {"type", "renderTarget"}});
+        return;
+    }
+    json prefab{{"name", name}, {"components", json::array()}};
+    if (row.value("sprite", true)) {
+        Engine::PlaceholderSpec spec;
+        spec.name = name;
+        spec.shape = row.value("shape", "square");
+        spec.color = row.contains("color") ? Engine::EngineComponentReaders::ReadColor(row.at("color"))
+                                           : Engine::Color::White();
+        spec.label = row.value("label", "");
+        const json size = row.value("size", table.value("size", json::array({128, 128})));
+        spec.width = size.at(0).get<int>();
+        spec.height = size.at(1).get<int>();
+        if (!Engine::PlaceholderArt::IsShape(spec.shape))
+            throw std::runtime_error("unknown shape \"" + spec.shape + "\"");
+        const auto texture = art.Draw(spec);
+        const std::string file = "sprites/" + name + ".png";
+        std::string error;
+        if (!texture->SavePng((out / file).string(), &error))
+            throw std::runtime_error("cannot write " + file + ": " + error);
+        manifest.push_back({{"name", name}, {"type", "sprite"}, {"file", file}, {"pivot", {0.5, 0.5}},
+            {"pixelsPerUnit", row.value("pixelsPerUnit", table.value("pixelsPerUnit", 128.0))}});
+        json renderer{{"type", "SpriteRenderer"}, {"sprite", name}};
+        if (row.contains("sortingLayer"))
+            renderer["sortingLayer"] = row.at("sortingLayer");
+        if (row.contains("order"))
+            renderer["order"] = row.at("order");
+        prefab["components"].push_back(renderer);
+    }
+    if (const auto states = row.find("states"); states != row.end()) {
+        const json controller = Controller(*states);
+        // Read back as the game will: a broken state fails the build, not the game.
+        Engine::AnimatorController::Parse(controller.dump(), name);
+        const std::string file = "animators/" + name + ".json";
+        WriteJson(out / file, controller);
+        manifest.push_back({{"name", name}, {"type", "animator"}, {"file", file}});
+        prefab["components"].push_back({{"type", "Animator"}, {"controller", name}});
+    }
+    if (const auto children = row.find("children"); children != row.end()) {
+        prefab["children"] = json::array();
+        for (const json& child : *children)
+            prefab["children"].push_back({{"prefab", child.get<std::string>()}});
+    }
+    const std::string file = "prefabs/" + name + ".json";
+    WriteJson(out / file, prefab);
+    manifest.push_back({{"name", name}, {"type", "prefab"}, {"file", file}});
+}
+
+} // namespace
+
+int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::filesystem::path& out, std::ostream& err)
+{
+    std::string rowName = "(table)";
+    try {
+        std::ifstream in(tablePath, std::ios::binary);
+        if (!in)
+            throw std::runtime_error("cannot read " + tablePath.string());
+        std::ostringstream text;
+        text << in.rdbuf();
+        json table;
+        Engine::Json::Read(text.str(), [&](const json& j) { table = j; });
+        for (const char* folder : {"sprites", "prefabs", "animators"})
+            std::filesystem::create_directories(out / folder);
+        Engine::TextRasterizer rasterizer;
+        Engine::PlaceholderArt art(rasterizer);
+        json assets = json::array();
+        std::set<std::string> names;
+        for (const json& row : table.at("rows")) {
+            rowName = row.value("name", "(unnamed)");
+            if (!names.insert(rowName).second)
+                throw std::runtime_error("a second row of this name");
+            BuildRow(row, table, out, art, assets);
+        }
+        rowName = "(children)";
+        for (const json& row : table.at("rows"))
+            for (const json& child : row.value("children", json::array()))
+                if (!names.contains(child.get<std::string>()))
+                    throw std::runtime_error("\"" + row.at("name").get<std::string>() + "\" names the unknown row \""
+                        + child.get<std::string>() + "\"");
+        WriteJson(out / "manifest.json",
+            {{"name", table.at("package")}, {"version", table.value("version", 1)}, {"assets", assets}});
+        return 0;
+    } catch (const std::exception& error) {
+        err << "content-builder: " << tablePath.string() << ": row " << rowName << ": " << error.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace Norvellan::Tools

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace Norvellan::Tools {
+
+// Turns a placeholder table into a content package: for every row a flat
+// labelled sprite (PNG), a prefab showing it, and an animator when the row
+// names states; then the manifest. Table:
+//   {"package": NAME, "version": N, "pixelsPerUnit": P, "size": [w, h],
+//    "rows": [{"name", "shape", "color": [r, g, b, a], "label",
+//              "size": [w, h], "pixelsPerUnit", "sprite": false (no sprite of its own),
+//              "type": "renderTarget" (a target name only),
+//              "sortingLayer", "order",
+//              "states": ["stay", {"name", "length", "loop", "speed", "tracks", ...}],
+//              "children": [ROW NAME, ...] (nested prefabs)}]}
+class ContentBuilder {
+public:
+    // 0 on success; otherwise 1 with the reason on err (the folder may then
+    // hold part of the package).
+    static int Build(const std::filesystem::path& table, const std::filesystem::path& outFolder, std::ostream& err);
+};
+
+} // namespace Norvellan::Tools
