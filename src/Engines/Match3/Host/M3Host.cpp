@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
@@ -233,6 +234,21 @@ Json TileJson(const Tile* tile)
     return json;
 }
 
+// The cell's floor and board layers, each by its block name with its level
+// (0 for a layer without levels).
+Json LayersJson(const BoardCell& cell)
+{
+    Json layers = Json::array();
+    const auto add = [&layers](std::string_view name, int level) {
+        layers.push_back(Json{{"name", std::string(name)}, {"level", level}});
+    };
+    if (cell.grassElement)
+        add("grass", cell.grassElement->Level());
+    if (cell.hasParquet)
+        add("parquet", 0);
+    return layers;
+}
+
 // Rows top to bottom; a disabled cell is null.
 Json BoardJson(const LevelRound& round)
 {
@@ -251,8 +267,8 @@ Json BoardJson(const LevelRound& round)
             }
             Json json;
             json["tile"] = TileJson(cell->fixedTile);
-            // The layer elements (blockers, covers) report here once their rules exist.
-            json["layers"] = Json::array();
+            // The other layer elements (blockers, covers) report here once their rules exist.
+            json["layers"] = LayersJson(*cell);
             cells.push_back(std::move(json));
         }
         rows.push_back(std::move(cells));

@@ -4,17 +4,20 @@
 
 namespace Norvellan::Match3::Testing {
 
+nlohmann::json CellIndexes(const PlainLevel& plain, const std::vector<std::pair<int, int>>& cells)
+{
+    const int cols = plain.board.empty() ? 0 : static_cast<int>(plain.board[0].size());
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [row, col] : cells)
+        list.push_back(row * cols + col);
+    return list;
+}
+
 std::string GuidableLevelText(const PlainLevel& plain, const std::vector<GuidableBlock>& blocks,
                               const std::vector<GoalEntry>& goals)
 {
     nlohmann::json level = nlohmann::json::parse(PlainLevelText(plain));
-    const int cols = plain.board.empty() ? 0 : static_cast<int>(plain.board[0].size());
-    const auto indexes = [cols](const std::vector<std::pair<int, int>>& cells) {
-        nlohmann::json list = nlohmann::json::array();
-        for (const auto& [row, col] : cells)
-            list.push_back(row * cols + col);
-        return list;
-    };
+    const auto indexes = [&plain](const std::vector<std::pair<int, int>>& cells) { return CellIndexes(plain, cells); };
     for (const GuidableBlock& block : blocks) {
         const nlohmann::json data{{"maxTotal", block.maxTotal},
                                   {"maxOnBoard", block.maxOnBoard},

@@ -5,7 +5,10 @@
 
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Norvellan::Match3::Testing {
@@ -31,5 +34,8 @@ struct GoalEntry {
 // empty, the goal block holding exactly those goals.
 std::string GuidableLevelText(const PlainLevel& plain, const std::vector<GuidableBlock>& blocks,
                               const std::vector<GoalEntry>& goals);
+
+// Board-area indexes of (row, col) cells of the plain level.
+nlohmann::json CellIndexes(const PlainLevel& plain, const std::vector<std::pair<int, int>>& cells);
 
 } // namespace Norvellan::Match3::Testing
