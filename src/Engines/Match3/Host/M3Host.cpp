@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
+#include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
@@ -236,7 +237,7 @@ Json TileJson(const Tile* tile)
 
 // The cell's floor and board layers, each by its block name with its level
 // (0 for a layer without levels).
-Json LayersJson(const BoardCell& cell)
+Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
 {
     Json layers = Json::array();
     const auto add = [&layers](std::string_view name, int level) {
@@ -246,6 +247,8 @@ Json LayersJson(const BoardCell& cell)
         add("grass", cell.grassElement->Level());
     if (cell.hasParquet)
         add("parquet", 0);
+    if (conveyorMech && conveyorMech->FindConveyorCell(cell))
+        add("conveyor", 0);
     return layers;
 }
 
@@ -257,6 +260,7 @@ Json BoardJson(const LevelRound& round)
     if (!board)
         return rows;
     const Match3Core::GridRect& area = board->Area();
+    const auto* conveyorMech = round.FindMech<ConveyorMech>();
     for (int row = area.TopRow(); row < area.BottomRow(); ++row) {
         Json cells = Json::array();
         for (int col = area.LeftCol(); col < area.RightCol(); ++col) {
@@ -268,7 +272,7 @@ Json BoardJson(const LevelRound& round)
             Json json;
             json["tile"] = TileJson(cell->fixedTile);
             // The other layer elements (blockers, covers) report here once their rules exist.
-            json["layers"] = LayersJson(*cell);
+            json["layers"] = LayersJson(*cell, conveyorMech);
             cells.push_back(std::move(json));
         }
         rows.push_back(std::move(cells));

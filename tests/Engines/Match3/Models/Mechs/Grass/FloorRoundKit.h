@@ -19,6 +19,10 @@ struct ElementBlock {
     nlohmann::json data;
 };
 
+// A 4 x 5 board of four colours where only the swap of (3,2) with (2,2)
+// matches: three reds in row 2, cells (2,0) to (2,2).
+PlainLevel SwapMatchLevel();
+
 // The plain level's text with the blocks added and, when goals is not
 // empty, the goal block holding exactly those goals.
 std::string FloorLevelText(const PlainLevel& plain, const std::vector<ElementBlock>& blocks,

@@ -22,22 +22,6 @@ using Norvellan::Match3Core::GridCell;
 
 namespace {
 
-// Three reds in row 2 wait for the swap of (3,2) with (2,2).
-PlainLevel MatchLevel()
-{
-    PlainLevel plain;
-    plain.board = {
-        "32543",
-        "23432",
-        "11454",
-        "54125",
-    };
-    plain.colors = {2, 3, 4, 5};
-    plain.goalCount = 3;
-    plain.turns = 5;
-    return plain;
-}
-
 ElementBlock GrassBlock(const PlainLevel& plain, const std::vector<std::pair<int, int>>& level1,
                         const std::vector<std::pair<int, int>>& level2)
 {
@@ -74,7 +58,7 @@ protected:
 
 TEST_F(GrassMechTest, LoadsItsLevelsAndRefusesLevelsWithoutAGoalOrBesideParquetOrOffTheBoard)
 {
-    const PlainLevel plain = MatchLevel();
+    const PlainLevel plain = SwapMatchLevel();
     const GoalEntry grassGoal{MechId::GRASS, 0, 3};
     const GoalEntry redGoal{MechId::SIMPLE_TILE, 1, 3};
     struct Case {
@@ -118,7 +102,7 @@ TEST_F(GrassMechTest, LoadsItsLevelsAndRefusesLevelsWithoutAGoalOrBesideParquetO
 
 TEST_F(GrassMechTest, OnlyRealStrongHitsTakeALevelAndGoneGrassCountsForTheGoal)
 {
-    const PlainLevel plain = MatchLevel();
+    const PlainLevel plain = SwapMatchLevel();
     PlainRound round(FloorLevelText(plain, {GrassBlock(plain, {}, {{0, 4}})}, {{MechId::GRASS, 0, 1}}));
     ASSERT_EQ(round.LoadCode(), 0);
     ASSERT_TRUE(round.Settle());
@@ -148,7 +132,7 @@ TEST_F(GrassMechTest, OnlyRealStrongHitsTakeALevelAndGoneGrassCountsForTheGoal)
 
 TEST_F(GrassMechTest, AMatchLowersTheGrassUnderItsTilesButNotBesideThem)
 {
-    const PlainLevel plain = MatchLevel();
+    const PlainLevel plain = SwapMatchLevel();
     PlainRound round(
         FloorLevelText(plain, {GrassBlock(plain, {{2, 0}}, {{2, 1}, {1, 1}, {3, 1}})}, {{MechId::GRASS, 0, 5}}));
     ASSERT_EQ(round.LoadCode(), 0);
@@ -210,7 +194,7 @@ TEST_F(GrassMechTest, SpawnsLevelTwoGrassOnlyOnGoodCellsAndWidensTheOpenGoals)
 
 TEST_F(GrassMechTest, ASnapshotBringsBackTheGrassAndItsLevels)
 {
-    const PlainLevel plain = MatchLevel();
+    const PlainLevel plain = SwapMatchLevel();
     PlainRound round(FloorLevelText(plain, {GrassBlock(plain, {{0, 0}}, {{0, 4}})}, {{MechId::GRASS, 0, 3}}));
     ASSERT_EQ(round.LoadCode(), 0);
     ASSERT_TRUE(round.Settle());

@@ -27,23 +27,6 @@ using Norvellan::Match3Core::GridOrient;
 
 namespace {
 
-// Three reds in row 2 wait for the swap of (3,2) with (2,2); no other swap
-// of the start board matches.
-PlainLevel MatchLevel()
-{
-    PlainLevel plain;
-    plain.board = {
-        "32543",
-        "23432",
-        "11454",
-        "54125",
-    };
-    plain.colors = {2, 3, 4, 5};
-    plain.goalCount = 3;
-    plain.turns = 5;
-    return plain;
-}
-
 ElementBlock ParquetBlock(const PlainLevel& plain, const std::vector<std::pair<int, int>>& cells)
 {
     return {"parquet", 55, {{"parquetCells", CellIndexes(plain, cells)}}};
@@ -81,7 +64,7 @@ protected:
 
 TEST_F(ParquetMechTest, OlderBlocksDeclareAGoalOverEveryBareEnabledCell)
 {
-    PlainLevel plain = MatchLevel();
+    PlainLevel plain = SwapMatchLevel();
     plain.board[0][0] = '#';
     plain.withGoalBlock = false;
     struct Case {
@@ -118,7 +101,7 @@ TEST_F(ParquetMechTest, OlderBlocksDeclareAGoalOverEveryBareEnabledCell)
 
 TEST_F(ParquetMechTest, AMatchTouchingParquetCoversItAndAMatchBesideItLaysNothing)
 {
-    const PlainLevel plain = MatchLevel();
+    const PlainLevel plain = SwapMatchLevel();
     struct Case {
         const char* name;
         std::vector<std::pair<int, int>> parquet;
