@@ -12,6 +12,8 @@
 #include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
+#include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElement.h"
+#include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
@@ -249,6 +251,8 @@ Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
         add("parquet", 0);
     if (conveyorMech && conveyorMech->FindConveyorCell(cell))
         add("conveyor", 0);
+    if (const SpreadableElement* element = cell.spreadableElement)
+        add(element->ParentMech()->Name(), element->Level());
     return layers;
 }
 
