@@ -11,6 +11,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Grass/FloorRoundKit.h"
+#include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetCarryMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetMechListener.h"
 #include "Engines/Match3/Models/Mechs/Parquet/ParquetMech.h"
@@ -235,6 +236,32 @@ TEST_F(ParquetMechTest, ACarryingProcessLaysOnlyOnEnabledCellsOfTheActivePage)
     EXPECT_FALSE(parquet.IsCharged(&swap));
     actions.DispatchCellHitMadeFromParquetCarryProcessEvent(swap, Cell(round, 4, 0));
     EXPECT_FALSE(Cell(round, 4, 0).hasParquet) << "a finished process lays nothing";
+}
+
+TEST_F(ParquetMechTest, AnElementThatRefusesPassageKeepsParquetOffItsCellUntilItIsGone)
+{
+    PlainLevel plain;
+    plain.board.assign(3, "...");
+    PlainRound round(FloorLevelText(plain,
+                                    {ParquetBlock(plain, {{0, 0}}), {"foliage", 55, {{"elements", CellIndexes(plain, {{1, 1}})}}}},
+                                    {{MechId::PARQUET, 0, 8}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& actions = round.Mech<BoostActionMech>();
+    auto& parquet = round.Mech<ParquetMech>();
+    BoardCell& covered = Cell(round, 1, 1);
+    EXPECT_FALSE(parquet.TestPassageAllowedAtCell(covered));
+
+    GloveAction::GloveSwapProcess swap(Cell(round, 0, 0), Cell(round, 0, 1));
+    actions.DispatchParquetCarryProcessStartEvent(swap);
+    actions.DispatchCellHitMadeFromParquetCarryProcessEvent(swap, covered);
+    EXPECT_FALSE(covered.hasParquet);
+    auto& hits = round.Mech<HitMech>();
+    hits.HitOneCellOnly(covered, HitStrength::Strong, 0, hits.GenerateHitSourceId());
+    EXPECT_TRUE(parquet.TestPassageAllowedAtCell(covered)) << "the foliage is gone";
+    actions.DispatchCellHitMadeFromParquetCarryProcessEvent(swap, covered);
+    EXPECT_TRUE(covered.hasParquet);
+    actions.DispatchParquetCarryProcessDoneEvent(swap);
 }
 
 TEST_F(ParquetMechTest, ThePageWaitsForParquetOnEveryEnabledCellAndASnapshotKeepsTheFloor)
