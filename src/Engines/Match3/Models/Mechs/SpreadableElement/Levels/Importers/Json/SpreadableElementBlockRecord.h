@@ -37,20 +37,21 @@ struct SpreadableElementBlockRecord {
 };
 
 // A record of one block version. MIN_VERSION is its required version, raised
-// to GOAL_VERSION when a "goal" is set (0: never).
-template <int VERSION, int MIN_VERSION, int GOAL_VERSION, SpreadableElementBlockRecord::Fields FIELDS>
+// to GOAL_VERSION when a "goal" is set (0: never); the flags are its Fields.
+template <int VERSION, int MIN_VERSION, int GOAL_VERSION, bool BUSHES, bool HAS_WEAK_BUSHES, bool HAS_GOAL_ID,
+          bool HAS_GOAL>
 struct SpreadableElementBlockData final : Match3Core::IBlockData, SpreadableElementBlockRecord {
     int Version() const override { return VERSION; }
     int GetMinRequiredVersion() const override { return GOAL_VERSION != 0 && goal != 0 ? GOAL_VERSION : MIN_VERSION; }
-    void ReadJsonText(std::string_view text) { ReadFields(text, FIELDS); }
+    void ReadJsonText(std::string_view text) { ReadFields(text, {BUSHES, HAS_WEAK_BUSHES, HAS_GOAL_ID, HAS_GOAL}); }
 };
 
-using BushMechBlockDataV41 = SpreadableElementBlockData<41, 41, 0, {true, true, true, false}>;
-using BushMechBlockDataV43 = SpreadableElementBlockData<43, 41, 0, {true, false, true, false}>;
-using BushMechBlockDataV44 = SpreadableElementBlockData<44, 41, 44, {true, false, false, true}>;
-using BushMechBlockDataV55 = SpreadableElementBlockData<55, 55, 0, {true, false, false, false}>;
-using FoliageMechBlockDataV43 = SpreadableElementBlockData<43, 43, 0, {false, false, true, false}>;
-using FoliageMechBlockDataV44 = SpreadableElementBlockData<44, 43, 44, {false, false, false, true}>;
-using FoliageMechBlockDataV55 = SpreadableElementBlockData<55, 55, 0, {false, false, false, false}>;
+using BushMechBlockDataV41 = SpreadableElementBlockData<41, 41, 0, true, true, true, false>;
+using BushMechBlockDataV43 = SpreadableElementBlockData<43, 41, 0, true, false, true, false>;
+using BushMechBlockDataV44 = SpreadableElementBlockData<44, 41, 44, true, false, false, true>;
+using BushMechBlockDataV55 = SpreadableElementBlockData<55, 55, 0, true, false, false, false>;
+using FoliageMechBlockDataV43 = SpreadableElementBlockData<43, 43, 0, false, false, true, false>;
+using FoliageMechBlockDataV44 = SpreadableElementBlockData<44, 43, 44, false, false, false, true>;
+using FoliageMechBlockDataV55 = SpreadableElementBlockData<55, 55, 0, false, false, false, false>;
 
 } // namespace Norvellan::Match3
