@@ -3,6 +3,7 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/RecordingJetMarker.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Grass/FloorRoundKit.h"
@@ -190,6 +191,19 @@ TEST_F(GrassMechTest, SpawnsLevelTwoGrassOnlyOnGoodCellsAndWidensTheOpenGoals)
     EXPECT_EQ(Level(round, 2, 2), 2);
     EXPECT_EQ(total(), 3);
     grass.listener = nullptr;
+}
+
+TEST_F(GrassMechTest, AJetIsSentAtEachGrassCellWithAHitPerLevel)
+{
+    const PlainLevel plain = SwapMatchLevel();
+    PlainRound round(FloorLevelText(plain, {GrassBlock(plain, {{0, 0}}, {{3, 4}})}, {{MechId::GRASS, 0, 2}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& grass = round.Mech<GrassMech>();
+    std::vector<std::string> marks;
+    RecordingJetMarker marker(marks);
+    grass.MarkJetHitCellsForOwnGoals(marker, *grass.MainGoal());
+    EXPECT_EQ(marks, (std::vector<std::string>{"mark(0,0)x1", "mark(3,4)x2"}));
 }
 
 TEST_F(GrassMechTest, ASnapshotBringsBackTheGrassAndItsLevels)

@@ -6,6 +6,7 @@
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/GloveAction.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/RecordingJetMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineMech.h"
 #include "Engines/Match3/Models/Mechs/Combo/ComboMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
@@ -251,6 +252,11 @@ TEST_F(ParquetMechTest, AnElementThatRefusesPassageKeepsParquetOffItsCellUntilIt
     auto& parquet = round.Mech<ParquetMech>();
     BoardCell& covered = Cell(round, 1, 1);
     EXPECT_FALSE(parquet.TestPassageAllowedAtCell(covered));
+    // A jet that carries no parquet is sent only at what keeps parquet off a cell.
+    std::vector<std::string> marks;
+    RecordingJetMarker marker(marks);
+    parquet.MarkJetHitCellsForOwnGoals(marker, *round.Mech<GoalMech>().FindRoundGoal(parquet, 0));
+    EXPECT_EQ(marks, (std::vector<std::string>{"mark(1,1)x1"}));
 
     GloveAction::GloveSwapProcess swap(Cell(round, 0, 0), Cell(round, 0, 1));
     actions.DispatchParquetCarryProcessStartEvent(swap);
