@@ -44,9 +44,7 @@ int GrassMech::TryPostLoad(Match3Core::BaseLevel& level)
 
 void GrassMech::Dispose()
 {
-    for (auto& element : _elements)
-        _elementPool.ReleaseItem(std::move(element));
-    _elements.clear();
+    _elements.Clear();
     _grassSpawnAffectMechs.clear();
     _goalMech = nullptr;
     _mainGoal = nullptr;
@@ -61,7 +59,7 @@ void GrassMech::SaveState(Match3Core::BaseMechState& state)
 {
     auto& typed = dynamic_cast<GrassMechState&>(state);
     typed.elements.clear();
-    for (const auto& element : _elements)
+    for (const auto& element : _elements.Elements())
         typed.elements.push_back({&element->Cell(), element->Level()});
 }
 
@@ -69,20 +67,17 @@ void GrassMech::LoadState(const Match3Core::BaseMechState& state)
 {
     const auto& typed = dynamic_cast<const GrassMechState&>(state);
     // The board cells have cleared their grass slots with their own state.
-    for (auto& element : _elements)
-        _elementPool.ReleaseItem(std::move(element));
-    _elements.clear();
+    _elements.Clear();
     for (const GrassMechState::Element& saved : typed.elements)
         TakeElement(*saved.cell, saved.level);
 }
 
 GrassElement& GrassMech::TakeElement(BoardCell& cell, int level)
 {
-    std::unique_ptr<GrassElement> element = _elementPool.GetItem();
-    element->Load(cell, level);
-    cell.grassElement = element.get();
-    _elements.push_back(std::move(element));
-    return *_elements.back();
+    GrassElement& element = _elements.Take();
+    element.Load(cell, level);
+    cell.grassElement = &element;
+    return element;
 }
 
 void GrassMech::ReactOnCellHit(BoardCell& targetCell, Hit& hit)
@@ -101,16 +96,11 @@ void GrassMech::ReactOnCellHit(BoardCell& targetCell, Hit& hit)
 
 void GrassMech::DestroyElement(GrassElement& element)
 {
-    const auto found = std::find_if(_elements.begin(), _elements.end(),
-                                    [&element](const auto& owned) { return owned.get() == &element; });
-    if (found == _elements.end())
-        throw Match3Core::M3Exception(*this, "grass element is not on the board!");
-    std::unique_ptr<GrassElement> owned = std::move(*found);
-    _elements.erase(found);
+    std::unique_ptr<GrassElement> owned = _elements.Detach(element, *this);
     element.Cell().grassElement = nullptr;
     if (listener)
         listener->OnElementDestroyed(element);
-    _elementPool.ReleaseItem(std::move(owned));
+    _elements.Release(std::move(owned));
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
 }
@@ -138,22 +128,14 @@ void GrassMech::TrySpawnMaxLevelElementAtCell(BoardCell* targetCell)
     GrassElement& element = TakeElement(*targetCell, MAX_GRASS_LEVEL);
     if (listener)
         listener->OnElementCreated(element);
-    if (!_goalMech)
-        return;
-    for (Goal* goal : _goalMech->EnumerateGoalsOfProvider(*this))
-        if (!goal->IsComplete())
-            goal->Progress.ShiftTotalCount(1);
-    _goalMech->TryIncrementGoalCount(*this, 0, 0);
+    PooledCellElementList<GrassElement>::WidenOpenGoals(_goalMech, *this);
 }
 
 bool GrassMech::AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>& /*ownRoundGoals*/,
                                                            const Match3Core::GridRect& currentPageArea,
                                                            const Match3Core::GridRect& nextPageArea)
 {
-    return std::none_of(_elements.begin(), _elements.end(), [&](const auto& element) {
-        const Match3Core::GridCell pos = element->Cell().Pos();
-        return currentPageArea.HasCell(pos) && !nextPageArea.HasCell(pos);
-    });
+    return !_elements.HasElementLeftBehind(currentPageArea, nextPageArea);
 }
 
 std::optional<Match3Core::M3CountRelation> GrassMech::GetAccurateRoundGoalProgress(int /*goalSubId*/)
@@ -165,18 +147,14 @@ std::optional<Match3Core::M3CountRelation> GrassMech::GetAccurateRoundGoalProgre
 
 void GrassMech::MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& /*goal*/)
 {
-    for (const auto& element : _elements)
+    for (const auto& element : _elements.Elements())
         JetUtil::TryMarkHitCellsForVisibleCellHitReaction(marker, *api, element->Cell(), *this, element->Level());
     api->MarkJetHitCellsForProbableTileSlotUnhides(marker.MarkerForSearch());
 }
 
 BoardCell* GrassMech::TryGetTargetCellForGoalCompletionByStrongHit(int /*goalSubId*/)
 {
-    auto* hitMech = dynamic_cast<Match3::HitMech*>(api->HitMech());
-    for (const auto& element : _elements)
-        if (element->Level() == 1 && (!hitMech || !hitMech->TestMechIsHidden(element->Cell(), *this)))
-            return &element->Cell();
-    return nullptr;
+    return _elements.FindFirstUnhiddenLevelOneCell(*api, *this);
 }
 
 } // namespace Norvellan::Match3

@@ -5,8 +5,8 @@
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
+#include "Engines/Match3/Models/Mechs/PooledCellElementList.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
-#include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <memory>
 #include <vector>
@@ -69,7 +69,7 @@ public:
 
     bool HasElementAtCell(const BoardCell& cell) const { return cell.grassElement != nullptr; }
     // Level grass in level order, then spawned grass.
-    const std::vector<std::unique_ptr<GrassElement>>& Elements() const { return _elements; }
+    const std::vector<std::unique_ptr<GrassElement>>& Elements() const { return _elements.Elements(); }
     Goal* MainGoal() const { return _mainGoal; }
 
     IGrassMechListener* listener = nullptr;
@@ -78,9 +78,8 @@ private:
     GrassElement& TakeElement(BoardCell& cell, int level);
     void DestroyElement(GrassElement& element);
 
-    std::vector<std::unique_ptr<GrassElement>> _elements;
+    PooledCellElementList<GrassElement> _elements;
     std::vector<IGrassSpawnAffectMech*> _grassSpawnAffectMechs;
-    Match3Core::M3Pool<GrassElement> _elementPool{0};
     GoalMech* _goalMech = nullptr;
     Goal* _mainGoal = nullptr;
 };

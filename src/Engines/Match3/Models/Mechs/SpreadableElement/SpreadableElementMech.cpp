@@ -35,21 +35,19 @@ int SpreadableElementMech::TryPostLoad(Match3Core::BaseLevel& level)
     BaseApiMech::TryPostLoad(level);
     _accurateMainGoalProgress.reset();
     const Goal* goal = _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr;
-    if (goal && goal->Progress.TotalCount == static_cast<int>(_elements.size())) {
+    if (goal && goal->Progress.TotalCount == static_cast<int>(_elements.Elements().size())) {
         int levelsDown = 0;
-        for (const auto& element : _elements)
+        for (const auto& element : _elements.Elements())
             levelsDown += _elementMaxLevel - element->Level();
         _accurateMainGoalProgress.emplace(goal->Progress.TotalCount * _elementMaxLevel, levelsDown, true);
     }
-    _elementPool.Populate(static_cast<int>(api->BoardCells().size()) / 2);
+    _elements.Populate(static_cast<int>(api->BoardCells().size()) / 2);
     return 0;
 }
 
 void SpreadableElementMech::Dispose()
 {
-    for (auto& element : _elements)
-        _elementPool.ReleaseItem(std::move(element));
-    _elements.clear();
+    _elements.Clear();
     _elementSpawnAffectMechs.clear();
     _accurateMainGoalProgress.reset();
     _goalMech = nullptr;
@@ -65,7 +63,7 @@ void SpreadableElementMech::SaveState(Match3Core::BaseMechState& state)
 {
     auto& typed = dynamic_cast<SpreadableElementMechState&>(state);
     typed.elements.clear();
-    for (const auto& element : _elements)
+    for (const auto& element : _elements.Elements())
         typed.elements.push_back({&element->Cell(), element->Level()});
     if (_accurateMainGoalProgress)
         _accurateMainGoalProgress->SaveState(typed.accurateMainGoalProgress);
@@ -75,9 +73,7 @@ void SpreadableElementMech::LoadState(const Match3Core::BaseMechState& state)
 {
     const auto& typed = dynamic_cast<const SpreadableElementMechState&>(state);
     // The board cells have cleared their element slots with their own state.
-    for (auto& element : _elements)
-        _elementPool.ReleaseItem(std::move(element));
-    _elements.clear();
+    _elements.Clear();
     for (const SpreadableElementMechState::Element& saved : typed.elements)
         TakeElement(*saved.cell, saved.level);
     if (_accurateMainGoalProgress)
@@ -92,11 +88,10 @@ SpreadableElement* SpreadableElementMech::GetElementAtCell(const BoardCell& cell
 
 SpreadableElement& SpreadableElementMech::TakeElement(BoardCell& cell, int level)
 {
-    std::unique_ptr<SpreadableElement> element = _elementPool.GetItem();
-    element->Load(*this, cell, level);
-    cell.spreadableElement = element.get();
-    _elements.push_back(std::move(element));
-    return *_elements.back();
+    SpreadableElement& element = _elements.Take();
+    element.Load(*this, cell, level);
+    cell.spreadableElement = &element;
+    return element;
 }
 
 void SpreadableElementMech::ReactOnCellHit(BoardCell& targetCell, Hit& hit)
@@ -124,12 +119,7 @@ void SpreadableElementMech::RemoveElement(SpreadableElement& element, int levels
     _needAdvancementOnStabilization = false;
     BoardCell& cell = element.Cell();
     api->AddTemporaryCellLock(cell, REMOVAL_LOCK_TIME);
-    const auto found = std::find_if(_elements.begin(), _elements.end(),
-                                    [&element](const auto& owned) { return owned.get() == &element; });
-    if (found == _elements.end())
-        throw Match3Core::M3Exception(*this, "element is not on the board!");
-    std::unique_ptr<SpreadableElement> owned = std::move(*found);
-    _elements.erase(found);
+    std::unique_ptr<SpreadableElement> owned = _elements.Detach(element, *this);
     cell.spreadableElement = nullptr;
     if (listener)
         listener->OnElementDestroyed(cell);
@@ -138,7 +128,7 @@ void SpreadableElementMech::RemoveElement(SpreadableElement& element, int levels
     if (_accurateMainGoalProgress && !_accurateMainGoalProgress->IsComplete())
         _accurateMainGoalProgress->Increment(levelsLost);
     api->OnCellTileSlotUnoccupied(cell);
-    _elementPool.ReleaseItem(std::move(owned));
+    _elements.Release(std::move(owned));
 }
 
 bool SpreadableElementMech::ReactOnRobotMove(BoardCell& /*fromCell*/, BoardCell& toCell)
@@ -182,7 +172,7 @@ void SpreadableElementMech::MarkJetHitCellsForParquetPassageAllowanceAtCell(IJet
 
 void SpreadableElementMech::MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker)
 {
-    for (const auto& element : _elements)
+    for (const auto& element : _elements.Elements())
         MarkElementCell(marker, *element);
 }
 
@@ -196,10 +186,7 @@ bool SpreadableElementMech::AllowsProgressionPageSwitchByOwnRoundGoals(const std
                                                                        const Match3Core::GridRect& currentPageArea,
                                                                        const Match3Core::GridRect& nextPageArea)
 {
-    return std::none_of(_elements.begin(), _elements.end(), [&](const auto& element) {
-        const Match3Core::GridCell pos = element->Cell().Pos();
-        return currentPageArea.HasCell(pos) && !nextPageArea.HasCell(pos);
-    });
+    return !_elements.HasElementLeftBehind(currentPageArea, nextPageArea);
 }
 
 std::optional<Match3Core::M3CountRelation> SpreadableElementMech::GetAccurateRoundGoalProgress(int /*goalSubId*/)
@@ -213,11 +200,7 @@ std::optional<Match3Core::M3CountRelation> SpreadableElementMech::GetAccurateRou
 
 BoardCell* SpreadableElementMech::TryGetTargetCellForGoalCompletionByStrongHit(int /*goalSubId*/)
 {
-    auto* hitMech = dynamic_cast<Match3::HitMech*>(api->HitMech());
-    for (const auto& element : _elements)
-        if (element->Level() == 1 && (!hitMech || !hitMech->TestMechIsHidden(element->Cell(), *this)))
-            return &element->Cell();
-    return nullptr;
+    return _elements.FindFirstUnhiddenLevelOneCell(*api, *this);
 }
 
 void SpreadableElementMech::ReactOnSystemStabilization()
@@ -284,12 +267,7 @@ void SpreadableElementMech::SpawnElementAtCell(BoardCell& targetCell)
         listener->OnElementSpawn(targetCell, 1, tile);
     if (tile)
         api->KillTile(*tile, true);
-    if (_goalMech) {
-        for (Goal* goal : _goalMech->EnumerateGoalsOfProvider(*this))
-            if (!goal->IsComplete())
-                goal->Progress.ShiftTotalCount(1);
-        _goalMech->TryIncrementGoalCount(*this, 0, 0);
-    }
+    PooledCellElementList<SpreadableElement>::WidenOpenGoals(_goalMech, *this);
     if (_accurateMainGoalProgress && !_accurateMainGoalProgress->IsComplete())
         _accurateMainGoalProgress->Decrement(1);
     api->OnCellTileSlotOccupied(targetCell);
@@ -305,7 +283,7 @@ void SpreadableElementMech::TryLevelUpSomeElement()
 bool SpreadableElementMech::TryLevelUpSomeElement(bool nextToTopLevelElement)
 {
     _tempElementList.clear();
-    for (const auto& element : _elements) {
+    for (const auto& element : _elements.Elements()) {
         BoardCell& cell = element->Cell();
         if (element->Level() >= _elementMaxLevel || !IsActiveCell(cell))
             continue;

@@ -9,12 +9,12 @@
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
+#include "Engines/Match3/Models/Mechs/PooledCellElementList.h"
 #include "Engines/Match3/Models/Mechs/Robot/IRobotReactMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElement.h"
 #include "Engines/Match3/Models/Mechs/Turns/ITurnReactMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Utils/M3CountRelation.h"
-#include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <memory>
 #include <optional>
@@ -96,7 +96,7 @@ public:
     bool HasElementAtCell(const BoardCell& cell) const { return GetElementAtCell(cell) != nullptr; }
     SpreadableElement* GetElementAtCell(const BoardCell& cell) const;
     // Loaded elements in level order, then spread ones.
-    const std::vector<std::unique_ptr<SpreadableElement>>& Elements() const { return _elements; }
+    const std::vector<std::unique_ptr<SpreadableElement>>& Elements() const { return _elements.Elements(); }
     int ElementMaxLevel() const { return _elementMaxLevel; }
     bool NeedsAdvancement() const { return _needAdvancementOnStabilization; }
 
@@ -119,9 +119,8 @@ private:
     void SpawnElementAtCell(BoardCell& targetCell);
     bool IsActiveCell(BoardCell& cell);
 
-    std::vector<std::unique_ptr<SpreadableElement>> _elements;
+    PooledCellElementList<SpreadableElement> _elements;
     std::vector<ISpreadableElementSpawnAffectMech*> _elementSpawnAffectMechs;
-    Match3Core::M3Pool<SpreadableElement> _elementPool{0};
     std::optional<Match3Core::M3CountRelation> _accurateMainGoalProgress;
     GoalMech* _goalMech = nullptr;
     bool _needAdvancementOnStabilization = false;
