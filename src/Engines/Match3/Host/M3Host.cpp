@@ -10,7 +10,11 @@
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
+#include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
+#include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElement.h"
+#include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
@@ -259,6 +263,25 @@ Json TileJson(const Tile* tile)
     return json;
 }
 
+// The cell's floor and board layers, each by its block name with its level
+// (0 for a layer without levels).
+Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
+{
+    Json layers = Json::array();
+    const auto add = [&layers](std::string_view name, int level) {
+        layers.push_back(Json{{"name", std::string(name)}, {"level", level}});
+    };
+    if (cell.grassElement)
+        add("grass", cell.grassElement->Level());
+    if (cell.hasParquet)
+        add("parquet", 0);
+    if (conveyorMech && conveyorMech->FindConveyorCell(cell))
+        add("conveyor", 0);
+    if (const SpreadableElement* element = cell.spreadableElement)
+        add(element->ParentMech()->Name(), element->Level());
+    return layers;
+}
+
 // Rows top to bottom; a disabled cell is null.
 Json BoardJson(const LevelRound& round)
 {
@@ -267,6 +290,7 @@ Json BoardJson(const LevelRound& round)
     if (!board)
         return rows;
     const Match3Core::GridRect& area = board->Area();
+    const auto* conveyorMech = round.FindMech<ConveyorMech>();
     for (int row = area.TopRow(); row < area.BottomRow(); ++row) {
         Json cells = Json::array();
         for (int col = area.LeftCol(); col < area.RightCol(); ++col) {
@@ -277,8 +301,8 @@ Json BoardJson(const LevelRound& round)
             }
             Json json;
             json["tile"] = TileJson(cell->fixedTile);
-            // The layer elements (blockers, covers) report here once their rules exist.
-            json["layers"] = Json::array();
+            // The other layer elements (blockers, covers) report here once their rules exist.
+            json["layers"] = LayersJson(*cell, conveyorMech);
             AppendTileElementLayers(round, *cell, json["layers"]);
             cells.push_back(std::move(json));
         }

@@ -5,7 +5,10 @@
 
 #include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Norvellan::Match3::Testing {
@@ -24,5 +27,8 @@ struct GuidableBlock {
 // empty, the goal block holding exactly those goals.
 std::string GuidableLevelText(const PlainLevel& plain, const std::vector<GuidableBlock>& blocks,
                               const std::vector<GoalEntry>& goals);
+
+// Board-area indexes of (row, col) cells of the plain level.
+nlohmann::json CellIndexes(const PlainLevel& plain, const std::vector<std::pair<int, int>>& cells);
 
 } // namespace Norvellan::Match3::Testing

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+// The conveyor view.
+class IConveyorMechListener {
+public:
+    virtual ~IConveyorMechListener() = default;
+    // A step was prepared: the mech's moving tiles and elements tell what goes where.
+    virtual void OnConveyorMove() = 0;
+    virtual void OnMoveDone() = 0;
+};
+
+} // namespace Norvellan::Match3

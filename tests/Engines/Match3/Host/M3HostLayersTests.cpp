@@ -1,0 +1,47 @@
+#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3Core/Grid/GridCell.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+using namespace Norvellan::Match3;
+
+namespace {
+
+TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
+{
+    M3 engine;
+    const std::filesystem::path levels = std::filesystem::path(QM_SOURCE_DIR) / "content" / "levels";
+    struct Case {
+        const char* level;
+        int row, col;
+        nlohmann::json layers;
+        bool hasTile;
+    };
+    const Case cases[] = {
+        {"grass-9x9.json", 4, 4, R"([{"name":"grass","level":2}])"_json, true},
+        {"grass-9x9.json", 2, 1, R"([{"name":"grass","level":1}])"_json, true},
+        {"grass-9x9.json", 0, 0, R"([])"_json, true},
+        {"parquet-7x7.json", 6, 3, R"([{"name":"parquet","level":0}])"_json, true},
+        {"bush-9x9.json", 8, 4, R"([{"name":"bush","level":2}])"_json, false},
+        {"foliage-conveyor-9x9.json", 3, 3, R"([{"name":"conveyor","level":0}])"_json, true},
+        {"foliage-conveyor-9x9.json", 8, 0, R"([{"name":"foliage","level":1}])"_json, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " " + Norvellan::Match3Core::GridCell(c.row, c.col).ToString());
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(M3Host::Run({"run", (levels / c.level).string()}, out, err), 0) << err.str();
+        const auto json = nlohmann::json::parse(out.str());
+        const auto& cell = json["board"][static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.col)];
+        EXPECT_EQ(cell["layers"], c.layers);
+        EXPECT_EQ(!cell["tile"].is_null(), c.hasTile);
+    }
+}
+
+} // namespace
