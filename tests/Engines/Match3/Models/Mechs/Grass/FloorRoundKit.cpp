@@ -17,13 +17,13 @@ PlainLevel SwapMatchLevel()
     return plain;
 }
 
-std::string FloorLevelText(const PlainLevel& plain, const std::vector<ElementBlock>& blocks,
+std::string FloorLevelText(const PlainLevel& plain, const std::vector<FloorBlock>& blocks,
                            const std::vector<GoalEntry>& goals)
 {
-    nlohmann::json level = nlohmann::json::parse(GuidableLevelText(plain, {}, goals));
-    for (const ElementBlock& block : blocks)
-        level["blocks"].push_back({{"id", block.id}, {"reqVer", block.version}, {"data", block.data.dump()}});
-    return level.dump();
+    std::vector<ElementBlock> elementBlocks;
+    for (const FloorBlock& block : blocks)
+        elementBlocks.push_back({block.id, block.version, block.data.dump()});
+    return ElementLevelText(plain, elementBlocks, goals);
 }
 
 } // namespace Norvellan::Match3::Testing

@@ -3,6 +3,7 @@
 // Plain rounds with floor and board elements: the plain level's file with
 // element blocks added and its goal block replaced.
 
+#include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 #include "Engines/Match3/Models/Mechs/GuidableTile/GuidableRoundKit.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +14,7 @@
 
 namespace Norvellan::Match3::Testing {
 
-struct ElementBlock {
+struct FloorBlock {
     std::string id;
     int version;
     nlohmann::json data;
@@ -25,7 +26,7 @@ PlainLevel SwapMatchLevel();
 
 // The plain level's text with the blocks added and, when goals is not
 // empty, the goal block holding exactly those goals.
-std::string FloorLevelText(const PlainLevel& plain, const std::vector<ElementBlock>& blocks,
+std::string FloorLevelText(const PlainLevel& plain, const std::vector<FloorBlock>& blocks,
                            const std::vector<GoalEntry>& goals);
 
 } // namespace Norvellan::Match3::Testing

@@ -23,7 +23,7 @@ using Norvellan::Match3Core::GridCell;
 
 namespace {
 
-ElementBlock GrassBlock(const PlainLevel& plain, const std::vector<std::pair<int, int>>& level1,
+FloorBlock GrassBlock(const PlainLevel& plain, const std::vector<std::pair<int, int>>& level1,
                         const std::vector<std::pair<int, int>>& level2)
 {
     return {"grass", 71, {{"elements1", CellIndexes(plain, level1)}, {"elements2", CellIndexes(plain, level2)}}};
@@ -64,7 +64,7 @@ TEST_F(GrassMechTest, LoadsItsLevelsAndRefusesLevelsWithoutAGoalOrBesideParquetO
     const GoalEntry redGoal{MechId::SIMPLE_TILE, 1, 3};
     struct Case {
         const char* name;
-        std::vector<ElementBlock> blocks;
+        std::vector<FloorBlock> blocks;
         std::vector<GoalEntry> goals;
         int code;
     };

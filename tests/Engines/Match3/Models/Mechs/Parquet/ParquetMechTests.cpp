@@ -29,7 +29,7 @@ using Norvellan::Match3Core::GridOrient;
 
 namespace {
 
-ElementBlock ParquetBlock(const PlainLevel& plain, const std::vector<std::pair<int, int>>& cells)
+FloorBlock ParquetBlock(const PlainLevel& plain, const std::vector<std::pair<int, int>>& cells)
 {
     return {"parquet", 55, {{"parquetCells", CellIndexes(plain, cells)}}};
 }
