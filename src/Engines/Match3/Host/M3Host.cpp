@@ -385,8 +385,8 @@ Commands:
       --board prints after each round's line its final board, a row a line,
       a symbol a cell, separated by spaces: R O Y G B P a simple tile of that
       colour (x one without colour); a booster by its shape: - and | a
-      horizontal and a vertical line, * a bomb, ^ a jet, @ a colour bomb;
-      ? another element; . an empty cell; # a disabled one.
+      horizontal and a vertical line (+ one with neither), * a bomb, ^ a jet,
+      @ a colour bomb; ? another element; . an empty cell; # a disabled one.
   m3 --help
       Prints this text.
 

@@ -4,7 +4,7 @@
 #include "Engines/Match3/Host/M3ViewAnswers.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
-#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
@@ -19,6 +19,8 @@
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <fstream>
 #include <sstream>
 
@@ -28,37 +30,48 @@ namespace {
 
 const std::string LEVEL_NOT_LOADED = "level does not load: ";
 
-// Boosters by their shape (a line by its direction), any other element '?'.
-char OtherTileSymbol(const Tile& tile)
+// The board text's symbols of tiles; any other tile is '?'.
+struct TileSymbol {
+    char symbol;
+    std::string_view tile;
+    int color;
+    std::string_view orient;
+};
+
+constexpr std::string_view SIMPLE_TILE = "simple-tile";
+constexpr std::string_view LINE = "line";
+
+constexpr TileSymbol TILE_SYMBOLS[] = {
+    {'x', SIMPLE_TILE, 0, {}}, {'R', SIMPLE_TILE, 1, {}}, {'O', SIMPLE_TILE, 2, {}}, {'Y', SIMPLE_TILE, 3, {}},
+    {'G', SIMPLE_TILE, 4, {}}, {'B', SIMPLE_TILE, 5, {}}, {'P', SIMPLE_TILE, 6, {}}, {'-', LINE, 0, "hor"},
+    {'|', LINE, 0, "ver"},     {'+', LINE, 0, "none"},    {'*', "bomb", 0, {}},      {'^', "jet", 0, {}},
+    {'@', "color-bomb", 0, {}},
+};
+
+// The colour tells simple tiles apart and the orientation lines; other
+// boosters are known by their element alone.
+bool Matches(const TileSymbol& symbol, const M3HostKit::CellText& cell)
 {
-    if (const auto* lineTile = dynamic_cast<const LineTile*>(&tile)) {
-        if (lineTile->orient.Id() == Match3Core::GridOrient::HOR.Id())
-            return '-';
-        return lineTile->orient.Id() == Match3Core::GridOrient::VER.Id() ? '|' : '+';
-    }
-    switch (tile.ParentMech() ? tile.ParentMech()->Id() : 0) {
-    case MechId::BOMB:
-        return '*';
-    case MechId::JET:
-        return '^';
-    case MechId::COLOR_BOMB:
-        return '@';
-    default:
-        return '?';
-    }
+    if (symbol.tile != cell.tile)
+        return false;
+    if (symbol.tile == SIMPLE_TILE)
+        return symbol.color == cell.color;
+    return symbol.tile != LINE || symbol.orient == cell.orient;
 }
 
-char CellSymbol(const BoardCell* cell)
+// Runs a step of the import; its failure is the level's.
+template <class TStep>
+void ImportStep(const TStep& step)
 {
-    static constexpr char COLOR_LETTERS[] = {'x', 'R', 'O', 'Y', 'G', 'B', 'P'};
-    if (!cell)
-        return '#';
-    const Tile* tile = cell->fixedTile;
-    if (!tile)
-        return '.';
-    if (!tile->ParentMech() || tile->ParentMech()->Id() != MechId::SIMPLE_TILE)
-        return OtherTileSymbol(*tile);
-    return COLOR_LETTERS[tile->hasColor && tile->ColorId() >= 1 && tile->ColorId() <= 6 ? tile->ColorId() : 0];
+    try {
+        step();
+    } catch (const Match3Core::M3Exception& fault) {
+        throw M3HostKit::Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + "import code "
+                                                                 + std::to_string(fault.Code()) + ": " + fault.Message());
+    } catch (const std::exception& error) {
+        // A block record that is not valid for its block fails in the mapper.
+        throw M3HostKit::Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + error.what());
+    }
 }
 
 } // namespace
@@ -77,25 +90,18 @@ std::optional<std::string> M3HostKit::ReadFile(const std::string& fileName)
 
 std::string M3HostKit::ReadLevelFile(const std::string& fileName)
 {
-    std::optional<std::string> text = ReadFile(fileName);
-    if (!text)
-        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + "cannot read " + fileName);
-    return std::move(*text);
+    std::string text;
+    ImportStep([&] { text = Match3Core::LevelImporterFactory::ReadLevelFile(fileName); });
+    return text;
 }
 
 std::unique_ptr<Level> M3HostKit::ImportLevel(const std::string& levelText, const std::string& levelFileName)
 {
     auto level = std::make_unique<Level>();
-    try {
+    ImportStep([&] {
         const auto importer = Match3Core::LevelImporterFactory::CreateImporterFromJsonText(levelText, levelFileName, 0);
         level->Import(*importer);
-    } catch (const Match3Core::M3Exception& fault) {
-        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED,
-                   LEVEL_NOT_LOADED + "import code " + std::to_string(fault.Code()) + ": " + fault.Message());
-    } catch (const std::exception& error) {
-        // A block record that is not valid for its block fails in the mapper.
-        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + error.what());
-    }
+    });
     return level;
 }
 
@@ -180,6 +186,33 @@ std::vector<std::vector<const BoardCell*>> M3HostKit::BoardRows(const LevelRound
     return rows;
 }
 
+M3HostKit::CellText M3HostKit::CellTextOf(const BoardCell* cell)
+{
+    CellText text;
+    text.enabled = cell != nullptr;
+    const Tile* tile = cell ? cell->fixedTile : nullptr;
+    if (!tile)
+        return text;
+    text.tile = tile->ParentMech() ? std::string(tile->ParentMech()->Name()) : std::string("?");
+    if (tile->hasColor && tile->ColorId() >= 1 && tile->ColorId() <= 6)
+        text.color = tile->ColorId();
+    if (const auto* lineTile = dynamic_cast<const LineTile*>(tile))
+        text.orient = std::string(lineTile->orient.Name());
+    return text;
+}
+
+char M3HostKit::CellSymbol(const CellText& cell)
+{
+    if (!cell.enabled)
+        return '#';
+    if (cell.tile.empty())
+        return '.';
+    for (const TileSymbol& symbol : TILE_SYMBOLS)
+        if (Matches(symbol, cell))
+            return symbol.symbol;
+    return '?';
+}
+
 std::vector<std::string> M3HostKit::BoardText(const LevelRound& round)
 {
     std::vector<std::string> lines;
@@ -188,10 +221,41 @@ std::vector<std::string> M3HostKit::BoardText(const LevelRound& round)
         for (const BoardCell* cell : row) {
             if (!line.empty())
                 line += ' ';
-            line += CellSymbol(cell);
+            line += CellSymbol(CellTextOf(cell));
         }
     }
     return lines;
+}
+
+std::optional<std::vector<std::vector<M3HostKit::CellText>>>
+M3HostKit::ParseBoardText(const std::vector<std::string>& lines)
+{
+    std::vector<std::vector<CellText>> rows;
+    for (const std::string& line : lines) {
+        std::vector<CellText>& cells = rows.emplace_back();
+        for (std::size_t i = 0; i < line.size(); i += 2) {
+            if (i + 1 < line.size() && line[i + 1] != ' ')
+                return std::nullopt;
+            const char symbol = line[i];
+            CellText& cell = cells.emplace_back();
+            if (symbol == '#') {
+                cell.enabled = false;
+            } else if (symbol == '?') {
+                cell.tile = "?";
+            } else if (symbol != '.') {
+                const auto* found = std::find_if(std::begin(TILE_SYMBOLS), std::end(TILE_SYMBOLS),
+                                                 [symbol](const TileSymbol& entry) { return entry.symbol == symbol; });
+                if (found == std::end(TILE_SYMBOLS))
+                    return std::nullopt;
+                cell.tile = std::string(found->tile);
+                cell.color = found->color;
+                cell.orient = std::string(found->orient);
+            }
+        }
+        if (!line.empty() && line.back() == ' ')
+            return std::nullopt;
+    }
+    return rows;
 }
 
 int M3HostKit::Report(const Exit& exit, std::ostream& err)

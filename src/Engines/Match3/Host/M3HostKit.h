@@ -42,7 +42,8 @@ public:
 
     // The whole file, or nothing when it cannot be read.
     static std::optional<std::string> ReadFile(const std::string& fileName);
-    // The level file's text; Exit "level does not load" when it cannot be read.
+    // The level file's text; Exit "level does not load" with import code 1
+    // when it cannot be read.
     static std::string ReadLevelFile(const std::string& fileName);
     // The level text imported; Exit "level does not load" with the import
     // code and message when it does not import.
@@ -75,12 +76,29 @@ public:
     // The board's cells, rows top to bottom; null where a cell is missing or
     // disabled. Empty without a board.
     static std::vector<std::vector<const BoardCell*>> BoardRows(const LevelRound& round);
-    // The board text: a row a line, a symbol a cell, separated by spaces.
-    // R O Y G B P a simple tile of that colour (x one without colour); a
-    // booster by its shape: - and | a horizontal and a vertical line (+ one
-    // with neither), * a bomb, ^ a jet, @ a colour bomb; ? another element;
-    // . an empty cell; # a disabled one.
+
+    // The board text ("m3 bot --board"), a row a line, a symbol a cell,
+    // separated by spaces: R O Y G B P a simple tile of that colour (x one
+    // without colour); a booster by its shape: - and | a horizontal and a
+    // vertical line (+ one with neither), * a bomb, ^ a jet, @ a colour bomb;
+    // ? another element; . an empty cell; # a disabled one. A cell in the
+    // words of "m3 run"'s board JSON:
+    struct CellText {
+        bool enabled = true;
+        // The tile's block name ("simple-tile", "line", "bomb", ...); empty
+        // for no tile, "?" for an element the text does not name.
+        std::string tile;
+        // A simple tile's colour id 1 to 6; 0 without colour.
+        int color = 0;
+        // A line's "hor", "ver" or "none".
+        std::string orient;
+    };
+    static CellText CellTextOf(const BoardCell* cell);
+    static char CellSymbol(const CellText& cell);
     static std::vector<std::string> BoardText(const LevelRound& round);
+    // The board text read back, a cell a symbol; nothing when a line is not
+    // symbols separated by single spaces or holds a symbol the grammar lacks.
+    static std::optional<std::vector<std::vector<CellText>>> ParseBoardText(const std::vector<std::string>& lines);
 
     // Writes "m3: " and the message to err (a bad command line adds where to
     // find help) and answers the exit code.
