@@ -296,16 +296,11 @@ Json ReplayJson(const Match3Core::BaseReplay& replay)
 
 int DecodeReplay(const std::vector<std::string>& args, std::ostream& out)
 {
-    std::string text;
-    const auto parser = Engine::CommandLine::CreateParser("m3 decode");
-    const CLI::Option* textOption = parser->add_option("text", text);
-    try {
-        Engine::CommandLine::Parse(*parser, {args.begin() + 1, args.end()});
-    } catch (const UsageError&) {
+    // The one argument is data, taken as it stands even where it starts
+    // with '-' (a parser would read it as an option).
+    if (args.size() != 2)
         throw UsageError("decode takes one replay text");
-    }
-    if (textOption->count() == 0)
-        throw UsageError("decode takes one replay text");
+    const std::string& text = args[1];
     std::unique_ptr<Match3Core::BaseReplay> replay;
     BaseReplayDecoder::DecodeErrorType errorType = BaseReplayDecoder::DecodeErrorType::None;
     if (!Match3Core::BaseM3::Get().ReplayDecoder().TryCreateReplayFromString(text, replay, errorType))
