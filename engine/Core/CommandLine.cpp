@@ -55,4 +55,10 @@ int CommandLine::WholeNumber(const std::string& option, const std::string& text,
     return *value;
 }
 
+CLI::Option* CommandLine::AddWholeNumber(CLI::App& parser, const std::string& option, int& target, int minValue)
+{
+    return parser.add_option_function<std::string>(
+        option, [option, &target, minValue](const std::string& text) { target = WholeNumber(option, text, minValue); });
+}
+
 } // namespace Engine

@@ -14,8 +14,8 @@ namespace Engine {
 // each tool prints its own help text (CLI11's help flag is off), and a line
 // it refuses is a usage error in the tool's wording, which the tool reports
 // with exit code EXIT_USAGE. A tool declares its options on the parser from
-// CreateParser, calls Parse, then checks the values (WholeNumber and its own
-// rules), each failure a UsageError.
+// CreateParser (numbers with AddWholeNumber), calls Parse, then checks what
+// its own rules add, each failure a UsageError.
 class CommandLine {
 public:
     // The exit code of a refused command line (sysexits' EX_USAGE).
@@ -39,6 +39,10 @@ public:
     // The option's value as such a number; otherwise a UsageError
     // '--seed takes a whole number from 0 to 2147483647, not "x"'.
     static int WholeNumber(const std::string& option, const std::string& text, int minValue);
+    // An option whose value is such a number, stored in target as Parse reads
+    // it (a repeated option: its last value); a value that is not one makes
+    // Parse raise the UsageError of WholeNumber.
+    static CLI::Option* AddWholeNumber(CLI::App& parser, const std::string& option, int& target, int minValue);
 };
 
 } // namespace Engine

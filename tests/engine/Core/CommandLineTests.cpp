@@ -63,6 +63,25 @@ TEST(CommandLineTest, RefusesWhatItDoesNotKnowInTheToolsWording)
         EXPECT_EQ(Parse(c.args).error, c.error) << c.args.back();
 }
 
+TEST(CommandLineTest, AWholeNumberOptionTakesItsLastValueAndRefusesAnyOther)
+{
+    int rounds = 1;
+    const auto parser = CommandLine::CreateParser("tool bot");
+    CommandLine::AddWholeNumber(*parser, "--rounds", rounds, 1);
+    CommandLine::Parse(*parser, {"--rounds", "7", "--rounds=9"});
+    EXPECT_EQ(rounds, 9);
+
+    const auto refusing = CommandLine::CreateParser("tool bot");
+    CommandLine::AddWholeNumber(*refusing, "--rounds", rounds, 1);
+    try {
+        CommandLine::Parse(*refusing, {"--rounds", "0"});
+        ADD_FAILURE() << "accepted 0";
+    } catch (const CommandLine::UsageError& error) {
+        EXPECT_STREQ(error.what(), "--rounds takes a whole number from 1 to 2147483647, not \"0\"");
+    }
+    EXPECT_EQ(rounds, 9);
+}
+
 TEST(CommandLineTest, WholeNumbersAreCheckedWithTheirRange)
 {
     EXPECT_EQ(CommandLine::WholeNumber("--rounds", "12", 1), 12);

@@ -54,25 +54,16 @@ struct BotOptions {
 BotOptions ParseOptions(const std::vector<std::string>& args)
 {
     BotOptions options;
-    std::string seed;
-    std::string rounds;
-    std::string threads;
     std::string replaysDir;
     const auto parser = Engine::CommandLine::CreateParser("m3 bot");
     parser->add_option("level", options.levelFile);
-    CLI::Option* seedOption = parser->add_option("--seed", seed);
-    CLI::Option* roundsOption = parser->add_option("--rounds", rounds);
-    CLI::Option* threadsOption = parser->add_option("--threads", threads);
-    CLI::Option* replaysOption = parser->add_option("--replays", replaysDir);
+    Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.seed, 0);
+    Engine::CommandLine::AddWholeNumber(*parser, "--rounds", options.rounds, 1);
+    Engine::CommandLine::AddWholeNumber(*parser, "--threads", options.threads, 1);
+    const CLI::Option* replaysOption = parser->add_option("--replays", replaysDir);
     parser->add_flag("--board", options.board);
     Engine::CommandLine::Parse(*parser, {args.begin() + 1, args.end()});
 
-    if (seedOption->count() > 0)
-        options.seed = Engine::CommandLine::WholeNumber("--seed", seed, 0);
-    if (roundsOption->count() > 0)
-        options.rounds = Engine::CommandLine::WholeNumber("--rounds", rounds, 1);
-    if (threadsOption->count() > 0)
-        options.threads = Engine::CommandLine::WholeNumber("--threads", threads, 1);
     if (replaysOption->count() > 0)
         options.replaysDir = replaysDir;
     if (options.levelFile.empty())

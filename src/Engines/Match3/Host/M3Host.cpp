@@ -41,7 +41,7 @@ using UsageError = Engine::CommandLine::UsageError;
 
 struct RunOptions {
     std::string levelFile;
-    std::optional<int> seed;
+    int seed = M3Host::DEFAULT_SEED;
     std::optional<std::string> replayText;
     std::optional<std::string> replayFile;
     bool debug = false;
@@ -77,19 +77,16 @@ private:
 RunOptions ParseRunOptions(const std::vector<std::string>& args)
 {
     RunOptions options;
-    std::string seed;
     std::string replayText;
     std::string replayFile;
     const auto parser = Engine::CommandLine::CreateParser("m3 run");
     parser->add_option("level", options.levelFile);
-    CLI::Option* seedOption = parser->add_option("--seed", seed);
-    CLI::Option* replayOption = parser->add_option("--replay", replayText);
-    CLI::Option* replayFileOption = parser->add_option("--replay-file", replayFile);
+    Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.seed, 0);
+    const CLI::Option* replayOption = parser->add_option("--replay", replayText);
+    const CLI::Option* replayFileOption = parser->add_option("--replay-file", replayFile);
     parser->add_flag("--debug", options.debug);
     Engine::CommandLine::Parse(*parser, {args.begin() + 1, args.end()});
 
-    if (seedOption->count() > 0)
-        options.seed = Engine::CommandLine::WholeNumber("--seed", seed, 0);
     if (options.levelFile.empty())
         throw UsageError("run needs a level file");
     if (replayOption->count() > 0 && replayFileOption->count() > 0)
@@ -215,7 +212,7 @@ int RunLevel(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     const std::unique_ptr<Level> level
         = M3HostKit::ImportLevel(M3HostKit::ReadLevelFile(options.levelFile), options.levelFile);
-    level->LoadRandomSeed(options.seed.value_or(M3Host::DEFAULT_SEED));
+    level->LoadRandomSeed(options.seed);
     BindReplay(options, *level);
 
     Match3Core::M3FaultReporter reporter;
