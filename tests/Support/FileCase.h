@@ -26,7 +26,8 @@ inline void PrintTo(const FileCase& fileCase, std::ostream* out)
 inline std::string FileCaseName(const ::testing::TestParamInfo<FileCase>& info)
 {
     std::string name = info.param.group + "_" + info.param.path.stem().string();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 

@@ -19,10 +19,10 @@
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
-#include <iterator>
-#include <string_view>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string_view>
 
 namespace Norvellan::Match3 {
 
@@ -42,9 +42,9 @@ constexpr std::string_view SIMPLE_TILE = "simple-tile";
 constexpr std::string_view LINE = "line";
 
 constexpr TileSymbol TILE_SYMBOLS[] = {
-    {'x', SIMPLE_TILE, 0, {}}, {'R', SIMPLE_TILE, 1, {}}, {'O', SIMPLE_TILE, 2, {}}, {'Y', SIMPLE_TILE, 3, {}},
-    {'G', SIMPLE_TILE, 4, {}}, {'B', SIMPLE_TILE, 5, {}}, {'P', SIMPLE_TILE, 6, {}}, {'-', LINE, 0, "hor"},
-    {'|', LINE, 0, "ver"},     {'+', LINE, 0, "none"},    {'*', "bomb", 0, {}},      {'^', "jet", 0, {}},
+    {'x', SIMPLE_TILE, 0, {}},  {'R', SIMPLE_TILE, 1, {}}, {'O', SIMPLE_TILE, 2, {}}, {'Y', SIMPLE_TILE, 3, {}},
+    {'G', SIMPLE_TILE, 4, {}},  {'B', SIMPLE_TILE, 5, {}}, {'P', SIMPLE_TILE, 6, {}}, {'-', LINE, 0, "hor"},
+    {'|', LINE, 0, "ver"},      {'+', LINE, 0, "none"},    {'*', "bomb", 0, {}},      {'^', "jet", 0, {}},
     {'@', "color-bomb", 0, {}},
 };
 
@@ -67,7 +67,8 @@ void ImportStep(const TStep& step)
         step();
     } catch (const Match3Core::M3Exception& fault) {
         throw M3HostKit::Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + "import code "
-                                                                 + std::to_string(fault.Code()) + ": " + fault.Message());
+                                                                 + std::to_string(fault.Code()) + ": "
+                                                                 + fault.Message());
     } catch (const std::exception& error) {
         // A block record that is not valid for its block fails in the mapper.
         throw M3HostKit::Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + error.what());
@@ -130,7 +131,7 @@ std::string M3HostKit::Dump(const Json& json)
 bool M3HostKit::IsSettled(const LevelRound& round, const FailProlongMech* failProlongMech)
 {
     return !round.IsReplayPlaybackMode()
-        && (round.AreAllMechIsStable() || (failProlongMech && failProlongMech->HasPendingRequest()));
+           && (round.AreAllMechIsStable() || (failProlongMech && failProlongMech->HasPendingRequest()));
 }
 
 bool M3HostKit::Settle(LevelRound& round, int stepTime, int endTime, const FailProlongMech* failProlongMech,

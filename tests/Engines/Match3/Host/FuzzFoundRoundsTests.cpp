@@ -83,7 +83,6 @@ TEST_P(FuzzFoundRoundsTest, EndsWithItsPinnedExitCode)
     EXPECT_EQ(out.str().empty(), *expected != M3Host::EXIT_OK) << out.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kept, FuzzFoundRoundsTest, ::testing::ValuesIn(KeptInputs()),
-                         TestSupport::FileCaseName);
+INSTANTIATE_TEST_SUITE_P(Kept, FuzzFoundRoundsTest, ::testing::ValuesIn(KeptInputs()), TestSupport::FileCaseName);
 
 } // namespace

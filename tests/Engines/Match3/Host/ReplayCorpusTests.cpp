@@ -82,8 +82,7 @@ TEST_P(ReplayCorpusTest, PlaysBackExactly)
 
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(M3Host::Run({"run", level.string(), "--replay-file", replay.string()}, out, err),
-              M3Host::EXIT_OK)
+    ASSERT_EQ(M3Host::Run({"run", level.string(), "--replay-file", replay.string()}, out, err), M3Host::EXIT_OK)
         << err.str();
     EXPECT_EQ(out.str(), ReadText(expected));
 
@@ -96,8 +95,7 @@ TEST_P(ReplayCorpusTest, PlaysBackExactly)
     EXPECT_EQ(run["turns"]["total"].get<int>() - run["turns"]["left"].get<int>(), line["turnsUsed"].get<int>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, ReplayCorpusTest, ::testing::ValuesIn(RecordedRounds()),
-                         TestSupport::FileCaseName);
+INSTANTIATE_TEST_SUITE_P(Corpus, ReplayCorpusTest, ::testing::ValuesIn(RecordedRounds()), TestSupport::FileCaseName);
 
 TEST(ReplayCorpusLevelsTest, EveryShippedLevelHasRecordedRounds)
 {
