@@ -1,27 +1,20 @@
 #include "Engines/Match3/Host/M3Bot.h"
 
+#include "Core/CommandLine.h"
 #include "Engines/Match3/Host/M3Host.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3/Host/M3HostKit.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
-#include "Engines/Match3/Models/MechId.h"
-#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
-#include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
-#include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
-#include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/AnswerProlongAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnSearcher.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
-#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
-#include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <nlohmann/json.hpp>
@@ -34,33 +27,20 @@
 #include <fstream>
 #include <mutex>
 #include <ostream>
-#include <sstream>
-#include <stdexcept>
 #include <thread>
 
 namespace Norvellan::Match3 {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = M3HostKit::Json;
+using Exit = M3HostKit::Exit;
+using UsageError = Engine::CommandLine::UsageError;
 
 constexpr int EXIT_OK = M3Host::EXIT_OK;
 constexpr int EXIT_ENGINE_FAULT = M3Host::EXIT_ENGINE_FAULT;
-constexpr int EXIT_LEVEL_NOT_LOADED = M3Host::EXIT_LEVEL_NOT_LOADED;
-constexpr int EXIT_USAGE = M3Host::EXIT_USAGE;
 // The longest a round may take to come to rest after a move (24 hours).
 constexpr int MAX_SETTLE_TIME = 24 * 60 * 60 * 1000;
-
-struct BotExit {
-    int code;
-    std::string message;
-};
-
-// The level could not be imported or loaded.
-class LevelNotLoaded : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct BotOptions {
     std::string levelFile;
@@ -71,83 +51,34 @@ struct BotOptions {
     bool board = false;
 };
 
-int ParseCount(const std::string& option, const std::string& text, int minValue)
-{
-    const std::optional<int> value = M3Host::ParseWholeNumber(text, minValue);
-    if (!value)
-        throw BotExit{EXIT_USAGE, option + " takes a whole number from " + std::to_string(minValue)
-                                      + " to 2147483647, not \"" + text + "\""};
-    return *value;
-}
-
 BotOptions ParseOptions(const std::vector<std::string>& args)
 {
     BotOptions options;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw BotExit{EXIT_USAGE, arg + " needs a value"};
-            return args[++i];
-        };
-        if (arg == "--seed")
-            options.seed = ParseCount(arg, value(), 0);
-        else if (arg == "--rounds")
-            options.rounds = ParseCount(arg, value(), 1);
-        else if (arg == "--threads")
-            options.threads = ParseCount(arg, value(), 1);
-        else if (arg == "--replays")
-            options.replaysDir = value();
-        else if (arg == "--board")
-            options.board = true;
-        else if (arg.rfind("--", 0) == 0 || !options.levelFile.empty())
-            throw BotExit{EXIT_USAGE, "unexpected argument \"" + arg + "\""};
-        else
-            options.levelFile = arg;
-    }
+    std::string replaysDir;
+    const auto parser = Engine::CommandLine::CreateParser("m3 bot");
+    parser->add_option("level", options.levelFile);
+    Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.seed, 0);
+    Engine::CommandLine::AddWholeNumber(*parser, "--rounds", options.rounds, 1);
+    Engine::CommandLine::AddWholeNumber(*parser, "--threads", options.threads, 1);
+    const CLI::Option* replaysOption = parser->add_option("--replays", replaysDir);
+    parser->add_flag("--board", options.board);
+    Engine::CommandLine::Parse(*parser, {args.begin() + 1, args.end()});
+
+    if (replaysOption->count() > 0)
+        options.replaysDir = replaysDir;
     if (options.levelFile.empty())
-        throw BotExit{EXIT_USAGE, "bot needs a level file"};
+        throw UsageError("bot needs a level file");
     // Seeds of later rounds stay within the randomizer's range.
     if (static_cast<long long>(options.seed) + options.rounds - 1 > 2147483646LL)
-        throw BotExit{EXIT_USAGE, "--seed plus --rounds goes past the largest seed"};
+        throw UsageError("--seed plus --rounds goes past the largest seed");
     return options;
-}
-
-std::string ReadFile(const std::string& fileName)
-{
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        throw BotExit{EXIT_LEVEL_NOT_LOADED, "level does not load: cannot read " + fileName};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// At rest with nothing recorded waiting; a round that waits for the answer
-// to the out-of-turns offer is at rest too.
-bool IsSettled(const LevelRound& round, const FailProlongMech* failProlongMech)
-{
-    return !round.IsReplayPlaybackMode()
-        && (round.AreAllMechIsStable() || (failProlongMech && failProlongMech->HasPendingRequest()));
 }
 
 void Settle(LevelRound& round, const FailProlongMech* failProlongMech, const MagicTimeMech* magicTimeMech)
 {
-    const int end = round.PassedTime() + MAX_SETTLE_TIME;
-    while (!IsSettled(round, failProlongMech)) {
-        if (round.PassedTime() >= end)
-            throw Match3Core::M3Exception("m3 bot", "round did not come to rest in " + std::to_string(MAX_SETTLE_TIME) + " ms");
-        // Where a view would move the round on, the bot answers as it does.
-        if (M3ViewAnswers::TryAnswerMagicTimeContinue(round, magicTimeMech))
-            continue;
-        round.Update(M3Bot::SETTLE_STEP_TIME);
-    }
-}
-
-const FinishMechFinishReason* FinishReason(const LevelRound& round)
-{
-    const auto* finishMech = round.FindMech<FinishMech>();
-    return finishMech ? finishMech->RoundFinishReason() : nullptr;
+    if (!M3HostKit::Settle(round, M3Bot::SETTLE_STEP_TIME, round.PassedTime() + MAX_SETTLE_TIME, failProlongMech,
+                           magicTimeMech))
+        throw Match3Core::M3Exception("m3 bot", "round did not come to rest in " + std::to_string(MAX_SETTLE_TIME) + " ms");
 }
 
 bool AllRoundGoalsComplete(const LevelRound& round)
@@ -181,14 +112,13 @@ M3Bot::RoundOutcome Outcome(const LevelRound& round)
 {
     M3Bot::RoundOutcome outcome;
     outcome.seed = round.RandomSeed();
-    const FinishMechFinishReason* reason = FinishReason(round);
-    outcome.result = reason ? std::string(reason->Name()) : std::string("playing");
+    outcome.result = M3HostKit::ResultName(round);
     if (const auto* turnMech = round.FindMech<TurnMech>())
         outcome.turnsUsed = turnMech->TurnsCountBalance.CurrentCount;
-    outcome.goals = M3Bot::RoundGoals(round);
+    outcome.goals = M3HostKit::RoundGoals(round);
     outcome.passedTime = round.PassedTime();
     outcome.replay = round.GetEncodedReplay();
-    outcome.board = M3Bot::BoardText(round);
+    outcome.board = M3HostKit::BoardText(round);
     return outcome;
 }
 
@@ -198,18 +128,10 @@ Json OutcomeJson(const M3Bot::RoundOutcome& outcome)
     json["seed"] = outcome.seed;
     json["result"] = outcome.result;
     json["turnsUsed"] = outcome.turnsUsed;
-    Json goals = Json::array();
-    for (const M3Bot::Goal& goal : outcome.goals)
-        goals.push_back(Json{{"id", goal.id}, {"left", goal.left}, {"total", goal.total}});
-    json["goals"] = std::move(goals);
+    json["goals"] = M3HostKit::GoalsJson(outcome.goals);
     json["passedTime"] = outcome.passedTime;
     json["replay"] = outcome.replay;
     return json;
-}
-
-std::string Dump(const Json& json)
-{
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void WriteReplay(const std::filesystem::path& dir, const M3Bot::RoundOutcome& outcome)
@@ -218,7 +140,7 @@ void WriteReplay(const std::filesystem::path& dir, const M3Bot::RoundOutcome& ou
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << outcome.replay << '\n';
     if (!file)
-        throw BotExit{EXIT_ENGINE_FAULT, "cannot write the replay file " + path.string()};
+        throw Exit(EXIT_ENGINE_FAULT, "cannot write the replay file " + path.string());
 }
 
 } // namespace
@@ -243,16 +165,7 @@ int M3Bot::MovePicker::Pick(int moveCount)
 
 std::unique_ptr<Level> M3Bot::ImportLevel(const std::string& levelText, const std::string& levelFileName)
 {
-    auto level = std::make_unique<Level>();
-    try {
-        const auto importer = Match3Core::LevelImporterFactory::CreateImporterFromJsonText(levelText, levelFileName, 0);
-        level->Import(*importer);
-    } catch (const Match3Core::M3Exception& fault) {
-        throw LevelNotLoaded("import code " + std::to_string(fault.Code()) + ": " + fault.Message());
-    } catch (const std::exception& error) {
-        throw LevelNotLoaded(error.what());
-    }
-    return level;
+    return M3HostKit::ImportLevel(levelText, levelFileName);
 }
 
 M3Bot::RoundOutcome M3Bot::PlayRound(const std::string& levelText, const std::string& levelFileName, int seed,
@@ -268,14 +181,13 @@ M3Bot::RoundOutcome M3Bot::PlayRound(Level& level, int seed, const SettledObserv
     level.Replay().LoadForRecord();
 
     LevelRound round(Match3Core::BaseM3::Get().CreateMechApi());
-    const int code = round.Load(level);
-    if (code != 0)
-        throw LevelNotLoaded("code " + std::to_string(code) + ": " + Match3Core::BaseM3::Get().GetLoadingResultMessageByCode(code));
+    M3HostKit::LoadRound(round, level);
     const M3ViewAnswers viewAnswers(round);
 
     auto* api = dynamic_cast<MechApi*>(&round.GetBaseMechApi());
     if (api == nullptr)
         throw Match3Core::M3Exception("m3 bot", "the round has another mech api");
+    const auto* finishMech = round.FindMech<FinishMech>();
     const auto* failProlongMech = round.FindMech<FailProlongMech>();
     const auto* magicTimeMech = round.FindMech<MagicTimeMech>();
     TurnSearcher searcher;
@@ -284,7 +196,7 @@ M3Bot::RoundOutcome M3Bot::PlayRound(Level& level, int seed, const SettledObserv
 
     for (int moves = 0;; ++moves) {
         Settle(round, failProlongMech, magicTimeMech);
-        if (FinishReason(round) != nullptr)
+        if (finishMech != nullptr && finishMech->RoundFinishReason() != nullptr)
             break;
         if (failProlongMech != nullptr && failProlongMech->HasPendingRequest()) {
             if (!round.TryTriggerInputAction(std::make_shared<AnswerProlongAction>(false, std::vector<StartAndFailBoostsType>{})))
@@ -355,96 +267,33 @@ std::vector<M3Bot::RoundOutcome> M3Bot::PlayRounds(const std::string& levelText,
     return outcomes;
 }
 
-std::vector<M3Bot::Goal> M3Bot::RoundGoals(const LevelRound& round)
-{
-    std::vector<Goal> goals;
-    if (const auto* goalMech = round.FindMech<GoalMech>())
-        for (const Match3::Goal* goal : goalMech->RoundGoals())
-            goals.push_back({goal->ProviderMech ? goal->ProviderMech->Id() : 0, goal->Progress.LeftCount(),
-                             goal->Progress.TotalCount});
-    return goals;
-}
-
-namespace {
-
-// Boosters by their shape (a line by its direction), any other element '?'.
-char OtherTileSymbol(const Tile& tile)
-{
-    if (const auto* lineTile = dynamic_cast<const LineTile*>(&tile)) {
-        if (lineTile->orient.Id() == Match3Core::GridOrient::HOR.Id())
-            return '-';
-        return lineTile->orient.Id() == Match3Core::GridOrient::VER.Id() ? '|' : '+';
-    }
-    switch (tile.ParentMech() ? tile.ParentMech()->Id() : 0) {
-    case MechId::BOMB:
-        return '*';
-    case MechId::JET:
-        return '^';
-    case MechId::COLOR_BOMB:
-        return '@';
-    default:
-        return '?';
-    }
-}
-
-} // namespace
-
-std::vector<std::string> M3Bot::BoardText(const LevelRound& round)
-{
-    static constexpr char COLOR_LETTERS[] = {'x', 'R', 'O', 'Y', 'G', 'B', 'P'};
-    std::vector<std::string> rows;
-    const auto* board = round.FindMech<BoardMech>();
-    if (!board)
-        return rows;
-    const Match3Core::GridRect& area = board->Area();
-    for (int row = area.TopRow(); row < area.BottomRow(); ++row) {
-        std::string line;
-        for (int col = area.LeftCol(); col < area.RightCol(); ++col) {
-            if (!line.empty())
-                line += ' ';
-            const BoardCell* cell = board->GetCell({row, col}, true);
-            const Tile* tile = cell ? cell->fixedTile : nullptr;
-            if (!cell || !cell->IsEnabled())
-                line += '#';
-            else if (!tile)
-                line += '.';
-            else if (!tile->ParentMech() || tile->ParentMech()->Id() != MechId::SIMPLE_TILE)
-                line += OtherTileSymbol(*tile);
-            else
-                line += COLOR_LETTERS[tile->hasColor && tile->ColorId() >= 1 && tile->ColorId() <= 6 ? tile->ColorId() : 0];
-        }
-        rows.push_back(line);
-    }
-    return rows;
-}
-
 int M3Bot::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     try {
         const BotOptions options = ParseOptions(args);
-        const std::string levelText = ReadFile(options.levelFile);
+        const std::string levelText = M3HostKit::ReadLevelFile(options.levelFile);
         if (options.replaysDir) {
             std::error_code error;
             std::filesystem::create_directories(*options.replaysDir, error);
             if (error || !std::filesystem::is_directory(*options.replaysDir))
-                throw BotExit{EXIT_USAGE, "--replays: cannot make the directory " + *options.replaysDir};
+                throw UsageError("--replays: cannot make the directory " + *options.replaysDir);
         }
 
         const auto started = std::chrono::steady_clock::now();
         std::vector<RoundOutcome> outcomes;
         try {
             outcomes = PlayRounds(levelText, options.levelFile, options.seed, options.rounds, options.threads);
-        } catch (const LevelNotLoaded& error) {
-            throw BotExit{EXIT_LEVEL_NOT_LOADED, std::string("level does not load: ") + error.what()};
+        } catch (const Exit&) {
+            throw;
         } catch (const std::exception& error) {
-            throw BotExit{EXIT_ENGINE_FAULT, std::string("engine fault: ") + error.what()};
+            throw Exit(EXIT_ENGINE_FAULT, std::string("engine fault: ") + error.what());
         }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
 
         int wins = 0;
         long long turnsUsed = 0;
         for (const RoundOutcome& outcome : outcomes) {
-            out << Dump(OutcomeJson(outcome)) << '\n';
+            out << M3HostKit::Dump(OutcomeJson(outcome)) << '\n';
             if (options.board)
                 for (const std::string& row : outcome.board)
                     out << row << '\n';
@@ -460,13 +309,12 @@ int M3Bot::Run(const std::vector<std::string>& args, std::ostream& out, std::ost
         summary["winRate"] = static_cast<double>(wins) / rounds;
         summary["meanTurnsUsed"] = static_cast<double>(turnsUsed) / rounds;
         summary["roundsPerSecond"] = elapsed.count() > 0.0 ? rounds / elapsed.count() : 0.0;
-        out << Dump(summary) << '\n';
+        out << M3HostKit::Dump(summary) << '\n';
         return EXIT_OK;
-    } catch (const BotExit& exit) {
-        err << "m3: " << exit.message << '\n';
-        if (exit.code == EXIT_USAGE)
-            err << "Run \"m3 --help\" for the commands and the output.\n";
-        return exit.code;
+    } catch (const UsageError& error) {
+        return M3HostKit::Report(Exit(M3Host::EXIT_USAGE, error.what()), err);
+    } catch (const Exit& exit) {
+        return M3HostKit::Report(exit, err);
     }
 }
 

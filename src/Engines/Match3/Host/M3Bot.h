@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3/Host/M3HostKit.h"
+
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -21,11 +23,7 @@ class LevelRound;
 class M3Bot {
 public:
     // A round of the bot, as its JSON line reports it.
-    struct Goal {
-        int id = 0;
-        int left = 0;
-        int total = 0;
-    };
+    using Goal = M3HostKit::Goal;
     struct RoundOutcome {
         int seed = 0;
         // "won", "lost", "quit" or "playing".
@@ -34,7 +32,7 @@ public:
         std::vector<Goal> goals;
         int passedTime = 0;
         std::string replay;
-        // The final board, rows top to bottom (see BoardText).
+        // The final board, rows top to bottom (see M3HostKit::BoardText).
         std::vector<std::string> board;
     };
 
@@ -48,7 +46,7 @@ public:
     static constexpr int SETTLE_STEP_TIME = 10;
 
     // Plays one round of the level text with the seed. A level that does not
-    // load raises std::runtime_error with its code and message; an engine
+    // load raises M3HostKit::Exit with its code and message; an engine
     // fault raises M3Exception.
     static RoundOutcome PlayRound(const std::string& levelText, const std::string& levelFileName, int seed,
                                   const SettledObserver& observer = {});
@@ -57,7 +55,7 @@ public:
     // number of rounds one after another (never two at once).
     static RoundOutcome PlayRound(Level& level, int seed, const SettledObserver& observer = {});
     // The level text imported; a level that does not import raises
-    // std::runtime_error with its code and message.
+    // M3HostKit::Exit with its code and message.
     static std::unique_ptr<Level> ImportLevel(const std::string& levelText, const std::string& levelFileName);
     // Plays rounds seed, seed + 1, ... on the given number of threads, each
     // thread on its own import of the level; the outcomes are in seed order
@@ -82,13 +80,6 @@ public:
     // the host's exit code.
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-    // The round goals in level order: provider mech id, count left, total.
-    static std::vector<Goal> RoundGoals(const LevelRound& round);
-
-    // The board as a text grid, one letter per tile colour (R O Y G B P, a
-    // lower-case x for a tile without colour, '?' for another kind), '.' for
-    // an empty cell and '#' for a disabled one.
-    static std::vector<std::string> BoardText(const LevelRound& round);
 };
 
 } // namespace Norvellan::Match3

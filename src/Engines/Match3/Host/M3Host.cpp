@@ -1,8 +1,9 @@
 #include "Engines/Match3/Host/M3Host.h"
 
+#include "Core/CommandLine.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Host/M3Bot.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3/Host/M3HostKit.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -21,12 +22,11 @@
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
+#include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3/Models/Replays/Replay.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/BaseMechApi.h"
-#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
-#include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 #include "Engines/Match3Core/Replays/BaseReplay.h"
 #include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
@@ -37,27 +37,21 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 namespace Norvellan::Match3 {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = M3HostKit::Json;
+using Exit = M3HostKit::Exit;
 using Match3Core::BaseReplayDecoder;
-
-// A failure that ends the command with its exit code and message.
-struct HostExit {
-    int code;
-    std::string message;
-};
+using UsageError = Engine::CommandLine::UsageError;
 
 struct RunOptions {
     std::string levelFile;
-    std::optional<int> seed;
+    int seed = M3Host::DEFAULT_SEED;
     std::optional<std::string> replayText;
     std::optional<std::string> replayFile;
     bool debug = false;
@@ -90,84 +84,36 @@ private:
     Engine::EventHandle _handle = 0;
 };
 
-std::string Dump(const Json& json)
-{
-    // Texts from outside may hold bytes that are not UTF-8; they must not
-    // stop the output.
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::optional<std::string> ReadFile(const std::string& fileName)
-{
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        return std::nullopt;
-    return text.str();
-}
-
-int ParseSeed(const std::string& text)
-{
-    const std::optional<int> value = M3Host::ParseWholeNumber(text, 0);
-    if (!value)
-        throw HostExit{M3Host::EXIT_USAGE, "--seed takes a whole number from 0 to 2147483647, not \"" + text + "\""};
-    return *value;
-}
-
 RunOptions ParseRunOptions(const std::vector<std::string>& args)
 {
     RunOptions options;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw HostExit{M3Host::EXIT_USAGE, arg + " needs a value"};
-            return args[++i];
-        };
-        if (arg == "--seed") {
-            options.seed = ParseSeed(value());
-        } else if (arg == "--replay") {
-            options.replayText = value();
-        } else if (arg == "--replay-file") {
-            options.replayFile = value();
-        } else if (arg == "--debug") {
-            options.debug = true;
-        } else if (arg.rfind("--", 0) == 0 || !options.levelFile.empty()) {
-            throw HostExit{M3Host::EXIT_USAGE, "unexpected argument \"" + arg + "\""};
-        } else {
-            options.levelFile = arg;
-        }
-    }
+    std::string replayText;
+    std::string replayFile;
+    const auto parser = Engine::CommandLine::CreateParser("m3 run");
+    parser->add_option("level", options.levelFile);
+    Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.seed, 0);
+    const CLI::Option* replayOption = parser->add_option("--replay", replayText);
+    const CLI::Option* replayFileOption = parser->add_option("--replay-file", replayFile);
+    parser->add_flag("--debug", options.debug);
+    Engine::CommandLine::Parse(*parser, {args.begin() + 1, args.end()});
+
     if (options.levelFile.empty())
-        throw HostExit{M3Host::EXIT_USAGE, "run needs a level file"};
-    if (options.replayText && options.replayFile)
-        throw HostExit{M3Host::EXIT_USAGE, "give --replay or --replay-file, not both"};
+        throw UsageError("run needs a level file");
+    if (replayOption->count() > 0 && replayFileOption->count() > 0)
+        throw UsageError("give --replay or --replay-file, not both");
+    if (replayOption->count() > 0)
+        options.replayText = replayText;
+    if (replayFileOption->count() > 0)
+        options.replayFile = replayFile;
     return options;
 }
 
-void ImportLevel(const std::string& levelFile, Level& level)
-{
-    try {
-        const auto importer = Match3Core::LevelImporterFactory::CreateImporterFromFile(levelFile);
-        level.Import(*importer);
-    } catch (const Match3Core::M3Exception& fault) {
-        throw HostExit{M3Host::EXIT_LEVEL_NOT_LOADED,
-                       "level does not load: import code " + std::to_string(fault.Code()) + ": " + fault.Message()};
-    } catch (const std::exception& error) {
-        // A block record that is not valid for its block fails in the mapper.
-        throw HostExit{M3Host::EXIT_LEVEL_NOT_LOADED, std::string("level does not load: ") + error.what()};
-    }
-}
-
 // "replay does not decode: ReadError (Ошибка чтения данных)".
-HostExit ReplayNotDecoded(BaseReplayDecoder::DecodeErrorType errorType)
+Exit ReplayNotDecoded(BaseReplayDecoder::DecodeErrorType errorType)
 {
-    return {M3Host::EXIT_REPLAY_NOT_DECODED, "replay does not decode: "
-                                                 + std::string(BaseReplayDecoder::ErrorTypeName(errorType)) + " ("
-                                                 + BaseReplayDecoder::ErrorToDebugString(errorType) + ")"};
+    return Exit(M3Host::EXIT_REPLAY_NOT_DECODED, "replay does not decode: "
+                                                     + std::string(BaseReplayDecoder::ErrorTypeName(errorType)) + " ("
+                                                     + BaseReplayDecoder::ErrorToDebugString(errorType) + ")");
 }
 
 void BindReplay(const RunOptions& options, Level& level)
@@ -176,9 +122,9 @@ void BindReplay(const RunOptions& options, Level& level)
     if (options.replayText) {
         text = *options.replayText;
     } else if (options.replayFile) {
-        const auto fileText = ReadFile(*options.replayFile);
+        const auto fileText = M3HostKit::ReadFile(*options.replayFile);
         if (!fileText)
-            throw HostExit{M3Host::EXIT_REPLAY_NOT_DECODED, "replay file cannot be read: " + *options.replayFile};
+            throw Exit(M3Host::EXIT_REPLAY_NOT_DECODED, "replay file cannot be read: " + *options.replayFile);
         text = *fileText;
     } else {
         level.Replay().LoadForRecord();
@@ -187,17 +133,6 @@ void BindReplay(const RunOptions& options, Level& level)
     BaseReplayDecoder::DecodeErrorType errorType = BaseReplayDecoder::DecodeErrorType::None;
     if (!level.Replay().TryLoadForPlayback(text, errorType))
         throw ReplayNotDecoded(errorType);
-}
-
-// The board is at rest and no recorded input waits. A round that waits for
-// the player's answer to the out-of-turns offer is at rest too: nothing moves
-// until the answer comes.
-bool IsSettled(const LevelRound& round)
-{
-    if (round.IsReplayPlaybackMode())
-        return false;
-    const auto* failProlongMech = round.FindMech<FailProlongMech>();
-    return round.AreAllMechIsStable() || (failProlongMech && failProlongMech->HasPendingRequest());
 }
 
 // Plays the recorded actions at their stamps, then runs the clock until the
@@ -211,13 +146,9 @@ bool Play(LevelRound& round)
         round.Update(std::max(1, next - round.PassedTime()));
     }
     const bool playedAll = !round.IsReplayPlaybackMode();
-    while (!IsSettled(round) && round.PassedTime() < M3Host::MAX_ROUND_TIME) {
-        // Where a view would move the round on, the host answers as it does.
-        if (M3ViewAnswers::TryAnswerMagicTimeContinue(round))
-            continue;
-        round.Update(std::min(M3Host::SETTLE_STEP_TIME, M3Host::MAX_ROUND_TIME - round.PassedTime()));
-    }
-    if (playedAll && !IsSettled(round))
+    const bool settled = M3HostKit::Settle(round, M3Host::SETTLE_STEP_TIME, M3Host::MAX_ROUND_TIME,
+                                           round.FindMech<FailProlongMech>(), round.FindMech<MagicTimeMech>());
+    if (playedAll && !settled)
         throw Match3Core::M3Exception("m3", "round did not come to rest by " + std::to_string(M3Host::MAX_ROUND_TIME)
                                                 + " ms");
     return playedAll;
@@ -286,16 +217,11 @@ Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
 Json BoardJson(const LevelRound& round)
 {
     Json rows = Json::array();
-    const auto* board = round.FindMech<BoardMech>();
-    if (!board)
-        return rows;
-    const Match3Core::GridRect& area = board->Area();
     const auto* conveyorMech = round.FindMech<ConveyorMech>();
-    for (int row = area.TopRow(); row < area.BottomRow(); ++row) {
+    for (const std::vector<const BoardCell*>& row : M3HostKit::BoardRows(round)) {
         Json cells = Json::array();
-        for (int col = area.LeftCol(); col < area.RightCol(); ++col) {
-            const BoardCell* cell = board->GetCell({row, col}, true);
-            if (!cell || !cell->IsEnabled()) {
+        for (const BoardCell* cell : row) {
+            if (!cell) {
                 cells.push_back(nullptr);
                 continue;
             }
@@ -317,10 +243,7 @@ Json RoundJson(const LevelRound& round)
     json["load"] = 0;
     json["seed"] = round.RandomSeed();
     json["passedTime"] = round.PassedTime();
-    // The goal rule reports here once it exists.
-    const auto* finishMech = round.FindMech<FinishMech>();
-    const FinishMechFinishReason* finishReason = finishMech ? finishMech->RoundFinishReason() : nullptr;
-    json["result"] = finishReason ? std::string(finishReason->Name()) : std::string("playing");
+    json["result"] = M3HostKit::ResultName(round);
     if (const auto* turnMech = round.FindMech<TurnMech>()) {
         Json turns;
         turns["left"] = turnMech->TurnsCountBalance.LeftCount();
@@ -329,10 +252,7 @@ Json RoundJson(const LevelRound& round)
     } else {
         json["turns"] = nullptr;
     }
-    Json goals = Json::array();
-    for (const M3Bot::Goal& goal : M3Bot::RoundGoals(round))
-        goals.push_back(Json{{"id", goal.id}, {"left", goal.left}, {"total", goal.total}});
-    json["goals"] = std::move(goals);
+    json["goals"] = M3HostKit::GoalsJson(M3HostKit::RoundGoals(round));
     json["board"] = BoardJson(round);
     json["replay"] = round.GetEncodedReplay();
     return json;
@@ -343,28 +263,25 @@ int RunLevel(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const RunOptions options = ParseRunOptions(args);
     const Match3Core::BaseM3& engine = Match3Core::BaseM3::Get();
 
-    Level level;
-    ImportLevel(options.levelFile, level);
-    level.LoadRandomSeed(options.seed.value_or(M3Host::DEFAULT_SEED));
-    BindReplay(options, level);
+    const std::unique_ptr<Level> level
+        = M3HostKit::ImportLevel(M3HostKit::ReadLevelFile(options.levelFile), options.levelFile);
+    level->LoadRandomSeed(options.seed);
+    BindReplay(options, *level);
 
     Match3Core::M3FaultReporter reporter;
     std::unique_ptr<LevelRound> round;
     try {
         round = std::make_unique<LevelRound>(engine.CreateMechApi());
         round->debugActionsAllowed = options.debug;
-        const int code = round->Load(level);
-        if (code != 0)
-            throw HostExit{M3Host::EXIT_LEVEL_NOT_LOADED, "level does not load: code " + std::to_string(code) + ": "
-                                                              + engine.GetLoadingResultMessageByCode(code)};
+        M3HostKit::LoadRound(*round, *level);
         reporter.SetCurrentLevelRound([&round] { return round->GetEncodedReplay(); });
         const M3ViewAnswers viewAnswers(*round);
         if (!Play(*round))
             err << "warning: replay actions after " << M3Host::MAX_ROUND_TIME << " ms were not played\n";
-        out << Dump(RoundJson(*round)) << '\n';
+        out << M3HostKit::Dump(RoundJson(*round)) << '\n';
     } catch (const Match3Core::M3Exception& fault) {
         reporter.Report(fault);
-        throw HostExit{M3Host::EXIT_ENGINE_FAULT, std::string("engine fault: ") + fault.what()};
+        throw Exit(M3Host::EXIT_ENGINE_FAULT, std::string("engine fault: ") + fault.what());
     }
     return M3Host::EXIT_OK;
 }
@@ -430,15 +347,20 @@ Json ReplayJson(const Match3Core::BaseReplay& replay)
 
 int DecodeReplay(const std::vector<std::string>& args, std::ostream& out)
 {
+    // The one argument is data, taken as it stands even where it starts
+    // with '-' (a parser would read it as an option).
     if (args.size() != 2)
-        throw HostExit{M3Host::EXIT_USAGE, "decode takes one replay text"};
+        throw UsageError("decode takes one replay text");
+    const std::string& text = args[1];
     std::unique_ptr<Match3Core::BaseReplay> replay;
     BaseReplayDecoder::DecodeErrorType errorType = BaseReplayDecoder::DecodeErrorType::None;
-    if (!Match3Core::BaseM3::Get().ReplayDecoder().TryCreateReplayFromString(args[1], replay, errorType))
+    if (!Match3Core::BaseM3::Get().ReplayDecoder().TryCreateReplayFromString(text, replay, errorType))
         throw ReplayNotDecoded(errorType);
-    out << Dump(ReplayJson(*replay)) << '\n';
+    out << M3HostKit::Dump(ReplayJson(*replay)) << '\n';
     return M3Host::EXIT_OK;
 }
+
+static_assert(M3Host::EXIT_USAGE == Engine::CommandLine::EXIT_USAGE);
 
 } // namespace
 
@@ -447,7 +369,7 @@ int M3Host::Run(const std::vector<std::string>& args, std::ostream& out, std::os
     LogToErr logToErr(err);
     try {
         if (args.empty())
-            throw HostExit{EXIT_USAGE, "no command given"};
+            throw UsageError("no command given");
         const std::string& command = args[0];
         if (command == "--help" || command == "-h" || command == "help") {
             out << HelpText();
@@ -459,26 +381,15 @@ int M3Host::Run(const std::vector<std::string>& args, std::ostream& out, std::os
             return DecodeReplay(args, out);
         if (command == "bot")
             return M3Bot::Run(args, out, err);
-        throw HostExit{EXIT_USAGE, "unknown command \"" + command + "\""};
-    } catch (const HostExit& exit) {
-        err << "m3: " << exit.message << '\n';
-        if (exit.code == EXIT_USAGE)
-            err << "Run \"m3 --help\" for the commands and the output.\n";
-        return exit.code;
+        throw UsageError("unknown command \"" + command + "\"");
+    } catch (const UsageError& error) {
+        return M3HostKit::Report(Exit(EXIT_USAGE, error.what()), err);
+    } catch (const Exit& exit) {
+        return M3HostKit::Report(exit, err);
     } catch (const std::exception& error) {
         err << "m3: engine fault: " << error.what() << '\n';
         return EXIT_ENGINE_FAULT;
     }
-}
-
-std::optional<int> M3Host::ParseWholeNumber(const std::string& text, int minValue)
-{
-    int value = -1;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < minValue)
-        return std::nullopt;
-    return value;
 }
 
 std::string M3Host::HelpText()
@@ -517,8 +428,11 @@ Commands:
         rounds, wins, winRate, meanTurnsUsed, roundsPerSecond
       --replays DIR writes each round's replay text to DIR/seed-N.txt, which
       "m3 run LEVEL.json --replay-file" plays back to the same outcome.
-      --board prints after each round's line its final board, a row a line:
-      R O Y G B P a tile of that colour, . an empty cell, # a disabled cell.
+      --board prints after each round's line its final board, a row a line,
+      a symbol a cell, separated by spaces: R O Y G B P a simple tile of that
+      colour (x one without colour); a booster by its shape: - and | a
+      horizontal and a vertical line (+ one with neither), * a bomb, ^ a jet,
+      @ a colour bomb; ? another element; . an empty cell; # a disabled one.
   m3 --help
       Prints this text.
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +32,6 @@ public:
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
     static std::string HelpText();
-
-    // A command-line whole number of at least minValue, or nothing when the
-    // text is anything else (sign, spaces, overflow, trailing characters).
-    static std::optional<int> ParseWholeNumber(const std::string& text, int minValue);
 };
 
 } // namespace Norvellan::Match3

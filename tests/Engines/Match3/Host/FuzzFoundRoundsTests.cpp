@@ -3,51 +3,86 @@
 
 #include "Core/Log.h"
 
+#include "../../../Support/FileCase.h"
 #include "../../../Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <regex>
 #include <sstream>
 
 using Norvellan::Match3::M3Host;
 namespace fs = std::filesystem;
 
-// Inputs the round fuzzer once crashed on: a level text, a NUL byte, then a
-// replay text. Played as "m3 run LEVEL --replay TEXT", each must end with one
-// of the host's own exit codes (the sanitizers of the test build catch the
-// rest).
-TEST(FuzzFoundRoundsTest, EveryKeptInputEndsWithAnExitCode)
+namespace {
+
+// The inputs the fuzzers once failed on, tests/fixtures/fuzz/TARGET/, each
+// named NAME.exitN.EXT with N the exit code "m3 run" must end it with:
+//   level_import/  a level file, run with no replay
+//   round/         a level text, a NUL byte, then a replay text, run as
+//                  "m3 run LEVEL --replay TEXT" (no NUL: no replay)
+// The sanitizers of the test build catch what the exit code does not.
+std::vector<TestSupport::FileCase> KeptInputs()
 {
-    Engine::Log::SetEcho(false);
-    Norvellan::Match3::M3 engine;
-    TestSupport::TempDir dir;
-    int played = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(QM_FIXTURES_DIR) / "fuzz" / "round")) {
-        SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::size_t split = input.find('\0');
-        const fs::path level = dir / "level.json";
-        std::ofstream(level, std::ios::binary) << input.substr(0, split);
-        std::vector<std::string> args{"run", level.string()};
-        if (split != std::string::npos) {
-            args.emplace_back("--replay");
-            args.push_back(input.substr(split + 1));
-        }
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code = M3Host::Run(args, out, err);
-        EXPECT_TRUE(code == M3Host::EXIT_OK || code == M3Host::EXIT_ENGINE_FAULT
-                    || code == M3Host::EXIT_LEVEL_NOT_LOADED || code == M3Host::EXIT_REPLAY_NOT_DECODED)
-            << code << ": " << err.str();
-        if (code == M3Host::EXIT_OK) {
-            EXPECT_FALSE(out.str().empty());
-        }
-        ++played;
+    std::vector<TestSupport::FileCase> inputs;
+    for (const char* target : {"level_import", "round"}) {
+        const fs::path dir = fs::path(QM_FIXTURES_DIR) / "fuzz" / target;
+        if (fs::is_directory(dir))
+            for (const auto& entry : fs::directory_iterator(dir))
+                inputs.push_back({target, entry.path()});
     }
-    EXPECT_GT(played, 0);
-    Engine::Log::SetEcho(true);
+    std::sort(inputs.begin(), inputs.end(),
+              [](const TestSupport::FileCase& a, const TestSupport::FileCase& b) { return a.path < b.path; });
+    return inputs;
 }
+
+std::optional<int> PinnedExitCode(const fs::path& path)
+{
+    static const std::regex PATTERN(R"(\.exit([0-9]+)\.[^.]+$)");
+    std::smatch match;
+    const std::string name = path.filename().string();
+    if (!std::regex_search(name, match, PATTERN))
+        return std::nullopt;
+    return std::stoi(match[1]);
+}
+
+class FuzzFoundRoundsTest : public ::testing::TestWithParam<TestSupport::FileCase> {
+protected:
+    void SetUp() override { Engine::Log::SetEcho(false); }
+    void TearDown() override { Engine::Log::SetEcho(true); }
+
+    const Norvellan::Match3::M3 engine;
+    TestSupport::TempDir dir;
+};
+
+TEST_P(FuzzFoundRoundsTest, EndsWithItsPinnedExitCode)
+{
+    const TestSupport::FileCase& kept = GetParam();
+    const std::optional<int> expected = PinnedExitCode(kept.path);
+    ASSERT_TRUE(expected) << kept.path << " pins no exit code: name it NAME.exitN.EXT";
+
+    std::ifstream in(kept.path, std::ios::binary);
+    const std::string input((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t split = kept.group == "round" ? input.find('\0') : std::string::npos;
+    const fs::path level = dir / "level.json";
+    std::ofstream(level, std::ios::binary) << input.substr(0, split);
+    std::vector<std::string> args{"run", level.string()};
+    if (split != std::string::npos) {
+        args.emplace_back("--replay");
+        args.push_back(input.substr(split + 1));
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(M3Host::Run(args, out, err), *expected) << err.str();
+    EXPECT_EQ(out.str().empty(), *expected != M3Host::EXIT_OK) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, FuzzFoundRoundsTest, ::testing::ValuesIn(KeptInputs()), TestSupport::FileCaseName);
+
+} // namespace

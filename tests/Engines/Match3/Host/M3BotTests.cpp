@@ -1,5 +1,6 @@
 #include "Engines/Match3/Host/M3Bot.h"
 #include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Host/M3HostKit.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
@@ -183,36 +184,39 @@ TEST_F(M3BotTest, MovePicksDependOnlyOnTheRoundSeed)
     EXPECT_GT(differences, 20);
 }
 
-// A "board" of m3 run as the bot's text grid.
-std::vector<std::string> BoardTextOfRun(const nlohmann::json& board)
+// The bot's board text read back agrees, cell by cell, with the board that
+// m3 run prints for the same round.
+void ExpectBoardTextMatchesRun(const std::vector<std::string>& text, const nlohmann::json& board)
 {
-    static constexpr char COLOR_LETTERS[] = {'x', 'R', 'O', 'Y', 'G', 'B', 'P'};
-    std::vector<std::string> rows;
-    for (const auto& row : board) {
-        std::string line;
-        for (const auto& cell : row) {
-            if (!line.empty())
-                line += ' ';
-            if (cell.is_null())
-                line += '#';
-            else if (cell["tile"].is_null())
-                line += '.';
-            else if (cell["tile"]["name"] == "line")
-                line += cell["tile"]["orient"] == "hor" ? '-' : cell["tile"]["orient"] == "ver" ? '|' : '+';
-            else if (cell["tile"]["name"] == "bomb")
-                line += '*';
-            else if (cell["tile"]["name"] == "jet")
-                line += '^';
-            else if (cell["tile"]["name"] == "color-bomb")
-                line += '@';
-            else if (cell["tile"]["name"] != "simple-tile")
-                line += '?';
-            else
-                line += COLOR_LETTERS[cell["tile"]["color"].get<int>()];
+    const auto cells = M3HostKit::ParseBoardText(text);
+    ASSERT_TRUE(cells.has_value());
+    ASSERT_EQ(cells->size(), board.size());
+    for (std::size_t row = 0; row < board.size(); ++row) {
+        ASSERT_EQ((*cells)[row].size(), board[row].size()) << row;
+        for (std::size_t col = 0; col < board[row].size(); ++col) {
+            SCOPED_TRACE("cell " + std::to_string(row) + "," + std::to_string(col));
+            const M3HostKit::CellText& cell = (*cells)[row][col];
+            const nlohmann::json& json = board[row][col];
+            ASSERT_EQ(cell.enabled, !json.is_null());
+            if (json.is_null())
+                continue;
+            const nlohmann::json& tile = json["tile"];
+            if (tile.is_null()) {
+                EXPECT_EQ(cell.tile, "");
+                continue;
+            }
+            const std::string name = tile["name"];
+            const bool named = name == "simple-tile" || name == "line" || name == "bomb" || name == "jet"
+                || name == "color-bomb";
+            EXPECT_EQ(cell.tile, named ? name : "?");
+            if (name == "simple-tile") {
+                EXPECT_EQ(cell.color, tile["color"].get<int>());
+            }
+            if (name == "line") {
+                EXPECT_EQ(cell.orient, tile["orient"].get<std::string>());
+            }
         }
-        rows.push_back(line);
     }
-    return rows;
 }
 
 TEST_F(M3BotTest, EveryWrittenReplayPlaysBackToTheBotsOutcome)
@@ -253,7 +257,7 @@ TEST_F(M3BotTest, EveryWrittenReplayPlaysBackToTheBotsOutcome)
             EXPECT_EQ(played["goals"][g]["total"], round["goals"][g]["total"]) << seed;
         }
         const M3Bot::RoundOutcome again = M3Bot::PlayRound(levelText, level, seed);
-        EXPECT_EQ(BoardTextOfRun(played["board"]), again.board) << seed;
+        ExpectBoardTextMatchesRun(again.board, played["board"]);
         EXPECT_EQ(played["replay"], round["replay"]) << seed;
     }
     std::filesystem::remove_all(dir);

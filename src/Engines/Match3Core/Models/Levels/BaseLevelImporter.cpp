@@ -4,6 +4,7 @@
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
 #include "Engines/Match3Core/Models/Mechs/Board/Levels/IBoardLevelMechImporter.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImportResultCode.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3Core {
@@ -51,7 +52,7 @@ void BaseLevelImporter::InitBoardArea()
     const GridRect boardArea = GetMech<IBoardLevelMechImporter>().GetBoardArea();
     if (boardArea.rowCount < 0 || boardArea.colCount < 0 || boardArea.rowCount > MAX_BOARD_SIDE
         || boardArea.colCount > MAX_BOARD_SIDE)
-        throw M3Exception(*this, "Invalid board area: " + boardArea.ToString() + "!", {}, 2);
+        throw M3Exception(*this, "Invalid board area: " + boardArea.ToString() + "!", {}, LevelImportResultCode::INVALID_SOURCE);
     for (const auto& importer : _blockImporters)
         importer->LoadBoardArea(boardArea);
 }

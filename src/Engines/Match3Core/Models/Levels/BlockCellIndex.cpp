@@ -1,6 +1,7 @@
 #include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
 
 #include "Engines/Match3Core/Grid/GridRect.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImportResultCode.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ void CheckBlockCellIndex(const M3SenderTitle& importer, std::string_view cellKin
     throw M3Exception(importer,
                       std::string(cellKind) + " cell index " + std::to_string(index) + " is out of the board area "
                           + boardArea.ToString() + "!",
-                      {}, 2);
+                      {}, LevelImportResultCode::INVALID_SOURCE);
 }
 
 } // namespace Norvellan::Match3Core

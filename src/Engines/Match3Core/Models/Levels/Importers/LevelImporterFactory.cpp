@@ -2,6 +2,7 @@
 
 #include "Engines/Match3Core/Models/Levels/Importers/Backup/BackupLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/Json/JsonLevelImporter.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImportResultCode.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <fstream>
@@ -18,13 +19,19 @@ std::unique_ptr<IBaseLevelImporter> LevelImporterFactory::CreateImporterFromJson
 
 std::unique_ptr<IBaseLevelImporter> LevelImporterFactory::CreateImporterFromFile(const std::string& fileName)
 {
+    return CreateImporterFromJsonText(ReadLevelFile(fileName), fileName, 0);
+}
+
+std::string LevelImporterFactory::ReadLevelFile(const std::string& fileName)
+{
     std::ifstream file(fileName, std::ios::binary);
     std::ostringstream text;
     if (file)
         text << file.rdbuf();
     if (!file || file.bad())
-        throw M3Exception("LevelImporterFactory", "Can't read level file: " + fileName + "!", {}, 1);
-    return CreateImporterFromJsonText(text.str(), fileName, 0);
+        throw M3Exception("LevelImporterFactory", "Can't read level file: " + fileName + "!", {},
+                          LevelImportResultCode::EMPTY_SOURCE);
+    return text.str();
 }
 
 std::unique_ptr<IBaseLevelImporter> LevelImporterFactory::CreateImporterFromBackup(const BackupLevelData& backup,

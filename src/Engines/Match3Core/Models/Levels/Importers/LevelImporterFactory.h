@@ -17,6 +17,8 @@ public:
                                                                           std::string fileName, int levelPreprod);
     // Reads the whole file; a file that cannot be read fails with code 1.
     static std::unique_ptr<IBaseLevelImporter> CreateImporterFromFile(const std::string& fileName);
+    // The file's text, as CreateImporterFromFile reads it (and fails).
+    static std::string ReadLevelFile(const std::string& fileName);
     static std::unique_ptr<IBaseLevelImporter> CreateImporterFromBackup(const BackupLevelData& backup,
                                                                         std::string fileName, int levelPreprod);
 };

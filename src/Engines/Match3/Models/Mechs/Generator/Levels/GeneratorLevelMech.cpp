@@ -3,16 +3,10 @@
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Generator/Levels/IGeneratorLevelMechImporter.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImportResultCode.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3 {
-
-namespace {
-
-// Bad level data, as the level importer codes it.
-constexpr int INVALID_DATA_CODE = 2;
-
-} // namespace
 
 bool GeneratorLevelMech::GeneratorVisualItem::IsBubble() const
 {
@@ -41,7 +35,7 @@ void GeneratorLevelMech::Import(Match3Core::IBaseLevelImporter& importer)
 void GeneratorLevelMech::CheckWeightCount(const GeneratorProps& props) const
 {
     if (props.Weights.size() != _tileVariants.size())
-        throw Match3Core::M3Exception(*this, "invalid data!", {}, INVALID_DATA_CODE);
+        throw Match3Core::M3Exception(*this, "invalid data!", {}, Match3Core::LevelImportResultCode::INVALID_SOURCE);
 }
 
 void GeneratorLevelMech::Dispose()

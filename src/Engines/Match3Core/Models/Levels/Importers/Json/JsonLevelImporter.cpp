@@ -4,6 +4,7 @@
 #include "Engines/Match3Core/Models/Levels/IBlockImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/BaseBlockImporterFactory.h"
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelData.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImportResultCode.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
@@ -24,7 +25,7 @@ JsonLevelImporter::JsonLevelImporter(std::string_view jsonText, std::string file
     : BaseLevelImporter(std::move(fileName), levelPreprod, SENDER)
 {
     if (jsonText.empty())
-        Fail(1, "Source JSON is null or empty!");
+        Fail(LevelImportResultCode::EMPTY_SOURCE, "Source JSON is null or empty!");
     CheckIfOldVersionDetected(jsonText);
     const LevelData levelData = TryParseJsonData(jsonText);
     CheckProject(levelData);
@@ -39,9 +40,9 @@ void JsonLevelImporter::CheckIfOldVersionDetected(std::string_view jsonText)
     LevelPreviewData preview;
     std::string error;
     if (!LevelPreviewData::TryParseJsonData(jsonText, preview, error))
-        Fail(2, "Source JSON is invalid!", error);
+        Fail(LevelImportResultCode::INVALID_SOURCE, "Source JSON is invalid!", error);
     if (preview.buildVer == 0)
-        Fail(3, "Invalid buildVer!");
+        Fail(LevelImportResultCode::INVALID_BUILD_VERSION, "Invalid buildVer!");
 }
 
 LevelData JsonLevelImporter::TryParseJsonData(std::string_view jsonText)
@@ -49,7 +50,7 @@ LevelData JsonLevelImporter::TryParseJsonData(std::string_view jsonText)
     LevelData levelData;
     std::string error;
     if (!LevelData::TryParseJsonData(jsonText, levelData, error))
-        Fail(2, "Source JSON is invalid!", error);
+        Fail(LevelImportResultCode::INVALID_SOURCE, "Source JSON is invalid!", error);
     return levelData;
 }
 
@@ -60,7 +61,7 @@ void JsonLevelImporter::CheckProject(const LevelData& levelData)
         std::string message = "Wrong project (got:" + levelData.project + ", need:";
         message += projectName;
         message += ")!";
-        Fail(7, message);
+        Fail(LevelImportResultCode::WRONG_PROJECT, message);
     }
 }
 
@@ -70,11 +71,11 @@ void JsonLevelImporter::CheckIfNewerVersionNeed(const LevelData& levelData)
     if (levelData.buildCoreVer > 0) {
         const LevelData::Block* block = levelData.FindBlockWithMaxRequiredVersion(true);
         if (block != nullptr && block->reqVer > engine.CoreVersion())
-            Fail(4, "CoreVersion " + std::to_string(block->reqVer) + "+ required for mech: " + block->id + "!");
+            Fail(LevelImportResultCode::CORE_VERSION_REQUIRED, "CoreVersion " + std::to_string(block->reqVer) + "+ required for mech: " + block->id + "!");
     }
     const LevelData::Block* block = levelData.FindBlockWithMaxRequiredVersion(false);
     if (block != nullptr && block->reqVer > engine.Version())
-        Fail(5, "Version " + std::to_string(block->reqVer) + "+ required for mech: " + block->id + "!");
+        Fail(LevelImportResultCode::VERSION_REQUIRED, "Version " + std::to_string(block->reqVer) + "+ required for mech: " + block->id + "!");
 }
 
 void JsonLevelImporter::CreateBlockImporters(const LevelData& levelData)
@@ -89,7 +90,7 @@ void JsonLevelImporter::CreateBlockImporters(const LevelData& levelData)
         } catch (const std::exception& e) {
             // The record's reader refused the text (LevelFormatError, or a
             // JSON library error from a record that reads with it).
-            Fail(2, "Source JSON is invalid for block: " + block.id + " (" + e.what() + ")!");
+            Fail(LevelImportResultCode::INVALID_SOURCE, "Source JSON is invalid for block: " + block.id + " (" + e.what() + ")!");
         }
         AppendBlockImporter(std::move(importer));
     }
@@ -108,7 +109,7 @@ void JsonLevelImporter::CreateBlockImporters(const LevelData& levelData)
         if (!importer) {
             std::string message = "Can't create importer for missing block: ";
             message += descriptor->Name();
-            Fail(6, message);
+            Fail(LevelImportResultCode::MISSING_BLOCK_IMPORTER, message);
         }
         AppendBlockImporter(std::move(importer));
     }

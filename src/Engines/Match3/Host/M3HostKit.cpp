@@ -1,0 +1,270 @@
+#include "Engines/Match3/Host/M3HostKit.h"
+
+#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3/Models/LevelRound.h"
+#include "Engines/Match3/Models/Levels/Level.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
+#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
+#include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
+#include "Engines/Match3/Models/Mechs/Goals/Goal.h"
+#include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
+#include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
+#include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string_view>
+
+namespace Norvellan::Match3 {
+
+namespace {
+
+const std::string LEVEL_NOT_LOADED = "level does not load: ";
+
+// The board text's symbols of tiles; any other tile is '?'.
+struct TileSymbol {
+    char symbol;
+    std::string_view tile;
+    int color;
+    std::string_view orient;
+};
+
+constexpr std::string_view SIMPLE_TILE = "simple-tile";
+constexpr std::string_view LINE = "line";
+
+constexpr TileSymbol TILE_SYMBOLS[] = {
+    {'x', SIMPLE_TILE, 0, {}},  {'R', SIMPLE_TILE, 1, {}}, {'O', SIMPLE_TILE, 2, {}}, {'Y', SIMPLE_TILE, 3, {}},
+    {'G', SIMPLE_TILE, 4, {}},  {'B', SIMPLE_TILE, 5, {}}, {'P', SIMPLE_TILE, 6, {}}, {'-', LINE, 0, "hor"},
+    {'|', LINE, 0, "ver"},      {'+', LINE, 0, "none"},    {'*', "bomb", 0, {}},      {'^', "jet", 0, {}},
+    {'@', "color-bomb", 0, {}},
+};
+
+// The colour tells simple tiles apart and the orientation lines; other
+// boosters are known by their element alone.
+bool Matches(const TileSymbol& symbol, const M3HostKit::CellText& cell)
+{
+    if (symbol.tile != cell.tile)
+        return false;
+    if (symbol.tile == SIMPLE_TILE)
+        return symbol.color == cell.color;
+    return symbol.tile != LINE || symbol.orient == cell.orient;
+}
+
+// Runs a step of the import; its failure is the level's.
+template <class TStep>
+void ImportStep(const TStep& step)
+{
+    try {
+        step();
+    } catch (const Match3Core::M3Exception& fault) {
+        throw M3HostKit::Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + "import code "
+                                                                 + std::to_string(fault.Code()) + ": "
+                                                                 + fault.Message());
+    } catch (const std::exception& error) {
+        // A block record that is not valid for its block fails in the mapper.
+        throw M3HostKit::Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + error.what());
+    }
+}
+
+} // namespace
+
+std::optional<std::string> M3HostKit::ReadFile(const std::string& fileName)
+{
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad())
+        return std::nullopt;
+    return text.str();
+}
+
+std::string M3HostKit::ReadLevelFile(const std::string& fileName)
+{
+    std::string text;
+    ImportStep([&] { text = Match3Core::LevelImporterFactory::ReadLevelFile(fileName); });
+    return text;
+}
+
+std::unique_ptr<Level> M3HostKit::ImportLevel(const std::string& levelText, const std::string& levelFileName)
+{
+    auto level = std::make_unique<Level>();
+    ImportStep([&] {
+        const auto importer = Match3Core::LevelImporterFactory::CreateImporterFromJsonText(levelText, levelFileName, 0);
+        level->Import(*importer);
+    });
+    return level;
+}
+
+void M3HostKit::LoadRound(LevelRound& round, Level& level)
+{
+    int code = 0;
+    try {
+        code = round.Load(level);
+    } catch (const Match3Core::M3Exception& fault) {
+        if (fault.SenderTitle() == Match3Core::M3Exception::GetSenderTitle(round))
+            throw;
+        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + fault.what());
+    } catch (const std::exception& error) {
+        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + error.what());
+    }
+    if (code != 0)
+        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + "code " + std::to_string(code) + ": "
+                                                      + Match3Core::BaseM3::Get().GetLoadingResultMessageByCode(code));
+}
+
+std::string M3HostKit::Dump(const Json& json)
+{
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool M3HostKit::IsSettled(const LevelRound& round, const FailProlongMech* failProlongMech)
+{
+    return !round.IsReplayPlaybackMode()
+           && (round.AreAllMechIsStable() || (failProlongMech && failProlongMech->HasPendingRequest()));
+}
+
+bool M3HostKit::Settle(LevelRound& round, int stepTime, int endTime, const FailProlongMech* failProlongMech,
+                       const MagicTimeMech* magicTimeMech)
+{
+    while (!IsSettled(round, failProlongMech) && round.PassedTime() < endTime) {
+        if (M3ViewAnswers::TryAnswerMagicTimeContinue(round, magicTimeMech))
+            continue;
+        round.Update(std::min(stepTime, endTime - round.PassedTime()));
+    }
+    return IsSettled(round, failProlongMech);
+}
+
+std::string M3HostKit::ResultName(const LevelRound& round)
+{
+    const auto* finishMech = round.FindMech<FinishMech>();
+    const FinishMechFinishReason* reason = finishMech ? finishMech->RoundFinishReason() : nullptr;
+    return reason ? std::string(reason->Name()) : std::string("playing");
+}
+
+std::vector<M3HostKit::Goal> M3HostKit::RoundGoals(const LevelRound& round)
+{
+    std::vector<Goal> goals;
+    if (const auto* goalMech = round.FindMech<GoalMech>())
+        for (const Match3::Goal* goal : goalMech->RoundGoals())
+            goals.push_back({goal->ProviderMech ? goal->ProviderMech->Id() : 0, goal->Progress.LeftCount(),
+                             goal->Progress.TotalCount});
+    return goals;
+}
+
+M3HostKit::Json M3HostKit::GoalsJson(const std::vector<Goal>& goals)
+{
+    Json json = Json::array();
+    for (const Goal& goal : goals)
+        json.push_back(Json{{"id", goal.id}, {"left", goal.left}, {"total", goal.total}});
+    return json;
+}
+
+std::vector<std::vector<const BoardCell*>> M3HostKit::BoardRows(const LevelRound& round)
+{
+    std::vector<std::vector<const BoardCell*>> rows;
+    const auto* board = round.FindMech<BoardMech>();
+    if (!board)
+        return rows;
+    const Match3Core::GridRect& area = board->Area();
+    for (int row = area.TopRow(); row < area.BottomRow(); ++row) {
+        std::vector<const BoardCell*>& cells = rows.emplace_back();
+        for (int col = area.LeftCol(); col < area.RightCol(); ++col) {
+            const BoardCell* cell = board->GetCell({row, col}, true);
+            cells.push_back(cell && cell->IsEnabled() ? cell : nullptr);
+        }
+    }
+    return rows;
+}
+
+M3HostKit::CellText M3HostKit::CellTextOf(const BoardCell* cell)
+{
+    CellText text;
+    text.enabled = cell != nullptr;
+    const Tile* tile = cell ? cell->fixedTile : nullptr;
+    if (!tile)
+        return text;
+    text.tile = tile->ParentMech() ? std::string(tile->ParentMech()->Name()) : std::string("?");
+    if (tile->hasColor && tile->ColorId() >= 1 && tile->ColorId() <= 6)
+        text.color = tile->ColorId();
+    if (const auto* lineTile = dynamic_cast<const LineTile*>(tile))
+        text.orient = std::string(lineTile->orient.Name());
+    return text;
+}
+
+char M3HostKit::CellSymbol(const CellText& cell)
+{
+    if (!cell.enabled)
+        return '#';
+    if (cell.tile.empty())
+        return '.';
+    for (const TileSymbol& symbol : TILE_SYMBOLS)
+        if (Matches(symbol, cell))
+            return symbol.symbol;
+    return '?';
+}
+
+std::vector<std::string> M3HostKit::BoardText(const LevelRound& round)
+{
+    std::vector<std::string> lines;
+    for (const std::vector<const BoardCell*>& row : BoardRows(round)) {
+        std::string& line = lines.emplace_back();
+        for (const BoardCell* cell : row) {
+            if (!line.empty())
+                line += ' ';
+            line += CellSymbol(CellTextOf(cell));
+        }
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::vector<M3HostKit::CellText>>>
+M3HostKit::ParseBoardText(const std::vector<std::string>& lines)
+{
+    std::vector<std::vector<CellText>> rows;
+    for (const std::string& line : lines) {
+        std::vector<CellText>& cells = rows.emplace_back();
+        for (std::size_t i = 0; i < line.size(); i += 2) {
+            if (i + 1 < line.size() && line[i + 1] != ' ')
+                return std::nullopt;
+            const char symbol = line[i];
+            CellText& cell = cells.emplace_back();
+            if (symbol == '#') {
+                cell.enabled = false;
+            } else if (symbol == '?') {
+                cell.tile = "?";
+            } else if (symbol != '.') {
+                const auto* found = std::find_if(std::begin(TILE_SYMBOLS), std::end(TILE_SYMBOLS),
+                                                 [symbol](const TileSymbol& entry) { return entry.symbol == symbol; });
+                if (found == std::end(TILE_SYMBOLS))
+                    return std::nullopt;
+                cell.tile = std::string(found->tile);
+                cell.color = found->color;
+                cell.orient = std::string(found->orient);
+            }
+        }
+        if (!line.empty() && line.back() == ' ')
+            return std::nullopt;
+    }
+    return rows;
+}
+
+int M3HostKit::Report(const Exit& exit, std::ostream& err)
+{
+    err << "m3: " << exit.what() << '\n';
+    if (exit.Code() == M3Host::EXIT_USAGE)
+        err << "Run \"m3 --help\" for the commands and the output.\n";
+    return exit.Code();
+}
+
+} // namespace Norvellan::Match3
