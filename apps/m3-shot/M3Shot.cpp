@@ -1,6 +1,7 @@
 #include "M3Shot.h"
 
 #include "Assets/PlaceholderArt.h"
+#include "Core/CommandLine.h"
 #include "Engines/Match3/Host/M3Host.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
@@ -151,8 +152,8 @@ void BuildBoard(BoardArt& art, const json& board, float aspect)
 void ParseSize(const std::string& text, int& width, int& height)
 {
     const auto x = text.find('x');
-    const auto w = x == std::string::npos ? std::nullopt : M3Host::ParseWholeNumber(text.substr(0, x), 16);
-    const auto h = x == std::string::npos ? std::nullopt : M3Host::ParseWholeNumber(text.substr(x + 1), 16);
+    const auto w = x == std::string::npos ? std::nullopt : Engine::CommandLine::ParseWholeNumber(text.substr(0, x), 16);
+    const auto h = x == std::string::npos ? std::nullopt : Engine::CommandLine::ParseWholeNumber(text.substr(x + 1), 16);
     if (!w || !h || *w > M3Shot::MAX_SIDE || *h > M3Shot::MAX_SIDE)
         throw ShotExit{M3Host::EXIT_USAGE, "--size takes WIDTHxHEIGHT, each 16 to 8192, not \"" + text + "\""};
     width = *w;

@@ -4,6 +4,7 @@
 #include "Core/Log.h"
 #include "Engines/Match3/Host/M3Bot.h"
 #include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3/Host/M3ViewAnswers.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"

@@ -1,5 +1,6 @@
 #include "Engines/Match3/Host/M3Bot.h"
 #include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Host/M3HostKit.h"
 #include "Engines/Match3/Host/M3ViewAnswers.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
@@ -329,7 +330,7 @@ TEST_F(M3ViewAnswersTest, ABotRoundWithAStartBoostReplaysToTheSameEnd)
     std::vector<std::string> firstBoard;
     const M3Bot::RoundOutcome outcome = M3Bot::PlayRound(*level, 6, [&firstBoard](const LevelRound& round) {
         if (firstBoard.empty())
-            firstBoard = M3Bot::BoardText(round);
+            firstBoard = M3HostKit::BoardText(round);
     });
     const auto colourBombs = std::count_if(firstBoard.begin(), firstBoard.end(), [](const std::string& row) {
         return row.find('@') != std::string::npos;
