@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Scenes/Match3/LiveInstance.h"
+
 #include <string>
 #include <vector>
 
@@ -10,13 +12,9 @@ class IPaintsEvent;
 class IWinstreakGardenEvent;
 
 // The player, as far as the match-3 scene asks it; while it lives it is Instance.
-class IPlayer {
+class IPlayer : public LiveInstance<IPlayer> {
 public:
-    virtual ~IPlayer();
-    IPlayer(const IPlayer&) = delete;
-    IPlayer& operator=(const IPlayer&) = delete;
-
-    static IPlayer* Instance();
+    virtual ~IPlayer() = default;
 
     // Null while the player has no level controller.
     virtual ILevelController* Levels() = 0;
@@ -25,9 +23,6 @@ public:
     // Null while the event does not exist.
     virtual IPaintsEvent* PaintsEvent() = 0;
     virtual IWinstreakGardenEvent* WinstreakGardenEvent() = 0;
-
-protected:
-    IPlayer();
 };
 
 } // namespace Norvellan::Game

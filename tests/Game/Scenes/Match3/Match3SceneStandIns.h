@@ -120,8 +120,13 @@ public:
                            [this](const std::string& rule) { return matchedRules.contains(rule); });
     }
 
+    Norvellan::Game::IPaintsEvent* PaintsEvent() override { return paints; }
+    Norvellan::Game::IWinstreakGardenEvent* WinstreakGardenEvent() override { return garden; }
+
     FakeLevelController levels;
     bool hasLevels = true;
+    Norvellan::Game::IPaintsEvent* paints = nullptr;
+    Norvellan::Game::IWinstreakGardenEvent* garden = nullptr;
     std::set<std::string> matchedRules;
 };
 
