@@ -9,6 +9,7 @@ namespace Norvellan::Game {
 
 class ILevelController;
 class IPaintsEvent;
+class ISeasonEvent;
 class IWinstreakGardenEvent;
 
 // The player, as far as the match-3 scene asks it; while it lives it is Instance.
@@ -23,6 +24,7 @@ public:
     // Null while the event does not exist.
     virtual IPaintsEvent* PaintsEvent() = 0;
     virtual IWinstreakGardenEvent* WinstreakGardenEvent() = 0;
+    virtual ISeasonEvent* SeasonEvent() = 0;
 };
 
 } // namespace Norvellan::Game

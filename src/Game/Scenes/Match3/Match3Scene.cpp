@@ -16,11 +16,15 @@
 #include "Game/Scenes/Match3/ILevelController.h"
 #include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/IPlayer.h"
+#include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Core/Log.h"
+#include "Render/SpriteRenderer.h"
+#include "Scene/Camera.h"
 #include "Scene/GameObject.h"
 
 #include <algorithm>
@@ -341,6 +345,66 @@ void Match3Scene::TryWinLevelForDebug()
 {
     if (_levelRound->InputMech())
         _levelRound->TryTriggerInputAction(std::make_shared<Match3::DbgWinAction>());
+}
+
+void Match3Scene::LoadScreenBg(std::function<void()> onDone)
+{
+    if (!_targetLevelLibItem || _targetLevelLibItem->backgroundTitle.empty()) {
+        onDone();
+        return;
+    }
+    const std::string title = _targetLevelLibItem->backgroundTitle;
+    const std::optional<std::string> spriteName = Match3SceneSizeHelper::BackgroundSpriteName(title);
+    if (!spriteName || !_backgroundAssets || _backgroundAssets->CheckLocalBundleNeedUpdate(title)) {
+        ShowDefaultScreenBg();
+        onDone();
+        return;
+    }
+    IPlayer* player = IPlayer::Instance();
+    ISeasonEvent* season = player ? player->SeasonEvent() : nullptr;
+    if (!_debugMode && season && season->IsReadyToShow()) {
+        if (const std::optional<std::string> sprite = season->GetLevelBackGround()) {
+            SetScreenBg(*sprite);
+            onDone();
+            return;
+        }
+    }
+    // Shared: exactly one of the two callbacks answers.
+    auto done = std::make_shared<std::function<void()>>(std::move(onDone));
+    _backgroundAssets->GetSpriteAsync(
+        title, *spriteName,
+        [this, done, title, name = *spriteName](const std::optional<std::string>& sprite) {
+            if (sprite) {
+                SetScreenBg(*sprite);
+            } else {
+                Engine::Log::Error("There is no " + name + " in " + title);
+                ShowDefaultScreenBg();
+            }
+            (*done)();
+        },
+        [this, done] {
+            ShowDefaultScreenBg();
+            (*done)();
+        });
+}
+
+void Match3Scene::ShowDefaultScreenBg()
+{
+    SetScreenBg(defaultScreenBgSprite);
+}
+
+void Match3Scene::SetScreenBg(const std::string& sprite)
+{
+    if (_references.screenBg)
+        _references.screenBg->SetSprite(sprite);
+    ResizeBgCamera();
+}
+
+void Match3Scene::ResizeBgCamera()
+{
+    if (_references.bgCamera && _references.screenBg)
+        Match3SceneSizeHelper::ResizeBgCamera(*_references.bgCamera, _references.screenBg->GetTransform(),
+                                              SCREEN_BG_SPRITE_HEIGHT, _screenViewport);
 }
 
 } // namespace Norvellan::Game

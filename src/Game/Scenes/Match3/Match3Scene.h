@@ -5,8 +5,10 @@
 #include "Game/Scenes/Match3/LevelLibItem.h"
 #include "Game/Scenes/Match3/LevelSoundPool.h"
 #include "Game/Scenes/Match3/Match3SceneReferences.h"
+#include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/StartLevelBoostInfo.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ class IBaseLevelImporter;
 
 namespace Norvellan::Game {
 
+class IScreenBackgroundAssets;
 class M3EngineUpdater;
 class M3Juggler;
 class M3TimeLineScheduler;
@@ -93,6 +96,20 @@ public:
     // Wins the loaded round through the engine's debug action.
     void TryWinLevelForDebug();
 
+    // Shows the target level's background (the default one when it cannot
+    // be had), fits the background camera, then onDone; without a target
+    // level or background the background stays as it is.
+    void LoadScreenBg(std::function<void()> onDone);
+    void ResizeBgCamera();
+    void ShowDefaultScreenBg();
+    // Not owned; null until the asset module provides it.
+    void SetBackgroundAssets(IScreenBackgroundAssets* assets) { _backgroundAssets = assets; }
+    void SetScreenViewport(const Match3ScreenViewport& viewport) { _screenViewport = viewport; }
+    // The default background sprite of the scene file.
+    std::string defaultScreenBgSprite;
+    // A background sprite's unscaled height in world units: 1024 pixels at 100 a unit.
+    static constexpr float SCREEN_BG_SPRITE_HEIGHT = Match3SceneSizeHelper::SCREEN_BG_SIZE_Y / 100.0f;
+
     // Engine tuning as read from the control values.
     int SwapDuration() const { return _swapDuration; }
     float GravityMaxVel() const { return _gravityMaxVel; }
@@ -117,6 +134,7 @@ private:
     const LevelLibItem::ComplexityData* GetComplexityDataForCurrentLevel() const;
     void ApplyComplexityCorrectionToLevel(const LevelLibItem::ComplexityData& complexityData);
     void TryUpdateM3RoundInteractions();
+    void SetScreenBg(const std::string& sprite);
 
     ControlLibraryClient _control;
     Match3SceneReferences _references;
@@ -151,6 +169,8 @@ private:
     float _jetFlightMinRadius = CELL_SIZE;
     float _jetFlightMaxRadius = 2.0f * CELL_SIZE;
     int _retryLevelImporterLimit = 4;
+    IScreenBackgroundAssets* _backgroundAssets = nullptr;
+    Match3ScreenViewport _screenViewport;
 };
 
 } // namespace Norvellan::Game

@@ -122,11 +122,13 @@ public:
 
     Norvellan::Game::IPaintsEvent* PaintsEvent() override { return paints; }
     Norvellan::Game::IWinstreakGardenEvent* WinstreakGardenEvent() override { return garden; }
+    Norvellan::Game::ISeasonEvent* SeasonEvent() override { return season; }
 
     FakeLevelController levels;
     bool hasLevels = true;
     Norvellan::Game::IPaintsEvent* paints = nullptr;
     Norvellan::Game::IWinstreakGardenEvent* garden = nullptr;
+    Norvellan::Game::ISeasonEvent* season = nullptr;
     std::set<std::string> matchedRules;
 };
 
