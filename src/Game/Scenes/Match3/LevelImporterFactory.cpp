@@ -105,6 +105,15 @@ void StoreDownload(const std::string& fileName, const std::string& text)
     SaveAtomically(target, text);
 }
 
+void RemoveStoredCopy(const std::string& path)
+{
+    try {
+        Core::UniversalFile::Delete(path);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("stored level file cannot be removed: " + path + ": " + error.what());
+    }
+}
+
 // The shipped index, read on first need; null with the load's error text
 // when it cannot be read.
 const LevelsCacheInfo* LevelsCache(std::string& error)
@@ -204,7 +213,7 @@ void LevelImporterFactory::CreateImporterFromFileAsync(const std::string& fileNa
                                [&](std::unique_ptr<Match3Core::IBaseLevelImporter> importer,
                                    const std::string& error) {
                                    if (!importer)
-                                       Core::UniversalFile::Delete(path);
+                                       RemoveStoredCopy(path);
                                    onDone(std::move(importer), error);
                                },
                                0, "persistentData path=" + path);

@@ -7,6 +7,7 @@
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
+#include "Support/JugglerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,35 @@ TEST_F(M3EngineUpdaterTest, ClearRestartsTheCountAndTheEngineFrameTimeDrivesUpda
     // Without a live App the frame time is 0: nothing moves.
     updater.Update();
     EXPECT_EQ(round.PassedTime(), 500);
+}
+
+class M3EngineUpdaterOnTheFrameDriverTest : public TestSupport::JugglerFixture {};
+
+TEST_F(M3EngineUpdaterOnTheFrameDriverTest, RegisteredItTakesTheAppsScaledFrameTime)
+{
+    Match3::M3 engine;
+    Match3::Level level;
+    const auto importer = Match3Core::LevelImporterFactory::CreateImporterFromFile(
+        std::string(QM_SOURCE_DIR) + "/content/levels/small-7x7.json");
+    level.Import(*importer);
+    level.LoadRandomSeed(3);
+    level.Replay().LoadForRecord();
+    Match3::LevelRound round(engine.CreateMechApi());
+    ASSERT_EQ(round.Load(level), 0);
+    Game::M3TimeLineScheduler scheduler;
+    Game::M3Juggler juggler;
+    Game::M3EngineUpdater updater(round, scheduler, juggler);
+
+    Core::Juggler::AddUpdateHandler(&updater);
+    app->StepFrames(3, 0.0167f);
+    EXPECT_EQ(round.PassedTime(), 50);
+    app->SetTimeScale(2.0f);
+    app->StepFrame(0.01f);
+    EXPECT_EQ(round.PassedTime(), 70);
+    Core::Juggler::RemoveUpdateHandler(&updater);
+    app->StepFrame(1.0f);
+    EXPECT_EQ(round.PassedTime(), 70);
+    round.Clear();
 }
 
 } // namespace
