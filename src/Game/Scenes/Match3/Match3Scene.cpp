@@ -22,6 +22,7 @@
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/TurnLevelLogHelper.h"
 #include "Core/Log.h"
 #include "Render/SpriteRenderer.h"
 #include "Scene/Camera.h"
@@ -158,6 +159,15 @@ void Match3Scene::PrepareLevel()
         _level->Replay().LoadForPlayback(_replay);
     else
         _level->Replay().LoadForRecord();
+}
+
+void Match3Scene::OnLevelRoundLoaded()
+{
+    _levelRound->totalKeyDropCount = 0;
+    _levelRound->totalCoinDropCount = 0;
+    _levelRound->magicTimeCoinDropCount = 0;
+    _levelRound->hintedTurnCount = 0;
+    TurnLevelLogHelper::SetEnabled(!_debugMode && _targetLevelLibItem && _targetLevelLibItem->order == 1);
 }
 
 int Match3Scene::GenerateSeedForLevel()

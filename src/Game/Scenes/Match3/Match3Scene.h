@@ -67,6 +67,10 @@ public:
     // M3Exception for a level that does not import and "invalid maxSeed!".
     void PrepareLevel();
 
+    // Right after the round loaded: the payout counters back to 0, and the
+    // turn log on for the game's first level only, outside debug mode.
+    void OnLevelRoundLoaded();
+
     QuillmereLevelRound& LevelRound() { return *_levelRound; }
     Match3::Level& Level() { return *_level; }
     LevelLibItem* TargetLevelLibItem() const { return _targetLevelLibItem; }

@@ -82,6 +82,24 @@ TEST_F(M3EngineUpdaterTest, ClearRestartsTheCountAndTheEngineFrameTimeDrivesUpda
     EXPECT_EQ(round.PassedTime(), 500);
 }
 
+TEST(M3EngineUpdaterLongRunTest, WholeMillisecondStepsStayExactAfterHoursOfPlay)
+{
+    Match3::M3 engine;
+    // A round with no level: its clock runs, nothing else does.
+    Match3::LevelRound round(engine.CreateMechApi());
+    Game::M3TimeLineScheduler scheduler;
+    Game::M3Juggler juggler;
+    Game::M3EngineUpdater updater(round, scheduler, juggler);
+    // 2^24 ms, about 4.7 hours: from here a float total cannot hold a single millisecond.
+    updater.passedTime = 16777216.0;
+    updater.Step(0.0);
+    ASSERT_EQ(round.PassedTime(), 16777216);
+    for (int frame = 1; frame <= 5; ++frame) {
+        updater.Step(0.001);
+        EXPECT_EQ(round.PassedTime(), 16777216 + frame);
+    }
+}
+
 class M3EngineUpdaterOnTheFrameDriverTest : public TestSupport::JugglerFixture {};
 
 TEST_F(M3EngineUpdaterOnTheFrameDriverTest, RegisteredItTakesTheAppsScaledFrameTime)

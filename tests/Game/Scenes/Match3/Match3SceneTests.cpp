@@ -21,6 +21,7 @@
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/TurnLevelLogHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -404,6 +405,25 @@ TEST_F(Match3SceneTest, AReplayKeepsItsSeedAndSettingsWhateverTheControlValues)
               (std::vector<Match3::GenColorWeightOverride>{{5, 25}}));
     EXPECT_EQ(scene->Level().GetMech<Match3::TurnLevelMech>(false)->TurnCountOverride(), 12);
     scene->LevelRound().Clear();
+}
+
+TEST_F(Match3SceneTest, TheTurnLogRunsOnlyOnTheFirstLevelOutsideDebugMode)
+{
+    auto scene = MakeScene();
+    struct Case {
+        int order;
+        bool debugMode;
+        bool enabled;
+    };
+    for (const Case c : {Case{1, false, true}, Case{1, true, false}, Case{2, false, false}}) {
+        item.order = c.order;
+        Prepare(*scene, c.debugMode);
+        scene->LevelRound().hintedTurnCount = 3;
+        scene->OnLevelRoundLoaded();
+        EXPECT_EQ(Game::TurnLevelLogHelper::IsEnabled(), c.enabled) << c.order << (c.debugMode ? " debug" : "");
+        EXPECT_EQ(scene->LevelRound().hintedTurnCount, 0);
+    }
+    Game::TurnLevelLogHelper::SetEnabled(false);
 }
 
 TEST(ControlLibraryClientTest, TheShippedValuesReadAndMissingKeysKeepDefaults)
