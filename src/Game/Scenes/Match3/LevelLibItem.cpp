@@ -1,0 +1,10 @@
+#include "Game/Scenes/Match3/LevelLibItem.h"
+
+namespace Norvellan::Game {
+
+std::string LevelLibItem::GetComplexityName(const ComplexityData& item, int position)
+{
+    return item.logName.empty() ? "index" + std::to_string(position) : item.logName;
+}
+
+} // namespace Norvellan::Game

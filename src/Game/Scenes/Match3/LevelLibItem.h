@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Norvellan::Game {
+
+enum class LevelType { Usual = 0, AutoEvent = 1, Hardcore = 2 };
+enum class LevelLibraryType { Usual = 0, Event = 1 };
+
+// One level of the configuration library, as far as the match-3 scene reads
+// it. The library itself fills these; the scene only sorts `complexity`.
+struct LevelLibItem {
+    struct ColorData {
+        int color = 0;
+        float value = 0.0f;
+    };
+
+    // A difficulty correction for players who keep failing the level.
+    struct ComplexityData {
+        std::string logName;
+        // Targeting rules, matched by the player.
+        std::vector<std::string> targeting;
+        // Consecutive usual-level failures from which the entry applies.
+        int count = 0;
+        std::vector<ColorData> colors;
+        // Replaces the level's turn count when above 0.
+        int steps = 0;
+    };
+
+    int id = 0;
+    int order = 0;
+    // Relative file name, such as "level/12/level_12.json".
+    std::string file;
+    LevelType Type = LevelType::Usual;
+    LevelLibraryType LibraryType = LevelLibraryType::Usual;
+    std::vector<int> recommendedSeeds;
+    std::vector<ComplexityData> complexity;
+    // The title of the level's background bundle ("Backgrounds/….png"); empty without one.
+    std::string backgroundTitle;
+
+    // logName, or "index{position}" when it is empty.
+    static std::string GetComplexityName(const ComplexityData& item, int position);
+};
+
+} // namespace Norvellan::Game

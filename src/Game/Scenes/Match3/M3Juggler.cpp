@@ -1,0 +1,93 @@
+#include "Game/Scenes/Match3/M3Juggler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+namespace {
+M3Juggler* g_instance = nullptr;
+
+void ThrowIfInactive(bool isActive)
+{
+    if (!isActive)
+        throw std::logic_error("m3juggler is not active!");
+}
+} // namespace
+
+M3Juggler::M3Juggler()
+{
+    g_instance = this;
+}
+
+M3Juggler::~M3Juggler()
+{
+    Dispose();
+}
+
+M3Juggler* M3Juggler::Instance()
+{
+    return g_instance;
+}
+
+void M3Juggler::Add(IM3Updatable* target)
+{
+    ThrowIfInactive(_isActive);
+    _targets.push_back(target);
+    if (_isUpdateInProcess && _nextTargetNodeForUpdate == _targets.end())
+        _nextTargetNodeForUpdate = std::prev(_targets.end());
+}
+
+void M3Juggler::Remove(IM3Updatable* target)
+{
+    ThrowIfInactive(_isActive);
+    if (_nextTargetNodeForUpdate != _targets.end() && *_nextTargetNodeForUpdate == target) {
+        auto node = _nextTargetNodeForUpdate++;
+        _targets.erase(node);
+        return;
+    }
+    auto node = std::find(_targets.begin(), _targets.end(), target);
+    if (node != _targets.end())
+        _targets.erase(node);
+}
+
+void M3Juggler::Update()
+{
+    _isUpdateInProcess = true;
+    auto current = _targets.begin();
+    while (current != _targets.end()) {
+        _nextTargetNodeForUpdate = std::next(current);
+        (*current)->UpdateM3();
+        current = _nextTargetNodeForUpdate;
+        // A target that cleared the juggler ends the pass.
+        if (!_isUpdateInProcess)
+            return;
+    }
+    _nextTargetNodeForUpdate = _targets.end();
+    _isUpdateInProcess = false;
+}
+
+void M3Juggler::Activate()
+{
+    if (_isActive)
+        throw std::logic_error("already active!");
+    _isActive = true;
+}
+
+void M3Juggler::ClearAndDeactivate()
+{
+    if (!_isActive)
+        throw std::logic_error("already inactive!");
+    _isActive = false;
+    _isUpdateInProcess = false;
+    _targets.clear();
+    _nextTargetNodeForUpdate = _targets.end();
+}
+
+void M3Juggler::Dispose()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,74 @@
+#include "Game/Scenes/Match3/M3TweenManager.h"
+
+#include "Tween/Tweens.h"
+
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+namespace {
+M3TweenManager* g_instance = nullptr;
+
+void ThrowIfInactive(bool isActive)
+{
+    if (!isActive)
+        throw std::logic_error("m3TweenManager is not active!");
+}
+} // namespace
+
+M3TweenManager::M3TweenManager()
+{
+    g_instance = this;
+}
+
+M3TweenManager::~M3TweenManager()
+{
+    Dispose();
+}
+
+M3TweenManager* M3TweenManager::Instance()
+{
+    return g_instance;
+}
+
+void M3TweenManager::AddTween(Engine::TweenPtr tween)
+{
+    ThrowIfInactive(_isActive);
+    _tweens.push_back(std::move(tween));
+}
+
+Engine::SequencePtr M3TweenManager::GetNewSequence()
+{
+    ThrowIfInactive(_isActive);
+    Engine::SequencePtr sequence = Engine::Tweens::NewSequence();
+    _tweens.push_back(sequence);
+    return sequence;
+}
+
+void M3TweenManager::Activate()
+{
+    if (_isActive)
+        throw std::logic_error("m3TweenManager is already active!");
+    _isActive = true;
+}
+
+void M3TweenManager::ClearAndDeactivate()
+{
+    if (!_isActive)
+        throw std::logic_error("m3TweenManager is already inactive!");
+    _isActive = false;
+    // Moved out first: a kill callback may start another tween.
+    std::vector<Engine::TweenPtr> tweens = std::move(_tweens);
+    _tweens.clear();
+    for (const Engine::TweenPtr& tween : tweens)
+        if (tween && tween->IsActive() && !tween->IsComplete())
+            tween->Kill(false);
+}
+
+void M3TweenManager::Dispose()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace Engine {
+class Camera;
+class GameObject;
+class SpriteRenderer;
+class Transform;
+} // namespace Engine
+
+namespace Norvellan::Game {
+
+// The objects of the "Match3" scene prefab the scene works with; whoever
+// instantiates the prefab fills them. Not owned; any may be null while the
+// prefab is not loaded (tests, the round host).
+struct Match3SceneReferences {
+    struct ExplosionLayers {
+        Engine::Transform* back = nullptr;
+        Engine::Transform* fig1 = nullptr;
+        Engine::Transform* fig2 = nullptr;
+        Engine::Transform* front = nullptr;
+        Engine::Transform* fx = nullptr;
+    };
+    // Parents of the views' objects, back to front.
+    struct BoardLayers {
+        Engine::Transform* back = nullptr;
+        Engine::Transform* foliageBack = nullptr;
+        Engine::Transform* bushBack = nullptr;
+        Engine::Transform* fig1 = nullptr;
+        Engine::Transform* fig2 = nullptr;
+        Engine::Transform* highFig = nullptr;
+        Engine::Transform* front = nullptr;
+        ExplosionLayers explosion;
+    };
+
+    Engine::Camera* boardCamera = nullptr;
+    Engine::GameObject* board = nullptr;
+    BoardLayers boardLayers;
+    Engine::Transform* poolContainer = nullptr;
+    Engine::Camera* bgCamera = nullptr;
+    Engine::SpriteRenderer* screenBg = nullptr;
+    Engine::GameObject* maskCamera = nullptr;
+};
+
+} // namespace Norvellan::Game
