@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Render/Sprite.h"
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,10 +17,10 @@ public:
 
     // True when the bundle is neither in the content cache nor shipped.
     virtual bool CheckLocalBundleNeedUpdate(const std::string& bundleTitle) const = 0;
-    // Once the bundle is ready, onSprite with the sprite, or none when the
+    // Once the bundle is ready, onSprite with the sprite, or null when the
     // bundle has no such sprite; onBundleError when the bundle fails.
     virtual void GetSpriteAsync(const std::string& bundleTitle, const std::string& spriteName,
-                                std::function<void(const std::optional<std::string>&)> onSprite,
+                                std::function<void(std::shared_ptr<const Engine::Sprite>)> onSprite,
                                 std::function<void()> onBundleError) = 0;
 };
 
@@ -26,8 +29,8 @@ class ISeasonEvent {
 public:
     virtual ~ISeasonEvent() = default;
     virtual bool IsReadyToShow() const = 0;
-    // The event's level background sprite, or none (the event logs why).
-    virtual std::optional<std::string> GetLevelBackGround() const = 0;
+    // The event's level background sprite, or null (the event logs why).
+    virtual std::shared_ptr<const Engine::Sprite> GetLevelBackGround() const = 0;
 };
 
 } // namespace Norvellan::Game

@@ -117,7 +117,7 @@ int Match3Scene::LevelPreprod()
     return g_levelPreprod;
 }
 
-void Match3Scene::SetLevelToPlay(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts, bool debugMode,
+void Match3Scene::SetLevelToPlay(SceneLevelItem* level, std::vector<StartLevelBoostInfo> startBoosts, bool debugMode,
                                  std::shared_ptr<const Match3Core::BaseReplay> replay)
 {
     _targetLevelLibItem = level;
@@ -259,7 +259,7 @@ void Match3Scene::AddEventBonuses()
 
 void Match3Scene::TryProcessComplexity()
 {
-    const LevelLibItem::ComplexityData* chosen = GetComplexityDataForCurrentLevel();
+    const SceneLevelItem::ComplexityData* chosen = GetComplexityDataForCurrentLevel();
     if (chosen)
         ApplyComplexityCorrectionToLevel(*chosen);
     ILevelController* levels = LevelController();
@@ -270,10 +270,10 @@ void Match3Scene::TryProcessComplexity()
         return;
     }
     const auto position = static_cast<int>(chosen - _targetLevelLibItem->complexity.data());
-    levels->SetLastUsualEaseName(LevelLibItem::GetComplexityName(*chosen, position));
+    levels->SetLastUsualEaseName(SceneLevelItem::GetComplexityName(*chosen, position));
 }
 
-const LevelLibItem::ComplexityData* Match3Scene::GetComplexityDataForCurrentLevel() const
+const SceneLevelItem::ComplexityData* Match3Scene::GetComplexityDataForCurrentLevel() const
 {
     if (!_targetLevelLibItem || _targetLevelLibItem->complexity.empty())
         return nullptr;
@@ -281,7 +281,7 @@ const LevelLibItem::ComplexityData* Match3Scene::GetComplexityDataForCurrentLeve
     // Stable: entries with equal counts keep the library's order, so the
     // same library always picks the same entry.
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const LevelLibItem::ComplexityData& a, const LevelLibItem::ComplexityData& b) {
+                     [](const SceneLevelItem::ComplexityData& a, const SceneLevelItem::ComplexityData& b) {
                          return a.count > b.count;
                      });
     const ILevelController* levels = LevelController();
@@ -289,17 +289,17 @@ const LevelLibItem::ComplexityData* Match3Scene::GetComplexityDataForCurrentLeve
     if (!levels || !player)
         return nullptr;
     const unsigned failStreak = levels->UsualFailStreak();
-    for (const LevelLibItem::ComplexityData& entry : entries)
+    for (const SceneLevelItem::ComplexityData& entry : entries)
         if ((entry.count <= 0 || static_cast<unsigned>(entry.count) <= failStreak)
             && player->CheckTargeting(entry.targeting))
             return &entry;
     return nullptr;
 }
 
-void Match3Scene::ApplyComplexityCorrectionToLevel(const LevelLibItem::ComplexityData& complexityData)
+void Match3Scene::ApplyComplexityCorrectionToLevel(const SceneLevelItem::ComplexityData& complexityData)
 {
     if (auto* generator = _level->GetMech<Match3::GeneratorLevelMech>(true)) {
-        for (const LevelLibItem::ColorData& color : complexityData.colors) {
+        for (const SceneLevelItem::ColorData& color : complexityData.colors) {
             // Formed in single precision and rounded half to even: 0.125 gives 12.
             const float weight = color.value * 100.0f;
             generator->GenColorWeightOverrides().push_back({color.color, static_cast<int>(std::nearbyint(weight))});
@@ -373,8 +373,8 @@ void Match3Scene::LoadScreenBg(std::function<void()> onDone)
     IPlayer* player = IPlayer::Instance();
     ISeasonEvent* season = player ? player->SeasonEvent() : nullptr;
     if (!_debugMode && season && season->IsReadyToShow()) {
-        if (const std::optional<std::string> sprite = season->GetLevelBackGround()) {
-            SetScreenBg(*sprite);
+        if (std::shared_ptr<const Engine::Sprite> sprite = season->GetLevelBackGround()) {
+            SetScreenBg(std::move(sprite));
             onDone();
             return;
         }
@@ -383,9 +383,9 @@ void Match3Scene::LoadScreenBg(std::function<void()> onDone)
     auto done = std::make_shared<std::function<void()>>(std::move(onDone));
     _backgroundAssets->GetSpriteAsync(
         title, *spriteName,
-        [this, done, title, name = *spriteName](const std::optional<std::string>& sprite) {
+        [this, done, title, name = *spriteName](std::shared_ptr<const Engine::Sprite> sprite) {
             if (sprite) {
-                SetScreenBg(*sprite);
+                SetScreenBg(std::move(sprite));
             } else {
                 Engine::Log::Error("There is no " + name + " in " + title);
                 ShowDefaultScreenBg();
@@ -403,10 +403,10 @@ void Match3Scene::ShowDefaultScreenBg()
     SetScreenBg(defaultScreenBgSprite);
 }
 
-void Match3Scene::SetScreenBg(const std::string& sprite)
+void Match3Scene::SetScreenBg(std::shared_ptr<const Engine::Sprite> sprite)
 {
     if (_references.screenBg)
-        _references.screenBg->SetSprite(sprite);
+        _references.screenBg->SetSprite(std::move(sprite));
     ResizeBgCamera();
 }
 

@@ -2,11 +2,12 @@
 
 #include "Core/Event.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
-#include "Game/Scenes/Match3/LevelLibItem.h"
+#include "Game/Scenes/Match3/SceneLevelItem.h"
 #include "Game/Scenes/Match3/LevelSoundPool.h"
 #include "Game/Scenes/Match3/Match3SceneReferences.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/StartLevelBoostInfo.h"
+#include "Render/Sprite.h"
 
 #include <functional>
 #include <memory>
@@ -59,7 +60,7 @@ public:
     void SetIsActive(bool isActive) { _isActive = isActive; }
 
     // The level to play next; level is not owned and must outlive its round.
-    void SetLevelToPlay(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts, bool debugMode,
+    void SetLevelToPlay(SceneLevelItem* level, std::vector<StartLevelBoostInfo> startBoosts, bool debugMode,
                         std::shared_ptr<const Match3Core::BaseReplay> replay);
     // The importer of the target level's file, held until PrepareLevel.
     void SetLevelImporter(std::unique_ptr<Match3Core::IBaseLevelImporter> importer);
@@ -73,7 +74,7 @@ public:
 
     QuillmereLevelRound& LevelRound() { return *_levelRound; }
     Match3::Level& Level() { return *_level; }
-    LevelLibItem* TargetLevelLibItem() const { return _targetLevelLibItem; }
+    SceneLevelItem* TargetLevelLibItem() const { return _targetLevelLibItem; }
     bool DebugMode() const { return _debugMode; }
     int CurrentRandomSeed() const { return _currentRandomSeed; }
     static const std::string& LevelName();
@@ -110,7 +111,7 @@ public:
     void SetBackgroundAssets(IScreenBackgroundAssets* assets) { _backgroundAssets = assets; }
     void SetScreenViewport(const Match3ScreenViewport& viewport) { _screenViewport = viewport; }
     // The default background sprite of the scene file.
-    std::string defaultScreenBgSprite;
+    std::shared_ptr<const Engine::Sprite> defaultScreenBgSprite;
     // A background sprite's unscaled height in world units: 1024 pixels at 100 a unit.
     static constexpr float SCREEN_BG_SPRITE_HEIGHT = Match3SceneSizeHelper::SCREEN_BG_SIZE_Y / 100.0f;
 
@@ -135,10 +136,10 @@ private:
     void AddStartBoosts();
     void AddEventBonuses();
     void TryProcessComplexity();
-    const LevelLibItem::ComplexityData* GetComplexityDataForCurrentLevel() const;
-    void ApplyComplexityCorrectionToLevel(const LevelLibItem::ComplexityData& complexityData);
+    const SceneLevelItem::ComplexityData* GetComplexityDataForCurrentLevel() const;
+    void ApplyComplexityCorrectionToLevel(const SceneLevelItem::ComplexityData& complexityData);
     void TryUpdateM3RoundInteractions();
-    void SetScreenBg(const std::string& sprite);
+    void SetScreenBg(std::shared_ptr<const Engine::Sprite> sprite);
 
     ControlLibraryClient _control;
     Match3SceneReferences _references;
@@ -150,7 +151,7 @@ private:
     std::unique_ptr<M3EngineUpdater> _m3EngineUpdater;
     LevelSoundPool _levelSounds;
 
-    LevelLibItem* _targetLevelLibItem = nullptr;
+    SceneLevelItem* _targetLevelLibItem = nullptr;
     std::vector<StartLevelBoostInfo> _startBoosts;
     std::shared_ptr<const Match3Core::BaseReplay> _replay;
     std::unique_ptr<Match3Core::IBaseLevelImporter> _levelImporter;

@@ -279,7 +279,7 @@ TEST_F(LevelDownloadListTest, NextLevelsAreCheckedFromTheCurrentOrderToTheEndOfT
 
 TEST_F(LevelDownloadListTest, AllRemainingAndEventLevelsAreListedAndGapsLogged)
 {
-    Norvellan::Game::LevelLibItem eventLevel;
+    Norvellan::Game::SceneLevelItem eventLevel;
     eventLevel.file = "eventLevel/a/b";
     library.eventLevels.push_back(&eventLevel);
     library.byOrder[99] = nullptr;

@@ -74,7 +74,7 @@ public:
     {
         byOrder.assign(static_cast<std::size_t>(count) + 1, nullptr);
         for (int order = 1; order <= count; ++order) {
-            auto item = std::make_unique<Norvellan::Game::LevelLibItem>();
+            auto item = std::make_unique<Norvellan::Game::SceneLevelItem>();
             item->id = 1000 + order;
             item->order = order;
             item->file = "level/" + std::to_string(order) + "/level_" + std::to_string(order) + ".json";
@@ -82,12 +82,12 @@ public:
             owned.push_back(std::move(item));
         }
     }
-    const std::vector<Norvellan::Game::LevelLibItem*>& LevelsByOrder() const override { return byOrder; }
-    std::vector<Norvellan::Game::LevelLibItem*> EnumerateEventLevels() const override { return eventLevels; }
+    const std::vector<Norvellan::Game::SceneLevelItem*>& LevelsByOrder() const override { return byOrder; }
+    std::vector<Norvellan::Game::SceneLevelItem*> EnumerateEventLevels() const override { return eventLevels; }
 
-    std::vector<std::unique_ptr<Norvellan::Game::LevelLibItem>> owned;
-    std::vector<Norvellan::Game::LevelLibItem*> byOrder;
-    std::vector<Norvellan::Game::LevelLibItem*> eventLevels;
+    std::vector<std::unique_ptr<Norvellan::Game::SceneLevelItem>> owned;
+    std::vector<Norvellan::Game::SceneLevelItem*> byOrder;
+    std::vector<Norvellan::Game::SceneLevelItem*> eventLevels;
 };
 
 class FakeLevelController final : public Norvellan::Game::ILevelController {

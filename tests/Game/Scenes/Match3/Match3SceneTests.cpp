@@ -128,7 +128,7 @@ protected:
 
     Match3::M3 engine;
     Game::ControlLibraryClient control;
-    Game::LevelLibItem item;
+    Game::SceneLevelItem item;
     std::vector<Game::StartLevelBoostInfo> boosts;
     std::vector<FakeSoundSource*> sources;
     TestSupport::FakePlayer player;

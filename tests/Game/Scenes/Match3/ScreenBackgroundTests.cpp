@@ -15,20 +15,30 @@ namespace {
 
 using namespace Norvellan;
 
+namespace {
+
+// A one-pixel sprite known by its name.
+std::shared_ptr<const Engine::Sprite> NamedSprite(const std::string& name)
+{
+    return std::make_shared<Engine::Sprite>(std::make_shared<Engine::Texture2D>(name, 1, 1), name);
+}
+
+} // namespace
+
 class FakeBackgroundAssets final : public Game::IScreenBackgroundAssets {
 public:
     bool CheckLocalBundleNeedUpdate(const std::string&) const override { return needsUpdate; }
     void GetSpriteAsync(const std::string& bundleTitle, const std::string& spriteName,
-                        std::function<void(const std::optional<std::string>&)> onSprite,
+                        std::function<void(std::shared_ptr<const Engine::Sprite>)> onSprite,
                         std::function<void()> onBundleError) override
     {
         asked.push_back(bundleTitle + "|" + spriteName);
         if (bundleFails)
             onBundleError();
         else if (hasSprite)
-            onSprite("sprite:" + spriteName);
+            onSprite(NamedSprite("sprite:" + spriteName));
         else
-            onSprite(std::nullopt);
+            onSprite(nullptr);
     }
     bool needsUpdate = false;
     bool bundleFails = false;
@@ -39,7 +49,7 @@ public:
 class FakeSeason final : public Game::ISeasonEvent {
 public:
     bool IsReadyToShow() const override { return true; }
-    std::optional<std::string> GetLevelBackGround() const override { return "bg_winter"; }
+    std::shared_ptr<const Engine::Sprite> GetLevelBackGround() const override { return NamedSprite("bg_winter"); }
 };
 
 class ScreenBackgroundTest : public ::testing::Test {
@@ -52,12 +62,12 @@ protected:
         references.screenBg = bgObject->AddComponent<Engine::SpriteRenderer>();
         references.bgCamera = cameraObject->AddComponent<Engine::Camera>();
         scene = std::make_unique<Game::Match3Scene>(Game::ControlLibraryClient{}, [] { return nullptr; }, references);
-        scene->defaultScreenBgSprite = "default_bg";
+        scene->defaultScreenBgSprite = NamedSprite("default_bg");
         scene->SetBackgroundAssets(&assets);
         scene->SetScreenViewport({2000, 1000, 1.0f, 1.0f});
         item.backgroundTitle = "Backgrounds/garden.png";
         scene->SetLevelToPlay(&item, {}, false, nullptr);
-        references.screenBg->SetSprite("previous");
+        references.screenBg->SetSprite(NamedSprite("previous"));
     }
     void TearDown() override
     {
@@ -70,7 +80,9 @@ protected:
     {
         bool done = false;
         scene->LoadScreenBg([&] { done = true; });
-        return done ? references.screenBg->Sprite() : "(pending)";
+        if (!done)
+            return "(pending)";
+        return references.screenBg->GetSprite() ? references.screenBg->GetSprite()->Name() : "(none)";
     }
 
     Match3::M3 engine;
@@ -79,7 +91,7 @@ protected:
     Game::Match3SceneReferences references;
     std::unique_ptr<Game::Match3Scene> scene;
     FakeBackgroundAssets assets;
-    Game::LevelLibItem item;
+    Game::SceneLevelItem item;
     TestSupport::LogCapture log;
 };
 
@@ -107,7 +119,7 @@ TEST_F(ScreenBackgroundTest, EveryFailureShowsTheDefault)
         SCOPED_TRACE(c.what);
         assets = FakeBackgroundAssets();
         item.backgroundTitle = "Backgrounds/garden.png";
-        references.screenBg->SetSprite("previous");
+        references.screenBg->SetSprite(NamedSprite("previous"));
         c.arrange();
         EXPECT_EQ(Load(), "default_bg");
         if (c.logged) {

@@ -1,8 +1,8 @@
-#include "Game/Scenes/Match3/LevelLibItem.h"
+#include "Game/Scenes/Match3/SceneLevelItem.h"
 
 namespace Norvellan::Game {
 
-std::string LevelLibItem::GetComplexityName(const ComplexityData& item, int position)
+std::string SceneLevelItem::GetComplexityName(const ComplexityData& item, int position)
 {
     return item.logName.empty() ? "index" + std::to_string(position) : item.logName;
 }

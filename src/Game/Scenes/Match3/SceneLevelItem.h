@@ -9,8 +9,9 @@ enum class LevelType { Usual = 0, AutoEvent = 1, Hardcore = 2 };
 enum class LevelLibraryType { Usual = 0, Event = 1 };
 
 // One level of the configuration library, as far as the match-3 scene reads
-// it. The library itself fills these; the scene only sorts `complexity`.
-struct LevelLibItem {
+// it, until the library's level section carries these fields. The library
+// fills them; the scene only sorts `complexity`.
+struct SceneLevelItem {
     struct ColorData {
         int color = 0;
         float value = 0.0f;
