@@ -51,6 +51,10 @@ function(qm_add_area_tests name dir)
   target_compile_definitions(${name}_tests PRIVATE
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QM_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  # Each build tree's tests keep their scratch files in it, so test runs of
+  # two checkouts on one machine never share a temporary file.
+  file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/tmp")
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name})
+    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name}
+    ENVIRONMENT "TMPDIR=${PROJECT_BINARY_DIR}/tmp")
 endfunction()
