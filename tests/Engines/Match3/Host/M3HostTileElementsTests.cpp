@@ -74,6 +74,26 @@ TEST_F(M3HostTileElementsTest, TheBoardReportsTheElementsTilesAndLayers)
     EXPECT_EQ(layers(2, 2), nlohmann::ordered_json::array());
 }
 
+TEST_F(M3HostTileElementsTest, AnAquariumReportsItsCounterOnItsCellsAndFishFoodIsATile)
+{
+    plain.board = StripedBoard(6, 5, {{3, 0}, {3, 1}, {4, 0}, {4, 1}, {1, 1}});
+    const std::vector<ElementBlock> blocks = {
+        {"kite", 62, R"({"generators":{"pos":[1]}})"},
+        {"aquarium", 65, R"({"fishFoods":[)" + Index(1, 1) + R"(],"aquariums":[{"p":)" + Index(3, 0) + R"(,"c":4}]})"},
+    };
+    std::string out;
+    std::string err;
+    ASSERT_EQ(Run(blocks, out, err), M3Host::EXIT_OK) << err;
+    const auto board = nlohmann::ordered_json::parse(out)["board"];
+    const auto cell = [&](int row, int col) { return board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]; };
+    EXPECT_EQ(cell(1, 1)["tile"], (nlohmann::ordered_json{{"name", "aquarium"}, {"color", 0}, {"sub", 0}}));
+    for (const auto& [row, col] : std::vector<std::pair<int, int>>{{3, 0}, {3, 1}, {4, 0}, {4, 1}}) {
+        EXPECT_EQ(cell(row, col)["tile"], nullptr);
+        EXPECT_EQ(cell(row, col)["layers"], nlohmann::ordered_json::parse(R"([{"name":"aquarium","level":4}])"));
+    }
+    EXPECT_EQ(cell(2, 0)["layers"], nlohmann::ordered_json::array());
+}
+
 TEST_F(M3HostTileElementsTest, BadElementDataIsALevelThatDoesNotLoad)
 {
     const std::vector<std::vector<ElementBlock>> cases = {
