@@ -74,12 +74,15 @@ TEST_F(M3HostTileElementsTest, TheBoardReportsTheElementsTilesAndLayers)
     EXPECT_EQ(layers(2, 2), nlohmann::ordered_json::array());
 }
 
-TEST_F(M3HostTileElementsTest, AnAquariumReportsItsCounterOnItsCellsAndFishFoodIsATile)
+TEST_F(M3HostTileElementsTest, ReceiversReportThemselvesOnTheirCellsAndTheirTilesByName)
 {
-    plain.board = StripedBoard(6, 5, {{3, 0}, {3, 1}, {4, 0}, {4, 1}, {1, 1}});
+    plain.board = StripedBoard(6, 5, {{3, 0}, {3, 1}, {4, 0}, {4, 1}, {1, 1}, {0, 3}, {0, 4}, {5, 3}});
     const std::vector<ElementBlock> blocks = {
         {"kite", 62, R"({"generators":{"pos":[1]}})"},
         {"aquarium", 65, R"({"fishFoods":[)" + Index(1, 1) + R"(],"aquariums":[{"p":)" + Index(3, 0) + R"(,"c":4}]})"},
+        {"flower-pot", 55,
+         R"({"shelves":[{"p1":)" + Index(0, 3) + R"(,"p2":)" + Index(0, 4) + R"(}],"pots":[{"p":)" + Index(0, 3)
+             + R"(,"c":2},{"p":)" + Index(5, 3) + R"(,"c":6}]})"},
     };
     std::string out;
     std::string err;
@@ -92,6 +95,10 @@ TEST_F(M3HostTileElementsTest, AnAquariumReportsItsCounterOnItsCellsAndFishFoodI
         EXPECT_EQ(cell(row, col)["layers"], nlohmann::ordered_json::parse(R"([{"name":"aquarium","level":4}])"));
     }
     EXPECT_EQ(cell(2, 0)["layers"], nlohmann::ordered_json::array());
+    // A slot filled from the start, an empty one; the pot on the board.
+    EXPECT_EQ(cell(0, 3)["layers"], nlohmann::ordered_json::parse(R"([{"name":"flower-pot","level":0}])"));
+    EXPECT_EQ(cell(0, 4)["layers"], nlohmann::ordered_json::parse(R"([{"name":"flower-pot","level":1}])"));
+    EXPECT_EQ(cell(5, 3)["tile"], (nlohmann::ordered_json{{"name", "flower-pot"}, {"color", 6}, {"sub", 0}}));
 }
 
 TEST_F(M3HostTileElementsTest, BadElementDataIsALevelThatDoesNotLoad)
