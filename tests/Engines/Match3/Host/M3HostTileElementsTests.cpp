@@ -76,13 +76,17 @@ TEST_F(M3HostTileElementsTest, TheBoardReportsTheElementsTilesAndLayers)
 
 TEST_F(M3HostTileElementsTest, ReceiversReportThemselvesOnTheirCellsAndTheirTilesByName)
 {
-    plain.board = StripedBoard(6, 5, {{3, 0}, {3, 1}, {4, 0}, {4, 1}, {1, 1}, {0, 3}, {0, 4}, {5, 3}});
+    plain.board = StripedBoard(6, 5, {{3, 0}, {3, 1}, {4, 0}, {4, 1}, {1, 1}, {0, 3}, {0, 4}, {5, 3}, {2, 3}, {2, 4},
+                                      {3, 3}, {3, 4}, {5, 0}});
     const std::vector<ElementBlock> blocks = {
         {"kite", 62, R"({"generators":{"pos":[1]}})"},
         {"aquarium", 65, R"({"fishFoods":[)" + Index(1, 1) + R"(],"aquariums":[{"p":)" + Index(3, 0) + R"(,"c":4}]})"},
         {"flower-pot", 55,
          R"({"shelves":[{"p1":)" + Index(0, 3) + R"(,"p2":)" + Index(0, 4) + R"(}],"pots":[{"p":)" + Index(0, 3)
              + R"(,"c":2},{"p":)" + Index(5, 3) + R"(,"c":6}]})"},
+        {"book", 59,
+         R"({"bookcases":[{"p1":)" + Index(2, 3) + R"(,"p2":)" + Index(3, 4) + R"(,"c":2}],"books":[{"p":)" + Index(5, 0)
+             + R"(,"c":6}]})"},
     };
     std::string out;
     std::string err;
@@ -99,6 +103,9 @@ TEST_F(M3HostTileElementsTest, ReceiversReportThemselvesOnTheirCellsAndTheirTile
     EXPECT_EQ(cell(0, 3)["layers"], nlohmann::ordered_json::parse(R"([{"name":"flower-pot","level":0}])"));
     EXPECT_EQ(cell(0, 4)["layers"], nlohmann::ordered_json::parse(R"([{"name":"flower-pot","level":1}])"));
     EXPECT_EQ(cell(5, 3)["tile"], (nlohmann::ordered_json{{"name", "flower-pot"}, {"color", 6}, {"sub", 0}}));
+    // Six slots, two filled from the start.
+    EXPECT_EQ(cell(3, 4)["layers"], nlohmann::ordered_json::parse(R"([{"name":"book","level":4}])"));
+    EXPECT_EQ(cell(5, 0)["tile"], (nlohmann::ordered_json{{"name", "book"}, {"color", 6}, {"sub", 0}}));
 }
 
 TEST_F(M3HostTileElementsTest, BadElementDataIsALevelThatDoesNotLoad)

@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Engines/Match3/Models/Mechs/ReceiverRoundKit.h"
 #include "Engines/Match3/Models/Mechs/TileReceiverKit.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
@@ -61,19 +62,15 @@ ElementBlock AquariumBlock(const PlainLevel& plain, const std::vector<AquariumEn
 // The free cells of aquariums at the given top-left cells plus single cells.
 std::vector<std::pair<int, int>> FreeCells(const std::vector<GridCell>& aquariums, const std::vector<GridCell>& cells)
 {
-    std::vector<std::pair<int, int>> free;
+    std::vector<Norvellan::Match3Core::GridRect> rects;
     for (const GridCell& topLeft : aquariums)
-        for (int dr = 0; dr < 2; ++dr)
-            for (int dc = 0; dc < 2; ++dc)
-                free.emplace_back(topLeft.row + dr, topLeft.col + dc);
-    for (const GridCell& cell : cells)
-        free.emplace_back(cell.row, cell.col);
-    return free;
+        rects.emplace_back(topLeft, 2, 2);
+    return CellsOf(rects, cells);
 }
 
 // What the view hears, with the round time of each call.
-struct Recorder final : IAquariumMechListener {
-    explicit Recorder(MechApi& api) : api(api) {}
+struct Recorder final : IAquariumMechListener, TimedCalls {
+    using TimedCalls::TimedCalls;
     void OnFishFoodTransferringStarted(FishFoodTile& /*fishFood*/, Aquarium& aquarium, int duration) override
     {
         Log("started " + std::to_string(aquarium.idx));
@@ -92,19 +89,13 @@ struct Recorder final : IAquariumMechListener {
     {
         Log("removed " + std::to_string(aquarium.idx) + (forced ? " forced" : ""));
     }
-    void Log(const std::string& what) { calls.emplace_back(api.LevelRoundPassedTime(), what); }
-
-    MechApi& api;
-    std::vector<std::pair<int, std::string>> calls;
-    std::vector<int> durations;
 };
 
 class AquariumMechTest : public ::testing::Test {
 protected:
     static void Hit(PlainRound& round, GridCell pos, HitStrength strength = HitStrength::Strong)
     {
-        auto& hits = round.Mech<HitMech>();
-        hits.HitOneCellOnly(*ApiOf(round).GetBoardCell(pos), strength, 0, hits.GenerateHitSourceId());
+        HitCell(round, pos, strength);
     }
     static Tile* TileAt(PlainRound& round, GridCell pos) { return ApiOf(round).GetBoardCell(pos)->fixedTile; }
     static const Goal& AquariumGoal(PlainRound& round)
@@ -147,14 +138,7 @@ TEST_F(AquariumMechTest, TheLoadChecksCountTheFishFoodAgainstTheCounters)
 TEST_F(AquariumMechTest, BadBlocksFailTheImportNamingTheBlock)
 {
     const PlainLevel plain = AquariumBoard(FreeCells({{4, 4}}, {{5, 1}}));
-    const auto importError = [&](const ElementBlock& block) -> std::pair<int, std::string> {
-        try {
-            PlainRound round(ElementLevelText(plain, {block}, {}));
-        } catch (const M3Exception& fault) {
-            return {fault.Code(), fault.what()};
-        }
-        return {0, {}};
-    };
+    const auto importError = [&](const ElementBlock& block) { return ImportFault(plain, block); };
     EXPECT_NE(importError(AquariumBlock(plain, {{4, 4, 1}}, {{5, 1}}, 0, 60))
                   .second.find("] Can't create importer for block: aquarium, for version: 60"),
               std::string::npos);

@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Engines/Match3/Models/Mechs/ReceiverRoundKit.h"
 #include "Engines/Match3/Models/Mechs/TileReceiverKit.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
@@ -41,15 +42,11 @@ struct ShelfEntry {
 
 PlainLevel ShelfBoard(const std::vector<ShelfEntry>& shelves, const std::vector<GridCell>& cells)
 {
-    std::vector<std::pair<int, int>> free;
+    std::vector<Norvellan::Match3Core::GridRect> rects;
     for (const ShelfEntry& shelf : shelves)
-        for (int row = std::min(shelf.begin.row, shelf.end.row); row <= std::max(shelf.begin.row, shelf.end.row); ++row)
-            for (int col = std::min(shelf.begin.col, shelf.end.col); col <= std::max(shelf.begin.col, shelf.end.col); ++col)
-                free.emplace_back(row, col);
-    for (const GridCell& cell : cells)
-        free.emplace_back(cell.row, cell.col);
+        rects.emplace_back(shelf.begin, shelf.end);
     PlainLevel plain;
-    plain.board = StripedBoard(8, 6, free);
+    plain.board = StripedBoard(8, 6, CellsOf(rects, cells));
     return plain;
 }
 
@@ -69,8 +66,8 @@ ElementBlock ShelfBlock(const PlainLevel& plain, int version, const std::vector<
     return {"flower-pot", version, extra.dump()};
 }
 
-struct Recorder final : IFlowerPotMechListener {
-    explicit Recorder(MechApi& api) : api(api) {}
+struct Recorder final : IFlowerPotMechListener, TimedCalls {
+    using TimedCalls::TimedCalls;
     void OnFlowerTransferringStarted(PotTile& /*potTile*/, Shelf::Slot& slot, int duration) override
     {
         Log("started " + std::to_string(slot.parentShelf->idx) + ":" + std::to_string(slot.index));
@@ -88,19 +85,13 @@ struct Recorder final : IFlowerPotMechListener {
     {
         Log("removed " + std::to_string(shelf.idx) + (forced ? " forced" : ""));
     }
-    void Log(const std::string& what) { calls.emplace_back(api.LevelRoundPassedTime(), what); }
-
-    MechApi& api;
-    std::vector<std::pair<int, std::string>> calls;
-    std::vector<int> durations;
 };
 
 class FlowerPotMechTest : public ::testing::Test {
 protected:
     static void Hit(PlainRound& round, GridCell pos, HitStrength strength = HitStrength::Strong)
     {
-        auto& hits = round.Mech<HitMech>();
-        hits.HitOneCellOnly(*ApiOf(round).GetBoardCell(pos), strength, 0, hits.GenerateHitSourceId());
+        HitCell(round, pos, strength);
     }
     static Tile* TileAt(PlainRound& round, GridCell pos) { return ApiOf(round).GetBoardCell(pos)->fixedTile; }
 
@@ -174,14 +165,7 @@ TEST_F(FlowerPotMechTest, BadBlocksFailTheImportNamingTheBlock)
 {
     const std::vector<ShelfEntry> shelves = {{{1, 0}, {1, 2}}};
     PlainLevel plain = ShelfBoard(shelves, {{6, 0}});
-    const auto importError = [&](const PlainLevel& level, const ElementBlock& block) -> std::pair<int, std::string> {
-        try {
-            PlainRound round(ElementLevelText(level, {block}, {}));
-        } catch (const M3Exception& fault) {
-            return {fault.Code(), fault.what()};
-        }
-        return {0, {}};
-    };
+    const auto importError = [](const PlainLevel& level, const ElementBlock& block) { return ImportFault(level, block); };
     EXPECT_NE(importError(plain, ShelfBlock(plain, 60, shelves, {})).second.find(
                   "] Can't create importer for block: flower-pot, for version: 60"),
               std::string::npos);
