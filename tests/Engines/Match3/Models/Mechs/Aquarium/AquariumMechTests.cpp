@@ -189,6 +189,8 @@ TEST_F(AquariumMechTest, AHitFishFoodFliesLandsAndTheCompleteAquariumLeaves)
     mech.listener = &recorder;
     Aquarium& aquarium = *mech.Aquariums().at(0);
 
+    // A hit on the aquarium finds nothing to do there: no hammer on it.
+    EXPECT_FALSE(round.Mech<HitMech>().TestSomeEffectWillOccurOnCellStrongHit(*ApiOf(round).GetBoardCell({4, 5})));
     // A probe changes nothing; a weak hit (a match beside it) sends it like a strong one.
     round.Mech<HitMech>().TestSomeEffectWillOccurOnCellStrongHit(*ApiOf(round).GetBoardCell({5, 1}));
     EXPECT_EQ(mech.FishFoods().size(), 2u);

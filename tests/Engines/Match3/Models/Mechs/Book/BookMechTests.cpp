@@ -179,6 +179,8 @@ TEST_F(BookMechTest, BooksFillTheSlotsInOrderAndAFullBookcaseLeaves)
 
     Hit(round, {7, 0}, HitStrength::Weak);
     EXPECT_TRUE(recorder.calls.empty()) << "a weak hit does nothing";
+    EXPECT_FALSE(round.Mech<HitMech>().TestSomeEffectWillOccurOnCellStrongHit(*ApiOf(round).GetBoardCell({0, 1})))
+        << "no hammer on a bookcase";
     const int hitAt = ApiOf(round).LevelRoundPassedTime();
     // Two in one step fill the first bookcase's two empty slots; the third goes to the next.
     for (const GridCell& cell : bookCells)
