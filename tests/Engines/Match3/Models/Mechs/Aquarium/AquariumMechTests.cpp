@@ -330,4 +330,35 @@ TEST_F(AquariumMechTest, AnAquariumForcedOutWhileItWaitsForItsRemovalIsRemovedOn
     mech.listener = nullptr;
 }
 
+TEST_F(AquariumMechTest, ARoundStateBringsBackAnAquariumRemovedSinceAndItsFishFood)
+{
+    const PlainLevel plain = AquariumBoard(FreeCells({{4, 4}, {0, 0}}, {{5, 1}}));
+    PlainRound round(ElementLevelText(plain, {AquariumBlock(plain, {{4, 4, 1}, {0, 0, 2}}, {{5, 1}})},
+                                      {{MechId::AQUARIUM, 0, 3}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& mech = round.Mech<AquariumMech>();
+    LevelRound& levelRound = round.Round();
+    ASSERT_TRUE(levelRound.SaveStateAllowed());
+    auto state = levelRound.CreateState();
+    levelRound.SaveState(*state);
+    const std::vector<Aquarium*> order = mech.Aquariums();
+
+    // Fill whichever aquarium takes the fish food first.
+    const Aquarium* first = order.front();
+    Hit(round, {5, 1});
+    ASSERT_TRUE(round.Settle());
+    EXPECT_EQ(mech.FishFoods().size(), 0u);
+    EXPECT_EQ(first->Counter + 1, first->idx == 0 ? 1 : 2);
+
+    ASSERT_TRUE(levelRound.LoadStateAllowed());
+    levelRound.LoadState(*state);
+    EXPECT_EQ(mech.Aquariums(), order);
+    EXPECT_EQ(mech.Aquariums()[0]->Counter, first->idx == 0 ? 1 : 2);
+    ASSERT_EQ(mech.FishFoods().size(), 1u);
+    EXPECT_EQ(mech.FishFoods()[0]->fixedCell, ApiOf(round).GetBoardCell({5, 1}));
+    EXPECT_EQ(ApiOf(round).GetBoardCell({4, 4})->aquarium, mech.Aquariums()[first->idx == 0 ? 0 : 1]);
+    EXPECT_EQ(mech.TileCreationProgress().CurrentCount, 1);
+}
+
 } // namespace
