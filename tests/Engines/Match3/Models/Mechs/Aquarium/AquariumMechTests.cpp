@@ -361,4 +361,27 @@ TEST_F(AquariumMechTest, ARoundStateBringsBackAnAquariumRemovedSinceAndItsFishFo
     EXPECT_EQ(mech.TileCreationProgress().CurrentCount, 1);
 }
 
+TEST_F(AquariumMechTest, AnAquariumOnTheActivePageIsPreferredToOneBeforeItOffThePage)
+{
+    // Rows 0-8 are the active page, rows 9-11 come with the second page.
+    PlainLevel plain;
+    plain.board = StripedBoard(12, 5, FreeCells({{10, 0}, {0, 3}}, {{5, 1}, {6, 1}}));
+    plain.progressionData = R"({"single":0,"pages":[{"row":0,"col":0},{"row":3,"col":0}]})";
+    PlainRound round(ElementLevelText(plain, {AquariumBlock(plain, {{10, 0, 1, 1}, {0, 3, 1, 2}}, {{5, 1}, {6, 1}})},
+                                      {{MechId::AQUARIUM, 0, 2}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& mech = round.Mech<AquariumMech>();
+    ASSERT_EQ(mech.Aquariums().front()->idx, 0) << "group 1 first";
+    Recorder recorder(ApiOf(round));
+    mech.listener = &recorder;
+    Hit(round, {5, 1});
+    Hit(round, {6, 1});
+    ASSERT_EQ(recorder.calls.size(), 2u);
+    EXPECT_EQ(recorder.calls[0].second, "started 1") << "the one on the page";
+    EXPECT_EQ(recorder.calls[1].second, "started 0") << "the one on the page is booked";
+    mech.listener = nullptr;
+}
+
 } // namespace
+
