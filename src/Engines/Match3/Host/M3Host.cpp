@@ -17,6 +17,7 @@
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElement.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
@@ -170,7 +171,8 @@ int TileSubId(const Tile& tile)
 }
 
 // The tile elements' layers of a cell: a bubble (level 0) under a bubbled
-// tile, a kite generator (level 1 while charged).
+// tile, a kite generator (level 1 while charged), then what the layer
+// reporting mechs say, in mech order.
 void AppendTileElementLayers(const LevelRound& round, const BoardCell& cell, Json& layers)
 {
     if (const auto* bubbleMech = round.FindMech<BubbleMech>(); bubbleMech && bubbleMech->HasBubbleAtCell(cell))
@@ -179,6 +181,11 @@ void AppendTileElementLayers(const LevelRound& round, const BoardCell& cell, Jso
         for (const auto& generator : kiteMech->Generators())
             if (generator->Cell() == &cell)
                 layers.push_back(Json{{"name", std::string(kiteMech->Name())}, {"level", generator->IsCharged() ? 1 : 0}});
+    std::vector<CellLayer> reported;
+    for (const ICellLayerReportMech* mech : round.EnumerateMechsOfType<ICellLayerReportMech>())
+        mech->AppendCellLayers(cell, reported);
+    for (const CellLayer& layer : reported)
+        layers.push_back(Json{{"name", std::string(layer.name)}, {"level", layer.level}});
 }
 
 Json TileJson(const Tile* tile)

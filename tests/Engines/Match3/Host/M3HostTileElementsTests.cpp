@@ -74,6 +74,40 @@ TEST_F(M3HostTileElementsTest, TheBoardReportsTheElementsTilesAndLayers)
     EXPECT_EQ(layers(2, 2), nlohmann::ordered_json::array());
 }
 
+TEST_F(M3HostTileElementsTest, ReceiversReportThemselvesOnTheirCellsAndTheirTilesByName)
+{
+    plain.board = StripedBoard(6, 5, {{3, 0}, {3, 1}, {4, 0}, {4, 1}, {1, 1}, {0, 3}, {0, 4}, {5, 3}, {2, 3}, {2, 4},
+                                      {3, 3}, {3, 4}, {5, 0}});
+    const std::vector<ElementBlock> blocks = {
+        {"kite", 62, R"({"generators":{"pos":[1]}})"},
+        {"aquarium", 65, R"({"fishFoods":[)" + Index(1, 1) + R"(],"aquariums":[{"p":)" + Index(3, 0) + R"(,"c":4}]})"},
+        {"flower-pot", 55,
+         R"({"shelves":[{"p1":)" + Index(0, 3) + R"(,"p2":)" + Index(0, 4) + R"(}],"pots":[{"p":)" + Index(0, 3)
+             + R"(,"c":2},{"p":)" + Index(5, 3) + R"(,"c":6}]})"},
+        {"book", 59,
+         R"({"bookcases":[{"p1":)" + Index(2, 3) + R"(,"p2":)" + Index(3, 4) + R"(,"c":2}],"books":[{"p":)" + Index(5, 0)
+             + R"(,"c":6}]})"},
+    };
+    std::string out;
+    std::string err;
+    ASSERT_EQ(Run(blocks, out, err), M3Host::EXIT_OK) << err;
+    const auto board = nlohmann::ordered_json::parse(out)["board"];
+    const auto cell = [&](int row, int col) { return board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]; };
+    EXPECT_EQ(cell(1, 1)["tile"], (nlohmann::ordered_json{{"name", "aquarium"}, {"color", 0}, {"sub", 0}}));
+    for (const auto& [row, col] : std::vector<std::pair<int, int>>{{3, 0}, {3, 1}, {4, 0}, {4, 1}}) {
+        EXPECT_EQ(cell(row, col)["tile"], nullptr);
+        EXPECT_EQ(cell(row, col)["layers"], nlohmann::ordered_json::parse(R"([{"name":"aquarium","level":4}])"));
+    }
+    EXPECT_EQ(cell(2, 0)["layers"], nlohmann::ordered_json::array());
+    // A slot filled from the start, an empty one; the pot on the board.
+    EXPECT_EQ(cell(0, 3)["layers"], nlohmann::ordered_json::parse(R"([{"name":"flower-pot","level":0}])"));
+    EXPECT_EQ(cell(0, 4)["layers"], nlohmann::ordered_json::parse(R"([{"name":"flower-pot","level":1}])"));
+    EXPECT_EQ(cell(5, 3)["tile"], (nlohmann::ordered_json{{"name", "flower-pot"}, {"color", 6}, {"sub", 0}}));
+    // Six slots, two filled from the start.
+    EXPECT_EQ(cell(3, 4)["layers"], nlohmann::ordered_json::parse(R"([{"name":"book","level":4}])"));
+    EXPECT_EQ(cell(5, 0)["tile"], (nlohmann::ordered_json{{"name", "book"}, {"color", 6}, {"sub", 0}}));
+}
+
 TEST_F(M3HostTileElementsTest, BadElementDataIsALevelThatDoesNotLoad)
 {
     const std::vector<std::vector<ElementBlock>> cases = {

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Aquarium/Aquarium.h"
+#include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
+#include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
+#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/IHinderingMech.h"
+#include "Engines/Match3/Models/Mechs/IMultiCellObjectOwnMech.h"
+#include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
+#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
+#include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
+#include "Engines/Match3/Models/Mechs/TileReceiverKit.h"
+#include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class FishFoodTileGenerationSource;
+class GoalMech;
+class HitMech;
+class IAquariumMechListener;
+
+// Aquariums of 2x2 cells with counters, and fish food among the tiles. Any
+// real hit on fish food (a match beside it too) sends it flying into the
+// next aquarium in target order; a landing lowers the counter and steps the
+// goal; a complete aquarium leaves and frees its cells. The generators make
+// fish food up to the counters' sum and the on-page limit.
+class AquariumMech final : public Match3Core::BaseApiMech<MechApi>,
+                           public ITileOwnMech,
+                           public ITileKillListenMech,
+                           public IProgressionReactMech,
+                           public ITileMovingListenMech,
+                           public IGoalProvideMech,
+                           public IStabilizableMech,
+                           public IConveyorMovingAffectMech,
+                           public IRobotAffectMech,
+                           public ICellTileSlotOccupyMech,
+                           public IHinderingMech,
+                           public IParquetPassageAffectMech,
+                           public IWeakHitSenseMech,
+                           public IMultiCellObjectOwnMech,
+                           public ICellLayerReportMech {
+public:
+    static constexpr int TRANSFERRING_EXTRA_DELAY = 1000;
+    // From the landing that completes an aquarium to its removal start, and
+    // from there to the removal.
+    static constexpr int REMOVAL_START_DELAY = 1515;
+    static constexpr int REMOVAL_DELAY = 350;
+    static constexpr int GOAL_PRIORITY = 1;
+
+    AquariumMech();
+    ~AquariumMech() override;
+
+    int Id() const override { return BaseMech::Id(); }
+    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
+    std::string_view Name() const override { return BaseMech::Name(); }
+
+    void Load(Match3Core::BaseLevel& level) override;
+    int TryPostLoad(Match3Core::BaseLevel& level) override;
+    void Dispose() override;
+    std::unique_ptr<Match3Core::BaseMechState> CreateState() override;
+    void SaveState(Match3Core::BaseMechState& state) override;
+    void LoadState(const Match3Core::BaseMechState& state) override;
+
+    bool TestGenerationSourceIsEnabled(bool checkCreationAllowed) const;
+    FishFoodTile& GetTileForGenerationSource() { return CreateTile(); }
+    // Duration of a flight to the aquarium; one draw of the round's randomizer.
+    int GetFishFoodTransferDuration(FishFoodTile& fishFood, const Aquarium& targetAquarium);
+
+    // ---- ITileOwnMech ----
+    TileGenerationSource* GetOwnTileGenerationSource(int ownTileVariantSubId) override;
+    int GetOwnTileSubId(const Tile& /*ownTile*/) override { return 1; }
+    void MarkJetHitCellsForOwnTileRemovalFromCell(IJetHitCellMarker& marker, Tile& ownTile) override;
+    void ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit) override;
+    void MarkJetHitCellsForOwnTileHitStopReactionRemoval(IJetHitCellMarker& /*marker*/, Tile& /*ownTile*/,
+                                                         Hit& /*hypoHit*/) override
+    {
+    }
+    bool WillHaveEffectOnOwnTileStrongHit(Tile& /*targetOwnTile*/) override { return true; }
+
+    void OnBeforeTileKill(Tile& tileToKill, bool isSilent) override;
+    void ReactOnProgressionPageChanged() override { _receiver.ReactOnProgressionPageChanged(); }
+    void OnTileEnteredActivePage(Tile& enteredTile) override { _receiver.OnTileEnteredActivePage(enteredTile); }
+    void OnTileLeftActivePage(Tile& leftTile) override { _receiver.OnTileLeftActivePage(leftTile); }
+
+    // ---- IGoalProvideMech ----
+    int GoalPriority() const override { return GOAL_PRIORITY; }
+    bool AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>& ownRoundGoals,
+                                                    const Match3Core::GridRect& currentPageArea,
+                                                    const Match3Core::GridRect& nextPageArea) override;
+    std::optional<Match3Core::M3CountRelation> GetAccurateRoundGoalProgress(int goalSubId) override;
+    void MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& /*goal*/) override { MarkHarvesting(marker); }
+    BoardCell* TryGetTargetCellForGoalCompletionByStrongHit(int goalSubId) override;
+
+    // ---- IStabilizableMech: unstable from a hit to its landing (to the removal start when it completes) ----
+    bool IsStable() const override { return _receiver.instability.IsStable(); }
+    Engine::Event<>& HasBecomeStable() override { return _receiver.instability.HasBecomeStable(); }
+    Engine::Event<>& HasBecomeUnstable() override { return _receiver.instability.HasBecomeUnstable(); }
+
+    // ---- moves of other elements: none into an aquarium ----
+    bool AllowsConveyorMoving(BoardCell& /*fromCell*/, BoardCell& toCell) override { return !HasAquariumAtCell(toCell); }
+    bool AllowsRobotMove(BoardCell& /*fromCell*/, BoardCell& toCell) override { return !HasAquariumAtCell(toCell); }
+    void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& /*fromCell*/,
+                                              BoardCell& /*toCell*/) override
+    {
+        MarkHarvesting(marker);
+    }
+    bool AllowsParquetPassageAtCell(BoardCell& cell) override { return !HasAquariumAtCell(cell); }
+    void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) override
+    {
+        MarkHarvesting(marker);
+    }
+
+    // ---- occupied cells ----
+    bool OccupiesCellTileSlot(BoardCell& targetCell) override { return HasAquariumAtCell(targetCell); }
+    void UnoccupyCellTileSlot(BoardCell& targetCell) override;
+    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) override
+    {
+        MarkHarvesting(marker);
+    }
+    void MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker) override;
+    bool WillDamageHindranceOnStrongCellHit(BoardCell& targetCell) override;
+    IMultiCellObject* GetMultiCellObjectAtCell(BoardCell& cell) override { return FindAquariumAtCell(cell); }
+
+    // An aquarium's cell: its counter.
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+
+    bool HasAquariumAtCell(const BoardCell& cell) const;
+    Aquarium* FindAquariumAtCell(const BoardCell& cell) const;
+
+    // Every live fish food, in creation order.
+    const std::vector<FishFoodTile*>& FishFoods() const { return _receiver.tiles; }
+    // The aquariums still standing, in target order.
+    const std::vector<Aquarium*>& Aquariums() const { return _aquariums; }
+    Goal* MainGoal() const { return _mainGoal; }
+    const Match3Core::M3CountRelation& TileCreationProgress() const { return _receiver.CreationProgress(); }
+
+    IAquariumMechListener* listener = nullptr;
+
+private:
+    FishFoodTile& CreateTile();
+    void KillFishFood(FishFoodTile& fishFood);
+    Aquarium* GetNextTargetAquarium(bool onActivePageOnly) const;
+    void FinishFishFoodTransferProcess(int fishFoodId, Aquarium& aquarium);
+    void FinishFishFoodLandingProcessAndStartAquariumRemoval(Aquarium& aquarium);
+    void RemoveAquarium(Aquarium& aquarium, bool forced);
+    bool IsStanding(const Aquarium& aquarium) const;
+    void MarkHarvesting(IJetHitCellMarker& marker) { _receiver.MarkHarvesting(marker); }
+
+    TileReceiverKit<FishFoodTile> _receiver;
+    std::unique_ptr<FishFoodTileGenerationSource> _tileGenerationSource;
+    // Every aquarium of the level by idx; a state load may bring a removed one back.
+    std::vector<std::unique_ptr<Aquarium>> _levelAquariums;
+    std::vector<Aquarium*> _aquariums;
+    GoalMech* _goalMech = nullptr;
+    HitMech* _hitMech = nullptr;
+    Goal* _mainGoal = nullptr;
+};
+
+} // namespace Norvellan::Match3

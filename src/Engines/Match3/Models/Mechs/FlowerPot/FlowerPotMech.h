@@ -1,0 +1,191 @@
+#pragma once
+
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
+#include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
+#include "Engines/Match3/Models/Mechs/FlowerPot/Shelf.h"
+#include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
+#include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
+#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/IHinderingMech.h"
+#include "Engines/Match3/Models/Mechs/IMultiCellObjectOwnMech.h"
+#include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
+#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
+#include "Engines/Match3/Models/Mechs/TileReceiverKit.h"
+#include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+class GoalMech;
+class HitMech;
+class IFlowerPotMechListener;
+class PotTileGenerationSource;
+
+// Flower shelves (a slot a cell) and pot tiles of every colour. A pot that
+// is matched or hit strongly sends its flower to the first empty slot of
+// the next shelf in target order; a full shelf leaves, steps the goal and
+// frees its cells. Shelves stop every hit on their cells. The generators
+// make pots up to the slot count and the on-page limit.
+class FlowerPotMech final : public Match3Core::BaseApiMech<MechApi>,
+                            public ITileOwnMech,
+                            public ITileKillListenMech,
+                            public IProgressionReactMech,
+                            public ITileMovingListenMech,
+                            public IGoalProvideMech,
+                            public IStabilizableMech,
+                            public IConveyorMovingAffectMech,
+                            public IRobotAffectMech,
+                            public ICellTileSlotOccupyMech,
+                            public IHinderingMech,
+                            public IParquetPassageAffectMech,
+                            public IMultiCellObjectOwnMech,
+                            public ICellHitReactMech,
+                            public ICellLayerReportMech {
+public:
+    // From the landing that completes a shelf to its removal start.
+    static constexpr int FLOWER_LANDING_DURATION = 767;
+    static constexpr int SHELF_ELEMENT_REMOVAL_DURATION = 667;
+    static constexpr int SHELF_ELEMENT_REMOVAL_DELTA_DELAY = 83;
+    // From the end of the view's removal to the removal.
+    static constexpr int REMOVAL_DELAY = 350;
+    static constexpr int GOAL_PRIORITY = 1;
+
+    FlowerPotMech();
+    ~FlowerPotMech() override;
+
+    int Id() const override { return BaseMech::Id(); }
+    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
+    std::string_view Name() const override { return BaseMech::Name(); }
+
+    void Load(Match3Core::BaseLevel& level) override;
+    int TryPostLoad(Match3Core::BaseLevel& level) override;
+    void Dispose() override;
+    std::unique_ptr<Match3Core::BaseMechState> CreateState() override;
+    void SaveState(Match3Core::BaseMechState& state) override;
+    void LoadState(const Match3Core::BaseMechState& state) override;
+
+    bool TestGenerationSourceIsEnabled(bool checkCreationAllowed) const;
+    PotTile& GetTileForGenerationSource(int colorId) { return _receiver.CreateTile(this, true, true, colorId); }
+    // The view's removal of a shelf of that many slots.
+    static int RemovalDuration(int slotCount)
+    {
+        return SHELF_ELEMENT_REMOVAL_DURATION + slotCount / 2 * SHELF_ELEMENT_REMOVAL_DELTA_DELAY;
+    }
+
+    // ---- ITileOwnMech: a sub id is a colour id ----
+    TileGenerationSource* GetOwnTileGenerationSource(int ownTileVariantSubId) override;
+    int GetOwnTileSubId(const Tile& ownTile) override { return ownTile.ColorId(); }
+    void MarkJetHitCellsForOwnTileRemovalFromCell(IJetHitCellMarker& marker, Tile& ownTile) override;
+    void ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit) override;
+    void MarkJetHitCellsForOwnTileHitStopReactionRemoval(IJetHitCellMarker& /*marker*/, Tile& /*ownTile*/,
+                                                         Hit& /*hypoHit*/) override
+    {
+    }
+    bool WillHaveEffectOnOwnTileStrongHit(Tile& /*targetOwnTile*/) override { return true; }
+
+    void OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/) override { _receiver.OnBeforeTileKill(tileToKill); }
+    void ReactOnProgressionPageChanged() override { _receiver.ReactOnProgressionPageChanged(); }
+    void OnTileEnteredActivePage(Tile& enteredTile) override { _receiver.OnTileEnteredActivePage(enteredTile); }
+    void OnTileLeftActivePage(Tile& leftTile) override { _receiver.OnTileLeftActivePage(leftTile); }
+
+    // ---- hits on shelf cells: stopped before the tile ----
+    int HitReactOrder() const override { return 0; }
+    void ReactOnCellHit(BoardCell& targetCell, Hit& hit) override;
+    void MarkJetHitCellsForCellHitStopReactionRemoval(IJetHitCellMarker& marker, BoardCell& /*targetCell*/,
+                                                      Hit& /*hypoHit*/) override
+    {
+        MarkHarvesting(marker);
+    }
+    bool WillHaveEffectOnCellStrongHit(BoardCell& /*targetCell*/) override { return false; }
+
+    // ---- IGoalProvideMech ----
+    int GoalPriority() const override { return GOAL_PRIORITY; }
+    bool AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>& ownRoundGoals,
+                                                    const Match3Core::GridRect& currentPageArea,
+                                                    const Match3Core::GridRect& nextPageArea) override;
+    std::optional<Match3Core::M3CountRelation> GetAccurateRoundGoalProgress(int goalSubId) override;
+    void MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& /*goal*/) override { MarkHarvesting(marker); }
+    BoardCell* TryGetTargetCellForGoalCompletionByStrongHit(int goalSubId) override;
+
+    // ---- IStabilizableMech: unstable from a hit to its landing (to the removal start when it completes) ----
+    bool IsStable() const override { return _receiver.instability.IsStable(); }
+    Engine::Event<>& HasBecomeStable() override { return _receiver.instability.HasBecomeStable(); }
+    Engine::Event<>& HasBecomeUnstable() override { return _receiver.instability.HasBecomeUnstable(); }
+
+    // ---- moves of other elements: none into a shelf ----
+    bool AllowsConveyorMoving(BoardCell& /*fromCell*/, BoardCell& toCell) override { return !HasShelfAtCell(toCell); }
+    bool AllowsRobotMove(BoardCell& /*fromCell*/, BoardCell& toCell) override { return !HasShelfAtCell(toCell); }
+    void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& /*fromCell*/,
+                                              BoardCell& /*toCell*/) override
+    {
+        MarkHarvesting(marker);
+    }
+    bool AllowsParquetPassageAtCell(BoardCell& cell) override { return !HasShelfAtCell(cell); }
+    void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) override
+    {
+        MarkHarvesting(marker);
+    }
+
+    // ---- occupied cells ----
+    bool OccupiesCellTileSlot(BoardCell& targetCell) override { return HasShelfAtCell(targetCell); }
+    void UnoccupyCellTileSlot(BoardCell& targetCell) override;
+    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) override
+    {
+        MarkHarvesting(marker);
+    }
+    void MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker) override;
+    bool WillDamageHindranceOnStrongCellHit(BoardCell& targetCell) override;
+    IMultiCellObject* GetMultiCellObjectAtCell(BoardCell& cell) override;
+
+    // A shelf's cell: 1 while its slot is empty, else 0.
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+
+    bool HasShelfAtCell(const BoardCell& cell) const;
+
+    // Every live pot, in creation order.
+    const std::vector<PotTile*>& Pots() const { return _receiver.tiles; }
+    // The shelves still standing, in target order.
+    const std::vector<Shelf*>& Shelves() const { return _shelves; }
+    Goal* MainGoal() const { return _mainGoal; }
+    const Match3Core::M3CountRelation& TileCreationProgress() const { return _receiver.CreationProgress(); }
+    // Flowers sent against the slots empty after load, when the goal counts every shelf.
+    const std::optional<Match3Core::M3CountRelation>& AccurateMainGoalProgress() const
+    {
+        return _accurateMainGoalProgress;
+    }
+
+    IFlowerPotMechListener* listener = nullptr;
+
+private:
+    void KillPot(PotTile& pot);
+    Shelf::Slot* GetNextTargetSlot(bool onActivePageOnly) const;
+    int GetFlowerTransferDuration(PotTile& potTile, const Shelf::Slot& targetSlot);
+    void FinishFlowerTransferProcess(Shelf::Slot& slot);
+    void FinishFlowerLandingProcessAndStartShelfRemoval(Shelf& shelf);
+    void RemoveShelf(Shelf& shelf, bool forced);
+    bool IsStanding(const Shelf& shelf) const;
+    void MarkHarvesting(IJetHitCellMarker& marker) { _receiver.MarkHarvesting(marker); }
+
+    TileReceiverKit<PotTile> _receiver;
+    std::map<int, std::unique_ptr<PotTileGenerationSource>> _tileGenerationSourcesByColorId;
+    // Every shelf of the level by idx; a state load may bring a removed one back.
+    std::vector<std::unique_ptr<Shelf>> _levelShelves;
+    std::vector<Shelf*> _shelves;
+    std::optional<Match3Core::M3CountRelation> _accurateMainGoalProgress;
+    GoalMech* _goalMech = nullptr;
+    HitMech* _hitMech = nullptr;
+    Goal* _mainGoal = nullptr;
+};
+
+} // namespace Norvellan::Match3
