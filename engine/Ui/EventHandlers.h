@@ -2,6 +2,8 @@
 
 #include "Ui/PointerEventData.h"
 
+#include <string>
+
 namespace Engine {
 
 // Interfaces a component takes on to receive pointer events. The event
@@ -54,6 +56,19 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+// Keyboard input for the selected object: the event system selects the
+// first one above the pointer's press (none when the press hits none).
+class IKeyboardHandler {
+public:
+    virtual ~IKeyboardHandler() = default;
+    virtual void OnSelect() {}
+    virtual void OnDeselect() {}
+    // UTF-8 text as typed.
+    virtual void OnTextInput(const std::string& text) = 0;
+    // Every key press, repeats included ("Backspace", "Return").
+    virtual void OnKeyDown(const std::string& key) = 0;
 };
 
 } // namespace Engine

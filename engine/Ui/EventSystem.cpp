@@ -56,6 +56,19 @@ void EventSystem::OnDisable()
 {
     for (Pointer& p : _pointers)
         p = Pointer{};
+    SetSelectedGameObject(nullptr);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object)
+{
+    GameObject* previous = _selected.Get();
+    if (previous == object)
+        return;
+    _selected = object;
+    if (auto* old = HandlerOn<IKeyboardHandler>(previous))
+        old->OnDeselect();
+    if (auto* now = HandlerOn<IKeyboardHandler>(object))
+        now->OnSelect();
 }
 
 bool EventSystem::BackKeyDown() const
@@ -89,8 +102,16 @@ void EventSystem::OnInput(const InputEvent& event)
 {
     if (!IsActiveAndEnabled() || event.pointer < 0 || event.pointer >= static_cast<int>(_pointers.size()))
         return;
-    if (event.type != EInputEventType::PointerDown && event.type != EInputEventType::PointerMove &&
-        event.type != EInputEventType::PointerUp)
+    if (event.type == EInputEventType::TextInput || event.type == EInputEventType::KeyDown) {
+        if (auto* keyboard = HandlerOn<IKeyboardHandler>(_selected.Get())) {
+            if (event.type == EInputEventType::TextInput)
+                keyboard->OnTextInput(event.key);
+            else
+                keyboard->OnKeyDown(event.key);
+        }
+        return;
+    }
+    if (event.type == EInputEventType::KeyUp)
         return;
     Pointer& p = _pointers[static_cast<std::size_t>(event.pointer)];
     Graphic* hit = RaycastTop(event.position);
@@ -139,6 +160,11 @@ void EventSystem::PointerDown(Pointer& p, Graphic* hit)
     FindHandler<IPointerClickHandler>(from, clicked);
     GameObject* dragged = nullptr;
     FindHandler<IDragHandler>(from, dragged);
+    GameObject* keyboard = nullptr;
+    if (auto* handler = FindHandler<IKeyboardHandler>(from, keyboard); handler && keyboard == _selected.Get())
+        handler->OnSelect(); // pressed again: an ended edit starts anew
+    else
+        SetSelectedGameObject(keyboard);
     p.press = pressed ? pressed : clicked;
     p.clickTarget = clicked;
     p.dragTarget = dragged;
@@ -153,7 +179,7 @@ void EventSystem::PointerMove(Pointer& p, Graphic* hit)
     if (!p.down)
         return;
     if (!p.data.dragging && p.dragTarget.Get() &&
-        (p.data.position - p.data.pressPosition).Magnitude() >= _input.DragThreshold()) {
+        (p.data.position - p.data.pressPosition).Magnitude() > _input.DragThreshold()) {
         p.data.dragging = true;
         p.eligibleForClick = false;
         if (auto* begin = HandlerOn<IBeginDragHandler>(p.dragTarget.Get()))

@@ -23,7 +23,8 @@ struct InputEvent;
 // click go to the handlers above the hit (a click when the release lands on
 // the object that took the press); a press that moves past the input's drag
 // threshold becomes a drag of the first drag handler above it, and is then
-// no click. While the system's object is inactive or it is disabled, no UI
+// no click. Typed text and key presses go to the selected object's
+// keyboard handler. While the system's object is inactive or it is disabled, no UI
 // event is sent and presses in progress are dropped.
 class EventSystem : public Component {
 public:
@@ -36,6 +37,10 @@ public:
     Graphic* RaycastTop(Vector2 screen);
     // Every such graphic, topmost first.
     void RaycastAll(Vector2 screen, std::vector<Graphic*>& out);
+
+    // The object that takes keyboard input, or none.
+    GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
+    void SetSelectedGameObject(GameObject* object);
 
     // The back key (Escape) went down this frame; false while inactive.
     bool BackKeyDown() const;
@@ -67,6 +72,7 @@ private:
     CanvasOrder _order;
     std::array<Pointer, 8> _pointers;
     std::vector<Graphic*> _hits;
+    Ref<GameObject> _selected;
 };
 
 } // namespace Engine

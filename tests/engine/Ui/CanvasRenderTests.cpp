@@ -12,6 +12,7 @@
 #include "Ui/Button.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/CanvasOverlay.h"
+#include "Ui/RawImage.h"
 #include "Ui/Text.h"
 
 #include <cstdlib>
@@ -191,6 +192,28 @@ TEST_F(CanvasRenderTest, AGreyscaleMaterialGreysTheSpriteByItsAmount)
         EXPECT_EQ(out[0].texture->GetPixel(0, 0).a, 0) << c.amount;
     }
     EXPECT_EQ(image->GetSprite()->Texture()->GetPixel(3, 3), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(CanvasRenderTest, ARawImageDrawsItsUvRectangleOfTheTexture)
+{
+    Canvas* canvas = MakeCanvas("canvas", {100, 100});
+    auto* raw = MakeRect("snapshot", canvas->GetTransform(), {}, {50, 20})->GetGameObject().AddComponent<RawImage>();
+    raw->SetTexture(std::make_shared<Texture2D>("target", 200, 100));
+    const UiDrawContext context{100.0f, nullptr};
+    std::vector<DrawCommand> out;
+    raw->Collect(context, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].source, (RectInt{0, 0, 200, 100}));
+    EXPECT_EQ(out[0].corners[0], (Vector2{25, 40}));
+    // The right half's lower quarter: uv runs from the bottom, rows from the top.
+    raw->SetUvRect({0.5f, 0.0f, 0.5f, 0.25f});
+    out.clear();
+    raw->Collect(context, out);
+    EXPECT_EQ(out[0].source, (RectInt{100, 75, 100, 25}));
+    raw->SetTexture(nullptr);
+    out.clear();
+    raw->Collect(context, out);
+    EXPECT_TRUE(out.empty());
 }
 
 TEST(TextTest, RichTextColourTagsSplitTheSpans)

@@ -10,6 +10,8 @@
 #include "Ui/CanvasGroup.h"
 #include "Ui/EventSystem.h"
 #include "Ui/ICanvasRaycastFilter.h"
+#include "Ui/InputField.h"
+#include "Ui/Text.h"
 #include "Ui/Toggle.h"
 
 #include <string>
@@ -266,6 +268,54 @@ TEST_F(EventSystemTest, AToggleFlipsOnClickAndShowsItsMark)
     Tap({200, 150});
     toggle->SetIsOnWithoutNotify(true);
     EXPECT_EQ(values, (std::vector<bool>{true, false}));
+}
+
+TEST_F(EventSystemTest, AnInputFieldTakesTypedTextWhileSelected)
+{
+    auto* field = front->GetGameObject().AddComponent<InputField>();
+    auto* shown = MakeRect("text", front->GetTransform(), {}, {100, 30})->GetGameObject().AddComponent<Text>();
+    shown->SetRaycastTarget(false);
+    Image* placeholder = MakeImage("hint", front->GetTransform(), {}, {100, 30});
+    placeholder->SetRaycastTarget(false);
+    field->SetTextComponent(shown);
+    field->SetPlaceholder(placeholder);
+    field->SetCharacterLimit(5);
+    std::vector<std::string> changes;
+    std::vector<std::string> ends;
+    field->OnValueChanged().Add([&](const std::string& t) { changes.push_back(t); });
+    field->OnEndEdit().Add([&](const std::string& t) { ends.push_back(t); });
+    auto type = [&](const char* text) { input.Feed(InputEvent::Typed(text)); };
+    auto key = [&](const char* k) { input.Feed(InputEvent::Key(EInputEventType::KeyDown, k)); };
+
+    type("x"); // not selected yet
+    Tap({200, 150});
+    EXPECT_EQ(system->CurrentSelectedGameObject(), &front->GetGameObject());
+    EXPECT_TRUE(field->IsFocused());
+    type("Jö");
+    type("<b>\n");
+    EXPECT_EQ(field->GetText(), "Jö<b>"); // line breaks dropped, 5 characters at most
+    type("z");
+    key("Backspace");
+    EXPECT_EQ(field->GetText(), "Jö<b");
+    key("Backspace");
+    key("Backspace");
+    EXPECT_EQ(shown->GetText(), "Jö");
+    key("Backspace"); // a two-byte character goes whole
+    EXPECT_EQ(field->GetText(), "J");
+    EXPECT_FALSE(placeholder->Enabled());
+    key("Return");
+    type("!");
+    EXPECT_EQ(field->GetText(), "J");
+    EXPECT_EQ(ends, (std::vector<std::string>{"J"}));
+    // Pressed again it edits again; a press elsewhere deselects it.
+    Tap({200, 150});
+    EXPECT_TRUE(field->IsFocused());
+    Tap({390, 290});
+    EXPECT_EQ(system->CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(ends.size(), 2u);
+    field->SetText("");
+    EXPECT_TRUE(placeholder->Enabled());
+    EXPECT_EQ(changes, (std::vector<std::string>{"Jö", "Jö<b>", "Jö<b", "Jö<", "Jö", "J", ""}));
 }
 
 } // namespace
