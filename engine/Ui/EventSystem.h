@@ -28,6 +28,7 @@ struct InputEvent;
 // event is sent and presses in progress are dropped.
 class EventSystem : public Component {
 public:
+    // The input must outlive the event system.
     explicit EventSystem(Input& input);
     ~EventSystem() override;
 

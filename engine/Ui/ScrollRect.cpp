@@ -35,6 +35,13 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 constexpr float SETTLED = 0.01f; // canvas units
 } // namespace
 
+RectTransform* ScrollRect::Content() const
+{
+    if (!_content && !_contentPath.empty())
+        _content = dynamic_cast<RectTransform*>(GetTransform().Find(_contentPath));
+    return _content;
+}
+
 RectTransform* ScrollRect::Viewport() const
 {
     return _viewport ? _viewport : dynamic_cast<RectTransform*>(&GetTransform());

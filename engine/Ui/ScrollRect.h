@@ -5,6 +5,8 @@
 #include "Scene/Component.h"
 #include "Ui/EventHandlers.h"
 
+#include <string>
+
 namespace Engine {
 
 class RectTransform;
@@ -17,8 +19,11 @@ class RectTransform;
 // Without content and viewport they are plain stored values.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    RectTransform* Content() const { return _content; }
+    RectTransform* Content() const;
     void SetContent(RectTransform* content) { _content = content; }
+    // Content found on first use by its path below this object (prefabs
+    // name it before the child exists).
+    void SetContentPath(std::string path) { _contentPath = std::move(path); }
     // The own rectangle when none is set.
     RectTransform* Viewport() const;
     void SetViewport(RectTransform* viewport) { _viewport = viewport; }
@@ -62,7 +67,7 @@ private:
     struct Bounds {
         Vector2 viewMin, viewMax, contentMin, contentMax;
     };
-    bool Ready() const { return _content && Viewport() && _content != Viewport(); }
+    bool Ready() const { return Content() && Viewport() && Content() != Viewport(); }
     Bounds GetBounds() const;
     // How far the content must move to be back within its ends.
     Vector2 Offset(Vector2 move) const;
@@ -70,7 +75,8 @@ private:
     void SetNormalizedAxis(int axis, float value);
     void MoveContentTo(Vector2 anchored);
 
-    RectTransform* _content = nullptr;
+    mutable RectTransform* _content = nullptr;
+    std::string _contentPath;
     RectTransform* _viewport = nullptr;
     bool _horizontal = true;
     bool _vertical = true;
