@@ -6,6 +6,7 @@
 #include "Ui/CanvasGroup.h"
 #include "Ui/EventHandlers.h"
 #include "Ui/Graphic.h"
+#include "Ui/RectMask2D.h"
 
 namespace Engine {
 
@@ -85,9 +86,14 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<Graphic*>& out)
         const float screenHeight = b->canvas->ScreenSize().y;
         for (auto g = b->graphics.rbegin(); g != b->graphics.rend(); ++g) {
             Graphic* graphic = *g;
-            if (graphic->RaycastTarget() && graphic->IsActiveAndEnabled() &&
-                CanvasGroup::BlocksRaycastsFor(graphic->GetGameObject()) && graphic->Raycast(screen, screenHeight))
-                out.push_back(graphic);
+            if (!graphic->RaycastTarget() || !graphic->IsActiveAndEnabled() ||
+                !CanvasGroup::BlocksRaycastsFor(graphic->GetGameObject()) || !graphic->Raycast(screen, screenHeight))
+                continue;
+            // What a mask hides takes no rays either.
+            if (Rect clip; RectMask2D::ScreenClipFor(graphic->GetGameObject(), screenHeight, clip) &&
+                !(screen.x >= clip.x && screen.x <= clip.XMax() && screen.y >= clip.y && screen.y <= clip.YMax()))
+                continue;
+            out.push_back(graphic);
         }
     }
 }

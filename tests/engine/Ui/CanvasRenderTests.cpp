@@ -13,6 +13,7 @@
 #include "Ui/CanvasGroup.h"
 #include "Ui/CanvasOverlay.h"
 #include "Ui/RawImage.h"
+#include "Ui/RectMask2D.h"
 #include "Ui/Text.h"
 
 #include <cstdlib>
@@ -214,6 +215,25 @@ TEST_F(CanvasRenderTest, ARawImageDrawsItsUvRectangleOfTheTexture)
     out.clear();
     raw->Collect(context, out);
     EXPECT_TRUE(out.empty());
+}
+
+TEST_F(CanvasRenderTest, AMaskClipsWhatIsBelowIt)
+{
+    Canvas* canvas = MakeCanvas("canvas", {100, 100});
+    Image* view = MakeImage("view", canvas->GetTransform(), {}, {40, 40}, {0, 0, 1, 1});
+    view->GetGameObject().AddComponent<RectMask2D>();
+    MakeImage("item", view->GetTransform(), {0, 30}, {20, 60}, {1, 0, 0, 1});
+    MakeImage("after", canvas->GetTransform(), {0, 40}, {10, 10}, {0, 1, 0, 1});
+    std::string error;
+    auto backend = SdlRenderBackend::CreateOffscreen(100, 100, &error);
+    ASSERT_TRUE(backend) << error;
+    scenes.Render(*backend);
+    const auto shot = backend->ReadPixels();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetPixel(50, 35), (Color32{255, 0, 0, 255})); // the item inside the view
+    EXPECT_EQ(shot->GetPixel(50, 25).a, 0);                       // its part above the view is clipped
+    EXPECT_EQ(shot->GetPixel(35, 50), (Color32{0, 0, 255, 255})); // the view itself
+    EXPECT_EQ(shot->GetPixel(50, 10), (Color32{0, 255, 0, 255})); // a later sibling is not clipped
 }
 
 TEST(TextTest, RichTextColourTagsSplitTheSpans)

@@ -5,6 +5,7 @@
 #include "Input/ScriptedInput.h"
 #include "Scene/SceneDriver.h"
 #include "Ui/EventSystem.h"
+#include "Ui/RectMask2D.h"
 #include "Ui/ScrollRect.h"
 
 #include <vector>
@@ -22,9 +23,10 @@ protected:
         UiTest::SetUp();
         app.AddListener(script);
         canvas = MakeCanvas("canvas", {400, 600});
-        GameObject::Create("events")->AddComponent<EventSystem>(input);
+        events = GameObject::Create("events")->AddComponent<EventSystem>(input);
         Image* view = MakeImage("view", canvas->GetTransform(), {}, {200, 300});
         scroll = view->GetGameObject().AddComponent<ScrollRect>();
+        view->GetGameObject().AddComponent<RectMask2D>();
         content = MakeRect("content", view->GetTransform(), {}, {200, 1000});
         content->SetAnchorMin({0, 1});
         content->SetAnchorMax({1, 1});
@@ -48,6 +50,7 @@ protected:
     Input input;
     ScriptedInput script{app, input};
     Canvas* canvas = nullptr;
+    EventSystem* events = nullptr;
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
     std::vector<float> reported;
@@ -112,6 +115,14 @@ TEST_F(ScrollRectTest, AFlingGlidesOnAndSlowsDown)
     EXPECT_EQ(scroll->Velocity().y, 0.0f);
     EXPECT_GE(scroll->VerticalNormalizedPosition(), -1e-3f);
     EXPECT_LE(scroll->VerticalNormalizedPosition(), 1.0f + 1e-3f);
+}
+
+TEST_F(ScrollRectTest, ContentOutsideTheMaskedViewTakesNoRays)
+{
+    // The content's bottom half hangs below the view (screen y 450 on).
+    Image* item = MakeImage("item", *content, {0, 300}, {200, 400}); // centred on the content
+    EXPECT_EQ(events->RaycastTop({200, 440}), item);
+    EXPECT_EQ(events->RaycastTop({200, 500}), nullptr);
 }
 
 } // namespace

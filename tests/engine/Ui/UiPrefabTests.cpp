@@ -2,7 +2,10 @@
 
 #include "Assets/Assets.h"
 #include "Input/Input.h"
+#include "Render/SceneRenderer.h"
+#include "Render/SdlRenderBackend.h"
 #include "Render/Texture2D.h"
+#include "Ui/CanvasOverlay.h"
 #include "Support/TempDir.h"
 #include "Ui/Button.h"
 #include "Ui/CanvasGroup.h"
@@ -100,5 +103,47 @@ TEST_F(UiPrefabTest, AWindowPrefabBuildsItsRectanglesAndComponents)
     input.Feed(InputEvent::Pointer(EInputEventType::PointerUp, at));
     EXPECT_EQ(clicks, 1);
 }
+
+#ifdef QM_CONTENT_PACKAGES_DIR
+TEST_F(UiPrefabTest, TheUiPlaceholdersBuildSlicedPanelsButtonsAndIcons)
+{
+    Assets shipped;
+    ASSERT_TRUE(shipped.Mount(std::filesystem::path(QM_CONTENT_PACKAGES_DIR) / "m3"));
+    Canvas* canvas = MakeCanvas("canvas", {320, 240});
+    GameObject* panel = shipped.Instantiate("ui-panel", &canvas->GetTransform());
+    ASSERT_TRUE(panel);
+    auto& panelRect = static_cast<RectTransform&>(panel->GetTransform());
+    EXPECT_EQ(panelRect.SizeDelta(), (Vector2{96, 96}));
+    panelRect.SetSizeDelta({280, 200});
+    EXPECT_EQ(panel->GetComponent<Image>()->Type(), Image::EType::Sliced);
+    GameObject* button = shipped.Instantiate("ui-button", &panel->GetTransform());
+    ASSERT_TRUE(button && button->GetComponent<Button>());
+    auto& buttonRect = static_cast<RectTransform&>(button->GetTransform());
+    buttonRect.SetSizeDelta({160, 48});
+    buttonRect.SetAnchoredPosition({0, -60});
+    const char* icons[] = {"ui-icon-coin", "ui-icon-life", "ui-icon-star", "ui-button-close"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* icon = shipped.Instantiate(icons[i], &panel->GetTransform());
+        ASSERT_TRUE(icon) << icons[i];
+        static_cast<RectTransform&>(icon->GetTransform()).SetAnchoredPosition({-90.0f + 60.0f * i, 30});
+    }
+
+    SceneRenderer scenes;
+    CanvasOverlay overlay;
+    scenes.AddOverlay(overlay);
+    std::string error;
+    auto backend = SdlRenderBackend::CreateOffscreen(320, 240, &error);
+    ASSERT_TRUE(backend) << error;
+    scenes.Render(*backend);
+    const auto shot = backend->ReadPixels();
+    ASSERT_TRUE(shot);
+    ASSERT_TRUE(shot->SavePng("ui-placeholders.png", &error)) << error;
+    // The panel's rounded corner stays a corner when sliced: the screen's
+    // clear colour shows there, the panel's colour at its middle.
+    EXPECT_EQ(shot->GetPixel(22, 22).a, 0);
+    EXPECT_EQ(shot->GetPixel(160, 120), Color32::From({0.96f, 0.91f, 0.78f, 1.0f}));
+    EXPECT_EQ(shot->GetPixel(160, 180), Color32::From({0.3f, 0.72f, 0.32f, 1.0f}));
+}
+#endif
 
 } // namespace
