@@ -1,5 +1,6 @@
 #include "Ui/RectMask2D.h"
 
+#include "Render/QuadGeometry.h"
 #include "Ui/RectTransform.h"
 
 #include <algorithm>
@@ -14,16 +15,8 @@ bool RectMask2D::ScreenClipFor(const GameObject& object, float screenHeight, Rec
         const auto* rect = dynamic_cast<const RectTransform*>(&o->GetTransform());
         if (!mask || !mask->Enabled() || !rect)
             continue;
-        Vector3 corners[4];
-        rect->GetWorldCorners(corners);
-        float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-        for (const Vector3& c : corners) {
-            x0 = std::min(x0, c.x);
-            x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y);
-            y1 = std::max(y1, c.y);
-        }
-        const Rect own{x0, screenHeight - y1, x1 - x0, y1 - y0};
+        const Rect world = QuadGeometry::WorldBounds(*rect, rect->GetRect());
+        const Rect own{world.x, screenHeight - world.YMax(), world.width, world.height};
         if (!clipped) {
             clip = own;
             clipped = true;
