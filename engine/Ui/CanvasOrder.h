@@ -24,7 +24,11 @@ public:
         std::vector<Graphic*> graphics;
     };
 
-    void SetSortingLayers(std::vector<std::string> layers) { _layers = std::move(layers); }
+    void SetSortingLayers(const std::vector<std::string>& layers)
+    {
+        if (layers != _layers) // the overlay passes the renderer's list every frame
+            _layers = layers;
+    }
     const std::vector<Batch>& Build();
     const std::vector<Batch>& Batches() const { return _batches; }
 

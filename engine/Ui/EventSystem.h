@@ -32,7 +32,8 @@ public:
     explicit EventSystem(Input& input);
     ~EventSystem() override;
 
-    void SetSortingLayers(std::vector<std::string> layers) { _order.SetSortingLayers(std::move(layers)); }
+    // The scene renderer's layer names, back to front, as canvases sort by them.
+    void SetSortingLayers(const std::vector<std::string>& layers) { _order.SetSortingLayers(layers); }
 
     // The topmost graphic taking rays at the screen point (top-left, y down).
     Graphic* RaycastTop(Vector2 screen);
