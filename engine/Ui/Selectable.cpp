@@ -35,14 +35,12 @@ void Selectable::TriggerAnimation(std::string_view trigger)
 
 void Selectable::Transition()
 {
-    if (!IsInteractable())
-        TriggerAnimation(_triggers.disabled);
-    else if (_pressed)
-        TriggerAnimation(_triggers.pressed);
-    else if (_hovered)
-        TriggerAnimation(_triggers.highlighted);
-    else
-        TriggerAnimation(_triggers.normal);
+    const std::string& trigger = !IsInteractable() ? _triggers.disabled
+        : _pressed                                 ? _triggers.pressed
+        : _hovered                                 ? _triggers.highlighted
+                                                   : _triggers.normal;
+    if (const auto* animator = GetComponent<Animator>(); animator && animator->HasParameter(trigger))
+        TriggerAnimation(trigger);
 }
 
 void Selectable::OnEnable()

@@ -36,7 +36,9 @@ public:
     void SetTargetGraphic(Graphic* graphic) { _targetGraphic = graphic; }
     AnimationTriggers& Triggers() { return _triggers; }
 
-    // Sends the trigger to the object's Animator, if it has one.
+    // Sends the trigger to the object's Animator, if it has one (a trigger
+    // its controller lacks is logged there). The state transitions send only
+    // the triggers the controller has.
     void TriggerAnimation(std::string_view trigger);
 
     void OnPointerDown(PointerEventData& data) override;

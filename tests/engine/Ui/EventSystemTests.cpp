@@ -6,6 +6,7 @@
 #include "Input/Input.h"
 #include "Input/ScriptedInput.h"
 #include "Scene/SceneDriver.h"
+#include "Support/LogCapture.h"
 #include "Ui/Button.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/EventSystem.h"
@@ -251,6 +252,24 @@ TEST_F(EventSystemTest, AButtonClickedByAScriptedPointerCallsItsListenersOnce)
     button->TriggerAnimation("Recommend");
     states.push_back(state());
     EXPECT_EQ(states, (std::vector<std::string>{"Pressed", "Normal", "Disabled", "Normal", "Recommend"}));
+}
+
+TEST_F(EventSystemTest, AButtonSendsOnlyTheTransitionsItsAnimatorKnows)
+{
+    TestSupport::LogCapture log;
+    auto* animator = front->GetGameObject().AddComponent<Animator>();
+    animator->SetController(AnimatorController::Parse(
+        R"({"parameters": [{"name": "Pressed", "type": "trigger"}],
+            "states": [{"name": "Idle", "transitions": [{"to": "Down", "duration": 0, "conditions": [{"parameter": "Pressed"}]}]},
+                       {"name": "Down"}]})",
+        "press-only"));
+    auto* button = front->GetGameObject().AddComponent<Button>();
+    input.Feed(InputEvent::Pointer(EInputEventType::PointerDown, {200, 150}));
+    animator->Update(0.01f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Down"));
+    input.Feed(InputEvent::Pointer(EInputEventType::PointerUp, {200, 150}));
+    button->SetInteractable(false);
+    EXPECT_TRUE(log.Messages.empty());
 }
 
 TEST_F(EventSystemTest, AToggleFlipsOnClickAndShowsItsMark)
