@@ -56,6 +56,7 @@ public:
     void SetFloat(std::string_view name, float value);
     void SetInteger(std::string_view name, int value);
     void SetBool(std::string_view name, bool value);
+    bool HasParameter(std::string_view name) const { return _parameters.find(name) != _parameters.end(); }
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     float GetFloat(std::string_view name) const;

@@ -4,6 +4,7 @@
 #include "Animation/Timeline.h"
 #include "App/AsyncOperation.h"
 #include "Assets/EngineComponentReaders.h"
+#include "Assets/UiComponentReaders.h"
 #include "Assets/Prefab.h"
 #include "Core/Log.h"
 #include "Json/Json.h"
@@ -12,6 +13,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
+#include "Ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +66,30 @@ void ReadTransform(Transform& transform, const json& node)
         transform.SetLocalScale(ReadVector3(*s, {1.0f, 1.0f, 1.0f}));
 }
 
+Vector2 ReadVector2(const json& j, const char* key, Vector2 fallback)
+{
+    const auto v = j.find(key);
+    if (v == j.end())
+        return fallback;
+    return {v->at(0).get<float>(), v->at(1).get<float>()};
+}
+
+// "rect": {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"}, each [x, y].
+void ReadRect(Transform& transform, const json& node)
+{
+    const auto r = node.find("rect");
+    auto* rect = dynamic_cast<RectTransform*>(&transform);
+    if (r == node.end() || !rect)
+        return;
+    if (!r->is_object())
+        throw Json::JsonException("a rect is an object");
+    rect->SetAnchorMin(ReadVector2(*r, "anchorMin", rect->AnchorMin()));
+    rect->SetAnchorMax(ReadVector2(*r, "anchorMax", rect->AnchorMax()));
+    rect->SetPivot(ReadVector2(*r, "pivot", rect->Pivot()));
+    rect->SetSizeDelta(ReadVector2(*r, "sizeDelta", rect->SizeDelta()));
+    rect->SetAnchoredPosition(ReadVector2(*r, "anchoredPosition", rect->AnchoredPosition()));
+}
+
 } // namespace
 
 AssetNotFoundException::AssetNotFoundException(std::string_view name)
@@ -74,6 +100,7 @@ AssetNotFoundException::AssetNotFoundException(std::string_view name)
 Assets::Assets()
 {
     EngineComponentReaders::RegisterAll(*this);
+    UiComponentReaders::RegisterAll(*this);
 }
 
 Assets::~Assets() = default;
@@ -147,7 +174,9 @@ std::shared_ptr<const Sprite> Assets::GetSprite(std::string_view name, bool allo
         if (auto texture = LoadTexture(*package, *entry)) {
             try {
                 const RectInt rect = entry->hasRect ? entry->rect : RectInt{0, 0, texture->Width(), texture->Height()};
-                sprite = std::make_shared<Sprite>(texture, rect, entry->pivot, entry->pixelsPerUnit, entry->name);
+                auto made = std::make_shared<Sprite>(texture, rect, entry->pivot, entry->pixelsPerUnit, entry->name);
+                made->SetBorder(entry->border);
+                sprite = std::move(made);
             } catch (const std::exception& error) {
                 Log::Error("asset '" + entry->name + "' cannot be used: " + error.what());
             }
@@ -288,16 +317,20 @@ GameObject* Assets::Build(const json& node, Transform* parent, std::vector<std::
                 return nullptr;
             object->SetName(node.value("name", inner->Root().value("name", name)));
             ReadTransform(object->GetTransform(), node);
+            ReadRect(object->GetTransform(), node);
             if (node.contains("active"))
                 object->SetActive(node.at("active").get<bool>());
             return object;
         }
-        object = GameObject::Create(node.value("name", "GameObject"), parent);
+        // A node with a rect is a UI element.
+        object = node.contains("rect") ? GameObject::CreateWith<RectTransform>(node.value("name", "GameObject"), parent)
+                                       : GameObject::Create(node.value("name", "GameObject"), parent);
         // Inactive before its components arrive, so they wake only when it
         // is switched on.
         if (!node.value("active", true))
             object->SetActive(false);
         ReadTransform(object->GetTransform(), node);
+        ReadRect(object->GetTransform(), node);
     } catch (const std::exception& error) {
         Log::Error("prefab '" + prefabName + "': " + error.what());
         if (object)

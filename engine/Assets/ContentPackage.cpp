@@ -57,6 +57,12 @@ AssetEntry ReadEntry(const json& j)
         entry.hasRect = true;
         entry.rect = {rect->at(0).get<int>(), rect->at(1).get<int>(), rect->at(2).get<int>(), rect->at(3).get<int>()};
     }
+    if (const auto border = j.find("border"); border != j.end()) {
+        entry.border = {border->at(0).get<int>(), border->at(1).get<int>(), border->at(2).get<int>(),
+            border->at(3).get<int>()};
+        if (entry.border.left < 0 || entry.border.bottom < 0 || entry.border.right < 0 || entry.border.top < 0)
+            throw Json::JsonException("a border is not negative");
+    }
     return entry;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Rect.h"
 #include "Core/Vector.h"
+#include "Render/Sprite.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,13 +24,15 @@ struct AssetEntry {
     float pixelsPerUnit = 100.0f;
     bool hasRect = false;
     RectInt rect;
+    SpriteBorder border; // kept edges of a sliced UI sprite
 };
 
 // A folder of content with a manifest.json:
 //   {"name": "m3", "version": 1, "assets": [
 //     {"name": "Hint_Frame", "type": "prefab", "file": "prefabs/Hint_Frame.json"},
 //     {"name": "tile-red", "type": "sprite", "file": "sprites/tile-red.png",
-//      "pivot": [0.5, 0.5], "pixelsPerUnit": 128, "rect": [x, y, w, h]}, ...]}
+//      "pivot": [0.5, 0.5], "pixelsPerUnit": 128, "rect": [x, y, w, h],
+//      "border": [left, bottom, right, top]}, ...]}
 // Types: sprite, texture, prefab, animator, timeline, scene (a prefab whose children
 // are the scene's roots), renderTarget (a camera target by name, no file). Files are relative paths inside the package; an
 // entry that is malformed, names a file outside it or repeats a name of its

@@ -42,17 +42,6 @@ void ReadRenderer(Renderer& renderer, const json& j)
     renderer.SetRenderingLayer(j.value("renderingLayer", 0));
 }
 
-std::shared_ptr<const Sprite> SpriteField(const json& j, Assets& assets, GameObject& object)
-{
-    const std::string name = j.value("sprite", "");
-    if (name.empty())
-        return nullptr;
-    auto sprite = assets.GetSprite(name, true);
-    if (!sprite)
-        Log::Error("'" + object.Name() + "': " + AssetNotFoundException(name).what());
-    return sprite;
-}
-
 } // namespace
 
 Color EngineComponentReaders::ReadColor(const json& value)
@@ -63,12 +52,23 @@ Color EngineComponentReaders::ReadColor(const json& value)
         value.size() == 4 ? value[3].get<float>() : 1.0f};
 }
 
+std::shared_ptr<const Sprite> EngineComponentReaders::ReadSprite(const json& j, Assets& assets, GameObject& object)
+{
+    const std::string name = j.value("sprite", "");
+    if (name.empty())
+        return nullptr;
+    auto sprite = assets.GetSprite(name, true);
+    if (!sprite)
+        Log::Error("'" + object.Name() + "': " + AssetNotFoundException(name).what());
+    return sprite;
+}
+
 void EngineComponentReaders::RegisterAll(Assets& assets)
 {
     assets.RegisterComponent("SpriteRenderer", [](GameObject& object, const json& j, Assets& a) {
         auto* renderer = object.AddComponent<SpriteRenderer>();
         ReadRenderer(*renderer, j);
-        renderer->SetSprite(SpriteField(j, a, object));
+        renderer->SetSprite(ReadSprite(j, a, object));
         renderer->SetFlipX(j.value("flipX", false));
         renderer->SetFlipY(j.value("flipY", false));
     });
@@ -137,7 +137,7 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
     assets.RegisterComponent("ParticleSystem", [](GameObject& object, const json& j, Assets& a) {
         auto* ps = object.AddComponent<ParticleSystem>();
         ReadRenderer(*ps, j);
-        ps->SetSprite(SpriteField(j, a, object));
+        ps->SetSprite(ReadSprite(j, a, object));
         ParticleSettings& s = ps->Settings();
         s.duration = j.value("duration", s.duration);
         s.loop = j.value("loop", s.loop);

@@ -4,10 +4,14 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <memory>
+
 namespace Engine {
 
 class Assets;
+class GameObject;
 class Renderer;
+class Sprite;
 
 // How prefabs spell the engine's own components. Fields are optional:
 //   renderers: "color" [r, g, b, a], "sortingLayer", "order", "renderingLayer"
@@ -24,6 +28,8 @@ class EngineComponentReaders {
 public:
     static void RegisterAll(Assets& assets);
     static Color ReadColor(const nlohmann::json& value);
+    // The sprite named by "sprite", null when none is named or it is missing (logged).
+    static std::shared_ptr<const Sprite> ReadSprite(const nlohmann::json& j, Assets& assets, GameObject& object);
 };
 
 } // namespace Engine

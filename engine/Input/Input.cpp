@@ -44,6 +44,8 @@ void Input::Feed(const InputEvent& event)
         if (_keysHeld.erase(event.key))
             _keysUp.insert(event.key);
         break;
+    case EInputEventType::TextInput:
+        break;
     }
     _received.Raise(event);
 }

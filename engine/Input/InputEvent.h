@@ -6,11 +6,12 @@
 
 namespace Engine {
 
-enum class EInputEventType { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+enum class EInputEventType { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, TextInput };
 
 // One pointer or key event. Pointer positions are screen pixels from the
 // top-left corner, y down; pointer 0 is the mouse's left button or the first
-// touch. Keys go by SDL's key names ("Escape", "Space", "A", "Left").
+// touch. Keys go by SDL's key names ("Escape", "Space", "A", "Left"); typed
+// text (TextInput) comes in key as UTF-8, as the keyboard layout makes it.
 struct InputEvent {
     EInputEventType type = EInputEventType::PointerMove;
     int pointer = 0;
@@ -22,6 +23,7 @@ struct InputEvent {
         return {type, pointer, position, {}};
     }
     static InputEvent Key(EInputEventType type, std::string key) { return {type, 0, {}, std::move(key)}; }
+    static InputEvent Typed(std::string text) { return {EInputEventType::TextInput, 0, {}, std::move(text)}; }
 };
 
 } // namespace Engine

@@ -57,6 +57,8 @@ std::optional<InputEvent> Translate(const SDL_Event& e, int width, int height)
     case SDL_KEYUP:
         return InputEvent::Key(e.type == SDL_KEYDOWN ? EInputEventType::KeyDown : EInputEventType::KeyUp,
             SDL_GetKeyName(e.key.keysym.sym));
+    case SDL_TEXTINPUT:
+        return InputEvent::Typed(e.text.text);
     default:
         return std::nullopt;
     }

@@ -3,7 +3,9 @@
 #include "Core/Color.h"
 #include "Scene/Object.h"
 
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -16,6 +18,13 @@ public:
     const std::string& Name() const { return _name; }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    // Named float properties (a greyscale amount); 0 when unset.
+    float GetFloat(std::string_view name) const
+    {
+        const auto it = _floats.find(name);
+        return it == _floats.end() ? 0.0f : it->second;
+    }
+    void SetFloat(std::string name, float value) { _floats[std::move(name)] = value; }
 
 protected:
     void PerformDestroy() override { MarkDestroyed(); }
@@ -23,6 +32,7 @@ protected:
 private:
     std::string _name;
     Color _color = Color::White();
+    std::map<std::string, float, std::less<>> _floats;
 };
 
 } // namespace Engine

@@ -3,6 +3,9 @@
 #include "Render/Renderer.h"
 #include "Scene/Camera.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Engine {
 
 void NullRenderBackend::BeginFrame()
@@ -24,6 +27,9 @@ void NullRenderBackend::Draw(const DrawCommand& command)
     }
     record.kind = command.kind;
     record.text = command.text;
+    record.color = command.color;
+    std::copy(std::begin(command.corners), std::end(command.corners), record.corners);
+    record.source = command.source;
 }
 
 } // namespace Engine

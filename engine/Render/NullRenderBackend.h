@@ -20,6 +20,9 @@ public:
         int sortingOrder = 0;
         EDrawKind kind = EDrawKind::Quad;
         std::string text;
+        Color color;
+        Vector2 corners[4];
+        RectInt source;
     };
 
     NullRenderBackend(int width = 1280, int height = 720) : _width(width), _height(height) {}

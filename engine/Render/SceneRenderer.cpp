@@ -1,6 +1,7 @@
 #include "Render/SceneRenderer.h"
 
 #include "Render/IRenderBackend.h"
+#include "Render/IScreenOverlay.h"
 #include "Render/Renderer.h"
 #include "Render/SortingGroup.h"
 #include "Scene/Camera.h"
@@ -33,6 +34,17 @@ int SceneRenderer::SortingLayerIndex(std::string_view name) const
 {
     const auto it = std::find(_sortingLayers.begin(), _sortingLayers.end(), name);
     return it == _sortingLayers.end() ? _defaultLayerIndex : static_cast<int>(it - _sortingLayers.begin());
+}
+
+void SceneRenderer::AddOverlay(IScreenOverlay& overlay)
+{
+    if (std::find(_overlays.begin(), _overlays.end(), &overlay) == _overlays.end())
+        _overlays.push_back(&overlay);
+}
+
+void SceneRenderer::RemoveOverlay(IScreenOverlay& overlay)
+{
+    std::erase(_overlays, &overlay);
 }
 
 void SceneRenderer::Visit(GameObject& object)
@@ -109,6 +121,13 @@ void SceneRenderer::Render(IRenderBackend& backend)
                 backend.Draw(command);
             }
         }
+    }
+    if (!_overlays.empty()) {
+        backend.SetTarget({});
+        const RectInt screen{0, 0, backend.Width(), backend.Height()};
+        backend.SetViewport(screen);
+        for (IScreenOverlay* overlay : _overlays)
+            overlay->DrawOverlay(backend, *this);
     }
     backend.EndFrame();
 }

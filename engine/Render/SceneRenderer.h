@@ -12,6 +12,7 @@ namespace Engine {
 class Camera;
 class GameObject;
 class IRenderBackend;
+class IScreenOverlay;
 
 // Draws the loaded scenes: every active camera in depth order (ties in
 // hierarchy order), each drawing the active renderers its culling mask
@@ -26,6 +27,11 @@ public:
     void SetSortingLayers(std::vector<std::string> sortingLayers);
     const std::vector<std::string>& SortingLayers() const { return _sortingLayers; }
     int SortingLayerIndex(std::string_view name) const;
+
+    // Overlays draw on the screen after every camera, in the order added
+    // (not owned; remove one before it goes).
+    void AddOverlay(IScreenOverlay& overlay);
+    void RemoveOverlay(IScreenOverlay& overlay);
 
     void Render(IRenderBackend& backend);
 
@@ -46,6 +52,7 @@ private:
 
     std::vector<std::string> _sortingLayers;
     int _defaultLayerIndex = 0;
+    std::vector<IScreenOverlay*> _overlays;
     std::vector<Camera*> _cameras;
     std::vector<Item> _items;
     std::vector<SortLevel> _keys;

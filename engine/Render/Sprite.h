@@ -9,6 +9,17 @@
 
 namespace Engine {
 
+// Edges of a sprite, in texture pixels, that a sliced image keeps at their
+// size while it stretches the middle.
+struct SpriteBorder {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+
+    constexpr bool operator==(const SpriteBorder&) const = default;
+};
+
 // A rectangle of a texture drawn as a quad: its pivot (0..1 of the rectangle,
 // from its bottom-left corner) sits at the object's position, and
 // pixelsPerUnit texture pixels make one world unit.
@@ -33,6 +44,8 @@ public:
     Vector2 Size() const { return {_rect.width / _pixelsPerUnit, _rect.height / _pixelsPerUnit}; }
     // The quad in the object's local space.
     Rect LocalBounds() const;
+    SpriteBorder Border() const { return _border; }
+    void SetBorder(SpriteBorder border) { _border = border; }
 
 private:
     std::shared_ptr<const Texture2D> _texture;
@@ -40,6 +53,7 @@ private:
     RectInt _rect;
     Vector2 _pivot;
     float _pixelsPerUnit;
+    SpriteBorder _border;
 };
 
 } // namespace Engine

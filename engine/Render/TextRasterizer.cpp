@@ -63,4 +63,21 @@ std::shared_ptr<Texture2D> TextRasterizer::Rasterize(const std::string& text, in
     return texture;
 }
 
+int TextRasterizer::MeasureWidth(const std::string& text, int pixelHeight)
+{
+    if (text.empty())
+        return 0;
+    Font* font = Open(pixelHeight);
+    int width = 0;
+    if (!font || TTF_SizeUTF8(font->font, text.c_str(), &width, nullptr) != 0)
+        return 0;
+    return width;
+}
+
+int TextRasterizer::LineSkip(int pixelHeight)
+{
+    Font* font = Open(pixelHeight);
+    return font ? TTF_FontLineSkip(font->font) : pixelHeight;
+}
+
 } // namespace Engine

@@ -23,6 +23,10 @@ public:
     void SetFontPath(std::string fontPath);
     // Null for empty text, or when the font cannot be opened (logged once).
     std::shared_ptr<Texture2D> Rasterize(const std::string& text, int pixelHeight);
+    // Pixel width of the text as Rasterize would set it; 0 when it cannot be set.
+    int MeasureWidth(const std::string& text, int pixelHeight);
+    // Distance between baselines of consecutive lines.
+    int LineSkip(int pixelHeight);
 
 private:
     struct Font;

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-// Fades and gates a UI subtree as a whole.
+// Fades and gates a UI subtree as a whole. Groups nest: alphas multiply, and
+// a subtree is interactable or takes rays only while every enabled group
+// from it up to the root allows it.
 class CanvasGroup : public Component {
 public:
     float Alpha() const { return _alpha; }
@@ -15,6 +17,11 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocksRaycasts) { _blocksRaycasts = blocksRaycasts; }
+
+    // The groups' rules for an object, from its own group up.
+    static float AlphaFor(const GameObject& object);
+    static bool InteractableFor(const GameObject& object);
+    static bool BlocksRaycastsFor(const GameObject& object);
 
 private:
     float _alpha = 1.0f;

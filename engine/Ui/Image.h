@@ -1,19 +1,45 @@
 #pragma once
 
+#include "Render/Sprite.h"
 #include "Ui/Graphic.h"
 
-#include <string>
+#include <memory>
 
 namespace Engine {
 
-// A UI element that draws a sprite, named by its content path.
+class Material;
+
+// A UI element that draws a sprite stretched over its rectangle, or, sliced,
+// with the sprite's borders kept at their size and the middle stretched.
+// Without a sprite it fills the rectangle with its colour. A material's
+// "greyscale" float (0..1) draws the sprite that far towards grey.
 class Image : public Graphic {
 public:
-    const std::string& Sprite() const { return _sprite; }
-    void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
+    enum class EType { Simple, Sliced };
+
+    const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    EType Type() const { return _type; }
+    void SetType(EType type) { _type = type; }
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+
+    // Sizes the rectangle to the sprite's pixels.
+    void SetNativeSize();
+
+    void Collect(const UiDrawContext& context, std::vector<DrawCommand>& out) override;
 
 private:
-    std::string _sprite;
+    const std::shared_ptr<const Texture2D>& DrawTexture();
+
+    std::shared_ptr<const Sprite> _sprite;
+    EType _type = EType::Simple;
+    std::shared_ptr<Material> _material;
+    // The greyed copy of the sprite's texture and what it was made from.
+    std::shared_ptr<const Texture2D> _grey;
+    std::uint64_t _greySource = 0;
+    std::uint64_t _greyVersion = 0;
+    float _greyAmount = 0.0f;
 };
 
 } // namespace Engine

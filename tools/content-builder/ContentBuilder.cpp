@@ -80,14 +80,30 @@ void BuildRow(const json& row, const json& table, const std::filesystem::path& o
         std::string error;
         if (!texture->SavePng((out / file).string(), &error))
             throw std::runtime_error("cannot write " + file + ": " + error);
-        manifest.push_back({{"name", name}, {"type", "sprite"}, {"file", file}, {"pivot", {0.5, 0.5}},
-            {"pixelsPerUnit", row.value("pixelsPerUnit", table.value("pixelsPerUnit", 128.0))}});
-        json renderer{{"type", "SpriteRenderer"}, {"sprite", name}};
-        if (row.contains("sortingLayer"))
-            renderer["sortingLayer"] = row.at("sortingLayer");
-        if (row.contains("order"))
-            renderer["order"] = row.at("order");
-        prefab["components"].push_back(renderer);
+        json sprite{{"name", name}, {"type", "sprite"}, {"file", file}, {"pivot", {0.5, 0.5}},
+            {"pixelsPerUnit", row.value("pixelsPerUnit", table.value("pixelsPerUnit", 128.0))}};
+        const bool sliced = row.contains("border");
+        if (sliced) {
+            const json& border = row.at("border");
+            if (!border.is_array() || border.size() != 4)
+                throw std::runtime_error("a border is [left, bottom, right, top]");
+            sprite["border"] = border;
+        }
+        manifest.push_back(sprite);
+        if (row.value("ui", false)) {
+            // A UI element: a rectangle of the sprite's size showing it.
+            prefab["rect"] = {{"sizeDelta", {spec.width, spec.height}}};
+            prefab["components"].push_back({{"type", "Image"}, {"sprite", name}, {"sliced", sliced}});
+            if (row.value("button", false))
+                prefab["components"].push_back({{"type", "Button"}});
+        } else {
+            json renderer{{"type", "SpriteRenderer"}, {"sprite", name}};
+            if (row.contains("sortingLayer"))
+                renderer["sortingLayer"] = row.at("sortingLayer");
+            if (row.contains("order"))
+                renderer["order"] = row.at("order");
+            prefab["components"].push_back(renderer);
+        }
     }
     if (const auto states = row.find("states"); states != row.end()) {
         const json controller = Controller(*states);

@@ -14,6 +14,9 @@ namespace Norvellan::Tools {
 //              "size": [w, h], "pixelsPerUnit", "sprite": false (no sprite of its own),
 //              "type": "renderTarget" (a target name only),
 //              "sortingLayer", "order",
+//              "ui": true (a UI element: a rect of the sprite's size with an Image),
+//              "button": true (a UI element that is also a Button),
+//              "border": [left, bottom, right, top] (pixels kept when the image is sliced),
 //              "states": ["stay", {"name", "length", "loop", "speed", "tracks", ...}],
 //              "children": [ROW NAME, ...] (nested prefabs)}]}
 class ContentBuilder {

@@ -143,19 +143,22 @@ TEST_F(TaggedTweenTest, ShortcutsAnimateTheirValueAndAreKilledByTarget)
 {
     GameObject* go = GameObject::CreateWith<RectTransform>("Item");
     auto* rect = static_cast<RectTransform*>(&go->GetTransform());
-    rect->SetLocalPosition({1, 2, 3});
+    // The rectangle's layout owns its local position: the local move goes
+    // to an object of its own.
+    Transform* mover = &GameObject::Create("Mover")->GetTransform();
+    mover->SetLocalPosition({1, 2, 3});
     auto* image = go->AddComponent<Image>();
     image->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
     auto* scroll = go->AddComponent<ScrollRect>();
 
-    D::DOLocalMoveXDbg(rect, "T::MoveX", 5.0f, 1.0f)->SetEase(EEase::Linear);
+    D::DOLocalMoveXDbg(mover, "T::MoveX", 5.0f, 1.0f)->SetEase(EEase::Linear);
     D::DOFadeDbg(image, "T::Fade", 0.0f, 1.0f)->SetEase(EEase::Linear);
     D::DOAnchorPosDbg(rect, "T::Anchor", {10.0f, 3.0f}, 1.0f, true)->SetEase(EEase::Linear);
     D::DONormalizedPosDbg(scroll, "T::Scroll", {1.0f, 0.0f}, 1.0f)->SetEase(EEase::Linear);
     D::DOScaleDbg(rect, "T::Scale", 3.0f, 1.0f)->SetEase(EEase::Linear);
     Frames(3);
-    EXPECT_FLOAT_EQ(rect->LocalPosition().x, 2.5f);
-    EXPECT_FLOAT_EQ(rect->LocalPosition().y, 2.0f); // the other axes are untouched
+    EXPECT_FLOAT_EQ(mover->LocalPosition().x, 2.5f);
+    EXPECT_FLOAT_EQ(mover->LocalPosition().y, 2.0f); // the other axes are untouched
     EXPECT_EQ(rect->AnchoredPosition(), (Vector2{4.0f, 1.0f})); // snapped from (3.75, 1.125)
     EXPECT_FLOAT_EQ(image->GetColor().a, 0.625f);
     EXPECT_FLOAT_EQ(image->GetColor().r, 0.2f); // alpha only
@@ -163,11 +166,12 @@ TEST_F(TaggedTweenTest, ShortcutsAnimateTheirValueAndAreKilledByTarget)
     EXPECT_FLOAT_EQ(rect->LocalScale().z, 1.75f);
 
     // The target is the animated object itself.
-    EXPECT_EQ(Tweens::Kill(static_cast<Transform*>(rect)), 3);
+    EXPECT_EQ(Tweens::Kill(static_cast<Transform*>(rect)), 2);
+    EXPECT_EQ(Tweens::Kill(mover), 1);
     EXPECT_EQ(Tweens::Kill(image, true), 1);
     EXPECT_FLOAT_EQ(image->GetColor().a, 0.0f);
     Frames(2);
-    EXPECT_FLOAT_EQ(rect->LocalPosition().x, 2.5f);
+    EXPECT_FLOAT_EQ(mover->LocalPosition().x, 2.5f);
     EXPECT_TRUE(Tweens::IsTweening(scroll));
     EXPECT_TRUE(log.Messages.empty());
 }

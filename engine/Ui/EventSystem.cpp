@@ -1,0 +1,232 @@
+#include "Ui/EventSystem.h"
+
+#include "Input/Input.h"
+#include "Input/InputEvent.h"
+#include "Ui/Canvas.h"
+#include "Ui/CanvasGroup.h"
+#include "Ui/EventHandlers.h"
+#include "Ui/Graphic.h"
+#include "Ui/RectMask2D.h"
+
+namespace Engine {
+
+namespace {
+template <typename I>
+I* HandlerOn(GameObject* object)
+{
+    if (!object || !object->ActiveInHierarchy())
+        return nullptr;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        Component* component = object->GetComponentAt(i);
+        if (auto* handler = dynamic_cast<I*>(component); handler && component->Enabled())
+            return handler;
+    }
+    return nullptr;
+}
+
+// The first handler from the object up; owner gets its object.
+template <typename I>
+I* FindHandler(GameObject* from, GameObject*& owner)
+{
+    for (GameObject* o = from; o; o = o->Parent())
+        if (I* handler = HandlerOn<I>(o)) {
+            owner = o;
+            return handler;
+        }
+    owner = nullptr;
+    return nullptr;
+}
+
+GameObject* ObjectOf(Graphic* hit)
+{
+    return hit ? &hit->GetGameObject() : nullptr;
+}
+} // namespace
+
+EventSystem::EventSystem(Input& input) : _input(input)
+{
+    _subscription = _input.Received().Add([this](const InputEvent& event) { OnInput(event); });
+}
+
+EventSystem::~EventSystem()
+{
+    _input.Received().Remove(_subscription);
+}
+
+void EventSystem::OnDisable()
+{
+    for (Pointer& p : _pointers)
+        p = Pointer{};
+    SetSelectedGameObject(nullptr);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object)
+{
+    GameObject* previous = _selected.Get();
+    if (previous == object)
+        return;
+    _selected = object;
+    if (auto* old = HandlerOn<IKeyboardHandler>(previous))
+        old->OnDeselect();
+    if (auto* now = HandlerOn<IKeyboardHandler>(object))
+        now->OnSelect();
+}
+
+bool EventSystem::BackKeyDown() const
+{
+    return IsActiveAndEnabled() && _input.GetKeyDown("Escape");
+}
+
+void EventSystem::RaycastAll(Vector2 screen, std::vector<Graphic*>& out)
+{
+    out.clear();
+    Canvas::ForceUpdateCanvases();
+    const auto& batches = _order.Build();
+    for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
+        const float screenHeight = b->canvas->ScreenSize().y;
+        for (auto g = b->graphics.rbegin(); g != b->graphics.rend(); ++g) {
+            Graphic* graphic = *g;
+            if (!graphic->RaycastTarget() || !graphic->IsActiveAndEnabled() ||
+                !CanvasGroup::BlocksRaycastsFor(graphic->GetGameObject()) || !graphic->Raycast(screen, screenHeight))
+                continue;
+            // What a mask hides takes no rays either.
+            if (Rect clip; RectMask2D::ScreenClipFor(graphic->GetGameObject(), screenHeight, clip) &&
+                !(screen.x >= clip.x && screen.x <= clip.XMax() && screen.y >= clip.y && screen.y <= clip.YMax()))
+                continue;
+            out.push_back(graphic);
+        }
+    }
+}
+
+Graphic* EventSystem::RaycastTop(Vector2 screen)
+{
+    RaycastAll(screen, _hits);
+    return _hits.empty() ? nullptr : _hits.front();
+}
+
+void EventSystem::OnInput(const InputEvent& event)
+{
+    if (!IsActiveAndEnabled() || event.pointer < 0 || event.pointer >= static_cast<int>(_pointers.size()))
+        return;
+    if (event.type == EInputEventType::TextInput || event.type == EInputEventType::KeyDown) {
+        if (auto* keyboard = HandlerOn<IKeyboardHandler>(_selected.Get())) {
+            if (event.type == EInputEventType::TextInput)
+                keyboard->OnTextInput(event.key);
+            else
+                keyboard->OnKeyDown(event.key);
+        }
+        return;
+    }
+    if (event.type == EInputEventType::KeyUp)
+        return;
+    Pointer& p = _pointers[static_cast<std::size_t>(event.pointer)];
+    Graphic* hit = RaycastTop(event.position);
+    p.data.pointerId = event.pointer;
+    p.data.position = event.position;
+    p.data.delta = event.type == EInputEventType::PointerDown ? Vector2{} : event.position - p.last;
+    p.data.hit = hit;
+    p.last = event.position;
+    switch (event.type) {
+    case EInputEventType::PointerDown:
+        PointerDown(p, hit);
+        break;
+    case EInputEventType::PointerMove:
+        PointerMove(p, hit);
+        break;
+    default:
+        PointerUp(p, hit);
+        break;
+    }
+}
+
+void EventSystem::UpdateHover(Pointer& p, Graphic* hit)
+{
+    GameObject* owner = nullptr;
+    FindHandler<IPointerEnterHandler>(ObjectOf(hit), owner);
+    GameObject* previous = p.hover.Get();
+    if (owner == previous)
+        return;
+    p.hover = owner;
+    if (auto* exit = HandlerOn<IPointerExitHandler>(previous))
+        exit->OnPointerExit(p.data);
+    if (auto* enter = HandlerOn<IPointerEnterHandler>(p.hover.Get()))
+        enter->OnPointerEnter(p.data);
+}
+
+void EventSystem::PointerDown(Pointer& p, Graphic* hit)
+{
+    UpdateHover(p, hit);
+    GameObject* from = ObjectOf(hit);
+    p.data.pressPosition = p.data.position;
+    p.data.dragging = false;
+    GameObject* pressed = nullptr;
+    if (auto* handler = FindHandler<IPointerDownHandler>(from, pressed))
+        handler->OnPointerDown(p.data);
+    GameObject* clicked = nullptr;
+    FindHandler<IPointerClickHandler>(from, clicked);
+    GameObject* dragged = nullptr;
+    FindHandler<IDragHandler>(from, dragged);
+    GameObject* keyboard = nullptr;
+    if (auto* handler = FindHandler<IKeyboardHandler>(from, keyboard); handler && keyboard == _selected.Get())
+        handler->OnSelect(); // pressed again: an ended edit starts anew
+    else
+        SetSelectedGameObject(keyboard);
+    p.press = pressed ? pressed : clicked;
+    p.clickTarget = clicked;
+    p.dragTarget = dragged;
+    p.data.pointerPress = p.press.Get();
+    p.down = true;
+    p.eligibleForClick = true;
+}
+
+void EventSystem::PointerMove(Pointer& p, Graphic* hit)
+{
+    UpdateHover(p, hit);
+    if (!p.down)
+        return;
+    if (!p.data.dragging && p.dragTarget.Get() &&
+        (p.data.position - p.data.pressPosition).Magnitude() > _input.DragThreshold()) {
+        p.data.dragging = true;
+        p.eligibleForClick = false;
+        if (auto* begin = HandlerOn<IBeginDragHandler>(p.dragTarget.Get()))
+            begin->OnBeginDrag(p.data);
+        // A press of another object than the dragged one ends here.
+        if (GameObject* pressed = p.press.Get(); pressed && pressed != p.dragTarget.Get()) {
+            if (auto* up = HandlerOn<IPointerUpHandler>(pressed))
+                up->OnPointerUp(p.data);
+            p.press = nullptr;
+            p.data.pointerPress = nullptr;
+        }
+    }
+    if (p.data.dragging)
+        if (auto* drag = HandlerOn<IDragHandler>(p.dragTarget.Get()))
+            drag->OnDrag(p.data);
+}
+
+void EventSystem::PointerUp(Pointer& p, Graphic* hit)
+{
+    if (!p.down)
+        return;
+    if (auto* up = HandlerOn<IPointerUpHandler>(p.press.Get()))
+        up->OnPointerUp(p.data);
+    if (p.eligibleForClick) {
+        GameObject* clicked = nullptr;
+        auto* click = FindHandler<IPointerClickHandler>(ObjectOf(hit), clicked);
+        if (click && clicked == p.clickTarget.Get())
+            click->OnPointerClick(p.data);
+    }
+    if (p.data.dragging)
+        if (auto* end = HandlerOn<IEndDragHandler>(p.dragTarget.Get()))
+            end->OnEndDrag(p.data);
+    // A lifted touch hovers nothing.
+    UpdateHover(p, nullptr);
+    p.down = false;
+    p.eligibleForClick = false;
+    p.data.dragging = false;
+    p.press = nullptr;
+    p.clickTarget = nullptr;
+    p.dragTarget = nullptr;
+    p.data.pointerPress = nullptr;
+}
+
+} // namespace Engine

@@ -1,0 +1,102 @@
+#include "Ui/Image.h"
+
+#include "Render/DrawCommand.h"
+#include "Render/Material.h"
+#include "Ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+constexpr const char* GREYSCALE = "greyscale";
+} // namespace
+
+void Image::SetNativeSize()
+{
+    if (!_sprite)
+        return;
+    if (RectTransform* rect = GetRectTransform()) {
+        const RectInt r = _sprite->TextureRect();
+        rect->SetSizeWithCurrentAnchors(0, static_cast<float>(r.width));
+        rect->SetSizeWithCurrentAnchors(1, static_cast<float>(r.height));
+    }
+}
+
+const std::shared_ptr<const Texture2D>& Image::DrawTexture()
+{
+    const std::shared_ptr<const Texture2D>& source = _sprite->Texture();
+    const float amount = _material && !_material->IsDestroyed() ? std::clamp(_material->GetFloat(GREYSCALE), 0.0f, 1.0f) : 0.0f;
+    if (amount <= 0.0f || !source)
+        return source;
+    if (_grey && _greySource == source->Id() && _greyVersion == source->Version() && _greyAmount == amount)
+        return _grey;
+    // The backends have no shaders: the grey copy is made once per change.
+    auto grey = std::make_shared<Texture2D>(source->Name() + "#grey", source->Width(), source->Height());
+    const std::vector<std::uint8_t>& from = source->Pixels();
+    std::vector<std::uint8_t>& to = grey->MutablePixels();
+    for (std::size_t i = 0; i + 3 < from.size(); i += 4) {
+        const float luma = 0.299f * from[i] + 0.587f * from[i + 1] + 0.114f * from[i + 2];
+        for (std::size_t k = 0; k < 3; ++k)
+            to[i + k] = static_cast<std::uint8_t>(std::lround(from[i + k] + (luma - from[i + k]) * amount));
+        to[i + 3] = from[i + 3];
+    }
+    _grey = std::move(grey);
+    _greySource = source->Id();
+    _greyVersion = source->Version();
+    _greyAmount = amount;
+    return _grey;
+}
+
+void Image::Collect(const UiDrawContext& context, std::vector<DrawCommand>& out)
+{
+    Vector2 corners[4];
+    ScreenCorners(context, corners);
+    const Color color = DrawColor();
+    if (color.a <= 0.0f)
+        return;
+    if (!_sprite) {
+        DrawCommand& c = out.emplace_back();
+        c.kind = EDrawKind::Quad;
+        c.color = color;
+        std::copy(std::begin(corners), std::end(corners), c.corners);
+        return;
+    }
+    const std::shared_ptr<const Texture2D>& texture = DrawTexture();
+    const RectInt r = _sprite->TextureRect();
+    const SpriteBorder b = _sprite->Border();
+    const bool sliced = _type == EType::Sliced && (b.left || b.right || b.top || b.bottom);
+    if (!sliced) {
+        DrawCommand& c = out.emplace_back();
+        c.kind = EDrawKind::Quad;
+        c.texture = texture;
+        c.source = r;
+        c.color = color;
+        std::copy(std::begin(corners), std::end(corners), c.corners);
+        return;
+    }
+    // Nine pieces on the screen rectangle (rotation is not kept when sliced).
+    const Vector2 tl = corners[0];
+    const Vector2 br = corners[2];
+    const float unit = std::abs((corners[1].x - corners[0].x) /
+        std::max(1.0f, GetRectTransform() ? GetRectTransform()->GetRect().width : 1.0f));
+    // Borders shrink together when the rectangle is smaller than they are.
+    const float w = br.x - tl.x;
+    const float h = br.y - tl.y;
+    float fit = 1.0f;
+    if ((b.left + b.right) * unit > w && b.left + b.right > 0)
+        fit = std::min(fit, w / ((b.left + b.right) * unit));
+    if ((b.top + b.bottom) * unit > h && b.top + b.bottom > 0)
+        fit = std::min(fit, h / ((b.top + b.bottom) * unit));
+    const float xs[4] = {tl.x, tl.x + b.left * unit * fit, br.x - b.right * unit * fit, br.x};
+    const float ys[4] = {tl.y, tl.y + b.top * unit * fit, br.y - b.bottom * unit * fit, br.y};
+    const int sx[4] = {r.x, r.x + b.left, r.x + r.width - b.right, r.x + r.width};
+    const int sy[4] = {r.y, r.y + b.top, r.y + r.height - b.bottom, r.y + r.height};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            AddQuad(out, texture, {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]},
+                {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, color);
+}
+
+} // namespace Engine

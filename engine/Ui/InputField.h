@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Core/Event.h"
+#include "Ui/Selectable.h"
+
+#include <string>
+
+namespace Engine {
+
+class Graphic;
+class Text;
+
+// A single line of editable text. A press on it selects it (through the
+// event system) and it then takes typed text; Backspace removes the last
+// character, Return ends the edit. Line breaks typed or pasted are dropped.
+// The text component shows the text, the placeholder shows while it is empty.
+class InputField : public Selectable, public IKeyboardHandler {
+public:
+    const std::string& GetText() const { return _text; }
+    // Raises OnValueChanged when the text changes.
+    void SetText(std::string text);
+    void SetTextWithoutNotify(std::string text);
+    // Characters (not bytes) at most; 0 for no limit.
+    int CharacterLimit() const { return _characterLimit; }
+    void SetCharacterLimit(int limit) { _characterLimit = limit; }
+    Text* TextComponent() const { return _textComponent; }
+    void SetTextComponent(Text* text);
+    Graphic* Placeholder() const { return _placeholder; }
+    void SetPlaceholder(Graphic* placeholder);
+    bool IsFocused() const { return _focused; }
+
+    Event<const std::string&>& OnValueChanged() { return _onValueChanged; }
+    Event<const std::string&>& OnEndEdit() { return _onEndEdit; }
+
+    void OnSelect() override;
+    void OnDeselect() override;
+    void OnTextInput(const std::string& text) override;
+    void OnKeyDown(const std::string& key) override;
+
+private:
+    void Show();
+    void EndEdit();
+
+    std::string _text;
+    int _characterLimit = 0;
+    Text* _textComponent = nullptr;
+    Graphic* _placeholder = nullptr;
+    bool _focused = false;
+    Event<const std::string&> _onValueChanged;
+    Event<const std::string&> _onEndEdit;
+};
+
+} // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Core/Rect.h"
+#include "Scene/Component.h"
+
+namespace Engine {
+
+// Clips the UI below it to its rectangle, for drawing and for rays (the
+// viewport of a scroll view). Masks nest: the clip is their intersection.
+class RectMask2D : public Component {
+public:
+    // The clip of an object in screen pixels (top-left, y down); false when
+    // no enabled mask is above it.
+    static bool ScreenClipFor(const GameObject& object, float screenHeight, Rect& clip);
+};
+
+} // namespace Engine

@@ -1,0 +1,220 @@
+#include "Ui/Text.h"
+
+#include "Render/DrawCommand.h"
+#include "Render/TextRasterizer.h"
+#include "Render/Texture2D.h"
+#include "Ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+std::optional<Color> ParseColor(std::string_view value)
+{
+    struct Named {
+        std::string_view name;
+        Color color;
+    };
+    static constexpr Named NAMED[] = {{"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}}, {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.647f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}};
+    for (const Named& n : NAMED)
+        if (n.name == value)
+            return n.color;
+    if (value.size() != 7 && value.size() != 9)
+        return std::nullopt;
+    if (value[0] != '#')
+        return std::nullopt;
+    float channels[4] = {0, 0, 0, 1};
+    for (std::size_t i = 1, k = 0; i < value.size(); i += 2, ++k) {
+        int byte = 0;
+        for (std::size_t j = i; j < i + 2; ++j) {
+            const char c = value[j];
+            const int digit = c >= '0' && c <= '9' ? c - '0'
+                : c >= 'a' && c <= 'f'             ? c - 'a' + 10
+                : c >= 'A' && c <= 'F'             ? c - 'A' + 10
+                                                   : -1;
+            if (digit < 0)
+                return std::nullopt;
+            byte = byte * 16 + digit;
+        }
+        channels[k] = static_cast<float>(byte) / 255.0f;
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+float HorizontalFraction(ETextAnchor a)
+{
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
+
+float VerticalFraction(ETextAnchor a)
+{
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; // 0 top, 1 bottom
+}
+} // namespace
+
+std::vector<Text::Span> Text::ParseRichText(std::string_view text)
+{
+    std::vector<Span> spans;
+    std::vector<Color> stack;
+    std::string current;
+    auto flush = [&] {
+        if (!current.empty())
+            spans.push_back({std::move(current), stack.empty() ? std::nullopt : std::optional<Color>(stack.back())});
+        current.clear();
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, 7, "<color=") == 0) {
+            const std::size_t close = text.find('>', i);
+            if (close != std::string_view::npos) {
+                if (const auto color = ParseColor(text.substr(i + 7, close - i - 7))) {
+                    flush();
+                    stack.push_back(*color);
+                    i = close + 1;
+                    continue;
+                }
+            }
+        } else if (text.compare(i, 8, "</color>") == 0 && !stack.empty()) {
+            flush();
+            stack.pop_back();
+            i += 8;
+            continue;
+        }
+        current += text[i++];
+    }
+    flush();
+    return spans;
+}
+
+float Text::PreferredWidth() const
+{
+    float width = 0.0f;
+    for (const Line& line : _lines)
+        width = std::max(width, line.width);
+    return width;
+}
+
+void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
+{
+    _lines.clear();
+    _lineSkip = rasterizer.LineSkip(pixelHeight);
+    const std::vector<Span> spans =
+        _richText ? ParseRichText(_text) : std::vector<Span>{{_text, std::nullopt}};
+
+    // Words (with their following spaces) in order, each with its span.
+    struct Word {
+        std::string text;
+        std::size_t span;
+        bool breakAfter;
+    };
+    std::vector<Word> words;
+    for (std::size_t s = 0; s < spans.size(); ++s) {
+        std::string current;
+        for (const char c : spans[s].text) {
+            if (c == '\n') {
+                words.push_back({std::move(current), s, true});
+                current.clear();
+                continue;
+            }
+            if (c != ' ' && !current.empty() && current.back() == ' ') {
+                words.push_back({std::move(current), s, false});
+                current.clear();
+            }
+            current += c;
+        }
+        if (!current.empty())
+            words.push_back({std::move(current), s, false});
+    }
+
+    // Lines as runs of words; a run of one span's words becomes one piece.
+    struct Run {
+        std::string text;
+        std::size_t span;
+    };
+    std::vector<std::vector<Run>> lines(1);
+    std::vector<float> widths(1, 0.0f);
+    for (const Word& word : words) {
+        if (!word.text.empty()) {
+            std::string trimmed = word.text;
+            while (!trimmed.empty() && trimmed.back() == ' ')
+                trimmed.pop_back();
+            const float w = static_cast<float>(rasterizer.MeasureWidth(trimmed, pixelHeight));
+            if (_wrap && !lines.back().empty() && widths.back() + w > maxWidth) {
+                lines.emplace_back();
+                widths.push_back(0.0f);
+            }
+            std::vector<Run>& line = lines.back();
+            if (!line.empty() && line.back().span == word.span)
+                line.back().text += word.text;
+            else
+                line.push_back({word.text, word.span});
+            widths.back() += static_cast<float>(rasterizer.MeasureWidth(word.text, pixelHeight));
+        }
+        if (word.breakAfter) {
+            lines.emplace_back();
+            widths.push_back(0.0f);
+        }
+    }
+
+    for (const std::vector<Run>& runs : lines) {
+        Line& line = _lines.emplace_back();
+        float x = 0.0f;
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            std::string text = runs[r].text;
+            if (r + 1 == runs.size())
+                while (!text.empty() && text.back() == ' ')
+                    text.pop_back();
+            const float w = static_cast<float>(rasterizer.MeasureWidth(text, pixelHeight));
+            if (auto ink = rasterizer.Rasterize(text, pixelHeight))
+                line.pieces.push_back({std::move(ink), x, spans[runs[r].span].color});
+            x += w;
+        }
+        line.width = x;
+    }
+}
+
+void Text::Collect(const UiDrawContext& context, std::vector<DrawCommand>& out)
+{
+    if (!context.text || _text.empty())
+        return;
+    Vector2 corners[4];
+    ScreenCorners(context, corners);
+    const Vector2 tl = corners[0];
+    const Vector2 br = corners[2];
+    const float scale = GetTransform().LossyScale().y;
+    const int pixels = std::clamp(static_cast<int>(std::lround(static_cast<float>(_fontSize) * scale)), 1,
+        TextRasterizer::MAX_PIXEL_HEIGHT);
+    const float width = br.x - tl.x;
+    if (pixels != _laidPixels || _text != _laidText || std::abs(width - _laidWidth) > 0.5f || _richText != _laidRich ||
+        _wrap != _laidWrap) {
+        Layout(*context.text, pixels, width);
+        _laidText = _text;
+        _laidPixels = pixels;
+        _laidWidth = width;
+        _laidRich = _richText;
+        _laidWrap = _wrap;
+    }
+    const Color base = DrawColor();
+    if (base.a <= 0.0f)
+        return;
+    const float total = static_cast<float>(_lineSkip) * static_cast<float>(_lines.size());
+    float y = tl.y + (br.y - tl.y - total) * VerticalFraction(_alignment);
+    for (const Line& line : _lines) {
+        const float x0 = tl.x + (width - line.width) * HorizontalFraction(_alignment);
+        for (const Piece& piece : line.pieces) {
+            const Color color =
+                piece.color ? Color{piece.color->r, piece.color->g, piece.color->b, piece.color->a * base.a} : base;
+            // Whole pixels keep the glyphs sharp.
+            const Vector2 topLeft{std::round(x0 + piece.x), std::round(y)};
+            const Vector2 size{static_cast<float>(piece.ink->Width()), static_cast<float>(piece.ink->Height())};
+            AddQuad(out, piece.ink, {0, 0, piece.ink->Width(), piece.ink->Height()}, topLeft, topLeft + size, color);
+        }
+        y += static_cast<float>(_lineSkip);
+    }
+}
+
+} // namespace Engine

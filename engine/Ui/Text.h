@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Core/Color.h"
+#include "Ui/Graphic.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Texture2D;
+
+enum class ETextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// Text inside its rectangle, set with SDL2_ttf at the screen's pixel size:
+// lines break at "\n" and, when wrapping, between words that would pass the
+// rectangle's width. With rich text, <color=#RRGGBB>, <color=#RRGGBBAA> or
+// <color=NAME> ... </color> colour a span; the graphic's alpha still applies.
+class Text : public Graphic {
+public:
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    // Line height in canvas units.
+    int FontSize() const { return _fontSize; }
+    void SetFontSize(int size) { _fontSize = size; }
+    ETextAnchor Alignment() const { return _alignment; }
+    void SetAlignment(ETextAnchor alignment) { _alignment = alignment; }
+    bool Wrap() const { return _wrap; }
+    void SetWrap(bool wrap) { _wrap = wrap; }
+    bool RichText() const { return _richText; }
+    void SetRichText(bool richText) { _richText = richText; }
+
+    struct Span {
+        std::string text;
+        std::optional<Color> color; // none: the graphic's colour
+    };
+    // The text split into spans by its colour tags; a malformed tag is text.
+    static std::vector<Span> ParseRichText(std::string_view text);
+
+    // Lines as last set (the text broken for the rectangle), for callers
+    // that size things to the text.
+    std::size_t LineCount() const { return _lines.size(); }
+    float PreferredWidth() const; // screen pixels of the widest line
+
+    void Collect(const UiDrawContext& context, std::vector<DrawCommand>& out) override;
+
+private:
+    struct Piece {
+        std::shared_ptr<Texture2D> ink;
+        float x = 0.0f;
+        std::optional<Color> color;
+    };
+    struct Line {
+        float width = 0.0f;
+        std::vector<Piece> pieces;
+    };
+    void Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth);
+
+    std::string _text;
+    int _fontSize = 32;
+    ETextAnchor _alignment = ETextAnchor::UpperLeft;
+    bool _wrap = true;
+    bool _richText = true;
+    // What the lines were set for.
+    std::string _laidText;
+    int _laidPixels = -1;
+    float _laidWidth = -1.0f;
+    bool _laidRich = false;
+    bool _laidWrap = false;
+    int _lineSkip = 0;
+    std::vector<Line> _lines;
+};
+
+} // namespace Engine

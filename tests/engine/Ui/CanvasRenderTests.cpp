@@ -1,0 +1,287 @@
+#include "UiTestScene.h"
+
+#include "Render/DrawCommand.h"
+#include "Render/Material.h"
+#include "Render/NullRenderBackend.h"
+#include "Render/SceneRenderer.h"
+#include "Render/SdlRenderBackend.h"
+#include "Render/Sprite.h"
+#include "Render/SpriteRenderer.h"
+#include "Render/Texture2D.h"
+#include "Scene/Camera.h"
+#include "Ui/Button.h"
+#include "Ui/CanvasGroup.h"
+#include "Ui/CanvasOverlay.h"
+#include "Ui/RawImage.h"
+#include "Ui/RectMask2D.h"
+#include "Ui/Text.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using namespace Engine;
+
+// A rounded-looking 24×24 frame: a dark 6-pixel edge around a light middle.
+std::shared_ptr<const Sprite> FrameSprite(Color32 edge, Color32 middle)
+{
+    auto texture = std::make_shared<Texture2D>("frame", 24, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const bool onEdge = x < 6 || y < 6 || x >= 18 || y >= 18;
+            const bool corner = (x < 2 || x >= 22) && (y < 2 || y >= 22);
+            texture->SetPixel(x, y, corner ? Color32{0, 0, 0, 0} : (onEdge ? edge : middle));
+        }
+    auto sprite = std::make_shared<Sprite>(texture, RectInt{0, 0, 24, 24}, Vector2{0.5f, 0.5f});
+    sprite->SetBorder({6, 6, 6, 6});
+    return sprite;
+}
+
+class CanvasRenderTest : public UiTestSupport::UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        scenes.AddOverlay(overlay);
+    }
+
+    // The test panel: a dark world behind, a sliced frame, a title in two
+    // colours, a line of body text and a button with its label.
+    void BuildPanel()
+    {
+        auto* cameraObject = GameObject::Create("camera");
+        cameraObject->GetTransform().SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->SetBackgroundColor({0.10f, 0.12f, 0.20f, 1.0f});
+        Canvas* canvas = MakeCanvas("canvas", {480, 320}, {960, 640}, 0.5f);
+        Image* panel = MakeImage("panel", canvas->GetTransform(), {}, {760, 520});
+        panel->SetSprite(FrameSprite({90, 50, 20, 255}, {240, 225, 190, 255}));
+        panel->SetType(Image::EType::Sliced);
+        Transform& p = panel->GetTransform();
+
+        auto* title = MakeRect("title", p, {0, 170}, {680, 90})->GetGameObject().AddComponent<Text>();
+        title->SetText("<color=#C02020>Level</color> Complete");
+        title->SetFontSize(64);
+        title->SetColor({0.15f, 0.35f, 0.75f, 1.0f});
+        title->SetAlignment(ETextAnchor::MiddleCenter);
+
+        auto* body = MakeRect("body", p, {0, 30}, {660, 120})->GetGameObject().AddComponent<Text>();
+        body->SetText("Three stars and a new room to restore");
+        body->SetFontSize(40);
+        body->SetColor({0.2f, 0.2f, 0.2f, 1.0f});
+        body->SetAlignment(ETextAnchor::UpperCenter);
+
+        Image* button = MakeImage("button", p, {0, -170}, {320, 110}, {0.25f, 0.70f, 0.30f, 1.0f});
+        button->SetSprite(FrameSprite({30, 90, 30, 255}, {255, 255, 255, 255}));
+        button->SetType(Image::EType::Sliced);
+        button->GetGameObject().AddComponent<Button>()->SetTargetGraphic(button);
+        auto* label = MakeRect("label", button->GetTransform(), {}, {320, 110})->GetGameObject().AddComponent<Text>();
+        label->SetText("Next");
+        label->SetFontSize(56);
+        label->SetAlignment(ETextAnchor::MiddleCenter);
+    }
+
+    SceneRenderer scenes;
+    CanvasOverlay overlay;
+};
+
+int Difference(Color32 a, Color32 b)
+{
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+TEST_F(CanvasRenderTest, TheTestPanelMatchesItsReferencePicture)
+{
+    BuildPanel();
+    std::string error;
+    auto backend = SdlRenderBackend::CreateOffscreen(480, 320, &error);
+    ASSERT_TRUE(backend) << error;
+    scenes.Render(*backend);
+    const auto shot = backend->ReadPixels();
+    ASSERT_TRUE(shot);
+    ASSERT_TRUE(shot->SavePng("ui-test-panel.png", &error)) << error;
+
+    // Spot checks that hold whatever the font's exact shapes (colour
+    // modulation may round either way).
+    EXPECT_LE(Difference(shot->GetPixel(5, 5), Color32{26, 31, 51, 255}), 2);       // the world behind
+    EXPECT_LE(Difference(shot->GetPixel(51, 160), Color32{90, 50, 20, 255}), 2);    // the frame's left edge
+    EXPECT_LE(Difference(shot->GetPixel(80, 100), Color32{240, 225, 190, 255}), 2); // the panel's middle
+    EXPECT_LE(Difference(shot->GetPixel(175, 230), Color32{64, 179, 77, 255}), 2);  // the button, tinted
+    EXPECT_LE(Difference(shot->GetPixel(161, 230), Color32{8, 63, 9, 255}), 2);     // its edge, tinted
+
+    const std::string reference = std::string(QM_FIXTURES_DIR) + "/ui/test-panel.png";
+    if (std::getenv("QM_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(shot->SavePng(reference, &error)) << error;
+    }
+    const auto expected = Texture2D::LoadPng(reference, &error);
+    ASSERT_TRUE(expected) << error;
+    ASSERT_EQ(expected->Width(), shot->Width());
+    ASSERT_EQ(expected->Height(), shot->Height());
+    // Font versions may move a glyph's edge: a few pixels may differ a lot,
+    // every pixel a little.
+    int off = 0;
+    for (int y = 0; y < shot->Height(); ++y)
+        for (int x = 0; x < shot->Width(); ++x)
+            off += Difference(shot->GetPixel(x, y), expected->GetPixel(x, y)) > 48;
+    EXPECT_LT(off, shot->Width() * shot->Height() / 100) << "pixels off: " << off;
+}
+
+TEST_F(CanvasRenderTest, GroupsFadeAndOrderTheDraws)
+{
+    Canvas* canvas = MakeCanvas("canvas", {100, 100});
+    Image* under = MakeImage("under", canvas->GetTransform(), {}, {40, 40}, {1, 0, 0, 1});
+    Image* over = MakeImage("over", canvas->GetTransform(), {10, 0}, {40, 40}, {0, 0, 1, 0.5f});
+    over->GetGameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    NullRenderBackend backend(100, 100);
+    scenes.Render(backend);
+    const auto& draws = backend.Draws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].color, under->GetColor());
+    EXPECT_FLOAT_EQ(draws[1].color.a, 0.25f);
+    // Screen corners: y down, the canvas centre at (50, 50).
+    EXPECT_EQ(draws[1].corners[0], (Vector2{40, 30}));
+    EXPECT_EQ(draws[1].corners[2], (Vector2{80, 70}));
+    // A faded-out or hidden element draws nothing.
+    over->GetGameObject().GetComponent<CanvasGroup>()->SetAlpha(0.0f);
+    under->GetGameObject().SetActive(false);
+    scenes.Render(backend);
+    EXPECT_TRUE(backend.Draws().empty());
+}
+
+TEST_F(CanvasRenderTest, SlicedImagesKeepTheirBorders)
+{
+    Canvas* canvas = MakeCanvas("canvas", {200, 200});
+    Image* image = MakeImage("frame", canvas->GetTransform(), {}, {100, 60});
+    image->SetSprite(FrameSprite({0, 0, 0, 255}, {255, 255, 255, 255}));
+    image->SetType(Image::EType::Sliced);
+    NullRenderBackend backend(200, 200);
+    scenes.Render(backend);
+    const auto& draws = backend.Draws();
+    ASSERT_EQ(draws.size(), 9u);
+    // Top-left piece: the 6-pixel corner at 6 units; the middle stretched.
+    EXPECT_EQ(draws[0].source, (RectInt{0, 0, 6, 6}));
+    EXPECT_EQ(draws[0].corners[0], (Vector2{50, 70}));
+    EXPECT_EQ(draws[0].corners[2], (Vector2{56, 76}));
+    EXPECT_EQ(draws[4].source, (RectInt{6, 6, 12, 12}));
+    EXPECT_EQ(draws[4].corners[2], (Vector2{144, 124}));
+    image->SetNativeSize();
+    EXPECT_EQ(RectOf(*image).SizeDelta(), (Vector2{24, 24}));
+}
+
+TEST_F(CanvasRenderTest, AGreyscaleMaterialGreysTheSpriteByItsAmount)
+{
+    Canvas* canvas = MakeCanvas("canvas", {100, 100});
+    Image* image = MakeImage("icon", canvas->GetTransform(), {}, {24, 24});
+    image->SetSprite(FrameSprite({255, 0, 0, 255}, {0, 0, 255, 255}));
+    auto material = std::make_shared<Material>("ui-grey");
+    image->SetMaterial(material);
+    const UiDrawContext context{100.0f, nullptr};
+    std::vector<DrawCommand> out;
+    struct Case {
+        float amount;
+        Color32 edge;
+    };
+    // Red's luma is 0.299: 76 of 255.
+    const Case cases[] = {{0.0f, {255, 0, 0, 255}}, {1.0f, {76, 76, 76, 255}}, {0.5f, {166, 38, 38, 255}}};
+    for (const Case& c : cases) {
+        material->SetFloat("greyscale", c.amount);
+        out.clear();
+        image->Collect(context, out);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].texture->GetPixel(3, 3), c.edge) << c.amount;
+        EXPECT_EQ(out[0].texture->GetPixel(0, 0).a, 0) << c.amount;
+    }
+    EXPECT_EQ(image->GetSprite()->Texture()->GetPixel(3, 3), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(CanvasRenderTest, ARawImageDrawsItsUvRectangleOfTheTexture)
+{
+    Canvas* canvas = MakeCanvas("canvas", {100, 100});
+    auto* raw = MakeRect("snapshot", canvas->GetTransform(), {}, {50, 20})->GetGameObject().AddComponent<RawImage>();
+    raw->SetTexture(std::make_shared<Texture2D>("target", 200, 100));
+    const UiDrawContext context{100.0f, nullptr};
+    std::vector<DrawCommand> out;
+    raw->Collect(context, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].source, (RectInt{0, 0, 200, 100}));
+    EXPECT_EQ(out[0].corners[0], (Vector2{25, 40}));
+    // The right half's lower quarter: uv runs from the bottom, rows from the top.
+    raw->SetUvRect({0.5f, 0.0f, 0.5f, 0.25f});
+    out.clear();
+    raw->Collect(context, out);
+    EXPECT_EQ(out[0].source, (RectInt{100, 75, 100, 25}));
+    raw->SetTexture(nullptr);
+    out.clear();
+    raw->Collect(context, out);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(CanvasRenderTest, AMaskClipsWhatIsBelowIt)
+{
+    Canvas* canvas = MakeCanvas("canvas", {100, 100});
+    Image* view = MakeImage("view", canvas->GetTransform(), {}, {40, 40}, {0, 0, 1, 1});
+    view->GetGameObject().AddComponent<RectMask2D>();
+    MakeImage("item", view->GetTransform(), {0, 30}, {20, 60}, {1, 0, 0, 1});
+    MakeImage("after", canvas->GetTransform(), {0, 40}, {10, 10}, {0, 1, 0, 1});
+    std::string error;
+    auto backend = SdlRenderBackend::CreateOffscreen(100, 100, &error);
+    ASSERT_TRUE(backend) << error;
+    scenes.Render(*backend);
+    const auto shot = backend->ReadPixels();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetPixel(50, 35), (Color32{255, 0, 0, 255})); // the item inside the view
+    EXPECT_EQ(shot->GetPixel(50, 25).a, 0);                       // its part above the view is clipped
+    EXPECT_EQ(shot->GetPixel(35, 50), (Color32{0, 0, 255, 255})); // the view itself
+    EXPECT_EQ(shot->GetPixel(50, 10), (Color32{0, 255, 0, 255})); // a later sibling is not clipped
+}
+
+TEST(TextTest, RichTextColourTagsSplitTheSpans)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> spans;
+        std::vector<bool> coloured;
+    };
+    const Case cases[] = {
+        {"plain", {"plain"}, {false}},
+        {"a <color=#FF0000>red</color> b", {"a ", "red", " b"}, {false, true, false}},
+        {"<color=#00FF0080>half</color>", {"half"}, {true}},
+        {"<color=red>x<color=blue>y</color>z</color>", {"x", "y", "z"}, {true, true, true}},
+        {"<color=nope>bad</color>", {"<color=nope>bad</color>"}, {false}},
+        {"<color=#12>short", {"<color=#12>short"}, {false}},
+    };
+    for (const Case& c : cases) {
+        const auto spans = Text::ParseRichText(c.text);
+        ASSERT_EQ(spans.size(), c.spans.size()) << c.text;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            EXPECT_EQ(spans[i].text, c.spans[i]) << c.text;
+            EXPECT_EQ(spans[i].color.has_value(), c.coloured[i]) << c.text;
+        }
+    }
+    const auto half = Text::ParseRichText("<color=#00FF0080>h</color>");
+    EXPECT_NEAR(half[0].color->a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(half[0].color->g, 1.0f);
+}
+
+TEST_F(CanvasRenderTest, TextWrapsInItsRectangle)
+{
+    Canvas* canvas = MakeCanvas("canvas", {400, 400});
+    auto* text = MakeRect("text", canvas->GetTransform(), {}, {120, 200})->GetGameObject().AddComponent<Text>();
+    text->SetText("one two three four five six");
+    text->SetFontSize(20);
+    NullRenderBackend backend(400, 400);
+    scenes.Render(backend);
+    EXPECT_GT(text->LineCount(), 1u);
+    EXPECT_LE(text->PreferredWidth(), 120.0f);
+    const std::size_t wrapped = text->LineCount();
+    text->SetWrap(false);
+    scenes.Render(backend);
+    EXPECT_EQ(text->LineCount(), 1u);
+    text->SetText("one\ntwo");
+    scenes.Render(backend);
+    EXPECT_EQ(text->LineCount(), 2u);
+    EXPECT_GE(wrapped, 3u);
+}
+
+} // namespace
