@@ -1,5 +1,8 @@
 #include "Game/Library/Drops/DropItems.h"
 
+#include "CommonCore/Library/BundleLibItem.h"
+#include "Game/Library/NpcSkinLibrary.h"
+
 #include <string>
 
 namespace Norvellan::Game {
@@ -59,6 +62,16 @@ std::optional<PreviewPicture> AutoEventLivesDropItem::GetPreview() const
 std::optional<PreviewPicture> BPTicketsDropItem::GetPreview() const
 {
     return PreviewPicture{EPreviewSource::ShowroomUi, "ico_ticket", {}};
+}
+
+void NpcSkinDropItem::SetSprite(const std::function<void()>& onDone)
+{
+    NpcSkinLibrary* skins = NpcSkinLibrary::Instance();
+    if (const NpcSkinLibItem* record = skins ? skins->GetItem(skin) : nullptr)
+        if (const Core::BundleLibItem* package = record->AssetBundle())
+            KeepPreview(PreviewPicture{EPreviewSource::Package, "preview_small_" + record->systemId, package->title});
+    if (onDone)
+        onDone();
 }
 
 } // namespace Norvellan::Game

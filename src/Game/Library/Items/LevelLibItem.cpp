@@ -3,6 +3,7 @@
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Library/LibraryException.h"
 #include "Game/Library/LevelHardnessLibrary.h"
+#include "Game/Library/LibraryRef.h"
 #include "Json/JsonRecord.h"
 
 #include <array>
@@ -70,11 +71,7 @@ const Drops& LevelLibItem::HardnessDrops() const
 
 Core::BundleLibItem* LevelLibItem::BackgroundLibItem() const
 {
-    if (!_background) {
-        Core::BundleLibrary* bundles = Core::BundleLibrary::Instance();
-        _background = bundles ? bundles->GetItem(background) : nullptr;
-    }
-    return *_background;
+    return ResolveOnce<Core::BundleLibrary>(_background, background);
 }
 
 std::string LevelLibItem::GetComplexityName(const ComplexityData& data) const
