@@ -1,3 +1,5 @@
+#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Models/M3.h"
 #include "Game/Library/EventLevelLibrary.h"
 #include "Game/Library/GlobalLevelLibrary.h"
 #include "Game/Library/LevelHardnessLibrary.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -168,23 +171,27 @@ TEST_F(LevelLibraryTests, ValidationReportsEveryLevelWithoutAFile)
     EXPECT_TRUE(LevelLibrary::Instance()->TestDataValidity(*good));
 }
 
-TEST_F(LevelLibraryTests, ShippedLevelsNameShippedLevelFiles)
+TEST_F(LevelLibraryTests, ShippedLevelsNameLevelFilesTheRoundHostPlays)
 {
+    const Norvellan::Match3::M3 engine;
     for (const char* code : {"en", "de"}) {
         LibrariesData& document = Load(Engine::File::ReadAllText(SOURCE_DIR / "content" / "library" / "src"
                                                                  / (std::string("Library_") + code + ".json")));
         EXPECT_TRUE(LevelLibrary::Instance()->TestDataValidity(document));
         EXPECT_TRUE(EventLevelLibrary::Instance()->TestDataValidity(document));
-        for (auto* library : {static_cast<Norvellan::Core::BaseItemListLibrary<LevelLibrary, LevelLibItem>*>(LevelLibrary::Instance())})
-            for (LevelLibItem* level : library->EnumerateItems()) {
-                const auto path = SOURCE_DIR / "content" / "levels" / level->file;
-                ASSERT_TRUE(std::filesystem::exists(path)) << level->file;
-                EXPECT_EQ(std::filesystem::file_size(path), level->size) << level->file;
-                EXPECT_NO_THROW(level->HardnessDrops()) << level->id;
-            }
-        for (LevelLibItem* level : EventLevelLibrary::Instance()->EnumerateItems()) {
-            EXPECT_TRUE(std::filesystem::exists(SOURCE_DIR / "content" / "levels" / level->file)) << level->file;
+        std::vector<LevelLibItem*> levels = LevelLibrary::Instance()->EnumerateItems();
+        const auto eventLevels = EventLevelLibrary::Instance()->EnumerateItems();
+        levels.insert(levels.end(), eventLevels.begin(), eventLevels.end());
+        ASSERT_FALSE(levels.empty());
+        for (LevelLibItem* level : levels) {
+            const auto path = SOURCE_DIR / "content" / "levels" / level->file;
+            ASSERT_TRUE(std::filesystem::exists(path)) << level->file;
+            EXPECT_EQ(std::filesystem::file_size(path), level->size) << level->file;
             EXPECT_NO_THROW(level->HardnessDrops()) << level->id;
+            std::ostringstream out;
+            std::ostringstream err;
+            EXPECT_EQ(Norvellan::Match3::M3Host::Run({"run", path.string()}, out, err), Norvellan::Match3::M3Host::EXIT_OK)
+                << level->file << ": " << err.str();
         }
         LibraryList::Instance().ClearData();
     }
