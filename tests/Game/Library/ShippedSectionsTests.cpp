@@ -54,9 +54,10 @@ TEST_P(ShippedSectionsTests, ValidAndTheirReferencesResolve)
                     EXPECT_NE(step.GetDialogueInfo().dialog, nullptr) << quest->id;
                 }
             }
-        EXPECT_NE(quest->DecorItem(), nullptr) << quest->id;
+        ASSERT_NE(quest->DecorItem(), nullptr) << quest->id;
         EXPECT_NE(quest->BundleLibItem(), nullptr) << quest->id;
         EXPECT_NE(QuestChapterLibrary::Instance()->GetByQuest(quest), nullptr) << quest->id;
+        EXPECT_EQ(QuestLibrary::Instance()->GetQuestByDecorPath(quest->DecorItem()->scenePath), quest);
     }
     for (QuestChapterLibItem* chapter : QuestChapterLibrary::Instance()->EnumerateItems()) {
         EXPECT_NE(chapter->LocationLib(), nullptr) << chapter->id;

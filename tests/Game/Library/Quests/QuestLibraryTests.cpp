@@ -110,7 +110,22 @@ TEST_F(QuestLibraryTests, ChaptersInIdOrderWithChainsNumberedByPosition)
     EXPECT_EQ(quest->GetPrice().GetSoft(), 40);
     EXPECT_EQ(&quest->GetPrice(), &quest->GetPrice());
     EXPECT_EQ(quest->DecorItem(), nullptr);
+    EXPECT_EQ(QuestLibrary::Instance()->GetChapterByDecorPath("Room/Lamp"), nullptr);
     EXPECT_EQ(quest->before[0].GetDialogueInfo().dialog, DialogLibrary::Instance()->GetItem(1));
+}
+
+TEST_F(QuestLibraryTests, QuestsFoundByTheirDecorsScenePath)
+{
+    Load(R"({"decor":[{"id":1,"scenePath":"Hall/Lamp"},{"id":2,"scenePath":"Hall/Sofa"}],
+        "quest":[{"id":10,"decor":9},{"id":11,"decor":2},{"id":12,"decor":2}],
+        "questChapter":[{"id":1,"quests":[{"list":[{"questId":12}]}]},{"id":2,"quests":[{"list":[{"questId":11}]}]}]})");
+    QuestLibrary& quests = *QuestLibrary::Instance();
+    EXPECT_EQ(quests.GetQuestByDecorPath("Hall/Sofa")->id, 11);
+    EXPECT_EQ(quests.GetQuestByDecorPath("hall/sofa"), nullptr); // exact
+    EXPECT_EQ(quests.GetQuestByDecorPath(""), nullptr) << "a quest whose decor is missing never matches";
+    EXPECT_EQ(quests.GetQuestByDecorPath("Hall/Lamp"), nullptr);
+    EXPECT_EQ(quests.GetChapterByDecorPath("Hall/Sofa")->id, 2);
+    EXPECT_EQ(quests.GetChapterByDecorPath("Hall/Lamp"), nullptr);
 }
 
 } // namespace
