@@ -1,6 +1,7 @@
 #include "Helpers/NVExtension.h"
 
 #include "Support/LogCapture.h"
+#include "Support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -12,38 +13,7 @@ namespace {
 
 using Norvellan::Helpers::IElementWithWeight;
 using Norvellan::Helpers::NVExtension;
-
-// Hands out scripted draws and counts them.
-class ScriptedRandom : public Engine::IRandomSource {
-public:
-    ScriptedRandom() { Engine::Random::SetSource(this); }
-    ~ScriptedRandom() override { Engine::Random::SetSource(nullptr); }
-
-    int Range(int minInclusive, int maxExclusive) override
-    {
-        ++draws;
-        intBounds.emplace_back(minInclusive, maxExclusive);
-        int value = ints.empty() ? minInclusive : ints.front();
-        if (!ints.empty())
-            ints.pop_front();
-        return value;
-    }
-    float Range(float minInclusive, float maxInclusive) override
-    {
-        ++draws;
-        floatBounds.emplace_back(minInclusive, maxInclusive);
-        float value = floats.empty() ? minInclusive : floats.front();
-        if (!floats.empty())
-            floats.pop_front();
-        return value;
-    }
-
-    std::deque<int> ints;
-    std::deque<float> floats;
-    std::vector<std::pair<int, int>> intBounds;
-    std::vector<std::pair<float, float>> floatBounds;
-    int draws = 0;
-};
+using TestSupport::ScriptedRandom;
 
 struct Boost : IElementWithWeight {
     Boost(std::string n, float w) : name(std::move(n)), weight(w) {}

@@ -5,7 +5,7 @@
 
 namespace Norvellan::Game {
 
-// The "avatars" section.
+// The "avatars" section: player and opponent portraits.
 class AvatarsLibrary : public Core::BaseItemListLibrary<AvatarsLibrary, AvatarsLibItem> {
 public:
     static constexpr const char* NAME = "avatars";
@@ -14,6 +14,9 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // Drawn with the engine's global generator; fails with "Avatars list is empty!".
+    AvatarsLibItem* GetRandomAvatar() const;
 };
 
 } // namespace Norvellan::Game

@@ -5,7 +5,7 @@
 
 namespace Norvellan::Game {
 
-// The "dialog" section.
+// The "dialog" section: the dialogues quests play.
 class DialogLibrary : public Core::BaseItemListLibrary<DialogLibrary, DialogLibItem> {
 public:
     static constexpr const char* NAME = "dialog";
@@ -16,6 +16,10 @@ public:
     }
 
     bool SupportsValidation() const override { return true; }
+
+protected:
+    // Every empty line is reported.
+    bool TestItemIsValid(DialogLibItem& item) override;
 };
 
 } // namespace Norvellan::Game

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "CommonCore/Library/BaseLibData.h"
+#include "Game/Library/LocaleRecords.h"
 #include "Json/Json.h"
-#include "Json/RawValue.h"
 
 namespace Norvellan::Game {
 
-// The "locale" section: the texts of one language in five trees. The trees
-// are carried as they stand until the text records read them.
+// The "locale" section: the texts of one language in five trees of records.
+// A text may hold composite-format placeholders that its reader fills.
 class LocaleLibData : public Core::BaseLibData {
 public:
-    Engine::Json::RawValue windows;
-    Engine::Json::RawValue panels;
-    Engine::Json::RawValue overlays;
-    Engine::Json::RawValue popup;
-    Engine::Json::RawValue shared;
+    Locale::WindowsLocale windows;
+    Locale::PanelsLocale panels;
+    Locale::OverlaysLocale overlays;
+    Locale::PopupLocale popup;
+    Locale::SharedLocale shared;
 };
 QM_JSON_RECORD(LocaleLibData)
 

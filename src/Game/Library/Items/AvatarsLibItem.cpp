@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(AvatarsLibItem, id, title)
+QM_JSON_RECORD_FIELDS(AvatarsLibItem, id, title, gameName, uiBundle, def, paidSettings, skin)
 
 } // namespace Norvellan::Game

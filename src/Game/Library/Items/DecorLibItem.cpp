@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(DecorLibItem, id, title)
+QM_JSON_RECORD_FIELDS(DecorLibItem, id, title, scenePath)
 
 } // namespace Norvellan::Game

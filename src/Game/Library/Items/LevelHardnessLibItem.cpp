@@ -4,6 +4,11 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(LevelHardnessLibItem, id, title)
+QM_JSON_RECORD_FIELDS(LevelHardnessLibItem, id, title, drop)
+
+const Drops& LevelHardnessLibItem::GetDrops() const
+{
+    return _drops.Get(drop);
+}
 
 } // namespace Norvellan::Game
