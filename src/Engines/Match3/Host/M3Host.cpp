@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BaseBox/BaseBox.h"
 #include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
+#include "Engines/Match3/Models/Mechs/Envelope/EnvelopeBox.h"
 #include "Engines/Match3/Models/Mechs/Gift/Gift.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
@@ -291,6 +292,9 @@ Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
     }
     if (const Gift* gift = cell.gift)
         add("gift", gift->level);
+    // An envelope box's level is the envelopes it still holds; its top is the cell's tile.
+    if (const EnvelopeBox* envelopeBox = cell.envelopeBox)
+        add("envelope", static_cast<int>(envelopeBox->envelopeColorIds.size()));
     return layers;
 }
 

@@ -37,6 +37,8 @@ TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
         {"gift-9x9.json", 3, 4, R"([{"name":"gift","level":2}])"_json, true},
         {"gift-9x9.json", 5, 4, R"([{"name":"gift","level":3}])"_json, false},
         {"gift-9x9.json", 6, 1, R"([{"name":"gift","level":1}])"_json, false},
+        // The top envelope is the cell's tile.
+        {"envelope-9x9.json", 6, 3, R"([{"name":"envelope","level":3}])"_json, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + Norvellan::Match3Core::GridCell(c.row, c.col).ToString());
