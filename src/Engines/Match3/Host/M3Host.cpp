@@ -8,6 +8,10 @@
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/BaseBox/BaseBox.h"
+#include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
+#include "Engines/Match3/Models/Mechs/Envelope/EnvelopeBox.h"
+#include "Engines/Match3/Models/Mechs/Gift/Gift.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
@@ -203,7 +207,8 @@ Json TileJson(const Tile* tile)
 }
 
 // The cell's floor and board layers, each by its block name with its level
-// (0 for a layer without levels).
+// (0 for a layer without levels); a colour box adds its colour. A tile a
+// blocker hides is off the board and not shown.
 Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
 {
     Json layers = Json::array();
@@ -218,6 +223,17 @@ Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
         add("conveyor", 0);
     if (const SpreadableElement* element = cell.spreadableElement)
         add(element->ParentMech()->Name(), element->Level());
+    if (const BaseBox* box = cell.box)
+        add("box", box->Level);
+    if (const auto* colorBox = static_cast<const ColorBox*>(cell.colorBox)) {
+        add("color-box", colorBox->Level);
+        layers.back()["color"] = colorBox->ColorId;
+    }
+    if (const Gift* gift = cell.gift)
+        add("gift", gift->level);
+    // An envelope box's level is the envelopes it still holds; its top is the cell's tile.
+    if (const EnvelopeBox* envelopeBox = cell.envelopeBox)
+        add("envelope", static_cast<int>(envelopeBox->envelopeColorIds.size()));
     return layers;
 }
 

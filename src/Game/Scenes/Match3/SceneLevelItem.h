@@ -1,15 +1,14 @@
 #pragma once
 
+#include "Game/Library/Items/LevelLibItem.h"
+
 #include <string>
 #include <vector>
 
 namespace Norvellan::Game {
 
-enum class LevelType { Usual = 0, AutoEvent = 1, Hardcore = 2 };
-enum class LevelLibraryType { Usual = 0, Event = 1 };
-
 // One level of the configuration library, as far as the match-3 scene reads
-// it, until the library's level section carries these fields. The library
+// it, until the scene reads the library's `LevelLibItem` itself. The library
 // fills them; the scene only sorts `complexity`.
 struct SceneLevelItem {
     struct ColorData {

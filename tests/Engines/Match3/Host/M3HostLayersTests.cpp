@@ -31,6 +31,14 @@ TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
         {"bush-9x9.json", 8, 4, R"([{"name":"bush","level":2}])"_json, false},
         {"foliage-conveyor-9x9.json", 3, 3, R"([{"name":"conveyor","level":0}])"_json, true},
         {"foliage-conveyor-9x9.json", 8, 0, R"([{"name":"foliage","level":1}])"_json, false},
+        {"box-9x9.json", 4, 4, R"([{"name":"box","level":3}])"_json, false},
+        {"color-box-9x9.json", 5, 2, R"([{"name":"color-box","level":2,"color":2}])"_json, false},
+        // A gift of level 1 or 2 keeps its tile; from level 3 on it hides it.
+        {"gift-9x9.json", 3, 4, R"([{"name":"gift","level":2}])"_json, true},
+        {"gift-9x9.json", 5, 4, R"([{"name":"gift","level":3}])"_json, false},
+        {"gift-9x9.json", 6, 1, R"([{"name":"gift","level":1}])"_json, false},
+        // The top envelope is the cell's tile.
+        {"envelope-9x9.json", 6, 3, R"([{"name":"envelope","level":3}])"_json, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + Norvellan::Match3Core::GridCell(c.row, c.col).ToString());

@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/Generator/Levels/GeneratorLevelMech.h"
+#include "Engines/Match3/Models/Mechs/Gift/GiftMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
@@ -56,6 +57,9 @@ void SimpleTileMech::Load(Match3Core::BaseLevel& level)
 int SimpleTileMech::TryPostLoad(Match3Core::BaseLevel& level)
 {
     BaseApiMech::TryPostLoad(level);
+    // The start fill must know which gifts carry flowers.
+    if (const auto* giftMech = api->FindMech<GiftMech>(); giftMech && !giftMech->IsFlowersGenerated())
+        return 1;
     Match3Core::M3OrderedSet<BoardCell*> noTileCells;
     if (const auto* levelMech = level.GetMech<SimpleTileLevelMech>(true))
         for (const Match3Core::GridCell& pos : levelMech->NoTilePoses)
