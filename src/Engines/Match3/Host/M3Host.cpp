@@ -210,6 +210,10 @@ Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
         add("parquet", 0);
     if (cell.blanket)
         add("blanket", cell.blanketButton ? cell.blanketButton->Level : 0);
+    if (cell.hasHollow)
+        add("hollow", 0);
+    if (cell.hasJam)
+        add("jam", 0);
     if (conveyorMech && conveyorMech->FindConveyorCell(cell))
         add("conveyor", 0);
     if (const SpreadableElement* element = cell.spreadableElement)
