@@ -163,6 +163,8 @@ TEST_P(HiddenCellsMechTest, ASnapshotBringsBackTheHiddenCells)
     EXPECT_EQ(mech.HiddenCells().size(), 3u);
     EXPECT_TRUE(mech.IsHidden(Cell(round, 1, 1)));
     EXPECT_TRUE(mech.IsHidden(Cell(round, 4, 3)));
+    EXPECT_TRUE(ApiOf(round).IsCellHidden(Cell(round, 1, 1))) << "the engine hides the cell again";
+    EXPECT_FALSE(ApiOf(round).UnhiddenCells().Contains(&Cell(round, 4, 3)));
 }
 
 INSTANTIATE_TEST_SUITE_P(HollowAndJam, HiddenCellsMechTest, ::testing::Values(HOLLOW, JAM),
