@@ -18,6 +18,7 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/Blanket/Blanket.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElement.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
@@ -219,6 +220,12 @@ Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
         add("grass", cell.grassElement->Level());
     if (cell.hasParquet)
         add("parquet", 0);
+    if (cell.blanket)
+        add("blanket", cell.blanketButton ? cell.blanketButton->Level : 0);
+    if (cell.hasHollow)
+        add("hollow", 0);
+    if (cell.hasJam)
+        add("jam", 0);
     if (conveyorMech && conveyorMech->FindConveyorCell(cell))
         add("conveyor", 0);
     if (const SpreadableElement* element = cell.spreadableElement)

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+class BoardCell;
+
+// The hollow view's slot on the mech.
+class IHollowMechListener {
+public:
+    virtual ~IHollowMechListener() = default;
+    // A cell was uncovered.
+    virtual void OnHollowCellRemoved(BoardCell& cell) = 0;
+};
+
+} // namespace Norvellan::Match3

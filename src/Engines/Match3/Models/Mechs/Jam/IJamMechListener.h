@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+class BoardCell;
+
+// The jam view's slot on the mech.
+class IJamMechListener {
+public:
+    virtual ~IJamMechListener() = default;
+    // A cell was uncovered.
+    virtual void OnJamCellRemoved(BoardCell& cell) = 0;
+};
+
+} // namespace Norvellan::Match3
