@@ -2,6 +2,7 @@
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Bubble/Levels/IBubbleLevelMechImporter.h"
 #include "Engines/Match3/Models/Mechs/Bubble/Levels/Importers/Json/BubbleMechBlockData.h"
+#include "Engines/Match3/Models/Mechs/Coin/Levels/ICoinLevelMechImporter.h"
 #include "Engines/Match3/Models/Mechs/Goals/Levels/Importers/Json/GoalMechMissingBlockImporter.h"
 #include "Engines/Match3/Models/Mechs/Kite/Levels/IKiteLevelMechImporter.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/Levels/ILollipopLevelMechImporter.h"
@@ -22,7 +23,7 @@ using LegacyGoal = GoalMechMissingBlockImporter::LegacyGoal;
 
 namespace {
 
-// The level blocks of bubbles, lollipops, kites and nesting cats, on a 3 x 4 area.
+// The level blocks of bubbles, lollipops, kites, nesting cats and coins, on a 3 x 4 area.
 class TileElementLevelBlockTest : public ::testing::Test {
 protected:
     std::unique_ptr<Norvellan::Match3Core::IBlockImporter> Import(int mechId, int version, const std::string& text)
@@ -123,7 +124,7 @@ TEST_F(TileElementLevelBlockTest, LollipopColourCodesAndLegacyGoals)
     EXPECT_EQ(v44.GetMinRequiredVersion(), 44);
 }
 
-TEST_F(TileElementLevelBlockTest, KiteAndCatBlocks)
+TEST_F(TileElementLevelBlockTest, KiteCatAndCoinBlocks)
 {
     const auto kites = Import(MechId::KITE, 62, R"({"maxOnBoard":3,"kites":[{"p":4,"c":2},{"p":5,"c":0}],
         "generators":{"pos":[8,11],"prob":0.75}})");
@@ -142,6 +143,14 @@ TEST_F(TileElementLevelBlockTest, KiteAndCatBlocks)
     ASSERT_EQ(catList.size(), 1u);
     EXPECT_EQ(catList[0].Pos, (GridCell{1, 2}));
     EXPECT_EQ(catList[0].ColorIds, (std::vector<std::optional<int>>{std::nullopt, 3, 5}));
+
+    const auto coins = Import(MechId::COIN, 76, R"({"maxOnBoard":3,"coins":[1,11]})");
+    const auto& coinReader = dynamic_cast<const ICoinLevelMechImporter&>(*coins);
+    EXPECT_EQ(coinReader.GetMaxOnBoardCoinCount(), 3);
+    EXPECT_EQ(coinReader.EnumerateCoinPoses(), (std::vector<GridCell>{{0, 1}, {2, 3}}));
+    ExpectGoals(LegacyGoals(*coins), std::nullopt);
+    for (const int version : {20, 55, 75, 77})
+        EXPECT_EQ(engine.FindMechById(MechId::COIN)->CreateDataBlockImporter(version), nullptr) << version;
 }
 
 TEST_F(TileElementLevelBlockTest, BadCellsAndColoursAreRefusedWithCodeTwo)
@@ -164,6 +173,8 @@ TEST_F(TileElementLevelBlockTest, BadCellsAndColoursAreRefusedWithCodeTwo)
         {MechId::NESTING_CAT, 77, R"({"cats":[{"p":0,"clrs":[1,7]}]})"},
         {MechId::NESTING_CAT, 77, R"({"cats":[{"p":0,"clrs":[-1]}]})"},
         {MechId::NESTING_CAT, 77, R"({"cats":[{"p":12,"clrs":[1]}]})"},
+        {MechId::COIN, 76, R"({"coins":[0,12]})"},
+        {MechId::COIN, 76, R"({"coins":[-1]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
