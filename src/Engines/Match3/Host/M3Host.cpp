@@ -10,7 +10,11 @@
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
+#include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
+#include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
 #include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
+#include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
+#include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
@@ -222,14 +226,17 @@ bool Play(LevelRound& round)
 
 // A booster reports its variant as its mech names it (a line: 1 horizontal,
 // 2 vertical), a kite its colour, a lollipop its colour once it has one
-// (0 while grey), a coin 1 and a nesting cat its order; other kinds keep 0.
+// (0 while grey), a coin 1, a levelled tile (cookie, cup, coconut, reel) its
+// level and a nesting cat its order; other kinds keep 0.
 int TileSubId(const Tile& tile)
 {
     if (const auto* cat = dynamic_cast<const NestingCatTile*>(&tile))
         return cat->Order;
     Match3Core::BaseMech* parentMech = tile.ParentMech();
     const bool reportsSubId = dynamic_cast<IBoostTileMech*>(parentMech) || dynamic_cast<KiteMech*>(parentMech)
-        || dynamic_cast<LollipopMech*>(parentMech) || dynamic_cast<CoinMech*>(parentMech);
+        || dynamic_cast<LollipopMech*>(parentMech) || dynamic_cast<CoinMech*>(parentMech)
+        || dynamic_cast<CookieMech*>(parentMech) || dynamic_cast<CoffeeMech*>(parentMech)
+        || dynamic_cast<CoconutMech*>(parentMech) || dynamic_cast<FilmReelMech*>(parentMech);
     auto* tileOwnMech = dynamic_cast<ITileOwnMech*>(parentMech);
     return reportsSubId && tileOwnMech ? tileOwnMech->GetOwnTileSubId(tile) : 0;
 }

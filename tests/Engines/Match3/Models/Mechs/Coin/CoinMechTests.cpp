@@ -62,16 +62,10 @@ struct HarvestLog final : ICoinMechListener {
 
 class CoinMechTest : public ::testing::Test {
 protected:
-    static BoardCell& CellAt(PlainRound& round, GridCell pos) { return *ApiOf(round).GetBoardCell(pos); }
     static bool HasCoin(PlainRound& round, GridCell pos)
     {
         const Tile* tile = CellAt(round, pos).fixedTile;
         return tile && dynamic_cast<const CoinTile*>(tile);
-    }
-    static void Hit(PlainRound& round, GridCell pos, HitStrength strength, int colorId)
-    {
-        auto& hits = round.Mech<HitMech>();
-        hits.HitOneCellOnly(CellAt(round, pos), strength, colorId, hits.GenerateHitSourceId());
     }
 
     M3 engine;
@@ -125,7 +119,7 @@ TEST_F(CoinMechTest, AnyRealHitHarvestsACoinAndAProbeDoesNot)
           std::tuple{GridCell{1, 2}, HitStrength::Strong, 0}}) {
         SCOPED_TRACE(::testing::Message() << "coin at " << pos.row << "," << pos.col);
         BoardCell& cell = CellAt(round, pos);
-        Hit(round, pos, strength, color);
+        HitCellOnce(round, pos, strength, color);
         ++harvested;
         EXPECT_EQ(cell.fixedTile, nullptr);
         EXPECT_GT(cell.tileFixLockCount, 0);
@@ -158,7 +152,7 @@ TEST_F(CoinMechTest, GenerationStopsWhileThePageHoldsTheMost)
         EXPECT_EQ(source.IsEnabledForGeneratorMech(true), c.enabled);
         EXPECT_EQ(source.IsEnabledForGeneratorMech(false), c.enabled);
         ASSERT_TRUE(round.Settle());
-        Hit(round, {3, 1}, HitStrength::Strong, 0);
+        HitCellOnce(round, {3, 1}, HitStrength::Strong, 0);
         EXPECT_TRUE(source.IsEnabledForGeneratorMech(true)) << "a harvest makes room";
     }
 }
@@ -174,14 +168,14 @@ TEST_F(CoinMechTest, ACollectionGoalCompletesOnceStableAfterTheLastTurn)
     ASSERT_EQ(mech.MainGoal()->Mode, GoalMode::Collect);
 
     // A turn spent with turns left changes nothing.
-    Hit(round, {3, 1}, HitStrength::Strong, 0);
+    HitCellOnce(round, {3, 1}, HitStrength::Strong, 0);
     mech.OnTurnSpend();
     ASSERT_TRUE(round.Settle());
     EXPECT_FALSE(mech.MainGoal()->IsComplete());
 
     auto& turns = round.Mech<TurnMech>().TurnsCountBalance;
     turns.Increment(turns.LeftCount());
-    Hit(round, {3, 3}, HitStrength::Strong, 0);
+    HitCellOnce(round, {3, 3}, HitStrength::Strong, 0);
     mech.OnTurnSpend();
     EXPECT_FALSE(mech.MainGoal()->IsComplete()) << "the last turn's tiles are still moving";
     ASSERT_TRUE(round.Settle());
@@ -200,7 +194,7 @@ TEST_F(CoinMechTest, ASnapshotBringsTheCoinsBack)
     auto state = levelRound.CreateState();
     levelRound.SaveState(*state);
 
-    Hit(round, {3, 1}, HitStrength::Strong, 0);
+    HitCellOnce(round, {3, 1}, HitStrength::Strong, 0);
     ASSERT_TRUE(round.Settle());
     ASSERT_EQ(mech.Tiles().size(), 1u);
     ASSERT_TRUE(mech.GetOwnTileGenerationSource(1)->IsEnabledForGeneratorMech(true));

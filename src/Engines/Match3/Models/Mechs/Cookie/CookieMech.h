@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/LevelledTile/LevelledTileMech.h"
+#include "Engines/Match3/Models/Mechs/LevelledTile/Levels/Importers/Json/LevelledTileBlockData.h"
+
+namespace Norvellan::Match3 {
+
+// Cookies: any real hit takes a level; a cookie stops a line's whole wave.
+struct CookieTraits {
+    static constexpr int MECH_ID = MechId::COOKIE;
+    static constexpr int MAX_LEVEL = COOKIE_BLOCK_MAX_LEVEL;
+    static constexpr LevelledTileHitRule HIT_RULE = LevelledTileHitRule::AnyRealHit;
+    static constexpr bool STOPS_LINE_WAVE = true;
+    // The cell lock at removal while the goal is open, and once it is complete or absent.
+    static constexpr int KILL_LOCK_TIME_GOAL_OPEN = 250;
+    static constexpr int KILL_LOCK_TIME_GOAL_DONE = 250;
+    // Every sub id but 2 is the level-1 cookie.
+    static constexpr int SourceLevel(int subId) { return subId == 2 ? 2 : 1; }
+};
+
+using CookieMech = LevelledTileMech<CookieTraits>;
+using CookieTile = LevelledTile<MechId::COOKIE>;
+using ICookieMechListener = ILevelledTileMechListener<CookieTile>;
+
+} // namespace Norvellan::Match3

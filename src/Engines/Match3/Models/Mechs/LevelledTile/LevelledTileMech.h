@@ -1,0 +1,370 @@
+#pragma once
+
+#include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
+#include "Engines/Match3/Models/Mechs/Generator/TileGenerationSource.h"
+#include "Engines/Match3/Models/Mechs/Goals/Goal.h"
+#include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
+#include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
+#include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
+#include "Engines/Match3/Models/Mechs/IHinderingMech.h"
+#include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
+#include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
+#include "Engines/Match3/Models/Mechs/LevelledTile/LevelledTile.h"
+#include "Engines/Match3/Models/Mechs/LevelledTile/LevelledTileMechState.h"
+#include "Engines/Match3/Models/Mechs/LevelledTile/Levels/LevelledTileLevelMech.h"
+#include "Engines/Match3/Models/Mechs/OwnTiles.h"
+#include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Utils/M3CountRelation.h"
+
+#include <array>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+// Which real hits take a level off a levelled tile.
+enum class LevelledTileHitRule {
+    // Weak or strong.
+    AnyRealHit,
+    // Strong only; a match beside the tile leaves it be.
+    StrongRealHit,
+    // Strong, or weak on the last level or in the level's alternative mode.
+    StrongOrWeakAtLastLevel,
+};
+
+template <class TTraits>
+class LevelledTileMech;
+
+// The generators' source of one element's tiles of one level.
+template <class TTraits>
+class LevelledTileGenerationSource final : public TileGenerationSource {
+public:
+    LevelledTileGenerationSource(LevelledTileMech<TTraits>& mech, int level) : _mech(mech), _level(level) {}
+
+    bool IsEnabledForGeneratorMech(bool checkCreationAllowed) override
+    {
+        return _mech.TestGenerationSourceIsEnabled(checkCreationAllowed);
+    }
+    Tile& CreateTile() override { return _mech.GetTileForGenerationSource(_level); }
+
+private:
+    LevelledTileMech<TTraits>& _mech;
+    int _level;
+};
+
+// The collectable tiles with levels: colourless, never matched, moved by
+// gravity. A damaging hit (TTraits::HIT_RULE) takes a level off; at level 1
+// it collects the tile, one step of the element's goal. The generators make
+// them within a total budget and an on-page limit. TTraits gives the
+// element's id, MAX_LEVEL, the hit rule, whether it stops a line's wave, the
+// cell lock at removal and how generator sub ids map to levels.
+template <class TTraits>
+class LevelledTileMech final : public Match3Core::BaseApiMech<MechApi>,
+                               public ITileOwnMech,
+                               public ITileKillListenMech,
+                               public IProgressionReactMech,
+                               public ITileMovingListenMech,
+                               public IGoalProvideMech,
+                               public IHinderingMech,
+                               public IWeakHitSenseMech {
+public:
+    using TileType = LevelledTile<TTraits::MECH_ID>;
+    using Listener = ILevelledTileMechListener<TileType>;
+    static constexpr int MAX_LEVEL = TTraits::MAX_LEVEL;
+    static constexpr int TILE_POOL_SIZE = 10;
+    static constexpr int GOAL_PRIORITY = 3;
+
+    LevelledTileMech() : _activePageTileCountBalanceHelper(std::make_unique<ActivePageTileCountBalanceHelper>(*this))
+    {
+        for (int level = 1; level <= MAX_LEVEL; ++level)
+            _tileGenerationSources[static_cast<std::size_t>(level - 1)] =
+                std::make_unique<LevelledTileGenerationSource<TTraits>>(*this, level);
+    }
+
+    int Id() const override { return BaseMech::Id(); }
+    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
+    std::string_view Name() const override { return BaseMech::Name(); }
+
+    void Load(Match3Core::BaseLevel& level) override
+    {
+        BaseApiMech::Load(level);
+        _goalMech = api->FindMech<GoalMech>();
+        _hitMech = api->FindMech<HitMech>();
+        const auto& levelMech = level.GetMech<LevelledTileLevelMech>(Id());
+        _tileCreationProgress.Load(levelMech.MaxTotal, 0, false);
+        _activePageTileCountBalanceHelper->Load(
+            *api, levelMech.MaxOnBoard < 1 ? std::numeric_limits<int>::max() : levelMech.MaxOnBoard);
+        for (const LevelledTileLevelMech::Item& item : levelMech.Items) {
+            api->LoadTileInCell(CreateTile(item.Level), item.Pos);
+            _tileCreationProgress.Increment(1);
+        }
+        _altModeEnabled = levelMech.AltModeEnabled;
+    }
+
+    int TryPostLoad(Match3Core::BaseLevel& level) override
+    {
+        BaseApiMech::TryPostLoad(level);
+        _activePageTileCountBalanceHelper->PostLoad(_tiles);
+        _mainGoal = _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr;
+        _accurateMainGoalProgress.reset();
+        if (_mainGoal && _mainGoal->Progress.TotalCount == _tileCreationProgress.TotalCount) {
+            int lackingLevels = 0;
+            for (const TileType* tile : _tiles)
+                lackingLevels += MAX_LEVEL - tile->level;
+            _accurateMainGoalProgress.emplace(_mainGoal->Progress.TotalCount * MAX_LEVEL, lackingLevels, true);
+        }
+        return 0;
+    }
+
+    void Dispose() override
+    {
+        _activePageTileCountBalanceHelper = std::make_unique<ActivePageTileCountBalanceHelper>(*this);
+        _tiles.clear();
+        _accurateMainGoalProgress.reset();
+        _goalMech = nullptr;
+        _hitMech = nullptr;
+        _mainGoal = nullptr;
+        _altModeEnabled = false;
+        listener = nullptr;
+    }
+
+    std::unique_ptr<Match3Core::BaseMechState> CreateState() override
+    {
+        return std::make_unique<LevelledTileMechState>();
+    }
+    void SaveState(Match3Core::BaseMechState& state) override
+    {
+        auto& typed = dynamic_cast<LevelledTileMechState&>(state);
+        Match3Core::StateTool::SaveTileCollection(_tiles, typed.tiles);
+        _tileCreationProgress.SaveState(typed.tileCreationProgress);
+        _activePageTileCountBalanceHelper->SaveState(typed.activePageTileCountBalanceHelper);
+        if (_accurateMainGoalProgress)
+            _accurateMainGoalProgress->SaveState(typed.accurateMainGoalProgress);
+    }
+    void LoadState(const Match3Core::BaseMechState& state) override
+    {
+        const auto& typed = dynamic_cast<const LevelledTileMechState&>(state);
+        Match3Core::StateTool::LoadTileCollection<TileType>(_tiles, typed.tiles);
+        _tileCreationProgress.LoadState(typed.tileCreationProgress);
+        _activePageTileCountBalanceHelper->LoadState(typed.activePageTileCountBalanceHelper);
+        if (_accurateMainGoalProgress)
+            _accurateMainGoalProgress->LoadState(typed.accurateMainGoalProgress);
+    }
+
+    // A new tile of that level, not on the board yet.
+    TileType& CreateTile(int level)
+    {
+        auto& pool = api->RoundShared<LevelledTilePool<TTraits::MECH_ID>>(TILE_POOL_SIZE);
+        TileType& tile = api->CreateTile<TileType>(this, pool, false, false, 0);
+        tile.LoadLevel(level);
+        _tiles.push_back(&tile);
+        return tile;
+    }
+    // A generated tile, counted against the budget.
+    TileType& GetTileForGenerationSource(int level)
+    {
+        _tileCreationProgress.Increment(1);
+        AddAccurateProgress(MAX_LEVEL - level);
+        return CreateTile(level);
+    }
+    // Off unless the active page has room; with checkCreationAllowed also off
+    // once the budget is used up.
+    bool TestGenerationSourceIsEnabled(bool checkCreationAllowed) const
+    {
+        if (checkCreationAllowed && _tileCreationProgress.IsComplete())
+            return false;
+        return !_activePageTileCountBalanceHelper->IsComplete();
+    }
+
+    // ---- ITileOwnMech ----
+    TileGenerationSource* GetOwnTileGenerationSource(int ownTileVariantSubId) override
+    {
+        const int level = TTraits::SourceLevel(ownTileVariantSubId);
+        if (level < 1 || level > MAX_LEVEL)
+            return nullptr;
+        return _tileGenerationSources[static_cast<std::size_t>(level - 1)].get();
+    }
+    int GetOwnTileSubId(const Tile& ownTile) override
+    {
+        const auto* tile = dynamic_cast<const TileType*>(&ownTile);
+        return tile ? tile->level : 0;
+    }
+    void MarkJetHitCellsForOwnTileRemovalFromCell(IJetHitCellMarker& marker, Tile& ownTile) override
+    {
+        const auto* tile = dynamic_cast<const TileType*>(&ownTile);
+        if (tile && ownTile.fixedCell && _hitMech)
+            _hitMech->MarkJetHitCellsForOwnTileHitReactionInCell(marker, *ownTile.fixedCell, tile->level, 0, 0);
+    }
+    void ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit) override
+    {
+        auto* tile = dynamic_cast<TileType*>(&targetOwnTile);
+        if (!tile)
+            return;
+        // Stopped by the first such tile it meets, probes included, so that
+        // the jets see what the line will reach.
+        if (TTraits::STOPS_LINE_WAVE && hit.ParentWaveIsLine())
+            hit.StopParentWave();
+        if (hit.IsHypo() || !IsDamagingHit(*tile, hit))
+            return;
+        if (listener)
+            listener->OnDamageTile(*tile);
+        DamageTile(*tile);
+    }
+    void MarkJetHitCellsForOwnTileHitStopReactionRemoval(IJetHitCellMarker& /*marker*/, Tile& /*ownTile*/,
+                                                         Hit& /*hypoHit*/) override
+    {
+    }
+    bool WillHaveEffectOnOwnTileStrongHit(Tile& /*targetOwnTile*/) override { return true; }
+
+    void OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/) override
+    {
+        if (tileToKill.ParentMech() != this)
+            return;
+        const auto* tile = dynamic_cast<const TileType*>(&tileToKill);
+        if (tile && OwnTiles::Forget(_tiles, tileToKill))
+            AddAccurateProgress(tile->level);
+    }
+    void ReactOnProgressionPageChanged() override
+    {
+        _activePageTileCountBalanceHelper->ReactOnProgressionPageChanged(_tiles);
+    }
+    void OnTileEnteredActivePage(Tile& enteredTile) override
+    {
+        _activePageTileCountBalanceHelper->OnTileEnteredActivePage(enteredTile);
+    }
+    void OnTileLeftActivePage(Tile& leftTile) override
+    {
+        _activePageTileCountBalanceHelper->OnTileLeftActivePage(leftTile);
+    }
+
+    // ---- IGoalProvideMech ----
+    int GoalPriority() const override { return GOAL_PRIORITY; }
+    bool AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>& /*ownRoundGoals*/,
+                                                    const Match3Core::GridRect& currentPageArea,
+                                                    const Match3Core::GridRect& nextPageArea) override
+    {
+        if (OwnTiles::AnyLeftBehindByPageSwitch(_tiles, currentPageArea, nextPageArea))
+            return false;
+        return api->AllowsProgressionPageSwitchByTileGenerators(Id(), currentPageArea, nextPageArea);
+    }
+    std::optional<Match3Core::M3CountRelation> GetAccurateRoundGoalProgress(int /*goalSubId*/) override
+    {
+        if (_accurateMainGoalProgress)
+            return _accurateMainGoalProgress;
+        if (const Goal* goal = _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr)
+            return goal->Progress;
+        return std::nullopt;
+    }
+    void MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& /*goal*/) override
+    {
+        MarkJetHitCellsForHarvesting(marker, true);
+    }
+    BoardCell* TryGetTargetCellForGoalCompletionByStrongHit(int /*goalSubId*/) override
+    {
+        return OwnTiles::FirstStrongHitTargetCell(_tiles, _hitMech, *this,
+                                                  [](const TileType& tile) { return tile.level == 1; });
+    }
+
+    // ---- IHinderingMech ----
+    void MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker) override
+    {
+        MarkJetHitCellsForHarvesting(marker, false);
+    }
+    bool WillDamageHindranceOnStrongCellHit(BoardCell& cell) override
+    {
+        return cell.fixedTile && cell.fixedTile->ParentMech() == this;
+    }
+
+    // Every live tile, in creation order.
+    const std::vector<TileType*>& Tiles() const { return _tiles; }
+    Goal* MainGoal() const { return _mainGoal; }
+    void SetMainGoal(Goal* goal) { _mainGoal = goal; }
+    const Match3Core::M3CountRelation& TileCreationProgress() const { return _tileCreationProgress; }
+    // In levels, MAX_LEVEL per tile, when the goal asks for every tile of the
+    // level; none otherwise.
+    const std::optional<Match3Core::M3CountRelation>& AccurateMainGoalProgress() const
+    {
+        return _accurateMainGoalProgress;
+    }
+
+    Listener* listener = nullptr;
+
+private:
+    bool IsDamagingHit(const TileType& tile, const Hit& hit) const
+    {
+        if (hit.Strength() == HitStrength::Strong)
+            return true;
+        switch (TTraits::HIT_RULE) {
+        case LevelledTileHitRule::AnyRealHit:
+            return true;
+        case LevelledTileHitRule::StrongRealHit:
+            return false;
+        case LevelledTileHitRule::StrongOrWeakAtLastLevel:
+            return tile.level == 1 || _altModeEnabled;
+        }
+        return false;
+    }
+
+    void DamageTile(TileType& tile)
+    {
+        if (tile.level <= 1) {
+            KillTile(tile);
+            return;
+        }
+        tile.DecrementLevel();
+        AddAccurateProgress(1);
+        if (listener)
+            listener->OnTileLevelChanged(tile);
+    }
+
+    void KillTile(TileType& tile)
+    {
+        // Chosen before the goal counts this tile.
+        const bool goalOpen = _mainGoal && !_mainGoal->IsComplete();
+        if (BoardCell* cell = tile.fixedCell)
+            api->AddTemporaryCellLock(*cell, goalOpen ? TTraits::KILL_LOCK_TIME_GOAL_OPEN
+                                                      : TTraits::KILL_LOCK_TIME_GOAL_DONE);
+        api->KillTile(tile, false);
+        if (_goalMech)
+            _goalMech->TryIncrementGoalCount(*this, 1, 0);
+    }
+
+    void AddAccurateProgress(int delta)
+    {
+        if (_accurateMainGoalProgress)
+            _accurateMainGoalProgress->Increment(delta);
+    }
+
+    void MarkJetHitCellsForHarvesting(IJetHitCellMarker& marker, bool withSearch)
+    {
+        for (TileType* tile : _tiles)
+            JetUtil::TryMarkHitCellsForVisibleTileHitReaction(marker, *api, *tile, tile->level);
+        if (withSearch)
+            api->MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(marker, marker.MarkerForSearch(), Id(),
+                                                                         false);
+    }
+
+    std::array<std::unique_ptr<LevelledTileGenerationSource<TTraits>>, MAX_LEVEL> _tileGenerationSources;
+    std::vector<TileType*> _tiles;
+    Match3Core::M3CountRelation _tileCreationProgress;
+    std::unique_ptr<ActivePageTileCountBalanceHelper> _activePageTileCountBalanceHelper;
+    std::optional<Match3Core::M3CountRelation> _accurateMainGoalProgress;
+    GoalMech* _goalMech = nullptr;
+    HitMech* _hitMech = nullptr;
+    Goal* _mainGoal = nullptr;
+    bool _altModeEnabled = false;
+};
+
+} // namespace Norvellan::Match3
