@@ -7,6 +7,7 @@
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
@@ -227,7 +228,8 @@ bool Play(LevelRound& round)
 // A booster reports its variant as its mech names it (a line: 1 horizontal,
 // 2 vertical), a kite its colour, a lollipop its colour once it has one
 // (0 while grey), a coin 1, a levelled tile (cookie, cup, coconut, reel) its
-// level and a nesting cat its order; other kinds keep 0.
+// level, a bobbin its variant (1 to 19) and a nesting cat its order; other
+// kinds keep 0.
 int TileSubId(const Tile& tile)
 {
     if (const auto* cat = dynamic_cast<const NestingCatTile*>(&tile))
@@ -236,7 +238,8 @@ int TileSubId(const Tile& tile)
     const bool reportsSubId = dynamic_cast<IBoostTileMech*>(parentMech) || dynamic_cast<KiteMech*>(parentMech)
         || dynamic_cast<LollipopMech*>(parentMech) || dynamic_cast<CoinMech*>(parentMech)
         || dynamic_cast<CookieMech*>(parentMech) || dynamic_cast<CoffeeMech*>(parentMech)
-        || dynamic_cast<CoconutMech*>(parentMech) || dynamic_cast<FilmReelMech*>(parentMech);
+        || dynamic_cast<CoconutMech*>(parentMech) || dynamic_cast<FilmReelMech*>(parentMech)
+        || dynamic_cast<BobbinMech*>(parentMech);
     auto* tileOwnMech = dynamic_cast<ITileOwnMech*>(parentMech);
     return reportsSubId && tileOwnMech ? tileOwnMech->GetOwnTileSubId(tile) : 0;
 }

@@ -15,7 +15,10 @@ struct CoconutTraits {
     // The cell lock at removal while the goal is open, and once it is complete or absent.
     static constexpr int KILL_LOCK_TIME_GOAL_OPEN = 250;
     static constexpr int KILL_LOCK_TIME_GOAL_DONE = 500;
-    static constexpr int SourceLevel(int subId) { return subId; }
+    static constexpr bool COLORED = false;
+    static constexpr int GOAL_PRIORITY = 3;
+    // The index of the generator sub id's source (level - 1).
+    static constexpr int SourceIndex(int subId) { return subId - 1; }
 };
 
 using CoconutMech = LevelledTileMech<CoconutTraits>;

@@ -16,7 +16,10 @@ struct CookieTraits {
     static constexpr int KILL_LOCK_TIME_GOAL_OPEN = 250;
     static constexpr int KILL_LOCK_TIME_GOAL_DONE = 250;
     // Every sub id but 2 is the level-1 cookie.
-    static constexpr int SourceLevel(int subId) { return subId == 2 ? 2 : 1; }
+    static constexpr bool COLORED = false;
+    static constexpr int GOAL_PRIORITY = 3;
+    // The index of the generator sub id's source (level - 1).
+    static constexpr int SourceIndex(int subId) { return subId == 2 ? 1 : 0; }
 };
 
 using CookieMech = LevelledTileMech<CookieTraits>;

@@ -15,21 +15,23 @@
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/LevelledTile.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/LevelledTileMechState.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/Levels/LevelledTileLevelMech.h"
 #include "Engines/Match3/Models/Mechs/OwnTiles.h"
+#include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Utils/M3CountRelation.h"
 
-#include <array>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace Norvellan::Match3 {
@@ -47,50 +49,93 @@ enum class LevelledTileHitRule {
 template <class TTraits>
 class LevelledTileMech;
 
-// The generators' source of one element's tiles of one level.
+// The generators' source of one element's tiles of one level (and colour,
+// for coloured elements).
 template <class TTraits>
 class LevelledTileGenerationSource final : public TileGenerationSource {
 public:
-    LevelledTileGenerationSource(LevelledTileMech<TTraits>& mech, int level) : _mech(mech), _level(level) {}
+    LevelledTileGenerationSource(LevelledTileMech<TTraits>& mech, int level, int colorId)
+        : _mech(mech), _level(level), _colorId(colorId)
+    {
+    }
 
     bool IsEnabledForGeneratorMech(bool checkCreationAllowed) override
     {
         return _mech.TestGenerationSourceIsEnabled(checkCreationAllowed);
     }
-    Tile& CreateTile() override { return _mech.GetTileForGenerationSource(_level); }
+    Tile& CreateTile() override { return _mech.GetTileForGenerationSource(_level, _colorId); }
 
 private:
     LevelledTileMech<TTraits>& _mech;
     int _level;
+    int _colorId;
 };
 
-// The collectable tiles with levels: colourless, never matched, moved by
-// gravity. A damaging hit (TTraits::HIT_RULE) takes a level off; at level 1
-// it collects the tile, one step of the element's goal. The generators make
-// them within a total budget and an on-page limit. TTraits gives the
-// element's id, MAX_LEVEL, the hit rule, whether it stops a line's wave, the
-// cell lock at removal and how generator sub ids map to levels.
+// The hindrance face of an element whose tiles the jets may clear as hindrances.
+template <class TMech>
+class LevelledTileHindrance : public IHinderingMech {
+public:
+    void MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker) override
+    {
+        static_cast<TMech&>(*this).MarkJetHitCellsForHarvesting(marker, false);
+    }
+    bool WillDamageHindranceOnStrongCellHit(BoardCell& cell) override
+    {
+        return static_cast<TMech&>(*this).HoldsCell(cell);
+    }
+};
+
+// The face of an element that keeps spawns and replacements out of its tiles' cells.
+template <class TMech>
+class LevelledTileSpawnGuard : public ITileSpawnOrReplaceAffectMech {
+public:
+    bool AllowsTileSpawnOrReplaceAtCell(BoardCell& cell) override { return !static_cast<TMech&>(*this).HoldsCell(cell); }
+};
+
+template <int N>
+struct NoLevelledTileFace {};
+
+// The collectable tiles with levels, moved by gravity. A damaging hit
+// (TTraits::HIT_RULE) takes a level off; at level 1 it collects the tile,
+// one step of the element's goal. The generators make them within a total
+// budget and an on-page limit. TTraits gives the element's id, MAX_LEVEL, the
+// hit rule, whether it stops a line's wave, the cell lock at removal, how
+// generator sub ids map to levels, the goal priority and whether the tiles
+// are COLORED: then a tile above level 1 is a colour tile that matches, which
+// loses its colour on reaching level 1, keeps spawns out of its cell and is
+// no hindrance to the jets.
 template <class TTraits>
-class LevelledTileMech final : public Match3Core::BaseApiMech<MechApi>,
-                               public ITileOwnMech,
-                               public ITileKillListenMech,
-                               public IProgressionReactMech,
-                               public ITileMovingListenMech,
-                               public IGoalProvideMech,
-                               public IHinderingMech,
-                               public IWeakHitSenseMech {
+class LevelledTileMech final
+    : public Match3Core::BaseApiMech<MechApi>,
+      public ITileOwnMech,
+      public ITileKillListenMech,
+      public IProgressionReactMech,
+      public ITileMovingListenMech,
+      public IGoalProvideMech,
+      public IWeakHitSenseMech,
+      public std::conditional_t<TTraits::COLORED, NoLevelledTileFace<0>, LevelledTileHindrance<LevelledTileMech<TTraits>>>,
+      public std::conditional_t<TTraits::COLORED, LevelledTileSpawnGuard<LevelledTileMech<TTraits>>, NoLevelledTileFace<1>> {
 public:
     using TileType = LevelledTile<TTraits::MECH_ID>;
     using Listener = ILevelledTileMechListener<TileType>;
     static constexpr int MAX_LEVEL = TTraits::MAX_LEVEL;
     static constexpr int TILE_POOL_SIZE = 10;
-    static constexpr int GOAL_PRIORITY = 3;
+    static constexpr int GOAL_PRIORITY = TTraits::GOAL_PRIORITY;
 
+    // One source per level; a coloured element's level 1 is colourless, and
+    // above it there is one source per colour of the engine.
     LevelledTileMech() : _activePageTileCountBalanceHelper(std::make_unique<ActivePageTileCountBalanceHelper>(*this))
     {
-        for (int level = 1; level <= MAX_LEVEL; ++level)
-            _tileGenerationSources[static_cast<std::size_t>(level - 1)] =
-                std::make_unique<LevelledTileGenerationSource<TTraits>>(*this, level);
+        using Source = LevelledTileGenerationSource<TTraits>;
+        _tileGenerationSources.push_back(std::make_unique<Source>(*this, 1, 0));
+        for (int level = 2; level <= MAX_LEVEL; ++level) {
+            if constexpr (TTraits::COLORED) {
+                for (const int colorId : Match3Core::BaseM3::Get().ColorIds())
+                    _tileGenerationSources.push_back(std::make_unique<Source>(*this, level, colorId));
+            } else {
+                _tileGenerationSources.push_back(std::make_unique<Source>(*this, level, 0));
+            }
+        }
     }
 
     int Id() const override { return BaseMech::Id(); }
@@ -107,7 +152,7 @@ public:
         _activePageTileCountBalanceHelper->Load(
             *api, levelMech.MaxOnBoard < 1 ? std::numeric_limits<int>::max() : levelMech.MaxOnBoard);
         for (const LevelledTileLevelMech::Item& item : levelMech.Items) {
-            api->LoadTileInCell(CreateTile(item.Level), item.Pos);
+            api->LoadTileInCell(CreateTile(item.Level, item.ColorId.has_value(), item.ColorId.value_or(0)), item.Pos);
             _tileCreationProgress.Increment(1);
         }
         _altModeEnabled = levelMech.AltModeEnabled;
@@ -163,21 +208,24 @@ public:
             _accurateMainGoalProgress->LoadState(typed.accurateMainGoalProgress);
     }
 
-    // A new tile of that level, not on the board yet.
-    TileType& CreateTile(int level)
+    // A new tile of that level, not on the board yet; a coloured element's
+    // tile above level 1 without a colour is left to the painter (at load).
+    TileType& CreateTile(int level, bool hasColor = false, int colorId = 0)
     {
         auto& pool = api->RoundShared<LevelledTilePool<TTraits::MECH_ID>>(TILE_POOL_SIZE);
-        TileType& tile = api->CreateTile<TileType>(this, pool, false, false, 0);
+        const bool isColorType = TTraits::COLORED && level > 1;
+        TileType& tile =
+            api->CreateTile<TileType>(this, pool, isColorType, isColorType && hasColor, isColorType ? colorId : 0);
         tile.LoadLevel(level);
         _tiles.push_back(&tile);
         return tile;
     }
     // A generated tile, counted against the budget.
-    TileType& GetTileForGenerationSource(int level)
+    TileType& GetTileForGenerationSource(int level, int colorId)
     {
         _tileCreationProgress.Increment(1);
         AddAccurateProgress(MAX_LEVEL - level);
-        return CreateTile(level);
+        return CreateTile(level, true, colorId);
     }
     // Off unless the active page has room; with checkCreationAllowed also off
     // once the budget is used up.
@@ -191,15 +239,21 @@ public:
     // ---- ITileOwnMech ----
     TileGenerationSource* GetOwnTileGenerationSource(int ownTileVariantSubId) override
     {
-        const int level = TTraits::SourceLevel(ownTileVariantSubId);
-        if (level < 1 || level > MAX_LEVEL)
+        const int index = TTraits::SourceIndex(ownTileVariantSubId);
+        if (index < 0 || index >= static_cast<int>(_tileGenerationSources.size()))
             return nullptr;
-        return _tileGenerationSources[static_cast<std::size_t>(level - 1)].get();
+        return _tileGenerationSources[static_cast<std::size_t>(index)].get();
     }
+    // The level; for a coloured element 1 at level 1, else the source's
+    // numbering: colour + (level - 2) * colour count + 1.
     int GetOwnTileSubId(const Tile& ownTile) override
     {
         const auto* tile = dynamic_cast<const TileType*>(&ownTile);
-        return tile ? tile->level : 0;
+        if (!tile)
+            return 0;
+        if constexpr (TTraits::COLORED)
+            return tile->level < 2 ? 1 : tile->ColorId() + (tile->level - 2) * Match3Core::BaseM3::Get().ColorCount() + 1;
+        return tile->level;
     }
     void MarkJetHitCellsForOwnTileRemovalFromCell(IJetHitCellMarker& marker, Tile& ownTile) override
     {
@@ -242,7 +296,11 @@ public:
     }
     void OnTileEnteredActivePage(Tile& enteredTile) override
     {
-        _activePageTileCountBalanceHelper->OnTileEnteredActivePage(enteredTile);
+        // A coloured element recounts its fixed tiles whichever tile entered.
+        if constexpr (TTraits::COLORED)
+            _activePageTileCountBalanceHelper->ReactOnProgressionPageChanged(_tiles);
+        else
+            _activePageTileCountBalanceHelper->OnTileEnteredActivePage(enteredTile);
     }
     void OnTileLeftActivePage(Tile& leftTile) override
     {
@@ -277,14 +335,15 @@ public:
                                                   [](const TileType& tile) { return tile.level == 1; });
     }
 
-    // ---- IHinderingMech ----
-    void MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker) override
+    // The cell's fixed tile is one of this element's.
+    bool HoldsCell(const BoardCell& cell) const { return cell.fixedTile && cell.fixedTile->ParentMech() == this; }
+    void MarkJetHitCellsForHarvesting(IJetHitCellMarker& marker, bool withSearch)
     {
-        MarkJetHitCellsForHarvesting(marker, false);
-    }
-    bool WillDamageHindranceOnStrongCellHit(BoardCell& cell) override
-    {
-        return cell.fixedTile && cell.fixedTile->ParentMech() == this;
+        for (TileType* tile : _tiles)
+            JetUtil::TryMarkHitCellsForVisibleTileHitReaction(marker, *api, *tile, tile->level);
+        if (withSearch)
+            api->MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(marker, marker.MarkerForSearch(), Id(),
+                                                                         false);
     }
 
     // Every live tile, in creation order.
@@ -324,6 +383,11 @@ private:
             return;
         }
         tile.DecrementLevel();
+        // Its colour id stays; it just stops matching.
+        if (TTraits::COLORED && tile.level == 1) {
+            tile.isColorType = false;
+            tile.hasColor = false;
+        }
         AddAccurateProgress(1);
         if (listener)
             listener->OnTileLevelChanged(tile);
@@ -347,16 +411,7 @@ private:
             _accurateMainGoalProgress->Increment(delta);
     }
 
-    void MarkJetHitCellsForHarvesting(IJetHitCellMarker& marker, bool withSearch)
-    {
-        for (TileType* tile : _tiles)
-            JetUtil::TryMarkHitCellsForVisibleTileHitReaction(marker, *api, *tile, tile->level);
-        if (withSearch)
-            api->MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(marker, marker.MarkerForSearch(), Id(),
-                                                                         false);
-    }
-
-    std::array<std::unique_ptr<LevelledTileGenerationSource<TTraits>>, MAX_LEVEL> _tileGenerationSources;
+    std::vector<std::unique_ptr<LevelledTileGenerationSource<TTraits>>> _tileGenerationSources;
     std::vector<TileType*> _tiles;
     Match3Core::M3CountRelation _tileCreationProgress;
     std::unique_ptr<ActivePageTileCountBalanceHelper> _activePageTileCountBalanceHelper;

@@ -240,6 +240,9 @@ TEST_F(TileElementLevelBlockTest, BadCellsColoursAndLevelsAreRefusedWithCodeTwo)
         {MechId::COOKIE, 55, R"({"cookies":[{"p":0,"l":3}]})"},
         {MechId::COFFEE, 70, R"({"cups":[{"p":0}]})"},
         {MechId::FILM_REEL, 73, R"({"reels":[{"p":0,"l":4}]})"},
+        {MechId::BOBBIN, 79, R"({"bobbins":[{"p":0,"l":5,"c":1}]})"},
+        {MechId::BOBBIN, 79, R"({"bobbins":[{"p":0,"l":0,"c":1}]})"},
+        {MechId::BOBBIN, 79, R"({"bobbins":[{"p":0,"l":2,"c":7}]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

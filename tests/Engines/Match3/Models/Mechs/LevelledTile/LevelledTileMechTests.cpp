@@ -2,6 +2,7 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
 #include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
@@ -11,6 +12,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
+#include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -30,6 +32,14 @@ PlainLevel LevelledBoard()
     PlainLevel plain;
     plain.board = StripedBoard(6, 5, {{3, 1}, {3, 3}, {4, 1}, {1, 2}});
     return plain;
+}
+
+ElementBlock BobbinBlock(const PlainLevel& plain, int maxTotal, const std::vector<std::tuple<int, int, int, int>>& bobbins)
+{
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& [row, col, level, color] : bobbins)
+        items.push_back({{"p", CellIndex(plain, row, col)}, {"l", level}, {"c", color}});
+    return {"bobbin", 79, nlohmann::json{{"maxTotal", maxTotal}, {"maxOnBoard", 0}, {"bobbins", items}}.dump()};
 }
 
 // A block of the element's newest version: (row, col, level) items.
@@ -267,6 +277,78 @@ TEST_F(LevelledTileMechTest, ASnapshotBringsBackLevelsAndCounts)
     EXPECT_EQ(mech.TileCreationProgress().CurrentCount, 2);
     EXPECT_EQ(mech.AccurateMainGoalProgress()->CurrentCount, 0);
     EXPECT_EQ(mech.MainGoal()->Progress.CurrentCount, 0);
+}
+
+TEST_F(LevelledTileMechTest, ABobbinMatchesUntilItsLastLevelThenAnyHitCollectsIt)
+{
+    const PlainLevel plain = LevelledBoard();
+    // Colour 6 is on no other tile of the board: the bobbin lines up with nothing.
+    PlainRound round(ElementLevelText(plain, {BobbinBlock(plain, 6, {{3, 1, 3, 6}, {3, 3, 1, 4}, {1, 2, 4, 0}})},
+                                      {{MechId::BOBBIN, 0, 6}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& mech = round.Mech<BobbinMech>();
+    const auto& bobbin = dynamic_cast<const BobbinTile&>(*CellAt(round, {3, 1}).fixedTile);
+    EXPECT_TRUE(bobbin.isColorType);
+    EXPECT_EQ(mech.GetOwnTileSubId(bobbin), 6 + 6 + 1);
+    // Level 1 never has a colour; a coloured level without one is the painter's.
+    const Tile& first = *CellAt(round, {3, 3}).fixedTile;
+    EXPECT_FALSE(first.isColorType);
+    EXPECT_EQ(first.ColorId(), 0);
+    EXPECT_EQ(mech.GetOwnTileSubId(first), 1);
+    EXPECT_TRUE(CellAt(round, {1, 2}).fixedTile->hasColor);
+    // A goal of every bobbin: 6 of level 4, less the levels the placed ones lack (1 and 3).
+    ASSERT_TRUE(mech.AccurateMainGoalProgress().has_value());
+    EXPECT_EQ(mech.AccurateMainGoalProgress()->TotalCount, 24 - 1 - 3);
+    EXPECT_EQ(mech.AccurateMainGoalProgress()->CurrentCount, 0);
+
+    HitCellOnce(round, {3, 1}, HitStrength::Weak);
+    EXPECT_EQ(bobbin.level, 3) << "a weak hit above level 1 does nothing";
+    HitCellOnce(round, {3, 1}, HitStrength::Strong);
+    EXPECT_EQ(bobbin.level, 2);
+    EXPECT_TRUE(bobbin.hasColor);
+    HitCellOnce(round, {3, 1}, HitStrength::Strong);
+    EXPECT_EQ(bobbin.level, 1);
+    EXPECT_FALSE(bobbin.isColorType);
+    EXPECT_FALSE(bobbin.hasColor);
+    EXPECT_EQ(bobbin.ColorId(), 6) << "the colour id stays";
+    EXPECT_EQ(mech.AccurateMainGoalProgress()->CurrentCount, 2);
+
+    HitCellOnce(round, {3, 1}, HitStrength::Weak);
+    EXPECT_EQ(LevelAt<BobbinMech>(round, {3, 1}), 0);
+    EXPECT_EQ(mech.MainGoal()->Progress.CurrentCount, 1);
+    BoardCell& cell = CellAt(round, {3, 1});
+    Advance(round, 490);
+    EXPECT_GT(cell.tileFixLockCount, 0);
+    Advance(round, 10);
+    EXPECT_EQ(cell.tileFixLockCount, 0);
+}
+
+TEST_F(LevelledTileMechTest, BobbinSourcesAndTheirCells)
+{
+    const PlainLevel plain = LevelledBoard();
+    PlainRound round(ElementLevelText(plain, {BobbinBlock(plain, 20, {{3, 1, 2, 3}})}, {{MechId::BOBBIN, 0, 5}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    auto& mech = round.Mech<BobbinMech>();
+    struct Case {
+        int subId;
+        int level;
+        int colorId;
+    };
+    for (const Case& c : {Case{1, 1, 0}, Case{2, 2, 1}, Case{9, 3, 2}, Case{19, 4, 6}}) {
+        SCOPED_TRACE(::testing::Message() << "sub id " << c.subId);
+        auto& tile = dynamic_cast<BobbinTile&>(mech.GetOwnTileGenerationSource(c.subId)->CreateTile());
+        EXPECT_EQ(tile.level, c.level);
+        EXPECT_EQ(tile.ColorId(), c.colorId);
+        EXPECT_EQ(mech.GetOwnTileSubId(tile), c.subId);
+    }
+    EXPECT_EQ(mech.GetOwnTileGenerationSource(0), nullptr);
+    EXPECT_EQ(mech.GetOwnTileGenerationSource(20), nullptr);
+
+    // Nothing spawns into a bobbin's cell, and the jets do not take bobbins for hindrances.
+    EXPECT_FALSE(mech.AllowsTileSpawnOrReplaceAtCell(CellAt(round, {3, 1})));
+    EXPECT_TRUE(mech.AllowsTileSpawnOrReplaceAtCell(CellAt(round, {3, 3})));
+    EXPECT_EQ(dynamic_cast<IHinderingMech*>(&mech), nullptr);
 }
 
 } // namespace

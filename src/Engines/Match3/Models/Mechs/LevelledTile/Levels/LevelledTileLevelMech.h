@@ -3,6 +3,7 @@
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevelMech.h"
 
+#include <optional>
 #include <vector>
 
 namespace Norvellan::Match3 {
@@ -13,6 +14,8 @@ public:
     struct Item {
         Match3Core::GridCell Pos;
         int Level = 0;
+        // Coloured elements: none leaves a tile above level 1 to the painter.
+        std::optional<int> ColorId;
     };
 
     explicit LevelledTileLevelMech(int mechId) : _mechId(mechId) {}

@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/LevelledTile/Levels/Importers/Json/LevelledTileBlockData.h"
 
+#include "Engines/Match3/Models/Levels/Importers/Json/BlockColorId.h"
 #include "Engines/Match3/Models/Levels/Importers/Json/BlockJsonFields.h"
 #include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
 #include "Engines/Match3Core/Models/Levels/LevelFormatError.h"
@@ -12,10 +13,13 @@ void LevelledTileBlockRecord::ReadFields(std::string_view text, const Fields& fi
     const nlohmann::json object = Json::ParseObject(text);
     Json::Read(object, "maxTotal", maxTotal);
     Json::Read(object, "maxOnBoard", maxOnBoard);
-    BlockJsonFields::ReadObjects(object, fields.itemsKey, items, [](const nlohmann::json& element, LevelledTileData& item) {
-        Json::Read(element, "p", item.p);
-        Json::Read(element, "l", item.l);
-    });
+    BlockJsonFields::ReadObjects(object, fields.itemsKey, items,
+                                 [&fields](const nlohmann::json& element, LevelledTileData& item) {
+                                     Json::Read(element, "p", item.p);
+                                     Json::Read(element, "l", item.l);
+                                     if (fields.hasColor)
+                                         Json::Read(element, "c", item.c);
+                                 });
     if (fields.hasGoalId || fields.hasGoal)
         Json::Read(object, "goalCount", goalCount);
     if (fields.hasGoalId)
@@ -46,6 +50,7 @@ void LevelledTileBlockRecord::Check(const std::string& importerName, const Match
                                           "Tile level " + std::to_string(item.l) + " is not from 1 to "
                                               + std::to_string(maxLevel) + "!",
                                           {}, 2);
+        CheckBlockColorId(importerName, "Tile", item.c);
     }
 }
 

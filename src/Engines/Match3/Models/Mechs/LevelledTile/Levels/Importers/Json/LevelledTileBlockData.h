@@ -10,10 +10,12 @@
 
 namespace Norvellan::Match3 {
 
-// One tile of a levelled tile block: p the cell index, l the level.
+// One tile of a levelled tile block: p the cell index, l the level, c the
+// colour of a coloured element (below 1 none).
 struct LevelledTileData {
     int p = 0;
     int l = 0;
+    int c = 0;
 };
 
 // The fields of a levelled tile block; each version reads the ones it has.
@@ -37,12 +39,13 @@ struct LevelledTileBlockRecord {
         bool hasGoal = false;
         bool hasGoalRecord = false;
         bool hasAltMode = false;
+        bool hasColor = false;
     };
 
     // Raises LevelFormatError.
     void ReadFields(std::string_view text, const Fields& fields);
-    // Every cell inside the board area and every level from 1 to maxLevel,
-    // else loading code 2 naming the importer.
+    // Every cell inside the board area, every level from 1 to maxLevel and
+    // every colour one of the engine's, else loading code 2 naming the importer.
     void Check(const std::string& importerName, const Match3Core::GridRect& boardArea, int maxLevel) const;
     // One goal when declared: every placed tile in all mode, else goalCount.
     std::vector<GoalMechMissingBlockImporter::LegacyGoal> AllOrCountGoal(bool declared) const;
@@ -63,6 +66,7 @@ inline constexpr int COOKIE_BLOCK_MAX_LEVEL = 2;
 inline constexpr int CUP_BLOCK_MAX_LEVEL = 3;
 inline constexpr int COCONUT_BLOCK_MAX_LEVEL = 3;
 inline constexpr int FILM_REEL_BLOCK_MAX_LEVEL = 3;
+inline constexpr int BOBBIN_BLOCK_MAX_LEVEL = 4;
 
 // Cookie version 20: goalId 1 or more sets the goal of goalCount cookies,
 // in all mode when that is every placed one.
@@ -122,6 +126,13 @@ struct FilmReelMechBlockDataV55 final : LevelledTileBlockDataBase<55, FILM_REEL_
 struct FilmReelMechBlockDataV73 final : LevelledTileBlockDataBase<73, FILM_REEL_BLOCK_MAX_LEVEL> {
     int GetMinRequiredVersion() const override { return altMode != 0 ? 73 : 55; }
     void ReadJsonText(std::string_view text) { ReadFields(text, {"reels", false, false, false, false, true}); }
+};
+
+struct BobbinMechBlockDataV79 final : LevelledTileBlockDataBase<79, BOBBIN_BLOCK_MAX_LEVEL> {
+    void ReadJsonText(std::string_view text)
+    {
+        ReadFields(text, {"bobbins", false, false, false, false, false, true});
+    }
 };
 
 } // namespace Norvellan::Match3

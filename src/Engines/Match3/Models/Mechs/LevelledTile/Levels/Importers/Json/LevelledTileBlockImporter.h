@@ -19,7 +19,8 @@ public:
     {
         std::vector<LevelledTileLevelMech::Item> items;
         for (const LevelledTileData& data : this->Data().items)
-            items.push_back({this->BoardArea().GetCellByIndex(data.p), data.l});
+            items.push_back({this->BoardArea().GetCellByIndex(data.p), data.l,
+                             data.c >= 1 ? std::optional<int>(data.c) : std::nullopt});
         return items;
     }
     bool GetAltModeEnabled() const override { return this->Data().altMode == 1; }
@@ -34,6 +35,8 @@ private:
             return "CoffeeMechBlockImporter";
         case MechId::COCONUT:
             return "CoconutMechBlockImporter";
+        case MechId::BOBBIN:
+            return "BobbinMechBlockImporter";
         default:
             return "FilmReelMechBlockImporter";
         }
@@ -53,5 +56,6 @@ using FilmReelMechBlockImporterV54 =
     LegacyGoalBlockImporter<LevelledTileBlockImporter<MechId::FILM_REEL, FilmReelMechBlockDataV54>>;
 using FilmReelMechBlockImporterV55 = LevelledTileBlockImporter<MechId::FILM_REEL, FilmReelMechBlockDataV55>;
 using FilmReelMechBlockImporterV73 = LevelledTileBlockImporter<MechId::FILM_REEL, FilmReelMechBlockDataV73>;
+using BobbinMechBlockImporterV79 = LevelledTileBlockImporter<MechId::BOBBIN, BobbinMechBlockDataV79>;
 
 } // namespace Norvellan::Match3
