@@ -16,6 +16,8 @@ struct BobbinTraits {
     static constexpr int KILL_LOCK_TIME_GOAL_OPEN = 500;
     static constexpr int KILL_LOCK_TIME_GOAL_DONE = 500;
     static constexpr bool COLORED = true;
+    static constexpr int COLOR_FROM_LEVEL = 2;
+    static constexpr bool TURNS_INTO_SIMPLE_TILE = false;
     static constexpr int GOAL_PRIORITY = 4;
     // Sub id 1 the colourless level 1, then level by level one per colour.
     static constexpr int SourceIndex(int subId) { return subId - 1; }

@@ -16,6 +16,8 @@ struct CoconutTraits {
     static constexpr int KILL_LOCK_TIME_GOAL_OPEN = 250;
     static constexpr int KILL_LOCK_TIME_GOAL_DONE = 500;
     static constexpr bool COLORED = false;
+    static constexpr int COLOR_FROM_LEVEL = 0;
+    static constexpr bool TURNS_INTO_SIMPLE_TILE = false;
     static constexpr int GOAL_PRIORITY = 3;
     // The index of the generator sub id's source (level - 1).
     static constexpr int SourceIndex(int subId) { return subId - 1; }

@@ -17,6 +17,8 @@ struct CookieTraits {
     static constexpr int KILL_LOCK_TIME_GOAL_DONE = 250;
     // Every sub id but 2 is the level-1 cookie.
     static constexpr bool COLORED = false;
+    static constexpr int COLOR_FROM_LEVEL = 0;
+    static constexpr bool TURNS_INTO_SIMPLE_TILE = false;
     static constexpr int GOAL_PRIORITY = 3;
     // The index of the generator sub id's source (level - 1).
     static constexpr int SourceIndex(int subId) { return subId == 2 ? 1 : 0; }

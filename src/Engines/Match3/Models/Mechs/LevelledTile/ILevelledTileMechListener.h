@@ -11,6 +11,8 @@ public:
     virtual void OnDamageTile(TTile& tile) = 0;
     // The tile has lost a level and stays on the board.
     virtual void OnTileLevelChanged(TTile& tile) = 0;
+    // The tile is about to give its place to a simple tile (jelly).
+    virtual void OnTurnIntoSimpleTile(TTile& /*tile*/) {}
 };
 
 } // namespace Norvellan::Match3

@@ -14,6 +14,7 @@
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
+#include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
@@ -22,6 +23,7 @@
 #include "Engines/Match3/Models/Mechs/LevelledTile/LevelledTileMechState.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/Levels/LevelledTileLevelMech.h"
 #include "Engines/Match3/Models/Mechs/OwnTiles.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/ISimpleTileMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
@@ -92,6 +94,67 @@ public:
     bool AllowsTileSpawnOrReplaceAtCell(BoardCell& cell) override { return !static_cast<TMech&>(*this).HoldsCell(cell); }
 };
 
+// The face of an element whose tiles end as simple tiles: for the pages and
+// the jets it is a source of simple tiles of its tiles' colours.
+template <class TMech>
+class LevelledTileSimpleTileSource : public ITileGeneratingMech {
+public:
+    bool AllowsProgressionPageSwitchByTileGeneration(int /*tileParentMechId*/,
+                                                     const Match3Core::GridRect& /*currentPageArea*/,
+                                                     const Match3Core::GridRect& /*nextPageArea*/) override
+    {
+        return true;
+    }
+    bool AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
+                                                     const Match3Core::GridRect& nextPageArea, int initialSubId,
+                                                     int subIdCount, int subIdStep) override
+    {
+        if (tileParentMechId != MechId::SIMPLE_TILE)
+            return true;
+        auto& mech = static_cast<TMech&>(*this);
+        for (int k = 0, colorId = initialSubId; k < subIdCount; ++k, colorId += subIdStep) {
+            if (OwnTiles::AnyLeftBehindByPageSwitch(mech.TilesOfColor(colorId), currentPageArea, nextPageArea))
+                return false;
+            if (!mech.api->AllowsProgressionPageSwitchByTileGenerators(mech.Id(), currentPageArea, nextPageArea,
+                                                                      colorId, 1, 1))
+                return false;
+        }
+        return true;
+    }
+    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId) override
+    {
+        if (expectedTileParentMechId == MechId::SIMPLE_TILE)
+            static_cast<TMech&>(*this).MarkJetHitCellsForHarvesting(marker, true);
+    }
+    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId,
+                                                 int expectedTileInitialSubId, int expectedTileSubIdCount,
+                                                 int expectedTileSubIdStep) override
+    {
+        if (expectedTileParentMechId != MechId::SIMPLE_TILE)
+            return;
+        auto& mech = static_cast<TMech&>(*this);
+        const int colorCount = Match3Core::BaseM3::Get().ColorCount();
+        for (int k = 0, colorId = expectedTileInitialSubId; k < expectedTileSubIdCount;
+             ++k, colorId += expectedTileSubIdStep) {
+            for (auto* tile : mech.TilesOfColor(colorId))
+                JetUtil::TryMarkHitCellsForVisibleTileHitReaction(marker, *mech.api, *tile, tile->level);
+            // Both levels of the colour.
+            mech.api->MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(marker, marker.MarkerForSearch(),
+                                                                             mech.Id(), colorId, 2, colorCount,
+                                                                             false);
+        }
+    }
+    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
+                                                  bool /*bubbleExpected*/) override
+    {
+    }
+    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
+                                                  int /*expectedTileInitialSubId*/, int /*expectedTileSubIdCount*/,
+                                                  int /*expectedTileSubIdStep*/, bool /*bubbleExpected*/) override
+    {
+    }
+};
+
 template <int N>
 struct NoLevelledTileFace {};
 
@@ -100,10 +163,12 @@ struct NoLevelledTileFace {};
 // one step of the element's goal. The generators make them within a total
 // budget and an on-page limit. TTraits gives the element's id, MAX_LEVEL, the
 // hit rule, whether it stops a line's wave, the cell lock at removal, how
-// generator sub ids map to levels, the goal priority and whether the tiles
-// are COLORED: then a tile above level 1 is a colour tile that matches, which
-// loses its colour on reaching level 1, keeps spawns out of its cell and is
-// no hindrance to the jets.
+// generator sub ids map to levels, the goal priority and from which level
+// the tiles are coloured (COLOR_FROM_LEVEL, 0 never): a tile from that level
+// on is a colour tile that matches and loses its colour below it; such an
+// element keeps spawns out of its tiles' cells and is no hindrance to the
+// jets. With TURNS_INTO_SIMPLE_TILE the last level leaves a simple tile of
+// its colour in place of the removed tile.
 template <class TTraits>
 class LevelledTileMech final
     : public Match3Core::BaseApiMech<MechApi>,
@@ -114,7 +179,13 @@ class LevelledTileMech final
       public IGoalProvideMech,
       public IWeakHitSenseMech,
       public std::conditional_t<TTraits::COLORED, NoLevelledTileFace<0>, LevelledTileHindrance<LevelledTileMech<TTraits>>>,
-      public std::conditional_t<TTraits::COLORED, LevelledTileSpawnGuard<LevelledTileMech<TTraits>>, NoLevelledTileFace<1>> {
+      public std::conditional_t<TTraits::COLORED, LevelledTileSpawnGuard<LevelledTileMech<TTraits>>, NoLevelledTileFace<1>>,
+      public std::conditional_t<TTraits::TURNS_INTO_SIMPLE_TILE, LevelledTileSimpleTileSource<LevelledTileMech<TTraits>>,
+                                NoLevelledTileFace<2>> {
+    static_assert(TTraits::COLORED == (TTraits::COLOR_FROM_LEVEL > 0));
+    static_assert(!TTraits::TURNS_INTO_SIMPLE_TILE || TTraits::COLOR_FROM_LEVEL == 1);
+    friend class LevelledTileSimpleTileSource<LevelledTileMech>;
+
 public:
     using TileType = LevelledTile<TTraits::MECH_ID>;
     using Listener = ILevelledTileMechListener<TileType>;
@@ -122,14 +193,13 @@ public:
     static constexpr int TILE_POOL_SIZE = 10;
     static constexpr int GOAL_PRIORITY = TTraits::GOAL_PRIORITY;
 
-    // One source per level; a coloured element's level 1 is colourless, and
-    // above it there is one source per colour of the engine.
+    // One source per colourless level, then one per colour of the engine for
+    // each coloured level: the order of the generator sub ids.
     LevelledTileMech() : _activePageTileCountBalanceHelper(std::make_unique<ActivePageTileCountBalanceHelper>(*this))
     {
         using Source = LevelledTileGenerationSource<TTraits>;
-        _tileGenerationSources.push_back(std::make_unique<Source>(*this, 1, 0));
-        for (int level = 2; level <= MAX_LEVEL; ++level) {
-            if constexpr (TTraits::COLORED) {
+        for (int level = 1; level <= MAX_LEVEL; ++level) {
+            if (IsColoredLevel(level)) {
                 for (const int colorId : Match3Core::BaseM3::Get().ColorIds())
                     _tileGenerationSources.push_back(std::make_unique<Source>(*this, level, colorId));
             } else {
@@ -213,7 +283,7 @@ public:
     TileType& CreateTile(int level, bool hasColor = false, int colorId = 0)
     {
         auto& pool = api->RoundShared<LevelledTilePool<TTraits::MECH_ID>>(TILE_POOL_SIZE);
-        const bool isColorType = TTraits::COLORED && level > 1;
+        const bool isColorType = IsColoredLevel(level);
         TileType& tile =
             api->CreateTile<TileType>(this, pool, isColorType, isColorType && hasColor, isColorType ? colorId : 0);
         tile.LoadLevel(level);
@@ -244,16 +314,17 @@ public:
             return nullptr;
         return _tileGenerationSources[static_cast<std::size_t>(index)].get();
     }
-    // The level; for a coloured element 1 at level 1, else the source's
-    // numbering: colour + (level - 2) * colour count + 1.
+    // The source's numbering: the level while colourless, else the colourless
+    // levels + colour + (level - COLOR_FROM_LEVEL) * colour count.
     int GetOwnTileSubId(const Tile& ownTile) override
     {
         const auto* tile = dynamic_cast<const TileType*>(&ownTile);
         if (!tile)
             return 0;
-        if constexpr (TTraits::COLORED)
-            return tile->level < 2 ? 1 : tile->ColorId() + (tile->level - 2) * Match3Core::BaseM3::Get().ColorCount() + 1;
-        return tile->level;
+        if (!IsColoredLevel(tile->level))
+            return tile->level;
+        return TTraits::COLOR_FROM_LEVEL - 1 + tile->ColorId()
+            + (tile->level - TTraits::COLOR_FROM_LEVEL) * Match3Core::BaseM3::Get().ColorCount();
     }
     void MarkJetHitCellsForOwnTileRemovalFromCell(IJetHitCellMarker& marker, Tile& ownTile) override
     {
@@ -335,6 +406,15 @@ public:
                                                   [](const TileType& tile) { return tile.level == 1; });
     }
 
+    // The live tiles of that colour, in creation order.
+    std::vector<TileType*> TilesOfColor(int colorId) const
+    {
+        std::vector<TileType*> tiles;
+        for (TileType* tile : _tiles)
+            if (tile->ColorId() == colorId)
+                tiles.push_back(tile);
+        return tiles;
+    }
     // The cell's fixed tile is one of this element's.
     bool HoldsCell(const BoardCell& cell) const { return cell.fixedTile && cell.fixedTile->ParentMech() == this; }
     void MarkJetHitCellsForHarvesting(IJetHitCellMarker& marker, bool withSearch)
@@ -384,7 +464,7 @@ private:
         }
         tile.DecrementLevel();
         // Its colour id stays; it just stops matching.
-        if (TTraits::COLORED && tile.level == 1) {
+        if (TTraits::COLORED && !IsColoredLevel(tile.level)) {
             tile.isColorType = false;
             tile.hasColor = false;
         }
@@ -395,6 +475,12 @@ private:
 
     void KillTile(TileType& tile)
     {
+        if constexpr (TTraits::TURNS_INTO_SIMPLE_TILE) {
+            TurnIntoSimpleTile(tile);
+            if (_goalMech)
+                _goalMech->TryIncrementGoalCount(*this, 1, 0);
+            return;
+        }
         // Chosen before the goal counts this tile.
         const bool goalOpen = _mainGoal && !_mainGoal->IsComplete();
         if (BoardCell* cell = tile.fixedCell)
@@ -403,6 +489,23 @@ private:
         api->KillTile(tile, false);
         if (_goalMech)
             _goalMech->TryIncrementGoalCount(*this, 1, 0);
+    }
+
+    void TurnIntoSimpleTile(TileType& tile)
+    {
+        if (listener)
+            listener->OnTurnIntoSimpleTile(tile);
+        ISimpleTileMech* simpleTiles = api->SimpleTileMech();
+        if (!simpleTiles)
+            throw Match3Core::M3Exception(*this, "no simple tile mech to leave in place of a tile!");
+        Tile& simpleTile = simpleTiles->CreateTile(true, tile.ColorId());
+        api->ExchangeOnBoardTile(tile, simpleTile);
+        api->KillTile(tile, true);
+    }
+
+    static constexpr bool IsColoredLevel(int level)
+    {
+        return TTraits::COLORED && level >= TTraits::COLOR_FROM_LEVEL;
     }
 
     void AddAccurateProgress(int delta)

@@ -243,6 +243,8 @@ TEST_F(TileElementLevelBlockTest, BadCellsColoursAndLevelsAreRefusedWithCodeTwo)
         {MechId::BOBBIN, 79, R"({"bobbins":[{"p":0,"l":5,"c":1}]})"},
         {MechId::BOBBIN, 79, R"({"bobbins":[{"p":0,"l":0,"c":1}]})"},
         {MechId::BOBBIN, 79, R"({"bobbins":[{"p":0,"l":2,"c":7}]})"},
+        {MechId::JELLY, 64, R"({"jellies":[{"p":0,"l":3,"c":1}]})"},
+        {MechId::JELLY, 64, R"({"jellies":[{"p":12,"l":1,"c":1}]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -13,6 +13,9 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
+#include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
+#include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMech.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,12 +37,19 @@ PlainLevel LevelledBoard()
     return plain;
 }
 
-ElementBlock BobbinBlock(const PlainLevel& plain, int maxTotal, const std::vector<std::tuple<int, int, int, int>>& bobbins)
+// A block of coloured levelled tiles: (row, col, level, colour) items.
+ElementBlock ColoredBlock(const PlainLevel& plain, const char* block, int version, const char* key, int maxTotal,
+                          const std::vector<std::tuple<int, int, int, int>>& tiles)
 {
     nlohmann::json items = nlohmann::json::array();
-    for (const auto& [row, col, level, color] : bobbins)
+    for (const auto& [row, col, level, color] : tiles)
         items.push_back({{"p", CellIndex(plain, row, col)}, {"l", level}, {"c", color}});
-    return {"bobbin", 79, nlohmann::json{{"maxTotal", maxTotal}, {"maxOnBoard", 0}, {"bobbins", items}}.dump()};
+    return {block, version, nlohmann::json{{"maxTotal", maxTotal}, {"maxOnBoard", 0}, {key, items}}.dump()};
+}
+
+ElementBlock BobbinBlock(const PlainLevel& plain, int maxTotal, const std::vector<std::tuple<int, int, int, int>>& bobbins)
+{
+    return ColoredBlock(plain, "bobbin", 79, "bobbins", maxTotal, bobbins);
 }
 
 // A block of the element's newest version: (row, col, level) items.
@@ -349,6 +359,59 @@ TEST_F(LevelledTileMechTest, BobbinSourcesAndTheirCells)
     EXPECT_FALSE(mech.AllowsTileSpawnOrReplaceAtCell(CellAt(round, {3, 1})));
     EXPECT_TRUE(mech.AllowsTileSpawnOrReplaceAtCell(CellAt(round, {3, 3})));
     EXPECT_EQ(dynamic_cast<IHinderingMech*>(&mech), nullptr);
+}
+
+TEST_F(LevelledTileMechTest, AJellyOnItsLastLevelLeavesASimpleTileOfItsColour)
+{
+    const PlainLevel plain = LevelledBoard();
+    PlainRound round(ElementLevelText(
+        plain, {ColoredBlock(plain, "jelly", 64, "jellies", 4, {{3, 1, 2, 6}, {3, 3, 1, 0}})}, {{MechId::JELLY, 0, 4}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& mech = round.Mech<JellyMech>();
+    const auto& jelly = dynamic_cast<const JellyTile&>(*CellAt(round, {3, 1}).fixedTile);
+    EXPECT_TRUE(jelly.isColorType);
+    EXPECT_EQ(mech.GetOwnTileSubId(jelly), 6 + 6);
+    EXPECT_TRUE(CellAt(round, {3, 3}).fixedTile->hasColor) << "the painter colours a jelly without colour";
+    EXPECT_FALSE(mech.AllowsTileSpawnOrReplaceAtCell(CellAt(round, {3, 1})));
+
+    HitCellOnce(round, {3, 1}, HitStrength::Weak, 2);
+    EXPECT_EQ(jelly.level, 2) << "weak hits do nothing";
+    HitCellOnce(round, {3, 1}, HitStrength::Strong);
+    EXPECT_EQ(jelly.level, 1);
+    EXPECT_TRUE(jelly.hasColor);
+    HitCellOnce(round, {3, 1}, HitStrength::Strong);
+    const Tile* simple = CellAt(round, {3, 1}).fixedTile;
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(simple->ParentMech(), &round.Mech<SimpleTileMech>());
+    EXPECT_EQ(simple->ColorId(), 6);
+    EXPECT_EQ(mech.MainGoal()->Progress.CurrentCount, 1);
+    EXPECT_EQ(mech.Tiles().size(), 1u);
+    EXPECT_EQ(mech.AccurateMainGoalProgress()->CurrentCount, 2) << "two levels of one jelly";
+
+    // Sources: colour + colour count * (level - 1).
+    auto& generated = dynamic_cast<JellyTile&>(mech.GetOwnTileGenerationSource(9)->CreateTile());
+    EXPECT_EQ(generated.level, 2);
+    EXPECT_EQ(generated.ColorId(), 3);
+    EXPECT_EQ(mech.GetOwnTileGenerationSource(13), nullptr);
+}
+
+TEST_F(LevelledTileMechTest, ASimpleTilePageSwitchWaitsOnAJellyOfThatColour)
+{
+    const PlainLevel plain = LevelledBoard();
+    PlainRound round(ElementLevelText(plain, {ColoredBlock(plain, "jelly", 64, "jellies", 1, {{3, 1, 1, 3}})},
+                                      {{MechId::JELLY, 0, 1}}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    auto& source = dynamic_cast<ITileGeneratingMech&>(round.Mech<JellyMech>());
+    // The jelly's row on the current page only.
+    const Norvellan::Match3Core::GridRect current(0, 0, 6, 5);
+    const Norvellan::Match3Core::GridRect next(0, 0, 3, 5);
+    EXPECT_FALSE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, next, 3, 1, 1));
+    EXPECT_TRUE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, next, 2, 1, 1));
+    EXPECT_FALSE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, next, 1, 3, 1))
+        << "colours 1 to 3";
+    EXPECT_TRUE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::BOX, current, next, 3, 1, 1));
+    EXPECT_TRUE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, current, 3, 1, 1));
 }
 
 } // namespace

@@ -67,6 +67,7 @@ inline constexpr int CUP_BLOCK_MAX_LEVEL = 3;
 inline constexpr int COCONUT_BLOCK_MAX_LEVEL = 3;
 inline constexpr int FILM_REEL_BLOCK_MAX_LEVEL = 3;
 inline constexpr int BOBBIN_BLOCK_MAX_LEVEL = 4;
+inline constexpr int JELLY_BLOCK_MAX_LEVEL = 2;
 
 // Cookie version 20: goalId 1 or more sets the goal of goalCount cookies,
 // in all mode when that is every placed one.
@@ -132,6 +133,13 @@ struct BobbinMechBlockDataV79 final : LevelledTileBlockDataBase<79, BOBBIN_BLOCK
     void ReadJsonText(std::string_view text)
     {
         ReadFields(text, {"bobbins", false, false, false, false, false, true});
+    }
+};
+
+struct JellyMechBlockDataV64 final : LevelledTileBlockDataBase<64, JELLY_BLOCK_MAX_LEVEL> {
+    void ReadJsonText(std::string_view text)
+    {
+        ReadFields(text, {"jellies", false, false, false, false, false, true});
     }
 };
 

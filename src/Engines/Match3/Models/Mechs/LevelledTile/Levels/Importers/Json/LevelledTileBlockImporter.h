@@ -37,6 +37,8 @@ private:
             return "CoconutMechBlockImporter";
         case MechId::BOBBIN:
             return "BobbinMechBlockImporter";
+        case MechId::JELLY:
+            return "JellyMechBlockImporter";
         default:
             return "FilmReelMechBlockImporter";
         }
@@ -57,5 +59,6 @@ using FilmReelMechBlockImporterV54 =
 using FilmReelMechBlockImporterV55 = LevelledTileBlockImporter<MechId::FILM_REEL, FilmReelMechBlockDataV55>;
 using FilmReelMechBlockImporterV73 = LevelledTileBlockImporter<MechId::FILM_REEL, FilmReelMechBlockDataV73>;
 using BobbinMechBlockImporterV79 = LevelledTileBlockImporter<MechId::BOBBIN, BobbinMechBlockDataV79>;
+using JellyMechBlockImporterV64 = LevelledTileBlockImporter<MechId::JELLY, JellyMechBlockDataV64>;
 
 } // namespace Norvellan::Match3
