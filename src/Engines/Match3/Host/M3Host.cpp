@@ -22,6 +22,7 @@
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
+#include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
@@ -229,8 +230,8 @@ bool Play(LevelRound& round)
 // A booster reports its variant as its mech names it (a line: 1 horizontal,
 // 2 vertical), a kite its colour, a lollipop its colour once it has one
 // (0 while grey), a coin 1, a levelled tile (cookie, cup, coconut, reel) its
-// level, a bobbin (1 to 19) or a jelly (1 to 12) its variant and a nesting
-// cat its order; other kinds keep 0.
+// level, a bobbin (1 to 19), a jelly (1 to 12) or a snow globe (1 to 9) its
+// variant and a nesting cat its order; other kinds keep 0.
 int TileSubId(const Tile& tile)
 {
     if (const auto* cat = dynamic_cast<const NestingCatTile*>(&tile))
@@ -240,7 +241,8 @@ int TileSubId(const Tile& tile)
         || dynamic_cast<LollipopMech*>(parentMech) || dynamic_cast<CoinMech*>(parentMech)
         || dynamic_cast<CookieMech*>(parentMech) || dynamic_cast<CoffeeMech*>(parentMech)
         || dynamic_cast<CoconutMech*>(parentMech) || dynamic_cast<FilmReelMech*>(parentMech)
-        || dynamic_cast<BobbinMech*>(parentMech) || dynamic_cast<JellyMech*>(parentMech);
+        || dynamic_cast<BobbinMech*>(parentMech) || dynamic_cast<JellyMech*>(parentMech)
+        || dynamic_cast<SnowGlobeMech*>(parentMech);
     auto* tileOwnMech = dynamic_cast<ITileOwnMech*>(parentMech);
     return reportsSubId && tileOwnMech ? tileOwnMech->GetOwnTileSubId(tile) : 0;
 }

@@ -245,6 +245,9 @@ TEST_F(TileElementLevelBlockTest, BadCellsColoursAndLevelsAreRefusedWithCodeTwo)
         {MechId::BOBBIN, 79, R"({"bobbins":[{"p":0,"l":2,"c":7}]})"},
         {MechId::JELLY, 64, R"({"jellies":[{"p":0,"l":3,"c":1}]})"},
         {MechId::JELLY, 64, R"({"jellies":[{"p":12,"l":1,"c":1}]})"},
+        {MechId::SNOW_GLOBE, 83, R"({"globes":[{"p":0,"l":4,"v":1}]})"},
+        {MechId::SNOW_GLOBE, 83, R"({"globes":[{"p":0,"l":1,"v":4}]})"},
+        {MechId::SNOW_GLOBE, 83, R"({"globes":[{"p":12,"l":1,"v":1}]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
