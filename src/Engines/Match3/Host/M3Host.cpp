@@ -11,6 +11,7 @@
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
+#include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
 #include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
 #include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
@@ -231,7 +232,7 @@ bool Play(LevelRound& round)
 // 2 vertical), a kite its colour, a lollipop its colour once it has one
 // (0 while grey), a coin 1, a levelled tile (cookie, cup, coconut, reel) its
 // level, a bobbin (1 to 19), a jelly (1 to 12) or a snow globe (1 to 9) its
-// variant and a nesting cat its order; other kinds keep 0.
+// variant, a casket its level and a nesting cat its order; other kinds keep 0.
 int TileSubId(const Tile& tile)
 {
     if (const auto* cat = dynamic_cast<const NestingCatTile*>(&tile))
@@ -242,7 +243,7 @@ int TileSubId(const Tile& tile)
         || dynamic_cast<CookieMech*>(parentMech) || dynamic_cast<CoffeeMech*>(parentMech)
         || dynamic_cast<CoconutMech*>(parentMech) || dynamic_cast<FilmReelMech*>(parentMech)
         || dynamic_cast<BobbinMech*>(parentMech) || dynamic_cast<JellyMech*>(parentMech)
-        || dynamic_cast<SnowGlobeMech*>(parentMech);
+        || dynamic_cast<SnowGlobeMech*>(parentMech) || dynamic_cast<CasketMech*>(parentMech);
     auto* tileOwnMech = dynamic_cast<ITileOwnMech*>(parentMech);
     return reportsSubId && tileOwnMech ? tileOwnMech->GetOwnTileSubId(tile) : 0;
 }

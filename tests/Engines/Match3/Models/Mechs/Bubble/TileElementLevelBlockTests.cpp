@@ -248,6 +248,9 @@ TEST_F(TileElementLevelBlockTest, BadCellsColoursAndLevelsAreRefusedWithCodeTwo)
         {MechId::SNOW_GLOBE, 83, R"({"globes":[{"p":0,"l":4,"v":1}]})"},
         {MechId::SNOW_GLOBE, 83, R"({"globes":[{"p":0,"l":1,"v":4}]})"},
         {MechId::SNOW_GLOBE, 83, R"({"globes":[{"p":12,"l":1,"v":1}]})"},
+        {MechId::CASKET, 58, R"({"caskets":[{"p":0,"l":4,"r":0}]})"},
+        {MechId::CASKET, 58, R"({"caskets":[{"p":0,"l":1,"r":3}]})"},
+        {MechId::CASKET, 58, R"({"caskets":[{"p":12,"l":1,"r":1}]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
