@@ -13,10 +13,17 @@
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeBox.h"
 #include "Engines/Match3/Models/Mechs/Gift/Gift.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
+#include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
+#include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
+#include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
+#include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
+#include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
+#include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Blanket/Blanket.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
@@ -24,9 +31,11 @@
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
+#include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
@@ -163,14 +172,20 @@ bool Play(LevelRound& round)
 
 // A booster reports its variant as its mech names it (a line: 1 horizontal,
 // 2 vertical), a kite its colour, a lollipop its colour once it has one
-// (0 while grey) and a nesting cat its order; other kinds keep 0.
+// (0 while grey), a coin 1, a levelled tile (cookie, cup, coconut, reel) its
+// level, a bobbin (1 to 19), a jelly (1 to 12) or a snow globe (1 to 9) its
+// variant, a casket its level and a nesting cat its order; other kinds keep 0.
 int TileSubId(const Tile& tile)
 {
     if (const auto* cat = dynamic_cast<const NestingCatTile*>(&tile))
         return cat->Order;
     Match3Core::BaseMech* parentMech = tile.ParentMech();
     const bool reportsSubId = dynamic_cast<IBoostTileMech*>(parentMech) || dynamic_cast<KiteMech*>(parentMech)
-        || dynamic_cast<LollipopMech*>(parentMech);
+        || dynamic_cast<LollipopMech*>(parentMech) || dynamic_cast<CoinMech*>(parentMech)
+        || dynamic_cast<CookieMech*>(parentMech) || dynamic_cast<CoffeeMech*>(parentMech)
+        || dynamic_cast<CoconutMech*>(parentMech) || dynamic_cast<FilmReelMech*>(parentMech)
+        || dynamic_cast<BobbinMech*>(parentMech) || dynamic_cast<JellyMech*>(parentMech)
+        || dynamic_cast<SnowGlobeMech*>(parentMech) || dynamic_cast<CasketMech*>(parentMech);
     auto* tileOwnMech = dynamic_cast<ITileOwnMech*>(parentMech);
     return reportsSubId && tileOwnMech ? tileOwnMech->GetOwnTileSubId(tile) : 0;
 }

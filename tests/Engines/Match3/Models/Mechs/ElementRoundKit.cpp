@@ -1,5 +1,7 @@
 #include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 
+#include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -48,6 +50,12 @@ void Advance(PlainRound& round, int ms)
         round.Round().Update(step);
         ms -= step;
     }
+}
+
+void HitCellOnce(PlainRound& round, Match3Core::GridCell pos, HitStrength strength, int colorId)
+{
+    auto& hits = round.Mech<HitMech>();
+    hits.HitOneCellOnly(CellAt(round, pos), strength, colorId, hits.GenerateHitSourceId());
 }
 
 } // namespace Norvellan::Match3::Testing

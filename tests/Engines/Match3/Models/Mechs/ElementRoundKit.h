@@ -4,6 +4,7 @@
 // added and its goal block replaced.
 
 #include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Hit/HitStrength.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 
 #include <string>
@@ -45,6 +46,14 @@ inline MechApi& ApiOf(PlainRound& round)
 {
     return dynamic_cast<MechApi&>(round.Round().GetBaseMechApi());
 }
+
+inline BoardCell& CellAt(PlainRound& round, Match3Core::GridCell pos)
+{
+    return *ApiOf(round).GetBoardCell(pos);
+}
+
+// One hit on the cell alone, from a new source.
+void HitCellOnce(PlainRound& round, Match3Core::GridCell pos, HitStrength strength, int colorId = 0);
 
 // Steps the round by ms in steps of 10 ms (the last one shorter).
 void Advance(PlainRound& round, int ms);

@@ -2,8 +2,11 @@
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Bubble/Levels/IBubbleLevelMechImporter.h"
 #include "Engines/Match3/Models/Mechs/Bubble/Levels/Importers/Json/BubbleMechBlockData.h"
+#include "Engines/Match3/Models/Mechs/Coin/Levels/ICoinLevelMechImporter.h"
 #include "Engines/Match3/Models/Mechs/Goals/Levels/Importers/Json/GoalMechMissingBlockImporter.h"
 #include "Engines/Match3/Models/Mechs/Kite/Levels/IKiteLevelMechImporter.h"
+#include "Engines/Match3/Models/Mechs/LevelledTile/Levels/ILevelledTileLevelMechImporter.h"
+#include "Engines/Match3/Models/Mechs/LevelledTile/Levels/Importers/Json/LevelledTileBlockData.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/Levels/ILollipopLevelMechImporter.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/Levels/Importers/Json/LollipopMechBlockData.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/Levels/INestingCatLevelMechImporter.h"
@@ -22,7 +25,7 @@ using LegacyGoal = GoalMechMissingBlockImporter::LegacyGoal;
 
 namespace {
 
-// The level blocks of bubbles, lollipops, kites and nesting cats, on a 3 x 4 area.
+// The level blocks of bubbles, lollipops, kites, nesting cats and coins, on a 3 x 4 area.
 class TileElementLevelBlockTest : public ::testing::Test {
 protected:
     std::unique_ptr<Norvellan::Match3Core::IBlockImporter> Import(int mechId, int version, const std::string& text)
@@ -123,7 +126,7 @@ TEST_F(TileElementLevelBlockTest, LollipopColourCodesAndLegacyGoals)
     EXPECT_EQ(v44.GetMinRequiredVersion(), 44);
 }
 
-TEST_F(TileElementLevelBlockTest, KiteAndCatBlocks)
+TEST_F(TileElementLevelBlockTest, KiteCatAndCoinBlocks)
 {
     const auto kites = Import(MechId::KITE, 62, R"({"maxOnBoard":3,"kites":[{"p":4,"c":2},{"p":5,"c":0}],
         "generators":{"pos":[8,11],"prob":0.75}})");
@@ -142,9 +145,76 @@ TEST_F(TileElementLevelBlockTest, KiteAndCatBlocks)
     ASSERT_EQ(catList.size(), 1u);
     EXPECT_EQ(catList[0].Pos, (GridCell{1, 2}));
     EXPECT_EQ(catList[0].ColorIds, (std::vector<std::optional<int>>{std::nullopt, 3, 5}));
+
+    const auto coins = Import(MechId::COIN, 76, R"({"maxOnBoard":3,"coins":[1,11]})");
+    const auto& coinReader = dynamic_cast<const ICoinLevelMechImporter&>(*coins);
+    EXPECT_EQ(coinReader.GetMaxOnBoardCoinCount(), 3);
+    EXPECT_EQ(coinReader.EnumerateCoinPoses(), (std::vector<GridCell>{{0, 1}, {2, 3}}));
+    ExpectGoals(LegacyGoals(*coins), std::nullopt);
+    for (const int version : {20, 55, 75, 77})
+        EXPECT_EQ(engine.FindMechById(MechId::COIN)->CreateDataBlockImporter(version), nullptr) << version;
 }
 
-TEST_F(TileElementLevelBlockTest, BadCellsAndColoursAreRefusedWithCodeTwo)
+TEST_F(TileElementLevelBlockTest, LevelledTileBlocksAndTheirLegacyGoals)
+{
+    const auto coconuts = Import(MechId::COCONUT, 84, R"({"maxTotal":6,"maxOnBoard":2,"coconuts":[{"p":1,"l":3},{"p":11,"l":1}]})");
+    const auto& reader = dynamic_cast<const ILevelledTileLevelMechImporter&>(*coconuts);
+    EXPECT_EQ(reader.GetMaxTotalCount(), 6);
+    EXPECT_EQ(reader.GetMaxOnBoardCount(), 2);
+    const auto items = reader.EnumerateItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Pos, (GridCell{0, 1}));
+    EXPECT_EQ(items[0].Level, 3);
+    EXPECT_EQ(items[1].Pos, (GridCell{2, 3}));
+    EXPECT_FALSE(reader.GetAltModeEnabled());
+    ExpectGoals(LegacyGoals(*coconuts), std::nullopt);
+    EXPECT_TRUE(dynamic_cast<const ILevelledTileLevelMechImporter&>(
+                    *Import(MechId::FILM_REEL, 73, R"({"altMode":1})")).GetAltModeEnabled());
+
+    const std::string sevenCookies = R"("cookies":[{"p":0,"l":1},{"p":1,"l":1},{"p":2,"l":1},{"p":3,"l":1},
+        {"p":4,"l":1},{"p":5,"l":1},{"p":6,"l":2}])";
+    const std::string sixReels = R"("reels":[{"p":0,"l":1},{"p":1,"l":1},{"p":2,"l":1},{"p":3,"l":1},{"p":4,"l":1},{"p":5,"l":1}])";
+    struct Case {
+        int mechId;
+        int version;
+        std::string text;
+        std::optional<std::vector<LegacyGoal>> goals;
+    };
+    const Case cases[] = {
+        {MechId::COOKIE, 28, "{\"goalId\":1,\"isGoalAll\":true,\"goalCount\":5," + sevenCookies + "}",
+         std::vector<LegacyGoal>{{7, 0, true}}},
+        {MechId::COOKIE, 28, "{\"goalId\":0,\"isGoalAll\":true,\"goalCount\":5," + sevenCookies + "}",
+         std::vector<LegacyGoal>{}},
+        {MechId::COOKIE, 20, "{\"goalId\":2,\"goalCount\":7," + sevenCookies + "}", std::vector<LegacyGoal>{{7, 0, true}}},
+        {MechId::COOKIE, 20, "{\"goalId\":2,\"goalCount\":5," + sevenCookies + "}", std::vector<LegacyGoal>{{5, 0, false}}},
+        {MechId::COOKIE, 44, "{\"goal\":1,\"goalCount\":5," + sevenCookies + "}", std::vector<LegacyGoal>{{5, 0, false}}},
+        {MechId::COOKIE, 44, "{\"goal\":2,\"goalCount\":5," + sevenCookies + "}", std::vector<LegacyGoal>{}},
+        {MechId::COOKIE, 55, "{\"goalId\":1,\"goalCount\":5," + sevenCookies + "}", std::nullopt},
+        {MechId::FILM_REEL, 54, "{\"goal\":{\"m\":2,\"c\":4}," + sixReels + "}", std::vector<LegacyGoal>{{4, 0, false}}},
+        {MechId::FILM_REEL, 54, "{\"goal\":{\"m\":1,\"c\":4}," + sixReels + "}", std::vector<LegacyGoal>{{6, 0, true}}},
+        {MechId::FILM_REEL, 54, "{\"goal\":{\"m\":0,\"c\":4}," + sixReels + "}", std::vector<LegacyGoal>{}},
+        {MechId::FILM_REEL, 55, "{" + sixReels + "}", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExpectGoals(LegacyGoals(*Import(c.mechId, c.version, c.text)), c.goals);
+    }
+
+    CookieMechBlockDataV44 v44;
+    v44.ReadJsonText(R"({"goal":0})");
+    EXPECT_EQ(v44.GetMinRequiredVersion(), 20);
+    v44.ReadJsonText(R"({"goal":0,"isGoalAll":true})");
+    EXPECT_EQ(v44.GetMinRequiredVersion(), 28);
+    v44.ReadJsonText(R"({"goal":1})");
+    EXPECT_EQ(v44.GetMinRequiredVersion(), 44);
+    FilmReelMechBlockDataV73 v73;
+    v73.ReadJsonText(R"({"altMode":0})");
+    EXPECT_EQ(v73.GetMinRequiredVersion(), 55);
+    v73.ReadJsonText(R"({"altMode":1})");
+    EXPECT_EQ(v73.GetMinRequiredVersion(), 73);
+}
+
+TEST_F(TileElementLevelBlockTest, BadCellsColoursAndLevelsAreRefusedWithCodeTwo)
 {
     struct Case {
         int mechId;
@@ -164,6 +234,23 @@ TEST_F(TileElementLevelBlockTest, BadCellsAndColoursAreRefusedWithCodeTwo)
         {MechId::NESTING_CAT, 77, R"({"cats":[{"p":0,"clrs":[1,7]}]})"},
         {MechId::NESTING_CAT, 77, R"({"cats":[{"p":0,"clrs":[-1]}]})"},
         {MechId::NESTING_CAT, 77, R"({"cats":[{"p":12,"clrs":[1]}]})"},
+        {MechId::COIN, 76, R"({"coins":[0,12]})"},
+        {MechId::COIN, 76, R"({"coins":[-1]})"},
+        {MechId::COOKIE, 55, R"({"cookies":[{"p":12,"l":1}]})"},
+        {MechId::COOKIE, 55, R"({"cookies":[{"p":0,"l":3}]})"},
+        {MechId::COFFEE, 70, R"({"cups":[{"p":0}]})"},
+        {MechId::FILM_REEL, 73, R"({"reels":[{"p":0,"l":4}]})"},
+        {MechId::BOBBIN, 79, R"({"bobbins":[{"p":0,"l":5,"c":1}]})"},
+        {MechId::BOBBIN, 79, R"({"bobbins":[{"p":0,"l":0,"c":1}]})"},
+        {MechId::BOBBIN, 79, R"({"bobbins":[{"p":0,"l":2,"c":7}]})"},
+        {MechId::JELLY, 64, R"({"jellies":[{"p":0,"l":3,"c":1}]})"},
+        {MechId::JELLY, 64, R"({"jellies":[{"p":12,"l":1,"c":1}]})"},
+        {MechId::SNOW_GLOBE, 83, R"({"globes":[{"p":0,"l":4,"v":1}]})"},
+        {MechId::SNOW_GLOBE, 83, R"({"globes":[{"p":0,"l":1,"v":4}]})"},
+        {MechId::SNOW_GLOBE, 83, R"({"globes":[{"p":12,"l":1,"v":1}]})"},
+        {MechId::CASKET, 58, R"({"caskets":[{"p":0,"l":4,"r":0}]})"},
+        {MechId::CASKET, 58, R"({"caskets":[{"p":0,"l":1,"r":3}]})"},
+        {MechId::CASKET, 58, R"({"caskets":[{"p":12,"l":1,"r":1}]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

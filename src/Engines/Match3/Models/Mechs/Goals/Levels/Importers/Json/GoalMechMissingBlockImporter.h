@@ -23,6 +23,17 @@ public:
         int count = 0;
         int subId = 0;
         bool allMode = false;
+
+        // What most element blocks declare: every placed object in all mode,
+        // else goalCount of them; nothing when undeclared.
+        static std::vector<LegacyGoal> AllOrCount(bool declared, bool isGoalAll, int placedCount, int goalCount)
+        {
+            if (!declared)
+                return {};
+            if (isGoalAll)
+                return {{placedCount, 0, true}};
+            return {{goalCount, 0, false}};
+        }
     };
 
     // Implemented by the block importers of the pre-goal-block versions of the

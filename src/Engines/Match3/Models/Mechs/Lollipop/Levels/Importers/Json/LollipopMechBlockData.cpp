@@ -36,11 +36,8 @@ void LollipopBlockRecord::Check(const std::string& importerName, const Match3Cor
 
 std::vector<GoalMechMissingBlockImporter::LegacyGoal> LollipopBlockRecord::LegacyGoals(bool declared) const
 {
-    if (!declared)
-        return {};
-    if (isGoalAll)
-        return {{static_cast<int>(lollipops.size()), 0, true}};
-    return {{goalCount, 0, false}};
+    return GoalMechMissingBlockImporter::LegacyGoal::AllOrCount(declared, isGoalAll,
+                                                                static_cast<int>(lollipops.size()), goalCount);
 }
 
 } // namespace Norvellan::Match3

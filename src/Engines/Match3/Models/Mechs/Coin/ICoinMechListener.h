@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Norvellan::Match3 {
+
+class CoinTile;
+
+// The coin element's view.
+class ICoinMechListener {
+public:
+    virtual ~ICoinMechListener() = default;
+    // A coin is harvested; it is killed right after.
+    virtual void OnCoinHarvested(CoinTile& coin) = 0;
+};
+
+} // namespace Norvellan::Match3
