@@ -9,14 +9,9 @@
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
-#include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
-#include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
-#include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
-#include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElement.h"
-#include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
@@ -169,18 +164,6 @@ int TileSubId(const Tile& tile)
     return reportsSubId && tileOwnMech ? tileOwnMech->GetOwnTileSubId(tile) : 0;
 }
 
-// The tile elements' layers of a cell: a bubble (level 0) under a bubbled
-// tile, a kite generator (level 1 while charged).
-void AppendTileElementLayers(const LevelRound& round, const BoardCell& cell, Json& layers)
-{
-    if (const auto* bubbleMech = round.FindMech<BubbleMech>(); bubbleMech && bubbleMech->HasBubbleAtCell(cell))
-        layers.push_back(Json{{"name", std::string(bubbleMech->Name())}, {"level", 0}});
-    if (const auto* kiteMech = round.FindMech<KiteMech>())
-        for (const auto& generator : kiteMech->Generators())
-            if (generator->Cell() == &cell)
-                layers.push_back(Json{{"name", std::string(kiteMech->Name())}, {"level", generator->IsCharged() ? 1 : 0}});
-}
-
 Json TileJson(const Tile* tile)
 {
     if (!tile)
@@ -195,30 +178,10 @@ Json TileJson(const Tile* tile)
     return json;
 }
 
-// The cell's floor and board layers, each by its block name with its level
-// (0 for a layer without levels).
-Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
-{
-    Json layers = Json::array();
-    const auto add = [&layers](std::string_view name, int level) {
-        layers.push_back(Json{{"name", std::string(name)}, {"level", level}});
-    };
-    if (cell.grassElement)
-        add("grass", cell.grassElement->Level());
-    if (cell.hasParquet)
-        add("parquet", 0);
-    if (conveyorMech && conveyorMech->FindConveyorCell(cell))
-        add("conveyor", 0);
-    if (const SpreadableElement* element = cell.spreadableElement)
-        add(element->ParentMech()->Name(), element->Level());
-    return layers;
-}
-
 // Rows top to bottom; a disabled cell is null.
 Json BoardJson(const LevelRound& round)
 {
     Json rows = Json::array();
-    const auto* conveyorMech = round.FindMech<ConveyorMech>();
     for (const std::vector<const BoardCell*>& row : M3HostKit::BoardRows(round)) {
         Json cells = Json::array();
         for (const BoardCell* cell : row) {
@@ -229,8 +192,7 @@ Json BoardJson(const LevelRound& round)
             Json json;
             json["tile"] = TileJson(cell->fixedTile);
             // The other layer elements (blockers, covers) report here once their rules exist.
-            json["layers"] = LayersJson(*cell, conveyorMech);
-            AppendTileElementLayers(round, *cell, json["layers"]);
+            json["layers"] = M3HostKit::CellLayers(round, *cell);
             cells.push_back(std::move(json));
         }
         rows.push_back(std::move(cells));
