@@ -190,24 +190,6 @@ int TileSubId(const Tile& tile)
     return reportsSubId && tileOwnMech ? tileOwnMech->GetOwnTileSubId(tile) : 0;
 }
 
-// The tile elements' layers of a cell: a bubble (level 0) under a bubbled
-// tile, a kite generator (level 1 while charged), then what the layer
-// reporting mechs say, in mech order.
-void AppendTileElementLayers(const LevelRound& round, const BoardCell& cell, Json& layers)
-{
-    if (const auto* bubbleMech = round.FindMech<BubbleMech>(); bubbleMech && bubbleMech->HasBubbleAtCell(cell))
-        layers.push_back(Json{{"name", std::string(bubbleMech->Name())}, {"level", 0}});
-    if (const auto* kiteMech = round.FindMech<KiteMech>())
-        for (const auto& generator : kiteMech->Generators())
-            if (generator->Cell() == &cell)
-                layers.push_back(Json{{"name", std::string(kiteMech->Name())}, {"level", generator->IsCharged() ? 1 : 0}});
-    std::vector<CellLayer> reported;
-    for (const ICellLayerReportMech* mech : round.EnumerateMechsOfType<ICellLayerReportMech>())
-        mech->AppendCellLayers(cell, reported);
-    for (const CellLayer& layer : reported)
-        layers.push_back(Json{{"name", std::string(layer.name)}, {"level", layer.level}});
-}
-
 Json TileJson(const Tile* tile)
 {
     if (!tile)
@@ -222,48 +204,10 @@ Json TileJson(const Tile* tile)
     return json;
 }
 
-// The cell's floor and board layers, each by its block name with its level
-// (0 for a layer without levels); a colour box adds its colour. A tile a
-// blocker hides is off the board and not shown.
-Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
-{
-    Json layers = Json::array();
-    const auto add = [&layers](std::string_view name, int level) {
-        layers.push_back(Json{{"name", std::string(name)}, {"level", level}});
-    };
-    if (cell.grassElement)
-        add("grass", cell.grassElement->Level());
-    if (cell.hasParquet)
-        add("parquet", 0);
-    if (cell.blanket)
-        add("blanket", cell.blanketButton ? cell.blanketButton->Level : 0);
-    if (cell.hasHollow)
-        add("hollow", 0);
-    if (cell.hasJam)
-        add("jam", 0);
-    if (conveyorMech && conveyorMech->FindConveyorCell(cell))
-        add("conveyor", 0);
-    if (const SpreadableElement* element = cell.spreadableElement)
-        add(element->ParentMech()->Name(), element->Level());
-    if (const BaseBox* box = cell.box)
-        add("box", box->Level);
-    if (const auto* colorBox = static_cast<const ColorBox*>(cell.colorBox)) {
-        add("color-box", colorBox->Level);
-        layers.back()["color"] = colorBox->ColorId;
-    }
-    if (const Gift* gift = cell.gift)
-        add("gift", gift->level);
-    // An envelope box's level is the envelopes it still holds; its top is the cell's tile.
-    if (const EnvelopeBox* envelopeBox = cell.envelopeBox)
-        add("envelope", static_cast<int>(envelopeBox->envelopeColorIds.size()));
-    return layers;
-}
-
 // Rows top to bottom; a disabled cell is null.
 Json BoardJson(const LevelRound& round)
 {
     Json rows = Json::array();
-    const auto* conveyorMech = round.FindMech<ConveyorMech>();
     for (const std::vector<const BoardCell*>& row : M3HostKit::BoardRows(round)) {
         Json cells = Json::array();
         for (const BoardCell* cell : row) {
@@ -274,8 +218,7 @@ Json BoardJson(const LevelRound& round)
             Json json;
             json["tile"] = TileJson(cell->fixedTile);
             // The other layer elements (blockers, covers) report here once their rules exist.
-            json["layers"] = LayersJson(*cell, conveyorMech);
-            AppendTileElementLayers(round, *cell, json["layers"]);
+            json["layers"] = M3HostKit::CellLayers(round, *cell);
             cells.push_back(std::move(json));
         }
         rows.push_back(std::move(cells));

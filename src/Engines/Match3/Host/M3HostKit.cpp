@@ -5,14 +5,26 @@
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/BaseBox/BaseBox.h"
+#include "Engines/Match3/Models/Mechs/Blanket/Blanket.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
+#include "Engines/Match3/Models/Mechs/Envelope/EnvelopeBox.h"
+#include "Engines/Match3/Models/Mechs/Gift/Gift.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
+#include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
+#include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
+#include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
+#include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
+#include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElement.h"
+#include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
@@ -27,6 +39,63 @@
 namespace Norvellan::Match3 {
 
 namespace {
+
+using Json = M3HostKit::Json;
+
+// The tile elements' layers of a cell: a bubble (level 0) under a bubbled
+// tile, a kite generator (level 1 while charged), then what the layer
+// reporting mechs say, in mech order.
+void AppendTileElementLayers(const LevelRound& round, const BoardCell& cell, Json& layers)
+{
+    if (const auto* bubbleMech = round.FindMech<BubbleMech>(); bubbleMech && bubbleMech->HasBubbleAtCell(cell))
+        layers.push_back(Json{{"name", std::string(bubbleMech->Name())}, {"level", 0}});
+    if (const auto* kiteMech = round.FindMech<KiteMech>())
+        for (const auto& generator : kiteMech->Generators())
+            if (generator->Cell() == &cell)
+                layers.push_back(Json{{"name", std::string(kiteMech->Name())}, {"level", generator->IsCharged() ? 1 : 0}});
+    std::vector<CellLayer> reported;
+    for (const ICellLayerReportMech* mech : round.EnumerateMechsOfType<ICellLayerReportMech>())
+        mech->AppendCellLayers(cell, reported);
+    for (const CellLayer& layer : reported)
+        layers.push_back(Json{{"name", std::string(layer.name)}, {"level", layer.level}});
+}
+
+// The cell's floor and board layers, each by its block name with its level
+// (0 for a layer without levels); a colour box adds its colour. A tile a
+// blocker hides is off the board and not shown.
+Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
+{
+    Json layers = Json::array();
+    const auto add = [&layers](std::string_view name, int level) {
+        layers.push_back(Json{{"name", std::string(name)}, {"level", level}});
+    };
+    if (cell.grassElement)
+        add("grass", cell.grassElement->Level());
+    if (cell.hasParquet)
+        add("parquet", 0);
+    if (cell.blanket)
+        add("blanket", cell.blanketButton ? cell.blanketButton->Level : 0);
+    if (cell.hasHollow)
+        add("hollow", 0);
+    if (cell.hasJam)
+        add("jam", 0);
+    if (conveyorMech && conveyorMech->FindConveyorCell(cell))
+        add("conveyor", 0);
+    if (const SpreadableElement* element = cell.spreadableElement)
+        add(element->ParentMech()->Name(), element->Level());
+    if (const BaseBox* box = cell.box)
+        add("box", box->Level);
+    if (const auto* colorBox = static_cast<const ColorBox*>(cell.colorBox)) {
+        add("color-box", colorBox->Level);
+        layers.back()["color"] = colorBox->ColorId;
+    }
+    if (const Gift* gift = cell.gift)
+        add("gift", gift->level);
+    // An envelope box's level is the envelopes it still holds; its top is the cell's tile.
+    if (const EnvelopeBox* envelopeBox = cell.envelopeBox)
+        add("envelope", static_cast<int>(envelopeBox->envelopeColorIds.size()));
+    return layers;
+}
 
 const std::string LEVEL_NOT_LOADED = "level does not load: ";
 
@@ -265,6 +334,13 @@ int M3HostKit::Report(const Exit& exit, std::ostream& err)
     if (exit.Code() == M3Host::EXIT_USAGE)
         err << "Run \"m3 --help\" for the commands and the output.\n";
     return exit.Code();
+}
+
+M3HostKit::Json M3HostKit::CellLayers(const LevelRound& round, const BoardCell& cell)
+{
+    Json layers = LayersJson(cell, round.FindMech<ConveyorMech>());
+    AppendTileElementLayers(round, cell, layers);
+    return layers;
 }
 
 } // namespace Norvellan::Match3

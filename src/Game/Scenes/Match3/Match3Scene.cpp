@@ -19,6 +19,7 @@
 #include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
+#include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
@@ -69,6 +70,8 @@ Match3Scene::Match3Scene(const ControlLibraryClient& control, const LevelSoundPo
     _levelRound = std::make_unique<QuillmereLevelRound>(Match3Core::BaseM3::Get().CreateMechApi());
     _m3TimeLineScheduler = std::make_unique<M3TimeLineScheduler>();
     _m3Juggler = std::make_unique<M3Juggler>();
+    _poolContext = std::make_unique<M3PoolContext>();
+    _poolContext->pooledGameObjectContainer = _references.poolContainer;
     _m3TweenManager = std::make_unique<M3TweenManager>();
     _m3EngineUpdater = std::make_unique<M3EngineUpdater>(*_levelRound, *_m3TimeLineScheduler, *_m3Juggler);
 

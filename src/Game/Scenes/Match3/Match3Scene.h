@@ -27,6 +27,7 @@ namespace Norvellan::Game {
 class IScreenBackgroundAssets;
 class M3EngineUpdater;
 class M3Juggler;
+class M3PoolContext;
 class M3TimeLineScheduler;
 class M3TweenManager;
 class QuillmereLevelRound;
@@ -85,6 +86,8 @@ public:
     M3Juggler& Juggler() { return *_m3Juggler; }
     M3TweenManager& TweenManager() { return *_m3TweenManager; }
     M3EngineUpdater& EngineUpdater() { return *_m3EngineUpdater; }
+    // What the pools of the views share; pools and pooled objects must not outlive it.
+    M3PoolContext& PoolContext() { return *_poolContext; }
 
     // Window manager and page switches hold these; throws std::runtime_error
     // "M3 round interaction lock error!" for a removal without an addition.
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<M3TimeLineScheduler> _m3TimeLineScheduler;
     std::unique_ptr<M3Juggler> _m3Juggler;
     std::unique_ptr<M3TweenManager> _m3TweenManager;
+    std::unique_ptr<M3PoolContext> _poolContext;
     std::unique_ptr<M3EngineUpdater> _m3EngineUpdater;
     LevelSoundPool _levelSounds;
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Prefab;
+class Sprite;
+} // namespace Engine
+
+namespace Norvellan::Game {
+
+class M3Gfx;
+class QuillmereLevelRound;
+
+// A piece of the views' art: loaded once, the first time a round needs it,
+// and its pools topped up before every round that needs it. Blocks register
+// with the kit that makes them, in construction order.
+class M3GfxBlock {
+public:
+    virtual ~M3GfxBlock() = default;
+    M3GfxBlock(const M3GfxBlock&) = delete;
+    M3GfxBlock& operator=(const M3GfxBlock&) = delete;
+
+    virtual bool TestNeedAtLevelRound(const QuillmereLevelRound& levelRound) const;
+    // The one-time load of this block alone, when the round needs it.
+    void TryInit(const QuillmereLevelRound& levelRound);
+    bool IsInitialized() const { return _isInitialized; }
+
+protected:
+    explicit M3GfxBlock(M3Gfx& gfx);
+    friend class M3Gfx;
+    virtual void PerformInit() = 0;
+    virtual void Populate(const QuillmereLevelRound& levelRound) = 0;
+
+    // Art of the match-3 package by name; missing art throws the assets' error.
+    const Engine::Prefab& GetPrefab(std::string_view prefabName) const;
+    std::shared_ptr<const Engine::Sprite> GetSprite(std::string_view spriteName) const;
+    M3Gfx& Gfx() const { return _gfx; }
+
+private:
+    M3Gfx& _gfx;
+    bool _isInitialized = false;
+};
+
+// The block of an element that every round shows.
+class MechGfx : public M3GfxBlock {
+protected:
+    using M3GfxBlock::M3GfxBlock;
+};
+
+// The block of an element only some levels hold.
+class OptionalMechGfx : public MechGfx {
+public:
+    bool TestNeedAtLevelRound(const QuillmereLevelRound& levelRound) const override;
+    int MechId() const { return _mechId; }
+
+protected:
+    OptionalMechGfx(M3Gfx& gfx, int mechId) : MechGfx(gfx), _mechId(mechId) {}
+
+private:
+    int _mechId;
+};
+
+} // namespace Norvellan::Game

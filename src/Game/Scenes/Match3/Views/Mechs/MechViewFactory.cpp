@@ -1,0 +1,143 @@
+#include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
+
+#include "Core/CompositeFormat.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+namespace {
+
+using Match3::MechId;
+using Constructor = std::unique_ptr<MechView> (*)();
+
+template <typename TView>
+std::unique_ptr<MechView> Make()
+{
+    return std::make_unique<TView>();
+}
+
+struct Entry {
+    int mechId;
+    Constructor create;
+};
+
+// By id, each paired with the view class named after it.
+constexpr auto VIEWS = std::to_array<Entry>({
+    // Core and tile views.
+    {MechId::BOARD, &Make<BoardMechView>},
+    {MechId::INPUT, &Make<InputMechView>},
+    {MechId::GRAVITY, &Make<GravityMechView>},
+    {MechId::SWAP, &Make<SwapMechView>},
+    {MechId::BOOST_ACTION, &Make<BoostActionMechView>},
+    {MechId::GOAL, &Make<GoalMechView>},
+    {MechId::TURN, &Make<TurnMechView>},
+    {MechId::FAIL_PROLONG, &Make<FailProlongMechView>},
+    {MechId::MAGIC_TIME, &Make<MagicTimeMechView>},
+    {MechId::MATCH, &Make<MatchMechView>},
+    {MechId::SHUFFLE, &Make<ShuffleMechView>},
+    {MechId::PROGRESSION, &Make<ProgressionMechView>},
+    {MechId::SIMPLE_TILE, &Make<SimpleTileMechView>},
+    {MechId::LINE, &Make<LineMechView>},
+    {MechId::BOMB, &Make<BombMechView>},
+    {MechId::JET, &Make<JetMechView>},
+    {MechId::COLOR_BOMB, &Make<ColorBombMechView>},
+    {MechId::COMBO, &Make<ComboMechView>},
+    {MechId::KEY, &Make<KeyMechView>},
+    {MechId::WATER, &Make<WaterMechView>},
+    {MechId::DUCK, &Make<DuckMechView>},
+    {MechId::COOKIE, &Make<CookieMechView>},
+    {MechId::TUTORIAL, &Make<TutorialMechView>},
+    {MechId::LOLLIPOP, &Make<LollipopMechView>},
+    {MechId::BOOST_TILE_GOAL, &Make<BoostTileGoalMechView>},
+    {MechId::FILM_REEL, &Make<FilmReelMechView>},
+    {MechId::KITE, &Make<KiteMechView>},
+    {MechId::CASKET, &Make<CasketMechView>},
+    {MechId::JELLY, &Make<JellyMechView>},
+    {MechId::COFFEE, &Make<CoffeeMechView>},
+    {MechId::COIN, &Make<CoinMechView>},
+    {MechId::SNOW_GLOBE, &Make<SnowGlobeMechView>},
+    {MechId::BOBBIN, &Make<BobbinMechView>},
+    {MechId::COCONUT, &Make<CoconutMechView>},
+    // Layer and blocker views.
+    {MechId::GENERATOR, &Make<GeneratorMechView>},
+    {MechId::ICE, &Make<IceMechView>},
+    {MechId::BOX, &Make<BoxMechView>},
+    {MechId::BUBBLE, &Make<BubbleMechView>},
+    {MechId::PIPE, &Make<PipeMechView>},
+    {MechId::CONVEYOR, &Make<ConveyorMechView>},
+    {MechId::PORTAL, &Make<PortalMechView>},
+    {MechId::PARQUET, &Make<ParquetMechView>},
+    {MechId::HOLLOW, &Make<HollowMechView>},
+    {MechId::GIFT, &Make<GiftMechView>},
+    {MechId::ENVELOPE, &Make<EnvelopeMechView>},
+    {MechId::BUSH, &Make<BushMechView>},
+    {MechId::FOLIAGE, &Make<FoliageMechView>},
+    {MechId::BLANKET, &Make<BlanketMechView>},
+    {MechId::CHAIN, &Make<ChainMechView>},
+    {MechId::POPCORN, &Make<PopcornMechView>},
+    {MechId::CAMERA, &Make<CameraMechView>},
+    {MechId::SCULPT, &Make<SculptMechView>},
+    {MechId::HYDRANT, &Make<HydrantMechView>},
+    {MechId::GRASS, &Make<GrassMechView>},
+    {MechId::GRASS_SACK, &Make<GrassSackMechView>},
+    {MechId::ICE_BLOCK, &Make<IceBlockMechView>},
+    {MechId::JAM, &Make<JamMechView>},
+    {MechId::COLOR_BOX, &Make<ColorBoxMechView>},
+    // Multi-cell object views.
+    {MechId::DONUT_BOX, &Make<DonutBoxMechView>},
+    {MechId::ROBOT, &Make<RobotMechView>},
+    {MechId::FLOWER_POT, &Make<FlowerPotMechView>},
+    {MechId::RULER, &Make<RulerMechView>},
+    {MechId::TV, &Make<TvMechView>},
+    {MechId::ICE_CREAM, &Make<IceCreamMechView>},
+    {MechId::LOLLIPOP_BOX, &Make<LollipopBoxMechView>},
+    {MechId::BOOK, &Make<BookMechView>},
+    {MechId::BULB, &Make<BulbMechView>},
+    {MechId::AQUARIUM, &Make<AquariumMechView>},
+    {MechId::LIANA, &Make<LianaMechView>},
+    {MechId::TICKET, &Make<TicketMechView>},
+    {MechId::TOWEL, &Make<TowelMechView>},
+    {MechId::SAFE, &Make<SafeMechView>},
+    // The engine has these elements; without a view their levels could not
+    // be shown at all.
+    {MechId::WALLPAPER, &Make<WallpaperMechView>},
+    {MechId::NESTING_CAT, &Make<NestingCatMechView>},
+});
+
+constexpr std::array NO_VIEW_IDS{
+    MechId::NONE,  MechId::BOOST_TILE_TRIGGER_ACTION, MechId::NEARBY_POS_ACTION, MechId::START_BONUS,
+    MechId::FINISH, MechId::HIT, MechId::SPAWN, MechId::PAINTER,
+};
+
+} // namespace
+
+bool MechViewFactory::HasNoView(int mechId)
+{
+    return std::find(NO_VIEW_IDS.begin(), NO_VIEW_IDS.end(), mechId) != NO_VIEW_IDS.end();
+}
+
+std::unique_ptr<MechView> MechViewFactory::CreateMechView(int mechId)
+{
+    for (const Entry& entry : VIEWS)
+        if (entry.mechId == mechId)
+            return entry.create();
+    if (HasNoView(mechId))
+        return nullptr;
+    throw std::invalid_argument(Engine::CompositeFormat("Unknown mechId: {0}", {mechId}));
+}
+
+std::unique_ptr<MechView> MechViewFactory::CreateMechView(Match3Core::BaseMech& mech)
+{
+    std::unique_ptr<MechView> view = CreateMechView(mech.Id());
+    if (view)
+        view->SetMech(&mech);
+    return view;
+}
+
+} // namespace Norvellan::Game

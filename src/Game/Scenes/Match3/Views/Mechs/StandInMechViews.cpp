@@ -1,0 +1,136 @@
+#include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
+
+#include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
+#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Render/SpriteRenderer.h"
+#include "Render/TextRenderer.h"
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+
+#include <memory>
+
+namespace Norvellan::Game {
+
+namespace {
+
+// The scene's layer, or the board root while the scene prefab is not loaded.
+Engine::Transform* BoardLayer(Engine::Transform* Match3SceneReferences::BoardLayers::*layer)
+{
+    const Match3Scene* scene = Match3Scene::Instance();
+    if (!scene)
+        return nullptr;
+    const Match3SceneReferences& references = scene->References();
+    if (Engine::Transform* found = references.boardLayers.*layer)
+        return found;
+    return references.board ? &references.board->GetTransform() : nullptr;
+}
+
+std::shared_ptr<const Engine::Sprite> Art(const std::string& name)
+{
+    const M3Gfx* gfx = M3Gfx::Instance();
+    return gfx ? gfx->GetSprite(name) : nullptr;
+}
+
+// A cell-sized sprite centred in the cell.
+Engine::GameObject* PlaceInCell(Engine::GameObject& root, const Match3::BoardCell& cell, const std::string& art,
+                                int sortingOrder)
+{
+    auto* object = Engine::GameObject::Create(art, &root.GetTransform());
+    object->GetTransform().SetLocalPosition(BoardView::GetLocalPosition(cell, 0.5f, 0.5f));
+    object->GetTransform().SetLocalScale({BoardView::CELL_SIZE, BoardView::CELL_SIZE, 1.0f});
+    auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(Art(art));
+    renderer->SetSortingOrder(sortingOrder);
+    return object;
+}
+
+// The placeholder of a tile the element owns, and what its label says.
+std::pair<std::string, std::string> TileArt(const std::string& blockName, const Match3::Tile& tile)
+{
+    static constexpr const char* COLOR_NAMES[] = {"red", "orange", "yellow", "green", "blue", "purple"};
+    const int colorId = tile.ColorId();
+    if (blockName == "simple-tile" && colorId >= 1 && colorId <= 6)
+        return {"tile-" + std::to_string(colorId) + "-" + COLOR_NAMES[colorId - 1], ""};
+    if (const auto* line = dynamic_cast<const Match3::LineTile*>(&tile))
+        return {line->orient == Match3Core::GridOrient::VER ? "booster-line-ver" : "booster-line-hor", ""};
+    if (blockName == "bomb" || blockName == "jet" || blockName == "color-bomb")
+        return {"booster-" + blockName, ""};
+    if (const auto* cat = dynamic_cast<const Match3::NestingCatTile*>(&tile))
+        return {"element-" + blockName, std::to_string(cat->Order)};
+    return {"element-" + blockName, ""};
+}
+
+Engine::GameObject* AddLabel(Engine::GameObject& art, const std::string& text)
+{
+    auto* label = Engine::GameObject::Create("label", &art.GetTransform());
+    label->GetTransform().SetLocalPosition({0.0f, -0.3f, 0.0f});
+    auto* renderer = label->AddComponent<Engine::TextRenderer>();
+    renderer->SetText(text);
+    renderer->SetCharacterSize(0.3f);
+    renderer->SetSortingOrder(6);
+    return label;
+}
+
+void DestroyRoot(Engine::GameObject*& root)
+{
+    Engine::Object::Destroy(root);
+    root = nullptr;
+}
+
+} // namespace
+
+void BoardMechView::PerformLoad()
+{
+    _root = Engine::GameObject::Create("BoardMechView", BoardLayer(&Match3SceneReferences::BoardLayers::back));
+    for (const Match3::BoardCell* cell : _mech->enabledCells)
+        PlaceInCell(*_root, *cell, (cell->Pos().row + cell->Pos().col) % 2 ? "cell-odd" : "cell-even", 0);
+}
+
+void BoardMechView::PerformClear()
+{
+    DestroyRoot(_root);
+}
+
+void PlaceholderMechView::PerformLoad()
+{
+    const std::string blockName(_mech->Name());
+    _root = Engine::GameObject::Create(blockName + " view", BoardLayer(&Match3SceneReferences::BoardLayers::front));
+    const Match3Scene* scene = Match3Scene::Instance();
+    if (!scene)
+        return;
+    const Match3::LevelRound& round = const_cast<Match3Scene*>(scene)->LevelRound();
+    for (const auto& row : Match3::M3HostKit::BoardRows(round))
+        for (const Match3::BoardCell* cell : row) {
+            if (!cell)
+                continue;
+            for (const auto& layer : Match3::M3HostKit::CellLayers(round, *cell))
+                if (layer.value("name", std::string()) == blockName)
+                    AddLabel(*PlaceInCell(*_root, *cell, "element-" + blockName, 5),
+                             std::to_string(layer.value("level", 0)));
+            // Until the tile views exist, the element also shows its tiles.
+            const auto* tile = cell->fixedTile;
+            if (tile && tile->ParentMech() == _mech) {
+                const auto [art, label] = TileArt(blockName, *tile);
+                Engine::GameObject* object = PlaceInCell(*_root, *cell, art, 3);
+                object->GetTransform().SetLocalScale({0.8f * BoardView::CELL_SIZE, 0.8f * BoardView::CELL_SIZE, 1.0f});
+                if (!label.empty())
+                    AddLabel(*object, label);
+            }
+        }
+}
+
+void PlaceholderMechView::PerformClear()
+{
+    DestroyRoot(_root);
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,347 @@
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+
+#include "Assets/Assets.h"
+#include "Core/Random.h"
+#include "Engines/Match3/Models/Levels/Level.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
+#include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Game/Scenes/Match3/ControlLibraryClient.h"
+#include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/Gfxs/Objects/M3GfxPools.h"
+#include "Game/Scenes/Match3/ILevelSoundSource.h"
+#include "Game/Scenes/Match3/M3Juggler.h"
+#include "Game/Scenes/Match3/M3TimeLineScheduler.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
+#include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
+#include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
+#include "Render/SceneRenderer.h"
+#include "Render/SdlRenderBackend.h"
+#include "Render/SpriteRenderer.h"
+#include "Render/Texture2D.h"
+#include "Scene/Camera.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+#include "Game/Scenes/Match3/Match3SceneStandIns.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Norvellan;
+using Game::LevelRoundView;
+using Game::Match3Scene;
+
+struct Played {
+    std::string clip;
+    float volume;
+    bool loop;
+    Core::AudioController::EType type;
+};
+
+class RecordingSource final : public Game::ILevelSoundSource {
+public:
+    explicit RecordingSource(std::vector<Played>& played) : _played(played) {}
+    bool IsPlaying() const override { return false; }
+    const std::string& ClipName() const override { return _clip; }
+    float PlaybackTime() const override { return 0.0f; }
+    void Play(const std::string& clipName, float volume, bool loop, Core::AudioController::EType type, float) override
+    {
+        _clip = clipName;
+        _played.push_back({clipName, volume, loop, type});
+    }
+
+private:
+    std::vector<Played>& _played;
+    std::string _clip;
+};
+
+class FixedRandom final : public Engine::IRandomSource {
+public:
+    int Range(int minInclusive, int) override { return minInclusive; }
+    float Range(float minInclusive, float) override { return minInclusive; }
+};
+
+// Records the order of the calls of the level round view.
+class RestingBoardProbe final : public Game::IRestingBoardView {
+public:
+    RestingBoardProbe(std::string name, std::vector<std::string>& calls) : _name(std::move(name)), _calls(calls) {}
+    void Load(Game::QuillmereLevelRound&) override { _calls.push_back(_name + ".Load"); }
+    void Activate() override
+    {
+        active = true;
+        _calls.push_back(_name + ".Activate");
+    }
+    void Deactivate() override
+    {
+        active = false;
+        _calls.push_back(_name + ".Deactivate");
+    }
+    void Clear() override { _calls.push_back(_name + ".Clear"); }
+    bool active = false;
+
+private:
+    std::string _name;
+    std::vector<std::string>& _calls;
+};
+
+class LevelRoundViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Engine::SceneManager::Reset();
+        Engine::Random::SetSource(&random);
+        item.id = 7;
+        item.order = 1;
+        item.file = "level.json";
+    }
+    void TearDown() override
+    {
+        view.reset();
+        if (scene)
+            scene->LevelRound().Clear();
+        scene.reset();
+        Engine::Random::SetSource(nullptr);
+        Engine::SceneManager::Reset();
+    }
+
+    // The scene with the level's round loaded, and the view over it.
+    void LoadLevel(const std::string& levelFile, Game::Match3SceneReferences references = {})
+    {
+        scene = std::make_unique<Match3Scene>(
+            control, [this] { return std::make_unique<RecordingSource>(played); }, references);
+        scene->SetLevelToPlay(&item, {}, false, nullptr);
+        scene->SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(
+            std::string(QM_SOURCE_DIR) + "/content/levels/" + levelFile));
+        scene->PrepareLevel();
+        ASSERT_EQ(scene->LevelRound().Load(scene->Level()), 0);
+        Game::LevelRoundView::Parts parts;
+        parts.hintView = &hint;
+        parts.recommendBoostView = &recommend;
+        parts.stopMusic = [this] { calls.push_back("StopMusic"); };
+        view = std::make_unique<LevelRoundView>(std::move(parts));
+    }
+
+    Match3::M3 engine;
+    Game::ControlLibraryClient control;
+    Game::SceneLevelItem item;
+    TestSupport::FakePlayer player;
+    FixedRandom random;
+    std::vector<Played> played;
+    std::vector<std::string> calls;
+    RestingBoardProbe hint{"hint", calls};
+    RestingBoardProbe recommend{"recommend", calls};
+    std::unique_ptr<Match3Scene> scene;
+    std::unique_ptr<LevelRoundView> view;
+};
+
+TEST_F(LevelRoundViewTest, LoadMakesAViewPerMechInRoundOrderAndBecomesTheRoundsListener)
+{
+    LoadLevel("small-7x7.json");
+    view->Load();
+    Game::QuillmereLevelRound& round = scene->LevelRound();
+    std::vector<Match3Core::BaseMech*> expected;
+    for (const auto& mech : round.Mechs())
+        if (!Game::MechViewFactory::HasNoView(mech->Id()))
+            expected.push_back(mech.get());
+    std::vector<Match3Core::BaseMech*> shown;
+    for (const auto& mechView : view->MechViews())
+        shown.push_back(mechView->BaseMech());
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(round.listener, view.get());
+    EXPECT_EQ(round.FindMech<Match3::BoardMech>()->listener, &view->Board());
+    EXPECT_TRUE(scene->Juggler().IsActive());
+    EXPECT_EQ(view->FindMechView(Match3::MechId::BOARD), view->GetMechView<Game::BoardMechView>());
+    EXPECT_EQ(view->GetMechViewsOfType<Game::BoardMechView>().size(), 1u);
+    EXPECT_EQ(view->FindMechView(Match3::MechId::HIT), nullptr);
+    // The board starts in motion: the hints wait for its first rest.
+    ASSERT_FALSE(round.AreAllMechIsStable());
+    EXPECT_FALSE(hint.active);
+    EXPECT_FALSE(recommend.active);
+
+    view->Clear(true);
+    EXPECT_EQ(round.listener, nullptr);
+    EXPECT_EQ(round.FindMech<Match3::BoardMech>()->listener, nullptr);
+    EXPECT_TRUE(view->MechViews().empty());
+    EXPECT_FALSE(scene->Juggler().IsActive());
+    EXPECT_FALSE(scene->TimeLineScheduler().IsActive());
+}
+
+TEST_F(LevelRoundViewTest, LoadOnARestingBoardStartsTheHintsThenTheMusicAndTakesAMoveSample)
+{
+    LoadLevel("small-7x7.json");
+    for (int i = 0; i < 100 && !scene->LevelRound().AreAllMechIsStable(); ++i)
+        scene->LevelRound().Update(100);
+    ASSERT_TRUE(scene->LevelRound().AreAllMechIsStable());
+    view->Load();
+    EXPECT_EQ(calls, (std::vector<std::string>{"hint.Load", "recommend.Load", "hint.Activate", "recommend.Activate",
+                                               "StopMusic"}));
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].clip, "level_intro");
+    EXPECT_FLOAT_EQ(played[0].volume, 0.8f);
+    EXPECT_FALSE(played[0].loop);
+    EXPECT_EQ(played[0].type, Core::AudioController::EType::Sound);
+
+    scene->TimeLineScheduler().Update(1.99);
+    EXPECT_EQ(played.size(), 1u);
+    scene->TimeLineScheduler().Update(2.0);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[1].clip, "level_background");
+    EXPECT_FLOAT_EQ(played[1].volume, 0.7f);
+    EXPECT_TRUE(played[1].loop);
+    EXPECT_EQ(played[1].type, Core::AudioController::EType::Music);
+    EXPECT_GT(scene->LevelRound().AverageTurnActionCount(), 0.0f);
+
+    calls.clear();
+    view->OnMechDestabilised();
+    view->Clear(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hint.Deactivate", "recommend.Deactivate", "hint.Clear",
+                                               "recommend.Clear"}));
+}
+
+TEST_F(LevelRoundViewTest, OnlyTheFirstRestAfterASpentTurnAddsAMoveSample)
+{
+    LoadLevel("small-7x7.json");
+    view->Load();
+    const float first = scene->LevelRound().AverageTurnActionCount();
+    view->OnAllMechStabilized();
+    EXPECT_FLOAT_EQ(scene->LevelRound().AverageTurnActionCount(), first);
+    view->OnTurnSpend();
+    view->OnAllMechStabilized();
+    EXPECT_FLOAT_EQ(scene->LevelRound().AverageTurnActionCount(), first) << "the same count again keeps the mean";
+    view->Clear(true);
+}
+
+TEST_F(LevelRoundViewTest, ClearGivesBackOrDestroysThePooledObjects)
+{
+    LoadLevel("small-7x7.json");
+    EXPECT_EQ(Game::M3PoolContext::Instance(), &scene->PoolContext());
+    Game::M3GfxImagePool pool([](Engine::Transform* p) { return Engine::GameObject::Create("flash", p); }, nullptr);
+    for (const bool clearAllPools : {false, true}) {
+        view->Load();
+        Game::M3GfxImage* image = pool.GetInstance(nullptr);
+        Engine::GameObject* display = &image->Display()->GetGameObject();
+        view->Clear(clearAllPools);
+        if (clearAllPools) {
+            EXPECT_TRUE(display->IsDestroyed());
+            EXPECT_EQ(scene->PoolContext().InstanceCount(), 0u);
+        } else {
+            EXPECT_TRUE(image->IsInPool());
+            EXPECT_EQ(pool.PooledInstanceCount(), 1);
+        }
+    }
+}
+
+TEST_F(LevelRoundViewTest, GoalViewQueriesNameTheirFailures)
+{
+    LoadLevel("small-7x7.json");
+    view->Load();
+    try {
+        view->GetGoalAffectMechView(Match3::MechId::HIT);
+        ADD_FAILURE();
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "mech view not found!");
+    }
+    try {
+        view->GetGoalAffectMechView(Match3::MechId::BOARD);
+        ADD_FAILURE();
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "BoardMechView does not implements IGoalAffectMechView!");
+    }
+    view->Clear(true);
+}
+
+TEST_F(LevelRoundViewTest, CellQueriesAnswerFalseOrNoneOutsideTheBoard)
+{
+    LoadLevel("holes-9x9.json");
+    view->Load();
+    const Match3::BoardCell* cell = view->GetBoardCell({0, 0});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(view->GetBoardCell({-1, 0}), nullptr);
+    EXPECT_EQ(view->GetBoardCell({40, 40}), nullptr);
+    EXPECT_FALSE(view->IsPosUnhidden({-1, 3}));
+    EXPECT_FALSE(view->IsPosUnhidden({40, 40}));
+    EXPECT_TRUE(view->IsPosUnhidden(scene->LevelRound().FindMech<Match3::BoardMech>()->enabledCells.front()->Pos()));
+    // No view forbids tile motion in this level.
+    EXPECT_TRUE(view->TestTileMobilityAllowedAtCell(*cell));
+    view->Clear(true);
+}
+
+TEST_F(LevelRoundViewTest, TheNestingCatLevelLoadsItsViewsAndShowsThemThroughTheBoardCamera)
+{
+    // The scene prefab's board, its layers and camera, as the scene file has them.
+    Engine::Assets assets;
+    ASSERT_TRUE(assets.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/m3"));
+    Game::M3Gfx gfx(assets);
+    Game::Match3SceneReferences references;
+    references.board = Engine::GameObject::Create("Board");
+    references.boardLayers.back = &Engine::GameObject::Create("back", &references.board->GetTransform())->GetTransform();
+    references.boardLayers.fig1 = &Engine::GameObject::Create("fig1", &references.board->GetTransform())->GetTransform();
+    references.boardLayers.front =
+        &Engine::GameObject::Create("front", &references.board->GetTransform())->GetTransform();
+    auto* cameraObject = Engine::GameObject::Create("BoardCamera");
+    references.boardCamera = cameraObject->AddComponent<Engine::Camera>();
+    references.boardCamera->SetBackgroundColor({0.13f, 0.15f, 0.2f, 1.0f});
+
+    LoadLevel("cats-8x8.json", references);
+    view->Load();
+    ASSERT_NE(view->GetMechView<Game::NestingCatMechView>(), nullptr);
+    const Match3Core::GridRect area = view->Board().BoardArea();
+    Game::Match3ScreenLayout layout{720.0f, 1280.0f, 720.0f, 1280.0f, {0.0f, 0.0f}, {0.0f, 0.0f}};
+    Game::Match3SceneSizeHelper::SetBoardCameraSize(*references.boardCamera, area.rowCount, area.colCount, false, layout);
+    const Engine::Rect rect = Game::BoardView::GetLocalRect(area);
+    cameraObject->GetTransform().SetLocalPosition({rect.x + rect.width * 0.5f, rect.y - rect.height * 0.5f, -10.0f});
+
+    // Every enabled cell has its ground, every cat its placeholder.
+    const auto* board = scene->LevelRound().FindMech<Match3::BoardMech>();
+    EXPECT_EQ(references.boardLayers.back->GetChild(0)->ChildCount(), static_cast<int>(board->enabledCells.size()));
+    int cats = 0;
+    for (const auto* cell : board->enabledCells)
+        if (cell->fixedTile && cell->fixedTile->ParentMech()->Id() == Match3::MechId::NESTING_CAT)
+            ++cats;
+    EXPECT_EQ(cats, 4);
+
+    std::string error;
+    auto backend = Engine::SdlRenderBackend::CreateOffscreen(360, 640, &error);
+    ASSERT_NE(backend, nullptr) << error;
+    Engine::SceneRenderer renderer;
+    renderer.Render(*backend);
+    const auto pixels = backend->ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    // In the build folder, the tests' working directory.
+    const std::string out = "level-round-view-cats.png";
+    ASSERT_TRUE(pixels->SavePng(out, &error)) << error;
+    // Where the camera shows the top-left cell: its tile in the middle, the
+    // light ground around it, the background off the board.
+    const float pixelsPerUnit = 640.0f / (2.0f * references.boardCamera->OrthographicSize());
+    const Engine::Vector3 camera = cameraObject->GetTransform().Position();
+    const auto pixelAt = [&](float x, float y) {
+        return pixels->GetPixel(static_cast<int>(180.0f + (x - camera.x) * pixelsPerUnit),
+                                static_cast<int>(320.0f + (camera.y - y) * pixelsPerUnit));
+    };
+    const auto background = pixelAt(rect.x - 1.0f, rect.y + 1.0f);
+    const auto tile = pixelAt(0.56f, -0.56f);
+    const auto ground = pixelAt(0.56f + 0.42f, -0.56f);
+    EXPECT_EQ(background.r, 33);
+    EXPECT_NE(tile.r, background.r);
+    EXPECT_GT(ground.r, 150);
+    EXPECT_GT(ground.g, 150);
+    EXPECT_NE(ground.r, tile.r);
+    view->Clear(true);
+}
+
+} // namespace
