@@ -12,10 +12,13 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/Chain/ChainElement.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElement.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Ice/IceElement.h"
+#include "Engines/Match3/Models/Mechs/IceBlock/IceBlockElement.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
@@ -279,6 +282,12 @@ Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
         add("conveyor", 0);
     if (const SpreadableElement* element = cell.spreadableElement)
         add(element->ParentMech()->Name(), element->Level());
+    if (cell.iceElement)
+        add("ice", cell.iceElement->Level());
+    if (cell.chainElement)
+        add("chain", cell.chainElement->Level());
+    if (cell.iceBlockElement)
+        add("ice-block", cell.iceBlockElement->Level());
     return layers;
 }
 

@@ -31,6 +31,10 @@ TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
         {"bush-9x9.json", 8, 4, R"([{"name":"bush","level":2}])"_json, false},
         {"foliage-conveyor-9x9.json", 3, 3, R"([{"name":"conveyor","level":0}])"_json, true},
         {"foliage-conveyor-9x9.json", 8, 0, R"([{"name":"foliage","level":1}])"_json, false},
+        {"ice-9x9.json", 4, 4, R"([{"name":"ice","level":2}])"_json, true},
+        {"ice-9x9.json", 3, 1, R"([{"name":"ice","level":1}])"_json, true},
+        {"chains-9x9.json", 6, 4, R"([{"name":"chain","level":2}])"_json, true},
+        {"chains-9x9.json", 2, 2, R"([{"name":"chain","level":1}])"_json, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + Norvellan::Match3Core::GridCell(c.row, c.col).ToString());
