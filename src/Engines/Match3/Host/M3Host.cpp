@@ -22,6 +22,8 @@
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
+#include "Engines/Match3/Models/Mechs/Popcorn/Popcorn.h"
+#include "Engines/Match3/Models/Mechs/Sculpt/Sculpt.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
@@ -288,6 +290,10 @@ Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
         add("chain", cell.chainElement->Level());
     if (cell.iceBlockElement)
         add("ice-block", cell.iceBlockElement->Level());
+    if (cell.popcorn)
+        add("popcorn", cell.popcorn->Level());
+    if (cell.sculpt)
+        add("sculpt", cell.sculpt->Level());
     return layers;
 }
 

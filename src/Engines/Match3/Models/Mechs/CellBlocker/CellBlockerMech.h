@@ -181,6 +181,18 @@ protected:
         RecheckMatchAtCell(cell);
         return false;
     }
+    // A hit at level 1 removes the element; above, it takes a level (one step
+    // of the level-exact progress). True while it stays.
+    bool DamageElement(TElement& element)
+    {
+        if (element.Level() < 2) {
+            DestroyElement(element);
+            return false;
+        }
+        element.DecrementLevel();
+        _elements.AddAccurateProgress(1);
+        return true;
+    }
     void RecheckMatchAtCell(BoardCell& cell)
     {
         if (_matchMech)

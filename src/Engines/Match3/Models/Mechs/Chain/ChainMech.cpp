@@ -6,14 +6,9 @@ namespace Norvellan::Match3 {
 
 void ChainMech::ReactOnRealHit(BoardCell& cell, ChainElement& chain)
 {
-    if (chain.Level() == 1) {
-        DestroyElement(chain);
-    } else {
-        chain.DecrementLevel();
-        if (listener)
-            listener->OnChainElementLevelChanged(chain);
-        _elements.AddAccurateProgress(1);
-    }
+    // Levels below 1 are refused at import, so level 1 is the last one.
+    if (DamageElement(chain) && listener)
+        listener->OnChainElementLevelChanged(chain);
     RecheckMatchAtCell(cell);
 }
 

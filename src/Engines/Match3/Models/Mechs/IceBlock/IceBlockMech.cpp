@@ -21,12 +21,6 @@ void IceBlockMech::DestroyElement(IceBlockElement& element)
     api->OnCellTileSlotUnoccupied(cell);
 }
 
-void IceBlockMech::UnoccupyCellTileSlot(BoardCell& cell)
-{
-    if (IceBlockElement* element = GetElementAtCell(cell))
-        DestroyElement(*element);
-}
-
 void IceBlockMech::OnElementMoved(IceBlockElement& element)
 {
     if (listener)

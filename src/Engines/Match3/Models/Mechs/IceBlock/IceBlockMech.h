@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/CellBlocker/CellBlockerMech.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/CellBlocker/TileSlotBlockerMech.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IceBlockElement.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IceBlockMechDescriptor.h"
 
@@ -12,22 +11,14 @@ class IIceBlockMechListener;
 // Ice blocks: a block fills its cell's tile slot, so the engine keeps tiles
 // out of the cell while it stands. Only real strong hits lower it; a broken
 // block locks its cell for a while before tiles may enter.
-class IceBlockMech final : public CellBlockerMech<IceBlockElement, &BoardCellSavedFields::iceBlockElement>,
-                           public ICellTileSlotOccupyMech {
+class IceBlockMech final : public TileSlotBlockerMech<IceBlockElement, &BoardCellSavedFields::iceBlockElement> {
 public:
     static constexpr int GOAL_PRIORITY = 5;
     static constexpr int MAX_ELEMENT_LEVEL = IceBlockMechDescriptor::MAX_ELEMENT_LEVEL;
     static constexpr int DESTROY_LOCK_TIME = 400;
 
-    IceBlockMech() : CellBlockerMech(GOAL_PRIORITY, false) {}
+    IceBlockMech() : TileSlotBlockerMech(GOAL_PRIORITY, false) {}
 
-    bool OccupiesCellTileSlot(BoardCell& cell) override { return HasElementAtCell(cell); }
-    // A page left behind: the block goes whatever its level.
-    void UnoccupyCellTileSlot(BoardCell& cell) override;
-    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& cell) override
-    {
-        _elements.MarkVisibleElementAt(marker, *api, *this, cell);
-    }
 
     IIceBlockMechListener* listener = nullptr;
 

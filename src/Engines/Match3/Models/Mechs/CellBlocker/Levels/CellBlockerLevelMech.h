@@ -16,6 +16,8 @@ public:
         int Level = 0;
         // The chain's mirrored drawing; no other blocker has one.
         bool Flipped = false;
+        // A sculpture's look, 0 to draw one at load.
+        int Variation = 0;
     };
 
     explicit CellBlockerLevelMech(int mechId) : _mechId(mechId) {}

@@ -23,7 +23,7 @@ public:
     {
         std::vector<CellBlockerLevelMech::Element> elements;
         for (const CellBlockerBlockRecord::Entry& entry : this->Data().elems)
-            elements.push_back({this->BoardArea().GetCellByIndex(entry.p), entry.l, entry.f == 1});
+            elements.push_back({this->BoardArea().GetCellByIndex(entry.p), entry.l, entry.f == 1, entry.v});
         return elements;
     }
 };

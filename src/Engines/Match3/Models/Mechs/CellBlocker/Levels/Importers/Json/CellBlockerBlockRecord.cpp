@@ -15,6 +15,7 @@ void CellBlockerBlockRecord::ReadFields(std::string_view text, const Fields& fie
         Json::Read(element, "p", entry.p);
         Json::Read(element, "l", entry.l);
         Json::Read(element, "f", entry.f);
+        Json::Read(element, "v", entry.v);
     });
     if (fields.hasGoalId)
         Json::Read(object, "goalId", goalId);
@@ -48,6 +49,8 @@ std::string_view CellBlockerImporterName(int mechId)
         return "IceBlockMechBlockImporter";
     case MechId::POPCORN:
         return "PopcornMechBlockImporter";
+    case MechId::SCULPT:
+        return "SculptMechBlockImporter";
     default:
         return "CellBlockerBlockImporter";
     }

@@ -15,11 +15,13 @@ namespace Norvellan::Match3 {
 // The fields of a single-cell blocker's block (ice, chains, ice blocks,
 // popcorn); each version reads the ones it has.
 struct CellBlockerBlockRecord {
-    // p the cell index, l the level, f the chain's orientation (1 mirrored).
+    // p the cell index, l the level, f the chain's orientation (1 mirrored),
+    // v a sculpture's look.
     struct Entry {
         int p = 0;
         int l = 0;
         int f = 0;
+        int v = 0;
     };
     std::vector<Entry> elems;
     int goalId = 0;
@@ -119,6 +121,11 @@ struct IceBlockMechBlockDataV74 final : CellBlockerBlockData<74, MechId::ICE_BLO
 struct PopcornMechBlockDataV56 final : CellBlockerBlockData<56, MechId::POPCORN> {
     int GetMinRequiredVersion() const override { return 56; }
     void ReadJsonText(std::string_view text) { ReadFields(text, {.cellKind = "Popcorn", .listKey = "popcorns"}); }
+};
+
+struct SculptMechBlockDataV66 final : CellBlockerBlockData<66, MechId::SCULPT> {
+    int GetMinRequiredVersion() const override { return 66; }
+    void ReadJsonText(std::string_view text) { ReadFields(text, {.cellKind = "Sculpture", .listKey = "sculpts"}); }
 };
 
 } // namespace Norvellan::Match3
