@@ -8,10 +8,15 @@
 #include "Engines/Match3/Models/Mechs/BaseBox/BaseBox.h"
 #include "Engines/Match3/Models/Mechs/Blanket/Blanket.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/Chain/ChainElement.h"
 #include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeBox.h"
 #include "Engines/Match3/Models/Mechs/Gift/Gift.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
+#include "Engines/Match3/Models/Mechs/Ice/IceElement.h"
+#include "Engines/Match3/Models/Mechs/IceBlock/IceBlockElement.h"
+#include "Engines/Match3/Models/Mechs/Popcorn/Popcorn.h"
+#include "Engines/Match3/Models/Mechs/Sculpt/Sculpt.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
@@ -83,6 +88,16 @@ Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
         add("conveyor", 0);
     if (const SpreadableElement* element = cell.spreadableElement)
         add(element->ParentMech()->Name(), element->Level());
+    if (cell.iceElement)
+        add("ice", cell.iceElement->Level());
+    if (cell.chainElement)
+        add("chain", cell.chainElement->Level());
+    if (cell.iceBlockElement)
+        add("ice-block", cell.iceBlockElement->Level());
+    if (cell.popcorn)
+        add("popcorn", cell.popcorn->Level());
+    if (cell.sculpt)
+        add("sculpt", cell.sculpt->Level());
     if (const BaseBox* box = cell.box)
         add("box", box->Level);
     if (const auto* colorBox = static_cast<const ColorBox*>(cell.colorBox)) {

@@ -39,6 +39,13 @@ TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
         {"gift-9x9.json", 6, 1, R"([{"name":"gift","level":1}])"_json, false},
         // The top envelope is the cell's tile.
         {"envelope-9x9.json", 6, 3, R"([{"name":"envelope","level":3}])"_json, true},
+        {"ice-9x9.json", 4, 4, R"([{"name":"ice","level":2}])"_json, true},
+        {"ice-9x9.json", 3, 1, R"([{"name":"ice","level":1}])"_json, true},
+        {"chains-9x9.json", 6, 4, R"([{"name":"chain","level":2}])"_json, true},
+        {"chains-9x9.json", 2, 2, R"([{"name":"chain","level":1}])"_json, true},
+        {"ice-blocks-9x9.json", 6, 3, R"([{"name":"ice-block","level":2}])"_json, false},
+        {"popcorn-9x9.json", 4, 2, R"([{"name":"popcorn","level":3}])"_json, false},
+        {"sculpts-9x9.json", 4, 4, R"([{"name":"sculpt","level":3}])"_json, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + Norvellan::Match3Core::GridCell(c.row, c.col).ToString());

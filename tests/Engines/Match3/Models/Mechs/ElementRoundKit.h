@@ -20,11 +20,13 @@ struct ElementBlock {
     std::string data;
 };
 
-// A round goal record of the goal block: provider mech id, sub id, count.
+// A round goal record of the goal block: provider mech id, sub id, count
+// and mode (0 count, 1 all, 2 collect).
 struct GoalEntry {
     int mechId;
     int subId;
     int count;
+    int mode = 0;
 };
 
 // The plain level's text with the blocks added and, when goals is not

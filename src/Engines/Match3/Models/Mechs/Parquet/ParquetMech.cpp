@@ -15,6 +15,7 @@
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/Levels/ParquetLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/ParquetMechState.h"
+#include "Engines/Match3/Models/Mechs/Popcorn/PopcornBlowProcess.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 
 #include <algorithm>
@@ -165,6 +166,9 @@ bool ParquetMech::TestChargesAtStart(IParquetCarryProcess& process) const
             return true;
     } else if (auto* gloveSwap = dynamic_cast<GloveAction::GloveSwapProcess*>(&process)) {
         if ((gloveSwap->cell1 && gloveSwap->cell1->hasParquet) || (gloveSwap->cell2 && gloveSwap->cell2->hasParquet))
+            return true;
+    } else if (auto* popcornBlow = dynamic_cast<PopcornBlowProcess*>(&process)) {
+        if (popcornBlow->OriginCell() && popcornBlow->OriginCell()->hasParquet)
             return true;
     }
     return IsCharged(process.ParentParquetCarryProcess());

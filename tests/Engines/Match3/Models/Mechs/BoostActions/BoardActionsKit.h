@@ -6,6 +6,7 @@
 // round time.
 
 #include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 
 #include <nlohmann/json.hpp>
@@ -35,11 +36,6 @@ inline std::string NoGeneratorData(const PlainLevel& level)
                           {"tiles", tiles},
                           {"usuals", {{"layouts", nlohmann::json::array()}, {"props", {{"w", weights}}}}}}
         .dump();
-}
-
-inline MechApi& ApiOf(PlainRound& round)
-{
-    return dynamic_cast<MechApi&>(round.Round().GetBaseMechApi());
 }
 
 inline BoardCell& CellAt(PlainRound& round, const Match3Core::GridCell& pos)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engines/Match3/Models/Mechs/CellBlocker/TileShieldMech.h"
+#include "Engines/Match3/Models/Mechs/Chain/ChainElement.h"
+#include "Engines/Match3/Models/Mechs/Chain/ChainMechDescriptor.h"
+
+namespace Norvellan::Match3 {
+
+class IChainMechListener;
+
+// Chains: a chain binds its cell, not its tile. Tiles fall into and out of
+// a chained cell as through any other, and the chain shields whichever tile
+// stands there. A real strong hit takes a level (the one at level exactly 1
+// removes it), and a match is sought again at the cell after every such hit.
+class ChainMech final : public TileShieldMech<ChainElement, &BoardCellSavedFields::chainElement> {
+public:
+    static constexpr int GOAL_PRIORITY = 5;
+    static constexpr int MAX_ELEMENT_LEVEL = ChainMechDescriptor::MAX_ELEMENT_LEVEL;
+
+    ChainMech() : TileShieldMech(GOAL_PRIORITY) {}
+
+    IChainMechListener* listener = nullptr;
+
+protected:
+    void ReactOnRealHit(BoardCell& cell, ChainElement& chain) override;
+    void DestroyElement(ChainElement& chain) override;
+    void OnElementMoved(ChainElement& chain) override;
+};
+
+} // namespace Norvellan::Match3

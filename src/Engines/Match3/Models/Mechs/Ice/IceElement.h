@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engines/Match3/Models/Mechs/CellBlocker/CellBlockerElement.h"
+#include "Engines/Match3/Models/Mechs/CellBlocker/Levels/CellBlockerLevelMech.h"
+
+namespace Norvellan::Match3 {
+
+// One ice layer over the tile of its cell.
+class IceElement final : public CellBlockerElement {
+public:
+    IceElement(int idx, BoardCell& parentCell, const CellBlockerLevelMech::Element& source)
+        : CellBlockerElement(idx, parentCell, source.Level)
+    {
+    }
+    BoardCell& ParentCell() const { return Cell(); }
+};
+
+} // namespace Norvellan::Match3
