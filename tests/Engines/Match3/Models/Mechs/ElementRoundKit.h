@@ -7,6 +7,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitStrength.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,7 +52,10 @@ inline MechApi& ApiOf(PlainRound& round)
 
 inline BoardCell& CellAt(PlainRound& round, Match3Core::GridCell pos)
 {
-    return *ApiOf(round).GetBoardCell(pos);
+    BoardCell* cell = ApiOf(round).GetBoardCell(pos);
+    if (!cell)
+        throw std::runtime_error("no board cell at " + pos.ToString());
+    return *cell;
 }
 
 // One hit on the cell alone, from a new source.

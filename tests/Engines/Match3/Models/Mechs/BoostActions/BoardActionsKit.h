@@ -38,14 +38,6 @@ inline std::string NoGeneratorData(const PlainLevel& level)
         .dump();
 }
 
-inline BoardCell& CellAt(PlainRound& round, const Match3Core::GridCell& pos)
-{
-    BoardCell* cell = ApiOf(round).GetBoardCell(pos);
-    if (!cell)
-        throw std::runtime_error("no board cell at " + pos.ToString());
-    return *cell;
-}
-
 // Round time moves on to the given moment.
 inline void RunUntil(PlainRound& round, int time)
 {
