@@ -46,14 +46,14 @@ public:
             << labelAtBottom;
         auto& slot = _sprites[key.str()];
         if (!slot) {
-            Engine::PlaceholderSpec spec;
-            spec.name = key.str();
-            spec.shape = shape;
-            spec.color = color;
-            spec.label = label;
-            spec.width = spec.height = ART_PIXELS;
-            spec.labelAtBottom = labelAtBottom;
-            slot = std::make_shared<Engine::Sprite>(_art.Draw(spec), Engine::RectInt{0, 0, ART_PIXELS, ART_PIXELS},
+            Engine::PlaceholderRequest request;
+            request.name = key.str();
+            request.shape = shape;
+            request.color = color;
+            request.label = label;
+            request.width = request.height = ART_PIXELS;
+            request.labelAtBottom = labelAtBottom;
+            slot = std::make_shared<Engine::Sprite>(_art.Draw(request), Engine::RectInt{0, 0, ART_PIXELS, ART_PIXELS},
                 Engine::Vector2{0.5f, 0.5f}, static_cast<float>(ART_PIXELS));
         }
         return slot;

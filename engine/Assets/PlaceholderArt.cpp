@@ -74,40 +74,40 @@ bool PlaceholderArt::IsShape(std::string_view shape)
     return std::find(std::begin(SHAPES), std::end(SHAPES), shape) != std::end(SHAPES);
 }
 
-std::shared_ptr<Texture2D> PlaceholderArt::Draw(const PlaceholderSpec& spec)
+std::shared_ptr<Texture2D> PlaceholderArt::Draw(const PlaceholderRequest& request)
 {
-    const auto inside = ShapeTest(spec.shape);
+    const auto inside = ShapeTest(request.shape);
     if (!inside)
-        throw std::invalid_argument("unknown placeholder shape \"" + spec.shape + "\"");
-    auto texture = std::make_shared<Texture2D>(spec.name, spec.width, spec.height);
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
+        throw std::invalid_argument("unknown placeholder shape \"" + request.shape + "\"");
+    auto texture = std::make_shared<Texture2D>(request.name, request.width, request.height);
+    for (int y = 0; y < request.height; ++y) {
+        for (int x = 0; x < request.width; ++x) {
             int hits = 0;
             for (int sy = 0; sy < SAMPLES; ++sy)
                 for (int sx = 0; sx < SAMPLES; ++sx)
-                    hits += inside((x + (sx + 0.5f) / SAMPLES) / spec.width, (y + (sy + 0.5f) / SAMPLES) / spec.height);
+                    hits += inside((x + (sx + 0.5f) / SAMPLES) / request.width, (y + (sy + 0.5f) / SAMPLES) / request.height);
             if (hits > 0) {
-                Color c = spec.color;
+                Color c = request.color;
                 c.a *= static_cast<float>(hits) / (SAMPLES * SAMPLES);
                 texture->BlendPixel(x, y, c);
             }
         }
     }
-    if (spec.label.empty())
+    if (request.label.empty())
         return texture;
-    int pixels = std::max(8, spec.height / 5);
-    std::shared_ptr<Texture2D> ink = _text.Rasterize(spec.label, pixels);
-    while (ink && ink->Width() > spec.width * 86 / 100 && pixels > 8) {
-        pixels = std::max(8, pixels * spec.width * 86 / 100 / ink->Width());
-        ink = _text.Rasterize(spec.label, pixels);
+    int pixels = std::max(8, request.height / 5);
+    std::shared_ptr<Texture2D> ink = _text.Rasterize(request.label, pixels);
+    while (ink && ink->Width() > request.width * 86 / 100 && pixels > 8) {
+        pixels = std::max(8, pixels * request.width * 86 / 100 / ink->Width());
+        ink = _text.Rasterize(request.label, pixels);
         if (pixels == 8)
             break;
     }
     if (!ink)
         return texture;
-    const Color inkColor = spec.shape == "none" || !IsDark(spec.color) ? Color::Black() : Color::White();
-    const int left = (spec.width - ink->Width()) / 2;
-    const int top = spec.labelAtBottom ? spec.height - ink->Height() - spec.height / 20 : (spec.height - ink->Height()) / 2;
+    const Color inkColor = request.shape == "none" || !IsDark(request.color) ? Color::Black() : Color::White();
+    const int left = (request.width - ink->Width()) / 2;
+    const int top = request.labelAtBottom ? request.height - ink->Height() - request.height / 20 : (request.height - ink->Height()) / 2;
     for (int y = 0; y < ink->Height(); ++y)
         for (int x = 0; x < ink->Width(); ++x)
             if (const auto a = ink->GetPixel(x, y).a; a > 0)

@@ -13,7 +13,7 @@ class TextRasterizer;
 
 // What a placeholder sprite shows: a flat shape in one colour on a
 // transparent ground, with its label set across it.
-struct PlaceholderSpec {
+struct PlaceholderRequest {
     std::string name;
     std::string shape = "square"; // one of PlaceholderArt::SHAPES
     Color color = Color::White();
@@ -24,7 +24,7 @@ struct PlaceholderSpec {
 };
 
 // Draws stand-in art until the real art exists: flat shapes, anti-aliased by
-// 4x4 sampling, so the same spec always gives the same pixels.
+// 4x4 sampling, so the same request always gives the same pixels.
 class PlaceholderArt {
 public:
     static constexpr const char* SHAPES[] = {"square", "rounded", "circle", "diamond", "frame", "ring", "hline",
@@ -34,7 +34,7 @@ public:
     explicit PlaceholderArt(TextRasterizer& text) : _text(text) {}
 
     // Throws std::invalid_argument for an unknown shape or a bad size.
-    std::shared_ptr<Texture2D> Draw(const PlaceholderSpec& spec);
+    std::shared_ptr<Texture2D> Draw(const PlaceholderRequest& request);
 
 private:
     TextRasterizer& _text;

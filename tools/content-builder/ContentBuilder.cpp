@@ -64,18 +64,18 @@ void BuildRow(const json& row, const json& table, const std::filesystem::path& o
     }
     json prefab{{"name", name}, {"components", json::array()}};
     if (row.value("sprite", true)) {
-        Engine::PlaceholderSpec spec;
-        spec.name = name;
-        spec.shape = row.value("shape", "square");
-        spec.color = row.contains("color") ? Engine::EngineComponentReaders::ReadColor(row.at("color"))
+        Engine::PlaceholderRequest request;
+        request.name = name;
+        request.shape = row.value("shape", "square");
+        request.color = row.contains("color") ? Engine::EngineComponentReaders::ReadColor(row.at("color"))
                                            : Engine::Color::White();
-        spec.label = row.value("label", "");
+        request.label = row.value("label", "");
         const json size = row.value("size", table.value("size", json::array({128, 128})));
-        spec.width = size.at(0).get<int>();
-        spec.height = size.at(1).get<int>();
-        if (!Engine::PlaceholderArt::IsShape(spec.shape))
-            throw std::runtime_error("unknown shape \"" + spec.shape + "\"");
-        const auto texture = art.Draw(spec);
+        request.width = size.at(0).get<int>();
+        request.height = size.at(1).get<int>();
+        if (!Engine::PlaceholderArt::IsShape(request.shape))
+            throw std::runtime_error("unknown shape \"" + request.shape + "\"");
+        const auto texture = art.Draw(request);
         const std::string file = "sprites/" + name + ".png";
         std::string error;
         if (!texture->SavePng((out / file).string(), &error))
@@ -92,7 +92,7 @@ void BuildRow(const json& row, const json& table, const std::filesystem::path& o
         manifest.push_back(sprite);
         if (row.value("ui", false)) {
             // A UI element: a rectangle of the sprite's size showing it.
-            prefab["rect"] = {{"sizeDelta", {spec.width, spec.height}}};
+            prefab["rect"] = {{"sizeDelta", {request.width, request.height}}};
             prefab["components"].push_back({{"type", "Image"}, {"sprite", name}, {"sliced", sliced}});
             if (row.value("button", false))
                 prefab["components"].push_back({{"type", "Button"}});
