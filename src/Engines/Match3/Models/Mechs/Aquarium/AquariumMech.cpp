@@ -45,8 +45,7 @@ void Aquarium::OnRemoved()
             cell->aquarium = nullptr;
 }
 
-AquariumMech::AquariumMech()
-    : _receiver(*this), _tileGenerationSource(std::make_unique<FishFoodTileGenerationSource>(*this))
+AquariumMech::AquariumMech() : _tileGenerationSource(std::make_unique<FishFoodTileGenerationSource>(*this))
 {
 }
 
@@ -78,7 +77,8 @@ int AquariumMech::TryPostLoad(Match3Core::BaseLevel& level)
     _mainGoal = _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr;
     if (TileCreationProgress().TotalCount < TileCreationProgress().CurrentCount)
         return LevelLoadingResultCode::TOO_MANY_FISH_FOODS;
-    if (std::any_of(_aquariums.begin(), _aquariums.end(), [](const Aquarium* aquarium) { return aquarium->IsComplete(); }))
+    if (std::any_of(_aquariums.begin(), _aquariums.end(),
+                    [](const Aquarium* aquarium) { return aquarium->IsComplete(); }))
         return LevelLoadingResultCode::AQUARIUM_COMPLETE_ON_START;
     _receiver.PostLoad();
     return BaseApiMech::TryPostLoad(level);
@@ -207,9 +207,8 @@ void AquariumMech::FinishFishFoodTransferProcess(int fishFoodId, Aquarium& aquar
         _receiver.instability.Remove(*this);
         return;
     }
-    api->ScheduleAction(REMOVAL_START_DELAY, [this, target = &aquarium] {
-        FinishFishFoodLandingProcessAndStartAquariumRemoval(*target);
-    });
+    api->ScheduleAction(REMOVAL_START_DELAY,
+                        [this, target = &aquarium] { FinishFishFoodLandingProcessAndStartAquariumRemoval(*target); });
 }
 
 void AquariumMech::FinishFishFoodLandingProcessAndStartAquariumRemoval(Aquarium& aquarium)
@@ -247,11 +246,6 @@ void AquariumMech::UnoccupyCellTileSlot(BoardCell& targetCell)
     Aquarium* aquarium = FindAquariumAtCell(targetCell);
     if (aquarium && (!_mainGoal || aquarium->IsComplete()))
         RemoveAquarium(*aquarium, true);
-}
-
-void AquariumMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
-{
-    _receiver.OnBeforeTileKill(tileToKill);
 }
 
 bool AquariumMech::AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>& /*ownRoundGoals*/,

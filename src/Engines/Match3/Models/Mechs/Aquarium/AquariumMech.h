@@ -3,22 +3,13 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/Aquarium.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
-#include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/IMultiCellObjectOwnMech.h"
-#include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
-#include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
-#include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
-#include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
-#include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
-#include "Engines/Match3/Models/Mechs/TileReceiverKit.h"
-#include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3/Models/Mechs/TileReceiverMech.h"
 
 #include <memory>
 #include <optional>
@@ -36,18 +27,10 @@ class IAquariumMechListener;
 // next aquarium in target order; a landing lowers the counter and steps the
 // goal; a complete aquarium leaves and frees its cells. The generators make
 // fish food up to the counters' sum and the on-page limit.
-class AquariumMech final : public Match3Core::BaseApiMech<MechApi>,
+class AquariumMech final : public TileReceiverMech<FishFoodTile>,
                            public ITileOwnMech,
-                           public ITileKillListenMech,
-                           public IProgressionReactMech,
-                           public ITileMovingListenMech,
                            public IGoalProvideMech,
-                           public IStabilizableMech,
-                           public IConveyorMovingAffectMech,
-                           public IRobotAffectMech,
-                           public ICellTileSlotOccupyMech,
                            public IHinderingMech,
-                           public IParquetPassageAffectMech,
                            public IWeakHitSenseMech,
                            public IMultiCellObjectOwnMech,
                            public ICellLayerReportMech {
@@ -89,11 +72,6 @@ public:
     }
     bool WillHaveEffectOnOwnTileStrongHit(Tile& /*targetOwnTile*/) override { return true; }
 
-    void OnBeforeTileKill(Tile& tileToKill, bool isSilent) override;
-    void ReactOnProgressionPageChanged() override { _receiver.ReactOnProgressionPageChanged(); }
-    void OnTileEnteredActivePage(Tile& enteredTile) override { _receiver.OnTileEnteredActivePage(enteredTile); }
-    void OnTileLeftActivePage(Tile& leftTile) override { _receiver.OnTileLeftActivePage(leftTile); }
-
     // ---- IGoalProvideMech ----
     int GoalPriority() const override { return GOAL_PRIORITY; }
     bool AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>& ownRoundGoals,
@@ -103,32 +81,8 @@ public:
     void MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& /*goal*/) override { MarkHarvesting(marker); }
     BoardCell* TryGetTargetCellForGoalCompletionByStrongHit(int goalSubId) override;
 
-    // ---- IStabilizableMech: unstable from a hit to its landing (to the removal start when it completes) ----
-    bool IsStable() const override { return _receiver.instability.IsStable(); }
-    Engine::Event<>& HasBecomeStable() override { return _receiver.instability.HasBecomeStable(); }
-    Engine::Event<>& HasBecomeUnstable() override { return _receiver.instability.HasBecomeUnstable(); }
-
-    // ---- moves of other elements: none into an aquarium ----
-    bool AllowsConveyorMoving(BoardCell& /*fromCell*/, BoardCell& toCell) override { return !HasAquariumAtCell(toCell); }
-    bool AllowsRobotMove(BoardCell& /*fromCell*/, BoardCell& toCell) override { return !HasAquariumAtCell(toCell); }
-    void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& /*fromCell*/,
-                                              BoardCell& /*toCell*/) override
-    {
-        MarkHarvesting(marker);
-    }
-    bool AllowsParquetPassageAtCell(BoardCell& cell) override { return !HasAquariumAtCell(cell); }
-    void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) override
-    {
-        MarkHarvesting(marker);
-    }
-
     // ---- occupied cells ----
-    bool OccupiesCellTileSlot(BoardCell& targetCell) override { return HasAquariumAtCell(targetCell); }
     void UnoccupyCellTileSlot(BoardCell& targetCell) override;
-    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) override
-    {
-        MarkHarvesting(marker);
-    }
     void MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker) override;
     bool WillDamageHindranceOnStrongCellHit(BoardCell& targetCell) override;
     IMultiCellObject* GetMultiCellObjectAtCell(BoardCell& cell) override { return FindAquariumAtCell(cell); }
@@ -149,6 +103,7 @@ public:
     IAquariumMechListener* listener = nullptr;
 
 private:
+    bool HasBlockingObjectAtCell(const BoardCell& cell) const override { return HasAquariumAtCell(cell); }
     FishFoodTile& CreateTile();
     void KillFishFood(FishFoodTile& fishFood);
     Aquarium* GetNextTargetAquarium(bool onActivePageOnly) const;
@@ -156,9 +111,7 @@ private:
     void FinishFishFoodLandingProcessAndStartAquariumRemoval(Aquarium& aquarium);
     void RemoveAquarium(Aquarium& aquarium, bool forced);
     bool IsStanding(const Aquarium& aquarium) const;
-    void MarkHarvesting(IJetHitCellMarker& marker) { _receiver.MarkHarvesting(marker); }
 
-    TileReceiverKit<FishFoodTile> _receiver;
     std::unique_ptr<FishFoodTileGenerationSource> _tileGenerationSource;
     // Every aquarium of the level by idx; a state load may bring a removed one back.
     std::vector<std::unique_ptr<Aquarium>> _levelAquariums;

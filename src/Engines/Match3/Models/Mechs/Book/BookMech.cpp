@@ -35,9 +35,9 @@ Bookcase::Slot::Slot(Bookcase& parentBookcase, int index, bool preFilled)
 {
     const int cols = parentBookcase.SlotColCount();
     const Match3Core::GridNode topLeft = parentBookcase.Rect.TopLeftNode();
-    CenterPoint = {static_cast<float>(topLeft.row) + static_cast<float>(index / cols) + 0.5f,
-                   static_cast<float>(topLeft.col)
-                       + parentBookcase.SlotWidth() * (static_cast<float>(index % cols) + 0.5f)};
+    CenterPoint
+        = {static_cast<float>(topLeft.row) + static_cast<float>(index / cols) + 0.5f,
+           static_cast<float>(topLeft.col) + parentBookcase.SlotWidth() * (static_cast<float>(index % cols) + 0.5f)};
 }
 
 void Bookcase::Slot::SetReceivingState(int bookColorId)
@@ -121,7 +121,7 @@ void Bookcase::LoadState(const std::vector<SlotSaveState>& states)
         Slots[i]->LoadState(states[i]);
 }
 
-BookMech::BookMech() : _receiver(*this)
+BookMech::BookMech()
 {
     for (const int colorId : Match3Core::BaseM3::Get().ColorIds())
         _tileGenerationSourcesByColorId[colorId] = std::make_unique<BookTileGenerationSource>(*this, colorId);
@@ -146,7 +146,8 @@ void BookMech::Load(Match3Core::BaseLevel& level)
         emptySlots += bookcase->GetEmptySlotCount();
     _receiver.Load(*api, levelMech.MaxBooksOnBoard, emptySlots);
     for (const BookLevelMech::Book& book : levelMech.Books)
-        api->LoadTileInCell(_receiver.CreateTile(this, true, book.ColorId.has_value(), book.ColorId.value_or(0)), book.Pos);
+        api->LoadTileInCell(_receiver.CreateTile(this, true, book.ColorId.has_value(), book.ColorId.value_or(0)),
+                            book.Pos);
 }
 
 int BookMech::TryPostLoad(Match3Core::BaseLevel& level)
@@ -159,7 +160,8 @@ int BookMech::TryPostLoad(Match3Core::BaseLevel& level)
     _mainGoal = _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr;
     if (TileCreationProgress().TotalCount < TileCreationProgress().CurrentCount)
         return LevelLoadingResultCode::TOO_MANY_BOOKS;
-    if (std::any_of(_bookcases.begin(), _bookcases.end(), [](const Bookcase* bookcase) { return bookcase->IsComplete(); }))
+    if (std::any_of(_bookcases.begin(), _bookcases.end(),
+                    [](const Bookcase* bookcase) { return bookcase->IsComplete(); }))
         return LevelLoadingResultCode::BOOKCASE_COMPLETE_ON_START;
     _receiver.PostLoad();
     return BaseApiMech::TryPostLoad(level);
@@ -272,9 +274,8 @@ void BookMech::FinishBookTransferProcess(Bookcase::Slot& slot)
         _receiver.instability.Remove(*this);
         return;
     }
-    api->ScheduleAction(REMOVAL_START_DELAY, [this, target = &bookcase] {
-        FinishBookLandingProcessAndStartBookcaseRemoval(*target);
-    });
+    api->ScheduleAction(REMOVAL_START_DELAY,
+                        [this, target = &bookcase] { FinishBookLandingProcessAndStartBookcaseRemoval(*target); });
 }
 
 void BookMech::FinishBookLandingProcessAndStartBookcaseRemoval(Bookcase& bookcase)

@@ -1,23 +1,14 @@
 #pragma once
 
 #include "Engines/Match3/Models/MechApi.h"
-#include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Book/BookTile.h"
 #include "Engines/Match3/Models/Mechs/Book/Bookcase.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/IMultiCellObjectOwnMech.h"
-#include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
-#include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
-#include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
-#include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
-#include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
-#include "Engines/Match3/Models/Mechs/TileReceiverKit.h"
-#include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3/Models/Mechs/TileReceiverMech.h"
 
 #include <map>
 #include <memory>
@@ -36,20 +27,12 @@ class BookTileGenerationSource;
 // order; each landing steps the goal; a full bookcase leaves and frees its
 // cells. The generators make books up to the empty slots and the on-page
 // limit.
-class BookMech final : public Match3Core::BaseApiMech<MechApi>,
-                            public ITileOwnMech,
-                            public ITileKillListenMech,
-                            public IProgressionReactMech,
-                            public ITileMovingListenMech,
-                            public IGoalProvideMech,
-                            public IStabilizableMech,
-                            public IConveyorMovingAffectMech,
-                            public IRobotAffectMech,
-                            public ICellTileSlotOccupyMech,
-                            public IHinderingMech,
-                            public IParquetPassageAffectMech,
-                            public IMultiCellObjectOwnMech,
-                            public ICellLayerReportMech {
+class BookMech final : public TileReceiverMech<BookTile>,
+                       public ITileOwnMech,
+                       public IGoalProvideMech,
+                       public IHinderingMech,
+                       public IMultiCellObjectOwnMech,
+                       public ICellLayerReportMech {
 public:
     // From the landing that fills a bookcase to its removal start, and from
     // there to the removal.
@@ -87,11 +70,6 @@ public:
     }
     bool WillHaveEffectOnOwnTileStrongHit(Tile& /*targetOwnTile*/) override { return true; }
 
-    void OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/) override { _receiver.OnBeforeTileKill(tileToKill); }
-    void ReactOnProgressionPageChanged() override { _receiver.ReactOnProgressionPageChanged(); }
-    void OnTileEnteredActivePage(Tile& enteredTile) override { _receiver.OnTileEnteredActivePage(enteredTile); }
-    void OnTileLeftActivePage(Tile& leftTile) override { _receiver.OnTileLeftActivePage(leftTile); }
-
     // ---- IGoalProvideMech ----
     int GoalPriority() const override { return GOAL_PRIORITY; }
     bool AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>& ownRoundGoals,
@@ -101,32 +79,8 @@ public:
     void MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& /*goal*/) override { MarkHarvesting(marker); }
     BoardCell* TryGetTargetCellForGoalCompletionByStrongHit(int goalSubId) override;
 
-    // ---- IStabilizableMech: unstable from a hit to its landing (to the removal start when it completes) ----
-    bool IsStable() const override { return _receiver.instability.IsStable(); }
-    Engine::Event<>& HasBecomeStable() override { return _receiver.instability.HasBecomeStable(); }
-    Engine::Event<>& HasBecomeUnstable() override { return _receiver.instability.HasBecomeUnstable(); }
-
-    // ---- moves of other elements: none into a bookcase ----
-    bool AllowsConveyorMoving(BoardCell& /*fromCell*/, BoardCell& toCell) override { return !HasBookcaseAtCell(toCell); }
-    bool AllowsRobotMove(BoardCell& /*fromCell*/, BoardCell& toCell) override { return !HasBookcaseAtCell(toCell); }
-    void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& /*fromCell*/,
-                                              BoardCell& /*toCell*/) override
-    {
-        MarkHarvesting(marker);
-    }
-    bool AllowsParquetPassageAtCell(BoardCell& cell) override { return !HasBookcaseAtCell(cell); }
-    void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) override
-    {
-        MarkHarvesting(marker);
-    }
-
     // ---- occupied cells ----
-    bool OccupiesCellTileSlot(BoardCell& targetCell) override { return HasBookcaseAtCell(targetCell); }
     void UnoccupyCellTileSlot(BoardCell& targetCell) override;
-    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) override
-    {
-        MarkHarvesting(marker);
-    }
     void MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker) override;
     bool WillDamageHindranceOnStrongCellHit(BoardCell& targetCell) override;
     IMultiCellObject* GetMultiCellObjectAtCell(BoardCell& cell) override;
@@ -146,15 +100,14 @@ public:
     IBookMechListener* listener = nullptr;
 
 private:
+    bool HasBlockingObjectAtCell(const BoardCell& cell) const override { return HasBookcaseAtCell(cell); }
     void KillBook(BookTile& book);
     Bookcase::Slot* GetNextTargetSlot() const;
     void FinishBookTransferProcess(Bookcase::Slot& slot);
     void FinishBookLandingProcessAndStartBookcaseRemoval(Bookcase& bookcase);
     void RemoveBookcase(Bookcase& bookcase, bool forced);
     bool IsStanding(const Bookcase& bookcase) const;
-    void MarkHarvesting(IJetHitCellMarker& marker) { _receiver.MarkHarvesting(marker); }
 
-    TileReceiverKit<BookTile> _receiver;
     std::map<int, std::unique_ptr<BookTileGenerationSource>> _tileGenerationSourcesByColorId;
     // Every bookcase of the level by idx; a state load may bring a removed one back.
     std::vector<std::unique_ptr<Bookcase>> _levelBookcases;

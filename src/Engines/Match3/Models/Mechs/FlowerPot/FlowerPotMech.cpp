@@ -105,7 +105,7 @@ void Shelf::LoadState(const ShelfState& state)
     }
 }
 
-FlowerPotMech::FlowerPotMech() : _receiver(*this)
+FlowerPotMech::FlowerPotMech()
 {
     for (const int colorId : Match3Core::BaseM3::Get().ColorIds())
         _tileGenerationSourcesByColorId[colorId] = std::make_unique<PotTileGenerationSource>(*this, colorId);
@@ -138,7 +138,8 @@ void FlowerPotMech::Load(Match3Core::BaseLevel& level)
         if (preSet)
             _receiver.CountCreatedWithoutTile();
         else
-            api->LoadTileInCell(_receiver.CreateTile(this, true, pot.ColorId.has_value(), pot.ColorId.value_or(0)), pot.Pos);
+            api->LoadTileInCell(_receiver.CreateTile(this, true, pot.ColorId.has_value(), pot.ColorId.value_or(0)),
+                                pot.Pos);
     }
 }
 
@@ -280,9 +281,8 @@ void FlowerPotMech::FinishFlowerTransferProcess(Shelf::Slot& slot)
         _receiver.instability.Remove(*this);
         return;
     }
-    api->ScheduleAction(FLOWER_LANDING_DURATION, [this, target = &shelf] {
-        FinishFlowerLandingProcessAndStartShelfRemoval(*target);
-    });
+    api->ScheduleAction(FLOWER_LANDING_DURATION,
+                        [this, target = &shelf] { FinishFlowerLandingProcessAndStartShelfRemoval(*target); });
 }
 
 void FlowerPotMech::FinishFlowerLandingProcessAndStartShelfRemoval(Shelf& shelf)

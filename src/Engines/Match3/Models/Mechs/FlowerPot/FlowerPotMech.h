@@ -1,24 +1,15 @@
 #pragma once
 
 #include "Engines/Match3/Models/MechApi.h"
-#include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/Shelf.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/IMultiCellObjectOwnMech.h"
-#include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
-#include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
-#include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
-#include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
-#include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
-#include "Engines/Match3/Models/Mechs/TileReceiverKit.h"
-#include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3/Models/Mechs/TileReceiverMech.h"
 
 #include <map>
 #include <memory>
@@ -37,18 +28,10 @@ class PotTileGenerationSource;
 // the next shelf in target order; a full shelf leaves, steps the goal and
 // frees its cells. Shelves stop every hit on their cells. The generators
 // make pots up to the slot count and the on-page limit.
-class FlowerPotMech final : public Match3Core::BaseApiMech<MechApi>,
+class FlowerPotMech final : public TileReceiverMech<PotTile>,
                             public ITileOwnMech,
-                            public ITileKillListenMech,
-                            public IProgressionReactMech,
-                            public ITileMovingListenMech,
                             public IGoalProvideMech,
-                            public IStabilizableMech,
-                            public IConveyorMovingAffectMech,
-                            public IRobotAffectMech,
-                            public ICellTileSlotOccupyMech,
                             public IHinderingMech,
-                            public IParquetPassageAffectMech,
                             public IMultiCellObjectOwnMech,
                             public ICellHitReactMech,
                             public ICellLayerReportMech {
@@ -94,11 +77,6 @@ public:
     }
     bool WillHaveEffectOnOwnTileStrongHit(Tile& /*targetOwnTile*/) override { return true; }
 
-    void OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/) override { _receiver.OnBeforeTileKill(tileToKill); }
-    void ReactOnProgressionPageChanged() override { _receiver.ReactOnProgressionPageChanged(); }
-    void OnTileEnteredActivePage(Tile& enteredTile) override { _receiver.OnTileEnteredActivePage(enteredTile); }
-    void OnTileLeftActivePage(Tile& leftTile) override { _receiver.OnTileLeftActivePage(leftTile); }
-
     // ---- hits on shelf cells: stopped before the tile ----
     int HitReactOrder() const override { return 0; }
     void ReactOnCellHit(BoardCell& targetCell, Hit& hit) override;
@@ -118,32 +96,8 @@ public:
     void MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& /*goal*/) override { MarkHarvesting(marker); }
     BoardCell* TryGetTargetCellForGoalCompletionByStrongHit(int goalSubId) override;
 
-    // ---- IStabilizableMech: unstable from a hit to its landing (to the removal start when it completes) ----
-    bool IsStable() const override { return _receiver.instability.IsStable(); }
-    Engine::Event<>& HasBecomeStable() override { return _receiver.instability.HasBecomeStable(); }
-    Engine::Event<>& HasBecomeUnstable() override { return _receiver.instability.HasBecomeUnstable(); }
-
-    // ---- moves of other elements: none into a shelf ----
-    bool AllowsConveyorMoving(BoardCell& /*fromCell*/, BoardCell& toCell) override { return !HasShelfAtCell(toCell); }
-    bool AllowsRobotMove(BoardCell& /*fromCell*/, BoardCell& toCell) override { return !HasShelfAtCell(toCell); }
-    void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& /*fromCell*/,
-                                              BoardCell& /*toCell*/) override
-    {
-        MarkHarvesting(marker);
-    }
-    bool AllowsParquetPassageAtCell(BoardCell& cell) override { return !HasShelfAtCell(cell); }
-    void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) override
-    {
-        MarkHarvesting(marker);
-    }
-
     // ---- occupied cells ----
-    bool OccupiesCellTileSlot(BoardCell& targetCell) override { return HasShelfAtCell(targetCell); }
     void UnoccupyCellTileSlot(BoardCell& targetCell) override;
-    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) override
-    {
-        MarkHarvesting(marker);
-    }
     void MarkJetHitCellsForHindranceRemoval(IJetHitCellMarker& marker) override;
     bool WillDamageHindranceOnStrongCellHit(BoardCell& targetCell) override;
     IMultiCellObject* GetMultiCellObjectAtCell(BoardCell& cell) override;
@@ -168,6 +122,7 @@ public:
     IFlowerPotMechListener* listener = nullptr;
 
 private:
+    bool HasBlockingObjectAtCell(const BoardCell& cell) const override { return HasShelfAtCell(cell); }
     void KillPot(PotTile& pot);
     Shelf::Slot* GetNextTargetSlot(bool onActivePageOnly) const;
     int GetFlowerTransferDuration(PotTile& potTile, const Shelf::Slot& targetSlot);
@@ -175,9 +130,7 @@ private:
     void FinishFlowerLandingProcessAndStartShelfRemoval(Shelf& shelf);
     void RemoveShelf(Shelf& shelf, bool forced);
     bool IsStanding(const Shelf& shelf) const;
-    void MarkHarvesting(IJetHitCellMarker& marker) { _receiver.MarkHarvesting(marker); }
 
-    TileReceiverKit<PotTile> _receiver;
     std::map<int, std::unique_ptr<PotTileGenerationSource>> _tileGenerationSourcesByColorId;
     // Every shelf of the level by idx; a state load may bring a removed one back.
     std::vector<std::unique_ptr<Shelf>> _levelShelves;

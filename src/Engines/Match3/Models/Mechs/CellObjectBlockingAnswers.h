@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
+#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
+
+namespace Norvellan::Match3 {
+
+class BoardCell;
+class IJetHitCellMarker;
+
+// What an element whose objects stand on their cells answers to the moves
+// of others: no belt, robot or parquet enters an object's cell, the object
+// takes the cell's tile slot, and a jet lifts each of these bars by aiming
+// where the object is worn down. The element says where its objects stand
+// and where to aim; removing an object from its cell stays its own.
+class CellObjectBlockingAnswers : public IConveyorMovingAffectMech,
+                                  public IRobotAffectMech,
+                                  public IParquetPassageAffectMech,
+                                  public ICellTileSlotOccupyMech {
+public:
+    bool AllowsConveyorMoving(BoardCell& /*fromCell*/, BoardCell& toCell) final
+    {
+        return !HasBlockingObjectAtCell(toCell);
+    }
+    bool AllowsRobotMove(BoardCell& /*fromCell*/, BoardCell& toCell) final { return !HasBlockingObjectAtCell(toCell); }
+    void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& /*fromCell*/,
+                                              BoardCell& /*toCell*/) final
+    {
+        MarkBlockingObjectRemoval(marker);
+    }
+    bool AllowsParquetPassageAtCell(BoardCell& cell) final { return !HasBlockingObjectAtCell(cell); }
+    void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) final
+    {
+        MarkBlockingObjectRemoval(marker);
+    }
+    bool OccupiesCellTileSlot(BoardCell& targetCell) final { return HasBlockingObjectAtCell(targetCell); }
+    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) final
+    {
+        MarkBlockingObjectRemoval(marker);
+    }
+
+protected:
+    ~CellObjectBlockingAnswers() override = default;
+
+    virtual bool HasBlockingObjectAtCell(const BoardCell& cell) const = 0;
+    // The jet targets whose hits wear the element's objects down.
+    virtual void MarkBlockingObjectRemoval(IJetHitCellMarker& marker) = 0;
+};
+
+} // namespace Norvellan::Match3
