@@ -2,6 +2,8 @@
 //
 //   qm-data library FILE     a library document (JSON text, or gzip like the shipped .bin files)
 //   qm-data library --local  the document start-up would make current on this device
+//   qm-data levels-index FILE  the build's level index ("LevelsCacheInfo.txt") for a
+//                            library document and the level files of content/levels
 //
 // Exit codes: 0 the document loads and passes validation; 1 it does not;
 // 2 no document could be read; 64 a bad command line.
@@ -11,10 +13,12 @@
 #include "Game/Library/LibraryReport.h"
 #include "Game/Library/LocalLibraryProvider.h"
 #include "Game/Player/PlayerGameSettings.h"
+#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/ShippedLevelsIndex.h"
 #include "Game/Settings/SettingsController.h"
-#include "Json/Json.h"
 #include "Storage/File.h"
 #include "Storage/PrefsStore.h"
+#include "Json/Json.h"
 
 #include <CLI/CLI.hpp>
 
@@ -80,6 +84,21 @@ int Library(const std::string& file, bool local)
     return Norvellan::Game::LibraryReport::Write(std::cout, document, source) ? 0 : EXIT_INVALID;
 }
 
+int LevelsIndex(const std::string& file)
+{
+    std::shared_ptr<LibrariesData> document;
+    try {
+        document = ReadDocumentFile(file);
+    } catch (const std::exception& error) {
+        std::cerr << "qm-data: " << file << ": " << error.what() << '\n';
+        return EXIT_UNREADABLE;
+    }
+    using Norvellan::Game::ShippedLevelsIndex;
+    std::cout << ShippedLevelsIndex::Write(
+        ShippedLevelsIndex::Build(*document, Norvellan::Game::LevelImporterFactory::BuildDataPath()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,15 +108,23 @@ int main(int argc, char** argv)
     CLI::App* library = app.add_subcommand("library", "Summarise a library document and validate it");
     std::string file;
     bool local = false;
-    auto* fileOption = library->add_option("FILE", file, "Library document: JSON text or gzip")->check(CLI::ExistingFile);
+    auto* fileOption
+        = library->add_option("FILE", file, "Library document: JSON text or gzip")->check(CLI::ExistingFile);
     auto* localFlag = library->add_flag("--local", local, "The document start-up would make current on this device");
     fileOption->excludes(localFlag);
     library->require_option(1);
+    CLI::App* levelsIndex = app.add_subcommand("levels-index", "Print the build's level index for a library document");
+    std::string indexLibrary;
+    levelsIndex->add_option("FILE", indexLibrary, "Library document: JSON text or gzip")
+        ->required()
+        ->check(CLI::ExistingFile);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : EXIT_USAGE;
     }
+    if (levelsIndex->parsed())
+        return LevelsIndex(indexLibrary);
     return Library(file, local);
 }

@@ -44,9 +44,7 @@ fs::path PersistentLevelsPath()
 
 std::string BuildDataFile(const std::string& fileName)
 {
-    std::string flat = fileName;
-    std::replace(flat.begin(), flat.end(), '/', '_');
-    return (LevelImporterFactory::BuildDataPath() / flat).string();
+    return (LevelImporterFactory::BuildDataPath() / LevelImporterFactory::BuildDataFileName(fileName)).string();
 }
 
 bool RefuseUnsafe(const std::string& fileName)
@@ -94,9 +92,8 @@ void StoreDownload(const std::string& fileName, const std::string& text)
     if (first != std::string::npos && last != first && fileName.find('/', first + 1) == last)
         middle = fileName.substr(first + 1, last - first - 1);
     const fs::path levels = PersistentLevelsPath();
-    const auto withMiddle = [&](const char* folder) {
-        return middle.empty() ? levels / folder : levels / folder / middle;
-    };
+    const auto withMiddle
+        = [&](const char* folder) { return middle.empty() ? levels / folder : levels / folder / middle; };
     Core::UniversalFile::CreateDirectory(withMiddle("level"));
     if (IsEventLevelFile(fileName))
         Core::UniversalFile::CreateDirectory(withMiddle("eventLevel"));
@@ -156,15 +153,15 @@ void FindByLevelOrder(const std::string& fileName, int levelOrder, const LevelIm
         return;
     }
     const std::string cachedName = entry->fileName;
-    LevelImporterFactory::LoadFile(BuildDataFile(cachedName), [&](const std::optional<std::string>& text,
-                                                                  const std::string& loadError,
-                                                                  const std::string& url) {
-        if (!text || text->empty())
-            onDone(nullptr, loadError);
-        else
-            LevelImporterFactory::CreateImporter(*text, cachedName, onDone, 1,
-                                                 "streamingAssets (byLevelOrder) path=" + url);
-    });
+    LevelImporterFactory::LoadFile(
+        BuildDataFile(cachedName),
+        [&](const std::optional<std::string>& text, const std::string& loadError, const std::string& url) {
+            if (!text || text->empty())
+                onDone(nullptr, loadError);
+            else
+                LevelImporterFactory::CreateImporter(*text, cachedName, onDone, 1,
+                                                     "streamingAssets (byLevelOrder) path=" + url);
+        });
 }
 
 void AddIfMissing(const SceneLevelItem& level, bool isEventLevel)
@@ -193,8 +190,7 @@ std::pair<ILevelController*, ILevelLibrary*> BeginListRebuild()
 
 } // namespace
 
-void LevelImporterFactory::CreateImporterFromFileAsync(const std::string& fileName, int levelOrder,
-                                                       ImporterDone onDone)
+void LevelImporterFactory::CreateImporterFromFileAsync(const std::string& fileName, int levelOrder, ImporterDone onDone)
 {
     if (RefuseUnsafe(fileName)) {
         FindByLevelOrder(fileName, levelOrder, onDone);
@@ -209,14 +205,14 @@ void LevelImporterFactory::CreateImporterFromFileAsync(const std::string& fileNa
             if (!stored.empty()) {
                 // A stored copy that does not import is dropped, so that the
                 // next lookup downloads the level again.
-                CreateImporter(stored, fileName,
-                               [&](std::unique_ptr<Match3Core::IBaseLevelImporter> importer,
-                                   const std::string& error) {
-                                   if (!importer)
-                                       RemoveStoredCopy(path);
-                                   onDone(std::move(importer), error);
-                               },
-                               0, "persistentData path=" + path);
+                CreateImporter(
+                    stored, fileName,
+                    [&](std::unique_ptr<Match3Core::IBaseLevelImporter> importer, const std::string& error) {
+                        if (!importer)
+                            RemoveStoredCopy(path);
+                        onDone(std::move(importer), error);
+                    },
+                    0, "persistentData path=" + path);
                 return;
             }
             if (!Core::InternetChecker::IsConnectionAvailable()) {
@@ -240,10 +236,8 @@ void LevelImporterFactory::FindInStreamingAssets(const std::string& fileName, co
         onDone("", "");
         return;
     }
-    LoadFile(BuildDataFile(fileName),
-             [&](const std::optional<std::string>& text, const std::string&, const std::string& url) {
-                 onDone(text.value_or(""), url);
-             });
+    LoadFile(BuildDataFile(fileName), [&](const std::optional<std::string>& text, const std::string&,
+                                          const std::string& url) { onDone(text.value_or(""), url); });
 }
 
 void LevelImporterFactory::FindInPersistentData(const std::string& fileName, const TextFound& onDone)
@@ -431,8 +425,7 @@ void LevelImporterFactory::LoadFile(const std::string& url, const FileLoaded& on
 }
 
 void LevelImporterFactory::CreateImporter(const std::string& json, const std::string& fileName,
-                                          const ImporterDone& onDone, int levelPreprod,
-                                          const std::string& providerInfo)
+                                          const ImporterDone& onDone, int levelPreprod, const std::string& providerInfo)
 {
     std::unique_ptr<Match3Core::IBaseLevelImporter> importer;
     std::string error;
@@ -466,6 +459,13 @@ bool LevelImporterFactory::IsSafeFileName(const std::string& fileName)
             return true;
         start = end + 1;
     }
+}
+
+std::string LevelImporterFactory::BuildDataFileName(const std::string& fileName)
+{
+    std::string flat = fileName;
+    std::replace(flat.begin(), flat.end(), '/', '_');
+    return flat;
 }
 
 fs::path LevelImporterFactory::BuildDataPath()

@@ -80,6 +80,8 @@ public:
 
     // The build's level data folder: the content folder's "levels" unless set.
     static std::filesystem::path BuildDataPath();
+    // A level's file name in that flat folder: every "/" becomes "_".
+    static std::string BuildDataFileName(const std::string& fileName);
     static void SetBuildDataPath(const std::filesystem::path& path);
 
     // Tests only: forgets the loaded index, the download list and the build data folder.
