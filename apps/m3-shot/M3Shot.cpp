@@ -3,6 +3,8 @@
 #include "Assets/PlaceholderArt.h"
 #include "Core/CommandLine.h"
 #include "Engines/Match3/Host/M3Host.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
 #include "Render/Sprite.h"
@@ -59,7 +61,29 @@ public:
         return slot;
     }
 
+    // The default screen background: 1024 pixels square at 100 a unit, as
+    // the scene expects; a plain gradient, so that its fit shows at the edges.
+    std::shared_ptr<const Engine::Sprite> Background()
+    {
+        if (!_background) {
+            auto texture =
+                std::make_shared<Engine::Texture2D>("background-default", BACKGROUND_PIXELS, BACKGROUND_PIXELS);
+            for (int y = 0; y < BACKGROUND_PIXELS; ++y) {
+                const float t = static_cast<float>(y) / (BACKGROUND_PIXELS - 1);
+                const Engine::Color32 row =
+                    Engine::Color32::From({0.16f + 0.2f * t, 0.3f + 0.22f * t, 0.48f - 0.1f * t, 1.0f});
+                for (int x = 0; x < BACKGROUND_PIXELS; ++x)
+                    texture->SetPixel(x, y, row);
+            }
+            _background = std::make_shared<Engine::Sprite>(std::move(texture),
+                Engine::RectInt{0, 0, BACKGROUND_PIXELS, BACKGROUND_PIXELS}, Engine::Vector2{0.5f, 0.5f}, 100.0f);
+        }
+        return _background;
+    }
+
 private:
+    static constexpr int BACKGROUND_PIXELS = 1024;
+    std::shared_ptr<const Engine::Sprite> _background;
     Engine::TextRasterizer _text;
     Engine::PlaceholderArt _art{_text};
     std::map<std::string, std::shared_ptr<const Engine::Sprite>> _sprites;
@@ -109,15 +133,10 @@ void PlaceTile(BoardArt& art, const json& tile, Engine::Transform& cell)
     }
 }
 
-// Cells one world unit apart, the board centred; the camera fits it with half
-// a cell to spare.
-void BuildBoard(BoardArt& art, const json& board, float aspect)
+// Cells one unit apart under root: centred on it, or (framed) from its
+// top-left corner as the scene's board lays them out.
+void BuildCells(BoardArt& art, const json& board, Engine::Transform& root, bool fromTopLeft, int rows, int cols)
 {
-    const int rows = static_cast<int>(board.size());
-    int cols = 0;
-    for (const json& row : board)
-        cols = std::max(cols, static_cast<int>(row.size()));
-    auto* root = Engine::GameObject::Create("Board");
     const Color even{0.86f, 0.83f, 0.76f, 1.0f};
     const Color odd{0.74f, 0.71f, 0.65f, 1.0f};
     for (int r = 0; r < rows; ++r) {
@@ -125,8 +144,10 @@ void BuildBoard(BoardArt& art, const json& board, float aspect)
             const json& cell = board[r][c];
             if (!cell.is_object())
                 continue;
-            const Engine::Vector3 position{c - (cols - 1) * 0.5f, (rows - 1) * 0.5f - r, 0.0f};
-            auto* cellObject = Engine::GameObject::Create("cell", &root->GetTransform());
+            const Engine::Vector3 position = fromTopLeft
+                ? Engine::Vector3{c + 0.5f, -(r + 0.5f), 0.0f}
+                : Engine::Vector3{c - (cols - 1) * 0.5f, (rows - 1) * 0.5f - r, 0.0f};
+            auto* cellObject = Engine::GameObject::Create("cell", &root);
             cellObject->GetTransform().SetLocalPosition(position);
             Place("ground", cellObject->GetTransform(), {}, 1.0f, 0, art.Get("square", (r + c) % 2 ? odd : even, ""));
             if (const auto tile = cell.find("tile"); tile != cell.end() && tile->is_object())
@@ -143,10 +164,64 @@ void BuildBoard(BoardArt& art, const json& board, float aspect)
                     art.Get("frame", Color{0.1f, 0.45f, 0.85f, 0.9f}, layers, true));
         }
     }
+}
+
+int ColumnCount(const json& board)
+{
+    int cols = 0;
+    for (const json& row : board)
+        cols = std::max(cols, static_cast<int>(row.size()));
+    return cols;
+}
+
+// The board centred; the camera fits it with half a cell to spare.
+void BuildBoard(BoardArt& art, const json& board, float aspect)
+{
+    const int rows = static_cast<int>(board.size());
+    const int cols = ColumnCount(board);
+    auto* root = Engine::GameObject::Create("Board");
+    BuildCells(art, board, root->GetTransform(), false, rows, cols);
     auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
     camera->SetBackgroundColor({0.13f, 0.15f, 0.2f, 1.0f});
     camera->SetOrthographicSize(std::max({1.0f, rows * 0.5f + 0.5f, (cols * 0.5f + 0.5f) / aspect}));
     camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+}
+
+// What the level screen shows: the default background fitted by its camera,
+// and over it the board at the scene's cell size through the board camera,
+// framed as the scene frames it on a screen that is all match-3 area.
+void BuildFramedBoard(BoardArt& art, const json& board, int width, int height)
+{
+    using Game::Match3SceneSizeHelper;
+    constexpr int BACKGROUND_LAYER = 1;
+    const int rows = static_cast<int>(board.size());
+    const int cols = ColumnCount(board);
+
+    auto* bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::Camera>();
+    bgCamera->SetBackgroundColor({0.05f, 0.05f, 0.08f, 1.0f});
+    bgCamera->SetCullingMask(1u << BACKGROUND_LAYER);
+    bgCamera->SetDepth(0.0f);
+    bgCamera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* background = Engine::GameObject::Create("ScreenBg");
+    auto* renderer = background->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(art.Background());
+    renderer->SetRenderingLayer(BACKGROUND_LAYER);
+    Match3SceneSizeHelper::ResizeBgCamera(*bgCamera, background->GetTransform(),
+        Game::Match3Scene::SCREEN_BG_SPRITE_HEIGHT, {width, height, 1.0f, 1.0f});
+
+    auto* root = Engine::GameObject::Create("Board");
+    root->GetTransform().SetLocalScale({Match3SceneSizeHelper::CELL_SIZE, Match3SceneSizeHelper::CELL_SIZE, 1.0f});
+    BuildCells(art, board, root->GetTransform(), true, rows, cols);
+    auto* boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::Camera>();
+    boardCamera->SetClearFlags(Engine::Camera::EClearFlags::Nothing);
+    boardCamera->SetCullingMask(~(1u << BACKGROUND_LAYER));
+    boardCamera->SetDepth(1.0f);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    Match3SceneSizeHelper::SetBoardCameraSize(*boardCamera, rows, cols, true, {w, h, w, h, {0.0f, 0.0f}, {0.0f, 0.0f}});
+    const float cell = Match3SceneSizeHelper::CELL_SIZE;
+    boardCamera->GetTransform().SetPosition({cols * cell * 0.5f + Match3SceneSizeHelper::boardCameraDx,
+        -rows * cell * 0.5f + Match3SceneSizeHelper::boardCameraDy, -10.0f});
 }
 
 void ParseSize(const std::string& text, int& width, int& height)
@@ -175,12 +250,15 @@ void M3Shot::TileColor(int colorId, unsigned char rgb[3])
 }
 
 std::shared_ptr<Engine::Texture2D> M3Shot::DrawBoard(const nlohmann::json& board, int width, int height,
-    std::string& error)
+    std::string& error, bool framed)
 {
     // The scene is built for this picture alone.
     Engine::SceneManager::Reset();
     BoardArt art;
-    BuildBoard(art, board, static_cast<float>(width) / static_cast<float>(height));
+    if (framed)
+        BuildFramedBoard(art, board, width, height);
+    else
+        BuildBoard(art, board, static_cast<float>(width) / static_cast<float>(height));
     auto backend = Engine::SdlRenderBackend::CreateOffscreen(width, height, &error);
     std::shared_ptr<Engine::Texture2D> pixels;
     if (backend) {
@@ -203,9 +281,12 @@ int M3Shot::Run(const std::vector<std::string>& args, std::ostream& err)
         std::string outFile;
         int width = DEFAULT_WIDTH;
         int height = DEFAULT_HEIGHT;
+        bool framed = false;
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string& arg = args[i];
-            if (arg == "--out" || arg == "--size") {
+            if (arg == "--framed") {
+                framed = true;
+            } else if (arg == "--out" || arg == "--size") {
                 if (i + 1 >= args.size())
                     throw ShotExit{M3Host::EXIT_USAGE, arg + " needs a value"};
                 if (arg == "--out")
@@ -226,7 +307,7 @@ int M3Shot::Run(const std::vector<std::string>& args, std::ostream& err)
         const json round = json::parse(roundJson.str());
 
         std::string error;
-        const auto pixels = DrawBoard(round.at("board"), width, height, error);
+        const auto pixels = DrawBoard(round.at("board"), width, height, error, framed);
         if (!pixels)
             throw ShotExit{M3Host::EXIT_ENGINE_FAULT, error};
         if (!pixels->SavePng(outFile, &error))

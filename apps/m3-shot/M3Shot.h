@@ -22,14 +22,16 @@ public:
     static constexpr int DEFAULT_HEIGHT = 720;
     static constexpr int MAX_SIDE = 8192;
 
-    // args: LEVEL.json [--seed N] [--replay TEXT | --replay-file F] --out FILE.png [--size WxH];
+    // args: LEVEL.json [--seed N] [--replay TEXT | --replay-file F] --out FILE.png [--size WxH] [--framed];
     // the rest goes to "m3 run" as it stands. Messages go to err.
     static int Run(const std::vector<std::string>& args, std::ostream& err);
 
     // The picture of a board as "m3 run" prints it; null, with the reason
-    // in error, when there is no renderer.
+    // in error, when there is no renderer. Framed, it is what the level
+    // screen's cameras show: the board at the scene's cell size as the board
+    // camera frames it, over the default background.
     static std::shared_ptr<Engine::Texture2D> DrawBoard(const nlohmann::json& board, int width, int height,
-        std::string& error);
+        std::string& error, bool framed = false);
 
     // The effect colour of a tile colour id (1 red .. 6 purple), as 8-bit RGB;
     // grey for any other id.

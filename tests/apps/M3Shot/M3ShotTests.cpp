@@ -96,6 +96,46 @@ TEST_F(M3ShotTest, ElementsLayersAndHolesHaveTheirOwnLooks)
     EXPECT_EQ(rgb(160 - 10, 50), (std::vector<int>{blue[0], blue[1], blue[2]}));
 }
 
+TEST_F(M3ShotTest, FramedTheBoardCameraShowsTheBoardOverTheFittedBackground)
+{
+    // Two rows of three: auto-scale frames at least 7 by 7 cells, so on a
+    // 700 x 700 picture a cell is 100 pixels, the board centred on it.
+    const auto board = nlohmann::json::parse(R"([
+        [{"tile": {"name": "simple-tile", "color": 1, "sub": 0}, "layers": []}, null,
+         {"tile": {"name": "simple-tile", "color": 4, "sub": 0}, "layers": []}],
+        [{"tile": {"name": "simple-tile", "color": 5, "sub": 0}, "layers": []},
+         {"tile": {"name": "simple-tile", "color": 2, "sub": 0}, "layers": []},
+         {"tile": {"name": "simple-tile", "color": 3, "sub": 0}, "layers": []}]])");
+    std::string error;
+    const auto shot = M3Shot::DrawBoard(board, 700, 700, error, true);
+    ASSERT_TRUE(shot) << error;
+    ASSERT_TRUE(shot->SavePng((dir.Path() / "framed.png").string()));
+    auto rgb = [&](int x, int y) {
+        const Engine::Color32 p = shot->GetPixel(x, y);
+        return std::vector<int>{p.r, p.g, p.b};
+    };
+    auto tile = [](int colorId) {
+        unsigned char c[3];
+        M3Shot::TileColor(colorId, c);
+        return std::vector<int>{c[0], c[1], c[2]};
+    };
+    // Board 300 x 200 pixels from (200, 250).
+    EXPECT_EQ(rgb(250, 300), tile(1));
+    EXPECT_EQ(rgb(450, 300), tile(4));
+    EXPECT_EQ(rgb(250, 400), tile(5));
+    EXPECT_EQ(rgb(350, 400), tile(2));
+    EXPECT_EQ(rgb(450, 400), tile(3));
+    // The hole and everything off the board show the background, which
+    // covers the whole picture and darkens nowhere to the camera's clear colour.
+    const auto hole = rgb(350, 300);
+    EXPECT_GT(hole[2], 90);
+    for (const auto& corner : {rgb(1, 1), rgb(698, 1), rgb(1, 698), rgb(698, 698)})
+        EXPECT_GT(corner[1], 60);
+    // Top to bottom the background turns from blue towards green.
+    EXPECT_GT(rgb(20, 20)[2], rgb(20, 680)[2]);
+    EXPECT_LT(rgb(20, 20)[1], rgb(20, 680)[1]);
+}
+
 TEST_F(M3ShotTest, SizeIsTheAskedOne)
 {
     const std::string png = (dir.Path() / "small.png").string();
