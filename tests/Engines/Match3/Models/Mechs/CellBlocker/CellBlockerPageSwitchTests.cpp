@@ -37,49 +37,44 @@ bool HasElement(const BoardCell& cell, const std::string& id)
 TEST(CellBlockerPageSwitchTest, AnOpenGoalHoldsThePageAndALeftBlockerGoesWithIt)
 {
     M3 engine;
+    const BlockerKind camera{"camera", 58, "cameras", MechId::CAMERA};
+    const BlockerKind iceBlock{"ice-block", 74, "elems", MechId::ICE_BLOCK};
+    const BlockerKind sculpt{"sculpt", 66, "sculpts", MechId::SCULPT};
+    const BlockerKind sack{"grass-sack", 72, "sacks", MechId::GRASS_SACK};
     struct Case {
-        const char* id;
-        int version;
-        const char* listKey;
-        int mechId;
+        BlockerKind kind;
         bool withGoal;
         bool withNextPageElement;
         bool switches;
         bool leftElementStays;
     };
     const Case cases[] = {
-        {"camera", 58, "cameras", MechId::CAMERA, true, false, false, true},
-        {"camera", 58, "cameras", MechId::CAMERA, true, true, true, true},
-        {"ice-block", 74, "elems", MechId::ICE_BLOCK, true, true, false, true},
-        {"ice-block", 74, "elems", MechId::ICE_BLOCK, false, true, true, false},
-        {"sculpt", 66, "sculpts", MechId::SCULPT, true, false, false, true},
-        {"sculpt", 66, "sculpts", MechId::SCULPT, false, false, true, false},
-        {"grass-sack", 72, "sacks", MechId::GRASS_SACK, true, false, false, true},
+        {camera, true, false, false, true},
+        {camera, true, true, true, true},
+        {iceBlock, true, true, false, true},
+        {iceBlock, false, true, true, false},
+        {sculpt, true, false, false, true},
+        {sculpt, false, false, true, false},
+        {sack, true, false, false, true},
         // The sack bursts as the try starts, and its grass lands on the page
         // still shown: the grass goal holds the page until it is cleared.
-        {"grass-sack", 72, "sacks", MechId::GRASS_SACK, false, false, false, false},
+        {sack, false, false, false, false},
     };
     PlainLevel plain;
     plain.board.assign(12, ".....");
     plain.progressionData = R"({"single":0,"pages":[{"row":0,"col":0},{"row":3,"col":0}]})";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.id) + (c.withGoal ? " with its goal" : " without a goal")
+        SCOPED_TRACE(std::string(c.kind.id) + (c.withGoal ? " with its goal" : " without a goal")
                      + (c.withNextPageElement ? ", one on the next page" : ""));
-        std::vector<std::pair<int, int>> cells{{1, 2}};
+        std::vector<BlockerEntry> entries{{{1, 2}, 2}};
         if (c.withNextPageElement)
-            cells.emplace_back(10, 2);
-        nlohmann::json list = nlohmann::json::array();
-        for (const auto& [row, col] : cells) {
-            if (c.mechId == MechId::CAMERA)
-                list.push_back(CellIndex(plain, row, col));
-            else
-                list.push_back({{"p", CellIndex(plain, row, col)}, {"l", 2}});
-        }
-        std::vector<FloorBlock> blocks{{c.id, c.version, {{c.listKey, list}}}};
+            entries.push_back({{10, 2}, 2});
+        std::vector<FloorBlock> blocks{BlockerBlock(c.kind, plain, entries)};
         std::vector<GoalEntry> goals{{MechId::SIMPLE_TILE, 1, 500}};
         if (c.withGoal)
-            goals.push_back({c.mechId, 0, static_cast<int>(cells.size()) + 1, c.mechId == MechId::SCULPT ? ALL : 0});
-        if (c.mechId == MechId::GRASS_SACK) {
+            goals.push_back(
+                {c.kind.mechId, 0, static_cast<int>(entries.size()) + 1, c.kind.mechId == MechId::SCULPT ? ALL : 0});
+        if (c.kind.mechId == MechId::GRASS_SACK) {
             blocks.push_back({"grass", 71, {{"elements1", CellIndexes(plain, {{11, 0}})}}});
             goals.push_back({MechId::GRASS, 0, 1});
         }
@@ -90,12 +85,12 @@ TEST(CellBlockerPageSwitchTest, AnOpenGoalHoldsThePageAndALeftBlockerGoesWithIt)
             round.Round().Update(10);
         ASSERT_TRUE(round.Settle());
         EXPECT_EQ(progression.CurrentPageIndex(), c.switches ? 1 : 0);
-        EXPECT_EQ(HasElement(BlockerCell(round, 1, 2), c.id), c.leftElementStays);
-        if (c.mechId == MechId::GRASS_SACK && !c.withGoal) {
+        EXPECT_EQ(HasElement(BlockerCell(round, 1, 2), c.kind.id), c.leftElementStays);
+        if (c.kind.mechId == MechId::GRASS_SACK && !c.withGoal) {
             EXPECT_NE(BlockerCell(round, 1, 2).grassElement, nullptr);
         }
         if (c.withNextPageElement) {
-            EXPECT_TRUE(HasElement(BlockerCell(round, 10, 2), c.id));
+            EXPECT_TRUE(HasElement(BlockerCell(round, 10, 2), c.kind.id));
         }
     }
 }

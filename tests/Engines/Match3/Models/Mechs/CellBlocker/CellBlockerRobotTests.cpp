@@ -22,13 +22,7 @@ constexpr int ALL = 1;
 TEST(CellBlockerRobotTest, ARobotStepRemovesEveryBlockerWhateverItsLevel)
 {
     M3 engine;
-    struct Case {
-        const char* id;
-        int version;
-        const char* listKey;
-        int mechId;
-    };
-    const Case cases[] = {
+    const BlockerKind cases[] = {
         {"ice", 55, "elems", MechId::ICE},
         {"chain", 55, "elems", MechId::CHAIN},
         {"ice-block", 74, "elems", MechId::ICE_BLOCK},
@@ -38,9 +32,9 @@ TEST(CellBlockerRobotTest, ARobotStepRemovesEveryBlockerWhateverItsLevel)
     };
     PlainLevel plain;
     plain.board.assign(3, "...");
-    for (const Case& c : cases) {
+    for (const BlockerKind& c : cases) {
         SCOPED_TRACE(c.id);
-        std::vector<FloorBlock> blocks{{c.id, c.version, {{c.listKey, BlockerEntries(plain, {{{1, 1}, 2}})}}}};
+        std::vector<FloorBlock> blocks{BlockerBlock(c, plain, {{{1, 1}, 2}})};
         std::vector<GoalEntry> goals{{c.mechId, 0, 1, ALL}};
         if (c.mechId == MechId::GRASS_SACK) {
             blocks.push_back({"grass", 71, {{"elements1", CellIndexes(plain, {{0, 0}})}}});

@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/CellBlocker/CellBlockerRoundKit.h"
 
+#include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/IRobotReactMech.h"
@@ -50,6 +51,16 @@ nlohmann::json BlockerEntries(const PlainLevel& plain, const std::vector<Blocker
         list.push_back(item);
     }
     return list;
+}
+
+FloorBlock BlockerBlock(const BlockerKind& kind, const PlainLevel& plain, const std::vector<BlockerEntry>& entries)
+{
+    if (kind.mechId != MechId::CAMERA)
+        return {kind.id, kind.version, {{kind.listKey, BlockerEntries(plain, entries)}}};
+    nlohmann::json cells = nlohmann::json::array();
+    for (const BlockerEntry& entry : entries)
+        cells.push_back(CellIndex(plain, entry.cell.first, entry.cell.second));
+    return {kind.id, kind.version, {{kind.listKey, cells}}};
 }
 
 } // namespace Norvellan::Match3::Testing

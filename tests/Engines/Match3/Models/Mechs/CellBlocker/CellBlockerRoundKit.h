@@ -23,6 +23,17 @@ struct BlockerEntry {
 // The "elems" list of a blocker block on the plain level's board.
 nlohmann::json BlockerEntries(const PlainLevel& plain, const std::vector<BlockerEntry>& entries);
 
+// One single-cell element's block: its id, version, list key and mech id.
+struct BlockerKind {
+    const char* id;
+    int version;
+    const char* listKey;
+    int mechId;
+};
+
+// The kind's block with those entries; a camera's list holds bare cells.
+FloorBlock BlockerBlock(const BlockerKind& kind, const PlainLevel& plain, const std::vector<BlockerEntry>& entries);
+
 inline BoardCell& BlockerCell(PlainRound& round, int row, int col)
 {
     return *ApiOf(round).GetBoardCell({row, col});
