@@ -16,6 +16,8 @@
 #include "Engines/Match3/Models/Mechs/Ice/IceElement.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IceBlockElement.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/Popcorn.h"
+#include "Engines/Match3/Models/Mechs/Camera/Camera.h"
+#include "Engines/Match3/Models/Mechs/GrassSack/GrassSack.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/Sculpt.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
@@ -98,6 +100,10 @@ Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
         add("popcorn", cell.popcorn->Level());
     if (cell.sculpt)
         add("sculpt", cell.sculpt->Level());
+    if (cell.camera)
+        add("camera", 0);
+    if (cell.grassSack)
+        add("grass-sack", cell.grassSack->Level());
     if (const BaseBox* box = cell.box)
         add("box", box->Level);
     if (const auto* colorBox = static_cast<const ColorBox*>(cell.colorBox)) {

@@ -46,6 +46,9 @@ TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
         {"ice-blocks-9x9.json", 6, 3, R"([{"name":"ice-block","level":2}])"_json, false},
         {"popcorn-9x9.json", 4, 2, R"([{"name":"popcorn","level":3}])"_json, false},
         {"sculpts-9x9.json", 4, 4, R"([{"name":"sculpt","level":3}])"_json, false},
+        {"cameras-9x9.json", 5, 4, R"([{"name":"camera","level":0}])"_json, false},
+        {"grass-sacks-9x9.json", 6, 6, R"([{"name":"grass-sack","level":3}])"_json, false},
+        {"grass-sacks-9x9.json", 4, 6, R"([{"name":"grass","level":1}])"_json, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + Norvellan::Match3Core::GridCell(c.row, c.col).ToString());

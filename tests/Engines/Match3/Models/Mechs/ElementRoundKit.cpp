@@ -17,8 +17,12 @@ std::string ElementLevelText(const PlainLevel& plain, const std::vector<ElementB
     if (!goals.empty()) {
         nlohmann::json records = nlohmann::json::array();
         for (const GoalEntry& goal : goals)
-            records.push_back(
-                {{"dmi", 20}, {"dsi", 0}, {"smi", goal.mechId}, {"c", goal.count}, {"si", goal.subId}, {"a", goal.mode}});
+            records.push_back({{"dmi", goal.destMechId},
+                               {"dsi", 0},
+                               {"smi", goal.mechId},
+                               {"c", goal.count},
+                               {"si", goal.subId},
+                               {"a", goal.mode}});
         for (nlohmann::json& block : level["blocks"])
             if (block["id"] == "goal")
                 block["data"] = nlohmann::json{{"goals", records}}.dump();

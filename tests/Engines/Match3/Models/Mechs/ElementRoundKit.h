@@ -21,13 +21,15 @@ struct ElementBlock {
     std::string data;
 };
 
-// A round goal record of the goal block: provider mech id, sub id, count
-// and mode (0 count, 1 all, 2 collect).
+// A goal record of the goal block: provider mech id, sub id, count, mode
+// (0 count, 1 all, 2 collect) and destination (the goal mech for a round
+// goal, another mech for a special goal).
 struct GoalEntry {
     int mechId;
     int subId;
     int count;
     int mode = 0;
+    int destMechId = 20;
 };
 
 // The plain level's text with the blocks added and, when goals is not

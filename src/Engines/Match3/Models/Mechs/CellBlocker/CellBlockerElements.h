@@ -134,21 +134,35 @@ public:
             return currentPageArea.HasCell(pos) && !nextPageArea.HasCell(pos);
         });
     }
-    // The first level-1 element that nothing hides from the owner's hits.
-    BoardCell* FindFirstUnhiddenLevelOneCell(MechApi& api, const Match3Core::BaseMech& owner) const
+    bool HasElementIn(const Match3Core::GridRect& area) const
+    {
+        return std::any_of(_elements.begin(), _elements.end(),
+                           [&](const TElement* element) { return area.HasCell(element->Cell().Pos()); });
+    }
+    // The first element, of level 1 when levelOneOnly, that nothing hides
+    // from the owner's hits.
+    BoardCell* FindFirstUnhiddenCell(MechApi& api, const Match3Core::BaseMech& owner, bool levelOneOnly) const
     {
         auto* hitMech = dynamic_cast<HitMech*>(api.HitMech());
         for (const TElement* element : _elements)
-            if (element->Level() == 1 && (!hitMech || !hitMech->TestMechIsHidden(element->Cell(), owner)))
+            if ((!levelOneOnly || element->Level() == 1)
+                && (!hitMech || !hitMech->TestMechIsHidden(element->Cell(), owner)))
                 return &element->Cell();
         return nullptr;
     }
-    // Every element whose cell shows its tile slot, then with search the
-    // cells whose unhiding may show more.
-    void MarkVisibleElements(IJetHitCellMarker& marker, MechApi& api, ICellHitReactMech& owner, bool withSearch) const
+    BoardCell* FindFirstUnhiddenLevelOneCell(MechApi& api, const Match3Core::BaseMech& owner) const
+    {
+        return FindFirstUnhiddenCell(api, owner, true);
+    }
+    // Every element whose cell shows its tile slot, each worth its level in
+    // hits or hitCount when given, then with search the cells whose unhiding
+    // may show more.
+    void MarkVisibleElements(IJetHitCellMarker& marker, MechApi& api, ICellHitReactMech& owner, bool withSearch,
+                             std::optional<int> hitCount = std::nullopt) const
     {
         for (TElement* element : _elements)
-            JetUtil::TryMarkHitCellsForVisibleCellHitReaction(marker, api, element->Cell(), owner, element->Level());
+            JetUtil::TryMarkHitCellsForVisibleCellHitReaction(marker, api, element->Cell(), owner,
+                                                              hitCount.value_or(element->Level()));
         if (withSearch)
             api.MarkJetHitCellsForProbableTileSlotUnhides(marker.MarkerForSearch());
     }

@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/Grass/IGrassMechListener.h"
 #include "Engines/Match3/Models/Mechs/Grass/IGrassSpawnAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Grass/Levels/GrassLevelMech.h"
+#include "Engines/Match3/Models/Mechs/GrassSack/GrassSackMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
@@ -22,6 +23,7 @@ void GrassMech::Load(Match3Core::BaseLevel& level)
 {
     BaseApiMech::Load(level);
     _goalMech = api->FindMech<GoalMech>();
+    _grassSackMech = api->FindMech<GrassSackMech>();
     _grassSpawnAffectMechs = api->GetMechsOfType<IGrassSpawnAffectMech>();
     for (const GrassLevelMech::Element& element : level.GetMech<GrassLevelMech>(Id()).Elements) {
         BoardCell* cell = api->GetBoardCell(element.Pos);
@@ -47,6 +49,7 @@ void GrassMech::Dispose()
     _elements.Clear();
     _grassSpawnAffectMechs.clear();
     _goalMech = nullptr;
+    _grassSackMech = nullptr;
     _mainGoal = nullptr;
 }
 
@@ -150,6 +153,11 @@ void GrassMech::MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& /*go
     for (const auto& element : _elements.Elements())
         JetUtil::TryMarkHitCellsForVisibleCellHitReaction(marker, *api, element->Cell(), *this, element->Level());
     api->MarkJetHitCellsForProbableTileSlotUnhides(marker.MarkerForSearch());
+    // A sack's burst brings more grass: it is worth its levels in hits.
+    if (_grassSackMech)
+        for (GrassSack* sack : _grassSackMech->Sacks())
+            JetUtil::TryMarkHitCellsForVisibleCellHitReaction(marker, *api, sack->Cell(), *_grassSackMech,
+                                                              sack->Level());
 }
 
 BoardCell* GrassMech::TryGetTargetCellForGoalCompletionByStrongHit(int /*goalSubId*/)

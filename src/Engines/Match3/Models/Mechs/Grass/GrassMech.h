@@ -15,6 +15,7 @@ namespace Norvellan::Match3 {
 
 class Goal;
 class GoalMech;
+class GrassSackMech;
 class IGrassMechListener;
 class IGrassSpawnAffectMech;
 
@@ -57,6 +58,7 @@ public:
                                                     const Match3Core::GridRect& currentPageArea,
                                                     const Match3Core::GridRect& nextPageArea) override;
     std::optional<Match3Core::M3CountRelation> GetAccurateRoundGoalProgress(int goalSubId) override;
+    // The visible grass, then the search, then every sack still to burst.
     void MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& goal) override;
     // The first level-1 grass whose cell is not hidden behind an absorber.
     BoardCell* TryGetTargetCellForGoalCompletionByStrongHit(int goalSubId) override;
@@ -81,6 +83,7 @@ private:
     PooledCellElementList<GrassElement> _elements;
     std::vector<IGrassSpawnAffectMech*> _grassSpawnAffectMechs;
     GoalMech* _goalMech = nullptr;
+    GrassSackMech* _grassSackMech = nullptr;
     Goal* _mainGoal = nullptr;
 };
 

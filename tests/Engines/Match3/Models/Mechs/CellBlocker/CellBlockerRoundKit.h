@@ -23,6 +23,17 @@ struct BlockerEntry {
 // The "elems" list of a blocker block on the plain level's board.
 nlohmann::json BlockerEntries(const PlainLevel& plain, const std::vector<BlockerEntry>& entries);
 
+// One single-cell element's block: its id, version, list key and mech id.
+struct BlockerKind {
+    const char* id;
+    int version;
+    const char* listKey;
+    int mechId;
+};
+
+// The kind's block with those entries; a camera's list holds bare cells.
+FloorBlock BlockerBlock(const BlockerKind& kind, const PlainLevel& plain, const std::vector<BlockerEntry>& entries);
+
 inline BoardCell& BlockerCell(PlainRound& round, int row, int col)
 {
     return *ApiOf(round).GetBoardCell({row, col});
@@ -30,6 +41,10 @@ inline BoardCell& BlockerCell(PlainRound& round, int row, int col)
 
 // One hit on the cell alone, with a new source.
 void HitBlockerCell(PlainRound& round, int row, int col, HitStrength strength);
+
+// How long from now the cell stays locked against tiles, stepping the round
+// by 10 ms (at most 5000 ms).
+int CellLockedFor(PlainRound& round, int row, int col);
 
 // A conveyor step of the mech's element from one cell to another: taken
 // out, then put down (last in the mech's list).
@@ -42,6 +57,16 @@ void ConveyorStep(TMech& mech, BoardCell& fromCell, BoardCell& toCell)
     byCell.Add(&toCell, element);
     mech.FixElementsInCellsForConveyor(byCell);
 }
+
+// A robot's step as the robot takes one: refused unless every
+// IRobotAffectMech of the round allows it; else, once every IRobotReactMech
+// is ready, each is told. What the step came to:
+struct RobotStep {
+    bool allowed = false;
+    // Some reactor removed something at the target cell.
+    bool reacted = false;
+};
+RobotStep StepRobot(PlainRound& round, BoardCell& fromCell, BoardCell& toCell);
 
 // Per cell of the board: the level of the blocker that answers at(cell), or '.'.
 template <class TAt>

@@ -78,24 +78,16 @@ TEST_F(SculptMechTest, EveryRealHitTakesALevelAndTheLockIsShortWhileTheGoalIsOpe
     ASSERT_EQ(round.LoadCode(), 0);
     ASSERT_TRUE(round.Settle());
     auto& sculpts = round.Mech<SculptMech>();
-    const auto lockedFor = [&](int row, int col) {
-        int ms = 0;
-        while (Cell(round, row, col).tileFixLockCount > 0 && ms < 2000) {
-            round.Round().Update(10);
-            ms += 10;
-        }
-        return ms;
-    };
     EXPECT_TRUE(round.Mech<HitMech>().TestSomeEffectWillOccurOnCellStrongHit(Cell(round, 3, 0)));
     HitBlockerCell(round, 3, 0, HitStrength::Weak);
     EXPECT_EQ(Sculpts(round)[3], "1..1") << "a weak hit takes a level, a probe nothing";
     HitBlockerCell(round, 3, 3, HitStrength::Weak);
-    EXPECT_EQ(lockedFor(3, 3), SculptMech::DESTROY_LOCK_TIME_WHILE_GOAL_OPEN);
+    EXPECT_EQ(CellLockedFor(round, 3, 3), SculptMech::DESTROY_LOCK_TIME_WHILE_GOAL_OPEN);
     HitBlockerCell(round, 3, 0, HitStrength::Strong);
     EXPECT_TRUE(sculpts.MainGoal()->IsComplete());
-    EXPECT_EQ(lockedFor(3, 0), SculptMech::DESTROY_LOCK_TIME_WHILE_GOAL_OPEN) << "the completing one too";
+    EXPECT_EQ(CellLockedFor(round, 3, 0), SculptMech::DESTROY_LOCK_TIME_WHILE_GOAL_OPEN) << "the completing one too";
     ASSERT_TRUE(sculpts.ReactOnRobotMove(Cell(round, 0, 1), Cell(round, 0, 0)));
-    EXPECT_EQ(lockedFor(0, 0), SculptMech::DESTROY_LOCK_TIME) << "after the goal";
+    EXPECT_EQ(CellLockedFor(round, 0, 0), SculptMech::DESTROY_LOCK_TIME) << "after the goal";
 }
 
 } // namespace

@@ -11,12 +11,19 @@ void CellBlockerBlockRecord::ReadFields(std::string_view text, const Fields& fie
     _cellKind = fields.cellKind;
     _minLevel = fields.minLevel;
     const nlohmann::json object = Json::ParseObject(text);
-    BlockJsonFields::ReadObjects(object, fields.listKey, elems, [](const nlohmann::json& element, Entry& entry) {
-        Json::Read(element, "p", entry.p);
-        Json::Read(element, "l", entry.l);
-        Json::Read(element, "f", entry.f);
-        Json::Read(element, "v", entry.v);
-    });
+    if (fields.cellsOnly) {
+        std::vector<int> cells;
+        Json::Read(object, fields.listKey, cells);
+        for (const int cell : cells)
+            elems.push_back({.p = cell});
+    } else {
+        BlockJsonFields::ReadObjects(object, fields.listKey, elems, [](const nlohmann::json& element, Entry& entry) {
+            Json::Read(element, "p", entry.p);
+            Json::Read(element, "l", entry.l);
+            Json::Read(element, "f", entry.f);
+            Json::Read(element, "v", entry.v);
+        });
+    }
     if (fields.hasGoalId)
         Json::Read(object, "goalId", goalId);
     if (fields.hasGoal)
@@ -51,6 +58,10 @@ std::string_view CellBlockerImporterName(int mechId)
         return "PopcornMechBlockImporter";
     case MechId::SCULPT:
         return "SculptMechBlockImporter";
+    case MechId::CAMERA:
+        return "CameraMechBlockImporter";
+    case MechId::GRASS_SACK:
+        return "GrassSackMechBlockImporter";
     default:
         return "CellBlockerBlockImporter";
     }

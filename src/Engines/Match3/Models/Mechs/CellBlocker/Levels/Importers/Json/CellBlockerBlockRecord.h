@@ -12,8 +12,8 @@
 
 namespace Norvellan::Match3 {
 
-// The fields of a single-cell blocker's block (ice, chains, ice blocks,
-// popcorn); each version reads the ones it has.
+// The fields of a single-cell element's block (ice, chains, ice blocks,
+// popcorn, cameras and the like); each version reads the ones it has.
 struct CellBlockerBlockRecord {
     // p the cell index, l the level, f the chain's orientation (1 mirrored),
     // v a sculpture's look.
@@ -32,6 +32,8 @@ struct CellBlockerBlockRecord {
         // The kind of cell named by a refusal ("Ice").
         std::string_view cellKind;
         std::string_view listKey = "elems";
+        // The list holds bare cell indices (level 0), not records.
+        bool cellsOnly = false;
         bool hasGoalId = false;
         bool hasGoal = false;
         bool hasAltMode = false;
@@ -116,6 +118,19 @@ struct ChainMechBlockDataV55 final : CellBlockerBlockData<55, MechId::CHAIN> {
 struct IceBlockMechBlockDataV74 final : CellBlockerBlockData<74, MechId::ICE_BLOCK> {
     int GetMinRequiredVersion() const override { return 74; }
     void ReadJsonText(std::string_view text) { ReadFields(text, {.cellKind = "Ice block"}); }
+};
+
+struct CameraMechBlockDataV58 final : CellBlockerBlockData<58, MechId::CAMERA> {
+    int GetMinRequiredVersion() const override { return 58; }
+    void ReadJsonText(std::string_view text)
+    {
+        ReadFields(text, {.cellKind = "Camera", .listKey = "cameras", .cellsOnly = true});
+    }
+};
+
+struct GrassSackMechBlockDataV72 final : CellBlockerBlockData<72, MechId::GRASS_SACK> {
+    int GetMinRequiredVersion() const override { return 72; }
+    void ReadJsonText(std::string_view text) { ReadFields(text, {.cellKind = "Grass sack", .listKey = "sacks"}); }
 };
 
 struct PopcornMechBlockDataV56 final : CellBlockerBlockData<56, MechId::POPCORN> {
