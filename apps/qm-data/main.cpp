@@ -2,14 +2,17 @@
 //
 //   qm-data library FILE     a library document (JSON text, or gzip like the shipped .bin files)
 //   qm-data library --local  the document start-up would make current on this device
+//   qm-data save new         a fresh save record's JSON
+//   qm-data save check FILE  a save (plain JSON text) read and written again
 //
-// Exit codes: 0 the document loads and passes validation; 1 it does not;
-// 2 no document could be read; 64 a bad command line.
+// Exit codes: 0 the document loads and passes validation; 1 it does not (a
+// save that does not read); 2 no document could be read; 64 a bad command line.
 
 #include "Crypto/Gzip.h"
 #include "Game/Library/LibrariesData.h"
 #include "Game/Library/LibraryReport.h"
 #include "Game/Library/LocalLibraryProvider.h"
+#include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/PlayerGameSettings.h"
 #include "Game/Settings/SettingsController.h"
 #include "Json/Json.h"
@@ -80,6 +83,31 @@ int Library(const std::string& file, bool local)
     return Norvellan::Game::LibraryReport::Write(std::cout, document, source) ? 0 : EXIT_INVALID;
 }
 
+int SaveNew()
+{
+    std::cout << Norvellan::Game::PlayerData().ToJson() << '\n';
+    return 0;
+}
+
+int SaveCheck(const std::string& file)
+{
+    std::string text;
+    try {
+        text = Engine::File::ReadAllText(file);
+    } catch (const std::exception& error) {
+        std::cerr << "qm-data: " << file << ": " << error.what() << '\n';
+        return EXIT_UNREADABLE;
+    }
+    try {
+        std::cout << Norvellan::Game::PlayerData::FromJson(text).ToJson() << '\n';
+    } catch (const Engine::Json::JsonException& error) {
+        // The error names the record and the key, never the save's content.
+        std::cerr << "qm-data: " << file << ": " << error.what() << '\n';
+        return EXIT_INVALID;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -93,11 +121,21 @@ int main(int argc, char** argv)
     auto* localFlag = library->add_flag("--local", local, "The document start-up would make current on this device");
     fileOption->excludes(localFlag);
     library->require_option(1);
+    CLI::App* save = app.add_subcommand("save", "Write a fresh save record or check a stored one");
+    save->require_subcommand(1);
+    CLI::App* saveNew = save->add_subcommand("new", "Print a fresh save record's JSON");
+    CLI::App* saveCheck = save->add_subcommand("check", "Read a save and print it written again");
+    std::string saveFile;
+    saveCheck->add_option("FILE", saveFile, "Save record: plain JSON text")->required()->check(CLI::ExistingFile);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : EXIT_USAGE;
     }
+    if (saveNew->parsed())
+        return SaveNew();
+    if (saveCheck->parsed())
+        return SaveCheck(saveFile);
     return Library(file, local);
 }
