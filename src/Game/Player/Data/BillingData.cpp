@@ -18,8 +18,8 @@ bool BillingData::AddItem(const BillingItem& item)
     items.push_back(item);
     double sum = 0.0;
     double sumV2 = 0.0;
-    max = 0.0;
-    maxV2 = 0.0;
+    max = item.price;
+    maxV2 = item.priceTargeting;
     for (const BillingItem& each : items) {
         sum += each.price;
         sumV2 += each.priceTargeting;
