@@ -2,8 +2,9 @@
 
 // For .cpp files only: the mapping of records whose documents keep their keys
 // in declaration order and whose reading checks every value (the save). A
-// record declares it with QM_ORDERED_RECORD(Type) beside its definition and
-// defines it with QM_ORDERED_RECORD_FIELDS(Type, fields...) in its .cpp.
+// record declares it with QM_ORDERED_RECORD(Type) (Json/Json.h) beside its
+// definition and defines it with QM_ORDERED_RECORD_FIELDS(Type, fields...) in
+// its .cpp; a hand-written mapping uses FieldWriter and FieldReader.
 //
 // Writing puts every field under its own name, in the order listed. Reading
 // keeps a field whose key is absent as it is, ignores unknown keys, and fails
@@ -16,9 +17,9 @@
 
 #include <cmath>
 #include <concepts>
-#include <functional>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -231,6 +232,7 @@ struct FieldReader {
 
 } // namespace Engine::Json
 
+// Visits each named field of `record` with `visit`, in the order given.
 #define QM_ORDERED_FIELD(name) visit(#name, record.name);
 #define QM_ORDERED_FIELDS(...) NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QM_ORDERED_FIELD, __VA_ARGS__))
 

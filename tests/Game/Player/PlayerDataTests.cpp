@@ -98,11 +98,7 @@ TEST(PlayerDataTest, TheFullFixtureRoundTripsByteForByteAndSetsEveryField)
     EXPECT_EQ(record.ToJson(), text);
     EXPECT_EQ(Keys(text), ROOT_KEYS);
 
-    Ordered fresh = Ordered::parse(PlayerData().ToJson());
-    // Written with its default and never read back.
-    Ordered fixture = Ordered::parse(text);
-    fixture["trafficData"]["cooldownDuration"] = 1;
-    ExpectNoDefault(fixture, fresh, "PlayerData");
+    ExpectNoDefault(Ordered::parse(text), Ordered::parse(PlayerData().ToJson()), "PlayerData");
 }
 
 TEST(PlayerDataTest, WideNumbersOfTheFixtureReadUnclipped)
@@ -218,13 +214,6 @@ TEST(PlayerDataTest, TextThatIsNotJsonOrBreaksTheCapsIsRefused)
     EXPECT_THROW(PlayerData::FromJson(""), JsonException);
     const std::string deep = "{\"battlePass\":" + std::string(300, '[') + std::string(300, ']') + "}";
     EXPECT_THROW(PlayerData::FromJson(deep), JsonException);
-}
-
-TEST(PlayerDataTest, TheTrafficCooldownIsWrittenButNotRead)
-{
-    const PlayerData record = PlayerData::FromJson("{\"trafficData\":{\"cooldownDuration\":5,\"countShow\":2}}");
-    EXPECT_EQ(record.trafficData.cooldownDuration, 0);
-    EXPECT_EQ(record.trafficData.countShow, 2);
 }
 
 } // namespace

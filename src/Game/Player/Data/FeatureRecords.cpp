@@ -8,6 +8,7 @@ QM_ORDERED_RECORD_FIELDS(AdTransaction, id, price, watchedAds)
 QM_ORDERED_RECORD_FIELDS(LevelWinAdvRewardData, showCount, showAdLastTimeStamp)
 QM_ORDERED_RECORD_FIELDS(RateUsData, lastShowStamp, rating, completedBuildVersion, completeStamp, nativeShows,
                          lastShowSessionId, rewardToAddId)
+QM_ORDERED_RECORD_FIELDS(TrafficData, lastShowStamp, lastDayTimestamp, cooldownDuration, countShow, isGiftReceived)
 QM_ORDERED_RECORD_FIELDS(PackagePrizeData, takenPrize, firstShowStamp, eventEndLogged)
 QM_ORDERED_RECORD_FIELDS(BalloonData, firstShowStamp, cooldownStamp, resetTimeStamp, wasFirstShow, countShow)
 QM_ORDERED_RECORD_FIELDS_NAMED(FakeMailData::FakeMailInfo, "FakeMailData.FakeMailInfo", fakeMailLibItemId,
@@ -15,18 +16,5 @@ QM_ORDERED_RECORD_FIELDS_NAMED(FakeMailData::FakeMailInfo, "FakeMailData.FakeMai
 QM_ORDERED_RECORD_FIELDS(FakeMailData, lastGenerateTime, fakeMailInfo)
 QM_ORDERED_RECORD_FIELDS(OkGiftData, lastGenerateTime, currentGiftCount, exceptedUids)
 QM_ORDERED_RECORD_FIELDS(BankData, lastFreeCoinsPickupTime)
-
-// "cooldownDuration" is written but not read: a stored value gives way to the default.
-void WriteOrdered(Engine::Json::Ordered& json, const TrafficData& record)
-{
-    const Engine::Json::FieldWriter visit{json};
-    QM_ORDERED_FIELDS(lastShowStamp, lastDayTimestamp, cooldownDuration, countShow, isGiftReceived)
-}
-
-void ReadOrdered(const Engine::Json::Ordered& json, TrafficData& record)
-{
-    const Engine::Json::FieldReader visit{json, "TrafficData"};
-    QM_ORDERED_FIELDS(lastShowStamp, lastDayTimestamp, countShow, isGiftReceived)
-}
 
 } // namespace Norvellan::Game

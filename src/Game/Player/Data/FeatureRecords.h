@@ -47,7 +47,7 @@ struct TrafficData {
     std::int32_t lastShowStamp = 0;
     // Server time in seconds of the day of the count.
     std::int32_t lastDayTimestamp = 0;
-    // Written with its default and never read back.
+    // Kept in the save; nothing uses it.
     std::int32_t cooldownDuration = 0;
     // Openings that day.
     std::int32_t countShow = 0;
