@@ -4,14 +4,17 @@
 //   qm-data library --local  the document start-up would make current on this device
 //   qm-data levels-index FILE  the build's level index ("LevelsCacheInfo.txt") for a
 //                            library document and the level files of content/levels
+//   qm-data save new         a fresh save record's JSON
+//   qm-data save check FILE  a save (plain JSON text) read and written again
 //
-// Exit codes: 0 the document loads and passes validation; 1 it does not;
-// 2 no document could be read; 64 a bad command line.
+// Exit codes: 0 the document loads and passes validation; 1 it does not (a
+// save that does not read); 2 no document could be read; 64 a bad command line.
 
 #include "Crypto/Gzip.h"
 #include "Game/Library/LibrariesData.h"
 #include "Game/Library/LibraryReport.h"
 #include "Game/Library/LocalLibraryProvider.h"
+#include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/PlayerGameSettings.h"
 #include "Game/Scenes/Match3/LevelImporterFactory.h"
 #include "Game/Scenes/Match3/ShippedLevelsIndex.h"
@@ -99,6 +102,31 @@ int LevelsIndex(const std::string& file)
     return 0;
 }
 
+int SaveNew()
+{
+    std::cout << Norvellan::Game::PlayerData().ToJson() << '\n';
+    return 0;
+}
+
+int SaveCheck(const std::string& file)
+{
+    std::string text;
+    try {
+        text = Engine::File::ReadAllText(file);
+    } catch (const std::exception& error) {
+        std::cerr << "qm-data: " << file << ": " << error.what() << '\n';
+        return EXIT_UNREADABLE;
+    }
+    try {
+        std::cout << Norvellan::Game::PlayerData::FromJson(text).ToJson() << '\n';
+    } catch (const Engine::Json::JsonException& error) {
+        // The error names the record and the key, never the save's content.
+        std::cerr << "qm-data: " << file << ": " << error.what() << '\n';
+        return EXIT_INVALID;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,6 +146,12 @@ int main(int argc, char** argv)
     levelsIndex->add_option("FILE", indexLibrary, "Library document: JSON text or gzip")
         ->required()
         ->check(CLI::ExistingFile);
+    CLI::App* save = app.add_subcommand("save", "Write a fresh save record or check a stored one");
+    save->require_subcommand(1);
+    CLI::App* saveNew = save->add_subcommand("new", "Print a fresh save record's JSON");
+    CLI::App* saveCheck = save->add_subcommand("check", "Read a save and print it written again");
+    std::string saveFile;
+    saveCheck->add_option("FILE", saveFile, "Save record: plain JSON text")->required()->check(CLI::ExistingFile);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -126,5 +160,9 @@ int main(int argc, char** argv)
     }
     if (levelsIndex->parsed())
         return LevelsIndex(indexLibrary);
+    if (saveNew->parsed())
+        return SaveNew();
+    if (saveCheck->parsed())
+        return SaveCheck(saveFile);
     return Library(file, local);
 }

@@ -1,4 +1,5 @@
 #include "Json/JsonRecord.h"
+#include "Json/OrderedRecord.h"
 
 namespace Engine::Json {
 
@@ -40,12 +41,15 @@ void CheckLimits(std::string_view text)
     }
 }
 
-void Read(std::string_view text, const std::function<void(const nlohmann::json&)>& map)
+namespace {
+
+template <typename TJson>
+void ParseAndMap(std::string_view text, const std::function<void(const TJson&)>& map)
 {
     CheckLimits(text);
-    nlohmann::json tree;
+    TJson tree;
     try {
-        tree = nlohmann::json::parse(text.begin(), text.end());
+        tree = TJson::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& error) {
         throw JsonException(DescribeParseError(error));
     } catch (const nlohmann::json::exception& error) {
@@ -60,6 +64,23 @@ void Read(std::string_view text, const std::function<void(const nlohmann::json&)
         // Type and range errors name kinds and indexes, not values.
         throw JsonException(error.what());
     }
+}
+
+} // namespace
+
+void Read(std::string_view text, const std::function<void(const nlohmann::json&)>& map)
+{
+    ParseAndMap(text, map);
+}
+
+void ReadOrderedText(std::string_view text, const std::function<void(const Ordered&)>& map)
+{
+    ParseAndMap(text, map);
+}
+
+std::string WriteOrderedText(const Ordered& tree)
+{
+    return tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string Write(const std::function<void(nlohmann::json&)>& map)

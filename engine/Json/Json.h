@@ -15,6 +15,9 @@
 
 namespace Engine::Json {
 
+// A tree whose objects keep their keys in insertion order (Json/OrderedRecord.h).
+using Ordered = nlohmann::ordered_json;
+
 // A text that is not JSON, or a value of the wrong kind for a field. The text
 // names the failure and its position, never the document's content.
 class JsonException : public std::runtime_error {
@@ -62,3 +65,9 @@ std::string ToJson(const T& record)
 #define QM_JSON_RECORD(Type)                                  \
     void to_json(nlohmann::json& json, const Type& record);   \
     void from_json(const nlohmann::json& json, Type& record);
+
+// Declares the ordered mapping of a record (Json/OrderedRecord.h), in the
+// record's namespace.
+#define QM_ORDERED_RECORD(Type)                                            \
+    void WriteOrdered(::Engine::Json::Ordered& json, const Type& record);  \
+    void ReadOrdered(const ::Engine::Json::Ordered& json, Type& record);

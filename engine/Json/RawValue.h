@@ -16,4 +16,12 @@ struct RawValue {
 };
 QM_JSON_RECORD(RawValue)
 
+// A JSON object kept as its compact text with its keys in their order, for
+// records of a document whose owners do not exist yet: written back as it was
+// read, so nothing is lost. An empty object until read.
+struct RawObject {
+    std::string text = "{}";
+};
+QM_ORDERED_RECORD(RawObject)
+
 } // namespace Engine::Json

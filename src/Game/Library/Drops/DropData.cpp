@@ -1,19 +1,25 @@
 #include "Game/Library/Drops/DropData.h"
 
 #include "Json/JsonRecord.h"
+#include "Json/OrderedRecord.h"
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(DropCurrencyEntry, currencyID, count)
-QM_JSON_RECORD_FIELDS(DropBoostEntry, boostID, count)
-QM_JSON_RECORD_FIELDS(DropDecorSkinEntry, decor)
-QM_JSON_RECORD_FIELDS(DropNpcSkinEntry, npc, skin)
-QM_JSON_RECORD_FIELDS(DropCurrencyCategoryEntry, weight, currencyID, count)
-QM_JSON_RECORD_FIELDS(DropBoostCategoryEntry, weight, boostID, count)
-QM_JSON_RECORD_FIELDS(DropInfLivesCategoryEntry, weight, duration)
-QM_JSON_RECORD_FIELDS(DropNpcSkinCategoryEntry, weight, npcID, skinID)
-QM_JSON_RECORD_FIELDS(DropDecorCategoryEntry, weight, decorID)
-QM_JSON_RECORD_FIELDS(DropTicketsCategoryEntry, weight, count)
+// Both mappings from one field list: the library's and the save's, which keeps
+// the order and checks every number.
+#define QM_DROP_RECORD_FIELDS(Type, ...) \
+    QM_JSON_RECORD_FIELDS(Type, __VA_ARGS__) QM_ORDERED_RECORD_FIELDS(Type, __VA_ARGS__)
+
+QM_DROP_RECORD_FIELDS(DropCurrencyEntry, currencyID, count)
+QM_DROP_RECORD_FIELDS(DropBoostEntry, boostID, count)
+QM_DROP_RECORD_FIELDS(DropDecorSkinEntry, decor)
+QM_DROP_RECORD_FIELDS(DropNpcSkinEntry, npc, skin)
+QM_DROP_RECORD_FIELDS(DropCurrencyCategoryEntry, weight, currencyID, count)
+QM_DROP_RECORD_FIELDS(DropBoostCategoryEntry, weight, boostID, count)
+QM_DROP_RECORD_FIELDS(DropInfLivesCategoryEntry, weight, duration)
+QM_DROP_RECORD_FIELDS(DropNpcSkinCategoryEntry, weight, npcID, skinID)
+QM_DROP_RECORD_FIELDS(DropDecorCategoryEntry, weight, decorID)
+QM_DROP_RECORD_FIELDS(DropTicketsCategoryEntry, weight, count)
 
 #define QM_DROP_DATA_FIELDS(X)                                                                              \
     X(currency) X(boost) X(unlBoost) X(lives) X(showroomLives) X(unlLives) X(decorSkin) X(npcSkin) X(weight) \
@@ -37,7 +43,22 @@ void from_json(const nlohmann::json& json, DropData::Data& record)
 #undef QM_READ
 }
 
-QM_JSON_RECORD_FIELDS(DropData, id, data)
+// In the save an absent array is written as an empty one, and null reads as absent.
+void WriteOrdered(Engine::Json::Ordered& json, const DropData::Data& record)
+{
+    const Engine::Json::FieldWriter visit{json};
+#define QM_VISIT(name) visit(#name, record.name);
+    QM_DROP_DATA_FIELDS(QM_VISIT)
+}
+
+void ReadOrdered(const Engine::Json::Ordered& json, DropData::Data& record)
+{
+    const Engine::Json::FieldReader visit{json, "DropData.Data"};
+    QM_DROP_DATA_FIELDS(QM_VISIT)
+#undef QM_VISIT
+}
+
+QM_DROP_RECORD_FIELDS(DropData, id, data)
 
 namespace {
 

@@ -63,6 +63,16 @@ QM_JSON_RECORD(DropInfLivesCategoryEntry)
 QM_JSON_RECORD(DropNpcSkinCategoryEntry)
 QM_JSON_RECORD(DropDecorCategoryEntry)
 QM_JSON_RECORD(DropTicketsCategoryEntry)
+QM_ORDERED_RECORD(DropCurrencyEntry)
+QM_ORDERED_RECORD(DropBoostEntry)
+QM_ORDERED_RECORD(DropDecorSkinEntry)
+QM_ORDERED_RECORD(DropNpcSkinEntry)
+QM_ORDERED_RECORD(DropCurrencyCategoryEntry)
+QM_ORDERED_RECORD(DropBoostCategoryEntry)
+QM_ORDERED_RECORD(DropInfLivesCategoryEntry)
+QM_ORDERED_RECORD(DropNpcSkinCategoryEntry)
+QM_ORDERED_RECORD(DropDecorCategoryEntry)
+QM_ORDERED_RECORD(DropTicketsCategoryEntry)
 
 // The count of the first entry of the currency; 0 when none or the array is absent.
 std::int32_t CurrencyCountOf(const std::optional<std::vector<DropCurrencyEntry>>& entries, std::int32_t currencyId);
@@ -124,5 +134,7 @@ public:
 };
 QM_JSON_RECORD(DropData::Data)
 QM_JSON_RECORD(DropData)
+QM_ORDERED_RECORD(DropData::Data)
+QM_ORDERED_RECORD(DropData)
 
 } // namespace Norvellan::Game

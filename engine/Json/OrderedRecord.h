@@ -1,0 +1,253 @@
+#pragma once
+
+// For .cpp files only: the mapping of records whose documents keep their keys
+// in declaration order and whose reading checks every value (the save). A
+// record declares it with QM_ORDERED_RECORD(Type) (Json/Json.h) beside its
+// definition and defines it with QM_ORDERED_RECORD_FIELDS(Type, fields...) in
+// its .cpp; a hand-written mapping uses FieldWriter and FieldReader.
+//
+// Writing puts every field under its own name, in the order listed. Reading
+// keeps a field whose key is absent as it is, ignores unknown keys, and fails
+// with a JsonException naming the record and the key (never the value) when a
+// value has the wrong kind or does not fit its field.
+
+#include "Json/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Engine::Json {
+
+// Where a value sits, for error texts.
+struct FieldPath {
+    const char* record;
+    std::string key;
+};
+
+[[noreturn]] void ThrowFieldError(const FieldPath& path, const std::string& problem);
+// "expected <wanted>, got <kind of value>".
+[[noreturn]] void ThrowWrongKind(const FieldPath& path, const char* wanted, const Ordered& value);
+
+// Parses a text held to CheckLimits, keeping the order of every object's keys,
+// and hands the tree to map; failures become JsonException.
+void ReadOrderedText(std::string_view text, const std::function<void(const Ordered&)>& map);
+// Compact text of the tree; invalid UTF-8 in a text is replaced.
+std::string WriteOrderedText(const Ordered& tree);
+
+// The list kinds a record may hold: a deque where references to the items
+// must outlive appends.
+template <typename T>
+struct IsList : std::false_type {};
+template <typename T>
+struct IsList<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsList<std::deque<T>> : std::true_type {};
+template <typename T>
+concept List = IsList<T>::value;
+
+// Declared first so that each overload sees the others.
+template <List L>
+void ReadValue(const Ordered& json, L& out, const FieldPath& path);
+template <typename T>
+void ReadValue(const Ordered& json, std::shared_ptr<std::vector<T>>& out, const FieldPath& path);
+template <typename T>
+void ReadValue(const Ordered& json, std::optional<T>& out, const FieldPath& path);
+template <List L>
+void WriteValue(Ordered& json, const L& items);
+template <typename T>
+void WriteValue(Ordered& json, const std::shared_ptr<std::vector<T>>& items);
+template <typename T>
+void WriteValue(Ordered& json, const std::optional<T>& value);
+
+// A whole number of the field's type: an integer, or a float with no
+// fraction (some writers put 5.0 for 5), inside the type's range.
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+void ReadValue(const Ordered& json, T& out, const FieldPath& path)
+{
+    constexpr const char* wanted = std::is_signed_v<T> ? (sizeof(T) == 8 ? "a 64-bit integer" : "an integer")
+                                                       : (sizeof(T) == 8 ? "an unsigned 64-bit integer"
+                                                                         : "an unsigned integer");
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (!std::in_range<T>(value))
+            ThrowFieldError(path, std::string("number out of range for ") + wanted);
+        out = static_cast<T>(value);
+    } else if (json.is_number_integer()) {
+        const auto value = json.get<std::int64_t>();
+        if (!std::in_range<T>(value))
+            ThrowFieldError(path, std::string("number out of range for ") + wanted);
+        out = static_cast<T>(value);
+    } else if (json.is_number_float()) {
+        const double value = json.get<double>();
+        // Both bounds are powers of two (the upper one is max + 1), so exact.
+        const double low = static_cast<double>(std::numeric_limits<T>::min());
+        const double high = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (!(value >= low && value < high) || std::trunc(value) != value)
+            ThrowFieldError(path, std::string("number is not ") + wanted);
+        out = static_cast<T>(value);
+    } else {
+        ThrowWrongKind(path, wanted, json);
+    }
+}
+
+void ReadValue(const Ordered& json, bool& out, const FieldPath& path);
+void ReadValue(const Ordered& json, double& out, const FieldPath& path);
+void ReadValue(const Ordered& json, std::string& out, const FieldPath& path);
+
+template <typename E>
+    requires std::is_enum_v<E>
+void ReadValue(const Ordered& json, E& out, const FieldPath& path)
+{
+    std::underlying_type_t<E> value{};
+    ReadValue(json, value, path);
+    out = static_cast<E>(value);
+}
+
+// A record with an ordered mapping, found by argument-dependent lookup.
+template <typename T>
+concept OrderedRecord = requires(const Ordered& in, Ordered& out, T& record, const T& constRecord) {
+    ReadOrdered(in, record);
+    WriteOrdered(out, constRecord);
+};
+
+template <OrderedRecord T>
+void ReadValue(const Ordered& json, T& out, const FieldPath& path)
+{
+    if (!json.is_object())
+        ThrowWrongKind(path, "an object", json);
+    ReadOrdered(json, out);
+}
+
+template <List L>
+void ReadValue(const Ordered& json, L& out, const FieldPath& path)
+{
+    if (!json.is_array())
+        ThrowWrongKind(path, "an array", json);
+    L items(json.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        ReadValue(json[i], items[i], FieldPath{path.record, path.key + "[" + std::to_string(i) + "]"});
+    out = std::move(items);
+}
+
+// A list that may be shared between records; none is written as an empty list.
+template <typename T>
+void ReadValue(const Ordered& json, std::shared_ptr<std::vector<T>>& out, const FieldPath& path)
+{
+    auto items = std::make_shared<std::vector<T>>();
+    ReadValue(json, *items, path);
+    out = std::move(items);
+}
+
+// A member that may be none: null reads as none; none is written as the
+// value type's defaults (a sub-record is always written as an object).
+template <typename T>
+void ReadValue(const Ordered& json, std::optional<T>& out, const FieldPath& path)
+{
+    if (json.is_null()) {
+        out.reset();
+        return;
+    }
+    T value{};
+    ReadValue(json, value, path);
+    out = std::move(value);
+}
+
+template <typename T>
+    requires(std::is_arithmetic_v<T> || std::is_enum_v<T>)
+void WriteValue(Ordered& json, T value)
+{
+    if constexpr (std::is_enum_v<T>)
+        json = static_cast<std::underlying_type_t<T>>(value);
+    else
+        json = value;
+}
+
+inline void WriteValue(Ordered& json, const std::string& value) { json = value; }
+
+template <OrderedRecord T>
+void WriteValue(Ordered& json, const T& record)
+{
+    json = Ordered::object();
+    WriteOrdered(json, record);
+}
+
+template <List L>
+void WriteValue(Ordered& json, const L& items)
+{
+    json = Ordered::array();
+    for (const auto& item : items)
+        WriteValue(json.emplace_back(), item);
+}
+
+template <typename T>
+void WriteValue(Ordered& json, const std::shared_ptr<std::vector<T>>& items)
+{
+    if (items)
+        WriteValue(json, *items);
+    else
+        json = Ordered::array();
+}
+
+template <typename T>
+void WriteValue(Ordered& json, const std::optional<T>& value)
+{
+    WriteValue(json, value ? *value : T{});
+}
+
+// The visitors behind QM_ORDERED_RECORD_FIELDS.
+struct FieldWriter {
+    Ordered& json;
+
+    template <typename T>
+    void operator()(const char* key, const T& member) const
+    {
+        WriteValue(json[key], member);
+    }
+};
+
+struct FieldReader {
+    const Ordered& json;
+    const char* record;
+
+    template <typename T>
+    void operator()(const char* key, T& member) const
+    {
+        if (auto found = json.find(key); found != json.end())
+            ReadValue(*found, member, FieldPath{record, key});
+    }
+};
+
+} // namespace Engine::Json
+
+// Visits each named field of `record` with `visit`, in the order given.
+#define QM_ORDERED_FIELD(name) visit(#name, record.name);
+#define QM_ORDERED_FIELDS(...) NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QM_ORDERED_FIELD, __VA_ARGS__))
+
+// Defines the mapping QM_ORDERED_RECORD declared; Name is the record's name in
+// error texts. The json handed in is an object already.
+#define QM_ORDERED_RECORD_FIELDS_NAMED(Type, Name, ...)                          \
+    void WriteOrdered(::Engine::Json::Ordered& json, const Type& record)         \
+    {                                                                             \
+        const ::Engine::Json::FieldWriter visit{json};                            \
+        QM_ORDERED_FIELDS(__VA_ARGS__)                                            \
+    }                                                                             \
+    void ReadOrdered(const ::Engine::Json::Ordered& json, Type& record)          \
+    {                                                                             \
+        const ::Engine::Json::FieldReader visit{json, Name};                      \
+        QM_ORDERED_FIELDS(__VA_ARGS__)                                            \
+    }
+
+#define QM_ORDERED_RECORD_FIELDS(Type, ...) QM_ORDERED_RECORD_FIELDS_NAMED(Type, #Type, __VA_ARGS__)
