@@ -2,14 +2,9 @@
 
 namespace Engine::Json {
 
-void ThrowFieldError(const FieldPath& path, const std::string& problem)
-{
-    throw JsonException(std::string("record ") + path.record + ", key \"" + path.key + "\": " + problem);
-}
-
 void ThrowWrongKind(const FieldPath& path, const char* wanted, const Ordered& value)
 {
-    ThrowFieldError(path, std::string("expected ") + wanted + ", got " + value.type_name());
+    ThrowWrongKind(path, wanted, value.type_name());
 }
 
 void ReadValue(const Ordered& json, bool& out, const FieldPath& path)

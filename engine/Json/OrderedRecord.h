@@ -11,6 +11,7 @@
 // with a JsonException naming the record and the key (never the value) when a
 // value has the wrong kind or does not fit its field.
 
+#include "Json/CheckedValue.h"
 #include "Json/Json.h"
 
 #include <nlohmann/json.hpp>
@@ -30,13 +31,6 @@
 
 namespace Engine::Json {
 
-// Where a value sits, for error texts.
-struct FieldPath {
-    const char* record;
-    std::string key;
-};
-
-[[noreturn]] void ThrowFieldError(const FieldPath& path, const std::string& problem);
 // "expected <wanted>, got <kind of value>".
 [[noreturn]] void ThrowWrongKind(const FieldPath& path, const char* wanted, const Ordered& value);
 
@@ -71,36 +65,12 @@ void WriteValue(Ordered& json, const std::shared_ptr<std::vector<T>>& items);
 template <typename T>
 void WriteValue(Ordered& json, const std::optional<T>& value);
 
-// A whole number of the field's type: an integer, or a float with no
-// fraction (some writers put 5.0 for 5), inside the type's range.
+// A whole number of the field's type (see ReadWholeNumber).
 template <std::integral T>
     requires(!std::same_as<T, bool>)
 void ReadValue(const Ordered& json, T& out, const FieldPath& path)
 {
-    constexpr const char* wanted = std::is_signed_v<T> ? (sizeof(T) == 8 ? "a 64-bit integer" : "an integer")
-                                                       : (sizeof(T) == 8 ? "an unsigned 64-bit integer"
-                                                                         : "an unsigned integer");
-    if (json.is_number_unsigned()) {
-        const auto value = json.get<std::uint64_t>();
-        if (!std::in_range<T>(value))
-            ThrowFieldError(path, std::string("number out of range for ") + wanted);
-        out = static_cast<T>(value);
-    } else if (json.is_number_integer()) {
-        const auto value = json.get<std::int64_t>();
-        if (!std::in_range<T>(value))
-            ThrowFieldError(path, std::string("number out of range for ") + wanted);
-        out = static_cast<T>(value);
-    } else if (json.is_number_float()) {
-        const double value = json.get<double>();
-        // Both bounds are powers of two (the upper one is max + 1), so exact.
-        const double low = static_cast<double>(std::numeric_limits<T>::min());
-        const double high = std::ldexp(1.0, std::numeric_limits<T>::digits);
-        if (!(value >= low && value < high) || std::trunc(value) != value)
-            ThrowFieldError(path, std::string("number is not ") + wanted);
-        out = static_cast<T>(value);
-    } else {
-        ThrowWrongKind(path, wanted, json);
-    }
+    ReadWholeNumber(json, out, path);
 }
 
 void ReadValue(const Ordered& json, bool& out, const FieldPath& path);

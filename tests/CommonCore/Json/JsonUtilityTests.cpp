@@ -48,7 +48,7 @@ TEST(JsonUtilityTests, InvalidJsonIsLoggedOnceWithoutItsTextAndRethrown)
         const char* errorPart;
     } cases[] = {
         {secretSave, "parse_error"},
-        {R"({"level":"the whole player save"})", "type_error"},
+        {R"({"level":"the whole player save"})", "key \"level\": expected an integer, got string"},
         {"not json at all", "parse_error"},
     };
     for (const auto& c : cases) {

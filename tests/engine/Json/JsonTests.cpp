@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace JsonTestRecords {
@@ -19,9 +21,12 @@ struct Outer {
     bool enabled = true;
     std::vector<Inner> items;
     Inner single;
+    std::vector<int> seeds;
+    std::uint8_t small = 0;
+    std::int64_t stamp = 0;
 };
 QM_JSON_RECORD(Outer)
-QM_JSON_RECORD_FIELDS(Outer, count, scale, enabled, items, single)
+QM_JSON_RECORD_FIELDS(Outer, count, scale, enabled, items, single, seeds, small, stamp)
 
 } // namespace JsonTestRecords
 
@@ -81,6 +86,44 @@ TEST(JsonTests, InvalidTextAndWrongKindsFailWithoutQuotingTheDocument)
     } catch (const JsonException& error) {
         EXPECT_EQ(std::string(error.what()).find("4444441269"), std::string::npos) << error.what();
     }
+}
+
+TEST(JsonTests, NumbersMustFitTheirFieldsInsteadOfBeingCast)
+{
+    struct Case {
+        const char* text;
+        const char* key;
+    };
+    // Each would wrap or be an undefined cast if converted as it stands.
+    const Case refused[] = {
+        {R"({"count":1e300})", "count"},
+        {R"({"count":2147483648})", "count"},
+        {R"({"count":-2147483649})", "count"},
+        {R"({"count":2.5})", "count"},
+        {R"({"small":256})", "small"},
+        {R"({"small":-1})", "small"},
+        {R"({"scale":1e300})", "scale"},
+        {R"({"seeds":[1,2,4294967296]})", "seeds[2]"},
+        {R"({"items":[{"level":1},{"level":9e18}]})", "level"},
+        {R"({"stamp":18446744073709551615})", "stamp"},
+    };
+    for (const Case& c : refused) {
+        try {
+            FromJson<Outer>(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const JsonException& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("\"") + c.key + "\""), std::string::npos)
+                << error.what();
+        }
+    }
+    // What fits still reads, whole floats and booleans as before.
+    const Outer read = FromJson<Outer>(
+        R"({"count":-2147483648,"small":255,"stamp":-9223372036854775808,"seeds":[4.0,true],"scale":1e-3})");
+    EXPECT_EQ(read.count, -2147483648);
+    EXPECT_EQ(read.small, 255);
+    EXPECT_EQ(read.stamp, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(read.seeds, (std::vector<int>{4, 1}));
+    EXPECT_FLOAT_EQ(read.scale, 0.001f);
 }
 
 TEST(JsonTests, WritesCompactJsonThatReadsBack)
