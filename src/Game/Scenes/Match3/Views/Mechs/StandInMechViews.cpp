@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
@@ -100,9 +101,15 @@ void BoardMechView::PerformClear()
     DestroyRoot(_root);
 }
 
-void PlaceholderMechView::PerformLoad()
+PlaceholderMechDrawing::~PlaceholderMechDrawing()
 {
-    const std::string blockName(_mech->Name());
+    Erase();
+}
+
+void PlaceholderMechDrawing::Draw(const Match3Core::BaseMech& mech)
+{
+    _mech = &mech;
+    const std::string blockName(mech.Name());
     _root = Engine::GameObject::Create(blockName + " view", BoardLayer(&Match3SceneReferences::BoardLayers::front));
     const Match3Scene* scene = Match3Scene::Instance();
     if (!scene)
@@ -118,7 +125,7 @@ void PlaceholderMechView::PerformLoad()
                              std::to_string(layer.value("level", 0)));
             // Until the tile views exist, the element also shows its tiles.
             const auto* tile = cell->fixedTile;
-            if (tile && tile->ParentMech() == _mech) {
+            if (tile && tile->ParentMech() == &mech) {
                 const auto [art, label] = TileArt(blockName, *tile);
                 Engine::GameObject* object = PlaceInCell(*_root, *cell, art, 3);
                 object->GetTransform().SetLocalScale({0.8f * BoardView::CELL_SIZE, 0.8f * BoardView::CELL_SIZE, 1.0f});
@@ -128,9 +135,39 @@ void PlaceholderMechView::PerformLoad()
         }
 }
 
-void PlaceholderMechView::PerformClear()
+void PlaceholderMechDrawing::RequestRedraw()
 {
-    DestroyRoot(_root);
+    M3Juggler* juggler = M3Juggler::Instance();
+    if (_redrawPending || !_root || !juggler || !juggler->IsActive())
+        return;
+    juggler->Add(this);
+    _redrawPending = true;
+}
+
+void PlaceholderMechDrawing::UpdateM3()
+{
+    const Match3Core::BaseMech* mech = _mech;
+    Erase();
+    if (mech)
+        Draw(*mech);
+}
+
+void PlaceholderMechDrawing::Erase()
+{
+    if (_redrawPending) {
+        _redrawPending = false;
+        if (M3Juggler* juggler = M3Juggler::Instance(); juggler && juggler->IsActive())
+            juggler->Remove(this);
+    }
+    if (_root)
+        DestroyRoot(_root);
+    _mech = nullptr;
+}
+
+void PlaceholderMechDrawing::BringToFront()
+{
+    if (_root)
+        _root->GetTransform().SetAsLastSibling();
 }
 
 } // namespace Norvellan::Game
