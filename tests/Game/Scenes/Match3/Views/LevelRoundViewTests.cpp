@@ -24,7 +24,9 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/SceneLevelItem.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
+#include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
+#include "Tween/Tweens.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
@@ -282,6 +284,40 @@ TEST_F(LevelRoundViewTest, CellQueriesAnswerFalseOrNoneOutsideTheBoard)
     EXPECT_TRUE(view->IsPosUnhidden(scene->LevelRound().FindMech<Match3::BoardMech>()->enabledCells.front()->Pos()));
     // No view forbids tile motion in this level.
     EXPECT_TRUE(view->TestTileMobilityAllowedAtCell(*cell));
+    view->Clear(true);
+}
+
+// Between visible cells the element slides out through the edge of its cell,
+// jumps to the edge through which it enters the target and slides to the
+// target's centre.
+TEST_F(LevelRoundViewTest, AConveyorJumpBetweenVisibleCellsSlidesThroughBothEdges)
+{
+    LoadLevel("small-7x7.json");
+    view->Load();
+    ASSERT_TRUE(view->IsPosUnhidden({1, 6}));
+    ASSERT_TRUE(view->IsPosUnhidden({1, 0}));
+    auto* box = Engine::GameObject::Create("box");
+    box->GetTransform().SetPosition(Game::BoardView::GetLocalPosition(Match3Core::GridCell{1, 6}, 0.5f, 0.5f));
+    int done = 0;
+    Game::TweenM3Animations::DoTweenElementBetweenConveyorEdges(box->GetTransform(), {1, 6}, {1, 0},
+                                                                Match3Core::GridDir::RIGHT,
+                                                                Match3Core::GridDir::RIGHT, 0.4f, [&done] { ++done; });
+    const auto step = [](int frames) {
+        for (int i = 0; i < frames; ++i)
+            Engine::Tweens::Update(Engine::EUpdateType::Normal, 0.01f, 0.01f);
+    };
+    const float cell = Game::BoardView::CELL_SIZE;
+    step(19);
+    EXPECT_NEAR(box->GetTransform().Position().x, 7.0f * cell, 0.01f) << "nearly at the right edge of (1, 6)";
+    EXPECT_NEAR(box->GetTransform().Position().y, -1.5f * cell, 1e-4f);
+    step(2);
+    EXPECT_GT(box->GetTransform().Position().x, 0.0f);
+    EXPECT_LT(box->GetTransform().Position().x, 0.5f * cell) << "coming in through the left edge of (1, 0)";
+    EXPECT_EQ(done, 0);
+    step(20);
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(box->GetTransform().Position().x, 0.5f * cell, 1e-4f);
+    EXPECT_NEAR(box->GetTransform().Position().y, -1.5f * cell, 1e-4f);
     view->Clear(true);
 }
 
