@@ -149,6 +149,18 @@ MechsGfx::MechsGfx(M3Gfx& gfx)
 #undef QM_MECH_GFX
 }
 
+IPlaceholderArtBlock* MechsGfx::PlaceholderArt(int mechId) const
+{
+#define QM_MECH_GFX(Name, Field, Id, Base, Art, Tiles)                                                                 \
+    if (mechId == (Id))                                                                                                \
+        return Field.get();
+#define QM_OWN_MECH_GFX QM_MECH_GFX
+#include "Game/Scenes/Match3/Gfxs/MechsGfxList.h"
+#undef QM_OWN_MECH_GFX
+#undef QM_MECH_GFX
+    return nullptr;
+}
+
 namespace {
 // The template of a pool, instantiated under the parent.
 M3GfxPrefab Template(Engine::Assets& assets, const Engine::Prefab& prefab)

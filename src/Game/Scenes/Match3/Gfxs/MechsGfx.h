@@ -13,11 +13,22 @@
 
 namespace Norvellan::Game {
 
+// What the stand-in views draw of an element, read from its block so that
+// no art is looked up by name while a round plays.
+class IPlaceholderArtBlock {
+public:
+    virtual ~IPlaceholderArtBlock() = default;
+    // None until the block is loaded, and for elements without art.
+    virtual const std::shared_ptr<const Engine::Sprite>& ElementSprite() const = 0;
+    // One of its tiles by sub id; none for a sub id the element does not have.
+    virtual std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const = 0;
+};
+
 // A placeholder element block until the element's view brings its own: it
 // loads the element's placeholder sprite by name when first needed. TBase is
 // the block kind: OptionalMechGfx for elements only some levels hold.
 template <typename TBase>
-class PlaceholderMechGfx : public TBase {
+class PlaceholderMechGfx : public TBase, public IPlaceholderArtBlock {
 public:
     PlaceholderMechGfx(M3Gfx& gfx, int mechId, std::string_view artName)
         requires std::is_same_v<TBase, OptionalMechGfx>
@@ -32,6 +43,8 @@ public:
 
     // None for blocks whose view draws no art of its own yet.
     const std::shared_ptr<const Engine::Sprite>& Sprite() const { return _sprite; }
+    const std::shared_ptr<const Engine::Sprite>& ElementSprite() const override { return _sprite; }
+    std::shared_ptr<const Engine::Sprite> TileSprite(int) const override { return _sprite; }
     int ElementMechId() const { return _elementMechId; }
     int InitCount() const { return _initCount; }
     int PopulateCount() const { return _populateCount; }
@@ -65,13 +78,9 @@ public:
     {
         if (tileVariant.ParentMechId != this->ElementMechId())
             return nullptr;
-        const std::shared_ptr<const Engine::Sprite> sprite = TileSprite(tileVariant.SubId);
+        const std::shared_ptr<const Engine::Sprite> sprite = this->TileSprite(tileVariant.SubId);
         return sprite ? this->CreateTileImage(sprite, parentTransform) : nullptr;
     }
-
-protected:
-    // None for a sub id the element does not have.
-    virtual std::shared_ptr<const Engine::Sprite> TileSprite(int) const { return this->Sprite(); }
 };
 
 template <typename TBase, bool TILES>
@@ -111,10 +120,11 @@ class SimpleTileMechGfx final : public TilePlaceholderMechGfx<MechGfx> {
 public:
     explicit SimpleTileMechGfx(M3Gfx& gfx) : TilePlaceholderMechGfx(gfx, Match3::MechId::SIMPLE_TILE, "") {}
     const M3ColorSprites& TileSprites() const { return _tileSprites; }
+    // By colour id.
+    std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const override;
 
 protected:
     void PerformInit() override;
-    std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const override;
 
 private:
     M3ColorSprites _tileSprites;
@@ -124,10 +134,10 @@ private:
 class LineMechGfx final : public TilePlaceholderMechGfx<MechGfx> {
 public:
     explicit LineMechGfx(M3Gfx& gfx) : TilePlaceholderMechGfx(gfx, Match3::MechId::LINE, "booster-line-hor") {}
+    std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const override;
 
 protected:
     void PerformInit() override;
-    std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const override;
 
 private:
     std::shared_ptr<const Engine::Sprite> _verticalSprite;
@@ -166,6 +176,9 @@ private:
 class MechsGfx {
 public:
     explicit MechsGfx(M3Gfx& gfx);
+
+    // The block of the element with that mech id; none for ids without one.
+    IPlaceholderArtBlock* PlaceholderArt(int mechId) const;
 
 #define QM_MECH_GFX(Name, Field, Id, Base, Art, Tiles) std::unique_ptr<Name> Field;
 #define QM_OWN_MECH_GFX QM_MECH_GFX

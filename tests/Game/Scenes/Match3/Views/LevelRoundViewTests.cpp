@@ -15,6 +15,7 @@
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxPools.h"
 #include "Game/Scenes/Match3/ILevelSoundSource.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
@@ -448,12 +449,22 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
     EXPECT_EQ(goalMech->listener, view->GetMechView<Game::GoalMechView>());
     EXPECT_EQ(turnMech->listener, view->GetMechView<Game::TurnMechView>());
     EXPECT_EQ(gravityMech->listener, view->GetMechView<Game::GravityMechView>());
-    // One aquarium placeholder per covered cell, each labelled.
+    // One aquarium placeholder per covered cell, each labelled, in the art
+    // the aquarium's block loaded; likewise the coloured tiles.
     int aquariumCells = 0;
-    for (int i = 0; i < aquariumView->Root()->GetTransform().ChildCount(); ++i)
-        if (aquariumView->Root()->GetTransform().GetChild(i)->GetGameObject().Name() == "element-aquarium")
+    for (int i = 0; i < aquariumView->Root()->GetTransform().ChildCount(); ++i) {
+        Engine::GameObject& art = aquariumView->Root()->GetTransform().GetChild(i)->GetGameObject();
+        if (art.Name() == "element-aquarium") {
             ++aquariumCells;
+            ASSERT_NE(gfx->mechs().aquarium->Sprite(), nullptr);
+            EXPECT_EQ(art.GetComponent<Engine::SpriteRenderer>()->GetSprite(), gfx->mechs().aquarium->Sprite());
+        }
+    }
     EXPECT_GT(aquariumCells, 1);
+    Engine::GameObject* simpleTiles = view->GetMechView<Game::SimpleTileMechView>()->Root();
+    ASSERT_GT(simpleTiles->GetTransform().ChildCount(), 0);
+    Engine::GameObject& firstTile = simpleTiles->GetTransform().GetChild(0)->GetGameObject();
+    EXPECT_EQ(firstTile.GetComponent<Engine::SpriteRenderer>()->GetSprite(), assets.GetSprite(firstTile.Name()));
 
     // The input view is not first in the round's order, yet post-loads last:
     // its art comes to the front of the layer.

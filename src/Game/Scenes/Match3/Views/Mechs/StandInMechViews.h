@@ -104,10 +104,12 @@
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
 
+#include <memory>
 #include <type_traits>
 
 namespace Engine {
 class GameObject;
+class Sprite;
 } // namespace Engine
 
 namespace Norvellan::Game {
@@ -139,10 +141,13 @@ public:
 
 private:
     void UpdateM3() override;
+    void CancelRedraw();
 
     const Match3Core::BaseMech* _mech = nullptr;
     Engine::GameObject* _root = nullptr;
     bool _redrawPending = false;
+    // The sprite of an element the kit has no block for.
+    std::shared_ptr<const Engine::Sprite> _ownSprite;
 };
 
 // The stand-in view of a TMech; TMech stays BaseMech while the element's
