@@ -336,6 +336,15 @@ void Tween::DoKill()
     Fire(onKill);
 }
 
+void Tween::RestartElapsed()
+{
+    _loopIndex = 0;
+    _position = 0.0f;
+    _fullPosition = 0.0f;
+    _atLoopStart = true;
+    _complete = false;
+}
+
 void Tween::Rewind()
 {
     if (!_active || _parent)

@@ -110,6 +110,8 @@ protected:
     virtual void ReleaseOnKill() {}
 
     void SetLoopDuration(float seconds) { _duration = seconds; }
+    // Back to no time elapsed, without moving anything or running callbacks.
+    void RestartElapsed();
     float LoopDuration() const { return _duration; }
     // Progress 0..1 (eased) at a position of a loop, in its direction.
     float EasedFraction(int loopIndex, float position) const;

@@ -37,6 +37,22 @@ public:
         return *this;
     }
 
+    // Aims at a new end over a new duration (below 0: the current one). A
+    // started tween starts over from the value it has now, so a chase can
+    // follow a moving target from its update callback.
+    Tweener& ChangeEndValue(T endValue, float duration = -1.0f)
+    {
+        _endValue = endValue;
+        if (duration >= 0.0f)
+            SetLoopDuration(duration);
+        if (IsStarted()) {
+            _start = _getter();
+            _change = ComputeChange(_start, _endValue);
+            RestartElapsed();
+        }
+        return *this;
+    }
+
     EAxisConstraint Axis() const { return _axis; }
     bool Snapping() const { return _snapping; }
     T StartValue() const { return _start; }

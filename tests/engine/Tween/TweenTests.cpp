@@ -89,6 +89,32 @@ TEST_F(TweenTest, DelayEaseRelativeAndSnapping)
     EXPECT_EQ(p, (Vector3{5.0f, 7.0f, 0.0f}));
 }
 
+// Changed from its update, a tweener starts over from where it is towards
+// the new end, over the new duration.
+TEST_F(TweenTest, ChangeEndValueStartsOverFromTheCurrentValue)
+{
+    float v = 0.0f;
+    auto t = FloatTween(v, 8.0f, 1.0f);
+    int completes = 0;
+    t->OnComplete([&] { ++completes; });
+    bool changed = false;
+    t->OnUpdate([&] {
+        if (!changed) {
+            changed = true;
+            t->ChangeEndValue(2.0f, 0.25f);
+        }
+    });
+    Frames(1);
+    EXPECT_FLOAT_EQ(v, 1.0f); // 0.125 of the first tween
+    Frames(1);
+    EXPECT_FLOAT_EQ(v, 1.5f); // half of the way from 1 to 2
+    EXPECT_EQ(completes, 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(v, 2.0f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(t->IsActive());
+}
+
 TEST_F(TweenTest, LoopsYoyoRestartAndIncremental)
 {
     struct Case {

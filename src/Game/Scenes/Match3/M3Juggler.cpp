@@ -54,6 +54,7 @@ void M3Juggler::Remove(IM3Updatable* target)
 void M3Juggler::Update()
 {
     _isUpdateInProcess = true;
+    ++_passNumber;
     auto current = _targets.begin();
     while (current != _targets.end()) {
         _nextTargetNodeForUpdate = std::next(current);

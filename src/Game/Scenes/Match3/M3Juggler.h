@@ -35,6 +35,9 @@ public:
 
     bool IsActive() const { return _isActive; }
     std::size_t Count() const { return _targets.size(); }
+    // Whether a pass is running, and which: passes are numbered from 1.
+    bool IsUpdateInProcess() const { return _isUpdateInProcess; }
+    unsigned long PassNumber() const { return _passNumber; }
 
 private:
     std::list<IM3Updatable*> _targets;
@@ -42,6 +45,7 @@ private:
     std::list<IM3Updatable*>::iterator _nextTargetNodeForUpdate = _targets.end();
     bool _isActive = false;
     bool _isUpdateInProcess = false;
+    unsigned long _passNumber = 0;
 };
 
 } // namespace Norvellan::Game

@@ -11,6 +11,11 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 
+#include "Core/CompositeFormat.h"
+#include "Render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace Norvellan::Game {
@@ -36,6 +41,20 @@ void M3Gfx::Populate(const QuillmereLevelRound& levelRound)
     for (M3GfxBlock* block : _allBlocks)
         if (block->TestNeedAtLevelRound(levelRound))
             block->Populate(levelRound);
+    _tileProvideBlocks.clear();
+    for (M3GfxBlock* block : _allBlocks)
+        if (auto* provider = dynamic_cast<ITileProvideM3GfxBlock*>(block))
+            _tileProvideBlocks.push_back(provider);
+}
+
+Engine::GameObject* M3Gfx::CreateTileVariantImage(const Match3Core::TileVariant& tileVariant,
+                                                  Engine::Transform* parentTransform) const
+{
+    for (ITileProvideM3GfxBlock* provider : _tileProvideBlocks)
+        if (Engine::GameObject* image = provider->TryCreateTileVariantImage(tileVariant, parentTransform))
+            return image;
+    throw std::invalid_argument(
+        Engine::CompositeFormat("Failed to create image for tile variant: {0}", {tileVariant.ToString()}));
 }
 
 std::shared_ptr<const Engine::Sprite> M3Gfx::GetSprite(std::string_view name) const
@@ -71,29 +90,75 @@ std::shared_ptr<const Engine::Sprite> M3GfxBlock::GetSprite(std::string_view spr
     return _gfx.Assets().GetSprite(spriteName);
 }
 
+std::shared_ptr<const Engine::Texture2D> M3GfxBlock::GetTexture2D(std::string_view textureName) const
+{
+    return _gfx.Assets().GetTexture2D(textureName);
+}
+
+std::vector<std::shared_ptr<const Engine::Sprite>> M3GfxBlock::GetSprites(std::string_view spriteBaseName,
+                                                                          int firstSuffix, int lastSuffix,
+                                                                          bool nullsAllowed) const
+{
+    std::vector<std::shared_ptr<const Engine::Sprite>> sprites;
+    for (int suffix = firstSuffix; suffix <= lastSuffix; ++suffix)
+        sprites.push_back(_gfx.Assets().GetSprite(std::string(spriteBaseName) + std::to_string(suffix), nullsAllowed));
+    return sprites;
+}
+
+M3ColorSprites M3GfxBlock::GetColorSprites(std::string_view spriteBaseName) const
+{
+    M3ColorSprites sprites;
+    sprites.Load([&](int colorId) {
+        return GetSprite(std::string(spriteBaseName) + std::string(M3ColorSprites::NameOf(colorId)));
+    });
+    return sprites;
+}
+
+M3ColorGameObjects M3GfxBlock::GetColorPrefabs(std::string_view prefabBaseName) const
+{
+    M3ColorGameObjects prefabs;
+    prefabs.Load([&](int colorId) {
+        return &GetPrefab(std::string(prefabBaseName) + std::string(M3ColorGameObjects::NameOf(colorId)));
+    });
+    return prefabs;
+}
+
+Engine::GameObject* M3GfxBlock::CreateTileImage(const std::shared_ptr<const Engine::Sprite>& sprite,
+                                                Engine::Transform* parentTransform) const
+{
+    const Engine::Prefab* prefab = _gfx.shared().TileImagePrefab;
+    if (!prefab)
+        throw std::logic_error("the shared tile image is not loaded yet");
+    Engine::GameObject* image = _gfx.Assets().Instantiate(*prefab, parentTransform);
+    if (auto* renderer = image->GetComponent<Engine::SpriteRenderer>())
+        renderer->SetSprite(sprite);
+    return image;
+}
+
 bool OptionalMechGfx::TestNeedAtLevelRound(const QuillmereLevelRound& levelRound) const
 {
     return levelRound.HasMech(_mechId);
 }
 
-bool PlaceholderMechGfx::TestNeedAtLevelRound(const QuillmereLevelRound& levelRound) const
-{
-    return _everyRound || OptionalMechGfx::TestNeedAtLevelRound(levelRound);
-}
-
-void PlaceholderMechGfx::PerformInit()
-{
-    ++_initCount;
-    // Placeholder art may be missing for elements without a sprite of their own.
-    if (const Match3::MechTableRow* row = Match3::MechTable::FindRow(MechId()))
-        _sprite = Gfx().GetSprite("element-" + std::string(row->blockName));
-}
-
 MechsGfx::MechsGfx(M3Gfx& gfx)
 {
-#define QM_MECH_GFX(Name, Field, Id, EveryRound) Field = std::make_unique<Name>(gfx);
+#define QM_MECH_GFX(Name, Field, Id, Base, Art, Tiles) Field = std::make_unique<Name>(gfx);
+#define QM_OWN_MECH_GFX QM_MECH_GFX
 #include "Game/Scenes/Match3/Gfxs/MechsGfxList.h"
+#undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
+}
+
+IPlaceholderArtBlock* MechsGfx::PlaceholderArt(int mechId) const
+{
+#define QM_MECH_GFX(Name, Field, Id, Base, Art, Tiles)                                                                 \
+    if (mechId == (Id))                                                                                                \
+        return Field.get();
+#define QM_OWN_MECH_GFX QM_MECH_GFX
+#include "Game/Scenes/Match3/Gfxs/MechsGfxList.h"
+#undef QM_OWN_MECH_GFX
+#undef QM_MECH_GFX
+    return nullptr;
 }
 
 namespace {
@@ -104,16 +169,68 @@ M3GfxPrefab Template(Engine::Assets& assets, const Engine::Prefab& prefab)
 }
 } // namespace
 
+void BoardMechGfx::PerformInit()
+{
+    PlaceholderMechGfx::PerformInit();
+    _oddCellSprite = GetSprite("cell-odd");
+    _whiteCellFramePool =
+        std::make_unique<ByAnimatorM3GfxAnimationPool>(Template(Gfx().Assets(), GetPrefab("Board_WhiteCellFrame")),
+                                                       nullptr);
+}
+
+void BoardMechGfx::Populate(const QuillmereLevelRound& levelRound)
+{
+    PlaceholderMechGfx::Populate(levelRound);
+    // One selected cell at a time.
+    _whiteCellFramePool->Populate(1);
+}
+
+void SimpleTileMechGfx::PerformInit()
+{
+    TilePlaceholderMechGfx::PerformInit();
+    _tileSprites.Load([this](int colorId) {
+        return GetSprite("tile-" + std::to_string(colorId) + "-" + std::string(M3ColorSprites::NameOf(colorId)));
+    });
+}
+
+std::shared_ptr<const Engine::Sprite> SimpleTileMechGfx::TileSprite(int subId) const
+{
+    const auto& ids = M3ColorSprites::COLOR_IDS;
+    return std::find(ids.begin(), ids.end(), subId) != ids.end() ? _tileSprites[subId] : nullptr;
+}
+
+void LineMechGfx::PerformInit()
+{
+    TilePlaceholderMechGfx::PerformInit();
+    _verticalSprite = GetSprite("booster-line-ver");
+}
+
+std::shared_ptr<const Engine::Sprite> LineMechGfx::TileSprite(int subId) const
+{
+    return subId == 2 ? _verticalSprite : Sprite();
+}
+
+void LollipopMechGfx::PerformInit()
+{
+    TilePlaceholderMechGfx::PerformInit();
+    if (const M3AssetFactory* factory = M3AssetFactory::Instance())
+        _assets = factory->assets.mechs.lollipop;
+}
+
+void EnvelopeMechGfx::PerformInit()
+{
+    PlaceholderMechGfx::PerformInit();
+    if (const M3AssetFactory* factory = M3AssetFactory::Instance())
+        _assets = factory->assets.mechs.envelope;
+}
+
 void SharedGfx::PerformInit()
 {
     Engine::Assets& assets = Gfx().Assets();
     _rocketFinalExplosionsPool =
         std::make_unique<ByActivationM3GfxAnimationPool>(Template(assets, GetPrefab("Shared_FinalExplosion")), 0.5f,
                                                          nullptr);
-    M3ColorGameObjects explosions;
-    explosions.Load([this](int colorId) {
-        return &GetPrefab("Shared_ColoredExplosion-" + std::string(M3ColorGameObjects::NameOf(colorId)));
-    });
+    const M3ColorGameObjects explosions = GetColorPrefabs("Shared_ColoredExplosion-");
     for (const int colorId : M3ColorGameObjects::COLOR_IDS)
         _coloredExplosionPoolsByColorId[colorId] =
             std::make_unique<ByActivationM3GfxAnimationPool>(Template(assets, *explosions[colorId]), 0.5f, nullptr);

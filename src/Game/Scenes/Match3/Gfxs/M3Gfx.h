@@ -8,12 +8,19 @@
 
 namespace Engine {
 class Assets;
+class GameObject;
 class Sprite;
+class Transform;
 } // namespace Engine
+
+namespace Norvellan::Match3Core {
+struct TileVariant;
+}
 
 namespace Norvellan::Game {
 
 class HintGfx;
+class ITileProvideM3GfxBlock;
 class M3GfxBlock;
 class MechsGfx;
 class QuillmereLevelRound;
@@ -34,6 +41,12 @@ public:
     // Tops up the pools of every block the round needs.
     void Populate(const QuillmereLevelRound& levelRound);
 
+    // The first picture a tile-drawing block makes of the variant, in block
+    // order. Throws std::invalid_argument "Failed to create image for tile
+    // variant: {0}" when none can.
+    Engine::GameObject* CreateTileVariantImage(const Match3Core::TileVariant& tileVariant,
+                                               Engine::Transform* parentTransform) const;
+
     // Null for art the packages do not hold.
     std::shared_ptr<const Engine::Sprite> GetSprite(std::string_view name) const;
     Engine::Assets& Assets() const { return _assets; }
@@ -43,6 +56,9 @@ public:
     SharedGfx& shared() { return *_shared; }
     RecommendBoostGfx& recommendBoost() { return *_recommendBoost; }
     const std::vector<M3GfxBlock*>& AllBlocks() const { return _allBlocks; }
+    // Every block that draws tile variants, needed this round or not; made
+    // by each Populate.
+    const std::vector<ITileProvideM3GfxBlock*>& TileProvideBlocks() const { return _tileProvideBlocks; }
 
 private:
     friend class M3GfxBlock;
@@ -50,6 +66,7 @@ private:
     Engine::Assets& _assets;
     // In construction order: the order of loading and filling.
     std::vector<M3GfxBlock*> _allBlocks;
+    std::vector<ITileProvideM3GfxBlock*> _tileProvideBlocks;
     std::unique_ptr<MechsGfx> _mechs;
     std::unique_ptr<HintGfx> _hint;
     std::unique_ptr<SharedGfx> _shared;

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "Game/Scenes/Match3/Gfxs/M3ColorItemSet.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
+class GameObject;
 class Prefab;
 class Sprite;
+class Texture2D;
+class Transform;
 } // namespace Engine
 
 namespace Norvellan::Game {
@@ -37,6 +43,17 @@ protected:
     // Art of the match-3 package by name; missing art throws the assets' error.
     const Engine::Prefab& GetPrefab(std::string_view prefabName) const;
     std::shared_ptr<const Engine::Sprite> GetSprite(std::string_view spriteName) const;
+    std::shared_ptr<const Engine::Texture2D> GetTexture2D(std::string_view textureName) const;
+    // The sprites "{base}{suffix}" for suffix first to last; a missing one is
+    // an empty entry when nullsAllowed, else the assets' error.
+    std::vector<std::shared_ptr<const Engine::Sprite>> GetSprites(std::string_view spriteBaseName, int firstSuffix,
+                                                                  int lastSuffix, bool nullsAllowed) const;
+    // The art named base name and colour name ("Shared_ColoredExplosion-red").
+    M3ColorSprites GetColorSprites(std::string_view spriteBaseName) const;
+    M3ColorGameObjects GetColorPrefabs(std::string_view prefabBaseName) const;
+    // The shared tile image showing the sprite, under the parent.
+    Engine::GameObject* CreateTileImage(const std::shared_ptr<const Engine::Sprite>& sprite,
+                                        Engine::Transform* parentTransform) const;
     M3Gfx& Gfx() const { return _gfx; }
 
 private:

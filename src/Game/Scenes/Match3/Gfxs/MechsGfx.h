@@ -1,54 +1,189 @@
 #pragma once
 
 #include "Engines/Match3/Models/MechId.h"
+#include "Game/Scenes/Match3/Gfxs/ITileProvideM3GfxBlock.h"
+#include "Game/Scenes/Match3/Gfxs/M3AssetFactory.h"
+#include "Game/Scenes/Match3/Gfxs/M3ColorItemSet.h"
 #include "Game/Scenes/Match3/Gfxs/M3GfxBlock.h"
+#include "Game/Scenes/Match3/Gfxs/Objects/M3GfxPools.h"
 
 #include <memory>
-#include <vector>
+#include <string_view>
+#include <type_traits>
 
 namespace Norvellan::Game {
 
-// A placeholder element block until the element's view brings its own: it
-// loads the element's sprite ("element-" and its block name) when first
-// needed and fills no pools. Optional blocks are needed by rounds holding
-// their mech; the others by every round.
-class PlaceholderMechGfx : public OptionalMechGfx {
+// What the stand-in views draw of an element, read from its block so that
+// no art is looked up by name while a round plays.
+class IPlaceholderArtBlock {
 public:
-    PlaceholderMechGfx(M3Gfx& gfx, int mechId, bool everyRound)
-        : OptionalMechGfx(gfx, mechId), _everyRound(everyRound)
+    virtual ~IPlaceholderArtBlock() = default;
+    // None until the block is loaded, and for elements without art.
+    virtual const std::shared_ptr<const Engine::Sprite>& ElementSprite() const = 0;
+    // One of its tiles by sub id; none for a sub id the element does not have.
+    virtual std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const = 0;
+};
+
+// A placeholder element block until the element's view brings its own: it
+// loads the element's placeholder sprite by name when first needed. TBase is
+// the block kind: OptionalMechGfx for elements only some levels hold.
+template <typename TBase>
+class PlaceholderMechGfx : public TBase, public IPlaceholderArtBlock {
+public:
+    PlaceholderMechGfx(M3Gfx& gfx, int mechId, std::string_view artName)
+        requires std::is_same_v<TBase, OptionalMechGfx>
+        : TBase(gfx, mechId), _elementMechId(mechId), _artName(artName)
     {
     }
-    bool TestNeedAtLevelRound(const QuillmereLevelRound& levelRound) const override;
+    PlaceholderMechGfx(M3Gfx& gfx, int mechId, std::string_view artName)
+        requires(!std::is_same_v<TBase, OptionalMechGfx>)
+        : TBase(gfx), _elementMechId(mechId), _artName(artName)
+    {
+    }
+
+    // None for blocks whose view draws no art of its own yet.
     const std::shared_ptr<const Engine::Sprite>& Sprite() const { return _sprite; }
+    const std::shared_ptr<const Engine::Sprite>& ElementSprite() const override { return _sprite; }
+    std::shared_ptr<const Engine::Sprite> TileSprite(int) const override { return _sprite; }
+    int ElementMechId() const { return _elementMechId; }
     int InitCount() const { return _initCount; }
     int PopulateCount() const { return _populateCount; }
 
 protected:
-    void PerformInit() override;
+    void PerformInit() override
+    {
+        ++_initCount;
+        if (!_artName.empty())
+            _sprite = this->GetSprite(_artName);
+    }
     void Populate(const QuillmereLevelRound&) override { ++_populateCount; }
 
 private:
-    bool _everyRound;
+    int _elementMechId;
+    std::string_view _artName;
     std::shared_ptr<const Engine::Sprite> _sprite;
     int _initCount = 0;
     int _populateCount = 0;
 };
 
-#define QM_MECH_GFX(Name, Field, Id, EveryRound)                                                                       \
-    class Name final : public PlaceholderMechGfx {                                                                      \
+// A placeholder block of an element with tiles of its own, which it draws on
+// the shared tile image.
+template <typename TBase>
+class TilePlaceholderMechGfx : public PlaceholderMechGfx<TBase>, public ITileProvideM3GfxBlock {
+public:
+    using PlaceholderMechGfx<TBase>::PlaceholderMechGfx;
+
+    Engine::GameObject* TryCreateTileVariantImage(const Match3Core::TileVariant& tileVariant,
+                                                  Engine::Transform* parentTransform) override
+    {
+        if (tileVariant.ParentMechId != this->ElementMechId())
+            return nullptr;
+        const std::shared_ptr<const Engine::Sprite> sprite = this->TileSprite(tileVariant.SubId);
+        return sprite ? this->CreateTileImage(sprite, parentTransform) : nullptr;
+    }
+};
+
+template <typename TBase, bool TILES>
+using PlaceholderMechGfxKind = std::conditional_t<TILES, TilePlaceholderMechGfx<TBase>, PlaceholderMechGfx<TBase>>;
+
+#define QM_MECH_GFX(Name, Field, Id, Base, Art, Tiles)                                                                 \
+    class Name final : public PlaceholderMechGfxKind<Base, Tiles> {                                                    \
     public:                                                                                                            \
-        explicit Name(M3Gfx& gfx) : PlaceholderMechGfx(gfx, Id, EveryRound) {}                                         \
+        explicit Name(M3Gfx& gfx) : PlaceholderMechGfxKind<Base, Tiles>(gfx, Id, Art) {}                               \
     };
+#define QM_OWN_MECH_GFX(Name, Field, Id, Base, Art, Tiles)
 #include "Game/Scenes/Match3/Gfxs/MechsGfxList.h"
+#undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
+
+// The board's cell art and the white cell highlight the input view shows.
+class BoardMechGfx final : public PlaceholderMechGfx<MechGfx> {
+public:
+    explicit BoardMechGfx(M3Gfx& gfx) : PlaceholderMechGfx(gfx, Match3::MechId::BOARD, "cell-even") {}
+    M3GfxAnimation* GetWhiteCellFrame(Engine::Transform* parentTransform)
+    {
+        return _whiteCellFramePool->GetInstance(parentTransform);
+    }
+    const std::shared_ptr<const Engine::Sprite>& OddCellSprite() const { return _oddCellSprite; }
+
+protected:
+    void PerformInit() override;
+    void Populate(const QuillmereLevelRound& levelRound) override;
+
+private:
+    std::shared_ptr<const Engine::Sprite> _oddCellSprite;
+    std::unique_ptr<ByAnimatorM3GfxAnimationPool> _whiteCellFramePool;
+};
+
+// A coloured tile for each colour id.
+class SimpleTileMechGfx final : public TilePlaceholderMechGfx<MechGfx> {
+public:
+    explicit SimpleTileMechGfx(M3Gfx& gfx) : TilePlaceholderMechGfx(gfx, Match3::MechId::SIMPLE_TILE, "") {}
+    const M3ColorSprites& TileSprites() const { return _tileSprites; }
+    // By colour id.
+    std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const override;
+
+protected:
+    void PerformInit() override;
+
+private:
+    M3ColorSprites _tileSprites;
+};
+
+// Horizontal (sub id 1) and vertical (2) lines.
+class LineMechGfx final : public TilePlaceholderMechGfx<MechGfx> {
+public:
+    explicit LineMechGfx(M3Gfx& gfx) : TilePlaceholderMechGfx(gfx, Match3::MechId::LINE, "booster-line-hor") {}
+    std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const override;
+
+protected:
+    void PerformInit() override;
+
+private:
+    std::shared_ptr<const Engine::Sprite> _verticalSprite;
+};
+
+// The lollipop's effect colours come from the scene's asset factory.
+class LollipopMechGfx final : public TilePlaceholderMechGfx<OptionalMechGfx> {
+public:
+    explicit LollipopMechGfx(M3Gfx& gfx)
+        : TilePlaceholderMechGfx(gfx, Match3::MechId::LOLLIPOP, "element-lollipop")
+    {
+    }
+    const LollipopMechAssets& Assets() const { return _assets; }
+
+protected:
+    void PerformInit() override;
+
+private:
+    LollipopMechAssets _assets;
+};
+
+// The envelope's tear-up colours come from the scene's asset factory.
+class EnvelopeMechGfx final : public PlaceholderMechGfx<OptionalMechGfx> {
+public:
+    explicit EnvelopeMechGfx(M3Gfx& gfx) : PlaceholderMechGfx(gfx, Match3::MechId::ENVELOPE, "element-envelope") {}
+    const EnvelopeMechAssets& Assets() const { return _assets; }
+
+protected:
+    void PerformInit() override;
+
+private:
+    EnvelopeMechAssets _assets;
+};
 
 // The element blocks, one field per element kind, made in field order.
 class MechsGfx {
 public:
     explicit MechsGfx(M3Gfx& gfx);
 
-#define QM_MECH_GFX(Name, Field, Id, EveryRound) std::unique_ptr<Name> Field;
+    // The block of the element with that mech id; none for ids without one.
+    IPlaceholderArtBlock* PlaceholderArt(int mechId) const;
+
+#define QM_MECH_GFX(Name, Field, Id, Base, Art, Tiles) std::unique_ptr<Name> Field;
+#define QM_OWN_MECH_GFX QM_MECH_GFX
 #include "Game/Scenes/Match3/Gfxs/MechsGfxList.h"
+#undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
 };
 

@@ -4,7 +4,11 @@
 #include "Engines/Match3/Host/M3HostKit.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
+#include "Game/Scenes/Match3/Gfxs/ITileProvideM3GfxBlock.h"
+#include "Game/Scenes/Match3/Gfxs/M3AssetFactory.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Render/SpriteRenderer.h"
 #include "Game/Scenes/Match3/Gfxs/SharedGfx.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
@@ -107,14 +111,121 @@ TEST_F(M3GfxKitTest, SharedArtGivesEffectColoursAndPooledExplosions)
     } catch (const std::out_of_range& e) {
         EXPECT_STREQ(e.what(), "unknown colorId: 7");
     }
-    // 10 rockets and 10 of each colour rest in the pools after populating.
-    EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u);
+    // 10 rockets and 10 of each colour rest in the pools after populating,
+    // with the hint frame, the recommended-boost marker and the board's
+    // white cell frame.
+    EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + 1u);
     auto* board = Engine::GameObject::Create("board");
     Game::M3GfxAnimation* blue = gfx->shared().GetColoredExplosion(5, &board->GetTransform());
     EXPECT_EQ(blue->Display()->GetGameObject().Name(), "Shared_ColoredExplosion-blue");
     EXPECT_THROW(gfx->shared().GetColoredExplosion(0, &board->GetTransform()), std::out_of_range);
     EXPECT_EQ(gfx->hint().GetFrame(&board->GetTransform())->Display()->GetGameObject().Name(), "Hint_Frame");
     round->Clear();
+}
+
+// A block of a test's own, to reach the kit's art look-ups.
+class ProbeGfx final : public Game::M3GfxBlock {
+public:
+    explicit ProbeGfx(Game::M3Gfx& gfx) : M3GfxBlock(gfx) {}
+    using M3GfxBlock::GetColorSprites;
+    using M3GfxBlock::GetSprites;
+    using M3GfxBlock::GetTexture2D;
+
+protected:
+    void PerformInit() override {}
+    void Populate(const Game::QuillmereLevelRound&) override {}
+};
+
+TEST_F(M3GfxKitTest, ArtLookUpsByNameSuffixAndColour)
+{
+    ProbeGfx probe(*gfx);
+    EXPECT_EQ(gfx->AllBlocks().back(), &probe);
+    EXPECT_TRUE(probe.GetSprites("tile-", 2, 1, false).empty());
+    // The colour tiles are "tile-1-red" and so on: no "tile-1" or "tile-2".
+    const auto withGaps = probe.GetSprites("tile-", 1, 2, true);
+    EXPECT_EQ(withGaps, (std::vector<std::shared_ptr<const Engine::Sprite>>{nullptr, nullptr}));
+    EXPECT_THROW(probe.GetSprites("tile-", 1, 1, false), std::exception);
+    const Game::M3ColorSprites explosions = probe.GetColorSprites("Shared_ColoredExplosion-");
+    EXPECT_EQ(explosions[4], assets.GetSprite("Shared_ColoredExplosion-green"));
+    EXPECT_NE(probe.GetTexture2D("cell-odd"), nullptr);
+    EXPECT_THROW(probe.GetTexture2D("no-such-art"), std::exception);
+}
+
+TEST_F(M3GfxKitTest, TileVariantsAreDrawnByTheirElementsBlockOnTheSharedTileImage)
+{
+    const auto round = LoadRound("coins-8x8.json");
+    gfx->TryInitBlocks(*round);
+    gfx->Populate(*round);
+    // Every kind that draws tiles, in field order, whether the round has it or not.
+    const auto& providers = gfx->TileProvideBlocks();
+    ASSERT_EQ(providers.size(), 23u);
+    EXPECT_EQ(providers.front(), dynamic_cast<Game::ITileProvideM3GfxBlock*>(gfx->mechs().aquarium.get()));
+    EXPECT_EQ(providers.back(), dynamic_cast<Game::ITileProvideM3GfxBlock*>(gfx->mechs().water.get()));
+
+    auto* generator = Engine::GameObject::Create("generator");
+    struct Case {
+        Match3Core::TileVariant variant;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{{Match3::MechId::SIMPLE_TILE, 3}, "tile-3-yellow"},
+                          Case{{Match3::MechId::LINE, 2}, "booster-line-ver"},
+                          Case{{Match3::MechId::LINE, 1}, "booster-line-hor"},
+                          Case{{Match3::MechId::COIN, 1}, "element-coin"}}) {
+        Engine::GameObject* image = gfx->CreateTileVariantImage(c.variant, &generator->GetTransform());
+        ASSERT_NE(image, nullptr) << c.sprite;
+        EXPECT_EQ(image->Name(), "Shared_TileImage");
+        EXPECT_EQ(image->GetTransform().Parent(), &generator->GetTransform());
+        EXPECT_EQ(image->GetComponent<Engine::SpriteRenderer>()->GetSprite(), assets.GetSprite(c.sprite)) << c.sprite;
+    }
+    // No colour 7, no tiles of the hit, and a bulb block this round never loaded.
+    for (const Match3Core::TileVariant variant :
+         {Match3Core::TileVariant{Match3::MechId::SIMPLE_TILE, 7}, Match3Core::TileVariant{Match3::MechId::HIT, 1},
+          Match3Core::TileVariant{Match3::MechId::BULB, 1}}) {
+        try {
+            gfx->CreateTileVariantImage(variant, &generator->GetTransform());
+            ADD_FAILURE() << variant.ToString();
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), "Failed to create image for tile variant: " + variant.ToString());
+        }
+    }
+    round->Clear();
+}
+
+TEST_F(M3GfxKitTest, BlockKindsDecideWhichRoundsNeedThem)
+{
+    const auto round = LoadRound("small-7x7.json");
+    // Blocks every round needs, among them the coin's of its own kind.
+    EXPECT_TRUE(gfx->mechs().board->TestNeedAtLevelRound(*round));
+    EXPECT_TRUE(gfx->mechs().coin->TestNeedAtLevelRound(*round));
+    EXPECT_EQ(dynamic_cast<Game::MechGfx*>(gfx->mechs().coin.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Game::MechGfx*>(gfx->mechs().swap.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Game::OptionalMechGfx*>(gfx->mechs().swap.get()), nullptr);
+    EXPECT_FALSE(gfx->mechs().aquarium->TestNeedAtLevelRound(*round));
+    gfx->TryInitBlocks(*round);
+    gfx->Populate(*round);
+    EXPECT_EQ(gfx->mechs().simpleTile->TileSprites()[1], assets.GetSprite("tile-1-red"));
+    EXPECT_EQ(gfx->mechs().board->OddCellSprite(), assets.GetSprite("cell-odd"));
+    auto* board = Engine::GameObject::Create("board");
+    EXPECT_EQ(gfx->mechs().board->GetWhiteCellFrame(&board->GetTransform())->Display()->GetGameObject().Name(),
+              "Board_WhiteCellFrame");
+    round->Clear();
+}
+
+TEST_F(M3GfxKitTest, TheLollipopBlockTakesItsColoursFromTheScenesAssetFactory)
+{
+    auto* holder = Engine::GameObject::Create("M3AssetFactory");
+    auto* factory = holder->AddComponent<Game::M3AssetFactory>();
+    ASSERT_EQ(Game::M3AssetFactory::Instance(), factory);
+    factory->assets.mechs.lollipop.blowEffectColors.green.addColor = {0.1f, 0.2f, 0.3f, 1.0f};
+    factory->assets.mechs.envelope.inBoxEnvelopeTearUpFxColors.red.glowColor = {0.4f, 0.5f, 0.6f, 1.0f};
+    const auto lollipops = LoadRound("lollipops-8x8.json");
+    gfx->TryInitBlocks(*lollipops);
+    EXPECT_FLOAT_EQ(gfx->mechs().lollipop->Assets().blowEffectColors[4].addColor.g, 0.2f);
+    lollipops->Clear();
+    const auto envelopes = LoadRound("envelope-9x9.json");
+    gfx->TryInitBlocks(*envelopes);
+    EXPECT_FLOAT_EQ(gfx->mechs().envelope->Assets().inBoxEnvelopeTearUpFxColors[1].glowColor.b, 0.6f);
+    envelopes->Clear();
 }
 
 TEST(M3ColorItemSetTest, ItemsByIdAndName)

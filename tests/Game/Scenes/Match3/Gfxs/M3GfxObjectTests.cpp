@@ -208,6 +208,40 @@ TEST_F(M3GfxObjectTest, ByActivationCallsBackAfterItsDurationAndHides)
     EXPECT_FALSE(object.ActiveSelf());
 }
 
+// The completion started by a delay that runs out during a juggler pass
+// counts from the next frame: 0.5 s of delay and 1.35 s of effect take 1.85 s.
+TEST_F(M3GfxObjectTest, ADelayedByActivationEndsAfterItsDelayAndItsWholeDuration)
+{
+    ByActivationM3GfxAnimationPool pool(&MakePlain, 1.35f, nullptr);
+    M3GfxAnimation* anim = pool.GetInstance(&board->GetTransform());
+    int calls = 0;
+    anim->PlayOnce([&calls](M3GfxAnimation&) { ++calls; }, 0.5f);
+    Step(7, 0.25f); // 1.75 s
+    EXPECT_EQ(calls, 0);
+    Step(1, 0.25f);
+    EXPECT_EQ(calls, 1);
+}
+
+// An effect started from another's callback inside the pass waits its full
+// time too.
+TEST_F(M3GfxObjectTest, ACommandGivenDuringAPassCountsFromTheNextFrame)
+{
+    ByActivationM3GfxAnimationPool pool(&MakePlain, 0.5f, nullptr);
+    M3GfxAnimation* first = pool.GetInstance(&board->GetTransform());
+    M3GfxAnimation* second = pool.GetInstance(&board->GetTransform());
+    std::vector<std::string> order;
+    first->PlayOnce([&](M3GfxAnimation&) {
+        order.push_back("first");
+        second->PlayOnce([&](M3GfxAnimation&) { order.push_back("second"); });
+    });
+    Step(2, 0.25f);
+    EXPECT_EQ(order, std::vector<std::string>{"first"});
+    Step(1, 0.25f);
+    EXPECT_EQ(order, std::vector<std::string>{"first"});
+    Step(1, 0.25f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(M3GfxObjectTest, PlayOnceAndReleaseGoesBackToItsPool)
 {
     ByActivationM3GfxAnimationPool pool(&MakePlain, 0.5f, nullptr);

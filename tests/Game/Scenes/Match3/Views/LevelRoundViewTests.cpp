@@ -5,12 +5,17 @@
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Aquarium/AquariumMech.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxPools.h"
 #include "Game/Scenes/Match3/ILevelSoundSource.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
@@ -20,7 +25,9 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/SceneLevelItem.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
+#include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
+#include "Tween/Tweens.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
@@ -281,30 +288,125 @@ TEST_F(LevelRoundViewTest, CellQueriesAnswerFalseOrNoneOutsideTheBoard)
     view->Clear(true);
 }
 
-TEST_F(LevelRoundViewTest, TheNestingCatLevelLoadsItsViewsAndShowsThemThroughTheBoardCamera)
+// Between visible cells the element slides out through the edge of its cell,
+// jumps to the edge through which it enters the target and slides to the
+// target's centre.
+TEST_F(LevelRoundViewTest, AConveyorJumpBetweenVisibleCellsSlidesThroughBothEdges)
 {
-    // The scene prefab's board, its layers and camera, as the scene file has them.
-    Engine::Assets assets;
-    ASSERT_TRUE(assets.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/m3"));
-    Game::M3Gfx gfx(assets);
-    Game::Match3SceneReferences references;
-    references.board = Engine::GameObject::Create("Board");
-    references.boardLayers.back = &Engine::GameObject::Create("back", &references.board->GetTransform())->GetTransform();
-    references.boardLayers.fig1 = &Engine::GameObject::Create("fig1", &references.board->GetTransform())->GetTransform();
-    references.boardLayers.front =
-        &Engine::GameObject::Create("front", &references.board->GetTransform())->GetTransform();
-    auto* cameraObject = Engine::GameObject::Create("BoardCamera");
-    references.boardCamera = cameraObject->AddComponent<Engine::Camera>();
-    references.boardCamera->SetBackgroundColor({0.13f, 0.15f, 0.2f, 1.0f});
-
-    LoadLevel("cats-8x8.json", references);
+    LoadLevel("small-7x7.json");
     view->Load();
+    ASSERT_TRUE(view->IsPosUnhidden({1, 6}));
+    ASSERT_TRUE(view->IsPosUnhidden({1, 0}));
+    auto* box = Engine::GameObject::Create("box");
+    box->GetTransform().SetPosition(Game::BoardView::GetLocalPosition(Match3Core::GridCell{1, 6}, 0.5f, 0.5f));
+    int done = 0;
+    Game::TweenM3Animations::DoTweenElementBetweenConveyorEdges(box->GetTransform(), {1, 6}, {1, 0},
+                                                                Match3Core::GridDir::RIGHT,
+                                                                Match3Core::GridDir::RIGHT, 0.4f, [&done] { ++done; });
+    const auto step = [](int frames) {
+        for (int i = 0; i < frames; ++i)
+            Engine::Tweens::Update(Engine::EUpdateType::Normal, 0.01f, 0.01f);
+    };
+    const float cell = Game::BoardView::CELL_SIZE;
+    step(19);
+    EXPECT_NEAR(box->GetTransform().Position().x, 7.0f * cell, 0.01f) << "nearly at the right edge of (1, 6)";
+    EXPECT_NEAR(box->GetTransform().Position().y, -1.5f * cell, 1e-4f);
+    step(2);
+    EXPECT_GT(box->GetTransform().Position().x, 0.0f);
+    EXPECT_LT(box->GetTransform().Position().x, 0.5f * cell) << "coming in through the left edge of (1, 0)";
+    EXPECT_EQ(done, 0);
+    step(20);
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(box->GetTransform().Position().x, 0.5f * cell, 1e-4f);
+    EXPECT_NEAR(box->GetTransform().Position().y, -1.5f * cell, 1e-4f);
+    view->Clear(true);
+}
+
+// The scene prefab's board, its layers and camera, as the scene file has them,
+// and the art kit.
+class LevelRoundViewSceneTest : public LevelRoundViewTest {
+protected:
+    void SetUp() override
+    {
+        LevelRoundViewTest::SetUp();
+        ASSERT_TRUE(assets.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/m3"));
+        gfx = std::make_unique<Game::M3Gfx>(assets);
+        references.board = Engine::GameObject::Create("Board");
+        references.boardLayers.back =
+            &Engine::GameObject::Create("back", &references.board->GetTransform())->GetTransform();
+        references.boardLayers.fig1 =
+            &Engine::GameObject::Create("fig1", &references.board->GetTransform())->GetTransform();
+        references.boardLayers.front =
+            &Engine::GameObject::Create("front", &references.board->GetTransform())->GetTransform();
+        // Inactive, so resting pooled objects stay hidden.
+        auto* pools = Engine::GameObject::Create("Pools");
+        pools->SetActive(false);
+        references.poolContainer = &pools->GetTransform();
+        cameraObject = Engine::GameObject::Create("BoardCamera");
+        references.boardCamera = cameraObject->AddComponent<Engine::Camera>();
+        references.boardCamera->SetBackgroundColor({0.13f, 0.15f, 0.2f, 1.0f});
+    }
+    void TearDown() override
+    {
+        LevelRoundViewTest::TearDown();
+        gfx.reset();
+    }
+
+    // Loads the level's views with the camera framing the board.
+    void LoadViews(const std::string& levelFile)
+    {
+        LoadLevel(levelFile, references);
+        gfx->TryInitBlocks(scene->LevelRound());
+        gfx->Populate(scene->LevelRound());
+        view->Load();
+        area = view->Board().BoardArea();
+        Game::Match3ScreenLayout layout{720.0f, 1280.0f, 720.0f, 1280.0f, {0.0f, 0.0f}, {0.0f, 0.0f}};
+        Game::Match3SceneSizeHelper::SetBoardCameraSize(*references.boardCamera, area.rowCount, area.colCount, false,
+                                                        layout);
+        rect = Game::BoardView::GetLocalRect(area);
+        cameraObject->GetTransform().SetLocalPosition({rect.x + rect.width * 0.5f, rect.y - rect.height * 0.5f, -10.0f});
+    }
+
+    // What the board camera sees, also written to the build folder (the
+    // tests' working directory) for a person to look at.
+    std::shared_ptr<Engine::Texture2D> Render(const std::string& pngName)
+    {
+        std::string error;
+        auto backend = Engine::SdlRenderBackend::CreateOffscreen(360, 640, &error);
+        EXPECT_NE(backend, nullptr) << error;
+        if (!backend)
+            return nullptr;
+        Engine::SceneRenderer renderer;
+        renderer.Render(*backend);
+        auto pixels = backend->ReadPixels();
+        EXPECT_NE(pixels, nullptr);
+        if (pixels) {
+            EXPECT_TRUE(pixels->SavePng(pngName, &error)) << error;
+        }
+        return pixels;
+    }
+
+    // The pixel showing a board point.
+    Engine::Color32 PixelAt(const Engine::Texture2D& pixels, float x, float y) const
+    {
+        const float pixelsPerUnit = 640.0f / (2.0f * references.boardCamera->OrthographicSize());
+        const Engine::Vector3 camera = cameraObject->GetTransform().Position();
+        return pixels.GetPixel(static_cast<int>(180.0f + (x - camera.x) * pixelsPerUnit),
+                               static_cast<int>(320.0f + (camera.y - y) * pixelsPerUnit));
+    }
+
+    Engine::Assets assets;
+    std::unique_ptr<Game::M3Gfx> gfx;
+    Game::Match3SceneReferences references;
+    Engine::GameObject* cameraObject = nullptr;
+    Match3Core::GridRect area;
+    Engine::Rect rect;
+};
+
+TEST_F(LevelRoundViewSceneTest, TheNestingCatLevelLoadsItsViewsAndShowsThemThroughTheBoardCamera)
+{
+    LoadViews("cats-8x8.json");
     ASSERT_NE(view->GetMechView<Game::NestingCatMechView>(), nullptr);
-    const Match3Core::GridRect area = view->Board().BoardArea();
-    Game::Match3ScreenLayout layout{720.0f, 1280.0f, 720.0f, 1280.0f, {0.0f, 0.0f}, {0.0f, 0.0f}};
-    Game::Match3SceneSizeHelper::SetBoardCameraSize(*references.boardCamera, area.rowCount, area.colCount, false, layout);
-    const Engine::Rect rect = Game::BoardView::GetLocalRect(area);
-    cameraObject->GetTransform().SetLocalPosition({rect.x + rect.width * 0.5f, rect.y - rect.height * 0.5f, -10.0f});
 
     // Every enabled cell has its ground, every cat its placeholder.
     const auto* board = scene->LevelRound().FindMech<Match3::BoardMech>();
@@ -315,33 +417,81 @@ TEST_F(LevelRoundViewTest, TheNestingCatLevelLoadsItsViewsAndShowsThemThroughThe
             ++cats;
     EXPECT_EQ(cats, 4);
 
-    std::string error;
-    auto backend = Engine::SdlRenderBackend::CreateOffscreen(360, 640, &error);
-    ASSERT_NE(backend, nullptr) << error;
-    Engine::SceneRenderer renderer;
-    renderer.Render(*backend);
-    const auto pixels = backend->ReadPixels();
+    const auto pixels = Render("level-round-view-cats.png");
     ASSERT_NE(pixels, nullptr);
-    // In the build folder, the tests' working directory.
-    const std::string out = "level-round-view-cats.png";
-    ASSERT_TRUE(pixels->SavePng(out, &error)) << error;
     // Where the camera shows the top-left cell: its tile in the middle, the
     // light ground around it, the background off the board.
-    const float pixelsPerUnit = 640.0f / (2.0f * references.boardCamera->OrthographicSize());
-    const Engine::Vector3 camera = cameraObject->GetTransform().Position();
-    const auto pixelAt = [&](float x, float y) {
-        return pixels->GetPixel(static_cast<int>(180.0f + (x - camera.x) * pixelsPerUnit),
-                                static_cast<int>(320.0f + (camera.y - y) * pixelsPerUnit));
-    };
-    const auto background = pixelAt(rect.x - 1.0f, rect.y + 1.0f);
-    const auto tile = pixelAt(0.56f, -0.56f);
-    const auto ground = pixelAt(0.56f + 0.42f, -0.56f);
+    const auto background = PixelAt(*pixels, rect.x - 1.0f, rect.y + 1.0f);
+    const auto tile = PixelAt(*pixels, 0.56f, -0.56f);
+    const auto ground = PixelAt(*pixels, 0.56f + 0.42f, -0.56f);
     EXPECT_EQ(background.r, 33);
     EXPECT_NE(tile.r, background.r);
     EXPECT_GT(ground.r, 150);
     EXPECT_GT(ground.g, 150);
     EXPECT_NE(ground.r, tile.r);
     view->Clear(true);
+}
+
+// Aquariums span several cells: the stand-in draws the element on each, is
+// the aquarium mech's listener from load to clear and redraws in the juggler
+// pass after its mech reports.
+TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInputViewPostLoadsLast)
+{
+    LoadViews("aquarium-9x9.json");
+    Game::QuillmereLevelRound& round = scene->LevelRound();
+    auto* aquariumView = view->GetMechView<Game::AquariumMechView>();
+    ASSERT_NE(aquariumView, nullptr);
+    auto* aquariumMech = round.FindMech<Match3::AquariumMech>();
+    auto* goalMech = round.FindMech<Match3::GoalMech>();
+    auto* turnMech = round.FindMech<Match3::TurnMech>();
+    auto* gravityMech = round.FindMech<Match3::GravityMech>();
+    EXPECT_EQ(aquariumMech->listener, aquariumView);
+    EXPECT_EQ(goalMech->listener, view->GetMechView<Game::GoalMechView>());
+    EXPECT_EQ(turnMech->listener, view->GetMechView<Game::TurnMechView>());
+    EXPECT_EQ(gravityMech->listener, view->GetMechView<Game::GravityMechView>());
+    // One aquarium placeholder per covered cell, each labelled, in the art
+    // the aquarium's block loaded; likewise the coloured tiles.
+    int aquariumCells = 0;
+    for (int i = 0; i < aquariumView->Root()->GetTransform().ChildCount(); ++i) {
+        Engine::GameObject& art = aquariumView->Root()->GetTransform().GetChild(i)->GetGameObject();
+        if (art.Name() == "element-aquarium") {
+            ++aquariumCells;
+            ASSERT_NE(gfx->mechs().aquarium->Sprite(), nullptr);
+            EXPECT_EQ(art.GetComponent<Engine::SpriteRenderer>()->GetSprite(), gfx->mechs().aquarium->Sprite());
+        }
+    }
+    EXPECT_GT(aquariumCells, 1);
+    Engine::GameObject* simpleTiles = view->GetMechView<Game::SimpleTileMechView>()->Root();
+    ASSERT_GT(simpleTiles->GetTransform().ChildCount(), 0);
+    Engine::GameObject& firstTile = simpleTiles->GetTransform().GetChild(0)->GetGameObject();
+    EXPECT_EQ(firstTile.GetComponent<Engine::SpriteRenderer>()->GetSprite(), assets.GetSprite(firstTile.Name()));
+
+    // The input view is not first in the round's order, yet post-loads last:
+    // its art comes to the front of the layer.
+    const auto* inputView = view->GetMechView<Game::InputMechView>();
+    ASSERT_NE(inputView, view->MechViews().back().get());
+    Engine::Transform& front = *references.boardLayers.front;
+    EXPECT_EQ(front.GetChild(front.ChildCount() - 1), &inputView->Root()->GetTransform());
+
+    const auto pixels = Render("level-round-view-aquarium.png");
+    ASSERT_NE(pixels, nullptr);
+
+    // A report through the registered listener redraws once, in the next pass.
+    Engine::GameObject* before = aquariumView->Root();
+    aquariumMech->listener->OnAquariumCounterChanged(*aquariumMech->Aquariums().front());
+    aquariumMech->listener->OnAquariumCounterChanged(*aquariumMech->Aquariums().front());
+    EXPECT_TRUE(aquariumView->IsRedrawPending());
+    EXPECT_EQ(aquariumView->Root(), before);
+    scene->Juggler().Update();
+    EXPECT_FALSE(aquariumView->IsRedrawPending());
+    EXPECT_NE(aquariumView->Root(), before);
+    EXPECT_EQ(aquariumView->Root()->GetTransform().ChildCount(), before->GetTransform().ChildCount());
+
+    view->Clear(true);
+    EXPECT_EQ(aquariumMech->listener, nullptr);
+    EXPECT_EQ(goalMech->listener, nullptr);
+    EXPECT_EQ(turnMech->listener, nullptr);
+    EXPECT_EQ(gravityMech->listener, nullptr);
 }
 
 } // namespace

@@ -6,12 +6,18 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/Box/BoxMech.h"
+#include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
+#include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -91,6 +97,62 @@ TEST_F(MechViewFactoryTest, ADisposedViewClearsWhileItsMechIsStillSet)
     EXPECT_EQ(probe.Mech(), nullptr);
 
     EXPECT_THROW(probe.SetMech(round.FindMech<Match3::HitMech>()), std::bad_cast);
+}
+
+// Every mech of every shipped level takes its view's mech class; the
+// listening views hold their mech's listener from load to clear. The board's
+// and the input's views never take it (the board view and nobody listen).
+TEST(MechViewFactoryLevelsTest, EveryShippedLevelsMechsFitTheirViewsAndListenersComeAndGo)
+{
+    Match3::M3 engine;
+    int levels = 0;
+    int listening = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QM_SOURCE_DIR) + "/content/levels")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++levels;
+        const std::string file = entry.path().string();
+        auto level = Match3::M3HostKit::ImportLevel(Match3::M3HostKit::ReadLevelFile(file), file);
+        level->LoadRandomSeed(3);
+        level->Replay().LoadForRecord();
+        Match3::LevelRound round{engine.CreateMechApi()};
+        Match3::M3HostKit::LoadRound(round, *level);
+        std::vector<std::unique_ptr<Game::MechView>> views;
+        for (const auto& mech : round.Mechs())
+            if (auto view = MechViewFactory::CreateMechView(*mech))
+                views.push_back(std::move(view));
+        // The object listening to the mech of a view of these kinds.
+        const auto listenerOf = [](const Game::MechView& view,
+                                   Match3Core::BaseMech* mech) -> std::optional<const void*> {
+            if (dynamic_cast<const Game::GravityMechView*>(&view))
+                return dynamic_cast<const void*>(static_cast<Match3::GravityMech*>(mech)->listener);
+            if (dynamic_cast<const Game::GoalMechView*>(&view))
+                return dynamic_cast<const void*>(static_cast<Match3::GoalMech*>(mech)->listener);
+            if (dynamic_cast<const Game::BoxMechView*>(&view))
+                return dynamic_cast<const void*>(static_cast<Match3::BoxMech*>(mech)->listener);
+            if (dynamic_cast<const Game::CookieMechView*>(&view))
+                return dynamic_cast<const void*>(static_cast<Match3::CookieMech*>(mech)->listener);
+            return std::nullopt;
+        };
+        for (const auto& view : views) {
+            EXPECT_EQ(listenerOf(*view, view->BaseMech()).value_or(nullptr), nullptr);
+            view->Load();
+            if (const auto listener = listenerOf(*view, view->BaseMech())) {
+                EXPECT_EQ(*listener, dynamic_cast<const void*>(view.get()));
+                ++listening;
+            }
+        }
+        for (const auto& view : views) {
+            Match3Core::BaseMech* mech = view->BaseMech();
+            view->Dispose();
+            EXPECT_EQ(listenerOf(*view, mech).value_or(nullptr), nullptr);
+        }
+        round.Clear();
+    }
+    EXPECT_GT(levels, 30);
+    // Gravity and goals in every level, and the box and cookie levels.
+    EXPECT_GE(listening, 2 * levels + 2);
 }
 
 TEST(MechViewFactoryIdTest, IdsByTheirLists)

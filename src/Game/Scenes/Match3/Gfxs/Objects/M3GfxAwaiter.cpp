@@ -27,10 +27,18 @@ M3GfxAwaiter::~M3GfxAwaiter()
 
 void M3GfxAwaiter::Activate()
 {
-    if (_isActive)
-        return;
-    Juggler().Add(this);
-    _isActive = true;
+    M3Juggler& juggler = Juggler();
+    if (!_isActive) {
+        juggler.Add(this);
+        _isActive = true;
+    }
+    _startPass = juggler.IsUpdateInProcess() ? juggler.PassNumber() : 0;
+}
+
+bool M3GfxAwaiter::IsInItsStartPass() const
+{
+    const M3Juggler* juggler = M3Juggler::Instance();
+    return _startPass != 0 && juggler && juggler->IsUpdateInProcess() && juggler->PassNumber() == _startPass;
 }
 
 void M3GfxAwaiter::Deactivate()
@@ -50,6 +58,8 @@ void M3GfxTimeAwaiter::Start(float leftTime, std::function<void()> onElapsed)
 
 void M3GfxTimeAwaiter::UpdateM3()
 {
+    if (IsInItsStartPass())
+        return;
     _leftTime -= Engine::Time::DeltaTime();
     if (_leftTime > 0.0f)
         return;

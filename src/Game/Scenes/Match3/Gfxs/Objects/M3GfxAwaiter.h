@@ -21,10 +21,16 @@ public:
     void Deactivate();
 
 protected:
+    // Also restarts the count of passes: see IsInItsStartPass.
     void Activate();
+    // Whether the juggler's running pass is the one the awaiter was started
+    // in. The juggler calls an object added during a pass in that same pass,
+    // whose frame time went by before the start: a timer must not count it.
+    bool IsInItsStartPass() const;
 
 private:
     bool _isActive = false;
+    unsigned long _startPass = 0;
 };
 
 // Counts view time down (the frame's delta time) and then runs its action

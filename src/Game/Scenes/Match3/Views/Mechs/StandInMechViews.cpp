@@ -8,6 +8,8 @@
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
+#include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
@@ -34,39 +36,48 @@ Engine::Transform* BoardLayer(Engine::Transform* Match3SceneReferences::BoardLay
     return references.board ? &references.board->GetTransform() : nullptr;
 }
 
-std::shared_ptr<const Engine::Sprite> Art(const std::string& name)
+// The element's block, when the kit has one for it.
+IPlaceholderArtBlock* ArtBlock(int mechId)
 {
-    const M3Gfx* gfx = M3Gfx::Instance();
-    return gfx ? gfx->GetSprite(name) : nullptr;
+    M3Gfx* gfx = M3Gfx::Instance();
+    return gfx ? gfx->mechs().PlaceholderArt(mechId) : nullptr;
 }
 
-// A cell-sized sprite centred in the cell.
-Engine::GameObject* PlaceInCell(Engine::GameObject& root, const Match3::BoardCell& cell, const std::string& art,
-                                int sortingOrder)
+// A cell-sized sprite centred in the cell, named after its art.
+Engine::GameObject* PlaceInCell(Engine::GameObject& root, const Match3::BoardCell& cell, const std::string& name,
+                                std::shared_ptr<const Engine::Sprite> sprite, int sortingOrder)
 {
-    auto* object = Engine::GameObject::Create(art, &root.GetTransform());
+    auto* object = Engine::GameObject::Create(name, &root.GetTransform());
     object->GetTransform().SetLocalPosition(BoardView::GetLocalPosition(cell, 0.5f, 0.5f));
     object->GetTransform().SetLocalScale({BoardView::CELL_SIZE, BoardView::CELL_SIZE, 1.0f});
     auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
-    renderer->SetSprite(Art(art));
+    renderer->SetSprite(std::move(sprite));
     renderer->SetSortingOrder(sortingOrder);
     return object;
 }
 
-// The placeholder of a tile the element owns, and what its label says.
-std::pair<std::string, std::string> TileArt(const std::string& blockName, const Match3::Tile& tile)
+struct TileArt {
+    std::string name;
+    int subId = 0;
+    std::string label;
+};
+
+// The placeholder of a tile the element owns: its art's name, its sub id
+// among the element's tiles and what its label says.
+TileArt TileArtOf(const std::string& blockName, const Match3::Tile& tile)
 {
     static constexpr const char* COLOR_NAMES[] = {"red", "orange", "yellow", "green", "blue", "purple"};
     const int colorId = tile.ColorId();
     if (blockName == "simple-tile" && colorId >= 1 && colorId <= 6)
-        return {"tile-" + std::to_string(colorId) + "-" + COLOR_NAMES[colorId - 1], ""};
+        return {"tile-" + std::to_string(colorId) + "-" + COLOR_NAMES[colorId - 1], colorId, ""};
     if (const auto* line = dynamic_cast<const Match3::LineTile*>(&tile))
-        return {line->orient == Match3Core::GridOrient::VER ? "booster-line-ver" : "booster-line-hor", ""};
+        return line->orient == Match3Core::GridOrient::VER ? TileArt{"booster-line-ver", 2, ""}
+                                                           : TileArt{"booster-line-hor", 1, ""};
     if (blockName == "bomb" || blockName == "jet" || blockName == "color-bomb")
-        return {"booster-" + blockName, ""};
+        return {"booster-" + blockName, 0, ""};
     if (const auto* cat = dynamic_cast<const Match3::NestingCatTile*>(&tile))
-        return {"element-" + blockName, std::to_string(cat->Order)};
-    return {"element-" + blockName, ""};
+        return {"element-" + blockName, 0, std::to_string(cat->Order)};
+    return {"element-" + blockName, 0, ""};
 }
 
 Engine::GameObject* AddLabel(Engine::GameObject& art, const std::string& text)
@@ -91,8 +102,13 @@ void DestroyRoot(Engine::GameObject*& root)
 void BoardMechView::PerformLoad()
 {
     _root = Engine::GameObject::Create("BoardMechView", BoardLayer(&Match3SceneReferences::BoardLayers::back));
-    for (const Match3::BoardCell* cell : _mech->enabledCells)
-        PlaceInCell(*_root, *cell, (cell->Pos().row + cell->Pos().col) % 2 ? "cell-odd" : "cell-even", 0);
+    M3Gfx* gfx = M3Gfx::Instance();
+    const BoardMechGfx* art = gfx ? gfx->mechs().board.get() : nullptr;
+    for (const Match3::BoardCell* cell : _mech->enabledCells) {
+        const bool odd = (cell->Pos().row + cell->Pos().col) % 2;
+        PlaceInCell(*_root, *cell, odd ? "cell-odd" : "cell-even",
+                    art ? (odd ? art->OddCellSprite() : art->Sprite()) : nullptr, 0);
+    }
 }
 
 void BoardMechView::PerformClear()
@@ -100,10 +116,24 @@ void BoardMechView::PerformClear()
     DestroyRoot(_root);
 }
 
-void PlaceholderMechView::PerformLoad()
+PlaceholderMechDrawing::~PlaceholderMechDrawing()
 {
-    const std::string blockName(_mech->Name());
+    // The objects belong to the scene, which may be gone already; only the
+    // juggler must not keep calling.
+    CancelRedraw();
+}
+
+void PlaceholderMechDrawing::Draw(const Match3Core::BaseMech& mech)
+{
+    _mech = &mech;
+    const std::string blockName(mech.Name());
     _root = Engine::GameObject::Create(blockName + " view", BoardLayer(&Match3SceneReferences::BoardLayers::front));
+    const IPlaceholderArtBlock* art = ArtBlock(mech.Id());
+    // An element without a block of its own: its sprite is looked up once.
+    if (!art && !_ownSprite)
+        if (const M3Gfx* gfx = M3Gfx::Instance())
+            _ownSprite = gfx->GetSprite("element-" + blockName);
+    const std::shared_ptr<const Engine::Sprite>& elementSprite = art ? art->ElementSprite() : _ownSprite;
     const Match3Scene* scene = Match3Scene::Instance();
     if (!scene)
         return;
@@ -114,23 +144,59 @@ void PlaceholderMechView::PerformLoad()
                 continue;
             for (const auto& layer : Match3::M3HostKit::CellLayers(round, *cell))
                 if (layer.value("name", std::string()) == blockName)
-                    AddLabel(*PlaceInCell(*_root, *cell, "element-" + blockName, 5),
+                    AddLabel(*PlaceInCell(*_root, *cell, "element-" + blockName, elementSprite, 5),
                              std::to_string(layer.value("level", 0)));
             // Until the tile views exist, the element also shows its tiles.
             const auto* tile = cell->fixedTile;
-            if (tile && tile->ParentMech() == _mech) {
-                const auto [art, label] = TileArt(blockName, *tile);
-                Engine::GameObject* object = PlaceInCell(*_root, *cell, art, 3);
+            if (tile && tile->ParentMech() == &mech) {
+                const TileArt tileArt = TileArtOf(blockName, *tile);
+                Engine::GameObject* object = PlaceInCell(*_root, *cell, tileArt.name,
+                                                         art ? art->TileSprite(tileArt.subId) : _ownSprite, 3);
                 object->GetTransform().SetLocalScale({0.8f * BoardView::CELL_SIZE, 0.8f * BoardView::CELL_SIZE, 1.0f});
-                if (!label.empty())
-                    AddLabel(*object, label);
+                if (!tileArt.label.empty())
+                    AddLabel(*object, tileArt.label);
             }
         }
 }
 
-void PlaceholderMechView::PerformClear()
+void PlaceholderMechDrawing::RequestRedraw()
 {
-    DestroyRoot(_root);
+    M3Juggler* juggler = M3Juggler::Instance();
+    if (_redrawPending || !_root || !juggler || !juggler->IsActive())
+        return;
+    juggler->Add(this);
+    _redrawPending = true;
+}
+
+void PlaceholderMechDrawing::UpdateM3()
+{
+    const Match3Core::BaseMech* mech = _mech;
+    Erase();
+    if (mech)
+        Draw(*mech);
+}
+
+void PlaceholderMechDrawing::CancelRedraw()
+{
+    if (!_redrawPending)
+        return;
+    _redrawPending = false;
+    if (M3Juggler* juggler = M3Juggler::Instance(); juggler && juggler->IsActive())
+        juggler->Remove(this);
+}
+
+void PlaceholderMechDrawing::Erase()
+{
+    CancelRedraw();
+    if (_root)
+        DestroyRoot(_root);
+    _mech = nullptr;
+}
+
+void PlaceholderMechDrawing::BringToFront()
+{
+    if (_root)
+        _root->GetTransform().SetAsLastSibling();
 }
 
 } // namespace Norvellan::Game

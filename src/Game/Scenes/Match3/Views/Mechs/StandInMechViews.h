@@ -1,13 +1,115 @@
 #pragma once
 
+#include "Engines/Match3/Models/Mechs/Aquarium/AquariumMech.h"
+#include "Engines/Match3/Models/Mechs/Aquarium/IAquariumMechListener.h"
+#include "Engines/Match3/Models/Mechs/BaseBox/IBaseBoxMechListener.h"
+#include "Engines/Match3/Models/Mechs/Blanket/BlanketMech.h"
+#include "Engines/Match3/Models/Mechs/Blanket/IBlanketMechListener.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
+#include "Engines/Match3/Models/Mechs/Book/BookMech.h"
+#include "Engines/Match3/Models/Mechs/Book/IBookMechListener.h"
+#include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
+#include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/IBombMechListener.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/BoostTileGoal/BoostTileGoalMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/IColorBombMechListener.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetMechListener.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Line/ILineMechListener.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineMech.h"
+#include "Engines/Match3/Models/Mechs/Box/BoxMech.h"
+#include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
+#include "Engines/Match3/Models/Mechs/Bubble/IBubbleMechListener.h"
+#include "Engines/Match3/Models/Mechs/Bush/BushMech.h"
+#include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
+#include "Engines/Match3/Models/Mechs/Casket/ICasketMechListener.h"
+#include "Engines/Match3/Models/Mechs/Chain/ChainMech.h"
+#include "Engines/Match3/Models/Mechs/Chain/IChainMechListener.h"
+#include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
+#include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
+#include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
+#include "Engines/Match3/Models/Mechs/Coin/ICoinMechListener.h"
+#include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
+#include "Engines/Match3/Models/Mechs/Combo/ComboMech.h"
+#include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
+#include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMechListener.h"
+#include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
+#include "Engines/Match3/Models/Mechs/Duck/DuckMech.h"
+#include "Engines/Match3/Models/Mechs/Envelope/EnvelopeMech.h"
+#include "Engines/Match3/Models/Mechs/Envelope/IEnvelopeMechListener.h"
+#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/FailProlong/IFailProlongMechListener.h"
+#include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
+#include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
+#include "Engines/Match3/Models/Mechs/FlowerPot/IFlowerPotMechListener.h"
+#include "Engines/Match3/Models/Mechs/Foliage/FoliageMech.h"
+#include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
+#include "Engines/Match3/Models/Mechs/Generator/IGeneratorMechListener.h"
+#include "Engines/Match3/Models/Mechs/Gift/GiftMech.h"
+#include "Engines/Match3/Models/Mechs/Gift/IGiftMechListener.h"
+#include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
+#include "Engines/Match3/Models/Mechs/Goals/IGoalMechListener.h"
+#include "Engines/Match3/Models/Mechs/Grass/GrassMech.h"
+#include "Engines/Match3/Models/Mechs/Grass/IGrassMechListener.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityMechListener.h"
+#include "Engines/Match3/Models/Mechs/Hollow/HollowMech.h"
+#include "Engines/Match3/Models/Mechs/Hollow/IHollowMechListener.h"
+#include "Engines/Match3/Models/Mechs/Ice/IIceMechListener.h"
+#include "Engines/Match3/Models/Mechs/Ice/IceMech.h"
+#include "Engines/Match3/Models/Mechs/IceBlock/IIceBlockMechListener.h"
+#include "Engines/Match3/Models/Mechs/IceBlock/IceBlockMech.h"
+#include "Engines/Match3/Models/Mechs/Input/InputMech.h"
+#include "Engines/Match3/Models/Mechs/Jam/IJamMechListener.h"
+#include "Engines/Match3/Models/Mechs/Jam/JamMech.h"
+#include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
+#include "Engines/Match3/Models/Mechs/Key/KeyMech.h"
+#include "Engines/Match3/Models/Mechs/Kite/IKiteMechListener.h"
+#include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
+#include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
+#include "Engines/Match3/Models/Mechs/Lollipop/ILollipopMechListener.h"
+#include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
+#include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
+#include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
+#include "Engines/Match3/Models/Mechs/Match/IMatchMechListener.h"
+#include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
+#include "Engines/Match3/Models/Mechs/NestingCat/INestingCatMechListener.h"
+#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatMech.h"
+#include "Engines/Match3/Models/Mechs/Parquet/IParquetMechListener.h"
+#include "Engines/Match3/Models/Mechs/Parquet/ParquetMech.h"
+#include "Engines/Match3/Models/Mechs/Popcorn/IPopcornMechListener.h"
+#include "Engines/Match3/Models/Mechs/Popcorn/PopcornMech.h"
+#include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
+#include "Engines/Match3/Models/Mechs/Progression/IProgressionMechListener.h"
+#include "Engines/Match3/Models/Mechs/Progression/ProgressionMech.h"
+#include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
+#include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
+#include "Engines/Match3/Models/Mechs/Shuffle/IShuffleMechListener.h"
+#include "Engines/Match3/Models/Mechs/Shuffle/ShuffleMech.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/ISimpleTileMechListener.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMech.h"
+#include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
+#include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
+#include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementMechListener.h"
+#include "Engines/Match3/Models/Mechs/Swap/ISwapMechListener.h"
+#include "Engines/Match3/Models/Mechs/Swap/SwapMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/ITurnMechListener.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+#include "Engines/Match3/Models/Mechs/Tutorial/ITutorialMechListener.h"
+#include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
+#include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
 
-#include <string>
+#include <memory>
+#include <type_traits>
 
 namespace Engine {
 class GameObject;
-class Transform;
+class Sprite;
 } // namespace Engine
 
 namespace Norvellan::Game {
@@ -15,21 +117,80 @@ namespace Norvellan::Game {
 // Placeholder art for the mech views still to be written: what they show
 // until each element's own view replaces the body of its class.
 
-// The board's cells in two alternating shades.
-class BoardMechView final : public MechViewOf<Match3::BoardMech> {
-protected:
-    void PerformLoad() override;
-    void PerformClear() override;
+// An element's block sprite ("element-" and its block name) on every cell
+// whose layer report names the element, labelled with the layer's level, and
+// the element's own fixed tiles until the tile views exist. A redraw asked
+// for while the juggler runs happens in its next pass, once however many
+// changes the mech reports in a frame, and never inside the engine's step.
+class PlaceholderMechDrawing final : private IM3Updatable {
+public:
+    PlaceholderMechDrawing() = default;
+    PlaceholderMechDrawing(const PlaceholderMechDrawing&) = delete;
+    PlaceholderMechDrawing& operator=(const PlaceholderMechDrawing&) = delete;
+    ~PlaceholderMechDrawing() override;
+
+    void Draw(const Match3Core::BaseMech& mech);
+    void RequestRedraw();
+    // Also drops a pending redraw.
+    void Erase();
+    // Post-loading brings the art to the front of its layer.
+    void BringToFront();
+    // The objects of the last draw; null while erased.
+    Engine::GameObject* Root() const { return _root; }
+    bool IsRedrawPending() const { return _redrawPending; }
 
 private:
+    void UpdateM3() override;
+    void CancelRedraw();
+
+    const Match3Core::BaseMech* _mech = nullptr;
     Engine::GameObject* _root = nullptr;
+    bool _redrawPending = false;
+    // The sprite of an element the kit has no block for.
+    std::shared_ptr<const Engine::Sprite> _ownSprite;
 };
 
-// An element's block sprite ("element-" and its block name) on every cell
-// whose layer report names the element, labelled with the layer's level.
-class PlaceholderMechView : public MechViewOf<Match3Core::BaseMech> {
+// The stand-in view of a TMech; TMech stays BaseMech while the element's
+// mech class is still to be built.
+template <typename TMech>
+class PlaceholderMechViewOf : public MechViewOf<TMech> {
 public:
-    // The objects of the last load; null while cleared.
+    Engine::GameObject* Root() const { return _drawing.Root(); }
+    bool IsRedrawPending() const { return _drawing.IsRedrawPending(); }
+
+protected:
+    void PerformLoad() override { _drawing.Draw(*this->_mech); }
+    void PerformPostLoad() override { _drawing.BringToFront(); }
+    void PerformClear() override { _drawing.Erase(); }
+    // The mech reported a visible change.
+    void Redraw() { _drawing.RequestRedraw(); }
+
+private:
+    PlaceholderMechDrawing _drawing;
+};
+
+template <typename TMech>
+using MechListenerOf = std::remove_pointer_t<decltype(TMech::listener)>;
+
+// A stand-in that is its mech's listener from load to clear.
+template <typename TMech>
+class ListeningPlaceholderMechView : public PlaceholderMechViewOf<TMech>, public MechListenerOf<TMech> {
+protected:
+    void PerformLoad() override
+    {
+        PlaceholderMechViewOf<TMech>::PerformLoad();
+        this->_mech->listener = this;
+    }
+    void PerformClear() override
+    {
+        this->_mech->listener = nullptr;
+        PlaceholderMechViewOf<TMech>::PerformClear();
+    }
+};
+
+// The board's cells in two alternating shades.
+class BoardMechView final : public MechViewOf<Match3::BoardMech> {
+public:
     Engine::GameObject* Root() const { return _root; }
 
 protected:
@@ -40,87 +201,405 @@ private:
     Engine::GameObject* _root = nullptr;
 };
 
-#define QM_PLACEHOLDER_MECH_VIEW(Name)                                                                                 \
-    class Name final : public PlaceholderMechView {};
-
 // Core and tile views.
-QM_PLACEHOLDER_MECH_VIEW(InputMechView)
-QM_PLACEHOLDER_MECH_VIEW(GravityMechView)
-QM_PLACEHOLDER_MECH_VIEW(SwapMechView)
-QM_PLACEHOLDER_MECH_VIEW(BoostActionMechView)
-QM_PLACEHOLDER_MECH_VIEW(GoalMechView)
-QM_PLACEHOLDER_MECH_VIEW(TurnMechView)
-QM_PLACEHOLDER_MECH_VIEW(FailProlongMechView)
-QM_PLACEHOLDER_MECH_VIEW(MagicTimeMechView)
-QM_PLACEHOLDER_MECH_VIEW(MatchMechView)
-QM_PLACEHOLDER_MECH_VIEW(ShuffleMechView)
-QM_PLACEHOLDER_MECH_VIEW(ProgressionMechView)
-QM_PLACEHOLDER_MECH_VIEW(SimpleTileMechView)
-QM_PLACEHOLDER_MECH_VIEW(LineMechView)
-QM_PLACEHOLDER_MECH_VIEW(BombMechView)
-QM_PLACEHOLDER_MECH_VIEW(JetMechView)
-QM_PLACEHOLDER_MECH_VIEW(ColorBombMechView)
-QM_PLACEHOLDER_MECH_VIEW(ComboMechView)
-QM_PLACEHOLDER_MECH_VIEW(KeyMechView)
-QM_PLACEHOLDER_MECH_VIEW(WaterMechView)
-QM_PLACEHOLDER_MECH_VIEW(DuckMechView)
-QM_PLACEHOLDER_MECH_VIEW(CookieMechView)
-QM_PLACEHOLDER_MECH_VIEW(TutorialMechView)
-QM_PLACEHOLDER_MECH_VIEW(LollipopMechView)
-QM_PLACEHOLDER_MECH_VIEW(BoostTileGoalMechView)
-QM_PLACEHOLDER_MECH_VIEW(FilmReelMechView)
-QM_PLACEHOLDER_MECH_VIEW(KiteMechView)
-QM_PLACEHOLDER_MECH_VIEW(CasketMechView)
-QM_PLACEHOLDER_MECH_VIEW(JellyMechView)
-QM_PLACEHOLDER_MECH_VIEW(CoffeeMechView)
-QM_PLACEHOLDER_MECH_VIEW(CoinMechView)
-QM_PLACEHOLDER_MECH_VIEW(SnowGlobeMechView)
-QM_PLACEHOLDER_MECH_VIEW(BobbinMechView)
-QM_PLACEHOLDER_MECH_VIEW(CoconutMechView)
-// Layer and blocker views.
-QM_PLACEHOLDER_MECH_VIEW(GeneratorMechView)
-QM_PLACEHOLDER_MECH_VIEW(IceMechView)
-QM_PLACEHOLDER_MECH_VIEW(BoxMechView)
-QM_PLACEHOLDER_MECH_VIEW(BubbleMechView)
-QM_PLACEHOLDER_MECH_VIEW(PipeMechView)
-QM_PLACEHOLDER_MECH_VIEW(ConveyorMechView)
-QM_PLACEHOLDER_MECH_VIEW(PortalMechView)
-QM_PLACEHOLDER_MECH_VIEW(ParquetMechView)
-QM_PLACEHOLDER_MECH_VIEW(HollowMechView)
-QM_PLACEHOLDER_MECH_VIEW(GiftMechView)
-QM_PLACEHOLDER_MECH_VIEW(EnvelopeMechView)
-QM_PLACEHOLDER_MECH_VIEW(BushMechView)
-QM_PLACEHOLDER_MECH_VIEW(FoliageMechView)
-QM_PLACEHOLDER_MECH_VIEW(BlanketMechView)
-QM_PLACEHOLDER_MECH_VIEW(ChainMechView)
-QM_PLACEHOLDER_MECH_VIEW(PopcornMechView)
-QM_PLACEHOLDER_MECH_VIEW(CameraMechView)
-QM_PLACEHOLDER_MECH_VIEW(SculptMechView)
-QM_PLACEHOLDER_MECH_VIEW(HydrantMechView)
-QM_PLACEHOLDER_MECH_VIEW(GrassMechView)
-QM_PLACEHOLDER_MECH_VIEW(GrassSackMechView)
-QM_PLACEHOLDER_MECH_VIEW(IceBlockMechView)
-QM_PLACEHOLDER_MECH_VIEW(JamMechView)
-QM_PLACEHOLDER_MECH_VIEW(ColorBoxMechView)
-// Multi-cell object views.
-QM_PLACEHOLDER_MECH_VIEW(DonutBoxMechView)
-QM_PLACEHOLDER_MECH_VIEW(RobotMechView)
-QM_PLACEHOLDER_MECH_VIEW(FlowerPotMechView)
-QM_PLACEHOLDER_MECH_VIEW(RulerMechView)
-QM_PLACEHOLDER_MECH_VIEW(TvMechView)
-QM_PLACEHOLDER_MECH_VIEW(IceCreamMechView)
-QM_PLACEHOLDER_MECH_VIEW(LollipopBoxMechView)
-QM_PLACEHOLDER_MECH_VIEW(BookMechView)
-QM_PLACEHOLDER_MECH_VIEW(BulbMechView)
-QM_PLACEHOLDER_MECH_VIEW(AquariumMechView)
-QM_PLACEHOLDER_MECH_VIEW(LianaMechView)
-QM_PLACEHOLDER_MECH_VIEW(TicketMechView)
-QM_PLACEHOLDER_MECH_VIEW(TowelMechView)
-QM_PLACEHOLDER_MECH_VIEW(SafeMechView)
-// Elements the engine has and the scene had no view for.
-QM_PLACEHOLDER_MECH_VIEW(WallpaperMechView)
-QM_PLACEHOLDER_MECH_VIEW(NestingCatMechView)
+class InputMechView final : public PlaceholderMechViewOf<Match3::InputMech> {};
 
-#undef QM_PLACEHOLDER_MECH_VIEW
+class GravityMechView final : public ListeningPlaceholderMechView<Match3::GravityMech> {
+public:
+    void OnGravityMoveProcessStarted(Match3::GravityMoveProcess&) override { Redraw(); }
+    void OnGravityMoveProcessTileExchanged(Match3::GravityMoveProcess&, Match3::Tile&, Match3::Tile&) override { Redraw(); }
+    void OnGravityMoveProcessFinished(Match3::GravityMoveProcess&) override { Redraw(); }
+    void OnProcessProlonged(Match3::GravityMoveProcess&) override { Redraw(); }
+};
+
+class SwapMechView final : public ListeningPlaceholderMechView<Match3::SwapMech> {
+public:
+    void OnSwapProcessStarted(Match3::SwapProcess&, bool) override { Redraw(); }
+    void OnSwapProcessFinished(Match3::SwapProcess&) override { Redraw(); }
+    void OnSwapProcessTileKilled(Match3::SwapProcess&) override { Redraw(); }
+};
+
+class BoostActionMechView final : public ListeningPlaceholderMechView<Match3::BoostActionMech> {
+public:
+    void OnHammerBlowStarted(const Match3Core::GridCell&) override { Redraw(); }
+    void OnHammerBlowEnded(const Match3Core::GridCell&) override { Redraw(); }
+    void OnMaulBlowStarted(const Match3Core::GridCell&) override { Redraw(); }
+    void OnMaulBlowEnded(const Match3Core::GridCell&) override { Redraw(); }
+    void OnGloveSwapStarted(const Match3Core::GridCell&, const Match3Core::GridCell&) override { Redraw(); }
+    void OnGloveSwapEnded() override { Redraw(); }
+};
+
+class GoalMechView final : public ListeningPlaceholderMechView<Match3::GoalMech> {
+public:
+    void OnRoundGoalProgressChanged(Match3::Goal&) override { Redraw(); }
+    void OnBeforeAllGoalsForcedCompleteForDebug() override { Redraw(); }
+};
+
+class TurnMechView final : public ListeningPlaceholderMechView<Match3::TurnMech> {
+public:
+    void OnTurnCountChanged() override { Redraw(); }
+    void OnTurnSpend(const Match3::TurnAction&) override { Redraw(); }
+};
+
+class FailProlongMechView final : public ListeningPlaceholderMechView<Match3::FailProlongMech> {
+public:
+    void OnFailBoostSpawn(Match3::BoardCell&, Match3::Tile&) override { Redraw(); }
+    void OnProlongDecisionRequested() override { Redraw(); }
+    void OnProlongDecisionDone() override { Redraw(); }
+};
+
+class MagicTimeMechView final : public ListeningPlaceholderMechView<Match3::MagicTimeMech> {
+public:
+    void OnMagicTimePhase1Started() override { Redraw(); }
+    void OnMagicTimePhase3Started() override { Redraw(); }
+    void OnSpawnTileGenerated(Match3::BoardCell&) override { Redraw(); }
+    void OnTileSpawnedInCell(Match3::Tile&, Match3::BoardCell&) override { Redraw(); }
+    void OnBoostTileTrigger(Match3::Tile&, Match3::IBoostTileMech&) override { Redraw(); }
+    void OnMagicTimePhase3Ended() override { Redraw(); }
+    void OnEndCalled(bool, const std::vector<int>&, int, int) override { Redraw(); }
+    void LogBoosts(const std::vector<int>&) override { Redraw(); }
+};
+
+class MatchMechView final : public ListeningPlaceholderMechView<Match3::MatchMech> {
+public:
+    void OnMatch(const Match3::MatchDetectionData&) override { Redraw(); }
+    void OnMatchTriedToGenerateBoostTile(Match3::Tile*) override { Redraw(); }
+    void OnMatchEnded() override { Redraw(); }
+};
+
+class ShuffleMechView final : public ListeningPlaceholderMechView<Match3::ShuffleMech> {
+public:
+    void OnShuffleStarted(const std::vector<Match3::Tile*>&) override { Redraw(); }
+    void OnShuffleFinished() override { Redraw(); }
+};
+
+class ProgressionMechView final : public ListeningPlaceholderMechView<Match3::ProgressionMech> {
+public:
+    void OnPageSwitchingTryStart() override { Redraw(); }
+    void OnPageSwitchingStart() override { Redraw(); }
+    void OnPageSwitchingFinish() override { Redraw(); }
+    void OnPageSwitchingTryFinish() override { Redraw(); }
+};
+
+class SimpleTileMechView final : public ListeningPlaceholderMechView<Match3::SimpleTileMech> {
+public:
+    void OnKillTile(Match3::SimpleTile&) override { Redraw(); }
+};
+
+class LineMechView final : public ListeningPlaceholderMechView<Match3::LineMech> {
+public:
+    void OnLineWaveProcessStarted(Match3::BoardCell&, Match3::LineWaveProcess&) override { Redraw(); }
+    void OnLineTileBlow(const Match3Core::GridCell&) override { Redraw(); }
+    void OnLineWaveProcessDone(Match3::LineWaveProcess&, Match3::BoardCell*) override { Redraw(); }
+    void OnLineWaveProcessHitCell(Match3::BoardCell&, Match3Core::GridDir) override { Redraw(); }
+};
+
+class BombMechView final : public ListeningPlaceholderMechView<Match3::BombMech> {
+public:
+    void OnBombWaveStarted(Match3::BoardCell&) override { Redraw(); }
+    void OnBombWaveProcessHitCell(Match3::BoardCell&) override { Redraw(); }
+};
+
+class JetMechView final : public ListeningPlaceholderMechView<Match3::JetMech> {
+public:
+    void OnJetProcessStart(Match3::JetFlightProcess&) override { Redraw(); }
+    void OnJetProcessFlightStart(Match3::JetFlightProcess&, const Match3Core::GridPoint&, int, bool) override { Redraw(); }
+    void OnJetProcessEnd(Match3::JetFlightProcess&) override { Redraw(); }
+    void OnJetWaveProcessHitCell(Match3::BoardCell&) override { Redraw(); }
+    void OnJetLaunchHits(Match3::IJetStartController&, Match3::BoardCell&) override { Redraw(); }
+};
+
+class ColorBombMechView final : public ListeningPlaceholderMechView<Match3::ColorBombMech> {
+public:
+    void OnColorBombBlowProcessStart(Match3::ColorBombBlowProcess&) override { Redraw(); }
+    void OnColorBombBlowProcessProjectilesStart(Match3::ColorBombBlowProcess&) override { Redraw(); }
+    void OnColorBombBlowProcessHitsStart(Match3::ColorBombBlowProcess&) override { Redraw(); }
+    void OnColorBombBlowProcessTileHitStart(Match3::Tile&) override { Redraw(); }
+    void OnColorBombBlowProcessTileHitDone(int) override { Redraw(); }
+};
+
+class ComboMechView final : public PlaceholderMechViewOf<Match3::ComboMech> {};
+
+class KeyMechView final : public PlaceholderMechViewOf<Match3::KeyMech> {};
+
+class WaterMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class DuckMechView final : public PlaceholderMechViewOf<Match3::DuckMech> {};
+
+class CookieMechView final : public ListeningPlaceholderMechView<Match3::CookieMech> {
+public:
+    void OnDamageTile(Match3::CookieTile&) override { Redraw(); }
+    void OnTileLevelChanged(Match3::CookieTile&) override { Redraw(); }
+    void OnTurnIntoSimpleTile(Match3::CookieTile&) override { Redraw(); }
+};
+
+class TutorialMechView final : public ListeningPlaceholderMechView<Match3::TutorialMech> {
+public:
+    void OnTutorialStarted() override { Redraw(); }
+    void OnCurrentAllowedActionsSetChanged() override { Redraw(); }
+    void OnAllForbidden() override { Redraw(); }
+};
+
+class LollipopMechView final : public ListeningPlaceholderMechView<Match3::LollipopMech> {
+public:
+    void OnLollipopColorizationStarted(Match3::LollipopTile&) override { Redraw(); }
+    void OnLollipopColorizationFinished(Match3::LollipopTile&) override { Redraw(); }
+};
+
+class BoostTileGoalMechView final : public PlaceholderMechViewOf<Match3::BoostTileGoalMech> {};
+
+class FilmReelMechView final : public ListeningPlaceholderMechView<Match3::FilmReelMech> {
+public:
+    void OnDamageTile(Match3::FilmReelTile&) override { Redraw(); }
+    void OnTileLevelChanged(Match3::FilmReelTile&) override { Redraw(); }
+    void OnTurnIntoSimpleTile(Match3::FilmReelTile&) override { Redraw(); }
+};
+
+class KiteMechView final : public ListeningPlaceholderMechView<Match3::KiteMech> {
+public:
+    void OnKiteSwapProcessStarted(Match3::KiteSwapProcess&) override { Redraw(); }
+    void OnKiteSwapProcessFinished(Match3::KiteSwapProcess&) override { Redraw(); }
+    void OnKiteGeneratorCharged(Match3::KiteGenerator&) override { Redraw(); }
+    void OnKiteGeneratorUncharged(Match3::KiteGenerator&) override { Redraw(); }
+    void OnKiteStartedBoardLeaving(Match3::KiteTile&) override { Redraw(); }
+    void OnKiteBornStarted(Match3::KiteTile&, Match3::BoardCell&) override { Redraw(); }
+    void OnKiteBornFinished(Match3::KiteTile&, Match3::BoardCell&) override { Redraw(); }
+    void OnKiteSwapProcessToTileLost(Match3::KiteSwapProcess&) override { Redraw(); }
+    void OnKiteSwapProcessFromKiteLost(Match3::KiteSwapProcess&) override { Redraw(); }
+};
+
+class CasketMechView final : public ListeningPlaceholderMechView<Match3::CasketMech> {
+public:
+    void OnCasketDamaged(Match3::CasketTile&) override { Redraw(); }
+};
+
+class JellyMechView final : public ListeningPlaceholderMechView<Match3::JellyMech> {
+public:
+    void OnDamageTile(Match3::JellyTile&) override { Redraw(); }
+    void OnTileLevelChanged(Match3::JellyTile&) override { Redraw(); }
+    void OnTurnIntoSimpleTile(Match3::JellyTile&) override { Redraw(); }
+};
+
+class CoffeeMechView final : public ListeningPlaceholderMechView<Match3::CoffeeMech> {
+public:
+    void OnDamageTile(Match3::CoffeeCupTile&) override { Redraw(); }
+    void OnTileLevelChanged(Match3::CoffeeCupTile&) override { Redraw(); }
+    void OnTurnIntoSimpleTile(Match3::CoffeeCupTile&) override { Redraw(); }
+};
+
+class CoinMechView final : public ListeningPlaceholderMechView<Match3::CoinMech> {
+public:
+    void OnCoinHarvested(Match3::CoinTile&) override { Redraw(); }
+};
+
+class SnowGlobeMechView final : public ListeningPlaceholderMechView<Match3::SnowGlobeMech> {
+public:
+    void OnSnowGlobeLevelChanged(Match3::SnowGlobeTile&) override { Redraw(); }
+};
+
+class BobbinMechView final : public ListeningPlaceholderMechView<Match3::BobbinMech> {
+public:
+    void OnDamageTile(Match3::BobbinTile&) override { Redraw(); }
+    void OnTileLevelChanged(Match3::BobbinTile&) override { Redraw(); }
+    void OnTurnIntoSimpleTile(Match3::BobbinTile&) override { Redraw(); }
+};
+
+class CoconutMechView final : public ListeningPlaceholderMechView<Match3::CoconutMech> {
+public:
+    void OnDamageTile(Match3::CoconutTile&) override { Redraw(); }
+    void OnTileLevelChanged(Match3::CoconutTile&) override { Redraw(); }
+    void OnTurnIntoSimpleTile(Match3::CoconutTile&) override { Redraw(); }
+};
+
+// Layer and blocker views.
+class GeneratorMechView final : public ListeningPlaceholderMechView<Match3::GeneratorMech> {
+public:
+    void OnGeneratorVisualItemGenerated(Match3::Generator&) override { Redraw(); }
+};
+
+class IceMechView final : public ListeningPlaceholderMechView<Match3::IceMech> {
+public:
+    void OnIceElementLevelChanged(Match3::IceElement&) override { Redraw(); }
+    void OnIceElementMoved(Match3::IceElement&) override { Redraw(); }
+    void OnIceElementDestroyed(Match3::IceElement&) override { Redraw(); }
+};
+
+class BoxMechView final : public ListeningPlaceholderMechView<Match3::BoxMech> {
+public:
+    void OnBoxLevelChanged(Match3::BaseBox&) override { Redraw(); }
+    void OnBoxDestroyed(Match3::BaseBox&) override { Redraw(); }
+    void OnBoxMoved(Match3::BaseBox&) override { Redraw(); }
+};
+
+class BubbleMechView final : public ListeningPlaceholderMechView<Match3::BubbleMech> {
+public:
+    void OnBubbleDestroy(Match3::Tile&) override { Redraw(); }
+};
+
+class PipeMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class ConveyorMechView final : public ListeningPlaceholderMechView<Match3::ConveyorMech> {
+public:
+    void OnConveyorMove() override { Redraw(); }
+    void OnMoveDone() override { Redraw(); }
+};
+
+class PortalMechView final : public PlaceholderMechViewOf<Match3::PortalMech> {};
+
+class ParquetMechView final : public ListeningPlaceholderMechView<Match3::ParquetMech> {
+public:
+    void OnParquetCellAdded(Match3::BoardCell&) override { Redraw(); }
+};
+
+class HollowMechView final : public ListeningPlaceholderMechView<Match3::HollowMech> {
+public:
+    void OnHollowCellRemoved(Match3::BoardCell&) override { Redraw(); }
+};
+
+class GiftMechView final : public ListeningPlaceholderMechView<Match3::GiftMech> {
+public:
+    void OnGiftLevelChanged(Match3::BoardCell&, int) override { Redraw(); }
+    void OnGiftDestroyed(Match3::BoardCell&, bool) override { Redraw(); }
+};
+
+class EnvelopeMechView final : public ListeningPlaceholderMechView<Match3::EnvelopeMech> {
+public:
+    void OnBoxGotHit(Match3::EnvelopeBox&) override { Redraw(); }
+    void OnBoxEnvelopeRemove(Match3::EnvelopeBox&, int) override { Redraw(); }
+    void OnBoxDestroyed(Match3::EnvelopeBox&) override { Redraw(); }
+    void OnBoxDestroyedInForceMode(Match3::EnvelopeBox&) override { Redraw(); }
+    void OnBoxMoved(Match3::EnvelopeBox&) override { Redraw(); }
+};
+
+class BushMechView final : public ListeningPlaceholderMechView<Match3::BushMech> {
+public:
+    void OnElementLevelChanged(Match3::BoardCell&, int) override { Redraw(); }
+    void OnElementDestroyed(Match3::BoardCell&) override { Redraw(); }
+    void OnElementSpawn(Match3::BoardCell&, int, Match3::Tile*) override { Redraw(); }
+};
+
+class FoliageMechView final : public ListeningPlaceholderMechView<Match3::FoliageMech> {
+public:
+    void OnElementLevelChanged(Match3::BoardCell&, int) override { Redraw(); }
+    void OnElementDestroyed(Match3::BoardCell&) override { Redraw(); }
+    void OnElementSpawn(Match3::BoardCell&, int, Match3::Tile*) override { Redraw(); }
+};
+
+class BlanketMechView final : public ListeningPlaceholderMechView<Match3::BlanketMech> {
+public:
+    void OnBlanketButtonLevelChanged(Match3::Button&) override { Redraw(); }
+    void OnBlanketButtonRemoved(Match3::Button&) override { Redraw(); }
+    void OnBlanketRemovalStarted(Match3::Blanket&) override { Redraw(); }
+};
+
+class ChainMechView final : public ListeningPlaceholderMechView<Match3::ChainMech> {
+public:
+    void OnChainElementLevelChanged(Match3::ChainElement&) override { Redraw(); }
+    void OnChainElementDestroyed(Match3::ChainElement&) override { Redraw(); }
+    void OnChainElementMoved(Match3::ChainElement&) override { Redraw(); }
+};
+
+class PopcornMechView final : public ListeningPlaceholderMechView<Match3::PopcornMech> {
+public:
+    void OnPopcornLevelChanged(Match3::Popcorn&) override { Redraw(); }
+    void OnPopcornDestroyed(Match3::Popcorn&) override { Redraw(); }
+    void OnPopcornMoved(Match3::Popcorn&) override { Redraw(); }
+};
+
+class CameraMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class SculptMechView final : public ListeningPlaceholderMechView<Match3::SculptMech> {
+public:
+    void OnSculptLevelChanged(Match3::Sculpt&) override { Redraw(); }
+    void OnSculptDestroyed(Match3::Sculpt&) override { Redraw(); }
+    void OnSculptMoved(Match3::Sculpt&) override { Redraw(); }
+};
+
+class HydrantMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class GrassMechView final : public ListeningPlaceholderMechView<Match3::GrassMech> {
+public:
+    void OnElementLevelChanged(Match3::GrassElement&) override { Redraw(); }
+    void OnElementDestroyed(Match3::GrassElement&) override { Redraw(); }
+    void OnElementCreated(Match3::GrassElement&) override { Redraw(); }
+};
+
+class GrassSackMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class IceBlockMechView final : public ListeningPlaceholderMechView<Match3::IceBlockMech> {
+public:
+    void OnIceBlockElementLevelChanged(Match3::IceBlockElement&) override { Redraw(); }
+    void OnIceBlockElementMoved(Match3::IceBlockElement&) override { Redraw(); }
+    void OnIceBlockElementDestroyed(Match3::IceBlockElement&) override { Redraw(); }
+};
+
+class JamMechView final : public ListeningPlaceholderMechView<Match3::JamMech> {
+public:
+    void OnJamCellRemoved(Match3::BoardCell&) override { Redraw(); }
+};
+
+class ColorBoxMechView final : public ListeningPlaceholderMechView<Match3::ColorBoxMech> {
+public:
+    void OnBoxLevelChanged(Match3::BaseBox&) override { Redraw(); }
+    void OnBoxDestroyed(Match3::BaseBox&) override { Redraw(); }
+    void OnBoxMoved(Match3::BaseBox&) override { Redraw(); }
+};
+
+// Multi-cell object views.
+class DonutBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class RobotMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class FlowerPotMechView final : public ListeningPlaceholderMechView<Match3::FlowerPotMech> {
+public:
+    void OnFlowerTransferringStarted(Match3::PotTile&, Match3::Shelf::Slot&, int) override { Redraw(); }
+    void OnFlowerTransferringFinished(Match3::Shelf::Slot&) override { Redraw(); }
+    void OnFlowerShelfRemovalStarted(Match3::Shelf&, int) override { Redraw(); }
+    void OnFlowerShelfRemoved(Match3::Shelf&, bool) override { Redraw(); }
+};
+
+class RulerMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class TvMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class IceCreamMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class LollipopBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class BookMechView final : public ListeningPlaceholderMechView<Match3::BookMech> {
+public:
+    void OnBookTransferringStarted(Match3::BookTile&, Match3::Bookcase::Slot&, int) override { Redraw(); }
+    void OnBookTransferringFinished(Match3::Bookcase::Slot&) override { Redraw(); }
+    void OnBookcaseRemovalStarted(Match3::Bookcase&) override { Redraw(); }
+    void OnBookcaseRemoved(Match3::Bookcase&, bool) override { Redraw(); }
+};
+
+class BulbMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class AquariumMechView final : public ListeningPlaceholderMechView<Match3::AquariumMech> {
+public:
+    void OnFishFoodTransferringStarted(Match3::FishFoodTile&, Match3::Aquarium&, int) override { Redraw(); }
+    void OnFishFoodTransferringFinished(int, Match3::Aquarium&) override { Redraw(); }
+    void OnAquariumCounterChanged(Match3::Aquarium&) override { Redraw(); }
+    void OnAquariumRemovalStarted(Match3::Aquarium&) override { Redraw(); }
+    void OnAquariumRemoved(Match3::Aquarium&, bool) override { Redraw(); }
+};
+
+class LianaMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class TicketMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class TowelMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class SafeMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+// Elements the engine has and the scene had no view for.
+class WallpaperMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+
+class NestingCatMechView final : public ListeningPlaceholderMechView<Match3::NestingCatMech> {
+public:
+    void OnNestingCatBirth(Match3::NestingCatTile&, Match3::NestingCatTile&) override { Redraw(); }
+    void OnNestingCatBirthFinished(Match3::NestingCatTile&) override { Redraw(); }
+};
 
 } // namespace Norvellan::Game
