@@ -128,7 +128,8 @@ TEST_F(AssetFactoryTest, UsageModesDoNotMix)
               Prefixed("preloading is not allowed after instantiations of assets"));
 
     auto second = AssetFactory::Create(LocalAssetBundleLoader::Create("ui/main-0a1b"));
-    second->GetSpriteAsync("icons/coin.png", [](auto) {}, true);
+    second->GetSpriteAsync(
+        "icons/coin.png", [](auto) {}, true);
     EXPECT_EQ(FailureOf([&] { second->PreloadAllAssets(nullptr); }),
               Prefixed("preloading is not allowed after instantiations of assets"));
 
@@ -144,10 +145,12 @@ TEST_F(AssetFactoryTest, UsageModesDoNotMix)
 TEST_F(AssetFactoryTest, AsynchronousGettersWaitForThePackageAndReportMissingAssets)
 {
     std::vector<std::string> got;
-    factory->GetSpriteAsync("icons/coin.png", [&got](IAssetFactory::SpritePtr s) { got.push_back(s ? s->Name() : "none"); });
-    factory->GetSpriteAsync("icons/none.png", [&got](IAssetFactory::SpritePtr s) { got.push_back(s ? s->Name() : "none"); },
-                            true);
-    factory->InstantiateObjectAsync("Ui/Panel", [&got](Engine::GameObject* o) { got.push_back(o ? o->Name() : "none"); });
+    factory->GetSpriteAsync("icons/coin.png",
+                            [&got](IAssetFactory::SpritePtr s) { got.push_back(s ? s->Name() : "none"); });
+    factory->GetSpriteAsync(
+        "icons/none.png", [&got](IAssetFactory::SpritePtr s) { got.push_back(s ? s->Name() : "none"); }, true);
+    factory->InstantiateObjectAsync("Ui/Panel",
+                                    [&got](Engine::GameObject* o) { got.push_back(o ? o->Name() : "none"); });
     EXPECT_TRUE(got.empty());
     app->StepFrames(3, 0.0f);
     EXPECT_EQ(got, (std::vector<std::string>{"coin", "none", "Panel"}));

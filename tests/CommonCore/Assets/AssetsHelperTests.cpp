@@ -101,7 +101,7 @@ TEST_F(AssetsHelperTest, AMissingOrBrokenListStopsStartUp)
         EXPECT_THROW(AssetsHelper::CheckReady(), std::logic_error);
     }
     EXPECT_EQ(logs.Count(Engine::LogType::Exception, "'BundlesCacheInfo.txt' is not found in StreamingAssets!\nUse "
-                                                      "'Bundles Updater' util to generate this file."),
+                                                     "'Bundles Updater' util to generate this file."),
               3);
 }
 
