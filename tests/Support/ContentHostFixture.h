@@ -2,6 +2,7 @@
 
 #include "Assets/AssetBundleCache.h"
 #include "CommonCore/Assets/WebAssetBundleLoadingManager.h"
+#include "CommonCore/Library/BundleLibItem.h"
 #include "CommonCore/Server/RequestController.h"
 #include "Support/LoopbackServerFixture.h"
 #include "Support/PackageFiles.h"
@@ -60,6 +61,20 @@ protected:
         server->SetStaticFault("quillmere/" + path, fault);
     }
     std::string StaticBase() { return controller->GetFullStaticUrl(); }
+
+    // A library record of the package at binary, titled "title-<id>"; with its
+    // bytes, its size and CRC are those of the bytes, else 0 (unchecked).
+    static Norvellan::Core::BundleLibItem Record(int id, const std::string& binary, const std::string& bytes = {})
+    {
+        Norvellan::Core::BundleLibItem item;
+        item.id = id;
+        item.title = "title-" + std::to_string(id);
+        item.file.binary = binary;
+        item.file.version = 1;
+        item.file.size = static_cast<std::uint32_t>(bytes.size());
+        item.crc = bytes.empty() ? 0 : CrcOf(bytes);
+        return item;
+    }
 
     // Files that are neither in the cache folder nor scratch package folders.
     std::vector<std::filesystem::path> StrayFiles() const

@@ -258,17 +258,25 @@ std::vector<std::string> TestServer::StaticRequests() const
     return _staticRequests;
 }
 
+bool TestServer::WaitForStaticRequests(std::size_t count)
+{
+    std::unique_lock lock(_lock);
+    _changed.wait(lock, [this, count] { return _staticRequests.size() >= count || _stopping; });
+    return _staticRequests.size() >= count;
+}
+
 TestServer::Answer TestServer::HandleStatic(const std::string& path)
 {
+    // "a//b" and "a/./b" name the same file, and carry its faults.
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
     EStaticFault fault = EStaticFault::None;
     {
         std::lock_guard lock(_lock);
-        _staticRequests.push_back(path);
+        _staticRequests.push_back(relative.generic_string());
         _changed.notify_all();
-        if (const auto it = _staticFaults.find(path); it != _staticFaults.end())
+        if (const auto it = _staticFaults.find(relative.generic_string()); it != _staticFaults.end())
             fault = it->second;
     }
-    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
     bool inside = !relative.empty() && relative.is_relative();
     for (const auto& part : relative)
         inside = inside && part != "..";

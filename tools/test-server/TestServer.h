@@ -130,8 +130,10 @@ public:
     // Writes a file of the host (path relative to StaticDir, folders made).
     void PutStatic(const std::string& path, const std::string& bytes);
     void SetStaticFault(const std::string& path, EStaticFault fault);
-    // The paths asked for, in order of arrival.
+    // The paths asked for (normalised), in order of arrival.
     std::vector<std::string> StaticRequests() const;
+    // Blocks until the static host has been asked count times (or is stopped).
+    bool WaitForStaticRequests(std::size_t count);
 
     // The lower-case MD5 signature of the signed parts, as the client computes it.
     static std::string Sign(const std::string& authvars, const std::string& format, const std::string& args,

@@ -51,6 +51,7 @@ protected:
     void SetStart(const std::shared_ptr<Engine::WebRequest>& request);
     void SetComplete(std::shared_ptr<Engine::AssetBundle> bundle);
     void SetError(const std::string& text);
+    bool IsAborted() const { return _isAborted; }
 
 private:
     std::shared_ptr<Engine::AssetBundle> _loadedAssetBundle;

@@ -82,6 +82,8 @@ void WebAssetBundleLoader::Warn()
 
 void WebAssetBundleLoader::OnBundleLoaded(const std::shared_ptr<Engine::AssetBundle>& bundle, const std::string& error)
 {
+    if (IsAborted())
+        return;
     if (bundle) {
         SetComplete(bundle);
         return;
@@ -92,6 +94,8 @@ void WebAssetBundleLoader::OnBundleLoaded(const std::shared_ptr<Engine::AssetBun
 
 void WebAssetBundleLoader::OnBundleDownloaded(bool success, const std::string& error)
 {
+    if (IsAborted())
+        return;
     if (success) {
         SetComplete(nullptr);
         return;

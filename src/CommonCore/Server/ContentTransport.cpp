@@ -15,6 +15,7 @@ Engine::WebTransport ContentTransport::Current()
     transport.options.caFile = settings.caFile;
     transport.options.proxy = settings.PROXY;
     transport.options.connectTimeout = settings.connectTimeout;
+    transport.options.totalTimeout = DOWNLOAD_TIMEOUT;
     return transport;
 }
 

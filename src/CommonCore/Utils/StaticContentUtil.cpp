@@ -190,7 +190,8 @@ bool StaticContentUtil::DownloadFiles(const std::vector<Job>& jobs, const std::s
     // Waits for the transfers already running: they write files of their own.
     auto abort = [&active] {
         for (Transfer& transfer : active)
-            transfer.done.wait();
+            if (transfer.done.valid())
+                transfer.done.wait();
         for (Transfer& transfer : active)
             Release(transfer.request);
         active.clear();

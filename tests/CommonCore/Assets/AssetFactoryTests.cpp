@@ -1,5 +1,6 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "CommonCore/Assets/LocalTempAssetBundleLoader.h"
 #include "Render/Sprite.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
@@ -195,6 +196,32 @@ TEST(AssetFactoryNoLoaderTest, AFactoryWithoutALoaderStaysEmpty)
     EXPECT_EQ(factory->Name(), "");
     EXPECT_FALSE(factory->BundleIsReady());
     EXPECT_TRUE(logs.Mentions("AssetFactory -> Try call GetBundleName(), but assetBundleLoader is null (1)"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LocalTempLoaderTest, ADevelopmentPackageLoadsFromBesideTheContentFolder)
+{
+    TestSupport::TempDir dir;
+    const std::filesystem::path content = Engine::DataPaths::ContentPath();
+    Engine::DataPaths::SetContentPath(dir / "content");
+    TestSupport::WritePackage(dir / "BundlesTemp" / "ui" / "main", "ui");
+    auto loader = Norvellan::Core::LocalTempAssetBundleLoader::Create("ui/main");
+    auto missing = Norvellan::Core::LocalTempAssetBundleLoader::Create("../outside");
+    Engine::DataPaths::SetContentPath(content);
+
+    EXPECT_EQ(loader->GetBundleName(), "ui_main");
+    std::shared_ptr<Engine::AssetBundle> bundle;
+    loader->HandleOnComplete([&bundle](const std::shared_ptr<Engine::AssetBundle>& got) { bundle = got; });
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->Name(), "ui");
+    // A title that leaves the folder loads nothing, and completes with none.
+    EXPECT_TRUE(missing->IsComplete());
+    bool none = false;
+    missing->HandleOnComplete([&none](const std::shared_ptr<Engine::AssetBundle>& got) { none = got == nullptr; });
+    EXPECT_TRUE(none);
 }
 
 } // namespace

@@ -48,16 +48,6 @@ protected:
         ContentHostFixture::TearDown();
     }
 
-    BundleLibItem Record(int id, const std::string& binary, std::uint32_t version = 1)
-    {
-        BundleLibItem item;
-        item.id = id;
-        item.title = "title-" + std::to_string(id);
-        item.file.binary = binary;
-        item.file.version = version;
-        return item;
-    }
-
     TestSupport::TempDir contentDir;
     TestSupport::LogCapture logs;
     Online online;
@@ -149,6 +139,26 @@ TEST_F(AssetsControllerTest, OneFailureThenSuccessLeavesTheFactoryReadyAndMarked
     EXPECT_EQ(assets->TryGetFactoryInCache(&item), factory);
 }
 
+TEST_F(AssetsControllerTest, ASlowDownloadKeepsTheFactoryLoadingUntilItsBodyArrives)
+{
+    PutPackage("ev/slow-1");
+    SetFault("ev/slow-1", Fault::Slow);
+    const BundleLibItem item = Record(11, "ev/slow-1");
+    auto factory = assets->GetAssetFactory(&item);
+    std::vector<std::string> starts;
+    factory->HandleOnBundleReady([&starts] { starts.push_back("ready"); });
+    ASSERT_TRUE(server->WaitForStaticRequests(1));
+    app->StepFrames(2, 0.0f);
+    EXPECT_TRUE(factory->BundleIsLoading());
+    EXPECT_FALSE(factory->BundleIsReady());
+    EXPECT_EQ(WebAssetBundleLoadingManager::ActiveProcessCount(), 1);
+    server->ReleaseDelayed();
+    ASSERT_TRUE(PumpUntil([&] { return factory->BundleIsReady(); }));
+    EXPECT_FALSE(factory->BundleIsLoading());
+    EXPECT_EQ(starts, std::vector<std::string>{"ready"});
+    EXPECT_EQ(WebAssetBundleLoadingManager::ActiveProcessCount(), 0);
+}
+
 TEST_F(AssetsControllerTest, DestroyingFactoriesDisposesAndUnregistersThem)
 {
     const BundleLibItem shipped = Record(703, "ui/main-0a1b");
@@ -164,6 +174,11 @@ TEST_F(AssetsControllerTest, DestroyingFactoriesDisposesAndUnregistersThem)
     auto downloading = assets->GetAssetFactory(&web);
     assets->DestroyWebAssetFactory(web, false);
     EXPECT_EQ(assets->TryGetFactoryInCache(&web), nullptr);
+    // The aborted download frees its slot and is neither a failure nor retried.
+    EXPECT_EQ(WebAssetBundleLoadingManager::ActiveProcessCount(), 0);
+    EXPECT_FALSE(downloading->BundleIsError());
+    EXPECT_FALSE(logs.Mentions("download error"));
+    EXPECT_FALSE(logs.Mentions("Download error"));
     EXPECT_THROW(downloading->PreloadAllAssets(nullptr), AssetFactoryException);
 }
 

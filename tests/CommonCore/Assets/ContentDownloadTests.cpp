@@ -18,18 +18,6 @@ using Fault = QmTest::TestServer::EStaticFault;
 
 class ContentDownloadTest : public TestSupport::ContentHostFixture {
 protected:
-    BundleLibItem Record(int id, const std::string& binary, const std::string& bytes, std::uint32_t version = 1)
-    {
-        BundleLibItem item;
-        item.id = id;
-        item.title = "title-" + std::to_string(id);
-        item.file.binary = binary;
-        item.file.version = version;
-        item.file.size = static_cast<std::uint32_t>(bytes.size());
-        item.crc = TestSupport::CrcOf(bytes);
-        return item;
-    }
-
     TestSupport::LogCapture logs;
 };
 
