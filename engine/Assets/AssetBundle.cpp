@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Render/SpriteAtlas.h"
+#include "Scene/GameObject.h"
 
 #include <stdexcept>
 
@@ -54,11 +55,25 @@ Assets& AssetBundle::GetAssets()
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects)
 {
-    (void)unloadAllLoadedObjects;
     if (_unloaded)
         return;
     _unloaded = true;
+    if (unloadAllLoadedObjects)
+        for (const Ref<GameObject>& instance : _instances)
+            Object::Destroy(instance.Get());
+    _instances.clear();
     Retired().push_back(_assets);
+}
+
+GameObject* AssetBundle::Instantiate(const Prefab& prefab, Transform* parent)
+{
+    GameObject* instance = GetAssets().Instantiate(prefab, parent);
+    if (instance) {
+        // Forget the destroyed ones so a long-lived package does not pile them up.
+        std::erase_if(_instances, [](const Ref<GameObject>& known) { return !known.IsAlive(); });
+        _instances.emplace_back(instance);
+    }
+    return instance;
 }
 
 std::shared_ptr<AssetBundle::AtlasesOperation> AssetBundle::LoadAllAssetsAsync(bool atlasesOnly)

@@ -2,6 +2,7 @@
 
 #include "Assets/AssetOperation.h"
 #include "Assets/Assets.h"
+#include "Scene/Object.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,8 @@ class SpriteAtlas;
 
 // One content package loaded for use: its assets by name, instantiation of
 // its prefabs. Objects built from it may keep using what it loaded, so an
-// unloaded package keeps its loaded assets alive for the rest of the run.
+// unloaded package keeps its loaded assets alive for the rest of the run;
+// unloading with its loaded objects destroys the instances it made.
 class AssetBundle {
 public:
     using LoadOperation = AssetOperation<std::shared_ptr<AssetBundle>>;
@@ -33,6 +35,8 @@ public:
     bool IsUnloaded() const { return _unloaded; }
     // Further loads from it fail; see the class comment for what stays.
     void Unload(bool unloadAllLoadedObjects);
+    // A new instance of one of its prefabs under parent (null: a scene root).
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent);
 
     // Loads every asset of the package (or only its sprite atlases) into
     // memory; the result is the sprite atlases among them.
@@ -42,6 +46,7 @@ private:
     explicit AssetBundle(std::shared_ptr<Assets> assets) : _assets(std::move(assets)) {}
 
     std::shared_ptr<Assets> _assets;
+    std::vector<Ref<GameObject>> _instances;
     bool _unloaded = false;
 };
 

@@ -252,7 +252,7 @@ Engine::GameObject* AssetFactory::InstantiateObject(const std::string& gameObjec
     const Engine::Prefab* prefab = GetPrefab(gameObjectName, nullResultAllowed);
     if (!prefab)
         return nullptr;
-    Engine::GameObject* instance = _assetBundle->GetAssets().Instantiate(*prefab, parent);
+    Engine::GameObject* instance = _assetBundle->Instantiate(*prefab, parent);
     if (instance)
         instance->SetName(ShortName(gameObjectName));
     return instance;
@@ -335,7 +335,7 @@ void AssetFactory::InstantiateObjectAsync(const std::string& assetName, std::fun
             auto self = weak.lock();
             Engine::GameObject* instance = nullptr;
             if (self && prefab && self->_assetBundle) {
-                instance = self->_assetBundle->GetAssets().Instantiate(*prefab, parent);
+                instance = self->_assetBundle->Instantiate(*prefab, parent);
                 if (instance)
                     instance->SetName(ShortName(assetName));
             }

@@ -179,6 +179,24 @@ TEST_F(AssetFactoryTest, DisposeWaitsForAsynchronousLoadsAndHappensOnce)
     EXPECT_FALSE(errorCalled);
 }
 
+TEST_F(AssetFactoryTest, DisposingWithTheLoadedObjectsDestroysTheInstancesMadeFromIt)
+{
+    auto other = AssetFactory::Create(LocalAssetBundleLoader::Create("ui/main-0a1b"));
+    factory->PreloadAllAssets(nullptr);
+    other->PreloadAllAssets(nullptr);
+    app->StepFrames(3, 0.0f);
+    Engine::Ref<Engine::GameObject> gone = factory->InstantiateObject("Ui/Panel");
+    Engine::Ref<Engine::GameObject> kept = other->InstantiateObject("Ui/Panel");
+    ASSERT_TRUE(gone.IsAlive() && kept.IsAlive());
+    factory->Dispose(true);
+    other->Dispose(false);
+    EXPECT_FALSE(gone.IsAlive());
+    EXPECT_TRUE(kept.IsAlive());
+    // What the kept instance was built from stays usable.
+    app->StepFrames(2, 0.0f);
+    EXPECT_EQ(kept->Name(), "Panel");
+}
+
 TEST_F(AssetFactoryTest, AFactoryDisposedBeforeItsPackageArrivesLetsItGo)
 {
     bool ready = false;
