@@ -197,6 +197,19 @@ TEST_F(AssetFactoryTest, DisposingWithTheLoadedObjectsDestroysTheInstancesMadeFr
     EXPECT_EQ(kept->Name(), "Panel");
 }
 
+TEST_F(AssetFactoryTest, AShippedPackageThatDoesNotLoadIsABuildDefect)
+{
+    TestSupport::LogCapture logs;
+    auto loader = LocalAssetBundleLoader::Create("ui/none-1");
+    app->StepFrame(0.0f);
+    EXPECT_EQ(
+        logs.Count(Engine::LogType::Exception, "Failed to load bundle: " + (dir / "bundles_ui_none").string()
+                                                   + ".\nTry use 'Bundles Updater' util for local bundles updating."),
+        1);
+    EXPECT_FALSE(loader->IsComplete());
+    EXPECT_FALSE(loader->IsError());
+}
+
 TEST_F(AssetFactoryTest, AFactoryDisposedBeforeItsPackageArrivesLetsItGo)
 {
     bool ready = false;

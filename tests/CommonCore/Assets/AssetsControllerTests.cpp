@@ -92,7 +92,12 @@ TEST_F(AssetsControllerTest, TwoFailedAttemptsFreeThePackageId)
     bool readyCalled = false;
     factory->HandleOnBundleError([&errors] { ++errors; });
     factory->HandleOnBundleReady([&readyCalled] { readyCalled = true; });
+    bool spriteCalled = false;
+    factory->GetSpriteAsync(
+        "icons/coin.png", [&spriteCalled](auto) { spriteCalled = true; }, true);
     ASSERT_TRUE(PumpUntil([&] { return logs.Mentions("attempts were used"); }));
+    app->StepFrames(2, 0.0f);
+    EXPECT_FALSE(spriteCalled);
     EXPECT_EQ(logs.Count(Engine::LogType::Error, "Download error: uri=ev/x-1, bundle id=7"), 2);
     EXPECT_EQ(logs.Count(Engine::LogType::Error, "2 attempts were used to download bundle id=7"), 1);
     EXPECT_EQ(errors, 1);
