@@ -54,12 +54,12 @@ void WebRequest::Send()
     });
 }
 
-void WebRequest::SendBlocking()
+void WebRequest::SendBlocking(const std::function<bool()>& cancelled)
 {
     HttpRequest request;
     if (!Prepare(request))
         return;
-    OnResponse(CurlHttpClient::Perform(request, [] { return false; }));
+    OnResponse(CurlHttpClient::Perform(request, [&cancelled] { return cancelled && cancelled(); }));
 }
 
 bool WebRequest::Prepare(HttpRequest& request)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,8 +49,9 @@ public:
     // Throws std::logic_error when sent twice. Completion may be raised before it returns.
     void Send();
     // Runs the transfer on the calling thread (the transport's client is not
-    // used, its options are) and completes before returning.
-    void SendBlocking();
+    // used, its options are) and completes before returning; cancelled, when
+    // given, is polled while it runs and ends it as a network error.
+    void SendBlocking(const std::function<bool()>& cancelled = nullptr);
     bool IsDone() const { return _result != EResult::InProgress; }
     EResult Result() const { return _result; }
     bool HasError() const { return IsDone() && _result != EResult::Success; }

@@ -6,6 +6,7 @@
 #include "Core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -187,8 +188,10 @@ bool StaticContentUtil::DownloadFiles(const std::vector<Job>& jobs, const std::s
         std::future<void> done;
     };
     std::vector<Transfer> active;
-    // Waits for the transfers already running: they write files of their own.
-    auto abort = [&active] {
+    // Stops the transfers already running and waits for them: they write files of their own.
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto abort = [&active, stop] {
+        stop->store(true);
         for (Transfer& transfer : active)
             if (transfer.done.valid())
                 transfer.done.wait();
@@ -206,7 +209,9 @@ bool StaticContentUtil::DownloadFiles(const std::vector<Job>& jobs, const std::s
             if (!url)
                 return abort();
             RequestPtr request = MakeRequest(*url, job.second, 0.0f);
-            active.push_back({request, std::async(std::launch::async, [request] { request->SendBlocking(); })});
+            active.push_back({request, std::async(std::launch::async, [request, stop] {
+                                  request->SendBlocking([stop] { return stop->load(); });
+                              })});
         }
         auto isDone
             = [](const Transfer& t) { return t.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
