@@ -9,6 +9,7 @@
 #include "Core/Log.h"
 #include "Json/Json.h"
 #include "Render/Sprite.h"
+#include "Render/SpriteAtlas.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
@@ -245,6 +246,29 @@ std::shared_ptr<const Timeline> Assets::GetTimeline(std::string_view name, bool 
 {
     return LoadParsed(_timelines, name, EAssetType::Timeline, allowNull,
         [](const std::string& text) { return Timeline::Parse(text); });
+}
+
+std::shared_ptr<const SpriteAtlas> Assets::GetSpriteAtlas(std::string_view name, bool allowNull)
+{
+    auto it = _atlases.find(name);
+    if (it == _atlases.end()) {
+        const ContentPackage* package = nullptr;
+        const AssetEntry* entry = Find(name, EAssetType::SpriteAtlas, &package);
+        if (!entry) {
+            if (!allowNull)
+                throw AssetNotFoundException(name);
+            return nullptr;
+        }
+        std::vector<std::shared_ptr<const Sprite>> sprites;
+        for (const std::string& spriteName : entry->sprites) {
+            if (auto sprite = GetSprite(spriteName, true))
+                sprites.push_back(std::move(sprite));
+            else
+                Log::Error("sprite atlas '" + entry->name + "': " + AssetNotFoundException(spriteName).what());
+        }
+        it = _atlases.emplace(std::string(name), std::make_shared<SpriteAtlas>(entry->name, std::move(sprites))).first;
+    }
+    return it->second;
 }
 
 const Prefab* Assets::LoadPrefab(std::string_view name, EAssetType type)

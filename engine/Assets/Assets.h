@@ -20,6 +20,7 @@ class AsyncOperation;
 class GameObject;
 class Prefab;
 class Sprite;
+class SpriteAtlas;
 class Texture2D;
 class Transform;
 
@@ -66,6 +67,9 @@ public:
     std::shared_ptr<const Texture2D> GetTexture2D(std::string_view name, bool allowNull = false);
     std::shared_ptr<const AnimatorController> GetAnimatorController(std::string_view name, bool allowNull = false);
     std::shared_ptr<const Timeline> GetTimeline(std::string_view name, bool allowNull = false);
+    // The atlas with the sprites it lists; a listed sprite that cannot be
+    // loaded is logged and left out.
+    std::shared_ptr<const SpriteAtlas> GetSpriteAtlas(std::string_view name, bool allowNull = false);
     // The name to give a camera's target texture.
     std::string GetRenderTarget(std::string_view name, bool allowNull = false) const;
     // Needs a running App.
@@ -101,6 +105,7 @@ private:
     std::map<std::string, std::unique_ptr<Prefab>, std::less<>> _prefabs;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> _controllers;
     std::map<std::string, std::shared_ptr<const Timeline>, std::less<>> _timelines;
+    std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> _atlases;
 };
 
 } // namespace Engine

@@ -15,7 +15,7 @@ using nlohmann::json;
 namespace {
 
 constexpr EAssetType TYPES[] = {EAssetType::Sprite, EAssetType::Texture, EAssetType::Prefab, EAssetType::Animator,
-    EAssetType::Timeline, EAssetType::Scene, EAssetType::RenderTarget};
+    EAssetType::Timeline, EAssetType::Scene, EAssetType::RenderTarget, EAssetType::SpriteAtlas};
 
 // A manifest comes from outside: its paths must stay inside the package.
 bool IsInsidePath(const std::filesystem::path& path)
@@ -45,6 +45,10 @@ AssetEntry ReadEntry(const json& j)
         throw Json::JsonException("unknown type \"" + type + "\"");
     if (entry.type == EAssetType::RenderTarget)
         return entry;
+    if (entry.type == EAssetType::SpriteAtlas) {
+        entry.sprites = j.at("sprites").get<std::vector<std::string>>();
+        return entry;
+    }
     entry.file = std::filesystem::path(j.at("file").get<std::string>()).lexically_normal();
     if (!IsInsidePath(entry.file))
         throw Json::JsonException("file outside the package");
@@ -85,6 +89,8 @@ const char* ContentPackage::TypeName(EAssetType type)
         return "scene";
     case EAssetType::RenderTarget:
         return "renderTarget";
+    case EAssetType::SpriteAtlas:
+        return "spriteAtlas";
     }
     return "?";
 }

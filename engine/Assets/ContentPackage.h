@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-enum class EAssetType { Sprite, Texture, Prefab, Animator, Timeline, Scene, RenderTarget };
+enum class EAssetType { Sprite, Texture, Prefab, Animator, Timeline, Scene, RenderTarget, SpriteAtlas };
 
 // One asset of a package as its manifest lists it.
 struct AssetEntry {
@@ -25,6 +25,8 @@ struct AssetEntry {
     bool hasRect = false;
     RectInt rect;
     SpriteBorder border; // kept edges of a sliced UI sprite
+    // Sprite atlases: the names of the package's sprites they hold.
+    std::vector<std::string> sprites;
 };
 
 // A folder of content with a manifest.json:
@@ -34,7 +36,8 @@ struct AssetEntry {
 //      "pivot": [0.5, 0.5], "pixelsPerUnit": 128, "rect": [x, y, w, h],
 //      "border": [left, bottom, right, top]}, ...]}
 // Types: sprite, texture, prefab, animator, timeline, scene (a prefab whose children
-// are the scene's roots), renderTarget (a camera target by name, no file). Files are relative paths inside the package; an
+// are the scene's roots), renderTarget (a camera target by name, no file),
+// spriteAtlas ({"name": "icons", "type": "spriteAtlas", "sprites": [sprite names]}, no file). Files are relative paths inside the package; an
 // entry that is malformed, names a file outside it or repeats a name of its
 // type is logged and skipped.
 class ContentPackage {

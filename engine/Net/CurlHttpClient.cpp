@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <string>
@@ -36,6 +38,9 @@ void GlobalInit()
 
 struct TransferState {
     std::string body;
+    std::FILE* file = nullptr;
+    std::size_t written = 0;
+    bool writeFailed = false;
     std::size_t maxBodyBytes = 0;
     bool tooLarge = false;
     const std::function<bool()>* cancelled = nullptr;
@@ -45,11 +50,19 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
 {
     auto* state = static_cast<TransferState*>(user);
     const size_t bytes = size * count;
-    if (state->body.size() + bytes > state->maxBodyBytes) {
+    if (state->written + bytes > state->maxBodyBytes) {
         state->tooLarge = true;
         return 0;
     }
-    state->body.append(data, bytes);
+    if (state->file) {
+        if (std::fwrite(data, 1, bytes, state->file) != bytes) {
+            state->writeFailed = true;
+            return 0;
+        }
+    } else {
+        state->body.append(data, bytes);
+    }
+    state->written += bytes;
     return bytes;
 }
 
@@ -76,6 +89,15 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const std::func
     const HttpTransferOptions& options = request.options;
     TransferState state;
     state.maxBodyBytes = options.maxBodyBytes;
+    if (!request.bodyFile.empty()) {
+        state.file = std::fopen(request.bodyFile.c_str(), "wb");
+        if (!state.file) {
+            curl_easy_cleanup(curl);
+            response.isNetworkError = true;
+            response.error = "cannot write the body file";
+            return response;
+        }
+    }
     state.cancelled = &cancelled;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -121,18 +143,26 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const std::func
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
     const CURLcode code = curl_easy_perform(curl);
-    if (code == CURLE_OK) {
+    if (state.file && std::fclose(state.file) != 0)
+        state.writeFailed = true;
+    if (code == CURLE_OK && !state.writeFailed) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
         response.body = std::move(state.body);
     } else {
         // What arrived of a failed transfer is never handed on.
         response.isNetworkError = true;
-        if (state.tooLarge)
+        if (state.writeFailed)
+            response.error = "cannot write the body file";
+        else if (state.tooLarge)
             response.error = "reply larger than " + std::to_string(options.maxBodyBytes) + " bytes";
         else if (code == CURLE_TOO_MANY_REDIRECTS)
             response.error = "too many redirects";
         else
             response.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+    }
+    if (response.isNetworkError && !request.bodyFile.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(request.bodyFile, ignored);
     }
     curl_slist_free_all(headers);
     curl_mime_free(mime);

@@ -41,6 +41,9 @@ struct HttpRequest {
     std::string url;
     std::vector<HttpFormField> form;
     HttpTransferOptions options;
+    // When set, the body goes into this file (created or emptied) instead of
+    // memory, still capped at maxBodyBytes; a failed transfer removes the file.
+    std::string bodyFile;
 };
 
 } // namespace Engine

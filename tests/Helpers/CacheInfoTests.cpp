@@ -1,5 +1,5 @@
+#include "CommonCore/Assets/BundlesCacheInfo.h"
 #include "CommonCore/Json/JsonUtility.h"
-#include "Helpers/BundlesCacheInfo.h"
 #include "Helpers/LevelsCacheInfo.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 namespace {
 
 using Norvellan::Core::JsonUtility;
-using Norvellan::Helpers::BundlesCacheInfo;
+using Norvellan::Core::BundlesCacheInfo;
 using Norvellan::Helpers::LevelsCacheInfo;
 
 TEST(CacheInfoTests, LevelsDescriptionReadsAndInitFillsTheNameSets)

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -153,6 +155,24 @@ int TestServer::Start()
         }
         response.set_content(answer.body, "application/json");
     };
+    _server->Get("/static/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        Answer answer = HandleStatic(request.matches[1].str());
+        if (answer.hold) {
+            std::unique_lock lock(_lock);
+            _changed.wait(lock, [this] { return _released || _stopping; });
+        }
+        response.status = answer.status;
+        if (answer.drop) {
+            const std::size_t half = answer.body.size() / 2;
+            response.set_content_provider(answer.body.size(), "application/octet-stream",
+                                          [body = answer.body, half](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write(body.data(), half);
+                                              return false;
+                                          });
+            return;
+        }
+        response.set_content(answer.body, "application/octet-stream");
+    });
     const std::string pattern = "/" + _options.project + "-.*";
     _server->Get(pattern, handler);
     _server->Post(pattern, handler);
@@ -214,6 +234,69 @@ void TestServer::ReleaseDelayed()
     std::lock_guard lock(_lock);
     _released = true;
     _changed.notify_all();
+}
+
+void TestServer::PutStatic(const std::string& path, const std::string& bytes)
+{
+    const std::filesystem::path target = StaticDir() / path;
+    std::filesystem::create_directories(target.parent_path());
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out)
+        throw std::runtime_error("test server: cannot write " + target.string());
+}
+
+void TestServer::SetStaticFault(const std::string& path, EStaticFault fault)
+{
+    std::lock_guard lock(_lock);
+    _staticFaults[path] = fault;
+}
+
+std::vector<std::string> TestServer::StaticRequests() const
+{
+    std::lock_guard lock(_lock);
+    return _staticRequests;
+}
+
+bool TestServer::WaitForStaticRequests(std::size_t count)
+{
+    std::unique_lock lock(_lock);
+    _changed.wait(lock, [this, count] { return _staticRequests.size() >= count || _stopping; });
+    return _staticRequests.size() >= count;
+}
+
+TestServer::Answer TestServer::HandleStatic(const std::string& path)
+{
+    // "a//b" and "a/./b" name the same file, and carry its faults.
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    EStaticFault fault = EStaticFault::None;
+    {
+        std::lock_guard lock(_lock);
+        _staticRequests.push_back(relative.generic_string());
+        _changed.notify_all();
+        if (const auto it = _staticFaults.find(relative.generic_string()); it != _staticFaults.end())
+            fault = it->second;
+    }
+    bool inside = !relative.empty() && relative.is_relative();
+    for (const auto& part : relative)
+        inside = inside && part != "..";
+    std::ifstream in(StaticDir() / relative, std::ios::binary);
+    if (!inside || !in || fault == EStaticFault::NotFound)
+        return {404, "not found"};
+    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    switch (fault) {
+    case EStaticFault::None:
+    case EStaticFault::NotFound: break;
+    case EStaticFault::WrongSize: body.push_back('x'); break;
+    case EStaticFault::WrongCrc:
+        if (!body.empty())
+            body[0] = static_cast<char>(body[0] ^ 0x5a);
+        break;
+    case EStaticFault::Truncated: return {200, body, true};
+    case EStaticFault::Slow: return {200, body, false, true};
+    case EStaticFault::Http500: return {500, "server error"};
+    }
+    return {200, body};
 }
 
 std::vector<TestServer::Received> TestServer::Requests() const

@@ -50,6 +50,21 @@ public:
         HttpRedirectToPlain,
     };
 
+    // Misbehaviours of the static content host, per file.
+    enum class EStaticFault {
+        None,
+        // The file with one byte more at its end.
+        WrongSize,
+        // The file with its first byte changed: the right size, another CRC.
+        WrongCrc,
+        // Headers for the whole file, half of it, then the connection is closed.
+        Truncated,
+        // Holds the reply until ReleaseDelayed or Stop.
+        Slow,
+        NotFound,
+        Http500,
+    };
+
     struct Options {
         std::filesystem::path dir;
         std::string project = "quillmere";
@@ -108,6 +123,18 @@ public:
     // callers that must know a request is being held.
     bool WaitForRequests(std::size_t count);
 
+    // The static content host: files under StaticDir() answered at
+    // "/static/<path>". The base without a scheme, as the client settings take it.
+    std::string StaticHost() const { return Host() + "/static"; }
+    std::filesystem::path StaticDir() const { return _options.dir / "static"; }
+    // Writes a file of the host (path relative to StaticDir, folders made).
+    void PutStatic(const std::string& path, const std::string& bytes);
+    void SetStaticFault(const std::string& path, EStaticFault fault);
+    // The paths asked for (normalised), in order of arrival.
+    std::vector<std::string> StaticRequests() const;
+    // Blocks until the static host has been asked count times (or is stopped).
+    bool WaitForStaticRequests(std::size_t count);
+
     // The lower-case MD5 signature of the signed parts, as the client computes it.
     static std::string Sign(const std::string& authvars, const std::string& format, const std::string& args,
                             const std::string& key);
@@ -129,6 +156,7 @@ private:
     };
 
     Answer Handle(Received& received);
+    Answer HandleStatic(const std::string& path);
     std::string Envelope(const std::string& blocks) const;
     void MakeCertificate();
 
@@ -144,6 +172,8 @@ private:
     std::condition_variable _changed;
     std::map<std::string, Script> _scripts;
     std::vector<Received> _received;
+    std::map<std::string, EStaticFault> _staticFaults;
+    std::vector<std::string> _staticRequests;
     bool _released = false;
     bool _stopping = false;
 };

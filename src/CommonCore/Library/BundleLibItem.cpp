@@ -33,15 +33,19 @@ std::vector<std::string> BundleLibItem::GetDependencies(std::string_view filter)
     return result;
 }
 
+std::string BundleLibItem::FileNameFromUrl(const std::string& url)
+{
+    std::string path = url;
+    // A URL may carry a query; the name ends before it.
+    if (auto query = path.find_first_of("?#"); query != std::string::npos)
+        path.resize(query);
+    return std::filesystem::path(path).stem().string();
+}
+
 const std::string& BundleLibItem::GetFileNameFromUrl()
 {
-    if (!_fileName) {
-        std::string path = file.binary;
-        // A URL may carry a query; the name ends before it.
-        if (auto query = path.find_first_of("?#"); query != std::string::npos)
-            path.resize(query);
-        _fileName = std::filesystem::path(path).stem().string();
-    }
+    if (!_fileName)
+        _fileName = FileNameFromUrl(file.binary);
     return *_fileName;
 }
 

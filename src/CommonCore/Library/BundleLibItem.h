@@ -28,6 +28,8 @@ public:
     std::vector<std::string> GetDependencies(std::string_view filter) const;
     // The file name of file.binary without folder and extension, cached on first use.
     const std::string& GetFileNameFromUrl();
+    // The file name of an address without folder, query and extension.
+    static std::string FileNameFromUrl(const std::string& url);
 
     bool HasCrcText() const { return !file.crc.empty() && file.crc != UNDEFINED_CRC; }
 

@@ -100,6 +100,8 @@ public:
     const RequestQueue& Queue() const { return *_queue; }
     const RequestProcessor& Processor() const { return *_requestProcessor; }
     const RequestSettings& Settings() const { return _transport->settings; }
+    // The client and settings every transfer of the game shares (content downloads too).
+    const std::shared_ptr<RequestTransport>& Transport() const { return _transport; }
 
     // Clears Instance; queued and running requests are left alone.
     virtual void Dispose();

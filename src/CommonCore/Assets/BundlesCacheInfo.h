@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Norvellan::Helpers {
+namespace Norvellan::Core {
 
 // The description of the content packages the build ships,
 // "BundlesCacheInfo.txt" in the content folder: {"bundles":[{"id":1,"fileName":"..."}]}.
@@ -25,4 +25,4 @@ public:
 QM_JSON_RECORD(BundlesCacheInfo::BundleInfo)
 QM_JSON_RECORD(BundlesCacheInfo)
 
-} // namespace Norvellan::Helpers
+} // namespace Norvellan::Core

@@ -1,10 +1,10 @@
-#include "Helpers/BundlesCacheInfo.h"
+#include "CommonCore/Assets/BundlesCacheInfo.h"
 
 #include "Json/JsonRecord.h"
 
-namespace Norvellan::Helpers {
+namespace Norvellan::Core {
 
 QM_JSON_RECORD_FIELDS(BundlesCacheInfo::BundleInfo, id, fileName)
 QM_JSON_RECORD_FIELDS(BundlesCacheInfo, bundles)
 
-} // namespace Norvellan::Helpers
+} // namespace Norvellan::Core

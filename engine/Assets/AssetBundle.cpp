@@ -1,0 +1,114 @@
+#include "Assets/AssetBundle.h"
+
+#include "Core/Log.h"
+#include "Render/SpriteAtlas.h"
+#include "Scene/GameObject.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+// What instances of unloaded packages may still reach.
+std::vector<std::shared_ptr<Assets>>& Retired()
+{
+    static std::vector<std::shared_ptr<Assets>> retired;
+    return retired;
+}
+
+} // namespace
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& folder)
+{
+    auto package = ContentPackage::Open(folder);
+    if (!package)
+        return nullptr;
+    auto assets = std::make_shared<Assets>();
+    assets->Mount(std::move(package));
+    return std::shared_ptr<AssetBundle>(new AssetBundle(std::move(assets)));
+}
+
+std::shared_ptr<AssetBundle::LoadOperation> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path)
+{
+    if (path.empty())
+        return nullptr;
+    return LoadOperation::Deliver(Open(path));
+}
+
+const std::string& AssetBundle::Name() const
+{
+    return Package().Name();
+}
+
+const ContentPackage& AssetBundle::Package() const
+{
+    return *_assets->Packages().front();
+}
+
+Assets& AssetBundle::GetAssets()
+{
+    if (_unloaded)
+        throw std::logic_error("content package '" + Name() + "' was unloaded");
+    return *_assets;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects)
+{
+    if (_unloaded)
+        return;
+    _unloaded = true;
+    if (unloadAllLoadedObjects)
+        for (const Ref<GameObject>& instance : _instances)
+            Object::Destroy(instance.Get());
+    _instances.clear();
+    Retired().push_back(_assets);
+}
+
+GameObject* AssetBundle::Instantiate(const Prefab& prefab, Transform* parent)
+{
+    GameObject* instance = GetAssets().Instantiate(prefab, parent);
+    if (instance) {
+        // Forget the destroyed ones so a long-lived package does not pile them up.
+        std::erase_if(_instances, [](const Ref<GameObject>& known) { return !known.IsAlive(); });
+        _instances.emplace_back(instance);
+    }
+    return instance;
+}
+
+std::shared_ptr<AssetBundle::AtlasesOperation> AssetBundle::LoadAllAssetsAsync(bool atlasesOnly)
+{
+    Assets& assets = GetAssets();
+    std::vector<std::shared_ptr<const SpriteAtlas>> atlases;
+    for (const AssetEntry& entry : Package().Entries()) {
+        if (atlasesOnly && entry.type != EAssetType::SpriteAtlas)
+            continue;
+        switch (entry.type) {
+        case EAssetType::Sprite:
+            assets.GetSprite(entry.name, true);
+            break;
+        case EAssetType::Texture:
+            assets.GetTexture2D(entry.name, true);
+            break;
+        case EAssetType::Prefab:
+            assets.GetPrefab(entry.name, true);
+            break;
+        case EAssetType::Animator:
+            assets.GetAnimatorController(entry.name, true);
+            break;
+        case EAssetType::Timeline:
+            assets.GetTimeline(entry.name, true);
+            break;
+        case EAssetType::SpriteAtlas:
+            if (auto atlas = assets.GetSpriteAtlas(entry.name, true))
+                atlases.push_back(std::move(atlas));
+            break;
+        case EAssetType::Scene:
+        case EAssetType::RenderTarget:
+            break;
+        }
+    }
+    return AtlasesOperation::Deliver(std::move(atlases));
+}
+
+} // namespace Engine

@@ -1,0 +1,211 @@
+#include "Assets/AssetBundleCache.h"
+
+#include "Assets/PackageArchive.h"
+#include "Core/Log.h"
+#include "Crypto/Crc32.h"
+#include "Storage/DataPaths.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <optional>
+#include <system_error>
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* TEMP_FOLDER = ".downloads";
+
+struct CacheState {
+    std::optional<std::filesystem::path> folder;
+    bool held = false;
+    std::int64_t expirationDelay = AssetBundleCache::DEFAULT_EXPIRATION_DELAY;
+    std::uint64_t tempCounter = 0;
+};
+
+CacheState& State()
+{
+    static CacheState state;
+    return state;
+}
+
+std::optional<std::uint32_t> ParseVersion(const std::string& text)
+{
+    std::uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::string Hex(std::uint32_t value)
+{
+    char buffer[16];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
+    (void)ec;
+    return std::string(buffer, end);
+}
+
+} // namespace
+
+std::filesystem::path AssetBundleCache::Folder()
+{
+    CacheState& state = State();
+    return state.folder ? *state.folder : DataPaths::PersistentDataPath() / "BundlesCache";
+}
+
+void AssetBundleCache::SetFolder(const std::filesystem::path& folder)
+{
+    State().folder = folder;
+}
+
+bool AssetBundleCache::IsReady()
+{
+    if (State().held)
+        return false;
+    std::error_code ec;
+    std::filesystem::create_directories(Folder(), ec);
+    return !ec;
+}
+
+void AssetBundleCache::Hold(bool held)
+{
+    State().held = held;
+}
+
+bool AssetBundleCache::IsPlainName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos
+           && name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos
+           && name != TEMP_FOLDER;
+}
+
+std::filesystem::path AssetBundleCache::VersionFolder(std::string_view name, std::uint32_t version)
+{
+    return Folder() / std::filesystem::path(std::string(name)) / std::to_string(version);
+}
+
+bool AssetBundleCache::IsVersionCached(std::string_view name, std::uint32_t version)
+{
+    if (!IsPlainName(name))
+        return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(VersionFolder(name, version) / "manifest.json", ec);
+}
+
+std::vector<std::uint32_t> AssetBundleCache::GetCachedVersions(std::string_view name)
+{
+    std::vector<std::uint32_t> versions;
+    if (!IsPlainName(name))
+        return versions;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder() / std::string(name), ec))
+        if (const auto version = ParseVersion(entry.path().filename().string());
+            version && IsVersionCached(name, *version))
+            versions.push_back(*version);
+    std::sort(versions.begin(), versions.end());
+    return versions;
+}
+
+bool AssetBundleCache::HasAnyVersion(std::string_view name)
+{
+    return !GetCachedVersions(name).empty();
+}
+
+bool AssetBundleCache::ClearAllCachedVersions(std::string_view name)
+{
+    if (!IsPlainName(name))
+        return false;
+    std::error_code ec;
+    std::filesystem::remove_all(Folder() / std::string(name), ec);
+    return !ec;
+}
+
+std::filesystem::path AssetBundleCache::NewTempFile(std::string_view name)
+{
+    const std::filesystem::path folder = Folder() / TEMP_FOLDER;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder / (std::string(name) + "." + std::to_string(++State().tempCounter) + ".part");
+}
+
+std::string AssetBundleCache::Store(const std::filesystem::path& downloaded, std::string_view name,
+                                    std::uint32_t version, std::uint32_t crc, std::uint64_t expectedSize)
+{
+    std::error_code ec;
+    struct RemoveOnExit {
+        const std::filesystem::path& path;
+        ~RemoveOnExit()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } removeDownload{downloaded};
+    if (!IsPlainName(name))
+        return "invalid bundle name: " + std::string(name);
+    const auto size = std::filesystem::file_size(downloaded, ec);
+    if (ec)
+        return "downloaded package is missing";
+    if (expectedSize != 0 && size != expectedSize)
+        return "package size " + std::to_string(size) + " differs from the expected " + std::to_string(expectedSize);
+    if (crc != 0) {
+        const auto actual = Crc32::OfFile(downloaded);
+        if (!actual)
+            return "downloaded package cannot be read";
+        if (*actual != crc)
+            return "package CRC " + Hex(*actual) + " differs from the expected " + Hex(crc);
+    }
+    const std::filesystem::path unpacked = NewTempFile(name);
+    RemoveOnExit removeUnpacked{unpacked};
+    if (std::string error = PackageArchive::Unpack(downloaded, unpacked); !error.empty())
+        return error;
+    if (!std::filesystem::is_regular_file(unpacked / "manifest.json", ec))
+        return "package has no manifest";
+    if (!ClearAllCachedVersions(name))
+        return "cannot replace the cached versions of " + std::string(name);
+    const std::filesystem::path target = VersionFolder(name, version);
+    std::filesystem::create_directories(target.parent_path(), ec);
+    std::filesystem::rename(unpacked, target, ec);
+    if (ec)
+        return "cannot store the package: " + ec.message();
+    return {};
+}
+
+void AssetBundleCache::Touch(std::string_view name, std::uint32_t version)
+{
+    std::error_code ec;
+    std::filesystem::last_write_time(VersionFolder(name, version), std::filesystem::file_time_type::clock::now(), ec);
+}
+
+std::int64_t AssetBundleCache::ExpirationDelay()
+{
+    return State().expirationDelay;
+}
+
+void AssetBundleCache::SetExpirationDelay(std::int64_t seconds)
+{
+    State().expirationDelay = std::max<std::int64_t>(0, seconds);
+}
+
+void AssetBundleCache::ClearExpired()
+{
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto delay = std::chrono::seconds(ExpirationDelay());
+    std::error_code ec;
+    for (const auto& package : std::filesystem::directory_iterator(Folder(), ec)) {
+        const std::string name = package.path().filename().string();
+        if (!IsPlainName(name))
+            continue;
+        for (std::uint32_t version : GetCachedVersions(name)) {
+            std::error_code timeError;
+            const auto used = std::filesystem::last_write_time(VersionFolder(name, version), timeError);
+            if (!timeError && now - used > delay) {
+                std::filesystem::remove_all(VersionFolder(name, version), timeError);
+                Log::Info("content cache: expired " + name + " version " + std::to_string(version));
+            }
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,258 @@
+#include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "CommonCore/Assets/LocalTempAssetBundleLoader.h"
+#include "Render/Sprite.h"
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+#include "Storage/DataPaths.h"
+#include "Support/JugglerFixture.h"
+#include "Support/LogCapture.h"
+#include "Support/PackageFiles.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Norvellan::Core;
+
+// The shipped copy of "ui/main-0a1b" loads on the frame after it is asked for.
+class AssetFactoryTest : public TestSupport::JugglerFixture {
+protected:
+    void SetUp() override
+    {
+        JugglerFixture::SetUp();
+        _content = Engine::DataPaths::ContentPath();
+        Engine::DataPaths::SetContentPath(dir.Path());
+        TestSupport::WritePackage(dir / "bundles_ui_main", "ui");
+        factory = AssetFactory::Create(LocalAssetBundleLoader::Create("ui/main-0a1b"));
+    }
+    void TearDown() override
+    {
+        factory.reset();
+        Engine::DataPaths::SetContentPath(_content);
+        JugglerFixture::TearDown();
+    }
+
+    // The message a call fails with, or "" when it does not fail.
+    template <typename Call>
+    static std::string FailureOf(Call&& call)
+    {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "";
+    }
+    static std::string Prefixed(const std::string& message) { return "AssetFactory 'bundles_ui_main': " + message; }
+
+    TestSupport::TempDir dir;
+    std::shared_ptr<AssetFactory> factory;
+
+private:
+    std::filesystem::path _content;
+};
+
+TEST_F(AssetFactoryTest, SynchronousGettersWaitForAPreloadAndNameWhatTheyHandOut)
+{
+    EXPECT_EQ(factory->Name(), "bundles_ui_main");
+    EXPECT_EQ(FailureOf([&] { factory->GetSprite("icons/coin.png"); }),
+              Prefixed("assets preloading required for this action"));
+    bool preloaded = false;
+    factory->PreloadAllAtlases([&preloaded] { preloaded = true; });
+    EXPECT_FALSE(factory->BundleIsReady());
+    EXPECT_EQ(FailureOf([&] { factory->GetSprite("icons/coin.png"); }),
+              Prefixed("assets preloading is not finished yet; _allAssetsPreloadingScheduled: False; "
+                       "_loadAllAssetsRequest is null: True; _loadAllAtlasesRequest is null: True"));
+    EXPECT_EQ(FailureOf([&] { factory->GetMultiSprites("icons/coin.png"); }),
+              Prefixed("assets preloading is not finished yet"));
+    app->StepFrames(3, 0.0f);
+    ASSERT_TRUE(preloaded);
+    EXPECT_TRUE(factory->BundleIsReady());
+
+    auto sprite = factory->GetSprite("icons/coin.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "coin");
+    EXPECT_EQ(factory->GetMultiSprites("icons/coin.png").size(), 1u);
+    EXPECT_EQ(factory->GetSprite("icons/none.png", true), nullptr);
+    EXPECT_EQ(FailureOf([&] { factory->GetSprite("icons/none.png"); }), Prefixed("asset 'icons/none.png' not found"));
+    EXPECT_EQ(AssetFactory::ShortName("Rooms/Fasad/Decor/Decor_10"), "Decor_10");
+    EXPECT_THROW(AssetFactory::ShortName(""), std::invalid_argument);
+
+    Engine::GameObject* panel = factory->InstantiateObject("Ui/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Name(), "Panel");
+    EXPECT_EQ(panel->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(factory->InstantiateObject("Ui/None", nullptr, true), nullptr);
+    EXPECT_EQ(FailureOf([&] { factory->InstantiateObject("Ui/None"); }), Prefixed("asset 'Ui/None' not found"));
+    EXPECT_EQ(factory->InstantiateObject<Engine::Transform>("Ui/Panel")->GetGameObject().Name(), "Panel");
+}
+
+TEST_F(AssetFactoryTest, WhileAWholePackagePreloadWaitsTheMessageNamesAllThree)
+{
+    factory->PreloadAllAssets(nullptr);
+    EXPECT_EQ(FailureOf([&] { factory->GetSprite("icons/coin.png"); }),
+              Prefixed("assets preloading is not finished yet; _allAssetsPreloadingScheduled: True; "
+                       "_loadAllAssetsRequest is null: True; _loadAllAtlasesRequest is null: True"));
+}
+
+TEST_F(AssetFactoryTest, TwoPreloadsShareOneLoadAndAreAnsweredInCallOrder)
+{
+    std::vector<int> calls;
+    factory->PreloadAllAssets([&calls] { calls.push_back(1); });
+    factory->PreloadAllAssets([&calls] { calls.push_back(2); });
+    app->StepFrame(0.0f);
+    // The package is ready: its one load is pending and serves both.
+    EXPECT_TRUE(factory->BundleIsReady());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(FailureOf([&] { factory->GetSprite("icons/coin.png"); }),
+              Prefixed("assets preloading is not finished yet; _allAssetsPreloadingScheduled: False; "
+                       "_loadAllAssetsRequest is null: False; _loadAllAtlasesRequest is null: True"));
+    app->StepFrame(0.0f);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    factory->PreloadAllAssets([&calls] { calls.push_back(3); });
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+    EXPECT_NE(factory->GetSprite("icons/coin.png"), nullptr);
+}
+
+TEST_F(AssetFactoryTest, UsageModesDoNotMix)
+{
+    factory->PreloadAllAssets(nullptr);
+    EXPECT_EQ(FailureOf([&] { factory->GetSpriteAsync("icons/coin.png", [](auto) {}); }),
+              Prefixed("async instantiation is not allowed if all assets preloading used"));
+    // The refused call still counts as asynchronous use.
+    EXPECT_EQ(FailureOf([&] { factory->PreloadAllAtlases(nullptr); }),
+              Prefixed("preloading is not allowed after instantiations of assets"));
+
+    auto second = AssetFactory::Create(LocalAssetBundleLoader::Create("ui/main-0a1b"));
+    second->GetSpriteAsync(
+        "icons/coin.png", [](auto) {}, true);
+    EXPECT_EQ(FailureOf([&] { second->PreloadAllAssets(nullptr); }),
+              Prefixed("preloading is not allowed after instantiations of assets"));
+
+    auto third = AssetFactory::Create(LocalAssetBundleLoader::Create("ui/main-0a1b"));
+    third->PreloadAllAtlases(nullptr);
+    IAssetFactory::SpritePtr sprite;
+    third->GetSpriteAsync("icons/coin.png", [&sprite](IAssetFactory::SpritePtr got) { sprite = std::move(got); });
+    app->StepFrames(3, 0.0f);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "coin");
+}
+
+TEST_F(AssetFactoryTest, AsynchronousGettersWaitForThePackageAndReportMissingAssets)
+{
+    std::vector<std::string> got;
+    factory->GetSpriteAsync("icons/coin.png",
+                            [&got](IAssetFactory::SpritePtr s) { got.push_back(s ? s->Name() : "none"); });
+    factory->GetSpriteAsync(
+        "icons/none.png", [&got](IAssetFactory::SpritePtr s) { got.push_back(s ? s->Name() : "none"); }, true);
+    factory->InstantiateObjectAsync("Ui/Panel",
+                                    [&got](Engine::GameObject* o) { got.push_back(o ? o->Name() : "none"); });
+    EXPECT_TRUE(got.empty());
+    app->StepFrames(3, 0.0f);
+    EXPECT_EQ(got, (std::vector<std::string>{"coin", "none", "Panel"}));
+}
+
+TEST_F(AssetFactoryTest, DisposeWaitsForAsynchronousLoadsAndHappensOnce)
+{
+    app->StepFrame(0.0f);
+    ASSERT_TRUE(factory->BundleIsReady());
+    bool arrived = false;
+    factory->GetSpriteAsync("icons/coin.png", [&arrived](auto) { arrived = true; });
+    EXPECT_FALSE(factory->ReadyToDispose());
+    EXPECT_EQ(FailureOf([&] { factory->Dispose(false); }),
+              Prefixed("dispose is not allowed while any asset instantiating"));
+    app->StepFrame(0.0f);
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(factory->ReadyToDispose());
+    factory->Dispose(true);
+    EXPECT_FALSE(factory->ReadyToDispose());
+    EXPECT_FALSE(factory->BundleIsReady());
+    EXPECT_EQ(FailureOf([&] { factory->Dispose(true); }), Prefixed("factory was disposed!"));
+    EXPECT_EQ(FailureOf([&] { factory->GetSprite("icons/coin.png"); }), Prefixed("factory was disposed!"));
+    bool errorCalled = false;
+    factory->HandleOnBundleError([&errorCalled] { errorCalled = true; });
+    EXPECT_FALSE(errorCalled);
+}
+
+TEST_F(AssetFactoryTest, DisposingWithTheLoadedObjectsDestroysTheInstancesMadeFromIt)
+{
+    auto other = AssetFactory::Create(LocalAssetBundleLoader::Create("ui/main-0a1b"));
+    factory->PreloadAllAssets(nullptr);
+    other->PreloadAllAssets(nullptr);
+    app->StepFrames(3, 0.0f);
+    Engine::Ref<Engine::GameObject> gone = factory->InstantiateObject("Ui/Panel");
+    Engine::Ref<Engine::GameObject> kept = other->InstantiateObject("Ui/Panel");
+    ASSERT_TRUE(gone.IsAlive() && kept.IsAlive());
+    factory->Dispose(true);
+    other->Dispose(false);
+    EXPECT_FALSE(gone.IsAlive());
+    EXPECT_TRUE(kept.IsAlive());
+    // What the kept instance was built from stays usable.
+    app->StepFrames(2, 0.0f);
+    EXPECT_EQ(kept->Name(), "Panel");
+}
+
+TEST_F(AssetFactoryTest, AShippedPackageThatDoesNotLoadIsABuildDefect)
+{
+    TestSupport::LogCapture logs;
+    auto loader = LocalAssetBundleLoader::Create("ui/none-1");
+    app->StepFrame(0.0f);
+    EXPECT_EQ(
+        logs.Count(Engine::LogType::Exception, "Failed to load bundle: " + (dir / "bundles_ui_none").string()
+                                                   + ".\nTry use 'Bundles Updater' util for local bundles updating."),
+        1);
+    EXPECT_FALSE(loader->IsComplete());
+    EXPECT_FALSE(loader->IsError());
+}
+
+TEST_F(AssetFactoryTest, AFactoryDisposedBeforeItsPackageArrivesLetsItGo)
+{
+    bool ready = false;
+    factory->HandleOnBundleReady([&ready] { ready = true; });
+    factory->Dispose(false);
+    app->StepFrames(2, 0.0f);
+    EXPECT_FALSE(ready);
+    EXPECT_FALSE(factory->BundleIsReady());
+}
+
+TEST(AssetFactoryNoLoaderTest, AFactoryWithoutALoaderStaysEmpty)
+{
+    TestSupport::LogCapture logs;
+    auto factory = AssetFactory::Create(nullptr);
+    EXPECT_EQ(factory->Name(), "");
+    EXPECT_FALSE(factory->BundleIsReady());
+    EXPECT_TRUE(logs.Mentions("AssetFactory -> Try call GetBundleName(), but assetBundleLoader is null (1)"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LocalTempLoaderTest, ADevelopmentPackageLoadsFromBesideTheContentFolder)
+{
+    TestSupport::TempDir dir;
+    const std::filesystem::path content = Engine::DataPaths::ContentPath();
+    Engine::DataPaths::SetContentPath(dir / "content");
+    TestSupport::WritePackage(dir / "BundlesTemp" / "ui" / "main", "ui");
+    auto loader = Norvellan::Core::LocalTempAssetBundleLoader::Create("ui/main");
+    auto missing = Norvellan::Core::LocalTempAssetBundleLoader::Create("../outside");
+    Engine::DataPaths::SetContentPath(content);
+
+    EXPECT_EQ(loader->GetBundleName(), "ui_main");
+    std::shared_ptr<Engine::AssetBundle> bundle;
+    loader->HandleOnComplete([&bundle](const std::shared_ptr<Engine::AssetBundle>& got) { bundle = got; });
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->Name(), "ui");
+    // A title that leaves the folder loads nothing, and completes with none.
+    EXPECT_TRUE(missing->IsComplete());
+    bool none = false;
+    missing->HandleOnComplete([&none](const std::shared_ptr<Engine::AssetBundle>& got) { none = got == nullptr; });
+    EXPECT_TRUE(none);
+}
+
+} // namespace

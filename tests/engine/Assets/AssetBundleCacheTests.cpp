@@ -1,0 +1,171 @@
+#include "Assets/AssetBundle.h"
+#include "Assets/AssetBundleCache.h"
+#include "Assets/PackageArchive.h"
+#include "Render/Sprite.h"
+#include "Render/SpriteAtlas.h"
+#include "Support/LogCapture.h"
+#include "Support/PackageFiles.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+using Engine::AssetBundle;
+using Engine::AssetBundleCache;
+
+class AssetBundleCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { AssetBundleCache::SetFolder(dir / "cache"); }
+    void TearDown() override
+    {
+        AssetBundleCache::Hold(false);
+        AssetBundleCache::SetExpirationDelay(AssetBundleCache::DEFAULT_EXPIRATION_DELAY);
+    }
+
+    // A downloaded file as the cache receives it.
+    std::filesystem::path Download(const std::string& bytes)
+    {
+        const auto path = AssetBundleCache::NewTempFile("test");
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    // Every file under the test folder outside the cache folder.
+    std::vector<std::filesystem::path> FilesOutsideCache() const
+    {
+        std::vector<std::filesystem::path> outside;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+            if (entry.is_regular_file() && entry.path().string().rfind((dir / "cache").string(), 0) != 0
+                && entry.path().string().rfind((dir / "pack-").string(), 0) != 0)
+                outside.push_back(entry.path());
+        return outside;
+    }
+
+    TestSupport::TempDir dir;
+    TestSupport::LogCapture logs;
+};
+
+TEST_F(AssetBundleCacheTest, AStoredPackageIsCachedByNameAndVersionAndOpens)
+{
+    const std::string bytes = TestSupport::PackedPackage(dir.Path(), "ui");
+    EXPECT_EQ(AssetBundleCache::Store(Download(bytes), "main-0a1b", 3, TestSupport::CrcOf(bytes), bytes.size()), "");
+    EXPECT_TRUE(AssetBundleCache::IsVersionCached("main-0a1b", 3));
+    EXPECT_FALSE(AssetBundleCache::IsVersionCached("main-0a1b", 4));
+    EXPECT_EQ(AssetBundleCache::GetCachedVersions("main-0a1b"), std::vector<std::uint32_t>{3});
+
+    auto bundle = AssetBundle::Open(AssetBundleCache::VersionFolder("main-0a1b", 3));
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->Name(), "ui");
+    EXPECT_NE(bundle->GetAssets().GetSprite("icons/coin.png", true), nullptr);
+
+    // A new version takes the place of the old one; unknown sizes and CRCs are not checked.
+    EXPECT_EQ(AssetBundleCache::Store(Download(bytes), "main-0a1b", 4, 0, 0), "");
+    EXPECT_EQ(AssetBundleCache::GetCachedVersions("main-0a1b"), std::vector<std::uint32_t>{4});
+    EXPECT_TRUE(AssetBundleCache::ClearAllCachedVersions("main-0a1b"));
+    EXPECT_FALSE(AssetBundleCache::HasAnyVersion("main-0a1b"));
+}
+
+TEST_F(AssetBundleCacheTest, APackageThatFailsItsChecksIsNeverStored)
+{
+    const std::string bytes = TestSupport::PackedPackage(dir.Path(), "ui");
+    std::string flipped = bytes;
+    flipped[flipped.size() - 1] = static_cast<char>(flipped.back() ^ 1);
+    // An archive entry that climbs out of the package folder.
+    std::string escaping = Engine::PackageArchive::MAGIC;
+    const std::string name = "../../evil.txt";
+    const std::uint32_t nameSize = static_cast<std::uint32_t>(name.size());
+    escaping.append(reinterpret_cast<const char*>(&nameSize), 4);
+    escaping += name;
+    const std::uint64_t dataSize = 4;
+    escaping.append(reinterpret_cast<const char*>(&dataSize), 8);
+    escaping += "evil";
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::uint32_t crc;
+        std::uint64_t size;
+        const char* error;
+    } cases[] = {
+        {"longer than its size", bytes + "x", 0, bytes.size(), "differs from the expected"},
+        {"shorter than its size", bytes.substr(0, bytes.size() - 1), 0, bytes.size(), "differs from the expected"},
+        {"another CRC", flipped, TestSupport::CrcOf(bytes), bytes.size(), "package CRC"},
+        {"not a package", "hello", 0, 0, "not a content package"},
+        {"truncated entry", bytes.substr(0, bytes.size() - 3), 0, 0, "truncated package entry"},
+        {"escaping entry", escaping, 0, 0, "outside the package"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto download = Download(c.bytes);
+        const std::string error = AssetBundleCache::Store(download, "pkg", 1, c.crc, c.size);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_FALSE(AssetBundleCache::HasAnyVersion("pkg"));
+        EXPECT_FALSE(std::filesystem::exists(download));
+    }
+    EXPECT_EQ(FilesOutsideCache(), std::vector<std::filesystem::path>{});
+    // Nothing half-unpacked is left behind either.
+    std::size_t leftovers = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "cache"))
+        leftovers += entry.is_regular_file();
+    EXPECT_EQ(leftovers, 0u);
+}
+
+TEST_F(AssetBundleCacheTest, CacheNamesAreOnePlainPathComponent)
+{
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "/abs", ".downloads"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(AssetBundleCache::IsPlainName(bad));
+        const std::string bytes = TestSupport::PackedPackage(dir.Path(), "ui");
+        EXPECT_EQ(AssetBundleCache::Store(Download(bytes), bad, 1, 0, 0), std::string("invalid bundle name: ") + bad);
+        EXPECT_FALSE(AssetBundleCache::ClearAllCachedVersions(bad));
+    }
+    EXPECT_TRUE(AssetBundleCache::IsPlainName("main-0a1b"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "cache"));
+    EXPECT_EQ(FilesOutsideCache(), std::vector<std::filesystem::path>{});
+}
+
+TEST_F(AssetBundleCacheTest, ReadinessFollowsTheHoldAndExpiredVersionsGo)
+{
+    EXPECT_TRUE(AssetBundleCache::IsReady());
+    AssetBundleCache::Hold(true);
+    EXPECT_FALSE(AssetBundleCache::IsReady());
+    AssetBundleCache::Hold(false);
+
+    const std::string bytes = TestSupport::PackedPackage(dir.Path(), "ui");
+    ASSERT_EQ(AssetBundleCache::Store(Download(bytes), "old", 1, 0, 0), "");
+    ASSERT_EQ(AssetBundleCache::Store(Download(bytes), "fresh", 1, 0, 0), "");
+    std::filesystem::last_write_time(AssetBundleCache::VersionFolder("old", 1),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+    AssetBundleCache::SetExpirationDelay(24 * 3600);
+    AssetBundleCache::ClearExpired();
+    EXPECT_FALSE(AssetBundleCache::HasAnyVersion("old"));
+    EXPECT_TRUE(AssetBundleCache::HasAnyVersion("fresh"));
+}
+
+TEST_F(AssetBundleCacheTest, ABundleLoadsWithoutAnAppAtOnceAndPreloadsItsAtlases)
+{
+    TestSupport::WritePackage(dir / "ui", "ui");
+    EXPECT_EQ(AssetBundle::LoadFromFileAsync({}), nullptr);
+    auto missing = AssetBundle::LoadFromFileAsync(dir / "none");
+    ASSERT_TRUE(missing->IsDone());
+    EXPECT_EQ(missing->Result(), nullptr);
+
+    auto load = AssetBundle::LoadFromFileAsync(dir / "ui");
+    ASSERT_TRUE(load->IsDone());
+    ASSERT_NE(load->Result(), nullptr);
+    auto atlases = load->Result()->LoadAllAssetsAsync(true);
+    ASSERT_TRUE(atlases->IsDone());
+    ASSERT_EQ(atlases->Result().size(), 1u);
+    EXPECT_EQ(atlases->Result()[0]->Name(), "icons");
+    ASSERT_NE(atlases->Result()[0]->GetSprite("coin"), nullptr);
+    EXPECT_EQ(atlases->Result()[0]->GetSprite("coin")->Name(), "icons/coin.png");
+
+    load->Result()->Unload(false);
+    EXPECT_THROW(load->Result()->GetAssets(), std::logic_error);
+}
+
+} // namespace
