@@ -16,7 +16,6 @@ public:
         return _sourceIds.insert(sourceId).second;
     }
     void Clear() { _sourceIds.clear(); }
-    bool IsEmpty() const { return _sourceIds.empty(); }
 
 private:
     std::set<int> _sourceIds;
