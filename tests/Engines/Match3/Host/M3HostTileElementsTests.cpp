@@ -29,10 +29,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(_dir); }
 
-    int Run(const std::vector<ElementBlock>& blocks, std::string& out, std::string& err)
+    int Run(const std::vector<ElementBlock>& blocks, std::string& out, std::string& err,
+            const std::vector<GoalEntry>& goals = {{MechId::KITE, 0, 3}})
     {
         const std::string levelFile = (_dir / "level.json").string();
-        std::ofstream(levelFile, std::ios::binary) << ElementLevelText(plain, blocks, {{MechId::KITE, 0, 3}});
+        std::ofstream(levelFile, std::ios::binary) << ElementLevelText(plain, blocks, goals);
         std::ostringstream outStream;
         std::ostringstream errStream;
         const int code = M3Host::Run({"run", levelFile}, outStream, errStream);
@@ -106,6 +107,37 @@ TEST_F(M3HostTileElementsTest, ReceiversReportThemselvesOnTheirCellsAndTheirTile
     // Six slots, two filled from the start.
     EXPECT_EQ(cell(3, 4)["layers"], nlohmann::ordered_json::parse(R"([{"name":"book","level":4}])"));
     EXPECT_EQ(cell(5, 0)["tile"], (nlohmann::ordered_json{{"name", "book"}, {"color", 6}, {"sub", 0}}));
+}
+
+TEST_F(M3HostTileElementsTest, HitDamagedObjectsReportTheHitsOrIceCreamsTheyHoldAndTheirGoals)
+{
+    plain.board = StripedBoard(6, 5, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {3, 0}, {3, 1},
+                                      {4, 0}, {4, 1}, {5, 4}});
+    const std::vector<ElementBlock> blocks = {
+        {"donut-box", 73,
+         R"({"boxes":[{"p":)" + Index(0, 0) + R"(,"l":3}],"maxTotal":10,"donuts":[)" + Index(5, 4) + "]}"},
+        {"safe", 71, R"({"safes":[{"p":)" + Index(0, 3) + R"(,"l":2}]})"},
+        {"ice-cream", 82, R"({"stands":[{"p":)" + Index(3, 0) + R"(,"clrs":[1,2,0,0]}]})"},
+    };
+    std::string out;
+    std::string err;
+    ASSERT_EQ(Run(blocks, out, err, {{MechId::DONUT_BOX, 0, 10}, {MechId::SAFE, 0, 1}, {MechId::ICE_CREAM, 0, 4}}),
+              M3Host::EXIT_OK)
+        << err;
+    const auto round = nlohmann::ordered_json::parse(out);
+    const auto cell = [&](int row, int col) {
+        return round["board"][static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    };
+    // A new level-3 box: two closures and nine donuts.
+    EXPECT_EQ(cell(1, 1)["layers"], nlohmann::ordered_json::parse(R"([{"name":"donut-box","level":11}])"));
+    EXPECT_EQ(cell(1, 1)["tile"], nullptr);
+    EXPECT_EQ(cell(5, 4)["tile"]["name"], "donut-box");
+    EXPECT_EQ(cell(0, 4)["layers"], nlohmann::ordered_json::parse(R"([{"name":"safe","level":2}])"));
+    EXPECT_EQ(cell(4, 0)["layers"], nlohmann::ordered_json::parse(R"([{"name":"ice-cream","level":4}])"));
+    std::vector<int> goalIds;
+    for (const auto& goal : round["goals"])
+        goalIds.push_back(goal["id"].get<int>());
+    EXPECT_THAT(goalIds, ::testing::UnorderedElementsAre(66, 104, 86));
 }
 
 TEST_F(M3HostTileElementsTest, BadElementDataIsALevelThatDoesNotLoad)

@@ -20,33 +20,36 @@ class CellObjectBlockingAnswers : public IConveyorMovingAffectMech,
                                   public IParquetPassageAffectMech,
                                   public ICellTileSlotOccupyMech {
 public:
-    bool AllowsConveyorMoving(BoardCell& /*fromCell*/, BoardCell& toCell) final
+    bool AllowsConveyorMoving(BoardCell& fromCell, BoardCell& toCell) final
     {
-        return !HasBlockingObjectAtCell(toCell);
+        return !HasBlockingObjectAtCell(toCell) && !(BarsBeltsLeavingObjects() && HasBlockingObjectAtCell(fromCell));
     }
     bool AllowsRobotMove(BoardCell& /*fromCell*/, BoardCell& toCell) final { return !HasBlockingObjectAtCell(toCell); }
     void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& /*fromCell*/,
-                                              BoardCell& /*toCell*/) final
+                                              BoardCell& toCell) final
     {
-        MarkBlockingObjectRemoval(marker);
+        MarkBlockingObjectRemoval(marker, toCell);
     }
     bool AllowsParquetPassageAtCell(BoardCell& cell) final { return !HasBlockingObjectAtCell(cell); }
-    void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) final
+    void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& targetCell) final
     {
-        MarkBlockingObjectRemoval(marker);
+        MarkBlockingObjectRemoval(marker, targetCell);
     }
     bool OccupiesCellTileSlot(BoardCell& targetCell) final { return HasBlockingObjectAtCell(targetCell); }
-    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) final
+    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& targetCell) final
     {
-        MarkBlockingObjectRemoval(marker);
+        MarkBlockingObjectRemoval(marker, targetCell);
     }
 
 protected:
     ~CellObjectBlockingAnswers() override = default;
 
     virtual bool HasBlockingObjectAtCell(const BoardCell& cell) const = 0;
-    // The jet targets whose hits wear the element's objects down.
-    virtual void MarkBlockingObjectRemoval(IJetHitCellMarker& marker) = 0;
+    // The jet targets whose hits wear down the object at the cell (or the
+    // element's objects at large, for elements that aim alike everywhere).
+    virtual void MarkBlockingObjectRemoval(IJetHitCellMarker& marker, BoardCell& cell) = 0;
+    // A belt may not carry out of an object's cell either.
+    virtual bool BarsBeltsLeavingObjects() const { return false; }
 };
 
 } // namespace Norvellan::Match3

@@ -78,10 +78,11 @@ public:
     }
 
     // Locks the cell the tile leaves, then kills it (not silently).
-    void KillSentTile(TTile& tile)
+    void KillSentTile(TTile& tile) { KillTile(tile, SENT_TILE_CELL_LOCK_TIME); }
+    void KillTile(TTile& tile, int cellLockTime)
     {
         if (BoardCell* cell = tile.fixedCell)
-            _api->AddTemporaryCellLock(*cell, SENT_TILE_CELL_LOCK_TIME);
+            _api->AddTemporaryCellLock(*cell, cellLockTime);
         _api->KillTile(tile, false);
     }
 
@@ -110,13 +111,14 @@ public:
         if (ownTile.fixedCell && hitMech)
             hitMech->MarkJetHitCellsForOwnTileHitReactionInCell(marker, *ownTile.fixedCell, 1, 0, 0);
     }
-    // Every visible tile, then where more of them may appear.
-    void MarkHarvesting(IJetHitCellMarker& marker)
+    // Every visible tile, then with search where more of them may appear.
+    void MarkHarvesting(IJetHitCellMarker& marker, bool withSearch = true)
     {
         for (TTile* tile : tiles)
             JetUtil::TryMarkHitCellsForVisibleTileHitReaction(marker, *_api, *tile, 1);
-        _api->MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(marker, marker.MarkerForSearch(), _owner.Id(),
-                                                                      false);
+        if (withSearch)
+            _api->MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(marker, marker.MarkerForSearch(),
+                                                                          _owner.Id(), false);
     }
 
     // ---- round state ----

@@ -37,7 +37,7 @@ protected:
     TileReceiverMech() : _receiver(*this) {}
     ~TileReceiverMech() override = default;
 
-    void MarkBlockingObjectRemoval(IJetHitCellMarker& marker) override { MarkHarvesting(marker); }
+    void MarkBlockingObjectRemoval(IJetHitCellMarker& marker, BoardCell& /*cell*/) override { MarkHarvesting(marker); }
     void MarkHarvesting(IJetHitCellMarker& marker) { _receiver.MarkHarvesting(marker); }
 
     TileReceiverKit<TTile> _receiver;
