@@ -18,7 +18,7 @@ std::string ElementLevelText(const PlainLevel& plain, const std::vector<ElementB
         nlohmann::json records = nlohmann::json::array();
         for (const GoalEntry& goal : goals)
             records.push_back(
-                {{"dmi", 20}, {"dsi", 0}, {"smi", goal.mechId}, {"c", goal.count}, {"si", goal.subId}, {"a", goal.mode}});
+                {{"dmi", goal.destMechId}, {"dsi", goal.destSubId}, {"smi", goal.mechId}, {"c", goal.count}, {"si", goal.subId}, {"a", goal.mode}});
         for (nlohmann::json& block : level["blocks"])
             if (block["id"] == "goal")
                 block["data"] = nlohmann::json{{"goals", records}}.dump();
