@@ -94,10 +94,7 @@ void BlanketMech::LoadState(const Match3Core::BaseMechState& state)
 
 std::vector<BoardCell*> BlanketMech::EnumerateBlanketCells() const
 {
-    std::vector<BoardCell*> cells;
-    for (const Blanket* blanket : _covers)
-        cells.insert(cells.end(), blanket->Cells.begin(), blanket->Cells.end());
-    return cells;
+    return EnumerateCoverCells();
 }
 
 void BlanketMech::RemoveGravityRouteAffectionAtCell(BoardCell& targetCell)

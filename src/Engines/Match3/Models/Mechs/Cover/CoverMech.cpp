@@ -113,6 +113,15 @@ bool CoverMech<TCover>::IsPresent(const TCover& cover) const
 }
 
 template <class TCover>
+std::vector<BoardCell*> CoverMech<TCover>::EnumerateCoverCells() const
+{
+    std::vector<BoardCell*> cells;
+    for (const TCover* cover : _covers)
+        cells.insert(cells.end(), cover->Cells.begin(), cover->Cells.end());
+    return cells;
+}
+
+template <class TCover>
 void CoverMech<TCover>::RemoveCover(TCover& cover)
 {
     for (BoardCell* cell : cover.Cells)

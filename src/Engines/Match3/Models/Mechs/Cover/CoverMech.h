@@ -155,6 +155,8 @@ protected:
     // matching resumes with the last row.
     void RemoveCover(TCover& cover);
     bool IsPresent(const TCover& cover) const;
+    // The cells of every present cover, cover by cover.
+    std::vector<BoardCell*> EnumerateCoverCells() const;
     void MarkCoverAtCell(IJetHitCellMarker& marker, BoardCell& cell);
     void MarkAllCovers(IJetHitCellMarker& marker);
     // The cover over one cell, then the one over the other when different.

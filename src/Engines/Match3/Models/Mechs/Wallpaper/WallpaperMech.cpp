@@ -77,10 +77,7 @@ void WallpaperMech::LoadState(const Match3Core::BaseMechState& state)
 
 std::vector<BoardCell*> WallpaperMech::EnumerateWallpaperCells() const
 {
-    std::vector<BoardCell*> cells;
-    for (const Wallpaper* wallpaper : _covers)
-        cells.insert(cells.end(), wallpaper->Cells.begin(), wallpaper->Cells.end());
-    return cells;
+    return EnumerateCoverCells();
 }
 
 void WallpaperMech::RemoveGravityRouteAffectionAtCell(BoardCell& targetCell)

@@ -239,6 +239,9 @@ TEST_F(WallpaperMechTest, CoveredCellsRefuseAndJetsAimAtTheInnerGoal)
     EXPECT_TRUE(mech.HidesTileSlotAtCell(in));
     EXPECT_FALSE(hits.TestTileHitAllowed(in.fixedTile));
     EXPECT_FALSE(mech.AllowsConveyorMoving(out, in));
+    EXPECT_FALSE(mech.AllowsRobotMove(out, in));
+    EXPECT_FALSE(mech.AllowsRobotMove(in, out));
+    EXPECT_TRUE(mech.AllowsRobotMove(out, Cell(round, 5, 2)));
     EXPECT_FALSE(mech.AllowsSpreadableElementSpreading(in, out));
     EXPECT_TRUE(mech.AllowsActivityAtCell(out));
     for (auto [from, to, stopped] : {std::tuple{&inToo, &in, true}, std::tuple{&out, &in, false}}) {
