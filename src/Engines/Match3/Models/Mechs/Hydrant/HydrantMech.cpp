@@ -47,8 +47,9 @@ void HydrantMech::Dispose()
     _hydrants.clear();
     std::vector<std::unique_ptr<HydrantWaveProcess>> processes = std::move(_processes);
     _processes.clear();
+    // The board may be gone already: the dropped waves end nowhere.
     for (auto& process : processes)
-        ReleaseProcess(std::move(process));
+        ReleaseProcess(std::move(process), nullptr);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> HydrantMech::CreateState()
@@ -139,15 +140,16 @@ void HydrantMech::OnWaveProcessDone(HydrantWaveProcess& process)
     std::unique_ptr<HydrantWaveProcess> done = std::move(*found);
     _processes.erase(found);
     _parquetCarryProcessDone.Raise(*done);
-    ReleaseProcess(std::move(done));
+    BoardCell* endCell = done->CurrentCell();
+    ReleaseProcess(std::move(done), endCell);
     if (_processes.empty())
         _hasBecomeStable.Raise();
 }
 
-void HydrantMech::ReleaseProcess(std::unique_ptr<HydrantWaveProcess> process)
+void HydrantMech::ReleaseProcess(std::unique_ptr<HydrantWaveProcess> process, BoardCell* endCell)
 {
     if (listener)
-        listener->OnHydrantWaveProcessDone(*process, process->CurrentCell());
+        listener->OnHydrantWaveProcessDone(*process, endCell);
     process->Clear();
     _pool->processes.ReleaseItem(std::move(process));
 }

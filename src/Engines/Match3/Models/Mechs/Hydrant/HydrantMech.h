@@ -41,7 +41,7 @@ public:
     void Load(Match3Core::BaseLevel& level) override;
     // 145 for a hydrant without outlets.
     int TryPostLoad(Match3Core::BaseLevel& level) override;
-    // Drops the running waves; their views hear them done.
+    // Drops the running waves; their views hear them done, at no cell.
     void Dispose() override;
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override;
     void SaveState(Match3Core::BaseMechState& state) override;
@@ -101,7 +101,7 @@ private:
     void StartHydrantWave(Hydrant& hydrant, Match3Core::GridDir dir);
     void FinishHydrantStrike(Hydrant& hydrant);
     void OnWaveProcessDone(HydrantWaveProcess& process);
-    void ReleaseProcess(std::unique_ptr<HydrantWaveProcess> process);
+    void ReleaseProcess(std::unique_ptr<HydrantWaveProcess> process, BoardCell* endCell);
 
     std::vector<std::unique_ptr<Hydrant>> _hydrants;
     std::vector<std::unique_ptr<HydrantWaveProcess>> _processes;

@@ -18,7 +18,8 @@ public:
     virtual void OnHydrantStrike(Hydrant& fromHydrant) = 0;
     // For each outlet's wave, from the hydrant's cell.
     virtual void OnHydrantWaveProcessStarted(BoardCell& epicenter, HydrantWaveProcess& process) = 0;
-    // A wave ended (or was dropped with the round) at the last cell it reached.
+    // A wave ended at the last cell it reached; null when it was dropped with
+    // the round, whose board may be gone by then.
     virtual void OnHydrantWaveProcessDone(HydrantWaveProcess& process, BoardCell* endCell) = 0;
     // Before each cell hit of a wave.
     virtual void OnHydrantWaveProcessHitCell(BoardCell& hitCell, Match3Core::GridDir dir) = 0;

@@ -79,8 +79,14 @@ public:
 private:
     void Note(const std::string& what)
     {
-        entries.push_back(std::to_string(ApiOf(_round).LevelRoundPassedTime()) + " " + what);
+        entries.push_back(stamped ? std::to_string(ApiOf(_round).LevelRoundPassedTime()) + " " + what : what);
     }
+
+public:
+    // Off while the round clears: its clock is gone then.
+    bool stamped = true;
+
+private:
     PlainRound& _round;
 };
 
@@ -223,6 +229,27 @@ TEST_F(HydrantMechTest, AWaveChargesAnotherHydrantOnceAndGoesOn)
     EXPECT_EQ(mech.GetHydrantAtCell(Cell(round, 2, 3))->ChargeCount, 1);
     EXPECT_EQ(journal.entries.back().substr(journal.entries.back().find(' ') + 1), "done right at (2,8)");
     mech.listener = nullptr;
+}
+
+TEST_F(HydrantMechTest, RunningWavesGoBackToThePoolWithTheRound)
+{
+    const std::vector<HydrantEntry> hydrants = {{{2, 2}, {RIGHT, UP}}};
+    const PlainLevel plain = HydrantBoard(hydrants);
+    PlainRound round(ElementLevelText(plain, {HydrantBlock(plain, hydrants)}, {}));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& mech = round.Mech<HydrantMech>();
+    Journal journal(round);
+    mech.listener = &journal;
+    for (int i = 0; i < 3; ++i)
+        HitCellOnce(round, {2, 2}, HitStrength::Strong);
+    Advance(round, HydrantMech::WAVES_START_DELAY + 30);
+    ASSERT_EQ(mech.RunningWaveCount(), 2);
+    journal.entries.clear();
+    journal.stamped = false;
+    round.Round().Clear();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"done right at none", "done up at none"}))
+        << "the board is gone before the hydrants";
 }
 
 TEST_F(HydrantMechTest, AWaveFromAParquetCellLaysNoParquet)
