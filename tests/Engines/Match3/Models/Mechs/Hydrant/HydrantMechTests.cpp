@@ -53,6 +53,19 @@ ElementBlock HydrantBlock(const PlainLevel& plain, const std::vector<HydrantEntr
     return {"hydrant", 70, nlohmann::json{{"hydrants", list}}.dump()};
 }
 
+std::string HydrantLevelText(const std::vector<HydrantEntry>& hydrants)
+{
+    const PlainLevel plain = HydrantBoard(hydrants);
+    return ElementLevelText(plain, {HydrantBlock(plain, hydrants)}, {});
+}
+
+// Three real hits: the third charge strikes.
+void Strike(PlainRound& round, GridCell hydrantPos)
+{
+    for (int i = 0; i < 3; ++i)
+        HitCellOnce(round, hydrantPos, HitStrength::Strong);
+}
+
 class Journal final : public IHydrantMechListener {
 public:
     explicit Journal(PlainRound& round) : _round(round) {}
@@ -102,8 +115,7 @@ protected:
 TEST_F(HydrantMechTest, LoadsHydrantsAndRefusesBadOnes)
 {
     const std::vector<HydrantEntry> hydrants = {{{2, 2}, {RIGHT, UP}}, {{4, 1}, {2}}};
-    const PlainLevel plain = HydrantBoard(hydrants);
-    PlainRound round(ElementLevelText(plain, {HydrantBlock(plain, hydrants)}, {}));
+    PlainRound round(HydrantLevelText(hydrants));
     ASSERT_EQ(round.LoadCode(), 0);
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<HydrantMech>();
@@ -115,10 +127,10 @@ TEST_F(HydrantMechTest, LoadsHydrantsAndRefusesBadOnes)
     EXPECT_EQ(Cell(round, 2, 2).fixedTile, nullptr) << "no tile under a hydrant";
     EXPECT_FALSE(mech.HasHydrantAtCell(Cell(round, 2, 3)));
 
-    const PlainLevel closed = HydrantBoard({{{2, 2}, {}}});
-    PlainRound noOutlet(ElementLevelText(closed, {HydrantBlock(closed, {{{2, 2}, {}}})}, {}));
+    PlainRound noOutlet(HydrantLevelText({{{2, 2}, {}}}));
     EXPECT_EQ(noOutlet.LoadCode(), LevelLoadingResultCode::HYDRANT_OUTLETS_NOT_DEFINED);
 
+    const PlainLevel plain = HydrantBoard(hydrants);
     struct Bad {
         std::string data;
         const char* message;
@@ -140,8 +152,7 @@ TEST_F(HydrantMechTest, LoadsHydrantsAndRefusesBadOnes)
 TEST_F(HydrantMechTest, TheThirdChargeSendsAWaveOutOfEveryOutletToTheEdge)
 {
     const std::vector<HydrantEntry> hydrants = {{{2, 2}, {RIGHT, UP}}};
-    const PlainLevel plain = HydrantBoard(hydrants);
-    PlainRound round(ElementLevelText(plain, {HydrantBlock(plain, hydrants)}, {}));
+    PlainRound round(HydrantLevelText(hydrants));
     ASSERT_EQ(round.LoadCode(), 0);
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<HydrantMech>();
@@ -216,15 +227,13 @@ TEST_F(HydrantMechTest, TheThirdChargeSendsAWaveOutOfEveryOutletToTheEdge)
 TEST_F(HydrantMechTest, AWaveChargesAnotherHydrantOnceAndGoesOn)
 {
     const std::vector<HydrantEntry> hydrants = {{{2, 0}, {RIGHT}}, {{2, 3}, {UP}}};
-    const PlainLevel plain = HydrantBoard(hydrants);
-    PlainRound round(ElementLevelText(plain, {HydrantBlock(plain, hydrants)}, {}));
+    PlainRound round(HydrantLevelText(hydrants));
     ASSERT_EQ(round.LoadCode(), 0);
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<HydrantMech>();
     Journal journal(round);
     mech.listener = &journal;
-    for (int i = 0; i < 3; ++i)
-        HitCellOnce(round, {2, 0}, HitStrength::Strong);
+    Strike(round, {2, 0});
     ASSERT_TRUE(round.Settle());
     EXPECT_EQ(mech.GetHydrantAtCell(Cell(round, 2, 3))->ChargeCount, 1);
     EXPECT_EQ(journal.entries.back().substr(journal.entries.back().find(' ') + 1), "done right at (2,8)");
@@ -234,15 +243,13 @@ TEST_F(HydrantMechTest, AWaveChargesAnotherHydrantOnceAndGoesOn)
 TEST_F(HydrantMechTest, RunningWavesGoBackToThePoolWithTheRound)
 {
     const std::vector<HydrantEntry> hydrants = {{{2, 2}, {RIGHT, UP}}};
-    const PlainLevel plain = HydrantBoard(hydrants);
-    PlainRound round(ElementLevelText(plain, {HydrantBlock(plain, hydrants)}, {}));
+    PlainRound round(HydrantLevelText(hydrants));
     ASSERT_EQ(round.LoadCode(), 0);
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<HydrantMech>();
     Journal journal(round);
     mech.listener = &journal;
-    for (int i = 0; i < 3; ++i)
-        HitCellOnce(round, {2, 2}, HitStrength::Strong);
+    Strike(round, {2, 2});
     Advance(round, HydrantMech::WAVES_START_DELAY + 30);
     ASSERT_EQ(mech.RunningWaveCount(), 2);
     journal.entries.clear();
@@ -265,8 +272,7 @@ TEST_F(HydrantMechTest, AWaveFromAParquetCellLaysNoParquet)
     ASSERT_NE(round.Round().FindMech<ParquetMech>(), nullptr);
     int started = 0;
     mech.ParquetCarryProcessStartEvent().Add([&started](IParquetCarryProcess& /*process*/) { ++started; });
-    for (int i = 0; i < 3; ++i)
-        HitCellOnce(round, {2, 2}, HitStrength::Strong);
+    Strike(round, {2, 2});
     ASSERT_TRUE(round.Settle());
     EXPECT_EQ(started, 1) << "the parquet mech followed the wave";
     // A booster fired from (2,2) would lay parquet along its way; a hydrant's
@@ -278,8 +284,7 @@ TEST_F(HydrantMechTest, AWaveFromAParquetCellLaysNoParquet)
 TEST_F(HydrantMechTest, ASnapshotBringsBackTheCharges)
 {
     const std::vector<HydrantEntry> hydrants = {{{2, 2}, {RIGHT}}, {{4, 1}, {UP}}};
-    const PlainLevel plain = HydrantBoard(hydrants);
-    PlainRound round(ElementLevelText(plain, {HydrantBlock(plain, hydrants)}, {}));
+    PlainRound round(HydrantLevelText(hydrants));
     ASSERT_EQ(round.LoadCode(), 0);
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<HydrantMech>();
