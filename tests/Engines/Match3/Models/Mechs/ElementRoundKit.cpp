@@ -18,7 +18,7 @@ std::string ElementLevelText(const PlainLevel& plain, const std::vector<ElementB
         nlohmann::json records = nlohmann::json::array();
         for (const GoalEntry& goal : goals)
             records.push_back({{"dmi", goal.destMechId},
-                               {"dsi", 0},
+                               {"dsi", goal.destSubId},
                                {"smi", goal.mechId},
                                {"c", goal.count},
                                {"si", goal.subId},

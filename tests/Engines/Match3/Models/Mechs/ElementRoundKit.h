@@ -22,14 +22,15 @@ struct ElementBlock {
 };
 
 // A goal record of the goal block: provider mech id, sub id, count, mode
-// (0 count, 1 all, 2 collect) and destination (the goal mech for a round
-// goal, another mech for a special goal).
+// (0 count, 1 all, 2 collect) and the destination, the goal mech (20) for a
+// round goal or an element and its object for a special goal.
 struct GoalEntry {
     int mechId;
     int subId;
     int count;
     int mode = 0;
     int destMechId = 20;
+    int destSubId = 0;
 };
 
 // The plain level's text with the blocks added and, when goals is not

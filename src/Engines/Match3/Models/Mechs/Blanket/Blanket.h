@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3Core/Grid/GridRect.h"
+#include "Engines/Match3/Models/Mechs/Cover/Cover.h"
 
 #include <memory>
 #include <vector>
@@ -22,19 +22,11 @@ public:
     Blanket* ParentBlanket;
 };
 
-// A rectangle of cells under which everything is hidden and frozen until the
-// blanket's last button has gone.
-class Blanket {
+// A cover that goes once its last button has gone.
+class Blanket final : public Cover {
 public:
-    Blanket(int idx, const Match3Core::GridRect& rect) : idx(idx), Rect(rect) {}
+    using Cover::Cover;
 
-    // Its position in the level's list; indexes the saved state.
-    int idx;
-    Match3Core::GridRect Rect;
-    // Row by row, left to right.
-    std::vector<BoardCell*> Cells;
-    // One list per local row, top row first.
-    std::vector<std::vector<BoardCell*>> CellRows;
     // The present buttons.
     std::vector<Button*> Buttons;
     // Every button the blanket had at load, by idx.

@@ -9,29 +9,11 @@
 
 namespace Norvellan::Match3 {
 
-void CoverRectData::Check(const std::string& importerName, std::string_view coverKind,
-                          const Match3Core::GridRect& boardArea) const
-{
-    Match3Core::CheckBlockCellIndex(importerName, coverKind, p, boardArea);
-    const Match3Core::GridRect rect = ToRect(boardArea);
-    const bool inside = w >= 1 && h >= 1 && rect.col + rect.colCount <= boardArea.col + boardArea.colCount &&
-                        rect.row + rect.rowCount <= boardArea.row + boardArea.rowCount;
-    if (!inside)
-        throw Match3Core::M3Exception(importerName,
-                                      std::string(coverKind) + " at cell index " + std::to_string(p) + " of " +
-                                          std::to_string(w) + "x" + std::to_string(h) + " cells leaves the board!",
-                                      {}, 2);
-}
-
 void BlanketBlockRecord::ReadFields(std::string_view text, bool hasGoal)
 {
     namespace Json = Match3Core::LevelJsonFields;
     const nlohmann::json object = Json::ParseObject(text);
-    BlockJsonFields::ReadObjects(object, "blankets", blankets, [](const nlohmann::json& element, CoverRectData& item) {
-        Json::Read(element, "p", item.p);
-        Json::Read(element, "w", item.w);
-        Json::Read(element, "h", item.h);
-    });
+    BlockJsonFields::ReadObjects(object, "blankets", blankets, &CoverRectData::Read);
     BlockJsonFields::ReadObjects(object, "buttons", buttons, [](const nlohmann::json& element, BlanketButtonData& item) {
         Json::Read(element, "p", item.p);
         Json::Read(element, "l", item.l);

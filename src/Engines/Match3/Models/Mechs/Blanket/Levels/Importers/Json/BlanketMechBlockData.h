@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/Mechs/Cover/Levels/Importers/Json/CoverRectData.h"
 #include "Engines/Match3/Models/Mechs/Goals/Levels/Importers/Json/GoalMechMissingBlockImporter.h"
 #include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/Levels/IBlockData.h"
@@ -9,21 +10,6 @@
 #include <vector>
 
 namespace Norvellan::Match3 {
-
-// A cover's rectangle in a block: p the top-left cell index, w columns, h rows.
-struct CoverRectData {
-    int p = 0;
-    int w = 0;
-    int h = 0;
-
-    Match3Core::GridRect ToRect(const Match3Core::GridRect& boardArea) const
-    {
-        return {boardArea.GetCellByIndex(p), h, w};
-    }
-    // Code 2 naming the importer unless the rectangle has a cell and lies
-    // wholly in the board area.
-    void Check(const std::string& importerName, std::string_view coverKind, const Match3Core::GridRect& boardArea) const;
-};
 
 // A blanket's button: p the cell index, l its level.
 struct BlanketButtonData {

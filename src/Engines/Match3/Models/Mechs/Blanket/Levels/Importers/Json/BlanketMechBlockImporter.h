@@ -15,10 +15,7 @@ public:
 
     std::vector<Match3Core::GridRect> EnumerateBlanketRects() const override
     {
-        std::vector<Match3Core::GridRect> rects;
-        for (const CoverRectData& data : this->Data().blankets)
-            rects.push_back(data.ToRect(this->BoardArea()));
-        return rects;
+        return CoverRectData::ToRects(this->Data().blankets, this->BoardArea());
     }
     std::vector<BlanketLevelMech::Button> EnumerateButtons() const override
     {

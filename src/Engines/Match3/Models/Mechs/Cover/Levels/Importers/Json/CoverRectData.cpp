@@ -1,0 +1,31 @@
+#include "Engines/Match3/Models/Mechs/Cover/Levels/Importers/Json/CoverRectData.h"
+
+#include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
+#include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+namespace Norvellan::Match3 {
+
+void CoverRectData::Read(const nlohmann::json& element, CoverRectData& item)
+{
+    namespace Json = Match3Core::LevelJsonFields;
+    Json::Read(element, "p", item.p);
+    Json::Read(element, "w", item.w);
+    Json::Read(element, "h", item.h);
+}
+
+void CoverRectData::Check(const std::string& importerName, std::string_view coverKind,
+                          const Match3Core::GridRect& boardArea) const
+{
+    Match3Core::CheckBlockCellIndex(importerName, coverKind, p, boardArea);
+    const Match3Core::GridRect rect = ToRect(boardArea);
+    const bool inside = w >= 1 && h >= 1 && rect.col + rect.colCount <= boardArea.col + boardArea.colCount &&
+                        rect.row + rect.rowCount <= boardArea.row + boardArea.rowCount;
+    if (!inside)
+        throw Match3Core::M3Exception(importerName,
+                                      std::string(coverKind) + " at cell index " + std::to_string(p) + " of " +
+                                          std::to_string(w) + "x" + std::to_string(h) + " cells leaves the board!",
+                                      {}, 2);
+}
+
+} // namespace Norvellan::Match3
