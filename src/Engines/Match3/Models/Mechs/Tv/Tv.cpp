@@ -12,17 +12,6 @@
 
 namespace Norvellan::Match3 {
 
-int Tv::TargetVariant::Compare(const TargetVariant& a, const TargetVariant& b)
-{
-    if (a.withBubble != b.withBubble)
-        return a.withBubble ? 1 : -1;
-    if (a.isUgly != b.isUgly)
-        return a.isUgly ? 1 : -1;
-    if (a.hasHighPriorityMark != b.hasHighPriorityMark)
-        return a.hasHighPriorityMark ? -1 : 1;
-    return 0;
-}
-
 Tv::Tv(const TvLevelMech::Tv& levelTv, MechApi& api, int idx, Match3Core::M3Randomizer& random)
     : idx(idx), Rect(levelTv.Rect), InnerTileVariant(levelTv.TileVariant), InnerTileCount(levelTv.TileCount)
 {
@@ -36,16 +25,7 @@ Tv::Tv(const TvLevelMech::Tv& levelTv, MechApi& api, int idx, Match3Core::M3Rand
         const auto found = levelTv.MarkCellPosesByType.find(type);
         return found == levelTv.MarkCellPosesByType.end() ? std::vector<Match3Core::GridCell>{} : found->second;
     };
-    for (const Match3Core::GridCell& pos : marked(MarkType::HighPriority))
-        if (BoardCell* cell = api.GetBoardCell(pos))
-            _generationHighPriorityCells.insert(cell);
-    std::unordered_set<const BoardCell*> prohibited;
-    for (const Match3Core::GridCell& pos : marked(MarkType::Prohibition))
-        if (BoardCell* cell = api.GetBoardCell(pos))
-            prohibited.insert(cell);
-    for (const BoardCell* cell : api.EnabledBoardCells())
-        if (!prohibited.contains(cell) && !_generationHighPriorityCells.contains(cell) && cell->tv != this)
-            _generationLowPriorityCells.insert(cell);
+    Targets.Load(api, marked(MarkType::HighPriority), marked(MarkType::Prohibition), OccupiedCells);
     // The jet rating of the cells: one each while tiles remain, the rest drawn.
     int left = InnerTileCount;
     for (BoardCell* cell : OccupiedCells)
@@ -64,12 +44,6 @@ void Tv::Unlink()
     for (BoardCell* cell : OccupiedCells)
         if (cell->tv == this)
             cell->tv = nullptr;
-}
-
-bool Tv::IsTarget(const BoardCell& cell, bool& highPriority) const
-{
-    highPriority = _generationHighPriorityCells.contains(&cell);
-    return highPriority || _generationLowPriorityCells.contains(&cell);
 }
 
 bool Tv::TryRemember(int hitSourceId)

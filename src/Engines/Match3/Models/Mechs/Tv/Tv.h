@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/IMultiCellObject.h"
+#include "Engines/Match3/Models/Mechs/TileSenderKit.h"
 #include "Engines/Match3/Models/Mechs/Tv/Levels/TvLevelMech.h"
 #include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/Tiles/TileVariant.h"
@@ -34,19 +35,7 @@ class Tv final : public IMultiCellObject {
 public:
     static constexpr int TV_SIZE = 2;
 
-    // A cell the TV may send to, and how good it is.
-    struct TargetVariant {
-        BoardCell* cell = nullptr;
-        // Standing in or falling into the cell.
-        Tile* tile = nullptr;
-        bool withBubble = false;
-        // The TV sends simple tiles of the tile's own colour.
-        bool isUgly = false;
-        bool hasHighPriorityMark = false;
-
-        // Below 0 when a is the better target.
-        static int Compare(const TargetVariant& a, const TargetVariant& b);
-    };
+    using TargetVariant = TileSendTarget;
 
     // Links its four cells and splits its tile count over their jet ratings,
     // drawing from random for what is left after one each.
@@ -54,7 +43,6 @@ public:
 
     std::vector<BoardCell*> EnumerateOwnCells() override { return OccupiedCells; }
     void Unlink();
-    bool IsTarget(const BoardCell& cell, bool& highPriority) const;
     // Returns true when the source is new (source 0 always is).
     bool TryRemember(int hitSourceId);
     void ForgetHitSources() { _ignoringHitSourceIds.clear(); }
@@ -73,13 +61,13 @@ public:
     std::vector<BoardCell*> OccupiedCells;
     // Shown on the screen; null before the start and once the last has gone.
     Tile* NextInnerTile = nullptr;
+    // Where it may send.
+    TileSendTargetCells Targets;
 
 private:
     std::unordered_set<int> _ignoringHitSourceIds;
     std::vector<Tile*> _innerTilePool;
     int _innerTilePoolSize = 0;
-    std::unordered_set<const BoardCell*> _generationHighPriorityCells;
-    std::unordered_set<const BoardCell*> _generationLowPriorityCells;
 };
 
 } // namespace Norvellan::Match3

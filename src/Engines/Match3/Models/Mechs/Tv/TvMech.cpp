@@ -4,16 +4,12 @@
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
-#include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/TileGenerationSource.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
-#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
-#include "Engines/Match3/Models/Mechs/Spawn/SpawnMech.h"
-#include "Engines/Match3/Models/Mechs/TileReceiverKit.h"
 #include "Engines/Match3/Models/Mechs/Tv/ITvMechListener.h"
 #include "Engines/Match3/Models/Mechs/Tv/TvMechState.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
@@ -30,12 +26,19 @@ TvMech::~TvMech() = default;
 void TvMech::Load(Match3Core::BaseLevel& level)
 {
     BaseApiMech::Load(level);
-    _bubbleMech = api->FindMech<BubbleMech>();
     _goalMech = api->FindMech<GoalMech>();
-    _gravityMech = api->FindMech<GravityMech>();
     _hitMech = api->FindMech<HitMech>();
-    _spawnMech = api->FindMech<SpawnMech>();
     _affectMechs = api->GetMechsOfType<ITvAffectMech>();
+    _sender.Load(
+        *api,
+        [this](BoardCell& cell) {
+            return std::all_of(_affectMechs.begin(), _affectMechs.end(),
+                               [&](ITvAffectMech* mech) { return mech->AllowsTvAimingToCell(cell); });
+        },
+        [this](Tile& tile) {
+            return std::all_of(_affectMechs.begin(), _affectMechs.end(),
+                               [&](ITvAffectMech* mech) { return mech->AllowsTvAimingToTile(tile); });
+        });
     for (const TvLevelMech::Tv& levelTv : level.GetMech<TvLevelMech>(Id()).Tvs) {
         auto& tv = _levelTvs.emplace_back(
             std::make_unique<Tv>(levelTv, *api, static_cast<int>(_levelTvs.size()), api->Random()));
@@ -48,10 +51,7 @@ int TvMech::TryPostLoad(Match3Core::BaseLevel& level)
     for (Tv* tv : _tvs) {
         if (tv->InnerTileVariant.ParentMechId < 1 || tv->InnerTileCount <= 0)
             return LevelLoadingResultCode::INVALID_TV_FOUND;
-        if (!std::any_of(api->EnabledBoardCells().begin(), api->EnabledBoardCells().end(), [&](const BoardCell* cell) {
-                bool highPriority = false;
-                return tv->IsTarget(*cell, highPriority);
-            }))
+        if (!tv->Targets.HasAny(*api))
             return LevelLoadingResultCode::INVALID_TV_MARKS_FOUND;
     }
     for (Tv* tv : _tvs) {
@@ -98,11 +98,9 @@ void TvMech::Dispose()
     _levelTvs.clear();
     _affectMechs.clear();
     _accurateMainGoalProgress.reset();
-    _bubbleMech = nullptr;
+    _sender.Dispose();
     _goalMech = nullptr;
-    _gravityMech = nullptr;
     _hitMech = nullptr;
-    _spawnMech = nullptr;
     _mainGoal = nullptr;
     listener = nullptr;
 }
@@ -167,58 +165,15 @@ bool TvMech::ReactTv(Tv& tv, int hitSourceId)
     return true;
 }
 
-bool TvMech::TestTarget(const Tv& tv, BoardCell& cell, Tv::TargetVariant& variant)
-{
-    bool highPriority = false;
-    if (!tv.IsTarget(cell, highPriority) || !api->UnhiddenCells().Contains(&cell)
-        || !api->IsTileSpawnOrReplaceAllowedAtCell(&cell) || !AffectMechsAllowCell(cell))
-        return false;
-    Tile* tile = cell.fixedTile ? cell.fixedTile : (_gravityMech ? _gravityMech->FindTileWhichIsMovingToCell(cell) : nullptr);
-    if (tile) {
-        const bool isSimple = tile->ParentMech() && tile->ParentMech()->Id() == MechId::SIMPLE_TILE;
-        if (!isSimple || !_hitMech || !_hitMech->TestTileHitAllowed(tile) || !AffectMechsAllowTile(*tile))
-            return false;
-    }
-    variant.cell = &cell;
-    variant.tile = tile;
-    variant.withBubble = _bubbleMech && tile && _bubbleMech->BubbledTiles().Contains(tile);
-    variant.isUgly = tv.InnerTileVariant.ParentMechId == MechId::SIMPLE_TILE && tile
-                     && tile->ColorId() == tv.InnerTileVariant.SubId;
-    variant.hasHighPriorityMark = highPriority;
-    return true;
-}
-
 std::optional<Tv::TargetVariant> TvMech::FindTarget(const Tv& tv)
 {
-    std::vector<Tv::TargetVariant> variants;
-    for (BoardCell* cell : api->ActivePageEnabledBoardCells())
-        if (Tv::TargetVariant variant; TestTarget(tv, *cell, variant))
-            variants.push_back(variant);
-    if (variants.empty())
-        return std::nullopt;
-    ReceiverGroupOrder::ShuffleThenSort(variants, api->Random(), &Tv::TargetVariant::Compare);
-    return variants.front();
+    const bool sendsSimpleTiles = tv.InnerTileVariant.ParentMechId == MechId::SIMPLE_TILE;
+    return _sender.FindTarget(tv.Targets, sendsSimpleTiles ? tv.InnerTileVariant.SubId : 0);
 }
 
 bool TvMech::HasDestTileVariantsForTileTransferring(const Tv& tv)
 {
-    Tv::TargetVariant variant;
-    for (BoardCell* cell : api->ActivePageEnabledBoardCells())
-        if (TestTarget(tv, *cell, variant))
-            return true;
-    return false;
-}
-
-bool TvMech::AffectMechsAllowCell(BoardCell& cell) const
-{
-    return std::all_of(_affectMechs.begin(), _affectMechs.end(),
-                       [&](ITvAffectMech* mech) { return mech->AllowsTvAimingToCell(cell); });
-}
-
-bool TvMech::AffectMechsAllowTile(Tile& tile) const
-{
-    return std::all_of(_affectMechs.begin(), _affectMechs.end(),
-                       [&](ITvAffectMech* mech) { return mech->AllowsTvAimingToTile(tile); });
+    return _sender.HasTarget(tv.Targets);
 }
 
 TvMech::ProcessPool& TvMech::Processes() const
@@ -232,15 +187,8 @@ void TvMech::StartTransfer(Tv& tv, const Tv::TargetVariant& target, Tile& tile, 
     TvTileTransferringProcess& process = *owned;
     _processes.push_back(std::move(owned));
     process.api = api;
-    process.Load(tv, tile, *target.cell, target.tile, nextInnerTile);
-    process.StartTime = api->LevelRoundPassedTime();
-    if (Tile* destTile = target.tile) {
-        // It stays where it is, as it is, until the sent tile replaces it.
-        api->AddTileMovingLock(*destTile);
-        api->AddTileColorLock(*destTile);
-        _hitMech->AddTileHitLock(*destTile);
-    }
-    api->AddCellLock(*target.cell);
+    process.Load(tv, nextInnerTile);
+    _sender.StartTransfer(process, target, tile);
     process.Duration = process.CalculateDuration();
     api->ScheduleAction(process.Duration, [this, started = &process] { ReplaceTileInDestCell(*started); });
     if (listener)
@@ -252,17 +200,7 @@ void TvMech::ReplaceTileInDestCell(TvTileTransferringProcess& process)
     if (listener)
         listener->OnTvTileTransferringProcessDone(process);
     BoardCell& cell = *process.DestCell;
-    Tile* destTile = process.DestTile.Get();
-    if (destTile) {
-        _hitMech->RemoveTileHitLock(*destTile);
-        api->RemoveTileMovingLock(*destTile, true);
-        api->RemoveTileColorLock(*destTile, true);
-    }
-    if (_spawnMech)
-        _spawnMech->StartSpawnProcess(*process.TransferringTile, cell);
-    if (destTile)
-        api->KillTile(*destTile, true);
-    api->RemoveCellLock(cell);
+    _sender.Land(process);
     const auto found = std::find_if(_processes.begin(), _processes.end(),
                                     [&](const auto& active) { return active.get() == &process; });
     if (found == _processes.end())

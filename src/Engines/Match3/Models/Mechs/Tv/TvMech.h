@@ -16,6 +16,7 @@
 #include "Engines/Match3/Models/Mechs/LollipopBox/ILollipopBoxAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
+#include "Engines/Match3/Models/Mechs/TileSenderKit.h"
 #include "Engines/Match3/Models/Mechs/Tv/ITvAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Tv/Tv.h"
 #include "Engines/Match3/Models/Mechs/Tv/TvTileTransferringProcess.h"
@@ -29,12 +30,9 @@
 
 namespace Norvellan::Match3 {
 
-class BubbleMech;
 class GoalMech;
-class GravityMech;
 class HitMech;
 class ITvMechListener;
-class SpawnMech;
 
 // TVs of 2x2 cells, each with a stock of tiles of one kind. Every hit on a
 // TV, weak or strong, sends one tile per hit source (until the board rests)
@@ -159,10 +157,6 @@ public:
 private:
     using ProcessPool = Match3Core::M3Pool<TvTileTransferringProcess>;
 
-    // The target test of one cell; variant filled when the cell will do.
-    bool TestTarget(const Tv& tv, BoardCell& cell, Tv::TargetVariant& variant);
-    bool AffectMechsAllowCell(BoardCell& cell) const;
-    bool AffectMechsAllowTile(Tile& tile) const;
     void StartTransfer(Tv& tv, const Tv::TargetVariant& target, Tile& tile, Tile* nextInnerTile);
     void ReplaceTileInDestCell(TvTileTransferringProcess& process);
     void RemoveTv(Tv& tv);
@@ -180,11 +174,9 @@ private:
     std::vector<std::unique_ptr<TvTileTransferringProcess>> _processes;
     std::vector<ITvAffectMech*> _affectMechs;
     std::optional<Match3Core::M3CountRelation> _accurateMainGoalProgress;
-    BubbleMech* _bubbleMech = nullptr;
+    TileSenderKit _sender;
     GoalMech* _goalMech = nullptr;
-    GravityMech* _gravityMech = nullptr;
     HitMech* _hitMech = nullptr;
-    SpawnMech* _spawnMech = nullptr;
     Goal* _mainGoal = nullptr;
 };
 

@@ -190,8 +190,8 @@ TEST_F(TvMechTest, AFlightLastsItsDistanceFromTheTvCentreUnclamped)
                                            {1, {0, 0}, 1946}}) {
         SCOPED_TRACE(c.dest.ToString());
         TvTileTransferringProcess process;
-        process.Load(*tvs.Tvs()[static_cast<std::size_t>(c.tv)], *tvs.Tvs()[0]->NextInnerTile, CellAt(round, c.dest),
-                     nullptr, nullptr);
+        process.Load(*tvs.Tvs()[static_cast<std::size_t>(c.tv)], nullptr);
+        process.DestCell = &CellAt(round, c.dest);
         EXPECT_EQ(process.CalculateDuration(), c.duration);
     }
 }
