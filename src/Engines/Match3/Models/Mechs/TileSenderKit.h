@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3Pool.h"
 #include "Engines/Match3Core/Utils/M3PooledRef.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -18,7 +23,6 @@ class BoardCell;
 class BubbleMech;
 class GravityMech;
 class HitMech;
-class MechApi;
 class SpawnMech;
 class Tile;
 
@@ -94,6 +98,61 @@ private:
     SpawnMech* _spawnMech = nullptr;
     CellVeto _allowsCell;
     TileVeto _allowsTile;
+};
+
+// A sender's flights in progress, in start order, taken from the round's
+// pool of TProcess (a TileTransfer with Clear()) and given back on landing.
+template <class TProcess>
+class TileTransfers {
+public:
+    static constexpr int POOL_SIZE = 10;
+
+    TProcess& Take(MechApi& api)
+    {
+        std::unique_ptr<TProcess> owned = Pool(api).GetItem();
+        TProcess& process = *owned;
+        _active.push_back(std::move(owned));
+        return process;
+    }
+    void Release(MechApi& api, TProcess& process)
+    {
+        const auto found = std::find_if(_active.begin(), _active.end(),
+                                        [&](const auto& active) { return active.get() == &process; });
+        if (found == _active.end())
+            throw Match3Core::M3Exception("TileTransfers", "transfer is not active!");
+        std::unique_ptr<TProcess> owned = std::move(*found);
+        _active.erase(found);
+        owned->Clear();
+        Pool(api).ReleaseItem(std::move(owned));
+    }
+    // Without an API the flights are only cleared: the round's pool has gone.
+    void Dispose(MechApi* api)
+    {
+        for (auto& process : _active) {
+            process->Clear();
+            if (api)
+                Pool(*api).ReleaseItem(std::move(process));
+        }
+        _active.clear();
+    }
+    bool IsDestCell(const BoardCell& cell) const
+    {
+        return std::any_of(_active.begin(), _active.end(), [&](const auto& process) { return process->DestCell == &cell; });
+    }
+    bool IsDestTile(const Tile& tile) const
+    {
+        return std::any_of(_active.begin(), _active.end(),
+                           [&](const auto& process) { return process->DestTile.Get() == &tile; });
+    }
+    const std::vector<std::unique_ptr<TProcess>>& Active() const { return _active; }
+
+private:
+    static Match3Core::M3Pool<TProcess>& Pool(MechApi& api)
+    {
+        return api.RoundShared<Match3Core::M3Pool<TProcess>>(POOL_SIZE);
+    }
+
+    std::vector<std::unique_ptr<TProcess>> _active;
 };
 
 } // namespace Norvellan::Match3

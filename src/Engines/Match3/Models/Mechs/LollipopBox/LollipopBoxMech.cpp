@@ -137,12 +137,7 @@ int LollipopBoxMech::TryPostLoad(Match3Core::BaseLevel& level)
 
 void LollipopBoxMech::Dispose()
 {
-    for (auto& process : _processes) {
-        process->Clear();
-        if (api)
-            Processes().ReleaseItem(std::move(process));
-    }
-    _processes.clear();
+    _transfers.Dispose(api);
     _boxes.clear();
     _levelBoxes.clear();
     _affectMechs.clear();
@@ -232,16 +227,9 @@ void LollipopBoxMech::DestroyBox(LollipopBox& box)
     api->RemoveCellLock(cell);
 }
 
-LollipopBoxMech::ProcessPool& LollipopBoxMech::Processes() const
-{
-    return api->RoundShared<ProcessPool>(PROCESS_POOL_SIZE);
-}
-
 void LollipopBoxMech::StartTransfer(LollipopBox& box, const TileSendTarget& target, int itemIndex)
 {
-    std::unique_ptr<LollipopTransferringProcess> owned = Processes().GetItem();
-    LollipopTransferringProcess& process = *owned;
-    _processes.push_back(std::move(owned));
+    LollipopTransferringProcess& process = _transfers.Take(*api);
     process.api = api;
     process.Load(box, itemIndex);
     _sender.StartTransfer(process, target, box.TakeItemTile(itemIndex));
@@ -257,14 +245,7 @@ void LollipopBoxMech::ReplaceTileInDestCell(LollipopTransferringProcess& process
         listener->OnLollipopTransferringProcessDone(process);
     BoardCell& cell = *process.DestCell;
     _sender.Land(process);
-    const auto found = std::find_if(_processes.begin(), _processes.end(),
-                                    [&](const auto& active) { return active.get() == &process; });
-    if (found == _processes.end())
-        throw Match3Core::M3Exception(*this, "lollipop transfer is not active!");
-    std::unique_ptr<LollipopTransferringProcess> owned = std::move(*found);
-    _processes.erase(found);
-    owned->Clear();
-    Processes().ReleaseItem(std::move(owned));
+    _transfers.Release(*api, process);
     api->OnFixTilesInCellAffected(cell);
 }
 
@@ -302,18 +283,6 @@ void LollipopBoxMech::FixElementsInCellsForConveyor(const ElementsByCell& elemen
         if (listener)
             listener->OnLollipopBoxMoved(*box);
     }
-}
-
-bool LollipopBoxMech::IsDestCell(const BoardCell& cell) const
-{
-    return std::any_of(_processes.begin(), _processes.end(),
-                       [&](const auto& process) { return process->DestCell == &cell; });
-}
-
-bool LollipopBoxMech::IsDestTile(const Tile& tile) const
-{
-    return std::any_of(_processes.begin(), _processes.end(),
-                       [&](const auto& process) { return process->DestTile.Get() == &tile; });
 }
 
 // ---- jets ----
@@ -356,7 +325,7 @@ void LollipopBoxMech::MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker&
         return;
     for (LollipopBox* box : _boxes)
         MarkBox(marker, *box);
-    if (!_processes.empty())
+    if (!_transfers.Active().empty())
         marker.AddTimeout(IN_FLIGHT_JET_TIMEOUT);
 }
 
@@ -372,7 +341,7 @@ void LollipopBoxMech::MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker&
             if (box->Level <= 1
                 && std::find(box->ItemColorIds.begin(), box->ItemColorIds.end(), subId) != box->ItemColorIds.end())
                 MarkBox(marker, *box);
-        const bool carried = std::any_of(_processes.begin(), _processes.end(), [&](const auto& process) {
+        const bool carried = std::any_of(_transfers.Active().begin(), _transfers.Active().end(), [&](const auto& process) {
             const auto* lollipop = dynamic_cast<const LollipopTile*>(process->TransferringTile);
             return lollipop
                    && ((lollipop->state == LollipopTile::State::Colorized && lollipop->ColorId() == subId)

@@ -20,7 +20,6 @@
 #include "Engines/Match3/Models/Mechs/Tv/ITvAffectMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Utils/M3CountRelation.h"
-#include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <memory>
 #include <optional>
@@ -53,7 +52,6 @@ class LollipopBoxMech final : public Match3Core::BaseApiMech<MechApi>,
                               public ITileGeneratingMech,
                               public ICellLayerReportMech {
 public:
-    static constexpr int PROCESS_POOL_SIZE = 10;
     static constexpr int DESTROY_CELL_LOCK_TIME = 450;
     static constexpr int GOAL_PRIORITY = 2;
     static constexpr int HIT_REACT_ORDER = -10;
@@ -90,7 +88,7 @@ public:
     // The box goes at once, whatever its level.
     void UnoccupyCellTileSlot(BoardCell& cell) override;
     void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& cell) override;
-    bool AllowsFixTilesInCell(BoardCell& targetCell) override { return !IsDestCell(targetCell); }
+    bool AllowsFixTilesInCell(BoardCell& targetCell) override { return !_transfers.IsDestCell(targetCell); }
     void* GetConveyorMovableElementAtCell(BoardCell& cell) override { return cell.lollipopBox; }
     void FixElementsInCellsForConveyor(const ElementsByCell& elementsByNewCell) override;
     void UnfixElementInCellForConveyor(BoardCell& boardCell) override;
@@ -98,10 +96,10 @@ public:
     bool ReactOnRobotMove(BoardCell& fromCell, BoardCell& toCell) override;
     bool AllowsParquetPassageAtCell(BoardCell& cell) override { return !HasBoxAtCell(cell); }
     void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& targetCell) override;
-    bool AllowsLollipopBoxAimingToTile(Tile& tile) override { return !IsDestTile(tile); }
-    bool AllowsLollipopBoxAimingToCell(BoardCell& cell) override { return !IsDestCell(cell); }
-    bool AllowsTvAimingToTile(Tile& tile) override { return !IsDestTile(tile); }
-    bool AllowsTvAimingToCell(BoardCell& cell) override { return !IsDestCell(cell); }
+    bool AllowsLollipopBoxAimingToTile(Tile& tile) override { return !_transfers.IsDestTile(tile); }
+    bool AllowsLollipopBoxAimingToCell(BoardCell& cell) override { return !_transfers.IsDestCell(cell); }
+    bool AllowsTvAimingToTile(Tile& tile) override { return !_transfers.IsDestTile(tile); }
+    bool AllowsTvAimingToCell(BoardCell& cell) override { return !_transfers.IsDestCell(cell); }
     // A box's cell: its level.
     void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
 
@@ -142,27 +140,22 @@ public:
 
     // The boxes on the board; a box carried by a conveyor moves to the end.
     const std::vector<LollipopBox*>& Boxes() const { return _boxes; }
-    const std::vector<std::unique_ptr<LollipopTransferringProcess>>& ActiveProcesses() const { return _processes; }
+    const std::vector<std::unique_ptr<LollipopTransferringProcess>>& ActiveProcesses() const { return _transfers.Active(); }
     Goal* MainGoal() const { return _mainGoal; }
 
     ILollipopBoxMechListener* listener = nullptr;
 
 private:
-    using ProcessPool = Match3Core::M3Pool<LollipopTransferringProcess>;
-
     void StartTransfer(LollipopBox& box, const TileSendTarget& target, int itemIndex);
     void ReplaceTileInDestCell(LollipopTransferringProcess& process);
-    bool IsDestCell(const BoardCell& cell) const;
-    bool IsDestTile(const Tile& tile) const;
     void MarkBox(IJetHitCellMarker& marker, LollipopBox& box);
     void MarkAllBoxes(IJetHitCellMarker& marker, bool withSearch);
     bool LeftBehind(const Match3Core::GridRect& currentPageArea, const Match3Core::GridRect& nextPageArea,
                     const int* colorId) const;
-    ProcessPool& Processes() const;
 
     std::vector<std::unique_ptr<LollipopBox>> _levelBoxes;
     std::vector<LollipopBox*> _boxes;
-    std::vector<std::unique_ptr<LollipopTransferringProcess>> _processes;
+    TileTransfers<LollipopTransferringProcess> _transfers;
     std::vector<ILollipopBoxAffectMech*> _affectMechs;
     std::optional<Match3Core::M3CountRelation> _accurateMainGoalProgress;
     TileSenderKit _sender;

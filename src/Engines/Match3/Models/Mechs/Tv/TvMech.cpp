@@ -88,12 +88,7 @@ void TvMech::Start()
 
 void TvMech::Dispose()
 {
-    for (auto& process : _processes) {
-        process->Clear();
-        if (api)
-            Processes().ReleaseItem(std::move(process));
-    }
-    _processes.clear();
+    _transfers.Dispose(api);
     _tvs.clear();
     _levelTvs.clear();
     _affectMechs.clear();
@@ -176,16 +171,9 @@ bool TvMech::HasDestTileVariantsForTileTransferring(const Tv& tv)
     return _sender.HasTarget(tv.Targets);
 }
 
-TvMech::ProcessPool& TvMech::Processes() const
-{
-    return api->RoundShared<ProcessPool>(PROCESS_POOL_SIZE);
-}
-
 void TvMech::StartTransfer(Tv& tv, const Tv::TargetVariant& target, Tile& tile, Tile* nextInnerTile)
 {
-    std::unique_ptr<TvTileTransferringProcess> owned = Processes().GetItem();
-    TvTileTransferringProcess& process = *owned;
-    _processes.push_back(std::move(owned));
+    TvTileTransferringProcess& process = _transfers.Take(*api);
     process.api = api;
     process.Load(tv, nextInnerTile);
     _sender.StartTransfer(process, target, tile);
@@ -201,14 +189,7 @@ void TvMech::ReplaceTileInDestCell(TvTileTransferringProcess& process)
         listener->OnTvTileTransferringProcessDone(process);
     BoardCell& cell = *process.DestCell;
     _sender.Land(process);
-    const auto found = std::find_if(_processes.begin(), _processes.end(),
-                                    [&](const auto& active) { return active.get() == &process; });
-    if (found == _processes.end())
-        throw Match3Core::M3Exception(*this, "TV transfer is not active!");
-    std::unique_ptr<TvTileTransferringProcess> owned = std::move(*found);
-    _processes.erase(found);
-    owned->Clear();
-    Processes().ReleaseItem(std::move(owned));
+    _transfers.Release(*api, process);
     api->OnFixTilesInCellAffected(cell);
 }
 
@@ -232,18 +213,6 @@ void TvMech::UnoccupyCellTileSlot(BoardCell& cell)
         return;
     for (int left = tv->InnerTileCount; left > 0; --left)
         ReactTv(*tv, 0);
-}
-
-bool TvMech::IsDestCell(const BoardCell& cell) const
-{
-    return std::any_of(_processes.begin(), _processes.end(),
-                       [&](const auto& process) { return process->DestCell == &cell; });
-}
-
-bool TvMech::IsDestTile(const Tile& tile) const
-{
-    return std::any_of(_processes.begin(), _processes.end(),
-                       [&](const auto& process) { return process->DestTile.Get() == &tile; });
 }
 
 void TvMech::ReactOnSystemStabilization()
@@ -303,7 +272,7 @@ void TvMech::MarkVisibleGeneration(IJetHitCellMarker& marker, int parentMechId, 
     for (Tv* tv : _tvs)
         if (sends(*tv) && tv->NextInnerTile && HasDestTileVariantsForTileTransferring(*tv))
             MarkTv(marker, *tv);
-    if (std::any_of(_processes.begin(), _processes.end(), [&](const auto& process) { return sends(*process->OriginTv); }))
+    if (std::any_of(_transfers.Active().begin(), _transfers.Active().end(), [&](const auto& process) { return sends(*process->OriginTv); }))
         marker.AddTimeout(IN_FLIGHT_JET_TIMEOUT);
 }
 

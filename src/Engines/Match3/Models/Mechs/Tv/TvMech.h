@@ -22,7 +22,6 @@
 #include "Engines/Match3/Models/Mechs/Tv/TvTileTransferringProcess.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Utils/M3CountRelation.h"
-#include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <memory>
 #include <optional>
@@ -55,7 +54,6 @@ class TvMech final : public Match3Core::BaseApiMech<MechApi>,
                      public ITileGeneratingMech,
                      public ICellLayerReportMech {
 public:
-    static constexpr int PROCESS_POOL_SIZE = 10;
     static constexpr int REMOVAL_CELL_LOCK_TIME = 1200;
     static constexpr int GOAL_PRIORITY = 1;
     // A visible generation still in flight keeps a jet waiting this long.
@@ -93,7 +91,7 @@ public:
     void UnoccupyCellTileSlot(BoardCell& cell) override;
     void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& cell) override;
     IMultiCellObject* GetMultiCellObjectAtCell(BoardCell& cell) override { return cell.tv; }
-    bool AllowsFixTilesInCell(BoardCell& targetCell) override { return !IsDestCell(targetCell); }
+    bool AllowsFixTilesInCell(BoardCell& targetCell) override { return !_transfers.IsDestCell(targetCell); }
     bool AllowsConveyorMoving(BoardCell& fromCell, BoardCell& toCell) override
     {
         return !HasTvAtCell(fromCell) && !HasTvAtCell(toCell);
@@ -102,10 +100,10 @@ public:
     void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& fromCell, BoardCell& toCell) override;
     bool AllowsParquetPassageAtCell(BoardCell& cell) override { return !HasTvAtCell(cell); }
     void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& targetCell) override;
-    bool AllowsTvAimingToTile(Tile& tile) override { return !IsDestTile(tile); }
-    bool AllowsTvAimingToCell(BoardCell& cell) override { return !IsDestCell(cell); }
-    bool AllowsLollipopBoxAimingToTile(Tile& tile) override { return !IsDestTile(tile); }
-    bool AllowsLollipopBoxAimingToCell(BoardCell& cell) override { return !IsDestCell(cell); }
+    bool AllowsTvAimingToTile(Tile& tile) override { return !_transfers.IsDestTile(tile); }
+    bool AllowsTvAimingToCell(BoardCell& cell) override { return !_transfers.IsDestCell(cell); }
+    bool AllowsLollipopBoxAimingToTile(Tile& tile) override { return !_transfers.IsDestTile(tile); }
+    bool AllowsLollipopBoxAimingToCell(BoardCell& cell) override { return !_transfers.IsDestCell(cell); }
     // A TV's cell: the tiles it has left.
     void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
 
@@ -149,29 +147,24 @@ public:
 
     // The TVs still on the board, in level order.
     const std::vector<Tv*>& Tvs() const { return _tvs; }
-    const std::vector<std::unique_ptr<TvTileTransferringProcess>>& ActiveProcesses() const { return _processes; }
+    const std::vector<std::unique_ptr<TvTileTransferringProcess>>& ActiveProcesses() const { return _transfers.Active(); }
     Goal* MainGoal() const { return _mainGoal; }
 
     ITvMechListener* listener = nullptr;
 
 private:
-    using ProcessPool = Match3Core::M3Pool<TvTileTransferringProcess>;
-
     void StartTransfer(Tv& tv, const Tv::TargetVariant& target, Tile& tile, Tile* nextInnerTile);
     void ReplaceTileInDestCell(TvTileTransferringProcess& process);
     void RemoveTv(Tv& tv);
-    bool IsDestCell(const BoardCell& cell) const;
-    bool IsDestTile(const Tile& tile) const;
     void MarkTv(IJetHitCellMarker& marker, Tv& tv);
     void MarkAllTvs(IJetHitCellMarker& marker, bool withSearch);
     void MarkVisibleGeneration(IJetHitCellMarker& marker, int parentMechId, const int* subId);
     bool LeftBehind(int parentMechId, const int* subId, const Match3Core::GridRect& currentPageArea,
                     const Match3Core::GridRect& nextPageArea) const;
-    ProcessPool& Processes() const;
 
     std::vector<std::unique_ptr<Tv>> _levelTvs;
     std::vector<Tv*> _tvs;
-    std::vector<std::unique_ptr<TvTileTransferringProcess>> _processes;
+    TileTransfers<TvTileTransferringProcess> _transfers;
     std::vector<ITvAffectMech*> _affectMechs;
     std::optional<Match3Core::M3CountRelation> _accurateMainGoalProgress;
     TileSenderKit _sender;
