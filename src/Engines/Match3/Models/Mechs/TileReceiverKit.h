@@ -165,20 +165,31 @@ public:
         return b != 0 ? 1 : 0;
     }
 
-    // The seeded target order: the round's shuffle, then an in-place
-    // insertion sort by group. The sort is stable, so objects of one group
-    // keep the shuffled order; every receiver element orders this way so
-    // that replays of any build agree.
+    // The seeded target order: the round's shuffle, then the stable sort by
+    // group. Objects of one group keep the shuffled order; every receiver
+    // element orders this way so that replays of any build agree.
     template <class TObject>
     static void Order(std::vector<TObject*>& objects, Match3Core::M3Randomizer& random)
     {
-        random.ShuffleList(objects);
-        for (std::size_t i = 1; i < objects.size(); ++i) {
-            TObject* moving = objects[i];
+        ShuffleThenSort(objects, random, [](const TObject* a, const TObject* b) {
+            return CompareByGroupId(a->GroupId(), b->GroupId());
+        });
+    }
+
+    // The round's shuffle, then an in-place insertion sort by compare (below
+    // 0 when a goes first). The sort is this one and stable, not the
+    // library's, so the seeded order is the same in every build; senders
+    // rank their targets with it too.
+    template <class T, class TCompare>
+    static void ShuffleThenSort(std::vector<T>& items, Match3Core::M3Randomizer& random, TCompare compare)
+    {
+        random.ShuffleList(items);
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            T moving = std::move(items[i]);
             std::size_t j = i;
-            for (; j > 0 && CompareByGroupId(moving->GroupId(), objects[j - 1]->GroupId()) < 0; --j)
-                objects[j] = objects[j - 1];
-            objects[j] = moving;
+            for (; j > 0 && compare(moving, items[j - 1]) < 0; --j)
+                items[j] = std::move(items[j - 1]);
+            items[j] = std::move(moving);
         }
     }
 };
