@@ -264,7 +264,8 @@ void Player::RequestConsentInformation(const std::function<void()>& onDone)
     _hooks.consentRequests.push_back(client ? client->consentTestDevices : std::vector<std::string>{});
     // No consent service here: the failure, like any answer, arrives on the next update.
     Core::Juggler::EnqueueInMainThread([this, life = _life.Watch(), onDone] {
-        if (life.expired())
+        // A disposed player's set-up goes no further.
+        if (life.expired() || _isDisposed)
             return;
         _privacyUserConsent = false;
         onDone();
