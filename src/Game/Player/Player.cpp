@@ -6,6 +6,8 @@
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Processes/ConditionalProcess.h"
 #include "CommonCore/Processes/SerialProcess.h"
+#include "CommonCore/Server/AuthData.h"
+#include "CommonCore/Server/RequestController.h"
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Game/Library/ControlLibrary.h"
 #include "Game/Library/Drops/Drops.h"
@@ -252,6 +254,20 @@ void Player::SetPlayerSocialUid(const std::function<void()>& onDone)
         onDone();
 }
 
+void Player::SetServerLocale()
+{
+    Core::RequestController* requests = Core::RequestController::Instance();
+    if (requests && _settings && requests->GetAuthData().locale())
+        _settings->SetLocale(*requests->GetAuthData().locale());
+}
+
+void Player::OnLanguageChanged()
+{
+    Core::RequestController* requests = Core::RequestController::Instance();
+    if (requests && _settings)
+        requests->GetAuthData().SetLocale(_settings->Locale());
+}
+
 void Player::RequestTrackingAuthorization(const std::function<void()>& onDone)
 {
     // Tracking authorisation is asked only on iOS.
@@ -305,6 +321,8 @@ void Player::AttachListeners()
         Core::Juggler::RemoveFocusHandler(this);
         Core::Juggler::RemoveQuitHandler(this);
         RemoveSaveSubscriptions();
+        if (_settings)
+            _settings->OnLanguageChanged().Remove(_languageChangedHandle);
     }
     Core::Juggler::AddLateUpdateHandler(this);
     Core::Juggler::AddPauseHandler(this);
@@ -313,6 +331,8 @@ void Player::AttachListeners()
     for (PlayerSubcontroller* controller : SavedControllers())
         _saveSubscriptions.emplace_back(
             controller, controller->AddOnInternalDataChanged([this] { SaveData(); }, "Player.SaveData"));
+    if (_settings)
+        _languageChangedHandle = _settings->OnLanguageChanged().Add([this] { OnLanguageChanged(); });
     _listenersAttached = true;
 }
 
@@ -323,8 +343,11 @@ void Player::DetachListeners()
     Core::Juggler::RemovePauseHandler(this);
     Core::Juggler::RemoveFocusHandler(this);
     Core::Juggler::RemoveQuitHandler(this);
-    if (_createSubcontrollersComplete)
+    if (_createSubcontrollersComplete) {
         RemoveSaveSubscriptions();
+        if (_settings)
+            _settings->OnLanguageChanged().Remove(_languageChangedHandle);
+    }
     _listenersAttached = false;
 }
 
@@ -794,5 +817,32 @@ void Player::LogSessionEvent(const std::string& type) { _hooks.sessionEvents.pus
 std::string Player::PlayerId() const { return _settings ? _settings->PlayerId() : std::string(); }
 
 bool Player::IsAdmin() const { return _localData && _localData->IsAdmin(); }
+
+std::string Player::FirebaseToken() const { return _localData ? _localData->firebaseNotificationToken : std::string(); }
+std::string Player::AfAdset() const { return _localData ? _localData->afAdset : std::string(); }
+std::string Player::AfCampaign() const { return _localData ? _localData->afCampaign : std::string(); }
+std::string Player::AfAttribution() const { return _localData ? _localData->afAttribution : std::string(); }
+std::string Player::Ref() const { return _localData ? _localData->ref : std::string(); }
+bool Player::IDFARequested() const { return _localData && _localData->idfaRequested; }
+
+std::vector<std::int32_t> Player::CompletedNewbieEvents() const
+{
+    return _localData ? _localData->completedNewbieEvents : std::vector<std::int32_t>{};
+}
+
+std::vector<std::int32_t> Player::CompletedNewbieTournaments() const
+{
+    return _localData ? _localData->completedNewbieTournaments : std::vector<std::int32_t>{};
+}
+
+PaintsEventController* Player::PaintsEvent() const
+{
+    return EventsController ? EventsController->PaintsEvent() : nullptr;
+}
+
+StainedGlassEventController* Player::StainedGlass() const
+{
+    return EventsController ? EventsController->StainedGlass() : nullptr;
+}
 
 } // namespace Norvellan::Game

@@ -33,6 +33,8 @@ class MoneyController;
 class NeedsController;
 class NpcController;
 class PackagePrizeController;
+class PaintsEventController;
+class StainedGlassEventController;
 class PlayerData;
 class PlayerGameSettings;
 class PlayerSubcontroller;
@@ -79,6 +81,10 @@ public:
     static bool IsInitialized();
     void PostLoad(const std::function<void()>& onDone);
     void SetPlayerSocialUid(const std::function<void()>& onDone);
+    // The server session's locale becomes the settings' locale; a language
+    // change goes back to the session. Nothing without a request controller.
+    void SetServerLocale();
+    void OnLanguageChanged();
     void RequestTrackingAuthorization(const std::function<void()>& onDone);
     void RequestConsentInformation(const std::function<void()>& onDone);
     void AttachListeners();
@@ -151,6 +157,18 @@ public:
     // Empty without settings.
     std::string PlayerId() const;
     bool IsAdmin() const;
+    // Fields of the save; empty (false) without one.
+    std::string FirebaseToken() const;
+    std::string AfAdset() const;
+    std::string AfCampaign() const;
+    std::string AfAttribution() const;
+    std::string Ref() const;
+    bool IDFARequested() const;
+    std::vector<std::int32_t> CompletedNewbieEvents() const;
+    std::vector<std::int32_t> CompletedNewbieTournaments() const;
+    // None without the events controller.
+    PaintsEventController* PaintsEvent() const;
+    StainedGlassEventController* StainedGlass() const;
     PlayerHooks& Hooks() { return _hooks; }
     bool PrivacyUserConsent() const { return _privacyUserConsent; }
 

@@ -278,3 +278,18 @@ TEST_F(PlayerSaveCycleTests, IdentityChangesReachTheCrashReporterAndAnalytics)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerSaveCycleTests, AnAdminSaveShowsTheDebugHudWhenLoaded)
+{
+    Player& player = Start();
+    EXPECT_EQ(player.Hooks().debugHudShows, 0);
+    player.GetData()->type = "admin";
+    player.ForcedSave();
+    Player& admin = Restart();
+    EXPECT_TRUE(admin.IsAdmin());
+    EXPECT_EQ(admin.Hooks().debugHudShows, 1);
+}
+
+} // namespace

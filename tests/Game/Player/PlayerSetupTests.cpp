@@ -272,3 +272,29 @@ TEST_F(PlayerSetupTests, TheSocialHolderSetsUpItsFriendsAndWarnsWithoutAPlayerId
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerSetupTests, TheFacadeAnswersNoneWithoutItsControllerOrSave)
+{
+    Player bare;
+    EXPECT_EQ(bare.PaintsEvent(), nullptr);
+    EXPECT_EQ(bare.StainedGlass(), nullptr);
+    EXPECT_EQ(bare.PlayerId(), "");
+    EXPECT_EQ(bare.FirebaseToken(), "");
+    EXPECT_FALSE(bare.IDFARequested());
+    EXPECT_TRUE(bare.IsPlayerCreated());
+    bare.Dispose();
+
+    Player& player = Start();
+    EXPECT_EQ(player.PaintsEvent(), player.EventsController->PaintsEvent());
+    player.SetFirebaseToken("tok");
+    player.SetAfConversionData("a", "c", "t");
+    player.SetIDFARequested();
+    EXPECT_EQ(player.FirebaseToken(), "tok");
+    EXPECT_EQ(player.AfCampaign(), "c");
+    EXPECT_TRUE(player.IDFARequested());
+    EXPECT_FALSE(player.IsAdmin());
+}
+
+} // namespace
