@@ -293,3 +293,19 @@ TEST_F(PlayerSaveCycleTests, AnAdminSaveShowsTheDebugHudWhenLoaded)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerSaveCycleTests, UnparsableSettingsGiveDefaultsAndAreWrittenAgainOnTheNextChange)
+{
+    Storage().Save(Player::PLAYER_SETTINGS_FIELD, "{broken");
+    Player& player = Start();
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "player settings parsing failed!"), 1);
+    EXPECT_TRUE(player.Settings()->IsMusicEnabled());
+    player.Settings()->SetIsMusicEnabled(false);
+    const auto stored = nlohmann::json::parse(*StoredPlain(Player::PLAYER_SETTINGS_FIELD));
+    EXPECT_EQ(stored.at("isMusicEnabled"), false);
+    EXPECT_EQ(stored.at("hash"), player.Settings()->Hash());
+}
+
+} // namespace
