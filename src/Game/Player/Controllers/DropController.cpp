@@ -1,0 +1,70 @@
+#include "Game/Player/Controllers/DropController.h"
+
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/Utils/TimeUtil.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+namespace {
+
+constexpr std::int32_t SECONDS_PER_MINUTE = 60;
+
+// A running end stamp is extended; one in the past starts again from now.
+std::int32_t Extend(std::int32_t endStamp, std::int32_t now, std::int32_t minutes)
+{
+    return std::max(endStamp, now) + minutes * SECONDS_PER_MINUTE;
+}
+
+BoostData::BoostItem& BoostOf(BoostData& data, std::int32_t id)
+{
+    auto it = std::find_if(data.boosts.begin(), data.boosts.end(), [id](const auto& boost) { return boost.id == id; });
+    if (it != data.boosts.end())
+        return *it;
+    return data.boosts.emplace_back(id, 0);
+}
+
+} // namespace
+
+void DropController::ApplyInstantDrop(const Drops& drop)
+{
+    PlayerData* data = Record();
+    if (!data)
+        throw std::logic_error("DropController: a drop applied before the controller was bound to a save");
+    const std::int32_t now = TimeUtil::GetTimestamp();
+
+    for (const auto& money : drop.money) {
+        auto& counts = data->moneyData.currencyCounts;
+        auto it = std::find_if(counts.begin(), counts.end(),
+                               [&money](const auto& entry) { return entry.currencyId == money->id; });
+        if (it == counts.end())
+            counts.push_back({money->id, money->value});
+        else
+            it->count += money->value;
+    }
+    for (const auto& boost : drop.boosts)
+        BoostOf(data->boostData, boost->id).count += boost->value;
+    for (const auto& boost : drop.unlimitedBoosts) {
+        BoostData::BoostItem& item = BoostOf(data->boostData, boost->id);
+        item.unlimited = true;
+        item.endTimestamp = Extend(item.endTimestamp, now, boost->value);
+    }
+    data->lives.count += drop.lives->value;
+    if (drop.infiniteLives->value > 0)
+        data->lives.infiniteLivesEndStamp = Extend(data->lives.infiniteLivesEndStamp, now, drop.infiniteLives->value);
+
+    if (Player* player = Player::Instance()) {
+        if (player->Money)
+            player->Money->SyncDatas();
+        if (player->Lives)
+            player->Lives->SyncDatas();
+    }
+}
+
+} // namespace Norvellan::Game

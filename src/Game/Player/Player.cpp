@@ -1,0 +1,848 @@
+#include "Game/Player/Player.h"
+
+#include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/GameConfiguration/ConfigurationData.h"
+#include "CommonCore/Json/JsonUtility.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Processes/ConditionalProcess.h"
+#include "CommonCore/Processes/SerialProcess.h"
+#include "CommonCore/Server/AuthData.h"
+#include "CommonCore/Server/RequestController.h"
+#include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Platform/OperatingSystem.h"
+#include "Game/Player/Controllers/AdsPriceController.h"
+#include "Game/Player/Controllers/BalloonController.h"
+#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BoostsController.h"
+#include "Game/Player/Controllers/DailyBonusController.h"
+#include "Game/Player/Controllers/DecorController.h"
+#include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/EventsController.h"
+#include "Game/Player/Controllers/GameAdsController.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/NeedsController.h"
+#include "Game/Player/Controllers/NpcController.h"
+#include "Game/Player/Controllers/PackagePrizeController.h"
+#include "Game/Player/Controllers/PriceController.h"
+#include "Game/Player/Controllers/QuestController.h"
+#include "Game/Player/Controllers/RateUsController.h"
+#include "Game/Player/Controllers/SpecialOffersController.h"
+#include "Game/Player/Controllers/TournamentsController.h"
+#include "Game/Player/Controllers/TrafficController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/PlayerGameSettings.h"
+#include "Game/Settings/SettingsController.h"
+#include "Game/Storages/GamePrefsStorage.h"
+#include "Game/Storages/GameStorageController.h"
+#include "Json/Json.h"
+
+#include <nlohmann/json.hpp>
+#include "Storage/PrefsStore.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace Norvellan::Game {
+
+namespace {
+
+Player*& CurrentPlayer()
+{
+    static Player* instance = nullptr;
+    return instance;
+}
+
+bool& InitializedFlag()
+{
+    static bool initialized = false;
+    return initialized;
+}
+
+std::vector<std::function<void()>>& InitializedWaiters()
+{
+    static std::vector<std::function<void()>> waiters;
+    return waiters;
+}
+
+Core::IStorage* Storage()
+{
+    Core::IStorage* storage = GameStorageController::LocalStorage();
+    if (!storage)
+        Core::Debug::LogError("Player: the local storage is not initialised");
+    return storage;
+}
+
+// The value stored under the key as it is (for a secure key, still
+// encrypted); none for a removed key, which holds the empty text.
+std::optional<std::string> LoadPlain(Core::IStorage& storage, const char* key)
+{
+    std::optional<std::string> data;
+    storage.Load(key, [&data](Core::ReadResult result) {
+        if (result.IsSuccess() && result.Data() && !result.Data()->empty())
+            data = result.Data();
+    });
+    return data;
+}
+
+Engine::PrefsStore& Prefs() { return Engine::PrefsStore::Default(); }
+
+const ControlClient* Client()
+{
+    const ControlLibrary* control = ControlLibrary::Instance();
+    return control ? control->Client() : nullptr;
+}
+
+} // namespace
+
+Player::Player()
+{
+    if (CurrentPlayer())
+        throw std::logic_error("Player: a second player while one lives");
+    CurrentPlayer() = this;
+}
+
+Player::~Player()
+{
+    if (!_isDisposed) {
+        try {
+            Dispose();
+        } catch (const std::exception& error) {
+            Core::Debug::LogException(error);
+        }
+    }
+    if (CurrentPlayer() == this)
+        CurrentPlayer() = nullptr;
+}
+
+Player* Player::Instance() { return CurrentPlayer(); }
+
+// ---------------------------------------------------------------- life cycle
+
+std::unique_ptr<Core::Process> Player::CreateInitProcess()
+{
+    auto process = std::make_unique<Core::SerialProcess>(false, "Player.CreateInitProcess");
+    process->AddAsyncAction([this](Core::Process::DoneCallback onDone) { InitSettings(onDone); })
+        .SetWeight(50)
+        .SetDebugTag("InitSettings");
+    process->AddAsyncAction([this](Core::Process::DoneCallback onDone) { InitLocalData(onDone); })
+        .SetWeight(100)
+        .SetDebugTag("InitLocalData");
+    process->AddSyncAction([] {});
+    return process;
+}
+
+template <typename T>
+void Player::SetupController(std::unique_ptr<T>& controller)
+{
+    if (controller) {
+        controller->Clear();
+    } else {
+        controller = std::make_unique<T>();
+        if constexpr (std::is_same_v<T, GameAdsController>)
+            controller->UserConsent = _privacyUserConsent;
+    }
+    controller->ReloadData(_localData.get());
+    controller->Init();
+}
+
+std::unique_ptr<Core::Process> Player::CreateSubcontrollersSetupProcess()
+{
+    auto process = std::make_unique<Core::ConditionalProcess>(false, "Player.CreateSubcontrollersSetupProcess");
+    using Item = Core::IConditionalProcessItem;
+    auto sync = [&process](const char* tag, std::function<void()> action) -> Item& {
+        return process->AddSyncAction(std::move(action)).SetDebugTag(tag);
+    };
+    Item& quests = sync("questSetupItem", [this] { SetupController(Quests); });
+    sync("levelsSetupItem", [this] { SetupController(Levels); });
+    sync("needsSetupItem", [this] { SetupController(Needs); });
+    Item& money = sync("moneySetupItem", [this] { SetupController(Money); });
+    Item& lives = sync("livesSetupItem", [this] { SetupController(Lives); });
+    Item& price = sync("priceSetupItem", [this] { SetupController(Price); });
+    Item& drop = sync("dropSetupItem", [this] { SetupController(Drop); });
+    Item& dailyBonus = sync("dailyBonusSetupItem", [this] { SetupController(DailyBonus); });
+    Item& decor = sync("decorSetupItem", [this] { SetupController(Decor); });
+    Item& npc = sync("npcSetupItem", [this] { SetupController(Npc); });
+    sync("skinsForAdsSetupItem", [this] { SetupController(AdsPrice); });
+    Item& boosts = sync("boostSetupItem", [this] { SetupController(Boosts); });
+    Item& offers = sync("specialOfferItem", [this] { SetupController(SpecialOffers); });
+    sync("battlepassItem", [this] { SetupController(BattlePassController); });
+    Item& events = sync("eventsItem", [this] { SetupController(EventsController); });
+    sync("tournamentsItem", [this] { SetupController(TournamentsController); });
+    Item& tracking = process
+                         ->AddAsyncAction([this](Core::Process::DoneCallback onDone) {
+                             RequestTrackingAuthorization(onDone);
+                         })
+                         .SetDebugTag("RequestTrackingAuthorization");
+    Item& consent = process
+                        ->AddAsyncAction([this](Core::Process::DoneCallback onDone) {
+                            RequestConsentInformation(onDone);
+                        })
+                        .SetDebugTag("RequestConsentInformation");
+    Item& ads = sync("adsController", [this] { SetupController(Ads); });
+    sync("rateUsItem", [this] { SetupController(RateUs); });
+    sync("trafficItem", [this] { SetupController(Traffic); });
+    sync("packagePrize", [this] { SetupController(PackagePrize); });
+    Item& balloon = sync("balloonItem", [this] { SetupController(BalloonController); });
+    sync("_createSubcontrollersComplete = true", [this] { _createSubcontrollersComplete = true; });
+
+    quests.AddRequirements(drop);
+    price.AddRequirements(money, lives);
+    drop.AddRequirements(money, lives, boosts, decor, npc, events);
+    dailyBonus.AddRequirements(drop);
+    offers.AddRequirements(drop, ads);
+    events.AddRequirements(lives);
+    consent.AddRequirements(tracking);
+    ads.AddRequirements(consent);
+    balloon.AddRequirements(ads);
+    return process;
+}
+
+std::unique_ptr<Core::Process> Player::CreateFinalizationProcess()
+{
+    auto process = std::make_unique<Core::SerialProcess>(false, "Player.CreateFinalizationProcess");
+    process->AddLazyItem([this] { return CreateSubcontrollersSetupProcess(); })
+        .SetDebugTag("CreateSubcontrollersSetupProcess");
+    process->AddAsyncAction([this](Core::Process::DoneCallback onDone) { ValidateData(onDone); })
+        .SetDebugTag("ValidateData");
+    process->AddSyncAction([this] { AttachListeners(); }).SetDebugTag("AttachListeners");
+    process->AddSyncAction([this] {
+               if (Levels)
+                   Levels->TryFixData();
+           })
+        .SetDebugTag("TryFixLevelData");
+    // Aborting the level left by closing the game belongs to the level operations.
+    process->AddSyncAction([] {}).SetDebugTag("TryAbortLastPlayingLevel");
+    process->AddSyncAction([this] { TryMergeDeprecatedBillingData(); }).SetDebugTag("TryMergeDeprecatedBillingData");
+    process->AddSyncAction([this] { OnInitialized(); });
+    return process;
+}
+
+void Player::OnInitialized()
+{
+    InitializedFlag() = true;
+    std::vector<std::function<void()>> waiters = std::exchange(InitializedWaiters(), {});
+    for (const auto& waiter : waiters)
+        waiter();
+}
+
+void Player::HandleInitialize(std::function<void()> onDone)
+{
+    if (!onDone)
+        return;
+    if (InitializedFlag())
+        onDone();
+    else
+        InitializedWaiters().push_back(std::move(onDone));
+}
+
+bool Player::IsInitialized() { return InitializedFlag(); }
+
+void Player::PostLoad(const std::function<void()>& onDone)
+{
+    if (onDone)
+        onDone();
+}
+
+void Player::SetPlayerSocialUid(const std::function<void()>& onDone)
+{
+    if (onDone)
+        onDone();
+}
+
+void Player::SetServerLocale()
+{
+    Core::RequestController* requests = Core::RequestController::Instance();
+    if (requests && _settings && requests->GetAuthData().locale())
+        _settings->SetLocale(*requests->GetAuthData().locale());
+}
+
+void Player::OnLanguageChanged()
+{
+    Core::RequestController* requests = Core::RequestController::Instance();
+    if (requests && _settings)
+        requests->GetAuthData().SetLocale(_settings->Locale());
+}
+
+void Player::RequestTrackingAuthorization(const std::function<void()>& onDone)
+{
+    // Tracking authorisation is asked only on iOS.
+    onDone();
+}
+
+void Player::RequestConsentInformation(const std::function<void()>& onDone)
+{
+    const ControlClient* client = Client();
+    _hooks.consentRequests.push_back(client ? client->consentTestDevices : std::vector<std::string>{});
+    // No consent service here: the failure, like any answer, arrives on the next update.
+    Core::Juggler::EnqueueInMainThread([this, life = _life.Watch(), onDone] {
+        // A disposed player's set-up goes no further.
+        if (life.expired() || _isDisposed)
+            return;
+        _privacyUserConsent = false;
+        onDone();
+    });
+}
+
+std::vector<PlayerSubcontroller*> Player::SavedControllers() const
+{
+    std::vector<PlayerSubcontroller*> controllers{Lives.get(), Quests.get(), Levels.get(), DailyBonus.get(),
+                                                  Needs.get(), Price.get(), Money.get(), Decor.get(), Npc.get(),
+                                                  AdsPrice.get(), Boosts.get(), SpecialOffers.get(),
+                                                  EventsController.get(), TournamentsController.get(),
+                                                  BattlePassController.get()};
+    if (EventsController) {
+        controllers.push_back(EventsController->PaintsEvent());
+        controllers.push_back(EventsController->StainedGlass());
+    }
+    controllers.insert(controllers.end(), {Ads.get(), RateUs.get(), PackagePrize.get(), BalloonController.get()});
+    std::erase(controllers, nullptr);
+    return controllers;
+}
+
+void Player::RemoveSaveSubscriptions()
+{
+    for (auto [controller, handle] : _saveSubscriptions)
+        controller->RemoveOnInternalDataChanged(handle);
+    _saveSubscriptions.clear();
+}
+
+void Player::AttachListeners()
+{
+    // A restart that keeps the player attaches again: drop the first
+    // registration so the save is checked once per 30 late updates.
+    if (_listenersAttached) {
+        Core::Juggler::RemoveLateUpdateHandler(this);
+        Core::Juggler::RemovePauseHandler(this);
+        Core::Juggler::RemoveFocusHandler(this);
+        Core::Juggler::RemoveQuitHandler(this);
+        RemoveSaveSubscriptions();
+        if (_settings)
+            _settings->OnLanguageChanged().Remove(_languageChangedHandle);
+    }
+    Core::Juggler::AddLateUpdateHandler(this);
+    Core::Juggler::AddPauseHandler(this);
+    Core::Juggler::AddFocusHandler(this);
+    Core::Juggler::AddQuitHandler(this);
+    for (PlayerSubcontroller* controller : SavedControllers())
+        _saveSubscriptions.emplace_back(
+            controller, controller->AddOnInternalDataChanged([this] { SaveData(); }, "Player.SaveData"));
+    if (_settings)
+        _languageChangedHandle = _settings->OnLanguageChanged().Add([this] { OnLanguageChanged(); });
+    _listenersAttached = true;
+}
+
+void Player::DetachListeners()
+{
+    InitializedWaiters().clear();
+    Core::Juggler::RemoveLateUpdateHandler(this);
+    Core::Juggler::RemovePauseHandler(this);
+    Core::Juggler::RemoveFocusHandler(this);
+    Core::Juggler::RemoveQuitHandler(this);
+    if (_createSubcontrollersComplete) {
+        RemoveSaveSubscriptions();
+        if (_settings)
+            _settings->OnLanguageChanged().Remove(_languageChangedHandle);
+    }
+    _listenersAttached = false;
+}
+
+void Player::Dispose()
+{
+    if (_isDisposed)
+        return;
+    // Changes of the last late updates are not lost with the player.
+    ForceSave();
+    InitializedFlag() = false;
+    DetachListeners();
+    if (_createSubcontrollersComplete) {
+        for (PlayerSubcontroller* controller :
+             std::initializer_list<PlayerSubcontroller*>{DailyBonus.get(), SpecialOffers.get(), EventsController.get(),
+                                                         TournamentsController.get(), BattlePassController.get(),
+                                                         Ads.get(), PackagePrize.get(), BalloonController.get(),
+                                                         Traffic.get()})
+            if (controller)
+                controller->Dispose();
+    }
+    _isDisposed = true;
+    if (CurrentPlayer() == this)
+        CurrentPlayer() = nullptr;
+}
+
+void Player::HoldTillNextFinalization()
+{
+    if (SpecialOffers)
+        SpecialOffers->Clear();
+    if (EventsController)
+        EventsController->Clear();
+    if (Ads)
+        Ads->Clear();
+}
+
+bool Player::IsPlayerCreated() const { return !_localData || _isNewData; }
+
+void Player::LateUpdate()
+{
+    if (++_framesSkiped >= SAVE_SKIP_FRAMES) {
+        _framesSkiped = 0;
+        TryProcessSave();
+    }
+}
+
+void Player::OnApplicationPause(bool pauseStatus)
+{
+    if (pauseStatus)
+        ForceSave();
+}
+
+void Player::OnApplicationFocus(bool hasFocus)
+{
+    if (!hasFocus)
+        ForceSave();
+}
+
+void Player::OnApplicationQuit() { ForceSave(); }
+
+// ---------------------------------------------------------------- save cycle
+
+void Player::SaveData()
+{
+    if (!_localData)
+        return;
+    _localData->stamp = Core::TimeUtil::GetTimestampInMilliseconds();
+    if (_gameSettings)
+        _gameSettings->isDirty = true;
+    _needFlushSave = true;
+}
+
+void Player::TryProcessSave()
+{
+    if (!_needFlushSave)
+        return;
+    _needFlushSave = false;
+    SavePlayerDataToLocal();
+}
+
+void Player::ForceSave() { TryProcessSave(); }
+
+void Player::ForcedSave()
+{
+    SaveData();
+    ForceSave();
+}
+
+void Player::SavePlayerDataToLocal()
+{
+    Core::IStorage* storage = Storage();
+    if (!_localData || !storage)
+        return;
+    // A write the store refused stays due, so the next check tries again.
+    if (!storage->SaveSecure(PLAYER_DATA_FIELD, _localData->ToJson()))
+        _needFlushSave = true;
+}
+
+void Player::ProcessSaveSettings()
+{
+    Core::IStorage* storage = Storage();
+    if (_gameSettings && storage)
+        storage->Save(PLAYER_SETTINGS_FIELD, Engine::Json::ToJson(*_gameSettings));
+}
+
+void Player::InitSettings(const std::function<void()>& onDone)
+{
+    std::optional<std::string> text;
+    if (Core::IStorage* storage = Storage())
+        text = LoadPlain(*storage, PLAYER_SETTINGS_FIELD);
+    if (text) {
+        try {
+            _gameSettings = std::make_unique<PlayerGameSettings>(Core::JsonUtility::FromJson<PlayerGameSettings>(*text));
+        } catch (const Engine::Json::JsonException&) {
+            Core::Debug::LogError("player settings parsing failed!");
+        }
+    }
+    if (!_gameSettings)
+        _gameSettings = std::make_unique<PlayerGameSettings>();
+
+    _settings = std::make_unique<SettingsController>(*_gameSettings);
+    _settings->OnChanged().Add([this] { ProcessSaveSettings(); });
+    _settings->OnIdChanged().Add([this](std::uint32_t id) { OnChanged_Id(id); });
+    _settings->OnMobileIdChanged().Add([this](const std::string& pid) { OnChanged_MobileId(pid); });
+    onDone();
+}
+
+void Player::KeepUnreadableSave(const std::string& reason)
+{
+    // Logged without the text: it is the player's whole save.
+    Core::Debug::LogErrorFormat("player data {0}: kept under {1}, a new player starts", reason,
+                                PLAYER_DATA_UNREADABLE_FIELD);
+    Core::IStorage* storage = Storage();
+    if (!storage)
+        return;
+    const std::optional<std::string> stored = LoadPlain(*storage, PLAYER_DATA_FIELD);
+    // The first copy kept is the one worth recovering; later ones never replace it.
+    if (stored && !LoadPlain(*storage, PLAYER_DATA_UNREADABLE_FIELD))
+        storage->Save(PLAYER_DATA_UNREADABLE_FIELD, *stored);
+}
+
+void Player::StartNewPlayer()
+{
+    _isNewData = true;
+    _localData = std::make_unique<PlayerData>();
+    _localData->LoadInitialState(1);
+    if (_settings)
+        _settings->SetIsDirty(true);
+    GenerateHash();
+    SaveData();
+}
+
+void Player::InitLocalData(const std::function<void()>& onDone)
+{
+    Core::IStorage* storage = Storage();
+    std::optional<std::string> text;
+    if (storage)
+        storage->LoadSecure(PLAYER_DATA_FIELD, [&text](Core::ReadResult result) {
+            if (result.Data() && !result.Data()->empty())
+                text = result.Data();
+        });
+
+    if (text) {
+        try {
+            _localData = std::make_unique<PlayerData>(PlayerData::FromJson(*text));
+            _localData->billing.RoundItems();
+            _localData->sessionId += 1;
+            if (_localData->IsAdmin())
+                ++_hooks.debugHudShows;
+        } catch (const Engine::Json::JsonException&) {
+            KeepUnreadableSave("parsing failed!");
+            StartNewPlayer();
+        }
+    } else if (storage && LoadPlain(*storage, PLAYER_DATA_FIELD)) {
+        KeepUnreadableSave("cannot be decrypted");
+        StartNewPlayer();
+    } else {
+        StartNewPlayer();
+    }
+
+    if (!LibraryModeChangedEvent().Empty())
+        LibraryModeChangedEvent().Raise();
+    Core::Debug::Log("CreatePlayerInitProcess end");
+    onDone();
+}
+
+void Player::ValidateData(const std::function<void()>& onDone)
+{
+    if (!_localData || _isNewData)
+        FillPlayerWithDefaultData(onDone);
+    else
+        onDone();
+}
+
+void Player::FillPlayerWithDefaultData(const std::function<void()>& onDone)
+{
+    if (!_localData) {
+        _localData = std::make_unique<PlayerData>();
+        _localData->LoadInitialState(1);
+    }
+    const ControlClient* client = Client();
+    if (client && !client->initialDrops.Empty()) {
+        try {
+            std::vector<DropData> records;
+            Engine::Json::Read(client->initialDrops.text,
+                               [&records](const nlohmann::json& tree) { records = tree.get<std::vector<DropData>>(); });
+            const Drops drops(records);
+            if (Drop)
+                Drop->ApplyInstantDrop(drops);
+        } catch (const std::exception& error) {
+            Core::Debug::LogErrorFormat("initial drops cannot be applied: {0}", error.what());
+        }
+    }
+    SaveData();
+    _isNewData = false;
+    onDone();
+}
+
+void Player::GenerateHash()
+{
+    // The device model, never the host name: the hash travels to the server.
+    std::string hash = OperatingSystem::DeviceModel() + "-"
+                       + std::to_string(Core::TimeUtil::GetTimestampInMilliseconds() / 1000);
+    std::erase(hash, '+');
+    if (_settings)
+        _settings->SetHash(hash);
+}
+
+void Player::SetData(std::unique_ptr<PlayerData> record)
+{
+    if (!record)
+        throw std::invalid_argument("Player.SetData: no record");
+    _localData = std::move(record);
+    SaveData();
+}
+
+void Player::TryMergeDeprecatedBillingData()
+{
+    if (!_localData)
+        return;
+    BillingData& billing = _localData->billing;
+    bool changed = false;
+    if (billing.paidV2 <= 0 && billing.paid > 0) {
+        billing.paidV2 = billing.paid;
+        changed = true;
+    }
+    if (billing.maxV2 <= 0 && billing.max > 0) {
+        billing.maxV2 = billing.max;
+        changed = true;
+    }
+    // Marked, so the migrated values are written even if nothing else changes.
+    if (changed)
+        SaveData();
+}
+
+void Player::RemoveAllData() { RemoveAllLocalData(); }
+
+void Player::RemoveAllLocalData()
+{
+    if (Core::IStorage* storage = Storage()) {
+        storage->Remove(PLAYER_DATA_FIELD);
+        storage->Remove(PLAYER_SETTINGS_FIELD);
+    }
+}
+
+void Player::OnChanged_Id(std::uint32_t id)
+{
+    _hooks.crashReporterMetadata.emplace_back("data.id", std::to_string(id));
+    _hooks.analyticsUserIds.push_back(std::to_string(id));
+}
+
+void Player::OnChanged_MobileId(const std::string& pid)
+{
+    _hooks.crashReporterMetadata.emplace_back("data.pid", pid);
+    _hooks.analyticsUserMetadata.emplace_back("data.pid", pid);
+}
+
+// ---------------------------------------------------------------- setters
+
+void Player::SetLastTimeSeen(std::int64_t value)
+{
+    _localData->lastTimeSeen = value;
+    SaveData();
+}
+
+void Player::SetDaysGone(std::int32_t value)
+{
+    _localData->daysGone = value;
+    SaveData();
+}
+
+void Player::SetPrivacyPolicyAccept()
+{
+    _localData->privacyAccept = true;
+    SaveData();
+}
+
+void Player::SetFirebaseToken(const std::string& value)
+{
+    _localData->firebaseNotificationToken = value;
+    SaveData();
+}
+
+void Player::SetIDFARequested()
+{
+    _localData->idfaRequested = true;
+    SaveData();
+}
+
+void Player::SetAvatar(std::int32_t avatarType, std::int32_t avatarLibItemId)
+{
+    _localData->avatarData.avatarType = static_cast<EAvatarType>(avatarType);
+    _localData->avatarData.avatarLibItemId = avatarLibItemId;
+    SaveData();
+    _onAvatarChanged.Raise();
+}
+
+void Player::SetAvatarNickname(const std::string& value)
+{
+    _localData->avatarData.nickname = value;
+    SaveData();
+    _onNicknameChanged.Raise();
+}
+
+void Player::SetAfConversionData(const std::string& adset, const std::string& campaign, const std::string& attribution)
+{
+    Core::Debug::LogFormat("SetAfConversionData adset={0} campaign={1} attribution={2}", adset, campaign, attribution);
+    _localData->afAdset = adset;
+    _localData->afCampaign = campaign;
+    _localData->afAttribution = attribution;
+    SaveData();
+}
+
+void Player::AddCompletedNewbieEvent(std::int32_t eventType)
+{
+    auto& list = _localData->completedNewbieEvents;
+    if (std::find(list.begin(), list.end(), eventType) == list.end())
+        list.push_back(eventType);
+    SaveData();
+}
+
+void Player::AddCompletedNewbieTournament(std::int32_t tournamentType)
+{
+    auto& list = _localData->completedNewbieTournaments;
+    if (std::find(list.begin(), list.end(), tournamentType) == list.end())
+        list.push_back(tournamentType);
+    SaveData();
+}
+
+void Player::SetRef(const std::string& value)
+{
+    _localData->ref = value;
+    SaveData();
+}
+
+void Player::AddTimeHack(std::int32_t value)
+{
+    _localData->timeHack += value;
+    SaveData();
+    if (Ads)
+        Ads->TimeHackDelayedResetShowCounts();
+}
+
+void Player::SaveStarterVideoWatchingState()
+{
+    _localData->isStarterVideoWatched = true;
+    SaveData();
+}
+
+void Player::SaveLastBattlePassId(std::int32_t value)
+{
+    _localData->lastBattlePassId = value;
+    SaveData();
+}
+
+void Player::SetHadShortBattlePassEvent(bool) { SaveData(); }
+
+// ---------------------------------------------------------------- library mode
+
+Engine::Event<>& Player::LibraryModeChangedEvent()
+{
+    static Engine::Event<> event;
+    return event;
+}
+
+LibraryMode Player::GetCurrentLibraryMode() const
+{
+    if (Prefs().HasKey(HACKED_LIBVER_PLAYER_PREFS_KEY))
+        return LibraryMode::Hack;
+    if (_localData && _localData->adTestData.id != 0)
+        return LibraryMode::Ab;
+    return LibraryMode::Main;
+}
+
+std::string Player::GetCurrentLibver() const
+{
+    switch (GetCurrentLibraryMode()) {
+    case LibraryMode::Hack:
+        return Prefs().GetString(HACKED_LIBVER_PLAYER_PREFS_KEY, "");
+    case LibraryMode::Ab:
+        return _localData->adTestData.libver;
+    default:
+        return Core::ConfigurationData::Instance().Library().MainLibver();
+    }
+}
+
+std::string Player::GetInitLibver()
+{
+    if (std::optional<std::string> forced = Prefs().GetString(HACKED_INITLIBVER_PLAYER_PREFS_KEY))
+        return *forced;
+    return Core::ConfigurationData::Instance().Library().MainLibver();
+}
+
+void Player::SetMainLibraryMode()
+{
+    Prefs().DeleteKey(HACKED_LIBVER_PLAYER_PREFS_KEY);
+    Prefs().DeleteKey(HACKED_INITLIBVER_PLAYER_PREFS_KEY);
+    if (_localData && _localData->adTestData.SetMainMode())
+        SaveData();
+    LibraryModeChangedEvent().Raise();
+}
+
+void Player::SetAbLibraryMode(std::int32_t abId, const std::string& abLibver, const std::string& abTrack,
+                              const std::string& abName)
+{
+    Prefs().DeleteKey(HACKED_LIBVER_PLAYER_PREFS_KEY);
+    Prefs().DeleteKey(HACKED_INITLIBVER_PLAYER_PREFS_KEY);
+    if (_localData && _localData->adTestData.SetAbMode(abId, abLibver, abTrack, abName))
+        SaveData();
+    LibraryModeChangedEvent().Raise();
+}
+
+void Player::SetHackLibraryMode(const std::string& hackLibver)
+{
+    Prefs().SetString(HACKED_LIBVER_PLAYER_PREFS_KEY, hackLibver);
+    if (_localData && _localData->adTestData.SetMainMode())
+        SaveData();
+    LibraryModeChangedEvent().Raise();
+}
+
+void Player::SetLibraryMode(LibraryMode mode, const std::string& libver, std::int32_t abId,
+                            const std::string& abTrack, const std::string& abName)
+{
+    const LibraryMode previous = GetCurrentLibraryMode();
+    switch (mode) {
+    case LibraryMode::Hack:
+        SetHackLibraryMode(libver);
+        break;
+    case LibraryMode::Ab:
+        SetAbLibraryMode(abId, libver, abTrack, abName);
+        if (previous != LibraryMode::Ab)
+            LogSessionEvent("enter_ab");
+        return;
+    case LibraryMode::Main:
+        SetMainLibraryMode();
+        break;
+    default:
+        throw std::invalid_argument("invalid library mode");
+    }
+    if (previous == LibraryMode::Ab)
+        LogSessionEvent("exit_ab");
+}
+
+void Player::LogSessionEvent(const std::string& type) { _hooks.sessionEvents.push_back(type); }
+
+// ---------------------------------------------------------------- facade
+
+std::string Player::PlayerId() const { return _settings ? _settings->PlayerId() : std::string(); }
+
+bool Player::IsAdmin() const { return _localData && _localData->IsAdmin(); }
+
+std::string Player::FirebaseToken() const { return _localData ? _localData->firebaseNotificationToken : std::string(); }
+std::string Player::AfAdset() const { return _localData ? _localData->afAdset : std::string(); }
+std::string Player::AfCampaign() const { return _localData ? _localData->afCampaign : std::string(); }
+std::string Player::AfAttribution() const { return _localData ? _localData->afAttribution : std::string(); }
+std::string Player::Ref() const { return _localData ? _localData->ref : std::string(); }
+bool Player::IDFARequested() const { return _localData && _localData->idfaRequested; }
+
+std::vector<std::int32_t> Player::CompletedNewbieEvents() const
+{
+    return _localData ? _localData->completedNewbieEvents : std::vector<std::int32_t>{};
+}
+
+std::vector<std::int32_t> Player::CompletedNewbieTournaments() const
+{
+    return _localData ? _localData->completedNewbieTournaments : std::vector<std::int32_t>{};
+}
+
+PaintsEventController* Player::PaintsEvent() const
+{
+    return EventsController ? EventsController->PaintsEvent() : nullptr;
+}
+
+StainedGlassEventController* Player::StainedGlass() const
+{
+    return EventsController ? EventsController->StainedGlass() : nullptr;
+}
+
+} // namespace Norvellan::Game

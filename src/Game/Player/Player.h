@@ -1,0 +1,233 @@
+#pragma once
+
+#include "CommonCore/Juggler/IFocusHandler.h"
+#include "CommonCore/Juggler/ILateUpdateHandler.h"
+#include "CommonCore/Juggler/IPauseHandler.h"
+#include "CommonCore/Juggler/IQuitHandler.h"
+#include "CommonCore/Processes/Process.h"
+#include "CommonCore/Utils/LifeToken.h"
+#include "Core/Event.h"
+#include "Game/Player/LibraryMode.h"
+#include "Game/Player/PlayerHooks.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Norvellan::Game {
+
+class AdsPriceController;
+class BalloonController;
+class BattlePassController;
+class BoostsController;
+class DailyBonusController;
+class DecorController;
+class DropController;
+class EventsController;
+class GameAdsController;
+class LevelController;
+class LiveController;
+class MoneyController;
+class NeedsController;
+class NpcController;
+class PackagePrizeController;
+class PaintsEventController;
+class StainedGlassEventController;
+class PlayerData;
+class PlayerGameSettings;
+class PlayerSubcontroller;
+class PriceController;
+class QuestController;
+class RateUsController;
+class SettingsController;
+class SpecialOffersController;
+class TournamentsController;
+class TrafficController;
+
+// The root of what the game knows about the player: the save record and the
+// settings record, the sub-controllers that edit slices of the save, the local
+// save cycle and the library mode. One at a time (Instance); the start-up
+// builds it with the init process and finishes it with the finalisation.
+class Player final : public Core::ILateUpdateHandler,
+                     public Core::IPauseHandler,
+                     public Core::IFocusHandler,
+                     public Core::IQuitHandler {
+public:
+    static constexpr const char* PLAYER_DATA_FIELD = "PlayerData";
+    static constexpr const char* PLAYER_SETTINGS_FIELD = "PlayerSettings";
+    // Where a stored save that cannot be read is kept, once, for recovery.
+    static constexpr const char* PLAYER_DATA_UNREADABLE_FIELD = "PlayerData.unreadable";
+    static constexpr int SAVE_SKIP_FRAMES = 30;
+    static constexpr const char* HACKED_LIBVER_PLAYER_PREFS_KEY = "hackedLibver";
+    static constexpr const char* HACKED_INITLIBVER_PLAYER_PREFS_KEY = "hackedInitLibver";
+
+    // Becomes the current player. Throws std::logic_error while another lives.
+    Player();
+    // Disposes the player when that was not done.
+    ~Player() override;
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    static Player* Instance();
+
+    // ---- life cycle
+    std::unique_ptr<Core::Process> CreateInitProcess();
+    std::unique_ptr<Core::Process> CreateFinalizationProcess();
+    std::unique_ptr<Core::Process> CreateSubcontrollersSetupProcess();
+    // onDone at once once finalised, else at the end of the next finalisation.
+    static void HandleInitialize(std::function<void()> onDone);
+    static bool IsInitialized();
+    void PostLoad(const std::function<void()>& onDone);
+    void SetPlayerSocialUid(const std::function<void()>& onDone);
+    // The server session's locale becomes the settings' locale; a language
+    // change goes back to the session. Nothing without a request controller.
+    void SetServerLocale();
+    void OnLanguageChanged();
+    void RequestTrackingAuthorization(const std::function<void()>& onDone);
+    void RequestConsentInformation(const std::function<void()>& onDone);
+    void AttachListeners();
+    void DetachListeners();
+    // Writes a dirty save, detaches, disposes the controllers the player owns
+    // for good and stops being the current player.
+    void Dispose();
+    // A restart that keeps the player: the offers, events and adverts start over.
+    void HoldTillNextFinalization();
+
+    PlayerData* GetData() const { return _localData.get(); }
+    bool IsPlayerCreated() const;
+
+    // ---- save cycle
+    // Marks the save dirty; written at the next check.
+    void SaveData();
+    void TryProcessSave();
+    void ForceSave();
+    void ForcedSave();
+    void SavePlayerDataToLocal();
+    void ProcessSaveSettings();
+    void InitSettings(const std::function<void()>& onDone);
+    void InitLocalData(const std::function<void()>& onDone);
+    void ValidateData(const std::function<void()>& onDone);
+    void FillPlayerWithDefaultData(const std::function<void()>& onDone);
+    void GenerateHash();
+    // Replaces the record; the sub-controllers are not rebound.
+    void SetData(std::unique_ptr<PlayerData> record);
+    void TryMergeDeprecatedBillingData();
+    static void RemoveAllData();
+    static void RemoveAllLocalData();
+    void OnChanged_Id(std::uint32_t id);
+    void OnChanged_MobileId(const std::string& pid);
+
+    // ---- record setters: each marks the save dirty
+    void SetLastTimeSeen(std::int64_t value);
+    void SetDaysGone(std::int32_t value);
+    void SetPrivacyPolicyAccept();
+    void SetFirebaseToken(const std::string& value);
+    void SetIDFARequested();
+    void SetAvatar(std::int32_t avatarType, std::int32_t avatarLibItemId);
+    void SetAvatarNickname(const std::string& value);
+    void SetAfConversionData(const std::string& adset, const std::string& campaign, const std::string& attribution);
+    void AddCompletedNewbieEvent(std::int32_t eventType);
+    void AddCompletedNewbieTournament(std::int32_t tournamentType);
+    void SetRef(const std::string& value);
+    void AddTimeHack(std::int32_t value);
+    void SaveStarterVideoWatchingState();
+    void SaveLastBattlePassId(std::int32_t value);
+    // The argument is not stored.
+    void SetHadShortBattlePassEvent(bool value);
+    Engine::Event<>& OnAvatarChanged() { return _onAvatarChanged; }
+    Engine::Event<>& OnNicknameChanged() { return _onNicknameChanged; }
+
+    // ---- library mode
+    LibraryMode GetCurrentLibraryMode() const;
+    std::string GetCurrentLibver() const;
+    static std::string GetInitLibver();
+    // Throws std::invalid_argument "invalid library mode" for another mode.
+    void SetLibraryMode(LibraryMode mode, const std::string& libver, std::int32_t abId, const std::string& abTrack,
+                        const std::string& abName);
+    void SetMainLibraryMode();
+    void SetAbLibraryMode(std::int32_t abId, const std::string& abLibver, const std::string& abTrack,
+                          const std::string& abName);
+    void SetHackLibraryMode(const std::string& hackLibver);
+    static Engine::Event<>& LibraryModeChangedEvent();
+
+    // ---- facade
+    SettingsController* Settings() const { return _settings.get(); }
+    // Empty without settings.
+    std::string PlayerId() const;
+    bool IsAdmin() const;
+    // Fields of the save; empty (false) without one.
+    std::string FirebaseToken() const;
+    std::string AfAdset() const;
+    std::string AfCampaign() const;
+    std::string AfAttribution() const;
+    std::string Ref() const;
+    bool IDFARequested() const;
+    std::vector<std::int32_t> CompletedNewbieEvents() const;
+    std::vector<std::int32_t> CompletedNewbieTournaments() const;
+    // None without the events controller.
+    PaintsEventController* PaintsEvent() const;
+    StainedGlassEventController* StainedGlass() const;
+    PlayerHooks& Hooks() { return _hooks; }
+    bool PrivacyUserConsent() const { return _privacyUserConsent; }
+
+    std::string AdvertisingId;
+    std::unique_ptr<QuestController> Quests;
+    std::unique_ptr<LevelController> Levels;
+    std::unique_ptr<NeedsController> Needs;
+    std::unique_ptr<MoneyController> Money;
+    std::unique_ptr<LiveController> Lives;
+    std::unique_ptr<PriceController> Price;
+    std::unique_ptr<DropController> Drop;
+    std::unique_ptr<DailyBonusController> DailyBonus;
+    std::unique_ptr<DecorController> Decor;
+    std::unique_ptr<NpcController> Npc;
+    std::unique_ptr<AdsPriceController> AdsPrice;
+    std::unique_ptr<BoostsController> Boosts;
+    std::unique_ptr<SpecialOffersController> SpecialOffers;
+    std::unique_ptr<Game::BattlePassController> BattlePassController;
+    std::unique_ptr<Game::EventsController> EventsController;
+    std::unique_ptr<Game::TournamentsController> TournamentsController;
+    std::unique_ptr<GameAdsController> Ads;
+    std::unique_ptr<RateUsController> RateUs;
+    std::unique_ptr<TrafficController> Traffic;
+    std::unique_ptr<PackagePrizeController> PackagePrize;
+    std::unique_ptr<Game::BalloonController> BalloonController;
+
+    // ILateUpdateHandler, IPauseHandler, IFocusHandler, IQuitHandler
+    void LateUpdate() override;
+    void OnApplicationPause(bool pauseStatus) override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+
+private:
+    template <typename T>
+    void SetupController(std::unique_ptr<T>& controller);
+    // The controllers whose changes mark the save, in subscription order.
+    std::vector<PlayerSubcontroller*> SavedControllers() const;
+    void RemoveSaveSubscriptions();
+    void OnInitialized();
+    void KeepUnreadableSave(const std::string& reason);
+    void StartNewPlayer();
+    void LogSessionEvent(const std::string& type);
+
+    std::unique_ptr<PlayerData> _localData;
+    std::unique_ptr<PlayerGameSettings> _gameSettings;
+    std::unique_ptr<SettingsController> _settings;
+    PlayerHooks _hooks;
+    Engine::Event<> _onAvatarChanged;
+    Engine::Event<> _onNicknameChanged;
+    bool _needFlushSave = false;
+    int _framesSkiped = 0;
+    bool _isNewData = false;
+    bool _createSubcontrollersComplete = false;
+    bool _privacyUserConsent = false;
+    bool _isDisposed = false;
+    bool _listenersAttached = false;
+    std::vector<std::pair<PlayerSubcontroller*, Engine::EventHandle>> _saveSubscriptions;
+    Engine::EventHandle _languageChangedHandle = 0;
+    Core::LifeToken _life;
+};
+
+} // namespace Norvellan::Game

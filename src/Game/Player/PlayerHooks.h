@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Norvellan::Game {
+
+// The outside services the player talks to that this platform does not have
+// (consent, debug HUD, analytics, crash reporter): each call is recorded, so
+// the services can be plugged in behind it and tests can see what was asked.
+class PlayerHooks {
+public:
+    // Consent requests with their test device ids. With no consent service the
+    // answer is a failure, delivered on the next main-thread update.
+    std::vector<std::vector<std::string>> consentRequests;
+    int debugHudShows = 0;
+    // Session events ("enter_ab", "exit_ab") on the default channel.
+    std::vector<std::string> sessionEvents;
+    std::vector<std::pair<std::string, std::string>> crashReporterMetadata;
+    std::vector<std::string> analyticsUserIds;
+    std::vector<std::pair<std::string, std::string>> analyticsUserMetadata;
+};
+
+} // namespace Norvellan::Game

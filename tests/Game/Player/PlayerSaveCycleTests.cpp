@@ -1,0 +1,311 @@
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/PlayerGameSettings.h"
+#include "Platform/Platform.h"
+#include "Support/PlayerWorld.h"
+#include "Support/SqliteFaultVfs.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Norvellan::Game::Player;
+using Norvellan::Game::PlayerData;
+
+class PlayerSaveCycleTests : public TestSupport::PlayerWorld {
+protected:
+    // Save writes seen by the store: the stored text changes with every write
+    // when the clock moved since the last one (the stamp changes).
+    int Writes()
+    {
+        std::optional<std::string> now = StoredPlain(Player::PLAYER_DATA_FIELD);
+        if (now != _lastSeen) {
+            _lastSeen = now;
+            return 1;
+        }
+        return 0;
+    }
+    std::optional<std::string> _lastSeen;
+};
+
+TEST_F(PlayerSaveCycleTests, AFirstStartStoresANewPlayerWithTheInitialDrops)
+{
+    Player& player = Start();
+    app->StepFrames(Player::SAVE_SKIP_FRAMES, 0.02f);
+
+    std::optional<std::string> text = StoredSave();
+    ASSERT_TRUE(text.has_value());
+    const PlayerData stored = PlayerData::FromJson(*text);
+    EXPECT_EQ(stored.sessionId, 1);
+    EXPECT_EQ(stored.type, "");
+    // The shipped control section gives 1,000 of currency 1 to a new player.
+    EXPECT_EQ(stored.moneyData.currencyCounts.at(0).currencyId, 1);
+    EXPECT_EQ(stored.moneyData.currencyCounts.at(0).count, 1000);
+    EXPECT_EQ(player.Money->FakeData().currencyCounts.at(0).count, 1000) << "the display follows an instant drop";
+
+    const std::string hash = player.Settings()->Hash();
+    const std::string model = Engine::Platform::DeviceModel();
+    std::string expectedModel = model;
+    std::erase(expectedModel, '+');
+    ASSERT_EQ(hash.rfind(expectedModel + "-", 0), 0u) << hash;
+    EXPECT_EQ(hash.substr(expectedModel.size() + 1), std::to_string(clock.nowMs / 1000));
+    EXPECT_EQ(hash.find('+'), std::string::npos);
+
+    const auto settings = nlohmann::json::parse(*StoredPlain(Player::PLAYER_SETTINGS_FIELD));
+    EXPECT_EQ(settings.at("isDirty"), true);
+    EXPECT_EQ(settings.at("hash"), hash);
+    EXPECT_FALSE(player.IsPlayerCreated());
+
+    // Every later load adds exactly one session; the hash stays.
+    for (int session = 2; session <= 3; ++session) {
+        Player& again = Restart();
+        EXPECT_EQ(again.GetData()->sessionId, session);
+        EXPECT_EQ(again.Settings()->Hash(), hash);
+        EXPECT_EQ(again.GetData()->moneyData.currencyCounts.at(0).count, 1000) << "no second initial drop";
+        again.ForcedSave();
+    }
+}
+
+TEST_F(PlayerSaveCycleTests, MarksWithinOneWindowGiveOneWriteAndForcedSaveWritesAtOnce)
+{
+    Player& player = Start();
+    app->StepFrames(Player::SAVE_SKIP_FRAMES, 0.02f);
+    Writes();
+
+    // Step to the next check, so the window starts with the next late update.
+    clock.nowMs += 1;
+    player.SaveData();
+    for (int frame = 0; frame < Player::SAVE_SKIP_FRAMES && Writes() == 0; ++frame)
+        app->StepFrame(0.02f);
+    for (int i = 0; i < 10; ++i) {
+        clock.nowMs += 1;
+        player.SaveData();
+        app->StepFrame(0.02f);
+    }
+    app->StepFrames(Player::SAVE_SKIP_FRAMES - 10 - 1, 0.02f);
+    EXPECT_EQ(Writes(), 0) << "nothing before the 30th late update";
+    app->StepFrame(0.02f);
+    EXPECT_EQ(Writes(), 1);
+    app->StepFrames(Player::SAVE_SKIP_FRAMES * 2, 0.02f);
+    EXPECT_EQ(Writes(), 0) << "a clean save is not written again";
+
+    clock.nowMs += 1;
+    player.SetDaysGone(7);
+    player.ForcedSave();
+    EXPECT_EQ(Writes(), 1);
+    EXPECT_EQ(PlayerData::FromJson(*StoredSave()).daysGone, 7);
+}
+
+TEST_F(PlayerSaveCycleTests, SettersChangeTheirFieldAndTheStampOnly)
+{
+    Player& player = Start();
+    player.ForcedSave();
+    auto before = nlohmann::json::parse(player.GetData()->ToJson());
+    clock.nowMs += 5;
+
+    player.SetHadShortBattlePassEvent(true);
+    auto after = nlohmann::json::parse(player.GetData()->ToJson());
+    EXPECT_NE(after.at("stamp"), before.at("stamp"));
+    after.erase("stamp");
+    before.erase("stamp");
+    EXPECT_EQ(after, before);
+
+    int avatarEvents = 0;
+    player.OnAvatarChanged().Add([&] { ++avatarEvents; });
+    player.SetAvatar(3, 12);
+    player.AddCompletedNewbieEvent(5);
+    player.AddCompletedNewbieEvent(5);
+    player.AddTimeHack(60);
+    player.AddTimeHack(-20);
+    EXPECT_EQ(avatarEvents, 1);
+    EXPECT_EQ(player.GetData()->avatarData.avatarLibItemId, 12);
+    EXPECT_EQ(player.GetData()->completedNewbieEvents, std::vector<std::int32_t>{5});
+    EXPECT_EQ(player.GetData()->timeHack, 40);
+}
+
+class DirtySaveOnLeavingTests : public PlayerSaveCycleTests, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DirtySaveOnLeavingTests, ADirtySaveIsWrittenAtOnce)
+{
+    const std::string trigger = GetParam();
+    Player& player = Start();
+    player.ForcedSave();
+    player.SetDaysGone(42);
+    if (trigger == "pause")
+        app->SetPaused(true);
+    else if (trigger == "focus loss")
+        app->SetFocused(false);
+    else if (trigger == "quit")
+        app->Quit();
+    else
+        player.Dispose();
+    EXPECT_EQ(PlayerData::FromJson(*StoredSave()).daysGone, 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, DirtySaveOnLeavingTests, ::testing::Values("pause", "focus loss", "quit", "dispose"));
+
+TEST_F(PlayerSaveCycleTests, AWriteTheStoreRefusesStaysDue)
+{
+    TestSupport::SqliteFaultVfs::Install();
+    Engine::PrefsStore::CloseDefault(); // reopened through the fault layer
+    Player& player = Start();
+    player.ForcedSave();
+    player.SetDaysGone(9);
+    TestSupport::SqliteFaultVfs::Arm(1, TestSupport::SqliteFaultVfs::EAction::Fail, SQLITE_FULL);
+    player.ForceSave();
+    TestSupport::SqliteFaultVfs::Disarm();
+    EXPECT_NE(PlayerData::FromJson(*StoredSave()).daysGone, 9);
+    app->StepFrames(Player::SAVE_SKIP_FRAMES, 0.02f);
+    EXPECT_EQ(PlayerData::FromJson(*StoredSave()).daysGone, 9);
+}
+
+// Kills the writer of the next session at each file operation of its write in
+// turn: the save read afterwards is always whole, the previous or the new one.
+TEST_F(PlayerSaveCycleTests, AWriteCutOffHalfWayLeavesThePreviousSaveReadable)
+{
+    TestSupport::SqliteFaultVfs::Install();
+    Engine::PrefsStore::CloseDefault();
+    Start().SetDaysGone(3);
+    player->ForcedSave();
+    Engine::PrefsStore::CloseDefault();
+
+    int previousSeen = 0;
+    bool finished = false;
+    for (int point = 1; point < 100 && !finished; ++point) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Engine::Log::SetEcho(false);
+            player->SetDaysGone(4);
+            TestSupport::SqliteFaultVfs::Arm(point, TestSupport::SqliteFaultVfs::EAction::Kill);
+            player->ForceSave();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        finished = WIFEXITED(status);
+        ASSERT_TRUE(finished || WIFSIGNALED(status));
+
+        std::optional<std::string> text = StoredSave();
+        ASSERT_TRUE(text.has_value()) << "point " << point;
+        const std::int32_t daysGone = PlayerData::FromJson(*text).daysGone;
+        ASSERT_TRUE(daysGone == 3 || daysGone == 4) << "point " << point;
+        if (!finished && daysGone == 3)
+            ++previousSeen;
+        Engine::PrefsStore::CloseDefault();
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_GT(previousSeen, 0) << "no write was cut off before it was committed";
+    EXPECT_FALSE(StoredPlain(Player::PLAYER_DATA_UNREADABLE_FIELD).has_value());
+}
+
+class UnreadableSaveTests : public PlayerSaveCycleTests, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableSaveTests, IsKeptAsideOnceAndANewPlayerStarts)
+{
+    Start().SetDaysGone(5);
+    player->ForcedSave();
+    if (std::string(GetParam()) == "wrong pass phrase")
+        OpenStorage("00112233445566778899AABBCCDDEEFF");
+    else
+        Storage().SaveSecure(Player::PLAYER_DATA_FIELD, "{not json");
+    const std::optional<std::string> spoiled = StoredPlain(Player::PLAYER_DATA_FIELD);
+    const std::string oldHash = player->Settings()->Hash();
+
+    clock.nowMs += 10'000;
+    Player& next = Restart();
+    EXPECT_EQ(next.GetData()->daysGone, 0);
+    EXPECT_EQ(next.GetData()->sessionId, 1);
+    EXPECT_EQ(next.GetData()->moneyData.currencyCounts.at(0).count, 1000);
+    EXPECT_EQ(StoredPlain(Player::PLAYER_DATA_UNREADABLE_FIELD), spoiled);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, Player::PLAYER_DATA_UNREADABLE_FIELD), 1);
+    EXPECT_FALSE(log.Mentions("{not json"));
+    EXPECT_NE(next.Settings()->Hash(), oldHash) << "the server copy must read as another installation's";
+
+    // Later writes and a second unreadable start leave the kept copy alone.
+    next.ForcedSave();
+    Storage().SaveSecure(Player::PLAYER_DATA_FIELD, "{again");
+    Restart().ForcedSave();
+    EXPECT_EQ(StoredPlain(Player::PLAYER_DATA_UNREADABLE_FIELD), spoiled);
+    EXPECT_EQ(PlayerData::FromJson(*StoredSave()).sessionId, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiled, UnreadableSaveTests, ::testing::Values("wrong pass phrase", "not a save"));
+
+TEST_F(PlayerSaveCycleTests, TheBillingMigrationMarksTheSave)
+{
+    Player& player = Start(false);
+    player.GetData()->billing.paid = 12.5;
+    player.GetData()->billing.max = 4;
+    player.GetData()->billing.maxV2 = 7;
+    player.ForcedSave();
+    Player& next = Restart();
+    EXPECT_EQ(next.GetData()->billing.paidV2, 12.5);
+    EXPECT_EQ(next.GetData()->billing.maxV2, 7) << "a value of the new field wins";
+    app->StepFrames(Player::SAVE_SKIP_FRAMES, 0.02f);
+    EXPECT_EQ(PlayerData::FromJson(*StoredSave()).billing.paidV2, 12.5);
+}
+
+TEST_F(PlayerSaveCycleTests, RemovingLocalDataDeletesBothRecordsAndSetDataReplacesTheRecord)
+{
+    Player& player = Start();
+    player.ForcedSave();
+    Player::RemoveAllLocalData();
+    EXPECT_EQ(StoredPlain(Player::PLAYER_DATA_FIELD).value_or(""), "");
+    EXPECT_EQ(StoredPlain(Player::PLAYER_SETTINGS_FIELD).value_or(""), "");
+
+    auto record = std::make_unique<PlayerData>();
+    record->daysGone = 11;
+    player.SetData(std::move(record));
+    EXPECT_EQ(player.GetData()->daysGone, 11);
+    app->StepFrames(Player::SAVE_SKIP_FRAMES, 0.02f);
+    EXPECT_EQ(PlayerData::FromJson(*StoredSave()).daysGone, 11);
+}
+
+TEST_F(PlayerSaveCycleTests, IdentityChangesReachTheCrashReporterAndAnalytics)
+{
+    Player& player = Start();
+    player.Settings()->SetId(77);
+    player.Settings()->SetMobileId("m-1");
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_EQ(player.Hooks().crashReporterMetadata, (std::vector<Pair>{{"data.id", "77"}, {"data.pid", "m-1"}}));
+    EXPECT_EQ(player.Hooks().analyticsUserIds, std::vector<std::string>{"77"});
+    EXPECT_EQ(player.Hooks().analyticsUserMetadata, (std::vector<Pair>{{"data.pid", "m-1"}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerSaveCycleTests, AnAdminSaveShowsTheDebugHudWhenLoaded)
+{
+    Player& player = Start();
+    EXPECT_EQ(player.Hooks().debugHudShows, 0);
+    player.GetData()->type = "admin";
+    player.ForcedSave();
+    Player& admin = Restart();
+    EXPECT_TRUE(admin.IsAdmin());
+    EXPECT_EQ(admin.Hooks().debugHudShows, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerSaveCycleTests, UnparsableSettingsGiveDefaultsAndAreWrittenAgainOnTheNextChange)
+{
+    Storage().Save(Player::PLAYER_SETTINGS_FIELD, "{broken");
+    Player& player = Start();
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "player settings parsing failed!"), 1);
+    EXPECT_TRUE(player.Settings()->IsMusicEnabled());
+    player.Settings()->SetIsMusicEnabled(false);
+    const auto stored = nlohmann::json::parse(*StoredPlain(Player::PLAYER_SETTINGS_FIELD));
+    EXPECT_EQ(stored.at("isMusicEnabled"), false);
+    EXPECT_EQ(stored.at("hash"), player.Settings()->Hash());
+}
+
+} // namespace
