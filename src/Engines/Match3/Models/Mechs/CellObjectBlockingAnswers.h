@@ -20,25 +20,27 @@ class CellObjectBlockingAnswers : public IConveyorMovingAffectMech,
                                   public IParquetPassageAffectMech,
                                   public ICellTileSlotOccupyMech {
 public:
-    bool AllowsConveyorMoving(BoardCell& /*fromCell*/, BoardCell& toCell) final
+    bool AllowsConveyorMoving(BoardCell& fromCell, BoardCell& toCell) final
     {
-        return !HasBlockingObjectAtCell(toCell);
+        return !HasBlockingObjectAtCell(toCell) && !(BarsMovesOut(false) && HasBlockingObjectAtCell(fromCell));
     }
-    bool AllowsRobotMove(BoardCell& /*fromCell*/, BoardCell& toCell) final { return !HasBlockingObjectAtCell(toCell); }
-    void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& /*fromCell*/,
-                                              BoardCell& /*toCell*/) final
+    bool AllowsRobotMove(BoardCell& fromCell, BoardCell& toCell) final
     {
-        MarkBlockingObjectRemoval(marker);
+        return !HasBlockingObjectAtCell(toCell) && !(BarsMovesOut(true) && HasBlockingObjectAtCell(fromCell));
+    }
+    void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& fromCell, BoardCell& toCell) final
+    {
+        MarkBlockingObjectRemovalForMove(marker, fromCell, toCell);
     }
     bool AllowsParquetPassageAtCell(BoardCell& cell) final { return !HasBlockingObjectAtCell(cell); }
-    void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) final
+    void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& targetCell) final
     {
-        MarkBlockingObjectRemoval(marker);
+        MarkBlockingObjectRemovalAt(marker, targetCell);
     }
     bool OccupiesCellTileSlot(BoardCell& targetCell) final { return HasBlockingObjectAtCell(targetCell); }
-    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& /*targetCell*/) final
+    void MarkJetHitCellsForUnoccupyCellTileSlot(IJetHitCellMarker& marker, BoardCell& targetCell) final
     {
-        MarkBlockingObjectRemoval(marker);
+        MarkBlockingObjectRemovalAt(marker, targetCell);
     }
 
 protected:
@@ -47,6 +49,21 @@ protected:
     virtual bool HasBlockingObjectAtCell(const BoardCell& cell) const = 0;
     // The jet targets whose hits wear the element's objects down.
     virtual void MarkBlockingObjectRemoval(IJetHitCellMarker& marker) = 0;
+    // Those that wear down the object on the cell; all of them unless the
+    // element aims at one object.
+    virtual void MarkBlockingObjectRemovalAt(IJetHitCellMarker& marker, BoardCell& /*cell*/)
+    {
+        MarkBlockingObjectRemoval(marker);
+    }
+    // A robot step is barred by the object it enters (and, where moves out
+    // are barred too, by the one it leaves).
+    virtual void MarkBlockingObjectRemovalForMove(IJetHitCellMarker& marker, BoardCell& /*fromCell*/, BoardCell& toCell)
+    {
+        MarkBlockingObjectRemovalAt(marker, toCell);
+    }
+    // True when a belt (robot false) or a robot (true) may not carry out of
+    // an object's cell either.
+    virtual bool BarsMovesOut(bool /*robot*/) const { return false; }
 };
 
 } // namespace Norvellan::Match3

@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,16 @@ int CellIndex(const PlainLevel& plain, int row, int col)
 {
     const int cols = plain.board.empty() ? 0 : static_cast<int>(plain.board[0].size());
     return row * cols + col;
+}
+
+LoadOutcome LoadLevel(const std::string& levelText)
+{
+    try {
+        PlainRound round(levelText);
+        return {round.LoadCode(), {}};
+    } catch (const Match3Core::M3Exception& fault) {
+        return {fault.Code(), fault.what()};
+    }
 }
 
 void Advance(PlainRound& round, int ms)

@@ -63,6 +63,14 @@ inline BoardCell& CellAt(PlainRound& round, Match3Core::GridCell pos)
 // One hit on the cell alone, from a new source.
 void HitCellOnce(PlainRound& round, Match3Core::GridCell pos, HitStrength strength, int colorId = 0);
 
+// What loading a level came to: the round's load code, or the code of the
+// fault its import raised with the fault's text.
+struct LoadOutcome {
+    int code = 0;
+    std::string fault;
+};
+LoadOutcome LoadLevel(const std::string& levelText);
+
 // Steps the round by ms in steps of 10 ms (the last one shorter).
 void Advance(PlainRound& round, int ms);
 
