@@ -53,6 +53,7 @@ TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
         {"bulb-9x9.json", 3, 2, R"([{"name":"bulb","level":0}])"_json, false},
         {"liana-9x9.json", 6, 2, R"([{"name":"liana","level":3}])"_json, false},
         {"ruler-9x9.json", 1, 3, R"([{"name":"ruler","level":4}])"_json, false},
+        {"towel-9x9.json", 6, 4, R"([{"name":"towel","level":3,"color":4}])"_json, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + Norvellan::Match3Core::GridCell(c.row, c.col).ToString());

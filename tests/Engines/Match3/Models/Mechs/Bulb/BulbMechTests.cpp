@@ -111,6 +111,8 @@ TEST_F(BulbMechTest, EveryHitLightsOneBulbAndALitStandLeavesLater)
     EXPECT_EQ(bulbs.TryGetTargetCellForGoalCompletionByStrongHit(0), &Cell(round, 1, 0));
 
     EXPECT_TRUE(round.Mech<HitMech>().TestSomeEffectWillOccurOnCellStrongHit(Cell(round, 1, 0)));
+    EXPECT_FALSE(round.Mech<HitMech>().TestSomeEffectWillOccurOnCellStrongHit(Cell(round, 1, 1)))
+        << "no hammer on a lit bulb";
     HitBlockerCell(round, 1, 1, HitStrength::Strong);
     EXPECT_EQ(Progress(round), 0) << "neither a probe nor a hit on a lit bulb counts";
     EXPECT_TRUE(journal.lines.empty());

@@ -138,6 +138,7 @@ TEST_F(RulerMechTest, AHitRollsTheReelBackACellAndARulerAtItsHeadLeaves)
     EXPECT_EQ(rulers.TryGetTargetCellForGoalCompletionByStrongHit(0), &Cell(round, 4, 0));
     EXPECT_EQ(rulers.GetAccurateRoundGoalProgress(0)->TotalCount, 2 + 1);
 
+    EXPECT_TRUE(round.Mech<HitMech>().TestSomeEffectWillOccurOnCellStrongHit(Cell(round, 0, 2))) << "the hammer may";
     HitFrom(round, 0, 2, 1001);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"started 0"}));
     Advance(round, 72);
