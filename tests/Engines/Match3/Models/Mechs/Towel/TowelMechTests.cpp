@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/CellBlockerRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
@@ -12,11 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
+using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
 
 namespace {
@@ -129,6 +133,25 @@ TEST_F(TowelMechTest, ATowelRetractsOnStrongHitsAndItsOwnColourAndGoesFromItsRol
     EXPECT_EQ(Progress(round), 2);
     EXPECT_EQ(towels.GetAccurateRoundGoalProgress(0)->CurrentCount, 4);
     towels.listener = nullptr;
+}
+
+TEST_F(TowelMechTest, AMatchBesideATowelRetractsItOnlyInItsColour)
+{
+    // The swap of (3,2) with (2,2) lines up three reds on row 2, under the towel on row 1.
+    for (const auto& [colorId, length] : {std::pair{1, 1}, std::pair{2, 2}}) {
+        PlainLevel plain = SwapMatchLevel();
+        plain.board[1][0] = '.';
+        plain.board[1][1] = '.';
+        PlainRound round(TowelLevel(plain, {{1, 0, 1, 2, colorId}}, 1));
+        ASSERT_EQ(round.LoadCode(), 0);
+        ASSERT_TRUE(round.Settle());
+        ASSERT_TRUE(
+            round.Round().TryTriggerInputAction(std::make_shared<NearbyPosAction>(GridCell(3, 2), GridCell(2, 2))));
+        ASSERT_TRUE(round.Settle());
+        const auto& towels = round.Mech<TowelMech>().Towels();
+        ASSERT_EQ(towels.size(), 1u);
+        EXPECT_EQ(towels[0]->Length(), length) << "a towel of colour " << colorId << " beside a red match";
+    }
 }
 
 TEST_F(TowelMechTest, ATowelWithoutALevelColourDrawsOneAndIsNoColourGroup)
