@@ -197,4 +197,33 @@ TEST_F(LianaMechTest, APageLeftForGoodTakesALianaAtOnceAndJetsAimNearBreaking)
     lianas.listener = nullptr;
 }
 
+TEST_F(LianaMechTest, ARoundStateBringsBackABrokenLianaWithItsLevels)
+{
+    PlainLevel plain;
+    plain.board.assign(4, "....");
+    PlainRound round(LianaLevel(plain, {{{0, 0, 2}, {0, 1, 2}}, {{3, 3, 3}}}, 2));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& lianas = round.Mech<LianaMech>();
+    HitBlockerCell(round, 0, 0, HitStrength::Strong);
+    ASSERT_TRUE(round.Settle());
+    LevelRound& levelRound = round.Round();
+    ASSERT_TRUE(levelRound.SaveStateAllowed());
+    auto state = levelRound.CreateState();
+    levelRound.SaveState(*state);
+
+    HitBlockerCell(round, 0, 1, HitStrength::Strong);
+    HitBlockerCell(round, 0, 1, HitStrength::Strong);
+    ASSERT_TRUE(round.Settle());
+    ASSERT_EQ(lianas.Lianas().size(), 1u);
+
+    ASSERT_TRUE(levelRound.LoadStateAllowed());
+    levelRound.LoadState(*state);
+    ASSERT_EQ(lianas.Lianas().size(), 2u);
+    EXPECT_EQ(Levels(*lianas.Lianas()[0]), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(lianas.Lianas()[0]->IsComplete());
+    EXPECT_EQ(lianas.FindLianaFlowerAtCell(Cell(round, 0, 1)), lianas.Lianas()[0]->Flowers()[1].get());
+    EXPECT_EQ(Progress(round), 0);
+}
+
 } // namespace
