@@ -58,6 +58,22 @@ LoadOutcome LoadLevel(const std::string& levelText)
     }
 }
 
+std::unique_ptr<Match3Core::BaseLevelRoundState> SaveRoundState(PlainRound& round)
+{
+    if (!round.Round().SaveStateAllowed())
+        throw std::runtime_error("the round may not save its state now");
+    auto state = round.Round().CreateState();
+    round.Round().SaveState(*state);
+    return state;
+}
+
+void LoadRoundState(PlainRound& round, Match3Core::BaseLevelRoundState& state)
+{
+    if (!round.Round().LoadStateAllowed())
+        throw std::runtime_error("the round may not load a state now");
+    round.Round().LoadState(state);
+}
+
 void Advance(PlainRound& round, int ms)
 {
     while (ms > 0) {

@@ -6,7 +6,9 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitStrength.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
+#include "Engines/Match3Core/Models/BaseLevelRoundState.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -70,6 +72,11 @@ struct LoadOutcome {
     std::string fault;
 };
 LoadOutcome LoadLevel(const std::string& levelText);
+
+// The round's state saved now (it must allow saving), and that state loaded
+// back (it must allow loading).
+std::unique_ptr<Match3Core::BaseLevelRoundState> SaveRoundState(PlainRound& round);
+void LoadRoundState(PlainRound& round, Match3Core::BaseLevelRoundState& state);
 
 // Steps the round by ms in steps of 10 ms (the last one shorter).
 void Advance(PlainRound& round, int ms);

@@ -214,10 +214,7 @@ TEST_F(BulbMechTest, ARoundStateBringsBackARemovedStandAndItsLights)
     auto& bulbs = round.Mech<BulbMech>();
     HitBlockerCell(round, 0, 0, HitStrength::Strong);
     ASSERT_TRUE(round.Settle());
-    LevelRound& levelRound = round.Round();
-    ASSERT_TRUE(levelRound.SaveStateAllowed());
-    auto state = levelRound.CreateState();
-    levelRound.SaveState(*state);
+    const auto state = SaveRoundState(round);
 
     HitBlockerCell(round, 0, 1, HitStrength::Strong);
     HitBlockerCell(round, 3, 3, HitStrength::Strong);
@@ -225,8 +222,7 @@ TEST_F(BulbMechTest, ARoundStateBringsBackARemovedStandAndItsLights)
     ASSERT_TRUE(round.Settle());
     ASSERT_TRUE(bulbs.Stands().empty());
 
-    ASSERT_TRUE(levelRound.LoadStateAllowed());
-    levelRound.LoadState(*state);
+    LoadRoundState(round, *state);
     ASSERT_EQ(bulbs.Stands().size(), 2u);
     EXPECT_TRUE(bulbs.FindStandSlotAtCell(Cell(round, 0, 0))->LightIsOn());
     EXPECT_FALSE(bulbs.FindStandSlotAtCell(Cell(round, 0, 1))->LightIsOn());

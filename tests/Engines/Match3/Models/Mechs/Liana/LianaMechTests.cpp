@@ -207,18 +207,14 @@ TEST_F(LianaMechTest, ARoundStateBringsBackABrokenLianaWithItsLevels)
     auto& lianas = round.Mech<LianaMech>();
     HitBlockerCell(round, 0, 0, HitStrength::Strong);
     ASSERT_TRUE(round.Settle());
-    LevelRound& levelRound = round.Round();
-    ASSERT_TRUE(levelRound.SaveStateAllowed());
-    auto state = levelRound.CreateState();
-    levelRound.SaveState(*state);
+    const auto state = SaveRoundState(round);
 
     HitBlockerCell(round, 0, 1, HitStrength::Strong);
     HitBlockerCell(round, 0, 1, HitStrength::Strong);
     ASSERT_TRUE(round.Settle());
     ASSERT_EQ(lianas.Lianas().size(), 1u);
 
-    ASSERT_TRUE(levelRound.LoadStateAllowed());
-    levelRound.LoadState(*state);
+    LoadRoundState(round, *state);
     ASSERT_EQ(lianas.Lianas().size(), 2u);
     EXPECT_EQ(Levels(*lianas.Lianas()[0]), (std::vector<int>{1, 2}));
     EXPECT_FALSE(lianas.Lianas()[0]->IsComplete());

@@ -262,15 +262,12 @@ TEST_F(RulerMechTest, AGoalForOtherThanEveryRulerKeepsItsOwnProgress)
 
     // Saved at rest, a state brings a gone ruler back at its length.
     ASSERT_TRUE(round.Settle());
-    LevelRound& levelRound = round.Round();
-    auto state = levelRound.CreateState();
-    levelRound.SaveState(*state);
+    const auto state = SaveRoundState(round);
     HitFrom(round, 0, 0, 4001);
     HitFrom(round, 0, 1, 4002);
     ASSERT_TRUE(round.Settle());
     ASSERT_EQ(rulers.Rulers().size(), 1u);
-    ASSERT_TRUE(levelRound.LoadStateAllowed());
-    levelRound.LoadState(*state);
+    LoadRoundState(round, *state);
     ASSERT_EQ(rulers.Rulers().size(), 2u);
     EXPECT_EQ(rulers.Rulers()[0]->Length(), 3);
     EXPECT_EQ(Cell(round, 0, 2).ruler, rulers.Rulers()[0]);
