@@ -63,8 +63,12 @@ void AppendTileElementLayers(const LevelRound& round, const BoardCell& cell, Jso
     std::vector<CellLayer> reported;
     for (const ICellLayerReportMech* mech : round.EnumerateMechsOfType<ICellLayerReportMech>())
         mech->AppendCellLayers(cell, reported);
-    for (const CellLayer& layer : reported)
-        layers.push_back(Json{{"name", std::string(layer.name)}, {"level", layer.level}});
+    for (const CellLayer& layer : reported) {
+        Json json{{"name", std::string(layer.name)}, {"level", layer.level}};
+        if (layer.color > 0)
+            json["color"] = layer.color;
+        layers.push_back(std::move(json));
+    }
 }
 
 // The cell's floor and board layers, each by its block name with its level

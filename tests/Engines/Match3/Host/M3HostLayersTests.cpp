@@ -49,6 +49,11 @@ TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
         {"cameras-9x9.json", 5, 4, R"([{"name":"camera","level":0}])"_json, false},
         {"grass-sacks-9x9.json", 6, 6, R"([{"name":"grass-sack","level":3}])"_json, false},
         {"grass-sacks-9x9.json", 4, 6, R"([{"name":"grass","level":1}])"_json, true},
+        {"bulb-9x9.json", 3, 1, R"([{"name":"bulb","level":1}])"_json, false},
+        {"bulb-9x9.json", 3, 2, R"([{"name":"bulb","level":0}])"_json, false},
+        {"liana-9x9.json", 6, 2, R"([{"name":"liana","level":3}])"_json, false},
+        {"ruler-9x9.json", 1, 3, R"([{"name":"ruler","level":4}])"_json, false},
+        {"towel-9x9.json", 6, 4, R"([{"name":"towel","level":3,"color":4}])"_json, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + Norvellan::Match3Core::GridCell(c.row, c.col).ToString());

@@ -22,13 +22,15 @@ class CellObjectBlockingAnswers : public IConveyorMovingAffectMech,
 public:
     bool AllowsConveyorMoving(BoardCell& fromCell, BoardCell& toCell) final
     {
-        return !HasBlockingObjectAtCell(toCell) && !(BarsBeltsLeavingObjects() && HasBlockingObjectAtCell(fromCell));
+        return !HasBlockingObjectAtCell(toCell) && !(BarsMovesOut(false) && HasBlockingObjectAtCell(fromCell));
     }
-    bool AllowsRobotMove(BoardCell& /*fromCell*/, BoardCell& toCell) final { return !HasBlockingObjectAtCell(toCell); }
-    void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& /*fromCell*/,
-                                              BoardCell& toCell) final
+    bool AllowsRobotMove(BoardCell& fromCell, BoardCell& toCell) final
     {
-        MarkBlockingObjectRemoval(marker, toCell);
+        return !HasBlockingObjectAtCell(toCell) && !(BarsMovesOut(true) && HasBlockingObjectAtCell(fromCell));
+    }
+    void MarkJetHitCellsForRobotMoveAllowance(IJetHitCellMarker& marker, BoardCell& fromCell, BoardCell& toCell) final
+    {
+        MarkBlockingObjectRemovalForMove(marker, fromCell, toCell);
     }
     bool AllowsParquetPassageAtCell(BoardCell& cell) final { return !HasBlockingObjectAtCell(cell); }
     void MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCellMarker& marker, BoardCell& targetCell) final
@@ -45,11 +47,18 @@ protected:
     ~CellObjectBlockingAnswers() override = default;
 
     virtual bool HasBlockingObjectAtCell(const BoardCell& cell) const = 0;
-    // The jet targets whose hits wear down the object at the cell (or the
+    // The jet targets whose hits wear down the object on the cell (or the
     // element's objects at large, for elements that aim alike everywhere).
     virtual void MarkBlockingObjectRemoval(IJetHitCellMarker& marker, BoardCell& cell) = 0;
-    // A belt may not carry out of an object's cell either.
-    virtual bool BarsBeltsLeavingObjects() const { return false; }
+    // A robot step is barred by the object it enters (and, where moves out
+    // are barred too, by the one it leaves).
+    virtual void MarkBlockingObjectRemovalForMove(IJetHitCellMarker& marker, BoardCell& /*fromCell*/, BoardCell& toCell)
+    {
+        MarkBlockingObjectRemoval(marker, toCell);
+    }
+    // True when a belt (robot false) or a robot (true) may not carry out of
+    // an object's cell either.
+    virtual bool BarsMovesOut(bool /*robot*/) const { return false; }
 };
 
 } // namespace Norvellan::Match3

@@ -8,10 +8,12 @@ namespace Norvellan::Match3 {
 class BoardCell;
 
 // One element under or around a cell's tile as reports (the round host's
-// board) show it: the element's block name and a level of its own meaning.
+// board) show it: the element's block name, a level of its own meaning and,
+// for a coloured element, its colour (0: none).
 struct CellLayer {
     std::string_view name;
     int level = 0;
+    int color = 0;
 };
 
 // A mech whose objects stand on cells; reports ask every implementer, in

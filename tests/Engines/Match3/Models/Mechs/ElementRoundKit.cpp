@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,32 @@ int CellIndex(const PlainLevel& plain, int row, int col)
 {
     const int cols = plain.board.empty() ? 0 : static_cast<int>(plain.board[0].size());
     return row * cols + col;
+}
+
+LoadOutcome LoadLevel(const std::string& levelText)
+{
+    try {
+        PlainRound round(levelText);
+        return {round.LoadCode(), {}};
+    } catch (const Match3Core::M3Exception& fault) {
+        return {fault.Code(), fault.what()};
+    }
+}
+
+std::unique_ptr<Match3Core::BaseLevelRoundState> SaveRoundState(PlainRound& round)
+{
+    if (!round.Round().SaveStateAllowed())
+        throw std::runtime_error("the round may not save its state now");
+    auto state = round.Round().CreateState();
+    round.Round().SaveState(*state);
+    return state;
+}
+
+void LoadRoundState(PlainRound& round, Match3Core::BaseLevelRoundState& state)
+{
+    if (!round.Round().LoadStateAllowed())
+        throw std::runtime_error("the round may not load a state now");
+    round.Round().LoadState(state);
 }
 
 void Advance(PlainRound& round, int ms)

@@ -6,7 +6,9 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitStrength.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
+#include "Engines/Match3Core/Models/BaseLevelRoundState.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -63,6 +65,19 @@ inline BoardCell& CellAt(PlainRound& round, Match3Core::GridCell pos)
 
 // One hit on the cell alone, from a new source.
 void HitCellOnce(PlainRound& round, Match3Core::GridCell pos, HitStrength strength, int colorId = 0);
+
+// What loading a level came to: the round's load code, or the code of the
+// fault its import raised with the fault's text.
+struct LoadOutcome {
+    int code = 0;
+    std::string fault;
+};
+LoadOutcome LoadLevel(const std::string& levelText);
+
+// The round's state saved now (it must allow saving), and that state loaded
+// back (it must allow loading).
+std::unique_ptr<Match3Core::BaseLevelRoundState> SaveRoundState(PlainRound& round);
+void LoadRoundState(PlainRound& round, Match3Core::BaseLevelRoundState& state);
 
 // Steps the round by ms in steps of 10 ms (the last one shorter).
 void Advance(PlainRound& round, int ms);

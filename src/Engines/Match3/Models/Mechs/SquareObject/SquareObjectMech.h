@@ -236,7 +236,7 @@ private:
         if (TObject* object = At(cell))
             MarkObject(marker, *object);
     }
-    bool BarsBeltsLeavingObjects() const final { return true; }
+    bool BarsMovesOut(bool robot) const final { return !robot; }
 
     std::vector<std::unique_ptr<TObject>> _byIdx;
     std::vector<TObject*> _objects;
