@@ -11,6 +11,7 @@
 #include "Engines/Match3/Models/Mechs/Robot/IRobotMechListener.h"
 #include "Engines/Match3/Models/Mechs/Robot/IRobotReactMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/RobotMech.h"
+#include "Engines/Match3/Models/Mechs/Ruler/RulerMech.h"
 #include "Engines/Match3/Models/LevelRound.h"
 
 #include <gmock/gmock.h>
@@ -322,6 +323,34 @@ TEST_F(RobotMechTest, AStepIntoAStandingObjectStopsTheRobotWithError)
     EXPECT_EQ(recorder.calls, expected);
     EXPECT_EQ(&robot.CurrentCell(), &CellAt(round, {7, 1}));
     robots.listener = nullptr;
+}
+
+TEST_F(RobotMechTest, ARulerBarsTheStepIntoItsCellsUntilItHasRolledAway)
+{
+    const Road road = {{7, 1}, {7, 2}, {7, 3}};
+    const std::vector<GridCell> batteries = {{1, 5}, {3, 5}};
+    PlainLevel plain = RobotBoard({road}, batteries);
+    // A ruler of two cells, head at (7, 2), rolling out to the right.
+    plain.board = StripedBoard(8, 6, {{7, 1}, {7, 2}, {7, 3}, {1, 5}, {3, 5}});
+    const ElementBlock ruler = {
+        "ruler", 55,
+        nlohmann::json{{"rulers", {{{"p", CellIndex(plain, 7, 2)}, {"d", 1}, {"l", 2}, {"v", 1}}}}}.dump()};
+    PlainRound round(LevelText(plain, {RobotBlock(plain, {road}, batteries), ruler}, 1));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& robots = round.Mech<RobotMech>();
+    Robot& robot = *robots.Robots().front();
+    IRobotAffectMech* refusedBy = nullptr;
+    EXPECT_FALSE(robots.AllowsRobotMove(robot.CurrentCell(), robot.NextCell(), &refusedBy));
+    EXPECT_EQ(refusedBy, static_cast<IRobotAffectMech*>(&round.Mech<RulerMech>()));
+
+    // One hit at length 2 rolls the ruler away; then nothing bars the road.
+    HitCellOnce(round, {7, 2}, HitStrength::Strong);
+    Advance(round, 1000);
+    ASSERT_TRUE(round.Mech<RulerMech>().Rulers().empty());
+    refusedBy = nullptr;
+    EXPECT_TRUE(robots.AllowsRobotMove(robot.CurrentCell(), robot.NextCell(), &refusedBy));
+    EXPECT_EQ(refusedBy, nullptr);
 }
 
 // A reactor that tells what it was asked.
