@@ -104,17 +104,18 @@ void LevelImport(benchmark::State& state)
 BENCHMARK(LevelImport)->Unit(benchmark::kMicrosecond);
 
 // One round as the bot plays it: on the level it imported once for all its
-// rounds.
+// rounds, in the round it keeps for them.
 void BotRoundBody(benchmark::State& state)
 {
     int seed = 1;
     const std::unique_ptr<Match3::Level> level = M3Bot::ImportLevel(ReferenceLevel(), REFERENCE_FILE);
+    const std::unique_ptr<Match3::LevelRound> round = M3Bot::CreateRound();
     // A first round outside the count: what a thread sets up once is not a
     // round's cost.
-    benchmark::DoNotOptimize(M3Bot::PlayRound(*level, PARALLEL_ROUNDS));
+    benchmark::DoNotOptimize(M3Bot::PlayRound(*round, *level, PARALLEL_ROUNDS));
     const std::uint64_t allocationsBefore = Bench::ThreadAllocationCount();
     for (auto _ : state) {
-        M3Bot::RoundOutcome outcome = M3Bot::PlayRound(*level, seed);
+        M3Bot::RoundOutcome outcome = M3Bot::PlayRound(*round, *level, seed);
         benchmark::DoNotOptimize(outcome);
         seed = seed % PARALLEL_ROUNDS + 1;
     }
