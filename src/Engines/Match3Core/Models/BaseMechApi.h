@@ -76,7 +76,11 @@ public:
 
     // Runs the action delay ms of round time later; a delay below 1 runs it
     // at once, inside the call. Equal due times run in scheduling order.
-    void ScheduleAction(int delay, std::function<void()> action) { _timeLine->AddAction(delay, std::move(action)); }
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&>>>
+    void ScheduleAction(int delay, F&& action)
+    {
+        _timeLine->AddAction(delay, std::forward<F>(action));
+    }
     template <class T>
     void ScheduleAction(int delay, std::type_identity_t<std::function<void(T)>> action, T argument)
     {
