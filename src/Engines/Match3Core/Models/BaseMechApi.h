@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -127,9 +128,15 @@ public:
     template <class T, class... Args>
     T& RoundShared(Args&&... args)
     {
+        // Tiles and processes ask on every creation: found by address first,
+        // as the type-ordered map compares type names.
+        const void* key = &ROUND_SHARED_KEY<T>;
+        if (const auto found = _roundSharedByKey.find(key); found != _roundSharedByKey.end())
+            return static_cast<RoundSharedHolder<T>&>(*found->second).value;
         auto& slot = _roundShared[std::type_index(typeid(T))];
         if (!slot)
             slot = std::make_unique<RoundSharedHolder<T>>(std::forward<Args>(args)...);
+        _roundSharedByKey.emplace(key, slot.get());
         return static_cast<RoundSharedHolder<T>&>(*slot).value;
     }
 
@@ -160,6 +167,10 @@ private:
 
     // Declared first, so the shared objects (the pools) outlive the tiles.
     std::map<std::type_index, std::unique_ptr<RoundSharedBase>> _roundShared;
+    // The same objects by the address of ROUND_SHARED_KEY<T>.
+    template <class T>
+    static constexpr char ROUND_SHARED_KEY = 0;
+    std::unordered_map<const void*, RoundSharedBase*> _roundSharedByKey;
     BaseLevelRound* _levelRound = nullptr;
     M3Randomizer _random;
     LevelRoundTimeLine* _timeLine = nullptr;
