@@ -1,6 +1,7 @@
 // The match-3 engine's benchmarks on the reference level, and the table of
 // their medians against the targets (run by scripts/bench in release).
 
+#include "BarePlayout.h"
 #include "CountingAllocator.h"
 
 #include "Core/Log.h"
@@ -34,6 +35,10 @@ constexpr const char* REFERENCE_FILE = "reference-9x9.json";
 // Rounds per many-threads iteration: divisible by the usual core counts, so
 // every thread count plays the same seeds.
 constexpr int PARALLEL_ROUNDS = 240;
+// The share of the bare playout's speed a bot round must reach on one core.
+constexpr double BARE_SHARE = 0.25;
+// Heap allocations a bot round may make once its thread has warmed up.
+constexpr double MAX_ROUND_ALLOCATIONS = 200.0;
 // One regular update: a frame at 60 Hz.
 constexpr int FRAME_TIME = 16;
 
@@ -99,14 +104,18 @@ void LevelImport(benchmark::State& state)
 BENCHMARK(LevelImport)->Unit(benchmark::kMicrosecond);
 
 // One round as the bot plays it: on the level it imported once for all its
-// rounds.
+// rounds, in the round it keeps for them.
 void BotRoundBody(benchmark::State& state)
 {
     int seed = 1;
     const std::unique_ptr<Match3::Level> level = M3Bot::ImportLevel(ReferenceLevel(), REFERENCE_FILE);
+    const std::unique_ptr<Match3::LevelRound> round = M3Bot::CreateRound();
+    // A first round outside the count: what a thread sets up once is not a
+    // round's cost.
+    benchmark::DoNotOptimize(M3Bot::PlayRound(*round, *level, PARALLEL_ROUNDS));
     const std::uint64_t allocationsBefore = Bench::ThreadAllocationCount();
     for (auto _ : state) {
-        M3Bot::RoundOutcome outcome = M3Bot::PlayRound(*level, seed);
+        M3Bot::RoundOutcome outcome = M3Bot::PlayRound(*round, *level, seed);
         benchmark::DoNotOptimize(outcome);
         seed = seed % PARALLEL_ROUNDS + 1;
     }
@@ -120,6 +129,24 @@ void BotRound(benchmark::State& state)
     Guarded(state, BotRoundBody);
 }
 BENCHMARK(BotRound)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor the bot round is held against: a round of the same board with
+// none of the engine's machinery.
+void BarePlayoutBody(benchmark::State& state)
+{
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        Bench::BarePlayoutResult result = Bench::PlayBareRound(seed++);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["rounds/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+void BarePlayout(benchmark::State& state)
+{
+    Guarded(state, BarePlayoutBody);
+}
+BENCHMARK(BarePlayout)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The bot's own many-rounds runner (m3 bot --threads): the same seeds on every
 // thread count, so the efficiency compares equal work.
@@ -265,10 +292,20 @@ void PrintTable(const TableReporter& reporter, const std::vector<int>& threadCou
     const std::string round = "BotRound/real_time";
     const bool played = reporter.Find(round) != nullptr;
     const double oneRate = reporter.Counter(round, "rounds/s");
+    const std::string bare = "BarePlayout/real_time";
+    const bool bareRan = reporter.Find(bare) != nullptr;
+    const double bareRate = reporter.Counter(bare, "rounds/s");
+    const double ratio = bareRate > 0.0 ? oneRate / bareRate : 0.0;
     Row("bot round, one thread", played,
-        Format("%.0f rounds/s", oneRate) + Format(" (%.2f ms)", reporter.Milliseconds(round)), ">= 2000 rounds/s",
-        oneRate >= 2000.0);
-    Row("  heap allocations per bot round", played, Format("%.0f", reporter.Counter(round, "allocs/round")));
+        Format("%.0f rounds/s", oneRate) + Format(" (%.3f ms)", reporter.Milliseconds(round)),
+        bareRan ? Format(">= %.0f rounds/s", BARE_SHARE * bareRate) : "", ratio >= BARE_SHARE);
+    Row("bare playout (9x9, 6 colours, 25 moves)", bareRan,
+        Format("%.0f rounds/s", bareRate) + Format(" (%.3f ms)", reporter.Milliseconds(bare)));
+    Row("  bot round / bare playout", played && bareRan, Format("%.3f", ratio), Format(">= %.2f", BARE_SHARE),
+        ratio >= BARE_SHARE);
+    const double roundAllocations = reporter.Counter(round, "allocs/round");
+    Row("  heap allocations per bot round", played, Format("%.0f", roundAllocations),
+        Format("<= %.0f", MAX_ROUND_ALLOCATIONS), roundAllocations <= MAX_ROUND_ALLOCATIONS);
 
     const std::string base = "BotRounds/1/real_time";
     const double baseRate = reporter.Counter(base, "rounds/s");

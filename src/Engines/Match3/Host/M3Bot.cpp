@@ -178,10 +178,27 @@ M3Bot::RoundOutcome M3Bot::PlayRound(const std::string& levelText, const std::st
 
 M3Bot::RoundOutcome M3Bot::PlayRound(Level& level, int seed, const SettledObserver& observer)
 {
+    const std::unique_ptr<LevelRound> round = CreateRound();
+    return PlayRound(*round, level, seed, observer);
+}
+
+std::unique_ptr<LevelRound> M3Bot::CreateRound()
+{
+    return std::make_unique<LevelRound>(Match3Core::BaseM3::Get().CreateMechApi());
+}
+
+M3Bot::RoundOutcome M3Bot::PlayRound(LevelRound& round, Level& level, int seed, const SettledObserver& observer)
+{
+    RoundOutcome outcome = PlayLoadedRound(round, level, seed, observer);
+    round.Clear();
+    return outcome;
+}
+
+M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int seed, const SettledObserver& observer)
+{
     level.LoadRandomSeed(seed);
     level.Replay().LoadForRecord();
 
-    LevelRound round(Match3Core::BaseM3::Get().CreateMechApi());
     M3HostKit::LoadRound(round, level);
     const M3ViewAnswers viewAnswers(round);
 
@@ -229,8 +246,9 @@ std::vector<M3Bot::RoundOutcome> M3Bot::PlayRounds(const std::string& levelText,
     const int workers = std::clamp(threadCount, 1, roundCount);
     if (workers == 1) {
         const std::unique_ptr<Level> level = ImportLevel(levelText, levelFileName);
+        const std::unique_ptr<LevelRound> round = CreateRound();
         for (int i = 0; i < roundCount; ++i)
-            outcomes[static_cast<std::size_t>(i)] = PlayRound(*level, firstSeed + i, observer);
+            outcomes[static_cast<std::size_t>(i)] = PlayRound(*round, *level, firstSeed + i, observer);
         return outcomes;
     }
 
@@ -240,13 +258,18 @@ std::vector<M3Bot::RoundOutcome> M3Bot::PlayRounds(const std::string& levelText,
     int failedRound = roundCount;
     const auto work = [&] {
         std::unique_ptr<Level> level;
+        std::unique_ptr<LevelRound> round;
         for (int i = next++; i < roundCount; i = next++) {
             try {
                 // A failed import is the failure of the round that tried it.
                 if (!level)
                     level = ImportLevel(levelText, levelFileName);
-                outcomes[static_cast<std::size_t>(i)] = PlayRound(*level, firstSeed + i, observer);
+                if (!round)
+                    round = CreateRound();
+                outcomes[static_cast<std::size_t>(i)] = PlayRound(*round, *level, firstSeed + i, observer);
             } catch (...) {
+                // A round that faulted is in no known state: the next gets a new one.
+                round.reset();
                 // The first failing round in seed order is reported, as one
                 // thread would have reported it.
                 const std::lock_guard lock(failureMutex);

@@ -54,6 +54,13 @@ public:
     // and replay binding and only reads the rest, so one level serves any
     // number of rounds one after another (never two at once).
     static RoundOutcome PlayRound(Level& level, int seed, const SettledObserver& observer = {});
+    // The same in a clear round made beforehand, left clear again after a
+    // round that ends (after a fault it is in no known state: drop it). A
+    // round kept for a thread's rounds loads without making its API, timeline
+    // and pools again.
+    static RoundOutcome PlayRound(LevelRound& round, Level& level, int seed, const SettledObserver& observer = {});
+    // A clear round of the engine object's kind for PlayRound.
+    static std::unique_ptr<LevelRound> CreateRound();
     // The level text imported; a level that does not import raises
     // M3HostKit::Exit with its code and message.
     static std::unique_ptr<Level> ImportLevel(const std::string& levelText, const std::string& levelFileName);
@@ -79,6 +86,11 @@ public:
     // [--board]": one JSON line per round, then a summary line. The answer is
     // the host's exit code.
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+private:
+    // PlayRound's play, leaving the round loaded; its view answers are gone
+    // before the round is cleared.
+    static RoundOutcome PlayLoadedRound(LevelRound& round, Level& level, int seed, const SettledObserver& observer);
 
 };
 

@@ -368,7 +368,15 @@ private:
     void SubscribeToMechEvents();
 
     // A lock removal that would take the counter below zero is an engine fault.
-    void CheckLockRemoval(int count, const char* counterName, const std::string& owner) const;
+    // The owner is named only when it is: locks come and go on every tile
+    // step, and its text cost more than the step.
+    template <class TOwner>
+    void CheckLockRemoval(int count, const char* counterName, const TOwner& owner) const
+    {
+        if (count <= 0)
+            ThrowLockRemovalFault(counterName, owner.ToString());
+    }
+    [[noreturn]] void ThrowLockRemovalFault(const char* counterName, const std::string& owner) const;
 
     Match3::LevelRound* _levelRound = nullptr;
 

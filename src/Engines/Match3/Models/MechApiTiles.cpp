@@ -40,11 +40,10 @@ MechApi::BoardMechType& RequireBoard(const MechApi& api)
 
 } // namespace
 
-void MechApi::CheckLockRemoval(int count, const char* counterName, const std::string& owner) const
+void MechApi::ThrowLockRemovalFault(const char* counterName, const std::string& owner) const
 {
-    if (count <= 0)
-        throw Match3Core::M3Exception(*this, std::string(counterName) + " of " + owner
-                                                 + " can not go below zero: a lock was removed without being added!");
+    throw Match3Core::M3Exception(*this, std::string(counterName) + " of " + owner
+                                             + " can not go below zero: a lock was removed without being added!");
 }
 
 // ---- Locks ----
@@ -56,7 +55,7 @@ void MechApi::AddTileFixLockToCell(BoardCell& cell)
 
 void MechApi::RemoveTileFixLockFromCell(BoardCell& cell)
 {
-    CheckLockRemoval(cell.tileFixLockCount, "tileFixLockCount", cell.ToString());
+    CheckLockRemoval(cell.tileFixLockCount, "tileFixLockCount", cell);
     if (--cell.tileFixLockCount == 0)
         OnFixTilesInCellAffected(cell);
 }
@@ -68,7 +67,7 @@ void MechApi::AddTileMovingLockToCell(BoardCell& cell)
 
 void MechApi::RemoveTileMovingLockFromCell(BoardCell& cell)
 {
-    CheckLockRemoval(cell.tileMovingLockCount, "tileMovingLockCount", cell.ToString());
+    CheckLockRemoval(cell.tileMovingLockCount, "tileMovingLockCount", cell);
     if (--cell.tileMovingLockCount == 0) {
         if (_core.gravity)
             _core.gravity->ReactOnMovingToCellAffected(cell);
@@ -112,7 +111,7 @@ void MechApi::AddTileMovingLock(Tile& tile)
 
 void MechApi::RemoveTileMovingLock(Tile& tile, bool silentMode)
 {
-    CheckLockRemoval(tile.movingLockCount, "movingLockCount", tile.ToString());
+    CheckLockRemoval(tile.movingLockCount, "movingLockCount", tile);
     if (--tile.movingLockCount == 0 && !silentMode && _core.gravity)
         _core.gravity->ReactOnTileMovingAffected(tile);
 }
@@ -124,7 +123,7 @@ void MechApi::AddTileColorLock(Tile& tile)
 
 void MechApi::RemoveTileColorLock(Tile& tile, bool /*silentMode*/)
 {
-    CheckLockRemoval(tile.colorLockCount, "colorLockCount", tile.ToString());
+    CheckLockRemoval(tile.colorLockCount, "colorLockCount", tile);
     --tile.colorLockCount;
 }
 
@@ -135,7 +134,7 @@ void MechApi::AddMatchingAtCellLock(BoardCell& cell)
 
 void MechApi::RemoveMatchingAtCellLock(BoardCell& cell, bool /*silentMode*/)
 {
-    CheckLockRemoval(cell.matchingLockCount, "matchingLockCount", cell.ToString());
+    CheckLockRemoval(cell.matchingLockCount, "matchingLockCount", cell);
     --cell.matchingLockCount;
 }
 

@@ -6,9 +6,12 @@
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Norvellan::Match3Core {
@@ -83,7 +86,7 @@ public:
                 return static_cast<T*>(found.mech);
         T* result = nullptr;
         for (const auto& mech : _mechs)
-            if ((result = dynamic_cast<T*>(mech.get())) != nullptr)
+            if ((result = CastMech<T>(*mech)) != nullptr)
                 break;
         _foundMechs.push_back({key, result});
         return result;
@@ -94,7 +97,7 @@ public:
     {
         for (const auto& mech : _mechs)
             if (mech->Id() == mechId)
-                if (auto* typed = dynamic_cast<T*>(mech.get()))
+                if (auto* typed = CastMech<T>(*mech))
                     return typed;
         return nullptr;
     }
@@ -109,9 +112,29 @@ public:
     {
         std::vector<T*> mechs;
         for (const auto& mech : _mechs)
-            if (auto* typed = dynamic_cast<T*>(mech.get()))
+            if (auto* typed = CastMech<T>(*mech))
                 mechs.push_back(typed);
         return mechs;
+    }
+
+    // The mech as a T, or null: dynamic_cast's answer, remembered by the
+    // mech's class. A load asks some thousands of these questions of the same
+    // few dozen classes, and a cross cast compares type names along the whole
+    // hierarchy; the answers outlive Clear, so a round reloaded for the next
+    // play asks each only once.
+    template <class T>
+    T* CastMech(BaseMech& mech) const
+    {
+        const CastKey key{&typeid(mech), &FOUND_MECH_KEY<T>};
+        auto it = _castOffsets.find(key);
+        if (it == _castOffsets.end()) {
+            T* typed = dynamic_cast<T*>(&mech);
+            const std::ptrdiff_t offset = typed == nullptr
+                ? NOT_CASTABLE
+                : reinterpret_cast<const char*>(typed) - reinterpret_cast<const char*>(&mech);
+            it = _castOffsets.emplace(key, offset).first;
+        }
+        return it->second == NOT_CASTABLE ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&mech) + it->second);
     }
 
     // The round's mechs in registry order; empty while the round is clear.
@@ -202,6 +225,22 @@ private:
         void* mech;
     };
     mutable std::vector<FoundMech> _foundMechs;
+    // CastMech's answers: for a mech's class and a target type, where the
+    // target sits in the mech, or NOT_CASTABLE. A class fixes the layout, so
+    // the offset holds for every mech of it.
+    struct CastKey {
+        const std::type_info* mechClass;
+        const void* target;
+        bool operator==(const CastKey&) const = default;
+    };
+    struct CastKeyHash {
+        std::size_t operator()(const CastKey& key) const
+        {
+            return std::hash<const void*>()(key.mechClass) * 31u ^ std::hash<const void*>()(key.target);
+        }
+    };
+    static constexpr std::ptrdiff_t NOT_CASTABLE = PTRDIFF_MIN;
+    mutable std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash> _castOffsets;
     std::vector<IUpdatableMech*> _updatableMechs;
     IBaseInputMech* _inputMech = nullptr;
     int _randomSeed = 0;

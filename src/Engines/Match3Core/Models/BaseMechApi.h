@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -76,7 +77,11 @@ public:
 
     // Runs the action delay ms of round time later; a delay below 1 runs it
     // at once, inside the call. Equal due times run in scheduling order.
-    void ScheduleAction(int delay, std::function<void()> action) { _timeLine->AddAction(delay, std::move(action)); }
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&>>>
+    void ScheduleAction(int delay, F&& action)
+    {
+        _timeLine->AddAction(delay, std::forward<F>(action));
+    }
     template <class T>
     void ScheduleAction(int delay, std::type_identity_t<std::function<void(T)>> action, T argument)
     {
@@ -123,9 +128,15 @@ public:
     template <class T, class... Args>
     T& RoundShared(Args&&... args)
     {
+        // Tiles and processes ask on every creation: found by address first,
+        // as the type-ordered map compares type names.
+        const void* key = &ROUND_SHARED_KEY<T>;
+        if (const auto found = _roundSharedByKey.find(key); found != _roundSharedByKey.end())
+            return static_cast<RoundSharedHolder<T>&>(*found->second).value;
         auto& slot = _roundShared[std::type_index(typeid(T))];
         if (!slot)
             slot = std::make_unique<RoundSharedHolder<T>>(std::forward<Args>(args)...);
+        _roundSharedByKey.emplace(key, slot.get());
         return static_cast<RoundSharedHolder<T>&>(*slot).value;
     }
 
@@ -156,6 +167,10 @@ private:
 
     // Declared first, so the shared objects (the pools) outlive the tiles.
     std::map<std::type_index, std::unique_ptr<RoundSharedBase>> _roundShared;
+    // The same objects by the address of ROUND_SHARED_KEY<T>.
+    template <class T>
+    static constexpr char ROUND_SHARED_KEY = 0;
+    std::unordered_map<const void*, RoundSharedBase*> _roundSharedByKey;
     BaseLevelRound* _levelRound = nullptr;
     M3Randomizer _random;
     LevelRoundTimeLine* _timeLine = nullptr;

@@ -4,20 +4,12 @@
 
 namespace Norvellan::Match3Core {
 
-LevelRoundTimeLine::TaskAction1* LevelRoundTimeLine::TaskAction1::GetInstance(Pool& pool, std::function<void()> action)
+void LevelRoundTimeLine::PooledAction::Release()
 {
-    TaskAction1* instance = pool.GetItem().release();
-    instance->_action = std::move(action);
-    instance->_pool = &pool;
-    return instance;
-}
-
-void LevelRoundTimeLine::TaskAction1::Release()
-{
-    _action = nullptr;
+    Reset();
     Pool* pool = _pool;
     _pool = nullptr;
-    pool->ReleaseItem(std::unique_ptr<TaskAction1>(this));
+    pool->ReleaseItem(std::unique_ptr<PooledAction>(this));
 }
 
 void LevelRoundTimeLine::Task::Clear()
@@ -29,18 +21,14 @@ void LevelRoundTimeLine::Task::Clear()
 }
 
 LevelRoundTimeLine::LevelRoundTimeLine()
-    : _taskNodePool(&LevelRoundTimeLine::CreateTaskNode, TASK_NODE_POOL_SIZE), _taskAction1Pool(TASK_ACTION1_POOL_SIZE)
+    : _taskNodePool(&LevelRoundTimeLine::CreateTaskNode, TASK_NODE_POOL_SIZE), _taskAction1Pool(TASK_ACTION1_POOL_SIZE),
+      _taskActionArgPool(TASK_ACTION_ARG_POOL_SIZE)
 {
 }
 
 LevelRoundTimeLine::~LevelRoundTimeLine()
 {
     Clear();
-}
-
-void LevelRoundTimeLine::AddAction(int delay, std::function<void()> action)
-{
-    AddTaskAction(delay, TaskAction1::GetInstance(_taskAction1Pool, std::move(action)));
 }
 
 void LevelRoundTimeLine::AddTaskAction(int delay, TaskAction* taskAction)

@@ -3,8 +3,10 @@
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,7 +17,7 @@ namespace Norvellan::Match3Core {
 // in integer milliseconds; tasks are kept in ascending due time, equal due
 // times in scheduling order, so a round depends only on its seed and input.
 //
-// Nodes and parameterless actions come from pools that belong to the timeline
+// Nodes and actions come from pools that belong to the timeline
 // (one timeline per round), so scheduling allocates nothing once they are warm
 // and two rounds never share mutable state.
 class LevelRoundTimeLine {
@@ -28,6 +30,7 @@ public:
 
     static constexpr int TASK_NODE_POOL_SIZE = 80;
     static constexpr int TASK_ACTION1_POOL_SIZE = 240;
+    static constexpr int TASK_ACTION_ARG_POOL_SIZE = 80;
 
     // What a task does. The timeline calls Release exactly once, after the
     // action has run or when it is dropped unrun; a pooled action returns to
@@ -43,61 +46,61 @@ public:
         virtual void Release() = 0;
     };
 
-    // A parameterless callback, pooled per timeline.
-    class TaskAction1 final : public TaskAction {
+    // A callback pooled per timeline. The callable lives in the action's own
+    // storage when it fits (the mechs' lambdas capture a few pointers), so a
+    // warm timeline schedules without touching the heap; a larger one is
+    // kept on the heap.
+    class PooledAction final : public TaskAction {
     public:
-        using Pool = M3Pool<TaskAction1>;
+        using Pool = M3Pool<PooledAction>;
+        static constexpr std::size_t INLINE_SIZE = 64;
 
-        static TaskAction1* GetInstance(Pool& pool, std::function<void()> action);
+        PooledAction() = default;
+        ~PooledAction() override { Reset(); }
 
-        void Execute() override { _action(); }
+        template <class F>
+        static PooledAction* GetInstance(Pool& pool, F&& action)
+        {
+            PooledAction* instance = pool.GetItem().release();
+            instance->Store(std::forward<F>(action));
+            instance->_pool = &pool;
+            return instance;
+        }
+
+        void Execute() override { _invoke(_storage); }
         void Release() override;
 
     private:
-        std::function<void()> _action;
+        template <class F>
+        void Store(F&& action)
+        {
+            using Callable = std::decay_t<F>;
+            if constexpr (sizeof(Callable) <= INLINE_SIZE && alignof(Callable) <= alignof(std::max_align_t)
+                          && std::is_nothrow_move_constructible_v<Callable>) {
+                ::new (static_cast<void*>(_storage)) Callable(std::forward<F>(action));
+                _invoke = [](void* storage) { (*std::launder(static_cast<Callable*>(storage)))(); };
+                _destroy = [](void* storage) { std::launder(static_cast<Callable*>(storage))->~Callable(); };
+            } else {
+                ::new (static_cast<void*>(_storage)) Callable*(new Callable(std::forward<F>(action)));
+                _invoke = [](void* storage) { (**std::launder(static_cast<Callable**>(storage)))(); };
+                _destroy = [](void* storage) { delete *std::launder(static_cast<Callable**>(storage)); };
+            }
+        }
+        // Destroys the stored callable, if any.
+        void Reset()
+        {
+            if (_destroy) {
+                void (*destroy)(void*) = _destroy;
+                _destroy = nullptr;
+                _invoke = nullptr;
+                destroy(_storage);
+            }
+        }
+
+        alignas(std::max_align_t) unsigned char _storage[INLINE_SIZE];
+        void (*_invoke)(void*) = nullptr;
+        void (*_destroy)(void*) = nullptr;
         Pool* _pool = nullptr;
-    };
-
-    // A callback with one argument captured at scheduling; made new each time.
-    template <class T>
-    class TaskActionArg final : public TaskAction {
-    public:
-        static TaskActionArg* GetInstance(std::function<void(T)> action, T argument)
-        {
-            auto* instance = new TaskActionArg();
-            instance->_action = std::move(action);
-            instance->_argument = std::move(argument);
-            return instance;
-        }
-
-        void Execute() override { _action(_argument); }
-        void Release() override { delete this; }
-
-    private:
-        std::function<void(T)> _action;
-        T _argument{};
-    };
-
-    // A callback with two arguments captured at scheduling; made new each time.
-    template <class T1, class T2>
-    class TaskActionArgs final : public TaskAction {
-    public:
-        static TaskActionArgs* GetInstance(std::function<void(T1, T2)> action, T1 arg1, T2 arg2)
-        {
-            auto* instance = new TaskActionArgs();
-            instance->_action = std::move(action);
-            instance->_arg1 = std::move(arg1);
-            instance->_arg2 = std::move(arg2);
-            return instance;
-        }
-
-        void Execute() override { _action(_arg1, _arg2); }
-        void Release() override { delete this; }
-
-    private:
-        std::function<void(T1, T2)> _action;
-        T1 _arg1{};
-        T2 _arg2{};
     };
 
     // One queued task; nodes and their tasks are reused through the node pool.
@@ -147,18 +150,31 @@ public:
 
     // Runs action delay ms after PassedTime; a delay of 0 or less runs it at
     // once, inside this call, with nothing queued and no listener notice.
-    void AddAction(int delay, std::function<void()> action);
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&>>>
+    void AddAction(int delay, F&& action)
+    {
+        AddTaskAction(delay, PooledAction::GetInstance(_taskAction1Pool, std::forward<F>(action)));
+    }
 
+    // With arguments captured at scheduling (passed to the action by value,
+    // as copies, when it runs).
     template <class T>
     void AddAction(int delay, std::type_identity_t<std::function<void(T)>> action, T actionArg)
     {
-        AddTaskAction(delay, TaskActionArg<T>::GetInstance(std::move(action), std::move(actionArg)));
+        AddTaskAction(delay, PooledAction::GetInstance(_taskActionArgPool,
+                                                       [action = std::move(action), actionArg = std::move(actionArg)] {
+                                                           action(actionArg);
+                                                       }));
     }
 
     template <class T1, class T2>
     void AddAction(int delay, std::type_identity_t<std::function<void(T1, T2)>> action, T1 arg1, T2 arg2)
     {
-        AddTaskAction(delay, TaskActionArgs<T1, T2>::GetInstance(std::move(action), std::move(arg1), std::move(arg2)));
+        AddTaskAction(delay, PooledAction::GetInstance(
+                                 _taskActionArgPool,
+                                 [action = std::move(action), arg1 = std::move(arg1), arg2 = std::move(arg2)] {
+                                     action(arg1, arg2);
+                                 }));
     }
 
     // Every AddAction form ends here; the timeline takes the action over.
@@ -220,7 +236,9 @@ private:
     // Counts Clear calls, so a running loop sees that its queue was dropped.
     std::uint32_t _clearGeneration = 0;
     M3PoolWithConstructor<TaskNode> _taskNodePool;
-    TaskAction1::Pool _taskAction1Pool;
+    // Parameterless actions, and those with captured arguments.
+    PooledAction::Pool _taskAction1Pool;
+    PooledAction::Pool _taskActionArgPool;
 };
 
 } // namespace Norvellan::Match3Core

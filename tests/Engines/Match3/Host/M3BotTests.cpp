@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -64,6 +65,23 @@ protected:
 
     M3 engine;
 };
+
+void ExpectSameOutcome(const M3Bot::RoundOutcome& reused, const M3Bot::RoundOutcome& fresh, const std::string& name,
+                       int seed)
+{
+    EXPECT_EQ(reused.seed, seed) << name;
+    EXPECT_EQ(reused.result, fresh.result) << name << " seed " << seed;
+    EXPECT_EQ(reused.turnsUsed, fresh.turnsUsed) << name << " seed " << seed;
+    EXPECT_EQ(reused.passedTime, fresh.passedTime) << name << " seed " << seed;
+    EXPECT_EQ(reused.replay, fresh.replay) << name << " seed " << seed;
+    EXPECT_EQ(reused.board, fresh.board) << name << " seed " << seed;
+    ASSERT_EQ(reused.goals.size(), fresh.goals.size()) << name;
+    for (std::size_t i = 0; i < fresh.goals.size(); ++i) {
+        EXPECT_EQ(reused.goals[i].id, fresh.goals[i].id) << name;
+        EXPECT_EQ(reused.goals[i].left, fresh.goals[i].left) << name << " seed " << seed;
+        EXPECT_EQ(reused.goals[i].total, fresh.goals[i].total) << name;
+    }
+}
 
 // What the bot checks on a board at rest before it moves: every enabled cell
 // of the page holds a tile, no match stands ready, and a move is there (a
@@ -149,21 +167,27 @@ TEST_F(M3BotTest, RoundsOnOneImportedLevelEndAsOnFreshImports)
     for (const char* name : {"reference-9x9.json", "small-7x7.json", "holes-9x9.json", "funnel-9x9.json"}) {
         const std::string text = ReadText(LevelPath(name));
         const std::unique_ptr<Level> level = M3Bot::ImportLevel(text, name);
-        for (const int seed : {3, 1, 3, 2}) {
-            const M3Bot::RoundOutcome reused = M3Bot::PlayRound(*level, seed);
-            const M3Bot::RoundOutcome fresh = M3Bot::PlayRound(text, name, seed);
-            EXPECT_EQ(reused.seed, seed) << name;
-            EXPECT_EQ(reused.result, fresh.result) << name << " seed " << seed;
-            EXPECT_EQ(reused.turnsUsed, fresh.turnsUsed) << name << " seed " << seed;
-            EXPECT_EQ(reused.passedTime, fresh.passedTime) << name << " seed " << seed;
-            EXPECT_EQ(reused.replay, fresh.replay) << name << " seed " << seed;
-            EXPECT_EQ(reused.board, fresh.board) << name << " seed " << seed;
-            ASSERT_EQ(reused.goals.size(), fresh.goals.size()) << name;
-            for (std::size_t i = 0; i < fresh.goals.size(); ++i) {
-                EXPECT_EQ(reused.goals[i].id, fresh.goals[i].id) << name;
-                EXPECT_EQ(reused.goals[i].left, fresh.goals[i].left) << name << " seed " << seed;
-                EXPECT_EQ(reused.goals[i].total, fresh.goals[i].total) << name;
-            }
+        for (const int seed : {3, 1, 3, 2})
+            ExpectSameOutcome(M3Bot::PlayRound(*level, seed), M3Bot::PlayRound(text, name, seed), name, seed);
+    }
+}
+
+// The bot keeps one round for all the rounds of a thread: what a round leaves
+// behind in it after Clear (pools, timeline, remembered mech lookups) must not
+// show in the next, even when the next plays another level.
+TEST_F(M3BotTest, RoundsInOneKeptRoundEndAsInFreshRounds)
+{
+    const std::unique_ptr<LevelRound> kept = M3Bot::CreateRound();
+    std::map<std::string, std::unique_ptr<Level>> levels;
+    for (const char* name : {"reference-9x9.json", "holes-9x9.json", "reference-9x9.json", "small-7x7.json",
+                             "holes-9x9.json", "reference-9x9.json"}) {
+        const std::string text = ReadText(LevelPath(name));
+        if (!levels.count(name))
+            levels[name] = M3Bot::ImportLevel(text, name);
+        for (const int seed : {2, 5}) {
+            const M3Bot::RoundOutcome reused = M3Bot::PlayRound(*kept, *levels[name], seed);
+            EXPECT_TRUE(kept->Mechs().empty()) << "the kept round is left clear";
+            ExpectSameOutcome(reused, M3Bot::PlayRound(text, name, seed), name, seed);
         }
     }
 }

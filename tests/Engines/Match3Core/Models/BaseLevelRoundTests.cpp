@@ -474,3 +474,36 @@ TEST_F(LevelRoundTest, FoundMechsFollowTheMechListThroughClearAndLoad)
     EXPECT_EQ(second, round->Mechs()[2].get());
     EXPECT_EQ(round->FindMech<TestInputMech>(), round->Mechs()[1].get());
 }
+
+// Lookups remember each cast by the mech's class, across loads: every answer
+// must still be the one dynamic_cast gives on the mechs of the current load,
+// for classes, interfaces reached by a cross cast, and types no mech has.
+TEST_F(LevelRoundTest, RememberedCastsAnswerAsDynamicCastOnEveryLoad)
+{
+    AddMech(20, "a");
+    AddMech(21, "b");
+    Build();
+    const auto expectCastsAgree = [this] {
+        std::vector<IBaseInputMech*> inputs;
+        std::vector<ScriptedMech*> scripted;
+        for (const auto& mech : round->Mechs()) {
+            if (auto* input = dynamic_cast<IBaseInputMech*>(mech.get()))
+                inputs.push_back(input);
+            if (auto* typed = dynamic_cast<ScriptedMech*>(mech.get()))
+                scripted.push_back(typed);
+        }
+        EXPECT_EQ(round->EnumerateMechsOfType<IBaseInputMech>(), inputs);
+        EXPECT_EQ(round->EnumerateMechsOfType<ScriptedMech>(), scripted);
+        EXPECT_EQ(round->FindMech<IBaseInputMech>(), inputs.empty() ? nullptr : inputs.front());
+        EXPECT_EQ(round->FindMech<IBaseInputMech>(INPUT_ID), inputs.empty() ? nullptr : inputs.front());
+        EXPECT_EQ(round->FindMech<IBaseInputMech>(21), nullptr);
+        EXPECT_EQ(round->EnumerateMechsOfType<ClockTestRound>(), std::vector<ClockTestRound*>{});
+    };
+    for (int load = 0; load < 3; ++load) {
+        LoadOk();
+        ASSERT_EQ(round->Mechs().size(), 4u);
+        expectCastsAgree();
+        round->Clear();
+        EXPECT_EQ(round->EnumerateMechsOfType<ScriptedMech>(), std::vector<ScriptedMech*>{});
+    }
+}

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -278,4 +280,34 @@ TEST(LevelRoundTimeLineTests, DueTimePastTheClockRangeIsAFaultNotAWrappedStamp)
     EXPECT_THROW(timeLine.AddAction(INT_MAX, [] {}), M3Exception);
     EXPECT_EQ(timeLine.TaskCount(), 1);
     EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions - 1);
+}
+
+// Actions keep their callables in pooled storage when small and on the heap
+// when not: either way a callable runs once and is destroyed exactly once,
+// whether it ran, was dropped unrun or ran at once, and captured arguments
+// reach it as scheduled.
+TEST(LevelRoundTimeLineTests, CallablesOfEverySizeRunOnceAndAreDestroyedOnce)
+{
+    LevelRoundTimeLine timeLine;
+    const auto token = std::make_shared<int>(0);
+    std::array<int, 64> big{};
+    big.back() = 5;
+    std::vector<int> runs;
+    timeLine.AddAction(1, [token, &runs] { runs.push_back(1); });
+    timeLine.AddAction(1, [token, big, &runs] { runs.push_back(big.back()); });
+    timeLine.AddAction(2, [token, big] { static_cast<void>(big); });
+    timeLine.AddAction<std::string>(1, [token, &runs](std::string text) { runs.push_back(static_cast<int>(text.size())); },
+                                    std::string(40, 'x'));
+    timeLine.AddAction<int, std::array<int, 64>>(
+        1, [token, &runs](int first, std::array<int, 64> second) { runs.push_back(first + second.back()); }, 10, big);
+    auto moveOnly = std::make_unique<int>(7);
+    timeLine.AddAction(0, [token, owned = std::move(moveOnly), &runs] { runs.push_back(*owned); });
+    EXPECT_EQ(token.use_count(), 1 + 5) << "the action that ran at once is gone";
+
+    RunUntil(timeLine, 1);
+    EXPECT_EQ(runs, (std::vector<int>{7, 1, 5, 40, 15}));
+    EXPECT_EQ(token.use_count(), 1 + 1) << "actions that ran are gone";
+    timeLine.Clear();
+    EXPECT_EQ(token.use_count(), 1) << "the dropped action is gone";
+    EXPECT_EQ(runs.size(), 5u);
 }
