@@ -4,7 +4,9 @@
 #include "Engines/Match3Core/Grid/GridPoint.h"
 #include "Engines/Match3Core/Models/Tiles/ITilePositionListener.h"
 #include "Game/Scenes/Match3/Utils/Pools/IM3Poolable.h"
+#include "Game/Scenes/Match3/Views/Tiles/TileViewPulsator.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -12,6 +14,9 @@ class Transform;
 }
 namespace Norvellan::Match3 {
 class Tile;
+}
+namespace Norvellan::Match3Core {
+class GridDir;
 }
 
 namespace Norvellan::Game {
@@ -24,7 +29,7 @@ public:
     TileView() = default;
     TileView(const TileView&) = delete;
     TileView& operator=(const TileView&) = delete;
-    ~TileView() override = default;
+    ~TileView() override;
 
     // Raised by Release before the view goes back to its pool.
     Engine::Event<> BeforeReleaseEvent;
@@ -57,6 +62,15 @@ public:
     // Display to the centre of a (possibly fractional) cell position.
     void Move(Match3Core::GridPoint pos);
 
+    // Wobbles: none while the tile's nearest cell is hidden. A direction
+    // other than the four main ones gives nothing.
+    void AddImpulse(const Match3Core::GridDir& dir, float vel);
+    void AddImpulse(float impulseVelX, float impulseVelY);
+    void AddScaleImpulse(float impulseVelX, float impulseVelY);
+    // The landing bounce and its sound.
+    void ShowFall(const Match3Core::GridDir& dir);
+    TileViewPulsator* Pulsator() const { return _pulsator.get(); }
+
     virtual void ShowAppear(float speed) = 0;
     virtual void ShowBlow() = 0;
 
@@ -72,6 +86,7 @@ protected:
 
 private:
     void Clear();
+    bool IsTileVisible() const;
 
     Engine::Transform* _display = nullptr;
     Engine::Transform* _contentDisplay = nullptr;
@@ -79,6 +94,8 @@ private:
     bool _isInPool = false;
     Match3::Tile* _tile = nullptr;
     int _positionUpdatingLockCount = 0;
+    std::unique_ptr<TileViewPulsator> _pulsator;
+    bool _pulsatorRegistered = false;
 };
 
 } // namespace Norvellan::Game
