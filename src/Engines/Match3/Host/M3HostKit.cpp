@@ -32,6 +32,20 @@
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElement.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
+#include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
+#include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
+#include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
+#include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
+#include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
+#include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
+#include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
+#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
+#include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
+#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
+#include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
@@ -367,5 +381,87 @@ M3HostKit::Json M3HostKit::CellLayers(const LevelRound& round, const BoardCell& 
     AppendTileElementLayers(round, cell, layers);
     return layers;
 }
+
+namespace {
+
+// A booster reports its variant as its mech names it (a line: 1 horizontal,
+// 2 vertical), a kite its colour, a lollipop its colour once it has one
+// (0 while grey), a coin 1, a levelled tile (cookie, cup, coconut, reel) its
+// level, a bobbin (1 to 19), a jelly (1 to 12) or a snow globe (1 to 9) its
+// variant, a casket its level and a nesting cat its order; other kinds keep 0.
+int TileSubId(const Tile& tile)
+{
+    if (const auto* cat = dynamic_cast<const NestingCatTile*>(&tile))
+        return cat->Order;
+    Match3Core::BaseMech* parentMech = tile.ParentMech();
+    const bool reportsSubId = dynamic_cast<IBoostTileMech*>(parentMech) || dynamic_cast<KiteMech*>(parentMech)
+        || dynamic_cast<LollipopMech*>(parentMech) || dynamic_cast<CoinMech*>(parentMech)
+        || dynamic_cast<CookieMech*>(parentMech) || dynamic_cast<CoffeeMech*>(parentMech)
+        || dynamic_cast<CoconutMech*>(parentMech) || dynamic_cast<FilmReelMech*>(parentMech)
+        || dynamic_cast<BobbinMech*>(parentMech) || dynamic_cast<JellyMech*>(parentMech)
+        || dynamic_cast<SnowGlobeMech*>(parentMech) || dynamic_cast<CasketMech*>(parentMech);
+    auto* tileOwnMech = dynamic_cast<ITileOwnMech*>(parentMech);
+    return reportsSubId && tileOwnMech ? tileOwnMech->GetOwnTileSubId(tile) : 0;
+}
+
+Json TileJson(const Tile* tile)
+{
+    if (!tile)
+        return nullptr;
+    Json json;
+    json["name"] = tile->ParentMech() ? std::string(tile->ParentMech()->Name()) : std::string();
+    json["color"] = tile->ColorId();
+    // A line adds its orientation.
+    json["sub"] = TileSubId(*tile);
+    if (const auto* lineTile = dynamic_cast<const LineTile*>(tile))
+        json["orient"] = std::string(lineTile->orient.Name());
+    return json;
+}
+
+// Rows top to bottom; a disabled cell is null.
+Json BoardJson(const LevelRound& round)
+{
+    Json rows = Json::array();
+    for (const std::vector<const BoardCell*>& row : M3HostKit::BoardRows(round)) {
+        Json cells = Json::array();
+        for (const BoardCell* cell : row) {
+            if (!cell) {
+                cells.push_back(nullptr);
+                continue;
+            }
+            Json json;
+            json["tile"] = TileJson(cell->fixedTile);
+            // The other layer elements (blockers, covers) report here once their rules exist.
+            json["layers"] = M3HostKit::CellLayers(round, *cell);
+            cells.push_back(std::move(json));
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+} // namespace
+
+M3HostKit::Json M3HostKit::RoundJson(const LevelRound& round)
+{
+    Json json;
+    json["load"] = 0;
+    json["seed"] = round.RandomSeed();
+    json["passedTime"] = round.PassedTime();
+    json["result"] = ResultName(round);
+    if (const auto* turnMech = round.FindMech<TurnMech>()) {
+        Json turns;
+        turns["left"] = turnMech->TurnsCountBalance.LeftCount();
+        turns["total"] = turnMech->TurnsCountBalance.TotalCount;
+        json["turns"] = std::move(turns);
+    } else {
+        json["turns"] = nullptr;
+    }
+    json["goals"] = GoalsJson(RoundGoals(round));
+    json["board"] = BoardJson(round);
+    json["replay"] = round.GetEncodedReplay();
+    return json;
+}
+
 
 } // namespace Norvellan::Match3

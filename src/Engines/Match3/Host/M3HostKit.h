@@ -103,6 +103,10 @@ public:
     // symbols separated by single spaces or holds a symbol the grammar lacks.
     static std::optional<std::vector<std::vector<CellText>>> ParseBoardText(const std::vector<std::string>& lines);
 
+    // The round's outcome as "m3 run" prints it: load code, seed, time,
+    // result, turns, goals, board and the encoded replay.
+    static Json RoundJson(const LevelRound& round);
+
     // Writes "m3: " and the message to err (a bad command line adds where to
     // find help) and answers the exit code.
     static int Report(const Exit& exit, std::ostream& err);

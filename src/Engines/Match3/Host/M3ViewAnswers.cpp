@@ -9,7 +9,7 @@
 
 namespace Norvellan::Match3 {
 
-M3ViewAnswers::M3ViewAnswers(LevelRound& round) : _round(round)
+M3ViewAnswers::M3ViewAnswers(LevelRound& round, ILevelRoundListener* next) : _round(round), _next(next)
 {
     _round.listener = this;
     // A board at rest from its load runs no stabilisation until it moves.
@@ -27,6 +27,26 @@ void M3ViewAnswers::OnAllMechStabilized()
 {
     if (!_startGiven)
         GiveStart();
+    if (_next)
+        _next->OnAllMechStabilized();
+}
+
+void M3ViewAnswers::OnMechDestabilised()
+{
+    if (_next)
+        _next->OnMechDestabilised();
+}
+
+void M3ViewAnswers::OnLevelRoundExit()
+{
+    if (_next)
+        _next->OnLevelRoundExit();
+}
+
+void M3ViewAnswers::OnForcedWinForDebug()
+{
+    if (_next)
+        _next->OnForcedWinForDebug();
 }
 
 void M3ViewAnswers::GiveStart()

@@ -18,10 +18,11 @@ class MagicTimeMech;
 // not in the replay, so it comes from inside the round's stabilisation, at the
 // same round time whether the round is recorded or played back, and however
 // the host steps the clock. It takes the round's listener slot, which hosts
-// without views leave free.
+// without views leave free; a host with views of its own passes their
+// listener as next, which then hears every report after the answer.
 class M3ViewAnswers final : private ILevelRoundListener {
 public:
-    explicit M3ViewAnswers(LevelRound& round);
+    explicit M3ViewAnswers(LevelRound& round, ILevelRoundListener* next = nullptr);
     ~M3ViewAnswers() override;
     M3ViewAnswers(const M3ViewAnswers&) = delete;
     M3ViewAnswers& operator=(const M3ViewAnswers&) = delete;
@@ -40,12 +41,13 @@ public:
 
 private:
     void OnAllMechStabilized() override;
-    void OnMechDestabilised() override {}
-    void OnLevelRoundExit() override {}
-    void OnForcedWinForDebug() override {}
+    void OnMechDestabilised() override;
+    void OnLevelRoundExit() override;
+    void OnForcedWinForDebug() override;
     void GiveStart();
 
     LevelRound& _round;
+    ILevelRoundListener* _next;
     bool _startGiven = false;
 };
 

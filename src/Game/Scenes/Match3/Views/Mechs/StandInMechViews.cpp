@@ -3,8 +3,6 @@
 #include "Engines/Match3/Host/M3HostKit.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
-#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
@@ -13,6 +11,8 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Game/Scenes/Match3/Views/Mechs/PlaceholderTileArt.h"
+#include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/TextRenderer.h"
 #include "Scene/GameObject.h"
@@ -54,30 +54,6 @@ Engine::GameObject* PlaceInCell(Engine::GameObject& root, const Match3::BoardCel
     renderer->SetSprite(std::move(sprite));
     renderer->SetSortingOrder(sortingOrder);
     return object;
-}
-
-struct TileArt {
-    std::string name;
-    int subId = 0;
-    std::string label;
-};
-
-// The placeholder of a tile the element owns: its art's name, its sub id
-// among the element's tiles and what its label says.
-TileArt TileArtOf(const std::string& blockName, const Match3::Tile& tile)
-{
-    static constexpr const char* COLOR_NAMES[] = {"red", "orange", "yellow", "green", "blue", "purple"};
-    const int colorId = tile.ColorId();
-    if (blockName == "simple-tile" && colorId >= 1 && colorId <= 6)
-        return {"tile-" + std::to_string(colorId) + "-" + COLOR_NAMES[colorId - 1], colorId, ""};
-    if (const auto* line = dynamic_cast<const Match3::LineTile*>(&tile))
-        return line->orient == Match3Core::GridOrient::VER ? TileArt{"booster-line-ver", 2, ""}
-                                                           : TileArt{"booster-line-hor", 1, ""};
-    if (blockName == "bomb" || blockName == "jet" || blockName == "color-bomb")
-        return {"booster-" + blockName, 0, ""};
-    if (const auto* cat = dynamic_cast<const Match3::NestingCatTile*>(&tile))
-        return {"element-" + blockName, 0, std::to_string(cat->Order)};
-    return {"element-" + blockName, 0, ""};
 }
 
 Engine::GameObject* AddLabel(Engine::GameObject& art, const std::string& text)
@@ -146,12 +122,11 @@ void PlaceholderMechDrawing::Draw(const Match3Core::BaseMech& mech)
                 if (layer.value("name", std::string()) == blockName)
                     AddLabel(*PlaceInCell(*_root, *cell, "element-" + blockName, elementSprite, 5),
                              std::to_string(layer.value("level", 0)));
-            // Until the tile views exist, the element also shows its tiles.
+            // Where the scene has no tile views, the element also shows its tiles.
             const auto* tile = cell->fixedTile;
-            if (tile && tile->ParentMech() == &mech) {
-                const TileArt tileArt = TileArtOf(blockName, *tile);
-                Engine::GameObject* object = PlaceInCell(*_root, *cell, tileArt.name,
-                                                         art ? art->TileSprite(tileArt.subId) : _ownSprite, 3);
+            if (tile && tile->ParentMech() == &mech && !TilesView::Instance()) {
+                const PlaceholderTileArt tileArt = PlaceholderTileArt::Of(*tile, _ownSprite);
+                Engine::GameObject* object = PlaceInCell(*_root, *cell, tileArt.name, tileArt.sprite, 3);
                 object->GetTransform().SetLocalScale({0.8f * BoardView::CELL_SIZE, 0.8f * BoardView::CELL_SIZE, 1.0f});
                 if (!tileArt.label.empty())
                     AddLabel(*object, tileArt.label);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTile.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombTile.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetTile.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombTile.h"
+#include "Engines/Match3/Models/Mechs/Key/KeyTile.h"
+#include "Engines/Match3/Models/Mechs/Duck/DuckTile.h"
+#include "Engines/Match3/Models/Mechs/Robot/BatteryTile.h"
+#include "Engines/Match3/Models/Mechs/Lollipop/LollipopTile.h"
+#include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
+#include "Engines/Match3/Models/Mechs/Envelope/EnvelopeTile.h"
+#include "Engines/Match3/Models/Mechs/Kite/KiteTile.h"
+#include "Engines/Match3/Models/Mechs/Book/BookTile.h"
+#include "Engines/Match3/Models/Mechs/Casket/CasketTile.h"
+#include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
+#include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
+#include "Engines/Match3/Models/Mechs/DonutBox/DonutTile.h"
+#include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeTile.h"
+#include "Engines/Match3/Models/Mechs/Coin/CoinTile.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Game/Scenes/Match3/Views/Tiles/TileViewOf.h"
+
+namespace Engine {
+class SpriteRenderer;
+}
+
+namespace Norvellan::Game {
+
+// Stand-in bodies of the tile view classes until each element's own view
+// replaces them: the placeholder sprite of the tile's kind and colour
+// (boosters by their shape) on the content object.
+class PlaceholderTileDrawing {
+public:
+    void Draw(TileView& view);
+    void Erase();
+    Engine::SpriteRenderer* Renderer() const { return _renderer; }
+
+private:
+    Engine::SpriteRenderer* _renderer = nullptr;
+};
+
+template <typename T>
+class PlaceholderTileView : public TileViewOf<T> {
+public:
+    void ShowAppear(float) override {}
+    void ShowBlow() override {}
+    Engine::SpriteRenderer* Renderer() const { return _drawing.Renderer(); }
+
+protected:
+    void PerformLoad() override { _drawing.Draw(*this); }
+    void PerformClear() override { _drawing.Erase(); }
+
+private:
+    PlaceholderTileDrawing _drawing;
+};
+
+class SimpleTileView final : public PlaceholderTileView<Match3::SimpleTile> {};
+class LineTileView final : public PlaceholderTileView<Match3::LineTile> {};
+class BombTileView final : public PlaceholderTileView<Match3::BombTile> {};
+class JetTileView final : public PlaceholderTileView<Match3::JetTile> {};
+class ColorBombTileView final : public PlaceholderTileView<Match3::ColorBombTile> {};
+class KeyTileView final : public PlaceholderTileView<Match3::KeyTile> {};
+class WaterTileView final : public PlaceholderTileView<Match3::Tile> {};
+class DuckTileView final : public PlaceholderTileView<Match3::DuckTile> {};
+class CookieTileView final : public PlaceholderTileView<Match3::Tile> {};
+class DonutTileView final : public PlaceholderTileView<Match3::DonutTile> {};
+class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {};
+class LollipopTileView final : public PlaceholderTileView<Match3::LollipopTile> {};
+class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
+class EnvelopeTileView final : public PlaceholderTileView<Match3::EnvelopeTile> {};
+class FilmReelTileView final : public PlaceholderTileView<Match3::Tile> {};
+class KiteTileView final : public PlaceholderTileView<Match3::KiteTile> {};
+class BookTileView final : public PlaceholderTileView<Match3::BookTile> {};
+class CasketTileView final : public PlaceholderTileView<Match3::CasketTile> {};
+class JellyTileView final : public PlaceholderTileView<Match3::Tile> {};
+class FishFoodTileView final : public PlaceholderTileView<Match3::FishFoodTile> {};
+class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
+class CoffeeCupTileView final : public PlaceholderTileView<Match3::Tile> {};
+class CoinTileView final : public PlaceholderTileView<Match3::CoinTile> {};
+class SnowGlobeTileView final : public PlaceholderTileView<Match3::SnowGlobeTile> {};
+class BobbinTileView final : public PlaceholderTileView<Match3::Tile> {};
+class CoconutTileView final : public PlaceholderTileView<Match3::Tile> {};
+
+} // namespace Norvellan::Game

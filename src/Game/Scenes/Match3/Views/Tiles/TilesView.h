@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Core/Event.h"
+#include "Game/Scenes/Match3/LiveInstance.h"
+#include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Game/Scenes/Match3/Views/Tiles/TileViewFactory.h"
+
+#include <map>
+#include <vector>
+
+namespace Norvellan::Match3 {
+class Tile;
+}
+
+namespace Norvellan::Game {
+
+class ITileDestroyingMechView;
+class QuillmereLevelRound;
+class TileView;
+
+// The views of the round's tiles: one per tile on the board, made when the
+// board reports a tile and given back when it leaves, unless a mech view
+// showing the tile's destruction takes the view over. One per scene; needs
+// a live pool context.
+class TilesView final : public ITilesView, public LiveInstance<TilesView> {
+public:
+    // tileLayer: the scene's board layer the views sit in.
+    explicit TilesView(Engine::Transform* tileLayer);
+
+    Engine::Event<Match3::Tile&, TileView&> TileViewAddedEvent;
+    Engine::Event<Match3::Tile&, TileView&> TileViewRemoveEvent;
+
+    void Load() override;
+    void Clear() override;
+    void AddTileView(Match3Core::BaseTile& tile) override;
+    void RemoveTileView(Match3Core::BaseTile& tile, bool isSilent) override;
+
+    // A view loaded for the tile, not in the map. Throws the engine's
+    // M3Exception "CreateUnlinkedTileView error!" on any failure.
+    TileView* CreateUnlinkedTileView(Match3::Tile& tile, Engine::Transform* parentTransform);
+    // Throws std::out_of_range for a tile without a view.
+    TileView* UnlinkTileView(Match3::Tile& targetTile);
+    void LinkTileView(Match3::Tile& tile, TileView& tileView);
+    TileView* GetTileViewByModel(const Match3::Tile& tile) const;
+    void PopulateGfx(const QuillmereLevelRound& levelRound) { _tileViewFactory.Populate(levelRound); }
+
+    std::size_t Count() const { return _tileViewsByModel.size(); }
+    TileViewFactory& Factory() { return _tileViewFactory; }
+
+private:
+    Engine::Transform* _tileLayer;
+    std::map<const Match3::Tile*, TileView*> _tileViewsByModel;
+    TileViewFactory _tileViewFactory;
+    std::vector<ITileDestroyingMechView*> _destroyingViews;
+};
+
+} // namespace Norvellan::Game

@@ -1,0 +1,175 @@
+#include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
+
+#include "Engines/Match3/Models/Levels/Level.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
+#include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Game/Scenes/Match3/ControlLibraryClient.h"
+#include "Game/Scenes/Match3/SilentLevelSoundSource.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Scenes/Match3/Utils/Pools/M3Pool.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Tiles/TileView.h"
+#include "Render/SpriteRenderer.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Norvellan;
+
+// The reference level loaded in a scene whose board has the fig1 layer, and
+// its views with tile views.
+class TilesViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Engine::SceneManager::Reset();
+        references.board = Engine::GameObject::Create("Board");
+        references.boardLayers.fig1 =
+            &Engine::GameObject::Create("fig1", &references.board->GetTransform())->GetTransform();
+        auto* pools = Engine::GameObject::Create("Pools");
+        pools->SetActive(false);
+        references.poolContainer = &pools->GetTransform();
+        item.id = 7;
+        item.order = 1;
+        item.file = "reference-9x9.json";
+        scene = std::make_unique<Game::Match3Scene>(
+            control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, references);
+        scene->SetLevelToPlay(&item, {}, false, nullptr);
+        scene->SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(
+            std::string(QM_SOURCE_DIR) + "/content/levels/reference-9x9.json"));
+        scene->PrepareLevel();
+        ASSERT_EQ(scene->LevelRound().Load(scene->Level()), 0);
+        tiles = std::make_unique<Game::TilesView>(references.boardLayers.fig1);
+        tiles->PopulateGfx(scene->LevelRound());
+        Game::LevelRoundView::Parts parts;
+        parts.tilesView = tiles.get();
+        parts.stopMusic = [] {};
+        view = std::make_unique<Game::LevelRoundView>(std::move(parts));
+        view->Load();
+    }
+    void TearDown() override
+    {
+        if (view)
+            view->Clear(true);
+        view.reset();
+        tiles.reset();
+        scene->LevelRound().Clear();
+        scene.reset();
+        Engine::SceneManager::Reset();
+    }
+    Match3::BoardMech& Board() { return *scene->LevelRound().FindMech<Match3::BoardMech>(); }
+    int Pooled(int mechId) { return tiles->Factory().PoolForMechId(mechId)->PooledInstanceCount(); }
+
+    Match3::M3 engine;
+    Game::ControlLibraryClient control;
+    Game::SceneLevelItem item;
+    Game::Match3SceneReferences references;
+    std::unique_ptr<Game::Match3Scene> scene;
+    std::unique_ptr<Game::TilesView> tiles;
+    std::unique_ptr<Game::LevelRoundView> view;
+};
+
+TEST_F(TilesViewTest, EveryBoardTileHasItsViewUnderTheTileLayerAtItsCellCentreInItsColour)
+{
+    const std::vector<Match3::Tile*>& boardTiles = Board().tiles;
+    ASSERT_FALSE(boardTiles.empty());
+    EXPECT_EQ(tiles->Count(), boardTiles.size());
+    EXPECT_EQ(references.boardLayers.fig1->ChildCount(), static_cast<int>(boardTiles.size()));
+    for (const Match3::Tile* tile : boardTiles) {
+        const Game::TileView* tileView = tiles->GetTileViewByModel(*tile);
+        ASSERT_NE(tileView, nullptr);
+        EXPECT_EQ(tileView->Display()->Parent(), references.boardLayers.fig1);
+        EXPECT_EQ(tileView->Display()->GetGameObject().Name(), "TileView");
+        const Engine::Vector3 at = tileView->Display()->LocalPosition();
+        EXPECT_FLOAT_EQ(at.x, (tile->Pos().col + 0.5f) * 1.12f);
+        EXPECT_FLOAT_EQ(at.y, -(tile->Pos().row + 0.5f) * 1.12f);
+        // The stand-in's art is named after the tile's colour.
+        const Engine::Transform* art = tileView->ContentDisplay()->GetChild(0);
+        EXPECT_EQ(art->GetGameObject().Name().rfind("tile-" + std::to_string(tile->ColorId()) + "-", 0), 0u);
+        EXPECT_EQ(tile->positionListener, tileView);
+    }
+
+    // A view follows its tile, unless a lock is open.
+    Match3::Tile& tile = *boardTiles.front();
+    Game::TileView& tileView = *tiles->GetTileViewByModel(tile);
+    const Match3Core::GridPoint start = tile.Pos();
+    tile.Move(Match3Core::GridPoint(start.row + 0.5f, start.col));
+    EXPECT_FLOAT_EQ(tileView.Display()->LocalPosition().y, -(start.row + 1.0f) * 1.12f);
+    tileView.AddPositionUpdatingLock();
+    tile.Move(start);
+    EXPECT_FLOAT_EQ(tileView.Display()->LocalPosition().y, -(start.row + 1.0f) * 1.12f);
+    tileView.RemovePositionUpdatingLock();
+    EXPECT_THROW(tileView.RemovePositionUpdatingLock(), Match3Core::M3Exception);
+    tile.Move(start);
+    EXPECT_FLOAT_EQ(tileView.Display()->LocalPosition().y, -(start.row + 0.5f) * 1.12f);
+}
+
+TEST_F(TilesViewTest, PoolsAreFilledToTheTilesOfTheirKindPlusTheirMarginAndUnknownKindsFail)
+{
+    // After the load took one view per tile, the simple pool still holds its margin.
+    EXPECT_EQ(Pooled(Match3::MechId::SIMPLE_TILE), 20);
+    EXPECT_EQ(Pooled(Match3::MechId::LINE), 16);
+    EXPECT_EQ(Pooled(Match3::MechId::JET), 16);
+    EXPECT_EQ(Pooled(Match3::MechId::BOMB), 16);
+    EXPECT_EQ(Pooled(Match3::MechId::COLOR_BOMB), 8);
+    // The level has no cookies: that pool is not filled.
+    EXPECT_EQ(Pooled(Match3::MechId::COOKIE), 0);
+    try {
+        tiles->Factory().GetTileViewInstanceForMechId(999, nullptr);
+        FAIL() << "no error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Can't create tile view for mech: 999");
+    }
+}
+
+TEST_F(TilesViewTest, RemovedTilesGiveTheirViewsBackAndARepeatedAddChangesNothing)
+{
+    Match3::Tile& first = *Board().tiles[0];
+    Match3::Tile& second = *Board().tiles[1];
+    int removeEvents = 0;
+    tiles->TileViewRemoveEvent.Add([&](Match3::Tile&, Game::TileView&) { ++removeEvents; });
+    const int resting = Pooled(Match3::MechId::SIMPLE_TILE);
+
+    // A silent removal blows the view and gives it back.
+    tiles->RemoveTileView(first, true);
+    EXPECT_EQ(tiles->GetTileViewByModel(first), nullptr);
+    EXPECT_EQ(Pooled(Match3::MechId::SIMPLE_TILE), resting + 1);
+    EXPECT_EQ(first.positionListener, nullptr);
+
+    // Unlinking and linking again keeps the same view.
+    Game::TileView* taken = tiles->UnlinkTileView(second);
+    tiles->LinkTileView(second, *taken);
+    EXPECT_EQ(tiles->GetTileViewByModel(second), taken);
+    EXPECT_THROW(tiles->UnlinkTileView(first), std::out_of_range);
+    tiles->RemoveTileView(second, false);
+    EXPECT_EQ(removeEvents, 2);
+    EXPECT_EQ(Pooled(Match3::MechId::SIMPLE_TILE), resting + 2) << "no destroying view: blown and released";
+
+    // Adding a tile that has a view changes nothing.
+    Match3::Tile& third = *Board().tiles[2];
+    Game::TileView* before = tiles->GetTileViewByModel(third);
+    int added = 0;
+    tiles->TileViewAddedEvent.Add([&](Match3::Tile&, Game::TileView&) { ++added; });
+    tiles->AddTileView(third);
+    EXPECT_EQ(tiles->GetTileViewByModel(third), before);
+    EXPECT_EQ(added, 0);
+}
+
+} // namespace
