@@ -20,6 +20,9 @@ std::function<bool(float, float)> ShapeTest(std::string_view shape)
     auto box = [m](float x, float y) { return x >= m && x <= 1.0f - m && y >= m && y <= 1.0f - m; };
     if (shape == "square")
         return box;
+    // Edge to edge, for art that must cover what it is fitted to (backgrounds).
+    if (shape == "fill")
+        return [](float, float) { return true; };
     if (shape == "rounded")
         return [m](float x, float y) {
             const float r = 0.18f;

@@ -28,7 +28,7 @@ struct PlaceholderRequest {
 class PlaceholderArt {
 public:
     static constexpr const char* SHAPES[] = {"square", "rounded", "circle", "diamond", "frame", "ring", "hline",
-        "vline", "cross", "star", "none"};
+        "vline", "cross", "star", "fill", "none"};
     static bool IsShape(std::string_view shape);
 
     explicit PlaceholderArt(TextRasterizer& text) : _text(text) {}
