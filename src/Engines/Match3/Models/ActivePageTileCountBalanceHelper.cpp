@@ -34,8 +34,11 @@ bool ActivePageTileCountBalanceHelper::IsFixedOnActivePage(const Tile& tile) con
 
 bool ActivePageTileCountBalanceHelper::IsNearOnActivePage(const Tile& tile) const
 {
-    BoardCell* cell = Api().GetNearestToTileCell(tile);
-    return cell && Api().ActivePageBoardCells().Contains(cell);
+    if (BoardCell* cell = Api().GetNearestToTileCell(tile))
+        return Api().ActivePageBoardCells().Contains(cell);
+    // Off the board (a generated tile still above its first cell): on the
+    // page once the engine has seen it enter, as its leave will be heard.
+    return Api().IsTileMovingOnActivePage(tile);
 }
 
 MechApi& ActivePageTileCountBalanceHelper::Api() const

@@ -311,6 +311,9 @@ public:
     const CellSet& HiddenCells() const { return _pages.HiddenCells(); }
     // The active page's enabled cells that are not hidden.
     const CellSet& UnhiddenCells() const { return _pages.UnhiddenCells(); }
+    // The tile moves on the page: it entered it, even while it is still
+    // above the board coming in from a generator.
+    bool IsTileMovingOnActivePage(const Tile& tile) const { return _pages.IsMovingOnActivePage(tile); }
     // Off the page, disabled and hidden cells all count as hidden.
     bool IsCellHidden(BoardCell& cell) const;
     bool TestTileSlotIsVisible(BoardCell& cell);

@@ -55,6 +55,12 @@ public:
     // True when the move took the tile off the page.
     bool OnTileMovingFinish(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell);
 
+    // A tile in a move that brought it onto the page (or keeps it there).
+    bool IsMovingOnActivePage(const Tile& tile) const
+    {
+        return _onActivePageMovingTiles.Contains(const_cast<Tile*>(&tile));
+    }
+
     // Where a tile stands in the tracking, to hand over to a tile that takes
     // its place.
     struct TileMark {

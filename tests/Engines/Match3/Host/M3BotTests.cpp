@@ -142,6 +142,18 @@ TEST_F(M3BotTest, SettledBoardsOfTheShippedLevelsStayPlayable)
     }
 }
 
+TEST_F(M3BotTest, JellyCountedOnThePageWhileStillAboveTheBoard)
+{
+    // Seeds whose generated jellies entered the page from above the board
+    // and were recounted as off it: their later leave took the page count
+    // below 0, an engine fault.
+    for (const char* seed : {"105", "113"}) {
+        const Outcome outcome = Host({"bot", LevelPath("jelly-8x8.json"), "--seed", seed, "--rounds", "1"});
+        EXPECT_EQ(outcome.code, M3Host::EXIT_OK) << seed << ": " << outcome.err;
+        EXPECT_EQ(outcome.err, "") << seed;
+    }
+}
+
 TEST_F(M3BotTest, RoundsOnSeveralThreadsGiveWhatOneThreadGives)
 {
     const std::string level = ReadText(LevelPath("reference-9x9.json"));

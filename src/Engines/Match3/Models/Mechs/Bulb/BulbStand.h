@@ -10,7 +10,10 @@ namespace Norvellan::Match3 {
 // A stand of bulbs, one per cell; done with once every bulb is lit.
 class BulbStand final : public CellChain<BulbStand, BulbStandSlot, &BoardCellSavedFields::bulbStandSlot> {
 public:
-    using CellChain::CellChain;
+    BulbStand(const CellChainLevelMech::Chain& levelChain, MechApi& api, int idx) : CellChain(levelChain, idx)
+    {
+        BuildLinks(levelChain, api);
+    }
 
     bool TestAllSlotsAreLighted() const
     {

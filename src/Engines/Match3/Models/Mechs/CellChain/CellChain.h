@@ -19,8 +19,15 @@ class CellChain : public IMultiCellObject {
 public:
     using Link = TLink;
 
-    CellChain(const CellChainLevelMech::Chain& levelChain, MechApi& api, int idx)
+    CellChain(const CellChainLevelMech::Chain& levelChain, int idx)
         : idx(idx), IsClosed(levelChain.IsClosed), Variation(levelChain.Variation)
+    {
+    }
+
+protected:
+    // Makes the links and claims their cells. Called by TSelf's constructor,
+    // once the links may hold it as what it is.
+    void BuildLinks(const CellChainLevelMech::Chain& levelChain, MechApi& api)
     {
         for (const CellChainLevelMech::Link& levelLink : levelChain.Links) {
             BoardCell* cell = api.GetBoardCell(levelLink.Pos);
@@ -34,6 +41,7 @@ public:
             link->Cell.*SLOT = link.get();
     }
 
+public:
     std::vector<BoardCell*> EnumerateOwnCells() override
     {
         std::vector<BoardCell*> cells;

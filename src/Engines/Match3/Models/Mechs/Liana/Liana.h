@@ -10,8 +10,9 @@ namespace Norvellan::Match3 {
 // A chain of flowers, one per cell; complete once any flower is down to 0.
 class Liana final : public CellChain<Liana, LianaFlower, &BoardCellSavedFields::lianaFlower> {
 public:
-    Liana(const CellChainLevelMech::Chain& levelChain, MechApi& api, int idx) : CellChain(levelChain, api, idx)
+    Liana(const CellChainLevelMech::Chain& levelChain, MechApi& api, int idx) : CellChain(levelChain, idx)
     {
+        BuildLinks(levelChain, api);
         _isComplete = std::any_of(Links.begin(), Links.end(), [](const auto& flower) { return flower->Level() <= 0; });
     }
 
