@@ -242,6 +242,17 @@ void CurlHttpClient::Work()
         }
         if (shared->IsAborted(id)) {
             shared->Forget(id);
+            // The completion may hold the last reference to what owns this
+            // client; let it go on the main thread, never here, where it
+            // would have the worker join itself.
+            // While the client itself goes, its owner is going already.
+            bool stopping = false;
+            {
+                std::lock_guard guard(_lock);
+                stopping = _stopping;
+            }
+            if (job.onDone && !stopping)
+                _post([onDone = std::move(job.onDone)]() mutable { onDone = nullptr; });
             continue;
         }
         // Aborted after the transfer ended but before the main thread got to it:

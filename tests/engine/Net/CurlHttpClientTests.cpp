@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -76,7 +78,9 @@ protected:
             out = std::move(response);
             done = true;
         });
-        EXPECT_TRUE(queue.RunNext());
+        // Earlier aborted transfers post the release of their completions first.
+        while (!done && queue.RunNext()) {
+        }
         EXPECT_TRUE(done);
         return out;
     }
@@ -174,6 +178,32 @@ TEST_F(CurlHttpClientTest, AnAbortedTransferNeverCompletes)
     EXPECT_FALSE(queuedDone);
     for (const auto& received : server->Requests())
         EXPECT_NE(received.method, "queued");
+}
+
+TEST_F(CurlHttpClientTest, AnAbortedTransfersCompletionIsReleasedOnTheMainThread)
+{
+    // What the completion holds may own the client: releasing it on the
+    // worker would make the worker join itself.
+    struct Probe {
+        std::thread::id* releasedOn = nullptr;
+        ~Probe()
+        {
+            if (releasedOn)
+                *releasedOn = std::this_thread::get_id();
+        }
+    };
+    std::thread::id releasedOn;
+    CurlHttpClient client(queue.Post());
+    server->SetFault("held", TestServer::EFault::Delay);
+    auto probe = std::make_shared<Probe>();
+    probe->releasedOn = &releasedOn;
+    const auto held = client.Start(Make("/quillmere-and/held?"), [probe](HttpResponse) {});
+    probe.reset();
+    ASSERT_TRUE(server->WaitForRequests(1));
+    client.Abort(held);
+    server->ReleaseDelayed();
+    ASSERT_TRUE(queue.RunNext());
+    EXPECT_EQ(releasedOn, std::this_thread::get_id());
 }
 
 TEST(UrlEscapeTest, EscapesDataAndFormValues)
