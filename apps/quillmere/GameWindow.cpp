@@ -2,15 +2,17 @@
 
 #include "Engines/Match3/Host/M3HostKit.h"
 #include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Core/Log.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/AnswerProlongAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
-#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
-#include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
-#include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/LevelImporterFactory.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
+#include "StandInLevelScreens.h"
+#include "StandInPlayer.h"
 #include "Game/Scenes/Match3/M3EngineDebugger.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
@@ -33,13 +35,18 @@
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
 
+#include <cmath>
+#include <filesystem>
 #include <istream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace Norvellan::Quillmere {
 
 namespace {
+
+using Engine::EInputEventType;
 
 constexpr int BACKGROUND_LAYER = 1;
 
@@ -60,15 +67,26 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         if (!(words >> verb) || verb[0] == '#')
             continue;
         ScriptStep step;
-        step.swap = verb == "swap";
-        bool ok = step.swap || verb == "tap";
-        ok = ok && (words >> step.from.row >> step.from.col);
-        if (step.swap)
-            ok = ok && (words >> step.to.row >> step.to.col);
+        bool ok = true;
+        if (verb == "swap" || verb == "tap") {
+            step.kind = verb == "swap" ? ScriptStep::EKind::Swap : ScriptStep::EKind::Tap;
+            ok = static_cast<bool>(words >> step.from.row >> step.from.col);
+            if (step.kind == ScriptStep::EKind::Swap)
+                ok = ok && (words >> step.to.row >> step.to.col);
+        } else if (verb == "down" || verb == "move" || verb == "up") {
+            step.kind = ScriptStep::EKind::Pointer;
+            step.pointerType = verb == "down" ? EInputEventType::PointerDown
+                               : verb == "move" ? EInputEventType::PointerMove
+                                                : EInputEventType::PointerUp;
+            ok = (words >> step.time >> step.position.x >> step.position.y) && std::isfinite(step.time)
+                 && step.time >= 0.0f && std::isfinite(step.position.x) && std::isfinite(step.position.y);
+        } else {
+            ok = false;
+        }
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\" or \"tap r c\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\" or \"down|move|up SECONDS X Y\"");
         steps.push_back(step);
     }
     return steps;
@@ -76,16 +94,31 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
 
 GameWindow::GameWindow(Options options, Engine::Input& input) : _options(std::move(options)), _input(input)
 {
+    // The level is looked up as the game looks up a shipped one: by its name
+    // in the build's level folder, here the folder it is in. Order 0: no
+    // other level stands in for a missing file.
+    const std::filesystem::path file(_options.levelFile);
+    Game::LevelImporterFactory::SetBuildDataPath(file.has_parent_path() ? file.parent_path()
+                                                                         : std::filesystem::path("."));
     _item.id = 1;
-    _item.order = 1;
-    _item.file = _options.levelFile;
+    _item.order = 0;
+    _item.file = file.filename().string();
+    _control.m3BoardAutoScaleEnabled = true;
 }
 
 GameWindow::~GameWindow()
 {
-    Stop();
+    _answers.reset();
+    _debugger.reset();
+    _inputView.reset();
+    if (_scene && !_left) {
+        _scene->PrepareToDeactivate();
+        _scene->Deactivate();
+    }
+    if (_scene)
+        _scene->Dispose();
     _scene.reset();
-    _gfx.reset();
+    _screens.reset();
     Engine::SceneManager::Reset();
 }
 
@@ -109,7 +142,6 @@ void GameWindow::BuildSceneObjects()
     _references.boardLayers.front = Layer("front", *_references.board);
     // Inactive, so resting pooled objects stay hidden.
     auto* pools = Engine::GameObject::Create("Pools");
-    pools->SetActive(false);
     _references.poolContainer = &pools->GetTransform();
     auto* boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::Camera>();
     boardCamera->SetClearFlags(Engine::Camera::EClearFlags::Nothing);
@@ -125,85 +157,96 @@ void GameWindow::BuildSceneObjects()
 
 void GameWindow::Start()
 {
-    if (!_gfx) {
-        if (!_assets.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/m3"))
-            throw std::runtime_error("the art kit cannot be mounted from " + std::string(QM_CONTENT_PACKAGES_DIR));
-        _gfx = std::make_unique<Game::M3Gfx>(_assets);
-    }
+    if (!_assets.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/m3"))
+        throw std::runtime_error("the art kit cannot be mounted from " + std::string(QM_CONTENT_PACKAGES_DIR));
     BuildSceneObjects();
+    _screens = std::make_unique<StandInLevelScreens>(
+        _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)});
+    _player = std::make_unique<StandInPlayer>(_item);
     _scene = std::make_unique<Game::Match3Scene>(
         _control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, _references);
+    _scene->SetGfxAssets(&_assets);
     _scene->defaultScreenBgSprite = _assets.GetSprite("background-default", true);
-    _scene->SetScreenViewport({WIDTH, HEIGHT, 1.0f, 1.0f});
-    _scene->ShowDefaultScreenBg();
-    try {
-        _scene->SetLevelToPlay(&_item, {}, _options.debug, nullptr);
-        _scene->SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(_options.levelFile));
-        _scene->PrepareLevel();
-        _scene->Level().LoadRandomSeed(_options.seed);
-        Game::QuillmereLevelRound& round = _scene->LevelRound();
-        round.debugActionsAllowed = _options.debug;
-        Match3::M3HostKit::LoadRound(round, _scene->Level());
-        _scene->OnLevelRoundLoaded();
-        _gfx->TryInitBlocks(round);
-        _gfx->Populate(round);
-        _tilesView = std::make_unique<Game::TilesView>(_references.boardLayers.fig1);
-        _tilesView->PopulateGfx(round);
-        Game::LevelRoundView::Parts parts;
-        parts.tilesView = _tilesView.get();
-        parts.stopMusic = [] {};
-        _roundView = std::make_unique<Game::LevelRoundView>(std::move(parts));
-        _roundView->Load();
-        _answers = std::make_unique<Match3::M3ViewAnswers>(round, _roundView.get());
-    } catch (const Match3::M3HostKit::Exit& exit) {
-        Stop();
-        throw std::runtime_error(exit.what());
-    } catch (...) {
-        Stop();
-        throw;
-    }
-
-    const Match3Core::GridRect& area = _roundView->Board().BoardArea();
     const auto w = static_cast<float>(WIDTH);
     const auto h = static_cast<float>(HEIGHT);
-    Game::Match3SceneSizeHelper::SetBoardCameraSize(*_references.boardCamera, area.rowCount, area.colCount, true,
-                                                    {w, h, w, h, {0.0f, 0.0f}, {0.0f, 0.0f}});
-    const Engine::Rect rect = Game::BoardView::GetLocalRect(area);
-    _references.boardCamera->GetTransform().SetPosition(
-        {rect.x + rect.width * 0.5f + Game::Match3SceneSizeHelper::boardCameraDx,
-         rect.y - rect.height * 0.5f + Game::Match3SceneSizeHelper::boardCameraDy, -10.0f});
+    _scene->SetScreenViewport({WIDTH, HEIGHT, 1.0f, 1.0f});
+    _scene->SetScreenLayout({w, h, w, h, {0.0f, 0.0f}, {0.0f, 0.0f}});
+    _scene->SetFixedSeed(_options.seed);
+    _scene->ShowDefaultScreenBg();
+    _scene->LevelRoundViewLoaded().Add([this] { OnLevelRoundViewLoaded(); });
+    _scene->CreateInitProcess()->Execute();
+
     _inputView = std::make_unique<Game::StandInInputView>(_input, *_references.boardCamera, Engine::Vector2{w, h});
     if (_options.debug)
         _debugger = std::make_unique<Game::M3EngineDebugger>(
             _input, [this] { return _inputView->CellAt(_input.PointerPosition()); },
             [this](int seed) { _pendingRestartSeed = seed; });
-    _scene->SetM3RoundPlayingInProgress(true);
+    PlayLevel({});
+    if (!_preparationError.empty())
+        throw std::runtime_error(_preparationError);
+}
+
+void GameWindow::PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts)
+{
+    _preparationError.clear();
+    _scriptTime = 0.0f;
+    _scene->SetLevelToPlay(&_item, std::move(startBoosts), _options.debug, nullptr);
+    _scene->LevelRound().debugActionsAllowed = _options.debug;
+    bool prepared = false;
+    _scene->PrepareToActivate([&prepared] { prepared = true; });
+    // Every step of this game's preparation answers at once.
+    if (!prepared) {
+        if (_preparationError.empty())
+            _preparationError = "the level's preparation did not complete";
+        return;
+    }
+    _scene->Activate();
     UpdatePanel();
 }
 
-void GameWindow::Stop()
+void GameWindow::OnLevelRoundViewLoaded()
 {
-    _debugger.reset();
-    _inputView.reset();
-    _answers.reset();
-    if (_roundView)
-        _roundView->Clear(true);
-    _roundView.reset();
-    _tilesView.reset();
-    if (_scene)
-        _scene->LevelRound().Clear();
+    // The views still missing answer the round as the round host does; the
+    // board camera looks at the board's middle, as the progression view would place it.
+    _answers = std::make_unique<Match3::M3ViewAnswers>(_scene->LevelRound(), _scene->RoundView());
+    const Match3Core::GridRect& area = _scene->RoundView()->Board().BoardArea();
+    const Engine::Rect rect = Game::BoardView::GetLocalRect(area);
+    _references.boardCamera->GetTransform().SetPosition(
+        {rect.x + rect.width * 0.5f + Game::Match3SceneSizeHelper::boardCameraDx,
+         rect.y - rect.height * 0.5f + Game::Match3SceneSizeHelper::boardCameraDy, -10.0f});
 }
 
-void GameWindow::Restart(int seed)
+void GameWindow::TryStartLevel(Game::SceneLevelItem*, std::vector<Game::StartLevelBoostInfo> startBoosts)
 {
-    Stop();
-    _scene.reset();
-    _options.seed = seed;
-    Start();
+    _pendingRestart = std::move(startBoosts);
+}
+
+void GameWindow::OnMatch3PreparationFailed(const std::string& message)
+{
+    // Start reports it; a restart that fails returns the player.
+    _preparationError = message;
+}
+
+void GameWindow::LeaveLevel()
+{
+    _leftRoundJson = RoundJsonLine();
+    // What a --shot shows afterwards: the level as it was left, not the
+    // empty screen of a deactivated scene.
+    std::string error;
+    _leftFrame = Snapshot(error);
+    _answers.reset();
+    _screens->HideAll();
+    _scene->PrepareToDeactivate();
+    _scene->Deactivate();
+    _left = true;
 }
 
 bool GameWindow::Settled() const
 {
+    if (_left)
+        return true;
+    if (_pendingLeave || _pendingRestart || _pendingRestartSeed != 0)
+        return false;
     const Game::QuillmereLevelRound& round = const_cast<Game::Match3Scene&>(*_scene).LevelRound();
     return Match3::M3HostKit::IsSettled(round, round.FindMech<Match3::FailProlongMech>());
 }
@@ -211,17 +254,28 @@ bool GameWindow::Settled() const
 void GameWindow::FeedScript()
 {
     using Engine::EInputEventType;
+    if (_script.empty())
+        return;
+    const ScriptStep& step = _script.front();
+    if (step.kind == ScriptStep::EKind::Pointer) {
+        // One event a frame, so a press and its release are never one frame.
+        if (_scriptTime + 1e-6f >= step.time) {
+            _input.Feed(Engine::InputEvent::Pointer(step.pointerType, step.position));
+            _script.pop_front();
+        }
+        return;
+    }
     if (_scriptPhase == 0) {
         const Game::QuillmereLevelRound& round = _scene->LevelRound();
         const auto* inputMech = round.FindMech<Match3::InputMech>();
-        if (_script.empty() || !round.AreAllMechIsStable() || !_scene->M3RoundInteractionsAllowed()
+        if (!round.AreAllMechIsStable() || !_scene->M3RoundInteractionsAllowed()
             || (inputMech && !inputMech->IsInputEnabled()))
             return;
     }
-    const ScriptStep& step = _script.front();
     const Engine::Vector2 from = _inputView->ScreenPointOf(step.from);
     // Three quarters of the way to the neighbour: past the half-cell mark.
-    const Engine::Vector2 to = step.swap ? from + (_inputView->ScreenPointOf(step.to) - from) * 0.75f : from;
+    const bool swap = step.kind == ScriptStep::EKind::Swap;
+    const Engine::Vector2 to = swap ? from + (_inputView->ScreenPointOf(step.to) - from) * 0.75f : from;
     switch (_scriptPhase++) {
     case 0:
         _input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerDown, from));
@@ -239,22 +293,52 @@ void GameWindow::FeedScript()
 
 void GameWindow::Update(float deltaSeconds)
 {
-    if (_pendingRestartSeed != 0) {
-        const int seed = _pendingRestartSeed;
-        _pendingRestartSeed = 0;
-        Restart(seed);
+    if (_pendingLeave) {
+        _pendingLeave = false;
+        LeaveLevel();
     }
+    if (_pendingRestart) {
+        std::vector<Game::StartLevelBoostInfo> startBoosts = std::move(*_pendingRestart);
+        _pendingRestart.reset();
+        _leftRoundJson = RoundJsonLine();
+        _answers.reset();
+        _screens->HideAll();
+        _scene->PrepareToDeactivate();
+        _scene->Deactivate();
+        PlayLevel(std::move(startBoosts));
+        if (!_preparationError.empty()) {
+            Engine::Log::Error("the level cannot be played again: " + _preparationError);
+            _left = true;
+        }
+    }
+    if (_pendingRestartSeed != 0) {
+        const int seed = std::exchange(_pendingRestartSeed, 0);
+        if (!_left)
+            _scene->RestartLevelForDebug(seed);
+    }
+    _scriptTime += deltaSeconds;
     FeedScript();
+    _screens->Update(deltaSeconds);
+    if (_left)
+        return;
     _inputView->Update();
     if (_debugger)
         _debugger->Update();
+    AnswerViews();
+    Engine::Tweens::Update(Engine::EUpdateType::Normal, deltaSeconds, deltaSeconds);
+    UpdatePanel();
+}
+
+void GameWindow::AnswerViews()
+{
     Game::QuillmereLevelRound& round = _scene->LevelRound();
     Match3::M3ViewAnswers::TryAnswerMagicTimeContinue(round);
-    _scene->EngineUpdater().Step(deltaSeconds);
-    Engine::Tweens::Update(Engine::EUpdateType::Normal, deltaSeconds, deltaSeconds);
-    if (_scene->M3RoundInteractionsAllowed() && Match3::M3HostKit::ResultName(round) != "playing")
-        _scene->SetM3RoundPlayingInProgress(false);
-    UpdatePanel();
+    // Out of turns the player takes no more turns: the offer is declined,
+    // and the round ends with the restart window.
+    const auto* failProlong = round.FindMech<Match3::FailProlongMech>();
+    if (failProlong && failProlong->HasPendingRequest() && !round.IsReplayPlaybackMode())
+        round.TryTriggerInputAction(std::make_shared<Match3::AnswerProlongAction>(
+            false, std::vector<Match3::StartAndFailBoostsType>{}));
 }
 
 void GameWindow::UpdatePanel()
@@ -268,12 +352,6 @@ void GameWindow::UpdatePanel()
     }
     if (const auto* turnMech = round.FindMech<Match3::TurnMech>())
         lines.push_back("Turns left  " + std::to_string(turnMech->TurnsCountBalance.LeftCount()));
-    const Match3::FailProlongMech* failProlong = round.FindMech<Match3::FailProlongMech>();
-    const std::string result = Match3::M3HostKit::ResultName(round);
-    if (result == "won")
-        lines.push_back("Level complete");
-    else if (result == "lost" || (failProlong && failProlong->HasPendingRequest()))
-        lines.push_back("Out of turns");
     // One text object a line, made when first needed.
     constexpr float LINE_HEIGHT = 0.45f;
     while (_panelLines.size() < lines.size()) {
@@ -291,15 +369,20 @@ void GameWindow::UpdatePanel()
 
 std::string GameWindow::RoundJsonLine() const
 {
+    if (_left)
+        return _leftRoundJson;
     return Match3::M3HostKit::Dump(Match3::M3HostKit::RoundJson(const_cast<Game::Match3Scene&>(*_scene).LevelRound()));
 }
 
-std::shared_ptr<Engine::Texture2D> GameWindow::Snapshot(std::string& error) const
+std::shared_ptr<Engine::Texture2D> GameWindow::Snapshot(std::string& error)
 {
+    if (_left && _leftFrame)
+        return _leftFrame;
     auto backend = Engine::SdlRenderBackend::CreateOffscreen(WIDTH, HEIGHT, &error);
     if (!backend)
         return nullptr;
     Engine::SceneRenderer renderer;
+    renderer.AddOverlay(_overlay);
     renderer.Render(*backend);
     auto pixels = backend->ReadPixels();
     if (!pixels)

@@ -4,12 +4,16 @@
 #include "Core/Vector.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
+#include "Game/Scenes/Match3/IMatch3Shell.h"
 #include "Game/Scenes/Match3/Match3SceneReferences.h"
 #include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Input/InputEvent.h"
+#include "Ui/CanvasOverlay.h"
 
 #include <deque>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,20 +29,23 @@ namespace Norvellan::Match3 {
 class M3ViewAnswers;
 }
 namespace Norvellan::Game {
-class LevelRoundView;
 class M3EngineDebugger;
-class M3Gfx;
 class Match3Scene;
 class StandInInputView;
-class TilesView;
 } // namespace Norvellan::Game
 
 namespace Norvellan::Quillmere {
 
+class StandInLevelScreens;
+class StandInPlayer;
+
 // One level on the screen: the match-3 scene with its views, the board and
-// background cameras, a panel with goals and turns, and the player's
-// gestures. The frame loop (a window or headless) feeds it input and time.
-class GameWindow {
+// background cameras, a panel with goals and turns, the player's gestures,
+// and the level's end (a result banner, a restart window). It is the shell
+// the scene reports to: leaving ends the game, a restart plays the level
+// again. The frame loop (a window or headless) feeds it input and time; the
+// frame driver advances the round.
+class GameWindow final : public Game::IMatch3Shell {
 public:
     static constexpr int WIDTH = 1280;
     static constexpr int HEIGHT = 720;
@@ -48,61 +55,87 @@ public:
         int seed = 1;
         bool debug = false;
     };
-    // One scripted gesture, played once the board rests: a swap drags from
-    // the first cell towards the second, a tap clicks the cell.
+    // One scripted step. A gesture is played once the board rests and the
+    // player may act: a swap drags from the first cell towards the second, a
+    // tap clicks the cell. A pointer event goes in as it stands once its
+    // time (seconds of game time since the level started) has come.
     struct ScriptStep {
-        bool swap = false;
+        enum class EKind { Swap, Tap, Pointer };
+        EKind kind = EKind::Tap;
         Match3Core::GridCell from;
         Match3Core::GridCell to;
+        Engine::EInputEventType pointerType = Engine::EInputEventType::PointerDown;
+        float time = 0.0f;
+        // Screen pixels from the top left.
+        Engine::Vector2 position;
     };
-    // "swap r c r c" and "tap r c" lines; blank lines and "#" comments are
-    // skipped. Throws std::invalid_argument naming the bad line.
+    // "swap r c r c", "tap r c" and "down|move|up SECONDS X Y" lines, played
+    // in order; blank lines and "#" comments are skipped. Throws
+    // std::invalid_argument naming the bad line.
     static std::vector<ScriptStep> ParseScript(std::istream& text);
 
     // Reads from input, which must outlive the window.
     GameWindow(Options options, Engine::Input& input);
-    ~GameWindow();
+    ~GameWindow() override;
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Loads the level and its views. Throws std::runtime_error with the
-    // reason when the level does not load; nothing stays half built.
+    // Creates the scene and plays the level. Throws std::runtime_error with
+    // the reason when the level does not load; the scene undoes what it built.
     void Start();
-    // One frame of deltaSeconds: the round, the views, the gestures, the panel.
+    // One frame of deltaSeconds: the script, the gestures, the end screens,
+    // the panel; what the level's end asked for is done first.
     void Update(float deltaSeconds);
 
     // Scripted gestures go into input as pointer events, one at a time,
     // each when the board rests and the player may act.
     void SetScript(std::vector<ScriptStep> steps) { _script.assign(steps.begin(), steps.end()); }
     bool ScriptDone() const { return _script.empty() && _scriptPhase == 0; }
-    // The round is over or rests with nothing left to play.
+    // The round is over or rests with nothing left to play, and no restart
+    // or leave is waiting.
     bool Settled() const;
+    // The player has left the level.
+    bool Left() const { return _left; }
 
-    // The round's outcome as "m3 run" prints it.
+    // The round's outcome as "m3 run" prints it; after leaving, the round's
+    // as it was left.
     std::string RoundJsonLine() const;
-    // What the cameras show now, drawn offscreen; null with error set.
-    std::shared_ptr<Engine::Texture2D> Snapshot(std::string& error) const;
+    // What the cameras and the canvas show now (after leaving, as the level
+    // was left), drawn offscreen; null with error set.
+    std::shared_ptr<Engine::Texture2D> Snapshot(std::string& error);
+    // The canvas drawing, for the window's renderer.
+    Engine::CanvasOverlay& Overlay() { return _overlay; }
 
     Game::Match3Scene& Scene() { return *_scene; }
     Game::StandInInputView& InputView() { return *_inputView; }
 
+    // IMatch3Shell: leaving and restarting wait for the next frame, out of the round's update.
+    void SetTimeScale(float, bool) override {}
+    void ChangeOrthographicSizeUICamera(bool) override {}
+    void OnMatch3ScreenDone() override { _pendingLeave = true; }
+    void TryStartLevel(Game::SceneLevelItem* level, std::vector<Game::StartLevelBoostInfo> startBoosts) override;
+    void OnMatch3PreparationFailed(const std::string& message) override;
+    void PlayAppClip(const std::string&, float, bool, Core::AudioController::EType) override {}
+
 private:
     void BuildSceneObjects();
+    void PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts);
+    void OnLevelRoundViewLoaded();
+    void LeaveLevel();
     void FeedScript();
+    void AnswerViews();
     void UpdatePanel();
-    void Restart(int seed);
-    void Stop();
 
     Options _options;
     Engine::Input& _input;
     Engine::Assets _assets;
-    std::unique_ptr<Game::M3Gfx> _gfx;
+    Engine::CanvasOverlay _overlay;
     Game::ControlLibraryClient _control;
     Game::SceneLevelItem _item;
     Game::Match3SceneReferences _references;
+    std::unique_ptr<StandInPlayer> _player;
+    std::unique_ptr<StandInLevelScreens> _screens;
     std::unique_ptr<Game::Match3Scene> _scene;
-    std::unique_ptr<Game::TilesView> _tilesView;
-    std::unique_ptr<Game::LevelRoundView> _roundView;
     std::unique_ptr<Match3::M3ViewAnswers> _answers;
     std::unique_ptr<Game::StandInInputView> _inputView;
     std::unique_ptr<Game::M3EngineDebugger> _debugger;
@@ -111,7 +144,15 @@ private:
     std::deque<ScriptStep> _script;
     // 0 idle, then the frames of the gesture under way.
     int _scriptPhase = 0;
+    // Game time since the level started, for timed pointer events.
+    float _scriptTime = 0.0f;
     int _pendingRestartSeed = 0;
+    bool _pendingLeave = false;
+    std::optional<std::vector<Game::StartLevelBoostInfo>> _pendingRestart;
+    std::string _preparationError;
+    bool _left = false;
+    std::string _leftRoundJson;
+    std::shared_ptr<Engine::Texture2D> _leftFrame;
 };
 
 } // namespace Norvellan::Quillmere

@@ -3,6 +3,7 @@
 #include "App/App.h"
 #include "App/HeadlessBackend.h"
 #include "App/IAppListener.h"
+#include "CommonCore/Juggler/Juggler.h"
 #include "Core/CommandLine.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Host/M3Host.h"
@@ -48,7 +49,8 @@ Options ParseOptions(const std::vector<std::string>& args)
     parser->add_option("level", options.window.levelFile, "level file (the reference level by default)");
     Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
     parser->add_flag("--headless", options.headless, "render offscreen, with no window");
-    parser->add_option("--script", options.scriptFile, "\"swap r c r c\" and \"tap r c\" lines to play");
+    parser->add_option("--script", options.scriptFile,
+                       "\"swap r c r c\", \"tap r c\" and \"down|move|up SECONDS X Y\" lines to play");
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
     parser->add_option("--shot", options.shotFile, "PNG of the last frame");
     parser->add_flag("--debug", options.window.debug, "the developer's keyboard aid");
@@ -73,7 +75,9 @@ public:
         _window.Update(_app.DeltaTime());
         ++_frames;
         const bool scripted = !_options.scriptFile.empty();
-        if (scripted && _window.ScriptDone() && _window.Settled() && !_options.frames)
+        if (_window.Left())
+            _app.Quit();
+        else if (scripted && _window.ScriptDone() && _window.Settled() && !_options.frames)
             _app.Quit();
         else if (_options.frames && _frames >= *_options.frames)
             _app.Quit();
@@ -116,9 +120,12 @@ int Play(const Options& options)
     Engine::SdlAppBackend* windowBackend = window.get();
     Engine::App app(window ? std::unique_ptr<Engine::IAppBackend>(std::move(window))
                            : std::make_unique<Engine::HeadlessBackend>(HEADLESS_DELTA));
-    (void)windowBackend;
-
+    // The frame driver advances the round, before the window's own frame work.
+    Norvellan::Core::Juggler juggler(app);
+    Norvellan::Core::Juggler::Execute();
     GameWindow game(options.window, input);
+    if (windowBackend)
+        windowBackend->Scenes().AddOverlay(game.Overlay());
     try {
         game.Start();
     } catch (const Norvellan::Match3Core::M3Exception& fault) {

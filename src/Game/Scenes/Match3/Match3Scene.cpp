@@ -17,6 +17,11 @@
 #include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/IPlayer.h"
 #include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
+#include "CommonCore/Processes/Process.h"
+#include "Game/Scenes/Match3/AfterLevelShowController.h"
+#include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
@@ -60,7 +65,8 @@ ILevelController* LevelController()
 
 Match3Scene::Match3Scene(const ControlLibraryClient& control, const LevelSoundPool::SourceFactory& createSoundSource,
                          Match3SceneReferences references)
-    : _control(control)
+    : BaseScene(SCENE_NAME)
+    , _control(control)
     , _references(references)
     , _levelSounds(createSoundSource)
 {
@@ -96,8 +102,17 @@ Match3Scene::~Match3Scene()
 {
     if (g_instance == this)
         g_instance = nullptr;
-    // The updater refers to the round and the timing objects: it goes first.
+    StopEngine();
+    RemoveTryWinLevelForDebugSkipHandler();
+    // The views and the updater refer to the round and the timing objects: they go first.
+    _showController.reset();
+    _preparation.reset();
+    if (_levelRound)
+        _levelRound->baseListener = nullptr;
+    _levelRoundView.reset();
+    _tilesView.reset();
     _m3EngineUpdater.reset();
+    _gfx.reset();
 }
 
 Match3Scene* Match3Scene::Instance()
@@ -146,7 +161,7 @@ void Match3Scene::PrepareLevel()
     g_levelPreprod = importer->GetLevelPreprod();
     importer->Dispose();
 
-    _currentRandomSeed = GenerateSeedForLevel();
+    _currentRandomSeed = _fixedSeed ? *_fixedSeed : GenerateSeedForLevel();
     _level->LoadRandomSeed(_currentRandomSeed);
     if (_targetLevelLibItem) {
         _level->levelId = _targetLevelLibItem->id;
@@ -166,11 +181,27 @@ void Match3Scene::PrepareLevel()
 
 void Match3Scene::OnLevelRoundLoaded()
 {
+    ResetRoundCounters();
+    EnableTurnLog();
+}
+
+void Match3Scene::ResetRoundCounters()
+{
     _levelRound->totalKeyDropCount = 0;
     _levelRound->totalCoinDropCount = 0;
     _levelRound->magicTimeCoinDropCount = 0;
     _levelRound->hintedTurnCount = 0;
+}
+
+void Match3Scene::EnableTurnLog()
+{
     TurnLevelLogHelper::SetEnabled(!_debugMode && _targetLevelLibItem && _targetLevelLibItem->order == 1);
+}
+
+void Match3Scene::ClearInstance()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
 }
 
 int Match3Scene::GenerateSeedForLevel()
@@ -356,6 +387,7 @@ void Match3Scene::ChangeMaskCameraActiveSelf(bool activate)
 
 void Match3Scene::TryWinLevelForDebug()
 {
+    RemoveTryWinLevelForDebugSkipHandler();
     if (_levelRound->InputMech())
         _levelRound->TryTriggerInputAction(std::make_shared<Match3::DbgWinAction>());
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/Mechs/Finish/IFinishMechListener.h"
+#include "Engines/Match3Core/Models/IBaseLevelRoundListener.h"
+#include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/SceneLevelItem.h"
 #include "Game/Scenes/Match3/LevelSoundPool.h"
@@ -11,8 +14,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class Assets;
+}
 
 namespace Norvellan::Match3 {
 class Level;
@@ -24,13 +32,17 @@ class IBaseLevelImporter;
 
 namespace Norvellan::Game {
 
+class AfterLevelShowController;
 class IScreenBackgroundAssets;
+class LevelRoundView;
 class M3EngineUpdater;
+class M3Gfx;
 class M3Juggler;
 class M3PoolContext;
 class M3TimeLineScheduler;
 class M3TweenManager;
 class QuillmereLevelRound;
+class TilesView;
 
 // Hosts one match-3 level at a time: the level model, the round, the view
 // timing objects and the level sounds, created once and reused from level to
@@ -38,7 +50,18 @@ class QuillmereLevelRound;
 // whether the player may act on the board (interaction locks) and turns an
 // imported level into the one that is played: seed, engine tuning, start
 // boosts, event bonuses, difficulty correction, record or playback.
-class Match3Scene {
+//
+// Life cycle: the shell runs the init process once, then for each level
+// SetLevelToPlay, PrepareToActivate (twelve steps: asset links, background,
+// level file, level setup, round, graphics, cameras, views, engine start,
+// cloud sync stopped, time scale, UI camera), Activate, and, when the player
+// leaves, PrepareToDeactivate and Deactivate. The round advances from the
+// engine start on; the player acts only from activation until the round ends.
+// A preparation step that fails is logged, what the earlier steps built is
+// undone and the shell is told, so the player is never left waiting.
+class Match3Scene final : public BaseScene,
+                          public Match3::IFinishMechListener,
+                          public Match3Core::IBaseLevelRoundListener {
 public:
     static constexpr const char* SCENE_NAME = "Match3";
     static constexpr int AUDIO_SOURCES_COUNT = LevelSoundPool::AUDIO_SOURCES_COUNT;
@@ -50,15 +73,13 @@ public:
     // second live scene is an error (std::logic_error).
     Match3Scene(const ControlLibraryClient& control, const LevelSoundPool::SourceFactory& createSoundSource,
                 Match3SceneReferences references = {});
-    ~Match3Scene();
+    ~Match3Scene() override;
     Match3Scene(const Match3Scene&) = delete;
     Match3Scene& operator=(const Match3Scene&) = delete;
 
     static Match3Scene* Instance();
     // The scene exists and is active.
     static bool ActiveScene();
-    bool IsActive() const { return _isActive; }
-    void SetIsActive(bool isActive) { _isActive = isActive; }
 
     // The level to play next; level is not owned and must outlive its round.
     void SetLevelToPlay(SceneLevelItem* level, std::vector<StartLevelBoostInfo> startBoosts, bool debugMode,
@@ -101,8 +122,34 @@ public:
 
     void PlayLevelClip(const std::string& clipName, float volume, bool loop, Core::AudioController::EType type);
     void ChangeMaskCameraActiveSelf(bool activate);
-    // Wins the loaded round through the engine's debug action.
+    // Wins the loaded round through the engine's debug action; the views
+    // register it with the debug skip widget, and it unregisters itself.
     void TryWinLevelForDebug();
+    void AddTryWinLevelForDebugSkipHandler();
+    // Reloads the round of the prepared level with another seed; nothing is
+    // read again. Throws std::runtime_error "level round loading error: …".
+    void RestartLevelForDebug(int randomSeed);
+    void RestartLevelForDebug() { RestartLevelForDebug(_currentRandomSeed); }
+
+    // Where the graphics kit takes its art; without it (the round host,
+    // tests of the model) the preparation builds no art.
+    void SetGfxAssets(Engine::Assets* assets) { _gfxAssets = assets; }
+    // Hosts that must reproduce a round (the game app's --seed) fix the seed
+    // the level setup gives the level; nullopt lets the scene choose.
+    void SetFixedSeed(std::optional<int> seed) { _fixedSeed = seed; }
+    void SetScreenLayout(const Match3ScreenLayout& layout) { _screenLayout = layout; }
+    // Raised each time the level-round view has loaded a round (preparation
+    // and debug restart), before the round advances: hosts whose views are
+    // still stand-ins hook their answers here.
+    Engine::Event<>& LevelRoundViewLoaded() { return _levelRoundViewLoaded; }
+    // Null before the init process and after disposal.
+    LevelRoundView* RoundView() const { return _levelRoundView.get(); }
+    TilesView* Tiles() const { return _tilesView.get(); }
+    M3Gfx* Gfx() const { return _gfx.get(); }
+
+    void OnLevelRoundFinished(const Match3::FinishMechFinishReason& finishReason) override;
+    void OnLevelRoundReplayPlaybackStarted() override {}
+    void OnLevelRoundReplayPlaybackFinished() override {}
 
     // Shows the target level's background (the default one when it cannot
     // be had), fits the background camera, then onDone; without a target
@@ -131,7 +178,45 @@ public:
     bool inGameBoostUsedInLastRound = false;
     bool IsAutoevent = false;
 
+protected:
+    std::unique_ptr<Core::Process> PerformCreateInitProcess() override;
+    void PerformPrepareToActivate(std::function<void()> onDone) override;
+    void PerformActivate() override;
+    void PerformPrepareToDeactivate() override;
+    void PerformDeactivate() override;
+    void PerformDispose() override;
+
 private:
+    using StepDone = std::function<void()>;
+
+    void CreateSceneObjects();
+    void CreateGfx();
+    void CreateEngineObjects();
+    void PrepareAssetLinks();
+    void PrepareLevelImporter(const StepDone& done);
+    void PrepareLevelRound();
+    void PrepareGfx();
+    void PrepareSceneObjects();
+    void LoadLevelRoundView();
+    void StartEngine();
+    // A preparation step that reports its failure instead of throwing it.
+    std::function<void(StepDone)> GuardedStep(std::function<void(const StepDone&)> step);
+    void FailPreparation(const std::string& message);
+    // What deactivation and a failed preparation share: views, engine,
+    // round, level and target back to the state before SetLevelToPlay.
+    void ClearPreparedLevel();
+    void StopEngine();
+    void SetSceneObjectsActive(bool active);
+    void AttachFinishListener(bool attach);
+    void ResetRoundCounters();
+    void EnableTurnLog();
+    void ClearInstance();
+    void AbortTutorialInDebugMode();
+    void RemoveTryWinLevelForDebugSkipHandler();
+    void OnShowControllerSequenceFinished(bool showRestartLevelWindow, std::optional<BoostLibItem> boost);
+    void UpdateWinstreakGardenStage();
+    void LeaveLevel();
+
     int GenerateSeedForLevel();
     int TryGetRecommendedSeed() const;
     int GetRandomSeed() const;
@@ -154,6 +239,18 @@ private:
     std::unique_ptr<M3PoolContext> _poolContext;
     std::unique_ptr<M3EngineUpdater> _m3EngineUpdater;
     LevelSoundPool _levelSounds;
+    std::unique_ptr<M3Gfx> _gfx;
+    std::unique_ptr<TilesView> _tilesView;
+    std::unique_ptr<LevelRoundView> _levelRoundView;
+    std::unique_ptr<Core::Process> _preparation;
+    std::unique_ptr<AfterLevelShowController> _showController;
+    Engine::Event<> _levelRoundViewLoaded;
+    Engine::Assets* _gfxAssets = nullptr;
+    std::optional<int> _fixedSeed;
+    Match3ScreenLayout _screenLayout;
+    bool _engineUpdaterRegistered = false;
+    // From PrepareToActivate until its last step has run or one has failed.
+    bool _preparing = false;
 
     SceneLevelItem* _targetLevelLibItem = nullptr;
     std::vector<StartLevelBoostInfo> _startBoosts;
@@ -161,7 +258,6 @@ private:
     std::unique_ptr<Match3Core::IBaseLevelImporter> _levelImporter;
     bool _debugMode = false;
     int _currentRandomSeed = 0;
-    bool _isActive = false;
 
     int _m3RoundInteractionsLockCount = 0;
     bool _m3RoundPlayingInProgress = false;

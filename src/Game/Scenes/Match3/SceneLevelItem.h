@@ -36,6 +36,11 @@ struct SceneLevelItem {
     LevelLibraryType LibraryType = LevelLibraryType::Usual;
     std::vector<int> recommendedSeeds;
     std::vector<ComplexityData> complexity;
+    LevelDifficulty Difficulty = LevelDifficulty::Easy;
+    // The boosts a win of the level unlocks.
+    std::vector<int> dropBoostIds;
+    // The battle-pass ticket multiplier of the level's hardness drops.
+    int bpTicketMultiplierDrop = 0;
     // The title of the level's background bundle ("Backgrounds/….png"); empty without one.
     std::string backgroundTitle;
 

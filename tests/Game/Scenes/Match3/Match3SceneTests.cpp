@@ -89,6 +89,7 @@ public:
                 std::make_shared<Match3::ExtraTurnsBonus>(4, Match3::StartBonusEventType::Garden, true)};
     }
     void SetFinishedLastLevel(bool finished) override { finishedLastLevel = finished; }
+    void UpdateLastWinstreakStage() override {}
     int stage = 2;
     bool finishedLastLevel = true;
 };
@@ -143,7 +144,7 @@ TEST_F(Match3SceneTest, IsTheOnlyInstanceAndOwnsTheTimingObjects)
     auto scene = MakeScene();
     EXPECT_EQ(Match3Scene::Instance(), scene.get());
     EXPECT_FALSE(Match3Scene::ActiveScene());
-    scene->SetIsActive(true);
+    scene->Activate();
     EXPECT_TRUE(Match3Scene::ActiveScene());
     EXPECT_THROW(MakeScene(), std::logic_error);
     EXPECT_EQ(Game::M3TimeLineScheduler::Instance(), &scene->TimeLineScheduler()) << "the refused scene took nothing over";

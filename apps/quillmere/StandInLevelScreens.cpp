@@ -1,0 +1,151 @@
+#include "StandInLevelScreens.h"
+
+#include "Scene/GameObject.h"
+#include "Ui/Button.h"
+#include "Ui/Canvas.h"
+#include "Ui/CanvasScaler.h"
+#include "Ui/EventSystem.h"
+#include "Ui/Image.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <utility>
+
+namespace Norvellan::Quillmere {
+
+namespace {
+
+Engine::RectTransform* MakeRect(const char* name, Engine::Transform& parent, Engine::Vector2 position,
+                                Engine::Vector2 size)
+{
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
+    auto* rect = static_cast<Engine::RectTransform*>(&object->GetTransform());
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+Engine::Image* MakePanel(const char* name, Engine::Transform& parent, Engine::Vector2 position, Engine::Vector2 size,
+                         Engine::Color color)
+{
+    auto* image = MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+void MakeLabel(Engine::Transform& parent, const std::string& text, Engine::Vector2 size, int fontSize)
+{
+    auto* label = MakeRect("label", parent, {}, size)->GetGameObject().AddComponent<Engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+}
+
+Engine::Button& MakeButton(const char* name, Engine::Transform& parent, Engine::Vector2 position,
+                           const std::string& text, Engine::Color color)
+{
+    constexpr Engine::Vector2 SIZE{200.0f, 72.0f};
+    Engine::Image* image = MakePanel(name, parent, position, SIZE, color);
+    auto* button = image->GetGameObject().AddComponent<Engine::Button>();
+    button->SetTargetGraphic(image);
+    MakeLabel(image->GetTransform(), text, SIZE, 36);
+    return *button;
+}
+
+} // namespace
+
+StandInLevelScreens::StandInLevelScreens(Engine::Input& input, Engine::Vector2 screenSize) : _screenSize(screenSize)
+{
+    _root = Engine::GameObject::CreateWith<Engine::RectTransform>("LevelScreens");
+    _canvas = _root->AddComponent<Engine::Canvas>();
+    _canvas->SetSortingOrder(100);
+    _root->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution(screenSize);
+    Engine::GameObject::Create("LevelScreensEvents", &_root->GetTransform())->AddComponent<Engine::EventSystem>(input);
+    Engine::Transform& root = _root->GetTransform();
+
+    // The banner sits above the board, the window over its middle.
+    Engine::Image* banner = MakePanel("Banner", root, {0.0f, 250.0f}, {620.0f, 120.0f}, {0.10f, 0.45f, 0.20f, 0.92f});
+    banner->GetGameObject().AddComponent<Engine::Button>()->OnClick().Add([this] { CloseBanner(); });
+    MakeLabel(banner->GetTransform(), WIN_TEXT, {620.0f, 120.0f}, 60);
+    _banner = &banner->GetGameObject();
+    _banner->SetActive(false);
+
+    Engine::Image* window = MakePanel("RestartWindow", root, {0.0f, 0.0f}, {560.0f, 320.0f}, {0.16f, 0.14f, 0.24f, 0.95f});
+    Engine::Transform& w = window->GetTransform();
+    auto* title = MakeRect("title", w, {0.0f, 80.0f}, {520.0f, 100.0f})->GetGameObject().AddComponent<Engine::Text>();
+    title->SetText(LOSE_TEXT);
+    title->SetFontSize(56);
+    title->SetColor({1.0f, 0.85f, 0.45f, 1.0f});
+    title->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+    MakeButton("Restart", w, {-120.0f, -80.0f}, "Restart", {0.20f, 0.62f, 0.30f, 1.0f}).OnClick().Add([this] {
+        CloseRestartWindow(true);
+    });
+    MakeButton("Leave", w, {120.0f, -80.0f}, "Leave", {0.62f, 0.24f, 0.22f, 1.0f}).OnClick().Add([this] {
+        CloseRestartWindow(false);
+    });
+    _restartWindow = &window->GetGameObject();
+    _restartWindow->SetActive(false);
+    _canvas->ApplyLayout(_screenSize);
+}
+
+void StandInLevelScreens::Update(float deltaSeconds)
+{
+    // Laid out every frame, not only when drawn: clicks find the buttons headless too.
+    _canvas->ApplyLayout(_screenSize);
+    if (!BannerShown())
+        return;
+    _bannerTime += deltaSeconds;
+    if (_bannerTime >= BANNER_SECONDS)
+        CloseBanner();
+}
+
+void StandInLevelScreens::HideAll()
+{
+    _bannerDone = nullptr;
+    _restartClosed = nullptr;
+    _banner->SetActive(false);
+    _restartWindow->SetActive(false);
+}
+
+bool StandInLevelScreens::BannerShown() const
+{
+    return _banner->ActiveSelf();
+}
+
+bool StandInLevelScreens::RestartWindowOpen() const
+{
+    return _restartWindow->ActiveSelf();
+}
+
+void StandInLevelScreens::OpenRestartLevelWindow(RestartClosed onClose, std::optional<Game::BoostLibItem>)
+{
+    _restartClosed = std::move(onClose);
+    _restartWindow->SetActive(true);
+}
+
+void StandInLevelScreens::ShowBanner(Done onDone)
+{
+    _bannerDone = std::move(onDone);
+    _bannerTime = 0.0f;
+    _banner->SetActive(true);
+}
+
+void StandInLevelScreens::CloseBanner()
+{
+    if (!BannerShown())
+        return;
+    _banner->SetActive(false);
+    if (Done done = std::exchange(_bannerDone, nullptr))
+        done();
+}
+
+void StandInLevelScreens::CloseRestartWindow(bool restart)
+{
+    if (!RestartWindowOpen())
+        return;
+    _restartWindow->SetActive(false);
+    if (RestartClosed closed = std::exchange(_restartClosed, nullptr))
+        closed(restart, {});
+}
+
+} // namespace Norvellan::Quillmere

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Game/Scenes/Match3/ILevelOverlays.h"
+#include "Game/Scenes/Match3/ILevelWindows.h"
+
+#include "Core/Vector.h"
+
+#include <string>
+
+namespace Engine {
+class Button;
+class Canvas;
+class GameObject;
+class Input;
+class Text;
+} // namespace Engine
+
+namespace Norvellan::Quillmere {
+
+// The level-end overlays and windows until the game's own exist: a result
+// banner ("Level complete") that is done when clicked or after a few
+// seconds of game time, and a restart window ("Out of turns") with Restart
+// and Leave. Drawn on a screen canvas; the other overlays and windows have
+// nothing to show and are done at once.
+class StandInLevelScreens final : public Game::ILevelOverlays, public Game::ILevelWindows {
+public:
+    static constexpr float BANNER_SECONDS = 3.0f;
+    static constexpr const char* WIN_TEXT = "Level complete";
+    static constexpr const char* LOSE_TEXT = "Out of turns";
+
+    // Builds the canvas under a new root object of the loaded scene, which
+    // keeps the objects; clicks come from input, which must outlive this.
+    StandInLevelScreens(Engine::Input& input, Engine::Vector2 screenSize);
+    StandInLevelScreens(const StandInLevelScreens&) = delete;
+    StandInLevelScreens& operator=(const StandInLevelScreens&) = delete;
+
+    // Game time for the banner; lays the canvas out for the screen.
+    void Update(float deltaSeconds);
+    // Hides the banner and the window, dropping their callbacks.
+    void HideAll();
+
+    bool BannerShown() const;
+    bool RestartWindowOpen() const;
+
+    void ShowDoggyBankLevelOverlay(const Game::SceneLevelItem*, Done onDone) override { onDone(); }
+    void ShowStainedGlassCompleteOverlay(bool, Done onClose) override { onClose(); }
+    void ShowThreePreciousBoxesOverlay(Done onClose) override { onClose(); }
+    void ShowLevelWinOverlay(Done onDone) override { ShowBanner(std::move(onDone)); }
+    void ShowEventLevelWinOverlay(Done onDone) override { ShowBanner(std::move(onDone)); }
+    void ShowJackpotOverlay(Done onDone) override { onDone(); }
+    void ShowLevelDoneAdOverlay(Done onDone) override { onDone(); }
+
+    void OpenBoostUseWindow(Game::BoostLibItem, std::function<void(bool)> onDone) override { onDone(false); }
+    void OpenNewBoostWindow(const std::vector<int>&, std::function<void()> onDone) override { onDone(); }
+    void OpenRestartLevelWindow(RestartClosed onClose, std::optional<Game::BoostLibItem> boost) override;
+
+private:
+    void ShowBanner(Done onDone);
+    void CloseBanner();
+    void CloseRestartWindow(bool restart);
+
+    Engine::Vector2 _screenSize;
+    Engine::GameObject* _root = nullptr;
+    Engine::Canvas* _canvas = nullptr;
+    Engine::GameObject* _banner = nullptr;
+    Engine::GameObject* _restartWindow = nullptr;
+    Done _bannerDone;
+    float _bannerTime = 0.0f;
+    RestartClosed _restartClosed;
+};
+
+} // namespace Norvellan::Quillmere

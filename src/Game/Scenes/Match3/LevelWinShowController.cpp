@@ -1,0 +1,187 @@
+#include "Game/Scenes/Match3/LevelWinShowController.h"
+
+#include "CommonCore/Processes/SerialProcess.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "Core/Log.h"
+#include "Game/Scenes/Match3/IAfterLevelPlayer.h"
+#include "Game/Scenes/Match3/ILevelOverlays.h"
+#include "Game/Scenes/Match3/ILevelWindows.h"
+#include "Game/Scenes/Match3/IMatch3Events.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+
+#include <utility>
+
+namespace Norvellan::Game {
+
+namespace {
+
+using DoneCallback = std::function<void()>;
+
+const SceneLevelItem* TargetLevel()
+{
+    const Match3Scene* scene = Match3Scene::Instance();
+    return scene ? scene->TargetLevelLibItem() : nullptr;
+}
+
+bool DebugMode()
+{
+    const Match3Scene* scene = Match3Scene::Instance();
+    return scene && scene->DebugMode();
+}
+
+bool TargetIs(LevelType type)
+{
+    const SceneLevelItem* level = TargetLevel();
+    return level && level->Type == type;
+}
+
+void PayBattlePass(IBattlePass* pass, const SceneLevelItem* oneTryLevel)
+{
+    if (!pass || !pass->IsActive())
+        return;
+    if (oneTryLevel)
+        pass->OnLevelWinUseMultiplier(oneTryLevel->bpTicketMultiplierDrop);
+    else
+        pass->OnLevelWin();
+}
+
+} // namespace
+
+void LevelWinShowController::BeginShow(bool isManual, Done onDone)
+{
+    AfterLevelShowController::BeginShow(isManual, std::move(onDone));
+    IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
+    const SceneLevelItem* target = TargetLevel();
+    if (DebugMode())
+        _currentLevelId = target ? target->id : 0;
+    else
+        _currentLevelId = player ? player->CurrentLevelId() : 0;
+    if (!DebugMode())
+        SettleBookkeeping();
+    RecordWin();
+    AddSteps();
+    RunSequence();
+}
+
+void LevelWinShowController::SettleBookkeeping()
+{
+    IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
+    if (!player)
+        return;
+    const SceneLevelItem* target = TargetLevel();
+    if (target && target->Type == LevelType::Usual) {
+        player->UnreserveLife(true);
+    } else if (target && target->Type == LevelType::AutoEvent) {
+        if (IShowroomEvent* showroom = player->ShowroomEvent())
+            showroom->UnreserveLife(true);
+    } else if (target && target->Type == LevelType::Hardcore) {
+        if (IHardcoreEvent* hardcore = player->HardcoreEvent())
+            hardcore->UnReserveLife(true);
+    } else {
+        Engine::Log::Error("WTF LEVEL");
+    }
+    if (IStainedGlassEvent* stainedGlass = player->StainedGlass(); stainedGlass && stainedGlass->IsActive()) {
+        stainedGlass->SetNeedShowCompleteOverlay(true);
+        stainedGlass->AddOpenedPart();
+    }
+    const SceneLevelItem* usual = player->CurrentPlayedUsualLevel();
+    const SceneLevelItem* oneTry = usual && usual->Difficulty == LevelDifficulty::OneTry ? usual : nullptr;
+    PayBattlePass(player->RegularBattlePass(), oneTry);
+    PayBattlePass(player->ShortBattlePass(), oneTry);
+    player->SetStartLevelBoost(0);
+}
+
+// Recorded before anything is shown: a game closed during an overlay
+// otherwise loses a level the player has won.
+void LevelWinShowController::RecordWin()
+{
+    if (IAfterLevelPlayer* player = IAfterLevelPlayer::Instance()) {
+        const SceneLevelItem* target = TargetLevel();
+        player->FinishLevel(true, target ? target->Type : LevelType::Usual);
+    }
+}
+
+void LevelWinShowController::AddSteps()
+{
+    Core::SerialProcess& steps = Sequence();
+    steps.AddAsyncAction([](DoneCallback done) {
+        IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
+        ILevelOverlays* overlays = ILevelOverlays::Instance();
+        if (overlays && player && Core::InternetChecker::IsConnectionAvailable() && !DebugMode()
+            && player->IsDoggyBankReadyToShow())
+            overlays->ShowDoggyBankLevelOverlay(TargetLevel(), std::move(done));
+        else
+            done();
+    });
+    steps.AddAsyncAction([](DoneCallback done) {
+        IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
+        IStainedGlassEvent* stainedGlass = player ? player->StainedGlass() : nullptr;
+        ILevelOverlays* overlays = ILevelOverlays::Instance();
+        if (overlays && stainedGlass && stainedGlass->IsReadyToShow()
+            && stainedGlass->NeedShowStainedGlassCompleteOverlay()) {
+            stainedGlass->SetNeedShowCompleteOverlay(false);
+            overlays->ShowStainedGlassCompleteOverlay(true, std::move(done));
+        } else {
+            done();
+        }
+    });
+    steps.AddAsyncAction([](DoneCallback done) {
+        IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
+        IThreeBoxesEvent* boxes = player ? player->ThreeBoxesEvent() : nullptr;
+        ILevelOverlays* overlays = ILevelOverlays::Instance();
+        if (boxes && (TargetIs(LevelType::Usual) || TargetIs(LevelType::AutoEvent))) {
+            if (boxes->IsEventActive())
+                boxes->AddKey();
+            if (overlays && boxes->NeedToGiveReward()) {
+                overlays->ShowThreePreciousBoxesOverlay(std::move(done));
+                return;
+            }
+        }
+        done();
+    });
+    steps.AddAsyncAction([](DoneCallback done) {
+        ILevelOverlays* overlays = ILevelOverlays::Instance();
+        if (!overlays)
+            done();
+        else if (TargetIs(LevelType::AutoEvent) || TargetIs(LevelType::Hardcore))
+            overlays->ShowEventLevelWinOverlay(std::move(done));
+        else
+            overlays->ShowLevelWinOverlay(std::move(done));
+    });
+    steps.AddAsyncAction([this](DoneCallback done) {
+        IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
+        ILevelWindows* windows = ILevelWindows::Instance();
+        const SceneLevelItem* won = player ? player->GetLevelItem(_currentLevelId) : nullptr;
+        if (windows && TargetIs(LevelType::Usual) && won && !won->dropBoostIds.empty())
+            windows->OpenNewBoostWindow(won->dropBoostIds, std::move(done));
+        else
+            done();
+    });
+    steps.AddAsyncAction([](DoneCallback done) {
+        IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
+        IJackpotEvent* jackpot = player ? player->JackpotEvent() : nullptr;
+        ILevelOverlays* overlays = ILevelOverlays::Instance();
+        if (overlays && jackpot && jackpot->IsReadyToShow() && jackpot->EnoughWinsForSpin())
+            overlays->ShowJackpotOverlay(std::move(done));
+        else
+            done();
+    });
+    steps.AddAsyncAction([](DoneCallback done) {
+        IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
+        ILevelOverlays* overlays = ILevelOverlays::Instance();
+        if (overlays && player && !DebugMode() && !player->IsLastLevelFailed()
+            && Core::InternetChecker::IsConnectionAvailable() && player->CanShowAds(EAdsPlace::Victory_window, true)
+            && player->HasAdsDrops(EAdsPlace::Victory_window))
+            overlays->ShowLevelDoneAdOverlay(std::move(done));
+        else
+            done();
+    });
+}
+
+void LevelWinShowController::FinishShow()
+{
+    if (OnDone)
+        OnDone(false, std::nullopt);
+}
+
+} // namespace Norvellan::Game

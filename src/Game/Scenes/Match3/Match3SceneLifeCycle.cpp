@@ -1,0 +1,436 @@
+// Match3Scene's life cycle: creation, the preparation of a level, activation,
+// the round's end, leaving, deactivation, disposal and the debug restart. Its
+// services to views and windows are in Match3Scene.cpp.
+#include "Game/Scenes/Match3/Match3Scene.h"
+
+#include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Processes/SerialProcess.h"
+#include "Core/Log.h"
+#include "Engines/Match3/Models/Levels/Level.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
+#include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
+#include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
+#include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Game/Scenes/Match3/AfterLevelShowController.h"
+#include "Game/Scenes/Match3/AfterLevelShowControllerCreator.h"
+#include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/IAfterLevelPlayer.h"
+#include "Game/Scenes/Match3/ILevelWindows.h"
+#include "Game/Scenes/Match3/IMatch3Analytics.h"
+#include "Game/Scenes/Match3/IMatch3Events.h"
+#include "Game/Scenes/Match3/IMatch3Shell.h"
+#include "Game/Scenes/Match3/IMatch3Ui.h"
+#include "Game/Scenes/Match3/IPlayer.h"
+#include "Game/Scenes/Match3/ISkipperWidget.h"
+#include "Game/Scenes/Match3/ISyncManager.h"
+#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/M3EngineUpdater.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/TurnLevelLogHelper.h"
+#include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
+#include "Scene/Camera.h"
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Norvellan::Game {
+
+namespace {
+
+constexpr const char* LOCATION_MUSIC = "map_background";
+constexpr float LOCATION_MUSIC_VOLUME = 0.7f;
+
+std::string LoadingResultMessage(int code)
+{
+    return Match3Core::BaseM3::Get().GetLoadingResultMessageByCode(code);
+}
+
+void SetObjectActive(Engine::Component* component, bool active)
+{
+    if (component)
+        component->GetGameObject().SetActive(active);
+}
+
+} // namespace
+
+std::unique_ptr<Core::Process> Match3Scene::PerformCreateInitProcess()
+{
+    auto process = std::make_unique<Core::SerialProcess>(false, "Match3Scene::PerformCreateInitProcess");
+    process->AddSyncAction([this] { CreateSceneObjects(); });
+    process->AddSyncAction([this] { CreateGfx(); });
+    process->AddSyncAction([this] { CreateEngineObjects(); });
+    return process;
+}
+
+void Match3Scene::CreateSceneObjects()
+{
+    // The level sound sources exist from construction.
+    SetObjectActive(_references.poolContainer, false);
+    SetSceneObjectsActive(false);
+}
+
+void Match3Scene::CreateGfx()
+{
+    _poolContext->pooledGameObjectContainer = _references.poolContainer;
+    if (_gfxAssets && !_gfx)
+        _gfx = std::make_unique<M3Gfx>(*_gfxAssets);
+}
+
+void Match3Scene::CreateEngineObjects()
+{
+    // The level, the round and the timing objects exist from construction,
+    // so views and tests reach them without a life cycle.
+    _levelRound->baseListener = this;
+    _tilesView = std::make_unique<TilesView>(_references.boardLayers.fig1);
+    LevelRoundView::Parts parts;
+    parts.tilesView = _tilesView.get();
+    // The hint and recommended-boost views are created here, beside the tile
+    // views, and handed over as parts.hintView and parts.recommendBoostView:
+    // the level-round view then loads them with each round, activates them
+    // while the board rests and clears them with the round.
+    _levelRoundView = std::make_unique<LevelRoundView>(std::move(parts));
+}
+
+void Match3Scene::PerformPrepareToActivate(std::function<void()> onDone)
+{
+    _preparing = true;
+    auto process = std::make_unique<Core::SerialProcess>(false, "Match3Scene::PerformPrepareToActivate");
+    Core::SerialProcess& steps = *process;
+    // 1. Asset links: the mask texture of the masked elements' views and the
+    // progression element's mask view are linked here once those views exist.
+    steps.AddAsyncAction(GuardedStep([](const StepDone& done) { done(); }));
+    steps.AddAsyncAction(GuardedStep([this](const StepDone& done) { LoadScreenBg(done); }));
+    steps.AddAsyncAction(GuardedStep([this](const StepDone& done) { PrepareLevelImporter(done); }));
+    steps.AddAsyncAction(GuardedStep([this](const StepDone& done) {
+        PrepareLevel();
+        done();
+    }));
+    steps.AddAsyncAction(GuardedStep([this](const StepDone& done) {
+        PrepareLevelRound();
+        done();
+    }));
+    steps.AddAsyncAction(GuardedStep([this](const StepDone& done) {
+        PrepareGfx();
+        done();
+    }));
+    steps.AddAsyncAction(GuardedStep([this](const StepDone& done) {
+        PrepareSceneObjects();
+        done();
+    }));
+    steps.AddAsyncAction(GuardedStep([this](const StepDone& done) {
+        LoadLevelRoundView();
+        done();
+    }));
+    steps.AddAsyncAction(GuardedStep([this](const StepDone& done) {
+        StartEngine();
+        done();
+    }));
+    steps.AddAsyncAction(GuardedStep([](const StepDone& done) {
+        if (ISyncManager* sync = ISyncManager::Instance())
+            sync->Dispose();
+        done();
+    }));
+    steps.AddAsyncAction(GuardedStep([this](const StepDone& done) {
+        if (IMatch3Shell* shell = IMatch3Shell::Instance())
+            shell->SetTimeScale(_control.timeScaleM3, true);
+        done();
+    }));
+    steps.AddAsyncAction(GuardedStep([](const StepDone& done) {
+        if (IMatch3Shell* shell = IMatch3Shell::Instance())
+            shell->ChangeOrthographicSizeUICamera(true);
+        done();
+    }));
+    // The previous preparation, if any, has ended: it completed or failed.
+    _preparation = std::move(process);
+    _preparation->Execute([this, onDone = std::move(onDone)] {
+        _preparing = false;
+        if (onDone)
+            onDone();
+    });
+}
+
+std::function<void(Match3Scene::StepDone)> Match3Scene::GuardedStep(std::function<void(const StepDone&)> step)
+{
+    return [this, step = std::move(step)](StepDone done) {
+        Match3Scene* scene = this;
+        try {
+            step(done);
+        } catch (const std::exception& error) {
+            // Past the preparation (the shell's own completion), a fault is not the level's.
+            if (!scene->_preparing)
+                throw;
+            // The shell may replace this process while it is told: nothing of
+            // this step is touched afterwards.
+            scene->FailPreparation(error.what());
+        }
+    };
+}
+
+void Match3Scene::FailPreparation(const std::string& message)
+{
+    Engine::Log::Error("the level cannot be prepared: " + message);
+    if (!_preparing)
+        return;
+    _preparing = false;
+    ClearPreparedLevel();
+    if (ISyncManager* sync = ISyncManager::Instance())
+        sync->Activate();
+    if (IMatch3Shell* shell = IMatch3Shell::Instance())
+        shell->OnMatch3PreparationFailed(message);
+}
+
+void Match3Scene::PrepareLevelImporter(const StepDone& done)
+{
+    const std::string file = _targetLevelLibItem ? _targetLevelLibItem->file : std::string();
+    const int order = _targetLevelLibItem ? _targetLevelLibItem->order : 0;
+    // Local files answer at once, downloads on a later frame: a failure is
+    // reported from the callback, where no step's guard is around it.
+    LevelImporterFactory::CreateImporterFromFileAsync(
+        file, order, [this, file, done](std::unique_ptr<Match3Core::IBaseLevelImporter> importer,
+                                        const std::string& error) {
+            if (!importer) {
+                FailPreparation("failed to import from file: " + file + ", errorMsg: " + error);
+                return;
+            }
+            _levelImporter = std::move(importer);
+            done();
+        });
+}
+
+void Match3Scene::PrepareLevelRound()
+{
+    const int code = _levelRound->Load(*_level);
+    if (code != 0)
+        throw std::runtime_error("level round (id="
+                                 + (_targetLevelLibItem ? std::to_string(_targetLevelLibItem->id) : "unknown")
+                                 + ") loading error: " + LoadingResultMessage(code));
+    ResetRoundCounters();
+    if (!_debugMode)
+        if (IMatch3Analytics* analytics = IMatch3Analytics::Instance())
+            analytics->LogStartLevel();
+    AttachFinishListener(true);
+    AbortTutorialInDebugMode();
+    EnableTurnLog();
+}
+
+void Match3Scene::PrepareGfx()
+{
+    if (_gfx) {
+        _gfx->TryInitBlocks(*_levelRound);
+        _gfx->Populate(*_levelRound);
+    }
+    if (_tilesView)
+        _tilesView->PopulateGfx(*_levelRound);
+}
+
+void Match3Scene::PrepareSceneObjects()
+{
+    const auto* boardMech = _levelRound->FindMech<Match3::BoardMech>();
+    if (_references.boardCamera && boardMech)
+        Match3SceneSizeHelper::SetBoardCameraSize(*_references.boardCamera, boardMech->Area().rowCount,
+                                                  boardMech->Area().colCount, _control.m3BoardAutoScaleEnabled,
+                                                  _screenLayout);
+    SetSceneObjectsActive(true);
+}
+
+void Match3Scene::LoadLevelRoundView()
+{
+    if (!_levelRoundView)
+        return;
+    _levelRoundView->Load();
+    _levelRoundViewLoaded.Raise();
+}
+
+void Match3Scene::StartEngine()
+{
+    if (_engineUpdaterRegistered)
+        return;
+    Core::Juggler::AddUpdateHandler(_m3EngineUpdater.get());
+    _engineUpdaterRegistered = true;
+}
+
+void Match3Scene::StopEngine()
+{
+    if (!_m3EngineUpdater)
+        return;
+    if (_engineUpdaterRegistered)
+        Core::Juggler::RemoveUpdateHandler(_m3EngineUpdater.get());
+    _engineUpdaterRegistered = false;
+    _m3EngineUpdater->Clear();
+}
+
+void Match3Scene::PerformActivate()
+{
+    if (IMatch3Ui* ui = IMatch3Ui::Instance())
+        ui->SwitchToLevel(_debugMode);
+    SetM3RoundPlayingInProgress(true);
+    if (_targetLevelLibItem && _targetLevelLibItem->order == 1)
+        if (IMatch3Analytics* analytics = IMatch3Analytics::Instance())
+            analytics->TryLogFtueAction(IMatch3Analytics::EFtuePlace::FinishDownloadFirstCoreLevel);
+}
+
+void Match3Scene::OnLevelRoundFinished(const Match3::FinishMechFinishReason& finishReason)
+{
+    RemoveTryWinLevelForDebugSkipHandler();
+    SetM3RoundPlayingInProgress(false);
+    AttachFinishListener(false);
+    if (IAfterLevelPlayer* player = IAfterLevelPlayer::Instance())
+        player->SetRoundFinishReason(finishReason.IsVictory(), finishReason.IsManual());
+    // The previous round's controller has long finished.
+    _showController = AfterLevelShowControllerCreator::CreateShowController(finishReason.IsVictory());
+    _showController->BeginShow(finishReason.IsManual(),
+                               [this](bool showRestartLevelWindow, std::optional<BoostLibItem> boost) {
+                                   OnShowControllerSequenceFinished(showRestartLevelWindow, boost);
+                               });
+}
+
+void Match3Scene::OnShowControllerSequenceFinished(bool showRestartLevelWindow, std::optional<BoostLibItem> boost)
+{
+    ILevelWindows* windows = ILevelWindows::Instance();
+    if (!showRestartLevelWindow || !windows) {
+        UpdateWinstreakGardenStage();
+        LeaveLevel();
+        return;
+    }
+    SceneLevelItem* level = _targetLevelLibItem;
+    windows->OpenRestartLevelWindow(
+        [this, level](bool restart, std::vector<StartLevelBoostInfo> startBoosts) {
+            UpdateWinstreakGardenStage();
+            if (!restart) {
+                LeaveLevel();
+                return;
+            }
+            if (IMatch3Shell* shell = IMatch3Shell::Instance())
+                shell->TryStartLevel(level, std::move(startBoosts));
+        },
+        boost);
+}
+
+void Match3Scene::UpdateWinstreakGardenStage()
+{
+    IPlayer* player = IPlayer::Instance();
+    IWinstreakGardenEvent* garden = player ? player->WinstreakGardenEvent() : nullptr;
+    if (garden && garden->IsReadyToShow())
+        garden->UpdateLastWinstreakStage();
+}
+
+void Match3Scene::LeaveLevel()
+{
+    if (IMatch3Shell* shell = IMatch3Shell::Instance())
+        shell->OnMatch3ScreenDone();
+}
+
+void Match3Scene::PerformPrepareToDeactivate()
+{
+    if (IMatch3Shell* shell = IMatch3Shell::Instance())
+        shell->ChangeOrthographicSizeUICamera(false);
+    SetM3RoundPlayingInProgress(false);
+    if (IMatch3Ui* ui = IMatch3Ui::Instance()) {
+        ui->SwitchToEmpty();
+        ui->CloseAllWindows(false, false);
+    }
+}
+
+void Match3Scene::PerformDeactivate()
+{
+    ClearPreparedLevel();
+    if (IMatch3Shell* shell = IMatch3Shell::Instance())
+        shell->PlayAppClip(LOCATION_MUSIC, LOCATION_MUSIC_VOLUME, true, Core::AudioController::EType::Music);
+    if (ISyncManager* sync = ISyncManager::Instance())
+        sync->Activate();
+}
+
+void Match3Scene::ClearPreparedLevel()
+{
+    if (_levelRoundView)
+        _levelRoundView->Clear(true);
+    StopEngine();
+    AttachFinishListener(false);
+    _levelRound->Clear();
+    inGameBoostUsedInLastRound = false;
+    _currentRandomSeed = 0;
+    _level->Clear();
+    _levelImporter.reset();
+    _targetLevelLibItem = nullptr;
+    ShowDefaultScreenBg();
+    SetSceneObjectsActive(false);
+}
+
+void Match3Scene::PerformDispose()
+{
+    RemoveTryWinLevelForDebugSkipHandler();
+    StopEngine();
+    _showController.reset();
+    _preparation.reset();
+    _levelRoundView.reset();
+    _tilesView.reset();
+    _m3EngineUpdater.reset();
+    _levelRound->baseListener = nullptr;
+    _gfx.reset();
+    _poolContext->RemoveAllPools();
+    _poolContext->pooledGameObjectContainer = nullptr;
+    ClearInstance();
+}
+
+void Match3Scene::RestartLevelForDebug(int randomSeed)
+{
+    RemoveTryWinLevelForDebugSkipHandler();
+    _currentRandomSeed = randomSeed;
+    if (_levelRoundView)
+        _levelRoundView->Clear(false);
+    AttachFinishListener(false);
+    _levelRound->Clear();
+    inGameBoostUsedInLastRound = false;
+    _level->LoadRandomSeed(randomSeed);
+    const int code = _levelRound->Load(*_level);
+    if (code != 0)
+        throw std::runtime_error("level round loading error: " + LoadingResultMessage(code));
+    AttachFinishListener(true);
+    AbortTutorialInDebugMode();
+    LoadLevelRoundView();
+    _m3EngineUpdater->Clear();
+    if (IMatch3Ui* ui = IMatch3Ui::Instance())
+        ui->ReloadLevelConditionPanel();
+}
+
+void Match3Scene::SetSceneObjectsActive(bool active)
+{
+    SetObjectActive(_references.boardCamera, active);
+    SetObjectActive(_references.bgCamera, active);
+    if (_references.board)
+        _references.board->SetActive(active);
+}
+
+void Match3Scene::AttachFinishListener(bool attach)
+{
+    if (auto* finish = _levelRound->FindMech<Match3::FinishMech>())
+        finish->listener = attach ? this : nullptr;
+}
+
+void Match3Scene::AbortTutorialInDebugMode()
+{
+    if (!_debugMode)
+        return;
+    if (auto* tutorial = _levelRound->FindMech<Match3::TutorialMech>())
+        tutorial->AbortOnCurrentRound();
+}
+
+void Match3Scene::AddTryWinLevelForDebugSkipHandler()
+{
+    if (ISkipperWidget* skipper = ISkipperWidget::Instance())
+        skipper->AddSkipHandler(this, [this] { TryWinLevelForDebug(); });
+}
+
+void Match3Scene::RemoveTryWinLevelForDebugSkipHandler()
+{
+    if (ISkipperWidget* skipper = ISkipperWidget::Instance())
+        skipper->RemoveSkipHandler(this);
+}
+
+} // namespace Norvellan::Game
