@@ -111,7 +111,7 @@ GameWindow::~GameWindow()
     _answers.reset();
     _debugger.reset();
     _inputView.reset();
-    if (_scene && !_left) {
+    if (_scene && _scene->IsActive()) {
         _scene->PrepareToDeactivate();
         _scene->Deactivate();
     }

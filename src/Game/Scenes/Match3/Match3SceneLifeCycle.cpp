@@ -27,6 +27,7 @@
 #include "Game/Scenes/Match3/ISyncManager.h"
 #include "Game/Scenes/Match3/LevelImporterFactory.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
+#include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
@@ -348,8 +349,12 @@ void Match3Scene::PerformDeactivate()
 
 void Match3Scene::ClearPreparedLevel()
 {
-    if (_levelRoundView)
+    // The view's load starts by activating the timing objects: a view that
+    // never got that far has nothing to clear but the pooled objects.
+    if (_levelRoundView && _m3TimeLineScheduler->IsActive())
         _levelRoundView->Clear(true);
+    else
+        _poolContext->DisposeAllInstancesOfAllPools();
     StopEngine();
     AttachFinishListener(false);
     _levelRound->Clear();

@@ -1,0 +1,331 @@
+#include "Game/Scenes/Match3/Match3Scene.h"
+
+#include "App/App.h"
+#include "Assets/Assets.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
+#include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
+#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/M3EngineUpdater.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/SilentLevelSoundSource.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "LevelEndStandIns.h"
+#include "Match3SceneStandIns.h"
+#include "Scene/Camera.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Norvellan;
+using TestSupport::CallLog;
+
+// Answers at once with no sprite: the background step ends with the default one.
+class ProbeBackgrounds final : public Game::IScreenBackgroundAssets {
+public:
+    bool CheckLocalBundleNeedUpdate(const std::string&) const override { return false; }
+    void GetSpriteAsync(const std::string&, const std::string&,
+                        std::function<void(std::shared_ptr<const Engine::Sprite>)>,
+                        std::function<void()> onBundleError) override
+    {
+        probe();
+        onBundleError();
+    }
+    std::function<void()> probe;
+};
+
+// A scene in the frame driver's loop, with recording stand-ins of the shell,
+// the UI, the player, the level-end screens, cloud sync and analytics.
+class Match3SceneLifeCycleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Core::Juggler::ResetForTests();
+        Engine::SceneManager::Reset();
+        Game::LevelImporterFactory::ResetForTests();
+        Game::LevelImporterFactory::SetBuildDataPath(std::filesystem::path(QM_SOURCE_DIR) / "content/levels");
+        app = std::make_unique<Engine::App>();
+        juggler = std::make_unique<Core::Juggler>(*app);
+        references.board = Engine::GameObject::Create("Board");
+        references.boardLayers.fig1 =
+            &Engine::GameObject::Create("fig1", &references.board->GetTransform())->GetTransform();
+        references.poolContainer = &Engine::GameObject::Create("Pools")->GetTransform();
+        references.boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::Camera>();
+        references.bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::Camera>();
+        item.id = 42;
+        item.order = 3;
+        item.file = "small-7x7.json";
+        player.currentLevelId = 42;
+        player.playedUsualLevel = &item;
+        MakeScene();
+    }
+    void TearDown() override
+    {
+        answers.reset();
+        scene.reset();
+        juggler.reset();
+        app.reset();
+        Core::Juggler::ResetForTests();
+        Game::LevelImporterFactory::ResetForTests();
+        Engine::SceneManager::Reset();
+    }
+
+    // A scene as the shell loads it: made, then its init process run.
+    void MakeScene(Engine::Assets* art = nullptr)
+    {
+        answers.reset();
+        scene.reset();
+        scene = std::make_unique<Game::Match3Scene>(
+            control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, references);
+        scene->SetFixedSeed(5);
+        scene->SetBackgroundAssets(&backgrounds);
+        scene->SetGfxAssets(art);
+        // The views not built yet answer the round as the round host does.
+        scene->LevelRoundViewLoaded().Add([this] {
+            answers = std::make_unique<Match3::M3ViewAnswers>(scene->LevelRound(), scene->RoundView());
+            log.push_back("ViewLoaded");
+        });
+        scene->CreateInitProcess()->Execute();
+    }
+    // Prepares the level; whether the preparation reported done.
+    bool Prepare(Game::SceneLevelItem* level)
+    {
+        scene->SetLevelToPlay(level, {}, false, nullptr);
+        scene->LevelRound().debugActionsAllowed = true;
+        bool prepared = false;
+        scene->PrepareToActivate([&] {
+            prepared = true;
+            log.push_back("Prepared");
+        });
+        return prepared;
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Match3::M3ViewAnswers::TryAnswerMagicTimeContinue(scene->LevelRound());
+            app->StepFrames(1, 0.05f);
+        }
+    }
+    // Frames until the log holds the entry; false if it never comes.
+    bool FramesUntil(const std::string& entry)
+    {
+        for (int i = 0; i < 4000; ++i) {
+            if (std::find(log.begin(), log.end(), entry) != log.end())
+                return true;
+            Frames(1);
+        }
+        return false;
+    }
+    void Leave()
+    {
+        scene->PrepareToDeactivate();
+        scene->Deactivate();
+    }
+    // What a deactivated scene holds: nothing of the level, no engine running.
+    void ExpectNothingOfTheLevelLeft()
+    {
+        EXPECT_EQ(scene->TargetLevelLibItem(), nullptr);
+        EXPECT_EQ(scene->CurrentRandomSeed(), 0);
+        EXPECT_TRUE(scene->LevelRound().Mechs().empty());
+        EXPECT_TRUE(scene->RoundView()->MechViews().empty());
+        EXPECT_FALSE(references.board->ActiveSelf());
+        EXPECT_FALSE(references.boardCamera->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(scene->M3RoundInteractionsAllowed());
+        Frames(3);
+        EXPECT_EQ(scene->EngineUpdater().passedTime, 0.0) << "the engine updater is still registered";
+    }
+
+    Match3::M3 engine;
+    std::unique_ptr<Engine::App> app;
+    std::unique_ptr<Core::Juggler> juggler;
+    Game::ControlLibraryClient control;
+    Game::Match3SceneReferences references;
+    Game::SceneLevelItem item;
+    CallLog log;
+    TestSupport::RecordingShell shell{log};
+    TestSupport::RecordingUi ui{log};
+    TestSupport::RecordingOverlays overlays{log};
+    TestSupport::RecordingWindows windows{log};
+    TestSupport::RecordingSkipper skipper;
+    TestSupport::RecordingSync sync{log};
+    TestSupport::RecordingAnalytics analytics{log};
+    TestSupport::RecordingAfterLevelPlayer player{log};
+    ProbeBackgrounds backgrounds;
+    std::unique_ptr<Game::Match3Scene> scene;
+    std::unique_ptr<Match3::M3ViewAnswers> answers;
+};
+
+TEST_F(Match3SceneLifeCycleTest, PreparationRunsItsStepsInOrderAndTheRoundAdvancesOnlyFromTheEngineStart)
+{
+    EXPECT_FALSE(references.board->ActiveSelf()) << "the board waits for a level";
+    EXPECT_FALSE(references.poolContainer->GetGameObject().ActiveSelf());
+    item.backgroundTitle = "Backgrounds/bg_park.png";
+    backgrounds.probe = [this] {
+        log.push_back("Background");
+        EXPECT_EQ(scene->CurrentRandomSeed(), 0) << "the level is set up after the background";
+    };
+    scene->LevelRoundViewLoaded().Add([this] {
+        EXPECT_EQ(scene->CurrentRandomSeed(), 5);
+        EXPECT_FALSE(scene->LevelRound().Mechs().empty()) << "the round loads before the views";
+        EXPECT_TRUE(references.board->ActiveSelf()) << "the scene objects are on before the views";
+        Frames(2);
+        EXPECT_EQ(scene->LevelRound().PassedTime(), 0) << "the engine runs only from the step after the views";
+    });
+    ASSERT_TRUE(Prepare(&item));
+    EXPECT_EQ(log, (CallLog{"Background", "StartLevelData", "ViewLoaded", "Sync.Dispose", "SetTimeScale 1.0 m3",
+                            "UICamera level", "Prepared"}));
+    Frames(4);
+    EXPECT_GT(scene->LevelRound().PassedTime(), 0) << "the round advances before activation";
+    EXPECT_FALSE(scene->M3RoundInteractionsAllowed());
+    EXPECT_FALSE(scene->IsActive());
+
+    log.clear();
+    scene->Activate();
+    EXPECT_TRUE(scene->IsActive());
+    EXPECT_TRUE(scene->M3RoundInteractionsAllowed());
+    EXPECT_EQ(log, CallLog{"SwitchToLevel"});
+}
+
+TEST_F(Match3SceneLifeCycleTest, AWinEndsInteractionsRecordsTheWinBeforeTheOverlayAndLeavesTheLevel)
+{
+    ASSERT_TRUE(Prepare(&item));
+    scene->Activate();
+    scene->AddTryWinLevelForDebugSkipHandler();
+    ASSERT_EQ(skipper.handlers.size(), 1u);
+    log.clear();
+    skipper.handlers.begin()->second();
+    EXPECT_TRUE(skipper.handlers.empty()) << "the skip handler unregisters itself";
+    ASSERT_TRUE(FramesUntil("ScreenDone"));
+    EXPECT_FALSE(scene->M3RoundInteractionsAllowed()) << "no lock is open, but the round is over";
+    EXPECT_EQ(log, (CallLog{"RoundFinishReason victory", "UnreserveLife win", "SetStartLevelBoost 0",
+                            "FinishLevel win", "LevelWinOverlay", "ScreenDone"}));
+
+    log.clear();
+    Leave();
+    EXPECT_EQ(log, (CallLog{"UICamera restored", "SwitchToEmpty", "CloseAllWindows", "PlayAppClip map_background 0.7 loop music",
+                            "Sync.Activate"}));
+    ExpectNothingOfTheLevelLeft();
+}
+
+TEST_F(Match3SceneLifeCycleTest, AQuitWithLivesOffersTheRestartWindowAndTheSameSceneReplaysTheLevel)
+{
+    ASSERT_TRUE(Prepare(&item));
+    scene->Activate();
+    for (int i = 0; i < 400 && !scene->LevelRound().AreAllMechIsStable(); ++i)
+        Frames(1);
+    log.clear();
+    scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::ExitAction>());
+    ASSERT_TRUE(FramesUntil("RestartWindow none"));
+    EXPECT_EQ(log, (CallLog{"RoundFinishReason manual", "AbortLevel", "RestartWindow none"}));
+    EXPECT_FALSE(scene->M3RoundInteractionsAllowed());
+
+    windows.restartClosed(true, {Game::StartLevelBoostInfo(Game::BoostLibItem{2}, true)});
+    EXPECT_EQ(shell.startedLevel, &item);
+    ASSERT_EQ(shell.startBoosts.size(), 1u);
+    EXPECT_EQ(shell.startBoosts[0].Id(), 2);
+    // The shell's transition: the scene leaves and plays the level again.
+    Leave();
+    scene->SetLevelToPlay(shell.startedLevel, shell.startBoosts, false, nullptr);
+    bool prepared = false;
+    scene->PrepareToActivate([&] { prepared = true; });
+    ASSERT_TRUE(prepared) << shell.failure;
+    scene->Activate();
+    EXPECT_TRUE(scene->M3RoundInteractionsAllowed());
+    EXPECT_EQ(scene->CurrentRandomSeed(), 5);
+}
+
+TEST_F(Match3SceneLifeCycleTest, ARestartDeclinedLeavesTheLevel)
+{
+    ASSERT_TRUE(Prepare(&item));
+    scene->Activate();
+    for (int i = 0; i < 400 && !scene->LevelRound().AreAllMechIsStable(); ++i)
+        Frames(1);
+    scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::ExitAction>());
+    ASSERT_TRUE(FramesUntil("RestartWindow none"));
+    log.clear();
+    windows.restartClosed(false, {});
+    EXPECT_EQ(log, CallLog{"ScreenDone"});
+    EXPECT_EQ(shell.startedLevel, nullptr);
+}
+
+TEST_F(Match3SceneLifeCycleTest, APreparationThatFailsIsUndoneAndReportedInsteadOfNeverEnding)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        std::filesystem::path folder;
+        int seedVariations;
+        bool fixedSeed;
+        bool withoutArt;
+        std::string message;
+    };
+    const std::filesystem::path levels = std::filesystem::path(QM_SOURCE_DIR) / "content/levels";
+    const std::filesystem::path fixtures = std::filesystem::path(QM_FIXTURES_DIR) / "levels";
+    const std::vector<Case> cases = {
+        {"missing file", "missing.json", fixtures, 0, true, false, "failed to import from file: missing.json, errorMsg: "},
+        {"round load code", "no-colours-7x7.json", fixtures, 0, true, false,
+         "level round (id=42) loading error: COLORS_NOT_DEFINED"},
+        {"seed range", "small-7x7.json", levels, -1, false, false, "invalid maxSeed!"},
+        {"graphics without art", "small-7x7.json", levels, 0, true, true, ""},
+    };
+    Engine::Assets noArt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.seedVariations = c.seedVariations;
+        MakeScene(c.withoutArt ? &noArt : nullptr);
+        scene->SetFixedSeed(c.fixedSeed ? std::optional<int>(5) : std::nullopt);
+        Game::LevelImporterFactory::SetBuildDataPath(c.folder);
+        item.file = c.file;
+        log.clear();
+        shell.failure.clear();
+        EXPECT_FALSE(Prepare(&item));
+        EXPECT_NE(shell.failure.find(c.message), std::string::npos) << shell.failure;
+        EXPECT_FALSE(shell.failure.empty());
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), "PreparationFailed");
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Prepared"), 0);
+        ExpectNothingOfTheLevelLeft();
+
+        // The scene is as good as new for the next level.
+        Game::LevelImporterFactory::SetBuildDataPath(levels);
+        item.file = "small-7x7.json";
+        scene->SetFixedSeed(5);
+        if (c.withoutArt)
+            MakeScene();
+        EXPECT_TRUE(Prepare(&item));
+        Frames(2);
+        EXPECT_GT(scene->LevelRound().PassedTime(), 0);
+        Leave();
+    }
+}
+
+TEST_F(Match3SceneLifeCycleTest, ADebugRestartReloadsTheRoundWithTheNewSeedKeepingTheLevel)
+{
+    ASSERT_TRUE(Prepare(&item));
+    scene->Activate();
+    Frames(10);
+    log.clear();
+    scene->RestartLevelForDebug(9);
+    EXPECT_EQ(scene->CurrentRandomSeed(), 9);
+    EXPECT_EQ(scene->LevelRound().PassedTime(), 0);
+    EXPECT_EQ(scene->EngineUpdater().passedTime, 0.0);
+    EXPECT_FALSE(scene->RoundView()->MechViews().empty());
+    EXPECT_EQ(log, (CallLog{"ViewLoaded", "ReloadLevelConditionPanel"}));
+    EXPECT_EQ(scene->TargetLevelLibItem(), &item);
+    Frames(2);
+    EXPECT_GT(scene->LevelRound().PassedTime(), 0);
+}
+
+} // namespace
