@@ -239,6 +239,7 @@ void GameWindow::LeaveLevel()
     _scene->PrepareToDeactivate();
     _scene->Deactivate();
     _left = true;
+    Engine::Log::Info("the player left the level");
 }
 
 bool GameWindow::Settled() const

@@ -179,7 +179,12 @@ void Match3Scene::FailPreparation(const std::string& message)
     if (!_preparing)
         return;
     _preparing = false;
-    ClearPreparedLevel();
+    // The shell is told even if the undoing fails: the player must not wait.
+    try {
+        ClearPreparedLevel();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("the level's preparation cannot be undone: ") + error.what());
+    }
     if (ISyncManager* sync = ISyncManager::Instance())
         sync->Activate();
     if (IMatch3Shell* shell = IMatch3Shell::Instance())
