@@ -201,7 +201,8 @@ void SyncManager::Sync(std::function<void()> onDone)
 
 void SyncManager::Merge(const Server::ResponseGame& data, std::function<void()> onDone)
 {
-    auto finish = [this, onDone = std::move(onDone)] {
+    // An upload reports its own outcome; only a merge that ends here succeeds.
+    auto finish = [this, onDone] {
         _isLastUpdatingSuccess = true;
         if (onDone)
             onDone();
@@ -210,7 +211,7 @@ void SyncManager::Merge(const Server::ResponseGame& data, std::function<void()> 
     if (sameInstallation) {
         MergeRecord(data.syncData.get(), true);
         if (_playerSettings->IsDirty())
-            Sync(finish);
+            Sync(std::move(onDone));
         else
             finish();
         return;
@@ -223,7 +224,7 @@ void SyncManager::Merge(const Server::ResponseGame& data, std::function<void()> 
         return;
     }
     TakeServerCopy(*data.syncData);
-    Sync(finish);
+    Sync(std::move(onDone));
 }
 
 void SyncManager::TakeServerCopy(const PlayerData& serverCopy)

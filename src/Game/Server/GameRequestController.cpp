@@ -345,7 +345,7 @@ void GameRequestController::TrySendAuthorizeRequest(std::function<void()> onDone
 void GameRequestController::OnAuthorizeReply(const Core::RequestResult<AuthorizeResponse>& result,
                                              const std::function<void()>& onDone)
 {
-    auto done = [&onDone] {
+    auto done = [onDone] {
         if (onDone)
             onDone();
     };
@@ -422,7 +422,7 @@ void GameRequestController::OpenMarketUrl()
 {
     // This build has no store: the page is named in the log.
     const std::string url = _initResponseControl ? _initResponseControl->marketUrl : std::string();
-    Core::Debug::Log("GameRequestController: store page " + url);
+    Core::Debug::LogWarning("GameRequestController: no store on this platform; the store page is " + url);
 }
 
 void GameRequestController::Sync(std::function<void()> onDone)
