@@ -249,6 +249,18 @@ TEST_F(SyncManagerTest, AFailedReadOrUploadLeavesTheLocalSaveAsItWas)
         EXPECT_EQ(StoredSave(), saved);
         EXPECT_TRUE(player->Settings()->IsDirty());
     }
+
+    // The game ends while the read is held: nothing of a reply was written.
+    player->ForcedSave();
+    const auto saved = StoredSave();
+    server->SetFault("sync.getData", TestServer::EFault::Delay);
+    const std::size_t sent = server->Requests().size();
+    sync->UpdateData(nullptr, true);
+    ASSERT_TRUE(server->WaitForRequests(sent + 1));
+    EndSession();
+    player.reset();
+    server->ReleaseDelayed();
+    EXPECT_EQ(StoredSave(), saved);
 }
 
 TEST_F(SyncManagerTest, DirtyIsClearedOnlyWithAMobileIdAndTheTimerRunsEveryAutoSyncPeriod)

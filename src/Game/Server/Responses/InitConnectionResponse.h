@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Json/Json.h"
-#include "Json/RawValue.h"
+#include "Game/Server/Responses/ResponseTargeting.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,9 +38,9 @@ struct InitConnectionResponse {
     struct AbTestingItemData {
         std::int32_t id = 0;
         std::vector<LibraryData> library;
-        // Audience rules, evaluated against the player elsewhere; kept as sent.
-        Engine::Json::RawValue targeting;
-        Engine::Json::RawValue exitTargeting;
+        // Who may enter, and who must leave; none when the reply leaves them out.
+        std::optional<std::vector<ResponseTargeting>> targeting;
+        std::optional<std::vector<ResponseTargeting>> exitTargeting;
         bool available = false;
     };
 
