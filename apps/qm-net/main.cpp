@@ -1,9 +1,22 @@
 // qm-net: the server client from the command line. "url" prints the signed
-// URL of a request, "send" sends it and prints its RequestResult as JSON.
+// URL of a request, "send" sends it and prints its RequestResult as JSON,
+// "session" runs the game's session for a player kept in a folder.
 #include "App/App.h"
 #include "CommonCore/GameConfiguration/ConfigurationData.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Server/RequestController.h"
+#include "CommonCore/Server/ServerConnectivityProbe.h"
+#include "CommonCore/Utils/ConnectivityMonitor.h"
+#include "Game/Library/GameLibraryController.h"
+#include "Game/Library/LocalLibraryProvider.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/Player/SyncManager.h"
+#include "Game/Server/GameRequestController.h"
+#include "Game/Settings/SettingsController.h"
+#include "Game/Storages/GameStorageController.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Storage/DataPaths.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -47,6 +60,7 @@ struct Inputs {
     std::string platform = "n/a";
     std::string caFile;
     float timeout = Norvellan::Core::RequestSettings::REQUEST_TIMEOUT;
+    std::string dataDir;
 };
 
 std::pair<std::string, std::string> SplitPair(const std::string& text)
@@ -133,6 +147,121 @@ int Run(const Inputs& in, bool send)
     return code;
 }
 
+// Steps frames, 20 ms apart, until done holds.
+void RunFrames(Engine::App& app, const std::function<bool()>& done)
+{
+    constexpr float FRAME = 0.02f;
+    while (!done()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        app.StepFrame(FRAME);
+    }
+}
+
+bool RunProcess(Engine::App& app, Norvellan::Core::Process& process)
+{
+    process.Execute();
+    RunFrames(app, [&process] {
+        const auto state = process.CurrentState();
+        return state == Norvellan::Core::Process::State::Complete || state == Norvellan::Core::Process::State::Aborted;
+    });
+    return process.CurrentState() == Norvellan::Core::Process::State::Complete;
+}
+
+// The start-up's server steps for the player kept in dataDir: the player and
+// the shipped library, "initV3", then authorise (a known player) or the first
+// upload (a new one), then one sync round. Prints what the session ended with.
+int Session(const Inputs& in)
+{
+    using namespace Norvellan;
+    Core::ServerData keySource;
+    keySource.serverKeyFile = in.keyFile;
+    const std::string key = keySource.ReadServerKey();
+    if (key.empty()) {
+        std::cerr << "qm-net: no signing key (--key-file, a file of mode 0600)\n";
+        return 64;
+    }
+    Engine::DataPaths::SetPersistentDataPath(in.dataDir);
+    Core::ConfigurationData& configuration = Core::ConfigurationData::Instance();
+    Core::RequestSettings settings = configuration.Server().requestSettings;
+    if (!in.caFile.empty())
+        settings.caFile = in.caFile;
+    settings.requestTimeout = in.timeout;
+    const std::string host = in.host.empty() ? configuration.Server().GetHostUrl() : in.host;
+
+    Engine::App app;
+    Core::Juggler juggler(app);
+    Core::Juggler::Execute();
+    Game::GameStorageController::Initialize();
+    Core::ConnectivityMonitor online(
+        std::make_unique<Core::ServerConnectivityProbe>(host, true, std::chrono::milliseconds(3000)),
+        std::chrono::milliseconds(0));
+    online.ProbeNow();
+
+    auto player = std::make_unique<Game::Player>();
+    auto init = player->CreateInitProcess();
+    if (!RunProcess(app, *init)) {
+        std::cerr << "qm-net: the player could not be loaded\n";
+        return 1;
+    }
+    Game::GameLibraryController library;
+    Game::LocalLibraryProvider provider(*player->Settings());
+    provider.TryGetLibrariesData([&library](std::shared_ptr<Game::LibrariesData> document, const std::string& url,
+                                            Game::LibrarySource source) {
+        library.SetData(std::move(document), false, url, source, false);
+    });
+    auto finalization = player->CreateFinalizationProcess();
+    RunProcess(app, *finalization);
+
+    // No windows here: what would open is printed, and nothing answers.
+    Game::GameWindowManager windows;
+    std::vector<std::string> opened;
+    windows.SetResponder([&opened](const Game::GameWindowManager::WindowRequest& request,
+                                   const Game::GameWindowManager::Answer&) { opened.push_back(request.window); });
+
+    Game::Server::GameRequestController::Options options;
+    options.serverKey = key;
+    options.PROXY = configuration.Server().proxyHostUrl;
+    options.settings = settings;
+    Game::Server::GameRequestController controller(player->PlayerId(), player->Settings()->Locale(), host,
+                                                   std::move(options));
+    controller.Init();
+    Game::SyncManager sync;
+    const bool wasNew = controller.IsNewUser();
+    auto start = controller.InitProcess();
+    RunProcess(app, *start);
+    bool continued = false;
+    if (controller.IsInitRequestDone()) {
+        auto next = controller.InitContinueProcess();
+        continued = RunProcess(app, *next);
+    }
+    bool round = false;
+    bool roundDone = false;
+    sync.Activate();
+    sync.UpdateData(true, [&](bool ok) {
+        round = ok;
+        roundDone = true;
+    });
+    RunFrames(app, [&roundDone] { return roundDone; });
+    const bool dirty = player->Settings()->IsDirty();
+    player->ForcedSave();
+
+    const nlohmann::json report = {{"platformId", controller.GetAuthData().platformId()},
+                                   {"userId", player->Settings()->Id()},
+                                   {"newPlayer", wasNew},
+                                   {"initDone", controller.IsInitRequestDone()},
+                                   {"authorized", controller.IsAuthorized()},
+                                   {"startupDone", continued},
+                                   {"syncRound", round},
+                                   {"dirty", dirty},
+                                   {"conflict", sync.VersionControlData().has_value()},
+                                   {"sessionId", player->GetData()->sessionId},
+                                   {"windows", opened}};
+    std::cout << report.dump() << "\n";
+    sync.Dispose();
+    player->Dispose();
+    return controller.IsInitRequestDone() && continued && round ? 0 : 1;
+}
+
 } // namespace QmNet
 
 int main(int argc, char** argv)
@@ -158,8 +287,17 @@ int main(int argc, char** argv)
     send->add_option("--form", in.form, "a POST form field KEY=VALUE");
     send->add_option("--ca-file", in.caFile, "a CA bundle to trust, e.g. qm-test-server's");
     send->add_option("--timeout", in.timeout, "transfer time-out in seconds")->check(CLI::PositiveNumber);
+    CLI::App* session = cli.add_subcommand("session", "init, authorise or first upload, and one sync round "
+                                                       "for the player kept in a folder; prints the outcome as JSON");
+    session->add_option("--data-dir", in.dataDir, "the player's folder (save, settings, storage key)")->required();
+    session->add_option("--host", in.host, "API host[:port]; default: DEBUG_HOST or the configuration's host");
+    session->add_option("--key-file", in.keyFile, "file holding the signing key (mode 0600)")->required();
+    session->add_option("--ca-file", in.caFile, "a CA bundle to trust, e.g. qm-test-server's");
+    session->add_option("--timeout", in.timeout, "transfer time-out in seconds")->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
+        if (session->parsed())
+            return QmNet::Session(in);
         return QmNet::Run(in, send->parsed());
     } catch (const CLI::ParseError& error) {
         const int code = cli.exit(error);

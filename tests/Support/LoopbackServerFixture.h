@@ -19,12 +19,14 @@ namespace TestSupport {
 // A started frame driver and a loopback HTTPS server on a free 127.0.0.1 port,
 // with an HTTP client whose completions reach the main thread through the
 // driver's queue. PumpUntil waits for posted completions (never on a clock of
-// its own) and steps frames of zero length to run them.
-class LoopbackServerFixture : public JugglerFixture {
+// its own) and steps frames of zero length to run them. Base is a fixture
+// with a started driver and its app (JugglerFixture or one derived from it).
+template <typename Base = JugglerFixture>
+class LoopbackServerFixtureOn : public Base {
 protected:
     void SetUp() override
     {
-        JugglerFixture::SetUp();
+        Base::SetUp();
         QmTest::TestServer::Options options;
         options.dir = _dir.Path();
         options.serverTime = 1700000000123ULL;
@@ -43,7 +45,7 @@ protected:
         server->Stop();
         client.reset();
         server.reset();
-        JugglerFixture::TearDown();
+        Base::TearDown();
     }
 
     // Runs frames as completions arrive until done() holds. Fails when nothing
@@ -58,7 +60,7 @@ protected:
                     return false;
                 seen = _posts;
             }
-            app->StepFrame(0.0f);
+            this->app->StepFrame(0.0f);
         }
         return true;
     }
@@ -74,5 +76,7 @@ private:
     std::condition_variable _posted;
     int _posts = 0;
 };
+
+using LoopbackServerFixture = LoopbackServerFixtureOn<>;
 
 } // namespace TestSupport

@@ -3,6 +3,7 @@
 #include "Crypto/Crypto.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -208,6 +209,7 @@ void TestServer::SetReply(const std::string& method, std::string responseJson)
 {
     std::lock_guard lock(_lock);
     _scripts[method].reply = std::move(responseJson);
+    _scripts[method].scripted = true;
 }
 
 void TestServer::SetFault(const std::string& method, EFault fault)
@@ -312,13 +314,128 @@ bool TestServer::WaitForRequests(std::size_t count)
     return _received.size() >= count;
 }
 
+std::uint64_t TestServer::ServerTime() const
+{
+    return _options.serverTime ? _options.serverTime
+                               : static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                std::chrono::system_clock::now().time_since_epoch())
+                                                                .count());
+}
+
+std::optional<TestServer::Account> TestServer::AccountOf(const std::string& platformId) const
+{
+    std::lock_guard lock(_lock);
+    const auto found = _accounts.find(platformId);
+    if (found == _accounts.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void TestServer::PutAccount(Account account)
+{
+    std::lock_guard lock(_lock);
+    _accounts[account.platformId] = std::move(account);
+}
+
+std::string TestServer::GameReply(const Received& received, const std::string& authvars)
+{
+    auto arg = [&received](const std::string& key) {
+        for (const auto& [k, v] : received.args)
+            if (k == key)
+                return v;
+        return std::string();
+    };
+    std::string platformId;
+    try {
+        const std::string_view vars = std::string_view(authvars).substr(std::min(authvars.size(), std::size_t(9)));
+        platformId = nlohmann::json::parse(vars).value("platformId", "");
+    } catch (const std::exception&) {
+    }
+    using nlohmann::json;
+    std::lock_guard lock(_lock);
+    auto gameBlock = [this](const Account& account) {
+        json game = {{"lastSyncDevice", account.lastSyncDevice},
+                     {"lastSyncStamp", account.lastSyncStamp},
+                     {"syncData", account.syncData.empty() ? json() : json::parse(account.syncData)},
+                     {"_id", account.userId}};
+        return game;
+    };
+    if (received.method == "initV3") {
+        std::string id = arg("viewer_id");
+        if (arg("register") == "true" || !_accounts.count(id)) {
+            Account account;
+            account.userId = static_cast<std::uint32_t>(_accounts.size() + 1);
+            account.platformId = id.empty() ? "p" + std::to_string(account.userId) : id;
+            id = account.platformId;
+            _accounts[id] = account;
+        }
+        json libraries = json::array();
+        try {
+            for (const json& version : json::parse(arg("libraryList")))
+                libraries.push_back({{"version", version},
+                                     {"overrideVersion", ""},
+                                     {"url", "https://" + StaticHost() + "/library/" + version.get<std::string>()},
+                                     {"name", "main"}});
+        } catch (const std::exception&) {
+        }
+        json texts = {{"title", "Title"}, {"description", "Description"}, {"okBtn", "OK"}};
+        json reply = {
+            {"game",
+             {{"apiUrl", Host()},
+              {"staticUrl", StaticHost()},
+              {"pid", _options.pid},
+              {"userId", _accounts[id].userId},
+              {"authvars", {{"platformId", id}, {"locale", arg("language")}}}}},
+            {"abTesting",
+             json::array({{{"id", 3},
+                           {"library", json::array({{{"version", "ab3"}, {"url", "https://" + StaticHost() + "/library/ab3"},
+                                                     {"name", "a"}}})},
+                           {"available", true}}})},
+            {"initControl",
+             {{"chaptersCountForPreloading", 1},
+              {"appVersionV2", "0.0.0.1"},
+              {"marketUrl", "https://store.invalid/quillmere"},
+              {"window",
+               {{"versionControl", {{"title", "Which game?"}, {"description", "Two copies"}, {"selectBtn", "Choose"},
+                                    {"date", "{0}"}}},
+                {"appVersion", texts},
+                {"diskFull", texts}}}}},
+            {"libraryList", libraries}};
+        return reply.dump();
+    }
+    const auto found = _accounts.find(platformId);
+    if (received.method == "authorize" && found != _accounts.end())
+        return json{{"user",
+                     {{"game", gameBlock(found->second)},
+                      {"creation", 1600000000000LL},
+                      {"type", found->second.type},
+                      {"geoIp", {{"country", "XX"}}}}},
+                    {"rewards", json::array()}}
+            .dump();
+    if (received.method == "sync.getData" && found != _accounts.end())
+        return json{{"game", gameBlock(found->second)}}.dump();
+    if (received.method == "sync.setData" && found != _accounts.end()) {
+        const auto form = received.form.find("game");
+        if (form != received.form.end()) {
+            try {
+                found->second.syncData = json::parse(form->second).at("syncData").dump();
+                found->second.lastSyncDevice = arg("deviceHash");
+                found->second.lastSyncStamp = static_cast<std::int64_t>(ServerTime());
+            } catch (const std::exception&) {
+            }
+        }
+        return "{}";
+    }
+    if (received.method == "ab.startV3")
+        return "{\"abId\":0}";
+    if (received.method == "billing.get")
+        return "{\"transactions\":[]}";
+    return "{}";
+}
+
 std::string TestServer::Envelope(const std::string& blocks) const
 {
-    const std::uint64_t time = _options.serverTime
-                                   ? _options.serverTime
-                                   : static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                                    std::chrono::system_clock::now().time_since_epoch())
-                                                                    .count());
+    const std::uint64_t time = ServerTime();
     std::string body = "{" + blocks;
     if (!blocks.empty())
         body += ",";
@@ -338,6 +455,11 @@ TestServer::Answer TestServer::Handle(Received& received)
     for (std::string_view segment : Split(path, '/'))
         if (!segment.empty())
             segments.push_back(segment);
+    // The desktop build's platform name, "n/a", holds a slash.
+    if (segments.size() >= 3 && segments[0] == "n" && segments[1] == "a") {
+        segments.erase(segments.begin());
+        segments[0] = "n/a";
+    }
     if (segments.size() < 2 || segments.size() > 3)
         return {404, Envelope("\"error\":{\"code\":404,\"message\":\"no such method\"}")};
     received.platform = std::string(segments[0]);
@@ -379,7 +501,6 @@ TestServer::Answer TestServer::Handle(Received& received)
         stored.redirectPid.clear();
         stored.rawOnce.clear();
     }
-    const std::string ok = Envelope("\"response\":" + script.reply);
     if ((_options.checkSignature && !received.signatureValid) || script.fault == EFault::WrongSignature)
         return {200, Envelope("\"error\":{\"code\":" + std::to_string(SIGNATURE_ERROR_CODE)
                               + ",\"type\":\"auth\",\"message\":\"wrong signature\"}")};
@@ -388,6 +509,10 @@ TestServer::Answer TestServer::Handle(Received& received)
     if (!script.redirectHost.empty())
         return {200, Envelope("\"redirect\":{\"host\":\"" + script.redirectHost + "\",\"pid\":\"" + script.redirectPid
                               + "\"}")};
+    // Only a signed request that is answered in full reaches the accounts.
+    const bool answered = script.fault == EFault::None || script.fault == EFault::Delay;
+    const std::string ok = Envelope(
+        "\"response\":" + (script.scripted || !answered ? script.reply : GameReply(received, authvars)));
     switch (script.fault) {
     case EFault::None:
     case EFault::WrongSignature: return {200, ok};

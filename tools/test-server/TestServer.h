@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -65,6 +66,18 @@ public:
         Http500,
     };
 
+    // A player account of the built-in game replies: the last uploaded save
+    // and who uploaded it when.
+    struct Account {
+        std::uint32_t userId = 0;
+        std::string platformId;
+        // The "syncData" object as uploaded; empty: none yet.
+        std::string syncData;
+        std::string lastSyncDevice;
+        std::int64_t lastSyncStamp = 0;
+        std::string type = "user";
+    };
+
     struct Options {
         std::filesystem::path dir;
         std::string project = "quillmere";
@@ -109,8 +122,17 @@ public:
     const std::filesystem::path& CaFile() const { return _caFile; }
     const std::string& Key() const { return _options.key; }
 
-    // The "response" block of a method's replies (JSON text); "{}" by default.
+    // The "response" block of a method's replies (JSON text). Without one the
+    // game's methods get the built-in replies: "initV3" registers or names an
+    // account and points back to this server (three library entries, window
+    // texts, A/B tests), "authorize" and "sync.getData" give the account's
+    // stored copy, "sync.setData" keeps {"syncData":...} with the device hash
+    // and the stamp; others get "{}".
     void SetReply(const std::string& method, std::string responseJson);
+    // The account of a server id, if it exists.
+    std::optional<Account> AccountOf(const std::string& platformId) const;
+    // Makes or changes an account, as an administrator would.
+    void PutAccount(Account account);
     void SetFault(const std::string& method, EFault fault);
     // The next reply of the method is a redirect to host and pid.
     void RedirectOnce(const std::string& method, std::string host, std::string pid);
@@ -142,6 +164,7 @@ public:
 private:
     struct Script {
         std::string reply = "{}";
+        bool scripted = false;
         EFault fault = EFault::None;
         std::string redirectHost;
         std::string redirectPid;
@@ -158,6 +181,9 @@ private:
     Answer Handle(Received& received);
     Answer HandleStatic(const std::string& path);
     std::string Envelope(const std::string& blocks) const;
+    std::uint64_t ServerTime() const;
+    // The built-in reply of a game method; takes the lock.
+    std::string GameReply(const Received& received, const std::string& authvars);
     void MakeCertificate();
 
     Options _options;
@@ -171,6 +197,7 @@ private:
     mutable std::mutex _lock;
     std::condition_variable _changed;
     std::map<std::string, Script> _scripts;
+    std::map<std::string, Account> _accounts;
     std::vector<Received> _received;
     std::map<std::string, EStaticFault> _staticFaults;
     std::vector<std::string> _staticRequests;

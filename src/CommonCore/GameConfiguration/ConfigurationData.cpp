@@ -82,6 +82,7 @@ std::unique_ptr<ConfigurationData> ConfigurationData::FromJson(std::string_view 
         settings.connectTimeout = Seconds(server, "connectTimeout", RequestSettings::REQUEST_TIMEOUT);
         settings.watchdogTimeout = Seconds(server, "watchdogTimeout", RequestSettings::WATCHDOG_TIMEOUT);
         data->_server.serverKeyFile = Text(server, "serverKeyFile");
+        data->_server.proxyHostUrl = Text(server, "proxyHostUrl");
         const nlohmann::json& ads = Block(tree, "ads");
         if (auto platforms = ads.find("platforms"); platforms != ads.end())
             for (const nlohmann::json& platform : *platforms)

@@ -34,6 +34,8 @@ public:
 
     // Settings of the server client; empty texts by default.
     RequestSettings requestSettings;
+    // The API host the game switches to after an init time-out; empty: none.
+    std::string proxyHostUrl;
     // Relative paths are below the persistent data folder; empty: no key, offline.
     std::string serverKeyFile;
     // The key from serverKeyFile, or empty (logged) when it is missing or others may read it.

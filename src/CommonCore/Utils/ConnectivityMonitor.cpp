@@ -1,5 +1,6 @@
 #include "CommonCore/Utils/ConnectivityMonitor.h"
 
+#include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Utils/IConnectivityProbe.h"
 
 #include <stdexcept>
@@ -29,7 +30,18 @@ ConnectivityMonitor::~ConnectivityMonitor()
 void ConnectivityMonitor::ProbeNow()
 {
     std::lock_guard<std::mutex> lock(_probeLock);
-    _isInternetAvailable.store(_probe->IsReachable());
+    Store(_probe->IsReachable());
+}
+
+void ConnectivityMonitor::Store(bool isAvailable)
+{
+    if (_isInternetAvailable.exchange(isAvailable) == isAvailable)
+        return;
+    // The worker joins before the object goes, so the token outlives every post.
+    Juggler::EnqueueInMainThread([this, life = std::weak_ptr<char>(_life), isAvailable] {
+        if (!life.expired())
+            OnStatusChanged().Raise(isAvailable);
+    });
 }
 
 void ConnectivityMonitor::Run()
@@ -39,7 +51,7 @@ void ConnectivityMonitor::Run()
             ProbeNow();
         } catch (...) {
             // A probe that fails outright says nothing is reachable.
-            _isInternetAvailable.store(false);
+            Store(false);
         }
         std::unique_lock<std::mutex> lock(_stopLock);
         if (_stopSignal.wait_for(lock, _interval, [this] { return _stopping; }))

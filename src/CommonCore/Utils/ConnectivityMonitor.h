@@ -15,7 +15,8 @@ class IConnectivityProbe;
 
 // The online-check service of the desktop build: runs its probe on a worker
 // thread every interval and keeps the last answer. Until the first answer it
-// reports the internet as available, so a slow first check does not start the
+// reports the internet as available, and each change of the answer is
+// raised on the main thread, so a slow first check does not start the
 // game in its offline mode; requests made meanwhile fail on their own if the
 // network is really down.
 class ConnectivityMonitor final : public OnlineCheckService {
@@ -33,6 +34,8 @@ public:
 
 private:
     void Run();
+    // Keeps the answer; a change reaches OnStatusChanged on the main thread.
+    void Store(bool isAvailable);
 
     std::unique_ptr<IConnectivityProbe> _probe;
     std::chrono::milliseconds _interval;
@@ -42,6 +45,7 @@ private:
     std::condition_variable _stopSignal;
     bool _stopping = false;
     std::thread _worker;
+    std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 } // namespace Norvellan::Core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Event.h"
+
 namespace Norvellan::Core {
 
 // The platform's online-check service: keeps an internet-available flag up to
@@ -16,6 +18,13 @@ public:
 
     // Whether the internet was reachable at the last check. Callable from any thread.
     virtual bool IsInternetAvailable() const = 0;
+
+    // Raised on the main thread, through the frame driver's queue, with the
+    // new answer each time it differs from the last one.
+    Engine::Event<bool>& OnStatusChanged() { return _onStatusChanged; }
+
+private:
+    Engine::Event<bool> _onStatusChanged;
 
 protected:
     // Becomes the live service, in place of any earlier one.

@@ -583,6 +583,36 @@ void Player::SetData(std::unique_ptr<PlayerData> record)
     SaveData();
 }
 
+void Player::ReloadSubcontrollers()
+{
+    auto rebind = [this](auto& controller) {
+        if (controller)
+            SetupController(controller);
+    };
+    // Those others depend on first.
+    rebind(Money);
+    rebind(Lives);
+    rebind(Boosts);
+    rebind(Decor);
+    rebind(Npc);
+    rebind(EventsController);
+    rebind(Drop);
+    rebind(Quests);
+    rebind(Levels);
+    rebind(Needs);
+    rebind(Price);
+    rebind(DailyBonus);
+    rebind(AdsPrice);
+    rebind(Ads);
+    rebind(SpecialOffers);
+    rebind(BattlePassController);
+    rebind(TournamentsController);
+    rebind(RateUs);
+    rebind(Traffic);
+    rebind(PackagePrize);
+    rebind(BalloonController);
+}
+
 void Player::TryMergeDeprecatedBillingData()
 {
     if (!_localData)

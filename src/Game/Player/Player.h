@@ -113,6 +113,9 @@ public:
     void GenerateHash();
     // Replaces the record; the sub-controllers are not rebound.
     void SetData(std::unique_ptr<PlayerData> record);
+    // Binds the sub-controllers that exist to the current record again
+    // (Clear, ReloadData, Init), in the order of their set-up.
+    void ReloadSubcontrollers();
     void TryMergeDeprecatedBillingData();
     static void RemoveAllData();
     static void RemoveAllLocalData();

@@ -41,7 +41,7 @@ class RequestControllerTest : public TestSupport::LoopbackServerFixture {
 protected:
     void SetUp() override
     {
-        LoopbackServerFixture::SetUp();
+        TestSupport::LoopbackServerFixture::SetUp();
         RequestController::ResetForTests();
         settings.caFile = server->CaFile().string();
         MakeController(server->Host(), server->Key());
@@ -50,7 +50,7 @@ protected:
     {
         controller.reset();
         RequestController::ResetForTests();
-        LoopbackServerFixture::TearDown();
+        TestSupport::LoopbackServerFixture::TearDown();
     }
 
     void MakeController(const std::string& host, const std::string& key)

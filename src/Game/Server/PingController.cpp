@@ -1,0 +1,177 @@
+#include "Game/Server/PingController.h"
+
+#include "App/Routine.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "Game/Library/ControlLibrary.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/Server/GameRequestController.h"
+#include "Game/Server/Requests/PingRequest.h"
+#include "Game/Utils/TimeUtil.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Norvellan::Game::Server {
+
+namespace {
+
+struct PingStatics {
+    std::unique_ptr<PingController> instance;
+    // Disposed controllers stay alive for the run: a routine or a reply may
+    // still hold them.
+    std::vector<std::unique_ptr<PingController>> retired;
+    bool isInitialized = false;
+    bool isDisposed = false;
+    int syncTime = PingController::DEFAULT_SYNC_TIME;
+    Engine::RoutineHandle syncRoutine;
+};
+
+PingStatics& Statics()
+{
+    static PingStatics statics;
+    return statics;
+}
+
+const ControlClient* Client()
+{
+    const ControlLibrary* control = ControlLibrary::Instance();
+    return control ? control->Client() : nullptr;
+}
+
+std::uint64_t Now() { return static_cast<std::uint64_t>(static_cast<std::int64_t>(TimeUtil::GetTimestamp())); }
+
+} // namespace
+
+PingController& PingController::Instance()
+{
+    PingStatics& statics = Statics();
+    if (!statics.instance)
+        statics.instance.reset(new PingController());
+    return *statics.instance;
+}
+
+bool PingController::IsInitialized() { return Statics().isInitialized; }
+int PingController::SyncTime() { return Statics().syncTime; }
+
+void PingController::ResetForTests()
+{
+    PingStatics& statics = Statics();
+    if (statics.syncRoutine)
+        Core::Juggler::StopCoroutine(statics.syncRoutine);
+    if (statics.instance && statics.instance->_addedOnUpdateHandler)
+        Core::Juggler::RemoveUpdateHandler(statics.instance.get());
+    statics.instance.reset();
+    statics.retired.clear();
+    statics.isInitialized = false;
+    statics.isDisposed = false;
+    statics.syncTime = DEFAULT_SYNC_TIME;
+    statics.syncRoutine = {};
+}
+
+void PingController::Initialize()
+{
+    PingStatics& statics = Statics();
+    if (statics.isInitialized)
+        return;
+    if (const ControlClient* client = Client(); client && client->pingSyncTime > 0)
+        statics.syncTime = client->pingSyncTime;
+    statics.isInitialized = true;
+    _lastReceivedServerTime = 0;
+    _lastServerTimeSyncTimestamp = 0;
+    _clientDelta = 0;
+    _approximateServerTime = 0;
+    if (GameRequestController* requests = GameRequestController::Instance())
+        _systemHandle = requests->OnSystemGet.Add([this](const Core::Response::SystemData& system) { OnSystemGet(system); });
+    statics.syncRoutine = Core::Juggler::StartCoroutine([](PingController* self) -> Engine::Routine {
+        while (PingController::IsInitialized()) {
+            self->SyncCycle();
+            co_yield Engine::Wait::RealtimeSeconds(static_cast<float>(PingController::SyncTime()));
+        }
+    }(this));
+}
+
+void PingController::SyncCycle()
+{
+    if (!Core::InternetChecker::IsConnectionAvailable())
+        return;
+    const std::uint64_t approximate = ApproximateServerTimeMs();
+    if (approximate == 0 || approximate - _lastReceivedServerTime >= static_cast<std::uint64_t>(SyncTime()) * 1000)
+        PingRequest::Send();
+}
+
+void PingController::OnSystemGet(const Core::Response::SystemData& system)
+{
+    if (system.time == 0)
+        return;
+    _lastServerTimeSyncTimestamp = Now();
+    _clientDelta = 0;
+    _lastReceivedServerTime = system.time;
+    if (!_addedOnUpdateHandler) {
+        _addedOnUpdateHandler = true;
+        Core::Juggler::AddUpdateHandler(this);
+    }
+}
+
+void PingController::Update()
+{
+    const std::uint64_t now = Now();
+    if (now == _lastServerTimeSyncTimestamp)
+        return;
+    const ControlClient* client = Client();
+    std::uint64_t cap = client ? static_cast<std::uint64_t>(std::max(0.0f, client->maxTimeDelta)) : 0;
+    if (cap == 0)
+        cap = static_cast<std::uint64_t>(DEFAULT_TIME_DELTA_VALUE);
+    // Unsigned on purpose: a clock moved backwards advances by the cap.
+    _clientDelta += std::min(cap, now - _lastServerTimeSyncTimestamp);
+    _lastServerTimeSyncTimestamp = now;
+}
+
+std::uint64_t PingController::ApproximateServerTimeMs()
+{
+    if (_lastReceivedServerTime == 0)
+        return 0;
+    std::int64_t shift = 0;
+    if (const Player* player = Player::Instance(); player && player->GetData())
+        shift = static_cast<std::int64_t>(player->GetData()->timeHack) * 1000;
+    _approximateServerTime = _lastReceivedServerTime + _clientDelta * 1000 + static_cast<std::uint64_t>(shift);
+    return _approximateServerTime;
+}
+
+std::int32_t PingController::ApproximateServerTimeSec()
+{
+    return static_cast<std::int32_t>(ApproximateServerTimeMs() / 1000);
+}
+
+std::uint64_t PingController::GetTimeStamp(bool inSeconds)
+{
+    if (_lastReceivedServerTime != 0 && Core::InternetChecker::IsConnectionAvailable()) {
+        const std::uint64_t approximate = ApproximateServerTimeMs();
+        return inSeconds ? approximate / 1000 : approximate;
+    }
+    return inSeconds ? Now() : Now() * 1000;
+}
+
+void PingController::Dispose()
+{
+    PingStatics& statics = Statics();
+    if (statics.isDisposed)
+        return;
+    statics.isDisposed = true;
+    if (statics.syncRoutine)
+        Core::Juggler::StopCoroutine(statics.syncRoutine);
+    statics.syncRoutine = {};
+    statics.isInitialized = false;
+    // The per-frame update stops with the controller, not only its flag.
+    if (_addedOnUpdateHandler)
+        Core::Juggler::RemoveUpdateHandler(this);
+    _addedOnUpdateHandler = false;
+    if (GameRequestController* requests = GameRequestController::Instance(); requests && _systemHandle)
+        requests->OnSystemGet.Remove(_systemHandle);
+    _systemHandle = 0;
+    if (statics.instance.get() == this)
+        statics.retired.push_back(std::move(statics.instance));
+}
+
+} // namespace Norvellan::Game::Server

@@ -1,0 +1,105 @@
+#include "Game/Windows/GameWindowManager.h"
+
+#include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Server/Responses/ResponseGame.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+namespace {
+
+GameWindowManager*& CurrentInstance()
+{
+    static GameWindowManager* instance = nullptr;
+    return instance;
+}
+
+// A button answers once, as a closed window cannot be pressed again.
+GameWindowManager::Answer Once(std::function<void(int)> action)
+{
+    auto answered = std::make_shared<bool>(false);
+    return [answered, action = std::move(action)](int choice) {
+        if (*answered)
+            return;
+        *answered = true;
+        action(choice);
+    };
+}
+
+} // namespace
+
+GameWindowManager::GameWindowManager()
+{
+    if (CurrentInstance())
+        throw std::logic_error("There must be only one GameWindowManager!");
+    CurrentInstance() = this;
+}
+
+GameWindowManager::~GameWindowManager()
+{
+    if (CurrentInstance() == this)
+        CurrentInstance() = nullptr;
+}
+
+GameWindowManager* GameWindowManager::Instance() { return CurrentInstance(); }
+
+void GameWindowManager::Open(WindowRequest request, Answer answer)
+{
+    Core::Debug::Log("GameWindowManager: open " + request.window);
+    _opened.push_back(request);
+    if (_responder)
+        _responder(_opened.back(), std::move(answer));
+}
+
+void GameWindowManager::OpenAppVersionErrorWindow(const std::string& title, const std::string& description,
+                                                  const std::string& okBtn, std::function<void()> okClick,
+                                                  bool useQueue)
+{
+    Open({APP_VERSION_ERROR_WINDOW, {{"title", title}, {"description", description}, {"okBtn", okBtn}}, useQueue},
+         Once([okClick = std::move(okClick)](int) {
+             if (okClick)
+                 okClick();
+         }));
+}
+
+void GameWindowManager::OpenSessionErrorWindow(std::function<void()> okClick, bool useQueue)
+{
+    Open({SESSION_ERROR_WINDOW, {}, useQueue}, Once([okClick = std::move(okClick)](int) {
+             if (okClick)
+                 okClick();
+         }));
+}
+
+void GameWindowManager::OpenInternetAlertWindow(std::function<void()> callback, bool useQueue)
+{
+    Open({INTERNET_ALERT_WINDOW, {}, useQueue}, Once([callback = std::move(callback)](int) {
+             if (callback)
+                 callback();
+         }));
+}
+
+void GameWindowManager::OpenVersionControlWindow(const Server::InitConnectionResponse::InitControlData& control,
+                                                 const PlayerData& local, const Server::ResponseGame& remote,
+                                                 std::function<void(bool)> callback)
+{
+    WindowRequest request{VERSION_CONTROL_WINDOW, {}, false};
+    if (control.window && control.window->versionControl) {
+        const auto& texts = *control.window->versionControl;
+        request.texts = {{"title", texts.title}, {"description", texts.description}, {"selectBtn", texts.selectBtn},
+                         {"date", texts.date}};
+    }
+    request.texts["localDate"] = std::to_string(Core::TimeUtil::GetTimestampInMilliseconds());
+    request.texts["serverDate"] = std::to_string(remote.lastSyncStamp);
+    request.texts["localSessionId"] = std::to_string(local.sessionId);
+    request.texts["serverSessionId"] = remote.syncData ? std::to_string(remote.syncData->sessionId) : "";
+    Open(std::move(request), Once([callback = std::move(callback)](int choice) {
+             if (callback)
+                 callback(choice == CHOICE_LOCAL_COPY);
+         }));
+}
+
+} // namespace Norvellan::Game

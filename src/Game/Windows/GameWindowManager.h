@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Game/Server/Responses/InitConnectionResponse.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Norvellan::Game {
+
+class PlayerData;
+
+namespace Server {
+struct ResponseGame;
+}
+
+// The game's window openers that the server session needs. The windows
+// themselves are not built yet: each opener records what it was asked to show
+// and hands the request to the responder, which answers with the button the
+// player chose, now or later (scripted in tests). Without a responder the
+// window stays open and nothing answers. One at a time (Instance).
+class GameWindowManager {
+public:
+    static constexpr const char* APP_VERSION_ERROR_WINDOW = "AppVersionErrorWindow";
+    static constexpr const char* SESSION_ERROR_WINDOW = "SessionErrorWindow";
+    static constexpr const char* INTERNET_ALERT_WINDOW = "InternetAlertWindow";
+    static constexpr const char* VERSION_CONTROL_WINDOW = "VersionControlWindow";
+
+    // Answers of the version-control window.
+    static constexpr int CHOICE_SERVER_COPY = 0;
+    static constexpr int CHOICE_LOCAL_COPY = 1;
+    // Answer of a window with one button.
+    static constexpr int CHOICE_OK = 1;
+
+    struct WindowRequest {
+        std::string window;
+        std::map<std::string, std::string> texts;
+        bool useQueue = false;
+    };
+    using Answer = std::function<void(int choice)>;
+    using Responder = std::function<void(const WindowRequest& request, Answer answer)>;
+
+    // Becomes the manager. Throws std::logic_error while another lives.
+    GameWindowManager();
+    ~GameWindowManager();
+    GameWindowManager(const GameWindowManager&) = delete;
+    GameWindowManager& operator=(const GameWindowManager&) = delete;
+
+    static GameWindowManager* Instance();
+
+    void SetResponder(Responder responder) { _responder = std::move(responder); }
+    // Every window asked for, in order.
+    const std::vector<WindowRequest>& Opened() const { return _opened; }
+
+    void OpenAppVersionErrorWindow(const std::string& title, const std::string& description, const std::string& okBtn,
+                                   std::function<void()> okClick, bool useQueue);
+    void OpenSessionErrorWindow(std::function<void()> okClick, bool useQueue);
+    // callback runs once the window has closed.
+    void OpenInternetAlertWindow(std::function<void()> callback, bool useQueue);
+    // callback(true) for the local copy, callback(false) for the server copy.
+    void OpenVersionControlWindow(const Server::InitConnectionResponse::InitControlData& control,
+                                  const PlayerData& local, const Server::ResponseGame& remote,
+                                  std::function<void(bool)> callback);
+
+private:
+    void Open(WindowRequest request, Answer answer);
+
+    Responder _responder;
+    std::vector<WindowRequest> _opened;
+};
+
+} // namespace Norvellan::Game

@@ -1,0 +1,316 @@
+#include "Game/Library/ControlLibrary.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Support/GameSessionWorld.h"
+#include "Support/TempDir.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Norvellan;
+using Game::BillingData;
+using Game::PlayerData;
+using QmTest::TestServer;
+
+BillingData::BillingItem Purchase(std::int64_t timestamp, std::int32_t bankId)
+{
+    BillingData::BillingItem item;
+    item.timestamp = timestamp;
+    item.bankId = bankId;
+    item.price = 1.99;
+    return item;
+}
+
+class SyncManagerTest : public TestSupport::GameSessionWorld {
+protected:
+    // The first installation: a new player registered and uploaded as "p1".
+    void StartFirstInstallation()
+    {
+        Start();
+        BeginSession();
+        RunStartup();
+        ASSERT_EQ(player->Settings()->MobileId(), "p1");
+        firstHash = player->Settings()->Hash();
+        sync->Activate();
+    }
+
+    // A second installation signed in to the same account, through its
+    // start-up: init and authorise, which settles the server copy.
+    void StartSecondInstallation(bool dirty)
+    {
+        SwitchInstallation(second.Path());
+        player->Settings()->SetMobileId("p1");
+        player->Settings()->SetIsDirty(dirty);
+        BeginSession();
+        RunStartup();
+    }
+
+    // The server copy as the first installation left it, changed by edit.
+    void EditServerCopy(const std::function<void(PlayerData&)>& edit, const std::string& device)
+    {
+        TestServer::Account account = *server->AccountOf("p1");
+        PlayerData record = PlayerData::FromJson(account.syncData);
+        edit(record);
+        account.syncData = record.ToJson();
+        account.lastSyncDevice = device;
+        account.lastSyncStamp = 1700000000000LL;
+        server->PutAccount(account);
+    }
+
+    PlayerData ServerCopy() const { return PlayerData::FromJson(server->AccountOf("p1")->syncData); }
+
+    bool UpdateNow(bool force = true)
+    {
+        std::optional<bool> outcome;
+        sync->UpdateData(force, [&outcome](bool ok) { outcome = ok; });
+        EXPECT_TRUE(PumpUntil([&] { return outcome.has_value(); }));
+        return outcome.value_or(false);
+    }
+
+    static Game::ControlClient& Control() { return Game::ControlLibrary::Instance()->Data()->client; }
+
+    TestSupport::TempDir second;
+    std::string firstHash;
+};
+
+TEST_F(SyncManagerTest, AFreshAccountGetsTheLocalRecordUploadedWithoutAMerge)
+{
+    Start();
+    player->Settings()->SetMobileId("p5");
+    TestServer::Account account;
+    account.platformId = "p5";
+    server->PutAccount(account);
+    BeginSession();
+    bool initOk = false;
+    controller->TrySendInitRequest(std::function<void(bool)>([&initOk](bool ok) { initOk = ok; }));
+    ASSERT_TRUE(PumpUntil([&] { return initOk; }));
+    // Clean, the authorise reply's empty copy is only merged.
+    player->Settings()->SetIsDirty(false);
+    bool authorised = false;
+    controller->TrySendAuthorizeRequest([&authorised] { authorised = true; });
+    ASSERT_TRUE(PumpUntil([&] { return authorised; }));
+    player->GetData()->sessionId = 41;
+    player->SaveData();
+    sync->Activate();
+    EXPECT_TRUE(UpdateNow());
+    EXPECT_EQ(Methods(), (std::vector<std::string>{"initV3", "authorize", "sync.getData", "sync.setData"}));
+    const auto stored = server->AccountOf("p5");
+    EXPECT_EQ(stored->lastSyncDevice, player->Settings()->Hash());
+    EXPECT_EQ(PlayerData::FromJson(stored->syncData).sessionId, 41);
+    EXPECT_FALSE(player->Settings()->IsDirty());
+    EXPECT_TRUE(sync->IsFirstSyncCompleted());
+}
+
+TEST_F(SyncManagerTest, TheSameInstallationMergesItsPurchasesWithoutDuplicatesAndKeepsTheLargerSession)
+{
+    StartFirstInstallation();
+    player->GetData()->billing.AddItem(Purchase(100, 1));
+    player->GetData()->sessionId = 4;
+    player->SaveData();
+    EditServerCopy(
+        [](PlayerData& copy) {
+            copy.billing.items.clear();
+            copy.billing.AddItem(Purchase(100, 1));
+            copy.billing.AddItem(Purchase(200, 2));
+            copy.sessionId = 9;
+            copy.type = "admin";
+        },
+        firstHash);
+    sync->Activate();
+    EXPECT_TRUE(UpdateNow());
+    ASSERT_EQ(player->GetData()->billing.items.size(), 2u);
+    EXPECT_EQ(player->GetData()->billing.items[1].timestamp, 200);
+    EXPECT_EQ(player->GetData()->sessionId, 9);
+    // The server decides the role of its own copy.
+    EXPECT_EQ(player->GetData()->type, "admin");
+    EXPECT_EQ(ServerCopy().billing.items.size(), 2u);
+}
+
+TEST_F(SyncManagerTest, AnotherInstallationsCopyReplacesACleanRecordKeepingLocalPurchasesAndTheServersRole)
+{
+    StartFirstInstallation();
+    player->GetData()->levels.lastPlayedSeed = 17;
+    player->SaveData();
+    ASSERT_TRUE(UpdateNow());
+    ASSERT_EQ(ServerCopy().levels.lastPlayedSeed, 17);
+    EditServerCopy([](PlayerData& copy) { copy.type = "user"; }, firstHash);
+
+    SwitchInstallation(second.Path());
+    player->Settings()->SetMobileId("p1");
+    player->GetData()->billing.AddItem(Purchase(300, 3));
+    player->GetData()->payerluckyCouponEventItem.isItemPurchased = true;
+    // A forged role in the local record.
+    player->GetData()->type = "admin";
+    player->ForcedSave();
+    BeginSession();
+    bool initOk = false;
+    controller->TrySendInitRequest(std::function<void(bool)>([&initOk](bool ok) { initOk = ok; }));
+    ASSERT_TRUE(PumpUntil([&] { return initOk; }));
+    // The init reply marks the save; clean, the other copy wins.
+    player->Settings()->SetIsDirty(false);
+    bool authorised = false;
+    controller->TrySendAuthorizeRequest([&authorised] { authorised = true; });
+    ASSERT_TRUE(PumpUntil([&] { return authorised; }));
+
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 17);
+    EXPECT_EQ(player->GetData()->billing.items.size(), 1u);
+    EXPECT_TRUE(player->GetData()->payerluckyCouponEventItem.isItemPurchased);
+    EXPECT_EQ(player->GetData()->type, "user");
+    const auto account = server->AccountOf("p1");
+    EXPECT_EQ(account->lastSyncDevice, player->Settings()->Hash());
+    EXPECT_NE(account->lastSyncDevice, firstHash);
+    EXPECT_EQ(ServerCopy().type, "user");
+    EXPECT_EQ(ServerCopy().billing.items.size(), 1u);
+}
+
+TEST_F(SyncManagerTest, TakingAServerCopyDuringPlayRebindsEverySubcontroller)
+{
+    StartFirstInstallation();
+    player->GetData()->levels.lastPlayedSeed = 23;
+    player->SaveData();
+    ASSERT_TRUE(UpdateNow());
+    SwitchInstallation(second.Path());
+    player->Settings()->SetMobileId("p1");
+    BeginSession();
+    RunStartup();
+    // The server copy moves on elsewhere while this installation plays, clean.
+    EditServerCopy([](PlayerData& copy) { copy.levels.lastPlayedSeed = 30; }, "another-device");
+    player->Settings()->SetIsDirty(false);
+    sync->Activate();
+    // Only a dirty record reads the copy.
+    player->Settings()->SetIsDirty(true);
+    player->Settings()->SetIsDirty(false);
+    sync->Merge(Game::Server::ResponseGame{"another-device", 1, std::make_shared<PlayerData>(ServerCopy()), 1},
+                nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !player->Settings()->IsDirty(); }));
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 30);
+    ASSERT_TRUE(player->Lives);
+    EXPECT_EQ(player->Lives->Record(), player->GetData());
+}
+
+TEST_F(SyncManagerTest, AnotherInstallationsCopyClashingWithLocalChangesIsKeptAndOfferedAtTheNextStart)
+{
+    StartFirstInstallation();
+    player->GetData()->levels.lastPlayedSeed = 12;
+    player->SaveData();
+    ASSERT_TRUE(UpdateNow());
+    const std::size_t before = server->Requests().size();
+
+    StartSecondInstallation(true);
+    EXPECT_TRUE(sync->VersionControlData().has_value());
+    EXPECT_NE(player->GetData()->levels.lastPlayedSeed, 12);
+    const auto sent = Methods();
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<long>(before), sent.end()),
+              (std::vector<std::string>{"initV3", "authorize"}));
+    EXPECT_EQ(server->AccountOf("p1")->lastSyncDevice, firstHash);
+
+    // A timer round while the conflict is kept uploads nothing either.
+    sync->Activate();
+    EXPECT_TRUE(UpdateNow());
+    EXPECT_EQ(server->AccountOf("p1")->lastSyncDevice, firstHash);
+
+    player->SetAbLibraryMode(5, "ab5", "t", "n");
+    windows->SetResponder([](const Game::GameWindowManager::WindowRequest& request, Game::GameWindowManager::Answer answer) {
+        EXPECT_EQ(request.window, Game::GameWindowManager::VERSION_CONTROL_WINDOW);
+        EXPECT_EQ(request.texts.at("title"), "Which game?");
+        EXPECT_EQ(request.texts.at("serverDate"), std::to_string(1700000000123LL));
+        answer(Game::GameWindowManager::CHOICE_SERVER_COPY);
+    });
+    bool finalized = false;
+    ASSERT_TRUE(controller->InitResponseControl());
+    ASSERT_TRUE(controller->InitResponseControl()->window);
+    ASSERT_TRUE(controller->InitResponseControl()->window->versionControl);
+    ASSERT_TRUE(sync->VersionControlData());
+    sync->Finalize([&finalized] { finalized = true; });
+    ASSERT_TRUE(PumpUntil([&] { return finalized; }));
+    EXPECT_EQ(windows->Opened().size(), 1u);
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 12);
+    EXPECT_FALSE(sync->VersionControlData().has_value());
+    EXPECT_EQ(player->GetCurrentLibraryMode(), Game::LibraryMode::Main);
+    EXPECT_EQ(controller->InitResponseCurrentLibrary().version, controller->InitResponseMainLibrary().version);
+    EXPECT_EQ(server->AccountOf("p1")->lastSyncDevice, player->Settings()->Hash());
+}
+
+TEST_F(SyncManagerTest, AFailedReadOrUploadLeavesTheLocalSaveAsItWas)
+{
+    StartFirstInstallation();
+    sync->Activate();
+    for (const char* method : {"sync.getData", "sync.setData"}) {
+        SCOPED_TRACE(method);
+        player->GetData()->levels.lastPlayedSeed += 1;
+        player->ForcedSave();
+        player->Settings()->SetIsDirty(true);
+        const auto saved = StoredSave();
+        server->SetFault(method, TestServer::EFault::Http500);
+        EXPECT_FALSE(UpdateNow());
+        server->SetFault(method, TestServer::EFault::None);
+        EXPECT_EQ(StoredSave(), saved);
+        EXPECT_TRUE(player->Settings()->IsDirty());
+    }
+
+    // The game ends while the read is held: nothing of a reply was written.
+    player->ForcedSave();
+    const auto saved = StoredSave();
+    server->SetFault("sync.getData", TestServer::EFault::Delay);
+    const std::size_t sent = server->Requests().size();
+    sync->UpdateData(nullptr, true);
+    ASSERT_TRUE(server->WaitForRequests(sent + 1));
+    EndSession();
+    player.reset();
+    server->ReleaseDelayed();
+    EXPECT_EQ(StoredSave(), saved);
+}
+
+TEST_F(SyncManagerTest, DirtyIsClearedOnlyWithAMobileIdAndTheTimerRunsEveryAutoSyncPeriod)
+{
+    struct Case {
+        std::int32_t autoSyncTime;
+        int period;
+    };
+    Start();
+    for (const Case c : {Case{0, 30}, Case{-4, 30}, Case{12, 12}}) {
+        Control().autoSyncTime = c.autoSyncTime;
+        Game::SyncManager probe;
+        EXPECT_EQ(probe.AutoSyncTime(), c.period);
+    }
+    Control().autoSyncTime = 0;
+    // A server that names no player id.
+    server->SetReply("initV3", nlohmann::json{{"game", {{"apiUrl", server->Host()}, {"pid", "1"}}},
+                                              {"libraryList", {{{"version", "m"}}, {{"version", "c"}}, {{"version", "n"}}}}}
+                                   .dump());
+    BeginSession();
+    // Known to nobody: no mobile id yet, so every upload leaves the mark.
+    player->SaveData();
+    sync->Activate();
+    app->StepFrames(29, 1.0f);
+    EXPECT_TRUE(server->Requests().empty());
+    app->StepFrames(2, 1.0f);
+    ASSERT_TRUE(PumpUntil([&] { return Methods().size() >= 2 && !sync->IsUpdating(); }));
+    EXPECT_EQ(Methods().back(), "sync.setData");
+    EXPECT_TRUE(player->Settings()->IsDirty());
+    EXPECT_TRUE(sync->IsFirstSyncCompleted());
+}
+
+TEST_F(SyncManagerTest, GoingOnlineStartsARoundThroughTheMonitorsEventOnTheMainThread)
+{
+    StartFirstInstallation();
+    sync->Activate();
+    reachable->store(false);
+    online->ProbeNow();
+    app->StepFrame(0.0f);
+    player->SaveData();
+    const std::size_t before = server->Requests().size();
+    std::vector<bool> seen;
+    online->OnStatusChanged().Add([&seen](bool value) { seen.push_back(value); });
+    reachable->store(true);
+    online->ProbeNow();
+    EXPECT_TRUE(seen.empty());
+    app->StepFrame(0.0f);
+    EXPECT_EQ(seen, (std::vector<bool>{true}));
+    ASSERT_TRUE(PumpUntil([&] { return !sync->IsUpdating(); }));
+    EXPECT_GT(server->Requests().size(), before);
+}
+
+} // namespace
