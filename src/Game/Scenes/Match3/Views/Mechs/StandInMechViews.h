@@ -105,6 +105,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace Engine {
@@ -262,6 +263,11 @@ public:
 
 class MatchMechView final : public ListeningPlaceholderMechView<Match3::MatchMech> {
 public:
+    // The engine's best match one swap could make now, for the hint.
+    std::optional<Match3::MatchMech::HypotheticalMatchData> GetBestMatchOnField() const
+    {
+        return _mech ? _mech->GetBestHypotheticalMatchOnField() : std::nullopt;
+    }
     void OnMatch(const Match3::MatchDetectionData&) override { Redraw(); }
     void OnMatchTriedToGenerateBoostTile(Match3::Tile*) override { Redraw(); }
     void OnMatchEnded() override { Redraw(); }
