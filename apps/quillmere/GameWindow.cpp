@@ -17,6 +17,7 @@
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Game/Scenes/Match3/Views/Hints/HintView.h"
 #include "Game/Scenes/Match3/Views/Input/StandInInputView.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
@@ -151,6 +152,9 @@ void GameWindow::Start()
         _tilesView->PopulateGfx(round);
         Game::LevelRoundView::Parts parts;
         parts.tilesView = _tilesView.get();
+        // The level round view drives it: loaded with the round, on while the board rests.
+        _hintView = std::make_unique<Game::HintView>();
+        parts.hintView = _hintView.get();
         parts.stopMusic = [] {};
         _roundView = std::make_unique<Game::LevelRoundView>(std::move(parts));
         _roundView->Load();
@@ -189,6 +193,7 @@ void GameWindow::Stop()
     if (_roundView)
         _roundView->Clear(true);
     _roundView.reset();
+    _hintView.reset();
     _tilesView.reset();
     if (_scene)
         _scene->LevelRound().Clear();
@@ -252,6 +257,8 @@ void GameWindow::Update(float deltaSeconds)
     Match3::M3ViewAnswers::TryAnswerMagicTimeContinue(round);
     _scene->EngineUpdater().Step(deltaSeconds);
     Engine::Tweens::Update(Engine::EUpdateType::Normal, deltaSeconds, deltaSeconds);
+    // The sprite fades of the tile views run in the late update.
+    Engine::Tweens::Update(Engine::EUpdateType::Late, deltaSeconds, deltaSeconds);
     if (_scene->M3RoundInteractionsAllowed() && Match3::M3HostKit::ResultName(round) != "playing")
         _scene->SetM3RoundPlayingInProgress(false);
     UpdatePanel();

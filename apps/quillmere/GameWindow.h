@@ -25,6 +25,7 @@ namespace Norvellan::Match3 {
 class M3ViewAnswers;
 }
 namespace Norvellan::Game {
+class HintView;
 class LevelRoundView;
 class M3EngineDebugger;
 class M3Gfx;
@@ -102,6 +103,7 @@ private:
     Game::Match3SceneReferences _references;
     std::unique_ptr<Game::Match3Scene> _scene;
     std::unique_ptr<Game::TilesView> _tilesView;
+    std::unique_ptr<Game::HintView> _hintView;
     std::unique_ptr<Game::LevelRoundView> _roundView;
     std::unique_ptr<Match3::M3ViewAnswers> _answers;
     std::unique_ptr<Game::StandInInputView> _inputView;

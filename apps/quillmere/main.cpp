@@ -11,6 +11,7 @@
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
 #include "Render/Texture2D.h"
+#include "Scene/SceneDriver.h"
 
 #include <fstream>
 #include <iostream>
@@ -118,6 +119,8 @@ int Play(const Options& options)
                            : std::make_unique<Engine::HeadlessBackend>(HEADLESS_DELTA));
     (void)windowBackend;
 
+    // The animators of the views (tile states, hint highlights) step with the frame.
+    const Engine::SceneDriver sceneDriver(app);
     GameWindow game(options.window, input);
     try {
         game.Start();

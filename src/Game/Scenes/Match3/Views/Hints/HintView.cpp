@@ -62,9 +62,8 @@ void HintView::Load(QuillmereLevelRound& round)
         _frameLineRenderer = _selectionFrame->Display()->GetGameObject().GetComponentInChildren<Engine::LineRenderer>(true);
         _selectionFrame->Display()->GetGameObject().SetActive(false);
     }
-    _isActive = false;
+    _countdown.Load();
     _hintIsActive = false;
-    _initialTimeout = INITIAL_TIMEOUT;
     if (M3Juggler* juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) {
         juggler->Add(this);
         _registered = true;
@@ -73,36 +72,19 @@ void HintView::Load(QuillmereLevelRound& round)
 
 void HintView::Activate()
 {
-    if (_isActive)
-        return;
-    _isActive = true;
-    _leftTimeTillShow = BEFORE_SHOW_DELAY;
+    _countdown.Activate();
 }
 
 void HintView::Deactivate()
 {
-    if (!_isActive)
-        return;
-    _isActive = false;
-    if (_hintIsActive)
+    if (_countdown.Deactivate() && _hintIsActive)
         HideHint();
 }
 
 void HintView::UpdateM3()
 {
     const M3Juggler* juggler = M3Juggler::Instance();
-    const float dt = juggler ? juggler->DeltaTime() : 0.0f;
-    if (_initialTimeout > 0.0f) {
-        _initialTimeout -= dt;
-        return;
-    }
-    if (!_isActive)
-        return;
-    if (_leftTimeTillShow > 0.0f) {
-        _leftTimeTillShow -= dt;
-        return;
-    }
-    if (!_hintIsActive)
+    if (_countdown.Step(juggler ? juggler->DeltaTime() : 0.0f) && !_hintIsActive)
         ShowHint();
 }
 
@@ -258,11 +240,8 @@ void HintView::Clear()
             juggler->Remove(this);
         _registered = false;
     }
-    if (_isActive) {
-        _isActive = false;
-        if (_hintIsActive)
-            HideHint();
-    }
+    if (_countdown.Deactivate() && _hintIsActive)
+        HideHint();
     _hintIsActive = false;
     _hintedTileViews.clear();
     _lastHintedTurnAction = {};

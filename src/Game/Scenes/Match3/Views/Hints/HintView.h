@@ -5,6 +5,7 @@
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/LevelRoundViewParts.h"
+#include "Game/Scenes/Match3/Views/RestingBoardCountdown.h"
 
 #include <vector>
 
@@ -63,7 +64,7 @@ public:
     HintData GetHintData() const;
 
     const Match3::TurnAction& LastHintedTurnAction() const { return _lastHintedTurnAction; }
-    bool IsActive() const { return _isActive; }
+    bool IsActive() const { return _countdown.IsActive(); }
     bool HintIsActive() const { return _hintIsActive; }
     bool FrameIsShown() const;
     const std::vector<TileView*>& HintedTileViews() const { return _hintedTileViews; }
@@ -90,9 +91,7 @@ private:
     std::vector<TileView*> _hintedTileViews;
     bool _hintIsActive = false;
     Match3::TurnAction _lastHintedTurnAction;
-    bool _isActive = false;
-    float _leftTimeTillShow = 0.0f;
-    float _initialTimeout = 0.0f;
+    RestingBoardCountdown _countdown{INITIAL_TIMEOUT, BEFORE_SHOW_DELAY};
     bool _registered = false;
     static inline HintView* _currentInstance = nullptr;
 };
