@@ -108,7 +108,7 @@ void BuildRow(const json& row, const json& table, const std::filesystem::path& o
     if (const auto line = row.find("line"); line != row.end()) {
         // A polyline the game fills with points (an outline drawn round cells).
         json renderer{{"type", "LineRenderer"}, {"width", line->value("width", 0.1)}};
-        for (const char* key : {"color", "order", "sortingLayer"})
+        for (const char* key : {"color", "order", "sortingLayer", "loop"})
             if (line->contains(key))
                 renderer[key] = line->at(key);
         prefab["components"].push_back(renderer);

@@ -223,6 +223,7 @@ TEST_F(BuiltPackageTest, QuotedNamesInstantiateWithTheirStates)
     ASSERT_NE(frame->GetComponent<LineRenderer>(), nullptr);
     EXPECT_FLOAT_EQ(frame->GetComponent<LineRenderer>()->Width(), 0.08f);
     EXPECT_EQ(frame->GetComponent<LineRenderer>()->SortingOrder(), 5);
+    EXPECT_TRUE(frame->GetComponent<LineRenderer>()->Loop()) << "the outline closes on itself";
     GameObject* cell = assets.Instantiate("cell-even");
     ASSERT_NE(cell->GetComponent<SpriteRenderer>(), nullptr);
     EXPECT_EQ(cell->GetComponent<SpriteRenderer>()->GetSprite()->Size(), (Vector2{1.0f, 1.0f}));
