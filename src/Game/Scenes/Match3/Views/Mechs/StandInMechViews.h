@@ -239,7 +239,8 @@ public:
 class TurnMechView final : public ListeningPlaceholderMechView<Match3::TurnMech> {
 public:
     void OnTurnCountChanged() override { Redraw(); }
-    void OnTurnSpend(const Match3::TurnAction&) override { Redraw(); }
+    // A spent turn that is the move the last hint showed counts as hinted.
+    void OnTurnSpend(const Match3::TurnAction& action) override;
 };
 
 class FailProlongMechView final : public ListeningPlaceholderMechView<Match3::FailProlongMech> {

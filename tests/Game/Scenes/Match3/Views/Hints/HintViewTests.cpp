@@ -2,6 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
+#include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Render/LineRenderer.h"
 #include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
@@ -111,6 +112,22 @@ TEST_F(HintViewTest, ABoardWithoutMovesShowsNothingAndStaysSilentUntilTheBoardMo
     view->OnAllMechStabilized();
     Step(2.2f);
     EXPECT_EQ(StateOf(0, 0), "hint");
+}
+
+TEST_F(HintViewTest, OnlyTheHintedMoveCountsAsAHintedTurn)
+{
+    PlantMatch(false);
+    auto* turnView = view->GetMechView<Game::TurnMechView>();
+    ASSERT_NE(turnView, nullptr);
+    // Before any hint the empty move is no hinted move.
+    turnView->OnTurnSpend(Match3::TurnAction());
+    EXPECT_EQ(scene->LevelRound().hintedTurnCount, 0);
+    Step(4.2f);
+    ASSERT_TRUE(hint.HintIsActive());
+    turnView->OnTurnSpend(Match3::TurnAction(GridCell(4, 4), GridCell(4, 5)));
+    EXPECT_EQ(scene->LevelRound().hintedTurnCount, 0);
+    turnView->OnTurnSpend(hint.LastHintedTurnAction());
+    EXPECT_EQ(scene->LevelRound().hintedTurnCount, 1);
 }
 
 TEST(HintViewOutline, CornerNodesRunClockwiseFromTheFirstCellsTopLeftAndCutEveryCorner)

@@ -53,9 +53,10 @@ TEST_F(TileViewEffectsTest, TheContentIsACopyOfTheTemplateWithoutItsPreviewAndPl
     EXPECT_EQ(State(view), "stay");
     view.ShowSpinnerAim();
     EXPECT_EQ(State(view), "spinner-aim");
-    view.Freeze();
+    // Ice over the cell: the tile stops; broken ice shakes it free.
+    tiles->FreezeTileInCell(*Board().GetCell({4, 4}));
     EXPECT_EQ(State(view), "stay");
-    view.Unfreeze(true);
+    tiles->UnfreezeTileInCell(*Board().GetCell({4, 4}), true);
     EXPECT_EQ(State(view), "unfreeze");
 }
 
