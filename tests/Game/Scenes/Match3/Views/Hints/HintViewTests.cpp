@@ -1,6 +1,9 @@
 #include "Game/Scenes/Match3/Views/Hints/HintView.h"
 
 #include "Animation/Animator.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/DbgSpawnBoostTileAction.h"
+#include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
@@ -9,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +132,47 @@ TEST_F(HintViewTest, OnlyTheHintedMoveCountsAsAHintedTurn)
     EXPECT_EQ(scene->LevelRound().hintedTurnCount, 0);
     turnView->OnTurnSpend(hint.LastHintedTurnAction());
     EXPECT_EQ(scene->LevelRound().hintedTurnCount, 1);
+}
+
+TEST_F(HintViewTest, WithoutAMatchABoosterIsHintedWithASparkFiredAloneOrSwappedIntoItsNeighbour)
+{
+    PaintWithoutMoves();
+    Game::QuillmereLevelRound& round = scene->LevelRound();
+    round.debugActionsAllowed = true;
+    const auto spawnBomb = [&](GridCell at) {
+        ASSERT_TRUE(round.TryTriggerInputAction(std::make_shared<Match3::DbgSpawnBoostTileAction>(at, Match3::MechId::BOMB)));
+        Step(1.0f);
+        ASSERT_TRUE(round.AreAllMechIsStable());
+        ASSERT_EQ(TileAt(at.row, at.col).ParentMech()->Id(), Match3::MechId::BOMB);
+    };
+
+    // A lone bomb: fired where it stands, shown with one neighbour.
+    spawnBomb({4, 4});
+    // The countdown waits for the 2 s after loading.
+    Step(3.3f);
+    ASSERT_TRUE(hint.HintIsActive());
+    EXPECT_EQ(hint.LastHintedTurnAction(), Match3::TurnAction(TileAt(4, 4).Id()));
+    EXPECT_TRUE(hint.FrameIsShown());
+    EXPECT_EQ(hint.WhiteCellFrames().size(), 2u);
+    // Both cells are the set's: the bomb's swap hint gives way to the plain one.
+    EXPECT_EQ(StateOf(4, 4), "hint");
+
+    // A second bomb beside it: the hint is their swap.
+    spawnBomb({4, 5});
+    Step(2.3f);
+    ASSERT_TRUE(hint.HintIsActive());
+    EXPECT_EQ(hint.LastHintedTurnAction(), Match3::TurnAction(GridCell(4, 4), GridCell(4, 5)));
+    EXPECT_EQ(hint.WhiteCellFrames().size(), 2u);
+    // Side by side: a spark on the middle of the edge they share.
+    const Engine::Transform* spark = nullptr;
+    for (int i = 0; i < references.boardLayers.back->ChildCount(); ++i) {
+        const Engine::Transform* child = references.boardLayers.back->GetChild(i);
+        if (child->GetGameObject().Name() == "Hint_HorSpark" && child->GetGameObject().ActiveSelf())
+            spark = child;
+    }
+    ASSERT_NE(spark, nullptr);
+    EXPECT_FLOAT_EQ(spark->LocalPosition().x, 5.0f * 1.12f);
+    EXPECT_FLOAT_EQ(spark->LocalPosition().y, -4.5f * 1.12f);
 }
 
 TEST(HintViewOutline, CornerNodesRunClockwiseFromTheFirstCellsTopLeftAndCutEveryCorner)
