@@ -1,6 +1,8 @@
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 
 #include "Animation/Animator.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Game/Scenes/Match3/Utils/Pools/M3Pool.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/Views/Tiles/ITileViewElement.h"
 #include "Render/SpriteRenderer.h"
@@ -168,6 +170,32 @@ TEST_F(TileViewEffectsTest, APortalSqueezesTheViewToASliverAndBack)
     Step(0.4f);
     EXPECT_FLOAT_EQ(view.Display()->LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(view.Display()->LocalScale().y, 1.0f);
+}
+
+TEST_F(TileViewEffectsTest, BlownBySpinnersAViewLeavesItsTileAndGoesBackToItsPoolOnceItsStateHasPlayed)
+{
+    const int pooled = tiles->Factory().PoolForMechId(Match3::MechId::SIMPLE_TILE)->PooledInstanceCount();
+    Match3::Tile& single = TileAt(2, 2);
+    Game::TileView* spun = tiles->UnlinkTileView(single);
+    spun->ShowBlowFromSpinnerHitAndRelease();
+    EXPECT_EQ(single.positionListener, nullptr);
+    EXPECT_EQ(State(*spun), "off-by-spinner");
+    spun->ContentDisplayAnimation()->Animator()->Update(0.5f);
+    Step(0.05f);
+    EXPECT_EQ(tiles->Factory().PoolForMechId(Match3::MechId::SIMPLE_TILE)->PooledInstanceCount(), pooled + 1);
+
+    // Thrown away from the blow: first half a unit off its cell's centre, then further.
+    Match3::Tile& thrown = TileAt(2, 5);
+    Game::TileView* view = tiles->UnlinkTileView(thrown);
+    view->ShowBlowFromDoubleColorBombHitAndRelease({2, 3});
+    Step(0.05f, 0.05f);
+    EXPECT_NEAR(view->Display()->LocalPosition().x, 5.5f * 1.12f + 0.5f, 1e-4f);
+    EXPECT_NEAR(view->Display()->LocalPosition().y, -2.5f * 1.12f, 1e-4f);
+    Step(0.05f, 0.05f);
+    const float further = view->Display()->LocalPosition().x - (5.5f * 1.12f + 0.5f);
+    EXPECT_GE(further, 0.5f - 1e-4f);
+    EXPECT_LE(further, 1.0f + 1e-4f);
+    EXPECT_EQ(State(*view), "off-by-dbl-spinner");
 }
 
 } // namespace
