@@ -327,6 +327,8 @@ void GameWindow::Update(float deltaSeconds)
         _debugger->Update();
     AnswerViews();
     Engine::Tweens::Update(Engine::EUpdateType::Normal, deltaSeconds, deltaSeconds);
+    // The sprite fades of the tile views run in the late update.
+    Engine::Tweens::Update(Engine::EUpdateType::Late, deltaSeconds, deltaSeconds);
     UpdatePanel();
 }
 

@@ -12,6 +12,7 @@
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
 #include "Render/Texture2D.h"
+#include "Scene/SceneDriver.h"
 
 #include <fstream>
 #include <iostream>
@@ -123,6 +124,8 @@ int Play(const Options& options)
     // The frame driver advances the round, before the window's own frame work.
     Norvellan::Core::Juggler juggler(app);
     Norvellan::Core::Juggler::Execute();
+    // The animators of the views (tile states, hint highlights) step with the frame.
+    const Engine::SceneDriver sceneDriver(app);
     GameWindow game(options.window, input);
     if (windowBackend)
         windowBackend->Scenes().AddOverlay(game.Overlay());

@@ -95,6 +95,7 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
         line->SetPositions(std::move(positions));
         line->SetWidth(j.value("width", line->Width()));
         line->SetUseWorldSpace(j.value("worldSpace", false));
+        line->SetLoop(j.value("loop", false));
     });
     assets.RegisterComponent("Camera", [](GameObject& object, const json& j, Assets&) {
         auto* camera = object.AddComponent<Camera>();

@@ -38,9 +38,11 @@ void LineRenderer::Collect(const CameraProjection& projection, std::vector<DrawC
     command.kind = EDrawKind::Triangles;
     command.color = GetColor();
     const float halfPixels = _width * 0.5f / projection.unitsPerPixel;
-    for (std::size_t i = 0; i + 1 < _positions.size(); ++i) {
+    const std::size_t count = _positions.size();
+    const std::size_t segments = _loop && count > 2 ? count : count - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
         const Vector2 a = projection.ToScreen(ToWorld(_positions[i]));
-        const Vector2 b = projection.ToScreen(ToWorld(_positions[i + 1]));
+        const Vector2 b = projection.ToScreen(ToWorld(_positions[(i + 1) % count]));
         const Vector2 d = b - a;
         const float length = d.Magnitude();
         if (length <= 0.0f)

@@ -8,7 +8,8 @@
 namespace Engine {
 
 // A polyline of constant width through its points, in the object's local
-// space or in world space, filled with its colour.
+// space or in world space, filled with its colour; a loop joins the last
+// point back to the first.
 class LineRenderer : public Renderer {
 public:
     const std::vector<Vector3>& Positions() const { return _positions; }
@@ -17,6 +18,8 @@ public:
     void SetWidth(float width) { _width = width; }
     bool UseWorldSpace() const { return _useWorldSpace; }
     void SetUseWorldSpace(bool world) { _useWorldSpace = world; }
+    bool Loop() const { return _loop; }
+    void SetLoop(bool loop) { _loop = loop; }
 
     Rect Bounds() const override;
     void Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const override;
@@ -27,6 +30,7 @@ private:
     std::vector<Vector3> _positions;
     float _width = 0.1f;
     bool _useWorldSpace = false;
+    bool _loop = false;
 };
 
 } // namespace Engine

@@ -105,6 +105,14 @@ void BuildRow(const json& row, const json& table, const std::filesystem::path& o
             prefab["components"].push_back(renderer);
         }
     }
+    if (const auto line = row.find("line"); line != row.end()) {
+        // A polyline the game fills with points (an outline drawn round cells).
+        json renderer{{"type", "LineRenderer"}, {"width", line->value("width", 0.1)}};
+        for (const char* key : {"color", "order", "sortingLayer", "loop"})
+            if (line->contains(key))
+                renderer[key] = line->at(key);
+        prefab["components"].push_back(renderer);
+    }
     if (const auto states = row.find("states"); states != row.end()) {
         const json controller = Controller(*states);
         // Read back as the game will: a broken state fails the build, not the game.

@@ -7,6 +7,7 @@
 #include "Assets/Prefab.h"
 #include "ContentBuilder.h"
 #include "Render/Sprite.h"
+#include "Render/LineRenderer.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
 #include "Scene/Camera.h"
@@ -216,9 +217,16 @@ protected:
 TEST_F(BuiltPackageTest, QuotedNamesInstantiateWithTheirStates)
 {
     EXPECT_TRUE(log.Messages.empty()) << log.Messages.front();
+    // The hint's outline is a line the game fills with the outline's points.
     GameObject* frame = assets.Instantiate("Hint_Frame");
-    ASSERT_NE(frame->GetComponent<SpriteRenderer>(), nullptr);
-    EXPECT_EQ(frame->GetComponent<SpriteRenderer>()->GetSprite()->Size(), (Vector2{1.0f, 1.0f}));
+    EXPECT_EQ(frame->GetComponent<SpriteRenderer>(), nullptr);
+    ASSERT_NE(frame->GetComponent<LineRenderer>(), nullptr);
+    EXPECT_FLOAT_EQ(frame->GetComponent<LineRenderer>()->Width(), 0.08f);
+    EXPECT_EQ(frame->GetComponent<LineRenderer>()->SortingOrder(), 5);
+    EXPECT_TRUE(frame->GetComponent<LineRenderer>()->Loop()) << "the outline closes on itself";
+    GameObject* cell = assets.Instantiate("cell-even");
+    ASSERT_NE(cell->GetComponent<SpriteRenderer>(), nullptr);
+    EXPECT_EQ(cell->GetComponent<SpriteRenderer>()->GetSprite()->Size(), (Vector2{1.0f, 1.0f}));
 
     GameObject* content = assets.Instantiate("Shared_TileContent");
     ASSERT_EQ(content->ChildCount(), 2u);

@@ -4,6 +4,7 @@
 #include "Render/SortingGroup.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteRenderer.h"
+#include "Render/DrawCommand.h"
 #include "Render/LineRenderer.h"
 #include "Render/TextRenderer.h"
 #include "Render/Texture2D.h"
@@ -290,6 +291,23 @@ TEST(SpriteTest, RejectsARectOutsideItsTexture)
     const Sprite sprite(texture, RectInt{0, 0, 10, 5}, {0.0f, 0.0f}, 10.0f);
     EXPECT_EQ(sprite.Size(), (Vector2{1.0f, 0.5f}));
     EXPECT_EQ(Texture2D::LoadPng("/nonexistent/x.png"), nullptr);
+}
+
+TEST(LineRendererTest, ALoopJoinsTheLastPointBackToTheFirst)
+{
+    SceneManager::Reset();
+    auto* line = GameObject::Create("outline")->AddComponent<LineRenderer>();
+    line->SetPositions({{0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 0.0f}});
+    const CameraProjection projection{{0.0f, 0.0f, 100.0f, 100.0f}, {0.0f, 0.0f}, 0.1f};
+    for (const bool loop : {false, true}) {
+        line->SetLoop(loop);
+        std::vector<DrawCommand> commands;
+        line->Collect(projection, commands);
+        ASSERT_EQ(commands.size(), 1u);
+        // Two triangles a segment.
+        EXPECT_EQ(commands[0].vertices.size(), (loop ? 3u : 2u) * 6u) << loop;
+    }
+    SceneManager::Reset();
 }
 
 } // namespace

@@ -50,7 +50,7 @@ void M3EngineUpdater::Step(double deltaSeconds)
     if (step > 0)
         _levelRound.Update(static_cast<int>(step));
     _timeLineScheduler.Update(passedTime / 1000.0);
-    _m3juggler.Update();
+    _m3juggler.Update(static_cast<float>(deltaSeconds));
 }
 
 } // namespace Norvellan::Game

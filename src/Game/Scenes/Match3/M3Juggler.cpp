@@ -68,6 +68,12 @@ void M3Juggler::Update()
     _isUpdateInProcess = false;
 }
 
+void M3Juggler::Update(float deltaTime)
+{
+    _deltaTime = deltaTime;
+    Update();
+}
+
 void M3Juggler::Activate()
 {
     if (_isActive)

@@ -26,6 +26,10 @@ public:
     void Remove(IM3Updatable* target);
 
     void Update();
+    // A pass for a frame of deltaTime seconds of round time, which the
+    // targets read through DeltaTime.
+    void Update(float deltaTime);
+    float DeltaTime() const { return _deltaTime; }
 
     // "already active!" / "already inactive!" (std::logic_error) on misuse.
     void Activate();
@@ -46,6 +50,7 @@ private:
     bool _isActive = false;
     bool _isUpdateInProcess = false;
     unsigned long _passNumber = 0;
+    float _deltaTime = 0.0f;
 };
 
 } // namespace Norvellan::Game

@@ -19,6 +19,7 @@
 #include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
 #include "CommonCore/Processes/Process.h"
 #include "Game/Scenes/Match3/AfterLevelShowController.h"
+#include "Game/Scenes/Match3/Views/Hints/HintView.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
@@ -110,6 +111,7 @@ Match3Scene::~Match3Scene()
     if (_levelRound)
         _levelRound->baseListener = nullptr;
     _levelRoundView.reset();
+    _hintView.reset();
     _tilesView.reset();
     _m3EngineUpdater.reset();
     _gfx.reset();

@@ -42,6 +42,7 @@ class M3PoolContext;
 class M3TimeLineScheduler;
 class M3TweenManager;
 class QuillmereLevelRound;
+class HintView;
 class TilesView;
 
 // Hosts one match-3 level at a time: the level model, the round, the view
@@ -241,6 +242,7 @@ private:
     LevelSoundPool _levelSounds;
     std::unique_ptr<M3Gfx> _gfx;
     std::unique_ptr<TilesView> _tilesView;
+    std::unique_ptr<HintView> _hintView;
     std::unique_ptr<LevelRoundView> _levelRoundView;
     std::unique_ptr<Core::Process> _preparation;
     std::unique_ptr<AfterLevelShowController> _showController;

@@ -13,6 +13,7 @@
 #include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Game/Scenes/Match3/Views/Hints/HintView.h"
 #include "Game/Scenes/Match3/AfterLevelShowController.h"
 #include "Game/Scenes/Match3/AfterLevelShowControllerCreator.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
@@ -91,10 +92,10 @@ void Match3Scene::CreateEngineObjects()
     _tilesView = std::make_unique<TilesView>(_references.boardLayers.fig1);
     LevelRoundView::Parts parts;
     parts.tilesView = _tilesView.get();
-    // The hint and recommended-boost views are created here, beside the tile
-    // views, and handed over as parts.hintView and parts.recommendBoostView:
-    // the level-round view then loads them with each round, activates them
-    // while the board rests and clears them with the round.
+    // The level-round view loads the hint view with each round, shows hints
+    // while the board rests and clears it with the round.
+    _hintView = std::make_unique<HintView>();
+    parts.hintView = _hintView.get();
     _levelRoundView = std::make_unique<LevelRoundView>(std::move(parts));
 }
 
@@ -379,6 +380,7 @@ void Match3Scene::PerformDispose()
     _showController.reset();
     _preparation.reset();
     _levelRoundView.reset();
+    _hintView.reset();
     _tilesView.reset();
     _m3EngineUpdater.reset();
     _levelRound->baseListener = nullptr;

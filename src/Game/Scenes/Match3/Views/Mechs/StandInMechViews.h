@@ -105,6 +105,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace Engine {
@@ -238,7 +239,8 @@ public:
 class TurnMechView final : public ListeningPlaceholderMechView<Match3::TurnMech> {
 public:
     void OnTurnCountChanged() override { Redraw(); }
-    void OnTurnSpend(const Match3::TurnAction&) override { Redraw(); }
+    // A spent turn that is the move the last hint showed counts as hinted.
+    void OnTurnSpend(const Match3::TurnAction& action) override;
 };
 
 class FailProlongMechView final : public ListeningPlaceholderMechView<Match3::FailProlongMech> {
@@ -262,6 +264,11 @@ public:
 
 class MatchMechView final : public ListeningPlaceholderMechView<Match3::MatchMech> {
 public:
+    // The engine's best match one swap could make now, for the hint.
+    std::optional<Match3::MatchMech::HypotheticalMatchData> GetBestMatchOnField() const
+    {
+        return _mech ? _mech->GetBestHypotheticalMatchOnField() : std::nullopt;
+    }
     void OnMatch(const Match3::MatchDetectionData&) override { Redraw(); }
     void OnMatchTriedToGenerateBoostTile(Match3::Tile*) override { Redraw(); }
     void OnMatchEnded() override { Redraw(); }

@@ -19,9 +19,11 @@ void PlaceholderTileDrawing::Draw(TileView& view)
 {
     const PlaceholderTileArt art = PlaceholderTileArt::Of(*view.BaseTile());
     if (!_renderer) {
-        auto* object = Engine::GameObject::Create(art.name, view.ContentDisplay());
-        object->GetTransform().SetLocalScale({TILE_SCALE, TILE_SCALE, 1.0f});
-        _renderer = object->AddComponent<Engine::SpriteRenderer>();
+        // The content template's tile image when there is one.
+        _renderer = view.ContentDisplay()->GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
+        if (!_renderer)
+            _renderer = Engine::GameObject::Create(art.name, view.ContentDisplay())->AddComponent<Engine::SpriteRenderer>();
+        _renderer->GetTransform().SetLocalScale({TILE_SCALE, TILE_SCALE, 1.0f});
         _renderer->SetSortingOrder(TILE_SORTING_ORDER);
     }
     _renderer->GetGameObject().SetName(art.name);

@@ -46,6 +46,12 @@ class PlaceholderTileView : public TileViewOf<T> {
 public:
     void ShowAppear(float) override {}
     void ShowBlow() override {}
+    std::vector<Engine::SpriteRenderer*> EnumerateCurrentContentSpriteRenderers() const override
+    {
+        if (Engine::SpriteRenderer* renderer = _drawing.Renderer())
+            return {renderer};
+        return {};
+    }
     Engine::SpriteRenderer* Renderer() const { return _drawing.Renderer(); }
 
 protected:

@@ -1,5 +1,6 @@
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
@@ -116,6 +117,20 @@ TileView* TilesView::GetTileViewByModel(const Match3::Tile& tile) const
 {
     const auto found = _tileViewsByModel.find(&tile);
     return found == _tileViewsByModel.end() ? nullptr : found->second;
+}
+
+void TilesView::FreezeTileInCell(const Match3::BoardCell& cell)
+{
+    if (cell.fixedTile)
+        if (TileView* view = GetTileViewByModel(*cell.fixedTile))
+            view->Freeze();
+}
+
+void TilesView::UnfreezeTileInCell(const Match3::BoardCell& cell, bool iceDestroyMode)
+{
+    if (cell.fixedTile)
+        if (TileView* view = GetTileViewByModel(*cell.fixedTile))
+            view->Unfreeze(iceDestroyMode);
 }
 
 } // namespace Norvellan::Game

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Norvellan::Match3 {
+class BoardCell;
 class Tile;
 }
 
@@ -42,6 +43,10 @@ public:
     TileView* UnlinkTileView(Match3::Tile& targetTile);
     void LinkTileView(Match3::Tile& tile, TileView& tileView);
     TileView* GetTileViewByModel(const Match3::Tile& tile) const;
+    // The view of the tile fixed in the cell, when it has one, freezes in ice
+    // or thaws (with iceDestroyMode, shaking free of broken ice).
+    void FreezeTileInCell(const Match3::BoardCell& cell);
+    void UnfreezeTileInCell(const Match3::BoardCell& cell, bool iceDestroyMode);
     void PopulateGfx(const QuillmereLevelRound& levelRound) { _tileViewFactory.Populate(levelRound); }
 
     std::size_t Count() const { return _tileViewsByModel.size(); }

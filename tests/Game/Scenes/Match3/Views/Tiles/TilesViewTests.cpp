@@ -16,6 +16,7 @@
 #include "Game/Scenes/Match3/SceneLevelItem.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3Pool.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Render/SpriteRenderer.h"
 #include "Scene/GameObject.h"
@@ -33,57 +34,9 @@ namespace {
 
 using namespace Norvellan;
 
-// The reference level loaded in a scene whose board has the fig1 layer, and
-// its views with tile views.
-class TilesViewTest : public ::testing::Test {
+class TilesViewTest : public TestSupport::RoundViewsFixture {
 protected:
-    void SetUp() override
-    {
-        Engine::SceneManager::Reset();
-        references.board = Engine::GameObject::Create("Board");
-        references.boardLayers.fig1 =
-            &Engine::GameObject::Create("fig1", &references.board->GetTransform())->GetTransform();
-        auto* pools = Engine::GameObject::Create("Pools");
-        pools->SetActive(false);
-        references.poolContainer = &pools->GetTransform();
-        item.id = 7;
-        item.order = 1;
-        item.file = "reference-9x9.json";
-        scene = std::make_unique<Game::Match3Scene>(
-            control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, references);
-        scene->SetLevelToPlay(&item, {}, false, nullptr);
-        scene->SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(
-            std::string(QM_SOURCE_DIR) + "/content/levels/reference-9x9.json"));
-        scene->PrepareLevel();
-        ASSERT_EQ(scene->LevelRound().Load(scene->Level()), 0);
-        tiles = std::make_unique<Game::TilesView>(references.boardLayers.fig1);
-        tiles->PopulateGfx(scene->LevelRound());
-        Game::LevelRoundView::Parts parts;
-        parts.tilesView = tiles.get();
-        parts.stopMusic = [] {};
-        view = std::make_unique<Game::LevelRoundView>(std::move(parts));
-        view->Load();
-    }
-    void TearDown() override
-    {
-        if (view)
-            view->Clear(true);
-        view.reset();
-        tiles.reset();
-        scene->LevelRound().Clear();
-        scene.reset();
-        Engine::SceneManager::Reset();
-    }
-    Match3::BoardMech& Board() { return *scene->LevelRound().FindMech<Match3::BoardMech>(); }
     int Pooled(int mechId) { return tiles->Factory().PoolForMechId(mechId)->PooledInstanceCount(); }
-
-    Match3::M3 engine;
-    Game::ControlLibraryClient control;
-    Game::SceneLevelItem item;
-    Game::Match3SceneReferences references;
-    std::unique_ptr<Game::Match3Scene> scene;
-    std::unique_ptr<Game::TilesView> tiles;
-    std::unique_ptr<Game::LevelRoundView> view;
 };
 
 TEST_F(TilesViewTest, EveryBoardTileHasItsViewUnderTheTileLayerAtItsCellCentreInItsColour)

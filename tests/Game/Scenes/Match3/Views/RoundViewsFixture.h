@@ -1,0 +1,132 @@
+#pragma once
+
+#include "Assets/Assets.h"
+#include "Engines/Match3/Models/Levels/Level.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/ControlLibraryClient.h"
+#include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/M3EngineUpdater.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Scenes/Match3/SilentLevelSoundSource.h"
+#include "Game/Scenes/Match3/Views/Hints/HintView.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+#include "Tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace TestSupport {
+
+// The reference level (a full 9x9 board of six colours) loaded at rest in a
+// scene with the art kit, its tile views and a hint view; Step runs frames
+// of the scene's clock.
+class RoundViewsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        using namespace Norvellan;
+        Engine::SceneManager::Reset();
+        ASSERT_TRUE(assets.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/m3"));
+        gfx = std::make_unique<Game::M3Gfx>(assets);
+        references.board = Engine::GameObject::Create("Board");
+        Engine::Transform* board = &references.board->GetTransform();
+        references.boardLayers.back = &Engine::GameObject::Create("back", board)->GetTransform();
+        references.boardLayers.fig1 = &Engine::GameObject::Create("fig1", board)->GetTransform();
+        references.boardLayers.fig2 = &Engine::GameObject::Create("fig2", board)->GetTransform();
+        auto* pools = Engine::GameObject::Create("Pools");
+        pools->SetActive(false);
+        references.poolContainer = &pools->GetTransform();
+        item.id = 7;
+        item.order = 1;
+        item.file = "reference-9x9.json";
+        scene = std::make_unique<Game::Match3Scene>(
+            control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, references);
+        scene->SetLevelToPlay(&item, {}, false, nullptr);
+        scene->SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(
+            std::string(QM_SOURCE_DIR) + "/content/levels/reference-9x9.json"));
+        scene->PrepareLevel();
+        scene->Level().LoadRandomSeed(1);
+        ASSERT_EQ(scene->LevelRound().Load(scene->Level()), 0);
+        scene->OnLevelRoundLoaded();
+        // The tiles fall in first: the views load on the board at rest.
+        Game::QuillmereLevelRound& round = scene->LevelRound();
+        for (int i = 0; i < 100 && !round.AreAllMechIsStable(); ++i)
+            round.Update(100);
+        ASSERT_TRUE(round.AreAllMechIsStable());
+        scene->EngineUpdater().passedTime = round.PassedTime();
+        gfx->TryInitBlocks(scene->LevelRound());
+        gfx->Populate(scene->LevelRound());
+        tiles = std::make_unique<Game::TilesView>(references.boardLayers.fig1);
+        tiles->PopulateGfx(scene->LevelRound());
+        Game::LevelRoundView::Parts parts;
+        parts.tilesView = tiles.get();
+        parts.hintView = &hint;
+        parts.stopMusic = [] {};
+        ExtendParts(parts);
+        view = std::make_unique<Game::LevelRoundView>(std::move(parts));
+        view->Load();
+    }
+    void TearDown() override
+    {
+        if (view)
+            view->Clear(true);
+        view.reset();
+        tiles.reset();
+        if (scene)
+            scene->LevelRound().Clear();
+        scene.reset();
+        gfx.reset();
+        Engine::Tweens::Reset();
+        Engine::SceneManager::Reset();
+    }
+    // More views for the level round view, before it loads.
+    virtual void ExtendParts(Norvellan::Game::LevelRoundView::Parts&) {}
+
+    // Frames of dt seconds of round time, with the tweens on the same clock.
+    void Step(float seconds, float dt = 0.05f)
+    {
+        for (float done = 0.0f; done < seconds - 1e-4f; done += dt) {
+            scene->EngineUpdater().Step(dt);
+            Engine::Tweens::Update(Engine::EUpdateType::Normal, dt, dt);
+            Engine::Tweens::Update(Engine::EUpdateType::Late, dt, dt);
+        }
+    }
+
+    Norvellan::Match3::BoardMech& Board() { return *scene->LevelRound().FindMech<Norvellan::Match3::BoardMech>(); }
+    Norvellan::Match3::Tile& TileAt(int row, int col) { return *Board().GetCell({row, col})->fixedTile; }
+    // Colours with no match and no swap making one: along a row they repeat
+    // every five cells, down a column too, so no three in a line can agree.
+    void PaintWithoutMoves()
+    {
+        for (Norvellan::Match3::Tile* tile : Board().tiles) {
+            const auto pos = tile->NearestGridCell();
+            tile->ChangeColor((pos.row + 2 * pos.col) % 5 + 1);
+        }
+    }
+
+    Norvellan::Match3::M3 engine;
+    Engine::Assets assets;
+    std::unique_ptr<Norvellan::Game::M3Gfx> gfx;
+    Norvellan::Game::ControlLibraryClient control;
+    Norvellan::Game::SceneLevelItem item;
+    Norvellan::Game::Match3SceneReferences references;
+    std::unique_ptr<Norvellan::Game::Match3Scene> scene;
+    std::unique_ptr<Norvellan::Game::TilesView> tiles;
+    Norvellan::Game::HintView hint;
+    std::unique_ptr<Norvellan::Game::LevelRoundView> view;
+};
+
+} // namespace TestSupport
