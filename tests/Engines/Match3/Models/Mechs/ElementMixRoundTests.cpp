@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -286,8 +286,9 @@ TEST_F(ElementMixRoundTest, LollipopColourizingIsVetoedByIceChainsGiftsBoxesJamA
 
 // A belt of twelve cells carrying one of each element that rides belts
 // (boxes, colour boxes, envelopes, gifts, ice, chains, ice blocks, popcorn,
-// sculptures, cameras, grass sacks) and one plain tile: after a turn every
-// rider, with its level, is one cell further on.
+// sculptures, cameras, grass sacks) and a tile with a bubble: after a turn
+// every rider, with its level, is one cell further on, and the bubble with
+// its tile.
 TEST_F(ElementMixRoundTest, ConveyorsCarryEveryRiderElement)
 {
     // Rows 1 and 2 of six columns, clockwise from (1,0).
@@ -297,7 +298,7 @@ TEST_F(ElementMixRoundTest, ConveyorsCarryEveryRiderElement)
     for (int col = 5; col >= 0; --col)
         belt.push_back({2, col});
     const std::vector<std::string> riders = {"box",       "color-box", "envelope", "gift",   "ice",    "chain",
-                                             "ice-block", "popcorn",   "sculpt",   "camera", "grass-sack"};
+                                             "ice-block", "popcorn",   "sculpt",   "camera", "grass-sack", "bubble"};
     std::vector<std::pair<std::string, Cell>> placed;
     for (std::size_t i = 0; i < riders.size(); ++i)
         placed.push_back({riders[i], belt[i]});
