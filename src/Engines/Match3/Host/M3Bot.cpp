@@ -16,6 +16,7 @@
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnSearcher.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,7 @@ struct BotOptions {
     int threads = 1;
     std::optional<std::string> replaysDir;
     bool board = false;
+    bool check = false;
 };
 
 BotOptions ParseOptions(const std::vector<std::string>& args)
@@ -63,6 +65,7 @@ BotOptions ParseOptions(const std::vector<std::string>& args)
     Engine::CommandLine::AddWholeNumber(*parser, "--threads", options.threads, 1);
     const CLI::Option* replaysOption = parser->add_option("--replays", replaysDir);
     parser->add_flag("--board", options.board);
+    parser->add_flag("--check", options.check);
     Engine::CommandLine::Parse(*parser, {args.begin() + 1, args.end()});
 
     if (replaysOption->count() > 0)
@@ -234,10 +237,43 @@ M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int 
     return Outcome(round);
 }
 
+M3Bot::RoundOutcome M3Bot::PlayCheckedRound(LevelRound& round, Level& level, int seed, const SettledObserver& observer)
+{
+    RoundOutcome outcome = PlayLoadedRound(round, level, seed, observer);
+    const Json played = M3HostKit::RoundJson(round);
+    round.Clear();
+
+    level.LoadRandomSeed(seed);
+    Match3Core::BaseReplayDecoder::DecodeErrorType errorType = Match3Core::BaseReplayDecoder::DecodeErrorType::None;
+    if (!level.Replay().TryLoadForPlayback(outcome.replay, errorType))
+        throw Match3Core::M3Exception("m3 bot", "seed " + std::to_string(seed) + ": the round's replay does not decode: "
+                                                    + std::string(Match3Core::BaseReplayDecoder::ErrorTypeName(errorType)));
+    M3HostKit::LoadRound(round, level);
+    Json replayed;
+    {
+        const M3ViewAnswers viewAnswers(round);
+        if (!M3HostKit::PlayBack(round))
+            throw Match3Core::M3Exception("m3 bot", "seed " + std::to_string(seed) + ": the replay did not play to its end");
+        replayed = M3HostKit::RoundJson(round);
+    }
+    round.Clear();
+    // Not passedTime: the bot and the host run the clock to rest in steps of
+    // different lengths.
+    for (const char* key : {"seed", "result", "turns", "goals", "board", "replay"})
+        if (played[key] != replayed[key])
+            throw Match3Core::M3Exception("m3 bot", "seed " + std::to_string(seed) + " plays back differently: " + key
+                                                        + " " + M3HostKit::Dump(played[key]) + " played, "
+                                                        + M3HostKit::Dump(replayed[key]) + " replayed");
+    return outcome;
+}
+
 std::vector<M3Bot::RoundOutcome> M3Bot::PlayRounds(const std::string& levelText, const std::string& levelFileName,
                                                    int firstSeed, int roundCount, int threadCount,
-                                                   const SettledObserver& observer)
+                                                   const SettledObserver& observer, bool checkPlayback)
 {
+    const auto play = [&](LevelRound& round, Level& level, int seed) {
+        return checkPlayback ? PlayCheckedRound(round, level, seed, observer) : PlayRound(round, level, seed, observer);
+    };
     std::vector<RoundOutcome> outcomes(static_cast<std::size_t>(std::max(roundCount, 0)));
     if (roundCount <= 0)
         return outcomes;
@@ -248,7 +284,7 @@ std::vector<M3Bot::RoundOutcome> M3Bot::PlayRounds(const std::string& levelText,
         const std::unique_ptr<Level> level = ImportLevel(levelText, levelFileName);
         const std::unique_ptr<LevelRound> round = CreateRound();
         for (int i = 0; i < roundCount; ++i)
-            outcomes[static_cast<std::size_t>(i)] = PlayRound(*round, *level, firstSeed + i, observer);
+            outcomes[static_cast<std::size_t>(i)] = play(*round, *level, firstSeed + i);
         return outcomes;
     }
 
@@ -266,7 +302,7 @@ std::vector<M3Bot::RoundOutcome> M3Bot::PlayRounds(const std::string& levelText,
                     level = ImportLevel(levelText, levelFileName);
                 if (!round)
                     round = CreateRound();
-                outcomes[static_cast<std::size_t>(i)] = PlayRound(*round, *level, firstSeed + i, observer);
+                outcomes[static_cast<std::size_t>(i)] = play(*round, *level, firstSeed + i);
             } catch (...) {
                 // A round that faulted is in no known state: the next gets a new one.
                 round.reset();
@@ -306,7 +342,8 @@ int M3Bot::Run(const std::vector<std::string>& args, std::ostream& out, std::ost
         const auto started = std::chrono::steady_clock::now();
         std::vector<RoundOutcome> outcomes;
         try {
-            outcomes = PlayRounds(levelText, options.levelFile, options.seed, options.rounds, options.threads);
+            outcomes = PlayRounds(levelText, options.levelFile, options.seed, options.rounds, options.threads, {},
+                                  options.check);
         } catch (const Exit&) {
             throw;
         } catch (const std::exception& error) {

@@ -59,6 +59,11 @@ public:
     // round kept for a thread's rounds loads without making its API, timeline
     // and pools again.
     static RoundOutcome PlayRound(LevelRound& round, Level& level, int seed, const SettledObserver& observer = {});
+    // PlayRound, then the round's replay played back in the same round as
+    // "m3 run --replay" plays it, which must end with the same result, turns,
+    // goals, board and replay text; else an M3Exception names the seed and
+    // what differs. The round is left clear.
+    static RoundOutcome PlayCheckedRound(LevelRound& round, Level& level, int seed, const SettledObserver& observer = {});
     // A clear round of the engine object's kind for PlayRound.
     static std::unique_ptr<LevelRound> CreateRound();
     // The level text imported; a level that does not import raises
@@ -66,10 +71,10 @@ public:
     static std::unique_ptr<Level> ImportLevel(const std::string& levelText, const std::string& levelFileName);
     // Plays rounds seed, seed + 1, ... on the given number of threads, each
     // thread on its own import of the level; the outcomes are in seed order
-    // whatever the threads.
+    // whatever the threads. With checkPlayback each is PlayCheckedRound.
     static std::vector<RoundOutcome> PlayRounds(const std::string& levelText, const std::string& levelFileName,
                                                 int firstSeed, int roundCount, int threadCount,
-                                                const SettledObserver& observer = {});
+                                                const SettledObserver& observer = {}, bool checkPlayback = false);
 
     // The index of the move to make among moveCount, the pick stream's next
     // draw; the stream of a round is seeded from the round's seed alone.
@@ -83,7 +88,7 @@ public:
     };
 
     // "m3 bot LEVEL.json [--seed N] [--rounds K] [--threads T] [--replays DIR]
-    // [--board]": one JSON line per round, then a summary line. The answer is
+    // [--board] [--check]": one JSON line per round, then a summary line. The answer is
     // the host's exit code.
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

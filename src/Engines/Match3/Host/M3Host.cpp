@@ -151,25 +151,6 @@ void BindReplay(const RunOptions& options, Level& level)
         throw ReplayNotDecoded(errorType);
 }
 
-// Plays the recorded actions at their stamps, then runs the clock until the
-// round comes to rest; the answer is false when playback did not end in time.
-bool Play(LevelRound& round)
-{
-    // Straight to each recorded stamp; an action due now (at time 0, or late
-    // in a text whose times go backwards) is fed by a step of 1 ms.
-    while (round.IsReplayPlaybackMode() && round.PassedTime() < M3Host::MAX_ROUND_TIME) {
-        const int next = std::min(round.GetNearestPlaybackActionTimeStamp(), M3Host::MAX_ROUND_TIME);
-        round.Update(std::max(1, next - round.PassedTime()));
-    }
-    const bool playedAll = !round.IsReplayPlaybackMode();
-    const bool settled = M3HostKit::Settle(round, M3Host::SETTLE_STEP_TIME, M3Host::MAX_ROUND_TIME,
-                                           round.FindMech<FailProlongMech>(), round.FindMech<MagicTimeMech>());
-    if (playedAll && !settled)
-        throw Match3Core::M3Exception("m3", "round did not come to rest by " + std::to_string(M3Host::MAX_ROUND_TIME)
-                                                + " ms");
-    return playedAll;
-}
-
 int RunLevel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const RunOptions options = ParseRunOptions(args);
@@ -188,7 +169,7 @@ int RunLevel(const std::vector<std::string>& args, std::ostream& out, std::ostre
         M3HostKit::LoadRound(*round, *level);
         reporter.SetCurrentLevelRound([&round] { return round->GetEncodedReplay(); });
         const M3ViewAnswers viewAnswers(*round);
-        if (!Play(*round))
+        if (!M3HostKit::PlayBack(*round))
             err << "warning: replay actions after " << M3Host::MAX_ROUND_TIME << " ms were not played\n";
         out << M3HostKit::Dump(M3HostKit::RoundJson(*round)) << '\n';
     } catch (const Match3Core::M3Exception& fault) {
@@ -328,7 +309,7 @@ Commands:
       --debug lets the round execute the debug input actions (ids 64 and up).
   m3 decode TEXT
       Prints the fields of a replay text as one JSON object.
-  m3 bot LEVEL.json [--seed N] [--rounds K] [--threads T] [--replays DIR] [--board]
+  m3 bot LEVEL.json [--seed N] [--rounds K] [--threads T] [--replays DIR] [--board] [--check]
       Plays K rounds (default 1) with seeds N, N + 1, ... (default 1) on T
       threads (default 1; the rounds come out the same on any number). Each
       move is picked from the moves the turn searcher finds, by a pick stream
@@ -345,6 +326,9 @@ Commands:
       colour (x one without colour); a booster by its shape: - and | a
       horizontal and a vertical line (+ one with neither), * a bomb, ^ a jet,
       @ a colour bomb; ? another element; . an empty cell; # a disabled one.
+      --check plays each round's replay back as run does, right after the
+      round; one that ends with another result, turns, goals, board or replay
+      text is an engine fault naming its seed.
   m3 --help
       Prints this text.
 

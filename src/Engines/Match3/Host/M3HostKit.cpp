@@ -25,6 +25,7 @@
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
+#include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -251,6 +252,23 @@ bool M3HostKit::Settle(LevelRound& round, int stepTime, int endTime, const FailP
         round.Update(std::min(stepTime, endTime - round.PassedTime()));
     }
     return IsSettled(round, failProlongMech);
+}
+
+bool M3HostKit::PlayBack(LevelRound& round)
+{
+    // Straight to each recorded stamp; an action due now (at time 0, or late
+    // in a text whose times go backwards) is fed by a step of 1 ms.
+    while (round.IsReplayPlaybackMode() && round.PassedTime() < M3Host::MAX_ROUND_TIME) {
+        const int next = std::min(round.GetNearestPlaybackActionTimeStamp(), M3Host::MAX_ROUND_TIME);
+        round.Update(std::max(1, next - round.PassedTime()));
+    }
+    const bool playedAll = !round.IsReplayPlaybackMode();
+    const bool settled = Settle(round, M3Host::SETTLE_STEP_TIME, M3Host::MAX_ROUND_TIME,
+                                round.FindMech<FailProlongMech>(), round.FindMech<MagicTimeMech>());
+    if (playedAll && !settled)
+        throw Match3Core::M3Exception("m3", "round did not come to rest by " + std::to_string(M3Host::MAX_ROUND_TIME)
+                                                + " ms");
+    return playedAll;
 }
 
 std::string M3HostKit::ResultName(const LevelRound& round)

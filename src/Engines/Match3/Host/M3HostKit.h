@@ -67,6 +67,12 @@ public:
     static bool Settle(LevelRound& round, int stepTime, int endTime, const FailProlongMech* failProlongMech,
                        const MagicTimeMech* magicTimeMech);
 
+    // Plays a round loaded for replay playback as "m3 run" does: the recorded
+    // actions at their stamps, then the clock until the round is at rest.
+    // False when recorded actions lay past M3Host::MAX_ROUND_TIME and were not
+    // played; a round that played everything and never came to rest is a fault.
+    static bool PlayBack(LevelRound& round);
+
     // "won", "lost", "quit" or "playing".
     static std::string ResultName(const LevelRound& round);
     // The round goals in level order: provider mech id, count left, total.

@@ -299,6 +299,21 @@ TEST_F(M3BotTest, EveryWrittenReplayPlaysBackToTheBotsOutcome)
     std::filesystem::remove_all(dir);
 }
 
+// With --check every round is played back right after it; the rounds and
+// what the bot prints of them stay as they are without it.
+TEST_F(M3BotTest, TheCheckOptionChangesNoRound)
+{
+    const std::string level = LevelPath("mixed-9x9.json");
+    const Outcome plain = Host({"bot", level, "--rounds", "3", "--threads", "2", "--board"});
+    const Outcome checked = Host({"bot", level, "--rounds", "3", "--threads", "2", "--board", "--check"});
+    ASSERT_EQ(plain.code, M3Host::EXIT_OK) << plain.err;
+    ASSERT_EQ(checked.code, M3Host::EXIT_OK) << checked.err;
+    // All but the summary line, whose speed differs.
+    const auto rounds = [](const std::string& out) { return out.substr(0, out.rfind("{\"rounds\"")); };
+    EXPECT_FALSE(rounds(plain.out).empty());
+    EXPECT_EQ(rounds(checked.out), rounds(plain.out));
+}
+
 TEST_F(M3BotTest, TheCommandLineIsChecked)
 {
     const std::string level = LevelPath("small-7x7.json");
