@@ -2,12 +2,14 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Generator/Generator.h"
 #include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/TileGenerationSource.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Water/IWaterMechListener.h"
 #include "Engines/Match3/Models/Mechs/Water/WaterMech.h"
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -93,9 +97,38 @@ bool HasWaterLayer(const WaterMech& mech, const BoardCell& cell)
     return layers.size() == 1 && layers[0].name == "water" && layers[0].level == 0;
 }
 
+// Notes the cells a jet is pointed at; the search marker is itself.
+class CellMarker final : public IJetHitCellMarker {
+public:
+    void MarkHitCell(BoardCell& cell, int /*hitCount*/) override { marked.push_back(cell.Pos()); }
+    void AddTimeout(int /*timeout*/) override {}
+    IJetHitCellMarker& MarkerForSearch() override { return *this; }
+    void IncrementPriority(int /*value*/) override {}
+    void DecrementPriority(int /*value*/) override {}
+    IParquetCarryProcess* ParquetCarryProcess() override { return nullptr; }
+
+    std::vector<GridCell> marked;
+};
+
 class WaterMechTest : public ::testing::Test {
 protected:
+    // A settled round on the striped board, the tiles' cells left free for them.
+    PlainRound& Play(int row, const std::vector<PlacedTile>& tiles, const std::vector<GoalEntry>& goals)
+    {
+        std::vector<std::pair<int, int>> freeCells;
+        for (const PlacedTile& tile : tiles)
+            freeCells.emplace_back(tile.pos.row, tile.pos.col);
+        const PlainLevel plain = WaterBoard(freeCells);
+        _round = std::make_unique<PlainRound>(ElementLevelText(plain, {WaterBlock(plain, row, tiles)}, goals));
+        if (_round->LoadCode() != 0 || !_round->Settle())
+            throw std::runtime_error("the round does not load and settle");
+        return *_round;
+    }
+
     M3 engine;
+
+private:
+    std::unique_ptr<PlainRound> _round;
 };
 
 TEST_F(WaterMechTest, TheStartRowFloodsEveryRowFromItDown)
@@ -131,12 +164,7 @@ TEST_F(WaterMechTest, TheStartRowFloodsEveryRowFromItDown)
 
 TEST_F(WaterMechTest, EachCollectionMovesTheLineOneRowEveryRiseDelay)
 {
-    const PlainLevel plain = WaterBoard({{2, 1}, {2, 3}, {1, 2}});
-    PlainRound round(ElementLevelText(plain,
-                                      {WaterBlock(plain, 4, {{{2, 1}, 1, UP}, {{2, 3}, 2, UP}, {{1, 2}, 3, DOWN}})},
-                                      {{MechId::WATER, UP, 3}}));
-    ASSERT_EQ(round.LoadCode(), 0);
-    ASSERT_TRUE(round.Settle());
+    PlainRound& round = Play(4, {{{2, 1}, 1, UP}, {{2, 3}, 2, UP}, {{1, 2}, 3, DOWN}}, {{MechId::WATER, UP, 3}});
     auto& mech = round.Mech<WaterMech>();
     ListenerLog log;
     mech.listener = &log;
@@ -205,10 +233,7 @@ TEST_F(WaterMechTest, DownwardGeneratorsSwitchBeforeUpwardOnes)
 
 TEST_F(WaterMechTest, OnlyRealStrongHitsCollect)
 {
-    const PlainLevel plain = WaterBoard({{2, 1}});
-    PlainRound round(ElementLevelText(plain, {WaterBlock(plain, 4, {{{2, 1}, 1, UP}})}, {{MechId::WATER, UP, 2}}));
-    ASSERT_EQ(round.LoadCode(), 0);
-    ASSERT_TRUE(round.Settle());
+    PlainRound& round = Play(4, {{{2, 1}, 1, UP}}, {{MechId::WATER, UP, 2}});
     auto& mech = round.Mech<WaterMech>();
     BoardCell& cell = CellAt(round, {2, 1});
 
@@ -226,11 +251,7 @@ TEST_F(WaterMechTest, OnlyRealStrongHitsCollect)
 
 TEST_F(WaterMechTest, OppositeTilesTogetherLeaveTheTargetAndGiveTheCreationBack)
 {
-    const PlainLevel plain = WaterBoard({{2, 1}, {2, 3}});
-    PlainRound round(ElementLevelText(plain, {WaterBlock(plain, 4, {{{2, 1}, 1, UP}, {{2, 3}, 2, DOWN}})},
-                                      {{MechId::WATER, UP, 2}}));
-    ASSERT_EQ(round.LoadCode(), 0);
-    ASSERT_TRUE(round.Settle());
+    PlainRound& round = Play(4, {{{2, 1}, 1, UP}, {{2, 3}, 2, DOWN}}, {{MechId::WATER, UP, 2}});
     auto& mech = round.Mech<WaterMech>();
     const auto& cans = mech.GetTileHelper(GridDir::UP).TileCreationProgress();
     // Two rows to rise: two cans may be created, one of them placed.
@@ -302,10 +323,7 @@ TEST_F(WaterMechTest, PageLimitsAndBudgetsGateGeneration)
 
 TEST_F(WaterMechTest, TheSourcesAndSubIdsNameColourAndKind)
 {
-    const PlainLevel plain = WaterBoard({{2, 1}, {2, 3}});
-    PlainRound round(ElementLevelText(plain, {WaterBlock(plain, 4, {{{2, 1}, 5, UP}, {{2, 3}, 5, DOWN}})},
-                                      {{MechId::WATER, UP, 2}}));
-    ASSERT_EQ(round.LoadCode(), 0);
+    PlainRound& round = Play(4, {{{2, 1}, 5, UP}, {{2, 3}, 5, DOWN}}, {{MechId::WATER, UP, 2}});
     auto& mech = round.Mech<WaterMech>();
     EXPECT_EQ(mech.GetOwnTileSubId(*CellAt(round, {2, 1}).fixedTile), 5);
     EXPECT_EQ(mech.GetOwnTileSubId(*CellAt(round, {2, 3}).fixedTile), 11);
@@ -363,11 +381,7 @@ TEST_F(WaterMechTest, TheCompleteGoalTurnsEveryCanAndSpongeIntoASimpleTile)
 
 TEST_F(WaterMechTest, ASnapshotBringsTheLineAndTheTilesBack)
 {
-    const PlainLevel plain = WaterBoard({{2, 1}, {2, 3}});
-    PlainRound round(ElementLevelText(plain, {WaterBlock(plain, 4, {{{2, 1}, 1, UP}, {{2, 3}, 2, DOWN}})},
-                                      {{MechId::WATER, UP, 3}}));
-    ASSERT_EQ(round.LoadCode(), 0);
-    ASSERT_TRUE(round.Settle());
+    PlainRound& round = Play(4, {{{2, 1}, 1, UP}, {{2, 3}, 2, DOWN}}, {{MechId::WATER, UP, 3}});
     auto& mech = round.Mech<WaterMech>();
     HitCellOnce(round, {2, 1}, HitStrength::Strong);
     ASSERT_TRUE(round.Settle());
@@ -419,6 +433,45 @@ TEST_F(WaterMechTest, LegacyGoalsCountRowsFromTheStartRow)
         EXPECT_EQ(mech.MainGoal()->SubId, c.subId);
         EXPECT_EQ(mech.MainGoal()->Progress.TotalCount, c.total);
         EXPECT_EQ(mech.MainGoalWaterRow(), c.goalRow);
+    }
+}
+
+TEST_F(WaterMechTest, ADownGoalCountsFallenRowsAndRisenOnesBack)
+{
+    PlainRound& round = Play(2, {{{2, 1}, 1, DOWN}, {{2, 3}, 2, DOWN}, {{1, 2}, 3, UP}}, {{MechId::WATER, DOWN, 2}});
+    auto& mech = round.Mech<WaterMech>();
+    ASSERT_EQ(mech.MainGoal()->SubId, DOWN);
+    EXPECT_EQ(mech.MainGoalWaterRow(), 4);
+    const Goal& goal = *mech.MainGoal();
+
+    HitCellOnce(round, {2, 1}, HitStrength::Strong);
+    Advance(round, WaterMech::RISE_DELAY);
+    EXPECT_EQ(mech.CurrentWaterRow(), 3);
+    EXPECT_EQ(goal.Progress.CurrentCount, 1);
+    HitCellOnce(round, {1, 2}, HitStrength::Strong);
+    Advance(round, WaterMech::RISE_DELAY);
+    EXPECT_EQ(mech.CurrentWaterRow(), 2);
+    EXPECT_EQ(goal.Progress.CurrentCount, 0);
+    EXPECT_EQ(mech.GetTileHelper(GridDir::DOWN).TileCreationProgress().TotalCount, 3)
+        << "a row against the goal lets one more sponge come";
+}
+
+TEST_F(WaterMechTest, JetsAimAtTheTilesOfTheWantedDirection)
+{
+    PlainRound& round = Play(4, {{{2, 1}, 1, UP}, {{2, 3}, 2, DOWN}}, {{MechId::WATER, UP, 2}});
+    auto& mech = round.Mech<WaterMech>();
+
+    CellMarker goals;
+    mech.MarkJetHitCellsForOwnGoals(goals, *mech.MainGoal());
+    EXPECT_EQ(goals.marked, (std::vector<GridCell>{{2, 1}}));
+
+    // Gravity asks the water which hits would turn a cell's out-direction.
+    auto& gravity = round.Mech<GravityMech>();
+    GravityCell& target = *CellAt(round, {0, 0}).gravityCell;
+    for (const auto& [dir, cell] : {std::pair{GridDir::UP, GridCell{2, 1}}, std::pair{GridDir::DOWN, GridCell{2, 3}}}) {
+        CellMarker outDir;
+        gravity.OutDirApi().MarkJetHitCellsForOutDirChange(outDir, target, dir);
+        EXPECT_EQ(outDir.marked, (std::vector<GridCell>{cell})) << dir.ToString();
     }
 }
 
