@@ -47,6 +47,7 @@
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+#include "Engines/Match3/Models/Mechs/Water/WaterMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
@@ -406,7 +407,8 @@ namespace {
 // 2 vertical), a kite its colour, a lollipop its colour once it has one
 // (0 while grey), a coin 1, a levelled tile (cookie, cup, coconut, reel) its
 // level, a bobbin (1 to 19), a jelly (1 to 12) or a snow globe (1 to 9) its
-// variant, a casket its level and a nesting cat its order; other kinds keep 0.
+// variant, a casket its level, a nesting cat its order and a can (1 to 6) or
+// sponge (7 to 12) its colour's source; other kinds keep 0.
 int TileSubId(const Tile& tile)
 {
     if (const auto* cat = dynamic_cast<const NestingCatTile*>(&tile))
@@ -417,7 +419,8 @@ int TileSubId(const Tile& tile)
         || dynamic_cast<CookieMech*>(parentMech) || dynamic_cast<CoffeeMech*>(parentMech)
         || dynamic_cast<CoconutMech*>(parentMech) || dynamic_cast<FilmReelMech*>(parentMech)
         || dynamic_cast<BobbinMech*>(parentMech) || dynamic_cast<JellyMech*>(parentMech)
-        || dynamic_cast<SnowGlobeMech*>(parentMech) || dynamic_cast<CasketMech*>(parentMech);
+        || dynamic_cast<SnowGlobeMech*>(parentMech) || dynamic_cast<CasketMech*>(parentMech)
+        || dynamic_cast<WaterMech*>(parentMech);
     auto* tileOwnMech = dynamic_cast<ITileOwnMech*>(parentMech);
     return reportsSubId && tileOwnMech ? tileOwnMech->GetOwnTileSubId(tile) : 0;
 }

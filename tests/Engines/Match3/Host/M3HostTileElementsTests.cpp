@@ -156,4 +156,28 @@ TEST_F(M3HostTileElementsTest, BadElementDataIsALevelThatDoesNotLoad)
     }
 }
 
+TEST_F(M3HostTileElementsTest, WaterTilesCarryTheirSourceAndFloodedCellsTheWaterLayer)
+{
+    // A can and a sponge of colour 6; rows 4 and 5 under water.
+    const std::vector<ElementBlock> blocks = {
+        {"water", 55,
+         R"({"tiles":[{"p":)" + Index(1, 1) + R"(,"c":6,"d":4},{"p":)" + Index(2, 2) + R"(,"c":6,"d":2}],"row":4})"},
+    };
+    std::string out;
+    std::string err;
+    ASSERT_EQ(Run(blocks, out, err, {{MechId::WATER, 4, 2}}), M3Host::EXIT_OK) << err;
+    const auto board = nlohmann::ordered_json::parse(out)["board"];
+    const auto cell = [&](int row, int col) { return board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]; };
+    EXPECT_EQ(cell(1, 1)["tile"], (nlohmann::ordered_json{{"name", "water"}, {"color", 6}, {"sub", 6}}));
+    EXPECT_EQ(cell(2, 2)["tile"], (nlohmann::ordered_json{{"name", "water"}, {"color", 6}, {"sub", 12}}));
+    const auto water = nlohmann::ordered_json::parse(R"([{"name":"water","level":0}])");
+    for (std::size_t row = 0; row < board.size(); ++row)
+        for (std::size_t col = 0; col < board[row].size(); ++col) {
+            if (board[row][col].is_null())
+                continue;
+            SCOPED_TRACE(::testing::Message() << "cell " << row << "," << col);
+            EXPECT_EQ(board[row][col]["layers"], row >= 4 ? water : nlohmann::ordered_json::array());
+        }
+}
+
 } // namespace

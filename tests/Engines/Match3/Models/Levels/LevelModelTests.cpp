@@ -2,8 +2,8 @@
 #include "Engines/Match3/Models/Levels/LevelTexts.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechId.h"
-#include "Engines/Match3/Models/Mechs/Pending/PendingLevelMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/Levels/SimpleTileLevelMech.h"
+#include "Engines/Match3/Models/Mechs/Water/Levels/WaterLevelMech.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/BaseBlockImporterFactory.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
@@ -138,19 +138,21 @@ TEST_F(LevelModelTest, BoardVersionNumbersDependOnTheFileLayout)
 
 TEST_F(LevelModelTest, OptionalDataAndOptionalMechs)
 {
-    ImportText(Texts::Level(Texts::WithBoard({{"water", 55, R"({"tiles":[]})"}})));
+    ImportText(Texts::Level(Texts::WithBoard({{"water", 55, R"({"tiles":[],"row":3,"maxCansOnBoard":2})"}})));
     // Always included with optional data and no block: level data with its defaults.
     const auto& simpleTile = level.GetMech<SimpleTileLevelMech>(MechId::SIMPLE_TILE);
     EXPECT_TRUE(simpleTile.Tiles.empty());
     EXPECT_TRUE(simpleTile.NoTilePoses.empty());
     // An optional mech with a block: included, and its block reached its level data.
     EXPECT_TRUE(level.HasOptionalMech(MechId::WATER));
-    EXPECT_EQ(level.GetMech<PendingLevelMech>(MechId::WATER).BlockTexts, (std::vector<std::string>{R"({"tiles":[]})"}));
+    const auto& water = level.GetMech<WaterLevelMech>(MechId::WATER);
+    EXPECT_EQ(water.WaterRow, 3);
+    EXPECT_EQ(water.MaxCansOnBoard, 2);
     // An optional mech without a block: no level data at all.
     EXPECT_FALSE(level.HasOptionalMech(MechId::ICE));
-    EXPECT_THROW(level.GetMech<PendingLevelMech>(MechId::ICE), M3Exception);
+    EXPECT_THROW(level.GetMech<WaterLevelMech>(MechId::ICE), M3Exception);
     // Mechs without level data have none.
-    EXPECT_THROW(level.GetMech<PendingLevelMech>(MechId::MAGIC_TIME), M3Exception);
+    EXPECT_THROW(level.GetMech<WaterLevelMech>(MechId::MAGIC_TIME), M3Exception);
     EXPECT_EQ(LevelMechIds(), ExpectedLevelMechIds());
 }
 

@@ -98,6 +98,8 @@
 #include "Engines/Match3/Models/Mechs/Swap/SwapMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/ITurnMechListener.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+#include "Engines/Match3/Models/Mechs/Water/IWaterMechListener.h"
+#include "Engines/Match3/Models/Mechs/Water/WaterMech.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/ITutorialMechListener.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
@@ -329,7 +331,11 @@ class ComboMechView final : public PlaceholderMechViewOf<Match3::ComboMech> {};
 
 class KeyMechView final : public PlaceholderMechViewOf<Match3::KeyMech> {};
 
-class WaterMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
+class WaterMechView final : public ListeningPlaceholderMechView<Match3::WaterMech> {
+public:
+    void WaterLevelChange() override { Redraw(); }
+    void KillTile(Match3::WaterTile&) override { Redraw(); }
+};
 
 class DuckMechView final : public PlaceholderMechViewOf<Match3::DuckMech> {};
 

@@ -49,6 +49,10 @@ public:
             goals.push_back({goal[0].get<int>(), goal[1].get<int>(), goal[2].get<bool>()});
         return goals;
     }
+    bool GetIsOn() const override { return true; }
+    std::vector<WaterLevelMech::Tile> EnumerateTiles() const override { return {}; }
+    int GetMaxOnBoardCanCount() const override { return 0; }
+    int GetMaxOnBoardSpongeCount() const override { return 0; }
     int GetStartDrownedRow() const override { return _data.value("row", 0); }
     std::vector<GridCell> EnumerateParquetCells() const override
     {
