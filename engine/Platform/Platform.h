@@ -37,6 +37,7 @@ std::uint64_t UsedMemory();
 struct GraphicsDevice {
     std::string name = "Null Device";
     std::string api = "Null";
+    // 0: no limit named (SDL's software renderer has none).
     std::int32_t maxTextureSize = 0;
     std::int32_t shaderLevel = 0;
 };

@@ -277,6 +277,29 @@ TEST_F(DebugLoggerTest, OneReportIsInFlightAtATimeAndARejectedOneIsTriedAgain)
     EXPECT_EQ(messages, (std::vector<std::string>{"first", "second", "second", failure}));
 }
 
+TEST_F(DebugLoggerTest, AReportThatCannotGoOutOrIsAbortedDoesNotHoldTheNextOne)
+{
+    TestLogger& target = MakeLogger();
+    Engine::Log::Error("first");
+    server->SetFault("log", TestServer::EFault::Delay);
+    ASSERT_EQ(target.Send(), SendMethodResult::Regular);
+    ASSERT_TRUE(server->WaitForRequests(1));
+    ASSERT_TRUE(controller->Processor().HasRequestInProcess());
+    // An aborted request never completes.
+    controller->Processor().CurrentProcess()->Abort();
+    server->ReleaseDelayed();
+    EXPECT_TRUE(target.SentErrorMessagesList().empty());
+    EXPECT_EQ(target.Send(), SendMethodResult::Regular);
+    ASSERT_TRUE(PumpUntil([&] { return Idle() && server->Requests().size() == 2; }));
+    EXPECT_EQ(target.SentErrorMessagesList().size(), 1u);
+
+    // Without a request controller nothing is sent, and nothing is in flight.
+    Engine::Log::Error("second");
+    controller.reset();
+    EXPECT_EQ(target.Send(), SendMethodResult::Exception);
+    EXPECT_EQ(target.Send(), SendMethodResult::Exception);
+}
+
 TEST_F(DebugLoggerTest, AutoSyncSendsOnlyOnlineAtTheIntervalItWasFirstGiven)
 {
     TestLogger& target = MakeLogger();
