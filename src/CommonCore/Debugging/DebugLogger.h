@@ -49,8 +49,8 @@ public:
     static constexpr const char* LOG_FILE_NAME = "error.log";
     // The wait between passes over the previous session's reports.
     static constexpr float PREV_SESSION_SYNC_TIME = 2.0f;
-    static constexpr const char* SEND_EXCEPTION_TEXT =
-        "DebugLogger: smth went wrong on logRequest send exception message: ";
+    static constexpr const char* SEND_EXCEPTION_TEXT
+        = "DebugLogger: smth went wrong on logRequest send exception message: ";
 
     // The registered logger while it lives; else the first active one in the
     // loaded scenes (not remembered); else none.
@@ -149,7 +149,8 @@ public:
     }
 
     virtual TLogForm PerformAddErrorMessage(const std::string& logString, const std::string& stackTrace,
-                                            const std::string& type) = 0;
+                                            const std::string& type)
+        = 0;
 
 protected:
     virtual std::string ElasticSearchDb() const = 0;
@@ -221,15 +222,16 @@ protected:
                 _sendInProcess = false;
                 return SendMethodResult::Exception;
             }
-            process->Handle([this, life = LifeToken(), form = std::move(*candidate)](RequestResult<StatResponse> result) {
-                if (life.expired() || life.lock()->destroyed)
-                    return;
-                if (result.isSuccess) {
-                    _sentErrorMessagesList.push_back(form);
-                    CheckQueueSize(_sentErrorMessagesList, MaxErrorLogCount());
-                }
-                _sendInProcess = false;
-            });
+            process->Handle(
+                [this, life = LifeToken(), form = std::move(*candidate)](RequestResult<StatResponse> result) {
+                    if (life.expired() || life.lock()->destroyed)
+                        return;
+                    if (result.isSuccess) {
+                        _sentErrorMessagesList.push_back(form);
+                        CheckQueueSize(_sentErrorMessagesList, MaxErrorLogCount());
+                    }
+                    _sendInProcess = false;
+                });
             // An aborted request never completes; without this the logger
             // would wait for it for the rest of the run.
             process->AddOnAborted([this, life = LifeToken()](IRequestProcess&) {
@@ -277,8 +279,8 @@ private:
             DebugLogger* logger = _logger.Get();
             if (!logger)
                 return std::nullopt;
-            const float wait =
-                logger->_prevSessionsErrorsSyncing ? PREV_SESSION_SYNC_TIME : static_cast<float>(_autoSyncTime);
+            const float wait
+                = logger->_prevSessionsErrorsSyncing ? PREV_SESSION_SYNC_TIME : static_cast<float>(_autoSyncTime);
             if (InternetChecker::IsConnectionAvailable())
                 logger->SyncPass();
             return Engine::Wait::RealtimeSeconds(wait);

@@ -136,7 +136,8 @@ TEST_F(DebugLoggerTest, ErrorsThatDifferOnlyInTheirTimePrefixSendOneReport)
     Core::Debug::LogError("The level file does not load");
     Core::Debug::LogError("Another fault");
     ASSERT_EQ(target.ErrorMessagesQueue().size(), 3u);
-    EXPECT_EQ(target.ErrorMessagesBuiltString(), "The level file does not load\nThe level file does not load\nAnother fault\n");
+    EXPECT_EQ(target.ErrorMessagesBuiltString(),
+              "The level file does not load\nThe level file does not load\nAnother fault\n");
 
     target.ActivateAutoSync(30);
     ASSERT_TRUE(PumpUntil([&] { return server->Requests().size() == 1 && Idle(); }));
@@ -170,8 +171,9 @@ TEST_F(DebugLoggerTest, OnlyALeadingBracketFollowedByMoreTextIsATimePrefix)
         const char* kept;
     };
     const Case cases[] = {
-        {"[3.10s] Boom", "Boom"},     {"[3.10s]Boom", "Boom"},   {"[a]  two blanks", " two blanks"},
-        {"[3.10s]", "[3.10s]"},       {"[3.10s] ", "[3.10s] "},  {"no prefix [x] here", "no prefix [x] here"},
+        {"[3.10s] Boom", "Boom"},           {"[3.10s]Boom", "Boom"},
+        {"[a]  two blanks", " two blanks"}, {"[3.10s]", "[3.10s]"},
+        {"[3.10s] ", "[3.10s] "},           {"no prefix [x] here", "no prefix [x] here"},
         {"[never closed", "[never closed"}, {"[] x", "x"},
     };
     for (const Case& c : cases)
@@ -188,8 +190,7 @@ TEST_F(DebugLoggerTest, TextsAndTracesAreCutAndTheQueuesKeepTheLatest)
         accented += "\xC3\xA9";
     Engine::Log::Info(accented);
     Engine::Log::Write(Engine::LogType::Exception, "bad cast", std::string(2000, 't'));
-    EXPECT_EQ(target.DebugMessagesBuiltString(),
-              std::string(255, 'w') + "\n" + std::string(254, 'a') + "\xC3\xA9\n");
+    EXPECT_EQ(target.DebugMessagesBuiltString(), std::string(255, 'w') + "\n" + std::string(254, 'a') + "\xC3\xA9\n");
     ASSERT_EQ(target.ErrorMessagesQueue().size(), 1u);
     EXPECT_EQ(target.ErrorMessagesQueue().back().stackTrace, std::string(1023, 't'));
     EXPECT_EQ(target.ErrorMessagesQueue().back().type, "Exception");
@@ -391,12 +392,9 @@ TEST_F(DebugLoggerTest, LoadingTakesOnlyAListOfThisVersionAndDropsTheStoredOneOt
         bool keyStays;
     };
     const Case cases[] = {
-        {"same version", version, oneForm, 1, false},
-        {"no version yet", std::nullopt, oneForm, 1, false},
-        {"another version", "0.0.1.1", oneForm, 0, false},
-        {"empty list", version, R"({"messageList":[]})", 0, true},
-        {"no list", version, R"({"other":1})", 0, true},
-        {"not JSON", version, "{{{", 0, true},
+        {"same version", version, oneForm, 1, false},      {"no version yet", std::nullopt, oneForm, 1, false},
+        {"another version", "0.0.1.1", oneForm, 0, false}, {"empty list", version, R"({"messageList":[]})", 0, true},
+        {"no list", version, R"({"other":1})", 0, true},   {"not JSON", version, "{{{", 0, true},
     };
     for (const Case& c : cases) {
         Engine::PrefsStore& prefs = Engine::PrefsStore::Default();
