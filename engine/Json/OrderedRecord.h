@@ -75,6 +75,7 @@ void ReadValue(const Ordered& json, T& out, const FieldPath& path)
 
 void ReadValue(const Ordered& json, bool& out, const FieldPath& path);
 void ReadValue(const Ordered& json, double& out, const FieldPath& path);
+inline void ReadValue(const Ordered& json, float& out, const FieldPath& path) { ReadFloatNumber(json, out, path); }
 void ReadValue(const Ordered& json, std::string& out, const FieldPath& path);
 
 template <typename E>

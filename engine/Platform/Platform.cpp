@@ -2,15 +2,29 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
+#include <thread>
+#include <utility>
+
+#include <sys/utsname.h>
+#include <unistd.h>
 
 namespace Engine::Platform {
 
 namespace {
 
 constexpr const char* PRODUCT_NAME_FILE = "/sys/devices/virtual/dmi/id/product_name";
+constexpr const char* CPU_INFO_FILE = "/proc/cpuinfo";
+constexpr const char* MEMORY_STATUS_FILE = "/proc/self/statm";
+
+GraphicsDevice& CurrentGraphics()
+{
+    static GraphicsDevice device;
+    return device;
+}
 
 std::string Trim(std::string text)
 {
@@ -65,5 +79,63 @@ std::string SystemLanguage()
     }
     return {};
 }
+
+std::string OperatingSystemText()
+{
+    utsname name{};
+    if (uname(&name) != 0)
+        return "Linux";
+    return std::string(name.sysname) + " " + name.release;
+}
+
+std::int32_t SystemMemorySize()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return 0;
+    const std::uint64_t megabytes = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) >> 20;
+    return static_cast<std::int32_t>(std::min<std::uint64_t>(megabytes, INT32_MAX));
+}
+
+std::string ProcessorType()
+{
+    std::ifstream file(CPU_INFO_FILE);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("model name", 0) != 0)
+            continue;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos)
+            break;
+        std::string model = Trim(line.substr(colon + 1));
+        if (!model.empty())
+            return model;
+        break;
+    }
+    utsname name{};
+    return uname(&name) == 0 ? std::string(name.machine) : std::string();
+}
+
+std::int32_t ProcessorCount()
+{
+    const unsigned count = std::thread::hardware_concurrency();
+    return count == 0 ? 1 : static_cast<std::int32_t>(std::min<unsigned>(count, INT32_MAX));
+}
+
+std::uint64_t UsedMemory()
+{
+    std::ifstream file(MEMORY_STATUS_FILE);
+    std::uint64_t sizePages = 0;
+    std::uint64_t residentPages = 0;
+    if (!(file >> sizePages >> residentPages))
+        return 0;
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pageSize > 0 ? residentPages * static_cast<std::uint64_t>(pageSize) : 0;
+}
+
+GraphicsDevice Graphics() { return CurrentGraphics(); }
+
+void SetGraphics(GraphicsDevice device) { CurrentGraphics() = std::move(device); }
 
 } // namespace Engine::Platform

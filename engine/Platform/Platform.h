@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Engine::Platform {
@@ -18,5 +19,30 @@ std::string DeviceModel();
 // locale settings of the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the
 // first that names one); empty when none does (unset, "C", "POSIX").
 std::string SystemLanguage();
+
+// What an error report tells of the machine.
+// The kernel's name and release: "Linux 6.1.0-18-amd64".
+std::string OperatingSystemText();
+// Physical memory in megabytes; 0 when unknown.
+std::int32_t SystemMemorySize();
+// The processor's model name, else its architecture ("x86_64").
+std::string ProcessorType();
+// Logical processors; at least 1.
+std::int32_t ProcessorCount();
+// Memory the process holds (its resident set), in bytes; 0 when unknown.
+std::uint64_t UsedMemory();
+
+// The graphics device as the render backend in use described it. Until one
+// does (headless runs) it is the null device.
+struct GraphicsDevice {
+    std::string name = "Null Device";
+    std::string api = "Null";
+    // 0: no limit named (SDL's software renderer has none).
+    std::int32_t maxTextureSize = 0;
+    std::int32_t shaderLevel = 0;
+};
+GraphicsDevice Graphics();
+// The render backend that draws tells it here; main thread.
+void SetGraphics(GraphicsDevice device);
 
 } // namespace Engine::Platform

@@ -1,6 +1,7 @@
 #include "Render/SdlRenderBackend.h"
 
 #include "Core/Log.h"
+#include "Platform/Platform.h"
 #include "Render/DrawCommand.h"
 #include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
@@ -97,7 +98,16 @@ struct SdlRenderBackend::State {
     }
 };
 
-SdlRenderBackend::SdlRenderBackend(std::unique_ptr<State> state) : _state(std::move(state)) {}
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<State> state) : _state(std::move(state))
+{
+    // Error reports name the device that draws.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_state->renderer, &info) != 0)
+        return;
+    const char* driver = _state->window ? SDL_GetCurrentVideoDriver() : nullptr;
+    Platform::SetGraphics({driver ? driver : "offscreen", info.name ? info.name : "",
+                           std::max(info.max_texture_width, info.max_texture_height), 0});
+}
 
 SdlRenderBackend::~SdlRenderBackend() = default;
 

@@ -2,6 +2,8 @@
 
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 
+#include <cstdint>
+
 namespace Norvellan::Game {
 
 // The level progress: "levels" of the save.
@@ -11,6 +13,12 @@ public:
     bool IsPlayingLevel() const { return Slice() && Slice()->isPlayingLevel; }
     // Data-fix hook of older saves; no fix is needed yet.
     void TryFixData() {}
+    // 0 before the save is bound.
+    std::uint32_t CurrentLevelOrder() const { return Slice() ? Slice()->currentLevelOrder : 0; }
+    // The level of the event scene being played. Only the showroom and
+    // hardcore event scenes play event levels, and there is no scene
+    // controller to name one yet, so no scene is an event scene.
+    std::uint32_t GetEventLevelId() const { return 0; }
 };
 
 } // namespace Norvellan::Game
