@@ -5,6 +5,7 @@
 #include "CommonCore/Server/Requests/LogRequest.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Game/Platform/OperatingSystem.h"
+#include "Game/Server/GameRequestController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -26,10 +27,8 @@ std::string DebugLogger::CurrentVersion() const { return OperatingSystem::GameVe
 
 std::function<void()> DebugLogger::OnServerError() const
 {
-    // The session-error action belongs to the game's request controller,
-    // which is not built yet; without it a session error of a report only
-    // fails that report.
-    return nullptr;
+    // A session error while sending a report is handled as for any game request.
+    return Server::GameRequestController::GetOnServerErrorAction();
 }
 
 std::string DebugLogger::WithoutTimePrefix(const std::string& message)

@@ -19,6 +19,7 @@
 #include "Engines/Match3/Models/Mechs/DonutBox/DonutTile.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeTile.h"
 #include "Engines/Match3/Models/Mechs/Coin/CoinTile.h"
+#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewOf.h"
 
@@ -88,5 +89,8 @@ class CoinTileView final : public PlaceholderTileView<Match3::CoinTile> {};
 class SnowGlobeTileView final : public PlaceholderTileView<Match3::SnowGlobeTile> {};
 class BobbinTileView final : public PlaceholderTileView<Match3::Tile> {};
 class CoconutTileView final : public PlaceholderTileView<Match3::Tile> {};
+// Nesting cats have no tile view of their own in the art kit; a stand-in keeps
+// their levels playable in the scene.
+class NestingCatTileView final : public PlaceholderTileView<Match3::NestingCatTile> {};
 
 } // namespace Norvellan::Game

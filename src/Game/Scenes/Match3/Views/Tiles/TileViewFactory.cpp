@@ -41,6 +41,7 @@ TileViewFactory::TileViewFactory()
           Entry(MechId::COIN, _coinTilePool, 8, false),
           Entry(MechId::BOBBIN, _bobbinTilePool, 8, false),
           Entry(MechId::COCONUT, _coconutTilePool, 8, false),
+          Entry(MechId::NESTING_CAT, _nestingCatTilePool, 8, false),
       }
 {
 }

@@ -67,6 +67,7 @@ private:
     TileViewPool<CoinTileView> _coinTilePool;
     TileViewPool<BobbinTileView> _bobbinTilePool;
     TileViewPool<CoconutTileView> _coconutTilePool;
+    TileViewPool<NestingCatTileView> _nestingCatTilePool;
     // In the order the pools are filled.
     std::vector<PoolEntry> _entries;
 };
