@@ -98,11 +98,12 @@ bool InputEnabled(const LevelRound& round)
 }
 
 // The moves the turn searcher finds, tried in picked order until the round
-// takes one.
-bool MakeMove(LevelRound& round, TurnSearcher& searcher, M3Bot::MovePicker& picker)
+// takes one; turns is the round's buffer for them.
+bool MakeMove(LevelRound& round, TurnSearcher& searcher, M3Bot::MovePicker& picker,
+              std::vector<TurnSearcher::TurnInfo>& turns)
 {
     searcher.Search();
-    std::vector<TurnSearcher::TurnInfo> turns = searcher.Turns();
+    turns.assign(searcher.Turns().begin(), searcher.Turns().end());
     while (!turns.empty()) {
         const auto picked = turns.begin() + picker.Pick(static_cast<int>(turns.size()));
         if (round.TryTriggerInputAction(TurnSearcher::TurnToInputAction(*picked)))
@@ -214,6 +215,7 @@ M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int 
     TurnSearcher searcher;
     searcher.Load(*api);
     MovePicker picker(seed);
+    std::vector<TurnSearcher::TurnInfo> turns;
 
     for (int moves = 0;; ++moves) {
         Settle(round, failProlongMech, magicTimeMech);
@@ -231,7 +233,7 @@ M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int 
             observer(round);
         if (moves >= MAX_MOVES)
             throw Match3Core::M3Exception("m3 bot", "round still going after " + std::to_string(MAX_MOVES) + " moves");
-        if (!MakeMove(round, searcher, picker))
+        if (!MakeMove(round, searcher, picker, turns))
             throw Match3Core::M3Exception("m3 bot", "no move on a settled board that the round goes on with");
     }
     return Outcome(round);

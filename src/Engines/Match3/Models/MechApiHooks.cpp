@@ -45,7 +45,12 @@ void CollectRow(HookMoment moment, const Match3Core::BaseMechApi& api, TLists& l
     if (TRow::MOMENT != moment)
         return;
     std::vector<T*>& list = std::get<std::vector<T*>>(lists);
-    list = api.GetMechsOfType<T>();
+    // Filled in place: the API and its lists are kept for many loads.
+    list.clear();
+    if (const Match3Core::BaseLevelRound* round = api.LevelRound())
+        for (const auto& mech : round->Mechs())
+            if (T* typed = round->CastMech<T>(*mech))
+                list.push_back(typed);
     if constexpr (TRow::GOES_BEFORE != nullptr)
         std::stable_sort(list.begin(), list.end(), [](const T* a, const T* b) { return TRow::GOES_BEFORE(*a, *b); });
 }

@@ -87,7 +87,11 @@ public:
 
     // Fills the lists of every row collected at that moment.
     void Collect(HookMoment moment, const Match3Core::BaseMechApi& api);
-    void Clear() { _lists = {}; }
+    // The lists keep their storage: the API is kept for many loads.
+    void Clear()
+    {
+        std::apply([](auto&... lists) { (lists.clear(), ...); }, _lists);
+    }
 
 private:
     template <class TRows>

@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/Mechs/Generator/Levels/GeneratorLevelMech.h"
 #include "Engines/Match3Core/Models/Tiles/TileVariant.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ public:
     Tile* TryGenerateNextDropTile(bool& withBubble, bool& isVisual);
     // Removes every variant; the drop list and bubble settings stay.
     void ClearVariants() { _variants.clear(); }
+    void ReserveVariants(std::size_t count) { _variants.reserve(count); }
 
     // A non-looped drop list holds a tile of that mech (and sub id), dropped or not.
     bool HasDropTileWithoutLoop(int tileParentMechId) const;

@@ -67,6 +67,7 @@ void GeneratorMech::AddGenerator(const GeneratorLayout& layout, const GeneratorL
         throw Match3Core::M3Exception(*this, "Generator cell is off the board: " + layout.Pos.ToString());
 
     auto generator = std::make_unique<Generator>(layout, api->Random(), props.VisualItems);
+    generator->ReserveVariants(std::min(sources.size(), props.Weights.size()));
     for (std::size_t i = 0; i < sources.size() && i < props.Weights.size(); ++i)
         generator->AddVariant(*sources[i], props.Weights[i], tileVariants[i]);
     if (_bubbleMech != nullptr && props.BubbleGenProbability > 0.0f)
@@ -241,13 +242,16 @@ void GeneratorMech::SetAllGeneratorsAsSimpleAllColor()
     auto* simpleTileMech = api->FindMech<SimpleTileMech>();
     if (simpleTileMech == nullptr)
         throw Match3Core::M3Exception(*this, "simple tile mech required!");
+    // A simple tile source holds only its colour: the generators share one a colour.
+    const std::vector<int>& colorIds = Match3Core::BaseM3::Get().ColorIds();
+    const std::size_t firstSource = _ownSources.size();
+    for (const int colorId : colorIds)
+        _ownSources.push_back(std::make_unique<SimpleTileGenerationSource>(*simpleTileMech, colorId));
     for (const auto& generator : _generators) {
         generator->ClearVariants();
-        for (const int colorId : Match3Core::BaseM3::Get().ColorIds()) {
-            auto source = std::make_unique<SimpleTileGenerationSource>(*simpleTileMech, colorId);
-            generator->AddVariant(*source, 1.0f, Match3Core::TileVariant(MechId::SIMPLE_TILE, colorId));
-            _ownSources.push_back(std::move(source));
-        }
+        for (std::size_t i = 0; i < colorIds.size(); ++i)
+            generator->AddVariant(*_ownSources[firstSource + i], 1.0f,
+                                  Match3Core::TileVariant(MechId::SIMPLE_TILE, colorIds[i]));
     }
 }
 

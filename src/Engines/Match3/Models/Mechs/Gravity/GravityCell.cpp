@@ -23,16 +23,35 @@ void RemoveFirst(std::vector<T*>& list, T* value)
 
 } // namespace
 
-GravityCell::GravityCell(BoardCell& boardCell, GravityMech* mech)
-    : boardCell(&boardCell)
-    , _mech(mech)
-    , _passages{{{GridDir::LEFT, nullptr}, {GridDir::RIGHT, nullptr}, {GridDir::UP, nullptr}, {GridDir::DOWN, nullptr}}}
+GravityCell::GravityCell(BoardCell& boardCell, GravityMech* mech) : boardCell(&boardCell), _mech(mech)
 {
     // Links are made and broken all round long: no allocation once warm.
     _secondarySourceCells.reserve(4);
     _secondaryDestCells.reserve(4);
     _secondarySources.reserve(4);
     _secondaryDests.reserve(4);
+    Reset(boardCell, mech);
+}
+
+void GravityCell::Reset(BoardCell& cell, GravityMech* mech)
+{
+    boardCell = &cell;
+    _mech = mech;
+    outDir = GridDir::DOWN;
+    hasGenerator = false;
+    generatorDir = GridDir::ZERO;
+    PrimarySource = nullptr;
+    PrimaryDest = nullptr;
+    isStopper = false;
+    isDestForMoveProcess = false;
+    trySetStopperStatusScheduled = false;
+    tryClearStopperStatusScheduled = false;
+    tryStartMoveProcessFromThisScheduled = false;
+    _passages = {{{GridDir::LEFT, nullptr}, {GridDir::RIGHT, nullptr}, {GridDir::UP, nullptr}, {GridDir::DOWN, nullptr}}};
+    _secondarySourceCells.clear();
+    _secondaryDestCells.clear();
+    _secondarySources.clear();
+    _secondaryDests.clear();
 }
 
 GravityCell* GravityCell::GetPassageCell(GridDir dir) const

@@ -37,6 +37,10 @@ public:
     GravityCell(const GravityCell&) = delete;
     GravityCell& operator=(const GravityCell&) = delete;
 
+    // As newly made for that board cell, keeping the lists' storage: the
+    // round's cells are reused from load to load.
+    void Reset(BoardCell& cell, GravityMech* mech);
+
     // The cell through a main side; null for no cell or another direction.
     GravityCell* GetPassageCell(Match3Core::GridDir dir) const;
     void SetPassageCell(Match3Core::GridDir dir, GravityCell* cell);

@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCellStore.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMechState.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMoveProcess.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMechDebugListener.h"
@@ -47,13 +48,9 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     const auto& boardCells = api->BoardCells();
     _raisedStopperFlags = 0;
     _raisedMoveStartFlags = 0;
-    _gravityCells.reserve(boardCells.size());
-    for (BoardCell* boardCell : boardCells) {
-        auto cell = std::make_unique<GravityCell>(*boardCell, this);
-        cell->outDir = GridDir::DOWN;
-        boardCell->gravityCell = cell.get();
-        _gravityCells.push_back(std::move(cell));
-    }
+    auto& cellStore = api->RoundShared<GravityCellStore>();
+    for (std::size_t i = 0; i < boardCells.size(); ++i)
+        boardCells[i]->gravityCell = &cellStore.Take(i, *boardCells[i], this);
     _moveProcesses.reserve(GravityMoveProcessStatics::POOL_SIZE);
     _moveProcessesByTile.Reserve(GravityMoveProcessStatics::POOL_SIZE);
     _tileWalkBuffer.reserve(boardCells.size() * 2);
@@ -128,7 +125,6 @@ void GravityMech::Dispose()
     _outDirApi->Clear();
     debugListener = nullptr;
     _movingTemporaryAffectMechs.clear();
-    _gravityCells.clear();
     _portalMech = nullptr;
     _generatorMech = nullptr;
 }

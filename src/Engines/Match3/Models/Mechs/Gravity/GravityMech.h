@@ -182,7 +182,6 @@ private:
     Engine::Event<> _hasBecomeUnstable;
     std::unique_ptr<RouteManager> _routeManager;
     std::unique_ptr<Match3::OutDirApi> _outDirApi;
-    std::vector<std::unique_ptr<GravityCell>> _gravityCells;
     std::vector<GravityMoveProcess*> _moveProcesses;
     Match3Core::M3OrderedMap<Tile*, GravityMoveProcess*> _moveProcessesByTile;
     std::vector<IGravityMovingTemporaryAffectMech*> _movingTemporaryAffectMechs;

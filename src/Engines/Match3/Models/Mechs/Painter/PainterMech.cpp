@@ -252,9 +252,12 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
         }
     }
 
+    // The round's remembered casts: a load paints every tile of the board.
+    const Match3Core::BaseLevelRound& round = *api->LevelRound();
     for (Tile* tile : _tilesToPaint)
-        if (auto* reactor = dynamic_cast<ITilePaintReactMech*>(tile->ParentMech()))
-            reactor->ReactOnTilePainted(*tile);
+        if (Match3Core::BaseMech* parent = tile->ParentMech())
+            if (auto* reactor = round.CastMech<ITilePaintReactMech>(*parent))
+                reactor->ReactOnTilePainted(*tile);
     PaintColorGroupObjects(groups.infos);
     return LevelLoadingResultCode::OK;
 }

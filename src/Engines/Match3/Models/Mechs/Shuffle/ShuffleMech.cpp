@@ -36,6 +36,7 @@ void ShuffleMech::Dispose()
     _affectMechs.clear();
     _tilesForShuffle.clear();
     _tilesColors.clear();
+    _fieldCells.Clear();
 }
 
 std::unique_ptr<Match3Core::BaseMechState> ShuffleMech::CreateState()
@@ -66,7 +67,7 @@ void ShuffleMech::TryMakeShuffle(bool forced)
     if (_tutorialMech && _tutorialMech->IsActive())
         return;
 
-    const CellSet fieldCells = CollectFieldCells();
+    const CellSet& fieldCells = CollectFieldCells();
     if (!forced && HasMoveOnField(fieldCells))
         return;
 
@@ -174,13 +175,13 @@ void ShuffleMech::OnShuffleFinished()
     _hasBecomeStable.Raise();
 }
 
-ShuffleMech::CellSet ShuffleMech::CollectFieldCells() const
+const ShuffleMech::CellSet& ShuffleMech::CollectFieldCells()
 {
-    CellSet fieldCells;
+    _fieldCells.Clear();
     for (BoardCell* cell : api->UnhiddenCells())
         if (cell->matchingLockCount == 0)
-            fieldCells.Add(cell);
-    return fieldCells;
+            _fieldCells.Add(cell);
+    return _fieldCells;
 }
 
 bool ShuffleMech::HasMoveOnField(const CellSet& fieldCells)

@@ -81,8 +81,9 @@ public:
     int shuffleCount = 0;
 
 private:
-    // The unhidden cells less the match-locked ones.
-    CellSet CollectFieldCells() const;
+    // The unhidden cells less the match-locked ones, in a set kept for the
+    // round: every rest of the board asks.
+    const CellSet& CollectFieldCells();
     // Some move exists on the field whatever the colours, or by a swap.
     bool HasMoveOnField(const CellSet& fieldCells);
     void PaintTiles();
@@ -94,6 +95,7 @@ private:
     std::vector<IShuffleAffectMech*> _affectMechs;
     std::vector<int> _tilesColors;
     std::vector<Tile*> _tilesForShuffle;
+    CellSet _fieldCells;
     Engine::Event<> _shuffleFailed;
     Engine::Event<> _hasBecomeStable;
     Engine::Event<> _hasBecomeUnstable;

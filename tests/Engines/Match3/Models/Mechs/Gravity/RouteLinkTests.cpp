@@ -239,3 +239,43 @@ TEST_F(RouteGraphTest, StateRestoresLinksSilently)
 }
 
 } // namespace
+
+// A round keeps its gravity cells from load to load: a cell reset for the
+// next load carries nothing of the last one.
+TEST_F(RouteGraphTest, ResetCellIsAsNewlyMadeForItsBoardCell)
+{
+    GravityCell& cell = At(1, 1);
+    ASSERT_TRUE(Link(At(0, 0), cell, Priority::Secondary, Strength::Weak));
+    ASSERT_TRUE(Link(cell, At(2, 1), Priority::Primary, Strength::Strong));
+    ASSERT_TRUE(Link(cell, At(2, 2), Priority::Secondary, Strength::Weak));
+    // Any link will do for the primary source: only the pointer is checked.
+    cell.AddPrimaryLinkForDestCellFast(*cell.PrimaryDest);
+    cell.outDir = GridDir::RIGHT;
+    cell.hasGenerator = true;
+    cell.generatorDir = GridDir::UP;
+    cell.isStopper = true;
+    cell.isDestForMoveProcess = true;
+    cell.trySetStopperStatusScheduled = true;
+    cell.tryClearStopperStatusScheduled = true;
+    cell.tryStartMoveProcessFromThisScheduled = true;
+    cell.SetPassageCell(GridDir::DOWN, &At(2, 1));
+    links.ReleaseAllLinksWithoutBreaking();
+
+    BoardCell next(GridCell(3, 3));
+    cell.Reset(next, nullptr);
+    const GravityCell fresh(next, nullptr);
+    EXPECT_EQ(cell.boardCell, &next);
+    EXPECT_EQ(cell.outDir, fresh.outDir);
+    EXPECT_EQ(cell.hasGenerator, fresh.hasGenerator);
+    EXPECT_EQ(cell.generatorDir, fresh.generatorDir);
+    EXPECT_EQ(cell.PrimarySource, nullptr);
+    EXPECT_EQ(cell.PrimaryDest, nullptr);
+    EXPECT_FALSE(cell.isStopper || cell.isDestForMoveProcess || cell.trySetStopperStatusScheduled
+                 || cell.tryClearStopperStatusScheduled || cell.tryStartMoveProcessFromThisScheduled);
+    EXPECT_TRUE(cell.SecondarySources().empty() && cell.SecondaryDests().empty());
+    EXPECT_TRUE(cell.SecondarySourceCells().empty() && cell.SecondaryDestCells().empty());
+    for (std::size_t i = 0; i < fresh.passageCellsByDir().size(); ++i) {
+        EXPECT_EQ(cell.passageCellsByDir()[i].dir, fresh.passageCellsByDir()[i].dir);
+        EXPECT_EQ(cell.passageCellsByDir()[i].cell, nullptr);
+    }
+}

@@ -15,11 +15,11 @@ JetMech::~JetMech() = default;
 void JetMech::Load(Match3Core::BaseLevel& level)
 {
     Base::Load(level);
-    _jetCells.clear();
-    for (BoardCell* cell : api->BoardCells()) {
-        _jetCells.push_back(std::make_unique<JetCell>());
-        cell->jetCell = _jetCells.back().get();
-    }
+    // Sized once here: the cells keep their addresses for the round.
+    const auto& boardCells = api->BoardCells();
+    _jetCells.assign(boardCells.size(), JetCell{});
+    for (std::size_t i = 0; i < boardCells.size(); ++i)
+        boardCells[i]->jetCell = &_jetCells[i];
     _goalAdvantageMarker.Load(*api);
     _hindranceRemovalMarker.Load(*api);
     const auto* levelMech = level.GetMech<JetLevelMech>(true);

@@ -73,7 +73,7 @@ private:
     JetHitCellMarkerForGoalAdvantage _goalAdvantageMarker{_goalSearchMarker};
     JetHitCellMarkerForHindranceRemovalSearch _hindranceRemovalSearchMarker;
     JetHitCellMarkerForHindranceRemoval _hindranceRemovalMarker{_hindranceRemovalSearchMarker};
-    std::vector<std::unique_ptr<JetCell>> _jetCells;
+    std::vector<JetCell> _jetCells;
     bool _isDoubleSpawn = false;
 };
 
