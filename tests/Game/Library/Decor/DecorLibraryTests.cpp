@@ -7,6 +7,7 @@
 #include "Game/Library/RoomLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Support/LibraryDocumentFixture.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -39,20 +40,7 @@ constexpr const char* DOCUMENT = R"({
                   {"id":14,"decorId":2,"systemId":"State_1","bundleId":41,
                    "paidSettings":{"isPaid":false,"paidData":{"paidMethod":{"type":"coins","data":{"count":70,"bankId":4}}}}}]})";
 
-class DecorLibraryTests : public ::testing::Test {
-protected:
-    DecorLibraryTests() { LibraryList::Instance(); }
-    ~DecorLibraryTests() override { LibraryList::Instance().ClearData(); }
-
-    void Load(const std::string& text)
-    {
-        _document = LibrariesData::FromJson(text);
-        for (const auto& library : LibraryList::Instance().Items())
-            library->Load(*_document);
-    }
-
-    std::shared_ptr<LibrariesData> _document;
-};
+using DecorLibraryTests = TestSupport::LibraryDocumentFixture;
 
 TEST_F(DecorLibraryTests, DecorLookupsAndDerivedValues)
 {
