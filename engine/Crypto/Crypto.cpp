@@ -1,5 +1,7 @@
 #include "Crypto/Crypto.h"
 
+#include "Core/HexDigit.h"
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -56,17 +58,6 @@ Bytes RunCipher(bool encrypt, std::span<const std::uint8_t> input, std::span<con
         throw CryptoException(encrypt ? "AES encryption failed" : "AES decryption failed: bad length or padding");
     out.resize(static_cast<std::size_t>(written + last));
     return out;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace

@@ -52,6 +52,17 @@ public:
         return found == _itemsById->end() ? nullptr : found->second;
     }
 
+    // The first item with the id in list order, or null; unlike GetItem it
+    // builds no map, so repeated ids are no fault here.
+    TLibItem* GetFirstItemById(std::int32_t id) const
+    {
+        if (_items)
+            for (TLibItem& item : *_items)
+                if (item.id == id)
+                    return &item;
+        return nullptr;
+    }
+
     bool IsSortedById() const { return _sortedById; }
 
 protected:

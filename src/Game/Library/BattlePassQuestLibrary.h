@@ -3,6 +3,9 @@
 #include "CommonCore/Library/BaseItemListLibrary.h"
 #include "Game/Library/Items/BattlePassQuestLibItem.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace Norvellan::Game {
 
 // The "bpQuest" section.
@@ -14,6 +17,10 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // The first item with the id in document order, or none.
+    BattlePassQuestLibItem* GetItemByID(std::int32_t id) const { return GetFirstItemById(id); }
+    std::vector<BattlePassQuestLibItem*> GetAllActiveLibItems() const { return EnumerateItems(); }
 };
 
 } // namespace Norvellan::Game

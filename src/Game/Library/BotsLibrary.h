@@ -3,6 +3,9 @@
 #include "CommonCore/Library/BaseItemListLibrary.h"
 #include "Game/Library/Items/BotsLibItem.h"
 
+#include <string>
+#include <vector>
+
 namespace Norvellan::Game {
 
 // The "bots" section.
@@ -13,6 +16,16 @@ public:
     BotsLibrary()
         : BaseItemListLibrary(NAME, false)
     {
+    }
+
+    // In document order.
+    std::vector<BotsLibItem*> GetItemsByType(const std::string& botType, const std::string& competition) const
+    {
+        std::vector<BotsLibItem*> result = EnumerateItems();
+        std::erase_if(result, [&](const BotsLibItem* bot) {
+            return bot->type != botType || bot->typeCompetition != competition;
+        });
+        return result;
     }
 };
 

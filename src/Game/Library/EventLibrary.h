@@ -3,9 +3,12 @@
 #include "CommonCore/Library/BaseItemListLibrary.h"
 #include "Game/Library/Items/EventLibItem.h"
 
+#include <string>
+#include <vector>
+
 namespace Norvellan::Game {
 
-// The "event" section.
+// The "event" section: one item per event iteration.
 class EventLibrary : public Core::BaseItemListLibrary<EventLibrary, EventLibItem> {
 public:
     static constexpr const char* NAME = "event";
@@ -14,6 +17,10 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // The first item of that event kind (exact), or none.
+    EventLibItem* GetItemByType(const std::string& type) const;
+    std::vector<EventLibItem*> GetAllActiveLibItems(const std::string& type) const;
 };
 
 } // namespace Norvellan::Game

@@ -17,4 +17,13 @@ typename TLibrary::Item* ResolveOnce(std::optional<typename TLibrary::Item*>& ca
     return *cache;
 }
 
+// The item with the id in the section as it is now, looked up on each call;
+// null when the section or the item is absent.
+template <typename TLibrary>
+typename TLibrary::Item* LookUpNow(std::int32_t id)
+{
+    TLibrary* library = TLibrary::Instance();
+    return library ? library->GetItem(id) : nullptr;
+}
+
 } // namespace Norvellan::Game

@@ -3,6 +3,8 @@
 #include "CommonCore/Library/BaseItemListLibrary.h"
 #include "Game/Library/Items/TournamentsLibItem.h"
 
+#include <string>
+
 namespace Norvellan::Game {
 
 // The "tournaments" section.
@@ -14,6 +16,12 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // The first recurring (not one-off) tournament of that kind, or none.
+    TournamentsLibItem* GetItemByType(const std::string& typeName) const;
+    TournamentsLibItem* GetItemByType(TournamentKind kind) const;
+    // The first one-off tournament of that kind, or none.
+    TournamentsLibItem* GetItemByTypeOneOff(TournamentKind kind) const;
 };
 
 } // namespace Norvellan::Game

@@ -18,6 +18,11 @@
 
 namespace Norvellan::Game {
 
+namespace Server {
+struct ResponseTargeting;
+}
+using Server::ResponseTargeting;
+
 class AdsPriceController;
 class BalloonController;
 class BattlePassController;
@@ -154,6 +159,10 @@ public:
                           const std::string& abName);
     void SetHackLibraryMode(const std::string& hackLibver);
     static Engine::Event<>& LibraryModeChangedEvent();
+
+    // ---- audience targeting
+    bool CheckTargeting(const std::vector<ResponseTargeting>& targeting);
+    bool CheckSkinsTargeting(const std::vector<ResponseTargeting>& targeting);
 
     // ---- facade
     SettingsController* Settings() const { return _settings.get(); }

@@ -1,11 +1,21 @@
+#include "Game/Library/BattlePassLibrary.h"
+#include "Game/Library/DecorLibrary.h"
+#include "Game/Library/DecorSkinLibrary.h"
 #include "Game/Library/DialogLibrary.h"
+#include "Game/Library/EventLibrary.h"
+#include "Game/Library/HideBoxPathLibrary.h"
 #include "Game/Library/LibrariesData.h"
 #include "Game/Library/LibraryList.h"
+#include "Game/Library/LocationLibrary.h"
+#include "Game/Library/LootboxLibrary.h"
 #include "Game/Library/NpcLibrary.h"
 #include "Game/Library/NpcSkinLibrary.h"
 #include "Game/Library/QuestChapterLibrary.h"
 #include "Game/Library/QuestLibrary.h"
+#include "Game/Library/RoomLibrary.h"
+#include "Game/Library/TournamentsLibrary.h"
 #include "Storage/File.h"
+#include "Support/LogCapture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,8 +44,10 @@ TEST_P(ShippedSectionsTests, ReadAndWrittenBackUnchanged)
     const std::string source = ShippedSource(GetParam());
     const auto written = nlohmann::json::parse(LibrariesData::FromJson(source)->ToJson());
     const auto original = nlohmann::json::parse(source);
-    for (const char* section : {"level", "eventLevel", "levelHardness", "quest", "questChapter", "npc", "npcSkins",
-                                "avatars", "dialog"})
+    for (const char* section :
+         {"level", "eventLevel", "levelHardness", "quest", "questChapter", "npc", "npcSkins", "avatars", "dialog",
+          "decor", "decorSkins", "decorType", "hideBoxPath", "location", "room", "lootBox", "event", "battlepass",
+          "bpQuest", "tournaments", "bots", "botNames"})
         EXPECT_EQ(written.at(section), original.at(section)) << section;
 }
 
@@ -71,6 +83,44 @@ TEST_P(ShippedSectionsTests, ValidAndTheirReferencesResolve)
     }
     for (NpcLibItem* npc : NpcLibrary::Instance()->EnumerateItems())
         EXPECT_EQ(NpcLibrary::Instance()->GetItemByPath(npc->scenePath), npc);
+
+    for (DecorLibItem* decor : DecorLibrary::Instance()->EnumerateItems()) {
+        EXPECT_NE(decor->Location(), nullptr) << decor->id;
+        EXPECT_NE(DecorSkinLibrary::Instance()->GetDefaultItem(decor->id), nullptr) << decor->id;
+        for (const DecorLibItem::SetupHideableBox& box : decor->setupHideableBoxes)
+            EXPECT_NE(HideBoxPathLibrary::Instance()->GetItem(box.hideableBoxPath), nullptr) << decor->id;
+    }
+    for (DecorSkinLibItem* skin : DecorSkinLibrary::Instance()->EnumerateItems()) {
+        ASSERT_NE(skin->Decor(), nullptr) << skin->id;
+        EXPECT_NE(skin->Bundle(), nullptr) << skin->id;
+        EXPECT_NO_THROW(skin->GetStateByPaidMethodType()) << skin->id;
+    }
+    for (RoomLibItem* room : RoomLibrary::Instance()->EnumerateItems()) {
+        EXPECT_NE(QuestLibrary::Instance()->GetItem(room->quest), nullptr) << room->id;
+        EXPECT_NE(room->GetInitialBundle(), nullptr) << room->id;
+    }
+    for (LocationLibItem* location : LocationLibrary::Instance()->EnumerateItems()) {
+        EXPECT_NE(location->AssetBundle(), nullptr) << location->id;
+        EXPECT_NE(location->DuringBundle(), nullptr) << location->id;
+    }
+    for (LootboxLibItem* lootbox : LootboxLibrary::Instance()->EnumerateItems())
+        EXPECT_NE(lootbox->Bundle(), nullptr) << lootbox->id;
+    for (BattlePassLibItem* pass : BattlePassLibrary::Instance()->EnumerateItems()) {
+        EXPECT_NE(pass->UIBundleLibItem(), nullptr) << pass->id;
+        EXPECT_NE(pass->ArtBundleLibItem(), nullptr) << pass->id;
+        for (const auto& quests : {pass->GetBattlePassDailyQuestLibItems(), pass->GetBattlePassLongQuestLibItems()})
+            for (const BattlePassQuestLibItem* quest : quests)
+                EXPECT_NE(quest, nullptr) << pass->id;
+        TestSupport::LogCapture log;
+        pass->GetColors();
+        EXPECT_TRUE(log.Messages.empty()) << pass->id;
+    }
+    for (TournamentsLibItem* tournament : TournamentsLibrary::Instance()->EnumerateItems()) {
+        EXPECT_NE(tournament->typeCompetition.tournamentType(), TournamentKind::Invalid) << tournament->id;
+        EXPECT_NE(tournament->UIBundleLibItem(), nullptr) << tournament->id;
+    }
+    for (EventLibItem* event : EventLibrary::Instance()->EnumerateItems())
+        EXPECT_EQ(EventLibrary::Instance()->GetAllActiveLibItems(event->event.type).front(), event) << event->id;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedSectionsTests, ::testing::Values("en", "de"));

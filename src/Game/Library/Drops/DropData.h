@@ -44,10 +44,12 @@ struct DropNpcSkinCategoryEntry {
     std::int32_t weight = 0;
     std::int32_t npcID = 0;
     std::int32_t skinID = 0;
+    bool operator==(const DropNpcSkinCategoryEntry&) const = default;
 };
 struct DropDecorCategoryEntry {
     std::int32_t weight = 0;
     std::int32_t decorID = 0;
+    bool operator==(const DropDecorCategoryEntry&) const = default;
 };
 struct DropTicketsCategoryEntry {
     std::int32_t weight = 0;

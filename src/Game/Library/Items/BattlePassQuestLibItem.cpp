@@ -4,6 +4,7 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(BattlePassQuestLibItem, id, title)
+QM_JSON_RECORD_FIELDS(BattlePassQuestLibItem::Goal, goal)
+QM_JSON_RECORD_FIELDS(BattlePassQuestLibItem, id, title, reward, questDescription, goalCountList, count)
 
 } // namespace Norvellan::Game

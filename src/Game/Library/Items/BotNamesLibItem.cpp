@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(BotNamesLibItem, id, title)
+QM_JSON_RECORD_FIELDS(BotNamesLibItem, id, title, name)
 
 } // namespace Norvellan::Game

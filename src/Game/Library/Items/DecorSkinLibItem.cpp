@@ -1,9 +1,54 @@
 #include "Game/Library/Items/DecorSkinLibItem.h"
 
+#include "CommonCore/Library/BundleLibrary.h"
+#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/DecorLibrary.h"
+#include "Game/Library/LibraryRef.h"
 #include "Json/JsonRecord.h"
+
+#include <stdexcept>
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(DecorSkinLibItem, id, title)
+QM_JSON_RECORD_FIELDS(DecorSkinLibItem, id, title, systemId, defaultDecor, decorId, paidSettings, bundleId)
+
+DecorLibItem* DecorSkinLibItem::Decor() const
+{
+    return ResolveOnce<DecorLibrary>(_decor, decorId);
+}
+
+Core::BundleLibItem* DecorSkinLibItem::Bundle() const
+{
+    return ResolveOnce<Core::BundleLibrary>(_bundle, bundleId);
+}
+
+DecorSkinLibItem::ESkinType DecorSkinLibItem::GetSkinTypeByName(const std::string& name)
+{
+    if (name == "none")
+        return ESkinType::None;
+    if (name == "ads") {
+        const ControlLibrary* control = ControlLibrary::Instance();
+        const ControlClient* client = control ? control->Client() : nullptr;
+        const bool converted = client && client->adConversion && client->adConversion->platforms;
+        return converted ? ESkinType::AdsToCoins : ESkinType::Ads;
+    }
+    if (name == "coins")
+        return ESkinType::Coins;
+    if (name == "inapp")
+        return ESkinType::InApp;
+    throw std::invalid_argument("unknown paid method type name: " + name);
+}
+
+const std::vector<Server::ResponseTargeting>& DecorSkinLibItem::Targeting() const
+{
+    if (!_targeting) {
+        const std::string& text = paidSettings.paidData.targeting.text;
+        std::vector<Server::ResponseTargeting> rules;
+        if (!text.empty() && text != "null")
+            Engine::Json::Read(text, [&rules](const nlohmann::json& tree) { tree.get_to(rules); });
+        _targeting = std::move(rules);
+    }
+    return *_targeting;
+}
 
 } // namespace Norvellan::Game

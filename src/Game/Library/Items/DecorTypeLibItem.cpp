@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(DecorTypeLibItem, id, title)
+QM_JSON_RECORD_FIELDS(DecorTypeLibItem, id, title, fileName)
 
 } // namespace Norvellan::Game

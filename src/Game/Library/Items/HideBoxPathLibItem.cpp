@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(HideBoxPathLibItem, id, title)
+QM_JSON_RECORD_FIELDS(HideBoxPathLibItem, id, title, name)
 
 } // namespace Norvellan::Game

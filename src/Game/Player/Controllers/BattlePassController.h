@@ -1,10 +1,24 @@
 #pragma once
 
+#include "Game/Player/Controllers/BattlePass.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
+
+#include <memory>
+#include <vector>
 
 namespace Norvellan::Game {
 
-// The battle passes: "battlePass" of the save.
-class BattlePassController : public SliceSubcontroller<BattlePassSaveData, &PlayerData::battlePass> {};
+// The battle passes: "battlePass" of the save, and the passes that run, at
+// most one of each type.
+class BattlePassController : public SliceSubcontroller<BattlePassSaveData, &PlayerData::battlePass> {
+public:
+    // Replaces a pass of the same type.
+    void AddBattlePass(std::unique_ptr<BattlePass> pass);
+    // None when no pass of that type runs.
+    BattlePass* GetBattlePassByType(BattlePassType type) const;
+
+private:
+    std::vector<std::unique_ptr<BattlePass>> _passes;
+};
 
 } // namespace Norvellan::Game

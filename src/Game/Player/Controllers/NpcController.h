@@ -2,9 +2,15 @@
 
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 
+#include <cstdint>
+
 namespace Norvellan::Game {
 
 // The characters and their skins: "npcData" of the save.
-class NpcController : public SliceSubcontroller<NpcData, &PlayerData::npcData> {};
+class NpcController : public SliceSubcontroller<NpcData, &PlayerData::npcData> {
+public:
+    // Whether the character with that id owns the skin; false before the save is bound.
+    bool HasSkin(std::int32_t npcId, std::int32_t skinId) const;
+};
 
 } // namespace Norvellan::Game
