@@ -64,7 +64,7 @@ class DebugLoggerTest : public TestSupport::LoopbackServerFixture {
 protected:
     void SetUp() override
     {
-        LoopbackServerFixture::SetUp();
+        TestSupport::LoopbackServerFixture::SetUp();
         _previousData = Engine::DataPaths::PersistentDataPath();
         Engine::DataPaths::SetPersistentDataPath(_data.Path());
         Engine::PrefsStore::CloseDefault();
@@ -82,7 +82,7 @@ protected:
         Core::RequestController::ResetForTests();
         Engine::PrefsStore::CloseDefault();
         Engine::DataPaths::SetPersistentDataPath(_previousData);
-        LoopbackServerFixture::TearDown();
+        TestSupport::LoopbackServerFixture::TearDown();
     }
 
     TestLogger& MakeLogger()
