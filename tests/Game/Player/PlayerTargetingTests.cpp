@@ -174,4 +174,27 @@ TEST_F(PlayerTargetingTests, AMissingSkinRaisesAndIsNotKeptAsPassing)
     EXPECT_TRUE(player->CheckSkinsTargeting(Parse(R"([{"data":{"level":{"min":50,"max":60}}}])")));
 }
 
+TEST_F(PlayerTargetingTests, AQuestWindowWalksTheChainsOfTheShippedChapters)
+{
+    // The shipped chapters in order: [[1, 2]], [[3]], and one without chains.
+    const std::string afterOne = R"([{"data":{"quest":{"startQuest":1,"duration":1}}}])";
+    const std::string afterTwo = R"([{"data":{"quest":{"startQuest":1,"duration":2}}}])";
+    const std::string afterThree = R"([{"data":{"quest":{"startQuest":1,"duration":3}}}])";
+    EXPECT_FALSE(Check(afterOne)) << "the start quest is not completed";
+    data->quests.completedQuests = {{1, Norvellan::Game::QuestData::QuestState::After}};
+    struct Case {
+        const std::string& rule;
+        int chapter;
+        bool expected;
+    };
+    const Case cases[] = {
+        {afterOne, 0, true},  {afterOne, 1, false}, {afterTwo, 1, true},
+        {afterTwo, 2, false}, {afterThree, 5, true}, // the window runs past the last chapter
+    };
+    for (const Case& c : cases) {
+        data->quests.currentChapterOrder = c.chapter;
+        EXPECT_EQ(Check(c.rule), c.expected) << c.rule << " at " << c.chapter;
+    }
+}
+
 } // namespace
