@@ -14,6 +14,15 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // Of the items for the place whose audience the player is in, the one
+    // with the highest order (the earlier on a tie); null when none.
+    AdvTargetingLibItem* GetItemByTargeting(std::int32_t adsPlace) const;
+    // The same choice, whatever the audience.
+    AdvTargetingLibItem* GetItemByTargetingNoCheck(std::int32_t adsPlace) const;
+
+private:
+    AdvTargetingLibItem* Choose(std::int32_t adsPlace, bool checkAudience) const;
 };
 
 } // namespace Norvellan::Game

@@ -5,6 +5,8 @@
 
 namespace Norvellan::Game {
 
+enum class BankType : std::int32_t;
+
 // The "bankType" section.
 class BankTypeLibrary : public Core::BaseItemListLibrary<BankTypeLibrary, BankTypeLibItem> {
 public:
@@ -14,6 +16,9 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    using BaseItemListLibrary::GetItem;
+    BankTypeLibItem* GetItem(BankType type) { return GetItem(static_cast<std::int32_t>(type)); }
 };
 
 } // namespace Norvellan::Game

@@ -14,6 +14,10 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // Of the calendars whose audience the player is in, the one with the
+    // highest priority (the earlier on a tie); null when none.
+    DailyLibItem* GetHighPriorityItemWithTargeting() const;
 };
 
 } // namespace Norvellan::Game

@@ -14,6 +14,11 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // The first item with that place id, or null (logged unless the id is 0).
+    FtueLibItem* GetFtueItemByPlaceId(std::int32_t placeId) const;
+    // The same on "place".
+    FtueLibItem* GetFtueItemByPlace(std::int32_t place) const;
 };
 
 } // namespace Norvellan::Game

@@ -14,6 +14,9 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // The first item with that name, or null.
+    NotificationLibItem* GetItemByIdentifier(const std::string& identifier) const;
 };
 
 } // namespace Norvellan::Game

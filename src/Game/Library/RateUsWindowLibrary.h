@@ -14,6 +14,10 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // Of the windows with a suitable trigger whose every audience the player
+    // is in, the one with the lowest order (the earlier on a tie); null when none.
+    RateUsWindowLibItem* GetSuitableItem(const std::string& triggerType) const;
 };
 
 } // namespace Norvellan::Game

@@ -3,6 +3,9 @@
 #include "CommonCore/Library/BaseItemListLibrary.h"
 #include "Game/Library/Items/RewardLibItem.h"
 
+#include <string>
+#include <vector>
+
 namespace Norvellan::Game {
 
 // The "reward" section.
@@ -14,6 +17,11 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // The items of exactly that kind, in order.
+    std::vector<RewardLibItem*> GetItemsByType(const std::string& type) const;
+    // The first of them whose audience the player is in, or null.
+    RewardLibItem* GetItemByTargeting(const std::string& type) const;
 };
 
 } // namespace Norvellan::Game

@@ -14,6 +14,9 @@ public:
         : BaseItemListLibrary(NAME, false)
     {
     }
+
+    // The last offer, in document order, whose audience the player is in; null when none.
+    TrafficLibItem* GetItemWithTargeting() const;
 };
 
 } // namespace Norvellan::Game

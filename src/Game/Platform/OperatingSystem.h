@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Norvellan::Game {
@@ -16,6 +17,12 @@ public:
     static std::string DeviceModel();
     // The device language as an ISO 639 code; empty when unknown.
     static std::string SystemLanguage();
+    // The device language's English name ("English", "Russian"); empty when unknown.
+    static std::string SystemLanguageName();
+    // The OS SDK level; 0 where the OS has none (every build but Android).
+    static std::int32_t SdkVersion();
+    // Physical memory in megabytes; 0 when unknown.
+    static std::int32_t SystemMemorySize();
 };
 
 } // namespace Norvellan::Game

@@ -5,10 +5,14 @@
 #include "CommonCore/Juggler/IPauseHandler.h"
 #include "CommonCore/Juggler/IQuitHandler.h"
 #include "CommonCore/Processes/Process.h"
+#include "CommonCore/Purchasing/PendingPayment.h"
+#include "CommonCore/Purchasing/PurchasedProductInfo.h"
 #include "CommonCore/Utils/LifeToken.h"
 #include "Core/Event.h"
+#include "Game/Player/Data/BillingData.h"
 #include "Game/Player/LibraryMode.h"
 #include "Game/Player/PlayerHooks.h"
+#include "Game/Server/Responses/ResponseTargeting.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,13 +22,12 @@
 
 namespace Norvellan::Game {
 
-namespace Server {
-struct ResponseTargeting;
-}
 using Server::ResponseTargeting;
 
 class AdsPriceController;
 class BalloonController;
+class BankLibItem;
+struct CooldownSlotItem;
 class BattlePassController;
 class BoostsController;
 class DailyBonusController;
@@ -43,6 +46,7 @@ class StainedGlassEventController;
 class PlayerData;
 class PlayerGameSettings;
 class PlayerSubcontroller;
+class PlayerTargeting;
 class PriceController;
 class QuestController;
 class RateUsController;
@@ -147,6 +151,37 @@ public:
     Engine::Event<>& OnAvatarChanged() { return _onAvatarChanged; }
     Engine::Event<>& OnNicknameChanged() { return _onNicknameChanged; }
 
+    // ---- audience targeting
+    // Whether the player is in the audience of the rule list; the answer for
+    // one list object is reused until the next save write.
+    bool CheckTargeting(const std::vector<ResponseTargeting>& targeting);
+    // Only whether the player lacks the skins the rules name.
+    bool CheckSkinsTargeting(const std::vector<ResponseTargeting>& targeting);
+    PlayerTargeting& Targeting() { return *_targeting; }
+
+    // ---- purchases and offer show ranges
+    // Adds the purchase unless one with the same time stamp and bank item is
+    // listed; an added one marks the save dirty.
+    void AddBilling(const BillingData::BillingItem& item);
+    // Records the completed purchase, ends the payment in progress, confirms
+    // it to the store and writes the save at once.
+    void NotifyCompleteBilling(const BankLibItem& bankLibItem, const Core::PurchasedProductInfo& productInfo);
+    // Written at once, so a purchase in progress survives a crash.
+    void SetPendingPayment(const Core::PendingPayment& payment);
+    void SetPendingPaymentState(Core::EPaymentState state);
+    void ClearPendingPayment(std::int32_t bankId);
+    // Whether the offer may be shown at the current level; records the level
+    // range it is shown in (a new range starts with no shows).
+    bool CheckAndUpdateLevelShowRange(const BankLibItem& bankLibItem);
+    // A show record, with one show, for an offer active before it had one.
+    void CheckAndAddNewLevelRangeDataForOldOffer(const BankLibItem& bankLibItem);
+    // The shows in the current range; -1 without a record.
+    std::int32_t GetLevelShowRangeItemLimitShows(std::int32_t bankId) const;
+    void AddShowToLevelShowRangeItem(std::int32_t bankId);
+    void SaveCooldownSlots(const CooldownSlotItem& item);
+    // Removes the slots whose cool-down ended before the stamp; how many.
+    std::int32_t RemoteAllCooldownSlots(std::int32_t timeStamp);
+
     // ---- library mode
     LibraryMode GetCurrentLibraryMode() const;
     std::string GetCurrentLibver() const;
@@ -159,10 +194,6 @@ public:
                           const std::string& abName);
     void SetHackLibraryMode(const std::string& hackLibver);
     static Engine::Event<>& LibraryModeChangedEvent();
-
-    // ---- audience targeting
-    bool CheckTargeting(const std::vector<ResponseTargeting>& targeting);
-    bool CheckSkinsTargeting(const std::vector<ResponseTargeting>& targeting);
 
     // ---- facade
     SettingsController* Settings() const { return _settings.get(); }
@@ -228,6 +259,7 @@ private:
     std::unique_ptr<PlayerGameSettings> _gameSettings;
     std::unique_ptr<SettingsController> _settings;
     PlayerHooks _hooks;
+    std::unique_ptr<PlayerTargeting> _targeting;
     Engine::Event<> _onAvatarChanged;
     Engine::Event<> _onNicknameChanged;
     bool _needFlushSave = false;

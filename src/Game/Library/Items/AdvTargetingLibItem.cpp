@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(AdvTargetingLibItem, id, title)
+QM_JSON_RECORD_FIELDS(AdvTargetingLibItem, id, title, targeting, type, maxViewCount, order, cooldown, drop)
 
 } // namespace Norvellan::Game

@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(BankTypeLibItem, id, title)
+QM_JSON_RECORD_FIELDS(BankTypeLibItem, id, title, displayVariant, incompatibility)
 
 } // namespace Norvellan::Game

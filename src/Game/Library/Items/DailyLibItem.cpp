@@ -4,6 +4,7 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(DailyLibItem, id, title)
+QM_JSON_RECORD_FIELDS(DailyLibItem::Day, dayDrop)
+QM_JSON_RECORD_FIELDS(DailyLibItem, id, title, typeId, priority, days, targeting)
 
 } // namespace Norvellan::Game

@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(FakeMailLibItem, id, title)
+QM_JSON_RECORD_FIELDS(FakeMailLibItem, id, title, textBody, textButton, platformAction)
 
 } // namespace Norvellan::Game

@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(FtueLibItem, id, title)
+QM_JSON_RECORD_FIELDS(FtueLibItem, id, title, placeId, place)
 
 } // namespace Norvellan::Game

@@ -4,6 +4,7 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(NotificationLibItem, id, title)
+QM_JSON_RECORD_FIELDS(NotificationLibItem::Text, uniqId, title, message)
+QM_JSON_RECORD_FIELDS(NotificationLibItem, id, title, name, text, priority, clearFlag)
 
 } // namespace Norvellan::Game

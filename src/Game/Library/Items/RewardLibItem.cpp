@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(RewardLibItem, id, title)
+QM_JSON_RECORD_FIELDS(RewardLibItem, id, title, text1, text2, targeting, type, drop)
 
 } // namespace Norvellan::Game

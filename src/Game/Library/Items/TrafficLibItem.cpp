@@ -4,6 +4,6 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(TrafficLibItem, id, title)
+QM_JSON_RECORD_FIELDS(TrafficLibItem, id, title, targeting, link, maxViewCount, cooldownInHours, bundleId, drop)
 
 } // namespace Norvellan::Game
