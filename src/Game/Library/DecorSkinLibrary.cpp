@@ -92,4 +92,20 @@ bool DecorSkinLibrary::TestItemIsValid(DecorSkinLibItem& item)
     return false;
 }
 
+std::vector<DecorSkinLibItem*> DecorSkinLibrary::EnumerateAvailablePaidSkinsForDecor(std::int32_t decorId) const
+{
+    std::vector<DecorSkinLibItem*> result = SkinsOfDecor(decorId);
+    std::erase_if(result, [](const DecorSkinLibItem* skin) { return !skin->IsAvailable(); });
+    return result;
+}
+
+std::vector<std::string> DecorSkinLibrary::EnumerateAvailableSystemIdsForDecor(std::int32_t decorId) const
+{
+    std::vector<std::string> result;
+    for (const DecorSkinLibItem* skin : SkinsOfDecor(decorId))
+        if (!skin->IsAvailable() && skin->defaultDecor)
+            result.push_back(skin->systemId);
+    return result;
+}
+
 } // namespace Norvellan::Game

@@ -4,6 +4,8 @@
 #include "Game/Library/ControlClient.h"
 #include "Game/Library/ControlLibrary.h"
 #include "Game/Library/DecorSkinLibrary.h"
+#include "Game/Library/Items/DecorLibItem.h"
+#include "Game/Library/Items/DecorSkinLibItem.h"
 #include "Game/Library/NpcSkinLibrary.h"
 #include "Game/Library/QuestChapterLibrary.h"
 #include "Game/Platform/OperatingSystem.h"
@@ -469,18 +471,19 @@ bool PlayerTargeting::CheckSkins(const Data& data) const
 bool PlayerTargeting::DecorSkinOwned(std::int32_t skinId) const
 {
     DecorSkinLibrary* skins = DecorSkinLibrary::Instance();
-    if (!skins || !skins->GetItem(skinId))
+    const DecorSkinLibItem* skin = skins ? skins->GetItem(skinId) : nullptr;
+    if (!skin)
         throw std::runtime_error(Format("В админке нет декор-скина id {0}", skinId));
-    if (!_decorSkinResolver)
-        return false;
-    const DecorSkinFacts facts = _decorSkinResolver(skinId);
+    const DecorLibItem* decor = skin->Decor();
+    if (!decor)
+        throw std::runtime_error(Format("В админке нет декора для скина id {0}", skinId));
     const PlayerData* save = _player.GetData();
     if (!save)
         return false;
-    for (const DecorData::DecorItem& decor : save->decorData.decorItems)
-        if (decor.decorPath == facts.scenePath)
-            return std::any_of(decor.skins.begin(), decor.skins.end(),
-                               [&](const std::string& owned) { return EqualsIgnoreCase(owned, facts.systemId); });
+    for (const DecorData::DecorItem& record : save->decorData.decorItems)
+        if (record.decorPath == decor->scenePath)
+            return std::any_of(record.skins.begin(), record.skins.end(),
+                               [&](const std::string& owned) { return EqualsIgnoreCase(owned, skin->systemId); });
     return false;
 }
 

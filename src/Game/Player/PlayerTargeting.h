@@ -33,12 +33,6 @@ public:
         bool isReadyToShow = false;
         double leftTimeSec = 0.0;
     };
-    // Of a decor skin: its decor's scene path and its own state name.
-    struct DecorSkinFacts {
-        std::string scenePath;
-        std::string systemId;
-    };
-
     explicit PlayerTargeting(const Player& player);
 
     bool CheckTargeting(const std::vector<Server::ResponseTargeting>& targeting);
@@ -49,12 +43,6 @@ public:
     void SetDeviceFacts(DeviceFacts facts) { _device = std::move(facts); }
     const DeviceFacts& Device() const { return _device; }
     void SetBattlePassSource(std::function<std::optional<BattlePassFacts>()> source) { _battlePass = std::move(source); }
-    // Resolves a decor skin the decor-skin section holds to its facts; throws
-    // when the skin's decor is missing. Without one no decor skin is owned.
-    void SetDecorSkinResolver(std::function<DecorSkinFacts(std::int32_t skinId)> resolver)
-    {
-        _decorSkinResolver = std::move(resolver);
-    }
     // Tests: the game version the app-version bounds are compared with.
     void SetGameVersion(std::string version) { _gameVersion = std::move(version); }
 
@@ -79,7 +67,6 @@ private:
     const Player& _player;
     DeviceFacts _device;
     std::function<std::optional<BattlePassFacts>()> _battlePass;
-    std::function<DecorSkinFacts(std::int32_t)> _decorSkinResolver;
     std::optional<std::string> _gameVersion;
     // By identity of the list: two equal lists are two entries.
     std::unordered_map<const void*, bool> _lastTargetingResult;

@@ -4,6 +4,7 @@
 #include "Game/Library/ControlLibrary.h"
 #include "Game/Library/DecorLibrary.h"
 #include "Game/Library/LibraryRef.h"
+#include "Game/Player/Player.h"
 #include "Json/JsonRecord.h"
 
 #include <stdexcept>
@@ -49,6 +50,14 @@ const std::vector<Server::ResponseTargeting>& DecorSkinLibItem::Targeting() cons
         _targeting = std::move(rules);
     }
     return *_targeting;
+}
+
+bool DecorSkinLibItem::IsAvailable() const
+{
+    if (!IsPaid())
+        return false;
+    Player* player = Player::Instance();
+    return player && player->CheckTargeting(Targeting());
 }
 
 } // namespace Norvellan::Game
