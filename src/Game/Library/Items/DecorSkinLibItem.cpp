@@ -42,14 +42,7 @@ DecorSkinLibItem::ESkinType DecorSkinLibItem::GetSkinTypeByName(const std::strin
 
 const std::vector<Server::ResponseTargeting>& DecorSkinLibItem::Targeting() const
 {
-    if (!_targeting) {
-        const std::string& text = paidSettings.paidData.targeting.text;
-        std::vector<Server::ResponseTargeting> rules;
-        if (!text.empty() && text != "null")
-            Engine::Json::Read(text, [&rules](const nlohmann::json& tree) { tree.get_to(rules); });
-        _targeting = std::move(rules);
-    }
-    return *_targeting;
+    return _targeting.Get(paidSettings.paidData.targeting);
 }
 
 bool DecorSkinLibItem::IsAvailable() const

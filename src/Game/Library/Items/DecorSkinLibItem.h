@@ -2,6 +2,7 @@
 
 #include "CommonCore/Library/BaseLibItem.h"
 #include "Game/Library/Items/PaidSettings.h"
+#include "Game/Library/LazyTargeting.h"
 #include "Game/Server/Responses/ResponseTargeting.h"
 #include "Json/Json.h"
 
@@ -53,7 +54,7 @@ private:
 
     mutable std::optional<DecorLibItem*> _decor;
     mutable std::optional<Core::BundleLibItem*> _bundle;
-    mutable std::optional<std::vector<Server::ResponseTargeting>> _targeting;
+    LazyTargeting _targeting;
 };
 QM_JSON_RECORD(DecorSkinLibItem)
 
