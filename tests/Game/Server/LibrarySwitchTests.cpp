@@ -140,6 +140,31 @@ TEST_F(LibrarySwitchTests, APlayerWhoseTestNamesANewerVersionTriesItFirstThenThe
     EXPECT_TRUE(Confirms()[0].useQueue);
 }
 
+TEST_F(LibrarySwitchTests, AForcedDebugVersionComesLastAndTheDebugInputsServeOneUpdate)
+{
+    nlohmann::json reply = InitReply();
+    reply["libraryList"][2]["url"] = LibraryUrl("next1");
+    StartSession(reply);
+    GameRequestController::enableLibraryHackModeOnUpdate = true;
+    GameRequestController::targetLibraryHackLibver = "hack9";
+    std::vector<Info> list;
+    controller->GetLibrarySwitchInfos([&list](std::vector<Info> infos) { list = std::move(infos); });
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].mode, LibraryMode::Main);
+    EXPECT_EQ(list[0].url, LibraryUrl("main1"));
+    EXPECT_EQ(list[1].mode, LibraryMode::Hack);
+    EXPECT_EQ(list[1].libver, "hack9");
+    EXPECT_EQ(list[1].url, LibraryUrl("next1"));
+
+    PutLibrary("next1", ValidDocument("next1"));
+    ASSERT_TRUE(CheckAbTest());
+    EXPECT_EQ(library->CurrentData()->version, "next1");
+    EXPECT_EQ(player->GetCurrentLibraryMode(), LibraryMode::Hack);
+    EXPECT_EQ(player->GetCurrentLibver(), "hack9");
+    EXPECT_FALSE(GameRequestController::enableLibraryHackModeOnUpdate);
+    EXPECT_TRUE(GameRequestController::targetLibraryHackLibver.empty());
+}
+
 TEST_F(LibrarySwitchTests, ANewerVersionThatArrivesBecomesCurrentAndItsTestIsKept)
 {
     StartSession(InTest5("ab5v2"));
