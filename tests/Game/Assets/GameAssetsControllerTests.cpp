@@ -1,0 +1,303 @@
+#include "Game/Assets/GameAssetsController.h"
+
+#include "Assets/PackageArchive.h"
+#include "CommonCore/Assets/AssetsHelper.h"
+#include "CommonCore/Audio/AudioController.h"
+#include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "Game/Library/LibrariesData.h"
+#include "Game/Scenes/Location/ObjectsHideController.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Render/FontAsset.h"
+#include "Storage/DataPaths.h"
+#include "Support/ContentHostFixture.h"
+#include "Support/PlayerWorld.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace Norvellan;
+using Game::GameAssetsController;
+using Fault = QmTest::TestServer::EStaticFault;
+
+class Online final : public Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return true; }
+};
+
+// The player of the shipped library, the build's shipped packages in the
+// content folder and the loopback server as the static host.
+class GameAssetsControllerTest : public TestSupport::ContentHostFixtureOn<TestSupport::PlayerWorld> {
+protected:
+    void SetUp() override
+    {
+        ContentHostFixtureOn::SetUp();
+        const std::filesystem::path built = QM_BUILD_CONTENT_DIR;
+        for (const auto& entry : std::filesystem::directory_iterator(built))
+            if (entry.path().filename().string().rfind("bundles_", 0) == 0)
+                std::filesystem::copy(entry.path(), Engine::DataPaths::ContentPath() / entry.path().filename(),
+                                      std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(built / "BundlesCacheInfo.txt",
+                                   Engine::DataPaths::ContentPath() / "BundlesCacheInfo.txt");
+        Core::AudioController::ResetForTests();
+        Game::ObjectsHideController::ResetForTests();
+        windows.SetResponder([this](const Game::GameWindowManager::WindowRequest&, auto answer) {
+            if (onAlert)
+                onAlert();
+            answer(Game::GameWindowManager::CHOICE_OK);
+        });
+        Start();
+    }
+    void TearDown() override
+    {
+        assets.reset();
+        Core::AssetsHelper::ResetForTests();
+        Core::AudioController::ResetForTests();
+        ContentHostFixtureOn::TearDown();
+    }
+
+    // The shipped list without the given packages.
+    void Unship(std::initializer_list<int> ids)
+    {
+        const auto path = Engine::DataPaths::ContentPath() / "BundlesCacheInfo.txt";
+        nlohmann::json list = nlohmann::json::parse(std::ifstream(path));
+        auto& bundles = list.at("bundles");
+        for (int id : ids)
+            bundles.erase(std::remove_if(bundles.begin(), bundles.end(),
+                                         [id](const nlohmann::json& b) { return b.at("id") == id; }),
+                          bundles.end());
+        std::ofstream(path) << list.dump();
+    }
+
+    void Begin()
+    {
+        bool ready = false;
+        Core::AssetsHelper::Init([&ready] { ready = true; });
+        ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
+        assets = std::make_unique<GameAssetsController>();
+    }
+
+    // Runs the start-up's init process of the controller to its end.
+    bool RunInit()
+    {
+        initAssets = assets->CreateInitProcess();
+        initAssets->Execute();
+        return PumpFramesUntil([this] {
+                   return initAssets->CurrentState() == Core::Process::State::Complete
+                       || !assets->StartupError().empty();
+               })
+            && assets->StartupError().empty();
+    }
+
+    // A package of one font asset, as the content host serves it; the record
+    // takes the package's checksum.
+    void ServeFontPackage(int id, const std::string& fontName)
+    {
+        const std::filesystem::path folder = cacheDir / ("font-" + fontName);
+        std::filesystem::create_directories(folder / "fonts");
+        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", folder / "fonts" / "f.ttf");
+        std::ofstream(folder / "manifest.json") << R"({"name": "fonts_)" << fontName << R"(", "assets": [
+            {"name": ")" << fontName << R"(", "type": "font", "file": "fonts/f.ttf"}]})";
+        const auto packed = Engine::PackageArchive::Pack(folder);
+        const std::string bytes(packed.begin(), packed.end());
+        Core::BundleLibItem* record = Core::BundleLibrary::Instance()->GetItem(id);
+        ASSERT_NE(record, nullptr);
+        record->crc = TestSupport::CrcOf(bytes);
+        record->file.size = static_cast<std::uint32_t>(bytes.size());
+        PutFile(record->file.binary, bytes);
+    }
+
+    Online online;
+    Game::GameWindowManager windows;
+    std::function<void()> onAlert;
+    std::unique_ptr<GameAssetsController> assets;
+    std::unique_ptr<Core::Process> initAssets;
+};
+
+int Alerts(const Game::GameWindowManager& windows)
+{
+    int count = 0;
+    for (const auto& request : windows.Opened())
+        count += request.window == Game::GameWindowManager::INTERNET_ALERT_WINDOW;
+    return count;
+}
+
+TEST_F(GameAssetsControllerTest, WithEveryFixedPackageShippedStartUpNeedsNoNetworkAndLoadsNoAsianFont)
+{
+    Begin();
+    ASSERT_TRUE(RunInit());
+    EXPECT_TRUE(server->StaticRequests().empty());
+    for (const auto* factory : {&assets->MainUi(), &assets->MainM3(), &assets->AudioShared(), &assets->FontEu()}) {
+        ASSERT_NE(*factory, nullptr);
+        EXPECT_TRUE((*factory)->BundleIsReady());
+        EXPECT_EQ((*factory)->Name().rfind("bundles_", 0), 0u) << (*factory)->Name();
+    }
+    // Both sets of atlases are preloaded: sprites answer at once.
+    EXPECT_NE(assets->MainM3()->GetSprite("tile-1-red"), nullptr);
+    EXPECT_NE(assets->MainUi()->GetSprite("tile-1-red"), nullptr);
+    ASSERT_NE(assets->MyriadProFont(), nullptr);
+    ASSERT_NE(assets->PoetsenOneFont(), nullptr);
+    EXPECT_NE(assets->MyriadProFont()->FontPath().find(".ttf"), std::string::npos);
+    EXPECT_TRUE(assets->MyriadProFont()->FallbackFontTable().empty());
+    EXPECT_EQ(assets->FontCh(), nullptr);
+    EXPECT_EQ(assets->FontJp(), nullptr);
+    EXPECT_EQ(assets->FontKr(), nullptr);
+
+    // The shared sounds joined the audio controller.
+    Core::AudioController::RemoveDatabase(GameAssetsController::SHARED_AUDIO_DATABASE);
+    EXPECT_FALSE(log.Mentions("Can't find Audiobase"));
+
+    // After player finalisation: the shared art, then the quests' configuration.
+    bool artdes = false;
+    assets->InitArtdesSharedFactory([&artdes] { artdes = true; });
+    ASSERT_TRUE(PumpFramesUntil([&artdes] { return artdes; }));
+    bool hideable = false;
+    assets->InitHideableBoxesConfigBundle([this, &hideable] {
+        assets->PreloadHideableBoxesConfig([&hideable] { hideable = true; });
+    });
+    ASSERT_TRUE(PumpFramesUntil([&hideable] { return hideable; }));
+    ASSERT_NE(Game::ObjectsHideController::QuestsConfig(), nullptr);
+    EXPECT_TRUE(Game::ObjectsHideController::QuestsConfig()->contains("quests"));
+    EXPECT_TRUE(server->StaticRequests().empty());
+    EXPECT_EQ(Alerts(windows), 0);
+}
+
+TEST_F(GameAssetsControllerTest, JapaneseLoadsItsFontPackageAndAppendsItsFontToBothDefaultFonts)
+{
+    player->Settings()->SetLocale("jp");
+    ServeFontPackage(GameAssetsController::FONTS_JP_BUNDLE_ID, "jp");
+    Begin();
+    ASSERT_TRUE(RunInit());
+    ASSERT_NE(assets->FontJp(), nullptr);
+    EXPECT_EQ(assets->FontCh(), nullptr);
+    EXPECT_EQ(assets->FontKr(), nullptr);
+    for (const auto* font : {&assets->MyriadProFont(), &assets->PoetsenOneFont()}) {
+        ASSERT_EQ((*font)->FallbackFontTable().size(), 1u);
+        EXPECT_EQ((*font)->FallbackFontTable()[0]->Name(), "jp");
+    }
+    EXPECT_EQ(assets->MyriadProFont()->FallbackFontTable()[0], assets->PoetsenOneFont()->FallbackFontTable()[0]);
+    EXPECT_EQ(server->StaticRequests().size(), 1u);
+}
+
+TEST_F(GameAssetsControllerTest, AnUnknownLanguageHasNoFontPackage)
+{
+    Begin();
+    EXPECT_THROW(assets->InitAsianFontBundle("de", [](auto) {}), std::invalid_argument);
+    EXPECT_TRUE(log.Mentions("Can't init bundle for locale : de"));
+}
+
+TEST_F(GameAssetsControllerTest, ANewerMatch3PackageThatFailsFallsBackToTheCopyShippedUnderItsId)
+{
+    Core::BundleLibItem* record = GameAssetsController::MAIN_M3_BUNDLE();
+    ASSERT_NE(record, nullptr);
+    record->file.binary = "bundles/m3/main-7777";
+    SetFault(record->file.binary, Fault::NotFound);
+    Begin();
+    ASSERT_TRUE(RunInit());
+    ASSERT_NE(assets->MainM3(), nullptr);
+    EXPECT_EQ(assets->MainM3()->Name(), "bundles_https:__content.quillmere.invalid_bundles_m3_main");
+    EXPECT_NE(assets->MainM3()->GetSprite("tile-2-orange"), nullptr);
+    EXPECT_FALSE(server->StaticRequests().empty());
+}
+
+TEST_F(GameAssetsControllerTest, AMainUiAlreadyRequestedCompletesItsStepAtOnceAndStaysUnset)
+{
+    Begin();
+    auto early = assets->GetAssetFactory(GameAssetsController::MAIN_UI_BUNDLE());
+    bool done = false;
+    assets->PreloadMainUi([&done] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(assets->MainUi(), nullptr);
+    // The rest of start-up still completes: there is no main UI of its own to preload.
+    ASSERT_TRUE(RunInit());
+    EXPECT_EQ(assets->MainUi(), nullptr);
+    EXPECT_NE(assets->MainM3(), nullptr);
+}
+
+TEST_F(GameAssetsControllerTest, FixedPackageRecordsAndOfferIconVariants)
+{
+    Begin();
+    EXPECT_EQ(GameAssetsController::FONTS_EU_BUNDLE()->id, 698);
+    EXPECT_EQ(GameAssetsController::HIDEABLE_BOXES_CONFIG_BUNDLE()->id, 603);
+    EXPECT_EQ(GameAssetsController::TEST_SCENE_BUNDLE(), nullptr);
+    // The shipped library has no offer icons: a document that has them.
+    nlohmann::json document
+        = nlohmann::json::parse(std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+    for (int id = 604; id <= 607; ++id)
+        document["bundle"].push_back({{"id", id}, {"title", "offer_icon_" + std::to_string(id)},
+                                      {"file", {{"binary", "bundles/offers/icon-" + std::to_string(id)}}}});
+    library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true);
+    ASSERT_NE(GameAssetsController::GetAnimatedOfferIconBundle(2), nullptr);
+    EXPECT_EQ(GameAssetsController::GetAnimatedOfferIconBundle(2)->id, 606);
+    EXPECT_EQ(GameAssetsController::GetAnimatedOfferIconBundle(0)->id, 604);
+}
+
+TEST_F(GameAssetsControllerTest, AFixedPackageFailingTwiceWithNoShippedCopyAsksForTheNetworkAndRetries)
+{
+    Unship({GameAssetsController::FONTS_EU_BUNDLE_ID});
+    Core::BundleLibItem* record = GameAssetsController::FONTS_EU_BUNDLE();
+    record->file.binary = "bundles/fonts/eu-1";
+    const std::filesystem::path shipped
+        = Engine::DataPaths::ContentPath() / "bundles_https:__content.quillmere.invalid_bundles_fonts_eu";
+    const auto packed = Engine::PackageArchive::Pack(shipped);
+    const std::string bytes(packed.begin(), packed.end());
+    record->crc = TestSupport::CrcOf(bytes);
+    record->file.size = static_cast<std::uint32_t>(bytes.size());
+    PutFile(record->file.binary, bytes);
+    SetFault(record->file.binary, Fault::Http500);
+    // The player closes the alert once the host is back.
+    onAlert = [this, record] { SetFault(record->file.binary, Fault::None); };
+    Begin();
+    ASSERT_TRUE(RunInit());
+    EXPECT_EQ(Alerts(windows), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "2 attempts were used to download bundle id=698"), 1);
+    ASSERT_NE(assets->FontEu(), nullptr);
+    EXPECT_EQ(assets->FontEu()->Name(), "fonts_eu");
+    EXPECT_NE(assets->MyriadProFont(), nullptr);
+}
+
+TEST_F(GameAssetsControllerTest, AnAssetMissingFromAStartUpPackageStopsStartUpWithTheNotFoundError)
+{
+    struct Case {
+        const char* package;
+        const char* manifest;
+        const char* error;
+    };
+    const std::string prefix = "bundles_https:__content.quillmere.invalid_bundles_";
+    const Case cases[] = {
+        {"audio_shared", R"({"name": "audio_shared", "assets": []})", "asset 'SharedAudioDatabase' not found"},
+        {"fonts_eu", R"({"name": "fonts_eu", "assets": [{"name": "MyriadPro-Regular SDF", "type": "font",
+            "file": "fonts/0.ttf"}]})",
+         "asset 'PoetsenOne-Regular SDF' not found"},
+    };
+    bool listed = false;
+    Core::AssetsHelper::Init([&listed] { listed = true; });
+    ASSERT_TRUE(PumpFramesUntil([&listed] { return listed; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.package);
+        const std::filesystem::path folder = Engine::DataPaths::ContentPath() / (prefix + c.package);
+        const std::string kept = [&] {
+            std::ifstream in(folder / "manifest.json");
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        std::ofstream(folder / "manifest.json") << c.manifest;
+        assets = std::make_unique<GameAssetsController>();
+        std::string raised;
+        assets->StartupFailed().Add([&raised](const std::string& error) { raised = error; });
+        EXPECT_FALSE(RunInit());
+        EXPECT_EQ(assets->StartupError(), "AssetFactory '" + prefix + c.package + "': " + c.error);
+        EXPECT_EQ(raised, assets->StartupError());
+        EXPECT_NE(initAssets->CurrentState(), Core::Process::State::Complete);
+        EXPECT_GE(log.Count(Engine::LogType::Error, c.error), 1);
+        initAssets.reset();
+        assets.reset();
+        std::ofstream(folder / "manifest.json") << kept;
+    }
+}
+
+} // namespace
