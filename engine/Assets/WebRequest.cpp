@@ -86,6 +86,8 @@ bool WebRequest::Prepare(HttpRequest& request)
     request.options = _transport.options;
     if (_timeout > 0)
         request.options.totalTimeout = static_cast<float>(_timeout);
+    if (_maxBodyBytes > 0)
+        request.options.maxBodyBytes = _maxBodyBytes;
     if (_cachedBundle) {
         _tempFile = AssetBundleCache::NewTempFile(_cachedBundle->name);
         // One byte past the expected size tells a longer file from an exact one.

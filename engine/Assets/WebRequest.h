@@ -4,6 +4,7 @@
 #include "Core/Event.h"
 #include "Net/IHttpClient.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,9 @@ public:
     // Whole seconds; 0 keeps the transport's time-out.
     void SetTimeout(int seconds) { _timeout = seconds; }
     void SetDestination(std::filesystem::path path) { _destination = std::move(path); }
+    // The most body bytes taken; 0 keeps the transport's cap. Cached package
+    // downloads keep their own cap, the expected size.
+    void SetMaxBodyBytes(std::size_t bytes) { _maxBodyBytes = bytes; }
 
     // Throws std::logic_error when sent twice. Completion may be raised before it returns.
     void Send();
@@ -81,6 +85,7 @@ private:
     std::string _url;
     WebTransport _transport;
     int _timeout = 0;
+    std::size_t _maxBodyBytes = 0;
     std::filesystem::path _destination;
     std::filesystem::path _tempFile;
     std::unique_ptr<CachedBundle> _cachedBundle;

@@ -13,6 +13,20 @@
 
 namespace TestSupport {
 
+// A library record of the package at binary, titled "title-<id>"; with its
+// bytes, its size and CRC are those of the bytes, else 0 (unchecked).
+inline Norvellan::Core::BundleLibItem PackageRecord(int id, const std::string& binary, const std::string& bytes = {})
+{
+    Norvellan::Core::BundleLibItem item;
+    item.id = id;
+    item.title = "title-" + std::to_string(id);
+    item.file.binary = binary;
+    item.file.version = 1;
+    item.file.size = static_cast<std::uint32_t>(bytes.size());
+    item.crc = bytes.empty() ? 0 : CrcOf(bytes);
+    return item;
+}
+
 // The loopback server as the static content host of a request controller,
 // with a fresh device cache. Files put with PutPackage are served at the
 // controller's static base ("https://127.0.0.1:<port>/static/quillmere/").
@@ -70,18 +84,9 @@ protected:
     }
     std::string StaticBase() { return controller->GetFullStaticUrl(); }
 
-    // A library record of the package at binary, titled "title-<id>"; with its
-    // bytes, its size and CRC are those of the bytes, else 0 (unchecked).
     static Norvellan::Core::BundleLibItem Record(int id, const std::string& binary, const std::string& bytes = {})
     {
-        Norvellan::Core::BundleLibItem item;
-        item.id = id;
-        item.title = "title-" + std::to_string(id);
-        item.file.binary = binary;
-        item.file.version = 1;
-        item.file.size = static_cast<std::uint32_t>(bytes.size());
-        item.crc = bytes.empty() ? 0 : CrcOf(bytes);
-        return item;
+        return PackageRecord(id, binary, bytes);
     }
 
     // Files that are neither in the cache folder nor scratch package folders.

@@ -63,10 +63,11 @@ bool StaticContentUtil::CheckUwrHasErrors(const Engine::WebRequest& request)
 }
 
 StaticContentUtil::RequestPtr StaticContentUtil::MakeRequest(const std::string& url, const std::string& destFilePath,
-                                                             float timeout)
+                                                             float timeout, std::size_t maxBodyBytes)
 {
     auto request = Engine::WebRequest::Get(url, ContentTransport::Current());
     request->SetTimeout(static_cast<int>(timeout));
+    request->SetMaxBodyBytes(maxBodyBytes);
     if (!destFilePath.empty())
         request->SetDestination(destFilePath);
     return request;
@@ -74,7 +75,8 @@ StaticContentUtil::RequestPtr StaticContentUtil::MakeRequest(const std::string& 
 
 StaticContentUtil::RequestPtr StaticContentUtil::LoadFromUrl(const std::string& subUrl, const std::string& staticUrl,
                                                              bool syncMode, std::function<void(RequestPtr)> onDone,
-                                                             const std::string& destFilePath, float webRequestTimeout)
+                                                             const std::string& destFilePath, float webRequestTimeout,
+                                                             std::size_t maxBodyBytes)
 {
     const std::optional<std::string> url = GetFullUrl(staticUrl, subUrl);
     Engine::Log::Info("FULL URL: " + url.value_or(""));
@@ -83,7 +85,7 @@ StaticContentUtil::RequestPtr StaticContentUtil::LoadFromUrl(const std::string& 
             onDone(nullptr);
         return nullptr;
     }
-    RequestPtr request = MakeRequest(*url, destFilePath, webRequestTimeout);
+    RequestPtr request = MakeRequest(*url, destFilePath, webRequestTimeout, maxBodyBytes);
     try {
         if (syncMode) {
             // The transfer runs on this thread: nothing to poll.
@@ -133,7 +135,7 @@ void StaticContentUtil::LoadTextAsync(const std::string& subUrl, std::function<v
 }
 
 void StaticContentUtil::LoadTextAsync(const std::string& subUrl, std::function<void(std::optional<std::string>)> onDone,
-                                      const std::string& staticUrl, float webRequestTimeout)
+                                      const std::string& staticUrl, float webRequestTimeout, std::size_t maxBodyBytes)
 {
     LoadFromUrl(
         subUrl, staticUrl, false,
@@ -141,7 +143,7 @@ void StaticContentUtil::LoadTextAsync(const std::string& subUrl, std::function<v
             if (onDone)
                 onDone(TakeText(request));
         },
-        "", webRequestTimeout);
+        "", webRequestTimeout, maxBodyBytes);
 }
 
 bool StaticContentUtil::DownloadToFile(const std::string& subUrl, const std::string& destFilePath)

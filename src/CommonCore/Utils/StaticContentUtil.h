@@ -2,6 +2,7 @@
 
 #include "Assets/WebRequest.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,10 +38,11 @@ public:
 
     // The common single download. Blocking: returns the finished request (the
     // caller disposes it) or none. Asynchronous: returns none, and onDone gets
-    // the request or none, possibly before this returns.
+    // the request or none, possibly before this returns. A body past
+    // maxBodyBytes (0: the transport's cap) fails the download.
     static RequestPtr LoadFromUrl(const std::string& subUrl, const std::string& staticUrl, bool syncMode,
                                   std::function<void(RequestPtr)> onDone, const std::string& destFilePath,
-                                  float webRequestTimeout);
+                                  float webRequestTimeout, std::size_t maxBodyBytes = 0);
 
     static std::optional<std::string> LoadText(const std::string& subUrl, float webRequestTimeout = 0.0f);
     static std::optional<std::string> LoadText(const std::string& subUrl, const std::string& staticUrl,
@@ -48,7 +50,7 @@ public:
     static void LoadTextAsync(const std::string& subUrl, std::function<void(std::optional<std::string>)> onDone,
                               float webRequestTimeout = 0.0f);
     static void LoadTextAsync(const std::string& subUrl, std::function<void(std::optional<std::string>)> onDone,
-                              const std::string& staticUrl, float webRequestTimeout);
+                              const std::string& staticUrl, float webRequestTimeout, std::size_t maxBodyBytes = 0);
     static bool DownloadToFile(const std::string& subUrl, const std::string& destFilePath);
     static bool DownloadToFile(const std::string& subUrl, const std::string& destFilePath,
                                const std::string& staticUrl);
@@ -75,7 +77,8 @@ public:
     static std::string DefaultStaticUrl();
 
 private:
-    static RequestPtr MakeRequest(const std::string& url, const std::string& destFilePath, float timeout);
+    static RequestPtr MakeRequest(const std::string& url, const std::string& destFilePath, float timeout,
+                                  std::size_t maxBodyBytes = 0);
 };
 
 } // namespace Norvellan::Core

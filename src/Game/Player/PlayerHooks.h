@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Analytics/DownloadsBundlesData.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -21,6 +23,8 @@ public:
     std::vector<std::pair<std::string, std::string>> crashReporterMetadata;
     std::vector<std::string> analyticsUserIds;
     std::vector<std::pair<std::string, std::string>> analyticsUserMetadata;
+    // Package download rows ("downloads_bundles"), in the order they were logged.
+    std::vector<DownloadsBundlesData> downloadsBundlesEvents;
 };
 
 } // namespace Norvellan::Game

@@ -3,9 +3,11 @@
 #include "CommonCore/Processes/Process.h"
 #include "CommonCore/Server/RequestController.h"
 #include "Core/Event.h"
+#include "Game/Player/LibraryMode.h"
 #include "Game/Server/Responses/AuthorizeResponse.h"
 #include "Game/Server/Responses/InitConnectionResponse.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +15,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Norvellan::Game {
+class ABTestData;
+class LibrariesData;
+class Player;
+}
 
 namespace Norvellan::Game::Server {
 
@@ -28,6 +36,26 @@ public:
     static constexpr const char* PROJECT_NAME = "quillmere";
     static constexpr const char* ORIGIN = "quillmere";
     static constexpr int FAILED_REQUEST_THRESHOLD = 1;
+
+    // A library the game may play with.
+    struct LibrarySwitchInfo {
+        std::string libver;
+        // Where the document lies: a path under the static base, or an https URL.
+        std::string url;
+        LibraryMode mode = LibraryMode::Undefined;
+        std::int32_t abId = 0;
+        std::string abTrack;
+        std::string abName;
+    };
+    using AbEnterDone = std::function<void(bool needEnterAb, std::int32_t abId, const std::string& abLibver,
+                                           const std::string& abUrl, const std::string& abTrack,
+                                           const std::string& abName)>;
+    using LibraryUpdateDone = std::function<void(bool success, bool currentLibraryUsed)>;
+    using LibraryInfoDone = std::function<void(bool success, bool canRetry, bool currentLibraryUsed)>;
+
+    // A downloaded library document: time-out in seconds and size cap (the JSON text cap).
+    static constexpr float LIBRARY_DOWNLOAD_TIMEOUT = 60.0f;
+    static constexpr std::size_t LIBRARY_MAX_BYTES = 32 * 1024 * 1024;
 
     // What the build and the platform give the controller besides the player.
     struct Options {
@@ -76,6 +104,33 @@ public:
     void SetMainLibraryAsCurrent();
     void Dispose() override;
 
+    // The start-up's library check: the update window for a client too old
+    // for library updates, else the switch to the most preferred library that
+    // works, then the current library's start packages.
+    void TryCheckAbTest(std::function<void()> onDone);
+    // Whether the game version is below libraryUpdateVersion (false when empty or unreadable).
+    bool CheckClientNeedUpdateForAb(const std::string& libraryUpdateVersion) const;
+    bool IsFrozenSoftLibraryUpdate() const;
+    void ShowLibraryNeedUpdateConfirmWindow(std::function<void()> onCanceled);
+    void TryUpdateGameLibrary(LibraryUpdateDone onDone);
+    // The candidates, the most preferred last.
+    void GetLibrarySwitchInfos(std::function<void(std::vector<LibrarySwitchInfo>)> onDone);
+    bool TestNeedExitFromCurrentHack() const;
+    bool TestNeedExitFromCurrentAb(const ABTestData* playerAbData) const;
+    bool TestNeedUpdateCurrentAb(const ABTestData& playerAbData, std::string& newLibver, std::string& newUrl) const;
+    void TestNeedEnterToAb(AbEnterDone onDone);
+    // Downloads (unless it is the library in use), validates and checks the
+    // start packages of the candidate, then makes it current and records the
+    // mode in the save.
+    void TryUpdateGameLibraryFromInfo(const LibrarySwitchInfo& info, LibraryInfoDone onDone);
+    void CheckAndUpdateLocalBundlesForLibrariesData(const std::shared_ptr<LibrariesData>& data,
+                                                    std::function<void(bool)> onDone);
+    // False, with the previous document still current, when a section fails to load.
+    bool ApplyNewLibrariesData(const std::shared_ptr<LibrariesData>& data, const std::string& sourceUrl);
+    // Blocks with the library-error window until the current library's start packages are there.
+    void CheckCurrentGameLibrary(std::function<void()> onDone);
+    void ShowRetryOrIgnoreDialog(std::function<void()> onRetry, std::function<void()> onIgnore);
+
     bool IsInitRequestDone() const { return _isInitRequestDone; }
     bool IsAuthorized() const { return _isAuthorized; }
     bool IsNewUser() const { return _isNewUser; }
@@ -118,6 +173,16 @@ private:
     void OnAuthorizeReply(const Core::RequestResult<AuthorizeResponse>& result, const std::function<void()>& onDone);
     // Whether the reply's values may go into the session and the URLs.
     static bool IsWellFormed(const Core::Response::SystemData& system, const InitConnectionResponse& reply);
+    void TryUpdateGameLibraryAt(std::shared_ptr<std::vector<LibrarySwitchInfo>> list, int index,
+                                LibraryUpdateDone onDone);
+    void LoadLibraryDocument(const std::string& url, std::function<void(std::optional<std::string>)> onDone);
+    void OnLibraryDocumentReady(const LibrarySwitchInfo& info, std::shared_ptr<LibrariesData> document, bool sameUrl,
+                                LibraryInfoDone onDone);
+    const InitConnectionResponse::AbTestingItemData* FindAbTest(std::int32_t id) const;
+    InitConnectionResponse::InitControlData::LibraryErrorData LibraryErrorTexts() const;
+    static bool MatchesExitRules(Player& player, const InitConnectionResponse::AbTestingItemData& test);
+    static LibrarySwitchInfo MakeInfo(LibraryMode mode, std::string libver, std::string url, std::int32_t abId = 0,
+                                      std::string abTrack = {}, std::string abName = {});
 
     std::string _proxy;
     const ISocialSignInStatus* _signIn;
@@ -125,6 +190,8 @@ private:
     bool _isAuthorized = false;
     bool _isNewUser = false;
     std::vector<InitConnectionResponse::AbTestingItemData> _initResponseAb;
+    // The init reply carried a test list (possibly empty).
+    bool _initResponseHasAb = false;
     std::optional<InitConnectionResponse::InitControlData> _initResponseControl;
     InitConnectionResponse::LibraryData _initResponseMainLibrary;
     InitConnectionResponse::LibraryData _initResponseCurrentLibrary;

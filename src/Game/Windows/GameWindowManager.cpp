@@ -102,4 +102,29 @@ void GameWindowManager::OpenVersionControlWindow(const Server::InitConnectionRes
          }));
 }
 
+void GameWindowManager::OpenConfirmWindow(const std::string& title, const std::string& description,
+                                          const std::string& confirmBtn, const std::string& cancelBtn,
+                                          std::function<void()> confirmClick, std::function<void()> cancelClick,
+                                          bool useQueue, bool isSwap)
+{
+    Open({CONFIRM_WINDOW,
+          {{"title", title}, {"description", description}, {"confirmBtn", confirmBtn}, {"cancelBtn", cancelBtn}},
+          useQueue,
+          isSwap},
+         Once([confirmClick = std::move(confirmClick), cancelClick = std::move(cancelClick)](int choice) {
+             const auto& click = choice == CHOICE_CONFIRM ? confirmClick : cancelClick;
+             if (click)
+                 click();
+         }));
+}
+
+void GameWindowManager::OpenLibraryUpdateWindow(const std::string& title, const std::string& description,
+                                                const std::string& okBtn, const std::string& cancelBtn,
+                                                std::function<void()> cancelClick, std::function<void()> confirmClick,
+                                                bool useQueue, bool isSwap)
+{
+    OpenConfirmWindow(title, description, okBtn, cancelBtn, std::move(confirmClick), std::move(cancelClick), useQueue,
+                      isSwap);
+}
+
 } // namespace Norvellan::Game

@@ -26,17 +26,23 @@ public:
     static constexpr const char* SESSION_ERROR_WINDOW = "SessionErrorWindow";
     static constexpr const char* INTERNET_ALERT_WINDOW = "InternetAlertWindow";
     static constexpr const char* VERSION_CONTROL_WINDOW = "VersionControlWindow";
+    static constexpr const char* CONFIRM_WINDOW = "ConfirmWindow";
 
     // Answers of the version-control window.
     static constexpr int CHOICE_SERVER_COPY = 0;
     static constexpr int CHOICE_LOCAL_COPY = 1;
     // Answer of a window with one button.
     static constexpr int CHOICE_OK = 1;
+    // Answers of the confirm window.
+    static constexpr int CHOICE_CANCEL = 0;
+    static constexpr int CHOICE_CONFIRM = 1;
 
     struct WindowRequest {
         std::string window;
         std::map<std::string, std::string> texts;
         bool useQueue = false;
+        // Buttons in swapped layout.
+        bool isSwap = false;
     };
     using Answer = std::function<void(int choice)>;
     using Responder = std::function<void(const WindowRequest& request, Answer answer)>;
@@ -62,6 +68,15 @@ public:
     void OpenVersionControlWindow(const Server::InitConnectionResponse::InitControlData& control,
                                   const PlayerData& local, const Server::ResponseGame& remote,
                                   std::function<void(bool)> callback);
+
+    // The confirm window: texts "title", "description", "confirmBtn" and "cancelBtn".
+    void OpenConfirmWindow(const std::string& title, const std::string& description, const std::string& confirmBtn,
+                           const std::string& cancelBtn, std::function<void()> confirmClick,
+                           std::function<void()> cancelClick, bool useQueue, bool isSwap);
+    // The confirm window asking for an update of the application.
+    void OpenLibraryUpdateWindow(const std::string& title, const std::string& description, const std::string& okBtn,
+                                 const std::string& cancelBtn, std::function<void()> cancelClick,
+                                 std::function<void()> confirmClick, bool useQueue, bool isSwap);
 
 private:
     void Open(WindowRequest request, Answer answer);

@@ -53,9 +53,10 @@ TEST(GameResponsesTest, RepliesReadTheirBlocksAndLeaveWhatIsAbsentAsNone)
     const auto init = Engine::Json::FromJson<InitConnectionResponse>(
         R"({"abTesting":[{"id":3,"available":true,"targeting":[{"data":{"payer":true}}]}],)"
         R"("initControl":{"window":{"versionControl":{"title":"t"}}},"libraryList":[{"version":"m"}]})");
-    ASSERT_EQ(init.abTesting.size(), 1u);
-    EXPECT_TRUE(init.abTesting[0].targeting->at(0).data.payer);
-    EXPECT_FALSE(init.abTesting[0].exitTargeting);
+    ASSERT_TRUE(init.abTesting);
+    ASSERT_EQ(init.abTesting->size(), 1u);
+    EXPECT_TRUE(init.abTesting->at(0).targeting->at(0).data.payer);
+    EXPECT_FALSE(init.abTesting->at(0).exitTargeting);
     ASSERT_TRUE(init.initControl && init.initControl->window);
     EXPECT_EQ(init.initControl->window->versionControl->title, "t");
     EXPECT_FALSE(init.initControl->window->appVersion);

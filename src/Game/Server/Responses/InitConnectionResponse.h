@@ -108,7 +108,8 @@ struct InitConnectionResponse {
     };
 
     GameData game;
-    std::vector<AbTestingItemData> abTesting;
+    // None when the reply has no test list at all.
+    std::optional<std::vector<AbTestingItemData>> abTesting;
     std::optional<InitControlData> initControl;
     std::vector<std::string> localeAvailable;
     std::vector<LibraryData> libraryList;

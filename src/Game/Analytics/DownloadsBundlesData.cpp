@@ -1,0 +1,26 @@
+#include "Game/Analytics/DownloadsBundlesData.h"
+
+#include "CommonCore/Server/RequestController.h"
+#include "Game/Player/Player.h"
+
+#include <utility>
+
+namespace Norvellan::Game {
+
+DownloadsBundlesData::DownloadsBundlesData(std::string type, std::int32_t bundleId, std::uint32_t bundleSize,
+                                           std::string status, std::int64_t downloadTime, std::string name,
+                                           std::int32_t channel)
+    : type(std::move(type)), bundle_id(bundleId), bundle_size(bundleSize), status(std::move(status)),
+      download_time(downloadTime), name(std::move(name)), channel(channel)
+{
+    if (Core::RequestController* controller = Core::RequestController::Instance())
+        static_root = controller->GetFullStaticUrl();
+}
+
+void DownloadsBundlesData::Log() const
+{
+    if (Player* player = Player::Instance())
+        player->Hooks().downloadsBundlesEvents.push_back(*this);
+}
+
+} // namespace Norvellan::Game
