@@ -8,12 +8,31 @@
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Processes/ConditionalProcess.h"
 #include "CommonCore/Processes/ParallelProcess.h"
+#include "CommonCore/Processes/SerialProcess.h"
+#include "Game/Assets/LocalBundlesHelper.h"
+#include "Game/Library/BankLibrary.h"
+#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/DecorLibrary.h"
+#include "Game/Library/DecorSkinLibrary.h"
+#include "Game/Library/EventLibrary.h"
+#include "Game/Library/GameLibraryController.h"
+#include "Game/Library/LevelLibrary.h"
+#include "Game/Library/LibrariesDataUtil.h"
+#include "Game/Library/NpcLibrary.h"
+#include "Game/Library/NpcSkinLibrary.h"
+#include "Game/Library/QuestChapterLibrary.h"
+#include "Game/Library/QuestLibrary.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Location/SceneDecorController.h"
 #include "Game/Scenes/Location/ObjectsHideController.h"
 #include "Game/Settings/SettingsController.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Render/FontAsset.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -416,6 +435,132 @@ void GameAssetsController::PreloadHideableBoxesConfig(DoneCallback onDone)
             onDone();
         }),
         true);
+}
+
+int GameAssetsController::GetDownloadedBundlesCount() const
+{
+    return static_cast<int>(std::count_if(_assetsForDownload.begin(), _assetsForDownload.end(),
+                                          [](const auto& entry) { return entry.second == DOWNLOADED; }));
+}
+
+namespace {
+
+// A decor entry still in a default state ("State_1") chose no variant.
+bool IsChosenVariant(const std::string& state)
+{
+    std::string lower = state;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return !lower.empty() && lower.find("state") == std::string::npos;
+}
+
+template <typename TLibrary>
+std::vector<typename TLibrary::Item*> ItemsOf()
+{
+    TLibrary* library = TLibrary::Instance();
+    return library ? library->EnumerateItems() : std::vector<typename TLibrary::Item*>{};
+}
+
+} // namespace
+
+GameAssetsController::DownloadPlan& GameAssetsController::GetAssetsForUpdate(int chaptersCountForReloading)
+{
+    std::vector<Core::BundleLibItem*> candidates;
+    const auto addUnique = [&candidates](Core::BundleLibItem* bundle) {
+        if (bundle && std::none_of(candidates.begin(), candidates.end(),
+                                   [bundle](const Core::BundleLibItem* known) { return known->id == bundle->id; }))
+            candidates.push_back(bundle);
+    };
+    for (BankLibItem* item : ItemsOf<BankLibrary>())
+        addUnique(item->Bundle());
+    for (EventLibItem* event : ItemsOf<EventLibrary>()) {
+        addUnique(BundleOf(event->artBundle));
+        addUnique(BundleOf(event->uiBundle));
+    }
+    Player* player = Player::Instance();
+    const PlayerData* save = player ? player->GetData() : nullptr;
+    if (save && DecorLibrary::Instance() && DecorSkinLibrary::Instance()) {
+        for (const DecorData::DecorItem& entry : save->decorData.decorItems) {
+            if (!IsChosenVariant(entry.state))
+                continue;
+            if (DecorLibItem* decor = DecorLibrary::Instance()->GetItemByScenePath(entry.decorPath))
+                for (DecorSkinLibItem* skin : DecorSkinLibrary::Instance()->EnumerateItemsForDecor(decor->id))
+                    addUnique(BundleOf(skin->bundleId));
+        }
+    }
+    if (NpcSkinLibrary::Instance())
+        for (NpcLibItem* npc : ItemsOf<NpcLibrary>())
+            for (NpcSkinLibItem* skin : NpcSkinLibrary::Instance()->EnumerateItemsForNpc(npc->id))
+                addUnique(skin->AssetBundle());
+    if (GameLibraryController* library = GameLibraryController::Instance(); library && library->CurrentData())
+        for (Core::BundleLibItem* bundle :
+             LibrariesDataUtil::GetBundlesForStartPlusNextChapters(*library->CurrentData(), chaptersCountForReloading))
+            if (bundle)
+                candidates.push_back(bundle);
+    if (LevelLibrary* levels = LevelLibrary::Instance()) {
+        const std::vector<LevelLibItem*>& byOrder = levels->LevelsByOrder();
+        const auto levelCount = static_cast<std::int64_t>(byOrder.size());
+        const std::int64_t current = player && player->Levels ? player->Levels->CurrentLevelOrder() : 0;
+        const ControlClient* control = ControlLibrary::Instance() ? ControlLibrary::Instance()->Client() : nullptr;
+        const std::int64_t preload
+            = control && control->levelBgPreloadCount != 0 ? control->levelBgPreloadCount : levelCount;
+        const std::int64_t end = std::clamp<std::int64_t>(current + preload, 0, levelCount);
+        for (std::int64_t i = 0; i < end; ++i) {
+            const LevelLibItem* level = byOrder[static_cast<std::size_t>(i)];
+            if (level && level->order >= current)
+                addUnique(level->BackgroundLibItem());
+        }
+    }
+    for (Core::BundleLibItem* candidate : candidates) {
+        if (candidate->file.binary.empty())
+            continue;
+        const bool planned = std::any_of(_assetsForDownload.begin(), _assetsForDownload.end(),
+                                         [candidate](const auto& entry) { return entry.first == candidate; });
+        if (!planned && LocalBundlesHelper::CheckLocalBundleNeedUpdate(*candidate))
+            _assetsForDownload.emplace_back(candidate, PENDING);
+    }
+    return _assetsForDownload;
+}
+
+std::unique_ptr<Core::Process> GameAssetsController::PreloadAssetsForQuest(
+    const QuestLibItem& quest, std::function<void(Core::BundleLibItem*)> onError)
+{
+    std::vector<Core::BundleLibItem*> packages;
+    const QuestChapterLibItem* chapter
+        = QuestChapterLibrary::Instance() ? QuestChapterLibrary::Instance()->GetByQuest(&quest) : nullptr;
+    if (!chapter)
+        throw std::invalid_argument("quest " + std::to_string(quest.id) + " belongs to no chapter");
+    packages.push_back(chapter->AssetBundle());
+    packages.push_back(quest.BundleLibItem());
+    if (const DecorLibItem* decor = quest.DecorItem())
+        if (SceneDecorController::Instance() && SceneDecorController::Instance()->FindDecor(decor))
+            packages.push_back(DecorSkinLibrary::FindDefaultBundleById(decor->id));
+    if (NpcLibrary::Instance() && NpcSkinLibrary::Instance())
+        for (NpcLibItem* npc : NpcLibrary::Instance()->EnumerateItemsByQuest(quest.id))
+            for (NpcSkinLibItem* skin : NpcSkinLibrary::Instance()->EnumerateDefaultItemsForNpc(npc->id))
+                packages.push_back(skin->AssetBundle());
+    auto process = std::make_unique<Core::SerialProcess>(false, "");
+    for (Core::BundleLibItem* package : packages)
+        if (package)
+            process->AddAsyncAction([this, package, onError](DoneCallback done) {
+                DownloadAsset(package, onError, std::move(done));
+            });
+    return process;
+}
+
+void GameAssetsController::DownloadAsset(Core::BundleLibItem* bundle,
+                                         std::function<void(Core::BundleLibItem*)> onError, DoneCallback onDone)
+{
+    if (bundle->file.binary.empty()) {
+        onDone();
+        return;
+    }
+    FactoryPtr factory = GetAssetFactory(bundle, false);
+    factory->HandleOnBundleReady(Guarded(std::move(onDone)));
+    factory->HandleOnBundleError(Guarded([bundle, onError] {
+        if (onError)
+            onError(bundle);
+    }));
 }
 
 void GameAssetsController::Dispose()

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class FontAsset;
@@ -21,6 +23,8 @@ class AudioDatabase;
 }
 
 namespace Norvellan::Game {
+
+class QuestLibItem;
 
 // The game's assets controller: the packages the game addresses by fixed id,
 // and the start-up work that loads those every screen needs (fonts, main UI,
@@ -117,6 +121,27 @@ public:
     // throws std::invalid_argument "bundleLibItem is null".
     void InitAsianFontBundle(const std::string& currentLocale, std::function<void(FactoryPtr)> onDone);
 
+    // The background-download plan, in the order its entries were added:
+    // package record and state (0 pending, 1 downloaded, -1 failed). Entries
+    // are only ever added, so planning again keeps the states.
+    using DownloadPlan = std::vector<std::pair<Core::BundleLibItem*, std::int32_t>>;
+    static constexpr std::int32_t PENDING = 0;
+    static constexpr std::int32_t DOWNLOADED = 1;
+    static constexpr std::int32_t FAILED = -1;
+    DownloadPlan& AssetsForDownload() { return _assetsForDownload; }
+    int GetDownloadedBundlesCount() const;
+    // Adds what the player will soon meet (offers, events, chosen decor
+    // variants, character skins, the chapters ahead, level backgrounds) that
+    // is neither cached nor shipped; returns the plan.
+    DownloadPlan& GetAssetsForUpdate(int chaptersCountForReloading);
+    // Steps that load the quest's packages; a failed package is reported to
+    // onError and its step never completes. Throws std::invalid_argument for
+    // a quest outside every chapter.
+    std::unique_ptr<Core::Process> PreloadAssetsForQuest(const QuestLibItem& quest,
+                                                         std::function<void(Core::BundleLibItem*)> onError);
+    void DownloadAsset(Core::BundleLibItem* bundle, std::function<void(Core::BundleLibItem*)> onError,
+                       DoneCallback onDone);
+
     // Unloads every package with its objects (before a restart).
     void Dispose();
 
@@ -176,6 +201,7 @@ private:
     std::shared_ptr<Engine::FontAsset> _myriadProFont;
     std::shared_ptr<Engine::FontAsset> _poetsenOneFont;
     std::unique_ptr<Core::AudioDatabase> _sharedAudioDatabase;
+    DownloadPlan _assetsForDownload;
     std::unique_ptr<Core::Process> _initFactories;
     std::string _startupError;
     Engine::Event<const std::string&> _startupFailed;

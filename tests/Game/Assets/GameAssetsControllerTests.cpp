@@ -5,7 +5,11 @@
 #include "CommonCore/Audio/AudioController.h"
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
+#include "CommonCore/Processes/SerialProcess.h"
 #include "Game/Library/LibrariesData.h"
+#include "Game/Library/QuestLibrary.h"
+#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Location/ObjectsHideController.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Render/FontAsset.h"
@@ -298,6 +302,180 @@ TEST_F(GameAssetsControllerTest, AnAssetMissingFromAStartUpPackageStopsStartUpWi
         assets.reset();
         std::ofstream(folder / "manifest.json") << kept;
     }
+}
+
+} // namespace
+
+namespace {
+
+using Game::GameAssetsController;
+
+// The shipped library with 500 levels, each with a background package of its
+// own that is neither shipped nor cached (the one of order 125 has no file),
+// and three downloadable skins of the first decor (the current quest's): the
+// default one, "Var_1" and "Var_2".
+class DownloadPlanTest : public GameAssetsControllerTest {
+protected:
+    static constexpr int LEVELS = 500;
+    static constexpr int BACKGROUNDS = 3000;
+    static constexpr const char* DECOR_PATH = "Location/Hall/Decor1";
+
+    void SetUp() override
+    {
+        GameAssetsControllerTest::SetUp();
+        document = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+        auto& bundles = document["bundle"];
+        auto& levels = document["level"] = nlohmann::json::array();
+        for (int order = 0; order < LEVELS; ++order) {
+            levels.push_back({{"id", 1000 + order}, {"title", "level"}, {"order", order},
+                              {"file", "reference-9x9.json"}, {"hardness", 1}, {"background", BACKGROUNDS + order}});
+            bundles.push_back(Package(BACKGROUNDS + order, order == 125 ? "" : "bundles/bg/level-" + std::to_string(order)));
+        }
+        bundles.push_back(Package(2001, "bundles/decor/hall-1-var-1"));
+        bundles.push_back(Package(2002, "bundles/decor/hall-1-var-2"));
+        bundles.push_back(Package(2003, "bundles/decor/hall-1-var-3"));
+        for (auto& skin : document["decorSkins"])
+            if (skin["decorId"] == 1)
+                skin["bundleId"] = skin["systemId"] == "State_1" ? 2001 : 2002;
+        nlohmann::json other = document["decorSkins"][1];
+        other["id"] = 9001;
+        other["systemId"] = "Var_2";
+        other["bundleId"] = 2003;
+        document["decorSkins"].push_back(other);
+        Begin();
+    }
+
+    static nlohmann::json Package(int id, const std::string& binary)
+    {
+        return {{"id", id}, {"title", "package-" + std::to_string(id)},
+                {"file", {{"version", 1}, {"binary", binary}, {"size", 1000}}}};
+    }
+
+    void Use(int levelBgPreloadCount, std::uint32_t currentLevel, const std::string& decorState)
+    {
+        document["control"]["client"]["levelBgPreloadCount"] = levelBgPreloadCount;
+        library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true);
+        player->GetData()->levels.currentLevelOrder = currentLevel;
+        player->GetData()->decorData.decorItems = {{DECOR_PATH, decorState}};
+    }
+
+    // The planned package ids in plan order.
+    std::vector<int> Planned(int chapters = 1)
+    {
+        std::vector<int> ids;
+        for (const auto& [bundle, state] : assets->GetAssetsForUpdate(chapters))
+            ids.push_back(bundle->id);
+        return ids;
+    }
+    static std::vector<int> Backgrounds(const std::vector<int>& ids)
+    {
+        std::vector<int> orders;
+        for (int id : ids)
+            if (id >= BACKGROUNDS && id < BACKGROUNDS + LEVELS)
+                orders.push_back(id - BACKGROUNDS);
+        return orders;
+    }
+    static bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+    nlohmann::json document;
+};
+
+TEST_F(DownloadPlanTest, LevelBackgroundsFromTheCurrentLevelWithinThePreloadCount)
+{
+    struct Case {
+        int preloadCount;
+        int firstOrder;
+        int endOrder;
+    };
+    for (const Case c : {Case{10, 120, 130}, Case{0, 120, LEVELS}}) {
+        SCOPED_TRACE(c.preloadCount);
+        assets.reset();
+        assets = std::make_unique<GameAssetsController>();
+        Use(c.preloadCount, 120, "State_1");
+        std::vector<int> expected;
+        for (int order = c.firstOrder; order < c.endOrder; ++order)
+            if (order != 125) // no file: never planned
+                expected.push_back(order);
+        EXPECT_EQ(Backgrounds(Planned()), expected);
+    }
+}
+
+TEST_F(DownloadPlanTest, OnlyAChosenDecorVariantPlansTheDecorsSkins)
+{
+    // The default skin comes with the current quest whatever the state.
+    Use(10, 120, "State_2");
+    const auto unchosen = Planned();
+    EXPECT_FALSE(Has(unchosen, 2002));
+    EXPECT_FALSE(Has(unchosen, 2003));
+
+    player->GetData()->decorData.decorItems = {{DECOR_PATH, "Var_1"}};
+    const auto chosen = Planned();
+    for (int id : {2001, 2002, 2003})
+        EXPECT_TRUE(Has(chosen, id)) << id;
+}
+
+TEST_F(DownloadPlanTest, PlanningAgainAddsNoSecondEntryAndKeepsTheStates)
+{
+    Use(10, 120, "Var_1");
+    auto& plan = assets->GetAssetsForUpdate(1);
+    ASSERT_GE(plan.size(), 3u);
+    const std::size_t size = plan.size();
+    plan[0].second = GameAssetsController::DOWNLOADED;
+    plan[1].second = GameAssetsController::FAILED;
+    const auto& again = assets->GetAssetsForUpdate(1);
+    EXPECT_EQ(again.size(), size);
+    EXPECT_EQ(again[0].second, GameAssetsController::DOWNLOADED);
+    EXPECT_EQ(again[1].second, GameAssetsController::FAILED);
+    EXPECT_EQ(again[2].second, GameAssetsController::PENDING);
+    EXPECT_EQ(assets->GetDownloadedBundlesCount(), 1);
+    // Shipped packages are never planned.
+    for (const auto& [bundle, state] : again)
+        EXPECT_FALSE(Core::AssetsHelper::CheckUrlInStreamingAssets(bundle->file.binary)) << bundle->id;
+}
+
+} // namespace
+
+namespace {
+
+// Quest 1 of the shipped library: its chapter's, its own and its characters'
+// packages are the shared art, shipped in the build; its decor is decor 1.
+TEST_F(GameAssetsControllerTest, AQuestPreloadHasADecorStepOnlyWhenTheSceneHasTheDecor)
+{
+    Begin();
+    const Game::QuestLibItem* quest = Game::QuestLibrary::Instance()->GetItem(1);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_NE(quest->DecorItem(), nullptr);
+    std::vector<int> failed;
+    const auto onError = [&failed](Core::BundleLibItem* bundle) { failed.push_back(bundle->id); };
+
+    auto withoutScene = assets->PreloadAssetsForQuest(*quest, onError);
+    Game::SceneDecorController scene;
+    scene.SetLocations({}, {{"location/hall/DECOR1"}});
+    auto withScene = assets->PreloadAssetsForQuest(*quest, onError);
+    const auto steps = [](Core::Process& process) {
+        return static_cast<Core::CompositeProcess<Core::ProcessItem>&>(process).ItemCount();
+    };
+    EXPECT_EQ(steps(*withScene), steps(*withoutScene) + 1);
+
+    // Every package is shipped: the steps complete without the network.
+    withScene->Execute();
+    ASSERT_TRUE(PumpFramesUntil([&] { return withScene->CurrentState() == Core::Process::State::Complete; }));
+    EXPECT_TRUE(failed.empty());
+    EXPECT_TRUE(server->StaticRequests().empty());
+
+    // A package that cannot be had is reported and its step waits.
+    Core::BundleLibItem missing = TestSupport::PackageRecord(4444, "bundles/quest/missing-1");
+    SetFault(missing.file.binary, Fault::NotFound);
+    bool done = false;
+    assets->DownloadAsset(&missing, onError, [&done] { done = true; });
+    ASSERT_TRUE(PumpFramesUntil([&failed] { return !failed.empty(); }));
+    EXPECT_EQ(failed, std::vector<int>{4444});
+    EXPECT_FALSE(done);
+    // A package without a file has nothing to load.
+    Core::BundleLibItem noFile = TestSupport::PackageRecord(4445, "");
+    assets->DownloadAsset(&noFile, onError, [&done] { done = true; });
+    EXPECT_TRUE(done);
 }
 
 } // namespace
