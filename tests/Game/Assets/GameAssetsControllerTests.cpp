@@ -1,5 +1,11 @@
 #include "Game/Assets/GameAssetsController.h"
 
+#include "Assets/AssetBundleCache.h"
+#include "Game/Assets/AssetsManager.h"
+#include "Game/Library/QuestChapterLibrary.h"
+#include "Game/Player/Controllers/QuestController.h"
+#include "Game/Scenes/Match3/LevelImporterFactory.h"
+
 #include "Assets/PackageArchive.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Audio/AudioController.h"
@@ -476,6 +482,212 @@ TEST_F(GameAssetsControllerTest, AQuestPreloadHasADecorStepOnlyWhenTheSceneHasTh
     Core::BundleLibItem noFile = TestSupport::PackageRecord(4445, "");
     assets->DownloadAsset(&noFile, onError, [&done] { done = true; });
     EXPECT_TRUE(done);
+}
+
+} // namespace
+
+namespace {
+
+using Game::AssetsManager;
+
+// Three packages of the shipped library's shape served by the host, a chapter
+// package for the first two chapters (the second is the last) and one for the
+// first quest.
+class AssetsManagerTest : public GameAssetsControllerTest {
+protected:
+    void SetUp() override
+    {
+        GameAssetsControllerTest::SetUp();
+        Game::LevelImporterFactory::ResetForTests();
+        document = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+        for (int id : {4001, 4002, 4003, 5001, 5002, 5011}) {
+            const std::string binary = "bundles/plan/package-" + std::to_string(id);
+            const std::string bytes = PutPackage(binary, "p" + std::to_string(id));
+            records[id] = TestSupport::PackageRecord(id, binary, bytes);
+            document["bundle"].push_back({{"id", id}, {"title", "package-" + std::to_string(id)},
+                                          {"file", {{"version", 1}, {"binary", binary},
+                                                    {"size", bytes.size()}}}});
+        }
+        for (auto& chapter : document["questChapter"])
+            if (chapter["id"] == 1 || chapter["id"] == 2)
+                chapter["bundle"] = chapter["id"] == 1 ? 5001 : 5002;
+        for (auto& quest : document["quest"])
+            if (quest["id"] == 1)
+                quest["bundle"] = 5011;
+        Begin();
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        Game::LevelImporterFactory::ResetForTests();
+        GameAssetsControllerTest::TearDown();
+    }
+
+    void Use(int chaptersCountForReloading, int lastChapter, int bundlesCacheExpiration)
+    {
+        auto& control = document["control"]["client"];
+        control["chaptersCountForReloading"] = chaptersCountForReloading;
+        control["lastChapter"] = lastChapter;
+        control["bundlesCacheExpiration"] = bundlesCacheExpiration;
+        library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true);
+        // The checksums of the served files.
+        for (auto& [id, record] : records) {
+            Core::BundleLibItem* item = Core::BundleLibrary::Instance()->GetItem(id);
+            item->crc = record.crc;
+        }
+        manager = std::make_unique<AssetsManager>();
+        manager->OnError_AssetDownload().Add([this](Core::BundleLibItem* b) { errors.push_back(b ? b->id : 0); });
+        manager->OnComplete_AssetDownload().Add([this](Core::BundleLibItem* b) { completed.push_back(b ? b->id : 0); });
+        manager->OnAllAssetsLoaded().Add([this](bool all) { allLoaded.push_back(all); });
+    }
+
+    // The package plan made of the three packages, in order.
+    void Plan()
+    {
+        auto& plan = assets->AssetsForDownload();
+        for (int id : {4001, 4002, 4003})
+            plan.emplace_back(Core::BundleLibrary::Instance()->GetItem(id), GameAssetsController::PENDING);
+    }
+    std::vector<int> States() const
+    {
+        std::vector<int> states;
+        for (const auto& [bundle, state] : assets->AssetsForDownload())
+            states.push_back(state);
+        return states;
+    }
+    int Fetches(int id) const
+    {
+        const auto requests = server->StaticRequests();
+        return static_cast<int>(std::count(requests.begin(), requests.end(),
+                                           "quillmere/" + records.at(id).file.binary));
+    }
+
+    nlohmann::json document;
+    std::map<int, Core::BundleLibItem> records;
+    std::unique_ptr<AssetsManager> manager;
+    std::vector<int> errors;
+    std::vector<int> completed;
+    std::vector<bool> allLoaded;
+};
+
+TEST_F(AssetsManagerTest, TheCoveredChapterRangeAndTheCacheExpiry)
+{
+    struct Case {
+        int reloading;
+        int lastChapter;
+        int currentChapter;
+        int expiration;
+        int lastLoadedChapter;
+        int expiryDays;
+    };
+    for (const Case c : {Case{-1, 12, 3, 7, 11, 30}, Case{2, 12, 3, 45, 4, 45}, Case{20, 12, 10, 0, 11, 30}}) {
+        SCOPED_TRACE(c.reloading);
+        manager.reset();
+        Use(c.reloading, c.lastChapter, c.expiration);
+        player->GetData()->quests.currentChapterOrder = c.currentChapter;
+        manager->CheckAssetsForUpdate(false);
+        EXPECT_EQ(manager->LastLoadedChapter(), c.lastLoadedChapter);
+        EXPECT_EQ(Engine::AssetBundleCache::ExpirationDelay(), std::int64_t{c.expiryDays} * 86400);
+        EXPECT_TRUE(manager->DownloadIsPaused());
+    }
+}
+
+TEST_F(AssetsManagerTest, AFailedPackageIsSkippedForTheRestOfThePassAndRetriedByTheNextUpdate)
+{
+    Use(1, 2, 0);
+    Plan();
+    SetFault(records[4001].file.binary, Fault::NotFound);
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_TRUE(PumpFramesUntil([this] { return !allLoaded.empty(); }));
+    EXPECT_EQ(States(), (std::vector<int>{-1, 1, 1}));
+    EXPECT_EQ(errors, std::vector<int>{4001});
+    EXPECT_EQ(completed, (std::vector<int>{4002, 4003}));
+    EXPECT_EQ(allLoaded, std::vector<bool>{false});
+    EXPECT_TRUE(manager->HasErrors());
+    EXPECT_TRUE(manager->DownloadIsPaused());
+    EXPECT_EQ(Fetches(4001), 1);
+    EXPECT_EQ(manager->TotalCount(), 3);
+    EXPECT_EQ(manager->UpdatedCount(), 2);
+    EXPECT_EQ(manager->DownloadedBytes(), records[4002].file.size + records[4003].file.size);
+    EXPECT_TRUE(log.Mentions("AssetManager. Error download: " + records[4001].file.binary));
+    // Each finished download is one analytics row of the session.
+    const auto& rows = player->Hooks().downloadsBundlesEvents;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].type, "in_session");
+    EXPECT_EQ(rows[0].bundle_id, 4001);
+    EXPECT_EQ(rows[0].status, "failed");
+    EXPECT_EQ(rows[1].status, "complete");
+    EXPECT_EQ(rows[1].bundle_size, records[4002].file.size);
+
+    SetFault(records[4001].file.binary, Fault::None);
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_TRUE(PumpFramesUntil([this] { return allLoaded.size() == 2; }));
+    EXPECT_EQ(States(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(allLoaded.back(), true);
+    EXPECT_FALSE(manager->HasErrors());
+}
+
+TEST_F(AssetsManagerTest, LosingTheNetworkPausesAndItsReturnGoesOnFromTheFirstUndoneEntry)
+{
+    Use(1, 2, 0);
+    Plan();
+    // The network goes while the first download is under way.
+    manager->OnStart_AssetDownload().Add([this](Core::BundleLibItem* bundle, Engine::WebRequest*) {
+        if (bundle && bundle->id == 4001)
+            manager->OnChange_OnlineStatus(false);
+    });
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_TRUE(PumpFramesUntil([this] { return !completed.empty(); }));
+    app->StepFrames(3, 0.0f);
+    EXPECT_EQ(States(), (std::vector<int>{1, 0, 0}));
+    EXPECT_TRUE(manager->DownloadIsPaused());
+    EXPECT_TRUE(allLoaded.empty());
+
+    manager->OnChange_OnlineStatus(true);
+    EXPECT_FALSE(manager->DownloadIsPaused());
+    ASSERT_TRUE(PumpFramesUntil([this] { return !allLoaded.empty(); }));
+    EXPECT_EQ(States(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(completed, (std::vector<int>{4001, 4002, 4003}));
+    EXPECT_EQ(Fetches(4001), 1);
+}
+
+TEST_F(AssetsManagerTest, EmptyPlansEndAtOnceWithEverythingLoaded)
+{
+    Use(1, 2, 0);
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    EXPECT_EQ(allLoaded, std::vector<bool>{true});
+    EXPECT_TRUE(manager->DownloadIsPaused());
+    EXPECT_FALSE(manager->HasErrors());
+    EXPECT_TRUE(server->StaticRequests().empty());
+}
+
+TEST_F(AssetsManagerTest, ACompletedChapterLeavesTheCacheExceptTheLastChapter)
+{
+    Use(1, 2, 0);
+    auto& plan = assets->AssetsForDownload();
+    for (int id : {5001, 5002, 5011})
+        plan.emplace_back(Core::BundleLibrary::Instance()->GetItem(id), GameAssetsController::PENDING);
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_TRUE(PumpFramesUntil([this] { return !allLoaded.empty(); }));
+    ASSERT_EQ(allLoaded, std::vector<bool>{true});
+    const auto cached = [this](int id) { return assets->CheckBundleIsInCache(records[id]); };
+    ASSERT_TRUE(cached(5001) && cached(5002) && cached(5011));
+
+    // The second chapter is the last one (lastChapter 2).
+    manager->Quests_OnChapterComplete(*Game::QuestChapterLibrary::Instance()->GetItem(2));
+    EXPECT_TRUE(cached(5002));
+    EXPECT_TRUE(log.Mentions("Prevent delete last chapter bundle cache"));
+    // The first holds quest 1.
+    manager->Quests_OnChapterComplete(*Game::QuestChapterLibrary::Instance()->GetItem(1));
+    EXPECT_FALSE(cached(5001));
+    EXPECT_FALSE(cached(5011));
+    EXPECT_TRUE(cached(5002));
 }
 
 } // namespace
