@@ -22,6 +22,7 @@
 #include "Storage/DataPaths.h"
 #include "Support/ContentHostFixture.h"
 #include "Support/PlayerWorld.h"
+#include "Support/ShippedPackages.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,13 +48,7 @@ protected:
     void SetUp() override
     {
         ContentHostFixtureOn::SetUp();
-        const std::filesystem::path built = QM_BUILD_CONTENT_DIR;
-        for (const auto& entry : std::filesystem::directory_iterator(built))
-            if (entry.path().filename().string().rfind("bundles_", 0) == 0)
-                std::filesystem::copy(entry.path(), Engine::DataPaths::ContentPath() / entry.path().filename(),
-                                      std::filesystem::copy_options::recursive);
-        std::filesystem::copy_file(built / "BundlesCacheInfo.txt",
-                                   Engine::DataPaths::ContentPath() / "BundlesCacheInfo.txt");
+        TestSupport::CopyShippedPackages();
         Core::AudioController::ResetForTests();
         Game::ObjectsHideController::ResetForTests();
         windows.SetResponder([this](const Game::GameWindowManager::WindowRequest&, auto answer) {

@@ -13,6 +13,7 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Net/IHttpClient.h"
 #include "Support/PlayerWorld.h"
+#include "Support/ShippedPackages.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +47,7 @@ protected:
         Game::LevelImporterFactory::ResetForTests();
         Core::AudioController::ResetForTests();
         Engine::AssetBundleCache::SetFolder(cache.Path());
-        const std::filesystem::path built = QM_BUILD_CONTENT_DIR;
-        for (const auto& entry : std::filesystem::directory_iterator(built))
-            if (entry.path().filename().string().rfind("bundles_", 0) == 0)
-                std::filesystem::copy(entry.path(), Engine::DataPaths::ContentPath() / entry.path().filename(),
-                                      std::filesystem::copy_options::recursive);
-        std::filesystem::copy_file(built / "BundlesCacheInfo.txt",
-                                   Engine::DataPaths::ContentPath() / "BundlesCacheInfo.txt");
+        TestSupport::CopyShippedPackages();
     }
     void TearDown() override
     {
