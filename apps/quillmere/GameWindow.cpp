@@ -9,8 +9,10 @@
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Scenes/Match3/LevelImporterFactory.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
+#include "GameContent.h"
 #include "StandInLevelScreens.h"
 #include "StandInPlayer.h"
 #include "Game/Scenes/Match3/M3EngineDebugger.h"
@@ -157,16 +159,15 @@ void GameWindow::BuildSceneObjects()
 
 void GameWindow::Start()
 {
-    if (!_assets.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/m3"))
-        throw std::runtime_error("the art kit cannot be mounted from " + std::string(QM_CONTENT_PACKAGES_DIR));
+    _content = std::make_unique<GameContent>();
+    _content->Load();
     BuildSceneObjects();
     _screens = std::make_unique<StandInLevelScreens>(
         _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)});
     _player = std::make_unique<StandInPlayer>(_item);
     _scene = std::make_unique<Game::Match3Scene>(
         _control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, _references);
-    _scene->SetGfxAssets(&_assets);
-    _scene->defaultScreenBgSprite = _assets.GetSprite("background-default", true);
+    _scene->defaultScreenBgSprite = _content->Assets().MainM3()->GetSprite("background-default", true);
     const auto w = static_cast<float>(WIDTH);
     const auto h = static_cast<float>(HEIGHT);
     _scene->SetScreenViewport({WIDTH, HEIGHT, 1.0f, 1.0f});

@@ -38,6 +38,7 @@ namespace Norvellan::Quillmere {
 
 class StandInLevelScreens;
 class StandInPlayer;
+class GameContent;
 
 // One level on the screen: the match-3 scene with its views, the board and
 // background cameras, a panel with goals and turns, the player's gestures,
@@ -128,7 +129,8 @@ private:
 
     Options _options;
     Engine::Input& _input;
-    Engine::Assets _assets;
+    // Before the scene: its views draw from these packages.
+    std::unique_ptr<GameContent> _content;
     Engine::CanvasOverlay _overlay;
     Game::ControlLibraryClient _control;
     Game::SceneLevelItem _item;

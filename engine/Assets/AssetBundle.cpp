@@ -103,6 +103,12 @@ std::shared_ptr<AssetBundle::AtlasesOperation> AssetBundle::LoadAllAssetsAsync(b
             if (auto atlas = assets.GetSpriteAtlas(entry.name, true))
                 atlases.push_back(std::move(atlas));
             break;
+        case EAssetType::Font:
+            assets.GetFontAsset(entry.name, true);
+            break;
+        case EAssetType::Data:
+            assets.GetDataAsset(entry.name, true);
+            break;
         case EAssetType::Scene:
         case EAssetType::RenderTarget:
             break;

@@ -8,6 +8,7 @@
 #include "Assets/Prefab.h"
 #include "Core/Log.h"
 #include "Json/Json.h"
+#include "Render/FontAsset.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteAtlas.h"
 #include "Render/Texture2D.h"
@@ -246,6 +247,35 @@ std::shared_ptr<const Timeline> Assets::GetTimeline(std::string_view name, bool 
 {
     return LoadParsed(_timelines, name, EAssetType::Timeline, allowNull,
         [](const std::string& text) { return Timeline::Parse(text); });
+}
+
+std::shared_ptr<FontAsset> Assets::GetFontAsset(std::string_view name, bool allowNull)
+{
+    auto it = _fonts.find(name);
+    if (it == _fonts.end()) {
+        const ContentPackage* package = nullptr;
+        std::shared_ptr<FontAsset> font;
+        if (const AssetEntry* entry = Find(name, EAssetType::Font, &package)) {
+            const std::filesystem::path path = package->PathOf(*entry);
+            if (std::filesystem::is_regular_file(path))
+                font = std::make_shared<FontAsset>(std::string(name), path.string());
+            else
+                Log::Error("asset '" + std::string(name) + "' cannot be read: file missing");
+        }
+        it = _fonts.emplace(std::string(name), font).first;
+    }
+    if (!it->second && !allowNull)
+        throw AssetNotFoundException(name);
+    return it->second;
+}
+
+std::shared_ptr<const nlohmann::json> Assets::GetDataAsset(std::string_view name, bool allowNull)
+{
+    return LoadParsed(_data, name, EAssetType::Data, allowNull, [](const std::string& text) {
+        std::shared_ptr<const nlohmann::json> document;
+        Json::Read(text, [&document](const nlohmann::json& j) { document = std::make_shared<nlohmann::json>(j); });
+        return document;
+    });
 }
 
 std::shared_ptr<const SpriteAtlas> Assets::GetSpriteAtlas(std::string_view name, bool allowNull)

@@ -17,6 +17,7 @@ namespace Engine {
 class AnimatorController;
 class Timeline;
 class AsyncOperation;
+class FontAsset;
 class GameObject;
 class Prefab;
 class Sprite;
@@ -70,6 +71,10 @@ public:
     // The atlas with the sprites it lists; a listed sprite that cannot be
     // loaded is logged and left out.
     std::shared_ptr<const SpriteAtlas> GetSpriteAtlas(std::string_view name, bool allowNull = false);
+    // A font of the package; its fallback list starts empty and belongs to the caller.
+    std::shared_ptr<FontAsset> GetFontAsset(std::string_view name, bool allowNull = false);
+    // A JSON document of the package, parsed once.
+    std::shared_ptr<const nlohmann::json> GetDataAsset(std::string_view name, bool allowNull = false);
     // The name to give a camera's target texture.
     std::string GetRenderTarget(std::string_view name, bool allowNull = false) const;
     // Needs a running App.
@@ -106,6 +111,8 @@ private:
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> _controllers;
     std::map<std::string, std::shared_ptr<const Timeline>, std::less<>> _timelines;
     std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> _atlases;
+    std::map<std::string, std::shared_ptr<FontAsset>, std::less<>> _fonts;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> _data;
 };
 
 } // namespace Engine

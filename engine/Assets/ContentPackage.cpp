@@ -15,7 +15,8 @@ using nlohmann::json;
 namespace {
 
 constexpr EAssetType TYPES[] = {EAssetType::Sprite, EAssetType::Texture, EAssetType::Prefab, EAssetType::Animator,
-    EAssetType::Timeline, EAssetType::Scene, EAssetType::RenderTarget, EAssetType::SpriteAtlas};
+    EAssetType::Timeline, EAssetType::Scene, EAssetType::RenderTarget, EAssetType::SpriteAtlas, EAssetType::Font,
+    EAssetType::Data};
 
 // A manifest comes from outside: its paths must stay inside the package.
 bool IsInsidePath(const std::filesystem::path& path)
@@ -91,6 +92,10 @@ const char* ContentPackage::TypeName(EAssetType type)
         return "renderTarget";
     case EAssetType::SpriteAtlas:
         return "spriteAtlas";
+    case EAssetType::Font:
+        return "font";
+    case EAssetType::Data:
+        return "data";
     }
     return "?";
 }

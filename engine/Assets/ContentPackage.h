@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-enum class EAssetType { Sprite, Texture, Prefab, Animator, Timeline, Scene, RenderTarget, SpriteAtlas };
+enum class EAssetType { Sprite, Texture, Prefab, Animator, Timeline, Scene, RenderTarget, SpriteAtlas, Font, Data };
 
 // One asset of a package as its manifest lists it.
 struct AssetEntry {
@@ -37,7 +37,8 @@ struct AssetEntry {
 //      "border": [left, bottom, right, top]}, ...]}
 // Types: sprite, texture, prefab, animator, timeline, scene (a prefab whose children
 // are the scene's roots), renderTarget (a camera target by name, no file),
-// spriteAtlas ({"name": "icons", "type": "spriteAtlas", "sprites": [sprite names]}, no file). Files are relative paths inside the package; an
+// spriteAtlas ({"name": "icons", "type": "spriteAtlas", "sprites": [sprite names]}, no file),
+// font (a TrueType file), data (a JSON document read by the game). Files are relative paths inside the package; an
 // entry that is malformed, names a file outside it or repeats a name of its
 // type is logged and skipped.
 class ContentPackage {

@@ -30,7 +30,9 @@ inline Norvellan::Core::BundleLibItem PackageRecord(int id, const std::string& b
 // The loopback server as the static content host of a request controller,
 // with a fresh device cache. Files put with PutPackage are served at the
 // controller's static base ("https://127.0.0.1:<port>/static/quillmere/").
-class ContentHostFixture : public LoopbackServerFixture {
+// Base is as for LoopbackServerFixtureOn.
+template <typename Base = JugglerFixture>
+class ContentHostFixtureOn : public LoopbackServerFixtureOn<Base> {
 protected:
     class HostController final : public Norvellan::Core::RequestController {
     public:
@@ -43,14 +45,15 @@ protected:
 
     void SetUp() override
     {
-        LoopbackServerFixture::SetUp();
+        LoopbackServerFixtureOn<Base>::SetUp();
         Norvellan::Core::RequestController::ResetForTests();
         Norvellan::Core::WebAssetBundleLoadingManager::ResetForTests();
         Engine::AssetBundleCache::SetFolder(cacheDir / "cache");
         Norvellan::Core::RequestSettings settings;
-        settings.caFile = server->CaFile().string();
-        settings.defaultStaticUrl = server->StaticHost();
-        controller = std::make_unique<HostController>(server->Host(), server->Key(), settings, client);
+        settings.caFile = this->server->CaFile().string();
+        settings.defaultStaticUrl = this->server->StaticHost();
+        controller
+            = std::make_unique<HostController>(this->server->Host(), this->server->Key(), settings, this->client);
     }
 
     void TearDown() override
@@ -59,20 +62,25 @@ protected:
         Norvellan::Core::WebAssetBundleLoadingManager::ResetForTests();
         Engine::AssetBundleCache::Hold(false);
         Norvellan::Core::RequestController::ResetForTests();
-        LoopbackServerFixture::TearDown();
+        LoopbackServerFixtureOn<Base>::TearDown();
     }
 
     // A package file at path under the static base; returns its bytes.
     std::string PutPackage(const std::string& path, const std::string& packageName = "ui")
     {
         const std::string bytes = PackedPackage(cacheDir.Path(), packageName);
-        server->PutStatic("quillmere/" + path, bytes);
+        this->server->PutStatic("quillmere/" + path, bytes);
         return bytes;
     }
-    void PutFile(const std::string& path, const std::string& bytes) { server->PutStatic("quillmere/" + path, bytes); }
+    void PutFile(const std::string& path, const std::string& bytes)
+    {
+        this->server->PutStatic("quillmere/" + path, bytes);
+    }
     void SetFault(const std::string& path, QmTest::TestServer::EStaticFault fault)
     {
-        server->SetStaticFault("quillmere/" + path, fault);
+        // The host names a file by its normal path ("a//b" is "a/b").
+        this->server->SetStaticFault(
+            std::filesystem::path("quillmere/" + path).lexically_normal().generic_string(), fault);
     }
     std::string StaticBase() { return controller->GetFullStaticUrl(); }
 
@@ -106,5 +114,7 @@ protected:
     TempDir cacheDir;
     std::unique_ptr<HostController> controller;
 };
+
+using ContentHostFixture = ContentHostFixtureOn<>;
 
 } // namespace TestSupport

@@ -65,6 +65,28 @@ protected:
         return true;
     }
 
+    // As PumpUntil, for work that also moves on frames of its own (loads
+    // from the content folder): a few frames, then the next completion.
+    bool PumpFramesUntil(const std::function<bool()>& done, int framesPerWait = 10)
+    {
+        int seen = 0;
+        {
+            std::lock_guard lock(_postLock);
+            seen = _posts;
+        }
+        while (!done()) {
+            for (int frame = 0; frame < framesPerWait && !done(); ++frame)
+                this->app->StepFrame(0.0f);
+            if (done())
+                break;
+            std::unique_lock lock(_postLock);
+            if (!_posted.wait_for(lock, std::chrono::seconds(30), [&] { return _posts > seen; }))
+                return false;
+            seen = _posts;
+        }
+        return true;
+    }
+
     const TempDir& Dir() const { return _dir; }
 
     std::unique_ptr<QmTest::TestServer> server;

@@ -3,6 +3,7 @@
 #include "Animation/AnimatorController.h"
 #include "Assets/EngineComponentReaders.h"
 #include "Assets/PlaceholderArt.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Json/Json.h"
 #include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
@@ -27,6 +28,18 @@ void WriteJson(const std::filesystem::path& path, const json& value)
     out << value.dump(2) << '\n';
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
+}
+
+json ReadJson(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    json value;
+    Engine::Json::Read(text.str(), [&](const json& j) { value = j; });
+    return value;
 }
 
 // A row's names become file names: keep them to plain characters.
@@ -138,13 +151,7 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
 {
     std::string rowName = "(table)";
     try {
-        std::ifstream in(tablePath, std::ios::binary);
-        if (!in)
-            throw std::runtime_error("cannot read " + tablePath.string());
-        std::ostringstream text;
-        text << in.rdbuf();
-        json table;
-        Engine::Json::Read(text.str(), [&](const json& j) { table = j; });
+        const json table = ReadJson(tablePath);
         for (const char* folder : {"sprites", "prefabs", "animators"})
             std::filesystem::create_directories(out / folder);
         Engine::TextRasterizer rasterizer;
@@ -168,6 +175,75 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
         return 0;
     } catch (const std::exception& error) {
         err << "content-builder: " << tablePath.string() << ": row " << rowName << ": " << error.what() << '\n';
+        return 1;
+    }
+}
+
+namespace {
+
+// A package of fonts and data documents, written as they are described.
+void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
+{
+    json assets = json::array();
+    std::set<std::string> names;
+    for (const json& asset : bundle.at("assets")) {
+        const std::string name = asset.at("name").get<std::string>();
+        const std::string type = asset.at("type").get<std::string>();
+        if (!names.insert(type + "/" + name).second)
+            throw std::runtime_error("a second " + type + " named \"" + name + "\"");
+        // Asset names may hold blanks; the files get plain numbered names.
+        const std::string file = type + "s/" + std::to_string(assets.size());
+        std::filesystem::create_directories(out / (type + "s"));
+        if (type == "font") {
+            const std::filesystem::path source = asset.at("source").get<std::string>();
+            std::filesystem::copy_file(source, out / (file + ".ttf"), std::filesystem::copy_options::overwrite_existing);
+            assets.push_back({{"name", name}, {"type", type}, {"file", file + ".ttf"}});
+        } else if (type == "data") {
+            WriteJson(out / (file + ".json"), asset.at("document"));
+            assets.push_back({{"name", name}, {"type", type}, {"file", file + ".json"}});
+        } else {
+            throw std::runtime_error("asset \"" + name + "\" has the unknown type \"" + type + "\"");
+        }
+    }
+    WriteJson(out / "manifest.json",
+        {{"name", bundle.at("package")}, {"version", bundle.value("version", 1)}, {"assets", assets}});
+}
+
+} // namespace
+
+int ContentBuilder::BuildShipped(const std::filesystem::path& description, const std::filesystem::path& contentFolder,
+    std::ostream& err)
+{
+    std::string bundleName = "(description)";
+    try {
+        const json shipped = ReadJson(description);
+        json list = json::array();
+        std::set<std::int32_t> ids;
+        for (const json& bundle : shipped.at("bundles")) {
+            const auto id = bundle.at("id").get<std::int32_t>();
+            const std::string fileName = bundle.at("fileName").get<std::string>();
+            bundleName = std::to_string(id);
+            if (!ids.insert(id).second)
+                throw std::runtime_error("a second package of this id");
+            const std::filesystem::path out
+                = contentFolder / Core::LocalAssetBundleLoader::GetLocalBundleFileName(fileName);
+            std::filesystem::remove_all(out);
+            std::filesystem::create_directories(out);
+            if (bundle.contains("table")) {
+                std::ostringstream tableErrors;
+                const auto table = description.parent_path() / bundle.at("table").get<std::string>();
+                if (Build(table, out, tableErrors) != 0)
+                    throw std::runtime_error(tableErrors.str());
+            } else {
+                BuildListedPackage(bundle, out);
+            }
+            list.push_back({{"id", id}, {"fileName", fileName}});
+        }
+        WriteJson(contentFolder / "BundlesCacheInfo.txt", {{"bundles", list}});
+        return 0;
+    } catch (const std::exception& error) {
+        err << "content-builder: " << description.string() << ": package " << bundleName << ": " << error.what()
+            << '\n';
         return 1;
     }
 }

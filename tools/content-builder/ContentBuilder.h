@@ -24,6 +24,17 @@ public:
     // 0 on success; otherwise 1 with the reason on err (the folder may then
     // hold part of the package).
     static int Build(const std::filesystem::path& table, const std::filesystem::path& outFolder, std::ostream& err);
+
+    // The packages shipped in the build, each into its "bundles_" folder of
+    // the content folder, and the list "BundlesCacheInfo.txt" naming them:
+    //   {"bundles": [{"id", "fileName" (the library record's file.binary),
+    //                 "table": placeholder table (relative to the description)
+    //                 | "package": NAME, "assets": [
+    //                     {"name", "type": "font", "source": TTF file} |
+    //                     {"name", "type": "data", "document": JSON}]}]}
+    // 0 on success; otherwise 1 with the reason on err.
+    static int BuildShipped(const std::filesystem::path& description, const std::filesystem::path& contentFolder,
+                            std::ostream& err);
 };
 
 } // namespace Norvellan::Tools

@@ -7,6 +7,7 @@
 #include "CommonCore/Assets/AssetsController.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "Core/CompositeFormat.h"
+#include "Render/FontAsset.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteAtlas.h"
 #include "Render/Texture2D.h"
@@ -125,6 +126,11 @@ void AssetFactory::Fail(const std::string& message) const
     throw AssetFactoryException("AssetFactory '" + _name + "': " + message);
 }
 
+AssetFactoryException AssetFactory::NotFoundError(const std::string& factoryName, const std::string& assetName)
+{
+    return AssetFactoryException("AssetFactory '" + factoryName + "': asset '" + assetName + "' not found");
+}
+
 void AssetFactory::CheckNotDisposed() const
 {
     if (_isDisposed)
@@ -180,7 +186,7 @@ T AssetFactory::GetAsset(const std::string& name, bool nullResultAllowed, Load&&
     if (Found(asset))
         return Named(asset, name);
     if (!nullResultAllowed)
-        Fail("asset '" + name + "' not found");
+        throw NotFoundError(_name, name);
     return T{};
 }
 
@@ -203,7 +209,7 @@ std::vector<IAssetFactory::SpritePtr> AssetFactory::GetMultiSprites(const std::s
         root = package.Find(rootSpriteName, Engine::EAssetType::Texture);
     if (!root) {
         if (!nullResultAllowed)
-            Fail("asset '" + rootSpriteName + "' not found");
+            throw NotFoundError(_name, rootSpriteName);
         return {};
     }
     std::vector<SpritePtr> sprites;
@@ -244,6 +250,19 @@ IAssetFactory::AnimatorPtr AssetFactory::GetRuntimeAnimatorController(const std:
     return GetAsset<AnimatorPtr>(animatorName, nullResultAllowed, [](Engine::Assets& a, const std::string& n) {
         return a.GetAnimatorController(n, true);
     });
+}
+
+Engine::Assets* AssetFactory::PackageAssets() const
+{
+    if (_isDisposed || !_assetBundle || _assetBundle->IsUnloaded())
+        return nullptr;
+    return &_assetBundle->GetAssets();
+}
+
+IAssetFactory::FontPtr AssetFactory::GetFontAsset(const std::string& fontName, bool nullResultAllowed)
+{
+    return GetAsset<FontPtr>(fontName, nullResultAllowed,
+                             [](Engine::Assets& a, const std::string& n) { return a.GetFontAsset(n, true); });
 }
 
 Engine::GameObject* AssetFactory::InstantiateObject(const std::string& gameObjectName, Engine::Transform* parent,
@@ -288,13 +307,27 @@ void AssetFactory::GetAssetAsync(const std::string& name, std::function<void(T)>
             return;
         }
         if (!nullResultAllowed)
-            self->Fail("asset '" + name + "' not found");
+            throw NotFoundError(self->_name, name);
         onDone(T{});
     };
     if (operation->IsDone())
         finish(*operation);
     else
         operation->Completed().Add(std::move(finish));
+}
+
+void AssetFactory::GetScriptableObject(const std::string& scriptableObjName, std::function<void(DataPtr)> onDone,
+                                       bool nullResultAllowed)
+{
+    GetAssetAsync<DataPtr>(scriptableObjName, std::move(onDone), nullResultAllowed,
+                           [](Engine::Assets& a, const std::string& n) { return a.GetDataAsset(n, true); });
+}
+
+void AssetFactory::GetFontAssetAsync(const std::string& fontName, std::function<void(FontPtr)> onDone,
+                                     bool nullResultAllowed)
+{
+    GetAssetAsync<FontPtr>(fontName, std::move(onDone), nullResultAllowed,
+                           [](Engine::Assets& a, const std::string& n) { return a.GetFontAsset(n, true); });
 }
 
 void AssetFactory::GetAtlasAsync(const std::string& atlasName, std::function<void(AtlasPtr)> onDone,

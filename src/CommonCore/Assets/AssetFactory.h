@@ -45,6 +45,7 @@ public:
     const Engine::Prefab* GetPrefab(const std::string& prefabName, bool nullResultAllowed = false) override;
     std::string GetRenderTexture(const std::string& renderTextureName, bool nullResultAllowed = false) override;
     AnimatorPtr GetRuntimeAnimatorController(const std::string& animatorName, bool nullResultAllowed = false) override;
+    FontPtr GetFontAsset(const std::string& fontName, bool nullResultAllowed = false) override;
 
     void GetAtlasAsync(const std::string& atlasName, std::function<void(AtlasPtr)> onDone,
                        bool nullResultAllowed = false) override;
@@ -54,6 +55,10 @@ public:
                            bool nullResultAllowed = false) override;
     void GetTimelineAsync(const std::string& timelineName, std::function<void(TimelinePtr)> onDone,
                           bool nullResultAllowed = false) override;
+    void GetScriptableObject(const std::string& scriptableObjName, std::function<void(DataPtr)> onDone,
+                             bool nullResultAllowed = false) override;
+    void GetFontAssetAsync(const std::string& fontName, std::function<void(FontPtr)> onDone,
+                           bool nullResultAllowed = false) override;
 
     using IAssetFactory::InstantiateObject;
     Engine::GameObject* InstantiateObject(const std::string& gameObjectName, Engine::Transform* parent = nullptr,
@@ -61,8 +66,15 @@ public:
     void InstantiateObjectAsync(const std::string& assetName, std::function<void(Engine::GameObject*)> onDone,
                                 Engine::Transform* parent = nullptr, bool nullResultAllowed = false) override;
 
+    // The loaded package's assets, for kits that draw from the engine's asset
+    // set directly; null until the package is loaded and after disposal.
+    Engine::Assets* PackageAssets() const;
+
     // Unloads the package; with unloadAllLoadedObjects its assets go too.
     void Dispose(bool unloadAllLoadedObjects);
+
+    // The refusal of a factory named factoryName for an asset it lacks.
+    static AssetFactoryException NotFoundError(const std::string& factoryName, const std::string& assetName);
 
     // The requested name without folder and extension; throws
     // std::invalid_argument "Can't generate targetName from asset name" for an empty one.

@@ -44,6 +44,11 @@ AssetsController::AssetsController()
 
 AssetsController::~AssetsController()
 {
+    // A download still being retried holds itself through its loader's
+    // failure subscription: with nobody left to retry for, let it go.
+    for (const auto& [factory, weak] : _retriesByFactory)
+        if (auto retry = weak.lock())
+            retry->loader.reset();
     StopSpriteAtlasTracking();
     if (CurrentInstance() == this)
         CurrentInstance() = nullptr;
@@ -128,6 +133,7 @@ std::shared_ptr<AssetFactory> AssetsController::GetWebAssetFactory(const BundleL
     retry->loader->ProcessRequest(true);
     _webFactoriesByBundleLibItem[bundleLibItem.id] = factory;
     _bundleLibItemsByFactory[factory.get()] = bundleLibItem;
+    _retriesByFactory[factory.get()] = retry;
     LogIf(logsEnabled, Line("<color=black>AssetsController.GetWebAssetFactory: {0} loaded</color>", bundleLibItem.id));
     return factory;
 }
@@ -145,10 +151,31 @@ void AssetsController::OnDownloadFailed(const std::shared_ptr<RetryRecord>& retr
     }
     Engine::Log::Error(
         Engine::CompositeFormat("{0} attempts were used to download bundle id={1}", {retry->attempts, item.id}));
-    if (auto factory = retry->factory.lock())
+    std::vector<std::function<void()>> givenUp;
+    givenUp.swap(retry->onGivenUp);
+    if (auto factory = retry->factory.lock()) {
         RemoveWebFactory(factory.get());
+        std::erase_if(_givenUpFactories, [](const auto& entry) { return entry.second.expired(); });
+        _givenUpFactories[factory.get()] = factory;
+    }
     // Its failure subscription holds the record: let the loader go with its factory.
     retry->loader.reset();
+    for (auto& handler : givenUp)
+        handler();
+}
+
+void AssetsController::HandleOnDownloadGivenUp(const std::shared_ptr<IAssetFactory>& factory,
+                                               std::function<void()> handler)
+{
+    const auto* key = dynamic_cast<const AssetFactory*>(factory.get());
+    if (const auto it = _retriesByFactory.find(key); it != _retriesByFactory.end()) {
+        if (auto retry = it->second.lock()) {
+            retry->onGivenUp.push_back(std::move(handler));
+            return;
+        }
+    }
+    if (const auto it = _givenUpFactories.find(key); it != _givenUpFactories.end() && !it->second.expired())
+        handler();
 }
 
 void AssetsController::RemoveWebFactory(const AssetFactory* factory)
@@ -156,6 +183,7 @@ void AssetsController::RemoveWebFactory(const AssetFactory* factory)
     const auto item = _bundleLibItemsByFactory.find(factory);
     if (item == _bundleLibItemsByFactory.end())
         return;
+    _retriesByFactory.erase(factory);
     const auto web = _webFactoriesByBundleLibItem.find(item->second.id);
     if (web != _webFactoriesByBundleLibItem.end() && web->second.get() == factory)
         _webFactoriesByBundleLibItem.erase(web);
@@ -328,6 +356,8 @@ void AssetsController::CleanUp()
     _bundleLibItemsByFactory.clear();
     _localFactoriesByBundleName.clear();
     _localBundleNamesByFactory.clear();
+    _retriesByFactory.clear();
+    _givenUpFactories.clear();
     _spriteAtlasInfosByName.clear();
     StopSpriteAtlasTracking();
 }

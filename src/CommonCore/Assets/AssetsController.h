@@ -42,6 +42,10 @@ public:
     std::shared_ptr<AssetFactory> GetWebAssetFactory(const BundleLibItem& bundleLibItem, bool logsEnabled = false,
                                                      StartRequest onStartRequest = nullptr);
     std::shared_ptr<AssetFactory> TryGetFactoryInCache(const BundleLibItem* bundleLibItem) const;
+    // handler runs once the download of a web factory made here is given up
+    // (its second failed attempt), at once when that already happened; never
+    // for a factory that loads or is not a download of this controller.
+    void HandleOnDownloadGivenUp(const std::shared_ptr<IAssetFactory>& factory, std::function<void()> handler);
 
     // Factory errors pass on; a factory whose dispose fails stays registered.
     void DestroyAssetFactory(const std::shared_ptr<IAssetFactory>& factory, bool unloadAllLoadedObjects);
@@ -77,6 +81,7 @@ private:
         std::shared_ptr<WebAssetBundleLoader> loader;
         std::weak_ptr<AssetFactory> factory;
         int attempts = 0;
+        std::vector<std::function<void()>> onGivenUp;
     };
 
     void StartSpriteAtlasTracking();
@@ -90,6 +95,8 @@ private:
     std::map<const AssetFactory*, BundleLibItem> _bundleLibItemsByFactory;
     std::map<std::string, std::shared_ptr<AssetFactory>> _localFactoriesByBundleName;
     std::map<const AssetFactory*, std::string> _localBundleNamesByFactory;
+    std::map<const AssetFactory*, std::weak_ptr<RetryRecord>> _retriesByFactory;
+    std::map<const AssetFactory*, std::weak_ptr<AssetFactory>> _givenUpFactories;
     Engine::EventHandle _atlasRequestHandle = 0;
     std::shared_ptr<char> _alive = std::make_shared<char>();
 };

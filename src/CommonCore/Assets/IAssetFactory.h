@@ -2,6 +2,8 @@
 
 #include "Scene/GameObject.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 
 namespace Engine {
 class AnimatorController;
+class FontAsset;
 class Prefab;
 class Sprite;
 class SpriteAtlas;
@@ -31,6 +34,9 @@ public:
     using TimelinePtr = std::shared_ptr<const Engine::Timeline>;
     using AnimatorPtr = std::shared_ptr<const Engine::AnimatorController>;
     using AtlasPtr = std::shared_ptr<const Engine::SpriteAtlas>;
+    using FontPtr = std::shared_ptr<Engine::FontAsset>;
+    // A data asset: a JSON document the game maps onto its own records.
+    using DataPtr = std::shared_ptr<const nlohmann::json>;
 
     virtual ~IAssetFactory() = default;
 
@@ -54,6 +60,7 @@ public:
     virtual std::string GetRenderTexture(const std::string& renderTextureName, bool nullResultAllowed = false) = 0;
     virtual AnimatorPtr GetRuntimeAnimatorController(const std::string& animatorName, bool nullResultAllowed = false)
         = 0;
+    virtual FontPtr GetFontAsset(const std::string& fontName, bool nullResultAllowed = false) = 0;
 
     virtual void GetAtlasAsync(const std::string& atlasName, std::function<void(AtlasPtr)> onDone,
                                bool nullResultAllowed = false)
@@ -66,6 +73,13 @@ public:
         = 0;
     virtual void GetTimelineAsync(const std::string& timelineName, std::function<void(TimelinePtr)> onDone,
                                   bool nullResultAllowed = false)
+        = 0;
+
+    virtual void GetScriptableObject(const std::string& scriptableObjName, std::function<void(DataPtr)> onDone,
+                                     bool nullResultAllowed = false)
+        = 0;
+    virtual void GetFontAssetAsync(const std::string& fontName, std::function<void(FontPtr)> onDone,
+                                   bool nullResultAllowed = false)
         = 0;
 
     // A new instance of the template under parent (null: the scene root).

@@ -2,6 +2,10 @@
 
 #include "Audio/AudioClip.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +16,10 @@ namespace Norvellan::Core {
 class AudioDatabase {
 public:
     explicit AudioDatabase(std::string name, std::vector<Engine::AudioClipPtr> audioClips = {});
+    // A database delivered as a data asset: {"clips": [{"name", "tone" (hertz),
+    // "seconds"}]}, each clip a generated tone. Throws std::invalid_argument
+    // naming the database for a document of another shape.
+    static std::unique_ptr<AudioDatabase> FromDocument(std::string name, const nlohmann::json& document);
 
     // The asset's name, by which RemoveDatabase finds it.
     const std::string& Name() const { return _name; }

@@ -1,6 +1,8 @@
 #include "Game/Analytics/DownloadsBundlesData.h"
 
+#include "CommonCore/Library/BundleLibItem.h"
 #include "CommonCore/Server/RequestController.h"
+#include "CommonCore/Utils/TimeUtil.h"
 #include "Game/Player/Player.h"
 
 #include <utility>
@@ -15,6 +17,14 @@ DownloadsBundlesData::DownloadsBundlesData(std::string type, std::int32_t bundle
 {
     if (Core::RequestController* controller = Core::RequestController::Instance())
         static_root = controller->GetFullStaticUrl();
+}
+
+DownloadsBundlesData DownloadsBundlesData::Finished(std::string type, const Core::BundleLibItem& bundle,
+                                                   std::int64_t loadingStartTimestamp, std::string status)
+{
+    const std::int64_t elapsed
+        = loadingStartTimestamp > 0 ? Core::TimeUtil::GetTimestampInMilliseconds() - loadingStartTimestamp : 0;
+    return DownloadsBundlesData(std::move(type), bundle.id, bundle.file.size, std::move(status), elapsed);
 }
 
 void DownloadsBundlesData::Log() const

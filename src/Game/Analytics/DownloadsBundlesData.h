@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Norvellan::Core {
+class BundleLibItem;
+}
+
 namespace Norvellan::Game {
 
 // The analytics row of one finished package download, table "downloads_bundles".
@@ -16,6 +20,11 @@ struct DownloadsBundlesData {
     DownloadsBundlesData(std::string type, std::int32_t bundleId, std::uint32_t bundleSize, std::string status,
                          std::int64_t downloadTime, std::string name = EVENT_NAME,
                          std::int32_t channel = CHANNEL_DEFAULT);
+
+    // The row of a package download that started at loadingStartTimestamp
+    // (milliseconds since 1970; 0 when it never started) and ends now.
+    static DownloadsBundlesData Finished(std::string type, const Core::BundleLibItem& bundle,
+                                         std::int64_t loadingStartTimestamp, std::string status);
 
     // Hands the row to the analytics services: this platform has none, so the
     // player's hooks record it; without a player it is dropped.

@@ -2,7 +2,6 @@
 
 #include "App/App.h"
 #include "CommonCore/Assets/WebAssetBundleLoader.h"
-#include "CommonCore/Utils/TimeUtil.h"
 #include "Core/CompositeFormat.h"
 #include "Core/Log.h"
 #include "Game/Analytics/DownloadsBundlesData.h"
@@ -80,9 +79,7 @@ void LocalBundleUpdatingProcess::OnFail(const std::string& error)
 
 void LocalBundleUpdatingProcess::LogDownload(const std::string& status) const
 {
-    const std::int64_t started = _loader->LoadingStartTimestamp;
-    const std::int64_t elapsed = started > 0 ? Core::TimeUtil::GetTimestampInMilliseconds() - started : 0;
-    DownloadsBundlesData(DOWNLOAD_TYPE, _bundle->id, _bundle->file.size, status, elapsed).Log();
+    DownloadsBundlesData::Finished(DOWNLOAD_TYPE, *_bundle, _loader->LoadingStartTimestamp, status).Log();
 }
 
 } // namespace Norvellan::Game

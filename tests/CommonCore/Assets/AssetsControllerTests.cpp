@@ -28,7 +28,7 @@ class AssetsControllerTest : public TestSupport::ContentHostFixture {
 protected:
     void SetUp() override
     {
-        ContentHostFixture::SetUp();
+        TestSupport::ContentHostFixture::SetUp();
         _content = Engine::DataPaths::ContentPath();
         Engine::DataPaths::SetContentPath(contentDir.Path());
         TestSupport::WritePackage(contentDir / "bundles_ui_main", "ui");
@@ -45,7 +45,7 @@ protected:
         assets.reset();
         AssetsHelper::ResetForTests();
         Engine::DataPaths::SetContentPath(_content);
-        ContentHostFixture::TearDown();
+        TestSupport::ContentHostFixture::TearDown();
     }
 
     TestSupport::TempDir contentDir;

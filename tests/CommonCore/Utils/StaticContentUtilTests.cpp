@@ -37,7 +37,7 @@ class StaticContentUtilTest : public TestSupport::ContentHostFixture {
 protected:
     void SetUp() override
     {
-        ContentHostFixture::SetUp();
+        TestSupport::ContentHostFixture::SetUp();
         counting = std::make_shared<CountingClient>(client);
         RequestSettings settings;
         settings.caFile = server->CaFile().string();

@@ -132,8 +132,9 @@ public:
     void RestartLevelForDebug(int randomSeed);
     void RestartLevelForDebug() { RestartLevelForDebug(_currentRandomSeed); }
 
-    // Where the graphics kit takes its art; without it (the round host,
-    // tests of the model) the preparation builds no art.
+    // Where the graphics kit takes its art; without it the kit draws from the
+    // match-3 art package of the game's assets controller, and with neither
+    // (the round host, tests of the model) the preparation builds no art.
     void SetGfxAssets(Engine::Assets* assets) { _gfxAssets = assets; }
     // Hosts that must reproduce a round (the game app's --seed) fix the seed
     // the level setup gives the level; nullopt lets the scene choose.

@@ -3,6 +3,7 @@
 // services to views and windows are in Match3Scene.cpp.
 #include "Game/Scenes/Match3/Match3Scene.h"
 
+#include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Processes/SerialProcess.h"
 #include "Core/Log.h"
@@ -13,6 +14,7 @@
 #include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Scenes/Match3/Views/Hints/HintView.h"
 #include "Game/Scenes/Match3/AfterLevelShowController.h"
 #include "Game/Scenes/Match3/AfterLevelShowControllerCreator.h"
@@ -80,6 +82,11 @@ void Match3Scene::CreateSceneObjects()
 void Match3Scene::CreateGfx()
 {
     _poolContext->pooledGameObjectContainer = _references.poolContainer;
+    // The kits draw from the match-3 art package unless a caller named their art.
+    if (!_gfxAssets)
+        if (auto* controller = GameAssetsController::Instance())
+            if (auto* factory = dynamic_cast<Core::AssetFactory*>(controller->MainM3().get()))
+                _gfxAssets = factory->PackageAssets();
     if (_gfxAssets && !_gfx)
         _gfx = std::make_unique<M3Gfx>(*_gfxAssets);
 }

@@ -1,0 +1,70 @@
+#include "GameContent.h"
+
+#include "App/App.h"
+#include "CommonCore/Assets/AssetsHelper.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/GameLibraryController.h"
+#include "Game/Library/LocalLibraryProvider.h"
+#include "Game/Player/PlayerGameSettings.h"
+#include "Game/Settings/SettingsController.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace Norvellan::Quillmere {
+
+namespace {
+
+// Loads from the content folder finish within a few frames.
+constexpr int MAX_LOAD_FRAMES = 600;
+
+void StepUntil(const std::function<bool()>& done, const char* what)
+{
+    for (int frame = 0; frame < MAX_LOAD_FRAMES && !done(); ++frame)
+        Engine::App::Instance()->StepFrame(0.0f);
+    if (!done())
+        throw std::runtime_error(std::string(what) + " did not load from the content folder");
+}
+
+} // namespace
+
+GameContent::GameContent() = default;
+
+GameContent::~GameContent()
+{
+    if (_assets)
+        _assets->Dispose();
+    _assets.reset();
+    _library.reset();
+}
+
+void GameContent::Load()
+{
+    bool listed = false;
+    Core::AssetsHelper::Init([&listed] { listed = true; });
+    StepUntil([&listed] { return listed; }, "the shipped-package list");
+
+    _settingsRecord = std::make_unique<Game::PlayerGameSettings>();
+    _settings = std::make_unique<Game::SettingsController>(*_settingsRecord);
+    _library = std::make_unique<Game::GameLibraryController>();
+    bool current = false;
+    Game::LocalLibraryProvider(*_settings).TryGetLibrariesData(
+        [this, &current](std::shared_ptr<Game::LibrariesData> document, const std::string& url,
+                         Game::LibrarySource source) {
+            if (document)
+                _library->SetData(std::move(document), false, url, source, false);
+            current = _library->CurrentData() != nullptr;
+        });
+    StepUntil([&current] { return current; }, "the shipped library");
+    if (!Game::GameAssetsController::MAIN_M3_BUNDLE())
+        throw std::runtime_error("the shipped library names no match-3 art package");
+
+    _assets = std::make_unique<Game::GameAssetsController>();
+    bool ready = false;
+    _assets->InitFactories([&ready] { ready = true; });
+    StepUntil([this, &ready] { return ready || !_assets->StartupError().empty(); }, "the fixed content packages");
+    if (!_assets->StartupError().empty())
+        throw std::runtime_error(_assets->StartupError());
+}
+
+} // namespace Norvellan::Quillmere

@@ -1,0 +1,314 @@
+#include "Game/Assets/AssetsManager.h"
+
+#include "Assets/AssetBundleCache.h"
+#include "CommonCore/Assets/WebAssetBundleLoader.h"
+#include "CommonCore/Library/BundleLibItem.h"
+#include "CommonCore/Processes/ParallelProcess.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "Core/CompositeFormat.h"
+#include "Core/Log.h"
+#include "Game/Analytics/DownloadsBundlesData.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/LevelLibrary.h"
+#include "Game/Library/QuestChapterLibrary.h"
+#include "Game/Library/QuestLibrary.h"
+#include "Game/Player/Controllers/QuestController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Tween/Tweens.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+namespace {
+
+AssetsManager* g_instance = nullptr;
+
+const ControlClient* Control()
+{
+    return ControlLibrary::Instance() ? ControlLibrary::Instance()->Client() : nullptr;
+}
+
+GameAssetsController::DownloadPlan* PackagePlan()
+{
+    GameAssetsController* assets = GameAssetsController::Instance();
+    return assets ? &assets->AssetsForDownload() : nullptr;
+}
+
+std::int32_t CurrentChapterOrder()
+{
+    Player* player = Player::Instance();
+    return player && player->GetData() ? static_cast<std::int32_t>(player->GetData()->quests.currentChapterOrder) : 0;
+}
+
+// The first entry to download, in plan order.
+template <typename Plan>
+auto FirstUndone(Plan& plan, bool skipWithError)
+{
+    return std::find_if(plan.begin(), plan.end(), [skipWithError](const auto& entry) {
+        return entry.second != GameAssetsController::DOWNLOADED
+            && !(skipWithError && entry.second == GameAssetsController::FAILED);
+    });
+}
+
+std::uint32_t LevelSize(const SceneLevelItem* level)
+{
+    const LevelLibItem* record = level && LevelLibrary::Instance() ? LevelLibrary::Instance()->GetItem(level->id)
+                                                                   : nullptr;
+    return record ? static_cast<std::uint32_t>(record->size) : 0;
+}
+
+} // namespace
+
+AssetsManager::AssetsManager()
+{
+    if (g_instance)
+        throw std::logic_error("AssetsManager already exists");
+    g_instance = this;
+    const ControlClient* control = Control();
+    const std::int64_t days
+        = std::max<std::int64_t>(MIN_CACHE_EXPIRATION_DAYS, control ? control->bundlesCacheExpiration : 0);
+    Engine::AssetBundleCache::SetExpirationDelay(days * 86400);
+    if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
+        _onlineHandle = online->OnStatusChanged().Add([this](bool isConnected) { OnChange_OnlineStatus(isConnected); });
+    if (Player* player = Player::Instance(); player && player->Quests)
+        _chapterHandle = player->Quests->OnChapterComplete().Add(
+            [this](const QuestChapterLibItem& chapter) { Quests_OnChapterComplete(chapter); });
+}
+
+AssetsManager::~AssetsManager()
+{
+    Clear();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+AssetsManager* AssetsManager::Instance()
+{
+    return g_instance;
+}
+
+void AssetsManager::Clear()
+{
+    if (_onlineHandle)
+        if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
+            online->OnStatusChanged().Remove(_onlineHandle);
+    _onlineHandle = 0;
+    if (_chapterHandle)
+        if (Player* player = Player::Instance(); player && player->Quests)
+            player->Quests->OnChapterComplete().Remove(_chapterHandle);
+    _chapterHandle = 0;
+    _downloadIsPaused = true;
+}
+
+int AssetsManager::TotalCount() const
+{
+    const auto* packages = PackagePlan();
+    return static_cast<int>((packages ? packages->size() : 0) + LevelImporterFactory::LevelsForDownload().size());
+}
+
+int AssetsManager::UpdatedCount() const
+{
+    int count = 0;
+    if (const auto* packages = PackagePlan())
+        for (const auto& [bundle, state] : *packages)
+            count += state == GameAssetsController::DOWNLOADED;
+    for (const auto& [level, state] : LevelImporterFactory::LevelsForDownload())
+        count += state == LevelImporterFactory::DOWNLOADED;
+    return count;
+}
+
+std::uint32_t AssetsManager::TotalBytes() const
+{
+    std::uint32_t bytes = 0;
+    if (const auto* packages = PackagePlan())
+        for (const auto& [bundle, state] : *packages)
+            bytes += bundle->file.size;
+    for (const auto& [level, state] : LevelImporterFactory::LevelsForDownload())
+        bytes += LevelSize(level);
+    return bytes;
+}
+
+std::uint32_t AssetsManager::DownloadedBytes() const
+{
+    std::uint32_t bytes = 0;
+    if (const auto* packages = PackagePlan())
+        for (const auto& [bundle, state] : *packages)
+            if (state == GameAssetsController::DOWNLOADED)
+                bytes += bundle->file.size;
+    for (const auto& [level, state] : LevelImporterFactory::LevelsForDownload())
+        if (state == LevelImporterFactory::DOWNLOADED)
+            bytes += LevelSize(level);
+    return bytes;
+}
+
+void AssetsManager::CheckAssetsForUpdate(bool checkLevels)
+{
+    const ControlClient* control = Control();
+    std::int32_t count = control ? control->chaptersCountForReloading : 0;
+    if (count == 0)
+        return;
+    if (count == -1)
+        count = control->lastChapter;
+    _lastLoadedChapter = std::min(CurrentChapterOrder() + count - 1, control->lastChapter - 1);
+    auto planning = std::make_unique<Core::ParallelProcess>(false, "");
+    planning->AddSyncAction([count] {
+        if (GameAssetsController* assets = GameAssetsController::Instance())
+            assets->GetAssetsForUpdate(count);
+    });
+    if (checkLevels)
+        planning->AddAsyncAction([](Core::Process::DoneCallback done) {
+            LevelImporterFactory::GetLevelsForUpdate([done](LevelImporterFactory::LevelsMap&) { done(); });
+        });
+    // Nothing waits for it; a later plan replaces it.
+    _planning = std::move(planning);
+    _planning->Execute();
+}
+
+void AssetsManager::UpdateAssets()
+{
+    _hasErrors = false;
+    DownloadBundles(false);
+}
+
+void AssetsManager::OnChange_OnlineStatus(bool isConnected)
+{
+    _downloadIsPaused = !isConnected;
+    if (!isConnected)
+        return;
+    _hasErrors = false;
+    DownloadBundles(false);
+}
+
+void AssetsManager::SetBundleState(const Core::BundleLibItem* bundle, std::int32_t state)
+{
+    if (auto* plan = PackagePlan())
+        for (auto& entry : *plan)
+            if (entry.first == bundle)
+                entry.second = state;
+}
+
+void AssetsManager::DownloadBundles(bool skipWithError)
+{
+    auto* plan = PackagePlan();
+    const auto next = plan ? FirstUndone(*plan, skipWithError) : GameAssetsController::DownloadPlan::iterator{};
+    if (!plan || next == plan->end()) {
+        DownloadLevels(false);
+        return;
+    }
+    Core::BundleLibItem* bundle = next->first;
+    const std::weak_ptr<char> life = _life;
+    _loader = Core::WebAssetBundleLoader::Create(*bundle);
+    _loader->HandleOnStart([this, life, bundle](Engine::WebRequest* request) {
+        if (!life.expired())
+            _onStart.Raise(bundle, request);
+    });
+    _loader->HandleOnComplete([this, life, bundle, skipWithError](const std::shared_ptr<Engine::AssetBundle>&) {
+        if (life.expired())
+            return;
+        // The next download replaces the loader that is reporting.
+        const std::shared_ptr<Core::WebAssetBundleLoader> reporting = _loader;
+        SetBundleState(bundle, GameAssetsController::DOWNLOADED);
+        DownloadsBundlesData::Finished(DOWNLOAD_TYPE, *bundle, reporting->LoadingStartTimestamp, "complete").Log();
+        _onComplete.Raise(bundle);
+        if (!_downloadIsPaused)
+            DownloadBundles(skipWithError);
+    });
+    _loader->HandleOnError([this, life, bundle](const std::string&) {
+        if (life.expired())
+            return;
+        const std::shared_ptr<Core::WebAssetBundleLoader> reporting = _loader;
+        Engine::Log::Error("AssetManager. Error download: " + bundle->file.binary);
+        SetBundleState(bundle, GameAssetsController::FAILED);
+        DownloadsBundlesData::Finished(DOWNLOAD_TYPE, *bundle, reporting->LoadingStartTimestamp, "failed").Log();
+        _onError.Raise(bundle);
+        if (!_downloadIsPaused)
+            DownloadBundles(true);
+    });
+    _loader->ProcessRequest(false);
+}
+
+void AssetsManager::DownloadLevels(bool skipWithError)
+{
+    auto& levels = LevelImporterFactory::LevelsForDownload();
+    const auto next = FirstUndone(levels, skipWithError);
+    if (next == levels.end()) {
+        _downloadIsPaused = true;
+        const int undone = TotalCount() - UpdatedCount();
+        _hasErrors = undone > 0;
+        _onAllAssetsLoaded.Raise(undone < 1);
+        return;
+    }
+    const SceneLevelItem* level = next->first;
+    _onStart.Raise(nullptr, nullptr);
+    const std::weak_ptr<char> life = _life;
+    LevelImporterFactory::DownloadFromServer(
+        level->file, [this, life, level, skipWithError](const std::optional<std::string>& text, const std::string&,
+                                                        const std::string&) {
+            if (life.expired())
+                return;
+            auto& plan = LevelImporterFactory::LevelsForDownload();
+            const auto entry = plan.find(level);
+            const bool downloaded = text && !text->empty();
+            if (entry != plan.end())
+                entry->second = downloaded ? LevelImporterFactory::DOWNLOADED : LevelImporterFactory::DOWNLOAD_FAILED;
+            if (!downloaded) {
+                Engine::Log::Error(Engine::CompositeFormat("AssetManager. Error download level id: {0}", {level->id}));
+                _onError.Raise(nullptr);
+            } else {
+                _onComplete.Raise(nullptr);
+            }
+            if (!_downloadIsPaused)
+                DownloadLevelsLater(!downloaded || skipWithError);
+        });
+}
+
+void AssetsManager::DownloadLevelsLater(bool skipWithError)
+{
+    const std::weak_ptr<char> life = _life;
+    Engine::Tweens::DelayedCall(
+        LEVEL_DOWNLOAD_DELAY,
+        [this, life, skipWithError] {
+            if (!life.expired())
+                DownloadLevels(skipWithError);
+        },
+        true);
+}
+
+void AssetsManager::Quests_OnChapterComplete(const QuestChapterLibItem& chapter)
+{
+    GameAssetsController* assets = GameAssetsController::Instance();
+    const ControlClient* control = Control();
+    if (Core::BundleLibItem* bundle = chapter.AssetBundle(); bundle && assets) {
+        if (auto factory = assets->TryGetFactoryInCache(bundle))
+            assets->DestroyAssetFactory(factory, true);
+        const int order = QuestChapterLibrary::Instance() ? QuestChapterLibrary::Instance()->GetItemOrder(&chapter) : -1;
+        const std::int32_t lastChapter = control ? control->lastChapter : 0;
+        if (lastChapter != 0 && order + 1 == lastChapter)
+            Engine::Log::Info("Prevent delete last chapter bundle cache");
+        else
+            assets->DeleteBundleFromCache(*bundle);
+    }
+    if (assets && QuestLibrary::Instance())
+        for (const QuestChainData& chain : chapter.quests)
+            for (const ChainInfo& entry : chain.list)
+                if (const QuestLibItem* quest = QuestLibrary::Instance()->GetItem(entry.questId))
+                    if (Core::BundleLibItem* bundle = quest->BundleLibItem())
+                        assets->DeleteBundleFromCache(*bundle);
+    const std::int32_t beforeEnd = control ? control->chaptersCountBeforeEnd : 0;
+    if (CurrentChapterOrder() == _lastLoadedChapter - beforeEnd) {
+        CheckAssetsForUpdate(false);
+        if (Core::InternetChecker::IsConnectionAvailable()) {
+            _downloadIsPaused = false;
+            _hasErrors = false;
+            DownloadBundles(false);
+        }
+    }
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,62 @@
+#include "Game/Scenes/Location/SceneDecorController.h"
+
+#include "CommonCore/Debugging/Debug.h"
+#include "Game/Library/Items/DecorLibItem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+namespace {
+
+SceneDecorController* g_instance = nullptr;
+
+bool SamePath(const std::string& a, const std::string& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+SceneDecorController::SceneDecorController()
+{
+    if (g_instance)
+        throw std::logic_error("SceneDecorController already exists");
+    g_instance = this;
+}
+
+SceneDecorController::~SceneDecorController()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+SceneDecorController* SceneDecorController::Instance()
+{
+    return g_instance;
+}
+
+void SceneDecorController::SetLocations(std::vector<SceneDecor> current, std::vector<SceneDecor> last)
+{
+    _current = std::move(current);
+    _last = std::move(last);
+}
+
+const SceneDecorController::SceneDecor* SceneDecorController::FindDecor(const DecorLibItem* decorLibItem) const
+{
+    if (!decorLibItem) {
+        Core::Debug::LogError("DecorLibItem is null!");
+        return nullptr;
+    }
+    for (const auto* location : {&_current, &_last})
+        for (const SceneDecor& decor : *location)
+            if (SamePath(decor.scenePath, decorLibItem->scenePath))
+                return &decor;
+    return nullptr;
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Norvellan::Game {
+
+class DecorLibItem;
+
+// The decor objects of the location scene, by scene path: those of the
+// current location, then those of the last one. The location scene fills it
+// as it builds its objects. One at a time (Instance).
+class SceneDecorController {
+public:
+    struct SceneDecor {
+        std::string scenePath;
+    };
+
+    SceneDecorController();
+    ~SceneDecorController();
+    SceneDecorController(const SceneDecorController&) = delete;
+    SceneDecorController& operator=(const SceneDecorController&) = delete;
+
+    static SceneDecorController* Instance();
+
+    void SetLocations(std::vector<SceneDecor> current, std::vector<SceneDecor> last);
+    // The object whose scene path equals the record's, ignoring case; null when
+    // absent, and logs "DecorLibItem is null!" for a missing record.
+    const SceneDecor* FindDecor(const DecorLibItem* decorLibItem) const;
+
+private:
+    std::vector<SceneDecor> _current;
+    std::vector<SceneDecor> _last;
+};
+
+} // namespace Norvellan::Game

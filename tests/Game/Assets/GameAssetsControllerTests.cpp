@@ -1,0 +1,688 @@
+#include "Game/Assets/GameAssetsController.h"
+
+#include "Assets/AssetBundleCache.h"
+#include "Game/Assets/AssetsManager.h"
+#include "Game/Library/QuestChapterLibrary.h"
+#include "Game/Player/Controllers/QuestController.h"
+#include "Game/Scenes/Match3/LevelImporterFactory.h"
+
+#include "Assets/PackageArchive.h"
+#include "CommonCore/Assets/AssetsHelper.h"
+#include "CommonCore/Audio/AudioController.h"
+#include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "CommonCore/Processes/SerialProcess.h"
+#include "Game/Library/LibrariesData.h"
+#include "Game/Library/QuestLibrary.h"
+#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Scenes/Location/ObjectsHideController.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Render/FontAsset.h"
+#include "Storage/DataPaths.h"
+#include "Support/ContentHostFixture.h"
+#include "Support/PlayerWorld.h"
+#include "Support/ShippedPackages.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace Norvellan;
+using Game::GameAssetsController;
+using Fault = QmTest::TestServer::EStaticFault;
+
+class Online final : public Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return true; }
+};
+
+// The player of the shipped library, the build's shipped packages in the
+// content folder and the loopback server as the static host.
+class GameAssetsControllerTest : public TestSupport::ContentHostFixtureOn<TestSupport::PlayerWorld> {
+protected:
+    void SetUp() override
+    {
+        ContentHostFixtureOn::SetUp();
+        TestSupport::CopyShippedPackages();
+        Core::AudioController::ResetForTests();
+        Game::ObjectsHideController::ResetForTests();
+        windows.SetResponder([this](const Game::GameWindowManager::WindowRequest&, auto answer) {
+            if (onAlert)
+                onAlert();
+            answer(Game::GameWindowManager::CHOICE_OK);
+        });
+        Start();
+    }
+    void TearDown() override
+    {
+        assets.reset();
+        Core::AssetsHelper::ResetForTests();
+        Core::AudioController::ResetForTests();
+        ContentHostFixtureOn::TearDown();
+    }
+
+    // The shipped list without the given packages.
+    void Unship(std::initializer_list<int> ids)
+    {
+        const auto path = Engine::DataPaths::ContentPath() / "BundlesCacheInfo.txt";
+        nlohmann::json list = nlohmann::json::parse(std::ifstream(path));
+        auto& bundles = list.at("bundles");
+        for (int id : ids)
+            bundles.erase(std::remove_if(bundles.begin(), bundles.end(),
+                                         [id](const nlohmann::json& b) { return b.at("id") == id; }),
+                          bundles.end());
+        std::ofstream(path) << list.dump();
+    }
+
+    void Begin()
+    {
+        bool ready = false;
+        Core::AssetsHelper::Init([&ready] { ready = true; });
+        ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
+        assets = std::make_unique<GameAssetsController>();
+    }
+
+    // Runs the start-up's init process of the controller to its end.
+    bool RunInit()
+    {
+        initAssets = assets->CreateInitProcess();
+        initAssets->Execute();
+        return PumpFramesUntil([this] {
+                   return initAssets->CurrentState() == Core::Process::State::Complete
+                       || !assets->StartupError().empty();
+               })
+            && assets->StartupError().empty();
+    }
+
+    // A package of one font asset, as the content host serves it; the record
+    // takes the package's checksum.
+    void ServeFontPackage(int id, const std::string& fontName)
+    {
+        const std::filesystem::path folder = cacheDir / ("font-" + fontName);
+        std::filesystem::create_directories(folder / "fonts");
+        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", folder / "fonts" / "f.ttf");
+        std::ofstream(folder / "manifest.json") << R"({"name": "fonts_)" << fontName << R"(", "assets": [
+            {"name": ")" << fontName << R"(", "type": "font", "file": "fonts/f.ttf"}]})";
+        const auto packed = Engine::PackageArchive::Pack(folder);
+        const std::string bytes(packed.begin(), packed.end());
+        Core::BundleLibItem* record = Core::BundleLibrary::Instance()->GetItem(id);
+        ASSERT_NE(record, nullptr);
+        record->crc = TestSupport::CrcOf(bytes);
+        record->file.size = static_cast<std::uint32_t>(bytes.size());
+        PutFile(record->file.binary, bytes);
+    }
+
+    Online online;
+    Game::GameWindowManager windows;
+    std::function<void()> onAlert;
+    std::unique_ptr<GameAssetsController> assets;
+    std::unique_ptr<Core::Process> initAssets;
+};
+
+int Alerts(const Game::GameWindowManager& windows)
+{
+    int count = 0;
+    for (const auto& request : windows.Opened())
+        count += request.window == Game::GameWindowManager::INTERNET_ALERT_WINDOW;
+    return count;
+}
+
+TEST_F(GameAssetsControllerTest, WithEveryFixedPackageShippedStartUpNeedsNoNetworkAndLoadsNoAsianFont)
+{
+    Begin();
+    ASSERT_TRUE(RunInit());
+    EXPECT_TRUE(server->StaticRequests().empty());
+    for (const auto* factory : {&assets->MainUi(), &assets->MainM3(), &assets->AudioShared(), &assets->FontEu()}) {
+        ASSERT_NE(*factory, nullptr);
+        EXPECT_TRUE((*factory)->BundleIsReady());
+        EXPECT_EQ((*factory)->Name().rfind("bundles_", 0), 0u) << (*factory)->Name();
+    }
+    // Both sets of atlases are preloaded: sprites answer at once.
+    EXPECT_NE(assets->MainM3()->GetSprite("tile-1-red"), nullptr);
+    EXPECT_NE(assets->MainUi()->GetSprite("tile-1-red"), nullptr);
+    ASSERT_NE(assets->MyriadProFont(), nullptr);
+    ASSERT_NE(assets->PoetsenOneFont(), nullptr);
+    EXPECT_NE(assets->MyriadProFont()->FontPath().find(".ttf"), std::string::npos);
+    EXPECT_TRUE(assets->MyriadProFont()->FallbackFontTable().empty());
+    EXPECT_EQ(assets->FontCh(), nullptr);
+    EXPECT_EQ(assets->FontJp(), nullptr);
+    EXPECT_EQ(assets->FontKr(), nullptr);
+
+    // The shared sounds joined the audio controller.
+    Core::AudioController::RemoveDatabase(GameAssetsController::SHARED_AUDIO_DATABASE);
+    EXPECT_FALSE(log.Mentions("Can't find Audiobase"));
+
+    // After player finalisation: the shared art, then the quests' configuration.
+    bool artdes = false;
+    assets->InitArtdesSharedFactory([&artdes] { artdes = true; });
+    ASSERT_TRUE(PumpFramesUntil([&artdes] { return artdes; }));
+    bool hideable = false;
+    assets->InitHideableBoxesConfigBundle([this, &hideable] {
+        assets->PreloadHideableBoxesConfig([&hideable] { hideable = true; });
+    });
+    ASSERT_TRUE(PumpFramesUntil([&hideable] { return hideable; }));
+    ASSERT_NE(Game::ObjectsHideController::QuestsConfig(), nullptr);
+    EXPECT_TRUE(Game::ObjectsHideController::QuestsConfig()->contains("quests"));
+    EXPECT_TRUE(server->StaticRequests().empty());
+    EXPECT_EQ(Alerts(windows), 0);
+}
+
+TEST_F(GameAssetsControllerTest, JapaneseLoadsItsFontPackageAndAppendsItsFontToBothDefaultFonts)
+{
+    player->Settings()->SetLocale("jp");
+    ServeFontPackage(GameAssetsController::FONTS_JP_BUNDLE_ID, "jp");
+    Begin();
+    ASSERT_TRUE(RunInit());
+    ASSERT_NE(assets->FontJp(), nullptr);
+    EXPECT_EQ(assets->FontCh(), nullptr);
+    EXPECT_EQ(assets->FontKr(), nullptr);
+    for (const auto* font : {&assets->MyriadProFont(), &assets->PoetsenOneFont()}) {
+        ASSERT_EQ((*font)->FallbackFontTable().size(), 1u);
+        EXPECT_EQ((*font)->FallbackFontTable()[0]->Name(), "jp");
+    }
+    EXPECT_EQ(assets->MyriadProFont()->FallbackFontTable()[0], assets->PoetsenOneFont()->FallbackFontTable()[0]);
+    EXPECT_EQ(server->StaticRequests().size(), 1u);
+}
+
+TEST_F(GameAssetsControllerTest, AnUnknownLanguageHasNoFontPackage)
+{
+    Begin();
+    EXPECT_THROW(assets->InitAsianFontBundle("de", [](auto) {}), std::invalid_argument);
+    EXPECT_TRUE(log.Mentions("Can't init bundle for locale : de"));
+}
+
+TEST_F(GameAssetsControllerTest, ANewerMatch3PackageThatFailsFallsBackToTheCopyShippedUnderItsId)
+{
+    Core::BundleLibItem* record = GameAssetsController::MAIN_M3_BUNDLE();
+    ASSERT_NE(record, nullptr);
+    record->file.binary = "bundles/m3/main-7777";
+    SetFault(record->file.binary, Fault::NotFound);
+    Begin();
+    ASSERT_TRUE(RunInit());
+    ASSERT_NE(assets->MainM3(), nullptr);
+    EXPECT_EQ(assets->MainM3()->Name(), "bundles_https:__content.quillmere.invalid_bundles_m3_main");
+    EXPECT_NE(assets->MainM3()->GetSprite("tile-2-orange"), nullptr);
+    EXPECT_FALSE(server->StaticRequests().empty());
+}
+
+TEST_F(GameAssetsControllerTest, AMainUiAlreadyRequestedCompletesItsStepAtOnceAndStaysUnset)
+{
+    Begin();
+    auto early = assets->GetAssetFactory(GameAssetsController::MAIN_UI_BUNDLE());
+    bool done = false;
+    assets->PreloadMainUi([&done] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(assets->MainUi(), nullptr);
+    // The rest of start-up still completes: there is no main UI of its own to preload.
+    ASSERT_TRUE(RunInit());
+    EXPECT_EQ(assets->MainUi(), nullptr);
+    EXPECT_NE(assets->MainM3(), nullptr);
+}
+
+TEST_F(GameAssetsControllerTest, FixedPackageRecordsAndOfferIconVariants)
+{
+    Begin();
+    EXPECT_EQ(GameAssetsController::FONTS_EU_BUNDLE()->id, 698);
+    EXPECT_EQ(GameAssetsController::HIDEABLE_BOXES_CONFIG_BUNDLE()->id, 603);
+    EXPECT_EQ(GameAssetsController::TEST_SCENE_BUNDLE(), nullptr);
+    // The shipped library has no offer icons: a document that has them.
+    nlohmann::json document
+        = nlohmann::json::parse(std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+    for (int id = 604; id <= 607; ++id)
+        document["bundle"].push_back({{"id", id}, {"title", "offer_icon_" + std::to_string(id)},
+                                      {"file", {{"binary", "bundles/offers/icon-" + std::to_string(id)}}}});
+    library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true);
+    ASSERT_NE(GameAssetsController::GetAnimatedOfferIconBundle(2), nullptr);
+    EXPECT_EQ(GameAssetsController::GetAnimatedOfferIconBundle(2)->id, 606);
+    EXPECT_EQ(GameAssetsController::GetAnimatedOfferIconBundle(0)->id, 604);
+}
+
+TEST_F(GameAssetsControllerTest, AFixedPackageFailingTwiceWithNoShippedCopyAsksForTheNetworkAndRetries)
+{
+    Unship({GameAssetsController::FONTS_EU_BUNDLE_ID});
+    Core::BundleLibItem* record = GameAssetsController::FONTS_EU_BUNDLE();
+    record->file.binary = "bundles/fonts/eu-1";
+    const std::filesystem::path shipped
+        = Engine::DataPaths::ContentPath() / "bundles_https:__content.quillmere.invalid_bundles_fonts_eu";
+    const auto packed = Engine::PackageArchive::Pack(shipped);
+    const std::string bytes(packed.begin(), packed.end());
+    record->crc = TestSupport::CrcOf(bytes);
+    record->file.size = static_cast<std::uint32_t>(bytes.size());
+    PutFile(record->file.binary, bytes);
+    SetFault(record->file.binary, Fault::Http500);
+    // The player closes the alert once the host is back.
+    onAlert = [this, record] { SetFault(record->file.binary, Fault::None); };
+    Begin();
+    ASSERT_TRUE(RunInit());
+    EXPECT_EQ(Alerts(windows), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "2 attempts were used to download bundle id=698"), 1);
+    ASSERT_NE(assets->FontEu(), nullptr);
+    EXPECT_EQ(assets->FontEu()->Name(), "fonts_eu");
+    EXPECT_NE(assets->MyriadProFont(), nullptr);
+}
+
+TEST_F(GameAssetsControllerTest, AnAssetMissingFromAStartUpPackageStopsStartUpWithTheNotFoundError)
+{
+    struct Case {
+        const char* package;
+        const char* manifest;
+        const char* error;
+    };
+    const std::string prefix = "bundles_https:__content.quillmere.invalid_bundles_";
+    const Case cases[] = {
+        {"audio_shared", R"({"name": "audio_shared", "assets": []})", "asset 'SharedAudioDatabase' not found"},
+        {"fonts_eu", R"({"name": "fonts_eu", "assets": [{"name": "MyriadPro-Regular SDF", "type": "font",
+            "file": "fonts/0.ttf"}]})",
+         "asset 'PoetsenOne-Regular SDF' not found"},
+    };
+    bool listed = false;
+    Core::AssetsHelper::Init([&listed] { listed = true; });
+    ASSERT_TRUE(PumpFramesUntil([&listed] { return listed; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.package);
+        const std::filesystem::path folder = Engine::DataPaths::ContentPath() / (prefix + c.package);
+        const std::string kept = [&] {
+            std::ifstream in(folder / "manifest.json");
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        std::ofstream(folder / "manifest.json") << c.manifest;
+        assets = std::make_unique<GameAssetsController>();
+        std::string raised;
+        assets->StartupFailed().Add([&raised](const std::string& error) { raised = error; });
+        EXPECT_FALSE(RunInit());
+        EXPECT_EQ(assets->StartupError(), "AssetFactory '" + prefix + c.package + "': " + c.error);
+        EXPECT_EQ(raised, assets->StartupError());
+        EXPECT_NE(initAssets->CurrentState(), Core::Process::State::Complete);
+        EXPECT_GE(log.Count(Engine::LogType::Error, c.error), 1);
+        initAssets.reset();
+        assets.reset();
+        std::ofstream(folder / "manifest.json") << kept;
+    }
+}
+
+} // namespace
+
+namespace {
+
+using Game::GameAssetsController;
+
+// The shipped library with 500 levels, each with a background package of its
+// own that is neither shipped nor cached (the one of order 125 has no file),
+// and three downloadable skins of the first decor (the current quest's): the
+// default one, "Var_1" and "Var_2".
+class DownloadPlanTest : public GameAssetsControllerTest {
+protected:
+    static constexpr int LEVELS = 500;
+    static constexpr int BACKGROUNDS = 3000;
+    static constexpr const char* DECOR_PATH = "Location/Hall/Decor1";
+
+    void SetUp() override
+    {
+        GameAssetsControllerTest::SetUp();
+        document = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+        auto& bundles = document["bundle"];
+        auto& levels = document["level"] = nlohmann::json::array();
+        for (int order = 0; order < LEVELS; ++order) {
+            levels.push_back({{"id", 1000 + order}, {"title", "level"}, {"order", order},
+                              {"file", "reference-9x9.json"}, {"hardness", 1}, {"background", BACKGROUNDS + order}});
+            bundles.push_back(Package(BACKGROUNDS + order, order == 125 ? "" : "bundles/bg/level-" + std::to_string(order)));
+        }
+        bundles.push_back(Package(2001, "bundles/decor/hall-1-var-1"));
+        bundles.push_back(Package(2002, "bundles/decor/hall-1-var-2"));
+        bundles.push_back(Package(2003, "bundles/decor/hall-1-var-3"));
+        for (auto& skin : document["decorSkins"])
+            if (skin["decorId"] == 1)
+                skin["bundleId"] = skin["systemId"] == "State_1" ? 2001 : 2002;
+        nlohmann::json other = document["decorSkins"][1];
+        other["id"] = 9001;
+        other["systemId"] = "Var_2";
+        other["bundleId"] = 2003;
+        document["decorSkins"].push_back(other);
+        Begin();
+    }
+
+    static nlohmann::json Package(int id, const std::string& binary)
+    {
+        return {{"id", id}, {"title", "package-" + std::to_string(id)},
+                {"file", {{"version", 1}, {"binary", binary}, {"size", 1000}}}};
+    }
+
+    void Use(int levelBgPreloadCount, std::uint32_t currentLevel, const std::string& decorState)
+    {
+        document["control"]["client"]["levelBgPreloadCount"] = levelBgPreloadCount;
+        library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true);
+        player->GetData()->levels.currentLevelOrder = currentLevel;
+        player->GetData()->decorData.decorItems = {{DECOR_PATH, decorState}};
+    }
+
+    // The planned package ids in plan order.
+    std::vector<int> Planned(int chapters = 1)
+    {
+        std::vector<int> ids;
+        for (const auto& [bundle, state] : assets->GetAssetsForUpdate(chapters))
+            ids.push_back(bundle->id);
+        return ids;
+    }
+    static std::vector<int> Backgrounds(const std::vector<int>& ids)
+    {
+        std::vector<int> orders;
+        for (int id : ids)
+            if (id >= BACKGROUNDS && id < BACKGROUNDS + LEVELS)
+                orders.push_back(id - BACKGROUNDS);
+        return orders;
+    }
+    static bool Has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+    nlohmann::json document;
+};
+
+TEST_F(DownloadPlanTest, LevelBackgroundsFromTheCurrentLevelWithinThePreloadCount)
+{
+    struct Case {
+        int preloadCount;
+        int firstOrder;
+        int endOrder;
+    };
+    for (const Case c : {Case{10, 120, 130}, Case{0, 120, LEVELS}}) {
+        SCOPED_TRACE(c.preloadCount);
+        assets.reset();
+        assets = std::make_unique<GameAssetsController>();
+        Use(c.preloadCount, 120, "State_1");
+        std::vector<int> expected;
+        for (int order = c.firstOrder; order < c.endOrder; ++order)
+            if (order != 125) // no file: never planned
+                expected.push_back(order);
+        EXPECT_EQ(Backgrounds(Planned()), expected);
+    }
+}
+
+TEST_F(DownloadPlanTest, OnlyAChosenDecorVariantPlansTheDecorsSkins)
+{
+    // The default skin comes with the current quest whatever the state.
+    Use(10, 120, "State_2");
+    const auto unchosen = Planned();
+    EXPECT_FALSE(Has(unchosen, 2002));
+    EXPECT_FALSE(Has(unchosen, 2003));
+
+    player->GetData()->decorData.decorItems = {{DECOR_PATH, "Var_1"}};
+    const auto chosen = Planned();
+    for (int id : {2001, 2002, 2003})
+        EXPECT_TRUE(Has(chosen, id)) << id;
+}
+
+TEST_F(DownloadPlanTest, PlanningAgainAddsNoSecondEntryAndKeepsTheStates)
+{
+    Use(10, 120, "Var_1");
+    auto& plan = assets->GetAssetsForUpdate(1);
+    ASSERT_GE(plan.size(), 3u);
+    const std::size_t size = plan.size();
+    plan[0].second = GameAssetsController::DOWNLOADED;
+    plan[1].second = GameAssetsController::FAILED;
+    const auto& again = assets->GetAssetsForUpdate(1);
+    EXPECT_EQ(again.size(), size);
+    EXPECT_EQ(again[0].second, GameAssetsController::DOWNLOADED);
+    EXPECT_EQ(again[1].second, GameAssetsController::FAILED);
+    EXPECT_EQ(again[2].second, GameAssetsController::PENDING);
+    EXPECT_EQ(assets->GetDownloadedBundlesCount(), 1);
+    // Shipped packages are never planned.
+    for (const auto& [bundle, state] : again)
+        EXPECT_FALSE(Core::AssetsHelper::CheckUrlInStreamingAssets(bundle->file.binary)) << bundle->id;
+}
+
+} // namespace
+
+namespace {
+
+// Quest 1 of the shipped library: its chapter's, its own and its characters'
+// packages are the shared art, shipped in the build; its decor is decor 1.
+TEST_F(GameAssetsControllerTest, AQuestPreloadHasADecorStepOnlyWhenTheSceneHasTheDecor)
+{
+    Begin();
+    const Game::QuestLibItem* quest = Game::QuestLibrary::Instance()->GetItem(1);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_NE(quest->DecorItem(), nullptr);
+    std::vector<int> failed;
+    const auto onError = [&failed](Core::BundleLibItem* bundle) { failed.push_back(bundle->id); };
+
+    auto withoutScene = assets->PreloadAssetsForQuest(*quest, onError);
+    Game::SceneDecorController scene;
+    scene.SetLocations({}, {{"location/hall/DECOR1"}});
+    auto withScene = assets->PreloadAssetsForQuest(*quest, onError);
+    const auto steps = [](Core::Process& process) {
+        return static_cast<Core::CompositeProcess<Core::ProcessItem>&>(process).ItemCount();
+    };
+    EXPECT_EQ(steps(*withScene), steps(*withoutScene) + 1);
+
+    // Every package is shipped: the steps complete without the network.
+    withScene->Execute();
+    ASSERT_TRUE(PumpFramesUntil([&] { return withScene->CurrentState() == Core::Process::State::Complete; }));
+    EXPECT_TRUE(failed.empty());
+    EXPECT_TRUE(server->StaticRequests().empty());
+
+    // A package that cannot be had is reported and its step waits.
+    Core::BundleLibItem missing = TestSupport::PackageRecord(4444, "bundles/quest/missing-1");
+    SetFault(missing.file.binary, Fault::NotFound);
+    bool done = false;
+    assets->DownloadAsset(&missing, onError, [&done] { done = true; });
+    ASSERT_TRUE(PumpFramesUntil([&failed] { return !failed.empty(); }));
+    EXPECT_EQ(failed, std::vector<int>{4444});
+    EXPECT_FALSE(done);
+    // A package without a file has nothing to load.
+    Core::BundleLibItem noFile = TestSupport::PackageRecord(4445, "");
+    assets->DownloadAsset(&noFile, onError, [&done] { done = true; });
+    EXPECT_TRUE(done);
+}
+
+} // namespace
+
+namespace {
+
+using Game::AssetsManager;
+
+// Three packages of the shipped library's shape served by the host, a chapter
+// package for the first two chapters (the second is the last) and one for the
+// first quest.
+class AssetsManagerTest : public GameAssetsControllerTest {
+protected:
+    void SetUp() override
+    {
+        GameAssetsControllerTest::SetUp();
+        Game::LevelImporterFactory::ResetForTests();
+        document = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+        for (int id : {4001, 4002, 4003, 5001, 5002, 5011}) {
+            const std::string binary = "bundles/plan/package-" + std::to_string(id);
+            const std::string bytes = PutPackage(binary, "p" + std::to_string(id));
+            records[id] = TestSupport::PackageRecord(id, binary, bytes);
+            document["bundle"].push_back({{"id", id}, {"title", "package-" + std::to_string(id)},
+                                          {"file", {{"version", 1}, {"binary", binary},
+                                                    {"size", bytes.size()}}}});
+        }
+        for (auto& chapter : document["questChapter"])
+            if (chapter["id"] == 1 || chapter["id"] == 2)
+                chapter["bundle"] = chapter["id"] == 1 ? 5001 : 5002;
+        for (auto& quest : document["quest"])
+            if (quest["id"] == 1)
+                quest["bundle"] = 5011;
+        Begin();
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        Game::LevelImporterFactory::ResetForTests();
+        GameAssetsControllerTest::TearDown();
+    }
+
+    void Use(int chaptersCountForReloading, int lastChapter, int bundlesCacheExpiration)
+    {
+        auto& control = document["control"]["client"];
+        control["chaptersCountForReloading"] = chaptersCountForReloading;
+        control["lastChapter"] = lastChapter;
+        control["bundlesCacheExpiration"] = bundlesCacheExpiration;
+        library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true);
+        // The checksums of the served files.
+        for (auto& [id, record] : records) {
+            Core::BundleLibItem* item = Core::BundleLibrary::Instance()->GetItem(id);
+            item->crc = record.crc;
+        }
+        manager = std::make_unique<AssetsManager>();
+        manager->OnError_AssetDownload().Add([this](Core::BundleLibItem* b) { errors.push_back(b ? b->id : 0); });
+        manager->OnComplete_AssetDownload().Add([this](Core::BundleLibItem* b) { completed.push_back(b ? b->id : 0); });
+        manager->OnAllAssetsLoaded().Add([this](bool all) { allLoaded.push_back(all); });
+    }
+
+    // The package plan made of the three packages, in order.
+    void Plan()
+    {
+        auto& plan = assets->AssetsForDownload();
+        for (int id : {4001, 4002, 4003})
+            plan.emplace_back(Core::BundleLibrary::Instance()->GetItem(id), GameAssetsController::PENDING);
+    }
+    std::vector<int> States() const
+    {
+        std::vector<int> states;
+        for (const auto& [bundle, state] : assets->AssetsForDownload())
+            states.push_back(state);
+        return states;
+    }
+    int Fetches(int id) const
+    {
+        const auto requests = server->StaticRequests();
+        return static_cast<int>(std::count(requests.begin(), requests.end(),
+                                           "quillmere/" + records.at(id).file.binary));
+    }
+
+    nlohmann::json document;
+    std::map<int, Core::BundleLibItem> records;
+    std::unique_ptr<AssetsManager> manager;
+    std::vector<int> errors;
+    std::vector<int> completed;
+    std::vector<bool> allLoaded;
+};
+
+TEST_F(AssetsManagerTest, TheCoveredChapterRangeAndTheCacheExpiry)
+{
+    struct Case {
+        int reloading;
+        int lastChapter;
+        int currentChapter;
+        int expiration;
+        int lastLoadedChapter;
+        int expiryDays;
+    };
+    for (const Case c : {Case{-1, 12, 3, 7, 11, 30}, Case{2, 12, 3, 45, 4, 45}, Case{20, 12, 10, 0, 11, 30}}) {
+        SCOPED_TRACE(c.reloading);
+        manager.reset();
+        Use(c.reloading, c.lastChapter, c.expiration);
+        player->GetData()->quests.currentChapterOrder = c.currentChapter;
+        manager->CheckAssetsForUpdate(false);
+        EXPECT_EQ(manager->LastLoadedChapter(), c.lastLoadedChapter);
+        EXPECT_EQ(Engine::AssetBundleCache::ExpirationDelay(), std::int64_t{c.expiryDays} * 86400);
+        EXPECT_TRUE(manager->DownloadIsPaused());
+    }
+}
+
+TEST_F(AssetsManagerTest, AFailedPackageIsSkippedForTheRestOfThePassAndRetriedByTheNextUpdate)
+{
+    Use(1, 2, 0);
+    Plan();
+    SetFault(records[4001].file.binary, Fault::NotFound);
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_TRUE(PumpFramesUntil([this] { return !allLoaded.empty(); }));
+    EXPECT_EQ(States(), (std::vector<int>{-1, 1, 1}));
+    EXPECT_EQ(errors, std::vector<int>{4001});
+    EXPECT_EQ(completed, (std::vector<int>{4002, 4003}));
+    EXPECT_EQ(allLoaded, std::vector<bool>{false});
+    EXPECT_TRUE(manager->HasErrors());
+    EXPECT_TRUE(manager->DownloadIsPaused());
+    EXPECT_EQ(Fetches(4001), 1);
+    EXPECT_EQ(manager->TotalCount(), 3);
+    EXPECT_EQ(manager->UpdatedCount(), 2);
+    EXPECT_EQ(manager->DownloadedBytes(), records[4002].file.size + records[4003].file.size);
+    EXPECT_TRUE(log.Mentions("AssetManager. Error download: " + records[4001].file.binary));
+    // Each finished download is one analytics row of the session.
+    const auto& rows = player->Hooks().downloadsBundlesEvents;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].type, "in_session");
+    EXPECT_EQ(rows[0].bundle_id, 4001);
+    EXPECT_EQ(rows[0].status, "failed");
+    EXPECT_EQ(rows[1].status, "complete");
+    EXPECT_EQ(rows[1].bundle_size, records[4002].file.size);
+
+    SetFault(records[4001].file.binary, Fault::None);
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_TRUE(PumpFramesUntil([this] { return allLoaded.size() == 2; }));
+    EXPECT_EQ(States(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(allLoaded.back(), true);
+    EXPECT_FALSE(manager->HasErrors());
+}
+
+TEST_F(AssetsManagerTest, LosingTheNetworkPausesAndItsReturnGoesOnFromTheFirstUndoneEntry)
+{
+    Use(1, 2, 0);
+    Plan();
+    // The network goes while the first download is under way.
+    manager->OnStart_AssetDownload().Add([this](Core::BundleLibItem* bundle, Engine::WebRequest*) {
+        if (bundle && bundle->id == 4001)
+            manager->OnChange_OnlineStatus(false);
+    });
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_TRUE(PumpFramesUntil([this] { return !completed.empty(); }));
+    app->StepFrames(3, 0.0f);
+    EXPECT_EQ(States(), (std::vector<int>{1, 0, 0}));
+    EXPECT_TRUE(manager->DownloadIsPaused());
+    EXPECT_TRUE(allLoaded.empty());
+
+    manager->OnChange_OnlineStatus(true);
+    EXPECT_FALSE(manager->DownloadIsPaused());
+    ASSERT_TRUE(PumpFramesUntil([this] { return !allLoaded.empty(); }));
+    EXPECT_EQ(States(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(completed, (std::vector<int>{4001, 4002, 4003}));
+    EXPECT_EQ(Fetches(4001), 1);
+}
+
+TEST_F(AssetsManagerTest, EmptyPlansEndAtOnceWithEverythingLoaded)
+{
+    Use(1, 2, 0);
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    EXPECT_EQ(allLoaded, std::vector<bool>{true});
+    EXPECT_TRUE(manager->DownloadIsPaused());
+    EXPECT_FALSE(manager->HasErrors());
+    EXPECT_TRUE(server->StaticRequests().empty());
+}
+
+TEST_F(AssetsManagerTest, ACompletedChapterLeavesTheCacheExceptTheLastChapter)
+{
+    Use(1, 2, 0);
+    auto& plan = assets->AssetsForDownload();
+    for (int id : {5001, 5002, 5011})
+        plan.emplace_back(Core::BundleLibrary::Instance()->GetItem(id), GameAssetsController::PENDING);
+    manager->SetDownloadIsPaused(false);
+    manager->UpdateAssets();
+    ASSERT_TRUE(PumpFramesUntil([this] { return !allLoaded.empty(); }));
+    ASSERT_EQ(allLoaded, std::vector<bool>{true});
+    const auto cached = [this](int id) { return assets->CheckBundleIsInCache(records[id]); };
+    ASSERT_TRUE(cached(5001) && cached(5002) && cached(5011));
+
+    // The second chapter is the last one (lastChapter 2).
+    manager->Quests_OnChapterComplete(*Game::QuestChapterLibrary::Instance()->GetItem(2));
+    EXPECT_TRUE(cached(5002));
+    EXPECT_TRUE(log.Mentions("Prevent delete last chapter bundle cache"));
+    // The first holds quest 1.
+    manager->Quests_OnChapterComplete(*Game::QuestChapterLibrary::Instance()->GetItem(1));
+    EXPECT_FALSE(cached(5001));
+    EXPECT_FALSE(cached(5011));
+    EXPECT_TRUE(cached(5002));
+}
+
+} // namespace
