@@ -205,7 +205,7 @@ TEST_F(GameAssetsControllerTest, ANewerMatch3PackageThatFailsFallsBackToTheCopyS
     Begin();
     ASSERT_TRUE(RunInit());
     ASSERT_NE(assets->MainM3(), nullptr);
-    EXPECT_EQ(assets->MainM3()->Name(), "bundles_https:__content.quillmere.invalid_bundles_m3_main");
+    EXPECT_EQ(assets->MainM3()->Name(), "bundles_m3_main");
     EXPECT_NE(assets->MainM3()->GetSprite("tile-2-orange"), nullptr);
     EXPECT_FALSE(server->StaticRequests().empty());
 }
@@ -248,7 +248,7 @@ TEST_F(GameAssetsControllerTest, AFixedPackageFailingTwiceWithNoShippedCopyAsksF
     Core::BundleLibItem* record = GameAssetsController::FONTS_EU_BUNDLE();
     record->file.binary = "bundles/fonts/eu-1";
     const std::filesystem::path shipped
-        = Engine::DataPaths::ContentPath() / "bundles_https:__content.quillmere.invalid_bundles_fonts_eu";
+        = Engine::DataPaths::ContentPath() / "bundles_fonts_eu";
     const auto packed = Engine::PackageArchive::Pack(shipped);
     const std::string bytes(packed.begin(), packed.end());
     record->crc = TestSupport::CrcOf(bytes);
@@ -273,7 +273,7 @@ TEST_F(GameAssetsControllerTest, AnAssetMissingFromAStartUpPackageStopsStartUpWi
         const char* manifest;
         const char* error;
     };
-    const std::string prefix = "bundles_https:__content.quillmere.invalid_bundles_";
+    const std::string prefix = "bundles_";
     const Case cases[] = {
         {"audio_shared", R"({"name": "audio_shared", "assets": []})", "asset 'SharedAudioDatabase' not found"},
         {"fonts_eu", R"({"name": "fonts_eu", "assets": [{"name": "MyriadPro-Regular SDF", "type": "font",
