@@ -54,7 +54,38 @@ function(qm_add_area_tests name dir)
   # Each build tree's tests keep their scratch files in it, so test runs of
   # two checkouts on one machine never share a temporary file.
   file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/tmp")
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}" PROPERTIES LABELS ${name}
+  qm_register_suites(${name}_tests LABEL ${name}
     ENVIRONMENT "TMPDIR=${PROJECT_BINARY_DIR}/tmp")
+endfunction()
+
+# CTest runs a test binary once per GoogleTest suite ("Suite.*"), from the
+# list the binary prints when it links: a process per test would pay the
+# sanitizers' start-up for each of a couple of thousand tests.
+# A suite of more than QM_SUITE_SHARD_TESTS tests (a corpus of recorded
+# rounds) runs as shards of about that many, side by side.
+set(QM_SUITE_SHARD_TESTS 64 CACHE STRING "Split suites of more tests than this into CTest shards (0: never)")
+function(qm_register_suites target)
+  cmake_parse_arguments(QS "" "LABEL" "ENVIRONMENT" ${ARGN})
+  set(_ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS "${_ctest_file}"
+    COMMAND "${CMAKE_COMMAND}"
+      -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
+      -D "CTEST_FILE=${_ctest_file}"
+      -D "WORKING_DIRECTORY=${PROJECT_BINARY_DIR}"
+      -D "LABEL=${QS_LABEL}"
+      -D "ENVIRONMENT=${QS_ENVIRONMENT}"
+      -D "SHARD_TESTS=${QM_SUITE_SHARD_TESTS}"
+      -P "${PROJECT_SOURCE_DIR}/cmake/GtestSuites.cmake"
+    VERBATIM)
+  # A new form of the list relinks, so every tree's list follows the script.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/cmake/GtestSuites.cmake")
+  set(_include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  file(WRITE "${_include}"
+    "if(EXISTS \"${_ctest_file}\")\n"
+    "  include(\"${_ctest_file}\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include}")
 endfunction()
