@@ -78,6 +78,8 @@ std::vector<Tile*> MechApi::GetActivePageTiles() const
 std::vector<Tile*> MechApi::GetTilesInArea(const Match3Core::GridRect& area) const
 {
     std::vector<Tile*> tiles;
+    // One allocation: a page holds most of the board's tiles.
+    tiles.reserve(BoardTiles().size());
     for (Tile* tile : BoardTiles())
         if (area.HasCell(tile->NearestGridCell()))
             tiles.push_back(tile);
