@@ -99,6 +99,7 @@ MechApi::CellSet MechApi::GetCellsOfPage(int index) const
 MechApi::CellSet MechApi::GetCellsInArea(const Match3Core::GridRect& area) const
 {
     CellSet cells;
+    cells.Reserve(static_cast<int>(BoardCells().size()));
     for (BoardCell* cell : BoardCells())
         if (area.HasCell(cell->Pos()))
             cells.Add(cell);
