@@ -36,6 +36,8 @@ public:
         // Without an API (a board on its own) the cells live with the board.
         CellStore& store = _api ? _api->template RoundShared<CellStore>() : _ownCells;
         cells.reserve(static_cast<std::size_t>(_area.Cells().size()));
+        // A tile a cell, give or take those entering from above.
+        tiles.reserve(cells.capacity());
         for (const GridCell pos : _area.Cells())
             cells.push_back(&store.Take(cells.size(), pos, *this));
         for (TBoardCell* cell : cells) {
