@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -21,14 +22,18 @@ public:
     EventHandle Add(Handler handler)
     {
         EventHandle handle = ++_lastHandle;
-        _entries.push_back(Entry{handle, std::move(handler)});
+        if (_inlineCount < INLINE_COUNT)
+            _inline[_inlineCount++] = Entry{handle, std::move(handler)};
+        else
+            _more.push_back(Entry{handle, std::move(handler)});
         return handle;
     }
 
     // Removes one registration; unknown handles are ignored.
     void Remove(EventHandle handle)
     {
-        for (auto& entry : _entries) {
+        for (std::size_t i = 0; i < Size(); ++i) {
+            Entry& entry = At(i);
             if (entry.handle == handle && entry.handler) {
                 entry.handler = nullptr;
                 _hasRemoved = true;
@@ -41,8 +46,8 @@ public:
 
     void Clear()
     {
-        for (auto& entry : _entries)
-            entry.handler = nullptr;
+        for (std::size_t i = 0; i < Size(); ++i)
+            At(i).handler = nullptr;
         _hasRemoved = true;
         if (_raiseDepth == 0)
             Compact();
@@ -59,20 +64,20 @@ public:
                     self->Compact();
             }
         } guard{this};
-        const std::size_t count = _entries.size();
+        const std::size_t count = Size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (!_entries[i].handler)
+            if (!At(i).handler)
                 continue;
             // Copy: the handler may remove itself, which clears the stored function.
-            Handler h = _entries[i].handler;
+            Handler h = At(i).handler;
             h(args...);
         }
     }
 
     bool Empty() const
     {
-        for (const auto& entry : _entries)
-            if (entry.handler)
+        for (std::size_t i = 0; i < Size(); ++i)
+            if (At(i).handler)
                 return false;
         return true;
     }
@@ -80,27 +85,59 @@ public:
     std::size_t Count() const
     {
         std::size_t n = 0;
-        for (const auto& entry : _entries)
-            if (entry.handler)
+        for (std::size_t i = 0; i < Size(); ++i)
+            if (At(i).handler)
                 ++n;
         return n;
     }
 
 private:
     struct Entry {
-        EventHandle handle;
+        EventHandle handle = 0;
         Handler handler;
     };
 
+    // Most events have a handler or two: those live in the event itself, so a
+    // round's mechs, made every load, do not allocate for their listeners.
+    static constexpr std::size_t INLINE_COUNT = 2;
+
+    std::size_t Size() const { return _inlineCount + _more.size(); }
+    Entry& At(std::size_t index) { return index < INLINE_COUNT ? _inline[index] : _more[index - INLINE_COUNT]; }
+    const Entry& At(std::size_t index) const
+    {
+        return index < INLINE_COUNT ? _inline[index] : _more[index - INLINE_COUNT];
+    }
+
+    // Drops the removed entries, keeping the order of the others.
     void Compact()
     {
         if (!_hasRemoved)
             return;
-        std::erase_if(_entries, [](const Entry& e) { return !e.handler; });
+        const std::size_t size = Size();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            Entry& entry = At(i);
+            if (!entry.handler)
+                continue;
+            if (kept != i) {
+                At(kept) = std::move(entry);
+                entry.handler = nullptr;
+            }
+            ++kept;
+        }
+        if (kept <= INLINE_COUNT) {
+            _more.clear();
+            _inlineCount = kept;
+        } else {
+            _more.resize(kept - INLINE_COUNT);
+        }
         _hasRemoved = false;
     }
 
-    std::vector<Entry> _entries;
+    std::array<Entry, INLINE_COUNT> _inline{};
+    std::size_t _inlineCount = 0;
+    // The entries after the inline ones, in order.
+    std::vector<Entry> _more;
     EventHandle _lastHandle = 0;
     int _raiseDepth = 0;
     bool _hasRemoved = false;

@@ -97,6 +97,12 @@ bool InputEnabled(const LevelRound& round)
     return inputMech == nullptr || inputMech->IsInputEnabled();
 }
 
+// The turn searcher and the list of its moves a round tries.
+struct MoveSearch {
+    TurnSearcher searcher;
+    std::vector<TurnSearcher::TurnInfo> turns;
+};
+
 // The moves the turn searcher finds, tried in picked order until the round
 // takes one; turns is the round's buffer for them.
 bool MakeMove(LevelRound& round, TurnSearcher& searcher, M3Bot::MovePicker& picker,
@@ -212,10 +218,12 @@ M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int 
     const auto* finishMech = round.FindMech<FinishMech>();
     const auto* failProlongMech = round.FindMech<FailProlongMech>();
     const auto* magicTimeMech = round.FindMech<MagicTimeMech>();
-    TurnSearcher searcher;
+    // Kept by the round for its next loads, as the bot plays many on one.
+    auto& moveSearch = api->RoundShared<MoveSearch>();
+    TurnSearcher& searcher = moveSearch.searcher;
     searcher.Load(*api);
     MovePicker picker(seed);
-    std::vector<TurnSearcher::TurnInfo> turns;
+    std::vector<TurnSearcher::TurnInfo>& turns = moveSearch.turns;
 
     for (int moves = 0;; ++moves) {
         Settle(round, failProlongMech, magicTimeMech);

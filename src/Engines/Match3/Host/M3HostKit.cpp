@@ -304,8 +304,10 @@ std::vector<std::vector<const BoardCell*>> M3HostKit::BoardRows(const LevelRound
     if (!board)
         return rows;
     const Match3Core::GridRect& area = board->Area();
+    rows.reserve(static_cast<std::size_t>(std::max(0, area.rowCount)));
     for (int row = area.TopRow(); row < area.BottomRow(); ++row) {
         std::vector<const BoardCell*>& cells = rows.emplace_back();
+        cells.reserve(static_cast<std::size_t>(std::max(0, area.colCount)));
         for (int col = area.LeftCol(); col < area.RightCol(); ++col) {
             const BoardCell* cell = board->GetCell({row, col}, true);
             cells.push_back(cell && cell->IsEnabled() ? cell : nullptr);
@@ -344,8 +346,12 @@ char M3HostKit::CellSymbol(const CellText& cell)
 std::vector<std::string> M3HostKit::BoardText(const LevelRound& round)
 {
     std::vector<std::string> lines;
-    for (const std::vector<const BoardCell*>& row : BoardRows(round)) {
+    const std::vector<std::vector<const BoardCell*>> rows = BoardRows(round);
+    lines.reserve(rows.size());
+    for (const std::vector<const BoardCell*>& row : rows) {
         std::string& line = lines.emplace_back();
+        // A symbol a cell with a space between.
+        line.reserve(row.size() * 2);
         for (const BoardCell* cell : row) {
             if (!line.empty())
                 line += ' ';

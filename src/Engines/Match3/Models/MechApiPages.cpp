@@ -78,6 +78,8 @@ std::vector<Tile*> MechApi::GetActivePageTiles() const
 std::vector<Tile*> MechApi::GetTilesInArea(const Match3Core::GridRect& area) const
 {
     std::vector<Tile*> tiles;
+    // One allocation: a page holds most of the board's tiles.
+    tiles.reserve(BoardTiles().size());
     for (Tile* tile : BoardTiles())
         if (area.HasCell(tile->NearestGridCell()))
             tiles.push_back(tile);
@@ -97,6 +99,7 @@ MechApi::CellSet MechApi::GetCellsOfPage(int index) const
 MechApi::CellSet MechApi::GetCellsInArea(const Match3Core::GridRect& area) const
 {
     CellSet cells;
+    cells.Reserve(static_cast<int>(BoardCells().size()));
     for (BoardCell* cell : BoardCells())
         if (area.HasCell(cell->Pos()))
             cells.Add(cell);

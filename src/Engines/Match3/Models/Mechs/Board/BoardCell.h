@@ -12,7 +12,7 @@ namespace Norvellan::Match3 {
 // fields come from BoardCellSavedFields; the ones below are not saved.
 class BoardCell : public Match3Core::BaseTypedBoardCell<BoardCell, Tile>, public BoardCellSavedFields {
 public:
-    explicit BoardCell(const Match3Core::GridCell& pos) : BaseTypedBoardCell(pos) {}
+    explicit BoardCell(const Match3Core::GridCell& pos) noexcept : BaseTypedBoardCell(pos) {}
 
     // The gravity rule's routing data for the cell.
     GravityCell* gravityCell = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/BaseMechApi.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <algorithm>
@@ -22,11 +23,13 @@ public:
     virtual ~Combo() = default;
 
     virtual bool TestTileTypesAcceptableForStart(int tile1MechId, int tile2MechId) const = 0;
+    // With the combo mech's Load: the combo takes what the round keeps for it.
+    virtual void Load(Match3Core::BaseMechApi& /*api*/) {}
     virtual ComboProcess& GetProcessInstance() = 0;
     virtual void ReleaseProcessInstance(ComboProcess& processInstance) = 0;
     virtual void AddProcess(ComboProcess& process) = 0;
     virtual void RemoveProcess(ComboProcess& process) = 0;
-    // Releases every running process and drops the pool.
+    // Releases every running process and lets go of the pool.
     virtual void Dispose() = 0;
     virtual bool BlocksGravityMovingTemporary(BoardCell& fromCell, BoardCell& toCell) const = 0;
     virtual bool BlocksNearbyPosActionTemporary(BoardCell& fromCell, BoardCell& toCell) const = 0;
@@ -40,19 +43,26 @@ public:
 // A combo with its own process class: a pool of processes (two made up
 // front, more on demand) and the list of those running. While a process runs
 // the cells it involves are closed to gravity moves, swap gestures and
-// booster taps.
+// booster taps. The pool is the round's (BaseMechApi::RoundShared), so a
+// round kept for many loads makes its processes once.
 template <class TProcess>
 class ComboOf : public Combo {
 public:
     static constexpr int INITIAL_PROCESS_COUNT = 2;
+    using Pool = Match3Core::M3Pool<TProcess>;
 
-    ComboOf() : _processPool(std::make_unique<Match3Core::M3Pool<TProcess>>(INITIAL_PROCESS_COUNT)) {}
+    void Load(Match3Core::BaseMechApi& api) override
+    {
+        _processPool = &api.RoundShared<Pool>(INITIAL_PROCESS_COUNT);
+    }
 
-    // A disposed combo makes a new pool when it is used again.
+    // A combo used unloaded, or again after Dispose, makes a pool of its own.
     ComboProcess& GetProcessInstance() override
     {
-        if (!_processPool)
-            _processPool = std::make_unique<Match3Core::M3Pool<TProcess>>(INITIAL_PROCESS_COUNT);
+        if (!_processPool) {
+            _ownPool = std::make_unique<Pool>(INITIAL_PROCESS_COUNT);
+            _processPool = _ownPool.get();
+        }
         std::unique_ptr<TProcess> owned = _processPool->GetItem();
         TProcess& process = *owned;
         _takenProcesses.push_back(std::move(owned));
@@ -80,14 +90,20 @@ public:
             _processes.erase(it);
     }
 
+    // A process dropped mid-run is destroyed, not pooled: the round's pool
+    // holds only finished processes for its next loads.
     void Dispose() override
     {
+        std::vector<std::unique_ptr<TProcess>> dropped;
+        dropped.swap(_takenProcesses);
         const std::vector<TProcess*> running = _processes;
         _processes.clear();
         for (TProcess* process : running)
             process->Release();
-        _takenProcesses.clear();
-        _processPool.reset();
+        dropped.clear();
+        _takenProcesses.swap(dropped);
+        _processPool = nullptr;
+        _ownPool.reset();
     }
 
     bool BlocksGravityMovingTemporary(BoardCell& fromCell, BoardCell& toCell) const override
@@ -116,7 +132,8 @@ protected:
     }
 
 private:
-    std::unique_ptr<Match3Core::M3Pool<TProcess>> _processPool;
+    Pool* _processPool = nullptr;
+    std::unique_ptr<Pool> _ownPool;
     // Taken from the pool and not yet given back, running or not.
     std::vector<std::unique_ptr<TProcess>> _takenProcesses;
     std::vector<TProcess*> _processes;

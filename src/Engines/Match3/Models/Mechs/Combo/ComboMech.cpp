@@ -29,6 +29,7 @@ IBoostTileMech* BoostMechOfCell(const BoardCell& cell)
 
 ComboMech::ComboMech()
 {
+    _combos.reserve(7);
     _combos.push_back(std::make_unique<DoubleColorBombCombo>());
     _combos.push_back(std::make_unique<ColorBombAndBoostTileCombo>());
     _combos.push_back(std::make_unique<DoubleJetCombo>());
@@ -41,6 +42,13 @@ ComboMech::ComboMech()
 }
 
 ComboMech::~ComboMech() = default;
+
+void ComboMech::Load(Match3Core::BaseLevel& level)
+{
+    BaseApiMech::Load(level);
+    for (const auto& combo : _combos)
+        combo->Load(*api);
+}
 
 void ComboMech::Dispose()
 {

@@ -46,6 +46,7 @@ public:
     ComboMech();
     ~ComboMech() override;
 
+    void Load(Match3Core::BaseLevel& level) override;
     void Dispose() override;
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override { return nullptr; }
     void SaveState(Match3Core::BaseMechState& /*state*/) override {}

@@ -54,7 +54,11 @@ void GeneratorMech::Load(Match3Core::BaseLevel& level)
         sources.push_back(source);
     }
 
-    for (const auto& [layout, props] : levelMech.EnumerateAllGenerators())
+    const auto generators = levelMech.EnumerateAllGenerators();
+    // Sized once: a board has a generator a column or more.
+    _generators.reserve(generators.size());
+    cellsWithActiveGenerator.reserve(generators.size());
+    for (const auto& [layout, props] : generators)
         AddGenerator(layout, *props, sources, tileVariants);
 }
 

@@ -33,6 +33,7 @@ void MagicTimeMech::Load(Match3Core::BaseLevel& /*level*/)
     _isWaitingForContinueCommand = false;
     _isWaitingForStabilityBeforePhase3 = false;
     _prices.clear();
+    _affordablePrices.clear();
 }
 
 int MagicTimeMech::TryPostLoad(Match3Core::BaseLevel& level)
@@ -147,13 +148,13 @@ const MagicTimeMech::BoostPrice* MagicTimeMech::FindPrice(const Tile& tile) cons
     return nullptr;
 }
 
-std::vector<const MagicTimeMech::BoostPrice*> MagicTimeMech::AffordablePrices(int turnCount) const
+const std::vector<const MagicTimeMech::BoostPrice*>& MagicTimeMech::AffordablePrices(int turnCount)
 {
-    std::vector<const BoostPrice*> affordable;
+    _affordablePrices.clear();
     for (const BoostPrice& price : _prices)
         if (price.turns <= turnCount)
-            affordable.push_back(&price);
-    return affordable;
+            _affordablePrices.push_back(&price);
+    return _affordablePrices;
 }
 
 void MagicTimeMech::GenerateFakeCoins()
@@ -166,7 +167,7 @@ void MagicTimeMech::GenerateFakeCoins()
     int counter = _spawnCounter;
     // A counter equal to the smallest price buys nothing more.
     while (minTurns < counter) {
-        std::vector<const BoostPrice*> candidates = AffordablePrices(counter);
+        const std::vector<const BoostPrice*>& candidates = AffordablePrices(counter);
         const BoostPrice& chosen = *api->Random().ChooseFromList(candidates);
         _fakeBoostsList.push_back(chosen.mechId);
         counter -= chosen.turns;
@@ -245,7 +246,7 @@ Tile* MagicTimeMech::GenerateTileToNextSpawn()
     for (const PendingSpawn& spawn : _cellForSpawnByTile)
         usedCells.push_back(spawn.cell);
     BoardCell* cell = spawnMech ? spawnMech->TryFindCellToSpawnSomething(&usedCells, nullptr) : nullptr;
-    std::vector<const BoostPrice*> candidates = AffordablePrices(_spawnCounter);
+    const std::vector<const BoostPrice*>& candidates = AffordablePrices(_spawnCounter);
     if (!cell || candidates.empty()) {
         _state = State::WaitingForLastSpawn;
         return nullptr;

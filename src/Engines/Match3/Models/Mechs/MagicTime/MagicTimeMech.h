@@ -124,7 +124,8 @@ private:
     void BuildPriceList();
     const BoostPrice* FindPrice(const Tile& tile) const;
     // The prices whose turns are at most the count, in price list order.
-    std::vector<const BoostPrice*> AffordablePrices(int turnCount) const;
+    // Into a list the mech keeps: asked at every spawn and fake coin.
+    const std::vector<const BoostPrice*>& AffordablePrices(int turnCount);
     void GenerateFakeCoins();
     bool Blow();
     void PerformBlowStep();
@@ -141,6 +142,7 @@ private:
     bool _isStable = true;
     int _spawnCounter = 0;
     std::vector<BoostPrice> _prices;
+    std::vector<const BoostPrice*> _affordablePrices;
     State _state = State::Inactive;
     // Every booster generated in this magic time with its cell, in order.
     std::vector<PendingSpawn> _cellForSpawnByTile;

@@ -45,6 +45,11 @@ void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fiel
     _miniSwapMatch3DetectionInfos.clear();
     _miniSwapMatch4DetectionInfos.clear();
     _miniSwapMatchDetectionTargetCells.Clear();
+    // Sized once for the most a field can add: 16 lines and 8 squares a cell.
+    const auto cellCount = static_cast<std::size_t>(fieldCells.Count());
+    _miniSwapMatch3DetectionInfos.reserve(cellCount * 16);
+    _miniSwapMatch4DetectionInfos.reserve(cellCount * 8);
+    _miniSwapMatchDetectionTargetCells.Reserve(fieldCells.Count());
     for (BoardCell* cell : fieldCells)
         _miniSwapMatchDetectionTargetCells.Add(cell);
     _isSwapBlocked = &isBlocked;
@@ -261,6 +266,7 @@ bool MatchFieldSearch::isTileInCellColored(const CellSet& fieldCells, const Boar
 void MatchFieldSearch::PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCells)
 {
     _miniMatchDetectionInfos.clear();
+    _miniMatchDetectionInfos.reserve(static_cast<std::size_t>(fieldCells.Count()));
     _matchSearchIsPrepared = true;
     for (BoardCell* c : fieldCells) {
         if (!c->fixedTile || !c->fixedTile->isColorType)

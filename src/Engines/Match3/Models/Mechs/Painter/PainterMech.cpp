@@ -103,6 +103,7 @@ MatchMech& PainterMech::GetMatchMech() const
 PainterMech::CellSet PainterMech::FieldCells() const
 {
     CellSet cells;
+    cells.Reserve(api->UnhiddenCells().Count());
     for (BoardCell* cell : api->UnhiddenCells())
         if (!api->CellsHidingTiles().Contains(cell) && cell->matchingLockCount == 0)
             cells.Add(cell);
@@ -229,6 +230,7 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
 
     // Further pages, each alone without a ready match and with a move.
     TileSet settledTiles;
+    settledTiles.Reserve(static_cast<int>(api->BoardTiles().size()));
     for (Tile* tile : api->GetActivePageTiles())
         settledTiles.Add(tile);
     for (Tile* tile : _paintedTiles)

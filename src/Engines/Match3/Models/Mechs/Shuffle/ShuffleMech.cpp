@@ -178,6 +178,7 @@ void ShuffleMech::OnShuffleFinished()
 const ShuffleMech::CellSet& ShuffleMech::CollectFieldCells()
 {
     _fieldCells.Clear();
+    _fieldCells.Reserve(api->UnhiddenCells().Count());
     for (BoardCell* cell : api->UnhiddenCells())
         if (cell->matchingLockCount == 0)
             _fieldCells.Add(cell);

@@ -133,6 +133,7 @@ BoardCell* SpawnMech::TryFindCellToSpawnSomething(const std::vector<BoardCell*>*
         return std::find(cells.begin(), cells.end(), cell) != cells.end();
     };
     _candidateCells.clear();
+    _candidateCells.reserve(static_cast<std::size_t>(api->UnhiddenCells().Count()));
     for (BoardCell* cell : api->UnhiddenCells()) {
         const Tile* tile = cell->fixedTile;
         const bool plainOrEmpty = !tile || (tile->ParentMech() && tile->ParentMech()->Id() == MechId::SIMPLE_TILE);

@@ -23,7 +23,7 @@ public:
 // A cell of the board area, enabled (part of the playing field) or not.
 class BaseBoardCell {
 public:
-    explicit BaseBoardCell(const GridCell& pos) : _pos(pos) {}
+    explicit BaseBoardCell(const GridCell& pos) noexcept : _pos(pos) {}
     BaseBoardCell(const BaseBoardCell&) = delete;
     BaseBoardCell& operator=(const BaseBoardCell&) = delete;
     virtual ~BaseBoardCell() = default;

@@ -36,7 +36,7 @@ public:
     using AdjCells = BoardCellList<TBoardCell, 5>;
     using AroundCells = BoardCellList<TBoardCell, 9>;
 
-    explicit BaseTypedBoardCell(const GridCell& pos) : BaseBoardCell(pos) {}
+    explicit BaseTypedBoardCell(const GridCell& pos) noexcept : BaseBoardCell(pos) {}
 
     void LoadAdjCells(TBoardCell* leftCell, TBoardCell* rightCell, TBoardCell* upCell, TBoardCell* downCell)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/BaseMechApi.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/Mechs/Board/BaseBoardMech.h"
 #include "Engines/Match3Core/Models/Mechs/Board/Levels/BoardLevelMech.h"
@@ -9,34 +10,42 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 namespace Norvellan::Match3Core {
 
-// The board over a concrete cell and tile type. The board owns its cells
-// (made at Load, disposed with the board); tiles come from their pools
+// The board over a concrete cell and tile type. The board's cells are made
+// at Load and kept by the round for its next loads; tiles come from their pools
 // through the mech API, and the board releases the ones on it when it is
 // disposed. Lookups outside the area throw std::out_of_range unless checked.
 template <class TBoardCell, class TTile>
 class BaseTypedBoardMech : public BaseBoardMech {
 public:
+    void Init(const BaseMechDescriptor& descriptor, BaseMechApi* api) override
+    {
+        BaseBoardMech::Init(descriptor, api);
+        _api = api;
+    }
+
     void Load(BaseLevel& level) override
     {
         BaseBoardMech::Load(level);
-        for (const GridCell pos : _area.Cells()) {
-            std::unique_ptr<TBoardCell> cell = CreateCell(pos);
-            if (pos.col == 0)
-                _cellRows.emplace_back();
-            _cellRows.back().push_back(cell.get());
-            cells.push_back(cell.get());
-            _ownedCells.push_back(std::move(cell));
-        }
+        // Without an API (a board on its own) the cells live with the board.
+        CellStore& store = _api ? _api->template RoundShared<CellStore>() : _ownCells;
+        cells.reserve(static_cast<std::size_t>(_area.Cells().size()));
+        // A tile a cell, give or take those entering from above.
+        tiles.reserve(cells.capacity());
+        for (const GridCell pos : _area.Cells())
+            cells.push_back(&store.Take(cells.size(), pos, *this));
         for (TBoardCell* cell : cells) {
             const GridCell& pos = cell->Pos();
             cell->LoadAdjCells(GetCell(pos.LeftCell(), true), GetCell(pos.RightCell(), true),
                                GetCell(pos.UpCell(), true), GetCell(pos.DownCell(), true));
         }
+        enabledCells.reserve(level.BoardMech()->EnabledCells.size());
         for (const GridCell& pos : level.BoardMech()->EnabledCells) {
             TBoardCell* cell = GetCell(pos);
             cell->ChangeIsEnabled(true);
@@ -47,7 +56,9 @@ public:
     // A position outside the area throws std::out_of_range.
     TBoardCell* GetCell(const GridCell& pos) const
     {
-        return _cellRows.at(static_cast<std::size_t>(pos.row)).at(static_cast<std::size_t>(pos.col));
+        if (!IsInArea(pos))
+            throw std::out_of_range("board cell " + pos.ToString() + " is outside the board");
+        return CellAt(pos);
     }
 
     // With the check, null outside the area.
@@ -55,9 +66,7 @@ public:
     {
         if (!withCheck)
             return GetCell(pos);
-        if (pos.row < 0 || pos.row >= _area.rowCount || pos.col < 0 || pos.col >= _area.colCount)
-            return nullptr;
-        return _cellRows[static_cast<std::size_t>(pos.row)][static_cast<std::size_t>(pos.col)];
+        return IsInArea(pos) ? CellAt(pos) : nullptr;
     }
 
     // Places a tile while the level loads: on the board, fixed in the cell at
@@ -116,9 +125,7 @@ public:
         for (TBoardCell* cell : cells)
             cell->Dispose();
         cells.clear();
-        _cellRows.clear();
         enabledCells.clear();
-        _ownedCells.clear();
     }
 
     std::unique_ptr<BaseMechState> CreateState() override { return std::make_unique<BaseBoardMechState>(*this); }
@@ -173,8 +180,45 @@ protected:
     virtual std::unique_ptr<TBoardCell> CreateCell(const GridCell& pos) = 0;
 
 private:
-    std::vector<std::vector<TBoardCell*>> _cellRows;
-    std::vector<std::unique_ptr<TBoardCell>> _ownedCells;
+    // The cells of a round's loads: a load takes them made anew in place, so
+    // a round kept for many loads allocates its board's cells once and a cell
+    // carries nothing of the last load.
+    class CellStore {
+    public:
+        static_assert(std::is_nothrow_constructible_v<TBoardCell, const GridCell&>,
+                      "a cell is remade in place: its constructor must not throw");
+
+        TBoardCell& Take(std::size_t index, const GridCell& pos, BaseTypedBoardMech& board)
+        {
+            if (index < _cells.size() && typeid(*_cells[index]) == typeid(TBoardCell)) {
+                TBoardCell* cell = _cells[index].get();
+                std::destroy_at(cell);
+                std::construct_at(cell, pos);
+                return *cell;
+            }
+            std::unique_ptr<TBoardCell> cell = board.CreateCell(pos);
+            if (index < _cells.size())
+                _cells[index] = std::move(cell);
+            else
+                _cells.push_back(std::move(cell));
+            return *_cells[index];
+        }
+
+    private:
+        std::vector<std::unique_ptr<TBoardCell>> _cells;
+    };
+
+    bool IsInArea(const GridCell& pos) const
+    {
+        return pos.row >= 0 && pos.row < _area.rowCount && pos.col >= 0 && pos.col < _area.colCount;
+    }
+    TBoardCell* CellAt(const GridCell& pos) const
+    {
+        return cells[static_cast<std::size_t>(pos.row * _area.colCount + pos.col)];
+    }
+
+    BaseMechApi* _api = nullptr;
+    CellStore _ownCells;
 };
 
 } // namespace Norvellan::Match3Core

@@ -106,6 +106,48 @@ TEST(ComboMechTest, StartsSpendTurnsAndHoldStartCellsUntilTheLastEnds)
     EXPECT_EQ(round.Events("combo cell").size() - before, 13u);
 }
 
+// A kept round's pool hands its combo processes to the next load: a load
+// cleared mid-combo drops the running process, and the next load plays the
+// same combos as a fresh round, event for event.
+TEST(ComboMechTest, KeptRoundsNextLoadPlaysCombosAsAFreshRound)
+{
+    const std::vector<GridCell> bombs = {{3, 3}, {3, 4}, {0, 0}, {0, 1}};
+    std::vector<Booster> boosters;
+    for (const GridCell& pos : bombs)
+        boosters.push_back({pos, MechId::BOMB});
+    const auto play = [](ComboRound& round) {
+        EXPECT_TRUE(round.Swipe({3, 4}, {3, 3}));
+        round.AdvanceTo(100);
+        EXPECT_TRUE(round.Swipe({0, 0}, {0, 1}));
+        round.AdvanceTo(3000);
+        EXPECT_TRUE(round.Combos().IsStable());
+        std::vector<std::string> texts;
+        for (const TimedEvent& event : round.events)
+            texts.push_back(std::to_string(event.time) + " " + event.what + " " + event.pos.ToString());
+        return texts;
+    };
+    // One round at a time: each makes the engine object.
+    std::vector<std::string> expected;
+    {
+        ComboRound fresh(PlainBoard(7, 7, bombs), boosters);
+        ASSERT_EQ(fresh.Load(), 0);
+        expected = play(fresh);
+    }
+    ASSERT_FALSE(expected.empty());
+
+    ComboRound kept(PlainBoard(7, 7, bombs), boosters);
+    ASSERT_EQ(kept.Load(), 0);
+    EXPECT_EQ(play(kept), expected);
+    ASSERT_EQ(kept.Reload(), 0);
+    ASSERT_TRUE(kept.Swipe({3, 4}, {3, 3}));
+    kept.AdvanceTo(500);
+    ASSERT_FALSE(kept.Combos().IsStable());
+    ASSERT_EQ(kept.Reload(), 0);
+    EXPECT_EQ(play(kept), expected);
+    ASSERT_EQ(kept.Reload(), 0);
+    EXPECT_EQ(play(kept), expected);
+}
+
 TEST(ComboMechTest, UnknownPairAndUnknownKindAreGeneralErrors)
 {
     ComboRound round(PlainBoard(3, 3), {});

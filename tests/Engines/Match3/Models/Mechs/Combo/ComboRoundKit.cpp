@@ -66,7 +66,17 @@ ComboRound::ComboRound(std::vector<std::string> picture, std::vector<Booster> bo
 
 int ComboRound::Load()
 {
-    const int code = match.Load();
+    return Prepare(match.Load());
+}
+
+int ComboRound::Reload()
+{
+    events.clear();
+    return Prepare(match.Reload());
+}
+
+int ComboRound::Prepare(int code)
+{
     if (code != 0)
         return code;
     match.Owner().onHit = [this](Tile& tile, Hit& hit) {

@@ -142,6 +142,8 @@ public:
     ComboRound& operator=(const ComboRound&) = delete;
 
     int Load();
+    // The same round cleared and loaded again; the events start anew.
+    int Reload();
     MechApi& Api() const { return match.Api(); }
     ComboMech& Combos() const { return match.Mech<ComboMech>(); }
     TurnMech& Turns() const { return match.Mech<TurnMech>(); }
@@ -158,6 +160,8 @@ public:
     std::vector<TimedEvent> Events(const std::string& what) const;
 
 private:
+    int Prepare(int loadCode);
+
     // Before the round: its descriptors are made while it is constructed.
     ComboRoundOptions _options;
     std::vector<Booster> _boosters;

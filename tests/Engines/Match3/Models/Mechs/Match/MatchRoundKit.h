@@ -197,8 +197,21 @@ public:
 
     int Load()
     {
-        ImportBackup(level, backup, _seed);
         round = std::make_unique<LevelRound>(engine->CreateMechApi());
+        return LoadRound();
+    }
+
+    // The same round cleared and loaded again, as the bot keeps one for all
+    // its rounds.
+    int Reload()
+    {
+        round->Clear();
+        return LoadRound();
+    }
+
+    int LoadRound()
+    {
+        ImportBackup(level, backup, _seed);
         Engine::Log::SetEcho(false);
         const int code = round->Load(level);
         Engine::Log::SetEcho(true);

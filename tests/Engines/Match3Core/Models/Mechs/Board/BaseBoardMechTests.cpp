@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 using namespace Norvellan::Match3Core;
 using namespace Norvellan::Match3Core::Testing;
@@ -195,6 +196,48 @@ TEST_F(BaseBoardMechTest, DisposeReleasesTheBoardsTilesAndDropsTheCells)
     tile.isOnBoard = false;
     EXPECT_EQ(Fault([&] { board->Dispose(); }), "M3 Error! [m:board] tile is not on board!");
     tile.isOnBoard = true;
+}
+
+// A round keeps its board's cells from load to load: the next load, on a
+// board of any size, finds them as newly made, linked and enabled by its own
+// level only.
+TEST_F(BaseBoardMechTest, ReloadedBoardTakesTheKeptCellsAsNewlyMade)
+{
+    Load({0, 1, 12});
+    const std::vector<TestCell*> first = board->cells;
+    for (TestCell* cell : first)
+        cell->mark = 7;
+    Api().LoadTileInCell(Api().CreateTestTile(nullptr), GridCell(1, 1));
+    round.Clear();
+
+    // A smaller board takes the first cells; a larger one makes the rest.
+    for (const auto& [rows, cols] : {std::pair{3, 4}, std::pair{10, 12}}) {
+        Engine::Log::SetEcho(false);
+        ImportBoardLevel(level, rows, cols, {cols + 1});
+        ASSERT_EQ(round.Load(level), 0);
+        Engine::Log::SetEcho(true);
+        board = round.FindMech<TestBoardMech>();
+        ASSERT_EQ(board->cells.size(), static_cast<std::size_t>(rows * cols));
+        for (std::size_t i = 0; i < board->cells.size(); ++i) {
+            const TestCell& cell = *board->cells[i];
+            const GridCell pos(static_cast<int>(i) / cols, static_cast<int>(i) % cols);
+            if (i < first.size()) {
+                EXPECT_EQ(&cell, first[i]) << pos.ToString();
+            }
+            EXPECT_EQ(cell.Pos(), pos);
+            EXPECT_EQ(cell.mark, 0) << pos.ToString();
+            EXPECT_EQ(cell.fixedTile, nullptr) << pos.ToString();
+            EXPECT_EQ(cell.IsEnabled(), pos == GridCell(1, 1)) << pos.ToString();
+            EXPECT_EQ(cell.LeftCell, board->GetCell(pos.LeftCell(), true)) << pos.ToString();
+            EXPECT_EQ(cell.RightCell, board->GetCell(pos.RightCell(), true)) << pos.ToString();
+            EXPECT_EQ(cell.UpCell, board->GetCell(pos.UpCell(), true)) << pos.ToString();
+            EXPECT_EQ(cell.DownCell, board->GetCell(pos.DownCell(), true)) << pos.ToString();
+        }
+        EXPECT_THAT(Positions(board->enabledCells), ElementsAre("(1,1)"));
+        EXPECT_THROW(board->GetCell(GridCell(rows, 0)), std::out_of_range);
+        EXPECT_THROW(board->GetCell(GridCell(0, cols)), std::out_of_range);
+        round.Clear();
+    }
 }
 
 TEST_F(BaseBoardMechTest, StateRestoresCellsAndTheirFixedTilesThroughTheTileRecords)

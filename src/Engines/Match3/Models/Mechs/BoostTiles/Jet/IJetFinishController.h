@@ -12,7 +12,9 @@ class IJetFinishController {
 public:
     virtual ~IJetFinishController() = default;
     virtual void PerformJetFinalEffect(BoardCell& targetCell, MechApi& api) = 0;
-    virtual std::vector<BoardCell*> EnumerateAffectedCells(BoardCell& centerCell) = 0;
+    // Fills cells (emptied first) with the cells the landing covers: the
+    // caller keeps the list, as a flight asks for every board cell it ranks.
+    virtual void EnumerateAffectedCells(BoardCell& centerCell, std::vector<BoardCell*>& cells) = 0;
 };
 
 } // namespace Norvellan::Match3

@@ -43,7 +43,10 @@ protected:
 class JetSingleFinishController final : public IJetFinishController {
 public:
     void PerformJetFinalEffect(BoardCell& targetCell, MechApi& api) override;
-    std::vector<BoardCell*> EnumerateAffectedCells(BoardCell& centerCell) override { return {&centerCell}; }
+    void EnumerateAffectedCells(BoardCell& centerCell, std::vector<BoardCell*>& cells) override
+    {
+        cells.assign(1, &centerCell);
+    }
 };
 
 // The shared controllers, made on first request; they hold no state.

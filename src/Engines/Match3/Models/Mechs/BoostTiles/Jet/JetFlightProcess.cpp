@@ -183,7 +183,8 @@ void JetFlightProcess::StartFlight(GridPoint fromPoint, GridPoint toPoint, void 
 
 void JetFlightProcess::ChangeAim(BoardCell& center, int delta)
 {
-    for (BoardCell* cell : _finishController->EnumerateAffectedCells(center))
+    _finishController->EnumerateAffectedCells(center, _affectedCells);
+    for (BoardCell* cell : _affectedCells)
         if (cell && cell->jetCell)
             cell->jetCell->aimMarkCount += delta;
 }
@@ -242,7 +243,8 @@ BoardCell* JetFlightProcess::Choose()
             continue;
         // 32-bit arithmetic that wraps rather than overflows.
         std::uint32_t rank = 0;
-        for (BoardCell* affected : _finishController->EnumerateAffectedCells(*cell)) {
+        _finishController->EnumerateAffectedCells(*cell, _affectedCells);
+        for (BoardCell* affected : _affectedCells) {
             if (!affected || !affected->jetCell)
                 continue;
             const JetCell& marks = *affected->jetCell;

@@ -5,6 +5,7 @@
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <functional>
+#include <vector>
 
 namespace Norvellan::Match3 {
 
@@ -105,6 +106,9 @@ private:
     // Counts the runs of the pooled object, so a leg end scheduled before a
     // release does nothing to a later run.
     unsigned _run = 0;
+    // The finish controller's cells for one board cell; kept, as a choice
+    // asks for every ranked cell.
+    std::vector<BoardCell*> _affectedCells;
 };
 
 } // namespace Norvellan::Match3

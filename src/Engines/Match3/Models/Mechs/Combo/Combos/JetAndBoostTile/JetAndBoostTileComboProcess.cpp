@@ -53,24 +53,25 @@ void JetAndBoostTileComboProcess::Release()
     ComboProcessOf::Release();
 }
 
-std::vector<BoardCell*> JetAndBoostTileComboProcess::EnumerateAffectedCells(BoardCell& centerCell)
+void JetAndBoostTileComboProcess::EnumerateAffectedCells(BoardCell& centerCell, std::vector<BoardCell*>& cells)
 {
     switch (_boostMechId) {
     case MechId::LINE: {
         const auto* lineOptions = dynamic_cast<const LineBoostEffectOptions*>(_boostEffectOptions);
-        return EnumerateAffectedCellsForLine(centerCell, lineOptions ? lineOptions->lineOrient : GridOrient::NONE);
+        EnumerateAffectedCellsForLine(centerCell, lineOptions ? lineOptions->lineOrient : GridOrient::NONE, cells);
+        return;
     }
-    case MechId::BOMB: return EnumerateAffectedCellsForBomb(centerCell);
+    case MechId::BOMB: EnumerateAffectedCellsForBomb(centerCell, cells); return;
     default: throw Match3Core::M3Exception(*ComboMech(), "unknown boost");
     }
 }
 
-std::vector<BoardCell*> JetAndBoostTileComboProcess::EnumerateAffectedCellsForLine(BoardCell& centerCell,
-                                                                                  GridOrient lineOrient) const
+void JetAndBoostTileComboProcess::EnumerateAffectedCellsForLine(BoardCell& centerCell, GridOrient lineOrient,
+                                                                std::vector<BoardCell*>& cells) const
 {
     const GridDir firstDir = lineOrient == GridOrient::HOR ? GridDir::LEFT : GridDir::UP;
     const GridDir secondDir = lineOrient == GridOrient::HOR ? GridDir::RIGHT : GridDir::DOWN;
-    std::vector<BoardCell*> cells{&centerCell};
+    cells.assign(1, &centerCell);
     BoardCell* first = &centerCell;
     BoardCell* second = &centerCell;
     // One round adds the next cell of each side still going; once one side
@@ -88,12 +89,12 @@ std::vector<BoardCell*> JetAndBoostTileComboProcess::EnumerateAffectedCellsForLi
         if (!added)
             break;
     }
-    return cells;
 }
 
-std::vector<BoardCell*> JetAndBoostTileComboProcess::EnumerateAffectedCellsForBomb(BoardCell& centerCell) const
+void JetAndBoostTileComboProcess::EnumerateAffectedCellsForBomb(BoardCell& centerCell,
+                                                                std::vector<BoardCell*>& cells) const
 {
-    std::vector<BoardCell*> cells{&centerCell};
+    cells.assign(1, &centerCell);
     const auto add = [&cells](BoardCell* cell) {
         if (cell)
             cells.push_back(cell);
@@ -120,7 +121,6 @@ std::vector<BoardCell*> JetAndBoostTileComboProcess::EnumerateAffectedCellsForBo
     add(step(up2, GridDir::RIGHT));
     add(step(down2, GridDir::LEFT));
     add(step(down2, GridDir::RIGHT));
-    return cells;
 }
 
 void JetAndBoostTileComboProcess::PerformJetFinalEffect(BoardCell& targetCell, MechApi& /*api*/)

@@ -28,9 +28,10 @@ public:
 
     void PerformJetFinalEffect(BoardCell& targetCell, MechApi& api) override;
     // The cells the carried effect would cover round the centre.
-    std::vector<BoardCell*> EnumerateAffectedCells(BoardCell& centerCell) override;
-    std::vector<BoardCell*> EnumerateAffectedCellsForLine(BoardCell& centerCell, Match3Core::GridOrient lineOrient) const;
-    std::vector<BoardCell*> EnumerateAffectedCellsForBomb(BoardCell& centerCell) const;
+    void EnumerateAffectedCells(BoardCell& centerCell, std::vector<BoardCell*>& cells) override;
+    void EnumerateAffectedCellsForLine(BoardCell& centerCell, Match3Core::GridOrient lineOrient,
+                                       std::vector<BoardCell*>& cells) const;
+    void EnumerateAffectedCellsForBomb(BoardCell& centerCell, std::vector<BoardCell*>& cells) const;
 
 private:
     void TriggerBoostEffect(BoardCell& targetCell, BoostEffectOptions& options);
