@@ -265,7 +265,8 @@ void AssetsManager::DownloadLevels(bool skipWithError)
             }
             if (!_downloadIsPaused)
                 DownloadLevelsLater(!downloaded || skipWithError);
-        });
+        },
+        level->size);
 }
 
 void AssetsManager::DownloadLevelsLater(bool skipWithError)

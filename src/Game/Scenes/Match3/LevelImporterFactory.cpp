@@ -257,7 +257,7 @@ void LevelImporterFactory::FindInPersistentData(const std::string& fileName, con
     onDone(text, path.string());
 }
 
-void LevelImporterFactory::DownloadFromServer(const std::string& fileName, FileLoaded onDone)
+void LevelImporterFactory::DownloadFromServer(const std::string& fileName, FileLoaded onDone, std::size_t maxBytes)
 {
     if (RefuseUnsafe(fileName)) {
         onDone(std::nullopt, "refused file name", "");
@@ -270,10 +270,17 @@ void LevelImporterFactory::DownloadFromServer(const std::string& fileName, FileL
         return;
     }
     const std::string url = requests->GetFullStaticUrl(fileName);
-    LoadFile(url, [fileName, onDone = std::move(onDone)](const std::optional<std::string>& text,
-                                                         const std::string& error, const std::string& loadedUrl) {
+    LoadFile(url, [fileName, maxBytes, onDone = std::move(onDone)](const std::optional<std::string>& text,
+                                                                   const std::string& error,
+                                                                   const std::string& loadedUrl) {
         if (!text || text->empty()) {
             onDone(std::nullopt, error, loadedUrl);
+            return;
+        }
+        if (maxBytes > 0 && text->size() > maxBytes) {
+            Engine::Log::Error("downloaded level " + fileName + " is larger than its record's size: " +
+                               std::to_string(text->size()) + " > " + std::to_string(maxBytes));
+            onDone(std::nullopt, "error: downloaded level is larger than its record's size", loadedUrl);
             return;
         }
         if (!Imports(*text, fileName)) {
@@ -382,7 +389,7 @@ void LevelImporterFactory::UpdateLevels(std::function<void()> onDone)
                                                           const std::string& error, const std::string&) {
             g_levelsForDownload[level] = text && error.empty() ? DOWNLOADED : DOWNLOAD_FAILED;
             progress->Count();
-        });
+        }, level->size);
     }
 }
 

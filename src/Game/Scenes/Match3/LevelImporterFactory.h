@@ -51,7 +51,9 @@ public:
 
     static void FindInStreamingAssets(const std::string& fileName, const TextFound& onDone);
     static void FindInPersistentData(const std::string& fileName, const TextFound& onDone);
-    static void DownloadFromServer(const std::string& fileName, FileLoaded onDone);
+    // maxBytes (0 for none) caps the text accepted: a larger answer is refused
+    // and never stored.
+    static void DownloadFromServer(const std::string& fileName, FileLoaded onDone, std::size_t maxBytes = 0);
 
     static void CheckInStreamingAssets(const std::string& fileName, bool isEventLevel,
                                        const std::function<void(bool)>& onDone);

@@ -2,6 +2,7 @@
 
 #include "Game/Library/Items/LevelLibItem.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct SceneLevelItem {
     int order = 0;
     // Relative file name, such as "level/12/level_12.json".
     std::string file;
+    // The file's bytes as the library lists them: a download larger than this
+    // is refused. 0 when the record gives none.
+    std::uint32_t size = 0;
     LevelType Type = LevelType::Usual;
     LevelLibraryType LibraryType = LevelLibraryType::Usual;
     std::vector<int> recommendedSeeds;

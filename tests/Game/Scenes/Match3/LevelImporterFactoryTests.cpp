@@ -163,6 +163,32 @@ TEST_F(LevelImporterFactoryTest, ADownloadIsStoredUnderLevelsWithTheExpectedFold
     EXPECT_FALSE(fs::exists(persistent / "Levels/eventLevel/a/b.download")) << "no temporary file left";
 }
 
+TEST_F(LevelImporterFactoryTest, ADownloadLargerThanItsRecordsSizeIsRefusedAndNeverStored)
+{
+    Serve("level/g.json", validLevel);
+    struct Case {
+        std::size_t maxBytes;
+        bool accepted;
+    };
+    for (const Case c : {Case{validLevel.size() - 1, false}, Case{validLevel.size(), true}, Case{0, true}}) {
+        SCOPED_TRACE(c.maxBytes);
+        fs::remove(persistent / "Levels/level/g.json");
+        std::optional<std::string> text = "unset";
+        std::string error;
+        LevelImporterFactory::DownloadFromServer(
+            "level/g.json",
+            [&](const std::optional<std::string>& t, const std::string& e, const std::string&) {
+                text = t;
+                error = e;
+            },
+            c.maxBytes);
+        EXPECT_EQ(text.has_value(), c.accepted);
+        EXPECT_EQ(error.empty(), c.accepted) << error;
+        EXPECT_EQ(fs::exists(persistent / "Levels/level/g.json"), c.accepted);
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "is larger than its record's size"), 1);
+}
+
 TEST_F(LevelImporterFactoryTest, ADownloadThatDoesNotImportIsReportedAndNeverStored)
 {
     Serve("level/d.json", "{broken");
