@@ -266,7 +266,7 @@ void AssetsManager::DownloadLevels(bool skipWithError)
             if (!_downloadIsPaused)
                 DownloadLevelsLater(!downloaded || skipWithError);
         },
-        level->size);
+        LevelSize(level));
 }
 
 void AssetsManager::DownloadLevelsLater(bool skipWithError)
