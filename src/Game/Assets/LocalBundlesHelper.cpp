@@ -137,14 +137,6 @@ void LocalBundlesHelper::CleanupAfterReject(LibrariesData& rejectedLibrariesData
     DeleteFromCache(LibrariesDataUtil::GetDifferentBundles(rejectedLibrariesData, *library->CurrentData()));
 }
 
-void LocalBundlesHelper::CleanupAfterAccept(LibrariesData& acceptedLibrariesData)
-{
-    const GameLibraryController* library = GameLibraryController::Instance();
-    if (!library || !library->CurrentData())
-        return;
-    CleanupAfterAccept(*library->CurrentData(), acceptedLibrariesData);
-}
-
 void LocalBundlesHelper::CleanupAfterAccept(LibrariesData& previousLibrariesData, LibrariesData& acceptedLibrariesData)
 {
     std::vector<Core::BundleLibItem*> different

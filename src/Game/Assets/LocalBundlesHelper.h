@@ -32,13 +32,11 @@ public:
     // Drops the cached packages of the rejected document that the current one
     // lacks or lists with another crc.
     static void CleanupAfterReject(LibrariesData& rejectedLibrariesData);
-    // Drops the cached packages of the current document that the accepted one
-    // lacks or lists with another crc, then, when the control value
+    // Drops the cached packages of the previous document (the one the accepted
+    // document replaced; by now the accepted one is current) that the accepted
+    // one lacks or lists with another crc, then, when the control value
     // bundlesManualDeleteEnabled is set, every cached package folder the
     // accepted document does not name.
-    static void CleanupAfterAccept(LibrariesData& acceptedLibrariesData);
-    // The same once the accepted document has become current: previous is the
-    // one it replaced.
     static void CleanupAfterAccept(LibrariesData& previousLibrariesData, LibrariesData& acceptedLibrariesData);
 };
 
