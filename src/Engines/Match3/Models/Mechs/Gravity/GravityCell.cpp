@@ -69,16 +69,6 @@ void GravityCell::SetPassageCell(GridDir dir, GravityCell* cell)
             passage.cell = cell;
 }
 
-GravityCell* GravityCell::PrimarySourceCell() const
-{
-    return PrimarySource ? PrimarySource->SourceCell : nullptr;
-}
-
-GravityCell* GravityCell::PrimaryDestCell() const
-{
-    return PrimaryDest ? PrimaryDest->DestCell : nullptr;
-}
-
 void GravityCell::AddLink(RouteLink& link)
 {
     const bool isSource = link.SourceCell == this;

@@ -47,8 +47,8 @@ public:
     // LEFT, RIGHT, UP, DOWN: the order in which passages are walked.
     const std::array<Passage, 4>& passageCellsByDir() const { return _passages; }
 
-    GravityCell* PrimarySourceCell() const;
-    GravityCell* PrimaryDestCell() const;
+    GravityCell* PrimarySourceCell() const { return PrimarySource ? PrimarySource->SourceCell : nullptr; }
+    GravityCell* PrimaryDestCell() const { return PrimaryDest ? PrimaryDest->DestCell : nullptr; }
     const std::vector<GravityCell*>& SecondarySourceCells() const { return _secondarySourceCells; }
     const std::vector<GravityCell*>& SecondaryDestCells() const { return _secondaryDestCells; }
     const std::vector<RouteLink*>& SecondarySources() const { return _secondarySources; }

@@ -14,9 +14,11 @@
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace Norvellan::Match3 {
 
@@ -668,11 +670,55 @@ void GravityMech::TryStartMoveProcesses()
     // Copied into a reused buffer: moves may add tiles to the board (spawns).
     const auto& tiles = api->BoardTiles();
     _tileWalkBuffer.assign(tiles.begin(), tiles.end());
-    for (Tile* tile : _tileWalkBuffer)
-        if (tile->isOnBoard && tile->fixedCell)
-            TryStartMoveProcessFromCell(tile->fixedCell->gravityCell);
+    for (Tile* tile : _tileWalkBuffer) {
+        if (!tile->isOnBoard || !tile->fixedCell)
+            continue;
+        GravityCell* cell = tile->fixedCell->gravityCell;
+        if (MayStartMoveProcessFromCell(cell))
+            TryStartMoveProcessFromCell(cell);
+        else if constexpr (CROSS_CHECK_MOVE_START_TEST)
+            CheckNoMoveProcessStartsFromCell(cell);
+    }
     if (IsStable())
         _hasBecomeStable.Raise();
+}
+
+bool GravityMech::MayStartMoveProcessFromCellToCell(const GravityCell& fromCell, const GravityCell* toCell)
+{
+    if (!toCell || !fromCell.boardCell->fixedTile)
+        return false;
+    const BoardCell& toBoardCell = *toCell->boardCell;
+    return toBoardCell.IsEnabled() && !toBoardCell.fixedTile && !toCell->isDestForMoveProcess;
+}
+
+// Follows TryStartMoveProcessFromCell step by step with only the first,
+// cheapest refusals of each attempt; a choice between two diagonals draws,
+// so it always counts as a possible start.
+bool GravityMech::MayStartMoveProcessFromCell(const GravityCell* fromCell)
+{
+    if (!fromCell)
+        return false;
+    if (fromCell->PrimaryDest) {
+        const GravityCell* straight = fromCell->PrimaryDestCell();
+        if (MayStartMoveProcessFromCellToCell(*fromCell, straight))
+            return true;
+        if (straight && !straight->isStopper)
+            return false;
+    }
+    const auto& diagonals = fromCell->SecondaryDestCells();
+    if (diagonals.size() >= 2)
+        return true;
+    return !diagonals.empty() && MayStartMoveProcessFromCellToCell(*fromCell, diagonals[0]);
+}
+
+void GravityMech::CheckNoMoveProcessStartsFromCell(GravityCell* fromCell)
+{
+    const std::int64_t seed = api->Random().CurrentSeed();
+    const std::size_t processCount = _moveProcesses.size();
+    TryStartMoveProcessFromCell(fromCell);
+    if (api->Random().CurrentSeed() != seed || _moveProcesses.size() != processCount)
+        throw Match3Core::M3Exception(*this, "a move the start pre-test ruled out started or drew at "
+                                                 + fromCell->ToString());
 }
 
 } // namespace Norvellan::Match3

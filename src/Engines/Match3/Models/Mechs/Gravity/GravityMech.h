@@ -58,6 +58,12 @@ public:
     // The lock of the cell of a tile killed in it, drawn per kill.
     static constexpr int KILL_LOCK_MIN = 50;
     static constexpr int KILL_LOCK_MAX = 65;
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_MOVE_START_TEST = false;
+#else
+    // Development builds prove the recheck's pre-test on every tile it skips.
+    static constexpr bool CROSS_CHECK_MOVE_START_TEST = true;
+#endif
 
     GravityMech();
     ~GravityMech() override;
@@ -134,6 +140,10 @@ public:
     bool TryProlongMoveProcess(GravityMoveProcess& moveProcess);
     bool TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell);
 
+    // False only where TryStartMoveProcessFromCell would neither start a
+    // move nor draw: the recheck of every fixed tile skips those cells.
+    static bool MayStartMoveProcessFromCell(const GravityCell* fromCell);
+
     // ---- Stoppers ----
     void TrySetStopperStatusToCell(GravityCell* cell);
     void TryClearStopperStatusFromCell(GravityCell* cell);
@@ -169,6 +179,10 @@ private:
     void EnsureExtraActionsScheduled();
     void PerformScheduledExtraActions();
     void TryStartMoveProcesses();
+    static bool MayStartMoveProcessFromCellToCell(const GravityCell& fromCell, const GravityCell* toCell);
+    // The full attempt where the pre-test ruled a start out; an engine fault
+    // when it started a move or drew.
+    void CheckNoMoveProcessStartsFromCell(GravityCell* fromCell);
     // Tries the only diagonal cell, or the first two in an order drawn with
     // one GetBool(0.5): true takes the first one first.
     template <class TTry>

@@ -273,4 +273,64 @@ TEST_F(GravityFallTest, StartsUnstableAndSettlesInOnePassWhenNothingCanMove)
     EXPECT_TRUE(game->Api().AreAllMechIsStable());
 }
 
+// The recheck of every fixed tile skips the cells its pre-test rules out: at
+// every millisecond of falls, slides, refills, kills and held moves, a cell
+// ruled out must neither start a move nor draw when fully tried.
+TEST(GravityMoveStartPreTest, RulesOutOnlyCellsWhereTheFullAttemptDoesNothing)
+{
+    struct Case {
+        std::vector<std::string> picture;
+        std::vector<std::pair<GridCell, GridDir>> generators;
+        bool holdMoves = false;
+    };
+    const std::vector<Case> cases{
+        {{".1.", ".2.", "###"}, {}, false},
+        {{"123", "4#5", "...", ".6."}, {}, false},
+        {{"1..", "2..", "...", "..."}, {}, false},
+        {{"12", "x.", ".."}, {}, false},
+        {{"...", ".#.", "...", "#.."}, {{GridCell(0, 0), GridDir::DOWN}, {GridCell(0, 1), GridDir::DOWN}, {GridCell(0, 2), GridDir::DOWN}}, false},
+        {{"1234", "#..#", "....", "5..6"}, {{GridCell(0, 1), GridDir::DOWN}}, false},
+        {{"123", "456", "..."}, {}, true},
+    };
+    int ruledOut = 0;
+    int kept = 0;
+    for (std::size_t caseIndex = 0; caseIndex < cases.size(); ++caseIndex) {
+        for (const int seed : {1, 64000}) {
+            Scenario scenario;
+            scenario.picture = cases[caseIndex].picture;
+            scenario.generators = cases[caseIndex].generators;
+            scenario.generatorScript = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6};
+            scenario.holdMoves = cases[caseIndex].holdMoves;
+            GravityRound game(std::move(scenario), seed);
+            ASSERT_EQ(game.Load(), 0);
+            GravityMech& gravity = game.Gravity();
+            for (int time = 1; time <= 1500; ++time) {
+                game.RunTo(time);
+                if (time == 200)
+                    game.Blocker().holdMoves = false;
+                if (time % 250 == 0 && !game.Api().BoardTiles().empty())
+                    game.Api().KillTile(*game.Api().BoardTiles().front(), true);
+                const std::vector<Tile*> tiles = game.Api().BoardTiles();
+                for (Tile* tile : tiles) {
+                    if (!tile->isOnBoard || !tile->fixedCell)
+                        continue;
+                    GravityCell* cell = tile->fixedCell->gravityCell;
+                    if (GravityMech::MayStartMoveProcessFromCell(cell)) {
+                        ++kept;
+                        continue;
+                    }
+                    ++ruledOut;
+                    const auto seedBefore = game.Api().Random().CurrentSeed();
+                    const std::size_t processesBefore = gravity.moveProcesses().size();
+                    gravity.TryStartMoveProcessFromCell(cell);
+                    ASSERT_EQ(game.Api().Random().CurrentSeed(), seedBefore) << caseIndex << " " << seed << " " << time;
+                    ASSERT_EQ(gravity.moveProcesses().size(), processesBefore) << caseIndex << " " << seed << " " << time;
+                }
+            }
+        }
+    }
+    EXPECT_GT(ruledOut, 0);
+    EXPECT_GT(kept, 0);
+}
+
 } // namespace
