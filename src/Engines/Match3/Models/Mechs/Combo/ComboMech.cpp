@@ -126,6 +126,10 @@ void ComboMech::BeforeCellHitFromProcessEventInvoke(ComboProcess& process, Board
 
 bool ComboMech::BlocksGravityMovingTemporary(Tile& /*tileToMove*/, BoardCell& fromCell, BoardCell& toCell)
 {
+    // Every running process of a combo is in the mech's list too: gravity
+    // asks on each move, mostly with no combo running.
+    if (_processes.empty())
+        return false;
     return std::any_of(_combos.begin(), _combos.end(),
                        [&](const auto& combo) { return combo->BlocksGravityMovingTemporary(fromCell, toCell); });
 }

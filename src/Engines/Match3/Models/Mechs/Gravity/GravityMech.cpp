@@ -412,11 +412,9 @@ bool GravityMech::TestMoveProcessAllowed(Tile& tileToMove, GravityCell& fromCell
         return false;
     if (fromCell.boardCell->tileMovingLockCount >= 1 || toBoardCell.tileMovingLockCount >= 1)
         return false;
-    if (tileToMove.movingLockCount >= 1)
+    if (tileToMove.movingLockCount >= 1 || toCell.isDestForMoveProcess)
         return false;
     if (!_isTestingForProlong && _moveProcessesByTile.ContainsKey(&tileToMove))
-        return false;
-    if (toCell.isDestForMoveProcess)
         return false;
     // A tile that entered a cell where no tile may come to rest (a running
     // combo's start cells) could end its fall there; it waits above instead.
