@@ -128,6 +128,13 @@ void GravityCell::AddSecondaryLinkForDestCellFast(RouteLink& link)
     _secondarySourceCells.push_back(link.SourceCell);
 }
 
+void GravityCell::MoveSecondaryDestToBack(RouteLink& link)
+{
+    RemoveFirst(_secondaryDestCells, link.DestCell);
+    RemoveFirst(_secondaryDests, &link);
+    AddSecondaryLinkForSourceCellFast(link);
+}
+
 void GravityCell::ReleaseBroken(RouteLink* link)
 {
     link->BreakLink();

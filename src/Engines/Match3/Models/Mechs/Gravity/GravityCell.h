@@ -105,6 +105,9 @@ public:
     bool tryStartMoveProcessFromThisScheduled = false;
 
 private:
+    friend class RouteLinkRegistry;
+    // The diagonal way out of this cell goes behind the others, as when made anew.
+    void MoveSecondaryDestToBack(RouteLink& link);
     void ScheduleTrySetStopperStatus();
     void ScheduleTryClearStopperStatus();
     void ReleaseBroken(RouteLink* link);

@@ -5,6 +5,7 @@
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace Norvellan::Match3 {
@@ -79,26 +80,48 @@ void RouteLinkRegistry::ReleaseAllLinksWithoutBreaking()
         link->Release();
 }
 
+namespace {
+
+// Whether a source link of toCell from fromCell settles the question, and
+// how: a weak request is met by any diagonal link between the two, a strong
+// one only by a strong one; a primary link only by one of the same strength.
+std::optional<bool> PrimaryLinkAnswer(const GravityCell& toCell, const GravityCell& fromCell, Strength strength)
+{
+    if (toCell.PrimarySource && toCell.PrimarySource->SourceCell == &fromCell)
+        return toCell.PrimarySource->LinkStrength == strength;
+    return std::nullopt;
+}
+
+std::optional<bool> SecondaryLinkAnswer(const GravityCell& toCell, const GravityCell& fromCell, Strength strength)
+{
+    const auto& sourceCells = toCell.SecondarySourceCells();
+    if (std::find(sourceCells.begin(), sourceCells.end(), &fromCell) == sourceCells.end())
+        return std::nullopt;
+    return std::any_of(toCell.SecondarySources().begin(), toCell.SecondarySources().end(), [&](const RouteLink* link) {
+        return link->SourceCell == &fromCell && (strength == Strength::Weak || link->LinkStrength == strength);
+    });
+}
+
+} // namespace
+
 bool RouteLinkRegistry::IsAlreadyConnectedBySimilarLink(const GravityCell& sourceCell, const GravityCell& destCell,
                                                         Strength strength) const
 {
-    if (destCell.PrimarySource && destCell.PrimarySource->SourceCell == &sourceCell)
-        return destCell.PrimarySource->LinkStrength == strength;
-    if (sourceCell.PrimarySource && sourceCell.PrimarySource->SourceCell == &destCell)
-        return sourceCell.PrimarySource->LinkStrength == strength;
-    // A weak request is met by any diagonal link between the two, a strong one only by a strong one.
-    const auto hasSimilarSecondary = [strength](const GravityCell& to, const GravityCell& from) {
-        return std::any_of(to.SecondarySources().begin(), to.SecondarySources().end(), [&](const RouteLink* link) {
-            return link->SourceCell == &from && (strength == Strength::Weak || link->LinkStrength == strength);
-        });
-    };
-    const auto& destSourceCells = destCell.SecondarySourceCells();
-    if (std::find(destSourceCells.begin(), destSourceCells.end(), &sourceCell) != destSourceCells.end())
-        return hasSimilarSecondary(destCell, sourceCell);
-    const auto& sourceSourceCells = sourceCell.SecondarySourceCells();
-    if (std::find(sourceSourceCells.begin(), sourceSourceCells.end(), &destCell) != sourceSourceCells.end())
-        return hasSimilarSecondary(sourceCell, destCell);
-    return false;
+    if (const auto answer = PrimaryLinkAnswer(destCell, sourceCell, strength))
+        return *answer;
+    if (const auto answer = PrimaryLinkAnswer(sourceCell, destCell, strength))
+        return *answer;
+    if (const auto answer = SecondaryLinkAnswer(destCell, sourceCell, strength))
+        return *answer;
+    return SecondaryLinkAnswer(sourceCell, destCell, strength).value_or(false);
+}
+
+bool RouteLinkRegistry::IsConnectedBackBySimilarLink(const GravityCell& sourceCell, const GravityCell& destCell,
+                                                     Strength strength) const
+{
+    if (const auto answer = PrimaryLinkAnswer(sourceCell, destCell, strength))
+        return *answer;
+    return SecondaryLinkAnswer(sourceCell, destCell, strength).value_or(false);
 }
 
 bool RouteLinkRegistry::IsPossibleToAddLink(const GravityCell& /*sourceCell*/, const GravityCell& destCell,
@@ -131,6 +154,40 @@ void RouteLinkRegistry::TryBreakWeakerLinks(GravityCell& sourceCell, GravityCell
             return;
         }
     }
+}
+
+bool RouteLinkRegistry::TryRenewSourceLinksInPlace(GravityCell& destCell)
+{
+    const int linkCount = (destCell.PrimarySource ? 1 : 0) + static_cast<int>(destCell._secondarySources.size());
+    // Emptying the set would restart its slots: only the real renewal does that.
+    if (linkCount == 0 || linkCount >= _activeLinks.Count())
+        return linkCount == 0;
+    // Breaking frees the links' slots and pool places last first, making them
+    // again takes them back in the same order: each link keeps its object
+    // and its slot. What remains: the stopper requests, the change events and
+    // each diagonal link moving behind its source's other ways out.
+    if (RouteLink* primary = destCell.PrimarySource) {
+        primary->SourceCell->ScheduleTrySetStopperStatus();
+        RouteLinkChanged.Raise();
+        primary->SourceCell->ScheduleTryClearStopperStatus();
+        destCell.ScheduleTrySetStopperStatus();
+        RouteLinkChanged.Raise();
+        return true;
+    }
+    const auto& links = destCell._secondarySources;
+    for (std::size_t i = links.size(); i > 0; --i) {
+        links[i - 1]->SourceCell->ScheduleTrySetStopperStatus();
+        RouteLinkChanged.Raise();
+    }
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        GravityCell& sourceCell = *links[i]->SourceCell;
+        sourceCell.MoveSecondaryDestToBack(*links[i]);
+        sourceCell.ScheduleTryClearStopperStatus();
+        if (i == 0)
+            destCell.ScheduleTrySetStopperStatus();
+        RouteLinkChanged.Raise();
+    }
+    return true;
 }
 
 RouteLink& RouteLinkRegistry::GetInstance()

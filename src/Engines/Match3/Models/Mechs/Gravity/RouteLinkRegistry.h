@@ -42,10 +42,20 @@ public:
 
     bool IsAlreadyConnectedBySimilarLink(const GravityCell& sourceCell, const GravityCell& destCell,
                                          RouteLink::Strength strength) const;
+    // The half of IsAlreadyConnectedBySimilarLink that looks at the source's
+    // own source links: the answer once the destination's are gone.
+    bool IsConnectedBackBySimilarLink(const GravityCell& sourceCell, const GravityCell& destCell,
+                                      RouteLink::Strength strength) const;
     bool IsPossibleToAddLink(const GravityCell& sourceCell, const GravityCell& destCell, RouteLink::Priority priority,
                              RouteLink::Strength strength) const;
     void TryBreakWeakerLinks(GravityCell& sourceCell, GravityCell& destCell, RouteLink::Priority priority,
                              RouteLink::Strength strength);
+
+    // Where breaking every source link of the cell and making the same links
+    // again in the same order would leave the graph as it was, does only what
+    // that would do besides (requests, events, order of the sources' ways
+    // out) and answers true; false where it cannot stand in for it.
+    bool TryRenewSourceLinksInPlace(GravityCell& destCell);
 
     // A link from the pool, bound to this registry.
     RouteLink& GetInstance();

@@ -282,6 +282,78 @@ bool RouteManager::TestRouteFromGeneratorAllowed(BoardCell* toBoardCell) const
     return true;
 }
 
+// The links a cell's update makes once its sources are gone, in order: the
+// straight feed from the first neighbour whose way out leads here; else
+// every diagonal feed. tryMake answers whether the link was made.
+template <class TTryMake>
+void RouteManager::ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator, TTryMake&& tryMake) const
+{
+    if (hasGenerator)
+        return;
+    BoardCell& boardCell = *cell.boardCell;
+    for (const GravityCell::Passage& passage : cell.passageCellsByDir()) {
+        GravityCell* source = passage.cell;
+        if (!source || !source->boardCell->IsEnabled() || source->outDir == GridDir::ZERO
+            || !IsCanUseCellAsSource(*source))
+            continue;
+        const GridCell& sourcePos = source->boardCell->Pos();
+        MovingType type = MovingType::Default;
+        bool leadsHere;
+        const auto behind = _portalMech ? _portalMech->GetPosBehindPortalEdge(sourcePos.GetEdge(source->outDir))
+                                        : std::nullopt;
+        if (behind) {
+            leadsHere = *behind == boardCell.Pos();
+            type = MovingType::Portal;
+        } else {
+            leadsHere = source->GetPassageCell(source->outDir) == &cell;
+        }
+        if (!leadsHere || !TestRouteAllowed(source->boardCell, &boardCell, type))
+            continue;
+        if (tryMake(*source, Priority::Primary, type))
+            return;
+    }
+    for (GravityCell* source : cell.EnumerateDiagonalAdjCells()) {
+        if (!source || !source->boardCell->IsEnabled() || source->outDir == GridDir::ZERO
+            || !IsCanUseCellAsSource(*source))
+            continue;
+        const GridCell front = source->boardCell->Pos().GetAdjCell(source->outDir);
+        if (!front.IsAdjTo(boardCell.Pos()) || !TestRouteAllowed(source->boardCell, &boardCell, MovingType::Default))
+            continue;
+        tryMake(*source, Priority::Secondary, MovingType::Default);
+    }
+}
+
+// Whether the links the update would make are the cell's source links as
+// they stand, in order. With its sources gone, the cell takes a link unless
+// the source is already joined to it the other way; a cell that would feed
+// itself is left to the full update.
+bool RouteManager::SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator) const
+{
+    const auto& secondarySources = cell.SecondarySources();
+    std::size_t matched = 0;
+    bool same = true;
+    bool primaryMatched = false;
+    ForEachSourceLinkToMake(cell, hasGenerator, [&](GravityCell& source, Priority priority, MovingType type) {
+        const Strength strength = LinkStrengthOf(source);
+        if (&source == &cell)
+            same = false;
+        if (_links->IsConnectedBackBySimilarLink(source, cell, strength))
+            return false;
+        if (priority == Priority::Primary) {
+            const RouteLink* link = cell.PrimarySource;
+            same = same && link && link->SourceCell == &source && link->LinkStrength == strength && link->LinkType == type;
+            primaryMatched = true;
+        } else {
+            const RouteLink* link = matched < secondarySources.size() ? secondarySources[matched] : nullptr;
+            same = same && link && link->SourceCell == &source && link->LinkStrength == strength
+                   && link->LinkType == type;
+            ++matched;
+        }
+        return true;
+    });
+    return same && matched == secondarySources.size() && primaryMatched == (cell.PrimarySource != nullptr);
+}
+
 void RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth)
 {
     if (depth == 0)
@@ -297,52 +369,20 @@ void RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
     for (std::size_t i = 0; i < oldSecondaryDests.size() && i < secondaryDests.size(); ++i)
         oldSecondaryDests[i] = secondaryDests[i];
 
-    cell.hasGenerator = false;
-    cell.ClearPrimarySource();
-    cell.ClearSecondarySources();
-
-    if (IsActiveGeneratorCell(boardCell) && TestRouteFromGeneratorAllowed(&boardCell)) {
-        cell.hasGenerator = true;
+    const bool hasGenerator = IsActiveGeneratorCell(boardCell) && TestRouteFromGeneratorAllowed(&boardCell);
+    // Most updates find the sources the cell already has: then the links stay
+    // and only what breaking and making them again does besides is done.
+    if (alwaysRemakeSourceLinks || !SameSourcesAsPlanned(cell, hasGenerator) || !_links->TryRenewSourceLinksInPlace(cell)) {
+        cell.hasGenerator = false;
+        cell.ClearPrimarySource();
+        cell.ClearSecondarySources();
+        ForEachSourceLinkToMake(cell, hasGenerator, [this, &cell](GravityCell& source, Priority priority, MovingType type) {
+            return _links->TryMakeLink(source, cell, priority, LinkStrengthOf(source), type);
+        });
+    }
+    cell.hasGenerator = hasGenerator;
+    if (hasGenerator)
         cell.generatorDir = ActiveGeneratorDir(boardCell);
-    }
-
-    // Straight feed: the first neighbour whose way out leads here.
-    if (!cell.hasGenerator) {
-        for (const GravityCell::Passage& passage : cell.passageCellsByDir()) {
-            GravityCell* source = passage.cell;
-            if (!source || !source->boardCell->IsEnabled() || source->outDir == GridDir::ZERO
-                || !IsCanUseCellAsSource(*source))
-                continue;
-            const GridCell& sourcePos = source->boardCell->Pos();
-            MovingType type = MovingType::Default;
-            bool leadsHere;
-            const auto behind = _portalMech ? _portalMech->GetPosBehindPortalEdge(sourcePos.GetEdge(source->outDir))
-                                            : std::nullopt;
-            if (behind) {
-                leadsHere = *behind == boardCell.Pos();
-                type = MovingType::Portal;
-            } else {
-                leadsHere = source->GetPassageCell(source->outDir) == &cell;
-            }
-            if (!leadsHere || !TestRouteAllowed(source->boardCell, &boardCell, type))
-                continue;
-            if (_links->TryMakeLink(*source, cell, Priority::Primary, LinkStrengthOf(*source), type))
-                break;
-        }
-    }
-
-    // Diagonal feed, only when nothing else feeds the cell.
-    if (!cell.HasAnySource()) {
-        for (GravityCell* source : cell.EnumerateDiagonalAdjCells()) {
-            if (!source || !source->boardCell->IsEnabled() || source->outDir == GridDir::ZERO
-                || !IsCanUseCellAsSource(*source))
-                continue;
-            const GridCell front = source->boardCell->Pos().GetAdjCell(source->outDir);
-            if (!front.IsAdjTo(boardCell.Pos()) || !TestRouteAllowed(source->boardCell, &boardCell, MovingType::Default))
-                continue;
-            _links->TryMakeLink(*source, cell, Priority::Secondary, LinkStrengthOf(*source), MovingType::Default);
-        }
-    }
 
     if (GetSourceState(cell) == oldState && !forceUpdateDestLinks)
         return;

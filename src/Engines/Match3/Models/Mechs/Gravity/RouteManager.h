@@ -93,6 +93,11 @@ public:
     bool RoutesAreLoaded() const { return _routesAreLoaded; }
     const std::vector<IGravityRouteAffectMech*>& RouteAffectMechs() const { return _routeAffectMechs; }
 
+    // Every update breaks and remakes the cell's source links even where they
+    // would come back as they are: the reference the renewal in place is
+    // checked against.
+    bool alwaysRemakeSourceLinks = false;
+
     // Raised when a cell got a usable source and should be refilled.
     Engine::Event<GravityCell*> OnNeedTryMoveToCellByNewRoute;
 
@@ -118,6 +123,9 @@ private:
                              RouteLink::MovingType type);
     bool TrySetSecondarySource(GravityCell& target, GravityCell& source, RouteLink::Strength strength);
     void TryPropagateFromSourcesLoss(GravityCell& cell);
+    template <class TTryMake>
+    void ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator, TTryMake&& tryMake) const;
+    bool SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator) const;
     // The generator's direction at an active generator cell, else none.
     bool IsActiveGeneratorCell(const BoardCell& boardCell) const;
     Match3Core::GridDir ActiveGeneratorDir(const BoardCell& boardCell) const;

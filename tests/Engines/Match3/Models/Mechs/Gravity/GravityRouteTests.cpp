@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::GravityKit;
 using Norvellan::Match3Core::M3Exception;
@@ -220,6 +223,95 @@ TEST_F(GravityRouteTest, SavedStateRestoresLinksExactlyAndSilently)
     // Saving again reuses the records.
     round.Gravity().SaveState(*state);
     EXPECT_EQ(dynamic_cast<GravityMechState&>(*state).routeLinks.size(), links.size());
+}
+
+// Everything of the route graph the round may observe, in its orders.
+std::string RouteGraphText(GravityRound& game)
+{
+    std::string text = std::to_string(game.Api().Random().CurrentSeed()) + " tasks "
+                       + std::to_string(game.Api().TimeLine().TaskCount()) + " pooled "
+                       + std::to_string(game.Gravity().Links().PooledLinkCount()) + "\n";
+    for (const std::string& link : game.LinkTexts())
+        text += link + "\n";
+    const auto cellText = [](const GravityCell* cell) { return cell ? cell->ToString() : std::string("-"); };
+    for (BoardCell* boardCell : game.Api().BoardCells()) {
+        const GravityCell& cell = *boardCell->gravityCell;
+        text += cell.ToString() + " from " + cellText(cell.PrimarySourceCell()) + " to " + cellText(cell.PrimaryDestCell());
+        for (const GravityCell* source : cell.SecondarySourceCells())
+            text += " <" + source->ToString();
+        for (const GravityCell* dest : cell.SecondaryDestCells())
+            text += " >" + dest->ToString();
+        text += std::string(" ") + (cell.hasGenerator ? "g" : "-") + (cell.isStopper ? "s" : "-")
+                + (cell.isDestForMoveProcess ? "d" : "-") + (cell.trySetStopperStatusScheduled ? "S" : "-")
+                + (cell.tryClearStopperStatusScheduled ? "C" : "-")
+                + (cell.tryStartMoveProcessFromThisScheduled ? "M" : "-") + "\n";
+    }
+    return text;
+}
+
+// An update that finds the sources a cell already has keeps its links in
+// place: twin rounds, one of them always breaking and remaking the links,
+// must agree in every observable of the graph at every millisecond, and in
+// the change events, through falls, slides, kills, refills, switched
+// generators, lifted blocks and turned out-directions.
+TEST(RouteRenewalTest, KeepingLinksInPlaceGivesWhatRemakingThemGives)
+{
+    struct Case {
+        std::vector<std::string> picture;
+        std::vector<std::pair<GridCell, GridDir>> generators;
+        std::vector<std::pair<GridCell, GridDir>> outDirs;
+    };
+    const std::vector<Case> cases{
+        {{".1.", ".2.", "###"}, {}, {}},
+        {{"123", "4#5", "...", ".6."}, {}, {}},
+        {{"...", ".x.", "...", "#.."}, {{GridCell(0, 0), GridDir::DOWN}, {GridCell(0, 1), GridDir::DOWN}, {GridCell(0, 2), GridDir::DOWN}}, {}},
+        {{"1234", "#..#", "....", "5..6"}, {{GridCell(0, 1), GridDir::DOWN}}, {}},
+        {{"12..", "34..", "....", "...."}, {{GridCell(0, 2), GridDir::DOWN}}, {{GridCell(1, 1), GridDir::RIGHT}, {GridCell(2, 3), GridDir::LEFT}}},
+    };
+    // One round at a time (the engine is a single instance): each twin's
+    // course, millisecond by millisecond.
+    const auto play = [](const Case& test, bool alwaysRemake) {
+        std::vector<std::string> course;
+        int changes = 0;
+        Scenario scenario;
+        scenario.picture = test.picture;
+        scenario.generators = test.generators;
+        scenario.outDirs = test.outDirs;
+        scenario.generatorScript = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6};
+        scenario.beforeGravityStart = [alwaysRemake, &changes](MechApi& api) {
+            GravityMech& gravity = *api.FindMech<GravityMech>();
+            gravity.GetRouteManagerForHack().alwaysRemakeSourceLinks = alwaysRemake;
+            gravity.Links().RouteLinkChanged.Add([&changes] { ++changes; });
+        };
+        GravityRound game(std::move(scenario), 7);
+        EXPECT_EQ(game.Load(), 0);
+        MechApi& api = game.Api();
+        for (int time = 1; time <= 1500; ++time) {
+            game.RunTo(time);
+            if (time % 250 == 0 && !api.BoardTiles().empty())
+                api.KillTile(*api.BoardTiles().front(), true);
+            if (time == 400)
+                game.Blocker().Unblock(game.Cell(1, 1));
+            if (time == 600 && !test.generators.empty())
+                game.Generator().SetGeneratorActive(test.generators.front().first, GridDir::DOWN, false);
+            if (time == 800) {
+                game.Gravity().OutDirApi().ChangeOutDirForCell(game.Cell(2, 1), GridDir::LEFT);
+                game.Gravity().OutDirApi().CommitChangedOutDirs();
+            }
+            if (time == 1000 && !test.generators.empty())
+                game.Generator().SetGeneratorActive(test.generators.front().first, GridDir::DOWN, true);
+            course.push_back(std::to_string(time) + " changes " + std::to_string(changes) + "\n" + RouteGraphText(game));
+        }
+        course.insert(course.end(), game.listener->lines.begin(), game.listener->lines.end());
+        return course;
+    };
+    for (std::size_t caseIndex = 0; caseIndex < cases.size(); ++caseIndex) {
+        const std::vector<std::string> kept = play(cases[caseIndex], false);
+        const std::vector<std::string> remade = play(cases[caseIndex], true);
+        ASSERT_EQ(kept.size(), remade.size()) << caseIndex;
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            ASSERT_EQ(kept[i], remade[i]) << caseIndex;
+    }
 }
 
 } // namespace
