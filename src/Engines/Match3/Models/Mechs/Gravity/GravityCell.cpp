@@ -54,14 +54,6 @@ void GravityCell::Reset(BoardCell& cell, GravityMech* mech)
     _secondaryDests.clear();
 }
 
-GravityCell* GravityCell::GetPassageCell(GridDir dir) const
-{
-    for (const Passage& passage : _passages)
-        if (passage.dir == dir)
-            return passage.cell;
-    return nullptr;
-}
-
 void GravityCell::SetPassageCell(GridDir dir, GravityCell* cell)
 {
     for (Passage& passage : _passages)

@@ -42,7 +42,11 @@ public:
     void Reset(BoardCell& cell, GravityMech* mech);
 
     // The cell through a main side; null for no cell or another direction.
-    GravityCell* GetPassageCell(Match3Core::GridDir dir) const;
+    GravityCell* GetPassageCell(Match3Core::GridDir dir) const
+    {
+        const int index = PASSAGE_INDEX[dir.Id()];
+        return index < 0 ? nullptr : _passages[static_cast<std::size_t>(index)].cell;
+    }
     void SetPassageCell(Match3Core::GridDir dir, GravityCell* cell);
     // LEFT, RIGHT, UP, DOWN: the order in which passages are walked.
     const std::array<Passage, 4>& passageCellsByDir() const { return _passages; }
@@ -106,6 +110,8 @@ public:
 
 private:
     friend class RouteLinkRegistry;
+    // Where each direction's passage is kept (by direction id; -1 for none).
+    static constexpr int PASSAGE_INDEX[Match3Core::GridDir::COUNT] = {-1, 1, 3, 0, 2, -1, -1, -1, -1};
     // The diagonal way out of this cell goes behind the others, as when made anew.
     void MoveSecondaryDestToBack(RouteLink& link);
     void ScheduleTrySetStopperStatus();

@@ -190,6 +190,13 @@ bool RouteLinkRegistry::TryRenewSourceLinksInPlace(GravityCell& destCell)
     return true;
 }
 
+void RouteLinkRegistry::RaiseRenewalEvents(const GravityCell& destCell)
+{
+    const std::size_t linkCount = (destCell.PrimarySource ? 1 : 0) + destCell._secondarySources.size();
+    for (std::size_t i = 0; i < 2 * linkCount; ++i)
+        RouteLinkChanged.Raise();
+}
+
 RouteLink& RouteLinkRegistry::GetInstance()
 {
     RouteLink* link = _pool.GetItem().release();

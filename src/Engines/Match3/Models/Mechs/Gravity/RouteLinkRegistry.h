@@ -56,6 +56,8 @@ public:
     // that would do besides (requests, events, order of the sources' ways
     // out) and answers true; false where it cannot stand in for it.
     bool TryRenewSourceLinksInPlace(GravityCell& destCell);
+    // What renewing them once more right after does: only the change events.
+    void RaiseRenewalEvents(const GravityCell& destCell);
 
     // A link from the pool, bound to this registry.
     RouteLink& GetInstance();

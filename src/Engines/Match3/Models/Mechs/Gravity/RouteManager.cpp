@@ -354,7 +354,7 @@ bool RouteManager::SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator) co
     return same && matched == secondarySources.size() && primaryMatched == (cell.PrimarySource != nullptr);
 }
 
-void RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth)
+bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth)
 {
     if (depth == 0)
         _mech.ScheduleProcessStartChecks();
@@ -372,7 +372,9 @@ void RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
     const bool hasGenerator = IsActiveGeneratorCell(boardCell) && TestRouteFromGeneratorAllowed(&boardCell);
     // Most updates find the sources the cell already has: then the links stay
     // and only what breaking and making them again does besides is done.
-    if (alwaysRemakeSourceLinks || !SameSourcesAsPlanned(cell, hasGenerator) || !_links->TryRenewSourceLinksInPlace(cell)) {
+    const bool renewed =
+        !alwaysRemakeSourceLinks && SameSourcesAsPlanned(cell, hasGenerator) && _links->TryRenewSourceLinksInPlace(cell);
+    if (!renewed) {
         cell.hasGenerator = false;
         cell.ClearPrimarySource();
         cell.ClearSecondarySources();
@@ -385,15 +387,22 @@ void RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
         cell.generatorDir = ActiveGeneratorDir(boardCell);
 
     if (GetSourceState(cell) == oldState && !forceUpdateDestLinks)
-        return;
+        return renewed;
 
     const int nextDepth = depth + 1;
+    bool primaryDestRenewed = false;
     if (oldPrimaryDest)
-        UpdateRoutesAtCell(*oldPrimaryDest->boardCell, false, nextDepth);
+        primaryDestRenewed = UpdateRoutesAtCell(*oldPrimaryDest->boardCell, false, nextDepth);
     if (cell.outDir != GridDir::ZERO) {
         GravityCell* passage = cell.GetPassageCell(cell.outDir);
-        if (passage && passage->boardCell->IsEnabled())
-            UpdateRoutesAtCell(*passage->boardCell, false, nextDepth);
+        if (passage && passage->boardCell->IsEnabled()) {
+            // Updated again at once, the cell would find the same sources
+            // again, and its requests and order already stand.
+            if (passage == oldPrimaryDest && primaryDestRenewed && !alwaysRemakeSourceLinks)
+                _links->RaiseRenewalEvents(*passage);
+            else
+                UpdateRoutesAtCell(*passage->boardCell, false, nextDepth);
+        }
     }
     for (GravityCell* dest : oldSecondaryDests)
         if (dest)
@@ -407,6 +416,7 @@ void RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
             }
         }
     }
+    return false;
 }
 
 void RouteManager::OnTileFixedToCell(GravityCell* gravCell)

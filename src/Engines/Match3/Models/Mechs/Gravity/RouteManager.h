@@ -62,8 +62,9 @@ public:
     // A generator was switched or the cell's out-direction changed: the cell
     // is resolved from scratch and, 1 ms later, refilled and emptied onward.
     void HandleFieldSituationChangeForCell(GravityCell& cell);
-    // The heart of the repair (see the class comment).
-    void UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth);
+    // The heart of the repair (see the class comment). True when the cell
+    // kept its source links in place and the update spread no further.
+    bool UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth);
 
     bool TrySetGenerator(BoardCell& boardCell, Match3Core::GridDir generatorDir);
 
