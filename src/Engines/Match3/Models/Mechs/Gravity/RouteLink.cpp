@@ -23,7 +23,7 @@ void RouteLink::BreakLink()
     _registry->OnLinkBroken(*this);
     SourceCell->RemoveLink(*this);
     DestCell->RemoveLink(*this);
-    _registry->RouteLinkChanged.Raise();
+    _registry->RaiseChanged();
 }
 
 void RouteLink::Release()

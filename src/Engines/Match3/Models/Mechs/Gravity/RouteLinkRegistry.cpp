@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkState.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ bool RouteLinkRegistry::TryMakeLink(GravityCell& sourceCell, GravityCell& destCe
     _activeLinks.Add(&link);
     sourceCell.AddLink(link);
     destCell.AddLink(link);
-    RouteLinkChanged.Raise();
+    RaiseChanged();
     return true;
 }
 
@@ -168,16 +169,16 @@ bool RouteLinkRegistry::TryRenewSourceLinksInPlace(GravityCell& destCell)
     // each diagonal link moving behind its source's other ways out.
     if (RouteLink* primary = destCell.PrimarySource) {
         primary->SourceCell->ScheduleTrySetStopperStatus();
-        RouteLinkChanged.Raise();
+        RaiseChanged();
         primary->SourceCell->ScheduleTryClearStopperStatus();
         destCell.ScheduleTrySetStopperStatus();
-        RouteLinkChanged.Raise();
+        RaiseChanged();
         return true;
     }
     const auto& links = destCell._secondarySources;
     for (std::size_t i = links.size(); i > 0; --i) {
         links[i - 1]->SourceCell->ScheduleTrySetStopperStatus();
-        RouteLinkChanged.Raise();
+        RaiseChanged();
     }
     for (std::size_t i = 0; i < links.size(); ++i) {
         GravityCell& sourceCell = *links[i]->SourceCell;
@@ -185,7 +186,7 @@ bool RouteLinkRegistry::TryRenewSourceLinksInPlace(GravityCell& destCell)
         sourceCell.ScheduleTryClearStopperStatus();
         if (i == 0)
             destCell.ScheduleTrySetStopperStatus();
-        RouteLinkChanged.Raise();
+        RaiseChanged();
     }
     return true;
 }
@@ -194,7 +195,14 @@ void RouteLinkRegistry::RaiseRenewalEvents(const GravityCell& destCell)
 {
     const std::size_t linkCount = (destCell.PrimarySource ? 1 : 0) + destCell._secondarySources.size();
     for (std::size_t i = 0; i < 2 * linkCount; ++i)
-        RouteLinkChanged.Raise();
+        RaiseChanged();
+}
+
+void RouteLinkRegistry::RaiseChanged()
+{
+    RouteLinkChanged.Raise();
+    if (changeObserver)
+        changeObserver->DispatchRouteLinkChanged();
 }
 
 RouteLink& RouteLinkRegistry::GetInstance()

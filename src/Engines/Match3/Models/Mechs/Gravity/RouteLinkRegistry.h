@@ -8,6 +8,7 @@
 namespace Norvellan::Match3 {
 
 class RouteLinkState;
+class RouteManager;
 
 // What the route links share: the set of links in the graph, their pool and
 // the change event. One per round (BaseMechApi::RoundShared), so rounds never
@@ -67,9 +68,13 @@ public:
 
     // Raised whenever a link is made or broken (not when restored from a state).
     Engine::Event<> RouteLinkChanged;
+    // Told after the event's handlers, while the route manager has the routes
+    // laid: called directly, as links change all the time.
+    RouteManager* changeObserver = nullptr;
 
 private:
     friend class RouteLink;
+    void RaiseChanged();
     void OnLinkBroken(RouteLink& link);
     void OnLinkReleased(RouteLink& link);
 

@@ -44,16 +44,15 @@ void RouteManager::OnStart()
 {
     LoadRoutes();
     _routesAreLoaded = true;
-    _routeLinkChangedHandle = _links->RouteLinkChanged.Add([this] { DispatchRouteLinkChanged(); });
+    _links->changeObserver = this;
 }
 
 void RouteManager::Clear()
 {
     if (_links) {
         _links->BreakAllLinks();
-        _links->RouteLinkChanged.Remove(_routeLinkChangedHandle);
+        _links->changeObserver = nullptr;
     }
-    _routeLinkChangedHandle = 0;
     _routeAffectMechs.clear();
     _generatorMech = nullptr;
     _portalMech = nullptr;

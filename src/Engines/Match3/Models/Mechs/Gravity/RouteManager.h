@@ -137,7 +137,6 @@ private:
     std::vector<IGravityRouteAffectMech*> _routeAffectMechs;
     IGeneratorMech* _generatorMech = nullptr;
     PortalMech* _portalMech = nullptr;
-    Engine::EventHandle _routeLinkChangedHandle = 0;
     bool _routesAreLoaded = false;
 };
 

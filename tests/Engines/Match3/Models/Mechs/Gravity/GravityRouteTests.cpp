@@ -1,6 +1,7 @@
 #include "GravityTestKit.h"
 
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMechState.h"
+#include "Engines/Match3/Models/Mechs/Gravity/IGravityMechDebugListener.h"
 #include "Engines/Match3/Models/Mechs/Gravity/OutDirApi.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
@@ -312,6 +313,45 @@ TEST(RouteRenewalTest, KeepingLinksInPlaceGivesWhatRemakingThemGives)
         for (std::size_t i = 0; i < kept.size(); ++i)
             ASSERT_EQ(kept[i], remade[i]) << caseIndex;
     }
+}
+
+class CountingDebugListener final : public IGravityMechDebugListener {
+public:
+    void OnCellStopperStateChanged(BoardCell&, bool) override {}
+    void OnRouteResolved() override { ++resolved; }
+    int resolved = 0;
+};
+
+// The debug listener hears every link change from the routes being laid on,
+// and nothing once the round is cleared: a round loaded again in the same
+// API tells only its own listener.
+TEST(RouteDebugListenerTest, HearsEveryLinkChangeWhileTheRoutesAreLaid)
+{
+    // Both outlive the round, which tells its listener of the links it breaks when cleared.
+    CountingDebugListener first;
+    CountingDebugListener second;
+    int changesAfterStart = 0;
+    Scenario scenario;
+    scenario.picture = {"...", "1x2", "3.4"};
+    scenario.generators = {{GridCell(0, 1), GridDir::DOWN}};
+    scenario.generatorScript = {1, 2, 3, 4};
+    GravityRound game(std::move(scenario));
+    ASSERT_EQ(game.Load(), 0);
+    game.Gravity().debugListener = &first;
+    game.Gravity().Links().RouteLinkChanged.Add([&changesAfterStart] { ++changesAfterStart; });
+    game.Blocker().Unblock(game.Cell(1, 1));
+    game.RunTo(1000);
+    EXPECT_GT(changesAfterStart, 0);
+    EXPECT_EQ(first.resolved, changesAfterStart);
+
+    game.round->Clear();
+    const int heardBeforeReload = first.resolved;
+    ASSERT_EQ(game.Load(), 0);
+    game.Gravity().debugListener = &second;
+    game.Blocker().Unblock(game.Cell(1, 1));
+    game.RunTo(game.round->PassedTime() + 1000);
+    EXPECT_EQ(first.resolved, heardBeforeReload);
+    EXPECT_GT(second.resolved, 0);
 }
 
 } // namespace
