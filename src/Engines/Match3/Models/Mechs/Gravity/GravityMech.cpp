@@ -662,26 +662,9 @@ void GravityMech::ScheduleProcessStartChecks()
     api->ScheduleAction(1, [this] { TryStartMoveProcesses(); });
 }
 
-void GravityMech::TryStartMoveProcesses()
-{
-    _recheckScheduled = false;
-    // Copied into a reused buffer: moves may add tiles to the board (spawns).
-    const auto& tiles = api->BoardTiles();
-    _tileWalkBuffer.assign(tiles.begin(), tiles.end());
-    for (Tile* tile : _tileWalkBuffer) {
-        if (!tile->isOnBoard || !tile->fixedCell)
-            continue;
-        GravityCell* cell = tile->fixedCell->gravityCell;
-        if (MayStartMoveProcessFromCell(cell))
-            TryStartMoveProcessFromCell(cell);
-        else if constexpr (CROSS_CHECK_MOVE_START_TEST)
-            CheckNoMoveProcessStartsFromCell(cell);
-    }
-    if (IsStable())
-        _hasBecomeStable.Raise();
-}
+namespace {
 
-bool GravityMech::MayStartMoveProcessFromCellToCell(const GravityCell& fromCell, const GravityCell* toCell)
+bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell)
 {
     if (!toCell || !fromCell.boardCell->fixedTile)
         return false;
@@ -692,21 +675,45 @@ bool GravityMech::MayStartMoveProcessFromCellToCell(const GravityCell& fromCell,
 // Follows TryStartMoveProcessFromCell step by step with only the first,
 // cheapest refusals of each attempt; a choice between two diagonals draws,
 // so it always counts as a possible start.
-bool GravityMech::MayStartMoveProcessFromCell(const GravityCell* fromCell)
+inline bool MayStartFromCell(const GravityCell& fromCell)
 {
-    if (!fromCell)
-        return false;
-    if (fromCell->PrimaryDest) {
-        const GravityCell* straight = fromCell->PrimaryDestCell();
-        if (MayStartMoveProcessFromCellToCell(*fromCell, straight))
+    if (fromCell.PrimaryDest) {
+        const GravityCell* straight = fromCell.PrimaryDest->DestCell;
+        if (MayStartToCell(fromCell, straight))
             return true;
         if (straight && !straight->isStopper)
             return false;
     }
-    const auto& diagonals = fromCell->SecondaryDestCells();
+    const auto& diagonals = fromCell.SecondaryDestCells();
     if (diagonals.size() >= 2)
         return true;
-    return !diagonals.empty() && MayStartMoveProcessFromCellToCell(*fromCell, diagonals[0]);
+    return !diagonals.empty() && MayStartToCell(fromCell, diagonals[0]);
+}
+
+} // namespace
+
+void GravityMech::TryStartMoveProcesses()
+{
+    _recheckScheduled = false;
+    // Copied into a reused buffer: moves may add tiles to the board (spawns).
+    const auto& tiles = api->BoardTiles();
+    _tileWalkBuffer.assign(tiles.begin(), tiles.end());
+    for (Tile* tile : _tileWalkBuffer) {
+        if (!tile->isOnBoard || !tile->fixedCell)
+            continue;
+        GravityCell* cell = tile->fixedCell->gravityCell;
+        if (cell && MayStartFromCell(*cell))
+            TryStartMoveProcessFromCell(cell);
+        else if constexpr (CROSS_CHECK_MOVE_START_TEST)
+            CheckNoMoveProcessStartsFromCell(cell);
+    }
+    if (IsStable())
+        _hasBecomeStable.Raise();
+}
+
+bool GravityMech::MayStartMoveProcessFromCell(const GravityCell* fromCell)
+{
+    return fromCell && MayStartFromCell(*fromCell);
 }
 
 void GravityMech::CheckNoMoveProcessStartsFromCell(GravityCell* fromCell)

@@ -179,7 +179,6 @@ private:
     void EnsureExtraActionsScheduled();
     void PerformScheduledExtraActions();
     void TryStartMoveProcesses();
-    static bool MayStartMoveProcessFromCellToCell(const GravityCell& fromCell, const GravityCell* toCell);
     // The full attempt where the pre-test ruled a start out; an engine fault
     // when it started a move or drew.
     void CheckNoMoveProcessStartsFromCell(GravityCell* fromCell);
