@@ -9,7 +9,7 @@ void LevelRoundTimeLine::PooledAction::Release()
     Reset();
     Pool* pool = _pool;
     _pool = nullptr;
-    pool->ReleaseItem(std::unique_ptr<PooledAction>(this));
+    pool->Return(this);
 }
 
 void LevelRoundTimeLine::Task::Clear()
@@ -21,7 +21,7 @@ void LevelRoundTimeLine::Task::Clear()
 }
 
 LevelRoundTimeLine::LevelRoundTimeLine()
-    : _taskNodePool(&LevelRoundTimeLine::CreateTaskNode, TASK_NODE_POOL_SIZE), _taskAction1Pool(TASK_ACTION1_POOL_SIZE),
+    : _taskNodePool(TASK_NODE_POOL_SIZE), _taskAction1Pool(TASK_ACTION1_POOL_SIZE),
       _taskActionArgPool(TASK_ACTION_ARG_POOL_SIZE)
 {
 }
@@ -138,14 +138,12 @@ void LevelRoundTimeLine::CheckStateAllowed() const
 
 LevelRoundTimeLine::TaskNode* LevelRoundTimeLine::TakeNode()
 {
-    return _taskNodePool.GetItem().release();
+    return _taskNodePool.Take();
 }
 
 void LevelRoundTimeLine::ReturnNode(TaskNode* node)
 {
-    node->previous = nullptr;
-    node->next = nullptr;
-    _taskNodePool.ReleaseItem(std::unique_ptr<TaskNode>(node));
+    _taskNodePool.Return(node);
 }
 
 void LevelRoundTimeLine::Unlink(TaskNode* node)

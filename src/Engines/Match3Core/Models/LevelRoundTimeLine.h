@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Engines/Match3Core/Utils/M3Pool.h"
-
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Norvellan::Match3Core {
 
@@ -46,13 +46,59 @@ public:
         virtual void Release() = 0;
     };
 
+    // Items a timeline reuses: it owns every item it made, and hands out and
+    // takes back the free ones through a list linked in the items themselves
+    // (nextFree), so taking and returning is a pointer swap.
+    template <class T>
+    class ItemPool {
+    public:
+        explicit ItemPool(int initialItemCount)
+        {
+            _items.reserve(static_cast<std::size_t>(initialItemCount));
+            while (_freeCount < initialItemCount)
+                Make();
+        }
+        ItemPool(const ItemPool&) = delete;
+        ItemPool& operator=(const ItemPool&) = delete;
+
+        T* Take()
+        {
+            if (!_free)
+                Make();
+            T* item = _free;
+            _free = item->nextFree;
+            item->nextFree = nullptr;
+            --_freeCount;
+            return item;
+        }
+        // The item must have come from this pool and be out of it.
+        void Return(T* item)
+        {
+            item->nextFree = _free;
+            _free = item;
+            ++_freeCount;
+        }
+        int FreeCount() const { return _freeCount; }
+
+    private:
+        void Make()
+        {
+            _items.push_back(std::make_unique<T>());
+            Return(_items.back().get());
+        }
+
+        std::vector<std::unique_ptr<T>> _items;
+        T* _free = nullptr;
+        int _freeCount = 0;
+    };
+
     // A callback pooled per timeline. The callable lives in the action's own
     // storage when it fits (the mechs' lambdas capture a few pointers), so a
     // warm timeline schedules without touching the heap; a larger one is
     // kept on the heap.
     class PooledAction final : public TaskAction {
     public:
-        using Pool = M3Pool<PooledAction>;
+        using Pool = ItemPool<PooledAction>;
         static constexpr std::size_t INLINE_SIZE = 64;
 
         PooledAction() = default;
@@ -61,7 +107,7 @@ public:
         template <class F>
         static PooledAction* GetInstance(Pool& pool, F&& action)
         {
-            PooledAction* instance = pool.GetItem().release();
+            PooledAction* instance = pool.Take();
             instance->Store(std::forward<F>(action));
             instance->_pool = &pool;
             return instance;
@@ -69,6 +115,9 @@ public:
 
         void Execute() override { _invoke(_storage); }
         void Release() override;
+
+        // The pool's free list.
+        PooledAction* nextFree = nullptr;
 
     private:
         template <class F>
@@ -79,20 +128,21 @@ public:
                           && std::is_nothrow_move_constructible_v<Callable>) {
                 ::new (static_cast<void*>(_storage)) Callable(std::forward<F>(action));
                 _invoke = [](void* storage) { (*std::launder(static_cast<Callable*>(storage)))(); };
-                _destroy = [](void* storage) { std::launder(static_cast<Callable*>(storage))->~Callable(); };
+                // Most callables capture pointers only: nothing to destroy.
+                if constexpr (!std::is_trivially_destructible_v<Callable>)
+                    _destroy = [](void* storage) { std::launder(static_cast<Callable*>(storage))->~Callable(); };
             } else {
                 ::new (static_cast<void*>(_storage)) Callable*(new Callable(std::forward<F>(action)));
                 _invoke = [](void* storage) { (**std::launder(static_cast<Callable**>(storage)))(); };
                 _destroy = [](void* storage) { delete *std::launder(static_cast<Callable**>(storage)); };
             }
         }
-        // Destroys the stored callable, if any.
+        // Destroys the stored callable, if it needs that.
         void Reset()
         {
             if (_destroy) {
                 void (*destroy)(void*) = _destroy;
                 _destroy = nullptr;
-                _invoke = nullptr;
                 destroy(_storage);
             }
         }
@@ -126,6 +176,8 @@ public:
         Task task;
         TaskNode* previous = nullptr;
         TaskNode* next = nullptr;
+        // The node pool's free list.
+        TaskNode* nextFree = nullptr;
     };
 
     class IListener {
@@ -211,11 +263,8 @@ public:
         _passedTime = state.timeLinePassedTime;
     }
 
-    // A fresh node holding a new task; the node pool grows with it.
-    static std::unique_ptr<TaskNode> CreateTaskNode() { return std::make_unique<TaskNode>(); }
-
-    int PooledTaskNodeCount() const { return _taskNodePool.StoredItemCount(); }
-    int PooledTaskAction1Count() const { return _taskAction1Pool.StoredItemCount(); }
+    int PooledTaskNodeCount() const { return _taskNodePool.FreeCount(); }
+    int PooledTaskAction1Count() const { return _taskAction1Pool.FreeCount(); }
 
     std::string ToString() const { return "LevelRoundTimeLine"; }
 
@@ -235,7 +284,7 @@ private:
     bool _executionLoopInProgress = false;
     // Counts Clear calls, so a running loop sees that its queue was dropped.
     std::uint32_t _clearGeneration = 0;
-    M3PoolWithConstructor<TaskNode> _taskNodePool;
+    ItemPool<TaskNode> _taskNodePool;
     // Parameterless actions, and those with captured arguments.
     PooledAction::Pool _taskAction1Pool;
     PooledAction::Pool _taskActionArgPool;
