@@ -4,53 +4,22 @@
 
 namespace Norvellan::Match3Core {
 
-void LevelRoundTimeLine::PooledAction::Release()
-{
-    Reset();
-    Pool* pool = _pool;
-    _pool = nullptr;
-    pool->Return(this);
-}
-
-void LevelRoundTimeLine::Task::Clear()
-{
-    TaskAction* action = _taskAction;
-    _taskAction = nullptr;
-    if (action)
-        action->Release();
-}
-
-LevelRoundTimeLine::LevelRoundTimeLine()
-    : _taskNodePool(TASK_NODE_POOL_SIZE), _taskAction1Pool(TASK_ACTION1_POOL_SIZE),
-      _taskActionArgPool(TASK_ACTION_ARG_POOL_SIZE)
-{
-}
+LevelRoundTimeLine::LevelRoundTimeLine() : _taskNodePool(TASK_NODE_POOL_SIZE) {}
 
 LevelRoundTimeLine::~LevelRoundTimeLine()
 {
     Clear();
 }
 
-void LevelRoundTimeLine::AddTaskAction(int delay, TaskAction* taskAction)
+LevelRoundTimeLine::TaskNode* LevelRoundTimeLine::TakeNode(int delay)
 {
-    if (delay <= 0) {
-        // Released even when the action throws, so a pooled one is not lost.
-        struct ReleaseGuard {
-            TaskAction* action;
-            ~ReleaseGuard() { action->Release(); }
-        } guard{taskAction};
-        taskAction->Execute();
-        return;
-    }
     const std::int64_t dueTime = static_cast<std::int64_t>(_passedTime) + delay;
-    if (dueTime > MAX_TIME_STAMP) {
-        taskAction->Release();
+    if (dueTime > MAX_TIME_STAMP)
         throw M3Exception(*this, "task time stamp is out of range!",
                           "passed time " + std::to_string(_passedTime) + ", delay " + std::to_string(delay));
-    }
-    TaskNode* node = TakeNode();
-    node->task.Load(static_cast<int>(dueTime), taskAction);
-    AddTaskNode(node);
+    TaskNode* node = _taskNodePool.Take();
+    node->timeStamp = static_cast<int>(dueTime);
+    return node;
 }
 
 void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
@@ -58,7 +27,7 @@ void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
     ++_taskCount;
     // From the tail: tasks scheduled in ascending order cost one comparison.
     for (TaskNode* node = _last; node; node = node->previous) {
-        if (node->task.timeStamp <= taskNode->task.timeStamp) {
+        if (node->timeStamp <= taskNode->timeStamp) {
             taskNode->previous = node;
             taskNode->next = node->next;
             if (node->next)
@@ -84,7 +53,7 @@ void LevelRoundTimeLine::ExecuteNearestTasks()
 {
     if (!_first)
         return;
-    const int stamp = _first->task.timeStamp;
+    const int stamp = _first->timeStamp;
     const std::uint32_t generation = _clearGeneration;
     _executionLoopInProgress = true;
     TaskNode* node = _first;
@@ -92,23 +61,21 @@ void LevelRoundTimeLine::ExecuteNearestTasks()
         TaskNode* next = node->next;
         Unlink(node);
         try {
-            node->task.Execute();
+            node->Execute();
         } catch (...) {
             // The loop ends here; without this the timeline would report a
             // running loop forever and the round could never come to rest.
-            node->task.Clear();
             ReturnNode(node);
             if (generation == _clearGeneration)
                 _executionLoopInProgress = false;
             throw;
         }
-        node->task.Clear();
         ReturnNode(node);
         // The task cleared the timeline: `next` may be back in the pool or
         // reused; Clear has already ended the loop's state.
         if (generation != _clearGeneration)
             return;
-        if (!next || next->task.timeStamp != stamp)
+        if (!next || next->timeStamp != stamp)
             break;
         node = next;
     }
@@ -125,7 +92,6 @@ void LevelRoundTimeLine::Clear()
     while (_first) {
         TaskNode* node = _first;
         Unlink(node);
-        node->task.Clear();
         ReturnNode(node);
     }
 }
@@ -136,13 +102,9 @@ void LevelRoundTimeLine::CheckStateAllowed() const
         throw M3Exception(*this, "operation is not allowed now!");
 }
 
-LevelRoundTimeLine::TaskNode* LevelRoundTimeLine::TakeNode()
-{
-    return _taskNodePool.Take();
-}
-
 void LevelRoundTimeLine::ReturnNode(TaskNode* node)
 {
+    node->ClearAction();
     _taskNodePool.Return(node);
 }
 

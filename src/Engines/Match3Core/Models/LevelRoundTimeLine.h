@@ -17,9 +17,9 @@ namespace Norvellan::Match3Core {
 // in integer milliseconds; tasks are kept in ascending due time, equal due
 // times in scheduling order, so a round depends only on its seed and input.
 //
-// Nodes and actions come from pools that belong to the timeline
-// (one timeline per round), so scheduling allocates nothing once they are warm
-// and two rounds never share mutable state.
+// Task nodes come from a pool that belongs to the timeline (one timeline per
+// round) and hold their callables, so scheduling allocates nothing once the
+// pool is warm and two rounds never share mutable state.
 class LevelRoundTimeLine {
 public:
     // GetNearestTaskTimeStamp's answer when no task is queued.
@@ -28,23 +28,7 @@ public:
     // so no real stamp can be mistaken for NO_TASK_TIME_STAMP.
     static constexpr int MAX_TIME_STAMP = INT_MAX - 1;
 
-    static constexpr int TASK_NODE_POOL_SIZE = 80;
-    static constexpr int TASK_ACTION1_POOL_SIZE = 240;
-    static constexpr int TASK_ACTION_ARG_POOL_SIZE = 80;
-
-    // What a task does. The timeline calls Release exactly once, after the
-    // action has run or when it is dropped unrun; a pooled action returns to
-    // its pool there, any other deletes itself.
-    class TaskAction {
-    public:
-        TaskAction() = default;
-        TaskAction(const TaskAction&) = delete;
-        TaskAction& operator=(const TaskAction&) = delete;
-        virtual ~TaskAction() = default;
-
-        virtual void Execute() = 0;
-        virtual void Release() = 0;
-    };
+    static constexpr int TASK_NODE_POOL_SIZE = 240;
 
     // Items a timeline reuses: it owns every item it made, and hands out and
     // takes back the free ones through a list linked in the items themselves
@@ -92,36 +76,20 @@ public:
         int _freeCount = 0;
     };
 
-    // A callback pooled per timeline. The callable lives in the action's own
-    // storage when it fits (the mechs' lambdas capture a few pointers), so a
-    // warm timeline schedules without touching the heap; a larger one is
-    // kept on the heap.
-    class PooledAction final : public TaskAction {
+    // One queued task: its due time, its place in the queue and what it does.
+    // The callable lives in the node's own storage when it fits (the mechs'
+    // lambdas capture a few pointers); a larger one is kept on the heap.
+    class TaskNode {
     public:
-        using Pool = ItemPool<PooledAction>;
         static constexpr std::size_t INLINE_SIZE = 64;
 
-        PooledAction() = default;
-        ~PooledAction() override { Reset(); }
+        TaskNode() = default;
+        TaskNode(const TaskNode&) = delete;
+        TaskNode& operator=(const TaskNode&) = delete;
+        ~TaskNode() { ClearAction(); }
 
         template <class F>
-        static PooledAction* GetInstance(Pool& pool, F&& action)
-        {
-            PooledAction* instance = pool.Take();
-            instance->Store(std::forward<F>(action));
-            instance->_pool = &pool;
-            return instance;
-        }
-
-        void Execute() override { _invoke(_storage); }
-        void Release() override;
-
-        // The pool's free list.
-        PooledAction* nextFree = nullptr;
-
-    private:
-        template <class F>
-        void Store(F&& action)
+        void StoreAction(F&& action)
         {
             using Callable = std::decay_t<F>;
             if constexpr (sizeof(Callable) <= INLINE_SIZE && alignof(Callable) <= alignof(std::max_align_t)
@@ -137,8 +105,9 @@ public:
                 _destroy = [](void* storage) { delete *std::launder(static_cast<Callable**>(storage)); };
             }
         }
+        void Execute() { _invoke(_storage); }
         // Destroys the stored callable, if it needs that.
-        void Reset()
+        void ClearAction()
         {
             if (_destroy) {
                 void (*destroy)(void*) = _destroy;
@@ -147,37 +116,16 @@ public:
             }
         }
 
-        alignas(std::max_align_t) unsigned char _storage[INLINE_SIZE];
-        void (*_invoke)(void*) = nullptr;
-        void (*_destroy)(void*) = nullptr;
-        Pool* _pool = nullptr;
-    };
-
-    // One queued task; nodes and their tasks are reused through the node pool.
-    class Task {
-    public:
-        void Load(int targetTimeStamp, TaskAction* taskAction)
-        {
-            timeStamp = targetTimeStamp;
-            _taskAction = taskAction;
-        }
-        void Execute() { _taskAction->Execute(); }
-        // Releases the action and forgets it.
-        void Clear();
-
         int timeStamp = 0;
-
-    private:
-        TaskAction* _taskAction = nullptr;
-    };
-
-    // A list node of the queue, holding one task.
-    struct TaskNode {
-        Task task;
         TaskNode* previous = nullptr;
         TaskNode* next = nullptr;
         // The node pool's free list.
         TaskNode* nextFree = nullptr;
+
+    private:
+        alignas(std::max_align_t) unsigned char _storage[INLINE_SIZE];
+        void (*_invoke)(void*) = nullptr;
+        void (*_destroy)(void*) = nullptr;
     };
 
     class IListener {
@@ -202,10 +150,22 @@ public:
 
     // Runs action delay ms after PassedTime; a delay of 0 or less runs it at
     // once, inside this call, with nothing queued and no listener notice.
+    // A due time past MAX_TIME_STAMP is an engine fault; nothing is queued.
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&>>>
     void AddAction(int delay, F&& action)
     {
-        AddTaskAction(delay, PooledAction::GetInstance(_taskAction1Pool, std::forward<F>(action)));
+        if (delay <= 0) {
+            action();
+            return;
+        }
+        TaskNode* node = TakeNode(delay);
+        try {
+            node->StoreAction(std::forward<F>(action));
+        } catch (...) {
+            ReturnNode(node);
+            throw;
+        }
+        AddTaskNode(node);
     }
 
     // With arguments captured at scheduling (passed to the action by value,
@@ -213,33 +173,22 @@ public:
     template <class T>
     void AddAction(int delay, std::type_identity_t<std::function<void(T)>> action, T actionArg)
     {
-        AddTaskAction(delay, PooledAction::GetInstance(_taskActionArgPool,
-                                                       [action = std::move(action), actionArg = std::move(actionArg)] {
-                                                           action(actionArg);
-                                                       }));
+        AddAction(delay, [action = std::move(action), actionArg = std::move(actionArg)] { action(actionArg); });
     }
 
     template <class T1, class T2>
     void AddAction(int delay, std::type_identity_t<std::function<void(T1, T2)>> action, T1 arg1, T2 arg2)
     {
-        AddTaskAction(delay, PooledAction::GetInstance(
-                                 _taskActionArgPool,
-                                 [action = std::move(action), arg1 = std::move(arg1), arg2 = std::move(arg2)] {
-                                     action(arg1, arg2);
-                                 }));
+        AddAction(delay, [action = std::move(action), arg1 = std::move(arg1), arg2 = std::move(arg2)] {
+            action(arg1, arg2);
+        });
     }
 
-    // Every AddAction form ends here; the timeline takes the action over.
-    // A due time past MAX_TIME_STAMP is an engine fault (the action is released).
-    void AddTaskAction(int delay, TaskAction* taskAction);
-    // Inserts a prepared node behind every queued task due no later than it.
-    void AddTaskNode(TaskNode* taskNode);
-
     // The due time of the first queued task, or NO_TASK_TIME_STAMP.
-    int GetNearestTaskTimeStamp() const { return _first ? _first->task.timeStamp : NO_TASK_TIME_STAMP; }
+    int GetNearestTaskTimeStamp() const { return _first ? _first->timeStamp : NO_TASK_TIME_STAMP; }
 
     // Runs every task that shares the earliest due time, in queue order.
-    // A task that throws is released and its node returned before the fault
+    // A task that throws is dropped and its node returned before the fault
     // leaves; the loop is over then, later tasks of the stamp stay queued. A
     // task that clears the timeline ends the loop without touching what the
     // clearing dropped.
@@ -264,7 +213,6 @@ public:
     }
 
     int PooledTaskNodeCount() const { return _taskNodePool.FreeCount(); }
-    int PooledTaskAction1Count() const { return _taskAction1Pool.FreeCount(); }
 
     std::string ToString() const { return "LevelRoundTimeLine"; }
 
@@ -273,7 +221,12 @@ public:
 
 private:
     void CheckStateAllowed() const;
-    TaskNode* TakeNode();
+    // A pooled node due delay ms from now (delay >= 1), not yet queued; a
+    // fault when that is past MAX_TIME_STAMP.
+    TaskNode* TakeNode(int delay);
+    // Inserts a prepared node behind every queued task due no later than it.
+    void AddTaskNode(TaskNode* taskNode);
+    // Drops the node's callable and pools the node.
     void ReturnNode(TaskNode* node);
     void Unlink(TaskNode* node);
 
@@ -285,9 +238,6 @@ private:
     // Counts Clear calls, so a running loop sees that its queue was dropped.
     std::uint32_t _clearGeneration = 0;
     ItemPool<TaskNode> _taskNodePool;
-    // Parameterless actions, and those with captured arguments.
-    PooledAction::Pool _taskAction1Pool;
-    PooledAction::Pool _taskActionArgPool;
 };
 
 } // namespace Norvellan::Match3Core
