@@ -4,6 +4,17 @@
 
 namespace Norvellan::Match3Core {
 
+namespace {
+
+// Out of line: the message is built only on the fault path.
+[[noreturn]] void ThrowDueTimeOutOfRange(const LevelRoundTimeLine& timeLine, int delay)
+{
+    throw M3Exception(timeLine, "task time stamp is out of range!",
+                      "passed time " + std::to_string(timeLine.PassedTime()) + ", delay " + std::to_string(delay));
+}
+
+} // namespace
+
 LevelRoundTimeLine::LevelRoundTimeLine() : _taskNodePool(TASK_NODE_POOL_SIZE) {}
 
 LevelRoundTimeLine::~LevelRoundTimeLine()
@@ -15,8 +26,7 @@ LevelRoundTimeLine::TaskNode* LevelRoundTimeLine::TakeNode(int delay)
 {
     const std::int64_t dueTime = static_cast<std::int64_t>(_passedTime) + delay;
     if (dueTime > MAX_TIME_STAMP)
-        throw M3Exception(*this, "task time stamp is out of range!",
-                          "passed time " + std::to_string(_passedTime) + ", delay " + std::to_string(delay));
+        ThrowDueTimeOutOfRange(*this, delay);
     TaskNode* node = _taskNodePool.Take();
     node->timeStamp = static_cast<int>(dueTime);
     return node;
@@ -25,26 +35,30 @@ LevelRoundTimeLine::TaskNode* LevelRoundTimeLine::TakeNode(int delay)
 void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
 {
     ++_taskCount;
-    // From the tail: tasks scheduled in ascending order cost one comparison.
-    for (TaskNode* node = _last; node; node = node->previous) {
-        if (node->timeStamp <= taskNode->timeStamp) {
-            taskNode->previous = node;
-            taskNode->next = node->next;
-            if (node->next)
-                node->next->previous = taskNode;
-            else
-                _last = taskNode;
-            node->next = taskNode;
-            return;
-        }
+    const int stamp = taskNode->timeStamp;
+    // Behind the last queued task due no later than the new one. The walk
+    // starts from the end whose due time is nearer: a short delay lands near
+    // the head, and a queue scheduled in ascending order costs one step.
+    TaskNode* previous = _last;
+    if (_first
+        && static_cast<std::int64_t>(stamp) - _first->timeStamp
+               < static_cast<std::int64_t>(_last->timeStamp) - stamp) {
+        TaskNode* following = _first;
+        while (following->timeStamp <= stamp)
+            following = following->next;
+        previous = following->previous;
+    } else {
+        while (previous && previous->timeStamp > stamp)
+            previous = previous->previous;
     }
-    taskNode->previous = nullptr;
-    taskNode->next = _first;
-    if (_first)
-        _first->previous = taskNode;
+    taskNode->previous = previous;
+    TaskNode*& link = previous ? previous->next : _first;
+    taskNode->next = link;
+    if (link)
+        link->previous = taskNode;
     else
         _last = taskNode;
-    _first = taskNode;
+    link = taskNode;
     if (_taskCount == 1 && !_executionLoopInProgress && listener)
         listener->OnTimeLineTaskListBecomeNotEmpty();
 }

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -329,4 +332,50 @@ TEST(LevelRoundTimeLineTests, CallableThatFailsToCopyQueuesNothingAndKeepsItsNod
     RunUntil(timeLine, 5);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes);
+}
+
+// Tasks go in from whichever end of the queue is nearer their due time; the
+// run order must still be due time first, scheduling order among equals,
+// whatever the queue held, including tasks scheduled while it runs.
+TEST(LevelRoundTimeLineTests, RunOrderIsDueTimeThenSchedulingOrderForAnyMixOfDelays)
+{
+    struct Scheduled {
+        int due;
+        int id;
+    };
+    LevelRoundTimeLine timeLine;
+    std::vector<Scheduled> expected;
+    std::vector<int> runs;
+    int nextId = 0;
+    std::uint32_t state = 12345;
+    const auto nextDelay = [&state] {
+        state = state * 1103515245u + 12345u;
+        // Mostly short delays, some long, many equal: the mix a round makes.
+        const std::uint32_t r = (state >> 16) % 100;
+        return r < 60 ? 1 + static_cast<int>(r % 8) : r < 90 ? 20 + static_cast<int>(r % 5) * 10 : 500;
+    };
+    std::function<void(int)> schedule = [&](int depth) {
+        const int id = nextId++;
+        const int delay = nextDelay();
+        expected.push_back({timeLine.PassedTime() + delay, id});
+        timeLine.AddAction(delay, [&, id, depth] {
+            runs.push_back(id);
+            if (depth > 0 && id % 3 == 0)
+                schedule(depth - 1);
+        });
+    };
+    for (int i = 0; i < 150; ++i)
+        schedule(2);
+    RunUntil(timeLine, 25);
+    for (int i = 0; i < 150; ++i)
+        schedule(2);
+    RunUntil(timeLine, 2000);
+
+    EXPECT_FALSE(timeLine.HasTasks());
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Scheduled& a, const Scheduled& b) { return a.due < b.due; });
+    std::vector<int> expectedIds;
+    for (const Scheduled& s : expected)
+        expectedIds.push_back(s.id);
+    EXPECT_EQ(runs, expectedIds);
 }
