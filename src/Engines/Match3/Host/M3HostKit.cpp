@@ -240,8 +240,13 @@ std::string M3HostKit::Dump(const Json& json)
 
 bool M3HostKit::IsSettled(const LevelRound& round, const FailProlongMech* failProlongMech)
 {
-    return !round.IsReplayPlaybackMode()
-           && (round.AreAllMechIsStable() || (failProlongMech && failProlongMech->HasPendingRequest()));
+    if (round.IsReplayPlaybackMode())
+        return false;
+    // Asked at every step: while the board moves a task is nearly always
+    // queued, and then the mechs need not be asked.
+    if (!round.TimeLine().HasTasks() && round.AreAllMechIsStable())
+        return true;
+    return failProlongMech && failProlongMech->HasPendingRequest();
 }
 
 bool M3HostKit::Settle(LevelRound& round, int stepTime, int endTime, const FailProlongMech* failProlongMech,

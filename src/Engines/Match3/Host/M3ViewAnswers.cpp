@@ -69,9 +69,10 @@ bool M3ViewAnswers::TryAnswerMagicTimeContinue(LevelRound& round)
 
 bool M3ViewAnswers::TryAnswerMagicTimeContinue(LevelRound& round, const MagicTimeMech* magicTimeMech)
 {
-    if (round.IsReplayPlaybackMode())
-        return false;
+    // The mech's flag first: asked at every step, and nearly always unset.
     if (!magicTimeMech || !magicTimeMech->IsWaitingForContinueCommand())
+        return false;
+    if (round.IsReplayPlaybackMode())
         return false;
     return round.TryTriggerInputAction(std::make_shared<ContinueMagicTimeAction>());
 }

@@ -101,7 +101,7 @@ void MechApi::RemoveCellLock(BoardCell& cell)
 void MechApi::AddTemporaryCellLock(BoardCell& cell, int delay)
 {
     AddCellLock(cell);
-    ScheduleAction<BoardCell*>(delay, [this](BoardCell* lockedCell) { RemoveCellLock(*lockedCell); }, &cell);
+    ScheduleAction(delay, [this, &cell] { RemoveCellLock(cell); });
 }
 
 void MechApi::AddTileMovingLock(Tile& tile)

@@ -4,78 +4,61 @@
 
 namespace Norvellan::Match3Core {
 
-void LevelRoundTimeLine::PooledAction::Release()
+namespace {
+
+// Out of line: the message is built only on the fault path.
+[[noreturn]] void ThrowDueTimeOutOfRange(const LevelRoundTimeLine& timeLine, int delay)
 {
-    Reset();
-    Pool* pool = _pool;
-    _pool = nullptr;
-    pool->ReleaseItem(std::unique_ptr<PooledAction>(this));
+    throw M3Exception(timeLine, "task time stamp is out of range!",
+                      "passed time " + std::to_string(timeLine.PassedTime()) + ", delay " + std::to_string(delay));
 }
 
-void LevelRoundTimeLine::Task::Clear()
-{
-    TaskAction* action = _taskAction;
-    _taskAction = nullptr;
-    if (action)
-        action->Release();
-}
+} // namespace
 
-LevelRoundTimeLine::LevelRoundTimeLine()
-    : _taskNodePool(&LevelRoundTimeLine::CreateTaskNode, TASK_NODE_POOL_SIZE), _taskAction1Pool(TASK_ACTION1_POOL_SIZE),
-      _taskActionArgPool(TASK_ACTION_ARG_POOL_SIZE)
-{
-}
+LevelRoundTimeLine::LevelRoundTimeLine() : _taskNodePool(TASK_NODE_POOL_SIZE) {}
 
 LevelRoundTimeLine::~LevelRoundTimeLine()
 {
     Clear();
 }
 
-void LevelRoundTimeLine::AddTaskAction(int delay, TaskAction* taskAction)
+LevelRoundTimeLine::TaskNode* LevelRoundTimeLine::TakeNode(int delay)
 {
-    if (delay <= 0) {
-        // Released even when the action throws, so a pooled one is not lost.
-        struct ReleaseGuard {
-            TaskAction* action;
-            ~ReleaseGuard() { action->Release(); }
-        } guard{taskAction};
-        taskAction->Execute();
-        return;
-    }
     const std::int64_t dueTime = static_cast<std::int64_t>(_passedTime) + delay;
-    if (dueTime > MAX_TIME_STAMP) {
-        taskAction->Release();
-        throw M3Exception(*this, "task time stamp is out of range!",
-                          "passed time " + std::to_string(_passedTime) + ", delay " + std::to_string(delay));
-    }
-    TaskNode* node = TakeNode();
-    node->task.Load(static_cast<int>(dueTime), taskAction);
-    AddTaskNode(node);
+    if (dueTime > MAX_TIME_STAMP)
+        ThrowDueTimeOutOfRange(*this, delay);
+    TaskNode* node = _taskNodePool.Take();
+    node->timeStamp = static_cast<int>(dueTime);
+    return node;
 }
 
 void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
 {
     ++_taskCount;
-    // From the tail: tasks scheduled in ascending order cost one comparison.
-    for (TaskNode* node = _last; node; node = node->previous) {
-        if (node->task.timeStamp <= taskNode->task.timeStamp) {
-            taskNode->previous = node;
-            taskNode->next = node->next;
-            if (node->next)
-                node->next->previous = taskNode;
-            else
-                _last = taskNode;
-            node->next = taskNode;
-            return;
-        }
+    const int stamp = taskNode->timeStamp;
+    // Behind the last queued task due no later than the new one. The walk
+    // starts from the end whose due time is nearer: a short delay lands near
+    // the head, and a queue scheduled in ascending order costs one step.
+    TaskNode* previous = _last;
+    if (_first
+        && static_cast<std::int64_t>(stamp) - _first->timeStamp
+               < static_cast<std::int64_t>(_last->timeStamp) - stamp) {
+        TaskNode* following = _first;
+        while (following->timeStamp <= stamp)
+            following = following->next;
+        previous = following->previous;
+    } else {
+        while (previous && previous->timeStamp > stamp)
+            previous = previous->previous;
     }
-    taskNode->previous = nullptr;
-    taskNode->next = _first;
-    if (_first)
-        _first->previous = taskNode;
+    taskNode->previous = previous;
+    TaskNode*& link = previous ? previous->next : _first;
+    taskNode->next = link;
+    if (link)
+        link->previous = taskNode;
     else
         _last = taskNode;
-    _first = taskNode;
+    link = taskNode;
     if (_taskCount == 1 && !_executionLoopInProgress && listener)
         listener->OnTimeLineTaskListBecomeNotEmpty();
 }
@@ -84,7 +67,7 @@ void LevelRoundTimeLine::ExecuteNearestTasks()
 {
     if (!_first)
         return;
-    const int stamp = _first->task.timeStamp;
+    const int stamp = _first->timeStamp;
     const std::uint32_t generation = _clearGeneration;
     _executionLoopInProgress = true;
     TaskNode* node = _first;
@@ -92,23 +75,21 @@ void LevelRoundTimeLine::ExecuteNearestTasks()
         TaskNode* next = node->next;
         Unlink(node);
         try {
-            node->task.Execute();
+            node->Execute();
         } catch (...) {
             // The loop ends here; without this the timeline would report a
             // running loop forever and the round could never come to rest.
-            node->task.Clear();
             ReturnNode(node);
             if (generation == _clearGeneration)
                 _executionLoopInProgress = false;
             throw;
         }
-        node->task.Clear();
         ReturnNode(node);
         // The task cleared the timeline: `next` may be back in the pool or
         // reused; Clear has already ended the loop's state.
         if (generation != _clearGeneration)
             return;
-        if (!next || next->task.timeStamp != stamp)
+        if (!next || next->timeStamp != stamp)
             break;
         node = next;
     }
@@ -125,7 +106,6 @@ void LevelRoundTimeLine::Clear()
     while (_first) {
         TaskNode* node = _first;
         Unlink(node);
-        node->task.Clear();
         ReturnNode(node);
     }
 }
@@ -136,16 +116,10 @@ void LevelRoundTimeLine::CheckStateAllowed() const
         throw M3Exception(*this, "operation is not allowed now!");
 }
 
-LevelRoundTimeLine::TaskNode* LevelRoundTimeLine::TakeNode()
-{
-    return _taskNodePool.GetItem().release();
-}
-
 void LevelRoundTimeLine::ReturnNode(TaskNode* node)
 {
-    node->previous = nullptr;
-    node->next = nullptr;
-    _taskNodePool.ReleaseItem(std::unique_ptr<TaskNode>(node));
+    node->ClearAction();
+    _taskNodePool.Return(node);
 }
 
 void LevelRoundTimeLine::Unlink(TaskNode* node)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Engines/Match3Core/Utils/M3Pool.h"
-
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Norvellan::Match3Core {
 
@@ -17,9 +17,9 @@ namespace Norvellan::Match3Core {
 // in integer milliseconds; tasks are kept in ascending due time, equal due
 // times in scheduling order, so a round depends only on its seed and input.
 //
-// Nodes and actions come from pools that belong to the timeline
-// (one timeline per round), so scheduling allocates nothing once they are warm
-// and two rounds never share mutable state.
+// Task nodes come from a pool that belongs to the timeline (one timeline per
+// round) and hold their callables, so scheduling allocates nothing once the
+// pool is warm and two rounds never share mutable state.
 class LevelRoundTimeLine {
 public:
     // GetNearestTaskTimeStamp's answer when no task is queued.
@@ -28,104 +28,104 @@ public:
     // so no real stamp can be mistaken for NO_TASK_TIME_STAMP.
     static constexpr int MAX_TIME_STAMP = INT_MAX - 1;
 
-    static constexpr int TASK_NODE_POOL_SIZE = 80;
-    static constexpr int TASK_ACTION1_POOL_SIZE = 240;
-    static constexpr int TASK_ACTION_ARG_POOL_SIZE = 80;
+    static constexpr int TASK_NODE_POOL_SIZE = 240;
 
-    // What a task does. The timeline calls Release exactly once, after the
-    // action has run or when it is dropped unrun; a pooled action returns to
-    // its pool there, any other deletes itself.
-    class TaskAction {
+    // Items a timeline reuses: it owns every item it made, and hands out and
+    // takes back the free ones through a list linked in the items themselves
+    // (nextFree), so taking and returning is a pointer swap.
+    template <class T>
+    class ItemPool {
     public:
-        TaskAction() = default;
-        TaskAction(const TaskAction&) = delete;
-        TaskAction& operator=(const TaskAction&) = delete;
-        virtual ~TaskAction() = default;
-
-        virtual void Execute() = 0;
-        virtual void Release() = 0;
-    };
-
-    // A callback pooled per timeline. The callable lives in the action's own
-    // storage when it fits (the mechs' lambdas capture a few pointers), so a
-    // warm timeline schedules without touching the heap; a larger one is
-    // kept on the heap.
-    class PooledAction final : public TaskAction {
-    public:
-        using Pool = M3Pool<PooledAction>;
-        static constexpr std::size_t INLINE_SIZE = 64;
-
-        PooledAction() = default;
-        ~PooledAction() override { Reset(); }
-
-        template <class F>
-        static PooledAction* GetInstance(Pool& pool, F&& action)
+        explicit ItemPool(int initialItemCount)
         {
-            PooledAction* instance = pool.GetItem().release();
-            instance->Store(std::forward<F>(action));
-            instance->_pool = &pool;
-            return instance;
+            _items.reserve(static_cast<std::size_t>(initialItemCount));
+            while (_freeCount < initialItemCount)
+                Make();
         }
+        ItemPool(const ItemPool&) = delete;
+        ItemPool& operator=(const ItemPool&) = delete;
 
-        void Execute() override { _invoke(_storage); }
-        void Release() override;
+        T* Take()
+        {
+            if (!_free)
+                Make();
+            T* item = _free;
+            _free = item->nextFree;
+            item->nextFree = nullptr;
+            --_freeCount;
+            return item;
+        }
+        // The item must have come from this pool and be out of it.
+        void Return(T* item)
+        {
+            item->nextFree = _free;
+            _free = item;
+            ++_freeCount;
+        }
+        int FreeCount() const { return _freeCount; }
 
     private:
+        void Make()
+        {
+            _items.push_back(std::make_unique<T>());
+            Return(_items.back().get());
+        }
+
+        std::vector<std::unique_ptr<T>> _items;
+        T* _free = nullptr;
+        int _freeCount = 0;
+    };
+
+    // One queued task: its due time, its place in the queue and what it does.
+    // The callable lives in the node's own storage when it fits (the mechs'
+    // lambdas capture a few pointers); a larger one is kept on the heap.
+    class TaskNode {
+    public:
+        static constexpr std::size_t INLINE_SIZE = 64;
+
+        TaskNode() = default;
+        TaskNode(const TaskNode&) = delete;
+        TaskNode& operator=(const TaskNode&) = delete;
+        ~TaskNode() { ClearAction(); }
+
         template <class F>
-        void Store(F&& action)
+        void StoreAction(F&& action)
         {
             using Callable = std::decay_t<F>;
             if constexpr (sizeof(Callable) <= INLINE_SIZE && alignof(Callable) <= alignof(std::max_align_t)
                           && std::is_nothrow_move_constructible_v<Callable>) {
                 ::new (static_cast<void*>(_storage)) Callable(std::forward<F>(action));
                 _invoke = [](void* storage) { (*std::launder(static_cast<Callable*>(storage)))(); };
-                _destroy = [](void* storage) { std::launder(static_cast<Callable*>(storage))->~Callable(); };
+                // Most callables capture pointers only: nothing to destroy.
+                if constexpr (!std::is_trivially_destructible_v<Callable>)
+                    _destroy = [](void* storage) { std::launder(static_cast<Callable*>(storage))->~Callable(); };
             } else {
                 ::new (static_cast<void*>(_storage)) Callable*(new Callable(std::forward<F>(action)));
                 _invoke = [](void* storage) { (**std::launder(static_cast<Callable**>(storage)))(); };
                 _destroy = [](void* storage) { delete *std::launder(static_cast<Callable**>(storage)); };
             }
         }
-        // Destroys the stored callable, if any.
-        void Reset()
+        void Execute() { _invoke(_storage); }
+        // Destroys the stored callable, if it needs that.
+        void ClearAction()
         {
             if (_destroy) {
                 void (*destroy)(void*) = _destroy;
                 _destroy = nullptr;
-                _invoke = nullptr;
                 destroy(_storage);
             }
         }
 
+        int timeStamp = 0;
+        TaskNode* previous = nullptr;
+        TaskNode* next = nullptr;
+        // The node pool's free list.
+        TaskNode* nextFree = nullptr;
+
+    private:
         alignas(std::max_align_t) unsigned char _storage[INLINE_SIZE];
         void (*_invoke)(void*) = nullptr;
         void (*_destroy)(void*) = nullptr;
-        Pool* _pool = nullptr;
-    };
-
-    // One queued task; nodes and their tasks are reused through the node pool.
-    class Task {
-    public:
-        void Load(int targetTimeStamp, TaskAction* taskAction)
-        {
-            timeStamp = targetTimeStamp;
-            _taskAction = taskAction;
-        }
-        void Execute() { _taskAction->Execute(); }
-        // Releases the action and forgets it.
-        void Clear();
-
-        int timeStamp = 0;
-
-    private:
-        TaskAction* _taskAction = nullptr;
-    };
-
-    // A list node of the queue, holding one task.
-    struct TaskNode {
-        Task task;
-        TaskNode* previous = nullptr;
-        TaskNode* next = nullptr;
     };
 
     class IListener {
@@ -150,10 +150,22 @@ public:
 
     // Runs action delay ms after PassedTime; a delay of 0 or less runs it at
     // once, inside this call, with nothing queued and no listener notice.
+    // A due time past MAX_TIME_STAMP is an engine fault; nothing is queued.
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&>>>
     void AddAction(int delay, F&& action)
     {
-        AddTaskAction(delay, PooledAction::GetInstance(_taskAction1Pool, std::forward<F>(action)));
+        if (delay <= 0) {
+            action();
+            return;
+        }
+        TaskNode* node = TakeNode(delay);
+        try {
+            node->StoreAction(std::forward<F>(action));
+        } catch (...) {
+            ReturnNode(node);
+            throw;
+        }
+        AddTaskNode(node);
     }
 
     // With arguments captured at scheduling (passed to the action by value,
@@ -161,33 +173,22 @@ public:
     template <class T>
     void AddAction(int delay, std::type_identity_t<std::function<void(T)>> action, T actionArg)
     {
-        AddTaskAction(delay, PooledAction::GetInstance(_taskActionArgPool,
-                                                       [action = std::move(action), actionArg = std::move(actionArg)] {
-                                                           action(actionArg);
-                                                       }));
+        AddAction(delay, [action = std::move(action), actionArg = std::move(actionArg)] { action(actionArg); });
     }
 
     template <class T1, class T2>
     void AddAction(int delay, std::type_identity_t<std::function<void(T1, T2)>> action, T1 arg1, T2 arg2)
     {
-        AddTaskAction(delay, PooledAction::GetInstance(
-                                 _taskActionArgPool,
-                                 [action = std::move(action), arg1 = std::move(arg1), arg2 = std::move(arg2)] {
-                                     action(arg1, arg2);
-                                 }));
+        AddAction(delay, [action = std::move(action), arg1 = std::move(arg1), arg2 = std::move(arg2)] {
+            action(arg1, arg2);
+        });
     }
 
-    // Every AddAction form ends here; the timeline takes the action over.
-    // A due time past MAX_TIME_STAMP is an engine fault (the action is released).
-    void AddTaskAction(int delay, TaskAction* taskAction);
-    // Inserts a prepared node behind every queued task due no later than it.
-    void AddTaskNode(TaskNode* taskNode);
-
     // The due time of the first queued task, or NO_TASK_TIME_STAMP.
-    int GetNearestTaskTimeStamp() const { return _first ? _first->task.timeStamp : NO_TASK_TIME_STAMP; }
+    int GetNearestTaskTimeStamp() const { return _first ? _first->timeStamp : NO_TASK_TIME_STAMP; }
 
     // Runs every task that shares the earliest due time, in queue order.
-    // A task that throws is released and its node returned before the fault
+    // A task that throws is dropped and its node returned before the fault
     // leaves; the loop is over then, later tasks of the stamp stay queued. A
     // task that clears the timeline ends the loop without touching what the
     // clearing dropped.
@@ -211,11 +212,7 @@ public:
         _passedTime = state.timeLinePassedTime;
     }
 
-    // A fresh node holding a new task; the node pool grows with it.
-    static std::unique_ptr<TaskNode> CreateTaskNode() { return std::make_unique<TaskNode>(); }
-
-    int PooledTaskNodeCount() const { return _taskNodePool.StoredItemCount(); }
-    int PooledTaskAction1Count() const { return _taskAction1Pool.StoredItemCount(); }
+    int PooledTaskNodeCount() const { return _taskNodePool.FreeCount(); }
 
     std::string ToString() const { return "LevelRoundTimeLine"; }
 
@@ -224,7 +221,12 @@ public:
 
 private:
     void CheckStateAllowed() const;
-    TaskNode* TakeNode();
+    // A pooled node due delay ms from now (delay >= 1), not yet queued; a
+    // fault when that is past MAX_TIME_STAMP.
+    TaskNode* TakeNode(int delay);
+    // Inserts a prepared node behind every queued task due no later than it.
+    void AddTaskNode(TaskNode* taskNode);
+    // Drops the node's callable and pools the node.
     void ReturnNode(TaskNode* node);
     void Unlink(TaskNode* node);
 
@@ -235,10 +237,7 @@ private:
     bool _executionLoopInProgress = false;
     // Counts Clear calls, so a running loop sees that its queue was dropped.
     std::uint32_t _clearGeneration = 0;
-    M3PoolWithConstructor<TaskNode> _taskNodePool;
-    // Parameterless actions, and those with captured arguments.
-    PooledAction::Pool _taskAction1Pool;
-    PooledAction::Pool _taskActionArgPool;
+    ItemPool<TaskNode> _taskNodePool;
 };
 
 } // namespace Norvellan::Match3Core

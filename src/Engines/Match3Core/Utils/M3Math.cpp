@@ -6,10 +6,18 @@ namespace Norvellan::Match3Core {
 
 double M3Math::RoundHalfToEven(double x)
 {
-    const double below = std::floor(x);
-    if (x - below == 0.5)
-        return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-    return x >= 0.0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);
+    // Below 2^52 a double's spacing is under 1: adding 2^52 lands where the
+    // spacing is exactly 1, and the default rounding (to nearest, ties to
+    // even) rounds there. From 2^52 up every double is an integer.
+    constexpr double TWO_POW_52 = 4503599627370496.0;
+    const double magnitude = std::fabs(x);
+    if (!(magnitude < TWO_POW_52))
+        return x;
+    const double rounded = (magnitude + TWO_POW_52) - TWO_POW_52;
+    if (rounded == 0.0)
+        // Negative zero only for what rounds up to it from below zero.
+        return x < 0.0 && x > -0.5 ? -0.0 : 0.0;
+    return x < 0.0 ? -rounded : rounded;
 }
 
 float M3Math::TruncateFloat(double x)

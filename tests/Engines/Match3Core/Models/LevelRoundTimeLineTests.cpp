@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -67,13 +70,13 @@ TEST(LevelRoundTimeLineTests, DelayOfZeroOrLessRunsInlineWithoutQueueOrNotice)
         LevelRoundTimeLine timeLine;
         RecordingListener listener;
         timeLine.listener = &listener;
-        const int pooled = timeLine.PooledTaskAction1Count();
+        const int pooled = timeLine.PooledTaskNodeCount();
         int runs = 0;
         timeLine.AddAction(delay, [&] { ++runs; });
         EXPECT_EQ(runs, 1) << delay;
         EXPECT_FALSE(timeLine.HasTasks());
         EXPECT_EQ(listener.notEmptyCount + listener.emptyCount, 0);
-        EXPECT_EQ(timeLine.PooledTaskAction1Count(), pooled);
+        EXPECT_EQ(timeLine.PooledTaskNodeCount(), pooled);
     }
 }
 
@@ -138,35 +141,31 @@ TEST(LevelRoundTimeLineTests, ClearDropsTasksUnrunReturnsPooledObjectsAndIsSilen
     RecordingListener listener;
     timeLine.listener = &listener;
     const int nodes = timeLine.PooledTaskNodeCount();
-    const int actions = timeLine.PooledTaskAction1Count();
     timeLine.SetPassedTime(50);
     int runs = 0;
     for (int i = 1; i <= 5; ++i)
         timeLine.AddAction(i, [&] { ++runs; });
     timeLine.AddAction<int>(3, [&](int) { ++runs; }, 7);
     EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes - 6);
-    EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions - 5);
 
     timeLine.Clear();
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(timeLine.PassedTime(), 0);
     EXPECT_FALSE(timeLine.HasTasks());
     EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes);
-    EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions);
     EXPECT_EQ(listener.emptyCount, 0);
 }
 
 TEST(LevelRoundTimeLineTests, PoolsGrowOnDemandAndKeepWhatTheyMade)
 {
     LevelRoundTimeLine timeLine;
-    const int many = LevelRoundTimeLine::TASK_ACTION1_POOL_SIZE + 10;
+    const int many = LevelRoundTimeLine::TASK_NODE_POOL_SIZE + 10;
     int runs = 0;
     for (int i = 0; i < many; ++i)
         timeLine.AddAction(1 + i % 7, [&] { ++runs; });
     RunUntil(timeLine, 10);
     EXPECT_EQ(runs, many);
     EXPECT_EQ(timeLine.PooledTaskNodeCount(), many);
-    EXPECT_EQ(timeLine.PooledTaskAction1Count(), many);
 }
 
 TEST(LevelRoundTimeLineTests, SnapshotsAreRefusedWhileTasksAreQueuedOrRunning)
@@ -208,7 +207,6 @@ TEST(LevelRoundTimeLineTests, ThrowingTaskEndsTheLoopWithoutLeavingItMarkedRunni
     RecordingListener listener;
     timeLine.listener = &listener;
     const int nodes = timeLine.PooledTaskNodeCount();
-    const int actions = timeLine.PooledTaskAction1Count();
     std::vector<std::string> runs;
     timeLine.AddAction(10, [&] { runs.push_back("a"); throw std::runtime_error("boom"); });
     timeLine.AddAction(10, [&] { runs.push_back("b"); });
@@ -218,7 +216,6 @@ TEST(LevelRoundTimeLineTests, ThrowingTaskEndsTheLoopWithoutLeavingItMarkedRunni
     // The throwing task is gone and back in the pools; b waits for the next loop.
     EXPECT_EQ(timeLine.TaskCount(), 1);
     EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes - 1);
-    EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions - 1);
 
     timeLine.ExecuteNearestTasks();
     EXPECT_EQ(runs, (std::vector<std::string>{"a", "b"}));
@@ -238,7 +235,6 @@ TEST(LevelRoundTimeLineTests, TaskThatClearsItsTimelineStopsTheLoopSafely)
     RecordingListener listener;
     timeLine.listener = &listener;
     const int nodes = timeLine.PooledTaskNodeCount();
-    const int actions = timeLine.PooledTaskAction1Count();
     std::vector<std::string> runs;
     timeLine.AddAction(10, [&] {
         runs.push_back("a");
@@ -261,13 +257,12 @@ TEST(LevelRoundTimeLineTests, TaskThatClearsItsTimelineStopsTheLoopSafely)
     RunUntil(timeLine, 3);
     EXPECT_EQ(runs, (std::vector<std::string>{"a", "fresh"}));
     EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes);
-    EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions);
 }
 
 TEST(LevelRoundTimeLineTests, DueTimePastTheClockRangeIsAFaultNotAWrappedStamp)
 {
     LevelRoundTimeLine timeLine;
-    const int actions = timeLine.PooledTaskAction1Count();
+    const int nodes = timeLine.PooledTaskNodeCount();
     timeLine.SetPassedTime(LevelRoundTimeLine::MAX_TIME_STAMP - 5);
     timeLine.AddAction(5, [] {});
     EXPECT_EQ(timeLine.GetNearestTaskTimeStamp(), LevelRoundTimeLine::MAX_TIME_STAMP);
@@ -279,7 +274,7 @@ TEST(LevelRoundTimeLineTests, DueTimePastTheClockRangeIsAFaultNotAWrappedStamp)
     }
     EXPECT_THROW(timeLine.AddAction(INT_MAX, [] {}), M3Exception);
     EXPECT_EQ(timeLine.TaskCount(), 1);
-    EXPECT_EQ(timeLine.PooledTaskAction1Count(), actions - 1);
+    EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes - 1);
 }
 
 // Actions keep their callables in pooled storage when small and on the heap
@@ -310,4 +305,77 @@ TEST(LevelRoundTimeLineTests, CallablesOfEverySizeRunOnceAndAreDestroyedOnce)
     timeLine.Clear();
     EXPECT_EQ(token.use_count(), 1) << "the dropped action is gone";
     EXPECT_EQ(runs.size(), 5u);
+}
+
+// A callable that cannot be copied into its node leaves nothing queued and
+// the node back in the pool, so the next task takes it clean.
+TEST(LevelRoundTimeLineTests, CallableThatFailsToCopyQueuesNothingAndKeepsItsNode)
+{
+    struct CopyFails {
+        CopyFails() = default;
+        CopyFails(const CopyFails&) { throw std::runtime_error("copy"); }
+        CopyFails(CopyFails&&) noexcept = default;
+        void operator()() const {}
+    };
+    LevelRoundTimeLine timeLine;
+    RecordingListener listener;
+    timeLine.listener = &listener;
+    const int nodes = timeLine.PooledTaskNodeCount();
+    const CopyFails callable;
+    EXPECT_THROW(timeLine.AddAction(5, callable), std::runtime_error);
+    EXPECT_EQ(timeLine.TaskCount(), 0);
+    EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes);
+    EXPECT_EQ(listener.notEmptyCount, 0);
+
+    int runs = 0;
+    timeLine.AddAction(5, [&] { ++runs; });
+    RunUntil(timeLine, 5);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(timeLine.PooledTaskNodeCount(), nodes);
+}
+
+// Tasks go in from whichever end of the queue is nearer their due time; the
+// run order must still be due time first, scheduling order among equals,
+// whatever the queue held, including tasks scheduled while it runs.
+TEST(LevelRoundTimeLineTests, RunOrderIsDueTimeThenSchedulingOrderForAnyMixOfDelays)
+{
+    struct Scheduled {
+        int due;
+        int id;
+    };
+    LevelRoundTimeLine timeLine;
+    std::vector<Scheduled> expected;
+    std::vector<int> runs;
+    int nextId = 0;
+    std::uint32_t state = 12345;
+    const auto nextDelay = [&state] {
+        state = state * 1103515245u + 12345u;
+        // Mostly short delays, some long, many equal: the mix a round makes.
+        const std::uint32_t r = (state >> 16) % 100;
+        return r < 60 ? 1 + static_cast<int>(r % 8) : r < 90 ? 20 + static_cast<int>(r % 5) * 10 : 500;
+    };
+    std::function<void(int)> schedule = [&](int depth) {
+        const int id = nextId++;
+        const int delay = nextDelay();
+        expected.push_back({timeLine.PassedTime() + delay, id});
+        timeLine.AddAction(delay, [&, id, depth] {
+            runs.push_back(id);
+            if (depth > 0 && id % 3 == 0)
+                schedule(depth - 1);
+        });
+    };
+    for (int i = 0; i < 150; ++i)
+        schedule(2);
+    RunUntil(timeLine, 25);
+    for (int i = 0; i < 150; ++i)
+        schedule(2);
+    RunUntil(timeLine, 2000);
+
+    EXPECT_FALSE(timeLine.HasTasks());
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Scheduled& a, const Scheduled& b) { return a.due < b.due; });
+    std::vector<int> expectedIds;
+    for (const Scheduled& s : expected)
+        expectedIds.push_back(s.id);
+    EXPECT_EQ(runs, expectedIds);
 }

@@ -24,6 +24,48 @@ TEST(M3MathTest, TruncateFloatRoundsToFourPlacesHalvesToEven)
         EXPECT_EQ(M3Math::TruncateFloat(c.input), c.expected) << c.input;
 }
 
+TEST(M3MathTest, RoundHalfToEvenTakesTheEvenNeighbourOfExactHalvesAtAnyMagnitude)
+{
+    constexpr double TWO_POW_52 = 4503599627370496.0;
+    struct Case {
+        double input;
+        double expected;
+    };
+    const Case cases[] = {
+        {0.5, 0.0},
+        {1.5, 2.0},
+        {2.5, 2.0},
+        {-1.5, -2.0},
+        {-2.5, -2.0},
+        {0.49999999999999994, 0.0},
+        {2.5000000000000004, 3.0},
+        {-2.4999999999999996, -2.0},
+        {7.0, 7.0},
+        {1e15 + 0.5, 1e15},
+        {TWO_POW_52 - 0.5, TWO_POW_52},
+        {TWO_POW_52 - 1.5, TWO_POW_52 - 2.0},
+        {-(TWO_POW_52 - 1.5), -(TWO_POW_52 - 2.0)},
+        {TWO_POW_52 + 1.0, TWO_POW_52 + 1.0},
+        {1e300, 1e300},
+        {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(M3Math::RoundHalfToEven(c.input), c.expected) << c.input;
+    EXPECT_TRUE(std::isnan(M3Math::RoundHalfToEven(std::numeric_limits<double>::quiet_NaN())));
+
+    // Zero keeps a sign only when reached from below zero by less than a half.
+    struct ZeroCase {
+        double input;
+        bool negative;
+    };
+    const ZeroCase zeros[] = {{-0.25, true}, {-0.5, false}, {-0.0, false}, {0.0, false}, {0.5, false}, {1e-300, false}};
+    for (const ZeroCase& z : zeros) {
+        const double rounded = M3Math::RoundHalfToEven(z.input);
+        EXPECT_EQ(rounded, 0.0) << z.input;
+        EXPECT_EQ(std::signbit(rounded), z.negative) << z.input;
+    }
+}
+
 TEST(M3MathTest, RoundingHalvesGoToEven)
 {
     EXPECT_EQ(M3Math::Round(2.5f), 2);
