@@ -48,8 +48,21 @@ public:
 
     virtual std::vector<BaseInputActionLogItem>& GetActionLogItems() override { return _actionLogItems; }
 
-    // Empties the log.
-    void Dispose() override { _actionLogItems.clear(); }
+    // Takes over the log's buffer from the round's last load.
+    void Init(const BaseMechDescriptor& descriptor, BaseMechApi* mechApi) override
+    {
+        BaseApiMech<TApi>::Init(descriptor, mechApi);
+        if (this->api != nullptr)
+            _actionLogItems.swap(this->api->template RoundShared<SpareActionLog>().items);
+    }
+
+    // Empties the log; its buffer stays with the round for its next load.
+    void Dispose() override
+    {
+        _actionLogItems.clear();
+        if (this->api != nullptr)
+            _actionLogItems.swap(this->api->template RoundShared<SpareActionLog>().items);
+    }
 
     std::unique_ptr<BaseMechState> CreateState() override { return std::make_unique<BaseInputMechState>(); }
 
@@ -70,6 +83,10 @@ protected:
     virtual bool TryPerformExecuteAction(BaseInputAction& action) = 0;
 
 private:
+    struct SpareActionLog {
+        std::vector<BaseInputActionLogItem> items;
+    };
+
     std::vector<BaseInputActionLogItem> _actionLogItems;
 };
 
