@@ -148,7 +148,6 @@ void GeneratorMech::Dispose()
     _generators.clear();
     _downGeneratorsByPos.Clear();
     _upGeneratorsByPos.Clear();
-    _ownSources.clear();
     _gravityMech = nullptr;
     _bubbleMech = nullptr;
     _generatableColorIds = nullptr;
@@ -269,15 +268,11 @@ void GeneratorMech::SetAllGeneratorsAsSimpleAllColor()
     auto* simpleTileMech = api->FindMech<SimpleTileMech>();
     if (simpleTileMech == nullptr)
         throw Match3Core::M3Exception(*this, "simple tile mech required!");
-    // A simple tile source holds only its colour: the generators share one a colour.
     const std::vector<int>& colorIds = Match3Core::BaseM3::Get().ColorIds();
-    const std::size_t firstSource = _ownSources.size();
-    for (const int colorId : colorIds)
-        _ownSources.push_back(std::make_unique<SimpleTileGenerationSource>(*simpleTileMech, colorId));
     for (const auto& generator : _generators) {
         generator->ClearVariants();
         for (std::size_t i = 0; i < colorIds.size(); ++i)
-            generator->AddVariant(*_ownSources[firstSource + i], 1.0f,
+            generator->AddVariant(simpleTileMech->ColorGenerationSource(i), 1.0f,
                                   Match3Core::TileVariant(MechId::SIMPLE_TILE, colorIds[i]));
     }
 }

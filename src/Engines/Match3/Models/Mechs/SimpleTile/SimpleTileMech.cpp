@@ -32,7 +32,7 @@ Tile& SimpleTileGenerationSource::CreateTile()
 SimpleTileMech::SimpleTileMech()
 {
     for (const int colorId : Match3Core::BaseM3::Get().ColorIds())
-        _tileGenerationSources.push_back(std::make_unique<SimpleTileGenerationSource>(*this, colorId));
+        _tileGenerationSources.emplace_back(*this, colorId);
 }
 
 SimpleTileMech::~SimpleTileMech() = default;
@@ -123,7 +123,7 @@ TileGenerationSource* SimpleTileMech::GetOwnTileGenerationSource(int ownTileVari
 {
     if (ownTileVariantSubId < 1 || ownTileVariantSubId > static_cast<int>(_tileGenerationSources.size()))
         return nullptr;
-    return _tileGenerationSources[static_cast<std::size_t>(ownTileVariantSubId - 1)].get();
+    return &_tileGenerationSources[static_cast<std::size_t>(ownTileVariantSubId - 1)];
 }
 
 int SimpleTileMech::GetOwnTileSubId(const Tile& ownTile)
