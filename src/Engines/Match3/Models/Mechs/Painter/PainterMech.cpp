@@ -16,6 +16,7 @@
 #include "Engines/Match3Core/Models/BaseLevelRound.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
@@ -63,6 +64,18 @@ struct PainterMech::ColorGroups {
     }
 };
 
+namespace {
+
+using KeptTileLists = Match3Core::RoundKeptBuffers<PainterMech, std::vector<Tile*>, std::vector<Tile*>, std::vector<Tile*>>;
+
+} // namespace
+
+void PainterMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
+{
+    BaseApiMech::Init(descriptor, mechApi);
+    KeptTileLists::Take(api, _tilesToPaint, _paintedTiles, _mainTiles);
+}
+
 int PainterMech::TryPostLoad(Match3Core::BaseLevel& level)
 {
     for (const auto& mech : api->LevelRound()->Mechs())
@@ -72,13 +85,13 @@ int PainterMech::TryPostLoad(Match3Core::BaseLevel& level)
     const int result = PaintLevel(level);
     _tilesToPaint.clear();
     _paintedTiles.clear();
+    _mainTiles.clear();
     return result;
 }
 
 void PainterMech::Dispose()
 {
-    _tilesToPaint.clear();
-    _paintedTiles.clear();
+    KeptTileLists::Give(api, _tilesToPaint, _paintedTiles, _mainTiles);
     _colorGroupObjectOwnMechs.clear();
 }
 
@@ -176,8 +189,8 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
 
     MatchMech& matchMech = GetMatchMech();
     const std::vector<Tile*>& hiddenTiles = api->HiddenUncoloredTiles();
-    std::vector<Tile*> mainTiles;
-    mainTiles.reserve(_tilesToPaint.size());
+    std::vector<Tile*>& mainTiles = _mainTiles;
+    mainTiles.clear();
     for (Tile* tile : _tilesToPaint)
         if (std::find(hiddenTiles.begin(), hiddenTiles.end(), tile) == hiddenTiles.end())
             mainTiles.push_back(tile);

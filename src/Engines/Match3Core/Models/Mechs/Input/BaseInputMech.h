@@ -3,6 +3,7 @@
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechState.h"
 #include "Engines/Match3Core/Models/Mechs/Input/IBaseInputMech.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 
 #include <memory>
@@ -52,16 +53,13 @@ public:
     void Init(const BaseMechDescriptor& descriptor, BaseMechApi* mechApi) override
     {
         BaseApiMech<TApi>::Init(descriptor, mechApi);
-        if (this->api != nullptr)
-            _actionLogItems.swap(this->api->template RoundShared<SpareActionLog>().items);
+        KeptLog::Take(this->api, _actionLogItems);
     }
 
     // Empties the log; its buffer stays with the round for its next load.
     void Dispose() override
     {
-        _actionLogItems.clear();
-        if (this->api != nullptr)
-            _actionLogItems.swap(this->api->template RoundShared<SpareActionLog>().items);
+        KeptLog::Give(this->api, _actionLogItems);
     }
 
     std::unique_ptr<BaseMechState> CreateState() override { return std::make_unique<BaseInputMechState>(); }
@@ -83,9 +81,7 @@ protected:
     virtual bool TryPerformExecuteAction(BaseInputAction& action) = 0;
 
 private:
-    struct SpareActionLog {
-        std::vector<BaseInputActionLogItem> items;
-    };
+    using KeptLog = RoundKeptBuffers<BaseInputMech, std::vector<BaseInputActionLogItem>>;
 
     std::vector<BaseInputActionLogItem> _actionLogItems;
 };
