@@ -16,6 +16,7 @@
 #include "Engines/Match3Core/Models/BaseLevelRound.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
 #include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
@@ -66,14 +67,15 @@ struct PainterMech::ColorGroups {
 
 namespace {
 
-using KeptTileLists = Match3Core::RoundKeptBuffers<PainterMech, std::vector<Tile*>, std::vector<Tile*>, std::vector<Tile*>>;
+using KeptLists = Match3Core::RoundKeptBuffers<PainterMech, std::vector<Tile*>, std::vector<Tile*>, std::vector<Tile*>,
+                                               std::vector<IColorGroupObjectOwnMech*>>;
 
 } // namespace
 
 void PainterMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
 {
     BaseApiMech::Init(descriptor, mechApi);
-    KeptTileLists::Take(api, _tilesToPaint, _paintedTiles, _mainTiles);
+    KeptLists::Take(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
 }
 
 int PainterMech::TryPostLoad(Match3Core::BaseLevel& level)
@@ -81,7 +83,7 @@ int PainterMech::TryPostLoad(Match3Core::BaseLevel& level)
     for (const auto& mech : api->LevelRound()->Mechs())
         if (mech.get() != this && !mech->isPostLoaded)
             return LevelLoadingResultCode::NOT_READY;
-    _colorGroupObjectOwnMechs = api->GetMechsOfType<IColorGroupObjectOwnMech>();
+    Match3Core::CollectMechsOfType(*api, _colorGroupObjectOwnMechs);
     const int result = PaintLevel(level);
     _tilesToPaint.clear();
     _paintedTiles.clear();
@@ -91,8 +93,7 @@ int PainterMech::TryPostLoad(Match3Core::BaseLevel& level)
 
 void PainterMech::Dispose()
 {
-    KeptTileLists::Give(api, _tilesToPaint, _paintedTiles, _mainTiles);
-    _colorGroupObjectOwnMechs.clear();
+    KeptLists::Give(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
 }
 
 void PainterMech::OnTileCreated(Tile& tile)

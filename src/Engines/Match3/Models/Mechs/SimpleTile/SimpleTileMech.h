@@ -52,6 +52,8 @@ public:
     void Load(Match3Core::BaseLevel& level) override;
     // The start fill, once the gifts have handed out their flowers.
     int TryPostLoad(Match3Core::BaseLevel& level) override;
+    // Takes the round's kept lists.
+    void Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi) override;
     void Dispose() override;
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override;
     void SaveState(Match3Core::BaseMechState& state) override;
