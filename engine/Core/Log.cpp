@@ -48,7 +48,9 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
         std::fprintf(out, "[%s] %.*s\n", TypeName(type), static_cast<int>(message.size()), message.data());
         std::fflush(out);
     }
-    MessageReceived().Raise(std::string(message), std::string(stackTrace), type);
+    // The copies only for a listener: bots log on every load with none.
+    if (!MessageReceived().Empty())
+        MessageReceived().Raise(std::string(message), std::string(stackTrace), type);
 }
 
 void Log::Info(std::string_view message) { Write(LogType::Log, message); }

@@ -7,6 +7,8 @@
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/BoostTileTriggerAction.h"
+#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
@@ -97,22 +99,58 @@ bool InputEnabled(const LevelRound& round)
     return inputMech == nullptr || inputMech->IsInputEnabled();
 }
 
-// The turn searcher and the list of its moves a round tries.
+// Actions of one kind the bot made. One that nothing else holds any longer
+// (no input log, replay or snapshot) is refitted for the next move instead of
+// making a new one.
+template <class TAction>
+class SpareActions {
+public:
+    std::shared_ptr<TAction> Take()
+    {
+        for (const std::shared_ptr<TAction>& action : _actions)
+            if (action.use_count() == 1)
+                return action;
+        return _actions.emplace_back(std::make_shared<TAction>());
+    }
+
+private:
+    std::vector<std::shared_ptr<TAction>> _actions;
+};
+
+// The turn searcher, the list of its moves a round tries and the actions
+// that make them.
 struct MoveSearch {
     TurnSearcher searcher;
     std::vector<TurnSearcher::TurnInfo> turns;
+    SpareActions<NearbyPosAction> swaps;
+    SpareActions<BoostTileTriggerAction> taps;
+
+    // The action of the turn, as TurnSearcher::TurnToInputAction makes it.
+    std::shared_ptr<Match3Core::BaseInputAction> ActionOf(const TurnSearcher::TurnInfo& turn)
+    {
+        if (turn.type == TurnSearcher::TurnType::DoubleTap) {
+            std::shared_ptr<BoostTileTriggerAction> tap = taps.Take();
+            tap->Pos = turn.cell1->Pos();
+            return tap;
+        }
+        std::shared_ptr<NearbyPosAction> swap = swaps.Take();
+        swap->FromPos = turn.cell1->Pos();
+        swap->ToPos = turn.cell2->Pos();
+        return swap;
+    }
 };
 
 // The moves the turn searcher finds, tried in picked order until the round
-// takes one; turns is the round's buffer for them.
-bool MakeMove(LevelRound& round, TurnSearcher& searcher, M3Bot::MovePicker& picker,
-              std::vector<TurnSearcher::TurnInfo>& turns)
+// takes one.
+bool MakeMove(LevelRound& round, MoveSearch& moveSearch, M3Bot::MovePicker& picker)
 {
+    TurnSearcher& searcher = moveSearch.searcher;
+    std::vector<TurnSearcher::TurnInfo>& turns = moveSearch.turns;
     searcher.Search();
     turns.assign(searcher.Turns().begin(), searcher.Turns().end());
     while (!turns.empty()) {
         const auto picked = turns.begin() + picker.Pick(static_cast<int>(turns.size()));
-        if (round.TryTriggerInputAction(TurnSearcher::TurnToInputAction(*picked)))
+        if (round.TryTriggerInputAction(moveSearch.ActionOf(*picked)))
             return true;
         turns.erase(picked);
     }
@@ -220,10 +258,8 @@ M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int 
     const auto* magicTimeMech = round.FindMech<MagicTimeMech>();
     // Kept by the round for its next loads, as the bot plays many on one.
     auto& moveSearch = api->RoundShared<MoveSearch>();
-    TurnSearcher& searcher = moveSearch.searcher;
-    searcher.Load(*api);
+    moveSearch.searcher.Load(*api);
     MovePicker picker(seed);
-    std::vector<TurnSearcher::TurnInfo>& turns = moveSearch.turns;
 
     for (int moves = 0;; ++moves) {
         Settle(round, failProlongMech, magicTimeMech);
@@ -241,7 +277,7 @@ M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int 
             observer(round);
         if (moves >= MAX_MOVES)
             throw Match3Core::M3Exception("m3 bot", "round still going after " + std::to_string(MAX_MOVES) + " moves");
-        if (!MakeMove(round, searcher, picker, turns))
+        if (!MakeMove(round, moveSearch, picker))
             throw Match3Core::M3Exception("m3 bot", "no move on a settled board that the round goes on with");
     }
     return Outcome(round);

@@ -204,6 +204,77 @@ TEST_F(M3BotTest, RoundsInOneKeptRoundEndAsInFreshRounds)
     }
 }
 
+// The boards a round came to rest on before each move, with their times.
+struct SettledBoards {
+    void operator()(const LevelRound& round)
+    {
+        std::string state = std::to_string(round.PassedTime());
+        for (const std::string& row : M3HostKit::BoardText(round))
+            state += "\n" + row;
+        states.push_back(std::move(state));
+    }
+
+    std::vector<std::string> states;
+};
+
+struct ClearedMidMove {};
+
+// A kept round lends its mechs' lists, generators and input actions to its
+// next load: a load cleared while a move's cascade runs (a log, painted tiles
+// and generators in use) must leave nothing in them that the next load sees,
+// whichever level comes next. Every board at rest and every outcome of a
+// round played after it must be a fresh round's.
+TEST_F(M3BotTest, AKeptRoundClearedMidMovePlaysItsNextLoadsAsFreshRounds)
+{
+    struct Play {
+        const char* level;
+        int seed;
+        // Moves made before the round is cleared during the next one; -1
+        // plays the round to its end.
+        int clearAfterMoves;
+    };
+    const Play plays[] = {
+        {"reference-9x9.json", 4, -1}, {"bubbles-8x8.json", 7, 3},   {"reference-9x9.json", 4, -1},
+        {"bubbles-8x8.json", 7, -1},   {"mixed-9x9.json", 2, 2},     {"reference-9x9.json", 9, 5},
+        {"reference-9x9.json", 4, -1}, {"mixed-9x9.json", 2, -1},    {"jelly-8x8.json", 3, -1},
+    };
+    const std::unique_ptr<LevelRound> kept = M3Bot::CreateRound();
+    std::map<std::string, std::unique_ptr<Level>> levels;
+    for (const Play& play : plays) {
+        const std::string text = ReadText(LevelPath(play.level));
+        if (!levels.count(play.level))
+            levels[play.level] = M3Bot::ImportLevel(text, play.level);
+        Level& level = *levels[play.level];
+        if (play.clearAfterMoves >= 0) {
+            int settled = 0;
+            const auto clearMidMove = [&](const LevelRound& round) {
+                if (settled++ < play.clearAfterMoves)
+                    return;
+                auto& api = dynamic_cast<MechApi&>(round.GetBaseMechApi());
+                TurnSearcher searcher;
+                searcher.Load(api);
+                searcher.Search();
+                for (const TurnSearcher::TurnInfo& turn : searcher.Turns())
+                    if (kept->TryTriggerInputAction(TurnSearcher::TurnToInputAction(turn)))
+                        break;
+                kept->Update(40);
+                throw ClearedMidMove{};
+            };
+            EXPECT_THROW(M3Bot::PlayRound(*kept, level, play.seed, clearMidMove), ClearedMidMove) << play.level;
+            EXPECT_TRUE(kept->TimeLine().HasTasks()) << play.level << ": cleared while the move still runs";
+            kept->Clear();
+            continue;
+        }
+        SettledBoards reusedBoards;
+        SettledBoards freshBoards;
+        const M3Bot::RoundOutcome reused = M3Bot::PlayRound(*kept, level, play.seed, std::ref(reusedBoards));
+        const M3Bot::RoundOutcome fresh = M3Bot::PlayRound(text, play.level, play.seed, std::ref(freshBoards));
+        ExpectSameOutcome(reused, fresh, play.level, play.seed);
+        EXPECT_EQ(reusedBoards.states, freshBoards.states) << play.level << " seed " << play.seed;
+        EXPECT_GT(freshBoards.states.size(), 3u) << play.level;
+    }
+}
+
 TEST_F(M3BotTest, MovePicksDependOnlyOnTheRoundSeed)
 {
     M3Bot::MovePicker first(7);

@@ -27,17 +27,24 @@ IBoostTileMech* BoostMechOfCell(const BoardCell& cell)
 
 } // namespace
 
+// The combos in the order they are asked, made in one block with their mech.
+struct ComboMech::ComboSet {
+    DoubleColorBombCombo doubleColorBomb;
+    ColorBombAndBoostTileCombo colorBombAndBoostTile;
+    DoubleJetCombo doubleJet;
+    JetAndBoostTileCombo jetAndBoostTile;
+    DoubleBombCombo doubleBomb;
+    LineAndBombCombo lineAndBomb;
+    DoubleLineCombo doubleLine;
+};
+
 ComboMech::ComboMech()
+    : _comboSet(std::make_unique<ComboSet>()),
+      _combos{&_comboSet->doubleColorBomb, &_comboSet->colorBombAndBoostTile, &_comboSet->doubleJet,
+              &_comboSet->jetAndBoostTile,  &_comboSet->doubleBomb,            &_comboSet->lineAndBomb,
+              &_comboSet->doubleLine}
 {
-    _combos.reserve(7);
-    _combos.push_back(std::make_unique<DoubleColorBombCombo>());
-    _combos.push_back(std::make_unique<ColorBombAndBoostTileCombo>());
-    _combos.push_back(std::make_unique<DoubleJetCombo>());
-    _combos.push_back(std::make_unique<JetAndBoostTileCombo>());
-    _combos.push_back(std::make_unique<DoubleBombCombo>());
-    _combos.push_back(std::make_unique<LineAndBombCombo>());
-    _combos.push_back(std::make_unique<DoubleLineCombo>());
-    for (const auto& combo : _combos)
+    for (Combo* combo : _combos)
         combo->comboMech = this;
 }
 

@@ -12,6 +12,7 @@
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetCarryMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -101,7 +102,7 @@ public:
     TCombo& GetCombo() const
     {
         for (const auto& combo : _combos)
-            if (auto* typed = dynamic_cast<TCombo*>(combo.get()))
+            if (auto* typed = dynamic_cast<TCombo*>(combo))
                 return *typed;
         throw std::runtime_error("combo not found");
     }
@@ -111,7 +112,9 @@ public:
     const std::vector<ComboProcess*>& Processes() const { return _processes; }
 
 private:
-    std::vector<std::unique_ptr<Combo>> _combos;
+    struct ComboSet;
+    std::unique_ptr<ComboSet> _comboSet;
+    std::array<Combo*, 7> _combos;
     std::vector<ComboProcess*> _processes;
     Engine::Event<> _hasBecomeStable;
     Engine::Event<> _hasBecomeUnstable;

@@ -13,9 +13,26 @@
 namespace Norvellan::Match3 {
 
 Generator::Generator(const GeneratorLayout& layout, Match3Core::M3Randomizer& random,
-                     std::vector<GeneratorLevelMech::GeneratorVisualItem> visualItems)
-    : Layout(layout), VisualItems(std::move(visualItems)), _random(random)
+                     const std::vector<GeneratorLevelMech::GeneratorVisualItem>& visualItems)
+    : _random(random)
 {
+    Reset(layout, visualItems);
+}
+
+void Generator::Reset(const GeneratorLayout& layout, const std::vector<GeneratorLevelMech::GeneratorVisualItem>& visualItems)
+{
+    Layout = layout;
+    isActive = false;
+    VisualItems.assign(visualItems.begin(), visualItems.end());
+    _variants.clear();
+    _bubbleGenerationEnabled = false;
+    _bubbleGenerationProbability = 0.0f;
+    _bubbleGenerationIsVisual = false;
+    _dropEnabled = false;
+    _dropIsLooped = false;
+    _dropIsSmart = false;
+    _dropItems.clear();
+    _nextDropItemIndex = 0;
 }
 
 bool Generator::IsVisualVariant(const Match3Core::TileVariant& tileVariant) const

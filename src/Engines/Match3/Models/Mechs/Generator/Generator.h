@@ -51,7 +51,11 @@ public:
     };
 
     Generator(const GeneratorLayout& layout, Match3Core::M3Randomizer& random,
-              std::vector<GeneratorLevelMech::GeneratorVisualItem> visualItems);
+              const std::vector<GeneratorLevelMech::GeneratorVisualItem>& visualItems);
+
+    // Makes this a new generator on that layout, as constructed: nothing of
+    // its last load stays but the lists' capacity.
+    void Reset(const GeneratorLayout& layout, const std::vector<GeneratorLevelMech::GeneratorVisualItem>& visualItems);
 
     // Appends a variant unless its weight is below MIN_WEIGHT.
     void AddVariant(TileGenerationSource& tileSource, float weight, const Match3Core::TileVariant& tileVariant);

@@ -26,6 +26,12 @@ namespace {
 
 const std::vector<int> NO_COLORS;
 
+// The generators of the round's last load: a kept round refits them for its
+// next load instead of making new ones.
+struct SpareGenerators {
+    std::vector<std::unique_ptr<Generator>> generators;
+};
+
 } // namespace
 
 GeneratorMech::GeneratorMech() = default;
@@ -56,8 +62,14 @@ void GeneratorMech::Load(Match3Core::BaseLevel& level)
 
     const auto generators = levelMech.EnumerateAllGenerators();
     // Sized once: a board has a generator a column or more.
+    const auto downCount = static_cast<std::size_t>(std::count_if(
+        generators.begin(), generators.end(), [](const auto& generator) { return generator.first.Dir == GridDir::DOWN; }));
     _generators.reserve(generators.size());
     cellsWithActiveGenerator.reserve(generators.size());
+    cellsWithDownGenerator.reserve(downCount);
+    cellsWithUpGenerator.reserve(generators.size() - downCount);
+    _downGeneratorsByPos.Reserve(static_cast<int>(downCount));
+    _upGeneratorsByPos.Reserve(static_cast<int>(generators.size() - downCount));
     for (const auto& [layout, props] : generators)
         AddGenerator(layout, *props, sources, tileVariants);
 }
@@ -70,7 +82,15 @@ void GeneratorMech::AddGenerator(const GeneratorLayout& layout, const GeneratorL
     if (cell == nullptr)
         throw Match3Core::M3Exception(*this, "Generator cell is off the board: " + layout.Pos.ToString());
 
-    auto generator = std::make_unique<Generator>(layout, api->Random(), props.VisualItems);
+    std::vector<std::unique_ptr<Generator>>& spares = api->RoundShared<SpareGenerators>().generators;
+    std::unique_ptr<Generator> generator;
+    if (spares.empty()) {
+        generator = std::make_unique<Generator>(layout, api->Random(), props.VisualItems);
+    } else {
+        generator = std::move(spares.back());
+        spares.pop_back();
+        generator->Reset(layout, props.VisualItems);
+    }
     generator->ReserveVariants(std::min(sources.size(), props.Weights.size()));
     for (std::size_t i = 0; i < sources.size() && i < props.Weights.size(); ++i)
         generator->AddVariant(*sources[i], props.Weights[i], tileVariants[i]);
@@ -122,10 +142,12 @@ void GeneratorMech::Start()
 
 void GeneratorMech::Dispose()
 {
+    std::vector<std::unique_ptr<Generator>>& spares = api->RoundShared<SpareGenerators>().generators;
+    for (std::unique_ptr<Generator>& generator : _generators)
+        spares.push_back(std::move(generator));
     _generators.clear();
     _downGeneratorsByPos.Clear();
     _upGeneratorsByPos.Clear();
-    _ownSources.clear();
     _gravityMech = nullptr;
     _bubbleMech = nullptr;
     _generatableColorIds = nullptr;
@@ -246,15 +268,11 @@ void GeneratorMech::SetAllGeneratorsAsSimpleAllColor()
     auto* simpleTileMech = api->FindMech<SimpleTileMech>();
     if (simpleTileMech == nullptr)
         throw Match3Core::M3Exception(*this, "simple tile mech required!");
-    // A simple tile source holds only its colour: the generators share one a colour.
     const std::vector<int>& colorIds = Match3Core::BaseM3::Get().ColorIds();
-    const std::size_t firstSource = _ownSources.size();
-    for (const int colorId : colorIds)
-        _ownSources.push_back(std::make_unique<SimpleTileGenerationSource>(*simpleTileMech, colorId));
     for (const auto& generator : _generators) {
         generator->ClearVariants();
         for (std::size_t i = 0; i < colorIds.size(); ++i)
-            generator->AddVariant(*_ownSources[firstSource + i], 1.0f,
+            generator->AddVariant(simpleTileMech->ColorGenerationSource(i), 1.0f,
                                   Match3Core::TileVariant(MechId::SIMPLE_TILE, colorIds[i]));
     }
 }

@@ -126,8 +126,6 @@ private:
     GeneratorMap _downGeneratorsByPos;
     GeneratorMap _upGeneratorsByPos;
     std::vector<std::unique_ptr<Generator>> _generators;
-    // The plain-colour sources of SetAllGeneratorsAsSimpleAllColor.
-    std::vector<std::unique_ptr<TileGenerationSource>> _ownSources;
 };
 
 } // namespace Norvellan::Match3

@@ -7,12 +7,21 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3/Models/Mechs/Hit/ITileHitAffectMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <exception>
 
 namespace Norvellan::Match3 {
+
+namespace {
+
+using KeptLists = Match3Core::RoundKeptBuffers<HitMech, std::vector<ITileHitAffectMech*>,
+                                               std::vector<std::pair<const Match3Core::BaseMech*, ITileOwnMech*>>>;
+
+} // namespace
 
 class HitMech::InstabilityBracket {
 public:
@@ -41,6 +50,7 @@ void HitMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core:
     BaseApiMech::Init(descriptor, mechApi);
     if (api)
         _pools = &api->RoundShared<HitPools>();
+    KeptLists::Take(api, _tileHitAffectMechs, _tileOwners);
 }
 
 void HitMech::Load(Match3Core::BaseLevel& level)
@@ -57,14 +67,12 @@ void HitMech::Load(Match3Core::BaseLevel& level)
 void HitMech::Start()
 {
     BaseApiMech::Start();
-    for (ITileHitAffectMech* mech : api->GetMechsOfType<ITileHitAffectMech>())
-        _tileHitAffectMechs.push_back(mech);
+    Match3Core::CollectMechsOfType(*api, _tileHitAffectMechs);
 }
 
 void HitMech::Dispose()
 {
-    _tileHitAffectMechs.clear();
-    _tileOwners.clear();
+    KeptLists::Give(api, _tileHitAffectMechs, _tileOwners);
     if (_cellHitHelper)
         _cellHitHelper->Dispose();
     if (_directionHitHelper)

@@ -20,6 +20,17 @@ namespace Norvellan::Match3 {
 MagicTimeMech::MagicTimeMech() = default;
 MagicTimeMech::~MagicTimeMech() = default;
 
+void MagicTimeMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
+{
+    BaseApiMech::Init(descriptor, mechApi);
+    KeptLists::Take(api, _prices, _affordablePrices, _cellForSpawnByTile, _lastBoostsList, _fakeBoostsList, _usedCells);
+}
+
+void MagicTimeMech::Dispose()
+{
+    KeptLists::Give(api, _prices, _affordablePrices, _cellForSpawnByTile, _lastBoostsList, _fakeBoostsList, _usedCells);
+}
+
 void MagicTimeMech::Load(Match3Core::BaseLevel& /*level*/)
 {
     _state = State::Inactive;
@@ -241,8 +252,8 @@ void MagicTimeMech::PerformGenerationStep()
 Tile* MagicTimeMech::GenerateTileToNextSpawn()
 {
     auto* spawnMech = api->FindMech<SpawnMech>();
-    std::vector<BoardCell*> usedCells;
-    usedCells.reserve(_cellForSpawnByTile.size());
+    std::vector<BoardCell*>& usedCells = _usedCells;
+    usedCells.clear();
     for (const PendingSpawn& spawn : _cellForSpawnByTile)
         usedCells.push_back(spawn.cell);
     BoardCell* cell = spawnMech ? spawnMech->TryFindCellToSpawnSomething(&usedCells, nullptr) : nullptr;

@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeBoostCost.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 
 #include <vector>
 
@@ -61,13 +62,15 @@ public:
     MagicTimeMech();
     ~MagicTimeMech() override;
 
+    // Takes the round's kept lists.
+    void Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi) override;
     void Load(Match3Core::BaseLevel& level) override;
     int TryPostLoad(Match3Core::BaseLevel& level) override;
     int StartOrder() const override { return START_ORDER; }
     // Looks at the goals once: a round whose goals are complete from the
     // start goes straight to phase 1.
     void Start() override;
-    void Dispose() override {}
+    void Dispose() override;
     // Nothing of magic time is saved.
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override { return nullptr; }
     void SaveState(Match3Core::BaseMechState&) override {}
@@ -154,6 +157,11 @@ private:
     bool _magicTimeSkipped = true;
     std::vector<int> _lastBoostsList;
     std::vector<int> _fakeBoostsList;
+    // The cells of the pending spawns; GenerateTileToNextSpawn's list.
+    std::vector<BoardCell*> _usedCells;
+    using KeptLists = Match3Core::RoundKeptBuffers<MagicTimeMech, std::vector<BoostPrice>, std::vector<const BoostPrice*>,
+                                                   std::vector<PendingSpawn>, std::vector<int>, std::vector<int>,
+                                                   std::vector<BoardCell*>>;
     bool _phase1IsStarted = false;
     bool _isWaitingForContinueCommand = false;
 };

@@ -16,6 +16,8 @@
 #include "Engines/Match3Core/Models/BaseLevelRound.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
@@ -63,23 +65,35 @@ struct PainterMech::ColorGroups {
     }
 };
 
+namespace {
+
+using KeptLists = Match3Core::RoundKeptBuffers<PainterMech, std::vector<Tile*>, std::vector<Tile*>, std::vector<Tile*>,
+                                               std::vector<IColorGroupObjectOwnMech*>>;
+
+} // namespace
+
+void PainterMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
+{
+    BaseApiMech::Init(descriptor, mechApi);
+    KeptLists::Take(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
+}
+
 int PainterMech::TryPostLoad(Match3Core::BaseLevel& level)
 {
     for (const auto& mech : api->LevelRound()->Mechs())
         if (mech.get() != this && !mech->isPostLoaded)
             return LevelLoadingResultCode::NOT_READY;
-    _colorGroupObjectOwnMechs = api->GetMechsOfType<IColorGroupObjectOwnMech>();
+    Match3Core::CollectMechsOfType(*api, _colorGroupObjectOwnMechs);
     const int result = PaintLevel(level);
     _tilesToPaint.clear();
     _paintedTiles.clear();
+    _mainTiles.clear();
     return result;
 }
 
 void PainterMech::Dispose()
 {
-    _tilesToPaint.clear();
-    _paintedTiles.clear();
-    _colorGroupObjectOwnMechs.clear();
+    KeptLists::Give(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
 }
 
 void PainterMech::OnTileCreated(Tile& tile)
@@ -176,8 +190,8 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
 
     MatchMech& matchMech = GetMatchMech();
     const std::vector<Tile*>& hiddenTiles = api->HiddenUncoloredTiles();
-    std::vector<Tile*> mainTiles;
-    mainTiles.reserve(_tilesToPaint.size());
+    std::vector<Tile*>& mainTiles = _mainTiles;
+    mainTiles.clear();
     for (Tile* tile : _tilesToPaint)
         if (std::find(hiddenTiles.begin(), hiddenTiles.end(), tile) == hiddenTiles.end())
             mainTiles.push_back(tile);

@@ -53,6 +53,8 @@ public:
 
     // Not ready until every other mech has post-loaded; then paints and
     // answers PaintLevel's code.
+    // Takes the round's kept tile lists.
+    void Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi) override;
     int TryPostLoad(Match3Core::BaseLevel& level) override;
     void Dispose() override;
     // The painter keeps nothing in a saved round.
@@ -107,6 +109,8 @@ private:
 
     std::vector<Tile*> _tilesToPaint;
     std::vector<Tile*> _paintedTiles;
+    // The tiles to paint that no cell hides; PaintLevel's list.
+    std::vector<Tile*> _mainTiles;
     std::vector<IColorGroupObjectOwnMech*> _colorGroupObjectOwnMechs;
 };
 

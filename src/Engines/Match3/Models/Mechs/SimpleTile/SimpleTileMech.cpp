@@ -16,6 +16,8 @@
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMechState.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
@@ -32,10 +34,23 @@ Tile& SimpleTileGenerationSource::CreateTile()
 SimpleTileMech::SimpleTileMech()
 {
     for (const int colorId : Match3Core::BaseM3::Get().ColorIds())
-        _tileGenerationSources.push_back(std::make_unique<SimpleTileGenerationSource>(*this, colorId));
+        _tileGenerationSources.emplace_back(*this, colorId);
 }
 
 SimpleTileMech::~SimpleTileMech() = default;
+
+namespace {
+
+using KeptLists = Match3Core::RoundKeptBuffers<SimpleTileMech, std::vector<Tile*>, std::vector<int>,
+                                               std::vector<ISimpleTileSpawnAtStartAffectMech*>>;
+
+} // namespace
+
+void SimpleTileMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
+{
+    BaseApiMech::Init(descriptor, mechApi);
+    KeptLists::Take(api, _tiles, _colorIdsForGeneration, _spawnAtStartAffectMechs);
+}
 
 void SimpleTileMech::Load(Match3Core::BaseLevel& level)
 {
@@ -51,7 +66,7 @@ void SimpleTileMech::Load(Match3Core::BaseLevel& level)
     }
     if (const auto* generatorLevelMech = level.GetMech<GeneratorLevelMech>(true))
         _colorIdsForGeneration = generatorLevelMech->GeneratableColorIds();
-    _spawnAtStartAffectMechs = api->GetMechsOfType<ISimpleTileSpawnAtStartAffectMech>();
+    Match3Core::CollectMechsOfType(*api, _spawnAtStartAffectMechs);
 }
 
 int SimpleTileMech::TryPostLoad(Match3Core::BaseLevel& level)
@@ -83,9 +98,7 @@ int SimpleTileMech::TryPostLoad(Match3Core::BaseLevel& level)
 
 void SimpleTileMech::Dispose()
 {
-    _tiles.clear();
-    _spawnAtStartAffectMechs.clear();
-    _colorIdsForGeneration.clear();
+    KeptLists::Give(api, _tiles, _colorIdsForGeneration, _spawnAtStartAffectMechs);
     _goalMech = nullptr;
     listener = nullptr;
 }
@@ -123,7 +136,7 @@ TileGenerationSource* SimpleTileMech::GetOwnTileGenerationSource(int ownTileVari
 {
     if (ownTileVariantSubId < 1 || ownTileVariantSubId > static_cast<int>(_tileGenerationSources.size()))
         return nullptr;
-    return _tileGenerationSources[static_cast<std::size_t>(ownTileVariantSubId - 1)].get();
+    return &_tileGenerationSources[static_cast<std::size_t>(ownTileVariantSubId - 1)];
 }
 
 int SimpleTileMech::GetOwnTileSubId(const Tile& ownTile)

@@ -8,8 +8,10 @@
 #include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/ISimpleTileMech.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileGenerationSource.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -19,7 +21,6 @@ class GoalMech;
 class ISimpleTileMechListener;
 class ISimpleTileSpawnAtStartAffectMech;
 class SimpleTile;
-class SimpleTileGenerationSource;
 
 // Owns the ordinary coloured tiles: places the level's start tiles and fills
 // every other free enabled cell with a colourless tile for the painter,
@@ -51,6 +52,8 @@ public:
     void Load(Match3Core::BaseLevel& level) override;
     // The start fill, once the gifts have handed out their flowers.
     int TryPostLoad(Match3Core::BaseLevel& level) override;
+    // Takes the round's kept lists.
+    void Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi) override;
     void Dispose() override;
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override;
     void SaveState(Match3Core::BaseMechState& state) override;
@@ -67,6 +70,8 @@ public:
     // ---- ITileOwnMech ----
     // The source of the colour; null outside the engine's colour ids.
     TileGenerationSource* GetOwnTileGenerationSource(int ownTileVariantSubId) override;
+    // The source of the engine's colour at that index of BaseM3::ColorIds.
+    SimpleTileGenerationSource& ColorGenerationSource(std::size_t colorIndex) { return _tileGenerationSources.at(colorIndex); }
     int GetOwnTileSubId(const Tile& ownTile) override;
     void MarkJetHitCellsForOwnTileRemovalFromCell(IJetHitCellMarker& marker, Tile& ownTile) override;
     // A real strong hit locks the tile's cell for 250 ms, kills the tile and
@@ -106,7 +111,9 @@ private:
     void MarkOwnTileHitReactionInCell(IJetHitCellMarker& marker, BoardCell& cell) const;
     bool IsOwnTile(const Tile& tile) const;
 
-    std::vector<std::unique_ptr<SimpleTileGenerationSource>> _tileGenerationSources;
+    // One a colour, in the engine's colour order; a deque keeps them in a
+    // block or two without moving them.
+    std::deque<SimpleTileGenerationSource> _tileGenerationSources;
     std::vector<ISimpleTileSpawnAtStartAffectMech*> _spawnAtStartAffectMechs;
     std::vector<int> _colorIdsForGeneration;
     std::vector<Tile*> _tiles;

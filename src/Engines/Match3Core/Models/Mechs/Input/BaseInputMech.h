@@ -3,6 +3,7 @@
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechState.h"
 #include "Engines/Match3Core/Models/Mechs/Input/IBaseInputMech.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 
 #include <memory>
@@ -48,8 +49,18 @@ public:
 
     virtual std::vector<BaseInputActionLogItem>& GetActionLogItems() override { return _actionLogItems; }
 
-    // Empties the log.
-    void Dispose() override { _actionLogItems.clear(); }
+    // Takes over the log's buffer from the round's last load.
+    void Init(const BaseMechDescriptor& descriptor, BaseMechApi* mechApi) override
+    {
+        BaseApiMech<TApi>::Init(descriptor, mechApi);
+        KeptLog::Take(this->api, _actionLogItems);
+    }
+
+    // Empties the log; its buffer stays with the round for its next load.
+    void Dispose() override
+    {
+        KeptLog::Give(this->api, _actionLogItems);
+    }
 
     std::unique_ptr<BaseMechState> CreateState() override { return std::make_unique<BaseInputMechState>(); }
 
@@ -70,6 +81,8 @@ protected:
     virtual bool TryPerformExecuteAction(BaseInputAction& action) = 0;
 
 private:
+    using KeptLog = RoundKeptBuffers<BaseInputMech, std::vector<BaseInputActionLogItem>>;
+
     std::vector<BaseInputActionLogItem> _actionLogItems;
 };
 

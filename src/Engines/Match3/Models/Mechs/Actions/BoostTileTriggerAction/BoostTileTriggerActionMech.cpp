@@ -5,16 +5,31 @@
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionReactMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/ITutorialMech.h"
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 
 #include <algorithm>
 
 namespace Norvellan::Match3 {
 
+namespace {
+
+using KeptLists = Match3Core::RoundKeptBuffers<BoostTileTriggerActionMech, std::vector<IBoostTileTriggerActionBlockMech*>,
+                                               std::vector<IBoostTileTriggerActionReactMech*>>;
+
+} // namespace
+
+void BoostTileTriggerActionMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
+{
+    BaseApiMech::Init(descriptor, mechApi);
+    KeptLists::Take(api, _blockers, _reactors);
+}
+
 void BoostTileTriggerActionMech::Load(Match3Core::BaseLevel& /*level*/)
 {
-    _blockers = api->GetMechsOfType<IBoostTileTriggerActionBlockMech>();
-    _reactors = api->GetMechsOfType<IBoostTileTriggerActionReactMech>();
-    std::stable_sort(_reactors.begin(), _reactors.end(), [](const auto* a, const auto* b) {
+    Match3Core::CollectMechsOfType(*api, _blockers);
+    Match3Core::CollectMechsOfType(*api, _reactors);
+    Match3Core::StableSortMechs(_reactors, [](const auto* a, const auto* b) {
         return a->BoostTriggerActionReactPriority() > b->BoostTriggerActionReactPriority();
     });
     _tutorialMech = api->FindMech<ITutorialMech>();
@@ -22,8 +37,7 @@ void BoostTileTriggerActionMech::Load(Match3Core::BaseLevel& /*level*/)
 
 void BoostTileTriggerActionMech::Dispose()
 {
-    _blockers.clear();
-    _reactors.clear();
+    KeptLists::Give(api, _blockers, _reactors);
     _tutorialMech = nullptr;
 }
 

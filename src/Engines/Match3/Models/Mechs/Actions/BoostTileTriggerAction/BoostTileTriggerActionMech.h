@@ -18,6 +18,7 @@ class MechApi;
 // priority (jet 30, bomb 20, line 10; the colour bomb always declines). No state.
 class BoostTileTriggerActionMech final : public Match3Core::BaseApiMech<MechApi> {
 public:
+    void Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi) override;
     void Load(Match3Core::BaseLevel& level) override;
     void Dispose() override;
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override { return nullptr; }

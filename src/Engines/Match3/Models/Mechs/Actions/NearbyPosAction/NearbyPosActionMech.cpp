@@ -5,27 +5,41 @@
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/ITutorialMech.h"
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 
 #include <algorithm>
 
 namespace Norvellan::Match3 {
 
+namespace {
+
+using KeptLists = Match3Core::RoundKeptBuffers<NearbyPosActionMech, std::vector<INearbyPosActionReactMech*>,
+                                               std::vector<INearbyPosActionStableAffectMech*>,
+                                               std::vector<INearbyPosActionTemporaryAffectMech*>>;
+
+} // namespace
+
+void NearbyPosActionMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
+{
+    BaseApiMech::Init(descriptor, mechApi);
+    KeptLists::Take(api, _reactMechs, _stableAffectMechs, _temporaryAffectMechs);
+}
+
 void NearbyPosActionMech::Load(Match3Core::BaseLevel& /*level*/)
 {
-    _reactMechs = api->GetMechsOfType<INearbyPosActionReactMech>();
-    std::stable_sort(_reactMechs.begin(), _reactMechs.end(), [](const auto* a, const auto* b) {
+    Match3Core::CollectMechsOfType(*api, _reactMechs);
+    Match3Core::StableSortMechs(_reactMechs, [](const auto* a, const auto* b) {
         return a->NearbyPosActionReactPriority() > b->NearbyPosActionReactPriority();
     });
-    _stableAffectMechs = api->GetMechsOfType<INearbyPosActionStableAffectMech>();
-    _temporaryAffectMechs = api->GetMechsOfType<INearbyPosActionTemporaryAffectMech>();
+    Match3Core::CollectMechsOfType(*api, _stableAffectMechs);
+    Match3Core::CollectMechsOfType(*api, _temporaryAffectMechs);
     _tutorialMech = api->FindMech<ITutorialMech>();
 }
 
 void NearbyPosActionMech::Dispose()
 {
-    _reactMechs.clear();
-    _stableAffectMechs.clear();
-    _temporaryAffectMechs.clear();
+    KeptLists::Give(api, _reactMechs, _stableAffectMechs, _temporaryAffectMechs);
     _tutorialMech = nullptr;
 }
 

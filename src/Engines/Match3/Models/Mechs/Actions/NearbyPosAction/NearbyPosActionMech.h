@@ -20,6 +20,7 @@ class MechApi;
 // checks also serve the searches for possible moves. No state.
 class NearbyPosActionMech final : public Match3Core::BaseApiMech<MechApi> {
 public:
+    void Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi) override;
     void Load(Match3Core::BaseLevel& level) override;
     void Dispose() override;
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override { return nullptr; }

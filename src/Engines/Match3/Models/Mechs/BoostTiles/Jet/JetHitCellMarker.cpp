@@ -51,7 +51,7 @@ void JetHitCellMarker::Reset(BoardCell* startCell, IParquetCarryProcess* parquet
 
 void JetHitCellMarker::LogStatus() const
 {
-    Engine::Log::Warning(_name + ":");
+    Engine::Log::Warning(std::string(_name) + ":");
     Engine::Log::Warning("  mark count: " + std::to_string(_markCount));
     if (_activePageEnabledBoardCells)
         for (BoardCell* cell : *_activePageEnabledBoardCells)

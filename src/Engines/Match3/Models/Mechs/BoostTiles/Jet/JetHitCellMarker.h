@@ -5,6 +5,7 @@
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
 #include <string>
+#include <string_view>
 
 namespace Norvellan::Match3 {
 
@@ -17,8 +18,9 @@ class MechApi;
 // cell's hit count is the largest any marker asked for.
 class JetHitCellMarker : public IJetHitCellMarker {
 public:
-    JetHitCellMarker(int JetCell::*counter, JetHitCellMarker* searchMarker, std::string name)
-        : _counter(counter), _searchMarker(searchMarker), _name(std::move(name))
+    // name must outlive the marker (a literal).
+    JetHitCellMarker(int JetCell::*counter, JetHitCellMarker* searchMarker, std::string_view name)
+        : _counter(counter), _searchMarker(searchMarker), _name(name)
     {
     }
 
@@ -44,7 +46,7 @@ public:
 private:
     int JetCell::*_counter;
     JetHitCellMarker* _searchMarker;
-    std::string _name;
+    std::string_view _name;
     MechApi* _api = nullptr;
     const Match3Core::M3OrderedSet<BoardCell*>* _activePageEnabledBoardCells = nullptr;
     IParquetCarryProcess* _parquetCarryProcess = nullptr;

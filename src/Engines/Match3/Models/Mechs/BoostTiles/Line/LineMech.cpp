@@ -18,11 +18,7 @@ Tile& LineTileGenerationSource::CreateTile()
     return _mech.CreateTile(_tileOrient);
 }
 
-LineMech::LineMech()
-    : _horTileGenerationSource(std::make_unique<LineTileGenerationSource>(*this, GridOrient::HOR)),
-      _verTileGenerationSource(std::make_unique<LineTileGenerationSource>(*this, GridOrient::VER))
-{
-}
+LineMech::LineMech() = default;
 
 LineMech::~LineMech() = default;
 
@@ -156,7 +152,7 @@ void LineMech::StartLineProcess(BoardCell& epicenter, GridDir waveDirection, Lin
 
 TileGenerationSource* LineMech::GetOwnTileGenerationSource(int ownTileVariantSubId)
 {
-    return ownTileVariantSubId == 2 ? _verTileGenerationSource.get() : _horTileGenerationSource.get();
+    return ownTileVariantSubId == 2 ? &_verTileGenerationSource : &_horTileGenerationSource;
 }
 
 int LineMech::GetOwnTileSubId(const Tile& ownTile)

@@ -85,8 +85,8 @@ private:
     void StartLineProcess(BoardCell& epicenter, Match3Core::GridDir waveDirection, LineBoostEffectOptions& effectOptions,
                           bool includeEpicenterInProcess);
 
-    std::unique_ptr<LineTileGenerationSource> _horTileGenerationSource;
-    std::unique_ptr<LineTileGenerationSource> _verTileGenerationSource;
+    LineTileGenerationSource _horTileGenerationSource{*this, Match3Core::GridOrient::HOR};
+    LineTileGenerationSource _verTileGenerationSource{*this, Match3Core::GridOrient::VER};
     LineWaveProcess* _activeWaveProcess = nullptr;
 };
 
