@@ -16,9 +16,6 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void Row3MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
-{
-    TryAddPatterns(data, PATTERNS);
-}
+Row3MatchType::Row3MatchType() : MatchType("row3", PATTERNS) {}
 
 } // namespace Norvellan::Match3

@@ -18,9 +18,6 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void Row4MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
-{
-    TryAddPatterns(data, PATTERNS);
-}
+Row4MatchType::Row4MatchType() : MatchType("row4", PATTERNS) {}
 
 } // namespace Norvellan::Match3

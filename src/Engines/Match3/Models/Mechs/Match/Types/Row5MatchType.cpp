@@ -20,9 +20,6 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void Row5MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
-{
-    TryAddPatterns(data, PATTERNS);
-}
+Row5MatchType::Row5MatchType() : MatchType("row5", PATTERNS) {}
 
 } // namespace Norvellan::Match3

@@ -30,9 +30,6 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void ShapeLMatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
-{
-    TryAddPatterns(data, PATTERNS);
-}
+ShapeLMatchType::ShapeLMatchType() : MatchType("shape-L", PATTERNS) {}
 
 } // namespace Norvellan::Match3

@@ -30,9 +30,6 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void ShapeTMatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
-{
-    TryAddPatterns(data, PATTERNS);
-}
+ShapeTMatchType::ShapeTMatchType() : MatchType("shape-T", PATTERNS) {}
 
 } // namespace Norvellan::Match3

@@ -14,9 +14,6 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void SquareMatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
-{
-    TryAddPatterns(data, PATTERNS);
-}
+SquareMatchType::SquareMatchType() : MatchType("square", PATTERNS) {}
 
 } // namespace Norvellan::Match3
