@@ -82,12 +82,6 @@ public:
     // then lines, a later candidate winning only with a strictly better type.
     std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells,
                                                                          const SwapBlockedTest& isBlocked);
-    bool TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
-                                           BoardCell* swapOutCell);
-    bool TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
-                                           BoardCell* swapInCell, BoardCell* swapOutCell);
-    // The cell exists, is a target cell and holds a tile of a colour kind.
-    bool TestCellSuitedForMatchDetection(const BoardCell* cell) const;
 
     // The ready-match search: a row or column of three from a cell, or a
     // square from its top-left cell, by colour id. The field must outlive the
@@ -109,12 +103,21 @@ public:
 
 private:
     bool SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const;
+    // While the swap search is prepared, each field cell carries one of these
+    // in its matchMark (cells outside the field keep 0).
+    static constexpr int FIELD_CELL_MARK = 1;
+    static constexpr int SUITED_CELL_MARK = 2;
+    bool TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
+                                           BoardCell* swapOutCell);
+    bool TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
+                                           BoardCell* swapInCell, BoardCell* swapOutCell);
+    // The cell exists, is a field cell and holds a tile of a colour kind.
+    static bool TestCellSuitedForMatchDetection(const BoardCell* cell);
 
     MatchDetectionData& _detectionData;
     std::vector<MiniSwapMatch3DetectionInfo> _miniSwapMatch3DetectionInfos;
     std::vector<MiniSwapMatch4DetectionInfo> _miniSwapMatch4DetectionInfos;
     std::vector<MiniMatchDetectionInfo> _miniMatchDetectionInfos;
-    CellSet _miniSwapMatchDetectionTargetCells;
     const SwapBlockedTest* _isSwapBlocked = nullptr;
     bool _swapSearchIsPrepared = false;
     bool _matchSearchIsPrepared = false;

@@ -569,6 +569,30 @@ TEST_F(MatchFieldSearchTest, SwapSearchFindsSquaresAndRespectsTheField)
     EXPECT_THROW(search.CheckHasAnyMatchOnField(), Norvellan::Match3Core::M3Exception);
 }
 
+TEST_F(MatchFieldSearchTest, PreparedSwapSearchLeavesTheDetectionMarksClear)
+{
+    // The prepare step marks the field's cells while it runs; a detection
+    // afterwards relies on every mark being back at 0.
+    Build({"11.1", "..1.", "1_#1"});
+    const auto expectMarksClear = [&] {
+        for (BoardCell* cell : board->Api().BoardCells())
+            EXPECT_EQ(cell->matchMark, 0) << cell->ToString();
+    };
+    MatchFieldSearch::CellSet field = board->enabledCells;
+    field.Remove(board->Cell(0, 3));
+    search.PrepareForCheckHasAnySwapMatchOnField(field, neverBlocked);
+    expectMarksClear();
+    EXPECT_TRUE(search.CheckHasAnySwapMatchOnField());
+    search.CleanupAfterCheckHasAnySwapMatchOnField();
+
+    MatchFieldSearch::SwapBlockedTest failing = [](BoardCell*, BoardCell*) -> bool {
+        throw Norvellan::Match3Core::M3Exception("test", "blocked test failed");
+    };
+    EXPECT_THROW(search.PrepareForCheckHasAnySwapMatchOnField(field, failing), Norvellan::Match3Core::M3Exception);
+    expectMarksClear();
+    search.CleanupAfterCheckHasAnySwapMatchOnField();
+}
+
 TEST_F(MatchFieldSearchTest, ReadyMatchSeesLinesFromTheirFirstCellAndSquaresFromTheTopLeft)
 {
     struct Case {
