@@ -169,7 +169,21 @@ bool MatchFieldSearch::HasAnySwapMatchOnField(const CellSet& fieldCells, const S
 
 bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const
 {
-    return !_isSwapBlocked || !*_isSwapBlocked || !(*_isSwapBlocked)(swapInCell, swapOutCell);
+    if (!_isSwapBlocked || !*_isSwapBlocked)
+        return true;
+    const int side = swapInCell == swapOutCell->LeftCell ? 0
+        : swapInCell == swapOutCell->RightCell           ? 1
+        : swapInCell == swapOutCell->UpCell              ? 2
+                                                         : 3;
+    const int tested = SWAP_TESTED_MARK << (2 * side);
+    const int blocked = SWAP_BLOCKED_MARK << (2 * side);
+    int& mark = swapOutCell->matchMark;
+    if ((mark & tested) == 0) {
+        mark |= tested;
+        if ((*_isSwapBlocked)(swapInCell, swapOutCell))
+            mark |= blocked;
+    }
+    return (mark & blocked) == 0;
 }
 
 bool MatchFieldSearch::TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2,
@@ -203,7 +217,7 @@ bool MatchFieldSearch::TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, Bo
 
 bool MatchFieldSearch::TestCellSuitedForMatchDetection(const BoardCell* cell)
 {
-    return cell && cell->matchMark == SUITED_CELL_MARK;
+    return cell && (cell->matchMark & SUITED_CELL_MARK) != 0;
 }
 
 bool MatchFieldSearch::CheckHasAnySwapMatchOnField() const

@@ -102,11 +102,17 @@ public:
     const std::vector<MiniMatchDetectionInfo>& MiniMatchDetectionInfos() const { return _miniMatchDetectionInfos; }
 
 private:
-    bool SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const;
-    // While the swap search is prepared, each field cell carries one of these
-    // in its matchMark (cells outside the field keep 0).
+    // While the swap search is prepared, each field cell's matchMark holds
+    // these bits (cells outside the field keep 0): it is in the field, it is
+    // suited, and for a swap into it from each side (left, right, up, down)
+    // whether the blocked test ran and what it said.
     static constexpr int FIELD_CELL_MARK = 1;
     static constexpr int SUITED_CELL_MARK = 2;
+    static constexpr int SWAP_TESTED_MARK = 4;
+    static constexpr int SWAP_BLOCKED_MARK = 8;
+    // The blocked test asks the mechs; many candidates share a swap, so it
+    // runs once a swap.
+    bool SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const;
     bool TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
                                            BoardCell* swapOutCell);
     bool TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
