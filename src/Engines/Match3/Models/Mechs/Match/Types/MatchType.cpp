@@ -68,7 +68,8 @@ unsigned MatchingNeighbours(const MatchDetectionData& data)
            | (data.upCellMatches ? MatchType::NEIGHBOUR_UP : 0U) | (data.downCellMatches ? MatchType::NEIGHBOUR_DOWN : 0U);
 }
 
-bool PatternMatches(MatchDetectionData& data, const MatchType::Pattern& pattern, unsigned matchingNeighbours)
+// Run for every pattern of every detection: worth joining into its callers.
+inline bool PatternMatches(MatchDetectionData& data, const MatchType::Pattern& pattern, unsigned matchingNeighbours)
 {
     if ((pattern.neighbourMask & ~matchingNeighbours) != 0)
         return false;
