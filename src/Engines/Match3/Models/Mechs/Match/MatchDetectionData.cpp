@@ -55,10 +55,19 @@ void MatchDetectionData::TestOriginCellMatches()
     bestDetectedType = nullptr;
     _windowTests.fill(WINDOW_UNTESTED);
     _windowCells[WINDOW_ORIGIN] = originCell;
-    leftCellMatches = TestWindowCell({WindowIndex(0, -1), WINDOW_ORIGIN, 'L'});
-    rightCellMatches = TestWindowCell({WindowIndex(0, 1), WINDOW_ORIGIN, 'R'});
-    upCellMatches = TestWindowCell({WindowIndex(-1, 0), WINDOW_ORIGIN, 'U'});
-    downCellMatches = TestWindowCell({WindowIndex(1, 0), WINDOW_ORIGIN, 'D'});
+    leftCellMatches = SetAndTestWindowCell(WindowIndex(0, -1), originCell->LeftCell);
+    rightCellMatches = SetAndTestWindowCell(WindowIndex(0, 1), originCell->RightCell);
+    upCellMatches = SetAndTestWindowCell(WindowIndex(-1, 0), originCell->UpCell);
+    downCellMatches = SetAndTestWindowCell(WindowIndex(1, 0), originCell->DownCell);
+}
+
+bool MatchDetectionData::SetAndTestWindowCell(int index, BoardCell* cell)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    _windowCells[slot] = cell;
+    const bool matches = TestCellMatches(cell);
+    _windowTests[slot] = matches ? WINDOW_MATCHES : WINDOW_FAILS;
+    return matches;
 }
 
 bool MatchDetectionData::TestCellMatches(const BoardCell* cell) const
@@ -86,8 +95,7 @@ bool MatchDetectionData::FindAndTestWindowCell(const WindowStep& step)
         default: cell = cell->DownCell; break;
         }
     }
-    _windowCells[static_cast<std::size_t>(step.index)] = cell;
-    return TestCellMatches(cell);
+    return SetAndTestWindowCell(step.index, cell);
 }
 
 void MatchDetectionData::AddDetectedMatchData(const MatchType& type, BoardCell* cell1, BoardCell* cell2)

@@ -62,7 +62,7 @@ public:
     {
         std::uint8_t& test = _windowTests[static_cast<std::size_t>(step.index)];
         if (test == WINDOW_UNTESTED)
-            test = FindAndTestWindowCell(step) ? WINDOW_MATCHES : WINDOW_FAILS;
+            return FindAndTestWindowCell(step);
         return test == WINDOW_MATCHES;
     }
     // The window's cell, once TestWindowCell found it matching.
@@ -114,7 +114,10 @@ private:
     static constexpr std::uint8_t WINDOW_FAILS = 2;
 
     void AddDetectedMatchData(const MatchType& type, BoardCell* const* cells, int count);
+    // Finds the step's cell, then as SetAndTestWindowCell.
     bool FindAndTestWindowCell(const WindowStep& step);
+    // Records the cell at the index and its TestCellMatches.
+    bool SetAndTestWindowCell(int index, BoardCell* cell);
 
     MatchCellsDataPool* _cellsDataPool;
     std::vector<std::unique_ptr<MatchCellsData>> _detectedMatchDatas;
