@@ -89,10 +89,18 @@ bool MatchDetectionData::FindAndTestWindowCell(const WindowStep& step)
     BoardCell* cell = _windowCells[static_cast<std::size_t>(step.fromIndex)];
     if (cell) {
         switch (step.link) {
-        case 'L': cell = cell->LeftCell; break;
-        case 'R': cell = cell->RightCell; break;
-        case 'U': cell = cell->UpCell; break;
-        default: cell = cell->DownCell; break;
+        case 'L':
+            cell = cell->LeftCell;
+            break;
+        case 'R':
+            cell = cell->RightCell;
+            break;
+        case 'U':
+            cell = cell->UpCell;
+            break;
+        default:
+            cell = cell->DownCell;
+            break;
         }
     }
     return SetAndTestWindowCell(step.index, cell);

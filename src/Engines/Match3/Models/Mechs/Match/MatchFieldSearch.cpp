@@ -171,10 +171,10 @@ bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell
 {
     if (!_isSwapBlocked || !*_isSwapBlocked)
         return true;
-    const int side = swapInCell == swapOutCell->LeftCell ? 0
-        : swapInCell == swapOutCell->RightCell           ? 1
-        : swapInCell == swapOutCell->UpCell              ? 2
-                                                         : 3;
+    const int side = swapInCell == swapOutCell->LeftCell    ? 0
+                     : swapInCell == swapOutCell->RightCell ? 1
+                     : swapInCell == swapOutCell->UpCell    ? 2
+                                                            : 3;
     const int tested = SWAP_TESTED_MARK << (2 * side);
     const int blocked = SWAP_BLOCKED_MARK << (2 * side);
     int& mark = swapOutCell->matchMark;

@@ -257,7 +257,10 @@ DetectionOutcome WalkPatternPaths(const MatchDetectionData::CellSet& available, 
         for (char link : path) {
             if (!cell)
                 break;
-            cell = link == 'L' ? cell->LeftCell : link == 'R' ? cell->RightCell : link == 'U' ? cell->UpCell : cell->DownCell;
+            cell = link == 'L'   ? cell->LeftCell
+                   : link == 'R' ? cell->RightCell
+                   : link == 'U' ? cell->UpCell
+                                 : cell->DownCell;
         }
         return cell;
     };
@@ -327,8 +330,8 @@ protected:
                 if (!from || !from->fixedTile || !from->fixedTile->hasColor || from->fixedTile->colorLockCount != 0)
                     continue;
                 SCOPED_TRACE("moved in from " + from->ToString());
-                const bool hypothetical =
-                    search.TryDetectHypotethicalMatch(available, origin, from->fixedTile, from, origin->fixedTile);
+                const bool hypothetical
+                    = search.TryDetectHypotethicalMatch(available, origin, from->fixedTile, from, origin->fixedTile);
                 EXPECT_EQ(Outcome(hypothetical), WalkPatternPaths(available, origin, from->fixedTile->ColorId(), from,
                                                                   origin->fixedTile, true));
             }
@@ -419,7 +422,8 @@ TEST_F(WindowDetectionTest, EveryPatternDrawnAloneIsFound)
             ASSERT_TRUE(Detect(4, 4));
             const std::vector<std::string> patterns = Patterns();
             EXPECT_NE(std::find(patterns.begin(), patterns.end(), expected), patterns.end());
-            EXPECT_EQ(Outcome(true), WalkPatternPaths(board->enabledCells, board->Cell(4, 4), 1, nullptr, nullptr, false));
+            EXPECT_EQ(Outcome(true),
+                      WalkPatternPaths(board->enabledCells, board->Cell(4, 4), 1, nullptr, nullptr, false));
         }
     }
 }

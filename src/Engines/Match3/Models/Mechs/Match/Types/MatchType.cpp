@@ -64,8 +64,10 @@ namespace {
 
 unsigned MatchingNeighbours(const MatchDetectionData& data)
 {
-    return (data.leftCellMatches ? MatchType::NEIGHBOUR_LEFT : 0U) | (data.rightCellMatches ? MatchType::NEIGHBOUR_RIGHT : 0U)
-           | (data.upCellMatches ? MatchType::NEIGHBOUR_UP : 0U) | (data.downCellMatches ? MatchType::NEIGHBOUR_DOWN : 0U);
+    return (data.leftCellMatches ? MatchType::NEIGHBOUR_LEFT : 0U)
+           | (data.rightCellMatches ? MatchType::NEIGHBOUR_RIGHT : 0U)
+           | (data.upCellMatches ? MatchType::NEIGHBOUR_UP : 0U)
+           | (data.downCellMatches ? MatchType::NEIGHBOUR_DOWN : 0U);
 }
 
 // Run for every pattern of every detection: worth joining into its callers.

@@ -86,10 +86,18 @@ private:
         int col = 0;
         for (char link : path) {
             switch (link) {
-            case 'L': --col; break;
-            case 'R': ++col; break;
-            case 'U': --row; break;
-            default: ++row; break;
+            case 'L':
+                --col;
+                break;
+            case 'R':
+                ++col;
+                break;
+            case 'U':
+                --row;
+                break;
+            default:
+                ++row;
+                break;
             }
         }
         return MatchDetectionData::WindowIndex(row, col);

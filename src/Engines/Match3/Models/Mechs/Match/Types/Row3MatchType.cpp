@@ -16,6 +16,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-Row3MatchType::Row3MatchType() : MatchType("row3", PATTERNS) {}
+Row3MatchType::Row3MatchType() : MatchType("row3", PATTERNS)
+{
+}
 
 } // namespace Norvellan::Match3

@@ -18,6 +18,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-Row4MatchType::Row4MatchType() : MatchType("row4", PATTERNS) {}
+Row4MatchType::Row4MatchType() : MatchType("row4", PATTERNS)
+{
+}
 
 } // namespace Norvellan::Match3

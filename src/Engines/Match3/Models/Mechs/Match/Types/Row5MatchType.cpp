@@ -20,6 +20,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-Row5MatchType::Row5MatchType() : MatchType("row5", PATTERNS) {}
+Row5MatchType::Row5MatchType() : MatchType("row5", PATTERNS)
+{
+}
 
 } // namespace Norvellan::Match3

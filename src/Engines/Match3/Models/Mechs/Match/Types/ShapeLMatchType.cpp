@@ -30,6 +30,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-ShapeLMatchType::ShapeLMatchType() : MatchType("shape-L", PATTERNS) {}
+ShapeLMatchType::ShapeLMatchType() : MatchType("shape-L", PATTERNS)
+{
+}
 
 } // namespace Norvellan::Match3

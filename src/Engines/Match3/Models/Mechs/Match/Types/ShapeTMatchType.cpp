@@ -30,6 +30,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-ShapeTMatchType::ShapeTMatchType() : MatchType("shape-T", PATTERNS) {}
+ShapeTMatchType::ShapeTMatchType() : MatchType("shape-T", PATTERNS)
+{
+}
 
 } // namespace Norvellan::Match3

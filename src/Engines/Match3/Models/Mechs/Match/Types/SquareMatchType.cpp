@@ -14,6 +14,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-SquareMatchType::SquareMatchType() : MatchType("square", PATTERNS) {}
+SquareMatchType::SquareMatchType() : MatchType("square", PATTERNS)
+{
+}
 
 } // namespace Norvellan::Match3
