@@ -42,7 +42,9 @@ public:
     bool TestCellMatches(const BoardCell* cell) const;
 
     // The window: the cells a pattern can reach, by their offset from the
-    // origin. Each is found and tested once a detection, on first use.
+    // origin. Each is found and tested once a detection, on first use. A
+    // pattern has four cells at most, each path one link longer than an
+    // earlier one, so no path is longer than the reach.
     static constexpr int WINDOW_REACH = 4;
     static constexpr int WINDOW_SIDE = 2 * WINDOW_REACH + 1;
     static constexpr int WindowIndex(int rowOffset, int colOffset)
