@@ -53,21 +53,57 @@ void MatchDetectionData::LoadFromTile(const CellSet& available, BoardCell* origi
 void MatchDetectionData::TestOriginCellMatches()
 {
     bestDetectedType = nullptr;
-    leftCellMatches = TestCellMatches(originCell->LeftCell);
-    rightCellMatches = TestCellMatches(originCell->RightCell);
-    upCellMatches = TestCellMatches(originCell->UpCell);
-    downCellMatches = TestCellMatches(originCell->DownCell);
+    _windowTests.fill(WINDOW_UNTESTED);
+    _windowCells[WINDOW_ORIGIN] = originCell;
+    leftCellMatches = SetAndTestWindowCell(WindowIndex(0, -1), originCell->LeftCell);
+    rightCellMatches = SetAndTestWindowCell(WindowIndex(0, 1), originCell->RightCell);
+    upCellMatches = SetAndTestWindowCell(WindowIndex(-1, 0), originCell->UpCell);
+    downCellMatches = SetAndTestWindowCell(WindowIndex(1, 0), originCell->DownCell);
+}
+
+bool MatchDetectionData::SetAndTestWindowCell(int index, BoardCell* cell)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    _windowCells[slot] = cell;
+    const bool matches = TestCellMatches(cell);
+    _windowTests[slot] = matches ? WINDOW_MATCHES : WINDOW_FAILS;
+    return matches;
 }
 
 bool MatchDetectionData::TestCellMatches(const BoardCell* cell) const
 {
     if (!cell || cell->matchingLockCount != 0)
         return false;
-    auto* key = const_cast<BoardCell*>(cell);
-    if (!availableForMatchCells || !availableForMatchCells->Contains(key))
-        return false;
+    // The tile first: most cells fail on colour, before the set look-up.
     const Tile* tile = (_fakeCell && cell == _fakeCell) ? _fakeTile : cell->fixedTile;
-    return tile && tile->hasColor && tile->ColorId() == colorId && tile->colorLockCount == 0;
+    if (!tile || !tile->hasColor || tile->ColorId() != colorId || tile->colorLockCount != 0)
+        return false;
+    return availableForMatchCells && availableForMatchCells->Contains(const_cast<BoardCell*>(cell));
+}
+
+bool MatchDetectionData::FindAndTestWindowCell(const WindowStep& step)
+{
+    // The board is a rectangle linked to its side neighbours, so every path
+    // of links to an offset ends in the same cell: the first one to reach it
+    // finds it for all.
+    BoardCell* cell = _windowCells[static_cast<std::size_t>(step.fromIndex)];
+    if (cell) {
+        switch (step.link) {
+        case 'L':
+            cell = cell->LeftCell;
+            break;
+        case 'R':
+            cell = cell->RightCell;
+            break;
+        case 'U':
+            cell = cell->UpCell;
+            break;
+        default:
+            cell = cell->DownCell;
+            break;
+        }
+    }
+    return SetAndTestWindowCell(step.index, cell);
 }
 
 void MatchDetectionData::AddDetectedMatchData(const MatchType& type, BoardCell* cell1, BoardCell* cell2)
@@ -106,6 +142,10 @@ void MatchDetectionData::AddDetectedMatchData(const MatchType& type, BoardCell* 
 
 bool MatchDetectionData::RunTypePass(bool stopAtFirstDetectedType)
 {
+    if (!MatchType::AnyTypeCanMatch(*this)) {
+        detectedMatchDataWasAdded = false;
+        return bestDetectedType != nullptr;
+    }
     for (const MatchType* type : MatchType::PriorityList()) {
         detectedMatchDataWasAdded = false;
         type->TryDetectAndAddMatchDatas(*this);

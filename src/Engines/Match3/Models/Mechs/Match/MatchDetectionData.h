@@ -3,6 +3,8 @@
 #include "Engines/Match3/Models/Mechs/Match/MatchCellsData.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,9 +36,39 @@ public:
     // hold fakeTile (none: the cell is taken to be empty).
     void LoadFromTile(const CellSet& available, BoardCell* origin, const Tile& tile, BoardCell* fakeCell,
                       Tile* fakeTile);
+    // Forgets the window's tests and tests the origin's four neighbours.
     void TestOriginCellMatches();
     // The cell can be part of a match of the detection's colour.
     bool TestCellMatches(const BoardCell* cell) const;
+
+    // The window: the cells a pattern can reach, by their offset from the
+    // origin. Each is found and tested once a detection, on first use. A
+    // pattern has four cells at most, each path one link longer than an
+    // earlier one, so no path is longer than the reach.
+    static constexpr int WINDOW_REACH = 4;
+    static constexpr int WINDOW_SIDE = 2 * WINDOW_REACH + 1;
+    static constexpr int WindowIndex(int rowOffset, int colOffset)
+    {
+        return (rowOffset + WINDOW_REACH) * WINDOW_SIDE + colOffset + WINDOW_REACH;
+    }
+    static constexpr int WINDOW_ORIGIN = WINDOW_REACH * WINDOW_SIDE + WINDOW_REACH;
+    // A window cell reached by one link (L, R, U, D) from another: the
+    // origin, or a cell tested before and found matching.
+    struct WindowStep {
+        int index = WINDOW_ORIGIN;
+        int fromIndex = WINDOW_ORIGIN;
+        char link = 0;
+    };
+    // TestCellMatches of the step's cell (false off the board), remembered.
+    bool TestWindowCell(const WindowStep& step)
+    {
+        std::uint8_t& test = _windowTests[static_cast<std::size_t>(step.index)];
+        if (test == WINDOW_UNTESTED)
+            return FindAndTestWindowCell(step);
+        return test == WINDOW_MATCHES;
+    }
+    // The window's cell, once TestWindowCell found it matching.
+    BoardCell* WindowCell(int index) const { return _windowCells[static_cast<std::size_t>(index)]; }
 
     // Patterns of three, four and five cells (the origin comes first in the record).
     void AddDetectedMatchData(const MatchType& type, BoardCell* cell1, BoardCell* cell2);
@@ -79,7 +111,15 @@ public:
     bool detectedMatchDataWasAdded = false;
 
 private:
+    static constexpr std::uint8_t WINDOW_UNTESTED = 0;
+    static constexpr std::uint8_t WINDOW_MATCHES = 1;
+    static constexpr std::uint8_t WINDOW_FAILS = 2;
+
     void AddDetectedMatchData(const MatchType& type, BoardCell* const* cells, int count);
+    // Finds the step's cell, then as SetAndTestWindowCell.
+    bool FindAndTestWindowCell(const WindowStep& step);
+    // Records the cell at the index and its TestCellMatches.
+    bool SetAndTestWindowCell(int index, BoardCell* cell);
 
     MatchCellsDataPool* _cellsDataPool;
     std::vector<std::unique_ptr<MatchCellsData>> _detectedMatchDatas;
@@ -87,6 +127,8 @@ private:
     bool _adjCellsIsDefined = false;
     BoardCell* _fakeCell = nullptr;
     Tile* _fakeTile = nullptr;
+    std::array<std::uint8_t, WINDOW_SIDE * WINDOW_SIDE> _windowTests{};
+    std::array<BoardCell*, WINDOW_SIDE * WINDOW_SIDE> _windowCells{};
 };
 
 } // namespace Norvellan::Match3

@@ -44,14 +44,22 @@ void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fiel
 {
     _miniSwapMatch3DetectionInfos.clear();
     _miniSwapMatch4DetectionInfos.clear();
-    _miniSwapMatchDetectionTargetCells.Clear();
     // Sized once for the most a field can add: 16 lines and 8 squares a cell.
     const auto cellCount = static_cast<std::size_t>(fieldCells.Count());
     _miniSwapMatch3DetectionInfos.reserve(cellCount * 16);
     _miniSwapMatch4DetectionInfos.reserve(cellCount * 8);
-    _miniSwapMatchDetectionTargetCells.Reserve(fieldCells.Count());
+    // Each cell's field membership and suitability are read once, into its
+    // mark, and the marks are cleared however the search ends.
     for (BoardCell* cell : fieldCells)
-        _miniSwapMatchDetectionTargetCells.Add(cell);
+        cell->matchMark = cell->fixedTile && cell->fixedTile->isColorType ? SUITED_CELL_MARK : FIELD_CELL_MARK;
+    struct MarksClearer {
+        const CellSet& cells;
+        ~MarksClearer()
+        {
+            for (BoardCell* cell : cells)
+                cell->matchMark = 0;
+        }
+    } marksClearer{fieldCells};
     _isSwapBlocked = &isBlocked;
     _swapSearchIsPrepared = true;
 
@@ -161,13 +169,27 @@ bool MatchFieldSearch::HasAnySwapMatchOnField(const CellSet& fieldCells, const S
 
 bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const
 {
-    return !_isSwapBlocked || !*_isSwapBlocked || !(*_isSwapBlocked)(swapInCell, swapOutCell);
+    if (!_isSwapBlocked || !*_isSwapBlocked)
+        return true;
+    const int side = swapInCell == swapOutCell->LeftCell    ? 0
+                     : swapInCell == swapOutCell->RightCell ? 1
+                     : swapInCell == swapOutCell->UpCell    ? 2
+                                                            : 3;
+    const int tested = SWAP_TESTED_MARK << (2 * side);
+    const int blocked = SWAP_BLOCKED_MARK << (2 * side);
+    int& mark = swapOutCell->matchMark;
+    if ((mark & tested) == 0) {
+        mark |= tested;
+        if ((*_isSwapBlocked)(swapInCell, swapOutCell))
+            mark |= blocked;
+    }
+    return (mark & blocked) == 0;
 }
 
 bool MatchFieldSearch::TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2,
                                                          BoardCell* swapInCell, BoardCell* swapOutCell)
 {
-    if (!swapOutCell || !_miniSwapMatchDetectionTargetCells.Contains(swapOutCell))
+    if (!swapOutCell || swapOutCell->matchMark == 0)
         return false;
     if (!TestCellSuitedForMatchDetection(fixCell1) || !TestCellSuitedForMatchDetection(fixCell2)
         || !TestCellSuitedForMatchDetection(swapInCell))
@@ -181,7 +203,7 @@ bool MatchFieldSearch::TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, Bo
 bool MatchFieldSearch::TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
                                                          BoardCell* swapInCell, BoardCell* swapOutCell)
 {
-    if (!swapOutCell || !_miniSwapMatchDetectionTargetCells.Contains(swapOutCell))
+    if (!swapOutCell || swapOutCell->matchMark == 0)
         return false;
     if (!TestCellSuitedForMatchDetection(fixCell1) || !TestCellSuitedForMatchDetection(fixCell2)
         || !TestCellSuitedForMatchDetection(fixCell3) || !TestCellSuitedForMatchDetection(swapInCell))
@@ -193,10 +215,9 @@ bool MatchFieldSearch::TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, Bo
     return true;
 }
 
-bool MatchFieldSearch::TestCellSuitedForMatchDetection(const BoardCell* cell) const
+bool MatchFieldSearch::TestCellSuitedForMatchDetection(const BoardCell* cell)
 {
-    return cell && cell->fixedTile && cell->fixedTile->isColorType
-        && _miniSwapMatchDetectionTargetCells.Contains(const_cast<BoardCell*>(cell));
+    return cell && (cell->matchMark & SUITED_CELL_MARK) != 0;
 }
 
 bool MatchFieldSearch::CheckHasAnySwapMatchOnField() const
@@ -217,7 +238,6 @@ void MatchFieldSearch::CleanupAfterCheckHasAnySwapMatchOnField()
 {
     _miniSwapMatch3DetectionInfos.clear();
     _miniSwapMatch4DetectionInfos.clear();
-    _miniSwapMatchDetectionTargetCells.Clear();
     _swapSearchIsPrepared = false;
 }
 

@@ -82,12 +82,6 @@ public:
     // then lines, a later candidate winning only with a strictly better type.
     std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells,
                                                                          const SwapBlockedTest& isBlocked);
-    bool TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
-                                           BoardCell* swapOutCell);
-    bool TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
-                                           BoardCell* swapInCell, BoardCell* swapOutCell);
-    // The cell exists, is a target cell and holds a tile of a colour kind.
-    bool TestCellSuitedForMatchDetection(const BoardCell* cell) const;
 
     // The ready-match search: a row or column of three from a cell, or a
     // square from its top-left cell, by colour id. The field must outlive the
@@ -108,13 +102,28 @@ public:
     const std::vector<MiniMatchDetectionInfo>& MiniMatchDetectionInfos() const { return _miniMatchDetectionInfos; }
 
 private:
+    // While the swap search is prepared, each field cell's matchMark holds
+    // these bits (cells outside the field keep 0): it is in the field, it is
+    // suited, and for a swap into it from each side (left, right, up, down)
+    // whether the blocked test ran and what it said.
+    static constexpr int FIELD_CELL_MARK = 1;
+    static constexpr int SUITED_CELL_MARK = 2;
+    static constexpr int SWAP_TESTED_MARK = 4;
+    static constexpr int SWAP_BLOCKED_MARK = 8;
+    // The blocked test asks the mechs; many candidates share a swap, so it
+    // runs once a swap.
     bool SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const;
+    bool TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
+                                           BoardCell* swapOutCell);
+    bool TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
+                                           BoardCell* swapInCell, BoardCell* swapOutCell);
+    // The cell exists, is a field cell and holds a tile of a colour kind.
+    static bool TestCellSuitedForMatchDetection(const BoardCell* cell);
 
     MatchDetectionData& _detectionData;
     std::vector<MiniSwapMatch3DetectionInfo> _miniSwapMatch3DetectionInfos;
     std::vector<MiniSwapMatch4DetectionInfo> _miniSwapMatch4DetectionInfos;
     std::vector<MiniMatchDetectionInfo> _miniMatchDetectionInfos;
-    CellSet _miniSwapMatchDetectionTargetCells;
     const SwapBlockedTest* _isSwapBlocked = nullptr;
     bool _swapSearchIsPrepared = false;
     bool _matchSearchIsPrepared = false;

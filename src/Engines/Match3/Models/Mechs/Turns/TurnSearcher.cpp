@@ -18,7 +18,7 @@ namespace Norvellan::Match3 {
 using Match3Core::GridDir;
 
 TurnSearcher::TurnSearcher()
-    : _cellMap(static_cast<std::size_t>(PAGE_ROW_COUNT * PAGE_COL_COUNT))
+    : _cellMap(static_cast<std::size_t>((PAGE_ROW_COUNT + 2 * MAP_BORDER) * (PAGE_COL_COUNT + 2 * MAP_BORDER)))
 {
 }
 
@@ -67,7 +67,13 @@ void TurnSearcher::FillCellMap()
     if (_currentCellMapRowCount > _cellMapRowCapacity || _currentCellMapColCount > _cellMapColCapacity) {
         _cellMapRowCapacity = std::max(_cellMapRowCapacity, _currentCellMapRowCount);
         _cellMapColCapacity = std::max(_cellMapColCapacity, _currentCellMapColCount);
-        _cellMap.assign(static_cast<std::size_t>(_cellMapRowCapacity * _cellMapColCapacity), CellInfo{});
+        _filledCellMapRowCount = -1;
+    }
+    // Cells left from a larger area would be probed as if on the page.
+    if (_currentCellMapRowCount != _filledCellMapRowCount || _currentCellMapColCount != _filledCellMapColCount) {
+        _cellMap.assign(static_cast<std::size_t>((_cellMapRowCapacity + 2 * MAP_BORDER) * MapStride()), CellInfo{});
+        _filledCellMapRowCount = _currentCellMapRowCount;
+        _filledCellMapColCount = _currentCellMapColCount;
     }
     if (_currentCellMapRowCount == 0 || _currentCellMapColCount == 0)
         return;
@@ -83,16 +89,27 @@ void TurnSearcher::FillCellMap()
     }
 }
 
+TurnSearcher::ProbeSteps TurnSearcher::ProbeStepsOf(GridDir swapDir) const
+{
+    const auto ahead = swapDir.Vector();
+    const auto side = swapDir.Cw90Dir().Vector();
+    return {ahead.deltaRow * MapStride() + ahead.deltaCol, side.deltaRow * MapStride() + side.deltaCol};
+}
+
 void TurnSearcher::Search()
 {
     _turns.clear();
     FillCellMap();
+    const ProbeSteps left = ProbeStepsOf(GridDir::LEFT);
+    const ProbeSteps right = ProbeStepsOf(GridDir::RIGHT);
+    const ProbeSteps up = ProbeStepsOf(GridDir::UP);
+    const ProbeSteps down = ProbeStepsOf(GridDir::DOWN);
     for (int row = 0; row < _currentCellMapRowCount; ++row)
         for (int col = 1; col < _currentCellMapColCount; ++col)
-            TryAddSwapTurn(row, col, row, col - 1, GridDir::LEFT);
+            TryAddSwapTurn(MapIndex(row, col), MapIndex(row, col - 1), left, right);
     for (int row = 1; row < _currentCellMapRowCount; ++row)
         for (int col = 0; col < _currentCellMapColCount; ++col)
-            TryAddSwapTurn(row, col, row - 1, col, GridDir::UP);
+            TryAddSwapTurn(MapIndex(row, col), MapIndex(row - 1, col), up, down);
     for (int row = 0; row < _currentCellMapRowCount; ++row) {
         for (int col = 0; col < _currentCellMapColCount; ++col) {
             const CellInfo& info = MapCell(row, col);
@@ -105,10 +122,10 @@ void TurnSearcher::Search()
     }
 }
 
-void TurnSearcher::TryAddSwapTurn(int rowA, int colA, int rowB, int colB, GridDir dir)
+void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA)
 {
-    const CellInfo& a = MapCell(rowA, colA);
-    const CellInfo& b = MapCell(rowB, colB);
+    const CellInfo& a = _cellMap[static_cast<std::size_t>(indexA)];
+    const CellInfo& b = _cellMap[static_cast<std::size_t>(indexB)];
     const TileType kindA = a.fixedTileType;
     const TileType kindB = b.fixedTileType;
     using enum TileType;
@@ -127,14 +144,14 @@ void TurnSearcher::TryAddSwapTurn(int rowA, int colA, int rowB, int colB, GridDi
     const bool boosterA = kindA == Boost1 || kindA == ColorBomb;
     const bool boosterB = kindB == Boost1 || kindB == ColorBomb;
     if (kindA == Color && (kindB == Color || kindB == Other)) {
-        if (TestSwapWillMatch(rowB, colB, a.fixedTileColorId, dir)) {
+        if (TestSwapWillMatch(indexB, a.fixedTileColorId, toB)) {
             if (allowed())
                 AddSwap(a, b);
-        } else if (kindB == Color && TestSwapWillMatch(rowA, colA, b.fixedTileColorId, dir.BackDir()) && allowed()) {
+        } else if (kindB == Color && TestSwapWillMatch(indexA, b.fixedTileColorId, toA) && allowed()) {
             AddSwap(b, a);
         }
     } else if (kindA == Other && kindB == Color) {
-        if (TestSwapWillMatch(rowA, colA, b.fixedTileColorId, dir.BackDir()) && allowed())
+        if (TestSwapWillMatch(indexA, b.fixedTileColorId, toA) && allowed())
             AddSwap(b, a);
     } else if (boosterA && boosterB) {
         if (allowed()) {
@@ -151,22 +168,13 @@ void TurnSearcher::TryAddSwapTurn(int rowA, int colA, int rowB, int colB, GridDi
     }
 }
 
-bool TurnSearcher::MapColorIs(int row, int col, int colorId) const
-{
-    if (row < 0 || col < 0 || row >= _currentCellMapRowCount || col >= _currentCellMapColCount)
-        return false;
-    return MapCell(row, col).fixedTileColorId == colorId;
-}
-
-bool TurnSearcher::TestSwapWillMatch(int originRow, int originCol, int colorId, GridDir swapDir) const
+bool TurnSearcher::TestSwapWillMatch(int originIndex, int colorId, const ProbeSteps& steps) const
 {
     if (colorId == 0)
         return false;
-    const auto m = swapDir.Vector();
-    const auto p = swapDir.Cw90Dir().Vector();
-    const auto is = [&](int mSteps, int pSteps) {
-        return MapColorIs(originRow + mSteps * m.deltaRow + pSteps * p.deltaRow,
-                          originCol + mSteps * m.deltaCol + pSteps * p.deltaCol, colorId);
+    const auto is = [&](int aheadSteps, int sideSteps) {
+        const int index = originIndex + aheadSteps * steps.ahead + sideSteps * steps.side;
+        return _cellMap[static_cast<std::size_t>(index)].fixedTileColorId == colorId;
     };
     return (is(0, 1) && is(0, -1))                           // in the middle of a line across the move
            || (is(0, 1) && is(0, 2)) || (is(0, -1) && is(0, -2)) // at an end of a line across the move

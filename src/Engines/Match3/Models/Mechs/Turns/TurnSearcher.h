@@ -74,18 +74,29 @@ public:
     const std::vector<TurnInfo>& Turns() const { return _turns; }
 
 private:
-    CellInfo& MapCell(int row, int col) { return _cellMap[static_cast<std::size_t>(row * _cellMapColCapacity + col)]; }
-    const CellInfo& MapCell(int row, int col) const
-    {
-        return _cellMap[static_cast<std::size_t>(row * _cellMapColCapacity + col)];
-    }
+    // The map keeps a border of colourless cells as wide as the farthest
+    // probe of a swap, so a probe never tests the map's bounds.
+    static constexpr int MAP_BORDER = 2;
+
+    // The steps through the map of a swap's probe: one cell in the swap's
+    // direction, and one to the side (clockwise).
+    struct ProbeSteps {
+        int ahead = 0;
+        int side = 0;
+    };
+
+    int MapIndex(int row, int col) const { return (row + MAP_BORDER) * MapStride() + col + MAP_BORDER; }
+    int MapStride() const { return _cellMapColCapacity + 2 * MAP_BORDER; }
+    CellInfo& MapCell(int row, int col) { return _cellMap[static_cast<std::size_t>(MapIndex(row, col))]; }
+    const CellInfo& MapCell(int row, int col) const { return _cellMap[static_cast<std::size_t>(MapIndex(row, col))]; }
+    ProbeSteps ProbeStepsOf(Match3Core::GridDir swapDir) const;
     void FillCellMap();
     void FillCellInfo(CellInfo& info, BoardCell& cell) const;
-    void TryAddSwapTurn(int rowA, int colA, int rowB, int colB, Match3Core::GridDir dir);
+    // Cell a's tile arriving in b moves along toB; b's arriving in a, along toA.
+    void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA);
     void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
-    // The colour would line up at the origin cell arriving in swapDir.
-    bool TestSwapWillMatch(int originRow, int originCol, int colorId, Match3Core::GridDir swapDir) const;
-    bool MapColorIs(int row, int col, int colorId) const;
+    // The colour would line up at the origin cell arriving along the steps.
+    bool TestSwapWillMatch(int originIndex, int colorId, const ProbeSteps& steps) const;
 
     std::vector<CellInfo> _cellMap;
     int _cellMapRowCapacity = PAGE_ROW_COUNT;
@@ -94,6 +105,9 @@ private:
     int _currentCellMapColCount = 0;
     int _currentCellMapRowDelta = 0;
     int _currentCellMapColDelta = 0;
+    // The area the map holds cells of; the rest of it stays colourless.
+    int _filledCellMapRowCount = -1;
+    int _filledCellMapColCount = -1;
     MechApi* _api = nullptr;
     NearbyPosActionMech* _nearbyPosActionMech = nullptr;
     BoostTileTriggerActionMech* _boostTileTriggerActionMech = nullptr;

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Norvellan::Match3;
@@ -216,6 +219,215 @@ TEST_F(MatchDetectionTest, ClearReturnsThePatternsToThePool)
     EXPECT_EQ(data.availableForMatchCells, nullptr);
 }
 
+// ---- the window detection against a plain walk of the pattern paths
+
+// What a detection gives: each pattern as "type:cells", then the involved
+// cells, the best type and the answer.
+struct DetectionOutcome {
+    std::vector<std::string> patterns;
+    std::vector<std::string> involved;
+    std::string bestType;
+    bool found = false;
+
+    friend bool operator==(const DetectionOutcome&, const DetectionOutcome&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const DetectionOutcome& outcome)
+    {
+        out << (outcome.found ? "found " : "none ") << outcome.bestType << " [";
+        for (const std::string& pattern : outcome.patterns)
+            out << pattern << ' ';
+        out << "] involved";
+        for (const std::string& cell : outcome.involved)
+            out << ' ' << cell;
+        return out;
+    }
+};
+
+// Follows every path link by link from the origin and tests each cell where
+// it lands, type by type in priority order.
+DetectionOutcome WalkPatternPaths(const MatchDetectionData::CellSet& available, BoardCell* origin, int colorId,
+                                  BoardCell* fakeCell, const Tile* fakeTile, bool stopAtFirstType)
+{
+    const auto matches = [&](const BoardCell* cell) {
+        if (!cell || cell->matchingLockCount != 0 || !available.Contains(const_cast<BoardCell*>(cell)))
+            return false;
+        const Tile* tile = cell == fakeCell ? fakeTile : cell->fixedTile;
+        return tile && tile->hasColor && tile->ColorId() == colorId && tile->colorLockCount == 0;
+    };
+    const auto follow = [](BoardCell* cell, std::string_view path) {
+        for (char link : path) {
+            if (!cell)
+                break;
+            cell = link == 'L'   ? cell->LeftCell
+                   : link == 'R' ? cell->RightCell
+                   : link == 'U' ? cell->UpCell
+                                 : cell->DownCell;
+        }
+        return cell;
+    };
+    DetectionOutcome outcome;
+    MatchDetectionData::CellSet involved;
+    for (const MatchType* type : MatchType::PriorityList()) {
+        bool added = false;
+        for (const MatchType::Pattern& pattern : type->Patterns()) {
+            std::vector<BoardCell*> cells;
+            for (std::string_view path : pattern.paths) {
+                if (path.empty())
+                    break;
+                BoardCell* cell = follow(origin, path);
+                if (!matches(cell)) {
+                    cells.clear();
+                    break;
+                }
+                cells.push_back(cell);
+            }
+            if (cells.empty())
+                continue;
+            std::string text = std::string(type->name) + ':' + origin->ToString();
+            for (BoardCell* cell : cells) {
+                text += cell->ToString();
+                involved.Add(cell);
+            }
+            outcome.patterns.push_back(text);
+            added = true;
+        }
+        if (added && outcome.bestType.empty()) {
+            outcome.bestType = type->name;
+            if (stopAtFirstType)
+                break;
+        }
+    }
+    for (BoardCell* cell : involved)
+        outcome.involved.push_back(cell->ToString());
+    outcome.found = !outcome.bestType.empty();
+    return outcome;
+}
+
+class WindowDetectionTest : public MatchDetectionTest {
+protected:
+    DetectionOutcome Outcome(bool found) const
+    {
+        return {Patterns(), Involved(), data.bestDetectedType ? std::string(data.bestDetectedType->name) : "", found};
+    }
+
+    // Every coloured cell as a real origin, then as the origin of a tile
+    // brought in from each neighbour (the neighbour taken to hold the
+    // origin's tile, as a swap would leave it).
+    void ExpectSameAsWalkAtEveryOrigin(const MatchDetectionData::CellSet& available, int* foundCount = nullptr)
+    {
+        MatchFieldSearch search(data);
+        for (BoardCell* origin : board->Api().BoardCells()) {
+            Tile* tile = origin->fixedTile;
+            if (!tile || !tile->hasColor || tile->colorLockCount != 0)
+                continue;
+            SCOPED_TRACE(origin->ToString());
+            data.Clear();
+            data.Load(available, origin, true);
+            const bool found = data.RunTypePass(false);
+            EXPECT_EQ(Outcome(found), WalkPatternPaths(available, origin, tile->ColorId(), nullptr, nullptr, false));
+            if (foundCount && found)
+                ++*foundCount;
+            for (BoardCell* from : {origin->LeftCell, origin->RightCell, origin->UpCell, origin->DownCell}) {
+                if (!from || !from->fixedTile || !from->fixedTile->hasColor || from->fixedTile->colorLockCount != 0)
+                    continue;
+                SCOPED_TRACE("moved in from " + from->ToString());
+                const bool hypothetical
+                    = search.TryDetectHypotethicalMatch(available, origin, from->fixedTile, from, origin->fixedTile);
+                EXPECT_EQ(Outcome(hypothetical), WalkPatternPaths(available, origin, from->fixedTile->ColorId(), from,
+                                                                  origin->fixedTile, true));
+            }
+        }
+    }
+};
+
+TEST_F(WindowDetectionTest, GivesWhatTheWalkGivesOnDrawnBoards)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"rows of 3, 4 and 5", {"1112222", "3333444", "5555534", "1212121"}},
+        {"columns of 3, 4 and 5", {"125", "125", "125", "135", "2.5", "4.3"}},
+        {"shape-L all corners", {"1112111", "1232321", "1.....1", "3111.22", "3..1.22", "3..1..."}},
+        {"shape-T all stems", {"111.2.2", ".1..222", ".1..2.2", "3.3..4.", "333.444", "3.3..4."}},
+        {"squares and a block of six", {"1122333", "1122333", ".4455..", "..55..."}},
+        {"overlapping cross of rows of five", {"..1..", "..1..", "11111", "..1..", "..1.."}},
+        {"plus with arms of two", {"...1...", "...1...", "...1...", "1111111", "...1...", "...1...", "...1..."}},
+        {"blocked by holes, gaps and colourless tiles", {"11_11", "1#1.1", "11111", "_1.1_", "1#111"}},
+        {"board edges", {"11", "11", "1_"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.rows);
+        ExpectSameAsWalkAtEveryOrigin(board->enabledCells);
+    }
+}
+
+TEST_F(WindowDetectionTest, GivesWhatTheWalkGivesWithLocksAndCellsLeftOut)
+{
+    // Random boards of two or three colours (so most cells join some shape),
+    // with every kind of blocked cell.
+    std::mt19937 random(20261227);
+    const auto draw = [&](unsigned count) { return static_cast<unsigned>(random() % count); };
+    int found = 0;
+    for (int round = 0; round < 60; ++round) {
+        std::vector<std::string> rows(7, std::string(7, '_'));
+        const char* palette = round % 2 == 0 ? "1111222_.#" : "11122233_.";
+        const auto paletteSize = static_cast<unsigned>(std::string_view(palette).size());
+        for (std::string& row : rows)
+            for (char& cell : row)
+                cell = palette[draw(paletteSize)];
+        Build(rows);
+        SCOPED_TRACE(::testing::PrintToString(rows));
+        MatchDetectionData::CellSet available;
+        for (BoardCell* cell : board->enabledCells)
+            if (draw(12) != 0)
+                available.Add(cell);
+        for (BoardCell* cell : board->enabledCells) {
+            if (draw(15) == 0)
+                cell->matchingLockCount = 1;
+            if (cell->fixedTile && draw(15) == 0)
+                cell->fixedTile->colorLockCount = 1;
+            if (cell->fixedTile && draw(20) == 0)
+                cell->fixedTile->hasColor = false;
+        }
+        ExpectSameAsWalkAtEveryOrigin(available, &found);
+    }
+    // Plenty of detections found something.
+    EXPECT_GT(found, 200);
+}
+
+TEST_F(WindowDetectionTest, EveryPatternDrawnAloneIsFound)
+{
+    for (const MatchType* type : MatchType::PriorityList()) {
+        for (const MatchType::Pattern& pattern : type->Patterns()) {
+            // A red origin in the middle of colourless tiles, and red along the paths.
+            std::vector<std::string> rows(9, std::string(9, '.'));
+            rows[4][4] = '1';
+            std::string expected = std::string(type->name) + ":(4,4)";
+            for (std::string_view path : pattern.paths) {
+                if (path.empty())
+                    break;
+                int row = 4;
+                int col = 4;
+                for (char link : path) {
+                    row += link == 'U' ? -1 : link == 'D' ? 1 : 0;
+                    col += link == 'L' ? -1 : link == 'R' ? 1 : 0;
+                }
+                rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = '1';
+                expected += "(" + std::to_string(row) + "," + std::to_string(col) + ")";
+            }
+            SCOPED_TRACE(expected);
+            Build(rows);
+            ASSERT_TRUE(Detect(4, 4));
+            const std::vector<std::string> patterns = Patterns();
+            EXPECT_NE(std::find(patterns.begin(), patterns.end(), expected), patterns.end());
+            EXPECT_EQ(Outcome(true),
+                      WalkPatternPaths(board->enabledCells, board->Cell(4, 4), 1, nullptr, nullptr, false));
+        }
+    }
+}
+
 // ---- searches on a hypothetical board
 
 class MatchFieldSearchTest : public MatchDetectionTest {
@@ -359,6 +571,30 @@ TEST_F(MatchFieldSearchTest, SwapSearchFindsSquaresAndRespectsTheField)
     search.CleanupAfterCheckHasAnySwapMatchOnField();
     EXPECT_THROW(search.CheckHasAnySwapMatchOnField(), Norvellan::Match3Core::M3Exception);
     EXPECT_THROW(search.CheckHasAnyMatchOnField(), Norvellan::Match3Core::M3Exception);
+}
+
+TEST_F(MatchFieldSearchTest, PreparedSwapSearchLeavesTheDetectionMarksClear)
+{
+    // The prepare step marks the field's cells while it runs; a detection
+    // afterwards relies on every mark being back at 0.
+    Build({"11.1", "..1.", "1_#1"});
+    const auto expectMarksClear = [&] {
+        for (BoardCell* cell : board->Api().BoardCells())
+            EXPECT_EQ(cell->matchMark, 0) << cell->ToString();
+    };
+    MatchFieldSearch::CellSet field = board->enabledCells;
+    field.Remove(board->Cell(0, 3));
+    search.PrepareForCheckHasAnySwapMatchOnField(field, neverBlocked);
+    expectMarksClear();
+    EXPECT_TRUE(search.CheckHasAnySwapMatchOnField());
+    search.CleanupAfterCheckHasAnySwapMatchOnField();
+
+    MatchFieldSearch::SwapBlockedTest failing = [](BoardCell*, BoardCell*) -> bool {
+        throw Norvellan::Match3Core::M3Exception("test", "blocked test failed");
+    };
+    EXPECT_THROW(search.PrepareForCheckHasAnySwapMatchOnField(field, failing), Norvellan::Match3Core::M3Exception);
+    expectMarksClear();
+    search.CleanupAfterCheckHasAnySwapMatchOnField();
 }
 
 TEST_F(MatchFieldSearchTest, ReadyMatchSeesLinesFromTheirFirstCellAndSquaresFromTheTopLeft)

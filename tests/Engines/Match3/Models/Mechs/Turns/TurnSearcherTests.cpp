@@ -135,6 +135,23 @@ TEST(TurnSearcherTest, SearchCoversTheCurrentPageOnly)
     EXPECT_THROW(Turns(rules), Norvellan::Match3Core::M3Exception);
 }
 
+TEST(TurnSearcherTest, ASmallerPageAfterALargerOneSeesOnlyItsOwnCells)
+{
+    InputRulesRound rules({.progression = true}, 1, 5);
+    ASSERT_EQ(rules.LoadCode(), 0);
+    rules.PutBoard({"12113"});
+    auto& progression = rules.Fake<FakeProgressionMech>(MechId::PROGRESSION);
+    progression.SetPage(GridRect(0, 0, 1, 5));
+    EXPECT_EQ(Turns(rules), Texts{"(0,0)->(0,1)"});
+    // The same searcher on the first three cells: the line needs the fourth.
+    progression.SetPage(GridRect(0, 0, 1, 3));
+    EXPECT_EQ(Turns(rules), Texts{});
+    progression.SetPage(GridRect(0, 1, 1, 4));
+    EXPECT_EQ(Turns(rules), Texts{});
+    progression.SetPage(GridRect(0, 0, 1, 5));
+    EXPECT_EQ(Turns(rules), Texts{"(0,0)->(0,1)"});
+}
+
 TEST(TurnSearcherTest, BoardLargerThanAPageIsSearchedWhole)
 {
     InputRulesRound rules({}, 12, 14);

@@ -11,40 +11,6 @@
 
 namespace Norvellan::Match3 {
 
-namespace {
-
-BoardCell* FollowPath(BoardCell* cell, std::string_view path)
-{
-    for (char link : path) {
-        switch (link) {
-        case 'L': cell = cell->LeftCell; break;
-        case 'R': cell = cell->RightCell; break;
-        case 'U': cell = cell->UpCell; break;
-        default: cell = cell->DownCell; break;
-        }
-        if (!cell)
-            return nullptr;
-    }
-    return cell;
-}
-
-// The direct neighbours were tested once for the detection; farther cells are
-// tested here.
-bool PathCellMatches(const MatchDetectionData& data, BoardCell* cell, std::string_view path)
-{
-    if (path.size() == 1) {
-        switch (path[0]) {
-        case 'L': return data.leftCellMatches;
-        case 'R': return data.rightCellMatches;
-        case 'U': return data.upCellMatches;
-        default: return data.downCellMatches;
-        }
-    }
-    return data.TestCellMatches(cell);
-}
-
-} // namespace
-
 std::unique_ptr<MatchCellsData> MatchType::GetMatchCellsData(MatchCellsDataPool& pool, BoardCell* originCell) const
 {
     auto data = MatchCellsData::GetInstance(pool);
@@ -52,16 +18,37 @@ std::unique_ptr<MatchCellsData> MatchType::GetMatchCellsData(MatchCellsDataPool&
     return data;
 }
 
+namespace {
+
+struct Types {
+    Row5MatchType row5;
+    ShapeLMatchType shapeL;
+    ShapeTMatchType shapeT;
+    Row4MatchType row4;
+    SquareMatchType square;
+    Row3MatchType row3;
+    std::array<const MatchType*, 6> priorityList{&row5, &shapeL, &shapeT, &row4, &square, &row3};
+};
+
+const Types& AllTypes()
+{
+    static const Types types;
+    return types;
+}
+
+} // namespace
+
 std::span<const MatchType* const> MatchType::PriorityList()
 {
-    static const Row5MatchType row5;
-    static const ShapeLMatchType shapeL;
-    static const ShapeTMatchType shapeT;
-    static const Row4MatchType row4;
-    static const SquareMatchType square;
-    static const Row3MatchType row3;
-    static const std::array<const MatchType*, 6> types{&row5, &shapeL, &shapeT, &row4, &square, &row3};
-    return types;
+    return AllTypes().priorityList;
+}
+
+bool MatchType::AnyTypeCanMatch(MatchDetectionData& data)
+{
+    if (!data.leftCellMatches && !data.rightCellMatches && !data.upCellMatches && !data.downCellMatches)
+        return false;
+    const Types& types = AllTypes();
+    return types.row3.HasMatchingPattern(data) || types.square.HasMatchingPattern(data);
 }
 
 int MatchType::IndexOf(const MatchType* type)
@@ -73,38 +60,54 @@ int MatchType::IndexOf(const MatchType* type)
     return -1;
 }
 
-void MatchType::TryAddPatterns(MatchDetectionData& data, std::span<const Pattern> patterns) const
+namespace {
+
+unsigned MatchingNeighbours(const MatchDetectionData& data)
 {
-    BoardCell* const origin = data.originCell;
-    const unsigned matchingNeighbours = (data.leftCellMatches ? NEIGHBOUR_LEFT : 0U)
-                                        | (data.rightCellMatches ? NEIGHBOUR_RIGHT : 0U)
-                                        | (data.upCellMatches ? NEIGHBOUR_UP : 0U)
-                                        | (data.downCellMatches ? NEIGHBOUR_DOWN : 0U);
-    for (const Pattern& pattern : patterns) {
-        if ((pattern.neighbourMask & ~matchingNeighbours) != 0)
+    return (data.leftCellMatches ? MatchType::NEIGHBOUR_LEFT : 0U)
+           | (data.rightCellMatches ? MatchType::NEIGHBOUR_RIGHT : 0U)
+           | (data.upCellMatches ? MatchType::NEIGHBOUR_UP : 0U)
+           | (data.downCellMatches ? MatchType::NEIGHBOUR_DOWN : 0U);
+}
+
+// Run for every pattern of every detection: worth joining into its callers.
+inline bool PatternMatches(MatchDetectionData& data, const MatchType::Pattern& pattern, unsigned matchingNeighbours)
+{
+    if ((pattern.neighbourMask & ~matchingNeighbours) != 0)
+        return false;
+    for (int i = 0; i < pattern.cellCount; ++i)
+        if (!data.TestWindowCell(pattern.cells[static_cast<std::size_t>(i)]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
+{
+    const unsigned matchingNeighbours = MatchingNeighbours(data);
+    for (const Pattern& pattern : _patterns) {
+        if (!PatternMatches(data, pattern, matchingNeighbours))
             continue;
         std::array<BoardCell*, 4> cells{};
-        std::size_t count = 0;
-        bool matches = true;
-        for (std::string_view path : pattern.paths) {
-            if (path.empty())
-                break;
-            BoardCell* cell = FollowPath(origin, path);
-            if (!cell || !PathCellMatches(data, cell, path)) {
-                matches = false;
-                break;
-            }
-            cells[count++] = cell;
-        }
-        if (!matches)
-            continue;
-        if (count == 2)
+        for (int i = 0; i < pattern.cellCount; ++i)
+            cells[static_cast<std::size_t>(i)] = data.WindowCell(pattern.cells[static_cast<std::size_t>(i)].index);
+        if (pattern.cellCount == 2)
             data.AddDetectedMatchData(*this, cells[0], cells[1]);
-        else if (count == 3)
+        else if (pattern.cellCount == 3)
             data.AddDetectedMatchData(*this, cells[0], cells[1], cells[2]);
         else
             data.AddDetectedMatchData(*this, cells[0], cells[1], cells[2], cells[3]);
     }
+}
+
+bool MatchType::HasMatchingPattern(MatchDetectionData& data) const
+{
+    const unsigned matchingNeighbours = MatchingNeighbours(data);
+    for (const Pattern& pattern : _patterns)
+        if (PatternMatches(data, pattern, matchingNeighbours))
+            return true;
+    return false;
 }
 
 } // namespace Norvellan::Match3

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Match/MatchCellsData.h"
+#include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
 
 #include <array>
 #include <memory>
@@ -10,7 +11,6 @@
 namespace Norvellan::Match3 {
 
 class BoardCell;
-class MatchDetectionData;
 
 // A shape of same-coloured cells. A type tests each of its patterns that
 // contain the detection's origin, in table order, and adds every pattern
@@ -18,11 +18,43 @@ class MatchDetectionData;
 // of each in its priority list.
 class MatchType {
 public:
+    // A pattern: the paths from the origin to its other cells, in record
+    // order. A path is a string of links followed from the origin (L, R, U,
+    // D); unused entries are empty. The paths are turned into the cells'
+    // places in the detection's window when the table is compiled.
+    struct Pattern {
+        constexpr Pattern(std::array<std::string_view, 4> cellPaths)
+            : paths(cellPaths), cellCount(CellCountOf(cellPaths)), neighbourMask(NeighbourMaskOf(cellPaths))
+        {
+            for (std::size_t i = 0; i < static_cast<std::size_t>(cellCount); ++i)
+                cells[i] = WindowStepOf(cellPaths, i);
+        }
+
+        std::array<std::string_view, 4> paths;
+        int cellCount;
+        // The cells as steps through the detection's window, in path order:
+        // each path goes on from an earlier one of the pattern.
+        std::array<MatchDetectionData::WindowStep, 4> cells{};
+        // The origin's direct neighbours among the cells (NEIGHBOUR_ bits):
+        // a detection whose neighbour tests rule one out skips the pattern
+        // without testing its other cells.
+        unsigned neighbourMask;
+    };
+    static constexpr unsigned NEIGHBOUR_LEFT = 1;
+    static constexpr unsigned NEIGHBOUR_RIGHT = 2;
+    static constexpr unsigned NEIGHBOUR_UP = 4;
+    static constexpr unsigned NEIGHBOUR_DOWN = 8;
+
     MatchType(const MatchType&) = delete;
     MatchType& operator=(const MatchType&) = delete;
     virtual ~MatchType() = default;
 
-    virtual void TryDetectAndAddMatchDatas(MatchDetectionData& data) const = 0;
+    void TryDetectAndAddMatchDatas(MatchDetectionData& data) const;
+    // Some pattern of the type matches; nothing is added.
+    bool HasMatchingPattern(MatchDetectionData& data) const;
+    // Whether any type could find a pattern: each shape holds a line of three
+    // or a square through the origin.
+    static bool AnyTypeCanMatch(MatchDetectionData& data);
 
     // A pooled record of this type holding only the origin.
     std::unique_ptr<MatchCellsData> GetMatchCellsData(MatchCellsDataPool& pool, BoardCell* originCell) const;
@@ -32,34 +64,60 @@ public:
     // The type's position in the priority list (lower is better); -1 for none.
     static int IndexOf(const MatchType* type);
 
-    // A pattern: the paths from the origin to its other cells, in record
-    // order. A path is a string of links followed from the origin (L, R, U,
-    // D); unused entries are empty.
-    struct Pattern {
-        constexpr Pattern(std::array<std::string_view, 4> cellPaths)
-            : paths(cellPaths), neighbourMask(NeighbourMaskOf(cellPaths))
-        {
-        }
-
-        std::array<std::string_view, 4> paths;
-        // The origin's direct neighbours among the cells (NEIGHBOUR_ bits):
-        // a detection whose neighbour tests rule one out skips the pattern
-        // without walking its paths.
-        unsigned neighbourMask;
-    };
-    static constexpr unsigned NEIGHBOUR_LEFT = 1;
-    static constexpr unsigned NEIGHBOUR_RIGHT = 2;
-    static constexpr unsigned NEIGHBOUR_UP = 4;
-    static constexpr unsigned NEIGHBOUR_DOWN = 8;
+    std::span<const Pattern> Patterns() const { return _patterns; }
 
     const std::string_view name;
 
 protected:
-    explicit MatchType(std::string_view typeName) : name(typeName) {}
-
-    void TryAddPatterns(MatchDetectionData& data, std::span<const Pattern> patterns) const;
+    MatchType(std::string_view typeName, std::span<const Pattern> patterns) : name(typeName), _patterns(patterns) {}
 
 private:
+    static constexpr int CellCountOf(const std::array<std::string_view, 4>& paths)
+    {
+        int count = 0;
+        while (count < 4 && !paths[static_cast<std::size_t>(count)].empty())
+            ++count;
+        return count;
+    }
+
+    static constexpr int WindowIndexOf(std::string_view path)
+    {
+        int row = 0;
+        int col = 0;
+        for (char link : path) {
+            switch (link) {
+            case 'L':
+                --col;
+                break;
+            case 'R':
+                ++col;
+                break;
+            case 'U':
+                --row;
+                break;
+            default:
+                ++row;
+                break;
+            }
+        }
+        return MatchDetectionData::WindowIndex(row, col);
+    }
+
+    // The path's cell, reached from the cell of its path less the last link;
+    // a table whose path does not go on from an earlier one does not compile.
+    static constexpr MatchDetectionData::WindowStep WindowStepOf(const std::array<std::string_view, 4>& paths,
+                                                                 std::size_t cell)
+    {
+        const std::string_view path = paths[cell];
+        const std::string_view from = path.substr(0, path.size() - 1);
+        bool fromIsEarlier = from.empty();
+        for (std::size_t i = 0; i < cell; ++i)
+            fromIsEarlier = fromIsEarlier || paths[i] == from;
+        if (!fromIsEarlier)
+            throw "a pattern path must go on from an earlier path of the pattern";
+        return {WindowIndexOf(path), WindowIndexOf(from), path.back()};
+    }
+
     static constexpr unsigned NeighbourMaskOf(const std::array<std::string_view, 4>& paths)
     {
         unsigned mask = 0;
@@ -77,6 +135,8 @@ private:
         }
         return mask;
     }
+
+    std::span<const Pattern> _patterns;
 };
 
 } // namespace Norvellan::Match3

@@ -16,9 +16,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void Row3MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
+Row3MatchType::Row3MatchType() : MatchType("row3", PATTERNS)
 {
-    TryAddPatterns(data, PATTERNS);
 }
 
 } // namespace Norvellan::Match3

@@ -7,9 +7,7 @@ namespace Norvellan::Match3 {
 // A straight line of three.
 class Row3MatchType final : public MatchType {
 public:
-    Row3MatchType() : MatchType("row3") {}
-
-    void TryDetectAndAddMatchDatas(MatchDetectionData& data) const override;
+    Row3MatchType();
 };
 
 } // namespace Norvellan::Match3

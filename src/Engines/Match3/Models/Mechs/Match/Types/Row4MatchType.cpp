@@ -18,9 +18,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void Row4MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
+Row4MatchType::Row4MatchType() : MatchType("row4", PATTERNS)
 {
-    TryAddPatterns(data, PATTERNS);
 }
 
 } // namespace Norvellan::Match3

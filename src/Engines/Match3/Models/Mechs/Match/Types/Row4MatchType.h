@@ -7,9 +7,7 @@ namespace Norvellan::Match3 {
 // A straight line of four.
 class Row4MatchType final : public MatchType {
 public:
-    Row4MatchType() : MatchType("row4") {}
-
-    void TryDetectAndAddMatchDatas(MatchDetectionData& data) const override;
+    Row4MatchType();
 };
 
 } // namespace Norvellan::Match3

@@ -20,9 +20,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void Row5MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
+Row5MatchType::Row5MatchType() : MatchType("row5", PATTERNS)
 {
-    TryAddPatterns(data, PATTERNS);
 }
 
 } // namespace Norvellan::Match3

@@ -7,9 +7,7 @@ namespace Norvellan::Match3 {
 // A straight line of five.
 class Row5MatchType final : public MatchType {
 public:
-    Row5MatchType() : MatchType("row5") {}
-
-    void TryDetectAndAddMatchDatas(MatchDetectionData& data) const override;
+    Row5MatchType();
 };
 
 } // namespace Norvellan::Match3

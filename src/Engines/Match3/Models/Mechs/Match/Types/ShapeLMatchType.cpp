@@ -30,9 +30,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void ShapeLMatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
+ShapeLMatchType::ShapeLMatchType() : MatchType("shape-L", PATTERNS)
 {
-    TryAddPatterns(data, PATTERNS);
 }
 
 } // namespace Norvellan::Match3

@@ -8,9 +8,7 @@ namespace Norvellan::Match3 {
 // four orientations times five places of the origin.
 class ShapeLMatchType final : public MatchType {
 public:
-    ShapeLMatchType() : MatchType("shape-L") {}
-
-    void TryDetectAndAddMatchDatas(MatchDetectionData& data) const override;
+    ShapeLMatchType();
 };
 
 } // namespace Norvellan::Match3

@@ -30,9 +30,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void ShapeTMatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
+ShapeTMatchType::ShapeTMatchType() : MatchType("shape-T", PATTERNS)
 {
-    TryAddPatterns(data, PATTERNS);
 }
 
 } // namespace Norvellan::Match3

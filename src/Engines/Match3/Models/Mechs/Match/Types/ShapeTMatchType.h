@@ -8,9 +8,7 @@ namespace Norvellan::Match3 {
 // angle: four stem directions times five places of the origin.
 class ShapeTMatchType final : public MatchType {
 public:
-    ShapeTMatchType() : MatchType("shape-T") {}
-
-    void TryDetectAndAddMatchDatas(MatchDetectionData& data) const override;
+    ShapeTMatchType();
 };
 
 } // namespace Norvellan::Match3

@@ -14,9 +14,8 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-void SquareMatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
+SquareMatchType::SquareMatchType() : MatchType("square", PATTERNS)
 {
-    TryAddPatterns(data, PATTERNS);
 }
 
 } // namespace Norvellan::Match3

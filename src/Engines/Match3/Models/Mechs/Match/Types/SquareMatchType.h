@@ -7,9 +7,7 @@ namespace Norvellan::Match3 {
 // A 2x2 block.
 class SquareMatchType final : public MatchType {
 public:
-    SquareMatchType() : MatchType("square") {}
-
-    void TryDetectAndAddMatchDatas(MatchDetectionData& data) const override;
+    SquareMatchType();
 };
 
 } // namespace Norvellan::Match3
