@@ -12,8 +12,6 @@
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
-#include <exception>
-
 namespace Norvellan::Match3 {
 
 namespace {
@@ -23,24 +21,19 @@ using KeptLists = Match3Core::RoundKeptBuffers<HitMech, std::vector<ITileHitAffe
 
 } // namespace
 
-class HitMech::InstabilityBracket {
-public:
-    explicit InstabilityBracket(HitMech& mech) : _mech(mech) { _mech.AddInstability(); }
-    InstabilityBracket(const InstabilityBracket&) = delete;
-    InstabilityBracket& operator=(const InstabilityBracket&) = delete;
-    ~InstabilityBracket() noexcept(false)
-    {
+template <class TBody>
+void HitMech::WhileUnstable(TBody&& body)
+{
+    AddInstability();
+    try {
+        body();
+    } catch (...) {
         // While a fault unwinds the count is not worth a second fault.
-        if (std::uncaught_exceptions() > _exceptionsAtStart)
-            --_mech._instabilityCount;
-        else
-            _mech.RemoveInstability();
+        --_instabilityCount;
+        throw;
     }
-
-private:
-    HitMech& _mech;
-    int _exceptionsAtStart = std::uncaught_exceptions();
-};
+    RemoveInstability();
+}
 
 HitMech::HitMech() = default;
 HitMech::~HitMech() = default;
@@ -107,8 +100,7 @@ void HitMech::HitCell(BoardCell& targetCell, HitWave& hitWave, TileSet* gotHitTi
 {
     if (!api->ActivePageBoardCells().Contains(&targetCell))
         return;
-    InstabilityBracket bracket(*this);
-    _cellHitHelper->Hit(targetCell, hitWave, gotHitTiles);
+    WhileUnstable([&] { _cellHitHelper->Hit(targetCell, hitWave, gotHitTiles); });
 }
 
 void HitMech::HitCellEdge(BoardCell& fromCell, BoardCell& toCell, HitWave& hitWave, float tileDetectorSizeDelta,
@@ -116,8 +108,7 @@ void HitMech::HitCellEdge(BoardCell& fromCell, BoardCell& toCell, HitWave& hitWa
 {
     if (!api->ActivePageBoardCells().Contains(&toCell))
         return;
-    InstabilityBracket bracket(*this);
-    _directionHitHelper->Hit(fromCell, toCell, hitWave, tileDetectorSizeDelta, gotHitTiles);
+    WhileUnstable([&] { _directionHitHelper->Hit(fromCell, toCell, hitWave, tileDetectorSizeDelta, gotHitTiles); });
 }
 
 void HitMech::HitTile(Tile& targetTile, Hit& hit)
@@ -127,8 +118,7 @@ void HitMech::HitTile(Tile& targetTile, Hit& hit)
     ITileOwnMech* owner = TileOwner(targetTile.ParentMech());
     if (!owner)
         return;
-    InstabilityBracket bracket(*this);
-    owner->ReactOnOwnTileHit(targetTile, hit);
+    WhileUnstable([&] { owner->ReactOnOwnTileHit(targetTile, hit); });
 }
 
 ITileOwnMech* HitMech::TileOwner(Match3Core::BaseMech* parentMech)
@@ -167,29 +157,34 @@ void HitMech::RemoveTileHitLock(Tile& tile)
 
 void HitMech::HitOneCellOnly(BoardCell& targetCell, HitStrength strength, int colorId, int sourceId)
 {
-    InstabilityBracket bracket(*this);
-    HitWaveHandle wave = HitWave::GetInstance(*_pools, strength, colorId, sourceId, false, false);
-    HitCell(targetCell, *wave, nullptr);
+    WhileUnstable([&] {
+        HitWaveHandle wave = HitWave::GetInstance(*_pools, strength, colorId, sourceId, false, false);
+        HitCell(targetCell, *wave, nullptr);
+    });
 }
 
 void HitMech::HitOneCellEdgeOnly(BoardCell& fromCell, BoardCell& toCell, HitStrength strength, int colorId,
                                  int sourceId)
 {
-    InstabilityBracket bracket(*this);
-    HitWaveHandle wave = HitWave::GetInstance(*_pools, strength, colorId, sourceId, false, false);
-    HitCellEdge(fromCell, toCell, *wave, 0.0f, nullptr);
+    WhileUnstable([&] {
+        HitWaveHandle wave = HitWave::GetInstance(*_pools, strength, colorId, sourceId, false, false);
+        HitCellEdge(fromCell, toCell, *wave, 0.0f, nullptr);
+    });
 }
 
 bool HitMech::MakeShortNearbyWeakHit(BoardCell& fromCell, BoardCell& toCell, int hitColorId, int hitSourceId,
                                      bool edgeOnly)
 {
-    InstabilityBracket bracket(*this);
-    HitWaveHandle wave = HitWave::GetInstance(*_pools, HitStrength::Weak, hitColorId, hitSourceId, false, false);
-    HitCellEdge(fromCell, toCell, *wave, 0.0f, nullptr);
-    if (edgeOnly || wave->IsStopped())
-        return false;
-    HitCell(toCell, *wave, nullptr);
-    return true;
+    bool wentIn = false;
+    WhileUnstable([&] {
+        HitWaveHandle wave = HitWave::GetInstance(*_pools, HitStrength::Weak, hitColorId, hitSourceId, false, false);
+        HitCellEdge(fromCell, toCell, *wave, 0.0f, nullptr);
+        if (edgeOnly || wave->IsStopped())
+            return;
+        HitCell(toCell, *wave, nullptr);
+        wentIn = true;
+    });
+    return wentIn;
 }
 
 bool HitMech::TestSomeEffectWillOccurOnCellStrongHit(BoardCell& targetCell)

@@ -109,9 +109,10 @@ public:
     const DirectionHitHelper& GetDirectionHitHelper() const { return *_directionHitHelper; }
 
 private:
-    // Adds instability for its lifetime, so a throwing reactor cannot leave
-    // the count raised.
-    class InstabilityBracket;
+    // Runs body with the instability raised, so a throwing reactor cannot
+    // leave the count raised; no per-call exception bookkeeping on the way.
+    template <class TBody>
+    void WhileUnstable(TBody&& body);
 
     std::unique_ptr<CellHitHelper> _cellHitHelper;
     std::unique_ptr<DirectionHitHelper> _directionHitHelper;

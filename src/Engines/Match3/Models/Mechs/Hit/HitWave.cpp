@@ -12,14 +12,6 @@ void HitWaveReleaser::operator()(HitWave* wave) const
     pools->waves.ReleaseItem(std::unique_ptr<HitWave>(wave));
 }
 
-void HitReleaser::operator()(Hit* hit) const
-{
-    HitPools* pools = hit->_pools;
-    hit->_pools = nullptr;
-    hit->_parentWave = nullptr;
-    pools->hits.ReleaseItem(std::unique_ptr<Hit>(hit));
-}
-
 HitWaveHandle HitWave::GetInstance(Match3Core::BaseMechApi& api, HitStrength strength, int colorId, int sourceId,
                                    bool isLine, bool isHypo)
 {
@@ -45,46 +37,9 @@ void HitWave::Init(Match3Core::BaseMechApi& api)
     api.RoundShared<HitPools>();
 }
 
-HitHandle HitWave::GetNextHit()
+void HitWave::ThrowStopped() const
 {
-    if (_isStopped)
-        throw Match3Core::M3Exception(*this, "can't get hit from wave which is stopped");
-    return Hit::GetInstance(*this, *_pools);
-}
-
-HitHandle Hit::GetInstance(HitWave& parentWave, HitPools& pools)
-{
-    HitHandle hit(pools.hits.GetItem().release());
-    hit->_pools = &pools;
-    hit->_parentWave = &parentWave;
-    hit->_isStopped = false;
-    hit->_isHypo = parentWave.IsHypo();
-    return hit;
-}
-
-void Hit::StopParentWave()
-{
-    _parentWave->Stop();
-}
-
-HitStrength Hit::Strength() const
-{
-    return _parentWave->Strength();
-}
-
-int Hit::ColorId() const
-{
-    return _parentWave->ColorId();
-}
-
-int Hit::SourceId() const
-{
-    return _parentWave->SourceId();
-}
-
-bool Hit::ParentWaveIsLine() const
-{
-    return _parentWave->IsLine();
+    throw Match3Core::M3Exception(*this, "can't get hit from wave which is stopped");
 }
 
 } // namespace Norvellan::Match3

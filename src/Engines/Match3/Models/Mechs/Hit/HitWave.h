@@ -48,7 +48,7 @@ public:
     static void Init(Match3Core::BaseMechApi& api);
 
     // A new hit of this wave; a stopped wave throws "can't get hit from wave
-    // which is stopped".
+    // which is stopped". Inline: every delivery takes one.
     HitHandle GetNextHit();
 
     void Stop() { _isStopped = true; }
@@ -66,6 +66,8 @@ public:
 private:
     friend struct HitWaveReleaser;
 
+    [[noreturn]] void ThrowStopped() const;
+
     HitPools* _pools = nullptr;
     HitStrength _strength = HitStrength::Strong;
     int _colorId = 0;
@@ -80,16 +82,24 @@ private:
 // tells the effect that owns the wave to stop.
 class Hit {
 public:
-    static HitHandle GetInstance(HitWave& parentWave, HitPools& pools);
+    static HitHandle GetInstance(HitWave& parentWave, HitPools& pools)
+    {
+        HitHandle hit(pools.hits.GetItem().release());
+        hit->_pools = &pools;
+        hit->_parentWave = &parentWave;
+        hit->_isStopped = false;
+        hit->_isHypo = parentWave.IsHypo();
+        return hit;
+    }
 
     void Stop() { _isStopped = true; }
     // Stops the wave and leaves this hit going.
-    void StopParentWave();
+    void StopParentWave() { _parentWave->Stop(); }
 
-    HitStrength Strength() const;
-    int ColorId() const;
-    int SourceId() const;
-    bool ParentWaveIsLine() const;
+    HitStrength Strength() const { return _parentWave->Strength(); }
+    int ColorId() const { return _parentWave->ColorId(); }
+    int SourceId() const { return _parentWave->SourceId(); }
+    bool ParentWaveIsLine() const { return _parentWave->IsLine(); }
     bool IsStopped() const { return _isStopped; }
     bool IsHypo() const { return _isHypo; }
     HitWave* ParentWave() const { return _parentWave; }
@@ -102,5 +112,20 @@ private:
     bool _isStopped = false;
     bool _isHypo = false;
 };
+
+inline HitHandle HitWave::GetNextHit()
+{
+    if (_isStopped)
+        ThrowStopped();
+    return Hit::GetInstance(*this, *_pools);
+}
+
+inline void HitReleaser::operator()(Hit* hit) const
+{
+    HitPools* pools = hit->_pools;
+    hit->_pools = nullptr;
+    hit->_parentWave = nullptr;
+    pools->hits.ReleaseItem(std::unique_ptr<Hit>(hit));
+}
 
 } // namespace Norvellan::Match3

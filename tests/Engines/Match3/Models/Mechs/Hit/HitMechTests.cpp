@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::MatchKit;
@@ -341,6 +343,42 @@ TEST(HitMechTest, NestedDeliveriesReportStabilityOnlyAtTheOutermostLevel)
         FAIL() << "instability went below zero";
     } catch (const M3Exception& fault) {
         EXPECT_EQ(fault.Message(), "instabilityCount error!");
+    }
+}
+
+TEST(HitMechTest, AFaultInADeliveryLeavesTheCountAtZeroWithoutReportingStability)
+{
+    struct Case {
+        const char* name;
+        bool nested;
+    };
+    const Case cases[] = {{"outermost", false}, {"nested", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchRound round({"12"}, CellReactors({{"faulty", 1}}));
+        ASSERT_EQ(round.Load(), 0);
+        round.Owner().killOnHit = false;
+        HitMech& hits = round.Hits();
+        int depth = 0;
+        Reactor(round, 0).onHit = [&] {
+            ++depth;
+            if (c.nested && depth == 1)
+                hits.HitOneCellOnly(*round.Cell(0, 1), HitStrength::Weak, 0, 0);
+            throw std::runtime_error("reactor fault");
+        };
+        int unstable = 0;
+        int stable = 0;
+        hits.HasBecomeUnstable().Add([&] { ++unstable; });
+        hits.HasBecomeStable().Add([&] { ++stable; });
+        EXPECT_THROW(HitOnce(round, 0, 0), std::runtime_error);
+        EXPECT_TRUE(hits.IsStable());
+        EXPECT_EQ(unstable, 1);
+        EXPECT_EQ(stable, 0);
+        // The next delivery brackets as usual.
+        Reactor(round, 0).onHit = nullptr;
+        HitOnce(round, 0, 0);
+        EXPECT_EQ(unstable, 2);
+        EXPECT_EQ(stable, 1);
     }
 }
 
