@@ -111,10 +111,18 @@ public:
     std::vector<T*> EnumerateMechsOfType() const
     {
         std::vector<T*> mechs;
+        CollectMechsOfType(mechs);
+        return mechs;
+    }
+    // The same, written into mechs: a list kept between loads is refilled
+    // without allocating.
+    template <class T>
+    void CollectMechsOfType(std::vector<T*>& mechs) const
+    {
+        mechs.clear();
         for (const auto& mech : _mechs)
             if (auto* typed = CastMech<T>(*mech))
                 mechs.push_back(typed);
-        return mechs;
     }
 
     // The mech as a T, or null: dynamic_cast's answer, remembered by the

@@ -14,13 +14,10 @@ namespace Norvellan::Match3Core {
 template <class T>
 void CollectMechsOfType(const BaseMechApi& api, std::vector<T*>& list)
 {
-    list.clear();
-    const BaseLevelRound* round = api.LevelRound();
-    if (round == nullptr)
-        return;
-    for (const auto& mech : round->Mechs())
-        if (auto* typed = round->CastMech<T>(*mech))
-            list.push_back(typed);
+    if (const BaseLevelRound* round = api.LevelRound())
+        round->CollectMechsOfType(list);
+    else
+        list.clear();
 }
 
 // std::stable_sort for the few mechs of a load: an insertion sort, which
