@@ -5,6 +5,8 @@
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
+#include <cstdint>
+
 namespace Norvellan::Match3 {
 
 class RouteLinkState;
@@ -66,6 +68,12 @@ public:
     const Match3Core::M3OrderedSet<RouteLink*>& ActiveLinks() const { return _activeLinks; }
     int PooledLinkCount() const { return _pool.StoredItemCount(); }
 
+    // Changes with everything a cell's route plan reads besides the route
+    // tests and the tiles: links made, broken or restored, out-directions,
+    // generator flags. Never 0.
+    std::uint64_t PlanInputsVersion() const { return _planInputsVersion; }
+    void OnPlanInputsChanged() { ++_planInputsVersion; }
+
     // Raised whenever a link is made or broken (not when restored from a state).
     Engine::Event<> RouteLinkChanged;
     // Told after the event's handlers, while the route manager has the routes
@@ -80,6 +88,7 @@ private:
 
     Match3Core::M3OrderedSet<RouteLink*> _activeLinks;
     Match3Core::M3Pool<RouteLink> _pool{POOL_SIZE};
+    std::uint64_t _planInputsVersion = 1;
 };
 
 } // namespace Norvellan::Match3

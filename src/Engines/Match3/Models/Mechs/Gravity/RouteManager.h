@@ -16,6 +16,7 @@ class IGravityRouteAffectMech;
 class IJetHitCellMarker;
 class PortalMech;
 class RouteLinkRegistry;
+struct RoutePlanMemo;
 
 // Builds and repairs the route graph: which neighbour feeds each cell
 // straight (possibly through a portal), which diagonal neighbours may slide
@@ -30,6 +31,12 @@ public:
     static constexpr int MAX_PROPAGATION_DEPTH = 999;
     // Re-resolution deeper than this: "infinite recursion!".
     static constexpr int MAX_UPDATE_DEPTH = 1000;
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_KEPT_PLANS = false;
+#else
+    // Development builds plan again wherever a kept plan is used.
+    static constexpr bool CROSS_CHECK_KEPT_PLANS = true;
+#endif
 
     explicit RouteManager(GravityMech& mech);
     RouteManager(const RouteManager&) = delete;
@@ -125,8 +132,14 @@ private:
     bool TrySetSecondarySource(GravityCell& target, GravityCell& source, RouteLink::Strength strength);
     void TryPropagateFromSourcesLoss(GravityCell& cell);
     template <class TTryMake>
-    void ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator, TTryMake&& tryMake) const;
-    bool SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator) const;
+    void ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo, TTryMake&& tryMake) const;
+    bool SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo) const;
+    // The cell's kept plan still stands: nothing it read has changed and its
+    // route tests answer as they did.
+    bool KeptPlanHolds(const GravityCell& cell, bool hasGenerator) const;
+    // SameSourcesAsPlanned, from the kept plan where it holds; keeps the
+    // plan when it matched.
+    bool PlanMatchesSources(GravityCell& cell, bool hasGenerator);
     // The generator's direction at an active generator cell, else none.
     bool IsActiveGeneratorCell(const BoardCell& boardCell) const;
     Match3Core::GridDir ActiveGeneratorDir(const BoardCell& boardCell) const;
