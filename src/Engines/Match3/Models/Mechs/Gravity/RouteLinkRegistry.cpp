@@ -196,14 +196,23 @@ bool RouteLinkRegistry::TryRenewSourceLinksInPlace(GravityCell& destCell)
 
 void RouteLinkRegistry::RaiseRenewalEvents(const GravityCell& destCell)
 {
+    if (!IsChangeHeard())
+        return;
     const std::size_t linkCount = (destCell.PrimarySource ? 1 : 0) + destCell._secondarySources.size();
     for (std::size_t i = 0; i < 2 * linkCount; ++i)
         RaiseChanged();
 }
 
+bool RouteLinkRegistry::IsChangeHeard() const
+{
+    return !RouteLinkChanged.Empty() || (changeObserver && changeObserver->DispatchesRouteLinkChanged());
+}
+
 void RouteLinkRegistry::RaiseChanged()
 {
-    RouteLinkChanged.Raise();
+    // Links change all the time, mostly with nobody listening.
+    if (!RouteLinkChanged.Empty())
+        RouteLinkChanged.Raise();
     if (changeObserver)
         changeObserver->DispatchRouteLinkChanged();
 }

@@ -82,6 +82,8 @@ public:
 
 private:
     friend class RouteLink;
+    // A handler of RouteLinkChanged or the observer's listener would hear a change.
+    bool IsChangeHeard() const;
     void RaiseChanged();
     void OnLinkBroken(RouteLink& link);
     void OnLinkReleased(RouteLink& link);

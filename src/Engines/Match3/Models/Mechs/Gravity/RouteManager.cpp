@@ -550,6 +550,11 @@ void RouteManager::DispatchRouteLinkChanged()
         _mech.debugListener->OnRouteResolved();
 }
 
+bool RouteManager::DispatchesRouteLinkChanged() const
+{
+    return _mech.debugListener != nullptr;
+}
+
 void RouteManager::MarkJetHitCellsForPrimaryDestUnlock(IJetHitCellMarker& marker, GravityCell& sourceCell,
                                                        bool& unlockImpossible)
 {

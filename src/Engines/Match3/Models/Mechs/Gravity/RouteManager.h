@@ -81,6 +81,8 @@ public:
     bool IsCanUseCellAsSource(const GravityCell& cell) const;
 
     void DispatchRouteLinkChanged();
+    // Whether DispatchRouteLinkChanged reaches anyone.
+    bool DispatchesRouteLinkChanged() const;
 
     // ---- Jet targets that would open a way out of a cell (they only mark) ----
     // The straight way the routes would lay from the source; unlockImpossible

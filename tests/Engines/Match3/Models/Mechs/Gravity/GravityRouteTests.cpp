@@ -369,4 +369,33 @@ TEST(RouteDebugListenerTest, HearsEveryLinkChangeWhileTheRoutesAreLaid)
     EXPECT_GT(second.resolved, 0);
 }
 
+// Nobody listening, the change events are skipped: the debug listener alone
+// and an event handler alone must each still hear every one of them.
+TEST(RouteDebugListenerTest, AListenerAloneHearsWhatAHandlerAloneHears)
+{
+    const auto heard = [](bool byListener) {
+        CountingDebugListener listener;
+        int handled = 0;
+        Scenario scenario;
+        scenario.picture = {"...", "1x2", "3.4", "..."};
+        scenario.generators = {{GridCell(0, 0), GridDir::DOWN}, {GridCell(0, 1), GridDir::DOWN}};
+        scenario.generatorScript = {1, 2, 3, 4, 5, 6, 1, 2};
+        GravityRound game(std::move(scenario));
+        EXPECT_EQ(game.Load(), 0);
+        if (byListener)
+            game.Gravity().debugListener = &listener;
+        else
+            game.Gravity().Links().RouteLinkChanged.Add([&handled] { ++handled; });
+        game.Blocker().Unblock(game.Cell(1, 1));
+        game.RunTo(300);
+        game.Api().KillTile(*game.Api().BoardTiles().front(), true);
+        game.RunTo(1000);
+        game.Gravity().debugListener = nullptr;
+        return byListener ? listener.resolved : handled;
+    };
+    const int byHandler = heard(false);
+    EXPECT_GT(byHandler, 0);
+    EXPECT_EQ(heard(true), byHandler);
+}
+
 } // namespace
