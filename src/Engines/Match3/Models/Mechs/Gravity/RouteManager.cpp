@@ -30,6 +30,8 @@ void RouteManager::OnLoad()
     MechApi& api = _mech.Api();
     _links = &_mech.Links();
     _routeAffectMechs = api.GetMechsOfType<IGravityRouteAffectMech>();
+    // Without such mechs a route test reads only whether its cells are enabled.
+    _routeTestsAreFixed = _routeAffectMechs.empty() && api.FindMech<ICellTileSlotOccupyMech>() == nullptr;
     _generatorMech = api.FindMech<IGeneratorMech>();
     _portalMech = api.FindMech<PortalMech>();
     LoadDefaultCellPassages();
@@ -54,6 +56,7 @@ void RouteManager::Clear()
         _links->changeObserver = nullptr;
     }
     _routeAffectMechs.clear();
+    _routeTestsAreFixed = false;
     _generatorMech = nullptr;
     _portalMech = nullptr;
     _routesAreLoaded = false;
@@ -371,6 +374,8 @@ bool RouteManager::KeptPlanHolds(const GravityCell& cell, bool hasGenerator) con
     const RoutePlanMemo& memo = cell.routePlan;
     if (memo.version != _links->PlanInputsVersion() || memo.hasGenerator != hasGenerator)
         return false;
+    if (_routeTestsAreFixed)
+        return true;
     for (std::size_t i = 0; i < memo.testCount; ++i) {
         const RoutePlanMemo::RouteTest& test = memo.tests[i];
         if (TestRouteAllowed(test.source->boardCell, cell.boardCell, test.type) != test.allowed)

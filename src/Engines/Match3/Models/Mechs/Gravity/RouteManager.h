@@ -137,7 +137,7 @@ private:
     void ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo, TTryMake&& tryMake) const;
     bool SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo) const;
     // The cell's kept plan still stands: nothing it read has changed and its
-    // route tests answer as they did.
+    // route tests answer as they did (asked again unless they cannot change).
     bool KeptPlanHolds(const GravityCell& cell, bool hasGenerator) const;
     // SameSourcesAsPlanned, from the kept plan where it holds; keeps the
     // plan when it matched.
@@ -153,6 +153,8 @@ private:
     IGeneratorMech* _generatorMech = nullptr;
     PortalMech* _portalMech = nullptr;
     bool _routesAreLoaded = false;
+    // No mech can change a route test's answer during the round.
+    bool _routeTestsAreFixed = false;
 };
 
 } // namespace Norvellan::Match3
