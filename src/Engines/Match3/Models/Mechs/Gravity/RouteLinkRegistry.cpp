@@ -203,14 +203,8 @@ void RouteLinkRegistry::RaiseRenewalEvents(const GravityCell& destCell)
         RaiseChanged();
 }
 
-bool RouteLinkRegistry::IsChangeHeard() const
+void RouteLinkRegistry::TellChange()
 {
-    return !RouteLinkChanged.Empty() || (changeObserver && changeObserver->DispatchesRouteLinkChanged());
-}
-
-void RouteLinkRegistry::RaiseChanged()
-{
-    // Links change all the time, mostly with nobody listening.
     if (!RouteLinkChanged.Empty())
         RouteLinkChanged.Raise();
     if (changeObserver)

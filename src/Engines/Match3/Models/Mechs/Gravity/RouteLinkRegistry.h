@@ -2,6 +2,7 @@
 
 #include "Core/Event.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
@@ -10,7 +11,6 @@
 namespace Norvellan::Match3 {
 
 class RouteLinkState;
-class RouteManager;
 
 // What the route links share: the set of links in the graph, their pool and
 // the change event. One per round (BaseMechApi::RoundShared), so rounds never
@@ -83,8 +83,17 @@ public:
 private:
     friend class RouteLink;
     // A handler of RouteLinkChanged or the observer's listener would hear a change.
-    bool IsChangeHeard() const;
-    void RaiseChanged();
+    bool IsChangeHeard() const
+    {
+        return !RouteLinkChanged.Empty() || (changeObserver && changeObserver->DispatchesRouteLinkChanged());
+    }
+    // Links change all the time, mostly with nobody listening: that test is inline.
+    void RaiseChanged()
+    {
+        if (IsChangeHeard())
+            TellChange();
+    }
+    void TellChange();
     void OnLinkBroken(RouteLink& link);
     void OnLinkReleased(RouteLink& link);
 

@@ -23,7 +23,7 @@ using MovingType = RouteLink::MovingType;
 using Priority = RouteLink::Priority;
 using Strength = RouteLink::Strength;
 
-RouteManager::RouteManager(GravityMech& mech) : _mech(mech) {}
+RouteManager::RouteManager(GravityMech& mech) : _mech(mech), _debugListener(mech.debugListener) {}
 
 void RouteManager::OnLoad()
 {
@@ -549,15 +549,9 @@ void RouteManager::HandleFieldSituationChangeForCell(GravityCell& cell)
     }
 }
 
-void RouteManager::DispatchRouteLinkChanged()
+void RouteManager::TellDebugListenerRouteResolved()
 {
-    if (_mech.debugListener)
-        _mech.debugListener->OnRouteResolved();
-}
-
-bool RouteManager::DispatchesRouteLinkChanged() const
-{
-    return _mech.debugListener != nullptr;
+    _debugListener->OnRouteResolved();
 }
 
 void RouteManager::MarkJetHitCellsForPrimaryDestUnlock(IJetHitCellMarker& marker, GravityCell& sourceCell,

@@ -12,6 +12,7 @@ class BoardCell;
 class GravityCell;
 class GravityMech;
 class IGeneratorMech;
+class IGravityMechDebugListener;
 class IGravityRouteAffectMech;
 class IJetHitCellMarker;
 class PortalMech;
@@ -80,9 +81,13 @@ public:
     // The cell has a source, is a running move's destination or holds a tile.
     bool IsCanUseCellAsSource(const GravityCell& cell) const;
 
-    void DispatchRouteLinkChanged();
+    void DispatchRouteLinkChanged()
+    {
+        if (_debugListener)
+            TellDebugListenerRouteResolved();
+    }
     // Whether DispatchRouteLinkChanged reaches anyone.
-    bool DispatchesRouteLinkChanged() const;
+    bool DispatchesRouteLinkChanged() const { return _debugListener != nullptr; }
 
     // ---- Jet targets that would open a way out of a cell (they only mark) ----
     // The straight way the routes would lay from the source; unlockImpossible
@@ -147,7 +152,11 @@ private:
     Match3Core::GridDir ActiveGeneratorDir(const BoardCell& boardCell) const;
     void RaiseNeedTryMove(GravityCell& cell) { OnNeedTryMoveToCellByNewRoute.Raise(&cell); }
 
+    void TellDebugListenerRouteResolved();
+
     GravityMech& _mech;
+    // The mech's debug listener, read where links change all the time.
+    IGravityMechDebugListener* const& _debugListener;
     RouteLinkRegistry* _links = nullptr;
     std::vector<IGravityRouteAffectMech*> _routeAffectMechs;
     IGeneratorMech* _generatorMech = nullptr;
