@@ -384,6 +384,17 @@ bool RouteManager::KeptPlanHolds(const GravityCell& cell, bool hasGenerator) con
     return true;
 }
 
+bool RouteManager::IsActiveGeneratorCellAsKept(const GravityCell& cell) const
+{
+    const RoutePlanMemo& memo = cell.routePlan;
+    if (memo.version != _links->PlanInputsVersion())
+        return IsActiveGeneratorCell(*cell.boardCell);
+    if constexpr (CROSS_CHECK_KEPT_PLANS)
+        if (IsActiveGeneratorCell(*cell.boardCell) != memo.isActiveGenerator)
+            throw Match3Core::M3Exception(_mech, "a generator was switched unheard at " + cell.ToString());
+    return memo.isActiveGenerator;
+}
+
 bool RouteManager::PlanMatchesSources(GravityCell& cell, bool hasGenerator)
 {
     if (KeptPlanHolds(cell, hasGenerator)) {
@@ -417,7 +428,9 @@ bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
     for (std::size_t i = 0; i < oldSecondaryDests.size() && i < secondaryDests.size(); ++i)
         oldSecondaryDests[i] = secondaryDests[i];
 
-    const bool hasGenerator = IsActiveGeneratorCell(boardCell) && TestRouteFromGeneratorAllowed(&boardCell);
+    const bool isActiveGenerator = IsActiveGeneratorCellAsKept(cell);
+    cell.routePlan.isActiveGenerator = isActiveGenerator;
+    const bool hasGenerator = isActiveGenerator && TestRouteFromGeneratorAllowed(&boardCell);
     // Most updates find the sources the cell already has: then the links stay
     // and only what breaking and making them again does besides is done.
     const bool renewed =

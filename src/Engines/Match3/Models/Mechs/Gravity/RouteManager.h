@@ -144,6 +144,8 @@ private:
     // The cell's kept plan still stands: nothing it read has changed and its
     // route tests answer as they did (asked again unless they cannot change).
     bool KeptPlanHolds(const GravityCell& cell, bool hasGenerator) const;
+    // IsActiveGeneratorCell, as the kept plan found it while its version stands.
+    bool IsActiveGeneratorCellAsKept(const GravityCell& cell) const;
     // SameSourcesAsPlanned, from the kept plan where it holds; keeps the
     // plan when it matched.
     bool PlanMatchesSources(GravityCell& cell, bool hasGenerator);

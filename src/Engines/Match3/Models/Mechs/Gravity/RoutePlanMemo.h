@@ -33,6 +33,9 @@ struct RoutePlanMemo {
 
     // 0: nothing kept (the registry's versions start at 1).
     std::uint64_t version = 0;
+    // Whether the generator mech listed the cell as an active generator's:
+    // every switch moves the version on (gravity hears of each one).
+    bool isActiveGenerator = false;
     bool hasGenerator = false;
     // A candidate source's use depended on its tile or on a move into it,
     // which the version does not follow: such a plan is not kept.
