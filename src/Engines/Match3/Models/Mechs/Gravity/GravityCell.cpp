@@ -47,6 +47,7 @@ void GravityCell::Reset(BoardCell& cell, GravityMech* mech)
     trySetStopperStatusScheduled = false;
     tryClearStopperStatusScheduled = false;
     tryStartMoveProcessFromThisScheduled = false;
+    routePlan.Forget();
     _passages = {{{GridDir::LEFT, nullptr}, {GridDir::RIGHT, nullptr}, {GridDir::UP, nullptr}, {GridDir::DOWN, nullptr}}};
     _secondarySourceCells.clear();
     _secondaryDestCells.clear();
@@ -229,6 +230,7 @@ void GravityCell::LoadState(const GravityCellState& state)
     hasGenerator = state.hasGenerator;
     generatorDir = state.generatorDir;
     isStopper = state.isStopper;
+    routePlan.Forget();
     PrimarySource = nullptr;
     PrimaryDest = nullptr;
     _secondarySourceCells.clear();

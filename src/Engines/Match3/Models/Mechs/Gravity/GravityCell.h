@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RoutePlanMemo.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Models/Mechs/Board/BaseTypedBoardCell.h"
 
@@ -107,6 +108,8 @@ public:
     bool trySetStopperStatusScheduled = false;
     bool tryClearStopperStatusScheduled = false;
     bool tryStartMoveProcessFromThisScheduled = false;
+    // Kept by the route manager's updates of this cell.
+    RoutePlanMemo routePlan;
 
 private:
     friend class RouteLinkRegistry;

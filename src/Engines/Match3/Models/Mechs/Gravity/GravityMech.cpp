@@ -407,9 +407,17 @@ bool GravityMech::TryStartMoveProcessFromCellToCell(GravityCell* fromCell, Gravi
 
 bool GravityMech::TestMoveProcessAllowed(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell)
 {
-    BoardCell& toBoardCell = *toCell.boardCell;
+    // Most attempts find the destination taken: that refusal stays cheap
+    // enough to be inlined, the rest is asked apart.
+    const BoardCell& toBoardCell = *toCell.boardCell;
     if (!toBoardCell.IsEnabled() || toBoardCell.fixedTile)
         return false;
+    return TestMoveProcessAllowedToFreeCell(tileToMove, fromCell, toCell);
+}
+
+bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell)
+{
+    BoardCell& toBoardCell = *toCell.boardCell;
     if (fromCell.boardCell->tileMovingLockCount >= 1 || toBoardCell.tileMovingLockCount >= 1)
         return false;
     if (tileToMove.movingLockCount >= 1 || toCell.isDestForMoveProcess)

@@ -187,6 +187,9 @@ private:
     template <class TTry>
     bool TryDiagonals(const std::vector<GravityCell*>& cells, TTry&& tryCell);
     static bool IsFreeToSlide(const GravityCell& sourceCell);
+    // ---- Moves and routes ----
+    // TestMoveProcessAllowed past its first refusal: the destination is enabled and empty.
+    bool TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
     static std::array<GravityCell*, 4> FirstSecondarySourceCells(const GravityCell& cell);
     void RemoveProcess(GravityMoveProcess& process);
     void ReleaseAllProcesses();

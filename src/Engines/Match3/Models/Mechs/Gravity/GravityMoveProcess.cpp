@@ -61,7 +61,10 @@ void GravityMoveProcess::Load(GravityMech& mech, Tile& tileToMove, GravityCell* 
     tile = &tileToMove;
     fromCell = fromCellToUse;
     destCell = &destCellToUse;
-    direction = GridDir::FromTo(tileToMove.NearestGridCell(), destCellToUse.boardCell->Pos());
+    // A tile resting at its cell's corner is nearest to that cell: no rounding needed.
+    const bool atFromCorner = fromCell && tileToMove.Pos() == CornerOf(*fromCell);
+    direction = GridDir::FromTo(atFromCorner ? fromCell->boardCell->Pos() : tileToMove.NearestGridCell(),
+                                destCellToUse.boardCell->Pos());
 
     const int now = Now();
     _startTime = fallStartTime == -1 ? now : fallStartTime;

@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityOutDirChangeMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 
@@ -77,6 +78,8 @@ void OutDirApi::CommitChangedOutDirs()
         plan.cell->outDir = plan.dir;
         _changedCells.push_back(plan.cell);
     }
+    if (!_changedCells.empty())
+        _mech.Links().OnPlanInputsChanged();
     OutDirsChangedForCells.Raise(_changedCells);
     Clear();
 }

@@ -40,6 +40,7 @@ bool RouteLinkRegistry::TryMakeLink(GravityCell& sourceCell, GravityCell& destCe
     link.SourceCell = &sourceCell;
     link.DestCell = &destCell;
     _activeLinks.Add(&link);
+    OnPlanInputsChanged();
     sourceCell.AddLink(link);
     destCell.AddLink(link);
     RaiseChanged();
@@ -55,6 +56,7 @@ void RouteLinkRegistry::AddLinkFromState(const RouteLinkState& linkState)
     link.SourceCell = linkState.sourceCell;
     link.DestCell = linkState.destCell;
     _activeLinks.Add(&link);
+    OnPlanInputsChanged();
     if (link.LinkPriority == Priority::Primary) {
         link.SourceCell->AddPrimaryLinkForSourceCellFast(link);
         link.DestCell->AddPrimaryLinkForDestCellFast(link);
@@ -77,6 +79,7 @@ void RouteLinkRegistry::ReleaseAllLinksWithoutBreaking()
 {
     const std::vector<RouteLink*> links(_activeLinks.begin(), _activeLinks.end());
     _activeLinks.Clear();
+    OnPlanInputsChanged();
     for (RouteLink* link : links)
         link->Release();
 }
@@ -193,14 +196,17 @@ bool RouteLinkRegistry::TryRenewSourceLinksInPlace(GravityCell& destCell)
 
 void RouteLinkRegistry::RaiseRenewalEvents(const GravityCell& destCell)
 {
+    if (!IsChangeHeard())
+        return;
     const std::size_t linkCount = (destCell.PrimarySource ? 1 : 0) + destCell._secondarySources.size();
     for (std::size_t i = 0; i < 2 * linkCount; ++i)
         RaiseChanged();
 }
 
-void RouteLinkRegistry::RaiseChanged()
+void RouteLinkRegistry::TellChange()
 {
-    RouteLinkChanged.Raise();
+    if (!RouteLinkChanged.Empty())
+        RouteLinkChanged.Raise();
     if (changeObserver)
         changeObserver->DispatchRouteLinkChanged();
 }
@@ -216,6 +222,7 @@ RouteLink& RouteLinkRegistry::GetInstance()
 void RouteLinkRegistry::OnLinkBroken(RouteLink& link)
 {
     _activeLinks.Remove(&link);
+    OnPlanInputsChanged();
 }
 
 void RouteLinkRegistry::OnLinkReleased(RouteLink& link)

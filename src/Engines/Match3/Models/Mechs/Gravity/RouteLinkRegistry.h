@@ -2,13 +2,15 @@
 
 #include "Core/Event.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
+
+#include <cstdint>
 
 namespace Norvellan::Match3 {
 
 class RouteLinkState;
-class RouteManager;
 
 // What the route links share: the set of links in the graph, their pool and
 // the change event. One per round (BaseMechApi::RoundShared), so rounds never
@@ -66,6 +68,12 @@ public:
     const Match3Core::M3OrderedSet<RouteLink*>& ActiveLinks() const { return _activeLinks; }
     int PooledLinkCount() const { return _pool.StoredItemCount(); }
 
+    // Changes with everything a cell's route plan reads besides the route
+    // tests and the tiles: links made, broken or restored, out-directions,
+    // generator flags. Never 0.
+    std::uint64_t PlanInputsVersion() const { return _planInputsVersion; }
+    void OnPlanInputsChanged() { ++_planInputsVersion; }
+
     // Raised whenever a link is made or broken (not when restored from a state).
     Engine::Event<> RouteLinkChanged;
     // Told after the event's handlers, while the route manager has the routes
@@ -74,12 +82,24 @@ public:
 
 private:
     friend class RouteLink;
-    void RaiseChanged();
+    // A handler of RouteLinkChanged or the observer's listener would hear a change.
+    bool IsChangeHeard() const
+    {
+        return !RouteLinkChanged.Empty() || (changeObserver && changeObserver->DispatchesRouteLinkChanged());
+    }
+    // Links change all the time, mostly with nobody listening: that test is inline.
+    void RaiseChanged()
+    {
+        if (IsChangeHeard())
+            TellChange();
+    }
+    void TellChange();
     void OnLinkBroken(RouteLink& link);
     void OnLinkReleased(RouteLink& link);
 
     Match3Core::M3OrderedSet<RouteLink*> _activeLinks;
     Match3Core::M3Pool<RouteLink> _pool{POOL_SIZE};
+    std::uint64_t _planInputsVersion = 1;
 };
 
 } // namespace Norvellan::Match3

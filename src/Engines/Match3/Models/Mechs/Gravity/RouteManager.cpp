@@ -23,13 +23,15 @@ using MovingType = RouteLink::MovingType;
 using Priority = RouteLink::Priority;
 using Strength = RouteLink::Strength;
 
-RouteManager::RouteManager(GravityMech& mech) : _mech(mech) {}
+RouteManager::RouteManager(GravityMech& mech) : _mech(mech), _debugListener(mech.debugListener) {}
 
 void RouteManager::OnLoad()
 {
     MechApi& api = _mech.Api();
     _links = &_mech.Links();
     _routeAffectMechs = api.GetMechsOfType<IGravityRouteAffectMech>();
+    // Without such mechs a route test reads only whether its cells are enabled.
+    _routeTestsAreFixed = _routeAffectMechs.empty() && api.FindMech<ICellTileSlotOccupyMech>() == nullptr;
     _generatorMech = api.FindMech<IGeneratorMech>();
     _portalMech = api.FindMech<PortalMech>();
     LoadDefaultCellPassages();
@@ -54,6 +56,7 @@ void RouteManager::Clear()
         _links->changeObserver = nullptr;
     }
     _routeAffectMechs.clear();
+    _routeTestsAreFixed = false;
     _generatorMech = nullptr;
     _portalMech = nullptr;
     _routesAreLoaded = false;
@@ -138,6 +141,7 @@ bool RouteManager::TrySetGenerator(BoardCell& boardCell, GridDir generatorDir)
     if (!TestRouteFromGeneratorAllowed(&boardCell))
         return false;
     GravityCell& cell = *boardCell.gravityCell;
+    _links->OnPlanInputsChanged();
     cell.hasGenerator = true;
     cell.generatorDir = generatorDir;
     cell.ClearPrimarySource();
@@ -283,17 +287,30 @@ bool RouteManager::TestRouteFromGeneratorAllowed(BoardCell* toBoardCell) const
 
 // The links a cell's update makes once its sources are gone, in order: the
 // straight feed from the first neighbour whose way out leads here; else
-// every diagonal feed. tryMake answers whether the link was made.
+// every diagonal feed. tryMake answers whether the link was made. A memo,
+// where given, gets the route tests asked and whether a candidate's use
+// hung on its tile.
 template <class TTryMake>
-void RouteManager::ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator, TTryMake&& tryMake) const
+void RouteManager::ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo,
+                                           TTryMake&& tryMake) const
 {
     if (hasGenerator)
         return;
     BoardCell& boardCell = *cell.boardCell;
+    const auto usable = [memo, this](const GravityCell& source) {
+        if (memo && !source.HasAnySource())
+            memo->dependsOnTiles = true;
+        return IsCanUseCellAsSource(source);
+    };
+    const auto routeAllowed = [memo, this, &boardCell](GravityCell& source, MovingType type) {
+        const bool allowed = TestRouteAllowed(source.boardCell, &boardCell, type);
+        if (memo)
+            memo->Add(source, type, allowed);
+        return allowed;
+    };
     for (const GravityCell::Passage& passage : cell.passageCellsByDir()) {
         GravityCell* source = passage.cell;
-        if (!source || !source->boardCell->IsEnabled() || source->outDir == GridDir::ZERO
-            || !IsCanUseCellAsSource(*source))
+        if (!source || !source->boardCell->IsEnabled() || source->outDir == GridDir::ZERO || !usable(*source))
             continue;
         const GridCell& sourcePos = source->boardCell->Pos();
         MovingType type = MovingType::Default;
@@ -306,17 +323,16 @@ void RouteManager::ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator,
         } else {
             leadsHere = source->GetPassageCell(source->outDir) == &cell;
         }
-        if (!leadsHere || !TestRouteAllowed(source->boardCell, &boardCell, type))
+        if (!leadsHere || !routeAllowed(*source, type))
             continue;
         if (tryMake(*source, Priority::Primary, type))
             return;
     }
     for (GravityCell* source : cell.EnumerateDiagonalAdjCells()) {
-        if (!source || !source->boardCell->IsEnabled() || source->outDir == GridDir::ZERO
-            || !IsCanUseCellAsSource(*source))
+        if (!source || !source->boardCell->IsEnabled() || source->outDir == GridDir::ZERO || !usable(*source))
             continue;
         const GridCell front = source->boardCell->Pos().GetAdjCell(source->outDir);
-        if (!front.IsAdjTo(boardCell.Pos()) || !TestRouteAllowed(source->boardCell, &boardCell, MovingType::Default))
+        if (!front.IsAdjTo(boardCell.Pos()) || !routeAllowed(*source, MovingType::Default))
             continue;
         tryMake(*source, Priority::Secondary, MovingType::Default);
     }
@@ -326,13 +342,13 @@ void RouteManager::ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator,
 // they stand, in order. With its sources gone, the cell takes a link unless
 // the source is already joined to it the other way; a cell that would feed
 // itself is left to the full update.
-bool RouteManager::SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator) const
+bool RouteManager::SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo) const
 {
     const auto& secondarySources = cell.SecondarySources();
     std::size_t matched = 0;
     bool same = true;
     bool primaryMatched = false;
-    ForEachSourceLinkToMake(cell, hasGenerator, [&](GravityCell& source, Priority priority, MovingType type) {
+    ForEachSourceLinkToMake(cell, hasGenerator, memo, [&](GravityCell& source, Priority priority, MovingType type) {
         const Strength strength = LinkStrengthOf(source);
         if (&source == &cell)
             same = false;
@@ -353,6 +369,50 @@ bool RouteManager::SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator) co
     return same && matched == secondarySources.size() && primaryMatched == (cell.PrimarySource != nullptr);
 }
 
+bool RouteManager::KeptPlanHolds(const GravityCell& cell, bool hasGenerator) const
+{
+    const RoutePlanMemo& memo = cell.routePlan;
+    if (memo.version != _links->PlanInputsVersion() || memo.hasGenerator != hasGenerator)
+        return false;
+    if (_routeTestsAreFixed)
+        return true;
+    for (std::size_t i = 0; i < memo.testCount; ++i) {
+        const RoutePlanMemo::RouteTest& test = memo.tests[i];
+        if (TestRouteAllowed(test.source->boardCell, cell.boardCell, test.type) != test.allowed)
+            return false;
+    }
+    return true;
+}
+
+bool RouteManager::IsActiveGeneratorCellAsKept(const GravityCell& cell) const
+{
+    const RoutePlanMemo& memo = cell.routePlan;
+    if (memo.version != _links->PlanInputsVersion())
+        return IsActiveGeneratorCell(*cell.boardCell);
+    if constexpr (CROSS_CHECK_KEPT_PLANS)
+        if (IsActiveGeneratorCell(*cell.boardCell) != memo.isActiveGenerator)
+            throw Match3Core::M3Exception(_mech, "a generator was switched unheard at " + cell.ToString());
+    return memo.isActiveGenerator;
+}
+
+bool RouteManager::PlanMatchesSources(GravityCell& cell, bool hasGenerator)
+{
+    if (KeptPlanHolds(cell, hasGenerator)) {
+        if constexpr (CROSS_CHECK_KEPT_PLANS)
+            if (!SameSourcesAsPlanned(cell, hasGenerator, nullptr))
+                throw Match3Core::M3Exception(_mech, "a kept route plan no longer matches the sources at "
+                                                         + cell.ToString());
+        return true;
+    }
+    RoutePlanMemo& memo = cell.routePlan;
+    memo.testCount = 0;
+    memo.dependsOnTiles = false;
+    memo.hasGenerator = hasGenerator;
+    const bool same = SameSourcesAsPlanned(cell, hasGenerator, &memo);
+    memo.version = same && !memo.dependsOnTiles ? _links->PlanInputsVersion() : 0;
+    return same;
+}
+
 bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth)
 {
     if (depth == 0)
@@ -368,19 +428,24 @@ bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
     for (std::size_t i = 0; i < oldSecondaryDests.size() && i < secondaryDests.size(); ++i)
         oldSecondaryDests[i] = secondaryDests[i];
 
-    const bool hasGenerator = IsActiveGeneratorCell(boardCell) && TestRouteFromGeneratorAllowed(&boardCell);
+    const bool isActiveGenerator = IsActiveGeneratorCellAsKept(cell);
+    cell.routePlan.isActiveGenerator = isActiveGenerator;
+    const bool hasGenerator = isActiveGenerator && TestRouteFromGeneratorAllowed(&boardCell);
     // Most updates find the sources the cell already has: then the links stay
     // and only what breaking and making them again does besides is done.
     const bool renewed =
-        !alwaysRemakeSourceLinks && SameSourcesAsPlanned(cell, hasGenerator) && _links->TryRenewSourceLinksInPlace(cell);
+        !alwaysRemakeSourceLinks && PlanMatchesSources(cell, hasGenerator) && _links->TryRenewSourceLinksInPlace(cell);
     if (!renewed) {
         cell.hasGenerator = false;
         cell.ClearPrimarySource();
         cell.ClearSecondarySources();
-        ForEachSourceLinkToMake(cell, hasGenerator, [this, &cell](GravityCell& source, Priority priority, MovingType type) {
-            return _links->TryMakeLink(source, cell, priority, LinkStrengthOf(source), type);
-        });
+        ForEachSourceLinkToMake(cell, hasGenerator, nullptr,
+                                [this, &cell](GravityCell& source, Priority priority, MovingType type) {
+                                    return _links->TryMakeLink(source, cell, priority, LinkStrengthOf(source), type);
+                                });
     }
+    if (cell.hasGenerator != hasGenerator)
+        _links->OnPlanInputsChanged();
     cell.hasGenerator = hasGenerator;
     if (hasGenerator)
         cell.generatorDir = ActiveGeneratorDir(boardCell);
@@ -484,6 +549,8 @@ void RouteManager::TryPropagateFromSourcesLoss(GravityCell& cell)
 
 void RouteManager::HandleFieldSituationChangeForCell(GravityCell& cell)
 {
+    // The cell's generator flag or a neighbour's out-direction has changed.
+    _links->OnPlanInputsChanged();
     cell.ClearPrimarySource();
     cell.ClearSecondarySources();
     for (RouteLink* link : cell.DetachDestinationLinks())
@@ -495,10 +562,9 @@ void RouteManager::HandleFieldSituationChangeForCell(GravityCell& cell)
     }
 }
 
-void RouteManager::DispatchRouteLinkChanged()
+void RouteManager::TellDebugListenerRouteResolved()
 {
-    if (_mech.debugListener)
-        _mech.debugListener->OnRouteResolved();
+    _debugListener->OnRouteResolved();
 }
 
 void RouteManager::MarkJetHitCellsForPrimaryDestUnlock(IJetHitCellMarker& marker, GravityCell& sourceCell,

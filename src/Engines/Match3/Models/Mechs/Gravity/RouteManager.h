@@ -12,10 +12,12 @@ class BoardCell;
 class GravityCell;
 class GravityMech;
 class IGeneratorMech;
+class IGravityMechDebugListener;
 class IGravityRouteAffectMech;
 class IJetHitCellMarker;
 class PortalMech;
 class RouteLinkRegistry;
+struct RoutePlanMemo;
 
 // Builds and repairs the route graph: which neighbour feeds each cell
 // straight (possibly through a portal), which diagonal neighbours may slide
@@ -30,6 +32,12 @@ public:
     static constexpr int MAX_PROPAGATION_DEPTH = 999;
     // Re-resolution deeper than this: "infinite recursion!".
     static constexpr int MAX_UPDATE_DEPTH = 1000;
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_KEPT_PLANS = false;
+#else
+    // Development builds plan again wherever a kept plan is used.
+    static constexpr bool CROSS_CHECK_KEPT_PLANS = true;
+#endif
 
     explicit RouteManager(GravityMech& mech);
     RouteManager(const RouteManager&) = delete;
@@ -73,7 +81,13 @@ public:
     // The cell has a source, is a running move's destination or holds a tile.
     bool IsCanUseCellAsSource(const GravityCell& cell) const;
 
-    void DispatchRouteLinkChanged();
+    void DispatchRouteLinkChanged()
+    {
+        if (_debugListener)
+            TellDebugListenerRouteResolved();
+    }
+    // Whether DispatchRouteLinkChanged reaches anyone.
+    bool DispatchesRouteLinkChanged() const { return _debugListener != nullptr; }
 
     // ---- Jet targets that would open a way out of a cell (they only mark) ----
     // The straight way the routes would lay from the source; unlockImpossible
@@ -125,19 +139,33 @@ private:
     bool TrySetSecondarySource(GravityCell& target, GravityCell& source, RouteLink::Strength strength);
     void TryPropagateFromSourcesLoss(GravityCell& cell);
     template <class TTryMake>
-    void ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator, TTryMake&& tryMake) const;
-    bool SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator) const;
+    void ForEachSourceLinkToMake(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo, TTryMake&& tryMake) const;
+    bool SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo) const;
+    // The cell's kept plan still stands: nothing it read has changed and its
+    // route tests answer as they did (asked again unless they cannot change).
+    bool KeptPlanHolds(const GravityCell& cell, bool hasGenerator) const;
+    // IsActiveGeneratorCell, as the kept plan found it while its version stands.
+    bool IsActiveGeneratorCellAsKept(const GravityCell& cell) const;
+    // SameSourcesAsPlanned, from the kept plan where it holds; keeps the
+    // plan when it matched.
+    bool PlanMatchesSources(GravityCell& cell, bool hasGenerator);
     // The generator's direction at an active generator cell, else none.
     bool IsActiveGeneratorCell(const BoardCell& boardCell) const;
     Match3Core::GridDir ActiveGeneratorDir(const BoardCell& boardCell) const;
     void RaiseNeedTryMove(GravityCell& cell) { OnNeedTryMoveToCellByNewRoute.Raise(&cell); }
 
+    void TellDebugListenerRouteResolved();
+
     GravityMech& _mech;
+    // The mech's debug listener, read where links change all the time.
+    IGravityMechDebugListener* const& _debugListener;
     RouteLinkRegistry* _links = nullptr;
     std::vector<IGravityRouteAffectMech*> _routeAffectMechs;
     IGeneratorMech* _generatorMech = nullptr;
     PortalMech* _portalMech = nullptr;
     bool _routesAreLoaded = false;
+    // No mech can change a route test's answer during the round.
+    bool _routeTestsAreFixed = false;
 };
 
 } // namespace Norvellan::Match3

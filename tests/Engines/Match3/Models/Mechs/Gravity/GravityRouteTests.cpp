@@ -251,23 +251,35 @@ std::string RouteGraphText(GravityRound& game)
 }
 
 // An update that finds the sources a cell already has keeps its links in
-// place: twin rounds, one of them always breaking and remaking the links,
+// place, and where nothing its plan reads has changed it takes the plan it
+// kept: twin rounds, one of them always breaking and remaking the links,
 // must agree in every observable of the graph at every millisecond, and in
 // the change events, through falls, slides, kills, refills, switched
-// generators, lifted blocks and turned out-directions.
+// generators, lifted blocks (also ones lifted without telling gravity, which
+// only its route tests can find) and turned out-directions.
 TEST(RouteRenewalTest, KeepingLinksInPlaceGivesWhatRemakingThemGives)
 {
     struct Case {
         std::vector<std::string> picture;
         std::vector<std::pair<GridCell, GridDir>> generators;
         std::vector<std::pair<GridCell, GridDir>> outDirs;
+        std::vector<GridCell> silentlyUnblocked;
+    };
+    const std::vector<GridCell> topRow{GridCell(0, 0), GridCell(0, 1), GridCell(0, 2)};
+    const auto generatorsAt = [](const std::vector<GridCell>& cells) {
+        std::vector<std::pair<GridCell, GridDir>> generators;
+        for (const GridCell& cell : cells)
+            generators.emplace_back(cell, GridDir::DOWN);
+        return generators;
     };
     const std::vector<Case> cases{
-        {{".1.", ".2.", "###"}, {}, {}},
-        {{"123", "4#5", "...", ".6."}, {}, {}},
-        {{"...", ".x.", "...", "#.."}, {{GridCell(0, 0), GridDir::DOWN}, {GridCell(0, 1), GridDir::DOWN}, {GridCell(0, 2), GridDir::DOWN}}, {}},
-        {{"1234", "#..#", "....", "5..6"}, {{GridCell(0, 1), GridDir::DOWN}}, {}},
-        {{"12..", "34..", "....", "...."}, {{GridCell(0, 2), GridDir::DOWN}}, {{GridCell(1, 1), GridDir::RIGHT}, {GridCell(2, 3), GridDir::LEFT}}},
+        {{".1.", ".2.", "###"}, {}, {}, {}},
+        {{"123", "4#5", "...", ".6."}, {}, {}, {}},
+        {{"...", ".x.", "...", "#.."}, generatorsAt(topRow), {}, {}},
+        {{"1234", "#..#", "....", "5..6"}, {{GridCell(0, 1), GridDir::DOWN}}, {}, {}},
+        {{"12..", "34..", "....", "...."}, {{GridCell(0, 2), GridDir::DOWN}}, {{GridCell(1, 1), GridDir::RIGHT}, {GridCell(2, 3), GridDir::LEFT}}, {}},
+        {{"...", "x.x", "...", "..."}, generatorsAt(topRow), {}, {GridCell(1, 0), GridCell(1, 2)}},
+        {{"1.2", "x.x", "x..", "..."}, {{GridCell(0, 1), GridDir::DOWN}}, {}, {GridCell(2, 0)}},
     };
     // One round at a time (the engine is a single instance): each twin's
     // course, millisecond by millisecond.
@@ -291,6 +303,9 @@ TEST(RouteRenewalTest, KeepingLinksInPlaceGivesWhatRemakingThemGives)
             game.RunTo(time);
             if (time % 250 == 0 && !api.BoardTiles().empty())
                 api.KillTile(*api.BoardTiles().front(), true);
+            if (time == 300)
+                for (const GridCell& pos : test.silentlyUnblocked)
+                    game.Blocker().UnblockSilently(game.Cell(pos.row, pos.col));
             if (time == 400)
                 game.Blocker().Unblock(game.Cell(1, 1));
             if (time == 600 && !test.generators.empty())
@@ -352,6 +367,35 @@ TEST(RouteDebugListenerTest, HearsEveryLinkChangeWhileTheRoutesAreLaid)
     game.RunTo(game.round->PassedTime() + 1000);
     EXPECT_EQ(first.resolved, heardBeforeReload);
     EXPECT_GT(second.resolved, 0);
+}
+
+// Nobody listening, the change events are skipped: the debug listener alone
+// and an event handler alone must each still hear every one of them.
+TEST(RouteDebugListenerTest, AListenerAloneHearsWhatAHandlerAloneHears)
+{
+    const auto heard = [](bool byListener) {
+        CountingDebugListener listener;
+        int handled = 0;
+        Scenario scenario;
+        scenario.picture = {"...", "1x2", "3.4", "..."};
+        scenario.generators = {{GridCell(0, 0), GridDir::DOWN}, {GridCell(0, 1), GridDir::DOWN}};
+        scenario.generatorScript = {1, 2, 3, 4, 5, 6, 1, 2};
+        GravityRound game(std::move(scenario));
+        EXPECT_EQ(game.Load(), 0);
+        if (byListener)
+            game.Gravity().debugListener = &listener;
+        else
+            game.Gravity().Links().RouteLinkChanged.Add([&handled] { ++handled; });
+        game.Blocker().Unblock(game.Cell(1, 1));
+        game.RunTo(300);
+        game.Api().KillTile(*game.Api().BoardTiles().front(), true);
+        game.RunTo(1000);
+        game.Gravity().debugListener = nullptr;
+        return byListener ? listener.resolved : handled;
+    };
+    const int byHandler = heard(false);
+    EXPECT_GT(byHandler, 0);
+    EXPECT_EQ(heard(true), byHandler);
 }
 
 } // namespace

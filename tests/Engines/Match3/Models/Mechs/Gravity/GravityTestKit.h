@@ -240,9 +240,11 @@ public:
     // Lifts the block of a cell and tells the engine.
     void Unblock(BoardCell& cell)
     {
-        _unblocked.push_back(&cell);
+        UnblockSilently(cell);
         Api().OnGravityRouteAffected(cell);
     }
+    // Lifts it without telling: gravity finds out when it next asks.
+    void UnblockSilently(BoardCell& cell) { _unblocked.push_back(&cell); }
 
 private:
     bool IsBlocked(const BoardCell& cell) const

@@ -100,6 +100,9 @@ Tile& ColorBombMech::CreateTileForMatch(MatchDetectionData& /*data*/)
 
 bool ColorBombMech::BlocksGravityMovingTemporary(Tile& tileToMove, BoardCell& fromCell, BoardCell& toCell)
 {
+    // Gravity asks on each move, mostly with no blow running.
+    if (_processes.empty() && _allTargetTiles.empty())
+        return false;
     return IsBlowingAt(fromCell) || IsBlowingAt(toCell) || IsTarget(tileToMove);
 }
 
