@@ -47,6 +47,7 @@ void GravityCell::Reset(BoardCell& cell, GravityMech* mech)
     trySetStopperStatusScheduled = false;
     tryClearStopperStatusScheduled = false;
     tryStartMoveProcessFromThisScheduled = false;
+    enabledIndex = -1;
     _passages = {{{GridDir::LEFT, nullptr}, {GridDir::RIGHT, nullptr}, {GridDir::UP, nullptr}, {GridDir::DOWN, nullptr}}};
     _secondarySourceCells.clear();
     _secondaryDestCells.clear();

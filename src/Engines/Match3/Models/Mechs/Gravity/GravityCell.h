@@ -107,6 +107,9 @@ public:
     bool trySetStopperStatusScheduled = false;
     bool tryClearStopperStatusScheduled = false;
     bool tryStartMoveProcessFromThisScheduled = false;
+    // The place among the board's enabled cells (-1 for none), by which the
+    // move control keeps its cell sets.
+    int enabledIndex = -1;
 
 private:
     friend class RouteLinkRegistry;

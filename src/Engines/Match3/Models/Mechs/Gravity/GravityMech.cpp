@@ -48,11 +48,14 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     _outDirsHandle = _outDirApi->OutDirsChangedForCells.Add([this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
 
     const auto& boardCells = api->BoardCells();
-    _raisedStopperFlags = 0;
-    _raisedMoveStartFlags = 0;
+    const auto& enabledCells = api->EnabledBoardCells();
+    _stopperFlagCells.Reset(enabledCells.size());
+    _moveStartFlagCells.Reset(enabledCells.size());
     auto& cellStore = api->RoundShared<GravityCellStore>();
     for (std::size_t i = 0; i < boardCells.size(); ++i)
         boardCells[i]->gravityCell = &cellStore.Take(i, *boardCells[i], this);
+    for (std::size_t i = 0; i < enabledCells.size(); ++i)
+        enabledCells[i]->gravityCell->enabledIndex = static_cast<int>(i);
     _moveProcesses.reserve(GravityMoveProcessStatics::POOL_SIZE);
     _moveProcessesByTile.Reserve(GravityMoveProcessStatics::POOL_SIZE);
     _tileWalkBuffer.reserve(boardCells.size() * 2);
@@ -121,8 +124,6 @@ void GravityMech::Dispose()
     _isStartingMoveProcess = false;
     _recheckScheduled = false;
     _extraActionsScheduled = false;
-    _raisedStopperFlags = 0;
-    _raisedMoveStartFlags = 0;
     _routeManager->Clear();
     _outDirApi->Clear();
     debugListener = nullptr;
@@ -580,10 +581,9 @@ void GravityMech::ScheduleTrySetStopperStatusToCell(GravityCell* cell)
 {
     if (!cell || _isDisposing)
         return;
-    if (!cell->trySetStopperStatusScheduled) {
-        cell->trySetStopperStatusScheduled = true;
-        ++_raisedStopperFlags;
-    }
+    cell->trySetStopperStatusScheduled = true;
+    if (cell->enabledIndex >= 0)
+        _stopperFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
     EnsureExtraActionsScheduled();
 }
 
@@ -591,10 +591,9 @@ void GravityMech::ScheduleTryClearStopperStatusFromCell(GravityCell* cell)
 {
     if (!cell || _isDisposing)
         return;
-    if (!cell->tryClearStopperStatusScheduled) {
-        cell->tryClearStopperStatusScheduled = true;
-        ++_raisedStopperFlags;
-    }
+    cell->tryClearStopperStatusScheduled = true;
+    if (cell->enabledIndex >= 0)
+        _stopperFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
     EnsureExtraActionsScheduled();
 }
 
@@ -602,10 +601,9 @@ void GravityMech::ScheduleTryStartMoveProcessFromCell(GravityCell* cell)
 {
     if (!cell || _isDisposing)
         return;
-    if (!cell->tryStartMoveProcessFromThisScheduled) {
-        cell->tryStartMoveProcessFromThisScheduled = true;
-        ++_raisedMoveStartFlags;
-    }
+    cell->tryStartMoveProcessFromThisScheduled = true;
+    if (cell->enabledIndex >= 0)
+        _moveStartFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
     EnsureExtraActionsScheduled();
 }
 
@@ -621,36 +619,48 @@ void GravityMech::EnsureExtraActionsScheduled()
 void GravityMech::PerformScheduledExtraActions()
 {
     const auto& cells = api->EnabledBoardCells();
-    // A flag raised while walking is handled if its cell comes later, as it
-    // would be by the full walk; the walk ends when no flag is left raised.
-    for (BoardCell* boardCell : cells) {
-        if (_raisedStopperFlags == 0)
-            break;
-        GravityCell* cell = boardCell->gravityCell;
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        CheckFlaggedCellsAreListed();
+    // The flagged cells in the enabled cells' order. A flag raised while
+    // walking is handled if its cell comes later, as by a walk over all of
+    // them; one raised on a cell already passed waits for the next pass.
+    for (std::size_t i = _stopperFlagCells.NextFrom(0); i < cells.size(); i = _stopperFlagCells.NextFrom(i + 1)) {
+        GravityCell* cell = cells[i]->gravityCell;
         if (cell->tryClearStopperStatusScheduled) {
             cell->tryClearStopperStatusScheduled = false;
-            --_raisedStopperFlags;
             TryClearStopperStatusFromCell(cell);
         }
         if (cell->trySetStopperStatusScheduled) {
             cell->trySetStopperStatusScheduled = false;
-            --_raisedStopperFlags;
             TrySetStopperStatusToCell(cell);
         }
+        if (!cell->tryClearStopperStatusScheduled && !cell->trySetStopperStatusScheduled)
+            _stopperFlagCells.Remove(i);
     }
     _extraActionsScheduled = false;
-    for (BoardCell* boardCell : cells) {
-        if (_raisedMoveStartFlags == 0)
-            break;
-        GravityCell* cell = boardCell->gravityCell;
+    for (std::size_t i = _moveStartFlagCells.NextFrom(0); i < cells.size(); i = _moveStartFlagCells.NextFrom(i + 1)) {
+        GravityCell* cell = cells[i]->gravityCell;
         if (cell->tryStartMoveProcessFromThisScheduled) {
             cell->tryStartMoveProcessFromThisScheduled = false;
-            --_raisedMoveStartFlags;
             TryStartMoveProcessFromCell(cell);
         }
+        if (!cell->tryStartMoveProcessFromThisScheduled)
+            _moveStartFlagCells.Remove(i);
     }
     if (IsStable())
         _hasBecomeStable.Raise();
+}
+
+void GravityMech::CheckFlaggedCellsAreListed() const
+{
+    const auto& cells = api->EnabledBoardCells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const GravityCell& cell = *cells[i]->gravityCell;
+        const bool stopperFlag = cell.trySetStopperStatusScheduled || cell.tryClearStopperStatusScheduled;
+        if (stopperFlag != _stopperFlagCells.Contains(i)
+            || cell.tryStartMoveProcessFromThisScheduled != _moveStartFlagCells.Contains(i))
+            throw Match3Core::M3Exception(*this, "a raised flag and the flagged cells differ at " + cell.ToString());
+    }
 }
 
 void GravityMech::ScheduleProcessStartChecks()

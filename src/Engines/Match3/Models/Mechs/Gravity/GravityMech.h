@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCellIndexSet.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/OutDirApi.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
@@ -61,7 +62,8 @@ public:
 #ifdef NDEBUG
     static constexpr bool CROSS_CHECK_MOVE_START_TEST = false;
 #else
-    // Development builds prove the recheck's pre-test on every tile it skips.
+    // Development builds prove the recheck's pre-test on every tile it
+    // skips, and the coalesced pass's list of flagged cells.
     static constexpr bool CROSS_CHECK_MOVE_START_TEST = true;
 #endif
 
@@ -212,13 +214,17 @@ private:
     bool _isStartingMoveProcess = false;
     bool _recheckScheduled = false;
     bool _extraActionsScheduled = false;
-    // Cells whose stopper flags (set or clear), and whose move-start flag,
-    // are raised: the coalesced pass stops walking the board once none is
-    // left. A flag on a cell the pass never reaches stays counted.
-    int _raisedStopperFlags = 0;
-    int _raisedMoveStartFlags = 0;
     // While disposing, breaking the links schedules nothing.
     bool _isDisposing = false;
+
+    // ---- Move-start bookkeeping ----
+    // By enabledIndex: the cells with a raised stopper flag (set or clear),
+    // and with a raised move-start flag. A flag on a cell that is not
+    // enabled stays raised and is never handled.
+    GravityCellIndexSet _stopperFlagCells;
+    GravityCellIndexSet _moveStartFlagCells;
+    // An engine fault where a cell's flags and the flagged cells differ.
+    void CheckFlaggedCellsAreListed() const;
 };
 
 } // namespace Norvellan::Match3
