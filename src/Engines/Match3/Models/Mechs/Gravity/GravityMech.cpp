@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace Norvellan::Match3 {
@@ -49,11 +50,15 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
 
     const auto& boardCells = api->BoardCells();
     const auto& enabledCells = api->EnabledBoardCells();
+    _moveStartCandidates.Reset(boardCells.size());
     _stopperFlagCells.Reset(enabledCells.size());
     _moveStartFlagCells.Reset(enabledCells.size());
     auto& cellStore = api->RoundShared<GravityCellStore>();
-    for (std::size_t i = 0; i < boardCells.size(); ++i)
-        boardCells[i]->gravityCell = &cellStore.Take(i, *boardCells[i], this);
+    for (std::size_t i = 0; i < boardCells.size(); ++i) {
+        GravityCell& cell = cellStore.Take(i, *boardCells[i], this);
+        cell.cellIndex = static_cast<int>(i);
+        boardCells[i]->gravityCell = &cell;
+    }
     for (std::size_t i = 0; i < enabledCells.size(); ++i)
         enabledCells[i]->gravityCell->enabledIndex = static_cast<int>(i);
     _moveProcesses.reserve(GravityMoveProcessStatics::POOL_SIZE);
@@ -78,6 +83,8 @@ void GravityMech::Start()
 {
     BaseApiMech::Start();
     SubscribeHandlers();
+    // The first recheck sorts out which cells may start.
+    _moveStartCandidates.AddAll();
     _routeManager->OnStart();
     for (BoardCell* boardCell : api->EnabledBoardCells()) {
         GravityCell* cell = boardCell->gravityCell;
@@ -124,6 +131,7 @@ void GravityMech::Dispose()
     _isStartingMoveProcess = false;
     _recheckScheduled = false;
     _extraActionsScheduled = false;
+    _isRechecking = false;
     _routeManager->Clear();
     _outDirApi->Clear();
     debugListener = nullptr;
@@ -166,6 +174,8 @@ void GravityMech::LoadState(const Match3Core::BaseMechState& state)
         boardCells[i]->gravityCell->LoadState(gravityState.gravityCells[i]);
     for (const auto& linkState : gravityState.routeLinks)
         _links->AddLinkFromState(*linkState);
+    // Tiles and stoppers came back with the state.
+    _moveStartCandidates.AddAll();
 }
 
 // ---- Hooks ----
@@ -173,6 +183,7 @@ void GravityMech::LoadState(const Match3Core::BaseMechState& state)
 void GravityMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& fixedCell)
 {
     GravityCell* cell = fixedCell.gravityCell;
+    MarkMoveStartCandidate(cell);
     TrySetStopperStatusToCell(cell);
     _routeManager->OnTileFixedToCell(cell);
     TryStartMoveProcessFromCell(cell);
@@ -227,6 +238,8 @@ void GravityMech::UpdateStateInCell(BoardCell* cell)
 {
     if (!cell)
         return;
+    // Called where tiles were placed without the fix hooks (conveyors).
+    MarkMoveStartCandidate(cell->gravityCell);
     if (_routeManager->RoutesAreLoaded())
         _routeManager->UpdateRoutesAtCell(*cell, true, 0);
     TryStartMoveProcessFromCell(cell->gravityCell);
@@ -247,6 +260,9 @@ bool GravityMech::BlocksNearbyPosActionFromCellTemporary(Tile& /*tileToMove*/, B
 
 void GravityMech::OnTileExchanged(Tile& srcTile, Tile& destTile)
 {
+    // The new tile is fixed without the hooks, and walks last.
+    if (destTile.fixedCell)
+        MarkMoveStartCandidate(destTile.fixedCell->gravityCell);
     GravityMoveProcess* const* found = _moveProcessesByTile.Find(&srcTile);
     if (!found)
         return;
@@ -388,6 +404,8 @@ void GravityMech::TryStartMoveProcessToCell(GravityCell* toCell)
 {
     if (!toCell)
         return;
+    // Asked where the cell may take a tile: emptied, freed or rerouted.
+    MarkMoveStartCandidateSources(*toCell);
     if (TryStartMoveProcessFromCellToCell(toCell->PrimarySourceCell(), toCell))
         return;
     TryDiagonals(toCell->SecondarySourceCells(), [this, toCell](GravityCell* fromCell) {
@@ -543,6 +561,7 @@ void GravityMech::TrySetStopperStatusToCell(GravityCell* cell)
         debugListener->OnCellStopperStateChanged(*cell->boardCell, true);
     // Every feeder of a new stopper gets a chance to slide diagonally.
     GravityCell* primarySource = cell->PrimarySourceCell();
+    MarkMoveStartCandidate(primarySource);
     ScheduleTryStartMoveProcessFromCell(primarySource);
     TrySetStopperStatusToCell(primarySource);
     for (GravityCell* source : FirstSecondarySourceCells(*cell))
@@ -705,20 +724,102 @@ inline bool MayStartFromCell(const GravityCell& fromCell)
 void GravityMech::TryStartMoveProcesses()
 {
     _recheckScheduled = false;
-    // Copied into a reused buffer: moves may add tiles to the board (spawns).
+    const auto& boardCells = api->BoardCells();
+    const std::size_t firstCandidate = _moveStartCandidates.NextFrom(0);
+    if (firstCandidate == boardCells.size() && !CROSS_CHECK_MOVE_START_TEST) {
+        if (IsStable())
+            _hasBecomeStable.Raise();
+        return;
+    }
+    // The walk over the board's tiles as they stood, visiting only the
+    // positions of candidate cells' tiles; copied, as moves may add tiles.
     const auto& tiles = api->BoardTiles();
     _tileWalkBuffer.assign(tiles.begin(), tiles.end());
-    for (Tile* tile : _tileWalkBuffer) {
-        if (!tile->isOnBoard || !tile->fixedCell)
-            continue;
-        GravityCell* cell = tile->fixedCell->gravityCell;
-        if (cell && MayStartFromCell(*cell))
-            TryStartMoveProcessFromCell(cell);
-        else if constexpr (CROSS_CHECK_MOVE_START_TEST)
-            CheckNoMoveProcessStartsFromCell(cell);
+    _recheckPositions.Reset(_tileWalkBuffer.size());
+    for (std::size_t i = firstCandidate; i < boardCells.size(); i = _moveStartCandidates.NextFrom(i + 1)) {
+        if (Tile* tile = boardCells[i]->fixedTile)
+            QueueRecheckPosition(*tile, 0);
+        else
+            // Only a tile fixed there can make it pass; that marks it again.
+            _moveStartCandidates.Remove(i);
     }
+    _isRechecking = true;
+    std::size_t skippedFrom = 0;
+    // Positions added on the way are visited when they come.
+    for (std::size_t position = _recheckPositions.NextFrom(0); position < _tileWalkBuffer.size();
+         position = _recheckPositions.NextFrom(position + 1)) {
+        _recheckPosition = position;
+        if constexpr (CROSS_CHECK_MOVE_START_TEST)
+            CheckRecheckSkips(skippedFrom, _recheckPosition);
+        VisitRecheckPosition(_recheckPosition);
+        skippedFrom = _recheckPosition + 1;
+    }
+    _isRechecking = false;
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        CheckRecheckSkips(skippedFrom, _tileWalkBuffer.size());
     if (IsStable())
         _hasBecomeStable.Raise();
+}
+
+void GravityMech::VisitRecheckPosition(std::size_t position)
+{
+    Tile* tile = _tileWalkBuffer[position];
+    if (!tile->isOnBoard || !tile->fixedCell)
+        return;
+    GravityCell* cell = tile->fixedCell->gravityCell;
+    if (!cell)
+        return;
+    if (MayStartFromCell(*cell))
+        TryStartMoveProcessFromCell(cell);
+    else if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        CheckNoMoveProcessStartsFromCell(cell);
+    if (!MayStartFromCell(*cell))
+        _moveStartCandidates.Remove(static_cast<std::size_t>(cell->cellIndex));
+}
+
+void GravityMech::QueueRecheckPosition(Tile& tile, std::size_t from)
+{
+    const auto begin = _tileWalkBuffer.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto found = std::find(begin, _tileWalkBuffer.end(), &tile);
+    if (found == _tileWalkBuffer.end())
+        return;
+    _recheckPositions.Add(static_cast<std::size_t>(found - _tileWalkBuffer.begin()));
+}
+
+void GravityMech::MarkMoveStartCandidate(GravityCell* cell)
+{
+    if (!cell || cell->cellIndex < 0)
+        return;
+    _moveStartCandidates.Add(static_cast<std::size_t>(cell->cellIndex));
+    if (_isRechecking)
+        if (Tile* tile = cell->boardCell->fixedTile)
+            QueueRecheckPosition(*tile, _recheckPosition + 1);
+}
+
+void GravityMech::MarkMoveStartCandidateSources(const GravityCell& cell)
+{
+    MarkMoveStartCandidate(cell.PrimarySourceCell());
+    for (GravityCell* source : cell.SecondarySourceCells())
+        MarkMoveStartCandidate(source);
+}
+
+bool GravityMech::IsMoveStartCandidate(const GravityCell& cell) const
+{
+    return cell.cellIndex >= 0 && _moveStartCandidates.Contains(static_cast<std::size_t>(cell.cellIndex));
+}
+
+void GravityMech::CheckRecheckSkips(std::size_t from, std::size_t to)
+{
+    for (std::size_t position = from; position < to; ++position) {
+        Tile* tile = _tileWalkBuffer[position];
+        if (!tile->isOnBoard || !tile->fixedCell || !tile->fixedCell->gravityCell)
+            continue;
+        GravityCell* cell = tile->fixedCell->gravityCell;
+        if (MayStartFromCell(*cell))
+            throw Match3Core::M3Exception(*this, "the move-start recheck skipped a cell that may start at "
+                                                     + cell->ToString());
+        CheckNoMoveProcessStartsFromCell(cell);
+    }
 }
 
 bool GravityMech::MayStartMoveProcessFromCell(const GravityCell* fromCell)
