@@ -413,9 +413,16 @@ void GravityMech::TryStartMoveProcessToCell(GravityCell* toCell)
     });
 }
 
+namespace {
+
+bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell);
+
+} // namespace
+
 bool GravityMech::TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell)
 {
-    if (!fromCell || !toCell || !fromCell->boardCell->fixedTile)
+    // The test's first refusals, without the call: most attempts end there.
+    if (!fromCell || !MayStartToCell(*fromCell, toCell))
         return false;
     Tile& tile = *fromCell->boardCell->fixedTile;
     if (!TestMoveProcessAllowed(tile, *fromCell, *toCell))
