@@ -554,9 +554,25 @@ bool GravityMech::TestCellIsStopper(const GravityCell* cell)
     return !cell || cell->isStopper;
 }
 
+namespace {
+
+// The first refusals of setting and of clearing the status, tested before
+// recursing into a feeder: most feeders are already done.
+bool MayBecomeStopper(const GravityCell* cell)
+{
+    return cell && !cell->isStopper && cell->boardCell->fixedTile;
+}
+
+bool IsStopper(const GravityCell* cell)
+{
+    return cell && cell->isStopper;
+}
+
+} // namespace
+
 void GravityMech::TrySetStopperStatusToCell(GravityCell* cell)
 {
-    if (!cell || cell->isStopper || !cell->boardCell->fixedTile)
+    if (!MayBecomeStopper(cell))
         return;
     if (GravityCell* straight = cell->PrimaryDestCell(); straight && !straight->isStopper)
         return;
@@ -570,9 +586,11 @@ void GravityMech::TrySetStopperStatusToCell(GravityCell* cell)
     GravityCell* primarySource = cell->PrimarySourceCell();
     MarkMoveStartCandidate(primarySource);
     ScheduleTryStartMoveProcessFromCell(primarySource);
-    TrySetStopperStatusToCell(primarySource);
+    if (MayBecomeStopper(primarySource))
+        TrySetStopperStatusToCell(primarySource);
     for (GravityCell* source : FirstSecondarySourceCells(*cell))
-        TrySetStopperStatusToCell(source);
+        if (MayBecomeStopper(source))
+            TrySetStopperStatusToCell(source);
 }
 
 void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
@@ -589,16 +607,18 @@ void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
 
 void GravityMech::ClearStopperStatusFromCell(GravityCell* cell)
 {
-    if (!cell || !cell->isStopper)
+    if (!IsStopper(cell))
         return;
     cell->isStopper = false;
     if (debugListener)
         debugListener->OnCellStopperStateChanged(*cell->boardCell, false);
     if (cell->boardCell->fixedTile)
         ScheduleTryStartMoveProcessFromCell(cell);
-    ClearStopperStatusFromCell(cell->PrimarySourceCell());
+    if (GravityCell* primarySource = cell->PrimarySourceCell(); IsStopper(primarySource))
+        ClearStopperStatusFromCell(primarySource);
     for (GravityCell* source : FirstSecondarySourceCells(*cell))
-        ClearStopperStatusFromCell(source);
+        if (IsStopper(source))
+            ClearStopperStatusFromCell(source);
 }
 
 // ---- Coalesced follow-up work ----
