@@ -94,7 +94,7 @@ void GravityMech::Start()
     const std::vector<Tile*> tiles = api->BoardTiles();
     for (Tile* tile : tiles)
         if (tile->isOnBoard && tile->fixedCell)
-            TryStartMoveProcessFromCell(tile->fixedCell->gravityCell);
+            TryPreTestedMoveProcessFromCell(tile->fixedCell->gravityCell);
 }
 
 void GravityMech::SubscribeHandlers()
@@ -104,7 +104,7 @@ void GravityMech::SubscribeHandlers()
             [this](Match3Core::GridCell pos, GridDir /*dir*/, bool isActive) { OnGeneratorIsActiveChanged(pos, isActive); });
     // A cell with a new route is first refilled, then emptied onward.
     _moveToCellHandle = _routeManager->OnNeedTryMoveToCellByNewRoute.Add([this](GravityCell* cell) { TryStartMoveProcessToCell(cell); });
-    _moveFromCellHandle = _routeManager->OnNeedTryMoveToCellByNewRoute.Add([this](GravityCell* cell) { TryStartMoveProcessFromCell(cell); });
+    _moveFromCellHandle = _routeManager->OnNeedTryMoveToCellByNewRoute.Add([this](GravityCell* cell) { TryPreTestedMoveProcessFromCell(cell); });
 }
 
 void GravityMech::UnsubscribeHandlers()
@@ -186,7 +186,7 @@ void GravityMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& fixedCell)
     MarkMoveStartCandidate(cell);
     TrySetStopperStatusToCell(cell);
     _routeManager->OnTileFixedToCell(cell);
-    TryStartMoveProcessFromCell(cell);
+    TryPreTestedMoveProcessFromCell(cell);
 }
 
 void GravityMech::OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* unfixedCell)
@@ -242,7 +242,7 @@ void GravityMech::UpdateStateInCell(BoardCell* cell)
     MarkMoveStartCandidate(cell->gravityCell);
     if (_routeManager->RoutesAreLoaded())
         _routeManager->UpdateRoutesAtCell(*cell, true, 0);
-    TryStartMoveProcessFromCell(cell->gravityCell);
+    TryPreTestedMoveProcessFromCell(cell->gravityCell);
     TryStartMoveProcessToCell(cell->gravityCell);
 }
 
@@ -277,13 +277,13 @@ void GravityMech::OnTileExchanged(Tile& srcTile, Tile& destTile)
 void GravityMech::ReactOnTileMovingAffected(Tile& tile)
 {
     if (tile.fixedCell)
-        TryStartMoveProcessFromCell(tile.fixedCell->gravityCell);
+        TryPreTestedMoveProcessFromCell(tile.fixedCell->gravityCell);
 }
 
 void GravityMech::ReactOnMovingFromCellAffected(BoardCell* fromBoardCell)
 {
     if (fromBoardCell)
-        TryStartMoveProcessFromCell(fromBoardCell->gravityCell);
+        TryPreTestedMoveProcessFromCell(fromBoardCell->gravityCell);
 }
 
 void GravityMech::ReactOnMovingToCellAffected(BoardCell& toBoardCell)
@@ -305,7 +305,7 @@ void GravityMech::RefreshTilePos(Tile& targetTile)
 void GravityMech::TryStartMoveProcessFromCell(BoardCell* fromBoardCell)
 {
     if (fromBoardCell)
-        TryStartMoveProcessFromCell(fromBoardCell->gravityCell);
+        TryPreTestedMoveProcessFromCell(fromBoardCell->gravityCell);
 }
 
 void GravityMech::TryStartMoveProcessToCell(BoardCell* toBoardCell)
@@ -688,7 +688,7 @@ void GravityMech::PerformScheduledExtraActions()
         GravityCell* cell = cells[i]->gravityCell;
         if (cell->tryStartMoveProcessFromThisScheduled) {
             cell->tryStartMoveProcessFromThisScheduled = false;
-            TryStartMoveProcessFromCell(cell);
+            TryPreTestedMoveProcessFromCell(cell);
         }
         if (!cell->tryStartMoveProcessFromThisScheduled)
             _moveStartFlagCells.Remove(i);
@@ -796,12 +796,19 @@ void GravityMech::VisitRecheckPosition(std::size_t position)
     GravityCell* cell = tile->fixedCell->gravityCell;
     if (!cell)
         return;
+    TryPreTestedMoveProcessFromCell(cell);
+    if (!MayStartFromCell(*cell))
+        _moveStartCandidates.Remove(static_cast<std::size_t>(cell->cellIndex));
+}
+
+void GravityMech::TryPreTestedMoveProcessFromCell(GravityCell* cell)
+{
+    if (!cell)
+        return;
     if (MayStartFromCell(*cell))
         TryStartMoveProcessFromCell(cell);
     else if constexpr (CROSS_CHECK_MOVE_START_TEST)
         CheckNoMoveProcessStartsFromCell(cell);
-    if (!MayStartFromCell(*cell))
-        _moveStartCandidates.Remove(static_cast<std::size_t>(cell->cellIndex));
 }
 
 void GravityMech::QueueRecheckPosition(Tile& tile, std::size_t from)

@@ -223,6 +223,9 @@ private:
     bool _isDisposing = false;
 
     // ---- Move-start bookkeeping ----
+    // TryStartMoveProcessFromCell where the start pre-test lets it start or
+    // draw: what the hooks and passes call, as most of their cells can do neither.
+    void TryPreTestedMoveProcessFromCell(GravityCell* cell);
     // Visits the recheck's walk position: what the walk over every tile does there.
     void VisitRecheckPosition(std::size_t position);
     // Adds the tile's walk position when it lies from `from` on.
