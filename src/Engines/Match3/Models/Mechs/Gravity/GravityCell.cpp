@@ -48,6 +48,8 @@ void GravityCell::Reset(BoardCell& cell, GravityMech* mech)
     tryClearStopperStatusScheduled = false;
     tryStartMoveProcessFromThisScheduled = false;
     routePlan.Forget();
+    cellIndex = -1;
+    enabledIndex = -1;
     _passages = {{{GridDir::LEFT, nullptr}, {GridDir::RIGHT, nullptr}, {GridDir::UP, nullptr}, {GridDir::DOWN, nullptr}}};
     _secondarySourceCells.clear();
     _secondaryDestCells.clear();
@@ -80,8 +82,10 @@ void GravityCell::AddLink(RouteLink& link)
     }
     // A new way out may free the cell's tile; a first source may make it a
     // stopper's feeder.
-    if (isSource)
+    if (isSource) {
+        MarkMoveStartCandidate();
         ScheduleTryClearStopperStatus();
+    }
     if (!hadSource && !isSource)
         ScheduleTrySetStopperStatus();
 }
@@ -104,15 +108,24 @@ void GravityCell::RemoveLink(RouteLink& link)
     } else if (PrimarySource == &link) {
         PrimarySource = nullptr;
     }
-    // A lost way out may leave the tile stuck.
-    if (isSource)
+    // A lost way out may leave the tile stuck, or open a diagonal one.
+    if (isSource) {
+        MarkMoveStartCandidate();
         ScheduleTrySetStopperStatus();
+    }
+}
+
+void GravityCell::AddPrimaryLinkForSourceCellFast(RouteLink& link)
+{
+    PrimaryDest = &link;
+    MarkMoveStartCandidate();
 }
 
 void GravityCell::AddSecondaryLinkForSourceCellFast(RouteLink& link)
 {
     _secondaryDests.push_back(&link);
     _secondaryDestCells.push_back(link.DestCell);
+    MarkMoveStartCandidate();
 }
 
 void GravityCell::AddSecondaryLinkForDestCellFast(RouteLink& link)
@@ -254,6 +267,12 @@ void GravityCell::ScheduleTryClearStopperStatus()
 {
     if (_mech)
         _mech->ScheduleTryClearStopperStatusFromCell(this);
+}
+
+void GravityCell::MarkMoveStartCandidate()
+{
+    if (_mech)
+        _mech->MarkMoveStartCandidate(this);
 }
 
 } // namespace Norvellan::Match3

@@ -64,8 +64,9 @@ public:
     void AddLink(RouteLink& link);
     void RemoveLink(RouteLink& link);
 
-    // Restoring from a state: set the link, check nothing, request nothing.
-    void AddPrimaryLinkForSourceCellFast(RouteLink& link) { PrimaryDest = &link; }
+    // Restoring from a state: set the link, check nothing, request no stopper
+    // check (a new way out still marks the cell for the move-start recheck).
+    void AddPrimaryLinkForSourceCellFast(RouteLink& link);
     void AddPrimaryLinkForDestCellFast(RouteLink& link) { PrimarySource = &link; }
     void AddSecondaryLinkForSourceCellFast(RouteLink& link);
     void AddSecondaryLinkForDestCellFast(RouteLink& link);
@@ -110,6 +111,10 @@ public:
     bool tryStartMoveProcessFromThisScheduled = false;
     // Kept by the route manager's updates of this cell.
     RoutePlanMemo routePlan;
+    // Places among the board's cells and among its enabled cells (-1 for
+    // none), by which the move control keeps its cell sets.
+    int cellIndex = -1;
+    int enabledIndex = -1;
 
 private:
     friend class RouteLinkRegistry;
@@ -119,6 +124,8 @@ private:
     void MoveSecondaryDestToBack(RouteLink& link);
     void ScheduleTrySetStopperStatus();
     void ScheduleTryClearStopperStatus();
+    // A changed way out may let the cell's tile start a move.
+    void MarkMoveStartCandidate();
     void ReleaseBroken(RouteLink* link);
 
     GravityMech* _mech;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace Norvellan::Match3 {
@@ -48,11 +49,18 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     _outDirsHandle = _outDirApi->OutDirsChangedForCells.Add([this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
 
     const auto& boardCells = api->BoardCells();
-    _raisedStopperFlags = 0;
-    _raisedMoveStartFlags = 0;
+    const auto& enabledCells = api->EnabledBoardCells();
+    _moveStartCandidates.Reset(boardCells.size());
+    _stopperFlagCells.Reset(enabledCells.size());
+    _moveStartFlagCells.Reset(enabledCells.size());
     auto& cellStore = api->RoundShared<GravityCellStore>();
-    for (std::size_t i = 0; i < boardCells.size(); ++i)
-        boardCells[i]->gravityCell = &cellStore.Take(i, *boardCells[i], this);
+    for (std::size_t i = 0; i < boardCells.size(); ++i) {
+        GravityCell& cell = cellStore.Take(i, *boardCells[i], this);
+        cell.cellIndex = static_cast<int>(i);
+        boardCells[i]->gravityCell = &cell;
+    }
+    for (std::size_t i = 0; i < enabledCells.size(); ++i)
+        enabledCells[i]->gravityCell->enabledIndex = static_cast<int>(i);
     _moveProcesses.reserve(GravityMoveProcessStatics::POOL_SIZE);
     _moveProcessesByTile.Reserve(GravityMoveProcessStatics::POOL_SIZE);
     _tileWalkBuffer.reserve(boardCells.size() * 2);
@@ -75,6 +83,8 @@ void GravityMech::Start()
 {
     BaseApiMech::Start();
     SubscribeHandlers();
+    // The first recheck sorts out which cells may start.
+    _moveStartCandidates.AddAll();
     _routeManager->OnStart();
     for (BoardCell* boardCell : api->EnabledBoardCells()) {
         GravityCell* cell = boardCell->gravityCell;
@@ -84,7 +94,7 @@ void GravityMech::Start()
     const std::vector<Tile*> tiles = api->BoardTiles();
     for (Tile* tile : tiles)
         if (tile->isOnBoard && tile->fixedCell)
-            TryStartMoveProcessFromCell(tile->fixedCell->gravityCell);
+            TryPreTestedMoveProcessFromCell(tile->fixedCell->gravityCell);
 }
 
 void GravityMech::SubscribeHandlers()
@@ -94,7 +104,7 @@ void GravityMech::SubscribeHandlers()
             [this](Match3Core::GridCell pos, GridDir /*dir*/, bool isActive) { OnGeneratorIsActiveChanged(pos, isActive); });
     // A cell with a new route is first refilled, then emptied onward.
     _moveToCellHandle = _routeManager->OnNeedTryMoveToCellByNewRoute.Add([this](GravityCell* cell) { TryStartMoveProcessToCell(cell); });
-    _moveFromCellHandle = _routeManager->OnNeedTryMoveToCellByNewRoute.Add([this](GravityCell* cell) { TryStartMoveProcessFromCell(cell); });
+    _moveFromCellHandle = _routeManager->OnNeedTryMoveToCellByNewRoute.Add([this](GravityCell* cell) { TryPreTestedMoveProcessFromCell(cell); });
 }
 
 void GravityMech::UnsubscribeHandlers()
@@ -121,8 +131,7 @@ void GravityMech::Dispose()
     _isStartingMoveProcess = false;
     _recheckScheduled = false;
     _extraActionsScheduled = false;
-    _raisedStopperFlags = 0;
-    _raisedMoveStartFlags = 0;
+    _isRechecking = false;
     _routeManager->Clear();
     _outDirApi->Clear();
     debugListener = nullptr;
@@ -165,6 +174,8 @@ void GravityMech::LoadState(const Match3Core::BaseMechState& state)
         boardCells[i]->gravityCell->LoadState(gravityState.gravityCells[i]);
     for (const auto& linkState : gravityState.routeLinks)
         _links->AddLinkFromState(*linkState);
+    // Tiles and stoppers came back with the state.
+    _moveStartCandidates.AddAll();
 }
 
 // ---- Hooks ----
@@ -172,9 +183,10 @@ void GravityMech::LoadState(const Match3Core::BaseMechState& state)
 void GravityMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& fixedCell)
 {
     GravityCell* cell = fixedCell.gravityCell;
+    MarkMoveStartCandidate(cell);
     TrySetStopperStatusToCell(cell);
     _routeManager->OnTileFixedToCell(cell);
-    TryStartMoveProcessFromCell(cell);
+    TryPreTestedMoveProcessFromCell(cell);
 }
 
 void GravityMech::OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* unfixedCell)
@@ -226,9 +238,11 @@ void GravityMech::UpdateStateInCell(BoardCell* cell)
 {
     if (!cell)
         return;
+    // Called where tiles were placed without the fix hooks (conveyors).
+    MarkMoveStartCandidate(cell->gravityCell);
     if (_routeManager->RoutesAreLoaded())
         _routeManager->UpdateRoutesAtCell(*cell, true, 0);
-    TryStartMoveProcessFromCell(cell->gravityCell);
+    TryPreTestedMoveProcessFromCell(cell->gravityCell);
     TryStartMoveProcessToCell(cell->gravityCell);
 }
 
@@ -246,6 +260,9 @@ bool GravityMech::BlocksNearbyPosActionFromCellTemporary(Tile& /*tileToMove*/, B
 
 void GravityMech::OnTileExchanged(Tile& srcTile, Tile& destTile)
 {
+    // The new tile is fixed without the hooks, and walks last.
+    if (destTile.fixedCell)
+        MarkMoveStartCandidate(destTile.fixedCell->gravityCell);
     GravityMoveProcess* const* found = _moveProcessesByTile.Find(&srcTile);
     if (!found)
         return;
@@ -260,13 +277,13 @@ void GravityMech::OnTileExchanged(Tile& srcTile, Tile& destTile)
 void GravityMech::ReactOnTileMovingAffected(Tile& tile)
 {
     if (tile.fixedCell)
-        TryStartMoveProcessFromCell(tile.fixedCell->gravityCell);
+        TryPreTestedMoveProcessFromCell(tile.fixedCell->gravityCell);
 }
 
 void GravityMech::ReactOnMovingFromCellAffected(BoardCell* fromBoardCell)
 {
     if (fromBoardCell)
-        TryStartMoveProcessFromCell(fromBoardCell->gravityCell);
+        TryPreTestedMoveProcessFromCell(fromBoardCell->gravityCell);
 }
 
 void GravityMech::ReactOnMovingToCellAffected(BoardCell& toBoardCell)
@@ -288,7 +305,7 @@ void GravityMech::RefreshTilePos(Tile& targetTile)
 void GravityMech::TryStartMoveProcessFromCell(BoardCell* fromBoardCell)
 {
     if (fromBoardCell)
-        TryStartMoveProcessFromCell(fromBoardCell->gravityCell);
+        TryPreTestedMoveProcessFromCell(fromBoardCell->gravityCell);
 }
 
 void GravityMech::TryStartMoveProcessToCell(BoardCell* toBoardCell)
@@ -387,6 +404,8 @@ void GravityMech::TryStartMoveProcessToCell(GravityCell* toCell)
 {
     if (!toCell)
         return;
+    // Asked where the cell may take a tile: emptied, freed or rerouted.
+    MarkMoveStartCandidateSources(*toCell);
     if (TryStartMoveProcessFromCellToCell(toCell->PrimarySourceCell(), toCell))
         return;
     TryDiagonals(toCell->SecondarySourceCells(), [this, toCell](GravityCell* fromCell) {
@@ -394,9 +413,16 @@ void GravityMech::TryStartMoveProcessToCell(GravityCell* toCell)
     });
 }
 
+namespace {
+
+bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell);
+
+} // namespace
+
 bool GravityMech::TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell)
 {
-    if (!fromCell || !toCell || !fromCell->boardCell->fixedTile)
+    // The test's first refusals, without the call: most attempts end there.
+    if (!fromCell || !MayStartToCell(*fromCell, toCell))
         return false;
     Tile& tile = *fromCell->boardCell->fixedTile;
     if (!TestMoveProcessAllowed(tile, *fromCell, *toCell))
@@ -536,9 +562,25 @@ bool GravityMech::TestCellIsStopper(const GravityCell* cell)
     return !cell || cell->isStopper;
 }
 
+namespace {
+
+// The first refusals of setting and of clearing the status, tested before
+// recursing into a feeder: most feeders are already done.
+bool MayBecomeStopper(const GravityCell* cell)
+{
+    return cell && !cell->isStopper && cell->boardCell->fixedTile;
+}
+
+bool IsStopper(const GravityCell* cell)
+{
+    return cell && cell->isStopper;
+}
+
+} // namespace
+
 void GravityMech::TrySetStopperStatusToCell(GravityCell* cell)
 {
-    if (!cell || cell->isStopper || !cell->boardCell->fixedTile)
+    if (!MayBecomeStopper(cell))
         return;
     if (GravityCell* straight = cell->PrimaryDestCell(); straight && !straight->isStopper)
         return;
@@ -550,10 +592,13 @@ void GravityMech::TrySetStopperStatusToCell(GravityCell* cell)
         debugListener->OnCellStopperStateChanged(*cell->boardCell, true);
     // Every feeder of a new stopper gets a chance to slide diagonally.
     GravityCell* primarySource = cell->PrimarySourceCell();
+    MarkMoveStartCandidate(primarySource);
     ScheduleTryStartMoveProcessFromCell(primarySource);
-    TrySetStopperStatusToCell(primarySource);
+    if (MayBecomeStopper(primarySource))
+        TrySetStopperStatusToCell(primarySource);
     for (GravityCell* source : FirstSecondarySourceCells(*cell))
-        TrySetStopperStatusToCell(source);
+        if (MayBecomeStopper(source))
+            TrySetStopperStatusToCell(source);
 }
 
 void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
@@ -570,16 +615,18 @@ void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
 
 void GravityMech::ClearStopperStatusFromCell(GravityCell* cell)
 {
-    if (!cell || !cell->isStopper)
+    if (!IsStopper(cell))
         return;
     cell->isStopper = false;
     if (debugListener)
         debugListener->OnCellStopperStateChanged(*cell->boardCell, false);
     if (cell->boardCell->fixedTile)
         ScheduleTryStartMoveProcessFromCell(cell);
-    ClearStopperStatusFromCell(cell->PrimarySourceCell());
+    if (GravityCell* primarySource = cell->PrimarySourceCell(); IsStopper(primarySource))
+        ClearStopperStatusFromCell(primarySource);
     for (GravityCell* source : FirstSecondarySourceCells(*cell))
-        ClearStopperStatusFromCell(source);
+        if (IsStopper(source))
+            ClearStopperStatusFromCell(source);
 }
 
 // ---- Coalesced follow-up work ----
@@ -588,10 +635,9 @@ void GravityMech::ScheduleTrySetStopperStatusToCell(GravityCell* cell)
 {
     if (!cell || _isDisposing)
         return;
-    if (!cell->trySetStopperStatusScheduled) {
-        cell->trySetStopperStatusScheduled = true;
-        ++_raisedStopperFlags;
-    }
+    cell->trySetStopperStatusScheduled = true;
+    if (cell->enabledIndex >= 0)
+        _stopperFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
     EnsureExtraActionsScheduled();
 }
 
@@ -599,10 +645,9 @@ void GravityMech::ScheduleTryClearStopperStatusFromCell(GravityCell* cell)
 {
     if (!cell || _isDisposing)
         return;
-    if (!cell->tryClearStopperStatusScheduled) {
-        cell->tryClearStopperStatusScheduled = true;
-        ++_raisedStopperFlags;
-    }
+    cell->tryClearStopperStatusScheduled = true;
+    if (cell->enabledIndex >= 0)
+        _stopperFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
     EnsureExtraActionsScheduled();
 }
 
@@ -610,10 +655,9 @@ void GravityMech::ScheduleTryStartMoveProcessFromCell(GravityCell* cell)
 {
     if (!cell || _isDisposing)
         return;
-    if (!cell->tryStartMoveProcessFromThisScheduled) {
-        cell->tryStartMoveProcessFromThisScheduled = true;
-        ++_raisedMoveStartFlags;
-    }
+    cell->tryStartMoveProcessFromThisScheduled = true;
+    if (cell->enabledIndex >= 0)
+        _moveStartFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
     EnsureExtraActionsScheduled();
 }
 
@@ -629,36 +673,48 @@ void GravityMech::EnsureExtraActionsScheduled()
 void GravityMech::PerformScheduledExtraActions()
 {
     const auto& cells = api->EnabledBoardCells();
-    // A flag raised while walking is handled if its cell comes later, as it
-    // would be by the full walk; the walk ends when no flag is left raised.
-    for (BoardCell* boardCell : cells) {
-        if (_raisedStopperFlags == 0)
-            break;
-        GravityCell* cell = boardCell->gravityCell;
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        CheckFlaggedCellsAreListed();
+    // The flagged cells in the enabled cells' order. A flag raised while
+    // walking is handled if its cell comes later, as by a walk over all of
+    // them; one raised on a cell already passed waits for the next pass.
+    for (std::size_t i = _stopperFlagCells.NextFrom(0); i < cells.size(); i = _stopperFlagCells.NextFrom(i + 1)) {
+        GravityCell* cell = cells[i]->gravityCell;
         if (cell->tryClearStopperStatusScheduled) {
             cell->tryClearStopperStatusScheduled = false;
-            --_raisedStopperFlags;
             TryClearStopperStatusFromCell(cell);
         }
         if (cell->trySetStopperStatusScheduled) {
             cell->trySetStopperStatusScheduled = false;
-            --_raisedStopperFlags;
             TrySetStopperStatusToCell(cell);
         }
+        if (!cell->tryClearStopperStatusScheduled && !cell->trySetStopperStatusScheduled)
+            _stopperFlagCells.Remove(i);
     }
     _extraActionsScheduled = false;
-    for (BoardCell* boardCell : cells) {
-        if (_raisedMoveStartFlags == 0)
-            break;
-        GravityCell* cell = boardCell->gravityCell;
+    for (std::size_t i = _moveStartFlagCells.NextFrom(0); i < cells.size(); i = _moveStartFlagCells.NextFrom(i + 1)) {
+        GravityCell* cell = cells[i]->gravityCell;
         if (cell->tryStartMoveProcessFromThisScheduled) {
             cell->tryStartMoveProcessFromThisScheduled = false;
-            --_raisedMoveStartFlags;
-            TryStartMoveProcessFromCell(cell);
+            TryPreTestedMoveProcessFromCell(cell);
         }
+        if (!cell->tryStartMoveProcessFromThisScheduled)
+            _moveStartFlagCells.Remove(i);
     }
     if (IsStable())
         _hasBecomeStable.Raise();
+}
+
+void GravityMech::CheckFlaggedCellsAreListed() const
+{
+    const auto& cells = api->EnabledBoardCells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const GravityCell& cell = *cells[i]->gravityCell;
+        const bool stopperFlag = cell.trySetStopperStatusScheduled || cell.tryClearStopperStatusScheduled;
+        if (stopperFlag != _stopperFlagCells.Contains(i)
+            || cell.tryStartMoveProcessFromThisScheduled != _moveStartFlagCells.Contains(i))
+            throw Match3Core::M3Exception(*this, "a raised flag and the flagged cells differ at " + cell.ToString());
+    }
 }
 
 void GravityMech::ScheduleProcessStartChecks()
@@ -703,20 +759,109 @@ inline bool MayStartFromCell(const GravityCell& fromCell)
 void GravityMech::TryStartMoveProcesses()
 {
     _recheckScheduled = false;
-    // Copied into a reused buffer: moves may add tiles to the board (spawns).
+    const auto& boardCells = api->BoardCells();
+    const std::size_t firstCandidate = _moveStartCandidates.NextFrom(0);
+    if (firstCandidate == boardCells.size() && !CROSS_CHECK_MOVE_START_TEST) {
+        if (IsStable())
+            _hasBecomeStable.Raise();
+        return;
+    }
+    // The walk over the board's tiles as they stood, visiting only the
+    // positions of candidate cells' tiles; copied, as moves may add tiles.
     const auto& tiles = api->BoardTiles();
     _tileWalkBuffer.assign(tiles.begin(), tiles.end());
-    for (Tile* tile : _tileWalkBuffer) {
-        if (!tile->isOnBoard || !tile->fixedCell)
-            continue;
-        GravityCell* cell = tile->fixedCell->gravityCell;
-        if (cell && MayStartFromCell(*cell))
-            TryStartMoveProcessFromCell(cell);
-        else if constexpr (CROSS_CHECK_MOVE_START_TEST)
-            CheckNoMoveProcessStartsFromCell(cell);
+    _recheckPositions.Reset(_tileWalkBuffer.size());
+    for (std::size_t i = firstCandidate; i < boardCells.size(); i = _moveStartCandidates.NextFrom(i + 1)) {
+        if (Tile* tile = boardCells[i]->fixedTile)
+            QueueRecheckPosition(*tile, 0);
+        else
+            // Only a tile fixed there can make it pass; that marks it again.
+            _moveStartCandidates.Remove(i);
     }
+    _isRechecking = true;
+    std::size_t skippedFrom = 0;
+    // Positions added on the way are visited when they come.
+    for (std::size_t position = _recheckPositions.NextFrom(0); position < _tileWalkBuffer.size();
+         position = _recheckPositions.NextFrom(position + 1)) {
+        _recheckPosition = position;
+        if constexpr (CROSS_CHECK_MOVE_START_TEST)
+            CheckRecheckSkips(skippedFrom, _recheckPosition);
+        VisitRecheckPosition(_recheckPosition);
+        skippedFrom = _recheckPosition + 1;
+    }
+    _isRechecking = false;
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        CheckRecheckSkips(skippedFrom, _tileWalkBuffer.size());
     if (IsStable())
         _hasBecomeStable.Raise();
+}
+
+void GravityMech::VisitRecheckPosition(std::size_t position)
+{
+    Tile* tile = _tileWalkBuffer[position];
+    if (!tile->isOnBoard || !tile->fixedCell)
+        return;
+    GravityCell* cell = tile->fixedCell->gravityCell;
+    if (!cell)
+        return;
+    TryPreTestedMoveProcessFromCell(cell);
+    if (!MayStartFromCell(*cell))
+        _moveStartCandidates.Remove(static_cast<std::size_t>(cell->cellIndex));
+}
+
+void GravityMech::TryPreTestedMoveProcessFromCell(GravityCell* cell)
+{
+    if (!cell)
+        return;
+    if (MayStartFromCell(*cell))
+        TryStartMoveProcessFromCell(cell);
+    else if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        CheckNoMoveProcessStartsFromCell(cell);
+}
+
+void GravityMech::QueueRecheckPosition(Tile& tile, std::size_t from)
+{
+    const auto begin = _tileWalkBuffer.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto found = std::find(begin, _tileWalkBuffer.end(), &tile);
+    if (found == _tileWalkBuffer.end())
+        return;
+    _recheckPositions.Add(static_cast<std::size_t>(found - _tileWalkBuffer.begin()));
+}
+
+void GravityMech::MarkMoveStartCandidate(GravityCell* cell)
+{
+    if (!cell || cell->cellIndex < 0)
+        return;
+    _moveStartCandidates.Add(static_cast<std::size_t>(cell->cellIndex));
+    if (_isRechecking)
+        if (Tile* tile = cell->boardCell->fixedTile)
+            QueueRecheckPosition(*tile, _recheckPosition + 1);
+}
+
+void GravityMech::MarkMoveStartCandidateSources(const GravityCell& cell)
+{
+    MarkMoveStartCandidate(cell.PrimarySourceCell());
+    for (GravityCell* source : cell.SecondarySourceCells())
+        MarkMoveStartCandidate(source);
+}
+
+bool GravityMech::IsMoveStartCandidate(const GravityCell& cell) const
+{
+    return cell.cellIndex >= 0 && _moveStartCandidates.Contains(static_cast<std::size_t>(cell.cellIndex));
+}
+
+void GravityMech::CheckRecheckSkips(std::size_t from, std::size_t to)
+{
+    for (std::size_t position = from; position < to; ++position) {
+        Tile* tile = _tileWalkBuffer[position];
+        if (!tile->isOnBoard || !tile->fixedCell || !tile->fixedCell->gravityCell)
+            continue;
+        GravityCell* cell = tile->fixedCell->gravityCell;
+        if (MayStartFromCell(*cell))
+            throw Match3Core::M3Exception(*this, "the move-start recheck skipped a cell that may start at "
+                                                     + cell->ToString());
+        CheckNoMoveProcessStartsFromCell(cell);
+    }
 }
 
 bool GravityMech::MayStartMoveProcessFromCell(const GravityCell* fromCell)

@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCellIndexSet.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/OutDirApi.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
@@ -61,7 +62,8 @@ public:
 #ifdef NDEBUG
     static constexpr bool CROSS_CHECK_MOVE_START_TEST = false;
 #else
-    // Development builds prove the recheck's pre-test on every tile it skips.
+    // Development builds prove the recheck's pre-test on every tile it
+    // skips, and the coalesced pass's list of flagged cells.
     static constexpr bool CROSS_CHECK_MOVE_START_TEST = true;
 #endif
 
@@ -141,8 +143,13 @@ public:
     bool TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell);
 
     // False only where TryStartMoveProcessFromCell would neither start a
-    // move nor draw: the recheck of every fixed tile skips those cells.
+    // move nor draw: the recheck skips those cells.
     static bool MayStartMoveProcessFromCell(const GravityCell* fromCell);
+    // The cell's tile may now pass that pre-test: the recheck visits it.
+    void MarkMoveStartCandidate(GravityCell* cell);
+    // Marks the cells whose ways out lead into the cell.
+    void MarkMoveStartCandidateSources(const GravityCell& cell);
+    bool IsMoveStartCandidate(const GravityCell& cell) const;
 
     // ---- Stoppers ----
     void TrySetStopperStatusToCell(GravityCell* cell);
@@ -215,13 +222,34 @@ private:
     bool _isStartingMoveProcess = false;
     bool _recheckScheduled = false;
     bool _extraActionsScheduled = false;
-    // Cells whose stopper flags (set or clear), and whose move-start flag,
-    // are raised: the coalesced pass stops walking the board once none is
-    // left. A flag on a cell the pass never reaches stays counted.
-    int _raisedStopperFlags = 0;
-    int _raisedMoveStartFlags = 0;
     // While disposing, breaking the links schedules nothing.
     bool _isDisposing = false;
+
+    // ---- Move-start bookkeeping ----
+    // TryStartMoveProcessFromCell where the start pre-test lets it start or
+    // draw: what the hooks and passes call, as most of their cells can do neither.
+    void TryPreTestedMoveProcessFromCell(GravityCell* cell);
+    // Visits the recheck's walk position: what the walk over every tile does there.
+    void VisitRecheckPosition(std::size_t position);
+    // Adds the tile's walk position when it lies from `from` on.
+    void QueueRecheckPosition(Tile& tile, std::size_t from);
+    // The full walk's verdict on the positions the recheck skips.
+    void CheckRecheckSkips(std::size_t from, std::size_t to);
+    // By cellIndex: every cell whose tile may pass the start pre-test. Hooks
+    // that can make it pass (a tile fixed, a way out changed or freed, a
+    // stopper set) mark; the recheck drops the cells it finds failing.
+    GravityCellIndexSet _moveStartCandidates;
+    // By enabledIndex: the cells with a raised stopper flag (set or clear),
+    // and with a raised move-start flag. A flag on a cell that is not
+    // enabled stays raised and is never handled.
+    GravityCellIndexSet _stopperFlagCells;
+    GravityCellIndexSet _moveStartFlagCells;
+    // An engine fault where a cell's flags and the flagged cells differ.
+    void CheckFlaggedCellsAreListed() const;
+    // Walk positions of the recheck still to visit.
+    GravityCellIndexSet _recheckPositions;
+    std::size_t _recheckPosition = 0;
+    bool _isRechecking = false;
 };
 
 } // namespace Norvellan::Match3

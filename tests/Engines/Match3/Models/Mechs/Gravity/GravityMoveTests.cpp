@@ -273,17 +273,18 @@ TEST_F(GravityFallTest, StartsUnstableAndSettlesInOnePassWhenNothingCanMove)
     EXPECT_TRUE(game->Api().AreAllMechIsStable());
 }
 
-// The recheck of every fixed tile skips the cells its pre-test rules out: at
-// every millisecond of falls, slides, refills, kills and held moves, a cell
-// ruled out must neither start a move nor draw when fully tried.
-TEST(GravityMoveStartPreTest, RulesOutOnlyCellsWhereTheFullAttemptDoesNothing)
+struct MoveStartCase {
+    std::vector<std::string> picture;
+    std::vector<std::pair<GridCell, GridDir>> generators;
+    bool holdMoves = false;
+};
+
+// Falls, slides, refills and held moves on hand-made boards, then on random
+// ones: disabled cells, refused cells, gaps, tiles and a generator over every
+// column of the top row that is not disabled.
+std::vector<MoveStartCase> MoveStartCases()
 {
-    struct Case {
-        std::vector<std::string> picture;
-        std::vector<std::pair<GridCell, GridDir>> generators;
-        bool holdMoves = false;
-    };
-    const std::vector<Case> cases{
+    std::vector<MoveStartCase> cases{
         {{".1.", ".2.", "###"}, {}, false},
         {{"123", "4#5", "...", ".6."}, {}, false},
         {{"1..", "2..", "...", "..."}, {}, false},
@@ -292,8 +293,32 @@ TEST(GravityMoveStartPreTest, RulesOutOnlyCellsWhereTheFullAttemptDoesNothing)
         {{"1234", "#..#", "....", "5..6"}, {{GridCell(0, 1), GridDir::DOWN}}, false},
         {{"123", "456", "..."}, {}, true},
     };
-    int ruledOut = 0;
-    int kept = 0;
+    M3Randomizer random;
+    random.SetSeed(7);
+    const std::string cellKinds = "#x..123456";
+    for (int board = 0; board < 60; ++board) {
+        MoveStartCase randomCase;
+        for (int row = 0; row < 5; ++row) {
+            std::string line;
+            for (int col = 0; col < 5; ++col)
+                line += cellKinds[static_cast<std::size_t>(random.GetInt(static_cast<int>(cellKinds.size())))];
+            randomCase.picture.push_back(line);
+        }
+        for (int col = 0; col < 5; ++col)
+            if (randomCase.picture[0][static_cast<std::size_t>(col)] != '#')
+                randomCase.generators.emplace_back(GridCell(0, col), GridDir::DOWN);
+        randomCase.holdMoves = board % 4 == 3;
+        cases.push_back(std::move(randomCase));
+    }
+    return cases;
+}
+
+// Plays every case with two seeds for 1.5 s, a tile killed every 250 ms,
+// and calls check(game, caseIndex, seed, time) after every millisecond.
+template <class TCheck>
+void PlayMoveStartCases(TCheck&& check)
+{
+    const std::vector<MoveStartCase> cases = MoveStartCases();
     for (std::size_t caseIndex = 0; caseIndex < cases.size(); ++caseIndex) {
         for (const int seed : {1, 64000}) {
             Scenario scenario;
@@ -303,34 +328,70 @@ TEST(GravityMoveStartPreTest, RulesOutOnlyCellsWhereTheFullAttemptDoesNothing)
             scenario.holdMoves = cases[caseIndex].holdMoves;
             GravityRound game(std::move(scenario), seed);
             ASSERT_EQ(game.Load(), 0);
-            GravityMech& gravity = game.Gravity();
             for (int time = 1; time <= 1500; ++time) {
                 game.RunTo(time);
                 if (time == 200)
                     game.Blocker().holdMoves = false;
                 if (time % 250 == 0 && !game.Api().BoardTiles().empty())
                     game.Api().KillTile(*game.Api().BoardTiles().front(), true);
-                const std::vector<Tile*> tiles = game.Api().BoardTiles();
-                for (Tile* tile : tiles) {
-                    if (!tile->isOnBoard || !tile->fixedCell)
-                        continue;
-                    GravityCell* cell = tile->fixedCell->gravityCell;
-                    if (GravityMech::MayStartMoveProcessFromCell(cell)) {
-                        ++kept;
-                        continue;
-                    }
-                    ++ruledOut;
-                    const auto seedBefore = game.Api().Random().CurrentSeed();
-                    const std::size_t processesBefore = gravity.moveProcesses().size();
-                    gravity.TryStartMoveProcessFromCell(cell);
-                    ASSERT_EQ(game.Api().Random().CurrentSeed(), seedBefore) << caseIndex << " " << seed << " " << time;
-                    ASSERT_EQ(gravity.moveProcesses().size(), processesBefore) << caseIndex << " " << seed << " " << time;
-                }
+                check(game, caseIndex, seed, time);
+                if (::testing::Test::HasFatalFailure())
+                    return;
             }
         }
     }
+}
+
+// The recheck of every fixed tile skips the cells its pre-test rules out: at
+// every millisecond of falls, slides, refills, kills and held moves, a cell
+// ruled out must neither start a move nor draw when fully tried.
+TEST(GravityMoveStartPreTest, RulesOutOnlyCellsWhereTheFullAttemptDoesNothing)
+{
+    int ruledOut = 0;
+    int kept = 0;
+    PlayMoveStartCases([&](GravityRound& game, std::size_t caseIndex, int seed, int time) {
+        GravityMech& gravity = game.Gravity();
+        const std::vector<Tile*> tiles = game.Api().BoardTiles();
+        for (Tile* tile : tiles) {
+            if (!tile->isOnBoard || !tile->fixedCell)
+                continue;
+            GravityCell* cell = tile->fixedCell->gravityCell;
+            if (GravityMech::MayStartMoveProcessFromCell(cell)) {
+                ++kept;
+                continue;
+            }
+            ++ruledOut;
+            const auto seedBefore = game.Api().Random().CurrentSeed();
+            const std::size_t processesBefore = gravity.moveProcesses().size();
+            gravity.TryStartMoveProcessFromCell(cell);
+            ASSERT_EQ(game.Api().Random().CurrentSeed(), seedBefore) << caseIndex << " " << seed << " " << time;
+            ASSERT_EQ(gravity.moveProcesses().size(), processesBefore) << caseIndex << " " << seed << " " << time;
+        }
+    });
     EXPECT_GT(ruledOut, 0);
     EXPECT_GT(kept, 0);
+}
+
+// The recheck visits only the marked cells: between any two milliseconds
+// every fixed tile that passes the pre-test sits in a marked cell, and the
+// marks are dropped again once a cell fails it.
+TEST(GravityMoveStartCandidates, EveryCellThatMayStartIsMarked)
+{
+    int passing = 0;
+    int unmarked = 0;
+    PlayMoveStartCases([&](GravityRound& game, std::size_t caseIndex, int seed, int time) {
+        for (BoardCell* boardCell : game.Api().BoardCells()) {
+            GravityCell* cell = boardCell->gravityCell;
+            const bool marked = game.Gravity().IsMoveStartCandidate(*cell);
+            unmarked += marked ? 0 : 1;
+            if (!boardCell->fixedTile || !GravityMech::MayStartMoveProcessFromCell(cell))
+                continue;
+            ++passing;
+            ASSERT_TRUE(marked) << caseIndex << " " << seed << " " << time << " " << cell->ToString();
+        }
+    });
+    EXPECT_GT(passing, 0);
+    EXPECT_GT(unmarked, 0);
 }
 
 } // namespace

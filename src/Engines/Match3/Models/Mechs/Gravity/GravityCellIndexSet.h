@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Norvellan::Match3 {
+
+// Cells by their place in a walk (0 .. size-1), taken in increasing order:
+// what lets the move control visit only the cells that asked for it, in the
+// order a walk over all of them would. Up to INLINE_SIZE places live inline,
+// so a mech made for each load allocates nothing for them.
+class GravityCellIndexSet {
+public:
+    static constexpr std::size_t INLINE_SIZE = 256;
+
+    // Empty, for places 0 .. size-1.
+    void Reset(std::size_t size)
+    {
+        _size = size;
+        _wordCount = (size + WORD_BITS - 1) / WORD_BITS;
+        if (size <= INLINE_SIZE) {
+            _overflow.clear();
+            _inline.fill(0);
+            _words = _inline.data();
+        } else {
+            _overflow.assign(_wordCount, 0);
+            _words = _overflow.data();
+        }
+    }
+    // Every place.
+    void AddAll()
+    {
+        for (std::size_t i = 0; i < _wordCount; ++i)
+            _words[i] = ~std::uint64_t{0};
+        if (const std::size_t tail = _size % WORD_BITS; tail != 0)
+            _words[_wordCount - 1] = (std::uint64_t{1} << tail) - 1;
+    }
+
+    void Add(std::size_t index) { _words[index / WORD_BITS] |= Bit(index); }
+    void Remove(std::size_t index) { _words[index / WORD_BITS] &= ~Bit(index); }
+    bool Contains(std::size_t index) const { return index < _size && (_words[index / WORD_BITS] & Bit(index)) != 0; }
+
+    // The first place from `from` on in the set; Size() when none.
+    std::size_t NextFrom(std::size_t from) const
+    {
+        std::size_t word = from / WORD_BITS;
+        if (word >= _wordCount)
+            return _size;
+        std::uint64_t bits = _words[word] & (~std::uint64_t{0} << (from % WORD_BITS));
+        while (bits == 0) {
+            if (++word == _wordCount)
+                return _size;
+            bits = _words[word];
+        }
+        return word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+
+    std::size_t Size() const { return _size; }
+
+    GravityCellIndexSet() = default;
+    // The words may live inline: a copy would point into its source.
+    GravityCellIndexSet(const GravityCellIndexSet&) = delete;
+    GravityCellIndexSet& operator=(const GravityCellIndexSet&) = delete;
+
+private:
+    static constexpr std::size_t WORD_BITS = 64;
+    static std::uint64_t Bit(std::size_t index) { return std::uint64_t{1} << (index % WORD_BITS); }
+
+    std::size_t _size = 0;
+    std::size_t _wordCount = 0;
+    std::array<std::uint64_t, INLINE_SIZE / WORD_BITS> _inline{};
+    std::vector<std::uint64_t> _overflow;
+    std::uint64_t* _words = _inline.data();
+};
+
+} // namespace Norvellan::Match3
