@@ -141,11 +141,13 @@ void MagicTimeMech::BuildPriceList()
         {api->BombMech(), MechId::BOMB},
         {api->ColorBombMech(), MechId::COLOR_BOMB},
     };
+    // The boosters are found by their ids: a cross cast from the interface
+    // walks each booster's whole hierarchy.
     for (const auto& [mech, mechId] : boostMechs)
         if (mech)
             _prices.push_back(BoostPrice{mech, mechId, turnsCost.ForMechId(mechId), coinsCost.ForMechId(mechId),
-                                         dynamic_cast<const Match3Core::BaseMech*>(mech),
-                                         dynamic_cast<ColorBombMech*>(mech)});
+                                         api->FindMech<Match3Core::BaseMech>(mechId),
+                                         mechId == MechId::COLOR_BOMB ? api->FindMech<ColorBombMech>() : nullptr});
 }
 
 const MagicTimeMech::BoostPrice* MagicTimeMech::FindPrice(const Tile& tile) const
