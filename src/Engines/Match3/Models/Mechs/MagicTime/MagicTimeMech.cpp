@@ -194,11 +194,15 @@ void MagicTimeMech::GenerateFakeCoins()
 bool MagicTimeMech::Blow()
 {
     auto* hitMech = api->FindMech<HitMech>();
-    const std::vector<Tile*> tiles = api->GetActivePageTiles();
+    // The active page's tiles from the last, read in the board's list rather
+    // than a copy a step: the tests have no effects and a firing ends the
+    // walk, so the cheap price test may go first.
+    const std::vector<Tile*>& tiles = api->BoardTiles();
     for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
         Tile* tile = *it;
         const BoostPrice* price = FindPrice(*tile);
-        if (!price || (hitMech && !hitMech->TestTileHitAllowed(tile)))
+        if (!price || !api->IsPosOnCurrentActivePage(tile->NearestGridCell())
+            || (hitMech && !hitMech->TestTileHitAllowed(tile)))
             continue;
         if (ColorBombMech* colorBombMech = price->colorBombMech)
             colorBombMech->TryTriggerTileWithoutSwap(*tile);
