@@ -51,6 +51,7 @@
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
@@ -331,7 +332,7 @@ M3HostKit::CellText M3HostKit::CellTextOf(const BoardCell* cell)
     text.tile = tile->ParentMech() ? std::string(tile->ParentMech()->Name()) : std::string("?");
     if (tile->hasColor && tile->ColorId() >= 1 && tile->ColorId() <= 6)
         text.color = tile->ColorId();
-    if (const auto* lineTile = dynamic_cast<const LineTile*>(tile))
+    if (const auto* lineTile = Match3Core::M3DownCast<const LineTile>(tile))
         text.orient = std::string(lineTile->orient.Name());
     return text;
 }
@@ -445,7 +446,7 @@ Json TileJson(const Tile* tile)
     json["color"] = tile->ColorId();
     // A line adds its orientation.
     json["sub"] = TileSubId(*tile);
-    if (const auto* lineTile = dynamic_cast<const LineTile*>(tile))
+    if (const auto* lineTile = Match3Core::M3DownCast<const LineTile>(tile))
         json["orient"] = std::string(lineTile->orient.Name());
     return json;
 }

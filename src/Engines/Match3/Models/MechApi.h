@@ -11,6 +11,7 @@
 #include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/BaseTypedMechApi.h"
 #include "Engines/Match3Core/Models/LevelRoundTimeLine.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 #include "Engines/Match3Core/Utils/M3EventSubscription.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
@@ -160,7 +161,7 @@ public:
                   bool hasColor, int colorId)
     {
         Match3Core::BaseTile& created = BaseTypedMechApi::CreateTile(parentMech, tilePool, colorId);
-        T* tile = dynamic_cast<T*>(&created);
+        T* tile = Match3Core::M3DownCast<T>(&created);
         if (!tile) {
             created.Release();
             throw Match3Core::M3Exception(*this, "tile pool gives tiles of another type!");

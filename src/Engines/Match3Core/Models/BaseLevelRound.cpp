@@ -18,7 +18,8 @@
 
 namespace Norvellan::Match3Core {
 
-BaseLevelRound::BaseLevelRound(std::unique_ptr<BaseMechApi> mechApi) : _mechApi(std::move(mechApi))
+BaseLevelRound::BaseLevelRound(std::unique_ptr<BaseMechApi> mechApi)
+    : _mechApi(std::move(mechApi)), _castAnswers(INITIAL_CAST_ANSWERS)
 {
     if (!_mechApi)
         throw M3Exception(*this, "mech api required!");
@@ -55,17 +56,20 @@ int BaseLevelRound::Load(BaseLevel& level)
     _inputMech = FindMech<IBaseInputMech>();
     if (!_inputMech)
         throw M3Exception(*this, "mech of IBaseInputMech type required!");
-    _updatableMechs = EnumerateMechsOfType<IUpdatableMech>();
+    CollectMechsOfType(_updatableMechs);
 
     _replayController->Start();
     _mechApi->Start();
-    std::vector<BaseMech*> startOrder;
-    startOrder.reserve(_mechs.size());
+    // Kept between loads, as the lists above: a reloaded round starts its
+    // mechs without allocating.
+    std::vector<BaseMech*>& startOrder = _startOrder;
+    startOrder.clear();
     for (const auto& mech : _mechs)
         startOrder.push_back(mech.get());
     BaseMech::SortForStart(startOrder);
     for (BaseMech* mech : startOrder)
         mech->Start();
+    startOrder.clear();
     return BaseLevelLoadingResultCode::OK;
 }
 
@@ -118,7 +122,7 @@ void BaseLevelRound::Clear()
     // The API returns its remaining tiles while their mechs still exist.
     _mechApi->Clear();
     _mechs.clear();
-    _foundMechs.clear();
+    _foundMechs.Clear();
     _updatableMechs.clear();
 }
 
@@ -134,6 +138,24 @@ bool BaseLevelRound::HasMech(int mechId) const
     return std::any_of(_mechs.begin(), _mechs.end(), [mechId](const auto& mech) { return mech->Id() == mechId; });
 }
 
+void BaseLevelRound::AddCastAnswer(const CastAnswer& answer) const
+{
+    if (2 * (_castAnswerCount + 1) > _castAnswers.size()) {
+        std::vector<CastAnswer> previous(2 * _castAnswers.size());
+        previous.swap(_castAnswers);
+        _castAnswerCount = 0;
+        for (const CastAnswer& kept : previous)
+            if (kept.mechClass != nullptr)
+                AddCastAnswer(kept);
+    }
+    const std::size_t mask = _castAnswers.size() - 1;
+    std::size_t slot = CastSlot(answer.mechClass, answer.target) & mask;
+    while (_castAnswers[slot].mechClass != nullptr)
+        slot = (slot + 1) & mask;
+    _castAnswers[slot] = answer;
+    ++_castAnswerCount;
+}
+
 void BaseLevelRound::CreateMechs(BaseLevel& level)
 {
     for (const BaseMechDescriptor* descriptor : BaseM3::Get().Mechs()) {
@@ -145,7 +167,7 @@ void BaseLevelRound::CreateMechs(BaseLevel& level)
             continue;
         mech->Init(*descriptor, _mechApi.get());
         _mechs.push_back(std::move(mech));
-        _foundMechs.clear();
+        _foundMechs.Clear();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Engines/Match3Core/Models/IUpdatableMech.h"
 #include "Engines/Match3Core/Models/LevelRoundTimeLine.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Engines/Match3Core/Utils/M3FoundByType.h"
 
 #include <climits>
 #include <cstddef>
@@ -80,15 +81,13 @@ public:
     template <class T>
     T* FindMech() const
     {
-        const void* key = &FOUND_MECH_KEY<T>;
-        for (const FoundMech& found : _foundMechs)
-            if (found.key == key)
-                return static_cast<T*>(found.mech);
         T* result = nullptr;
+        if (_foundMechs.TryGet(result))
+            return result;
         for (const auto& mech : _mechs)
             if ((result = CastMech<T>(*mech)) != nullptr)
                 break;
-        _foundMechs.push_back({key, result});
+        _foundMechs.Add(result);
         return result;
     }
     // A mech with that id that is not a T is passed over.
@@ -120,9 +119,15 @@ public:
     void CollectMechsOfType(std::vector<T*>& mechs) const
     {
         mechs.clear();
-        for (const auto& mech : _mechs)
-            if (auto* typed = CastMech<T>(*mech))
+        for (std::size_t index = 0; index < _mechs.size(); ++index) {
+            if (auto* typed = CastMech<T>(*_mechs[index])) {
+                // Room for every mech still to come: a list made anew grows
+                // once, not once for each of them.
+                if (mechs.empty())
+                    mechs.reserve(_mechs.size() - index);
                 mechs.push_back(typed);
+            }
+        }
     }
 
     // The mech as a T, or null: dynamic_cast's answer, remembered by the
@@ -133,16 +138,22 @@ public:
     template <class T>
     T* CastMech(BaseMech& mech) const
     {
-        const CastKey key{&typeid(mech), &FOUND_MECH_KEY<T>};
-        auto it = _castOffsets.find(key);
-        if (it == _castOffsets.end()) {
-            T* typed = dynamic_cast<T*>(&mech);
-            const std::ptrdiff_t offset = typed == nullptr
-                ? NOT_CASTABLE
-                : reinterpret_cast<const char*>(typed) - reinterpret_cast<const char*>(&mech);
-            it = _castOffsets.emplace(key, offset).first;
+        const std::type_info* mechClass = &typeid(mech);
+        const void* target = M3FoundByType::KeyOf<T>();
+        const std::size_t mask = _castAnswers.size() - 1;
+        for (std::size_t slot = CastSlot(mechClass, target) & mask;; slot = (slot + 1) & mask) {
+            const CastAnswer& answer = _castAnswers[slot];
+            if (answer.mechClass == mechClass && answer.target == target)
+                return Offset<T>(mech, answer.offset);
+            if (answer.mechClass == nullptr)
+                break;
         }
-        return it->second == NOT_CASTABLE ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&mech) + it->second);
+        T* typed = dynamic_cast<T*>(&mech);
+        const std::ptrdiff_t offset = typed == nullptr
+            ? NOT_CASTABLE
+            : reinterpret_cast<const char*>(typed) - reinterpret_cast<const char*>(&mech);
+        AddCastAnswer({mechClass, target, offset});
+        return typed;
     }
 
     // The round's mechs in registry order; empty while the round is clear.
@@ -223,33 +234,37 @@ private:
     LevelRoundTimeLine _timeLine;
     std::unique_ptr<BaseMechApi> _mechApi;
     std::vector<std::unique_ptr<BaseMech>> _mechs;
-    // FindMech's answers for the current mech list (null for a type no mech
-    // has), keyed by the address of FOUND_MECH_KEY<T>; emptied whenever
-    // _mechs changes.
-    template <class T>
-    static constexpr char FOUND_MECH_KEY = 0;
-    struct FoundMech {
-        const void* key;
-        void* mech;
-    };
-    mutable std::vector<FoundMech> _foundMechs;
+    // FindMech's answers for the current mech list; emptied whenever _mechs
+    // changes.
+    mutable M3FoundByType _foundMechs;
     // CastMech's answers: for a mech's class and a target type, where the
     // target sits in the mech, or NOT_CASTABLE. A class fixes the layout, so
-    // the offset holds for every mech of it.
-    struct CastKey {
-        const std::type_info* mechClass;
-        const void* target;
-        bool operator==(const CastKey&) const = default;
-    };
-    struct CastKeyHash {
-        std::size_t operator()(const CastKey& key) const
-        {
-            return std::hash<const void*>()(key.mechClass) * 31u ^ std::hash<const void*>()(key.target);
-        }
+    // the offset holds for every mech of it. An open-addressed table of a
+    // power-of-two size, at most half full: a lookup is a hash and a compare
+    // or two, where a node map's was several times that.
+    struct CastAnswer {
+        const std::type_info* mechClass = nullptr;
+        const void* target = nullptr;
+        std::ptrdiff_t offset = 0;
     };
     static constexpr std::ptrdiff_t NOT_CASTABLE = PTRDIFF_MIN;
-    mutable std::unordered_map<CastKey, std::ptrdiff_t, CastKeyHash> _castOffsets;
+    static constexpr std::size_t INITIAL_CAST_ANSWERS = 1024;
+    static std::size_t CastSlot(const std::type_info* mechClass, const void* target)
+    {
+        const auto key = reinterpret_cast<std::uintptr_t>(mechClass) ^ (reinterpret_cast<std::uintptr_t>(target) << 16);
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+    template <class T>
+    static T* Offset(BaseMech& mech, std::ptrdiff_t offset)
+    {
+        return offset == NOT_CASTABLE ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&mech) + offset);
+    }
+    void AddCastAnswer(const CastAnswer& answer) const;
+    mutable std::vector<CastAnswer> _castAnswers;
+    mutable std::size_t _castAnswerCount = 0;
     std::vector<IUpdatableMech*> _updatableMechs;
+    // Load's start order; empty outside Load.
+    std::vector<BaseMech*> _startOrder;
     IBaseInputMech* _inputMech = nullptr;
     int _randomSeed = 0;
     int _nextRegularUpdatesTimeStamp = UPDATE_STEP_TIME;

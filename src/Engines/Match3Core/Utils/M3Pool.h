@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Utils/M3DownCast.h"
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -73,7 +75,7 @@ public:
         if constexpr (std::is_same_v<T, TObject>) {
             ReleaseItem(std::move(item));
         } else {
-            T* typed = dynamic_cast<T*>(item.get());
+            T* typed = M3DownCast<T>(item.get());
             if (item && !typed)
                 throw std::bad_cast();
             item.release();

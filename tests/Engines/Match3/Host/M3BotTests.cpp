@@ -219,10 +219,10 @@ struct SettledBoards {
 
 struct ClearedMidMove {};
 
-// A kept round lends its mechs' lists, generators and input actions to its
-// next load: a load cleared while a move's cascade runs (a log, painted tiles
-// and generators in use) must leave nothing in them that the next load sees,
-// whichever level comes next. Every board at rest and every outcome of a
+// A kept round lends its mechs' lists, generators, input actions and the
+// casts it has learnt to its next load: a load cleared while a move's cascade
+// runs (a log, painted tiles and generators in use) must leave nothing in them
+// that the next load sees, whichever level comes next. Every board at rest and every outcome of a
 // round played after it must be a fresh round's.
 TEST_F(M3BotTest, AKeptRoundClearedMidMovePlaysItsNextLoadsAsFreshRounds)
 {
@@ -237,6 +237,9 @@ TEST_F(M3BotTest, AKeptRoundClearedMidMovePlaysItsNextLoadsAsFreshRounds)
         {"reference-9x9.json", 4, -1}, {"bubbles-8x8.json", 7, 3},   {"reference-9x9.json", 4, -1},
         {"bubbles-8x8.json", 7, -1},   {"mixed-9x9.json", 2, 2},     {"reference-9x9.json", 9, 5},
         {"reference-9x9.json", 4, -1}, {"mixed-9x9.json", 2, -1},    {"jelly-8x8.json", 3, -1},
+        // Boosters, combos and magic time, on levels of other mech sets.
+        {"caskets-8x8.json", 5, -1},   {"parquet-7x7.json", 5, 3},   {"kites-8x8.json", 5, -1},
+        {"parquet-7x7.json", 5, -1},   {"cats-8x8.json", 5, -1},     {"reference-9x9.json", 4, -1},
     };
     const std::unique_ptr<LevelRound> kept = M3Bot::CreateRound();
     std::map<std::string, std::unique_ptr<Level>> levels;

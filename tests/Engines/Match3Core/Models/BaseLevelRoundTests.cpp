@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <list>
+#include <utility>
 
 using namespace Norvellan::Match3Core;
 using namespace Norvellan::Match3Core::Testing;
@@ -505,5 +506,35 @@ TEST_F(LevelRoundTest, RememberedCastsAnswerAsDynamicCastOnEveryLoad)
         expectCastsAgree();
         round->Clear();
         EXPECT_EQ(round->EnumerateMechsOfType<ScriptedMech>(), std::vector<ScriptedMech*>{});
+    }
+}
+
+template <int N>
+struct CastProbe {};
+
+// The remembered casts fill a table that grows while it learns: answers
+// learnt before and after it grew, with their offsets into the mech, must
+// still be dynamic_cast's, and so must those of the next load.
+TEST_F(LevelRoundTest, RememberedCastsStayRightWhileTheirTableGrows)
+{
+    AddMech(20, "a");
+    Build();
+    // More class and type pairs than the table holds at first.
+    constexpr int PROBES = 400;
+    const auto probeAll = [this]<int... N>(std::integer_sequence<int, N...>) {
+        for (const auto& mech : round->Mechs())
+            EXPECT_TRUE(((round->CastMech<CastProbe<N>>(*mech) == nullptr) && ...));
+    };
+    for (int load = 0; load < 2; ++load) {
+        LoadOk();
+        ASSERT_EQ(round->Mechs().size(), 3u);
+        probeAll(std::make_integer_sequence<int, PROBES>{});
+        for (const auto& mech : round->Mechs()) {
+            EXPECT_EQ(round->CastMech<BaseMech>(*mech), mech.get());
+            EXPECT_EQ(round->CastMech<IBaseInputMech>(*mech), dynamic_cast<IBaseInputMech*>(mech.get()));
+            EXPECT_EQ(round->CastMech<ScriptedMech>(*mech), dynamic_cast<ScriptedMech*>(mech.get()));
+            EXPECT_EQ(round->CastMech<IUpdatableMech>(*mech), dynamic_cast<IUpdatableMech*>(mech.get()));
+        }
+        round->Clear();
     }
 }

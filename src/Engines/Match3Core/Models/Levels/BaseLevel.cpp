@@ -31,6 +31,7 @@ void BaseLevel::Import(IBaseLevelImporter& importer)
         levelMech->id = descriptor->Id();
         BaseLevelMech& mech = *levelMech;
         _mechs.push_back(std::move(levelMech));
+        _foundMechs.Clear();
         if (mech.id == BaseMechId::BOARD)
             _boardMech = dynamic_cast<BoardLevelMech*>(&mech);
         if (policy == LevelDataImportingPolicy::Always || importer.HasMech(mech.id))
@@ -60,6 +61,7 @@ void BaseLevel::Clear()
     for (const auto& mech : _mechs)
         mech->Dispose();
     _mechs.clear();
+    _foundMechs.Clear();
     _boardMech = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "Engines/Match3Core/Models/Levels/BaseLevelMech.h"
 #include "Engines/Match3Core/Replays/BaseLevelReplay.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3FoundByType.h"
 #include "Engines/Match3Core/Utils/M3TypeName.h"
 
 #include <memory>
@@ -38,15 +39,21 @@ public:
     bool HasOptionalMech(int mechId) const;
 
     // The first level data that is a T; none is null when allowed, else a fault.
+    // The answer is kept until the list changes: a level kept for many rounds
+    // is asked the same questions on every load, each a scan of casts.
     template <class T>
     T* GetMech(bool nullAllowed) const
     {
-        for (const auto& mech : _mechs)
-            if (auto* typed = dynamic_cast<T*>(mech.get()))
-                return typed;
-        if (!nullAllowed)
+        T* result = nullptr;
+        if (!_foundMechs.TryGet(result)) {
+            for (const auto& mech : _mechs)
+                if ((result = dynamic_cast<T*>(mech.get())) != nullptr)
+                    break;
+            _foundMechs.Add(result);
+        }
+        if (!result && !nullAllowed)
             ThrowNotFound(FullTypeName<T>());
-        return nullptr;
+        return result;
     }
 
     // The first level data with that id, as a T; none, or another kind, is a fault.
@@ -86,6 +93,8 @@ private:
     int _randomSeed = 0;
     BaseLevelReplay _replay;
     std::vector<std::unique_ptr<BaseLevelMech>> _mechs;
+    // GetMech's answers for the current list; emptied whenever _mechs changes.
+    mutable M3FoundByType _foundMechs;
     BoardLevelMech* _boardMech = nullptr;
     std::set<int> _extraMechIds;
 };

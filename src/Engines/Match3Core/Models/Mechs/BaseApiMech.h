@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3Core {
@@ -14,7 +15,7 @@ public:
     void Init(const BaseMechDescriptor& descriptor, BaseMechApi* mechApi) override
     {
         BaseMech::Init(descriptor, mechApi);
-        api = dynamic_cast<TApi*>(mechApi);
+        api = M3DownCast<TApi>(mechApi);
         if (mechApi != nullptr && api == nullptr)
             throw M3Exception(*this, "mech api of another type");
     }

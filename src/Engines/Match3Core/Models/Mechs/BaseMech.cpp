@@ -1,8 +1,7 @@
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
-
-#include <algorithm>
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
 
 namespace Norvellan::Match3Core {
 
@@ -35,8 +34,8 @@ std::string BaseMech::GetM3SenderTitle() const
 
 void BaseMech::SortForStart(std::vector<BaseMech*>& mechs)
 {
-    std::stable_sort(mechs.begin(), mechs.end(),
-                     [](const BaseMech* a, const BaseMech* b) { return a->StartOrder() < b->StartOrder(); });
+    // Without the buffer std::stable_sort takes on every load.
+    StableSortMechs(mechs, [](const BaseMech* a, const BaseMech* b) { return a->StartOrder() < b->StartOrder(); });
 }
 
 } // namespace Norvellan::Match3Core

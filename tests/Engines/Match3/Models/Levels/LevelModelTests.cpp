@@ -167,6 +167,10 @@ TEST_F(LevelModelTest, LookupFaults)
         EXPECT_EQ(e.Code(), 0);
     }
     ImportText(Texts::Level(Texts::WithBoard()));
+    // The lookups are remembered: the answer of the empty level must not
+    // outlive the import.
+    ASSERT_NE(level.BoardMech(), nullptr);
+    EXPECT_EQ(level.GetMech<BoardLevelMech>(true), level.BoardMech());
     // Level data of another kind under that id is a fault, not a wrong answer.
     EXPECT_THROW(level.GetMech<BoardLevelMech>(MechId::TURN), M3Exception);
     EXPECT_EQ(&level.GetMech<BoardLevelMech>(MechId::BOARD), level.BoardMech());
@@ -187,9 +191,21 @@ TEST_F(LevelModelTest, ImportTwiceAppendsAndClearEmpties)
     level.Clear();
     EXPECT_TRUE(level.Mechs().empty());
     EXPECT_EQ(level.BoardMech(), nullptr);
+    EXPECT_EQ(level.GetMech<BoardLevelMech>(true), nullptr);
     EXPECT_EQ(level.RandomSeed(), 0);
     EXPECT_EQ(level.levelId, 0);
     EXPECT_EQ(level.levelLib, 0);
     EXPECT_EQ(level.Replay().Mode(), ReplayMode::Record);
     EXPECT_EQ(level.Replay().ReplayForPlayback(), nullptr);
+
+    // A level imported again into the same object answers with its new data,
+    // whatever was asked before: an optional mech it gains or loses.
+    EXPECT_EQ(level.GetMech<WaterLevelMech>(true), nullptr);
+    ImportText(Texts::Level(Texts::WithBoard({{"water", 55, R"({"tiles":[],"row":3,"maxCansOnBoard":2})"}})));
+    EXPECT_EQ(level.GetMech<WaterLevelMech>(true), &level.GetMech<WaterLevelMech>(MechId::WATER));
+    EXPECT_EQ(level.GetMech<BoardLevelMech>(false), level.BoardMech());
+    level.Clear();
+    ImportText(Texts::Level(Texts::WithBoard()));
+    EXPECT_EQ(level.GetMech<WaterLevelMech>(true), nullptr);
+    EXPECT_EQ(level.GetMech<BoardLevelMech>(false), level.BoardMech());
 }

@@ -23,6 +23,7 @@
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
@@ -146,19 +147,19 @@ public:
 
     void TriggerBoostEffect(BoostEffectOptions& effectOptions) override
     {
-        if (auto* options = dynamic_cast<TEffectOptions*>(&effectOptions))
+        if (auto* options = Match3Core::M3DownCast<TEffectOptions>(&effectOptions))
             TriggerEffect(*options);
     }
 
     void TryKillTile(Tile& tile) override
     {
-        if (auto* ownTile = dynamic_cast<TTile*>(&tile))
+        if (auto* ownTile = Match3Core::M3DownCast<TTile>(&tile))
             KillTile(*ownTile);
     }
 
     void TryTriggerTile(Tile& tile) override
     {
-        if (auto* ownTile = dynamic_cast<TTile*>(&tile))
+        if (auto* ownTile = Match3Core::M3DownCast<TTile>(&tile))
             TriggerTile(*ownTile, nullptr);
     }
 
@@ -166,7 +167,7 @@ public:
     // of another kind.
     TEffectOptions* GetEffectOptions(Tile& sourceTile, IParquetCarryProcess* parentParquetCarryProcess) override
     {
-        if (!dynamic_cast<TTile*>(&sourceTile))
+        if (!Match3Core::M3DownCast<TTile>(&sourceTile))
             return nullptr;
         TEffectOptions& options = TakeEffectOptions();
         options.Init(sourceTile.NearestGridCell(), parentParquetCarryProcess);
@@ -214,7 +215,7 @@ public:
     {
         if (hit.Strength() != HitStrength::Strong || hit.IsHypo())
             return;
-        if (auto* ownTile = dynamic_cast<TTile*>(&targetOwnTile))
+        if (auto* ownTile = Match3Core::M3DownCast<TTile>(&targetOwnTile))
             TriggerTile(*ownTile, nullptr);
     }
 
@@ -446,7 +447,7 @@ protected:
     // A tile of this mech's kind that it still owns.
     bool IsOwnTile(const Tile& tile) const
     {
-        return tile.ParentMech() == this && dynamic_cast<const TTile*>(&tile) != nullptr;
+        return tile.ParentMech() == this && Match3Core::M3DownCast<const TTile>(&tile) != nullptr;
     }
 
     TilePool& TilePool_() const { return api->RoundShared<TilePool>(TILE_POOL_SIZE); }

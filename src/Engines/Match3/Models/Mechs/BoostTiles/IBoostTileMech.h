@@ -4,6 +4,7 @@ namespace Norvellan::Match3 {
 
 class BoostEffectOptions;
 class IParquetCarryProcess;
+class MechApi;
 class Tile;
 
 // A booster mech (line, bomb, jet, colour bomb) as other rules reach it by
@@ -12,6 +13,10 @@ class Tile;
 class IBoostTileMech {
 public:
     virtual ~IBoostTileMech() = default;
+    // The booster mech that owns the tile, or null for any other owner: the
+    // round's remembered cast of the owner, not a cross cast that walks its
+    // hierarchy (swaps and hits ask this of ordinary tiles all the time).
+    static IBoostTileMech* OfTile(const MechApi& api, const Tile& tile);
     // A new boost tile of the mech, not on the board yet (the caller places it).
     virtual Tile& CreateTile() = 0;
     // Runs the effect the options describe; kills no tile.

@@ -18,15 +18,6 @@
 
 namespace Norvellan::Match3 {
 
-namespace {
-
-IBoostTileMech* BoostMechOfCell(const BoardCell& cell)
-{
-    return cell.fixedTile ? dynamic_cast<IBoostTileMech*>(cell.fixedTile->ParentMech()) : nullptr;
-}
-
-} // namespace
-
 // The combos in the order they are asked, made in one block with their mech.
 struct ComboMech::ComboSet {
     DoubleColorBombCombo doubleColorBomb;
@@ -66,7 +57,8 @@ void ComboMech::Dispose()
 
 bool ComboMech::TryPerformNearbyPosAction(BoardCell& fromCell, BoardCell& toCell)
 {
-    if (!BoostMechOfCell(fromCell) || !BoostMechOfCell(toCell))
+    if (!fromCell.fixedTile || !toCell.fixedTile || !IBoostTileMech::OfTile(*api, *fromCell.fixedTile)
+        || !IBoostTileMech::OfTile(*api, *toCell.fixedTile))
         return false;
     for (const ComboProcess* process : _processes) {
         if (process->FromCell() == &fromCell || process->ToCell() == &toCell || process->FromCell() == &toCell

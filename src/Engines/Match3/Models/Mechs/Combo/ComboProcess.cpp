@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Mechs/Combo/ComboMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 
 #include <stdexcept>
 
@@ -74,7 +75,7 @@ void ComboProcess::StoreCells(BoardCell& fromCell, BoardCell& toCell)
 
 HitMech& ComboProcess::Hits() const
 {
-    auto* hitMech = dynamic_cast<Match3::HitMech*>(_api->HitMech());
+    auto* hitMech = Match3Core::M3DownCast<Match3::HitMech>(_api->HitMech());
     if (!hitMech)
         throw Match3Core::M3Exception(*_comboMech, "hit mech required!");
     return *hitMech;
@@ -82,7 +83,7 @@ HitMech& ComboProcess::Hits() const
 
 LineMech& ComboProcess::Lines() const
 {
-    auto* lineMech = dynamic_cast<Match3::LineMech*>(_api->LineMech());
+    auto* lineMech = Match3Core::M3DownCast<Match3::LineMech>(_api->LineMech());
     if (!lineMech)
         throw Match3Core::M3Exception(*_comboMech, "line mech required!");
     return *lineMech;
@@ -90,18 +91,18 @@ LineMech& ComboProcess::Lines() const
 
 JetMech& ComboProcess::Jets() const
 {
-    auto* jetMech = dynamic_cast<Match3::JetMech*>(_api->JetMech());
+    auto* jetMech = Match3Core::M3DownCast<Match3::JetMech>(_api->JetMech());
     if (!jetMech)
         throw Match3Core::M3Exception(*_comboMech, "jet mech required!");
     return *jetMech;
 }
 
-IBoostTileMech* ComboProcess::BoostMechOf(const Tile* tile)
+IBoostTileMech* ComboProcess::BoostMechOf(const Tile* tile) const
 {
-    return tile ? dynamic_cast<IBoostTileMech*>(tile->ParentMech()) : nullptr;
+    return tile ? IBoostTileMech::OfTile(*_api, *tile) : nullptr;
 }
 
-void ComboProcess::KillBoostTile(Tile* tile)
+void ComboProcess::KillBoostTile(Tile* tile) const
 {
     if (IBoostTileMech* mech = BoostMechOf(tile))
         mech->TryKillTile(*tile);

@@ -64,9 +64,9 @@ protected:
     Match3::LineMech& Lines() const;
     Match3::JetMech& Jets() const;
     // The booster mech that owns the tile, or null.
-    static IBoostTileMech* BoostMechOf(const Tile* tile);
+    IBoostTileMech* BoostMechOf(const Tile* tile) const;
     // Kills the tile through its booster mech (goal counted, no effect).
-    static void KillBoostTile(Tile* tile);
+    void KillBoostTile(Tile* tile) const;
     // The combo mech's cell-hit event for this process.
     void RaiseCellHit(BoardCell& cell);
     // A temporary lock of the cell (tile fix and tile moving) for delay ms.

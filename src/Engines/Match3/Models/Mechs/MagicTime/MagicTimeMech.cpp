@@ -141,11 +141,13 @@ void MagicTimeMech::BuildPriceList()
         {api->BombMech(), MechId::BOMB},
         {api->ColorBombMech(), MechId::COLOR_BOMB},
     };
+    // The boosters are found by their ids: a cross cast from the interface
+    // walks each booster's whole hierarchy.
     for (const auto& [mech, mechId] : boostMechs)
         if (mech)
             _prices.push_back(BoostPrice{mech, mechId, turnsCost.ForMechId(mechId), coinsCost.ForMechId(mechId),
-                                         dynamic_cast<const Match3Core::BaseMech*>(mech),
-                                         dynamic_cast<ColorBombMech*>(mech)});
+                                         api->FindMech<Match3Core::BaseMech>(mechId),
+                                         mechId == MechId::COLOR_BOMB ? api->FindMech<ColorBombMech>() : nullptr});
 }
 
 const MagicTimeMech::BoostPrice* MagicTimeMech::FindPrice(const Tile& tile) const
@@ -192,11 +194,15 @@ void MagicTimeMech::GenerateFakeCoins()
 bool MagicTimeMech::Blow()
 {
     auto* hitMech = api->FindMech<HitMech>();
-    const std::vector<Tile*> tiles = api->GetActivePageTiles();
+    // The active page's tiles from the last, read in the board's list rather
+    // than a copy a step: the tests have no effects and a firing ends the
+    // walk, so the cheap price test may go first.
+    const std::vector<Tile*>& tiles = api->BoardTiles();
     for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
         Tile* tile = *it;
         const BoostPrice* price = FindPrice(*tile);
-        if (!price || (hitMech && !hitMech->TestTileHitAllowed(tile)))
+        if (!price || !api->IsPosOnCurrentActivePage(tile->NearestGridCell())
+            || (hitMech && !hitMech->TestTileHitAllowed(tile)))
             continue;
         if (ColorBombMech* colorBombMech = price->colorBombMech)
             colorBombMech->TryTriggerTileWithoutSwap(*tile);

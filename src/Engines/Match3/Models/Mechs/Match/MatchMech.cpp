@@ -12,6 +12,7 @@
 #include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/Row3MatchType.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
@@ -322,7 +323,7 @@ void MatchMech::TryPlaceBonusTile()
 {
     const MatchType* best = _detectionData.bestDetectedType;
     IMatchBonusTileCreateMech* creator = nullptr;
-    if (!dynamic_cast<const Row3MatchType*>(best)) {
+    if (!Match3Core::M3DownCast<const Row3MatchType>(best)) {
         for (IMatchBonusTileCreateMech* candidate : _tileCreators) {
             if (candidate->CanCreateBonusTileForMatch(*best)) {
                 creator = candidate;

@@ -242,20 +242,22 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
         matchMech.CleanupAfterCheckHasAnyMatchOnField();
     }
 
-    // Further pages, each alone without a ready match and with a move.
-    TileSet settledTiles;
-    settledTiles.Reserve(static_cast<int>(api->BoardTiles().size()));
-    for (Tile* tile : api->GetActivePageTiles())
-        settledTiles.Add(tile);
-    for (Tile* tile : _paintedTiles)
-        settledTiles.Add(tile);
-    for (Tile* tile : hiddenTiles)
-        settledTiles.Add(tile);
-    for (const ColorGroupInfo& group : groups.infos)
-        for (Tile* tile : group.tilesToPaint)
-            settledTiles.Add(tile);
-    if (IProgressionMech* progression = api->ProgressionMech()) {
+    // Further pages, each alone without a ready match and with a move. The
+    // tiles already settled are gathered only when there are such pages.
+    IProgressionMech* progression = api->ProgressionMech();
+    if (progression && progression->Pages().size() > 1) {
         const std::vector<Match3Core::GridRect>& pages = progression->Pages();
+        TileSet settledTiles;
+        settledTiles.Reserve(static_cast<int>(api->BoardTiles().size()));
+        for (Tile* tile : api->GetActivePageTiles())
+            settledTiles.Add(tile);
+        for (Tile* tile : _paintedTiles)
+            settledTiles.Add(tile);
+        for (Tile* tile : hiddenTiles)
+            settledTiles.Add(tile);
+        for (const ColorGroupInfo& group : groups.infos)
+            for (Tile* tile : group.tilesToPaint)
+                settledTiles.Add(tile);
         for (std::size_t index = 1; index < pages.size(); ++index) {
             const CellSet pageCells = api->GetCellsOfPage(static_cast<int>(index));
             std::vector<Tile*> pageTiles;
@@ -333,22 +335,22 @@ void PainterMech::PaintColorGroupObjects(const std::vector<ColorGroupInfo>& colo
 
 bool PainterMech::CheckHasUnrelatedTurns(MechApi& mechApi, const CellSet& fieldCells)
 {
-    return CheckHasBoostTriggerActionTurns(mechApi, fieldCells)
-        || CheckBoostSwapTriggerTurns(mechApi.FindMech<NearbyPosActionMech>(), fieldCells, false).found;
-}
-
-bool PainterMech::CheckHasBoostTriggerActionTurns(MechApi& mechApi, const CellSet& fieldCells)
-{
+    // The trigger search and the swap search in one walk: both are tests
+    // without effects, so which finds a move first does not matter, and the
+    // shuffle asks this each time the board comes to rest.
     auto* triggerMech = mechApi.FindMech<BoostTileTriggerActionMech>();
-    if (!triggerMech)
-        return false;
+    auto* nearbyPosActionMech = mechApi.FindMech<NearbyPosActionMech>();
     for (BoardCell* cell : fieldCells) {
         const Tile* tile = cell->fixedTile;
-        if (!tile)
+        if (!IsTileBoost(tile))
             continue;
-        const int owner = ParentMechId(*tile);
-        if ((owner == MechId::LINE || owner == MechId::BOMB || owner == MechId::JET) && triggerMech->CheckTriggerPossible(*cell))
+        const bool colorBomb = ParentMechId(*tile) == MechId::COLOR_BOMB;
+        if (!colorBomb && triggerMech && triggerMech->CheckTriggerPossible(*cell))
             return true;
+        const BoostSwapChecker checker = colorBomb ? &CheckColorBombSwapPossible : &CheckBoostSwapPossible;
+        for (const Match3Core::GridDir dir : BOOST_SWAP_DIRS)
+            if (checker(cell, cell->GetAdjCell(dir), nearbyPosActionMech))
+                return true;
     }
     return false;
 }

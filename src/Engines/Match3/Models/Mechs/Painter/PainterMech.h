@@ -80,11 +80,9 @@ public:
     static void PaintTilesUsingColorGroups(const std::vector<ColorGroupInfo>& colorGroupInfos);
     static void PaintColorGroupObjects(const std::vector<ColorGroupInfo>& colorGroupInfos);
 
-    // A move that does not depend on colours: a tappable booster or a
-    // swappable one.
+    // A move that does not depend on colours: a line, bomb or jet (not a
+    // colour bomb) that a double tap could fire, or a swappable booster.
     static bool CheckHasUnrelatedTurns(MechApi& mechApi, const CellSet& fieldCells);
-    // A line, bomb or jet (not a colour bomb) that a double tap could fire.
-    static bool CheckHasBoostTriggerActionTurns(MechApi& mechApi, const CellSet& fieldCells);
     static BoostSwapTurn CheckBoostSwapTriggerTurns(NearbyPosActionMech* nearbyPosActionMech, const CellSet& fieldCells,
                                                     bool tryFindCombo);
     // Line, bomb, jet or colour bomb; false for none.

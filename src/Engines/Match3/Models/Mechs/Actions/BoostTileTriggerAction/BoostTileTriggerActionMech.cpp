@@ -61,7 +61,7 @@ bool BoostTileTriggerActionMech::TestPosIsGoodForTrigger(const Match3Core::GridC
     BoardCell* cell = api->GetBoardCell(pos);
     if (!cell || !cell->IsEnabled() || !cell->fixedTile)
         return false;
-    if (!dynamic_cast<IBoostTileMech*>(cell->fixedTile->ParentMech()))
+    if (!IBoostTileMech::OfTile(*api, *cell->fixedTile))
         return false;
     return CheckTriggerPossibleFast(*cell);
 }

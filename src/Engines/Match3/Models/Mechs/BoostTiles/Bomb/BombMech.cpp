@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Match/Types/ShapeLMatchType.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/ShapeTMatchType.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 
 namespace Norvellan::Match3 {
 
@@ -26,8 +27,8 @@ void BombMech::Dispose()
 
 bool BombMech::CanCreateBonusTileForMatch(const MatchType& matchType)
 {
-    return dynamic_cast<const ShapeLMatchType*>(&matchType) != nullptr
-        || dynamic_cast<const ShapeTMatchType*>(&matchType) != nullptr;
+    return Match3Core::M3DownCast<const ShapeLMatchType>(&matchType) != nullptr
+        || Match3Core::M3DownCast<const ShapeTMatchType>(&matchType) != nullptr;
 }
 
 Tile& BombMech::CreateTileForMatch(MatchDetectionData& /*data*/)

@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/Row5MatchType.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 
 #include <algorithm>
 
@@ -90,7 +91,7 @@ void ColorBombMech::OnBeforeTileKill(Tile& tileToKill, bool isSilent)
 
 bool ColorBombMech::CanCreateBonusTileForMatch(const MatchType& matchType)
 {
-    return dynamic_cast<const Row5MatchType*>(&matchType) != nullptr;
+    return Match3Core::M3DownCast<const Row5MatchType>(&matchType) != nullptr;
 }
 
 Tile& ColorBombMech::CreateTileForMatch(MatchDetectionData& /*data*/)

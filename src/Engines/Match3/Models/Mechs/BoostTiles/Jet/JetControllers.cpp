@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetFlightProcess.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 
 namespace Norvellan::Match3 {
 
@@ -84,7 +85,7 @@ void JetQuadStartController::StrikeLaunchCells(JetMech& jetMech, JetFlightProces
 
 void JetSingleFinishController::PerformJetFinalEffect(BoardCell& targetCell, MechApi& api)
 {
-    if (auto* hits = dynamic_cast<HitMech*>(api.HitMech()))
+    if (auto* hits = Match3Core::M3DownCast<HitMech>(api.HitMech()))
         hits->HitOneCellOnly(targetCell, HitStrength::Strong, 0, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/SquareMatchType.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 
 namespace Norvellan::Match3 {
 
@@ -50,7 +51,7 @@ void JetMech::Dispose()
 
 bool JetMech::CanCreateBonusTileForMatch(const MatchType& matchType)
 {
-    return dynamic_cast<const SquareMatchType*>(&matchType) != nullptr;
+    return Match3Core::M3DownCast<const SquareMatchType>(&matchType) != nullptr;
 }
 
 Tile& JetMech::CreateTileForMatch(MatchDetectionData& /*data*/)
@@ -60,7 +61,7 @@ Tile& JetMech::CreateTileForMatch(MatchDetectionData& /*data*/)
 
 HitMech& JetMech::GetHitMech() const
 {
-    auto* hits = dynamic_cast<HitMech*>(api->HitMech());
+    auto* hits = Match3Core::M3DownCast<HitMech>(api->HitMech());
     if (!hits)
         throw Match3Core::M3Exception(*this, "hit mech is not found!");
     return *hits;

@@ -7,6 +7,7 @@
 #include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/Row4MatchType.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Utils/M3DownCast.h"
 
 namespace Norvellan::Match3 {
 
@@ -53,7 +54,7 @@ Tile& LineMech::CreateTile(GridOrient orient)
 
 bool LineMech::CanCreateBonusTileForMatch(const MatchType& matchType)
 {
-    return dynamic_cast<const Row4MatchType*>(&matchType) != nullptr;
+    return Match3Core::M3DownCast<const Row4MatchType>(&matchType) != nullptr;
 }
 
 Tile& LineMech::CreateTileForMatch(MatchDetectionData& data)
@@ -157,7 +158,7 @@ TileGenerationSource* LineMech::GetOwnTileGenerationSource(int ownTileVariantSub
 
 int LineMech::GetOwnTileSubId(const Tile& ownTile)
 {
-    const auto* lineTile = dynamic_cast<const LineTile*>(&ownTile);
+    const auto* lineTile = Match3Core::M3DownCast<const LineTile>(&ownTile);
     return lineTile && lineTile->orient == GridOrient::VER ? 2 : 1;
 }
 

@@ -10,7 +10,7 @@ namespace Norvellan::Match3 {
 
 bool ColorBombAndBoostTileCombo::TestAllowsTileHit(Tile& tile)
 {
-    if (Processes().empty() || !dynamic_cast<IBoostTileMech*>(tile.ParentMech()))
+    if (Processes().empty() || !IBoostTileMech::OfTile(comboMech->Api(), tile))
         return true;
     const BoardCell* cell = comboMech->Api().GetNearestToTileCell(tile);
     if (!cell)
