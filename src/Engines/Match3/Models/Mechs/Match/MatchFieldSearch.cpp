@@ -40,6 +40,24 @@ bool MatchFieldSearch::TryDetectHypotethicalMatch(const CellSet& available, Boar
     return _detectionData.RunTypePass(true);
 }
 
+bool MatchFieldSearch::TestCellSuitedForMatchDetection(const BoardCell* cell)
+{
+    return cell && (cell->matchMark & SUITED_CELL_MARK) != 0;
+}
+
+bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell, int side) const
+{
+    const int tested = SWAP_TESTED_MARK << (2 * side);
+    const int blocked = SWAP_BLOCKED_MARK << (2 * side);
+    int& mark = swapOutCell->matchMark;
+    if ((mark & tested) == 0) {
+        mark |= tested;
+        if ((*_isSwapBlocked)(swapInCell, swapOutCell))
+            mark |= blocked;
+    }
+    return (mark & blocked) == 0;
+}
+
 void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked)
 {
     _miniSwapMatch3DetectionInfos.clear();
@@ -60,36 +78,67 @@ void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fiel
                 cell->matchMark = 0;
         }
     } marksClearer{fieldCells};
-    _isSwapBlocked = &isBlocked;
+    _isSwapBlocked = isBlocked ? &isBlocked : nullptr;
     _swapSearchIsPrepared = true;
 
+    // Each cell's neighbours are read once; a candidate names the side of
+    // the swap-out cell the moving tile comes from (SWAP_FROM_ values).
+    const auto allowed = [this](BoardCell* swapInCell, BoardCell* swapOutCell, int side) {
+        return !_isSwapBlocked || SwapAllowed(swapInCell, swapOutCell, side);
+    };
+    const auto line = [&](int side, BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
+                          BoardCell* swapOutCell) {
+        if (!swapOutCell || swapOutCell->matchMark == 0 || !TestCellSuitedForMatchDetection(fixCell1)
+            || !TestCellSuitedForMatchDetection(fixCell2) || !TestCellSuitedForMatchDetection(swapInCell)
+            || !allowed(swapInCell, swapOutCell, side))
+            return;
+        _miniSwapMatch3DetectionInfos.push_back(
+            {fixCell1->fixedTile, fixCell2->fixedTile, swapInCell->fixedTile, swapOutCell});
+    };
+    const auto square = [&](int side, BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
+                            BoardCell* swapInCell, BoardCell* swapOutCell) {
+        if (!swapOutCell || swapOutCell->matchMark == 0 || !TestCellSuitedForMatchDetection(fixCell1)
+            || !TestCellSuitedForMatchDetection(fixCell2) || !TestCellSuitedForMatchDetection(fixCell3)
+            || !TestCellSuitedForMatchDetection(swapInCell) || !allowed(swapInCell, swapOutCell, side))
+            return;
+        _miniSwapMatch4DetectionInfos.push_back(
+            {fixCell1->fixedTile, fixCell2->fixedTile, fixCell3->fixedTile, swapInCell->fixedTile, swapOutCell});
+    };
+    constexpr int LEFT = SWAP_FROM_LEFT;
+    constexpr int RIGHT = SWAP_FROM_RIGHT;
+    constexpr int UP = SWAP_FROM_UP;
+    constexpr int DOWN = SWAP_FROM_DOWN;
     for (BoardCell* c : fieldCells) {
+        BoardCell* l = c->LeftCell;
+        BoardCell* r = c->RightCell;
+        BoardCell* u = c->UpCell;
+        BoardCell* d = c->DownCell;
         // Lines of three: the moving tile completes two that stay.
-        TryAddMiniSwapMatch3DetectionInfo(c, R(c), U(L(c)), L(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, R(c), D(L(c)), L(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, R(c), L(L(c)), L(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, L(c), U(R(c)), R(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, L(c), D(R(c)), R(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, L(c), R(R(c)), R(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, D(c), L(U(c)), U(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, D(c), R(U(c)), U(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, D(c), U(U(c)), U(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, U(c), L(D(c)), D(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, U(c), R(D(c)), D(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, U(c), D(D(c)), D(c));
-        TryAddMiniSwapMatch3DetectionInfo(L(c), R(c), U(c), c);
-        TryAddMiniSwapMatch3DetectionInfo(L(c), R(c), D(c), c);
-        TryAddMiniSwapMatch3DetectionInfo(U(c), D(c), L(c), c);
-        TryAddMiniSwapMatch3DetectionInfo(U(c), D(c), R(c), c);
+        line(UP, c, r, U(l), l);
+        line(DOWN, c, r, D(l), l);
+        line(LEFT, c, r, L(l), l);
+        line(UP, c, l, U(r), r);
+        line(DOWN, c, l, D(r), r);
+        line(RIGHT, c, l, R(r), r);
+        line(LEFT, c, d, L(u), u);
+        line(RIGHT, c, d, R(u), u);
+        line(UP, c, d, U(u), u);
+        line(LEFT, c, u, L(d), d);
+        line(RIGHT, c, u, R(d), d);
+        line(DOWN, c, u, D(d), d);
+        line(UP, l, r, u, c);
+        line(DOWN, l, r, d, c);
+        line(LEFT, u, d, l, c);
+        line(RIGHT, u, d, r, c);
         // Squares: the moving tile completes three that stay.
-        TryAddMiniSwapMatch4DetectionInfo(D(c), R(c), D(R(c)), U(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(D(c), R(c), D(R(c)), L(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(D(c), L(c), D(L(c)), U(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(D(c), L(c), D(L(c)), R(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(U(c), R(c), U(R(c)), D(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(U(c), R(c), U(R(c)), L(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(U(c), L(c), U(L(c)), D(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(U(c), L(c), U(L(c)), R(c), c);
+        square(UP, d, r, D(r), u, c);
+        square(LEFT, d, r, D(r), l, c);
+        square(UP, d, l, D(l), u, c);
+        square(RIGHT, d, l, D(l), r, c);
+        square(DOWN, u, r, U(r), d, c);
+        square(LEFT, u, r, U(r), l, c);
+        square(DOWN, u, l, U(l), d, c);
+        square(RIGHT, u, l, U(l), r, c);
     }
     _isSwapBlocked = nullptr;
 }
@@ -149,75 +198,22 @@ bool MatchFieldSearch::HasAnySwapMatchOnField(const CellSet& fieldCells, const S
     const SwapMatchProbe probe(fieldCells, isBlocked);
     // The candidates of PrepareForCheckHasAnySwapMatchOnField, cell by cell.
     for (BoardCell* c : fieldCells) {
-        if (probe.Line(c, R(c), U(L(c)), L(c)) || probe.Line(c, R(c), D(L(c)), L(c))
-            || probe.Line(c, R(c), L(L(c)), L(c)) || probe.Line(c, L(c), U(R(c)), R(c))
-            || probe.Line(c, L(c), D(R(c)), R(c)) || probe.Line(c, L(c), R(R(c)), R(c))
-            || probe.Line(c, D(c), L(U(c)), U(c)) || probe.Line(c, D(c), R(U(c)), U(c))
-            || probe.Line(c, D(c), U(U(c)), U(c)) || probe.Line(c, U(c), L(D(c)), D(c))
-            || probe.Line(c, U(c), R(D(c)), D(c)) || probe.Line(c, U(c), D(D(c)), D(c))
-            || probe.Line(L(c), R(c), U(c), c) || probe.Line(L(c), R(c), D(c), c)
-            || probe.Line(U(c), D(c), L(c), c) || probe.Line(U(c), D(c), R(c), c))
+        BoardCell* l = c->LeftCell;
+        BoardCell* r = c->RightCell;
+        BoardCell* u = c->UpCell;
+        BoardCell* d = c->DownCell;
+        if (probe.Line(c, r, U(l), l) || probe.Line(c, r, D(l), l) || probe.Line(c, r, L(l), l)
+            || probe.Line(c, l, U(r), r) || probe.Line(c, l, D(r), r) || probe.Line(c, l, R(r), r)
+            || probe.Line(c, d, L(u), u) || probe.Line(c, d, R(u), u) || probe.Line(c, d, U(u), u)
+            || probe.Line(c, u, L(d), d) || probe.Line(c, u, R(d), d) || probe.Line(c, u, D(d), d)
+            || probe.Line(l, r, u, c) || probe.Line(l, r, d, c) || probe.Line(u, d, l, c) || probe.Line(u, d, r, c))
             return true;
-        if (probe.Square(D(c), R(c), D(R(c)), U(c), c) || probe.Square(D(c), R(c), D(R(c)), L(c), c)
-            || probe.Square(D(c), L(c), D(L(c)), U(c), c) || probe.Square(D(c), L(c), D(L(c)), R(c), c)
-            || probe.Square(U(c), R(c), U(R(c)), D(c), c) || probe.Square(U(c), R(c), U(R(c)), L(c), c)
-            || probe.Square(U(c), L(c), U(L(c)), D(c), c) || probe.Square(U(c), L(c), U(L(c)), R(c), c))
+        if (probe.Square(d, r, D(r), u, c) || probe.Square(d, r, D(r), l, c) || probe.Square(d, l, D(l), u, c)
+            || probe.Square(d, l, D(l), r, c) || probe.Square(u, r, U(r), d, c) || probe.Square(u, r, U(r), l, c)
+            || probe.Square(u, l, U(l), d, c) || probe.Square(u, l, U(l), r, c))
             return true;
     }
     return false;
-}
-
-bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const
-{
-    if (!_isSwapBlocked || !*_isSwapBlocked)
-        return true;
-    const int side = swapInCell == swapOutCell->LeftCell    ? 0
-                     : swapInCell == swapOutCell->RightCell ? 1
-                     : swapInCell == swapOutCell->UpCell    ? 2
-                                                            : 3;
-    const int tested = SWAP_TESTED_MARK << (2 * side);
-    const int blocked = SWAP_BLOCKED_MARK << (2 * side);
-    int& mark = swapOutCell->matchMark;
-    if ((mark & tested) == 0) {
-        mark |= tested;
-        if ((*_isSwapBlocked)(swapInCell, swapOutCell))
-            mark |= blocked;
-    }
-    return (mark & blocked) == 0;
-}
-
-bool MatchFieldSearch::TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2,
-                                                         BoardCell* swapInCell, BoardCell* swapOutCell)
-{
-    if (!swapOutCell || swapOutCell->matchMark == 0)
-        return false;
-    if (!TestCellSuitedForMatchDetection(fixCell1) || !TestCellSuitedForMatchDetection(fixCell2)
-        || !TestCellSuitedForMatchDetection(swapInCell))
-        return false;
-    if (!SwapAllowed(swapInCell, swapOutCell))
-        return false;
-    _miniSwapMatch3DetectionInfos.push_back({fixCell1->fixedTile, fixCell2->fixedTile, swapInCell->fixedTile, swapOutCell});
-    return true;
-}
-
-bool MatchFieldSearch::TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
-                                                         BoardCell* swapInCell, BoardCell* swapOutCell)
-{
-    if (!swapOutCell || swapOutCell->matchMark == 0)
-        return false;
-    if (!TestCellSuitedForMatchDetection(fixCell1) || !TestCellSuitedForMatchDetection(fixCell2)
-        || !TestCellSuitedForMatchDetection(fixCell3) || !TestCellSuitedForMatchDetection(swapInCell))
-        return false;
-    if (!SwapAllowed(swapInCell, swapOutCell))
-        return false;
-    _miniSwapMatch4DetectionInfos.push_back(
-        {fixCell1->fixedTile, fixCell2->fixedTile, fixCell3->fixedTile, swapInCell->fixedTile, swapOutCell});
-    return true;
-}
-
-bool MatchFieldSearch::TestCellSuitedForMatchDetection(const BoardCell* cell)
-{
-    return cell && (cell->matchMark & SUITED_CELL_MARK) != 0;
 }
 
 bool MatchFieldSearch::CheckHasAnySwapMatchOnField() const
