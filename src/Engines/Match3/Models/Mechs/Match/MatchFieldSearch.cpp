@@ -145,9 +145,28 @@ void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fiel
 
 namespace {
 
+// A cell as a candidate of the one-pass search sees it: whether it holds a
+// colour-kind tile that can match, and that tile's colour.
+struct ProbeKey {
+    const BoardCell* cell = nullptr;
+    bool canMatch = false;
+    int colorId = 0;
+
+    explicit ProbeKey(const BoardCell* probed) : cell(probed)
+    {
+        const Tile* tile = probed ? probed->fixedTile : nullptr;
+        if (tile && tile->isColorType && CanMatch(tile)) {
+            canMatch = true;
+            colorId = tile->ColorId();
+        }
+    }
+    bool SameAs(const ProbeKey& swapKey) const { return canMatch && colorId == swapKey.colorId; }
+};
+
 // One candidate of the one-pass search: the colours are compared first, as
 // they rule out most candidates; the set look-ups and the blocked test (both
-// free of side effects) run only for the few that match.
+// free of side effects) run only for the few that match. Each cell's key is
+// worked out once per visited cell, not once per candidate.
 class SwapMatchProbe {
 public:
     SwapMatchProbe(const MatchFieldSearch::CellSet& fieldCells, const MatchFieldSearch::SwapBlockedTest& isBlocked)
@@ -155,36 +174,28 @@ public:
     {
     }
 
-    bool Line(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell, BoardCell* swapOutCell) const
+    bool Line(const ProbeKey& fix1, const ProbeKey& fix2, const ProbeKey& swapIn, BoardCell* swapOutCell) const
     {
-        if (!swapOutCell || !Colored(fixCell1) || !Colored(fixCell2) || !Colored(swapInCell))
+        if (!swapOutCell || !swapIn.canMatch || !fix1.SameAs(swapIn) || !fix2.SameAs(swapIn))
             return false;
-        const Tile* swapTile = swapInCell->fixedTile;
-        if (!CanMatch(swapTile) || !SameColor(swapTile, fixCell1->fixedTile) || !SameColor(swapTile, fixCell2->fixedTile))
-            return false;
-        return InField(swapOutCell) && InField(fixCell1) && InField(fixCell2) && InField(swapInCell)
-            && Allowed(swapInCell, swapOutCell);
+        return InField(swapOutCell) && InField(fix1.cell) && InField(fix2.cell) && InField(swapIn.cell)
+            && Allowed(swapIn.cell, swapOutCell);
     }
 
-    bool Square(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3, BoardCell* swapInCell,
+    bool Square(const ProbeKey& fix1, const ProbeKey& fix2, const ProbeKey& fix3, const ProbeKey& swapIn,
                 BoardCell* swapOutCell) const
     {
-        if (!swapOutCell || !Colored(fixCell1) || !Colored(fixCell2) || !Colored(fixCell3) || !Colored(swapInCell))
+        if (!swapOutCell || !swapIn.canMatch || !fix1.SameAs(swapIn) || !fix2.SameAs(swapIn) || !fix3.SameAs(swapIn))
             return false;
-        const Tile* swapTile = swapInCell->fixedTile;
-        if (!CanMatch(swapTile) || !SameColor(swapTile, fixCell1->fixedTile) || !SameColor(swapTile, fixCell2->fixedTile)
-            || !SameColor(swapTile, fixCell3->fixedTile))
-            return false;
-        return InField(swapOutCell) && InField(fixCell1) && InField(fixCell2) && InField(fixCell3)
-            && InField(swapInCell) && Allowed(swapInCell, swapOutCell);
+        return InField(swapOutCell) && InField(fix1.cell) && InField(fix2.cell) && InField(fix3.cell)
+            && InField(swapIn.cell) && Allowed(swapIn.cell, swapOutCell);
     }
 
 private:
-    static bool Colored(const BoardCell* cell) { return cell && cell->fixedTile && cell->fixedTile->isColorType; }
-    bool InField(BoardCell* cell) const { return _fieldCells.Contains(cell); }
-    bool Allowed(BoardCell* swapInCell, BoardCell* swapOutCell) const
+    bool InField(const BoardCell* cell) const { return _fieldCells.Contains(const_cast<BoardCell*>(cell)); }
+    bool Allowed(const BoardCell* swapInCell, BoardCell* swapOutCell) const
     {
-        return !_isBlocked || !_isBlocked(swapInCell, swapOutCell);
+        return !_isBlocked || !_isBlocked(const_cast<BoardCell*>(swapInCell), swapOutCell);
     }
 
     const MatchFieldSearch::CellSet& _fieldCells;
@@ -197,20 +208,33 @@ bool MatchFieldSearch::HasAnySwapMatchOnField(const CellSet& fieldCells, const S
 {
     const SwapMatchProbe probe(fieldCells, isBlocked);
     // The candidates of PrepareForCheckHasAnySwapMatchOnField, cell by cell.
-    for (BoardCell* c : fieldCells) {
-        BoardCell* l = c->LeftCell;
-        BoardCell* r = c->RightCell;
-        BoardCell* u = c->UpCell;
-        BoardCell* d = c->DownCell;
-        if (probe.Line(c, r, U(l), l) || probe.Line(c, r, D(l), l) || probe.Line(c, r, L(l), l)
-            || probe.Line(c, l, U(r), r) || probe.Line(c, l, D(r), r) || probe.Line(c, l, R(r), r)
-            || probe.Line(c, d, L(u), u) || probe.Line(c, d, R(u), u) || probe.Line(c, d, U(u), u)
-            || probe.Line(c, u, L(d), d) || probe.Line(c, u, R(d), d) || probe.Line(c, u, D(d), d)
-            || probe.Line(l, r, u, c) || probe.Line(l, r, d, c) || probe.Line(u, d, l, c) || probe.Line(u, d, r, c))
+    for (BoardCell* cell : fieldCells) {
+        BoardCell* l = cell->LeftCell;
+        BoardCell* r = cell->RightCell;
+        BoardCell* u = cell->UpCell;
+        BoardCell* d = cell->DownCell;
+        const ProbeKey c(cell);
+        const ProbeKey kl(l);
+        const ProbeKey kr(r);
+        const ProbeKey ku(u);
+        const ProbeKey kd(d);
+        if (probe.Line(c, kr, ProbeKey(U(l)), l) || probe.Line(c, kr, ProbeKey(D(l)), l)
+            || probe.Line(c, kr, ProbeKey(L(l)), l) || probe.Line(c, kl, ProbeKey(U(r)), r)
+            || probe.Line(c, kl, ProbeKey(D(r)), r) || probe.Line(c, kl, ProbeKey(R(r)), r)
+            || probe.Line(c, kd, ProbeKey(L(u)), u) || probe.Line(c, kd, ProbeKey(R(u)), u)
+            || probe.Line(c, kd, ProbeKey(U(u)), u) || probe.Line(c, ku, ProbeKey(L(d)), d)
+            || probe.Line(c, ku, ProbeKey(R(d)), d) || probe.Line(c, ku, ProbeKey(D(d)), d)
+            || probe.Line(kl, kr, ku, cell) || probe.Line(kl, kr, kd, cell) || probe.Line(ku, kd, kl, cell)
+            || probe.Line(ku, kd, kr, cell))
             return true;
-        if (probe.Square(d, r, D(r), u, c) || probe.Square(d, r, D(r), l, c) || probe.Square(d, l, D(l), u, c)
-            || probe.Square(d, l, D(l), r, c) || probe.Square(u, r, U(r), d, c) || probe.Square(u, r, U(r), l, c)
-            || probe.Square(u, l, U(l), d, c) || probe.Square(u, l, U(l), r, c))
+        const ProbeKey kdr(D(r));
+        const ProbeKey kdl(D(l));
+        const ProbeKey kur(U(r));
+        const ProbeKey kul(U(l));
+        if (probe.Square(kd, kr, kdr, ku, cell) || probe.Square(kd, kr, kdr, kl, cell)
+            || probe.Square(kd, kl, kdl, ku, cell) || probe.Square(kd, kl, kdl, kr, cell)
+            || probe.Square(ku, kr, kur, kd, cell) || probe.Square(ku, kr, kur, kl, cell)
+            || probe.Square(ku, kl, kul, kd, cell) || probe.Square(ku, kl, kul, kr, cell))
             return true;
     }
     return false;
