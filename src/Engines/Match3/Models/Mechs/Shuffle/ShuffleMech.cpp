@@ -210,8 +210,10 @@ const ShuffleMech::CellSet& ShuffleMech::CollectFieldCells()
 
 bool ShuffleMech::HasMoveOnField(const CellSet& fieldCells)
 {
-    return PainterMech::CheckHasUnrelatedTurns(*api, fieldCells)
-        || (_matchMech && _matchMech->HasAnySwapMatchOnField(fieldCells));
+    // Both tests only read the board. The swap search, the cheaper one on
+    // the usual board, goes first.
+    return (_matchMech && _matchMech->HasAnySwapMatchOnField(fieldCells))
+        || PainterMech::CheckHasUnrelatedTurns(*api, fieldCells);
 }
 
 } // namespace Norvellan::Match3
