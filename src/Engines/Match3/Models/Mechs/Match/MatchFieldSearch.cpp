@@ -169,10 +169,16 @@ struct ProbeKey {
 // worked out once per visited cell, not once per candidate.
 class SwapMatchProbe {
 public:
-    SwapMatchProbe(const MatchFieldSearch::CellSet& fieldCells, const MatchFieldSearch::SwapBlockedTest& isBlocked)
-        : _fieldCells(fieldCells), _isBlocked(isBlocked)
+    // The field is the set's cells, less the match-locked ones when asked.
+    SwapMatchProbe(const MatchFieldSearch::CellSet& fieldCells, bool lockedCellsOut,
+                   const MatchFieldSearch::SwapBlockedTest& isBlocked)
+        : _fieldCells(fieldCells), _isBlocked(isBlocked), _lockedCellsOut(lockedCellsOut)
     {
     }
+
+    // A cell of the set that is left out of the field: every candidate of
+    // its visit holds it, so the visit is skipped.
+    bool LockedOut(const BoardCell* cell) const { return _lockedCellsOut && cell->matchingLockCount != 0; }
 
     bool Line(const ProbeKey& fix1, const ProbeKey& fix2, const ProbeKey& swapIn, BoardCell* swapOutCell) const
     {
@@ -192,7 +198,11 @@ public:
     }
 
 private:
-    bool InField(const BoardCell* cell) const { return _fieldCells.Contains(const_cast<BoardCell*>(cell)); }
+    bool InField(const BoardCell* cell) const
+    {
+        return (!_lockedCellsOut || (cell && cell->matchingLockCount == 0))
+            && _fieldCells.Contains(const_cast<BoardCell*>(cell));
+    }
     bool Allowed(const BoardCell* swapInCell, BoardCell* swapOutCell) const
     {
         return !_isBlocked || !_isBlocked(const_cast<BoardCell*>(swapInCell), swapOutCell);
@@ -200,15 +210,32 @@ private:
 
     const MatchFieldSearch::CellSet& _fieldCells;
     const MatchFieldSearch::SwapBlockedTest& _isBlocked;
+    bool _lockedCellsOut;
 };
+
+bool HasAnySwapMatch(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells);
 
 } // namespace
 
 bool MatchFieldSearch::HasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked)
 {
-    const SwapMatchProbe probe(fieldCells, isBlocked);
-    // The candidates of PrepareForCheckHasAnySwapMatchOnField, cell by cell.
-    for (BoardCell* cell : fieldCells) {
+    return HasAnySwapMatch(SwapMatchProbe(fieldCells, false, isBlocked), fieldCells);
+}
+
+bool MatchFieldSearch::HasAnySwapMatchOnUnlockedCells(const CellSet& cells, const SwapBlockedTest& isBlocked)
+{
+    return HasAnySwapMatch(SwapMatchProbe(cells, true, isBlocked), cells);
+}
+
+namespace {
+
+bool HasAnySwapMatch(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells)
+{
+    // The candidates of PrepareForCheckHasAnySwapMatchOnField, cell by cell
+    // (any order gives the same answer).
+    for (BoardCell* cell : cells) {
+        if (probe.LockedOut(cell))
+            continue;
         BoardCell* l = cell->LeftCell;
         BoardCell* r = cell->RightCell;
         BoardCell* u = cell->UpCell;
@@ -239,6 +266,8 @@ bool MatchFieldSearch::HasAnySwapMatchOnField(const CellSet& fieldCells, const S
     }
     return false;
 }
+
+} // namespace
 
 bool MatchFieldSearch::CheckHasAnySwapMatchOnField() const
 {

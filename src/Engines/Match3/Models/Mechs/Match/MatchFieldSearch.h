@@ -78,6 +78,9 @@ public:
     // colours once: the same answer, without recording the candidates, and
     // stopping at the first swap found.
     static bool HasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked);
+    // The same with the cells of the set that hold no match lock as the
+    // field, without gathering them first.
+    static bool HasAnySwapMatchOnUnlockedCells(const CellSet& cells, const SwapBlockedTest& isBlocked);
     // Prepares on the given cells, searches and cleans up; squares first,
     // then lines, a later candidate winning only with a strictly better type.
     std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells,

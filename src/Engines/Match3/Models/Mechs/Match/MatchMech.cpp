@@ -515,6 +515,11 @@ bool MatchMech::HasAnySwapMatchOnField(const CellSet& fieldCells) const
     return MatchFieldSearch::HasAnySwapMatchOnField(fieldCells, _swapBlockedTest);
 }
 
+bool MatchMech::HasAnySwapMatchOnUnlockedCells(const CellSet& cells) const
+{
+    return MatchFieldSearch::HasAnySwapMatchOnUnlockedCells(cells, _swapBlockedTest);
+}
+
 void MatchMech::CleanupAfterCheckHasAnySwapMatchOnField()
 {
     _fieldSearch.CleanupAfterCheckHasAnySwapMatchOnField();

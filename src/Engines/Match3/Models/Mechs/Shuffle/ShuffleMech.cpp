@@ -81,8 +81,11 @@ void ShuffleMech::TryMakeShuffle(bool forced)
     if (_tutorialMech && _tutorialMech->IsActive())
         return;
 
+    // The swap search needs no gathered field: the usual rest ends there.
+    if (!forced && _matchMech && _matchMech->HasAnySwapMatchOnUnlockedCells(api->UnhiddenCells()))
+        return;
     const CellSet& fieldCells = CollectFieldCells();
-    if (!forced && HasMoveOnField(fieldCells))
+    if (!forced && PainterMech::CheckHasUnrelatedTurns(*api, fieldCells))
         return;
 
     const int passedTime = api->LevelRoundPassedTime();
@@ -206,14 +209,6 @@ const ShuffleMech::CellSet& ShuffleMech::CollectFieldCells()
     for (BoardCell* cell : _fieldCellList)
         _fieldCells.Add(cell);
     return _fieldCells;
-}
-
-bool ShuffleMech::HasMoveOnField(const CellSet& fieldCells)
-{
-    // Both tests only read the board. The swap search, the cheaper one on
-    // the usual board, goes first.
-    return (_matchMech && _matchMech->HasAnySwapMatchOnField(fieldCells))
-        || PainterMech::CheckHasUnrelatedTurns(*api, fieldCells);
 }
 
 } // namespace Norvellan::Match3

@@ -86,8 +86,6 @@ private:
     // round: every rest of the board asks, and the set is rebuilt only when
     // that sequence of cells differs from the one it was built from.
     const CellSet& CollectFieldCells();
-    // Some move exists on the field whatever the colours, or by a swap.
-    bool HasMoveOnField(const CellSet& fieldCells);
     void PaintTiles();
 
     GoalMech* _goalMech = nullptr;
