@@ -21,20 +21,6 @@ using KeptLists = Match3Core::RoundKeptBuffers<HitMech, std::vector<ITileHitAffe
 
 } // namespace
 
-template <class TBody>
-void HitMech::WhileUnstable(TBody&& body)
-{
-    AddInstability();
-    try {
-        body();
-    } catch (...) {
-        // While a fault unwinds the count is not worth a second fault.
-        --_instabilityCount;
-        throw;
-    }
-    RemoveInstability();
-}
-
 HitMech::HitMech() = default;
 HitMech::~HitMech() = default;
 

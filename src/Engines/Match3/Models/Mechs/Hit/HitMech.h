@@ -108,11 +108,24 @@ public:
     const CellHitHelper& GetCellHitHelper() const { return *_cellHitHelper; }
     const DirectionHitHelper& GetDirectionHitHelper() const { return *_directionHitHelper; }
 
-private:
     // Runs body with the instability raised, so a throwing reactor cannot
     // leave the count raised; no per-call exception bookkeeping on the way.
+    // Deliveries inside raise no stability events of their own.
     template <class TBody>
-    void WhileUnstable(TBody&& body);
+    void WhileUnstable(TBody&& body)
+    {
+        AddInstability();
+        try {
+            body();
+        } catch (...) {
+            // While a fault unwinds the count is not worth a second fault.
+            --_instabilityCount;
+            throw;
+        }
+        RemoveInstability();
+    }
+
+private:
 
     std::unique_ptr<CellHitHelper> _cellHitHelper;
     std::unique_ptr<DirectionHitHelper> _directionHitHelper;

@@ -193,7 +193,10 @@ void MatchDetectionData::Clear()
     for (auto& data : _detectedMatchDatas)
         MatchCellsData::Release(*_cellsDataPool, std::move(data));
     _detectedMatchDatas.clear();
-    involvedCells.Clear();
+    // Most detections find nothing: an empty set is in its cleared state
+    // already, and clearing it again would reset every bucket.
+    if (!involvedCells.IsEmpty())
+        involvedCells.Clear();
     _adjCells.clear();
     availableForMatchCells = nullptr;
     _fakeCell = nullptr;

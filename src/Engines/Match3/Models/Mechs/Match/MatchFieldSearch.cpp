@@ -40,6 +40,24 @@ bool MatchFieldSearch::TryDetectHypotethicalMatch(const CellSet& available, Boar
     return _detectionData.RunTypePass(true);
 }
 
+bool MatchFieldSearch::TestCellSuitedForMatchDetection(const BoardCell* cell)
+{
+    return cell && (cell->matchMark & SUITED_CELL_MARK) != 0;
+}
+
+bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell, int side) const
+{
+    const int tested = SWAP_TESTED_MARK << (2 * side);
+    const int blocked = SWAP_BLOCKED_MARK << (2 * side);
+    int& mark = swapOutCell->matchMark;
+    if ((mark & tested) == 0) {
+        mark |= tested;
+        if ((*_isSwapBlocked)(swapInCell, swapOutCell))
+            mark |= blocked;
+    }
+    return (mark & blocked) == 0;
+}
+
 void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked)
 {
     _miniSwapMatch3DetectionInfos.clear();
@@ -60,165 +78,196 @@ void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fiel
                 cell->matchMark = 0;
         }
     } marksClearer{fieldCells};
-    _isSwapBlocked = &isBlocked;
+    _isSwapBlocked = isBlocked ? &isBlocked : nullptr;
     _swapSearchIsPrepared = true;
 
+    // Each cell's neighbours are read once; a candidate names the side of
+    // the swap-out cell the moving tile comes from (SWAP_FROM_ values).
+    const auto allowed = [this](BoardCell* swapInCell, BoardCell* swapOutCell, int side) {
+        return !_isSwapBlocked || SwapAllowed(swapInCell, swapOutCell, side);
+    };
+    const auto line = [&](int side, BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
+                          BoardCell* swapOutCell) {
+        if (!swapOutCell || swapOutCell->matchMark == 0 || !TestCellSuitedForMatchDetection(fixCell1)
+            || !TestCellSuitedForMatchDetection(fixCell2) || !TestCellSuitedForMatchDetection(swapInCell)
+            || !allowed(swapInCell, swapOutCell, side))
+            return;
+        _miniSwapMatch3DetectionInfos.push_back(
+            {fixCell1->fixedTile, fixCell2->fixedTile, swapInCell->fixedTile, swapOutCell});
+    };
+    const auto square = [&](int side, BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
+                            BoardCell* swapInCell, BoardCell* swapOutCell) {
+        if (!swapOutCell || swapOutCell->matchMark == 0 || !TestCellSuitedForMatchDetection(fixCell1)
+            || !TestCellSuitedForMatchDetection(fixCell2) || !TestCellSuitedForMatchDetection(fixCell3)
+            || !TestCellSuitedForMatchDetection(swapInCell) || !allowed(swapInCell, swapOutCell, side))
+            return;
+        _miniSwapMatch4DetectionInfos.push_back(
+            {fixCell1->fixedTile, fixCell2->fixedTile, fixCell3->fixedTile, swapInCell->fixedTile, swapOutCell});
+    };
+    constexpr int LEFT = SWAP_FROM_LEFT;
+    constexpr int RIGHT = SWAP_FROM_RIGHT;
+    constexpr int UP = SWAP_FROM_UP;
+    constexpr int DOWN = SWAP_FROM_DOWN;
     for (BoardCell* c : fieldCells) {
+        BoardCell* l = c->LeftCell;
+        BoardCell* r = c->RightCell;
+        BoardCell* u = c->UpCell;
+        BoardCell* d = c->DownCell;
         // Lines of three: the moving tile completes two that stay.
-        TryAddMiniSwapMatch3DetectionInfo(c, R(c), U(L(c)), L(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, R(c), D(L(c)), L(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, R(c), L(L(c)), L(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, L(c), U(R(c)), R(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, L(c), D(R(c)), R(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, L(c), R(R(c)), R(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, D(c), L(U(c)), U(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, D(c), R(U(c)), U(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, D(c), U(U(c)), U(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, U(c), L(D(c)), D(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, U(c), R(D(c)), D(c));
-        TryAddMiniSwapMatch3DetectionInfo(c, U(c), D(D(c)), D(c));
-        TryAddMiniSwapMatch3DetectionInfo(L(c), R(c), U(c), c);
-        TryAddMiniSwapMatch3DetectionInfo(L(c), R(c), D(c), c);
-        TryAddMiniSwapMatch3DetectionInfo(U(c), D(c), L(c), c);
-        TryAddMiniSwapMatch3DetectionInfo(U(c), D(c), R(c), c);
+        line(UP, c, r, U(l), l);
+        line(DOWN, c, r, D(l), l);
+        line(LEFT, c, r, L(l), l);
+        line(UP, c, l, U(r), r);
+        line(DOWN, c, l, D(r), r);
+        line(RIGHT, c, l, R(r), r);
+        line(LEFT, c, d, L(u), u);
+        line(RIGHT, c, d, R(u), u);
+        line(UP, c, d, U(u), u);
+        line(LEFT, c, u, L(d), d);
+        line(RIGHT, c, u, R(d), d);
+        line(DOWN, c, u, D(d), d);
+        line(UP, l, r, u, c);
+        line(DOWN, l, r, d, c);
+        line(LEFT, u, d, l, c);
+        line(RIGHT, u, d, r, c);
         // Squares: the moving tile completes three that stay.
-        TryAddMiniSwapMatch4DetectionInfo(D(c), R(c), D(R(c)), U(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(D(c), R(c), D(R(c)), L(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(D(c), L(c), D(L(c)), U(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(D(c), L(c), D(L(c)), R(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(U(c), R(c), U(R(c)), D(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(U(c), R(c), U(R(c)), L(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(U(c), L(c), U(L(c)), D(c), c);
-        TryAddMiniSwapMatch4DetectionInfo(U(c), L(c), U(L(c)), R(c), c);
+        square(UP, d, r, D(r), u, c);
+        square(LEFT, d, r, D(r), l, c);
+        square(UP, d, l, D(l), u, c);
+        square(RIGHT, d, l, D(l), r, c);
+        square(DOWN, u, r, U(r), d, c);
+        square(LEFT, u, r, U(r), l, c);
+        square(DOWN, u, l, U(l), d, c);
+        square(RIGHT, u, l, U(l), r, c);
     }
     _isSwapBlocked = nullptr;
 }
 
 namespace {
 
+// A cell as a candidate of the one-pass search sees it: whether it holds a
+// colour-kind tile that can match, and that tile's colour.
+struct ProbeKey {
+    const BoardCell* cell = nullptr;
+    bool canMatch = false;
+    int colorId = 0;
+
+    explicit ProbeKey(const BoardCell* probed) : cell(probed)
+    {
+        const Tile* tile = probed ? probed->fixedTile : nullptr;
+        if (tile && tile->isColorType && CanMatch(tile)) {
+            canMatch = true;
+            colorId = tile->ColorId();
+        }
+    }
+    bool SameAs(const ProbeKey& swapKey) const { return canMatch && colorId == swapKey.colorId; }
+};
+
 // One candidate of the one-pass search: the colours are compared first, as
 // they rule out most candidates; the set look-ups and the blocked test (both
-// free of side effects) run only for the few that match.
+// free of side effects) run only for the few that match. Each cell's key is
+// worked out once per visited cell, not once per candidate.
 class SwapMatchProbe {
 public:
-    SwapMatchProbe(const MatchFieldSearch::CellSet& fieldCells, const MatchFieldSearch::SwapBlockedTest& isBlocked)
-        : _fieldCells(fieldCells), _isBlocked(isBlocked)
+    // The field is the set's cells, less the match-locked ones when asked.
+    SwapMatchProbe(const MatchFieldSearch::CellSet& fieldCells, bool lockedCellsOut,
+                   const MatchFieldSearch::SwapBlockedTest& isBlocked)
+        : _fieldCells(fieldCells), _isBlocked(isBlocked), _lockedCellsOut(lockedCellsOut)
     {
     }
 
-    bool Line(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell, BoardCell* swapOutCell) const
+    // A cell of the set that is left out of the field: every candidate of
+    // its visit holds it, so the visit is skipped.
+    bool LockedOut(const BoardCell* cell) const { return _lockedCellsOut && cell->matchingLockCount != 0; }
+
+    bool Line(const ProbeKey& fix1, const ProbeKey& fix2, const ProbeKey& swapIn, BoardCell* swapOutCell) const
     {
-        if (!swapOutCell || !Colored(fixCell1) || !Colored(fixCell2) || !Colored(swapInCell))
+        if (!swapOutCell || !swapIn.canMatch || !fix1.SameAs(swapIn) || !fix2.SameAs(swapIn))
             return false;
-        const Tile* swapTile = swapInCell->fixedTile;
-        if (!CanMatch(swapTile) || !SameColor(swapTile, fixCell1->fixedTile) || !SameColor(swapTile, fixCell2->fixedTile))
-            return false;
-        return InField(swapOutCell) && InField(fixCell1) && InField(fixCell2) && InField(swapInCell)
-            && Allowed(swapInCell, swapOutCell);
+        return InField(swapOutCell) && InField(fix1.cell) && InField(fix2.cell) && InField(swapIn.cell)
+            && Allowed(swapIn.cell, swapOutCell);
     }
 
-    bool Square(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3, BoardCell* swapInCell,
+    bool Square(const ProbeKey& fix1, const ProbeKey& fix2, const ProbeKey& fix3, const ProbeKey& swapIn,
                 BoardCell* swapOutCell) const
     {
-        if (!swapOutCell || !Colored(fixCell1) || !Colored(fixCell2) || !Colored(fixCell3) || !Colored(swapInCell))
+        if (!swapOutCell || !swapIn.canMatch || !fix1.SameAs(swapIn) || !fix2.SameAs(swapIn) || !fix3.SameAs(swapIn))
             return false;
-        const Tile* swapTile = swapInCell->fixedTile;
-        if (!CanMatch(swapTile) || !SameColor(swapTile, fixCell1->fixedTile) || !SameColor(swapTile, fixCell2->fixedTile)
-            || !SameColor(swapTile, fixCell3->fixedTile))
-            return false;
-        return InField(swapOutCell) && InField(fixCell1) && InField(fixCell2) && InField(fixCell3)
-            && InField(swapInCell) && Allowed(swapInCell, swapOutCell);
+        return InField(swapOutCell) && InField(fix1.cell) && InField(fix2.cell) && InField(fix3.cell)
+            && InField(swapIn.cell) && Allowed(swapIn.cell, swapOutCell);
     }
 
 private:
-    static bool Colored(const BoardCell* cell) { return cell && cell->fixedTile && cell->fixedTile->isColorType; }
-    bool InField(BoardCell* cell) const { return _fieldCells.Contains(cell); }
-    bool Allowed(BoardCell* swapInCell, BoardCell* swapOutCell) const
+    bool InField(const BoardCell* cell) const
     {
-        return !_isBlocked || !_isBlocked(swapInCell, swapOutCell);
+        return (!_lockedCellsOut || (cell && cell->matchingLockCount == 0))
+            && _fieldCells.Contains(const_cast<BoardCell*>(cell));
+    }
+    bool Allowed(const BoardCell* swapInCell, BoardCell* swapOutCell) const
+    {
+        return !_isBlocked || !_isBlocked(const_cast<BoardCell*>(swapInCell), swapOutCell);
     }
 
     const MatchFieldSearch::CellSet& _fieldCells;
     const MatchFieldSearch::SwapBlockedTest& _isBlocked;
+    bool _lockedCellsOut;
 };
+
+bool HasAnySwapMatch(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells);
 
 } // namespace
 
 bool MatchFieldSearch::HasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked)
 {
-    const SwapMatchProbe probe(fieldCells, isBlocked);
-    // The candidates of PrepareForCheckHasAnySwapMatchOnField, cell by cell.
-    for (BoardCell* c : fieldCells) {
-        if (probe.Line(c, R(c), U(L(c)), L(c)) || probe.Line(c, R(c), D(L(c)), L(c))
-            || probe.Line(c, R(c), L(L(c)), L(c)) || probe.Line(c, L(c), U(R(c)), R(c))
-            || probe.Line(c, L(c), D(R(c)), R(c)) || probe.Line(c, L(c), R(R(c)), R(c))
-            || probe.Line(c, D(c), L(U(c)), U(c)) || probe.Line(c, D(c), R(U(c)), U(c))
-            || probe.Line(c, D(c), U(U(c)), U(c)) || probe.Line(c, U(c), L(D(c)), D(c))
-            || probe.Line(c, U(c), R(D(c)), D(c)) || probe.Line(c, U(c), D(D(c)), D(c))
-            || probe.Line(L(c), R(c), U(c), c) || probe.Line(L(c), R(c), D(c), c)
-            || probe.Line(U(c), D(c), L(c), c) || probe.Line(U(c), D(c), R(c), c))
+    return HasAnySwapMatch(SwapMatchProbe(fieldCells, false, isBlocked), fieldCells);
+}
+
+bool MatchFieldSearch::HasAnySwapMatchOnUnlockedCells(const CellSet& cells, const SwapBlockedTest& isBlocked)
+{
+    return HasAnySwapMatch(SwapMatchProbe(cells, true, isBlocked), cells);
+}
+
+namespace {
+
+bool HasAnySwapMatch(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells)
+{
+    // The candidates of PrepareForCheckHasAnySwapMatchOnField, cell by cell
+    // (any order gives the same answer).
+    for (BoardCell* cell : cells) {
+        if (probe.LockedOut(cell))
+            continue;
+        BoardCell* l = cell->LeftCell;
+        BoardCell* r = cell->RightCell;
+        BoardCell* u = cell->UpCell;
+        BoardCell* d = cell->DownCell;
+        const ProbeKey c(cell);
+        const ProbeKey kl(l);
+        const ProbeKey kr(r);
+        const ProbeKey ku(u);
+        const ProbeKey kd(d);
+        if (probe.Line(c, kr, ProbeKey(U(l)), l) || probe.Line(c, kr, ProbeKey(D(l)), l)
+            || probe.Line(c, kr, ProbeKey(L(l)), l) || probe.Line(c, kl, ProbeKey(U(r)), r)
+            || probe.Line(c, kl, ProbeKey(D(r)), r) || probe.Line(c, kl, ProbeKey(R(r)), r)
+            || probe.Line(c, kd, ProbeKey(L(u)), u) || probe.Line(c, kd, ProbeKey(R(u)), u)
+            || probe.Line(c, kd, ProbeKey(U(u)), u) || probe.Line(c, ku, ProbeKey(L(d)), d)
+            || probe.Line(c, ku, ProbeKey(R(d)), d) || probe.Line(c, ku, ProbeKey(D(d)), d)
+            || probe.Line(kl, kr, ku, cell) || probe.Line(kl, kr, kd, cell) || probe.Line(ku, kd, kl, cell)
+            || probe.Line(ku, kd, kr, cell))
             return true;
-        if (probe.Square(D(c), R(c), D(R(c)), U(c), c) || probe.Square(D(c), R(c), D(R(c)), L(c), c)
-            || probe.Square(D(c), L(c), D(L(c)), U(c), c) || probe.Square(D(c), L(c), D(L(c)), R(c), c)
-            || probe.Square(U(c), R(c), U(R(c)), D(c), c) || probe.Square(U(c), R(c), U(R(c)), L(c), c)
-            || probe.Square(U(c), L(c), U(L(c)), D(c), c) || probe.Square(U(c), L(c), U(L(c)), R(c), c))
+        const ProbeKey kdr(D(r));
+        const ProbeKey kdl(D(l));
+        const ProbeKey kur(U(r));
+        const ProbeKey kul(U(l));
+        if (probe.Square(kd, kr, kdr, ku, cell) || probe.Square(kd, kr, kdr, kl, cell)
+            || probe.Square(kd, kl, kdl, ku, cell) || probe.Square(kd, kl, kdl, kr, cell)
+            || probe.Square(ku, kr, kur, kd, cell) || probe.Square(ku, kr, kur, kl, cell)
+            || probe.Square(ku, kl, kul, kd, cell) || probe.Square(ku, kl, kul, kr, cell))
             return true;
     }
     return false;
 }
 
-bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const
-{
-    if (!_isSwapBlocked || !*_isSwapBlocked)
-        return true;
-    const int side = swapInCell == swapOutCell->LeftCell    ? 0
-                     : swapInCell == swapOutCell->RightCell ? 1
-                     : swapInCell == swapOutCell->UpCell    ? 2
-                                                            : 3;
-    const int tested = SWAP_TESTED_MARK << (2 * side);
-    const int blocked = SWAP_BLOCKED_MARK << (2 * side);
-    int& mark = swapOutCell->matchMark;
-    if ((mark & tested) == 0) {
-        mark |= tested;
-        if ((*_isSwapBlocked)(swapInCell, swapOutCell))
-            mark |= blocked;
-    }
-    return (mark & blocked) == 0;
-}
-
-bool MatchFieldSearch::TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2,
-                                                         BoardCell* swapInCell, BoardCell* swapOutCell)
-{
-    if (!swapOutCell || swapOutCell->matchMark == 0)
-        return false;
-    if (!TestCellSuitedForMatchDetection(fixCell1) || !TestCellSuitedForMatchDetection(fixCell2)
-        || !TestCellSuitedForMatchDetection(swapInCell))
-        return false;
-    if (!SwapAllowed(swapInCell, swapOutCell))
-        return false;
-    _miniSwapMatch3DetectionInfos.push_back({fixCell1->fixedTile, fixCell2->fixedTile, swapInCell->fixedTile, swapOutCell});
-    return true;
-}
-
-bool MatchFieldSearch::TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
-                                                         BoardCell* swapInCell, BoardCell* swapOutCell)
-{
-    if (!swapOutCell || swapOutCell->matchMark == 0)
-        return false;
-    if (!TestCellSuitedForMatchDetection(fixCell1) || !TestCellSuitedForMatchDetection(fixCell2)
-        || !TestCellSuitedForMatchDetection(fixCell3) || !TestCellSuitedForMatchDetection(swapInCell))
-        return false;
-    if (!SwapAllowed(swapInCell, swapOutCell))
-        return false;
-    _miniSwapMatch4DetectionInfos.push_back(
-        {fixCell1->fixedTile, fixCell2->fixedTile, fixCell3->fixedTile, swapInCell->fixedTile, swapOutCell});
-    return true;
-}
-
-bool MatchFieldSearch::TestCellSuitedForMatchDetection(const BoardCell* cell)
-{
-    return cell && (cell->matchMark & SUITED_CELL_MARK) != 0;
-}
+} // namespace
 
 bool MatchFieldSearch::CheckHasAnySwapMatchOnField() const
 {

@@ -78,6 +78,9 @@ public:
     // colours once: the same answer, without recording the candidates, and
     // stopping at the first swap found.
     static bool HasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked);
+    // The same with the cells of the set that hold no match lock as the
+    // field, without gathering them first.
+    static bool HasAnySwapMatchOnUnlockedCells(const CellSet& cells, const SwapBlockedTest& isBlocked);
     // Prepares on the given cells, searches and cleans up; squares first,
     // then lines, a later candidate winning only with a strictly better type.
     std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells,
@@ -110,13 +113,14 @@ private:
     static constexpr int SUITED_CELL_MARK = 2;
     static constexpr int SWAP_TESTED_MARK = 4;
     static constexpr int SWAP_BLOCKED_MARK = 8;
+    // The side of the swap-out cell the moving tile comes from.
+    static constexpr int SWAP_FROM_LEFT = 0;
+    static constexpr int SWAP_FROM_RIGHT = 1;
+    static constexpr int SWAP_FROM_UP = 2;
+    static constexpr int SWAP_FROM_DOWN = 3;
     // The blocked test asks the mechs; many candidates share a swap, so it
-    // runs once a swap.
-    bool SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell) const;
-    bool TryAddMiniSwapMatch3DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
-                                           BoardCell* swapOutCell);
-    bool TryAddMiniSwapMatch4DetectionInfo(BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
-                                           BoardCell* swapInCell, BoardCell* swapOutCell);
+    // runs once a swap. Only while a blocked test is given.
+    bool SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell, int side) const;
     // The cell exists, is a field cell and holds a tile of a colour kind.
     static bool TestCellSuitedForMatchDetection(const BoardCell* cell);
 

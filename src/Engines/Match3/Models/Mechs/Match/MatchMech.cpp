@@ -302,12 +302,17 @@ void MatchMech::ExecuteMatch()
     {
         HitWaveHandle wave =
             HitWave::GetInstance(_hitMech->Pools(), HitStrength::Strong, _detectionData.colorId, sourceId, false, false);
-        for (BoardCell* cell : cells) {
-            _hitMech->HitCell(*cell, *wave, nullptr);
-            // A reaction that stopped the wave in one cell does not stop it for the next.
-            wave->UnStop();
-            _swapCells.Remove(cell);
-        }
+        // One unstable span for the match's hits: the timeline holds the
+        // cell locks' tasks throughout, so the board could not come to rest
+        // between two of them anyway.
+        _hitMech->WhileUnstable([&] {
+            for (BoardCell* cell : cells) {
+                _hitMech->HitCell(*cell, *wave, nullptr);
+                // A reaction that stopped the wave in one cell does not stop it for the next.
+                wave->UnStop();
+                _swapCells.Remove(cell);
+            }
+        });
     }
 
     TryPlaceBonusTile();
@@ -509,6 +514,11 @@ bool MatchMech::CheckHasAnySwapMatchOnField() const
 bool MatchMech::HasAnySwapMatchOnField(const CellSet& fieldCells) const
 {
     return MatchFieldSearch::HasAnySwapMatchOnField(fieldCells, _swapBlockedTest);
+}
+
+bool MatchMech::HasAnySwapMatchOnUnlockedCells(const CellSet& cells) const
+{
+    return MatchFieldSearch::HasAnySwapMatchOnUnlockedCells(cells, _swapBlockedTest);
 }
 
 void MatchMech::CleanupAfterCheckHasAnySwapMatchOnField()

@@ -128,6 +128,8 @@ public:
     void CleanupAfterCheckHasAnySwapMatchOnField();
     // Prepare, check and cleanup in one pass, at the tiles' present colours.
     bool HasAnySwapMatchOnField(const CellSet& fieldCells) const;
+    // The same on the set's cells that hold no match lock.
+    bool HasAnySwapMatchOnUnlockedCells(const CellSet& cells) const;
     void PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCells);
     bool CheckHasAnyMatchOnField() const;
     void CleanupAfterCheckHasAnyMatchOnField();

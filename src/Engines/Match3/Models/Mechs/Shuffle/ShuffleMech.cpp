@@ -9,9 +9,22 @@
 #include "Engines/Match3/Models/Mechs/Shuffle/IShuffleMechListener.h"
 #include "Engines/Match3/Models/Mechs/Shuffle/ShuffleMechState.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/ITutorialActivityMech.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 
 namespace Norvellan::Match3 {
+
+namespace {
+
+using KeptLists = Match3Core::RoundKeptBuffers<ShuffleMech, std::vector<BoardCell*>, std::vector<BoardCell*>>;
+
+} // namespace
+
+void ShuffleMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
+{
+    BaseApiMech::Init(descriptor, mechApi);
+    KeptLists::Take(api, _fieldCellList, _collectedCells);
+}
 
 void ShuffleMech::Load(Match3Core::BaseLevel& /*level*/)
 {
@@ -37,6 +50,7 @@ void ShuffleMech::Dispose()
     _tilesForShuffle.clear();
     _tilesColors.clear();
     _fieldCells.Clear();
+    KeptLists::Give(api, _fieldCellList, _collectedCells);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> ShuffleMech::CreateState()
@@ -67,8 +81,11 @@ void ShuffleMech::TryMakeShuffle(bool forced)
     if (_tutorialMech && _tutorialMech->IsActive())
         return;
 
+    // The swap search needs no gathered field: the usual rest ends there.
+    if (!forced && _matchMech && _matchMech->HasAnySwapMatchOnUnlockedCells(api->UnhiddenCells()))
+        return;
     const CellSet& fieldCells = CollectFieldCells();
-    if (!forced && HasMoveOnField(fieldCells))
+    if (!forced && PainterMech::CheckHasUnrelatedTurns(*api, fieldCells))
         return;
 
     const int passedTime = api->LevelRoundPassedTime();
@@ -177,18 +194,21 @@ void ShuffleMech::OnShuffleFinished()
 
 const ShuffleMech::CellSet& ShuffleMech::CollectFieldCells()
 {
-    _fieldCells.Clear();
-    _fieldCells.Reserve(api->UnhiddenCells().Count());
+    // A plain list is cheap to gather and compare; the set's hashing is paid
+    // only when the sequence moved. The same sequence added to a cleared set
+    // gives the same set, order included.
+    _collectedCells.clear();
     for (BoardCell* cell : api->UnhiddenCells())
         if (cell->matchingLockCount == 0)
-            _fieldCells.Add(cell);
+            _collectedCells.push_back(cell);
+    if (_collectedCells == _fieldCellList)
+        return _fieldCells;
+    _fieldCellList.swap(_collectedCells);
+    _fieldCells.Clear();
+    _fieldCells.Reserve(static_cast<int>(_fieldCellList.size()));
+    for (BoardCell* cell : _fieldCellList)
+        _fieldCells.Add(cell);
     return _fieldCells;
-}
-
-bool ShuffleMech::HasMoveOnField(const CellSet& fieldCells)
-{
-    return PainterMech::CheckHasUnrelatedTurns(*api, fieldCells)
-        || (_matchMech && _matchMech->HasAnySwapMatchOnField(fieldCells));
 }
 
 } // namespace Norvellan::Match3

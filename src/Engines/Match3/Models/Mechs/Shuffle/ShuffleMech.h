@@ -44,6 +44,7 @@ public:
     static constexpr int MIN_ROUND_TIME = 50;
     static constexpr int STABILIZATION_REACT_ORDER = 40;
 
+    void Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi) override;
     void Load(Match3Core::BaseLevel& level) override;
     void Dispose() override;
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override;
@@ -82,10 +83,9 @@ public:
 
 private:
     // The unhidden cells less the match-locked ones, in a set kept for the
-    // round: every rest of the board asks.
+    // round: every rest of the board asks, and the set is rebuilt only when
+    // that sequence of cells differs from the one it was built from.
     const CellSet& CollectFieldCells();
-    // Some move exists on the field whatever the colours, or by a swap.
-    bool HasMoveOnField(const CellSet& fieldCells);
     void PaintTiles();
 
     GoalMech* _goalMech = nullptr;
@@ -96,6 +96,9 @@ private:
     std::vector<int> _tilesColors;
     std::vector<Tile*> _tilesForShuffle;
     CellSet _fieldCells;
+    // The cells _fieldCells was built from, in order, and the next sequence.
+    std::vector<BoardCell*> _fieldCellList;
+    std::vector<BoardCell*> _collectedCells;
     Engine::Event<> _shuffleFailed;
     Engine::Event<> _hasBecomeStable;
     Engine::Event<> _hasBecomeUnstable;

@@ -144,14 +144,17 @@ int SimpleTileMech::GetOwnTileSubId(const Tile& ownTile)
     return ownTile.ColorId();
 }
 
-bool SimpleTileMech::IsOwnTile(const Tile& tile) const
+std::size_t SimpleTileMech::OwnTileIndex(const Tile& tile) const
 {
-    return std::find(_tiles.begin(), _tiles.end(), &tile) != _tiles.end();
+    return static_cast<std::size_t>(std::find(_tiles.begin(), _tiles.end(), &tile) - _tiles.begin());
 }
 
 void SimpleTileMech::ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit)
 {
-    if (hit.IsHypo() || hit.Strength() == HitStrength::Weak || !IsOwnTile(targetOwnTile))
+    if (hit.IsHypo() || hit.Strength() == HitStrength::Weak)
+        return;
+    _killedTileIndex = OwnTileIndex(targetOwnTile);
+    if (_killedTileIndex == _tiles.size())
         return;
     if (BoardCell* cell = targetOwnTile.fixedCell)
         api->AddTemporaryCellLock(*cell, KILL_CELL_LOCK_TIME);
@@ -167,9 +170,13 @@ void SimpleTileMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
 {
     if (tileToKill.ParentMech() != this)
         return;
-    const auto found = std::find(_tiles.begin(), _tiles.end(), &tileToKill);
-    if (found != _tiles.end())
-        _tiles.erase(found);
+    // The hit's index still names the tile unless the list moved since.
+    std::size_t index = _killedTileIndex;
+    if (index >= _tiles.size() || _tiles[index] != &tileToKill)
+        index = OwnTileIndex(tileToKill);
+    _killedTileIndex = _tiles.size();
+    if (index < _tiles.size())
+        _tiles.erase(_tiles.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 bool SimpleTileMech::AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>& ownRoundGoals,

@@ -109,7 +109,8 @@ private:
     // Marks the hit reaction of the tile's cell for a jet: the tile itself
     // needs one hit.
     void MarkOwnTileHitReactionInCell(IJetHitCellMarker& marker, BoardCell& cell) const;
-    bool IsOwnTile(const Tile& tile) const;
+    // The tile's place in the list, or the list's size when it is not there.
+    std::size_t OwnTileIndex(const Tile& tile) const;
 
     // One a colour, in the engine's colour order; a deque keeps them in a
     // block or two without moving them.
@@ -117,6 +118,9 @@ private:
     std::vector<ISimpleTileSpawnAtStartAffectMech*> _spawnAtStartAffectMechs;
     std::vector<int> _colorIdsForGeneration;
     std::vector<Tile*> _tiles;
+    // Where the tile a hit is killing stands in the list: its kill notice
+    // removes it from there without a second search. A tile is listed once.
+    std::size_t _killedTileIndex = 0;
     GoalMech* _goalMech = nullptr;
 };
 

@@ -122,6 +122,25 @@ void TurnSearcher::Search()
     }
 }
 
+bool TurnSearcher::TestSwapWillMatch(int originIndex, int colorId, const ProbeSteps& steps) const
+{
+    if (colorId == 0)
+        return false;
+    const auto is = [&](int aheadSteps, int sideSteps) {
+        const int index = originIndex + aheadSteps * steps.ahead + sideSteps * steps.side;
+        return _cellMap[static_cast<std::size_t>(index)].fixedTileColorId == colorId;
+    };
+    // Every shape holds a side or the ahead neighbour: each is read once.
+    const bool side = is(0, 1);
+    const bool otherSide = is(0, -1);
+    const bool ahead = is(1, 0);
+    return (side && (otherSide || is(0, 2)))             // in the middle, or at an end, of a line across the move
+           || (otherSide && is(0, -2))                   // at the other end
+           || (ahead && (is(2, 0)                        // a line ahead
+                         || (side && is(1, 1))           // a square ahead, on either side
+                         || (otherSide && is(1, -1))));
+}
+
 void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA)
 {
     const CellInfo& a = _cellMap[static_cast<std::size_t>(indexA)];
@@ -129,27 +148,41 @@ void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB,
     const TileType kindA = a.fixedTileType;
     const TileType kindB = b.fixedTileType;
     using enum TileType;
-    if (kindA == Color && kindB == Color && a.fixedTileColorId == b.fixedTileColorId)
-        return;
-    if (kindA == Other && (kindB == ColorBomb || kindB == Other))
-        return;
-    if (kindA == ColorBomb && kindB == Other)
-        return;
     // The pair test asks the mechs; the map tests are cheap, so it runs only
     // for a pair that would give a turn (both are free of side effects).
     const auto allowed = [&] {
         return !_nearbyPosActionMech || _nearbyPosActionMech->CheckTriggerPossibleFast(*a.cell, *b.cell);
     };
+    // Every shape holds a side or the ahead neighbour of the cell moved
+    // into: most colours fail there, before the full test.
+    const auto willMatch = [this](int originIndex, int colorId, const ProbeSteps& steps) {
+        const auto is = [&](int offset) {
+            return _cellMap[static_cast<std::size_t>(originIndex + offset)].fixedTileColorId == colorId;
+        };
+        return (is(steps.side) || is(-steps.side) || is(steps.ahead)) && TestSwapWillMatch(originIndex, colorId, steps);
+    };
+    // Two plain tiles, most pairs of a board: the rules below for them alone.
+    if (kindA == Color && kindB == Color) {
+        if (a.fixedTileColorId == b.fixedTileColorId)
+            return;
+        if (willMatch(indexB, a.fixedTileColorId, toB)) {
+            if (allowed())
+                AddSwap(a, b);
+        } else if (willMatch(indexA, b.fixedTileColorId, toA) && allowed()) {
+            AddSwap(b, a);
+        }
+        return;
+    }
+    if (kindA == Other && (kindB == ColorBomb || kindB == Other))
+        return;
+    if (kindA == ColorBomb && kindB == Other)
+        return;
 
     const bool boosterA = kindA == Boost1 || kindA == ColorBomb;
     const bool boosterB = kindB == Boost1 || kindB == ColorBomb;
-    if (kindA == Color && (kindB == Color || kindB == Other)) {
-        if (TestSwapWillMatch(indexB, a.fixedTileColorId, toB)) {
-            if (allowed())
-                AddSwap(a, b);
-        } else if (kindB == Color && TestSwapWillMatch(indexA, b.fixedTileColorId, toA) && allowed()) {
-            AddSwap(b, a);
-        }
+    if (kindA == Color && kindB == Other) {
+        if (TestSwapWillMatch(indexB, a.fixedTileColorId, toB) && allowed())
+            AddSwap(a, b);
     } else if (kindA == Other && kindB == Color) {
         if (TestSwapWillMatch(indexA, b.fixedTileColorId, toA) && allowed())
             AddSwap(b, a);
@@ -166,21 +199,6 @@ void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB,
         if (allowed())
             AddSwap(b, a);
     }
-}
-
-bool TurnSearcher::TestSwapWillMatch(int originIndex, int colorId, const ProbeSteps& steps) const
-{
-    if (colorId == 0)
-        return false;
-    const auto is = [&](int aheadSteps, int sideSteps) {
-        const int index = originIndex + aheadSteps * steps.ahead + sideSteps * steps.side;
-        return _cellMap[static_cast<std::size_t>(index)].fixedTileColorId == colorId;
-    };
-    return (is(0, 1) && is(0, -1))                           // in the middle of a line across the move
-           || (is(0, 1) && is(0, 2)) || (is(0, -1) && is(0, -2)) // at an end of a line across the move
-           || (is(1, 0) && is(2, 0))                         // a line ahead
-           || (is(1, 0) && is(0, 1) && is(1, 1))             // a square ahead, on either side
-           || (is(1, 0) && is(0, -1) && is(1, -1));
 }
 
 int TurnSearcher::GetAvailableTurnInputActionCount()

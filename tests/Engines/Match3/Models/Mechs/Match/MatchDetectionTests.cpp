@@ -517,6 +517,7 @@ TEST_F(MatchFieldSearchTest, OnePassSwapSearchAnswersAsThePreparedSearch)
     const auto draw = [&](unsigned count) { return static_cast<unsigned>(random() % count); };
     int found = 0;
     int notFound = 0;
+    int lockDecided = 0;
     for (int round = 0; round < 150; ++round) {
         std::vector<std::string> rows(5, std::string(5, '_'));
         for (std::string& row : rows)
@@ -535,12 +536,32 @@ TEST_F(MatchFieldSearchTest, OnePassSwapSearchAnswersAsThePreparedSearch)
             return static_cast<unsigned>(in->Pos().row * 3 + in->Pos().col + out->Pos().col) % 4 == blockedKey;
         };
         SCOPED_TRACE(::testing::PrintToString(rows));
-        search.PrepareForCheckHasAnySwapMatchOnField(field, blocked);
-        const bool expected = search.CheckHasAnySwapMatchOnField();
-        search.CleanupAfterCheckHasAnySwapMatchOnField();
+        const auto prepared = [&](const MatchFieldSearch::CellSet& cells) {
+            search.PrepareForCheckHasAnySwapMatchOnField(cells, blocked);
+            const bool answer = search.CheckHasAnySwapMatchOnField();
+            search.CleanupAfterCheckHasAnySwapMatchOnField();
+            return answer;
+        };
+        const bool expected = prepared(field);
         EXPECT_EQ(MatchFieldSearch::HasAnySwapMatchOnField(field, blocked), expected);
         ++(expected ? found : notFound);
+
+        // Match locks on some cells: the search on the unlocked cells of the
+        // set answers as the prepared search on the field gathered without them.
+        MatchFieldSearch::CellSet unlocked;
+        for (BoardCell* cell : field) {
+            cell->matchingLockCount = draw(6) == 0 ? 1 : 0;
+            if (cell->matchingLockCount == 0)
+                unlocked.Add(cell);
+        }
+        const bool expectedUnlocked = prepared(unlocked);
+        EXPECT_EQ(MatchFieldSearch::HasAnySwapMatchOnUnlockedCells(field, blocked), expectedUnlocked);
+        if (expectedUnlocked != expected)
+            ++lockDecided;
+        for (BoardCell* cell : field)
+            cell->matchingLockCount = 0;
     }
+    EXPECT_GT(lockDecided, 5) << "the locks took some answers away";
     // Both answers were exercised.
     EXPECT_GT(found, 10);
     EXPECT_GT(notFound, 10);

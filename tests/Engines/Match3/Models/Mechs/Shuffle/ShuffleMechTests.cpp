@@ -28,6 +28,13 @@ const std::vector<std::string> HOPELESS = {
     "456",
 };
 const std::vector<std::string>& PLAYABLE = PLAYABLE_BOARD;
+// One move only: the 1 at (1,1) up into (0,1).
+const std::vector<std::string> ONE_MOVE = {
+    "1213",
+    "4134",
+    "2342",
+    "3421",
+};
 
 class ShuffleMechTest : public EndOfRoundTest {
 protected:
@@ -48,6 +55,15 @@ protected:
         const bool found = match.CheckHasAnyMatchOnField();
         match.CleanupAfterCheckHasAnyMatchOnField();
         return found;
+    }
+    // The field as a rest sees it, gathered anew: the unhidden cells less the match-locked ones.
+    bool FieldHasSwapMatch() const
+    {
+        MatchMech::CellSet field;
+        for (BoardCell* cell : Api().UnhiddenCells())
+            if (cell->matchingLockCount == 0)
+                field.Add(cell);
+        return round->FindMech<MatchMech>()->HasAnySwapMatchOnField(field);
     }
     bool HasSwapMatch() const
     {
@@ -172,6 +188,31 @@ TEST_F(ShuffleMechTest, AHopelessBoardEndsTheRoundAndTheFailureSurvivesASnapshot
     Settle();
     EXPECT_EQ(Shuffle().shuffleCount, 1) << "a failed shuffle never runs again";
     EXPECT_EQ(Api().Random().CurrentSeed(), seed);
+}
+
+TEST_F(ShuffleMechTest, EachRestSeesTheMatchLocksOfTheMoment)
+{
+    // The shuffle keeps its field between rests: a lock taken or dropped
+    // since the last rest must still reach the decision.
+    LoadRound({ONE_MOVE});
+    BoardCell& mover = Cell(1, 1);
+    Api().AddMatchingAtCellLock(mover);
+    ASSERT_FALSE(FieldHasSwapMatch());
+    Settle();
+    EXPECT_EQ(Shuffle().shuffleCount, 0) << "not in the round's first 50 ms";
+
+    Api().RemoveMatchingAtCellLock(mover, false);
+    ASSERT_TRUE(FieldHasSwapMatch());
+    round->Update(50);
+    Settle();
+    EXPECT_EQ(Shuffle().shuffleCount, 0) << "the unlocked cell gives the move back";
+    EXPECT_EQ(Picture(), ONE_MOVE);
+
+    Api().AddMatchingAtCellLock(mover);
+    ASSERT_FALSE(FieldHasSwapMatch());
+    Shuffle().TryMakeShuffle(false);
+    EXPECT_EQ(Shuffle().shuffleCount, 1) << "the locked cell takes it away again";
+    Api().RemoveMatchingAtCellLock(mover, false);
 }
 
 } // namespace

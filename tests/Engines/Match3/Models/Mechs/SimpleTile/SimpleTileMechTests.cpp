@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
@@ -34,6 +38,14 @@ public:
 class SimpleTileMechTest : public ::testing::Test {
 protected:
     MechApi& Api(PlainRound& round) { return dynamic_cast<MechApi&>(round.Round().GetBaseMechApi()); }
+    // A round of the level, loaded and come to rest.
+    static std::unique_ptr<PlainRound> SettledRound(const PlainLevel& plain)
+    {
+        auto round = std::make_unique<PlainRound>(PlainLevelText(plain));
+        EXPECT_EQ(round->LoadCode(), 0);
+        EXPECT_TRUE(round->Settle());
+        return round;
+    }
 
     M3 engine;
 };
@@ -130,9 +142,9 @@ TEST_F(SimpleTileMechTest, OnlyARealStrongHitRemovesATileAndCountsItsColour)
     plain.board = {"12121", "21212", "33445"};
     plain.goalColor = 3;
     plain.goalCount = 5;
-    PlainRound round(PlainLevelText(plain));
-    ASSERT_EQ(round.LoadCode(), 0);
-    ASSERT_TRUE(round.Settle());
+    const auto settled = SettledRound(plain);
+    ASSERT_FALSE(HasFailure());
+    PlainRound& round = *settled;
     MechApi& api = Api(round);
     auto& hitMech = round.Mech<HitMech>();
     auto& simpleTiles = round.Mech<SimpleTileMech>();
@@ -171,6 +183,58 @@ TEST_F(SimpleTileMechTest, OnlyARealStrongHitRemovesATileAndCountsItsColour)
     EXPECT_EQ(simpleTiles.GetMainGoal(3)->Progress.CurrentCount, 1);
     simpleTiles.listener = nullptr;
     EXPECT_TRUE(round.Settle());
+}
+
+TEST_F(SimpleTileMechTest, KilledTilesLeaveTheListWhereverTheyStand)
+{
+    // A hit's kill removes its tile from where the hit found it, unless the
+    // list moved in between: here the view's kill notice kills a tile listed
+    // before it first.
+    struct KillingListener final : public ISimpleTileMechListener {
+        explicit KillingListener(MechApi& roundApi) : api(roundApi) {}
+        void OnKillTile(SimpleTile& /*tile*/) override
+        {
+            if (Tile* first = std::exchange(alsoKill, nullptr))
+                api.KillTile(*first, false);
+        }
+        MechApi& api;
+        Tile* alsoKill = nullptr;
+    };
+    PlainLevel plain;
+    plain.board = {"12121", "21212", "33445"};
+    const auto settled = SettledRound(plain);
+    ASSERT_FALSE(HasFailure());
+    MechApi& api = Api(*settled);
+    auto& simpleTiles = settled->Mech<SimpleTileMech>();
+    KillingListener listener(api);
+    simpleTiles.listener = &listener;
+    const auto strongHit = [&](BoardCell& cell) {
+        auto& hitMech = settled->Mech<HitMech>();
+        hitMech.HitOneCellOnly(cell, HitStrength::Strong, 0, hitMech.GenerateHitSourceId());
+    };
+    std::vector<Tile*> expected = simpleTiles.Tiles();
+    const auto forget = [&](const Tile* tile) { expected.erase(std::find(expected.begin(), expected.end(), tile)); };
+
+    for (const GridCell pos : {GridCell(2, 4), GridCell(1, 2), GridCell(0, 1)}) {
+        BoardCell& cell = *api.GetBoardCell(pos);
+        Tile* hitTile = cell.fixedTile;
+        ASSERT_NE(hitTile, nullptr);
+        listener.alsoKill = pos.row == 1 ? simpleTiles.Tiles().front() : nullptr;
+        if (listener.alsoKill) {
+            ASSERT_NE(listener.alsoKill, hitTile);
+            forget(listener.alsoKill);
+        }
+        forget(hitTile);
+        strongHit(cell);
+        EXPECT_EQ(cell.fixedTile, nullptr);
+        EXPECT_EQ(simpleTiles.Tiles(), expected) << pos.ToString();
+    }
+    // A kill from elsewhere finds its tile without a hit before it.
+    Tile* last = simpleTiles.Tiles().back();
+    forget(last);
+    api.KillTile(*last, false);
+    EXPECT_EQ(simpleTiles.Tiles(), expected);
+    simpleTiles.listener = nullptr;
 }
 
 TEST_F(SimpleTileMechTest, TilesOfAColourTheGeneratorsDoNotMakeHoldThePage)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
@@ -83,6 +84,72 @@ TEST(TurnSearcherTest, WholeBoards)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Turns(*BoardOf(c.rows)), c.turns) << c.what;
+}
+
+// The turns of a board of plain tiles and empty cells worked out from first
+// principles: the two tiles change places, and the moved one must then stand
+// in a line of three or a square of its colour.
+Texts ReferenceTurns(const std::vector<std::string>& rows)
+{
+    const int rowCount = static_cast<int>(rows.size());
+    const int colCount = static_cast<int>(rows[0].size());
+    const auto plain = [](char ch) { return ch >= '1' && ch <= '6'; };
+    const auto name = [](int row, int col) { return "(" + std::to_string(row) + "," + std::to_string(col) + ")"; };
+    const auto movedTileMatches = [&](int fromRow, int fromCol, int toRow, int toCol) {
+        std::vector<std::string> after = rows;
+        std::swap(after[static_cast<std::size_t>(fromRow)][static_cast<std::size_t>(fromCol)],
+                  after[static_cast<std::size_t>(toRow)][static_cast<std::size_t>(toCol)]);
+        const char colour = after[static_cast<std::size_t>(toRow)][static_cast<std::size_t>(toCol)];
+        const auto is = [&](int row, int col) {
+            return row >= 0 && row < rowCount && col >= 0 && col < colCount
+                && after[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] == colour;
+        };
+        for (int k = -2; k <= 0; ++k)
+            if ((is(toRow, toCol + k) && is(toRow, toCol + k + 1) && is(toRow, toCol + k + 2))
+                || (is(toRow + k, toCol) && is(toRow + k + 1, toCol) && is(toRow + k + 2, toCol)))
+                return true;
+        for (int dr = -1; dr <= 0; ++dr)
+            for (int dc = -1; dc <= 0; ++dc)
+                if (is(toRow + dr, toCol + dc) && is(toRow + dr + 1, toCol + dc) && is(toRow + dr, toCol + dc + 1)
+                    && is(toRow + dr + 1, toCol + dc + 1))
+                    return true;
+        return false;
+    };
+    Texts turns;
+    // A is the right (lower) cell of the pair, B the left (upper) one; A's move wins.
+    const auto pair = [&](int rowA, int colA, int rowB, int colB) {
+        const char a = rows[static_cast<std::size_t>(rowA)][static_cast<std::size_t>(colA)];
+        const char b = rows[static_cast<std::size_t>(rowB)][static_cast<std::size_t>(colB)];
+        if (a == b)
+            return;
+        if (plain(a) && movedTileMatches(rowA, colA, rowB, colB))
+            turns.push_back(name(rowA, colA) + "->" + name(rowB, colB));
+        else if (plain(b) && movedTileMatches(rowB, colB, rowA, colA))
+            turns.push_back(name(rowB, colB) + "->" + name(rowA, colA));
+    };
+    for (int row = 0; row < rowCount; ++row)
+        for (int col = 1; col < colCount; ++col)
+            pair(row, col, row, col - 1);
+    for (int row = 1; row < rowCount; ++row)
+        for (int col = 0; col < colCount; ++col)
+            pair(row, col, row - 1, col);
+    return turns;
+}
+
+TEST(TurnSearcherTest, PlainBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
+{
+    // The search skips a colour that no neighbour of the cell moved into
+    // has; random boards, dense in near-matches, check it drops no turn.
+    std::mt19937 random(50);
+    const std::string kinds = "1233344.";
+    std::uniform_int_distribution<std::size_t> pick(0, kinds.size() - 1);
+    for (int board = 0; board < 300; ++board) {
+        std::vector<std::string> rows(5, std::string(6, '.'));
+        for (std::string& row : rows)
+            for (char& ch : row)
+                ch = kinds[pick(random)];
+        EXPECT_EQ(Turns(*BoardOf(rows)), ReferenceTurns(rows)) << ::testing::PrintToString(rows);
+    }
 }
 
 TEST(TurnSearcherTest, RedBesideBlueGivesAtMostOneTurnForThePair)

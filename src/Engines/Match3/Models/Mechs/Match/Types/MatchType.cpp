@@ -8,8 +8,21 @@
 #include "Engines/Match3/Models/Mechs/Match/Types/ShapeLMatchType.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/ShapeTMatchType.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/SquareMatchType.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3 {
+
+MatchType::MatchType(std::string_view typeName, std::span<const Pattern> patterns) : name(typeName), _patterns(patterns)
+{
+    if (patterns.size() > static_cast<std::size_t>(MAX_PATTERN_COUNT))
+        throw Match3Core::M3Exception("MatchType", "too many patterns");
+    for (unsigned neighbours = 0; neighbours < _candidates.size(); ++neighbours) {
+        Candidates& candidates = _candidates[neighbours];
+        for (std::size_t i = 0; i < patterns.size(); ++i)
+            if ((patterns[i].neighbourMask & ~neighbours) == 0)
+                candidates.indexes[static_cast<std::size_t>(candidates.count++)] = static_cast<std::uint8_t>(i);
+    }
+}
 
 std::unique_ptr<MatchCellsData> MatchType::GetMatchCellsData(MatchCellsDataPool& pool, BoardCell* originCell) const
 {
@@ -70,11 +83,9 @@ unsigned MatchingNeighbours(const MatchDetectionData& data)
            | (data.downCellMatches ? MatchType::NEIGHBOUR_DOWN : 0U);
 }
 
-// Run for every pattern of every detection: worth joining into its callers.
-inline bool PatternMatches(MatchDetectionData& data, const MatchType::Pattern& pattern, unsigned matchingNeighbours)
+// Run for every candidate pattern of every detection: worth joining into its callers.
+inline bool PatternMatches(MatchDetectionData& data, const MatchType::Pattern& pattern)
 {
-    if ((pattern.neighbourMask & ~matchingNeighbours) != 0)
-        return false;
     for (int i = 0; i < pattern.cellCount; ++i)
         if (!data.TestWindowCell(pattern.cells[static_cast<std::size_t>(i)]))
             return false;
@@ -85,9 +96,10 @@ inline bool PatternMatches(MatchDetectionData& data, const MatchType::Pattern& p
 
 void MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
 {
-    const unsigned matchingNeighbours = MatchingNeighbours(data);
-    for (const Pattern& pattern : _patterns) {
-        if (!PatternMatches(data, pattern, matchingNeighbours))
+    const Candidates& candidates = CandidatesFor(MatchingNeighbours(data));
+    for (int c = 0; c < candidates.count; ++c) {
+        const Pattern& pattern = _patterns[candidates.indexes[static_cast<std::size_t>(c)]];
+        if (!PatternMatches(data, pattern))
             continue;
         std::array<BoardCell*, 4> cells{};
         for (int i = 0; i < pattern.cellCount; ++i)
@@ -103,9 +115,9 @@ void MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
 
 bool MatchType::HasMatchingPattern(MatchDetectionData& data) const
 {
-    const unsigned matchingNeighbours = MatchingNeighbours(data);
-    for (const Pattern& pattern : _patterns)
-        if (PatternMatches(data, pattern, matchingNeighbours))
+    const Candidates& candidates = CandidatesFor(MatchingNeighbours(data));
+    for (int c = 0; c < candidates.count; ++c)
+        if (PatternMatches(data, _patterns[candidates.indexes[static_cast<std::size_t>(c)]]))
             return true;
     return false;
 }

@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -68,8 +69,11 @@ public:
 
     const std::string_view name;
 
+    // The most patterns a type may have.
+    static constexpr int MAX_PATTERN_COUNT = 24;
+
 protected:
-    MatchType(std::string_view typeName, std::span<const Pattern> patterns) : name(typeName), _patterns(patterns) {}
+    MatchType(std::string_view typeName, std::span<const Pattern> patterns);
 
 private:
     static constexpr int CellCountOf(const std::array<std::string_view, 4>& paths)
@@ -136,7 +140,20 @@ private:
         return mask;
     }
 
+    // The patterns whose neighbours are among the matching ones, in table
+    // order, for each set of matching neighbours (NEIGHBOUR_ bits): a
+    // detection tests only these instead of ruling the others out one by one.
+    struct Candidates {
+        std::array<std::uint8_t, MAX_PATTERN_COUNT> indexes{};
+        int count = 0;
+    };
+    const Candidates& CandidatesFor(unsigned matchingNeighbours) const
+    {
+        return _candidates[matchingNeighbours];
+    }
+
     std::span<const Pattern> _patterns;
+    std::array<Candidates, 16> _candidates{};
 };
 
 } // namespace Norvellan::Match3
