@@ -4,7 +4,17 @@
 
 namespace Norvellan::Match3Core {
 
-LevelRoundTimeLine::LevelRoundTimeLine() : _taskNodePool(TASK_NODE_POOL_SIZE) {}
+namespace {
+
+// No-op tasks wait a few ms each: a busy board keeps a few dozen queued.
+constexpr std::size_t NO_OP_TASK_RESERVE = 256;
+
+} // namespace
+
+LevelRoundTimeLine::LevelRoundTimeLine() : _taskNodePool(TASK_NODE_POOL_SIZE)
+{
+    _noOpStamps.reserve(NO_OP_TASK_RESERVE);
+}
 
 LevelRoundTimeLine::~LevelRoundTimeLine()
 {

@@ -32,6 +32,11 @@ struct SpareGenerators {
     std::vector<std::unique_ptr<Generator>> generators;
 };
 
+// The generator box's flags, refilled by every load of the round.
+struct GeneratorBoxFlags {
+    std::vector<bool> flags;
+};
+
 } // namespace
 
 GeneratorMech::GeneratorMech() = default;
@@ -77,11 +82,12 @@ void GeneratorMech::Load(Match3Core::BaseLevel& level)
 
 void GeneratorMech::FillGeneratorBox()
 {
-    _generatorBox.clear();
     _generatorBoxRows = 0;
     _generatorBoxCols = 0;
     if (_generators.empty())
         return;
+    if (!_generatorBox)
+        _generatorBox = &api->RoundShared<GeneratorBoxFlags>().flags;
     GridCell low = _generators.front()->Layout.Pos;
     GridCell high = low;
     for (const auto& generator : _generators) {
@@ -92,11 +98,12 @@ void GeneratorMech::FillGeneratorBox()
     _generatorBoxCorner = low;
     _generatorBoxRows = high.row - low.row + 1;
     _generatorBoxCols = high.col - low.col + 1;
-    _generatorBox.assign(static_cast<std::size_t>(_generatorBoxRows) * static_cast<std::size_t>(_generatorBoxCols), false);
+    _generatorBox->assign(static_cast<std::size_t>(_generatorBoxRows) * static_cast<std::size_t>(_generatorBoxCols),
+                          false);
     for (const auto& generator : _generators) {
         const GridCell& pos = generator->Layout.Pos;
-        _generatorBox[static_cast<std::size_t>(pos.row - low.row) * static_cast<std::size_t>(_generatorBoxCols)
-                      + static_cast<std::size_t>(pos.col - low.col)] = true;
+        (*_generatorBox)[static_cast<std::size_t>(pos.row - low.row) * static_cast<std::size_t>(_generatorBoxCols)
+                         + static_cast<std::size_t>(pos.col - low.col)] = true;
     }
 }
 
@@ -106,8 +113,8 @@ bool GeneratorMech::HasGeneratorAt(const GridCell& pos) const
     const int col = pos.col - _generatorBoxCorner.col;
     if (row < 0 || row >= _generatorBoxRows || col < 0 || col >= _generatorBoxCols)
         return false;
-    return _generatorBox[static_cast<std::size_t>(row) * static_cast<std::size_t>(_generatorBoxCols)
-                         + static_cast<std::size_t>(col)];
+    return (*_generatorBox)[static_cast<std::size_t>(row) * static_cast<std::size_t>(_generatorBoxCols)
+                            + static_cast<std::size_t>(col)];
 }
 
 void GeneratorMech::AddGenerator(const GeneratorLayout& layout, const GeneratorLevelMech::GeneratorProps& props,

@@ -135,11 +135,11 @@ private:
     std::vector<std::unique_ptr<Generator>> _generators;
     // The rectangle around the generators' cells and, row by row, which of
     // its cells have one: asked for every cell a tile leaves, mostly far
-    // from any generator.
+    // from any generator. The flags are the round's, kept for its next loads.
     Match3Core::GridCell _generatorBoxCorner;
     int _generatorBoxRows = 0;
     int _generatorBoxCols = 0;
-    std::vector<bool> _generatorBox;
+    std::vector<bool>* _generatorBox = nullptr;
     void FillGeneratorBox();
     bool HasGeneratorAt(const Match3Core::GridCell& pos) const;
 };
