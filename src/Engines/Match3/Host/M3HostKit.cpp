@@ -260,7 +260,9 @@ bool M3HostKit::Settle(LevelRound& round, int stepTime, int endTime, const FailP
             !timeLine.HasTasks() || (failProlongMech && failProlongMech->HasPendingRequest());
         if (mayBeSettled && IsSettled(round, failProlongMech))
             break;
-        if (M3ViewAnswers::TryAnswerMagicTimeContinue(round, magicTimeMech))
+        // The mech's flag read here first: nearly always unset.
+        if (magicTimeMech && magicTimeMech->IsWaitingForContinueCommand()
+            && M3ViewAnswers::TryAnswerMagicTimeContinue(round, magicTimeMech))
             continue;
         round.Update(std::min(stepTime, endTime - round.PassedTime()));
     }
