@@ -234,8 +234,10 @@ private:
     // fault when that is past MAX_TIME_STAMP.
     TaskNode* TakeNode(int delay)
     {
+        // Checked before taking: a fault leaves the pool as it was.
+        const int dueTime = DueTime(delay);
         TaskNode* node = _taskNodePool.Take();
-        node->timeStamp = DueTime(delay);
+        node->timeStamp = dueTime;
         return node;
     }
     int DueTime(int delay) const

@@ -406,7 +406,7 @@ TEST(LevelRoundTimeLineTests, NoOpTasksBehaveAsQueuedActionsThatDoNothing)
         {"cleared with no-ops waiting", {{0, 10, true}, {0, 20, false}, {2, 30, true}}, 5},
     };
     for (const Case& test : cases) {
-        std::vector<std::string> traces[2];
+        std::string traces[2];
         for (int variant = 0; variant < 2; ++variant) {
             const bool useNoOps = variant == 0;
             LevelRoundTimeLine timeLine;
