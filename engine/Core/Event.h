@@ -13,7 +13,13 @@ using EventHandle = std::size_t;
 
 // A list of handlers raised in the order they were added. A handler may add or
 // remove handlers (itself included) while the event is being raised: removed
-// handlers that have not run yet are skipped, added ones first run on the next Raise.
+// handlers that have not run yet are skipped, added ones first run on the next
+// Raise (or in a raise nested in the handler's own).
+//
+// A raise calls the stored handlers in place: while any raise runs, the list
+// does not move. A removal only marks its entry (the handler may be the one
+// running) and an addition waits beside the list; both are settled when the
+// outermost raise ends.
 template <typename... Args>
 class Event {
 public:
@@ -22,7 +28,9 @@ public:
     EventHandle Add(Handler handler)
     {
         EventHandle handle = ++_lastHandle;
-        if (_inlineCount < INLINE_COUNT)
+        if (_raiseDepth > 0)
+            _added.push_back(Entry{handle, std::move(handler)});
+        else if (_inlineCount < INLINE_COUNT)
             _inline[_inlineCount++] = Entry{handle, std::move(handler)};
         else
             _more.push_back(Entry{handle, std::move(handler)});
@@ -32,14 +40,13 @@ public:
     // Removes one registration; unknown handles are ignored.
     void Remove(EventHandle handle)
     {
-        for (std::size_t i = 0; i < Size(); ++i) {
-            Entry& entry = At(i);
-            if (entry.handle == handle && entry.handler) {
-                entry.handler = nullptr;
-                _hasRemoved = true;
-                break;
-            }
-        }
+        if (handle == REMOVED)
+            return;
+        Entry* entry = Find(handle);
+        if (!entry)
+            return;
+        entry->handle = REMOVED;
+        _hasRemoved = true;
         if (_raiseDepth == 0)
             Compact();
     }
@@ -47,7 +54,9 @@ public:
     void Clear()
     {
         for (std::size_t i = 0; i < Size(); ++i)
-            At(i).handler = nullptr;
+            At(i).handle = REMOVED;
+        for (Entry& entry : _added)
+            entry.handle = REMOVED;
         _hasRemoved = true;
         if (_raiseDepth == 0)
             Compact();
@@ -55,48 +64,55 @@ public:
 
     void Raise(Args... args)
     {
+        // Handlers fill the inline entries first: none there, none at all.
+        if (_inlineCount == 0 && _added.empty())
+            return;
+        // Fixed for the whole raise: additions wait in _added, removals only mark.
+        const std::size_t inlineCount = _inlineCount;
+        const std::size_t moreCount = _more.size();
+        const std::size_t addedCount = _added.size();
         ++_raiseDepth;
         struct DepthGuard {
             Event* self;
             ~DepthGuard()
             {
-                if (--self->_raiseDepth == 0)
+                if (--self->_raiseDepth == 0 && (self->_hasRemoved || !self->_added.empty()))
                     self->Compact();
             }
         } guard{this};
-        const std::size_t count = Size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!At(i).handler)
-                continue;
-            // Copy: the handler may remove itself, which clears the stored function.
-            Handler h = At(i).handler;
-            h(args...);
-        }
+        for (std::size_t i = 0; i < inlineCount; ++i)
+            if (_inline[i].handle != REMOVED)
+                _inline[i].handler(args...);
+        for (std::size_t i = 0; i < moreCount; ++i)
+            if (_more[i].handle != REMOVED)
+                _more[i].handler(args...);
+        // Only a raise nested in a handler that added handlers has these.
+        if (addedCount != 0)
+            RaiseAdded(addedCount, args...);
     }
 
-    bool Empty() const
-    {
-        for (std::size_t i = 0; i < Size(); ++i)
-            if (At(i).handler)
-                return false;
-        return true;
-    }
+    bool Empty() const { return Count() == 0; }
 
     std::size_t Count() const
     {
         std::size_t n = 0;
         for (std::size_t i = 0; i < Size(); ++i)
-            if (At(i).handler)
+            if (At(i).handle != REMOVED)
+                ++n;
+        for (const Entry& entry : _added)
+            if (entry.handle != REMOVED)
                 ++n;
         return n;
     }
 
 private:
     struct Entry {
-        EventHandle handle = 0;
+        EventHandle handle = REMOVED;
         Handler handler;
     };
 
+    // The handle of a removed entry: Add never issues it.
+    static constexpr EventHandle REMOVED = 0;
     // Most events have a handler or two: those live in the event itself, so a
     // round's mechs, made every load, do not allocate for their listeners.
     static constexpr std::size_t INLINE_COUNT = 2;
@@ -108,36 +124,79 @@ private:
         return index < INLINE_COUNT ? _inline[index] : _more[index - INLINE_COUNT];
     }
 
-    // Drops the removed entries, keeping the order of the others.
+    Entry* Find(EventHandle handle)
+    {
+        for (std::size_t i = 0; i < Size(); ++i)
+            if (At(i).handle == handle)
+                return &At(i);
+        for (Entry& entry : _added)
+            if (entry.handle == handle)
+                return &entry;
+        return nullptr;
+    }
+
+    void RaiseAdded(std::size_t addedCount, Args&... args)
+    {
+        for (std::size_t i = 0; i < addedCount; ++i) {
+            if (_added[i].handle == REMOVED)
+                continue;
+            // Copy: a further addition may move the waiting list.
+            Handler handler = _added[i].handler;
+            handler(args...);
+        }
+    }
+
+    void Append(Entry&& entry)
+    {
+        if (_inlineCount < INLINE_COUNT)
+            _inline[_inlineCount++] = std::move(entry);
+        else
+            _more.push_back(std::move(entry));
+    }
+
+    // Drops the removed entries and appends the waiting ones, keeping the
+    // order of the others.
     void Compact()
     {
-        if (!_hasRemoved)
-            return;
-        const std::size_t size = Size();
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < size; ++i) {
-            Entry& entry = At(i);
-            if (!entry.handler)
-                continue;
-            if (kept != i) {
-                At(kept) = std::move(entry);
-                entry.handler = nullptr;
+        if (_hasRemoved) {
+            const std::size_t size = Size();
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < size; ++i) {
+                Entry& entry = At(i);
+                if (entry.handle == REMOVED) {
+                    entry.handler = nullptr;
+                    continue;
+                }
+                if (kept != i) {
+                    At(kept) = std::move(entry);
+                    entry.handle = REMOVED;
+                    entry.handler = nullptr;
+                }
+                ++kept;
             }
-            ++kept;
+            if (kept <= INLINE_COUNT) {
+                _more.clear();
+                _inlineCount = kept;
+            } else {
+                _more.resize(kept - INLINE_COUNT);
+            }
+            _hasRemoved = false;
         }
-        if (kept <= INLINE_COUNT) {
-            _more.clear();
-            _inlineCount = kept;
-        } else {
-            _more.resize(kept - INLINE_COUNT);
-        }
-        _hasRemoved = false;
+        if (_added.empty())
+            return;
+        for (Entry& entry : _added)
+            if (entry.handle != REMOVED)
+                Append(std::move(entry));
+        // Keeps its storage for the next raise that adds.
+        _added.clear();
     }
 
     std::array<Entry, INLINE_COUNT> _inline{};
     std::size_t _inlineCount = 0;
     // The entries after the inline ones, in order.
     std::vector<Entry> _more;
+    // Entries added while a raise runs, in order, all after the others.
+    std::vector<Entry> _added;
     EventHandle _lastHandle = 0;
     int _raiseDepth = 0;
     bool _hasRemoved = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,103 @@ TEST(Event, OrderHoldsAcrossTheInlineHandlersAndTheRest)
         EXPECT_EQ(calls, expected) << test.removed.size() << " removed" << (test.duringRaise ? " during a raise" : "");
         EXPECT_EQ(event.Count(), expected.size());
     }
+}
+
+// Handlers that change the list while it is raised, raises nested in a
+// handler and clears, against the order the class promises. Each handler logs
+// its id and runs its script the first time it is called; handlers added by a
+// script get ids from 10 and only log.
+TEST(Event, ChangesDuringARaiseTakeEffectAsPromised)
+{
+    enum class Kind { Remove, Add, Raise, Clear };
+    struct Op {
+        Kind kind;
+        int id = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Op>> scripts;
+        std::vector<int> firstRaise;
+        std::vector<int> secondRaise;
+    };
+    const std::vector<Case> cases = {
+        {"a later one removed", {{{Kind::Remove, 2}}, {}, {}}, {0, 1}, {0, 1}},
+        {"itself removed", {{{Kind::Remove, 0}}, {}}, {0, 1}, {1}},
+        {"an earlier one removed", {{}, {{Kind::Remove, 0}}, {}}, {0, 1, 2}, {1, 2}},
+        {"an added one waits for the next raise", {{{Kind::Add, 10}}, {}}, {0, 1}, {0, 1, 10}},
+        {"many added", {{{Kind::Add, 10}, {Kind::Add, 11}, {Kind::Add, 12}, {Kind::Add, 13}}, {}},
+         {0, 1},
+         {0, 1, 10, 11, 12, 13}},
+        {"an added one removed in the same raise", {{{Kind::Add, 10}}, {{Kind::Remove, 10}}}, {0, 1}, {0, 1}},
+        {"a nested raise runs an added one", {{{Kind::Add, 10}, {Kind::Raise}}, {}}, {0, 0, 1, 10, 1}, {0, 1, 10}},
+        {"a nested raise skips a removed one", {{{Kind::Remove, 1}, {Kind::Raise}}, {}, {}}, {0, 0, 2, 2}, {0, 2}},
+        {"a clear in a nested raise ends the outer one", {{{Kind::Raise}}, {{Kind::Clear}}, {}}, {0, 0, 1}, {}},
+        {"cleared then added", {{{Kind::Clear}, {Kind::Add, 10}}, {}}, {0}, {10}},
+        {"removed after it ran, added again", {{}, {{Kind::Remove, 0}, {Kind::Add, 10}}}, {0, 1}, {1, 10}},
+    };
+    for (const Case& test : cases) {
+        Engine::Event<> event;
+        std::vector<int> calls;
+        std::map<int, Engine::EventHandle> handles;
+        std::vector<bool> ran(test.scripts.size(), false);
+        const auto run = [&](const std::vector<Op>& script) {
+            for (const Op& op : script) {
+                switch (op.kind) {
+                case Kind::Remove:
+                    event.Remove(handles.at(op.id));
+                    break;
+                case Kind::Add:
+                    handles[op.id] = event.Add([&calls, id = op.id] { calls.push_back(id); });
+                    break;
+                case Kind::Raise:
+                    event.Raise();
+                    break;
+                case Kind::Clear:
+                    event.Clear();
+                    break;
+                }
+            }
+        };
+        for (std::size_t i = 0; i < test.scripts.size(); ++i)
+            handles[static_cast<int>(i)] = event.Add([&, i] {
+                calls.push_back(static_cast<int>(i));
+                if (!ran[i]) {
+                    ran[i] = true;
+                    run(test.scripts[i]);
+                }
+            });
+
+        event.Raise();
+        EXPECT_EQ(calls, test.firstRaise) << test.name;
+        EXPECT_EQ(event.Count(), test.secondRaise.size()) << test.name;
+        calls.clear();
+        event.Raise();
+        EXPECT_EQ(calls, test.secondRaise) << test.name;
+        EXPECT_EQ(event.Empty(), test.secondRaise.empty()) << test.name;
+    }
+}
+
+// A handler runs from the list's own storage: what it captured must outlive
+// its own removal and additions that grow the list while it runs.
+TEST(Event, HandlerCapturesOutliveChangesItMakes)
+{
+    Engine::Event<> event;
+    const std::string text(100, 'x');
+    std::vector<std::string> seen;
+    Engine::EventHandle self = 0;
+    event.Add([] {});
+    event.Add([] {});
+    self = event.Add([&, text] {
+        event.Remove(self);
+        for (int i = 0; i < 40; ++i)
+            event.Add([] {});
+        seen.push_back(text);
+    });
+    event.Raise();
+    EXPECT_EQ(seen, std::vector<std::string>{text});
+    EXPECT_EQ(event.Count(), 42u);
+    event.Raise();
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 } // namespace

@@ -253,8 +253,17 @@ bool M3HostKit::IsSettled(const LevelRound& round, const FailProlongMech* failPr
 bool M3HostKit::Settle(LevelRound& round, int stepTime, int endTime, const FailProlongMech* failProlongMech,
                        const MagicTimeMech* magicTimeMech)
 {
-    while (!IsSettled(round, failProlongMech) && round.PassedTime() < endTime) {
-        if (M3ViewAnswers::TryAnswerMagicTimeContinue(round, magicTimeMech))
+    const Match3Core::LevelRoundTimeLine& timeLine = round.TimeLine();
+    while (round.PassedTime() < endTime) {
+        // With a task queued and no offer pending the round cannot be at
+        // rest: the full test is left for the steps where it may be.
+        const bool mayBeSettled =
+            !timeLine.HasTasks() || (failProlongMech && failProlongMech->HasPendingRequest());
+        if (mayBeSettled && IsSettled(round, failProlongMech))
+            break;
+        // The mech's flag read here first: nearly always unset.
+        if (magicTimeMech && magicTimeMech->IsWaitingForContinueCommand()
+            && M3ViewAnswers::TryAnswerMagicTimeContinue(round, magicTimeMech))
             continue;
         round.Update(std::min(stepTime, endTime - round.PassedTime()));
     }

@@ -84,8 +84,10 @@ void BaseLevelRound::Update(int deltaTime)
         // Read before any of them runs: the order within a stamp is fixed.
         const int taskStamp = _timeLine.GetNearestTaskTimeStamp();
         const int regularStamp = _nextRegularUpdatesTimeStamp;
-        const int actionStamp = NearestPlaybackActionTimeStamp();
-        const int stamp = std::min({taskStamp, regularStamp, actionStamp});
+        // Only a replay played back feeds actions; the test is a plain read.
+        const int actionStamp =
+            _replayController->IsPlaybackMode() ? NearestPlaybackActionTimeStamp() : NO_EVENT_TIME_STAMP;
+        const int stamp = std::min(taskStamp, std::min(regularStamp, actionStamp));
         if (stamp > target)
             break;
         _timeLine.SetPassedTime(stamp);

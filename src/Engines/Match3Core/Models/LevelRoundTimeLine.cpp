@@ -6,30 +6,65 @@ namespace Norvellan::Match3Core {
 
 namespace {
 
-// Out of line: the message is built only on the fault path.
-[[noreturn]] void ThrowDueTimeOutOfRange(const LevelRoundTimeLine& timeLine, int delay)
-{
-    throw M3Exception(timeLine, "task time stamp is out of range!",
-                      "passed time " + std::to_string(timeLine.PassedTime()) + ", delay " + std::to_string(delay));
-}
+// No-op tasks wait a few ms each: a busy board keeps a few dozen queued.
+constexpr std::size_t NO_OP_TASK_RESERVE = 256;
 
 } // namespace
 
-LevelRoundTimeLine::LevelRoundTimeLine() : _taskNodePool(TASK_NODE_POOL_SIZE) {}
+LevelRoundTimeLine::LevelRoundTimeLine() : _taskNodePool(TASK_NODE_POOL_SIZE)
+{
+    _noOpStamps.reserve(NO_OP_TASK_RESERVE);
+}
 
 LevelRoundTimeLine::~LevelRoundTimeLine()
 {
     Clear();
 }
 
-LevelRoundTimeLine::TaskNode* LevelRoundTimeLine::TakeNode(int delay)
+// Out of line: the message is built only on the fault path.
+void LevelRoundTimeLine::ThrowDueTimeOutOfRange(int delay) const
 {
-    const std::int64_t dueTime = static_cast<std::int64_t>(_passedTime) + delay;
-    if (dueTime > MAX_TIME_STAMP)
-        ThrowDueTimeOutOfRange(*this, delay);
-    TaskNode* node = _taskNodePool.Take();
-    node->timeStamp = static_cast<int>(dueTime);
-    return node;
+    throw M3Exception(*this, "task time stamp is out of range!",
+                      "passed time " + std::to_string(_passedTime) + ", delay " + std::to_string(delay));
+}
+
+void LevelRoundTimeLine::AddNoOpTask(int delay)
+{
+    if (delay <= 0)
+        return;
+    const int stamp = DueTime(delay);
+    // Appended in due order; one due before the last waiting takes a node.
+    if (_noOpHead < _noOpStamps.size() && stamp < _noOpStamps.back()) {
+        AddAction(delay, [] {});
+        return;
+    }
+    if (_noOpHead == _noOpStamps.size())
+        _nearestNoOpStamp = stamp;
+    _noOpStamps.push_back(stamp);
+    ++_taskCount;
+    if (_taskCount == 1 && !_executionLoopInProgress && listener)
+        listener->OnTimeLineTaskListBecomeNotEmpty();
+}
+
+void LevelRoundTimeLine::DropNearestNoOpTasks()
+{
+    const int stamp = _nearestNoOpStamp;
+    while (_noOpHead < _noOpStamps.size() && _noOpStamps[_noOpHead] == stamp) {
+        ++_noOpHead;
+        --_taskCount;
+    }
+    if (_noOpHead == _noOpStamps.size()) {
+        _noOpStamps.clear();
+        _noOpHead = 0;
+        _nearestNoOpStamp = NO_TASK_TIME_STAMP;
+        return;
+    }
+    // A queue that never runs dry does not grow for ever.
+    if (_noOpHead > 64 && _noOpHead * 2 > _noOpStamps.size()) {
+        _noOpStamps.erase(_noOpStamps.begin(), _noOpStamps.begin() + static_cast<std::ptrdiff_t>(_noOpHead));
+        _noOpHead = 0;
+    }
+    _nearestNoOpStamp = _noOpStamps[_noOpHead];
 }
 
 void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
@@ -40,9 +75,8 @@ void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
     // starts from the end whose due time is nearer: a short delay lands near
     // the head, and a queue scheduled in ascending order costs one step.
     TaskNode* previous = _last;
-    if (_first
-        && static_cast<std::int64_t>(stamp) - _first->timeStamp
-               < static_cast<std::int64_t>(_last->timeStamp) - stamp) {
+    // Due times lie in 0..MAX_TIME_STAMP: the differences fit an int.
+    if (_first && stamp - _first->timeStamp < _last->timeStamp - stamp) {
         TaskNode* following = _first;
         while (following->timeStamp <= stamp)
             following = following->next;
@@ -65,12 +99,14 @@ void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
 
 void LevelRoundTimeLine::ExecuteNearestTasks()
 {
-    if (!_first)
+    const int stamp = GetNearestTaskTimeStamp();
+    if (stamp == NO_TASK_TIME_STAMP)
         return;
-    const int stamp = _first->timeStamp;
+    // Doing nothing, they may as well go first.
+    DropNoOpTasksDueAt(stamp);
     const std::uint32_t generation = _clearGeneration;
     _executionLoopInProgress = true;
-    TaskNode* node = _first;
+    TaskNode* node = _first && _first->timeStamp == stamp ? _first : nullptr;
     while (node) {
         TaskNode* next = node->next;
         Unlink(node);
@@ -108,6 +144,10 @@ void LevelRoundTimeLine::Clear()
         Unlink(node);
         ReturnNode(node);
     }
+    _taskCount -= static_cast<int>(_noOpStamps.size() - _noOpHead);
+    _noOpStamps.clear();
+    _noOpHead = 0;
+    _nearestNoOpStamp = NO_TASK_TIME_STAMP;
 }
 
 void LevelRoundTimeLine::CheckStateAllowed() const

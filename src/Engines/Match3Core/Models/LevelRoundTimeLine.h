@@ -184,8 +184,17 @@ public:
         });
     }
 
+    // As AddAction with an action that does nothing: it is queued, counted and
+    // its due time visited like any task, but it takes no node. For a mech
+    // that knows when scheduling that its task would find nothing to do.
+    void AddNoOpTask(int delay);
+
     // The due time of the first queued task, or NO_TASK_TIME_STAMP.
-    int GetNearestTaskTimeStamp() const { return _first ? _first->timeStamp : NO_TASK_TIME_STAMP; }
+    int GetNearestTaskTimeStamp() const
+    {
+        const int stamp = _first ? _first->timeStamp : NO_TASK_TIME_STAMP;
+        return _nearestNoOpStamp < stamp ? _nearestNoOpStamp : stamp;
+    }
 
     // Runs every task that shares the earliest due time, in queue order.
     // A task that throws is dropped and its node returned before the fault
@@ -223,7 +232,29 @@ private:
     void CheckStateAllowed() const;
     // A pooled node due delay ms from now (delay >= 1), not yet queued; a
     // fault when that is past MAX_TIME_STAMP.
-    TaskNode* TakeNode(int delay);
+    TaskNode* TakeNode(int delay)
+    {
+        // Checked before taking: a fault leaves the pool as it was.
+        const int dueTime = DueTime(delay);
+        TaskNode* node = _taskNodePool.Take();
+        node->timeStamp = dueTime;
+        return node;
+    }
+    int DueTime(int delay) const
+    {
+        const std::int64_t dueTime = static_cast<std::int64_t>(_passedTime) + delay;
+        if (dueTime > MAX_TIME_STAMP)
+            ThrowDueTimeOutOfRange(delay);
+        return static_cast<int>(dueTime);
+    }
+    [[noreturn]] void ThrowDueTimeOutOfRange(int delay) const;
+    // Drops the no-op tasks due at the stamp.
+    void DropNoOpTasksDueAt(int stamp)
+    {
+        if (_nearestNoOpStamp == stamp)
+            DropNearestNoOpTasks();
+    }
+    void DropNearestNoOpTasks();
     // Inserts a prepared node behind every queued task due no later than it.
     void AddTaskNode(TaskNode* taskNode);
     // Drops the node's callable and pools the node.
@@ -238,6 +269,12 @@ private:
     // Counts Clear calls, so a running loop sees that its queue was dropped.
     std::uint32_t _clearGeneration = 0;
     ItemPool<TaskNode> _taskNodePool;
+    // Due times of the queued no-op tasks from _noOpHead on, in due order;
+    // they count in _taskCount.
+    std::vector<int> _noOpStamps;
+    std::size_t _noOpHead = 0;
+    // _noOpStamps[_noOpHead], or NO_TASK_TIME_STAMP when none waits.
+    int _nearestNoOpStamp = NO_TASK_TIME_STAMP;
 };
 
 } // namespace Norvellan::Match3Core

@@ -379,3 +379,70 @@ TEST(LevelRoundTimeLineTests, RunOrderIsDueTimeThenSchedulingOrderForAnyMixOfDel
         expectedIds.push_back(s.id);
     EXPECT_EQ(runs, expectedIds);
 }
+
+// A no-op task takes no node, yet the timeline must answer as if an action
+// that does nothing had been queued: the same nearest stamps, counts, rest and
+// listener notices at every millisecond, and the other tasks run as before.
+TEST(LevelRoundTimeLineTests, NoOpTasksBehaveAsQueuedActionsThatDoNothing)
+{
+    struct Schedule {
+        int atTime;
+        int delay;
+        bool noOp;
+        // A real task that runs schedules a no-op this far ahead (0: none).
+        int chainedNoOpDelay = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Schedule> schedules;
+        int clearAt = -1;
+    };
+    const std::vector<Case> cases = {
+        {"no-ops alone", {{0, 10, true}, {0, 10, true}, {3, 10, true}, {20, 5, true}}},
+        {"no-ops among tasks", {{0, 10, false}, {0, 10, true}, {2, 8, true}, {2, 30, false}, {15, 1, true}}},
+        {"a no-op due before a waiting one", {{0, 30, true}, {5, 10, true}, {6, 40, false}}},
+        {"no-ops scheduled by running tasks", {{0, 5, false, 10}, {1, 14, false, 1}, {2, 20, true}}},
+        {"a no-op at once", {{0, 0, true}, {0, 7, false}, {4, -3, true}}},
+        {"cleared with no-ops waiting", {{0, 10, true}, {0, 20, false}, {2, 30, true}}, 5},
+    };
+    for (const Case& test : cases) {
+        std::string traces[2];
+        for (int variant = 0; variant < 2; ++variant) {
+            const bool useNoOps = variant == 0;
+            LevelRoundTimeLine timeLine;
+            RecordingListener listener;
+            timeLine.listener = &listener;
+            std::string& trace = traces[variant];
+            const auto addNoOp = [&](int delay) {
+                if (useNoOps)
+                    timeLine.AddNoOpTask(delay);
+                else
+                    timeLine.AddAction(delay, [] {});
+            };
+            for (int time = 0; time <= 60; ++time) {
+                RunUntil(timeLine, time);
+                if (time == test.clearAt) {
+                    timeLine.Clear();
+                    timeLine.SetPassedTime(time);
+                }
+                for (const Schedule& schedule : test.schedules) {
+                    if (schedule.atTime != time)
+                        continue;
+                    if (schedule.noOp) {
+                        addNoOp(schedule.delay);
+                        continue;
+                    }
+                    timeLine.AddAction(schedule.delay, [&, chained = schedule.chainedNoOpDelay] {
+                        trace += "run@" + std::to_string(timeLine.PassedTime()) + " ";
+                        if (chained > 0)
+                            addNoOp(chained);
+                    });
+                }
+                trace += std::to_string(time) + ":" + std::to_string(timeLine.GetNearestTaskTimeStamp()) + "/"
+                       + std::to_string(timeLine.TaskCount()) + (timeLine.HasTasks() ? "+" : "-") + "/"
+                       + std::to_string(listener.notEmptyCount) + "," + std::to_string(listener.emptyCount) + " ";
+            }
+        }
+        EXPECT_EQ(traces[0], traces[1]) << test.name;
+    }
+}

@@ -55,6 +55,40 @@ TEST(M3RandomizerTest, DrawsMatchStoredReferenceStream)
     EXPECT_EQ(random.CurrentSeed(), 1139130650); // nine draws for ten elements
 }
 
+// The next state without division agrees with the generator's definition,
+// (state * 16807) mod (2^31 - 1), at the edges of the state range, for seeds
+// past the modulus and along a long stream.
+TEST(M3RandomizerTest, NextStateAgreesWithTheDefinition)
+{
+    const auto definition = [](std::int64_t state) {
+        return ((state % M3Randomizer::MODULUS) * M3Randomizer::MULTIPLIER) % M3Randomizer::MODULUS;
+    };
+    const std::int64_t seeds[] = {0,
+                                  1,
+                                  127773,
+                                  127774,
+                                  M3Randomizer::MODULUS - 1,
+                                  M3Randomizer::MODULUS - 127773,
+                                  M3Randomizer::MODULUS,
+                                  M3Randomizer::MODULUS + 1,
+                                  2 * M3Randomizer::MODULUS - 1,
+                                  std::int64_t{1} << 40};
+    for (const std::int64_t seed : seeds) {
+        M3Randomizer random;
+        random.SetSeed(seed);
+        random.GetValue();
+        EXPECT_EQ(random.CurrentSeed(), definition(seed)) << seed;
+    }
+    M3Randomizer random;
+    random.SetSeed(1);
+    std::int64_t expected = 1;
+    for (int i = 0; i < 100000; ++i) {
+        expected = definition(expected);
+        random.GetValue();
+        ASSERT_EQ(random.CurrentSeed(), expected) << "draw " << i;
+    }
+}
+
 TEST(M3RandomizerTest, StatesThatRoundUpToTwoPow31AreClamped)
 {
     M3Randomizer random;

@@ -32,6 +32,11 @@ struct SpareGenerators {
     std::vector<std::unique_ptr<Generator>> generators;
 };
 
+// The generator box's flags, refilled by every load of the round.
+struct GeneratorBoxFlags {
+    std::vector<bool> flags;
+};
+
 } // namespace
 
 GeneratorMech::GeneratorMech() = default;
@@ -72,6 +77,44 @@ void GeneratorMech::Load(Match3Core::BaseLevel& level)
     _upGeneratorsByPos.Reserve(static_cast<int>(generators.size() - downCount));
     for (const auto& [layout, props] : generators)
         AddGenerator(layout, *props, sources, tileVariants);
+    FillGeneratorBox();
+}
+
+void GeneratorMech::FillGeneratorBox()
+{
+    _generatorBoxRows = 0;
+    _generatorBoxCols = 0;
+    if (_generators.empty())
+        return;
+    if (!_generatorBox)
+        _generatorBox = &api->RoundShared<GeneratorBoxFlags>().flags;
+    GridCell low = _generators.front()->Layout.Pos;
+    GridCell high = low;
+    for (const auto& generator : _generators) {
+        const GridCell& pos = generator->Layout.Pos;
+        low = GridCell(std::min(low.row, pos.row), std::min(low.col, pos.col));
+        high = GridCell(std::max(high.row, pos.row), std::max(high.col, pos.col));
+    }
+    _generatorBoxCorner = low;
+    _generatorBoxRows = high.row - low.row + 1;
+    _generatorBoxCols = high.col - low.col + 1;
+    _generatorBox->assign(static_cast<std::size_t>(_generatorBoxRows) * static_cast<std::size_t>(_generatorBoxCols),
+                          false);
+    for (const auto& generator : _generators) {
+        const GridCell& pos = generator->Layout.Pos;
+        (*_generatorBox)[static_cast<std::size_t>(pos.row - low.row) * static_cast<std::size_t>(_generatorBoxCols)
+                         + static_cast<std::size_t>(pos.col - low.col)] = true;
+    }
+}
+
+bool GeneratorMech::HasGeneratorAt(const GridCell& pos) const
+{
+    const int row = pos.row - _generatorBoxCorner.row;
+    const int col = pos.col - _generatorBoxCorner.col;
+    if (row < 0 || row >= _generatorBoxRows || col < 0 || col >= _generatorBoxCols)
+        return false;
+    return (*_generatorBox)[static_cast<std::size_t>(row) * static_cast<std::size_t>(_generatorBoxCols)
+                            + static_cast<std::size_t>(col)];
 }
 
 void GeneratorMech::AddGenerator(const GeneratorLayout& layout, const GeneratorLevelMech::GeneratorProps& props,
@@ -148,6 +191,7 @@ void GeneratorMech::Dispose()
     _generators.clear();
     _downGeneratorsByPos.Clear();
     _upGeneratorsByPos.Clear();
+    FillGeneratorBox();
     _gravityMech = nullptr;
     _bubbleMech = nullptr;
     _generatableColorIds = nullptr;
@@ -180,6 +224,16 @@ void GeneratorMech::LoadState(const Match3Core::BaseMechState& state)
 
 void GeneratorMech::ScheduleGenerationForCell(BoardCell& cell, int delay)
 {
+    // Generators stay where the level put them: in a cell without one the
+    // task would find nothing to do, yet it still holds the board unsettled.
+    const bool hasGenerator = HasGeneratorAt(cell.Pos());
+    if constexpr (CROSS_CHECK_GENERATOR_BOX)
+        if (hasGenerator != (_downGeneratorsByPos.Find(cell.Pos()) || _upGeneratorsByPos.Find(cell.Pos())))
+            throw Match3Core::M3Exception(*this, "generator box disagrees with the generators at a cell!");
+    if (!hasGenerator) {
+        api->TimeLine().AddNoOpTask(delay);
+        return;
+    }
     BoardCell* target = &cell;
     api->ScheduleAction(delay, [this, target] { TryGenerateForCell(*target); });
 }

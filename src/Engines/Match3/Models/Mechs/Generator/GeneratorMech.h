@@ -32,6 +32,13 @@ public:
     static constexpr int GENERATION_DELAY = 10;
     // The delay after a switch is drawn from 1 to this many ms.
     static constexpr int MAX_SWITCH_GENERATION_DELAY = 26;
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_GENERATOR_BOX = false;
+#else
+    // Development builds prove the generator box against the generator maps
+    // on every generation they schedule.
+    static constexpr bool CROSS_CHECK_GENERATOR_BOX = true;
+#endif
     static constexpr int START_ORDER = -5;
 
     GeneratorMech();
@@ -126,6 +133,15 @@ private:
     GeneratorMap _downGeneratorsByPos;
     GeneratorMap _upGeneratorsByPos;
     std::vector<std::unique_ptr<Generator>> _generators;
+    // The rectangle around the generators' cells and, row by row, which of
+    // its cells have one: asked for every cell a tile leaves, mostly far
+    // from any generator. The flags are the round's, kept for its next loads.
+    Match3Core::GridCell _generatorBoxCorner;
+    int _generatorBoxRows = 0;
+    int _generatorBoxCols = 0;
+    std::vector<bool>* _generatorBox = nullptr;
+    void FillGeneratorBox();
+    bool HasGeneratorAt(const Match3Core::GridCell& pos) const;
 };
 
 } // namespace Norvellan::Match3
