@@ -760,23 +760,42 @@ void GravityMech::TryStartMoveProcesses()
 {
     _recheckScheduled = false;
     const auto& boardCells = api->BoardCells();
-    const std::size_t firstCandidate = _moveStartCandidates.NextFrom(0);
-    if (firstCandidate == boardCells.size() && !CROSS_CHECK_MOVE_START_TEST) {
+    // The walk over the board's tiles as they stood, visiting only the
+    // positions of candidate cells' tiles; copied, as moves may add tiles.
+    // Made only once a candidate needs visiting.
+    bool walkReady = false;
+    const auto prepareWalk = [this, &walkReady] {
+        if (walkReady)
+            return;
+        const auto& tiles = api->BoardTiles();
+        _tileWalkBuffer.assign(tiles.begin(), tiles.end());
+        _recheckPositions.Reset(_tileWalkBuffer.size());
+        walkReady = true;
+    };
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        prepareWalk();
+    for (std::size_t i = _moveStartCandidates.NextFrom(0); i < boardCells.size(); i = _moveStartCandidates.NextFrom(i + 1)) {
+        Tile* tile = boardCells[i]->fixedTile;
+        if (!tile) {
+            // Only a tile fixed there can make it pass; that marks it again.
+            _moveStartCandidates.Remove(i);
+            continue;
+        }
+        // Its visit would only drop the cell: it fails the pre-test until a
+        // hook marks it again, and that queues its tile anew. Dropping it now
+        // spares the search for its walk position.
+        GravityCell* cell = boardCells[i]->gravityCell;
+        if (tile->isOnBoard && tile->fixedCell == boardCells[i] && cell && !MayStartFromCell(*cell)) {
+            _moveStartCandidates.Remove(i);
+            continue;
+        }
+        prepareWalk();
+        QueueRecheckPosition(*tile, 0);
+    }
+    if (!walkReady) {
         if (IsStable())
             _hasBecomeStable.Raise();
         return;
-    }
-    // The walk over the board's tiles as they stood, visiting only the
-    // positions of candidate cells' tiles; copied, as moves may add tiles.
-    const auto& tiles = api->BoardTiles();
-    _tileWalkBuffer.assign(tiles.begin(), tiles.end());
-    _recheckPositions.Reset(_tileWalkBuffer.size());
-    for (std::size_t i = firstCandidate; i < boardCells.size(); i = _moveStartCandidates.NextFrom(i + 1)) {
-        if (Tile* tile = boardCells[i]->fixedTile)
-            QueueRecheckPosition(*tile, 0);
-        else
-            // Only a tile fixed there can make it pass; that marks it again.
-            _moveStartCandidates.Remove(i);
     }
     _isRechecking = true;
     std::size_t skippedFrom = 0;
