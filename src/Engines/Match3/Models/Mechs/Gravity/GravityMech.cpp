@@ -631,36 +631,6 @@ void GravityMech::ClearStopperStatusFromCell(GravityCell* cell)
 
 // ---- Coalesced follow-up work ----
 
-void GravityMech::ScheduleTrySetStopperStatusToCell(GravityCell* cell)
-{
-    if (!cell || _isDisposing)
-        return;
-    cell->trySetStopperStatusScheduled = true;
-    if (cell->enabledIndex >= 0)
-        _stopperFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
-    EnsureExtraActionsScheduled();
-}
-
-void GravityMech::ScheduleTryClearStopperStatusFromCell(GravityCell* cell)
-{
-    if (!cell || _isDisposing)
-        return;
-    cell->tryClearStopperStatusScheduled = true;
-    if (cell->enabledIndex >= 0)
-        _stopperFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
-    EnsureExtraActionsScheduled();
-}
-
-void GravityMech::ScheduleTryStartMoveProcessFromCell(GravityCell* cell)
-{
-    if (!cell || _isDisposing)
-        return;
-    cell->tryStartMoveProcessFromThisScheduled = true;
-    if (cell->enabledIndex >= 0)
-        _moveStartFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
-    EnsureExtraActionsScheduled();
-}
-
 void GravityMech::EnsureExtraActionsScheduled()
 {
     if (_extraActionsScheduled)
