@@ -580,25 +580,30 @@ bool IsStopper(const GravityCell* cell)
 
 void GravityMech::TrySetStopperStatusToCell(GravityCell* cell)
 {
-    if (!MayBecomeStopper(cell))
+    // Most requests end here: tested before the call into the full attempt.
+    if (MayBecomeStopper(cell))
+        SetStopperStatusWhereBlocked(*cell);
+}
+
+void GravityMech::SetStopperStatusWhereBlocked(GravityCell& cell)
+{
+    if (GravityCell* straight = cell.PrimaryDestCell(); straight && !straight->isStopper)
         return;
-    if (GravityCell* straight = cell->PrimaryDestCell(); straight && !straight->isStopper)
-        return;
-    for (const GravityCell* dest : cell->SecondaryDestCells())
+    for (const GravityCell* dest : cell.SecondaryDestCells())
         if (!dest->isStopper)
             return;
-    cell->isStopper = true;
+    cell.isStopper = true;
     if (debugListener)
-        debugListener->OnCellStopperStateChanged(*cell->boardCell, true);
+        debugListener->OnCellStopperStateChanged(*cell.boardCell, true);
     // Every feeder of a new stopper gets a chance to slide diagonally.
-    GravityCell* primarySource = cell->PrimarySourceCell();
+    GravityCell* primarySource = cell.PrimarySourceCell();
     MarkMoveStartCandidate(primarySource);
     ScheduleTryStartMoveProcessFromCell(primarySource);
     if (MayBecomeStopper(primarySource))
-        TrySetStopperStatusToCell(primarySource);
-    for (GravityCell* source : FirstSecondarySourceCells(*cell))
+        SetStopperStatusWhereBlocked(*primarySource);
+    for (GravityCell* source : FirstSecondarySourceCells(cell))
         if (MayBecomeStopper(source))
-            TrySetStopperStatusToCell(source);
+            SetStopperStatusWhereBlocked(*source);
 }
 
 void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
