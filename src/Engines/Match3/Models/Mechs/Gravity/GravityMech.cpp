@@ -653,7 +653,7 @@ void GravityMech::PerformScheduledExtraActions()
     // The flagged cells in the enabled cells' order. A flag raised while
     // walking is handled if its cell comes later, as by a walk over all of
     // them; one raised on a cell already passed waits for the next pass.
-    for (std::size_t i = _stopperFlagCells.NextFrom(0); i < cells.size(); i = _stopperFlagCells.NextFrom(i + 1)) {
+    _stopperFlagCells.ForEach([this, &cells](std::size_t i) {
         GravityCell* cell = cells[i]->gravityCell;
         if (cell->tryClearStopperStatusScheduled) {
             cell->tryClearStopperStatusScheduled = false;
@@ -665,9 +665,9 @@ void GravityMech::PerformScheduledExtraActions()
         }
         if (!cell->tryClearStopperStatusScheduled && !cell->trySetStopperStatusScheduled)
             _stopperFlagCells.Remove(i);
-    }
+    });
     _extraActionsScheduled = false;
-    for (std::size_t i = _moveStartFlagCells.NextFrom(0); i < cells.size(); i = _moveStartFlagCells.NextFrom(i + 1)) {
+    _moveStartFlagCells.ForEach([this, &cells](std::size_t i) {
         GravityCell* cell = cells[i]->gravityCell;
         if (cell->tryStartMoveProcessFromThisScheduled) {
             cell->tryStartMoveProcessFromThisScheduled = false;
@@ -675,7 +675,7 @@ void GravityMech::PerformScheduledExtraActions()
         }
         if (!cell->tryStartMoveProcessFromThisScheduled)
             _moveStartFlagCells.Remove(i);
-    }
+    });
     if (IsStable())
         _hasBecomeStable.Raise();
 }
