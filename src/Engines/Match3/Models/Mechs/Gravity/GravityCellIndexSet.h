@@ -58,6 +58,22 @@ public:
         return word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(bits));
     }
 
+    // Visits the places in increasing order, as the walk by NextFrom does: a
+    // place the visit adds ahead is visited, one it removes ahead is not.
+    template <class TVisit>
+    void ForEach(TVisit&& visit)
+    {
+        for (std::size_t word = 0; word < _wordCount; ++word) {
+            std::uint64_t bits = _words[word];
+            while (bits != 0) {
+                const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+                visit(word * WORD_BITS + bit);
+                // Reread: the visit may have changed this word.
+                bits = _words[word] & ~((std::uint64_t{2} << bit) - 1);
+            }
+        }
+    }
+
     std::size_t Size() const { return _size; }
 
     GravityCellIndexSet() = default;

@@ -580,25 +580,30 @@ bool IsStopper(const GravityCell* cell)
 
 void GravityMech::TrySetStopperStatusToCell(GravityCell* cell)
 {
-    if (!MayBecomeStopper(cell))
+    // Most requests end here: tested before the call into the full attempt.
+    if (MayBecomeStopper(cell))
+        SetStopperStatusWhereBlocked(*cell);
+}
+
+void GravityMech::SetStopperStatusWhereBlocked(GravityCell& cell)
+{
+    if (GravityCell* straight = cell.PrimaryDestCell(); straight && !straight->isStopper)
         return;
-    if (GravityCell* straight = cell->PrimaryDestCell(); straight && !straight->isStopper)
-        return;
-    for (const GravityCell* dest : cell->SecondaryDestCells())
+    for (const GravityCell* dest : cell.SecondaryDestCells())
         if (!dest->isStopper)
             return;
-    cell->isStopper = true;
+    cell.isStopper = true;
     if (debugListener)
-        debugListener->OnCellStopperStateChanged(*cell->boardCell, true);
+        debugListener->OnCellStopperStateChanged(*cell.boardCell, true);
     // Every feeder of a new stopper gets a chance to slide diagonally.
-    GravityCell* primarySource = cell->PrimarySourceCell();
+    GravityCell* primarySource = cell.PrimarySourceCell();
     MarkMoveStartCandidate(primarySource);
     ScheduleTryStartMoveProcessFromCell(primarySource);
     if (MayBecomeStopper(primarySource))
-        TrySetStopperStatusToCell(primarySource);
-    for (GravityCell* source : FirstSecondarySourceCells(*cell))
+        SetStopperStatusWhereBlocked(*primarySource);
+    for (GravityCell* source : FirstSecondarySourceCells(cell))
         if (MayBecomeStopper(source))
-            TrySetStopperStatusToCell(source);
+            SetStopperStatusWhereBlocked(*source);
 }
 
 void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
@@ -631,36 +636,6 @@ void GravityMech::ClearStopperStatusFromCell(GravityCell* cell)
 
 // ---- Coalesced follow-up work ----
 
-void GravityMech::ScheduleTrySetStopperStatusToCell(GravityCell* cell)
-{
-    if (!cell || _isDisposing)
-        return;
-    cell->trySetStopperStatusScheduled = true;
-    if (cell->enabledIndex >= 0)
-        _stopperFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
-    EnsureExtraActionsScheduled();
-}
-
-void GravityMech::ScheduleTryClearStopperStatusFromCell(GravityCell* cell)
-{
-    if (!cell || _isDisposing)
-        return;
-    cell->tryClearStopperStatusScheduled = true;
-    if (cell->enabledIndex >= 0)
-        _stopperFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
-    EnsureExtraActionsScheduled();
-}
-
-void GravityMech::ScheduleTryStartMoveProcessFromCell(GravityCell* cell)
-{
-    if (!cell || _isDisposing)
-        return;
-    cell->tryStartMoveProcessFromThisScheduled = true;
-    if (cell->enabledIndex >= 0)
-        _moveStartFlagCells.Add(static_cast<std::size_t>(cell->enabledIndex));
-    EnsureExtraActionsScheduled();
-}
-
 void GravityMech::EnsureExtraActionsScheduled()
 {
     if (_extraActionsScheduled)
@@ -678,7 +653,7 @@ void GravityMech::PerformScheduledExtraActions()
     // The flagged cells in the enabled cells' order. A flag raised while
     // walking is handled if its cell comes later, as by a walk over all of
     // them; one raised on a cell already passed waits for the next pass.
-    for (std::size_t i = _stopperFlagCells.NextFrom(0); i < cells.size(); i = _stopperFlagCells.NextFrom(i + 1)) {
+    _stopperFlagCells.ForEach([this, &cells](std::size_t i) {
         GravityCell* cell = cells[i]->gravityCell;
         if (cell->tryClearStopperStatusScheduled) {
             cell->tryClearStopperStatusScheduled = false;
@@ -690,9 +665,9 @@ void GravityMech::PerformScheduledExtraActions()
         }
         if (!cell->tryClearStopperStatusScheduled && !cell->trySetStopperStatusScheduled)
             _stopperFlagCells.Remove(i);
-    }
+    });
     _extraActionsScheduled = false;
-    for (std::size_t i = _moveStartFlagCells.NextFrom(0); i < cells.size(); i = _moveStartFlagCells.NextFrom(i + 1)) {
+    _moveStartFlagCells.ForEach([this, &cells](std::size_t i) {
         GravityCell* cell = cells[i]->gravityCell;
         if (cell->tryStartMoveProcessFromThisScheduled) {
             cell->tryStartMoveProcessFromThisScheduled = false;
@@ -700,7 +675,7 @@ void GravityMech::PerformScheduledExtraActions()
         }
         if (!cell->tryStartMoveProcessFromThisScheduled)
             _moveStartFlagCells.Remove(i);
-    }
+    });
     if (IsStable())
         _hasBecomeStable.Raise();
 }
@@ -760,23 +735,42 @@ void GravityMech::TryStartMoveProcesses()
 {
     _recheckScheduled = false;
     const auto& boardCells = api->BoardCells();
-    const std::size_t firstCandidate = _moveStartCandidates.NextFrom(0);
-    if (firstCandidate == boardCells.size() && !CROSS_CHECK_MOVE_START_TEST) {
+    // The walk over the board's tiles as they stood, visiting only the
+    // positions of candidate cells' tiles; copied, as moves may add tiles.
+    // Made only once a candidate needs visiting.
+    bool walkReady = false;
+    const auto prepareWalk = [this, &walkReady] {
+        if (walkReady)
+            return;
+        const auto& tiles = api->BoardTiles();
+        _tileWalkBuffer.assign(tiles.begin(), tiles.end());
+        _recheckPositions.Reset(_tileWalkBuffer.size());
+        walkReady = true;
+    };
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        prepareWalk();
+    for (std::size_t i = _moveStartCandidates.NextFrom(0); i < boardCells.size(); i = _moveStartCandidates.NextFrom(i + 1)) {
+        Tile* tile = boardCells[i]->fixedTile;
+        if (!tile) {
+            // Only a tile fixed there can make it pass; that marks it again.
+            _moveStartCandidates.Remove(i);
+            continue;
+        }
+        // Its visit would only drop the cell: it fails the pre-test until a
+        // hook marks it again, and that queues its tile anew. Dropping it now
+        // spares the search for its walk position.
+        GravityCell* cell = boardCells[i]->gravityCell;
+        if (tile->isOnBoard && tile->fixedCell == boardCells[i] && cell && !MayStartFromCell(*cell)) {
+            _moveStartCandidates.Remove(i);
+            continue;
+        }
+        prepareWalk();
+        QueueRecheckPosition(*tile, 0);
+    }
+    if (!walkReady) {
         if (IsStable())
             _hasBecomeStable.Raise();
         return;
-    }
-    // The walk over the board's tiles as they stood, visiting only the
-    // positions of candidate cells' tiles; copied, as moves may add tiles.
-    const auto& tiles = api->BoardTiles();
-    _tileWalkBuffer.assign(tiles.begin(), tiles.end());
-    _recheckPositions.Reset(_tileWalkBuffer.size());
-    for (std::size_t i = firstCandidate; i < boardCells.size(); i = _moveStartCandidates.NextFrom(i + 1)) {
-        if (Tile* tile = boardCells[i]->fixedTile)
-            QueueRecheckPosition(*tile, 0);
-        else
-            // Only a tile fixed there can make it pass; that marks it again.
-            _moveStartCandidates.Remove(i);
     }
     _isRechecking = true;
     std::size_t skippedFrom = 0;

@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCellIndexSet.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/OutDirApi.h"
@@ -19,12 +20,12 @@
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace Norvellan::Match3 {
 
-class GravityCell;
 class GravityMoveProcess;
 class GravityMoveProcessStatics;
 class IGeneratorMech;
@@ -159,9 +160,19 @@ public:
     static bool TestCellIsStopper(const GravityCell* cell);
 
     // ---- Coalesced follow-up work ----
-    void ScheduleTrySetStopperStatusToCell(GravityCell* cell);
-    void ScheduleTryClearStopperStatusFromCell(GravityCell* cell);
-    void ScheduleTryStartMoveProcessFromCell(GravityCell* cell);
+    // Inline: the route updates request these for most links they touch.
+    void ScheduleTrySetStopperStatusToCell(GravityCell* cell)
+    {
+        RaiseScheduledFlag(cell, &GravityCell::trySetStopperStatusScheduled, _stopperFlagCells);
+    }
+    void ScheduleTryClearStopperStatusFromCell(GravityCell* cell)
+    {
+        RaiseScheduledFlag(cell, &GravityCell::tryClearStopperStatusScheduled, _stopperFlagCells);
+    }
+    void ScheduleTryStartMoveProcessFromCell(GravityCell* cell)
+    {
+        RaiseScheduledFlag(cell, &GravityCell::tryStartMoveProcessFromThisScheduled, _moveStartFlagCells);
+    }
     // A re-check of every fixed tile, 1 ms later (once per burst).
     void ScheduleProcessStartChecks();
 
@@ -183,6 +194,20 @@ private:
     void UnsubscribeHandlers();
     void OnGeneratorIsActiveChanged(Match3Core::GridCell pos, bool isActive);
     void OnOutDirsChanged(const std::vector<GravityCell*>& cells);
+    // A flag already raised has its cell listed already; a pass is still
+    // ensured, as one raised on a cell the last pass had passed waits for it.
+    void RaiseScheduledFlag(GravityCell* cell, bool GravityCell::*flag, GravityCellIndexSet& flaggedCells)
+    {
+        if (!cell || _isDisposing)
+            return;
+        if (!(cell->*flag)) {
+            cell->*flag = true;
+            if (cell->enabledIndex >= 0)
+                flaggedCells.Add(static_cast<std::size_t>(cell->enabledIndex));
+        }
+        if (!_extraActionsScheduled)
+            EnsureExtraActionsScheduled();
+    }
     void EnsureExtraActionsScheduled();
     void PerformScheduledExtraActions();
     void TryStartMoveProcesses();
@@ -198,6 +223,8 @@ private:
     // TestMoveProcessAllowed past its first refusal: the destination is enabled and empty.
     bool TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
     static std::array<GravityCell*, 4> FirstSecondarySourceCells(const GravityCell& cell);
+    // TrySetStopperStatusToCell past its first refusal: the cell has a tile and is no stopper yet.
+    void SetStopperStatusWhereBlocked(GravityCell& cell);
     void RemoveProcess(GravityMoveProcess& process);
     void ReleaseAllProcesses();
 

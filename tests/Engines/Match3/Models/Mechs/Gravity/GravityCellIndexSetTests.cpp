@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -54,6 +55,51 @@ TEST(GravityCellIndexSetTest, WalksInOrderWhatAnOrderedSetHolds)
         set.AddAll();
         EXPECT_EQ(Walk(set).size(), size) << size;
         EXPECT_EQ(set.NextFrom(size - 1), size - 1) << size;
+    }
+}
+
+// The visits change the set as the move control's passes do (flags raised
+// ahead of and behind the walk, dropped ahead): ForEach visits exactly what
+// the walk by NextFrom visits under the same changes.
+TEST(GravityCellIndexSetTest, ForEachVisitsWhatTheNextFromWalkVisitsWhileTheSetChanges)
+{
+    for (const std::size_t size : {1U, 63U, 64U, 65U, 128U, 200U, 257U, 300U}) {
+        GravityCellIndexSet byNext;
+        GravityCellIndexSet byForEach;
+        for (GravityCellIndexSet* set : {&byNext, &byForEach}) {
+            set->Reset(size);
+            for (std::size_t place = 0; place < size; place += 3)
+                set->Add(place);
+        }
+        // The same changes at each visit, drawn from the same seed.
+        const auto change = [size](GravityCellIndexSet& set, M3Randomizer& random, std::size_t visited) {
+            for (int step = 0; step < 3; ++step) {
+                const auto place = static_cast<std::size_t>(random.GetInt(static_cast<int>(size)));
+                if (random.GetBool(0.35f))
+                    set.Remove(place);
+                else if (random.GetBool(0.5f))
+                    set.Add(place);
+            }
+            if (random.GetBool(0.3f))
+                set.Remove(visited);
+        };
+        M3Randomizer nextRandom;
+        nextRandom.SetSeed(static_cast<std::int64_t>(size));
+        std::vector<std::size_t> nextVisits;
+        for (std::size_t i = byNext.NextFrom(0); i < byNext.Size(); i = byNext.NextFrom(i + 1)) {
+            nextVisits.push_back(i);
+            change(byNext, nextRandom, i);
+        }
+        M3Randomizer forEachRandom;
+        forEachRandom.SetSeed(static_cast<std::int64_t>(size));
+        std::vector<std::size_t> forEachVisits;
+        byForEach.ForEach([&](std::size_t i) {
+            forEachVisits.push_back(i);
+            change(byForEach, forEachRandom, i);
+        });
+        EXPECT_FALSE(nextVisits.empty()) << size;
+        EXPECT_EQ(forEachVisits, nextVisits) << size;
+        EXPECT_EQ(Walk(byForEach), Walk(byNext)) << size;
     }
 }
 

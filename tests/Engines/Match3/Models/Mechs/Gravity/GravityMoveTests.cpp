@@ -273,6 +273,30 @@ TEST_F(GravityFallTest, StartsUnstableAndSettlesInOnePassWhenNothingCanMove)
     EXPECT_TRUE(game->Api().AreAllMechIsStable());
 }
 
+// A flag can stay raised with no pass to come (here on a cell that is not
+// enabled, which no pass handles): asking again must still bring a pass.
+TEST_F(GravityFallTest, RequestOnAFlagStillRaisedStillSchedulesAPass)
+{
+    Make({"1#", "23"});
+    game->RunTo(1);
+    ASSERT_TRUE(game->Gravity().IsStable());
+    const std::vector<void (GravityMech::*)(GravityCell*)> requests{
+        &GravityMech::ScheduleTrySetStopperStatusToCell,
+        &GravityMech::ScheduleTryClearStopperStatusFromCell,
+        &GravityMech::ScheduleTryStartMoveProcessFromCell,
+    };
+    int time = 1;
+    for (const auto request : requests) {
+        for (int round = 0; round < 2; ++round) {
+            (game->Gravity().*request)(&game->Grav(0, 1));
+            EXPECT_FALSE(game->Gravity().IsStable()) << round;
+            EXPECT_EQ(game->Api().TimeLine().TaskCount(), 1) << round;
+            game->RunTo(++time);
+            EXPECT_TRUE(game->Gravity().IsStable()) << round;
+        }
+    }
+}
+
 struct MoveStartCase {
     std::vector<std::string> picture;
     std::vector<std::pair<GridCell, GridDir>> generators;
