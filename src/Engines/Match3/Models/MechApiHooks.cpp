@@ -14,11 +14,12 @@
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStateInCellUpdatableMech.h"
 #include "Engines/Match3/Models/Mechs/ITileExchangeListenMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
+#include "Engines/Match3/Models/Mechs/ITileUnfixReactMech.h"
 #include "Engines/Match3Core/Models/BaseMechApi.h"
 
 #include <algorithm>

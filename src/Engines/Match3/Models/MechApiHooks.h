@@ -26,11 +26,12 @@ class IStabilizableMech;
 class IStabilizationReactMech;
 class IStateInCellUpdatableMech;
 class ITileExchangeListenMech;
-class ITileFixStateReactMech;
+class ITileFixReactMech;
 class ITileGeneratingMech;
 class ITileKillListenMech;
 class ITileMovingListenMech;
 class ITileSpawnOrReplaceAffectMech;
+class ITileUnfixReactMech;
 
 // When the mech API collects a hook's implementers. A list collected at Start
 // reaches nobody while the level loads.
@@ -63,7 +64,8 @@ using MechApiHookRows = std::tuple<
     HookRow<IHinderingMech, HookMoment::LOAD>,
     HookRow<IActivityAffectMech, HookMoment::LOAD>,
     HookRow<ICellsHidingMech, HookMoment::POST_LOAD>,
-    HookRow<ITileFixStateReactMech, HookMoment::START>,
+    HookRow<ITileFixReactMech, HookMoment::START>,
+    HookRow<ITileUnfixReactMech, HookMoment::START>,
     HookRow<ITileKillListenMech, HookMoment::START>,
     HookRow<IFixTilesInCellPossibilityReactMech, HookMoment::START, &HasHigherFixReactPriority>,
     HookRow<IMoveTilesAtCellPossibilityReactMech, HookMoment::START>,

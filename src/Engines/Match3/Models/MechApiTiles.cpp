@@ -15,10 +15,11 @@
 #include "Engines/Match3/Models/Mechs/IMoveTilesAtCellPossibilityReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStateInCellUpdatableMech.h"
 #include "Engines/Match3/Models/Mechs/ITileExchangeListenMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
+#include "Engines/Match3/Models/Mechs/ITileUnfixReactMech.h"
 #include "Engines/Match3/Models/Mechs/Painter/IPainterMech.h"
 #include "Engines/Match3/Models/Mechs/Pipe/IPipeMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
@@ -174,7 +175,7 @@ void MechApi::FixTileInCell(Tile& tile, BoardCell& cell, bool ignoreNotification
     RemoveFromUnfixedTiles(tile);
     if (ignoreNotification)
         return;
-    const std::vector<ITileFixStateReactMech*>& mechs = _hooks.Of<ITileFixStateReactMech>();
+    const std::vector<ITileFixReactMech*>& mechs = _hooks.Of<ITileFixReactMech>();
     for (std::size_t i = 0; i < mechs.size(); ++i) {
         // A reactor may have moved or killed the tile.
         if (tile.fixedCell != &cell || cell.fixedTile != &tile)
@@ -194,7 +195,7 @@ void MechApi::UnfixTileFromCell(Tile& tile, bool ignoreNotification)
         return;
     if (cell)
         OnFixTilesInCellAffected(*cell);
-    const std::vector<ITileFixStateReactMech*>& mechs = _hooks.Of<ITileFixStateReactMech>();
+    const std::vector<ITileUnfixReactMech*>& mechs = _hooks.Of<ITileUnfixReactMech>();
     for (std::size_t i = 0; i < mechs.size(); ++i) {
         if ((cell && cell->fixedTile) || tile.fixedCell)
             break;

@@ -51,6 +51,38 @@ TEST(MechApiHooks, UnsortedListsKeepRegistryOrder)
     EXPECT_EQ(journal, (Journal{"zeta.fixed(1,(1,2))", "alpha.fixed(1,(1,2))"}));
 }
 
+TEST(MechApiHooks, FixAndUnfixReachTheirOwnImplementersInRegistryOrder)
+{
+    Journal journal;
+    KitWorld world({
+        MakeMechSpec<KitUnfixOnlyReactor>(130, "unfixOnly", &journal),
+        MakeMechSpec<KitFixReactor>(120, "both", &journal),
+        MakeMechSpec<KitFixOnlyReactor>(110, "fixOnly", &journal),
+        MakeMechSpec<KitUnfixOnlyReactor>(140, "unfixLast", &journal),
+    });
+    LevelRound& round = world.AddRound();
+    MechApi& api = ApiOf(round);
+    BoardCell& cell = CellOf(round, 1, 2);
+    KitTile& tile = PlaceTile(api, cell, 1, nullptr, false);
+    api.UnfixTileFromCell(tile, false);
+    EXPECT_EQ(journal, (Journal{"both.fixed(1,(1,2))", "fixOnly.fixed(1,(1,2))", "unfixOnly.unfixed(1,(1,2))",
+                                "both.unfixed(1,(1,2))", "unfixLast.unfixed(1,(1,2))"}));
+
+    // A reactor that undoes the change still stops the ones after it.
+    KitFixReactor& both = MechOf<KitFixReactor>(round, 120);
+    both.onFixed = [&api](Tile& fixed, BoardCell&) { api.UnfixTileFromCell(fixed, true); };
+    journal.clear();
+    api.FixTileInCell(tile, cell, false);
+    EXPECT_EQ(journal, (Journal{"both.fixed(1,(1,2))"}));
+    both.onFixed = nullptr;
+    both.onUnfixed = [&api, &cell](Tile& unfixed, BoardCell*) { api.FixTileInCell(unfixed, cell, true); };
+    api.FixTileInCell(tile, cell, true);
+    journal.clear();
+    api.UnfixTileFromCell(tile, false);
+    EXPECT_EQ(journal, (Journal{"unfixOnly.unfixed(1,(1,2))", "both.unfixed(1,(1,2))"}));
+    EXPECT_EQ(cell.fixedTile, &tile);
+}
+
 TEST(MechApiHooks, StabilisationReactorsRunByOrderWithRegistryOrderAmongEquals)
 {
     // The game's reactors with their orders, in registry order.

@@ -195,6 +195,25 @@ public:
     std::function<void(Tile&, BoardCell*)> onUnfixed;
 };
 
+// Hear only one of the two: the API calls each on its own list.
+class KitFixOnlyReactor final : public KitMech, public ITileFixReactMech {
+public:
+    using KitMech::KitMech;
+    void OnTileFixedInCell(Tile& tile, BoardCell& cell) override
+    {
+        Note("fixed(" + std::to_string(tile.Id()) + "," + CellText(&cell) + ")");
+    }
+};
+
+class KitUnfixOnlyReactor final : public KitMech, public ITileUnfixReactMech {
+public:
+    using KitMech::KitMech;
+    void OnTileUnfixedFromCell(Tile& tile, BoardCell* cell) override
+    {
+        Note("unfixed(" + std::to_string(tile.Id()) + "," + CellText(cell) + ")");
+    }
+};
+
 class KitKillListener final : public KitMech, public ITileKillListenMech {
 public:
     using KitMech::KitMech;

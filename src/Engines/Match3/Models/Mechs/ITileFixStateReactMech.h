@@ -1,17 +1,13 @@
 #pragma once
 
+#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileUnfixReactMech.h"
+
 namespace Norvellan::Match3 {
 
-class BoardCell;
-class Tile;
-
-// Told when a tile comes to rest in a cell or leaves it (with notification).
-class ITileFixStateReactMech {
-public:
-    virtual ~ITileFixStateReactMech() = default;
-    virtual void OnTileFixedInCell(Tile& fixedTile, BoardCell& fixedCell) = 0;
-    // unfixedCell is null when the tile was fixed in no cell.
-    virtual void OnTileUnfixedFromCell(Tile& unfixedTile, BoardCell* unfixedCell) = 0;
-};
+// Told both when a tile comes to rest in a cell and when it leaves one. A mech
+// that cares for one of the two takes only that interface: the API calls each
+// hook's implementers alone, and a fix or unfix happens hundreds of times a round.
+class ITileFixStateReactMech : public ITileFixReactMech, public ITileUnfixReactMech {};
 
 } // namespace Norvellan::Match3

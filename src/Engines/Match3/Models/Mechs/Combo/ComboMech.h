@@ -8,7 +8,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/ITileHitAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IFixTilesInCellAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetCarryMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
@@ -39,7 +39,7 @@ class ComboMech final : public Match3Core::BaseApiMech<MechApi>,
                         public IFixTilesInCellAffectMech,
                         public ITileHitAffectMech,
                         public INearbyPosActionTemporaryAffectMech,
-                        public ITileFixStateReactMech {
+                        public ITileFixReactMech {
 public:
     static constexpr int NEARBY_POS_ACTION_REACT_PRIORITY = 100;
 
@@ -85,7 +85,6 @@ public:
     bool BlocksNearbyPosActionFromCellTemporary(Tile& tileToMove, BoardCell& fromCell) override;
 
     void OnTileFixedInCell(Tile& fixedTile, BoardCell& fixedCell) override;
-    void OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* /*unfixedCell*/) override {}
 
     void StartComboProcess(BoardCell& fromCell, BoardCell& toCell);
     // The first combo that accepts the pair; "combo is not found for boost

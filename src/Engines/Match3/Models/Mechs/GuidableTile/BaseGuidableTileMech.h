@@ -5,7 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStateInCellUpdatableMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
@@ -46,7 +46,7 @@ class BaseGuidableTileMech : public Match3Core::BaseApiMech<MechApi>,
                              public IProgressionReactMech,
                              public ITileMovingListenMech,
                              public IGoalProvideMech,
-                             public ITileFixStateReactMech,
+                             public ITileFixReactMech,
                              public IStateInCellUpdatableMech,
                              public ISpreadableElementSpawnAffectMech {
 public:
@@ -100,7 +100,6 @@ public:
     BoardCell* TryGetTargetCellForGoalCompletionByStrongHit(int /*goalSubId*/) override { return nullptr; }
 
     void OnTileFixedInCell(Tile& fixedTile, BoardCell& fixedCell) override;
-    void OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* /*unfixedCell*/) override {}
     // Collects a tile that stood in a receiver while the cell was hidden.
     void UpdateStateInCell(BoardCell* cell) override;
     // Spreading elements never overgrow the element's tiles.

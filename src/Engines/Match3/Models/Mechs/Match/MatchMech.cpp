@@ -99,8 +99,6 @@ void MatchMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& fixedCell)
     TryDetectMatchAtCell(api->UnhiddenCells(), fixedCell, false, 0);
 }
 
-void MatchMech::OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* /*unfixedCell*/) {}
-
 bool MatchMech::IsWillAffectTileOnSwapResult(Tile& tile, BoardCell& hypotheticalCell)
 {
     return _fieldSearch.TryDetectHypotethicalMatch(api->UnhiddenCells(), &hypotheticalCell, &tile, nullptr, nullptr);

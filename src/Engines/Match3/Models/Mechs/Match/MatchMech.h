@@ -5,7 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IStateInCellUpdatableMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
 #include "Engines/Match3/Models/Mechs/Kite/IKiteLiftAffectMech.h"
 #include "Engines/Match3/Models/Mechs/LollipopBox/ILollipopBoxAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Match/IMatchMech.h"
@@ -47,7 +47,7 @@ class NearbyPosActionMech;
 // order of arrival, when the running one ends.
 class MatchMech final : public Match3Core::BaseApiMech<MechApi>,
                         public IMatchMech,
-                        public ITileFixStateReactMech,
+                        public ITileFixReactMech,
                         public ISwapResultAffectMech,
                         public IStateInCellUpdatableMech,
                         public IGravityMovingTemporaryAffectMech,
@@ -81,7 +81,6 @@ public:
     void LoadState(const Match3Core::BaseMechState& state) override;
 
     void OnTileFixedInCell(Tile& fixedTile, BoardCell& fixedCell) override;
-    void OnTileUnfixedFromCell(Tile& unfixedTile, BoardCell* unfixedCell) override;
     // Would the tile match in that cell on the present board?
     bool IsWillAffectTileOnSwapResult(Tile& tile, BoardCell& hypotheticalCell) override;
     // The swap's cell: the fix starts the detection as the player's match.

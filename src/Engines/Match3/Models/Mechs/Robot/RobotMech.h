@@ -12,7 +12,7 @@
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileExchangeListenMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
@@ -54,7 +54,7 @@ class RobotMech final : public Match3Core::BaseApiMech<MechApi>,
                         public ITileMovingListenMech,
                         public ITileSpawnOrReplaceAffectMech,
                         public IFixTilesInCellPossibilityReactMech,
-                        public ITileFixStateReactMech,
+                        public ITileFixReactMech,
                         public IMoveTilesAtCellPossibilityReactMech,
                         public ICellTileSlotOccupyMech,
                         public IConveyorMovingAffectMech,
@@ -128,7 +128,6 @@ public:
     int ReactOnFixTilesInCellAffectedPriority() const override { return FIX_REACT_PRIORITY; }
     void ReactOnFixTilesInCellAffected(BoardCell& targetCell) override { TryResumeSwapAt(targetCell); }
     void OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& fixedCell) override { TryResumeSwapAt(fixedCell); }
-    void OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* /*unfixedCell*/) override {}
     void ReactOnTileMovingAtCellAffected(BoardCell& /*cell*/) override {}
     void ReactOnTileMovingAtCellAffectedEx(BoardCell& cell) override { TryResumeSwapAt(cell); }
 

@@ -49,8 +49,6 @@ bool SpawnMech::StartSpawnProcess(Tile& tileToSpawn, BoardCell& targetCell)
     return true;
 }
 
-void SpawnMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& /*fixedCell*/) {}
-
 void SpawnMech::OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* unfixedCell)
 {
     if (!unfixedCell)

@@ -4,7 +4,7 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileUnfixReactMech.h"
 #include "Engines/Match3Core/Models/IUpdatableMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
@@ -27,7 +27,7 @@ class SpawnProcessPool;
 // caller's slip can neither put two tiles into one cell nor keep the round
 // unstable for ever.
 class SpawnMech final : public Match3Core::BaseApiMech<MechApi>,
-                        public ITileFixStateReactMech,
+                        public ITileUnfixReactMech,
                         public IStabilizableMech,
                         public INearbyPosActionTemporaryAffectMech,
                         public Match3Core::IUpdatableMech {
@@ -46,7 +46,6 @@ public:
     // has a pending spawn.
     bool StartSpawnProcess(Tile& tileToSpawn, BoardCell& targetCell);
 
-    void OnTileFixedInCell(Tile& fixedTile, BoardCell& fixedCell) override;
     // The cell's tile left: its pending spawn finishes now.
     void OnTileUnfixedFromCell(Tile& unfixedTile, BoardCell* unfixedCell) override;
 

@@ -5,7 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityOutDirChangeMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
@@ -40,7 +40,7 @@ class WaterMech final : public Match3Core::BaseApiMech<MechApi>,
                         public ITileMovingListenMech,
                         public IGoalProvideMech,
                         public IGravityOutDirChangeMech,
-                        public ITileFixStateReactMech,
+                        public ITileFixReactMech,
                         public ICellLayerReportMech {
 public:
     // Round ms between two one-row steps of the line, and before the first.
@@ -108,11 +108,10 @@ public:
                                                Match3Core::GridDir targetDir) override;
     void MarkJetHitCellsForVisibleTileHarvesting(IJetHitCellMarker& marker, Match3Core::GridDir targetDir);
 
-    // ---- ITileFixStateReactMech ----
+    // ---- ITileFixReactMech ----
     // A can or sponge that a blocker hid while the goal completed comes back
     // still tracked, and is replaced once the board rests.
     void OnTileFixedInCell(Tile& fixedTile, BoardCell& fixedCell) override;
-    void OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* /*unfixedCell*/) override {}
 
     // ---- ICellLayerReportMech ----
     // "water" (level 0) on every cell at or below the line.

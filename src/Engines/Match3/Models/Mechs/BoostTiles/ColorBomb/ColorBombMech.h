@@ -6,7 +6,7 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombEffectOptions.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombTile.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
 #include "Engines/Match3Core/Utils/M3PooledRef.h"
 
 #include <climits>
@@ -28,7 +28,7 @@ class ColorBombMech final
     : public BaseBoostTileMech<ColorBombTile, ColorBombEffectOptions, ColorBombBlowProcess>,
       public IGravityMovingTemporaryAffectMech,
       public INearbyPosActionTemporaryAffectMech,
-      public ITileFixStateReactMech {
+      public ITileFixReactMech {
 public:
     static constexpr int NEARBY_POS_ACTION_REACT_PRIORITY = 40;
     static constexpr int BOOST_TRIGGER_ACTION_REACT_PRIORITY = INT_MIN;
@@ -65,7 +65,6 @@ public:
     bool BlocksNearbyPosActionTemporary(Tile& tileToMove, BoardCell& fromCell, BoardCell& toCell) override;
     bool BlocksNearbyPosActionFromCellTemporary(Tile& tileToMove, BoardCell& fromCell) override;
     void OnTileFixedInCell(Tile& fixedTile, BoardCell& fixedCell) override;
-    void OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* /*unfixedCell*/) override {}
 
     IColorBombMechListener* listener = nullptr;
 
