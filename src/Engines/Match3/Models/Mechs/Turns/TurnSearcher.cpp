@@ -32,7 +32,7 @@ void TurnSearcher::Load(MechApi& api)
     _turns.clear();
 }
 
-void TurnSearcher::FillCellInfo(CellInfo& info, BoardCell& cell) const
+void TurnSearcher::FillCellInfo(CellInfo& info, BoardCell& cell, bool hidden) const
 {
     info.cell = &cell;
     info.fixedTileType = TileType::Other;
@@ -48,7 +48,7 @@ void TurnSearcher::FillCellInfo(CellInfo& info, BoardCell& cell) const
             info.fixedTileType = TileType::ColorBomb;
         return;
     }
-    if (cell.matchingLockCount == 0 && tile->hasColor && tile->colorLockCount == 0 && !_api->IsCellHidden(cell)) {
+    if (cell.matchingLockCount == 0 && tile->hasColor && tile->colorLockCount == 0 && !hidden) {
         info.fixedTileType = TileType::Color;
         info.fixedTileColorId = tile->ColorId();
     }
@@ -80,11 +80,25 @@ void TurnSearcher::FillCellMap()
     if (_currentCellMapRowCount == 0 || _currentCellMapColCount == 0)
         return;
 
+    // The area's unhidden cells, one bit a column: one walk over the set
+    // instead of a look-up in it a cell.
+    const bool rowBits = _currentCellMapColCount <= 64;
+    if (rowBits) {
+        _unhiddenRows.assign(static_cast<std::size_t>(_currentCellMapRowCount), 0);
+        for (const BoardCell* cell : _api->UnhiddenCells()) {
+            const auto row = static_cast<unsigned>(cell->Pos().row - area->row);
+            const auto col = static_cast<unsigned>(cell->Pos().col - area->col);
+            if (row < static_cast<unsigned>(_currentCellMapRowCount) && col < static_cast<unsigned>(_currentCellMapColCount))
+                _unhiddenRows[row] |= std::uint64_t{1} << col;
+        }
+    }
     BoardCell* rowFirstCell = _api->GetBoardCell(area->FirstCell());
     for (int row = 0; row < _currentCellMapRowCount; ++row) {
         BoardCell* cell = rowFirstCell;
+        const std::uint64_t unhidden = rowBits ? _unhiddenRows[static_cast<std::size_t>(row)] : 0;
         for (int col = 0; col < _currentCellMapColCount; ++col) {
-            FillCellInfo(MapCell(row, col), *cell);
+            const bool hidden = rowBits ? (unhidden >> col & 1) == 0 : _api->IsCellHidden(*cell);
+            FillCellInfo(MapCell(row, col), *cell, hidden);
             cell = cell->RightCell;
         }
         rowFirstCell = rowFirstCell->DownCell;

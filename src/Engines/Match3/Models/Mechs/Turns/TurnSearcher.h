@@ -92,7 +92,8 @@ private:
     const CellInfo& MapCell(int row, int col) const { return _cellMap[static_cast<std::size_t>(MapIndex(row, col))]; }
     ProbeSteps ProbeStepsOf(Match3Core::GridDir swapDir) const;
     void FillCellMap();
-    void FillCellInfo(CellInfo& info, BoardCell& cell) const;
+    // Hidden: the cell is not among the mech API's unhidden cells.
+    void FillCellInfo(CellInfo& info, BoardCell& cell, bool hidden) const;
     // Cell a's tile arriving in b moves along toB; b's arriving in a, along toA.
     void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA);
     void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
@@ -135,6 +136,8 @@ private:
     std::vector<std::uint64_t> _plainRows;
     std::vector<std::uint64_t> _horizontalCandidates;
     std::vector<std::uint64_t> _verticalCandidates;
+    // By row of the area: its unhidden cells, one bit a column.
+    std::vector<std::uint64_t> _unhiddenRows;
     std::uint32_t _maskedColors = 0;
     std::optional<std::mt19937> _debugRandom;
 };

@@ -255,6 +255,20 @@ TEST(TurnSearcherTest, ASmallerPageAfterALargerOneSeesOnlyItsOwnCells)
     EXPECT_EQ(Turns(rules), Texts{"(0,0)->(0,1)"});
 }
 
+TEST(TurnSearcherTest, OnlyTheApisUnhiddenCellsOfAnOffsetPageCount)
+{
+    InputRulesRound rules({.progression = true}, 4, 8);
+    ASSERT_EQ(rules.LoadCode(), 0);
+    rules.PutBoard({"", "..1211", "..1211"});
+    auto& progression = rules.Fake<FakeProgressionMech>(MechId::PROGRESSION);
+    progression.Switch(GridRect(1, 2, 2, 5));
+    EXPECT_EQ(Turns(rules), (Texts{"(1,2)->(1,3)", "(2,2)->(2,3)"}));
+    // A disabled cell is not among the unhidden ones: its tile does not match.
+    rules.Cell(1, 5).ChangeIsEnabled(false);
+    progression.Switch(GridRect(1, 2, 2, 5));
+    EXPECT_EQ(Turns(rules), Texts{"(2,2)->(2,3)"});
+}
+
 TEST(TurnSearcherTest, BoardLargerThanAPageIsSearchedWhole)
 {
     InputRulesRound rules({}, 12, 14);
