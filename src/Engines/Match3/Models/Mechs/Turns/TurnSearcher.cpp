@@ -11,6 +11,8 @@
 #include "Engines/Match3/Models/Mechs/Progression/IProgressionMech.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
 
 namespace Norvellan::Match3 {
@@ -30,7 +32,7 @@ void TurnSearcher::Load(MechApi& api)
     _turns.clear();
 }
 
-void TurnSearcher::FillCellInfo(CellInfo& info, BoardCell& cell) const
+void TurnSearcher::FillCellInfo(CellInfo& info, BoardCell& cell, bool hidden) const
 {
     info.cell = &cell;
     info.fixedTileType = TileType::Other;
@@ -46,7 +48,7 @@ void TurnSearcher::FillCellInfo(CellInfo& info, BoardCell& cell) const
             info.fixedTileType = TileType::ColorBomb;
         return;
     }
-    if (cell.matchingLockCount == 0 && tile->hasColor && tile->colorLockCount == 0 && !_api->IsCellHidden(cell)) {
+    if (cell.matchingLockCount == 0 && tile->hasColor && tile->colorLockCount == 0 && !hidden) {
         info.fixedTileType = TileType::Color;
         info.fixedTileColorId = tile->ColorId();
     }
@@ -78,11 +80,25 @@ void TurnSearcher::FillCellMap()
     if (_currentCellMapRowCount == 0 || _currentCellMapColCount == 0)
         return;
 
+    // The area's unhidden cells, one bit a column: one walk over the set
+    // instead of a look-up in it a cell.
+    const bool rowBits = _currentCellMapColCount <= 64;
+    if (rowBits) {
+        _unhiddenRows.assign(static_cast<std::size_t>(_currentCellMapRowCount), 0);
+        for (const BoardCell* cell : _api->UnhiddenCells()) {
+            const auto row = static_cast<unsigned>(cell->Pos().row - area->row);
+            const auto col = static_cast<unsigned>(cell->Pos().col - area->col);
+            if (row < static_cast<unsigned>(_currentCellMapRowCount) && col < static_cast<unsigned>(_currentCellMapColCount))
+                _unhiddenRows[row] |= std::uint64_t{1} << col;
+        }
+    }
     BoardCell* rowFirstCell = _api->GetBoardCell(area->FirstCell());
     for (int row = 0; row < _currentCellMapRowCount; ++row) {
         BoardCell* cell = rowFirstCell;
+        const std::uint64_t unhidden = rowBits ? _unhiddenRows[static_cast<std::size_t>(row)] : 0;
         for (int col = 0; col < _currentCellMapColCount; ++col) {
-            FillCellInfo(MapCell(row, col), *cell);
+            const bool hidden = rowBits ? (unhidden >> col & 1) == 0 : _api->IsCellHidden(*cell);
+            FillCellInfo(MapCell(row, col), *cell, hidden);
             cell = cell->RightCell;
         }
         rowFirstCell = rowFirstCell->DownCell;
@@ -104,12 +120,32 @@ void TurnSearcher::Search()
     const ProbeSteps right = ProbeStepsOf(GridDir::RIGHT);
     const ProbeSteps up = ProbeStepsOf(GridDir::UP);
     const ProbeSteps down = ProbeStepsOf(GridDir::DOWN);
+    const bool masked = FillRowMasks();
+    // The map columns of the pairs' right (lower) cells, as mask bits.
+    const auto columnBits = [](int firstCol, int endCol) {
+        const auto bitsBelow = [](int col) {
+            return col + MAP_BORDER >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (col + MAP_BORDER)) - 1;
+        };
+        return bitsBelow(endCol) & ~bitsBelow(firstCol);
+    };
+    const auto forEachPair = [&](int row, int firstCol, std::uint64_t candidates, auto&& visit) {
+        if (!masked) {
+            for (int col = firstCol; col < _currentCellMapColCount; ++col)
+                visit(row, col);
+            return;
+        }
+        for (candidates &= columnBits(firstCol, _currentCellMapColCount); candidates != 0;
+             candidates &= candidates - 1)
+            visit(row, std::countr_zero(candidates) - MAP_BORDER);
+    };
     for (int row = 0; row < _currentCellMapRowCount; ++row)
-        for (int col = 1; col < _currentCellMapColCount; ++col)
-            TryAddSwapTurn(MapIndex(row, col), MapIndex(row, col - 1), left, right);
+        forEachPair(row, 1, masked ? _horizontalCandidates[static_cast<std::size_t>(row + MAP_BORDER)] : 0, [&](int r, int col) {
+            TryAddSwapTurn(MapIndex(r, col), MapIndex(r, col - 1), left, right);
+        });
     for (int row = 1; row < _currentCellMapRowCount; ++row)
-        for (int col = 0; col < _currentCellMapColCount; ++col)
-            TryAddSwapTurn(MapIndex(row, col), MapIndex(row - 1, col), up, down);
+        forEachPair(row, 0, masked ? _verticalCandidates[static_cast<std::size_t>(row + MAP_BORDER)] : 0, [&](int r, int col) {
+            TryAddSwapTurn(MapIndex(r, col), MapIndex(r - 1, col), up, down);
+        });
     for (int row = 0; row < _currentCellMapRowCount; ++row) {
         for (int col = 0; col < _currentCellMapColCount; ++col) {
             const CellInfo& info = MapCell(row, col);
@@ -119,6 +155,95 @@ void TurnSearcher::Search()
                 continue;
             _turns.push_back({TurnType::DoubleTap, info.cell, nullptr});
         }
+    }
+}
+
+bool TurnSearcher::FillRowMasks()
+{
+    if (MapStride() > 64)
+        return false;
+    const auto maskRows = static_cast<std::size_t>(MaskRowCount());
+    _colorRows.assign(maskRows * (MAX_MASKED_COLOR_ID + 1), 0);
+    _plainRows.assign(maskRows, 0);
+    _horizontalCandidates.resize(maskRows);
+    _verticalCandidates.resize(maskRows);
+    _maskedColors = 0;
+    for (int row = 0; row < _currentCellMapRowCount; ++row) {
+        const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
+        for (int col = 0; col < _currentCellMapColCount; ++col) {
+            const CellInfo& info = MapCell(row, col);
+            if (info.fixedTileType != TileType::Color)
+                continue;
+            const std::uint64_t bit = std::uint64_t{1} << (col + MAP_BORDER);
+            _plainRows[mapRow] |= bit;
+            const int colorId = info.fixedTileColorId;
+            // Colour 0 never matches: no mask holds it.
+            if (colorId == 0)
+                continue;
+            if (colorId < 0 || colorId > MAX_MASKED_COLOR_ID)
+                return false;
+            _colorRows[static_cast<std::size_t>(colorId) * maskRows + mapRow] |= bit;
+            _maskedColors |= std::uint32_t{1} << colorId;
+        }
+    }
+    FillPairCandidates();
+    return true;
+}
+
+void TurnSearcher::FillPairCandidates()
+{
+    std::array<const std::uint64_t*, MAX_MASKED_COLOR_ID + 1> colorRows{};
+    std::size_t colorCount = 0;
+    for (std::uint32_t colors = _maskedColors; colors != 0; colors &= colors - 1)
+        colorRows[colorCount++] = ColorRows(std::countr_zero(colors));
+    // TestSwapWillMatch for every cell of a row at once. A tile arriving in a
+    // cell matches by its sides alone (a line across the move), or by the
+    // cell ahead and one more: two ahead, or the cell ahead beside a side.
+    const auto acrossMatches = [](std::uint64_t side, std::uint64_t otherSide, std::uint64_t side2,
+                                  std::uint64_t otherSide2) {
+        return (side & (otherSide | side2)) | (otherSide & otherSide2);
+    };
+    const auto aheadMatches = [](std::uint64_t side, std::uint64_t otherSide, std::uint64_t ahead,
+                                 std::uint64_t ahead2, std::uint64_t aheadSide, std::uint64_t aheadOtherSide) {
+        return ahead & (ahead2 | (side & aheadSide) | (otherSide & aheadOtherSide));
+    };
+    const auto rowEnd = static_cast<std::size_t>(_currentCellMapRowCount + MAP_BORDER);
+    const auto rowBegin = static_cast<std::size_t>(MAP_BORDER);
+    for (std::size_t r = rowBegin; r < rowEnd; ++r) {
+        const std::uint64_t plain = _plainRows[r];
+        // A pair with any other tile is left to the full test.
+        std::uint64_t horizontal = ~(plain & (plain << 1));
+        std::uint64_t vertical = ~(plain & _plainRows[r - 1]);
+        for (std::size_t color = 0; color < colorCount; ++color) {
+            const std::uint64_t* m = colorRows[color];
+            const std::uint64_t above2 = m[r - 2];
+            const std::uint64_t above = m[r - 1];
+            const std::uint64_t here = m[r];
+            const std::uint64_t below = m[r + 1];
+            const std::uint64_t below2 = m[r + 2];
+            // The right tile moving left (its probes one bit lower), the left
+            // one moving right: the same cells across the move.
+            const std::uint64_t across = acrossMatches(above, below, above2, below2);
+            const std::uint64_t intoLeft =
+                across | aheadMatches(above, below, here << 1, here << 2, above << 1, below << 1);
+            const std::uint64_t intoRight =
+                across | aheadMatches(above, below, here >> 1, here >> 2, above >> 1, below >> 1);
+            horizontal |= (here & (intoLeft << 1)) | ((here << 1) & intoRight);
+            // The lower tile moving up into the row above; the upper one
+            // moving down into this row. The first row has no pair above it
+            // (and no third row above to read).
+            if (r == rowBegin)
+                continue;
+            const std::uint64_t above3 = m[r - 3];
+            const std::uint64_t intoUpper =
+                acrossMatches(above >> 1, above << 1, above >> 2, above << 2)
+                | aheadMatches(above >> 1, above << 1, above2, above3, above2 >> 1, above2 << 1);
+            const std::uint64_t intoLower = acrossMatches(here >> 1, here << 1, here >> 2, here << 2)
+                | aheadMatches(here >> 1, here << 1, below, below2, below >> 1, below << 1);
+            vertical |= (here & intoUpper) | (above & intoLower);
+        }
+        _horizontalCandidates[r] = horizontal;
+        _verticalCandidates[r] = vertical;
     }
 }
 

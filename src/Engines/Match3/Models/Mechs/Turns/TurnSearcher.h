@@ -3,6 +3,7 @@
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Models/Mechs/Input/BaseInputAction.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <random>
@@ -91,12 +92,30 @@ private:
     const CellInfo& MapCell(int row, int col) const { return _cellMap[static_cast<std::size_t>(MapIndex(row, col))]; }
     ProbeSteps ProbeStepsOf(Match3Core::GridDir swapDir) const;
     void FillCellMap();
-    void FillCellInfo(CellInfo& info, BoardCell& cell) const;
+    // Hidden: the cell is not among the mech API's unhidden cells.
+    void FillCellInfo(CellInfo& info, BoardCell& cell, bool hidden) const;
     // Cell a's tile arriving in b moves along toB; b's arriving in a, along toA.
     void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA);
     void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
     // The colour would line up at the origin cell arriving along the steps.
     bool TestSwapWillMatch(int originIndex, int colorId, const ProbeSteps& steps) const;
+
+    // Row masks of the map (one bit a map column) let a whole row of pairs
+    // be ruled out at once: a pair of plain tiles gives a turn only where a
+    // colour's masks say it would line up. The masks only skip pairs; every
+    // pair they keep still goes through TryAddSwapTurn, in search order.
+    static constexpr int MAX_MASKED_COLOR_ID = 15;
+    // False (no pair skipped) when a colour id or the map width is beyond the masks.
+    bool FillRowMasks();
+    const std::uint64_t* ColorRows(int colorId) const
+    {
+        return &_colorRows[static_cast<std::size_t>(colorId * MaskRowCount())];
+    }
+    int MaskRowCount() const { return _cellMapRowCapacity + 2 * MAP_BORDER; }
+    // Fills the candidates of each map row of the area: a bit (a map column)
+    // set where the pair of the cell there and the one to its left, or above
+    // it, may give a turn.
+    void FillPairCandidates();
 
     std::vector<CellInfo> _cellMap;
     int _cellMapRowCapacity = PAGE_ROW_COUNT;
@@ -112,6 +131,14 @@ private:
     NearbyPosActionMech* _nearbyPosActionMech = nullptr;
     BoostTileTriggerActionMech* _boostTileTriggerActionMech = nullptr;
     std::vector<TurnInfo> _turns;
+    // By colour id, then map row; and the map rows' plain-tile cells.
+    std::vector<std::uint64_t> _colorRows;
+    std::vector<std::uint64_t> _plainRows;
+    std::vector<std::uint64_t> _horizontalCandidates;
+    std::vector<std::uint64_t> _verticalCandidates;
+    // By row of the area: its unhidden cells, one bit a column.
+    std::vector<std::uint64_t> _unhiddenRows;
+    std::uint32_t _maskedColors = 0;
     std::optional<std::mt19937> _debugRandom;
 };
 

@@ -229,6 +229,12 @@ public:
     const std::vector<Match3Core::GridRect>& Pages() const override { return _pages; }
     Engine::Event<>& CurrentPageChange() override { return _change; }
     void SetPage(const Match3Core::GridRect& area) { _pages = {area}; }
+    // SetPage, and the mech API hears of it (its page and unhidden cells follow).
+    void Switch(const Match3Core::GridRect& area)
+    {
+        SetPage(area);
+        _change.Raise();
+    }
 
 private:
     std::vector<Match3Core::GridRect> _pages{Match3Core::GridRect(0, 0, 9, 11)};

@@ -86,9 +86,11 @@ TEST(TurnSearcherTest, WholeBoards)
         EXPECT_EQ(Turns(*BoardOf(c.rows)), c.turns) << c.what;
 }
 
-// The turns of a board of plain tiles and empty cells worked out from first
-// principles: the two tiles change places, and the moved one must then stand
-// in a line of three or a square of its colour.
+// The turns of a board worked out from first principles: two plain tiles
+// change places, and the moved one must then stand in a line of three or a
+// square of its colour; a plain tile may move into an empty or no-colour
+// cell the same way; a booster swaps with anything but a colour bomb's
+// partner of no colour, and a line, bomb or jet may be double tapped.
 Texts ReferenceTurns(const std::vector<std::string>& rows)
 {
     const int rowCount = static_cast<int>(rows.size());
@@ -115,17 +117,29 @@ Texts ReferenceTurns(const std::vector<std::string>& rows)
                     return true;
         return false;
     };
+    const auto boost = [](char ch) { return ch == 'L' || ch == 'B' || ch == 'J'; };
+    const auto booster = [&](char ch) { return boost(ch) || ch == 'C'; };
     Texts turns;
     // A is the right (lower) cell of the pair, B the left (upper) one; A's move wins.
     const auto pair = [&](int rowA, int colA, int rowB, int colB) {
         const char a = rows[static_cast<std::size_t>(rowA)][static_cast<std::size_t>(colA)];
         const char b = rows[static_cast<std::size_t>(rowB)][static_cast<std::size_t>(colB)];
-        if (a == b)
+        const std::string aToB = name(rowA, colA) + "->" + name(rowB, colB);
+        const std::string bToA = name(rowB, colB) + "->" + name(rowA, colA);
+        if (booster(a) && booster(b)) {
+            turns.push_back(aToB);
+            turns.push_back(bToA);
+        } else if (boost(a) || (booster(b) && plain(a)) || (a == 'C' && plain(b))) {
+            turns.push_back(aToB);
+        } else if (boost(b)) {
+            turns.push_back(bToA);
+        } else if (a == b || booster(a) || booster(b)) {
             return;
-        if (plain(a) && movedTileMatches(rowA, colA, rowB, colB))
-            turns.push_back(name(rowA, colA) + "->" + name(rowB, colB));
-        else if (plain(b) && movedTileMatches(rowB, colB, rowA, colA))
-            turns.push_back(name(rowB, colB) + "->" + name(rowA, colA));
+        } else if (plain(a) && movedTileMatches(rowA, colA, rowB, colB)) {
+            turns.push_back(aToB);
+        } else if (plain(b) && movedTileMatches(rowB, colB, rowA, colA)) {
+            turns.push_back(bToA);
+        }
     };
     for (int row = 0; row < rowCount; ++row)
         for (int col = 1; col < colCount; ++col)
@@ -133,22 +147,44 @@ Texts ReferenceTurns(const std::vector<std::string>& rows)
     for (int row = 1; row < rowCount; ++row)
         for (int col = 0; col < colCount; ++col)
             pair(row, col, row - 1, col);
+    for (int row = 0; row < rowCount; ++row)
+        for (int col = 0; col < colCount; ++col)
+            if (boost(rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]))
+                turns.push_back("tap " + name(row, col));
     return turns;
 }
 
-TEST(TurnSearcherTest, PlainBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
+TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
 {
-    // The search skips a colour that no neighbour of the cell moved into
-    // has; random boards, dense in near-matches, check it drops no turn.
+    // The search rules out whole rows of pairs by colour masks and skips a
+    // colour no neighbour of the cell moved into has; random boards, dense in
+    // near-matches, check neither drops a turn. The sizes reach a page's
+    // edges, a board wider than a page, and one wider than the masks.
+    struct Case {
+        const char* what;
+        int rows;
+        int cols;
+        std::string kinds;
+        int boards;
+    };
+    const Case cases[] = {
+        {"small plain boards", 5, 6, "1233344.", 300},
+        {"full pages", 9, 11, "123334456", 100},
+        {"pages with boosters and blockers", 9, 11, "1223334445LJBCX..", 100},
+        {"boards wider than a page", 12, 14, "12333445.L", 40},
+        {"boards wider than the masks", 4, 61, "1223334.", 20},
+    };
     std::mt19937 random(50);
-    const std::string kinds = "1233344.";
-    std::uniform_int_distribution<std::size_t> pick(0, kinds.size() - 1);
-    for (int board = 0; board < 300; ++board) {
-        std::vector<std::string> rows(5, std::string(6, '.'));
-        for (std::string& row : rows)
-            for (char& ch : row)
-                ch = kinds[pick(random)];
-        EXPECT_EQ(Turns(*BoardOf(rows)), ReferenceTurns(rows)) << ::testing::PrintToString(rows);
+    for (const Case& c : cases) {
+        std::uniform_int_distribution<std::size_t> pick(0, c.kinds.size() - 1);
+        for (int board = 0; board < c.boards; ++board) {
+            std::vector<std::string> rows(static_cast<std::size_t>(c.rows),
+                                          std::string(static_cast<std::size_t>(c.cols), '.'));
+            for (std::string& row : rows)
+                for (char& ch : row)
+                    ch = c.kinds[pick(random)];
+            EXPECT_EQ(Turns(*BoardOf(rows)), ReferenceTurns(rows)) << c.what << ::testing::PrintToString(rows);
+        }
     }
 }
 
@@ -217,6 +253,20 @@ TEST(TurnSearcherTest, ASmallerPageAfterALargerOneSeesOnlyItsOwnCells)
     EXPECT_EQ(Turns(rules), Texts{});
     progression.SetPage(GridRect(0, 0, 1, 5));
     EXPECT_EQ(Turns(rules), Texts{"(0,0)->(0,1)"});
+}
+
+TEST(TurnSearcherTest, OnlyTheApisUnhiddenCellsOfAnOffsetPageCount)
+{
+    InputRulesRound rules({.progression = true}, 4, 8);
+    ASSERT_EQ(rules.LoadCode(), 0);
+    rules.PutBoard({"", "..1211", "..1211"});
+    auto& progression = rules.Fake<FakeProgressionMech>(MechId::PROGRESSION);
+    progression.Switch(GridRect(1, 2, 2, 5));
+    EXPECT_EQ(Turns(rules), (Texts{"(1,2)->(1,3)", "(2,2)->(2,3)"}));
+    // A disabled cell is not among the unhidden ones: its tile does not match.
+    rules.Cell(1, 5).ChangeIsEnabled(false);
+    progression.Switch(GridRect(1, 2, 2, 5));
+    EXPECT_EQ(Turns(rules), Texts{"(2,2)->(2,3)"});
 }
 
 TEST(TurnSearcherTest, BoardLargerThanAPageIsSearchedWhole)
