@@ -421,11 +421,12 @@ bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell);
 
 bool GravityMech::TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell)
 {
-    // The test's first refusals, without the call: most attempts end there.
+    // The test's first refusals, without the call: most attempts end there;
+    // past them the destination is enabled and empty, so the rest is asked.
     if (!fromCell || !MayStartToCell(*fromCell, toCell))
         return false;
     Tile& tile = *fromCell->boardCell->fixedTile;
-    if (!TestMoveProcessAllowed(tile, *fromCell, *toCell))
+    if (!TestMoveProcessAllowedToFreeCell(tile, *fromCell, *toCell))
         return false;
     StartMoveProcess(tile, fromCell, *toCell, -1);
     return true;
