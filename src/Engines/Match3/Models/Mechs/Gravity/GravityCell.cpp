@@ -257,22 +257,4 @@ std::string GravityCell::ToString() const
     return boardCell->ToString();
 }
 
-void GravityCell::ScheduleTrySetStopperStatus()
-{
-    if (_mech)
-        _mech->ScheduleTrySetStopperStatusToCell(this);
-}
-
-void GravityCell::ScheduleTryClearStopperStatus()
-{
-    if (_mech)
-        _mech->ScheduleTryClearStopperStatusFromCell(this);
-}
-
-void GravityCell::MarkMoveStartCandidate()
-{
-    if (_mech)
-        _mech->MarkMoveStartCandidate(this);
-}
-
 } // namespace Norvellan::Match3

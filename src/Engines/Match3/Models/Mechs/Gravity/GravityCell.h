@@ -122,10 +122,12 @@ private:
     static constexpr int PASSAGE_INDEX[Match3Core::GridDir::COUNT] = {-1, 1, 3, 0, 2, -1, -1, -1, -1};
     // The diagonal way out of this cell goes behind the others, as when made anew.
     void MoveSecondaryDestToBack(RouteLink& link);
-    void ScheduleTrySetStopperStatus();
-    void ScheduleTryClearStopperStatus();
+    // Asked on most links a route update touches: inline, defined after the
+    // mech in GravityMech.h, which every caller includes.
+    inline void ScheduleTrySetStopperStatus();
+    inline void ScheduleTryClearStopperStatus();
     // A changed way out may let the cell's tile start a move.
-    void MarkMoveStartCandidate();
+    inline void MarkMoveStartCandidate();
     void ReleaseBroken(RouteLink* link);
 
     GravityMech* _mech;

@@ -693,10 +693,8 @@ void GravityMech::CheckFlaggedCellsAreListed() const
     }
 }
 
-void GravityMech::ScheduleProcessStartChecks()
+void GravityMech::ScheduleRecheck()
 {
-    if (_recheckScheduled || _isDisposing)
-        return;
     _recheckScheduled = true;
     _hasBecomeUnstable.Raise();
     api->ScheduleAction(1, [this] { TryStartMoveProcesses(); });
@@ -823,14 +821,10 @@ void GravityMech::QueueRecheckPosition(Tile& tile, std::size_t from)
     _recheckPositions.Add(static_cast<std::size_t>(found - _tileWalkBuffer.begin()));
 }
 
-void GravityMech::MarkMoveStartCandidate(GravityCell* cell)
+void GravityMech::QueueRecheckOfCellTile(const GravityCell& cell)
 {
-    if (!cell || cell->cellIndex < 0)
-        return;
-    _moveStartCandidates.Add(static_cast<std::size_t>(cell->cellIndex));
-    if (_isRechecking)
-        if (Tile* tile = cell->boardCell->fixedTile)
-            QueueRecheckPosition(*tile, _recheckPosition + 1);
+    if (Tile* tile = cell.boardCell->fixedTile)
+        QueueRecheckPosition(*tile, _recheckPosition + 1);
 }
 
 void GravityMech::MarkMoveStartCandidateSources(const GravityCell& cell)

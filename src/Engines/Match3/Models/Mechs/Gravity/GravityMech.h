@@ -147,7 +147,15 @@ public:
     // move nor draw: the recheck skips those cells.
     static bool MayStartMoveProcessFromCell(const GravityCell* fromCell);
     // The cell's tile may now pass that pre-test: the recheck visits it.
-    void MarkMoveStartCandidate(GravityCell* cell);
+    // Inline: the link changes of every route update mark.
+    void MarkMoveStartCandidate(GravityCell* cell)
+    {
+        if (!cell || cell->cellIndex < 0)
+            return;
+        _moveStartCandidates.Add(static_cast<std::size_t>(cell->cellIndex));
+        if (_isRechecking)
+            QueueRecheckOfCellTile(*cell);
+    }
     // Marks the cells whose ways out lead into the cell.
     void MarkMoveStartCandidateSources(const GravityCell& cell);
     bool IsMoveStartCandidate(const GravityCell& cell) const;
@@ -173,8 +181,13 @@ public:
     {
         RaiseScheduledFlag(cell, &GravityCell::tryStartMoveProcessFromThisScheduled, _moveStartFlagCells);
     }
-    // A re-check of every fixed tile, 1 ms later (once per burst).
-    void ScheduleProcessStartChecks();
+    // A re-check of every fixed tile, 1 ms later (once per burst). Inline:
+    // every route update asks, and most find it scheduled.
+    void ScheduleProcessStartChecks()
+    {
+        if (!_recheckScheduled && !_isDisposing)
+            ScheduleRecheck();
+    }
 
     // ---- Shared parts ----
     MechApi& Api() const { return *api; }
@@ -209,6 +222,7 @@ private:
             EnsureExtraActionsScheduled();
     }
     void EnsureExtraActionsScheduled();
+    void ScheduleRecheck();
     void PerformScheduledExtraActions();
     void TryStartMoveProcesses();
     // The full attempt where the pre-test ruled a start out; an engine fault
@@ -260,6 +274,8 @@ private:
     void VisitRecheckPosition(std::size_t position);
     // Adds the tile's walk position when it lies from `from` on.
     void QueueRecheckPosition(Tile& tile, std::size_t from);
+    // A cell marked during the walk: its tile's position, when ahead.
+    void QueueRecheckOfCellTile(const GravityCell& cell);
     // The full walk's verdict on the positions the recheck skips.
     void CheckRecheckSkips(std::size_t from, std::size_t to);
     // By cellIndex: every cell whose tile may pass the start pre-test. Hooks
@@ -278,5 +294,23 @@ private:
     std::size_t _recheckPosition = 0;
     bool _isRechecking = false;
 };
+
+inline void GravityCell::ScheduleTrySetStopperStatus()
+{
+    if (_mech)
+        _mech->ScheduleTrySetStopperStatusToCell(this);
+}
+
+inline void GravityCell::ScheduleTryClearStopperStatus()
+{
+    if (_mech)
+        _mech->ScheduleTryClearStopperStatusFromCell(this);
+}
+
+inline void GravityCell::MarkMoveStartCandidate()
+{
+    if (_mech)
+        _mech->MarkMoveStartCandidate(this);
+}
 
 } // namespace Norvellan::Match3

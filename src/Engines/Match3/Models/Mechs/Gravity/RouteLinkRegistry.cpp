@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
 
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkState.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
