@@ -190,32 +190,6 @@ GravityCell::DetachedLinks GravityCell::DetachDestinationLinks()
     return links;
 }
 
-bool GravityCell::HasAnySource() const
-{
-    return hasGenerator || PrimarySource != nullptr || !_secondarySources.empty();
-}
-
-bool GravityCell::HasStrongPrimarySource() const
-{
-    return hasGenerator || (PrimarySource != nullptr && PrimarySource->LinkStrength == RouteLink::Strength::Strong);
-}
-
-bool GravityCell::HasStrongSecondarySource() const
-{
-    return std::any_of(_secondarySources.begin(), _secondarySources.end(),
-                       [](const RouteLink* link) { return link->LinkStrength == RouteLink::Strength::Strong; });
-}
-
-bool GravityCell::HasStrongSource() const
-{
-    return HasStrongPrimarySource() || HasStrongSecondarySource();
-}
-
-bool GravityCell::HasAnyDest() const
-{
-    return PrimaryDest != nullptr || !_secondaryDests.empty();
-}
-
 std::array<GravityCell*, 4> GravityCell::EnumerateDiagonalAdjCells() const
 {
     const auto gravityOf = [](const BoardCell* cell) { return cell ? cell->gravityCell : nullptr; };

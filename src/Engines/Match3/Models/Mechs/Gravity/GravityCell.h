@@ -81,11 +81,21 @@ public:
     // over: the primary first, then the secondary ones from the last.
     DetachedLinks DetachDestinationLinks();
 
-    bool HasAnySource() const;
-    bool HasStrongPrimarySource() const;
-    bool HasStrongSecondarySource() const;
-    bool HasStrongSource() const;
-    bool HasAnyDest() const;
+    // Inline: every route update asks them of the cells it passes.
+    bool HasAnySource() const { return hasGenerator || PrimarySource != nullptr || !_secondarySources.empty(); }
+    bool HasStrongPrimarySource() const
+    {
+        return hasGenerator || (PrimarySource != nullptr && PrimarySource->LinkStrength == RouteLink::Strength::Strong);
+    }
+    bool HasStrongSecondarySource() const
+    {
+        for (const RouteLink* link : _secondarySources)
+            if (link->LinkStrength == RouteLink::Strength::Strong)
+                return true;
+        return false;
+    }
+    bool HasStrongSource() const { return HasStrongPrimarySource() || HasStrongSecondarySource(); }
+    bool HasAnyDest() const { return PrimaryDest != nullptr || !_secondaryDests.empty(); }
 
     // Up-left, up-right, down-left, down-right, reached through the up and
     // down neighbours' links: null wherever a link on the way is missing.

@@ -421,20 +421,28 @@ bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
         throw Match3Core::M3Exception("RouteManager", "infinite recursion!");
 
     GravityCell& cell = *boardCell.gravityCell;
+    const bool isActiveGenerator = IsActiveGeneratorCellAsKept(cell);
+    cell.routePlan.isActiveGenerator = isActiveGenerator;
+    const bool hasGenerator = isActiveGenerator && TestRouteFromGeneratorAllowed(&boardCell);
+    // Most updates find the sources the cell already has: then the links stay
+    // and only what breaking and making them again does besides is done. The
+    // renewal leaves the cell's own links and order as they were.
+    const bool renewed =
+        !alwaysRemakeSourceLinks && PlanMatchesSources(cell, hasGenerator) && _links->TryRenewSourceLinksInPlace(cell);
+    // With its generator flag kept as well, the cell's source state stands:
+    // an update that is not forced ends here.
+    if (renewed && !forceUpdateDestLinks && cell.hasGenerator == hasGenerator) {
+        if (hasGenerator)
+            cell.generatorDir = ActiveGeneratorDir(boardCell);
+        return true;
+    }
+
     const SourceState oldState = GetSourceState(cell);
     GravityCell* const oldPrimaryDest = cell.PrimaryDestCell();
     std::array<GravityCell*, 4> oldSecondaryDests{};
     const auto& secondaryDests = cell.SecondaryDestCells();
     for (std::size_t i = 0; i < oldSecondaryDests.size() && i < secondaryDests.size(); ++i)
         oldSecondaryDests[i] = secondaryDests[i];
-
-    const bool isActiveGenerator = IsActiveGeneratorCellAsKept(cell);
-    cell.routePlan.isActiveGenerator = isActiveGenerator;
-    const bool hasGenerator = isActiveGenerator && TestRouteFromGeneratorAllowed(&boardCell);
-    // Most updates find the sources the cell already has: then the links stay
-    // and only what breaking and making them again does besides is done.
-    const bool renewed =
-        !alwaysRemakeSourceLinks && PlanMatchesSources(cell, hasGenerator) && _links->TryRenewSourceLinksInPlace(cell);
     if (!renewed) {
         cell.hasGenerator = false;
         cell.ClearPrimarySource();
