@@ -406,11 +406,44 @@ void GravityMech::TryStartMoveProcessToCell(GravityCell* toCell)
         return;
     // Asked where the cell may take a tile: emptied, freed or rerouted.
     MarkMoveStartCandidateSources(*toCell);
-    if (TryStartMoveProcessFromCellToCell(toCell->PrimarySourceCell(), toCell))
+    // Most cells asked are locked, as just left: every attempt is refused
+    // before a mech is asked, and only the diagonal order is drawn.
+    if (RefusesEveryMoveInto(*toCell)) {
+        if constexpr (CROSS_CHECK_MOVE_START_TEST)
+            CheckNoMoveProcessStartsToCell(*toCell);
+        else if (toCell->SecondarySourceCells().size() >= 2)
+            api->Random().GetBool(0.5f);
         return;
-    TryDiagonals(toCell->SecondarySourceCells(), [this, toCell](GravityCell* fromCell) {
-        return IsFreeToSlide(*fromCell) && TryStartMoveProcessFromCellToCell(fromCell, toCell);
+    }
+    TryEveryMoveProcessToCell(*toCell);
+}
+
+void GravityMech::TryEveryMoveProcessToCell(GravityCell& toCell)
+{
+    if (TryStartMoveProcessFromCellToCell(toCell.PrimarySourceCell(), &toCell))
+        return;
+    TryDiagonals(toCell.SecondarySourceCells(), [this, &toCell](GravityCell* fromCell) {
+        return IsFreeToSlide(*fromCell) && TryStartMoveProcessFromCellToCell(fromCell, &toCell);
     });
+}
+
+bool GravityMech::RefusesEveryMoveInto(const GravityCell& toCell)
+{
+    const BoardCell& toBoardCell = *toCell.boardCell;
+    return toBoardCell.tileMovingLockCount >= 1 || toBoardCell.fixedTile || toCell.isDestForMoveProcess
+           || !toBoardCell.IsEnabled();
+}
+
+void GravityMech::CheckNoMoveProcessStartsToCell(GravityCell& toCell)
+{
+    Match3Core::M3Randomizer expected = api->Random();
+    if (toCell.SecondarySourceCells().size() >= 2)
+        expected.GetBool(0.5f);
+    const std::size_t processCount = _moveProcesses.size();
+    TryEveryMoveProcessToCell(toCell);
+    if (api->Random().CurrentSeed() != expected.CurrentSeed() || _moveProcesses.size() != processCount)
+        throw Match3Core::M3Exception(*this, "a move into a cell that refuses every move started or drew at "
+                                                 + toCell.ToString());
 }
 
 namespace {

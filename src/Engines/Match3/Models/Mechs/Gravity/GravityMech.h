@@ -159,6 +159,13 @@ public:
     // Marks the cells whose ways out lead into the cell.
     void MarkMoveStartCandidateSources(const GravityCell& cell);
     bool IsMoveStartCandidate(const GravityCell& cell) const;
+    // Every start into the cell is refused before its test asks any mech:
+    // the cell is moving-locked, taken, targeted or disabled. There
+    // TryStartMoveProcessToCell only draws the diagonal order.
+    static bool RefusesEveryMoveInto(const GravityCell& toCell);
+    // The attempts of TryStartMoveProcessToCell: the straight feeder, then
+    // the diagonal ones in the drawn order.
+    void TryEveryMoveProcessToCell(GravityCell& toCell);
 
     // ---- Stoppers ----
     void TrySetStopperStatusToCell(GravityCell* cell);
@@ -233,6 +240,9 @@ private:
     template <class TTry>
     bool TryDiagonals(const std::vector<GravityCell*>& cells, TTry&& tryCell);
     static bool IsFreeToSlide(const GravityCell& sourceCell);
+    // The full attempts into a cell that refuses every move; an engine fault
+    // when one started or the draws differ from the one order draw expected.
+    void CheckNoMoveProcessStartsToCell(GravityCell& toCell);
     // ---- Moves and routes ----
     // TestMoveProcessAllowed past its first refusal: the destination is enabled and empty.
     bool TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);

@@ -396,6 +396,41 @@ TEST(GravityMoveStartPreTest, RulesOutOnlyCellsWhereTheFullAttemptDoesNothing)
     EXPECT_GT(kept, 0);
 }
 
+// A move into a cell that is locked, taken, targeted or disabled is refused
+// before any mech is asked: at every millisecond the full attempts into every
+// such cell start nothing and draw only the diagonal order, once for two
+// diagonal feeders. The seed is put back so the play goes on as it was.
+TEST(GravityMoveStartPreTest, ACellThatRefusesEveryMoveOnlyDrawsTheDiagonalOrder)
+{
+    int refusing = 0;
+    int drawing = 0;
+    PlayMoveStartCases([&](GravityRound& game, std::size_t caseIndex, int seed, int time) {
+        GravityMech& gravity = game.Gravity();
+        M3Randomizer& random = game.Api().Random();
+        for (BoardCell* boardCell : game.Api().BoardCells()) {
+            GravityCell& cell = *boardCell->gravityCell;
+            if (!GravityMech::RefusesEveryMoveInto(cell))
+                continue;
+            ++refusing;
+            const auto seedBefore = random.CurrentSeed();
+            M3Randomizer expected = random;
+            if (cell.SecondarySourceCells().size() >= 2) {
+                expected.GetBool(0.5f);
+                ++drawing;
+            }
+            const std::size_t processesBefore = gravity.moveProcesses().size();
+            gravity.TryEveryMoveProcessToCell(cell);
+            ASSERT_EQ(random.CurrentSeed(), expected.CurrentSeed())
+                << caseIndex << " " << seed << " " << time << " " << cell.ToString();
+            ASSERT_EQ(gravity.moveProcesses().size(), processesBefore)
+                << caseIndex << " " << seed << " " << time << " " << cell.ToString();
+            random.SetSeed(seedBefore);
+        }
+    });
+    EXPECT_GT(refusing, 0);
+    EXPECT_GT(drawing, 0);
+}
+
 // The recheck visits only the marked cells: between any two milliseconds
 // every fixed tile that passes the pre-test sits in a marked cell, and the
 // marks are dropped again once a cell fails it.
