@@ -581,16 +581,6 @@ void GravityMech::RemoveProcess(GravityMoveProcess& process)
 
 // ---- Stoppers ----
 
-// A cell has at most four diagonal feeders; copied, as the walks recurse.
-std::array<GravityCell*, 4> GravityMech::FirstSecondarySourceCells(const GravityCell& cell)
-{
-    std::array<GravityCell*, 4> sources{};
-    const auto& secondarySources = cell.SecondarySourceCells();
-    for (std::size_t i = 0; i < sources.size() && i < secondarySources.size(); ++i)
-        sources[i] = secondarySources[i];
-    return sources;
-}
-
 bool GravityMech::TestCellIsStopper(const GravityCell* cell)
 {
     return !cell || cell->isStopper;
@@ -608,6 +598,22 @@ bool MayBecomeStopper(const GravityCell* cell)
 bool IsStopper(const GravityCell* cell)
 {
     return cell && cell->isStopper;
+}
+
+// Visits the cell's diagonal feeders, at most four, copied first as the
+// walks recurse; most cells have none, and then nothing is copied.
+template <class TVisit>
+void ForEachSecondarySourceCell(const GravityCell& cell, TVisit&& visit)
+{
+    const auto& secondarySources = cell.SecondarySourceCells();
+    if (secondarySources.empty())
+        return;
+    std::array<GravityCell*, 4> sources{};
+    for (std::size_t i = 0; i < sources.size() && i < secondarySources.size(); ++i)
+        sources[i] = secondarySources[i];
+    for (GravityCell* source : sources)
+        if (source)
+            visit(*source);
 }
 
 } // namespace
@@ -635,9 +641,10 @@ void GravityMech::SetStopperStatusWhereBlocked(GravityCell& cell)
     ScheduleTryStartMoveProcessFromCell(primarySource);
     if (MayBecomeStopper(primarySource))
         SetStopperStatusWhereBlocked(*primarySource);
-    for (GravityCell* source : FirstSecondarySourceCells(cell))
-        if (MayBecomeStopper(source))
-            SetStopperStatusWhereBlocked(*source);
+    ForEachSecondarySourceCell(cell, [this](GravityCell& source) {
+        if (MayBecomeStopper(&source))
+            SetStopperStatusWhereBlocked(source);
+    });
 }
 
 void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
@@ -663,9 +670,10 @@ void GravityMech::ClearStopperStatusFromCell(GravityCell* cell)
         ScheduleTryStartMoveProcessFromCell(cell);
     if (GravityCell* primarySource = cell->PrimarySourceCell(); IsStopper(primarySource))
         ClearStopperStatusFromCell(primarySource);
-    for (GravityCell* source : FirstSecondarySourceCells(*cell))
-        if (IsStopper(source))
-            ClearStopperStatusFromCell(source);
+    ForEachSecondarySourceCell(*cell, [this](GravityCell& source) {
+        if (IsStopper(&source))
+            ClearStopperStatusFromCell(&source);
+    });
 }
 
 // ---- Coalesced follow-up work ----

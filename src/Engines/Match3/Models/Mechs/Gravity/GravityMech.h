@@ -246,7 +246,6 @@ private:
     // ---- Moves and routes ----
     // TestMoveProcessAllowed past its first refusal: the destination is enabled and empty.
     bool TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
-    static std::array<GravityCell*, 4> FirstSecondarySourceCells(const GravityCell& cell);
     // TrySetStopperStatusToCell past its first refusal: the cell has a tile and is no stopper yet.
     void SetStopperStatusWhereBlocked(GravityCell& cell);
     void RemoveProcess(GravityMoveProcess& process);
