@@ -245,20 +245,18 @@ GravityCell* RouteManager::TryFindAndSetSecondaryDest(GravityCell& source, Stren
     return TrySetSecondarySource(*target->gravityCell, source, strength) ? target->gravityCell : nullptr;
 }
 
+// The route test only asks: a target that takes no link is refused before it,
+// as most are once the straight chains are laid.
 bool RouteManager::TrySetPrimarySource(GravityCell& target, GravityCell& source, Strength strength, MovingType type)
 {
-    if (!TestRouteAllowed(source.boardCell, target.boardCell, type) || target.hasGenerator)
-        return false;
-    if (target.PrimarySource && target.PrimarySource->LinkStrength == Strength::Strong)
+    if (target.HasStrongPrimarySource() || !TestRouteAllowed(source.boardCell, target.boardCell, type))
         return false;
     return _links->TryMakeLink(source, target, Priority::Primary, strength, type);
 }
 
 bool RouteManager::TrySetSecondarySource(GravityCell& target, GravityCell& source, Strength strength)
 {
-    if (!TestRouteAllowed(source.boardCell, target.boardCell, MovingType::Default) || target.hasGenerator)
-        return false;
-    if (target.PrimarySource && target.PrimarySource->LinkStrength == Strength::Strong)
+    if (target.HasStrongPrimarySource() || !TestRouteAllowed(source.boardCell, target.boardCell, MovingType::Default))
         return false;
     return _links->TryMakeLink(source, target, Priority::Secondary, strength, MovingType::Default);
 }
