@@ -91,10 +91,15 @@ void GravityMech::Start()
         if (cell && !cell->PrimaryDestCell() && cell->SecondaryDestCells().empty())
             TrySetStopperStatusToCell(cell);
     }
-    const std::vector<Tile*> tiles = api->BoardTiles();
-    for (Tile* tile : tiles)
+    // Copied, as moves may add tiles, into the recheck's buffer: no recheck
+    // runs before the round's first task.
+    const auto& tiles = api->BoardTiles();
+    _tileWalkBuffer.assign(tiles.begin(), tiles.end());
+    for (std::size_t i = 0; i < _tileWalkBuffer.size(); ++i) {
+        Tile* tile = _tileWalkBuffer[i];
         if (tile->isOnBoard && tile->fixedCell)
             TryPreTestedMoveProcessFromCell(tile->fixedCell->gravityCell);
+    }
 }
 
 void GravityMech::SubscribeHandlers()
