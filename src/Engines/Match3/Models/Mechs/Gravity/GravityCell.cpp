@@ -57,13 +57,6 @@ void GravityCell::Reset(BoardCell& cell, GravityMech* mech)
     _secondaryDests.clear();
 }
 
-void GravityCell::SetPassageCell(GridDir dir, GravityCell* cell)
-{
-    for (Passage& passage : _passages)
-        if (passage.dir == dir)
-            passage.cell = cell;
-}
-
 void GravityCell::AddLink(RouteLink& link)
 {
     const bool isSource = link.SourceCell == this;

@@ -48,7 +48,12 @@ public:
         const int index = PASSAGE_INDEX[dir.Id()];
         return index < 0 ? nullptr : _passages[static_cast<std::size_t>(index)].cell;
     }
-    void SetPassageCell(Match3Core::GridDir dir, GravityCell* cell);
+    // Ignored for a direction that is not a main side.
+    void SetPassageCell(Match3Core::GridDir dir, GravityCell* cell)
+    {
+        if (const int index = PASSAGE_INDEX[dir.Id()]; index >= 0)
+            _passages[static_cast<std::size_t>(index)].cell = cell;
+    }
     // LEFT, RIGHT, UP, DOWN: the order in which passages are walked.
     const std::array<Passage, 4>& passageCellsByDir() const { return _passages; }
 
