@@ -195,10 +195,8 @@ bool RouteLinkRegistry::TryRenewSourceLinksInPlace(GravityCell& destCell)
     return true;
 }
 
-void RouteLinkRegistry::RaiseRenewalEvents(const GravityCell& destCell)
+void RouteLinkRegistry::RaiseHeardRenewalEvents(const GravityCell& destCell)
 {
-    if (!IsChangeHeard())
-        return;
     const std::size_t linkCount = (destCell.PrimarySource ? 1 : 0) + destCell._secondarySources.size();
     for (std::size_t i = 0; i < 2 * linkCount; ++i)
         RaiseChanged();

@@ -60,7 +60,12 @@ public:
     // out) and answers true; false where it cannot stand in for it.
     bool TryRenewSourceLinksInPlace(GravityCell& destCell);
     // What renewing them once more right after does: only the change events.
-    void RaiseRenewalEvents(const GravityCell& destCell);
+    // Inline up to the test whether anyone hears them, as mostly nobody does.
+    void RaiseRenewalEvents(const GravityCell& destCell)
+    {
+        if (IsChangeHeard())
+            RaiseHeardRenewalEvents(destCell);
+    }
 
     // A link from the pool, bound to this registry.
     RouteLink& GetInstance();
@@ -94,6 +99,7 @@ private:
             TellChange();
     }
     void TellChange();
+    void RaiseHeardRenewalEvents(const GravityCell& destCell);
     void OnLinkBroken(RouteLink& link);
     void OnLinkReleased(RouteLink& link);
 
