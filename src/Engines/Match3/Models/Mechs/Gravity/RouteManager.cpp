@@ -489,14 +489,6 @@ bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
     return false;
 }
 
-void RouteManager::OnTileFixedToCell(GravityCell* gravCell)
-{
-    if (!gravCell || gravCell->hasGenerator || gravCell->HasStrongPrimarySource() || gravCell->HasStrongSecondarySource()
-        || gravCell->HasAnyDest())
-        return;
-    // The cell, now holding a tile, may start weak links onward.
-    UpdateRoutesAtCell(*gravCell->boardCell, true, 0);
-}
 
 void RouteManager::OnTileUnfixedFromCell(GravityCell* gravCell, bool isCausedByMoveProcessStart)
 {
@@ -516,10 +508,8 @@ void RouteManager::OnTileUnfixedFromCell(GravityCell* gravCell, bool isCausedByM
         RaiseNeedTryMove(*gravCell);
 }
 
-void RouteManager::HandleGravityMoveProcessEvent(GravityCell* fromCell, GravityCell& destCell)
+void RouteManager::HandleMoveProcessEventFromWeakCell(GravityCell* fromCell, GravityCell& destCell)
 {
-    if (!fromCell || fromCell->hasGenerator || fromCell->HasStrongPrimarySource() || fromCell->HasStrongSecondarySource())
-        return;
     if (!fromCell->HasAnySource() && !fromCell->isDestForMoveProcess) {
         for (RouteLink* link : fromCell->DetachDestinationLinks()) {
             GravityCell& dest = *link->DestCell;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
 
@@ -9,7 +10,6 @@
 namespace Norvellan::Match3 {
 
 class BoardCell;
-class GravityCell;
 class GravityMech;
 class IGeneratorMech;
 class IGravityMechDebugListener;
@@ -57,7 +57,14 @@ public:
     // Ignored before the routes are laid and for a cell without gravity data.
     void ResolveRoutesForCell(BoardCell* boardCell);
 
-    void OnTileFixedToCell(GravityCell* gravCell);
+    // Inline up to the update, which only a cell without a strong feed or a
+    // way out gets: most tiles land in a cell fed from a generator.
+    void OnTileFixedToCell(GravityCell* gravCell)
+    {
+        // The cell, now holding a tile, may start weak links onward.
+        if (gravCell && !gravCell->HasStrongSource() && !gravCell->HasAnyDest())
+            UpdateRoutesAtCell(*gravCell->boardCell, true, 0);
+    }
     void OnTileUnfixedFromCell(GravityCell* gravCell, bool isCausedByMoveProcessStart);
     void OnMoveProcessStarted(GravityCell* fromCell, GravityCell& destCell) { HandleGravityMoveProcessEvent(fromCell, destCell); }
     void OnMoveProcessAborted(GravityCell* fromCell, GravityCell& destCell) { HandleGravityMoveProcessEvent(fromCell, destCell); }
@@ -65,8 +72,14 @@ public:
     void OnGeneratorActiveChanged(GravityCell& gravCell) { HandleFieldSituationChangeForCell(gravCell); }
     void OnOutDirsChanged(GravityCell& gravCell) { HandleFieldSituationChangeForCell(gravCell); }
 
-    // A move started, was aborted or reached its destination.
-    void HandleGravityMoveProcessEvent(GravityCell* fromCell, GravityCell& destCell);
+    // A move started, was aborted or reached its destination. Inline up to
+    // the first refusal: most moves leave a cell with a strong feed, where
+    // nothing changes.
+    void HandleGravityMoveProcessEvent(GravityCell* fromCell, GravityCell& destCell)
+    {
+        if (fromCell && !fromCell->HasStrongSource())
+            HandleMoveProcessEventFromWeakCell(fromCell, destCell);
+    }
     // A generator was switched or the cell's out-direction changed: the cell
     // is resolved from scratch and, 1 ms later, refilled and emptied onward.
     void HandleFieldSituationChangeForCell(GravityCell& cell);
@@ -120,6 +133,7 @@ private:
     enum class SourceState { None, Weak, Strong };
 
     static SourceState GetSourceState(const GravityCell& cell);
+    void HandleMoveProcessEventFromWeakCell(GravityCell* fromCell, GravityCell& destCell);
     static RouteLink::Strength LinkStrengthOf(const GravityCell& sourceCell);
 
     void LoadDefaultCellPassages();
