@@ -873,13 +873,6 @@ void GravityMech::QueueRecheckOfCellTile(const GravityCell& cell)
         QueueRecheckPosition(*tile, _recheckPosition + 1);
 }
 
-void GravityMech::MarkMoveStartCandidateSources(const GravityCell& cell)
-{
-    MarkMoveStartCandidate(cell.PrimarySourceCell());
-    for (GravityCell* source : cell.SecondarySourceCells())
-        MarkMoveStartCandidate(source);
-}
-
 bool GravityMech::IsMoveStartCandidate(const GravityCell& cell) const
 {
     return cell.cellIndex >= 0 && _moveStartCandidates.Contains(static_cast<std::size_t>(cell.cellIndex));

@@ -157,7 +157,12 @@ public:
             QueueRecheckOfCellTile(*cell);
     }
     // Marks the cells whose ways out lead into the cell.
-    void MarkMoveStartCandidateSources(const GravityCell& cell);
+    void MarkMoveStartCandidateSources(const GravityCell& cell)
+    {
+        MarkMoveStartCandidate(cell.PrimarySourceCell());
+        for (GravityCell* source : cell.SecondarySourceCells())
+            MarkMoveStartCandidate(source);
+    }
     bool IsMoveStartCandidate(const GravityCell& cell) const;
     // Every start into the cell is refused before its test asks any mech:
     // the cell is moving-locked, taken, targeted or disabled. There
