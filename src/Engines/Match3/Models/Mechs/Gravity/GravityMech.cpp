@@ -538,7 +538,7 @@ void GravityMech::OnProcessReachedDestCell(GravityMoveProcess& moveProcess)
     RemoveProcess(moveProcess);
 }
 
-bool GravityMech::TryProlongMoveProcess(GravityMoveProcess& moveProcess)
+inline bool GravityMech::TryProlongMoveProcess(GravityMoveProcess& moveProcess)
 {
     GravityCell& current = *moveProcess.destCell;
     if (GravityCell* straight = current.PrimaryDestCell()) {
@@ -552,7 +552,7 @@ bool GravityMech::TryProlongMoveProcess(GravityMoveProcess& moveProcess)
     });
 }
 
-bool GravityMech::TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell)
+inline bool GravityMech::TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell)
 {
     GravityCell& current = *moveProcess.destCell;
     Tile& tile = *moveProcess.tile;

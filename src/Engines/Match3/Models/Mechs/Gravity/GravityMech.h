@@ -140,8 +140,6 @@ public:
     void StartMoveProcess(Tile& tileToMove, GravityCell* fromCell, GravityCell& toCell, int fallStartTime);
     // The process reached its target: it goes on or the tile lands.
     void OnProcessReachedDestCell(GravityMoveProcess& moveProcess);
-    bool TryProlongMoveProcess(GravityMoveProcess& moveProcess);
-    bool TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell);
 
     // False only where TryStartMoveProcessFromCell would neither start a
     // move nor draw: the recheck skips those cells.
@@ -249,6 +247,10 @@ private:
     // when one started or the draws differ from the one order draw expected.
     void CheckNoMoveProcessStartsToCell(GravityCell& toCell);
     // ---- Moves and routes ----
+    // Inline into OnProcessReachedDestCell, their only caller: every step of
+    // every fall asks them.
+    inline bool TryProlongMoveProcess(GravityMoveProcess& moveProcess);
+    inline bool TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell);
     // TestMoveProcessAllowed past its first refusal: the destination is enabled and empty.
     bool TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
     // TrySetStopperStatusToCell past its first refusal: the cell has a tile and is no stopper yet.
