@@ -457,7 +457,7 @@ bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell);
 
 } // namespace
 
-bool GravityMech::TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell)
+inline bool GravityMech::TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell)
 {
     // The test's first refusals, without the call: most attempts end there;
     // past them the destination is enabled and empty, so the rest is asked.

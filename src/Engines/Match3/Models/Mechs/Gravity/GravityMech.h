@@ -134,7 +134,6 @@ public:
     // ---- Move control ----
     void TryStartMoveProcessFromCell(GravityCell* fromCell);
     void TryStartMoveProcessToCell(GravityCell* toCell);
-    bool TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell);
     bool TestMoveProcessAllowed(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
     // fromCell null: a tile from outside the board; fallStartTime -1: now.
     void StartMoveProcess(Tile& tileToMove, GravityCell* fromCell, GravityCell& toCell, int fallStartTime);
@@ -251,6 +250,8 @@ private:
     // every fall asks them.
     inline bool TryProlongMoveProcess(GravityMoveProcess& moveProcess);
     inline bool TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell);
+    // Inline into the move-start attempts: most end at its first refusals.
+    inline bool TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell);
     // TestMoveProcessAllowed past its first refusal: the destination is enabled and empty.
     bool TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
     // TrySetStopperStatusToCell past its first refusal: the cell has a tile and is no stopper yet.
