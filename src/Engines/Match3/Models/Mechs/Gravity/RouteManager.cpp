@@ -367,7 +367,7 @@ bool RouteManager::SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator, Ro
     return same && matched == secondarySources.size() && primaryMatched == (cell.PrimarySource != nullptr);
 }
 
-bool RouteManager::KeptPlanHolds(const GravityCell& cell, bool hasGenerator) const
+inline bool RouteManager::KeptPlanHolds(const GravityCell& cell, bool hasGenerator) const
 {
     const RoutePlanMemo& memo = cell.routePlan;
     if (memo.version != _links->PlanInputsVersion() || memo.hasGenerator != hasGenerator)
@@ -393,7 +393,7 @@ bool RouteManager::IsActiveGeneratorCellAsKept(const GravityCell& cell) const
     return memo.isActiveGenerator;
 }
 
-bool RouteManager::PlanMatchesSources(GravityCell& cell, bool hasGenerator)
+inline bool RouteManager::PlanMatchesSources(GravityCell& cell, bool hasGenerator)
 {
     if (KeptPlanHolds(cell, hasGenerator)) {
         if constexpr (CROSS_CHECK_KEPT_PLANS)

@@ -157,12 +157,14 @@ private:
     bool SameSourcesAsPlanned(GravityCell& cell, bool hasGenerator, RoutePlanMemo* memo) const;
     // The cell's kept plan still stands: nothing it read has changed and its
     // route tests answer as they did (asked again unless they cannot change).
-    bool KeptPlanHolds(const GravityCell& cell, bool hasGenerator) const;
+    // Inline into UpdateRoutesAtCell, as is PlanMatchesSources: every route
+    // update asks them.
+    inline bool KeptPlanHolds(const GravityCell& cell, bool hasGenerator) const;
     // IsActiveGeneratorCell, as the kept plan found it while its version stands.
     bool IsActiveGeneratorCellAsKept(const GravityCell& cell) const;
     // SameSourcesAsPlanned, from the kept plan where it holds; keeps the
     // plan when it matched.
-    bool PlanMatchesSources(GravityCell& cell, bool hasGenerator);
+    inline bool PlanMatchesSources(GravityCell& cell, bool hasGenerator);
     // The generator's direction at an active generator cell, else none.
     bool IsActiveGeneratorCell(const BoardCell& boardCell) const;
     Match3Core::GridDir ActiveGeneratorDir(const BoardCell& boardCell) const;
