@@ -74,13 +74,6 @@ void RouteManager::ResolveRoutesForCell(BoardCell* boardCell)
         UpdateRoutesAtCell(*boardCell, true, 0);
 }
 
-RouteManager::SourceState RouteManager::GetSourceState(const GravityCell& cell)
-{
-    if (cell.HasStrongSource())
-        return SourceState::Strong;
-    return cell.HasAnySource() ? SourceState::Weak : SourceState::None;
-}
-
 Strength RouteManager::LinkStrengthOf(const GravityCell& sourceCell)
 {
     return GetSourceState(sourceCell) == SourceState::Strong ? Strength::Strong : Strength::Weak;

@@ -132,7 +132,12 @@ public:
 private:
     enum class SourceState { None, Weak, Strong };
 
-    static SourceState GetSourceState(const GravityCell& cell);
+    static SourceState GetSourceState(const GravityCell& cell)
+    {
+        if (cell.HasStrongSource())
+            return SourceState::Strong;
+        return cell.HasAnySource() ? SourceState::Weak : SourceState::None;
+    }
     void HandleMoveProcessEventFromWeakCell(GravityCell* fromCell, GravityCell& destCell);
     static RouteLink::Strength LinkStrengthOf(const GravityCell& sourceCell);
 
