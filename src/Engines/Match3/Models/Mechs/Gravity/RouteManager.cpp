@@ -483,10 +483,9 @@ bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
 }
 
 
-void RouteManager::OnTileUnfixedFromCell(GravityCell* gravCell, bool isCausedByMoveProcessStart)
+void RouteManager::OnTileUnfixedFromUnfedCell(GravityCell* gravCell)
 {
-    if (!gravCell || gravCell->hasGenerator || gravCell->HasStrongPrimarySource() || gravCell->HasStrongSecondarySource()
-        || IsCanUseCellAsSource(*gravCell) || isCausedByMoveProcessStart)
+    if (gravCell->boardCell->fixedTile)
         return;
     // The cell can no longer pass anything on.
     for (RouteLink* link : gravCell->DetachDestinationLinks()) {

@@ -65,7 +65,13 @@ public:
         if (gravCell && !gravCell->HasStrongSource() && !gravCell->HasAnyDest())
             UpdateRoutesAtCell(*gravCell->boardCell, true, 0);
     }
-    void OnTileUnfixedFromCell(GravityCell* gravCell, bool isCausedByMoveProcessStart);
+    // Inline up to the refusals that need no board cell: most tiles leave a
+    // cell that keeps a source, or leave it to move.
+    void OnTileUnfixedFromCell(GravityCell* gravCell, bool isCausedByMoveProcessStart)
+    {
+        if (gravCell && !isCausedByMoveProcessStart && !gravCell->HasAnySource() && !gravCell->isDestForMoveProcess)
+            OnTileUnfixedFromUnfedCell(gravCell);
+    }
     void OnMoveProcessStarted(GravityCell* fromCell, GravityCell& destCell) { HandleGravityMoveProcessEvent(fromCell, destCell); }
     void OnMoveProcessAborted(GravityCell* fromCell, GravityCell& destCell) { HandleGravityMoveProcessEvent(fromCell, destCell); }
     void OnMoveProcessReachedDest(GravityCell* fromCell, GravityCell& destCell) { HandleGravityMoveProcessEvent(fromCell, destCell); }
@@ -139,6 +145,9 @@ private:
         return cell.HasAnySource() ? SourceState::Weak : SourceState::None;
     }
     void HandleMoveProcessEventFromWeakCell(GravityCell* fromCell, GravityCell& destCell);
+    // OnTileUnfixedFromCell past its inline refusals: the cell has no source
+    // and no move into it; it is refused still while it holds a tile.
+    void OnTileUnfixedFromUnfedCell(GravityCell* gravCell);
     static RouteLink::Strength LinkStrengthOf(const GravityCell& sourceCell);
 
     void LoadDefaultCellPassages();
