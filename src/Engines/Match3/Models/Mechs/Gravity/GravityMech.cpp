@@ -794,12 +794,13 @@ void GravityMech::TryStartMoveProcesses()
     };
     if constexpr (CROSS_CHECK_MOVE_START_TEST)
         prepareWalk();
-    for (std::size_t i = _moveStartCandidates.NextFrom(0); i < boardCells.size(); i = _moveStartCandidates.NextFrom(i + 1)) {
+    // The visit drops only the candidate it visits.
+    _moveStartCandidates.ForEach([&](std::size_t i) {
         Tile* tile = boardCells[i]->fixedTile;
         if (!tile) {
             // Only a tile fixed there can make it pass; that marks it again.
             _moveStartCandidates.Remove(i);
-            continue;
+            return;
         }
         // Its visit would only drop the cell: it fails the pre-test until a
         // hook marks it again, and that queues its tile anew. Dropping it now
@@ -807,11 +808,11 @@ void GravityMech::TryStartMoveProcesses()
         GravityCell* cell = boardCells[i]->gravityCell;
         if (tile->isOnBoard && tile->fixedCell == boardCells[i] && cell && !MayStartFromCell(*cell)) {
             _moveStartCandidates.Remove(i);
-            continue;
+            return;
         }
         prepareWalk();
         QueueRecheckPosition(*tile, 0);
-    }
+    });
     if (!walkReady) {
         if (IsStable())
             _hasBecomeStable.Raise();
