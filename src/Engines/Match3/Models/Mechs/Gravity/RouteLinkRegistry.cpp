@@ -161,24 +161,12 @@ void RouteLinkRegistry::TryBreakWeakerLinks(GravityCell& sourceCell, GravityCell
     }
 }
 
-bool RouteLinkRegistry::TryRenewSourceLinksInPlace(GravityCell& destCell)
+bool RouteLinkRegistry::TryRenewUnlessFedStraight(GravityCell& destCell)
 {
     const int linkCount = (destCell.PrimarySource ? 1 : 0) + static_cast<int>(destCell._secondarySources.size());
     // Emptying the set would restart its slots: only the real renewal does that.
     if (linkCount == 0 || linkCount >= _activeLinks.Count())
         return linkCount == 0;
-    // Breaking frees the links' slots and pool places last first, making them
-    // again takes them back in the same order: each link keeps its object
-    // and its slot. What remains: the stopper requests, the change events and
-    // each diagonal link moving behind its source's other ways out.
-    if (RouteLink* primary = destCell.PrimarySource) {
-        primary->SourceCell->ScheduleTrySetStopperStatus();
-        RaiseChanged();
-        primary->SourceCell->ScheduleTryClearStopperStatus();
-        destCell.ScheduleTrySetStopperStatus();
-        RaiseChanged();
-        return true;
-    }
     const auto& links = destCell._secondarySources;
     for (std::size_t i = links.size(); i > 0; --i) {
         links[i - 1]->SourceCell->ScheduleTrySetStopperStatus();

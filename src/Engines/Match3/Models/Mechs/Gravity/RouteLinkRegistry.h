@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
@@ -58,7 +60,8 @@ public:
     // again in the same order would leave the graph as it was, does only what
     // that would do besides (requests, events, order of the sources' ways
     // out) and answers true; false where it cannot stand in for it.
-    bool TryRenewSourceLinksInPlace(GravityCell& destCell);
+    // Inline for a cell fed straight, as nearly all are.
+    inline bool TryRenewSourceLinksInPlace(GravityCell& destCell);
     // What renewing them once more right after does: only the change events.
     // Inline up to the test whether anyone hears them, as mostly nobody does.
     void RaiseRenewalEvents(const GravityCell& destCell)
@@ -99,6 +102,9 @@ private:
             TellChange();
     }
     void TellChange();
+    // The renewal where the cell has no straight feed, or where the active
+    // set would be emptied (refused then).
+    bool TryRenewUnlessFedStraight(GravityCell& destCell);
     void RaiseHeardRenewalEvents(const GravityCell& destCell);
     void OnLinkBroken(RouteLink& link);
     void OnLinkReleased(RouteLink& link);
@@ -107,5 +113,23 @@ private:
     Match3Core::M3Pool<RouteLink> _pool{POOL_SIZE};
     std::uint64_t _planInputsVersion = 1;
 };
+
+// Breaking frees the links' slots and pool places last first, making them
+// again takes them back in the same order: each link keeps its object and its
+// slot. What remains: the stopper requests, the change events and each
+// diagonal link moving behind its source's other ways out.
+inline bool RouteLinkRegistry::TryRenewSourceLinksInPlace(GravityCell& destCell)
+{
+    RouteLink* const primary = destCell.PrimarySource;
+    const int linkCount = (primary ? 1 : 0) + static_cast<int>(destCell._secondarySources.size());
+    if (!primary || linkCount >= _activeLinks.Count())
+        return TryRenewUnlessFedStraight(destCell);
+    primary->SourceCell->ScheduleTrySetStopperStatus();
+    RaiseChanged();
+    primary->SourceCell->ScheduleTryClearStopperStatus();
+    destCell.ScheduleTrySetStopperStatus();
+    RaiseChanged();
+    return true;
+}
 
 } // namespace Norvellan::Match3
