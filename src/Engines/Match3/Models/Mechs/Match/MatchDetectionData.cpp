@@ -87,22 +87,8 @@ bool MatchDetectionData::FindAndTestWindowCell(const WindowStep& step)
     // of links to an offset ends in the same cell: the first one to reach it
     // finds it for all.
     BoardCell* cell = _windowCells[static_cast<std::size_t>(step.fromIndex)];
-    if (cell) {
-        switch (step.link) {
-        case 'L':
-            cell = cell->LeftCell;
-            break;
-        case 'R':
-            cell = cell->RightCell;
-            break;
-        case 'U':
-            cell = cell->UpCell;
-            break;
-        default:
-            cell = cell->DownCell;
-            break;
-        }
-    }
+    if (cell)
+        cell = LinkedCell(*cell, step.link);
     return SetAndTestWindowCell(step.index, cell);
 }
 

@@ -69,6 +69,22 @@ public:
     }
     // The window's cell, once TestWindowCell found it matching.
     BoardCell* WindowCell(int index) const { return _windowCells[static_cast<std::size_t>(index)]; }
+    // The cell one link (L, R, U, D) away; null off the board. A template so
+    // that it inlines where the cell type is complete.
+    template <class TCell>
+    static auto* LinkedCell(TCell& cell, char link)
+    {
+        switch (link) {
+        case 'L':
+            return cell.LeftCell;
+        case 'R':
+            return cell.RightCell;
+        case 'U':
+            return cell.UpCell;
+        default:
+            return cell.DownCell;
+        }
+    }
 
     // Patterns of three, four and five cells (the origin comes first in the record).
     void AddDetectedMatchData(const MatchType& type, BoardCell* cell1, BoardCell* cell2);

@@ -198,9 +198,14 @@ void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, Boar
     }
 
     _detectionData.isInUse = true;
-    _detectionData.Clear();
-    _detectionData.Load(availableForMatchCells, &originCell, !_swapCells.Contains(&originCell));
-    const bool found = _detectionData.RunTypePass(false);
+    // Most tiles come to rest where their colour makes no line or square:
+    // those need no detection, and the record is not read until the next one.
+    bool found = MatchType::ColourCanMatchAt(originCell, originTile->ColorId());
+    if (found) {
+        _detectionData.Clear();
+        _detectionData.Load(availableForMatchCells, &originCell, !_swapCells.Contains(&originCell));
+        found = _detectionData.RunTypePass(false);
+    }
 
     if (!found) {
         ForgetOrigin(originCell);

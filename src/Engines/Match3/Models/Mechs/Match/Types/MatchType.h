@@ -56,6 +56,10 @@ public:
     // Whether any type could find a pattern: each shape holds a line of three
     // or a square through the origin.
     static bool AnyTypeCanMatch(MatchDetectionData& data);
+    // The same by the tiles' colours alone (no locks, no available set):
+    // false only where no detection at the origin can find a pattern, and far
+    // cheaper than loading one.
+    static bool ColourCanMatchAt(const BoardCell& origin, int colorId);
 
     // A pooled record of this type holding only the origin.
     std::unique_ptr<MatchCellsData> GetMatchCellsData(MatchCellsDataPool& pool, BoardCell* originCell) const;
@@ -151,6 +155,8 @@ private:
     {
         return _candidates[matchingNeighbours];
     }
+    // Some candidate pattern has the colour in all its cells.
+    bool HasColourPattern(const BoardCell& origin, int colorId, unsigned colouredNeighbours) const;
 
     std::span<const Pattern> _patterns;
     std::array<Candidates, 16> _candidates{};
