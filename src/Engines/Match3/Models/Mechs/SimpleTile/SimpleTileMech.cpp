@@ -100,6 +100,7 @@ void SimpleTileMech::Dispose()
 {
     KeptLists::Give(api, _tiles, _colorIdsForGeneration, _spawnAtStartAffectMechs);
     _goalMech = nullptr;
+    _tilePool = nullptr;
     listener = nullptr;
 }
 
@@ -121,8 +122,9 @@ void SimpleTileMech::LoadState(const Match3Core::BaseMechState& state)
 
 Tile& SimpleTileMech::CreateTile(bool hasColor, int colorId)
 {
-    auto& pool = api->RoundShared<SimpleTilePool>(TILE_POOL_SIZE);
-    SimpleTile& tile = api->CreateTile<SimpleTile>(this, pool, true, hasColor, colorId);
+    if (!_tilePool)
+        _tilePool = &api->RoundShared<SimpleTilePool>(TILE_POOL_SIZE);
+    SimpleTile& tile = api->CreateTile<SimpleTile>(this, *_tilePool, true, hasColor, colorId);
     _tiles.push_back(&tile);
     return tile;
 }
@@ -146,6 +148,20 @@ int SimpleTileMech::GetOwnTileSubId(const Tile& ownTile)
 
 std::size_t SimpleTileMech::OwnTileIndex(const Tile& tile) const
 {
+    // Tiles join the list as they are made, and ids grow as tiles are made:
+    // the list is in id order and halving finds the tile. A list loaded in
+    // another order falls back to the walk.
+    std::size_t low = 0;
+    std::size_t high = _tiles.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (_tiles[middle]->Id() < tile.Id())
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < _tiles.size() && _tiles[low] == &tile)
+        return low;
     return static_cast<std::size_t>(std::find(_tiles.begin(), _tiles.end(), &tile) - _tiles.begin());
 }
 
