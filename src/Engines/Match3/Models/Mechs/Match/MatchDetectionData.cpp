@@ -128,7 +128,9 @@ void MatchDetectionData::AddDetectedMatchData(const MatchType& type, BoardCell* 
 
 bool MatchDetectionData::RunTypePass(bool stopAtFirstDetectedType)
 {
-    if (!MatchType::AnyTypeCanMatch(*this)) {
+    // A real detection comes after the match mech's colour pre-check, which
+    // mostly leaves origins that match: the gate pays off for searches only.
+    if (stopAtFirstDetectedType && !MatchType::AnyTypeCanMatch(*this)) {
         detectedMatchDataWasAdded = false;
         return bestDetectedType != nullptr;
     }
