@@ -53,7 +53,8 @@ void MatchDetectionData::LoadFromTile(const CellSet& available, BoardCell* origi
 void MatchDetectionData::TestOriginCellMatches()
 {
     bestDetectedType = nullptr;
-    _windowTests.fill(WINDOW_UNTESTED);
+    _windowMatching = {};
+    _windowFailing = {};
     _windowCells[WINDOW_ORIGIN] = originCell;
     leftCellMatches = SetAndTestWindowCell(WindowIndex(0, -1), originCell->LeftCell);
     rightCellMatches = SetAndTestWindowCell(WindowIndex(0, 1), originCell->RightCell);
@@ -63,10 +64,9 @@ void MatchDetectionData::TestOriginCellMatches()
 
 bool MatchDetectionData::SetAndTestWindowCell(int index, BoardCell* cell)
 {
-    const auto slot = static_cast<std::size_t>(index);
-    _windowCells[slot] = cell;
+    _windowCells[static_cast<std::size_t>(index)] = cell;
     const bool matches = TestCellMatches(cell);
-    _windowTests[slot] = matches ? WINDOW_MATCHES : WINDOW_FAILS;
+    AddToWindowMask(matches ? _windowMatching : _windowFailing, index);
     return matches;
 }
 

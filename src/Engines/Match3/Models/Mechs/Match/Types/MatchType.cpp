@@ -132,6 +132,10 @@ unsigned MatchingNeighbours(const MatchDetectionData& data)
 // Run for every candidate pattern of every detection: worth joining into its callers.
 inline bool PatternMatches(MatchDetectionData& data, const MatchType::Pattern& pattern)
 {
+    if (data.WindowRulesOut(pattern.cellMask))
+        return false;
+    if (data.WindowAllMatch(pattern.cellMask))
+        return true;
     for (int i = 0; i < pattern.cellCount; ++i)
         if (!data.TestWindowCell(pattern.cells[static_cast<std::size_t>(i)]))
             return false;

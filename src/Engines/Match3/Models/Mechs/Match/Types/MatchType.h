@@ -27,8 +27,10 @@ public:
         constexpr Pattern(std::array<std::string_view, 4> cellPaths)
             : paths(cellPaths), cellCount(CellCountOf(cellPaths)), neighbourMask(NeighbourMaskOf(cellPaths))
         {
-            for (std::size_t i = 0; i < static_cast<std::size_t>(cellCount); ++i)
+            for (std::size_t i = 0; i < static_cast<std::size_t>(cellCount); ++i) {
                 cells[i] = WindowStepOf(cellPaths, i);
+                MatchDetectionData::AddToWindowMask(cellMask, cells[i].index);
+            }
         }
 
         std::array<std::string_view, 4> paths;
@@ -36,6 +38,9 @@ public:
         // The cells as steps through the detection's window, in path order:
         // each path goes on from an earlier one of the pattern.
         std::array<MatchDetectionData::WindowStep, 4> cells{};
+        // The same cells as a set: the cells a detection has tested already
+        // settle most patterns at once.
+        MatchDetectionData::WindowMask cellMask{};
         // The origin's direct neighbours among the cells (NEIGHBOUR_ bits):
         // a detection whose neighbour tests rule one out skips the pattern
         // without testing its other cells.
