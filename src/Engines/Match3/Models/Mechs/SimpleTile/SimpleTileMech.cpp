@@ -20,6 +20,7 @@
 #include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3ListedTileIndex.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
 #include <algorithm>
@@ -148,21 +149,8 @@ int SimpleTileMech::GetOwnTileSubId(const Tile& ownTile)
 
 std::size_t SimpleTileMech::OwnTileIndex(const Tile& tile) const
 {
-    // Tiles join the list as they are made, and ids grow as tiles are made:
-    // the list is in id order and halving finds the tile. A list loaded in
-    // another order falls back to the walk.
-    std::size_t low = 0;
-    std::size_t high = _tiles.size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (_tiles[middle]->Id() < tile.Id())
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    if (low < _tiles.size() && _tiles[low] == &tile)
-        return low;
-    return static_cast<std::size_t>(std::find(_tiles.begin(), _tiles.end(), &tile) - _tiles.begin());
+    // Tiles join the list as they are made.
+    return Match3Core::M3ListedTileIndex(_tiles, tile);
 }
 
 void SimpleTileMech::ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit)
