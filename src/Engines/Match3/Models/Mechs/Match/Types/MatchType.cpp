@@ -83,7 +83,9 @@ bool MatchType::ColourCanMatchAt(const BoardCell& origin, int colorId)
                                 | (HasColour(origin.DownCell, colorId) ? NEIGHBOUR_DOWN : 0U);
     if (neighbours == 0)
         return false;
-    const Types& types = AllTypes();
+    // Asked for nearly every resting tile: the guard of a local reference is
+    // cheaper than the call.
+    static const Types& types = AllTypes();
     return types.row3.HasColourPattern(origin, colorId, neighbours)
         || types.square.HasColourPattern(origin, colorId, neighbours);
 }
