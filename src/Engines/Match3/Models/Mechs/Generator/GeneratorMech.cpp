@@ -107,16 +107,6 @@ void GeneratorMech::FillGeneratorBox()
     }
 }
 
-bool GeneratorMech::HasGeneratorAt(const GridCell& pos) const
-{
-    const int row = pos.row - _generatorBoxCorner.row;
-    const int col = pos.col - _generatorBoxCorner.col;
-    if (row < 0 || row >= _generatorBoxRows || col < 0 || col >= _generatorBoxCols)
-        return false;
-    return (*_generatorBox)[static_cast<std::size_t>(row) * static_cast<std::size_t>(_generatorBoxCols)
-                            + static_cast<std::size_t>(col)];
-}
-
 void GeneratorMech::AddGenerator(const GeneratorLayout& layout, const GeneratorLevelMech::GeneratorProps& props,
                                  const std::vector<TileGenerationSource*>& sources,
                                  const std::vector<Match3Core::TileVariant>& tileVariants)

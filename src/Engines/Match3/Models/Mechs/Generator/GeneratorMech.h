@@ -141,7 +141,16 @@ private:
     int _generatorBoxCols = 0;
     std::vector<bool>* _generatorBox = nullptr;
     void FillGeneratorBox();
-    bool HasGeneratorAt(const Match3Core::GridCell& pos) const;
+    // Asked for every cell a tile leaves: kept inline.
+    bool HasGeneratorAt(const Match3Core::GridCell& pos) const
+    {
+        const int row = pos.row - _generatorBoxCorner.row;
+        const int col = pos.col - _generatorBoxCorner.col;
+        if (row < 0 || row >= _generatorBoxRows || col < 0 || col >= _generatorBoxCols)
+            return false;
+        return (*_generatorBox)[static_cast<std::size_t>(row) * static_cast<std::size_t>(_generatorBoxCols)
+                                + static_cast<std::size_t>(col)];
+    }
 };
 
 } // namespace Norvellan::Match3

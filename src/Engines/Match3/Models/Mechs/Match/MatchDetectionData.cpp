@@ -53,7 +53,8 @@ void MatchDetectionData::LoadFromTile(const CellSet& available, BoardCell* origi
 void MatchDetectionData::TestOriginCellMatches()
 {
     bestDetectedType = nullptr;
-    _windowTests.fill(WINDOW_UNTESTED);
+    _windowMatching = {};
+    _windowFailing = {};
     _windowCells[WINDOW_ORIGIN] = originCell;
     leftCellMatches = SetAndTestWindowCell(WindowIndex(0, -1), originCell->LeftCell);
     rightCellMatches = SetAndTestWindowCell(WindowIndex(0, 1), originCell->RightCell);
@@ -63,10 +64,9 @@ void MatchDetectionData::TestOriginCellMatches()
 
 bool MatchDetectionData::SetAndTestWindowCell(int index, BoardCell* cell)
 {
-    const auto slot = static_cast<std::size_t>(index);
-    _windowCells[slot] = cell;
+    _windowCells[static_cast<std::size_t>(index)] = cell;
     const bool matches = TestCellMatches(cell);
-    _windowTests[slot] = matches ? WINDOW_MATCHES : WINDOW_FAILS;
+    AddToWindowMask(matches ? _windowMatching : _windowFailing, index);
     return matches;
 }
 
@@ -87,22 +87,8 @@ bool MatchDetectionData::FindAndTestWindowCell(const WindowStep& step)
     // of links to an offset ends in the same cell: the first one to reach it
     // finds it for all.
     BoardCell* cell = _windowCells[static_cast<std::size_t>(step.fromIndex)];
-    if (cell) {
-        switch (step.link) {
-        case 'L':
-            cell = cell->LeftCell;
-            break;
-        case 'R':
-            cell = cell->RightCell;
-            break;
-        case 'U':
-            cell = cell->UpCell;
-            break;
-        default:
-            cell = cell->DownCell;
-            break;
-        }
-    }
+    if (cell)
+        cell = LinkedCell(*cell, step.link);
     return SetAndTestWindowCell(step.index, cell);
 }
 
@@ -142,7 +128,9 @@ void MatchDetectionData::AddDetectedMatchData(const MatchType& type, BoardCell* 
 
 bool MatchDetectionData::RunTypePass(bool stopAtFirstDetectedType)
 {
-    if (!MatchType::AnyTypeCanMatch(*this)) {
+    // A real detection comes after the match mech's colour pre-check, which
+    // mostly leaves origins that match: the gate pays off for searches only.
+    if (stopAtFirstDetectedType && !MatchType::AnyTypeCanMatch(*this)) {
         detectedMatchDataWasAdded = false;
         return bestDetectedType != nullptr;
     }

@@ -59,16 +59,51 @@ public:
         int fromIndex = WINDOW_ORIGIN;
         char link = 0;
     };
+    // A set of window cells, one bit a cell by its index.
+    using WindowMask = std::array<std::uint64_t, 2>;
+    static constexpr void AddToWindowMask(WindowMask& mask, int index)
+    {
+        mask[static_cast<std::size_t>(index >> 6)] |= std::uint64_t{1} << (index & 63);
+    }
     // TestCellMatches of the step's cell (false off the board), remembered.
     bool TestWindowCell(const WindowStep& step)
     {
-        std::uint8_t& test = _windowTests[static_cast<std::size_t>(step.index)];
-        if (test == WINDOW_UNTESTED)
-            return FindAndTestWindowCell(step);
-        return test == WINDOW_MATCHES;
+        const auto word = static_cast<std::size_t>(step.index >> 6);
+        const std::uint64_t bit = std::uint64_t{1} << (step.index & 63);
+        if ((_windowMatching[word] & bit) != 0)
+            return true;
+        if ((_windowFailing[word] & bit) != 0)
+            return false;
+        return FindAndTestWindowCell(step);
+    }
+    // Some cell of the mask was tested and does not match.
+    bool WindowRulesOut(const WindowMask& cells) const
+    {
+        return ((cells[0] & _windowFailing[0]) | (cells[1] & _windowFailing[1])) != 0;
+    }
+    // Every cell of the mask was tested and matches.
+    bool WindowAllMatch(const WindowMask& cells) const
+    {
+        return ((cells[0] & ~_windowMatching[0]) | (cells[1] & ~_windowMatching[1])) == 0;
     }
     // The window's cell, once TestWindowCell found it matching.
     BoardCell* WindowCell(int index) const { return _windowCells[static_cast<std::size_t>(index)]; }
+    // The cell one link (L, R, U, D) away; null off the board. A template so
+    // that it inlines where the cell type is complete.
+    template <class TCell>
+    static auto* LinkedCell(TCell& cell, char link)
+    {
+        switch (link) {
+        case 'L':
+            return cell.LeftCell;
+        case 'R':
+            return cell.RightCell;
+        case 'U':
+            return cell.UpCell;
+        default:
+            return cell.DownCell;
+        }
+    }
 
     // Patterns of three, four and five cells (the origin comes first in the record).
     void AddDetectedMatchData(const MatchType& type, BoardCell* cell1, BoardCell* cell2);
@@ -111,10 +146,6 @@ public:
     bool detectedMatchDataWasAdded = false;
 
 private:
-    static constexpr std::uint8_t WINDOW_UNTESTED = 0;
-    static constexpr std::uint8_t WINDOW_MATCHES = 1;
-    static constexpr std::uint8_t WINDOW_FAILS = 2;
-
     void AddDetectedMatchData(const MatchType& type, BoardCell* const* cells, int count);
     // Finds the step's cell, then as SetAndTestWindowCell.
     bool FindAndTestWindowCell(const WindowStep& step);
@@ -127,7 +158,9 @@ private:
     bool _adjCellsIsDefined = false;
     BoardCell* _fakeCell = nullptr;
     Tile* _fakeTile = nullptr;
-    std::array<std::uint8_t, WINDOW_SIDE * WINDOW_SIDE> _windowTests{};
+    // The window cells tested this detection: those that match and those that do not.
+    WindowMask _windowMatching{};
+    WindowMask _windowFailing{};
     std::array<BoardCell*, WINDOW_SIDE * WINDOW_SIDE> _windowCells{};
 };
 

@@ -16,6 +16,7 @@
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace Norvellan::Match3 {
@@ -198,9 +199,14 @@ void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, Boar
     }
 
     _detectionData.isInUse = true;
-    _detectionData.Clear();
-    _detectionData.Load(availableForMatchCells, &originCell, !_swapCells.Contains(&originCell));
-    const bool found = _detectionData.RunTypePass(false);
+    // Most tiles come to rest where their colour makes no line or square:
+    // those need no detection, and the record is not read until the next one.
+    bool found = MatchType::ColourCanMatchAt(originCell, originTile->ColorId());
+    if (found) {
+        _detectionData.Clear();
+        _detectionData.Load(availableForMatchCells, &originCell, !_swapCells.Contains(&originCell));
+        found = _detectionData.RunTypePass(false);
+    }
 
     if (!found) {
         ForgetOrigin(originCell);
@@ -462,16 +468,37 @@ bool MatchMech::IsCellGoodForBoostTileSpawn(BoardCell& cell)
 
 void MatchMech::AddTemporaryMatchedTileIds(int delay, BoardCell& originCell)
 {
-    auto add = [&](BoardCell* cell) {
+    // One removal task for a batch of ids: the tasks of one id each would
+    // have run one after another at the same time anyway, nothing between
+    // them. A batch fits the task's own storage.
+    struct Batch {
+        MatchMech* mech;
+        int count;
+        std::array<int, MATCHED_TILE_ID_BATCH> ids;
+    };
+    Batch batch{this, 0, {}};
+    const auto flush = [&] {
+        if (batch.count == 0)
+            return;
+        api->ScheduleAction(delay, [batch] {
+            for (int i = 0; i < batch.count; ++i)
+                batch.mech->RemoveMatchedTileId(batch.ids[static_cast<std::size_t>(i)]);
+        });
+        batch.count = 0;
+    };
+    const auto add = [&](BoardCell* cell) {
         if (!cell->fixedTile)
             return;
         const int id = cell->fixedTile->Id();
         _matchedTileIds.push_back(id);
-        api->ScheduleAction(delay, [this, id] { RemoveMatchedTileId(id); });
+        if (batch.count == MATCHED_TILE_ID_BATCH)
+            flush();
+        batch.ids[static_cast<std::size_t>(batch.count++)] = id;
     };
     for (BoardCell* cell : _detectionData.involvedCells)
         add(cell);
     add(&originCell);
+    flush();
 }
 
 void MatchMech::RemoveMatchedTileId(int tileId)

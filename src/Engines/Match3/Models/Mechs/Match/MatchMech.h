@@ -66,6 +66,8 @@ public:
     // A kite is not lifted through a cell whose last match is this recent.
     static constexpr int KITE_LIFT_MATCH_MARGIN = 101;
     static constexpr int MAX_REPEATED_LOOK_DEPTH = 100;
+    // Matched tile ids taken off by one timeline task.
+    static constexpr int MATCHED_TILE_ID_BATCH = 12;
 
     MatchMech();
     ~MatchMech() override;

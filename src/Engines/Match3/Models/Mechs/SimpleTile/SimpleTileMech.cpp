@@ -20,6 +20,7 @@
 #include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3ListedTileIndex.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ void SimpleTileMech::Dispose()
 {
     KeptLists::Give(api, _tiles, _colorIdsForGeneration, _spawnAtStartAffectMechs);
     _goalMech = nullptr;
+    _tilePool = nullptr;
     listener = nullptr;
 }
 
@@ -121,8 +123,9 @@ void SimpleTileMech::LoadState(const Match3Core::BaseMechState& state)
 
 Tile& SimpleTileMech::CreateTile(bool hasColor, int colorId)
 {
-    auto& pool = api->RoundShared<SimpleTilePool>(TILE_POOL_SIZE);
-    SimpleTile& tile = api->CreateTile<SimpleTile>(this, pool, true, hasColor, colorId);
+    if (!_tilePool)
+        _tilePool = &api->RoundShared<SimpleTilePool>(TILE_POOL_SIZE);
+    SimpleTile& tile = api->CreateTile<SimpleTile>(this, *_tilePool, true, hasColor, colorId);
     _tiles.push_back(&tile);
     return tile;
 }
@@ -146,7 +149,8 @@ int SimpleTileMech::GetOwnTileSubId(const Tile& ownTile)
 
 std::size_t SimpleTileMech::OwnTileIndex(const Tile& tile) const
 {
-    return static_cast<std::size_t>(std::find(_tiles.begin(), _tiles.end(), &tile) - _tiles.begin());
+    // Tiles join the list as they are made.
+    return Match3Core::M3ListedTileIndex(_tiles, tile);
 }
 
 void SimpleTileMech::ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit)

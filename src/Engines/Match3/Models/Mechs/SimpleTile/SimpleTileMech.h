@@ -122,6 +122,8 @@ private:
     // removes it from there without a second search. A tile is listed once.
     std::size_t _killedTileIndex = 0;
     GoalMech* _goalMech = nullptr;
+    // The round's tile pool, found on the first creation of the round.
+    Match3Core::BaseTilePool* _tilePool = nullptr;
 };
 
 } // namespace Norvellan::Match3

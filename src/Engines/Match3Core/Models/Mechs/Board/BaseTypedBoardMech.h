@@ -7,6 +7,7 @@
 #include "Engines/Match3Core/Models/Tiles/BaseTileState.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3ListedTileIndex.h"
 
 #include <algorithm>
 #include <memory>
@@ -101,9 +102,10 @@ public:
     {
         if (!tile.isOnBoard)
             throw M3Exception(*this, "tile is not on board!");
-        const auto it = std::find(tiles.begin(), tiles.end(), &tile);
-        if (it != tiles.end())
-            tiles.erase(it);
+        // Tiles mostly come onto the board as they are made.
+        const std::size_t index = M3ListedTileIndex(tiles, tile);
+        if (index < tiles.size())
+            tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(index));
         tile.isOnBoard = false;
         if (listener)
             listener->OnBoardTileRemoved(tile, isSilent);

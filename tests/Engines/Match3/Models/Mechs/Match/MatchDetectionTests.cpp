@@ -243,15 +243,19 @@ struct DetectionOutcome {
 };
 
 // Follows every path link by link from the origin and tests each cell where
-// it lands, type by type in priority order.
+// it lands, type by type in priority order. colourOnly tests the tiles'
+// colours alone, as if nothing were locked and every cell available.
 DetectionOutcome WalkPatternPaths(const MatchDetectionData::CellSet& available, BoardCell* origin, int colorId,
-                                  BoardCell* fakeCell, const Tile* fakeTile, bool stopAtFirstType)
+                                  BoardCell* fakeCell, const Tile* fakeTile, bool stopAtFirstType,
+                                  bool colourOnly = false)
 {
     const auto matches = [&](const BoardCell* cell) {
-        if (!cell || cell->matchingLockCount != 0 || !available.Contains(const_cast<BoardCell*>(cell)))
+        if (!cell)
+            return false;
+        if (!colourOnly && (cell->matchingLockCount != 0 || !available.Contains(const_cast<BoardCell*>(cell))))
             return false;
         const Tile* tile = cell == fakeCell ? fakeTile : cell->fixedTile;
-        return tile && tile->hasColor && tile->ColorId() == colorId && tile->colorLockCount == 0;
+        return tile && tile->hasColor && tile->ColorId() == colorId && (colourOnly || tile->colorLockCount == 0);
     };
     const auto follow = [](BoardCell* cell, std::string_view path) {
         for (char link : path) {
@@ -324,6 +328,12 @@ protected:
             data.Load(available, origin, true);
             const bool found = data.RunTypePass(false);
             EXPECT_EQ(Outcome(found), WalkPatternPaths(available, origin, tile->ColorId(), nullptr, nullptr, false));
+            // The colour pre-check the match mech asks first: the walk by
+            // colour alone, so never a refusal where the detection matches.
+            const bool colourCanMatch = MatchType::ColourCanMatchAt(*origin, tile->ColorId());
+            EXPECT_EQ(colourCanMatch,
+                      WalkPatternPaths(available, origin, tile->ColorId(), nullptr, nullptr, false, true).found);
+            EXPECT_TRUE(colourCanMatch || !found);
             if (foundCount && found)
                 ++*foundCount;
             for (BoardCell* from : {origin->LeftCell, origin->RightCell, origin->UpCell, origin->DownCell}) {

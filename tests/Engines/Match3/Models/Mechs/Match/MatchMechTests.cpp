@@ -310,6 +310,61 @@ TEST(MatchMechTest, RepeatedLooksEndAtHitLockedTilesOrFailAtDepth100)
     }
 }
 
+TEST(MatchMechTest, EveryTileOfADeferredMatchIsNoTargetForTheWholeDelay)
+{
+    // Lines through the middle cell of a 7x7 board of 2s and 3s: a row of
+    // three, a cross of twelve cells and one of thirteen (more ids than one
+    // removal task takes).
+    struct Case {
+        const char* name;
+        int columnTop;
+        int columnBottom;
+        int rowLeft;
+        int rowRight;
+    };
+    const Case cases[] = {
+        {"row of three", 3, 3, 2, 4},
+        {"cross of twelve", 1, 6, 0, 6},
+        {"cross of thirteen", 0, 6, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> picture;
+        for (int r = 0; r < 7; ++r) {
+            std::string row;
+            for (int col = 0; col < 7; ++col) {
+                const bool red = (col == 3 && r >= c.columnTop && r <= c.columnBottom)
+                    || (r == 3 && col >= c.rowLeft && col <= c.rowRight);
+                row += red ? '1' : ((r + col) % 2 == 0 ? '2' : '3');
+            }
+            picture.push_back(row);
+        }
+        MatchRound round(picture);
+        ASSERT_EQ(round.Load(), 0);
+        MatchMech& match = round.Match();
+        round.round->Update(10);
+        match.TryDetectMatchAtCell(round.Api().UnhiddenCells(), *round.Cell(3, 3));
+        std::vector<Tile*> reds;
+        for (int r = 0; r < 7; ++r)
+            for (int col = 0; col < 7; ++col)
+                if (round.TileAt(r, col)->ColorId() == 1)
+                    reds.push_back(round.TileAt(r, col));
+        ASSERT_EQ(match.MatchedTileIds().size(), reds.size());
+        // The match falls apart before its second look; the ids stay for the
+        // whole delay and then all go.
+        round.TileAt(3, 3)->ChangeColor(4);
+        round.round->Update(MatchMech::MATCH_DELAY_TIME - 1);
+        EXPECT_EQ(match.MatchedTileIds().size(), reds.size());
+        for (Tile* red : reds)
+            EXPECT_FALSE(match.AllowsTvAimingToTile(*red));
+        round.round->Update(1);
+        EXPECT_TRUE(round.Lines("OnMatch").empty());
+        EXPECT_TRUE(match.MatchedTileIds().empty());
+        for (Tile* red : reds)
+            EXPECT_TRUE(match.AllowsTvAimingToTile(*red));
+    }
+}
+
 TEST(MatchMechTest, DeferredTilesAreNoTargetsAndRecentMatchesHoldKitesBack)
 {
     MatchRound round({"1123", "2312", "3231"});

@@ -12,6 +12,7 @@
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTile.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMech.h"
+#include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMechState.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
@@ -235,6 +236,52 @@ TEST_F(SimpleTileMechTest, KilledTilesLeaveTheListWhereverTheyStand)
     api.KillTile(*last, false);
     EXPECT_EQ(simpleTiles.Tiles(), expected);
     simpleTiles.listener = nullptr;
+}
+
+TEST_F(SimpleTileMechTest, KillsFindTheirTileInAListLoadedInAnyOrder)
+{
+    // The list is in the order tiles were made unless a snapshot lists them
+    // otherwise; a kill takes its own tile out either way.
+    using Order = void (*)(std::vector<Norvellan::Match3Core::BaseTileState*>&);
+    const std::pair<const char*, Order> orders[] = {
+        {"as made", [](std::vector<Norvellan::Match3Core::BaseTileState*>&) {}},
+        {"reversed", [](std::vector<Norvellan::Match3Core::BaseTileState*>& tiles) {
+             std::reverse(tiles.begin(), tiles.end());
+         }},
+        {"every second one first", [](std::vector<Norvellan::Match3Core::BaseTileState*>& tiles) {
+             std::vector<Norvellan::Match3Core::BaseTileState*> reordered;
+             for (std::size_t start : {1u, 0u})
+                 for (std::size_t i = start; i < tiles.size(); i += 2)
+                     reordered.push_back(tiles[i]);
+             tiles = reordered;
+         }},
+    };
+    for (const auto& [name, order] : orders) {
+        SCOPED_TRACE(name);
+        PlainLevel plain;
+        plain.board = {"12121", "21212", "33445"};
+        const auto settled = SettledRound(plain);
+        ASSERT_FALSE(HasFailure());
+        auto state = settled->Round().CreateState();
+        settled->Round().SaveState(*state);
+        for (const auto& mechState : state->mechs)
+            if (auto* simpleState = dynamic_cast<SimpleTileMechState*>(mechState.get()))
+                order(simpleState->tiles);
+        settled->Round().LoadState(*state);
+
+        MechApi& api = Api(*settled);
+        auto& simpleTiles = settled->Mech<SimpleTileMech>();
+        std::vector<Tile*> expected = simpleTiles.Tiles();
+        ASSERT_EQ(expected.size(), 15u);
+        auto& hitMech = settled->Mech<HitMech>();
+        for (const GridCell pos : {GridCell(0, 0), GridCell(2, 4), GridCell(1, 2), GridCell(0, 3)}) {
+            Tile* hitTile = api.GetBoardCell(pos)->fixedTile;
+            ASSERT_NE(hitTile, nullptr);
+            expected.erase(std::find(expected.begin(), expected.end(), hitTile));
+            hitMech.HitOneCellOnly(*api.GetBoardCell(pos), HitStrength::Strong, 0, hitMech.GenerateHitSourceId());
+            EXPECT_EQ(simpleTiles.Tiles(), expected) << pos.ToString();
+        }
+    }
 }
 
 TEST_F(SimpleTileMechTest, TilesOfAColourTheGeneratorsDoNotMakeHoldThePage)

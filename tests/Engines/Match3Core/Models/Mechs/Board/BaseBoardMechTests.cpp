@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -176,6 +177,42 @@ TEST_F(BaseBoardMechTest, TilesEnterAndLeaveTheBoardWithTheirFaults)
     ASSERT_EQ(board->tiles.size(), 1u);
     EXPECT_EQ(board->tiles[0], &third);
     EXPECT_EQ(&Api().BoardTiles(), &board->tiles);
+}
+
+TEST_F(BaseBoardMechTest, ATileLeavesTheListFromWhereverItStandsInAnyOrderOfArrival)
+{
+    // Tiles mostly come onto the board as they are made, but not always.
+    struct Case {
+        const char* name;
+        std::vector<int> arrival;
+    };
+    const Case cases[] = {
+        {"as made", {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"reversed", {7, 6, 5, 4, 3, 2, 1, 0}},
+        {"one late", {0, 1, 3, 4, 5, 6, 7, 2}},
+        {"interleaved", {1, 3, 5, 7, 0, 2, 4, 6}},
+    };
+    Load({0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TestTile*> made;
+        for (int i = 0; i < 8; ++i)
+            made.push_back(&Api().CreateTestTile(nullptr));
+        std::vector<TestTile*> expected;
+        for (const int index : c.arrival) {
+            board->AddTile(*made[static_cast<std::size_t>(index)]);
+            expected.push_back(made[static_cast<std::size_t>(index)]);
+        }
+        ASSERT_EQ(board->tiles, expected);
+        for (const int index : {4, 0, 7, 2, 5, 1, 6, 3}) {
+            TestTile* tile = made[static_cast<std::size_t>(index)];
+            board->RemoveTile(*tile, true);
+            expected.erase(std::find(expected.begin(), expected.end(), tile));
+            EXPECT_EQ(board->tiles, expected) << "after tile " << index;
+        }
+        for (TestTile* tile : made)
+            tile->Release();
+    }
 }
 
 TEST_F(BaseBoardMechTest, DisposeReleasesTheBoardsTilesAndDropsTheCells)

@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Mechs/Match/Types/ShapeLMatchType.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/ShapeTMatchType.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/SquareMatchType.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3 {
@@ -64,6 +65,53 @@ bool MatchType::AnyTypeCanMatch(MatchDetectionData& data)
     return types.row3.HasMatchingPattern(data) || types.square.HasMatchingPattern(data);
 }
 
+namespace {
+
+bool HasColour(const BoardCell* cell, int colorId)
+{
+    const Tile* tile = cell ? cell->fixedTile : nullptr;
+    return tile && tile->hasColor && tile->ColorId() == colorId;
+}
+
+} // namespace
+
+bool MatchType::ColourCanMatchAt(const BoardCell& origin, int colorId)
+{
+    const unsigned neighbours = (HasColour(origin.LeftCell, colorId) ? NEIGHBOUR_LEFT : 0U)
+                                | (HasColour(origin.RightCell, colorId) ? NEIGHBOUR_RIGHT : 0U)
+                                | (HasColour(origin.UpCell, colorId) ? NEIGHBOUR_UP : 0U)
+                                | (HasColour(origin.DownCell, colorId) ? NEIGHBOUR_DOWN : 0U);
+    if (neighbours == 0)
+        return false;
+    // Asked for nearly every resting tile: the guard of a local reference is
+    // cheaper than the call.
+    static const Types& types = AllTypes();
+    return types.row3.HasColourPattern(origin, colorId, neighbours)
+        || types.square.HasColourPattern(origin, colorId, neighbours);
+}
+
+bool MatchType::HasColourPattern(const BoardCell& origin, int colorId, unsigned colouredNeighbours) const
+{
+    const Candidates& candidates = CandidatesFor(colouredNeighbours);
+    for (int c = 0; c < candidates.count; ++c) {
+        const Pattern& pattern = _patterns[candidates.indexes[static_cast<std::size_t>(c)]];
+        std::array<const BoardCell*, 4> cells{};
+        bool coloured = true;
+        for (std::size_t i = 0; coloured && i < static_cast<std::size_t>(pattern.cellCount); ++i) {
+            const MatchDetectionData::WindowStep& step = pattern.cells[i];
+            const BoardCell* from = &origin;
+            for (std::size_t j = 0; j < i; ++j)
+                if (pattern.cells[j].index == step.fromIndex)
+                    from = cells[j];
+            cells[i] = MatchDetectionData::LinkedCell(*from, step.link);
+            coloured = HasColour(cells[i], colorId);
+        }
+        if (coloured)
+            return true;
+    }
+    return false;
+}
+
 int MatchType::IndexOf(const MatchType* type)
 {
     const auto types = PriorityList();
@@ -86,6 +134,10 @@ unsigned MatchingNeighbours(const MatchDetectionData& data)
 // Run for every candidate pattern of every detection: worth joining into its callers.
 inline bool PatternMatches(MatchDetectionData& data, const MatchType::Pattern& pattern)
 {
+    if (data.WindowRulesOut(pattern.cellMask))
+        return false;
+    if (data.WindowAllMatch(pattern.cellMask))
+        return true;
     for (int i = 0; i < pattern.cellCount; ++i)
         if (!data.TestWindowCell(pattern.cells[static_cast<std::size_t>(i)]))
             return false;

@@ -27,8 +27,10 @@ public:
         constexpr Pattern(std::array<std::string_view, 4> cellPaths)
             : paths(cellPaths), cellCount(CellCountOf(cellPaths)), neighbourMask(NeighbourMaskOf(cellPaths))
         {
-            for (std::size_t i = 0; i < static_cast<std::size_t>(cellCount); ++i)
+            for (std::size_t i = 0; i < static_cast<std::size_t>(cellCount); ++i) {
                 cells[i] = WindowStepOf(cellPaths, i);
+                MatchDetectionData::AddToWindowMask(cellMask, cells[i].index);
+            }
         }
 
         std::array<std::string_view, 4> paths;
@@ -36,6 +38,9 @@ public:
         // The cells as steps through the detection's window, in path order:
         // each path goes on from an earlier one of the pattern.
         std::array<MatchDetectionData::WindowStep, 4> cells{};
+        // The same cells as a set: the cells a detection has tested already
+        // settle most patterns at once.
+        MatchDetectionData::WindowMask cellMask{};
         // The origin's direct neighbours among the cells (NEIGHBOUR_ bits):
         // a detection whose neighbour tests rule one out skips the pattern
         // without testing its other cells.
@@ -56,6 +61,10 @@ public:
     // Whether any type could find a pattern: each shape holds a line of three
     // or a square through the origin.
     static bool AnyTypeCanMatch(MatchDetectionData& data);
+    // The same by the tiles' colours alone (no locks, no available set):
+    // false only where no detection at the origin can find a pattern, and far
+    // cheaper than loading one.
+    static bool ColourCanMatchAt(const BoardCell& origin, int colorId);
 
     // A pooled record of this type holding only the origin.
     std::unique_ptr<MatchCellsData> GetMatchCellsData(MatchCellsDataPool& pool, BoardCell* originCell) const;
@@ -151,6 +160,8 @@ private:
     {
         return _candidates[matchingNeighbours];
     }
+    // Some candidate pattern has the colour in all its cells.
+    bool HasColourPattern(const BoardCell& origin, int colorId, unsigned colouredNeighbours) const;
 
     std::span<const Pattern> _patterns;
     std::array<Candidates, 16> _candidates{};
