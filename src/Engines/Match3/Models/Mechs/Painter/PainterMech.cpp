@@ -41,6 +41,44 @@ int ParentMechId(const Tile& tile)
     return tile.ParentMech() ? tile.ParentMech()->Id() : 0;
 }
 
+// The swap-match question of one painting pass. Most passes ask it once, for
+// the first colouring without a ready match, and one walk of the field
+// answers that; the candidate list pays only when a pass asks again. Both
+// give the same answer at the tiles' present colours.
+class SwapMatchCheck {
+public:
+    SwapMatchCheck(MatchMech& matchMech, const PainterMech::CellSet& fieldCells)
+        : _matchMech(matchMech), _fieldCells(fieldCells)
+    {
+    }
+    SwapMatchCheck(const SwapMatchCheck&) = delete;
+    SwapMatchCheck& operator=(const SwapMatchCheck&) = delete;
+    ~SwapMatchCheck()
+    {
+        if (_prepared)
+            _matchMech.CleanupAfterCheckHasAnySwapMatchOnField();
+    }
+
+    bool HasAnySwapMatch()
+    {
+        if (!_asked) {
+            _asked = true;
+            return _matchMech.HasAnySwapMatchOnField(_fieldCells);
+        }
+        if (!_prepared) {
+            _matchMech.PrepareForCheckHasAnySwapMatchOnField(_fieldCells);
+            _prepared = true;
+        }
+        return _matchMech.CheckHasAnySwapMatchOnField();
+    }
+
+private:
+    MatchMech& _matchMech;
+    const PainterMech::CellSet& _fieldCells;
+    bool _asked = false;
+    bool _prepared = false;
+};
+
 } // namespace
 
 // The groups of one painting, keyed by their label (0 to the colour count),
@@ -201,8 +239,7 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
         const CellSet fieldCells = FieldCells();
         matchMech.PrepareForCheckHasAnyMatchOnField(fieldCells);
         const bool unrelatedTurns = CheckHasUnrelatedTurns(*api, fieldCells);
-        if (!unrelatedTurns)
-            matchMech.PrepareForCheckHasAnySwapMatchOnField(fieldCells);
+        SwapMatchCheck swapMatch(matchMech, fieldCells);
         bool painted = false;
         for (int attempt = 0; attempt < MAIN_PASS_ATTEMPTS && !painted; ++attempt) {
             PaintTiles(*api, mainTiles, colorIds);
@@ -212,11 +249,9 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
             }
             if (matchMech.CheckHasAnyMatchOnField())
                 continue;
-            painted = unrelatedTurns || matchMech.CheckHasAnySwapMatchOnField();
+            painted = unrelatedTurns || swapMatch.HasAnySwapMatch();
         }
         matchMech.CleanupAfterCheckHasAnyMatchOnField();
-        if (!unrelatedTurns)
-            matchMech.CleanupAfterCheckHasAnySwapMatchOnField();
         if (!painted)
             return LevelLoadingResultCode::LEVEL_PAINT_FAILED;
     }
@@ -286,21 +321,16 @@ bool PainterMech::PaintField(int attemptsNumber, MechApi& mechApi, const CellSet
 {
     MatchMech& matchMech = GetMatchMech();
     matchMech.PrepareForCheckHasAnyMatchOnField(fieldCells);
-    bool unrelatedTurns = false;
-    if (checkTurnsNeeded) {
-        matchMech.PrepareForCheckHasAnySwapMatchOnField(fieldCells);
-        unrelatedTurns = CheckHasUnrelatedTurns(mechApi, fieldCells);
-    }
+    const bool unrelatedTurns = checkTurnsNeeded && CheckHasUnrelatedTurns(mechApi, fieldCells);
+    SwapMatchCheck swapMatch(matchMech, fieldCells);
     bool painted = attemptsNumber < 0;
     // The budget counts the repaints after the first colouring.
     for (int attempt = 0; attempt <= attemptsNumber && !painted; ++attempt) {
         PaintTiles(mechApi, tilesToPaint, colorIds);
         painted = !matchMech.CheckHasAnyMatchOnField()
-            && (!checkTurnsNeeded || unrelatedTurns || matchMech.CheckHasAnySwapMatchOnField());
+            && (!checkTurnsNeeded || unrelatedTurns || swapMatch.HasAnySwapMatch());
     }
     matchMech.CleanupAfterCheckHasAnyMatchOnField();
-    if (checkTurnsNeeded)
-        matchMech.CleanupAfterCheckHasAnySwapMatchOnField();
     return painted;
 }
 
