@@ -152,14 +152,20 @@ MatchMech& PainterMech::GetMatchMech() const
     return *matchMech;
 }
 
-PainterMech::CellSet PainterMech::FieldCells() const
+const PainterMech::CellSet& PainterMech::FieldCells(CellSet& leftOutLess) const
 {
-    CellSet cells;
-    cells.Reserve(api->UnhiddenCells().Count());
-    for (BoardCell* cell : api->UnhiddenCells())
-        if (!api->CellsHidingTiles().Contains(cell) && cell->matchingLockCount == 0)
-            cells.Add(cell);
-    return cells;
+    const CellSet& unhidden = api->UnhiddenCells();
+    const CellSet& hiding = api->CellsHidingTiles();
+    const auto inField = [&hiding](BoardCell* cell) { return !hiding.Contains(cell) && cell->matchingLockCount == 0; };
+    // Most boards leave no cell out: then the field is the unhidden set
+    // itself, in its order, and no copy is made.
+    if (std::all_of(unhidden.begin(), unhidden.end(), inField))
+        return unhidden;
+    leftOutLess.Reserve(unhidden.Count());
+    for (BoardCell* cell : unhidden)
+        if (inField(cell))
+            leftOutLess.Add(cell);
+    return leftOutLess;
 }
 
 int PainterMech::BuildColorGroups(Match3Core::BaseLevel& level, ColorGroups& groups)
@@ -236,7 +242,8 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
 
     // Main pass: the active page.
     {
-        const CellSet fieldCells = FieldCells();
+        CellSet leftOutLess;
+        const CellSet& fieldCells = FieldCells(leftOutLess);
         matchMech.PrepareForCheckHasAnyMatchOnField(fieldCells);
         const bool unrelatedTurns = CheckHasUnrelatedTurns(*api, fieldCells);
         SwapMatchCheck swapMatch(matchMech, fieldCells);
