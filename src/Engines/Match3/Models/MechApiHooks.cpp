@@ -49,9 +49,7 @@ void CollectRow(HookMoment moment, const Match3Core::BaseMechApi& api, TLists& l
     // Filled in place: the API and its lists are kept for many loads.
     list.clear();
     if (const Match3Core::BaseLevelRound* round = api.LevelRound())
-        for (const auto& mech : round->Mechs())
-            if (T* typed = round->CastMech<T>(*mech))
-                list.push_back(typed);
+        round->CollectMechsOfType(list);
     if constexpr (TRow::GOES_BEFORE != nullptr)
         std::stable_sort(list.begin(), list.end(), [](const T* a, const T* b) { return TRow::GOES_BEFORE(*a, *b); });
 }

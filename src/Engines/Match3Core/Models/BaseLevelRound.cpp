@@ -19,7 +19,7 @@
 namespace Norvellan::Match3Core {
 
 BaseLevelRound::BaseLevelRound(std::unique_ptr<BaseMechApi> mechApi)
-    : _mechApi(std::move(mechApi)), _castAnswers(INITIAL_CAST_ANSWERS)
+    : _mechApi(std::move(mechApi)), _castAnswers(INITIAL_CAST_ANSWERS), _typeRows(INITIAL_TYPE_ROWS)
 {
     if (!_mechApi)
         throw M3Exception(*this, "mech api required!");
@@ -125,6 +125,7 @@ void BaseLevelRound::Clear()
     _mechApi->Clear();
     _mechs.clear();
     _foundMechs.Clear();
+    _typeRowsValid = false;
     _updatableMechs.clear();
 }
 
@@ -140,26 +141,69 @@ bool BaseLevelRound::HasMech(int mechId) const
     return std::any_of(_mechs.begin(), _mechs.end(), [mechId](const auto& mech) { return mech->Id() == mechId; });
 }
 
+namespace {
+
+// Adds an entry to an open-addressed table of a power-of-two size that is
+// kept at most half full, doubling it first when the entry would pass that.
+template <class TEntry, class TSlotOf, class TIsFree>
+TEntry& AddToHalfFreeTable(std::vector<TEntry>& table, std::size_t& count, const TEntry& entry, TSlotOf slotOf,
+                           TIsFree isFree)
+{
+    if (2 * (count + 1) > table.size()) {
+        std::vector<TEntry> previous(2 * table.size());
+        previous.swap(table);
+        count = 0;
+        for (const TEntry& kept : previous)
+            if (!isFree(kept))
+                AddToHalfFreeTable(table, count, kept, slotOf, isFree);
+    }
+    const std::size_t mask = table.size() - 1;
+    std::size_t slot = slotOf(entry) & mask;
+    while (!isFree(table[slot]))
+        slot = (slot + 1) & mask;
+    table[slot] = entry;
+    ++count;
+    return table[slot];
+}
+
+} // namespace
+
 void BaseLevelRound::AddCastAnswer(const CastAnswer& answer) const
 {
-    if (2 * (_castAnswerCount + 1) > _castAnswers.size()) {
-        std::vector<CastAnswer> previous(2 * _castAnswers.size());
-        previous.swap(_castAnswers);
-        _castAnswerCount = 0;
-        for (const CastAnswer& kept : previous)
-            if (kept.mechClass != nullptr)
-                AddCastAnswer(kept);
+    AddToHalfFreeTable(
+        _castAnswers, _castAnswerCount, answer,
+        [](const CastAnswer& entry) { return CastSlot(entry.mechClass, entry.target); },
+        [](const CastAnswer& entry) { return entry.mechClass == nullptr; });
+}
+
+const BaseLevelRound::TypeRow& BaseLevelRound::AddTypeRow(const TypeRow& row) const
+{
+    return AddToHalfFreeTable(
+        _typeRows, _typeRowCount, row, [](const TypeRow& entry) { return TypeRowSlot(entry.target); },
+        [](const TypeRow& entry) { return entry.target == nullptr; });
+}
+
+void BaseLevelRound::ValidateTypeRows()
+{
+    const bool sameClasses = _typeRowClasses.size() == _mechs.size()
+        && std::equal(_mechs.begin(), _mechs.end(), _typeRowClasses.begin(),
+                      [](const std::unique_ptr<BaseMech>& mech, const std::type_info* mechClass) {
+                          return &typeid(*mech) == mechClass;
+                      });
+    if (!sameClasses) {
+        std::fill(_typeRows.begin(), _typeRows.end(), TypeRow{});
+        _typeRowCount = 0;
+        _typeRowEntries.clear();
+        _typeRowClasses.clear();
+        for (const auto& mech : _mechs)
+            _typeRowClasses.push_back(&typeid(*mech));
     }
-    const std::size_t mask = _castAnswers.size() - 1;
-    std::size_t slot = CastSlot(answer.mechClass, answer.target) & mask;
-    while (_castAnswers[slot].mechClass != nullptr)
-        slot = (slot + 1) & mask;
-    _castAnswers[slot] = answer;
-    ++_castAnswerCount;
+    _typeRowsValid = true;
 }
 
 void BaseLevelRound::CreateMechs(BaseLevel& level)
 {
+    _typeRowsValid = false;
     for (const BaseMechDescriptor* descriptor : BaseM3::Get().Mechs()) {
         if (!level.IncludesMech(*descriptor))
             continue;
@@ -171,6 +215,7 @@ void BaseLevelRound::CreateMechs(BaseLevel& level)
         _mechs.push_back(std::move(mech));
         _foundMechs.Clear();
     }
+    ValidateTypeRows();
 }
 
 void BaseLevelRound::LoadMechs(BaseLevel& level, BaseMech& boardMech)

@@ -75,12 +75,16 @@ public:
 
     // Lookups among the loaded mechs, in registry order. T may be a class or
     // an interface.
-    // The answer is kept until the mech list changes: mechs and the host look
-    // mechs up on every step, and a scan of casts over all of them cost more
-    // than the step itself.
+    // The answer is kept until the mech list changes (and, in the rows below,
+    // for the next loads that make the same mech classes): mechs and the host
+    // look mechs up on every step, and a scan of casts over all of them cost
+    // more than the step itself.
     template <class T>
     T* FindMech() const
     {
+        // A row is one hashed probe; the remembered answers are a list walk.
+        if (const TypeRow* row = RowOf<T>(false))
+            return row->count == 0 ? nullptr : RowMech<T>(_typeRowEntries[row->begin]);
         T* result = nullptr;
         if (_foundMechs.TryGet(result))
             return result;
@@ -119,6 +123,13 @@ public:
     void CollectMechsOfType(std::vector<T*>& mechs) const
     {
         mechs.clear();
+        if (const TypeRow* row = RowOf<T>(true)) {
+            if (row->count != 0)
+                mechs.reserve(row->count);
+            for (std::uint32_t entry = row->begin; entry < row->begin + row->count; ++entry)
+                mechs.push_back(RowMech<T>(_typeRowEntries[entry]));
+            return;
+        }
         for (std::size_t index = 0; index < _mechs.size(); ++index) {
             if (auto* typed = CastMech<T>(*_mechs[index])) {
                 // Room for every mech still to come: a list made anew grows
@@ -262,6 +273,87 @@ private:
     void AddCastAnswer(const CastAnswer& answer) const;
     mutable std::vector<CastAnswer> _castAnswers;
     mutable std::size_t _castAnswerCount = 0;
+
+    // The mechs that are a T, as a row of the list's indices and offsets in
+    // list order, worked out on first asking for a list of mech classes: a
+    // round reloaded for the next play makes the same classes in the same
+    // order, so its load's lookups read rows instead of casting every mech
+    // again. Rows answer only while valid: from the end of CreateMechs to
+    // Clear, and they are dropped when a load makes another class list.
+    // FindMech's row may stop at the first mech found (not complete), so
+    // that it casts no more mechs than a scan would.
+    struct TypeRow {
+        const void* target = nullptr;
+        std::uint32_t begin = 0;
+        std::uint32_t count = 0;
+        bool complete = false;
+    };
+    struct TypeRowEntry {
+        std::uint32_t index = 0;
+        std::ptrdiff_t offset = 0;
+    };
+    static constexpr std::size_t INITIAL_TYPE_ROWS = 256;
+    static std::size_t TypeRowSlot(const void* target)
+    {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(target) * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+    // Null while the rows do not answer for the mech list. A complete row
+    // holds every mech that is a T; else the row may hold only the first.
+    template <class T>
+    const TypeRow* RowOf(bool complete) const
+    {
+        if (!_typeRowsValid)
+            return nullptr;
+        const void* target = M3FoundByType::KeyOf<T>();
+        TypeRow* row = FindTypeRow(target);
+        if (row != nullptr && (row->complete || !complete))
+            return row;
+        // A first-only row asked to be complete is made anew at the end.
+        TypeRow made{target, static_cast<std::uint32_t>(_typeRowEntries.size()), 0, true};
+        for (std::size_t index = 0; index < _mechs.size(); ++index) {
+            BaseMech& mech = *_mechs[index];
+            T* typed = CastMech<T>(mech);
+            if (typed == nullptr)
+                continue;
+            _typeRowEntries.push_back({static_cast<std::uint32_t>(index),
+                                       reinterpret_cast<const char*>(typed) - reinterpret_cast<const char*>(&mech)});
+            ++made.count;
+            if (!complete) {
+                made.complete = false;
+                break;
+            }
+        }
+        if (row != nullptr) {
+            *row = made;
+            return row;
+        }
+        return &AddTypeRow(made);
+    }
+    TypeRow* FindTypeRow(const void* target) const
+    {
+        const std::size_t mask = _typeRows.size() - 1;
+        for (std::size_t slot = TypeRowSlot(target) & mask;; slot = (slot + 1) & mask) {
+            TypeRow& row = _typeRows[slot];
+            if (row.target == target)
+                return &row;
+            if (row.target == nullptr)
+                return nullptr;
+        }
+    }
+    template <class T>
+    T* RowMech(const TypeRowEntry& entry) const
+    {
+        return Offset<T>(*_mechs[entry.index], entry.offset);
+    }
+    const TypeRow& AddTypeRow(const TypeRow& row) const;
+    // After CreateMechs: keeps the rows when the classes are those they were
+    // worked out for, else drops them.
+    void ValidateTypeRows();
+    mutable std::vector<TypeRow> _typeRows;
+    mutable std::size_t _typeRowCount = 0;
+    mutable std::vector<TypeRowEntry> _typeRowEntries;
+    std::vector<const std::type_info*> _typeRowClasses;
+    bool _typeRowsValid = false;
     std::vector<IUpdatableMech*> _updatableMechs;
     // Load's start order; empty outside Load.
     std::vector<BaseMech*> _startOrder;

@@ -33,6 +33,14 @@ protected:
         int id;
         std::string name;
         MechScript script;
+        // Made as the other scripted class.
+        bool other = false;
+    };
+
+    // A second class of scripted mech, for lists of mixed classes.
+    class OtherScriptedMech final : public ScriptedMech {
+    public:
+        using ScriptedMech::ScriptedMech;
     };
 
     void SetUp() override
@@ -56,6 +64,15 @@ protected:
 
     void Build(bool withInput = true, bool withBoard = true)
     {
+        MakeEngine(withInput, withBoard);
+        round = std::make_unique<ClockTestRound>(std::make_unique<TestApi>(&journal));
+        ImportBoardLevel(level, 3, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    }
+
+    // The engine object of the present entries; the round stays.
+    void MakeEngine(bool withInput = true, bool withBoard = true)
+    {
+        engine.reset();
         engine = std::make_unique<RoundTestEngine>(
             [this, withInput] {
                 std::vector<std::unique_ptr<BaseMechDescriptor>> descriptors;
@@ -64,14 +81,17 @@ protected:
                         INPUT_ID, "input", [this] { return std::make_unique<TestInputMech>(journal); }));
                 for (const Entry& entry : entries) {
                     const MechScript* script = &entry.script;
+                    const bool other = entry.other;
                     descriptors.push_back(std::make_unique<TestMechDescriptor>(
-                        entry.id, entry.name, [this, script] { return std::make_unique<ScriptedMech>(journal, *script); }));
+                        entry.id, entry.name, [this, script, other]() -> std::unique_ptr<BaseMech> {
+                            if (other)
+                                return std::make_unique<OtherScriptedMech>(journal, *script);
+                            return std::make_unique<ScriptedMech>(journal, *script);
+                        }));
                 }
                 return descriptors;
             },
             withBoard);
-        round = std::make_unique<ClockTestRound>(std::make_unique<TestApi>(&journal));
-        ImportBoardLevel(level, 3, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     }
 
     void LoadOk()
@@ -506,6 +526,69 @@ TEST_F(LevelRoundTest, RememberedCastsAnswerAsDynamicCastOnEveryLoad)
         expectCastsAgree();
         round->Clear();
         EXPECT_EQ(round->EnumerateMechsOfType<ScriptedMech>(), std::vector<ScriptedMech*>{});
+    }
+}
+
+// Lookups read rows worked out once for a list of mech classes and kept while
+// each load makes the same classes in the same order; a lookup of the first
+// mech alone may leave a row that a later lookup of all must complete. Loads
+// that make other lists (classes swapped, a mech fewer, the first list
+// again) must each be answered as a walk with dynamic_cast over their own
+// mechs.
+TEST_F(LevelRoundTest, LookupRowsAnswerAsAWalkOverEachLoadsMechs)
+{
+    AddMech(20, "a");
+    Build();
+    const auto walk = [this]<class T>(T*) {
+        std::vector<T*> found;
+        for (const auto& mech : round->Mechs())
+            if (auto* typed = dynamic_cast<T*>(mech.get()))
+                found.push_back(typed);
+        return found;
+    };
+    const auto expectLookupsAgree = [&]<class T>(T* tag) {
+        // The first mech alone, then all of them, then the first again.
+        const std::vector<T*> expected = walk(tag);
+        T* const first = expected.empty() ? nullptr : expected.front();
+        EXPECT_EQ(round->FindMech<T>(), first);
+        EXPECT_EQ(round->EnumerateMechsOfType<T>(), expected);
+        EXPECT_EQ(round->FindMech<T>(), first);
+    };
+    const auto expectAllAgree = [&] {
+        expectLookupsAgree(static_cast<ScriptedMech*>(nullptr));
+        expectLookupsAgree(static_cast<OtherScriptedMech*>(nullptr));
+        expectLookupsAgree(static_cast<IUpdatableMech*>(nullptr));
+        expectLookupsAgree(static_cast<IBaseInputMech*>(nullptr));
+        expectLookupsAgree(static_cast<BaseMech*>(nullptr));
+        expectLookupsAgree(static_cast<ClockTestRound*>(nullptr));
+    };
+    // Each step names the entries' classes (a, b) or drops b.
+    struct Step {
+        const char* name;
+        bool aOther;
+        bool bOther;
+        bool withB;
+    };
+    const Step steps[] = {
+        {"a scripted, b other", false, true, true},   {"the same again", false, true, true},
+        {"classes swapped", true, false, true},       {"b dropped", true, false, false},
+        {"first list again", false, true, true},      {"the same again", false, true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        while (entries.size() > 1)
+            entries.pop_back();
+        entries.front().other = step.aOther;
+        if (step.withB) {
+            AddMech(21, "b");
+            entries.back().other = step.bOther;
+        }
+        MakeEngine();
+        LoadOk();
+        ASSERT_EQ(round->Mechs().size(), step.withB ? 4u : 3u);
+        expectAllAgree();
+        round->Clear();
+        expectAllAgree();
     }
 }
 

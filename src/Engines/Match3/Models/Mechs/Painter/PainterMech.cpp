@@ -41,6 +41,44 @@ int ParentMechId(const Tile& tile)
     return tile.ParentMech() ? tile.ParentMech()->Id() : 0;
 }
 
+// The swap-match question of one painting pass. Most passes ask it once, for
+// the first colouring without a ready match, and one walk of the field
+// answers that; the candidate list pays only when a pass asks again. Both
+// give the same answer at the tiles' present colours.
+class SwapMatchCheck {
+public:
+    SwapMatchCheck(MatchMech& matchMech, const PainterMech::CellSet& fieldCells)
+        : _matchMech(matchMech), _fieldCells(fieldCells)
+    {
+    }
+    SwapMatchCheck(const SwapMatchCheck&) = delete;
+    SwapMatchCheck& operator=(const SwapMatchCheck&) = delete;
+    ~SwapMatchCheck()
+    {
+        if (_prepared)
+            _matchMech.CleanupAfterCheckHasAnySwapMatchOnField();
+    }
+
+    bool HasAnySwapMatch()
+    {
+        if (!_asked) {
+            _asked = true;
+            return _matchMech.HasAnySwapMatchOnField(_fieldCells);
+        }
+        if (!_prepared) {
+            _matchMech.PrepareForCheckHasAnySwapMatchOnField(_fieldCells);
+            _prepared = true;
+        }
+        return _matchMech.CheckHasAnySwapMatchOnField();
+    }
+
+private:
+    MatchMech& _matchMech;
+    const PainterMech::CellSet& _fieldCells;
+    bool _asked = false;
+    bool _prepared = false;
+};
+
 } // namespace
 
 // The groups of one painting, keyed by their label (0 to the colour count),
@@ -114,14 +152,20 @@ MatchMech& PainterMech::GetMatchMech() const
     return *matchMech;
 }
 
-PainterMech::CellSet PainterMech::FieldCells() const
+const PainterMech::CellSet& PainterMech::FieldCells(CellSet& leftOutLess) const
 {
-    CellSet cells;
-    cells.Reserve(api->UnhiddenCells().Count());
-    for (BoardCell* cell : api->UnhiddenCells())
-        if (!api->CellsHidingTiles().Contains(cell) && cell->matchingLockCount == 0)
-            cells.Add(cell);
-    return cells;
+    const CellSet& unhidden = api->UnhiddenCells();
+    const CellSet& hiding = api->CellsHidingTiles();
+    const auto inField = [&hiding](BoardCell* cell) { return !hiding.Contains(cell) && cell->matchingLockCount == 0; };
+    // Most boards leave no cell out: then the field is the unhidden set
+    // itself, in its order, and no copy is made.
+    if (std::all_of(unhidden.begin(), unhidden.end(), inField))
+        return unhidden;
+    leftOutLess.Reserve(unhidden.Count());
+    for (BoardCell* cell : unhidden)
+        if (inField(cell))
+            leftOutLess.Add(cell);
+    return leftOutLess;
 }
 
 int PainterMech::BuildColorGroups(Match3Core::BaseLevel& level, ColorGroups& groups)
@@ -198,11 +242,11 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
 
     // Main pass: the active page.
     {
-        const CellSet fieldCells = FieldCells();
+        CellSet leftOutLess;
+        const CellSet& fieldCells = FieldCells(leftOutLess);
         matchMech.PrepareForCheckHasAnyMatchOnField(fieldCells);
         const bool unrelatedTurns = CheckHasUnrelatedTurns(*api, fieldCells);
-        if (!unrelatedTurns)
-            matchMech.PrepareForCheckHasAnySwapMatchOnField(fieldCells);
+        SwapMatchCheck swapMatch(matchMech, fieldCells);
         bool painted = false;
         for (int attempt = 0; attempt < MAIN_PASS_ATTEMPTS && !painted; ++attempt) {
             PaintTiles(*api, mainTiles, colorIds);
@@ -212,11 +256,9 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
             }
             if (matchMech.CheckHasAnyMatchOnField())
                 continue;
-            painted = unrelatedTurns || matchMech.CheckHasAnySwapMatchOnField();
+            painted = unrelatedTurns || swapMatch.HasAnySwapMatch();
         }
         matchMech.CleanupAfterCheckHasAnyMatchOnField();
-        if (!unrelatedTurns)
-            matchMech.CleanupAfterCheckHasAnySwapMatchOnField();
         if (!painted)
             return LevelLoadingResultCode::LEVEL_PAINT_FAILED;
     }
@@ -286,21 +328,16 @@ bool PainterMech::PaintField(int attemptsNumber, MechApi& mechApi, const CellSet
 {
     MatchMech& matchMech = GetMatchMech();
     matchMech.PrepareForCheckHasAnyMatchOnField(fieldCells);
-    bool unrelatedTurns = false;
-    if (checkTurnsNeeded) {
-        matchMech.PrepareForCheckHasAnySwapMatchOnField(fieldCells);
-        unrelatedTurns = CheckHasUnrelatedTurns(mechApi, fieldCells);
-    }
+    const bool unrelatedTurns = checkTurnsNeeded && CheckHasUnrelatedTurns(mechApi, fieldCells);
+    SwapMatchCheck swapMatch(matchMech, fieldCells);
     bool painted = attemptsNumber < 0;
     // The budget counts the repaints after the first colouring.
     for (int attempt = 0; attempt <= attemptsNumber && !painted; ++attempt) {
         PaintTiles(mechApi, tilesToPaint, colorIds);
         painted = !matchMech.CheckHasAnyMatchOnField()
-            && (!checkTurnsNeeded || unrelatedTurns || matchMech.CheckHasAnySwapMatchOnField());
+            && (!checkTurnsNeeded || unrelatedTurns || swapMatch.HasAnySwapMatch());
     }
     matchMech.CleanupAfterCheckHasAnyMatchOnField();
-    if (checkTurnsNeeded)
-        matchMech.CleanupAfterCheckHasAnySwapMatchOnField();
     return painted;
 }
 

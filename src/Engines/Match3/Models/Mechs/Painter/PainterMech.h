@@ -100,8 +100,9 @@ public:
 private:
     struct ColorGroups;
 
-    // Unhidden cells less cells hiding tiles and match-locked cells.
-    CellSet FieldCells() const;
+    // Unhidden cells less cells hiding tiles and match-locked cells: the
+    // unhidden set itself when it has none of them, else leftOutLess filled.
+    const CellSet& FieldCells(CellSet& leftOutLess) const;
     int BuildColorGroups(Match3Core::BaseLevel& level, ColorGroups& groups);
     MatchMech& GetMatchMech() const;
 

@@ -159,6 +159,66 @@ TEST(PainterMechTest, TheSameSeedPaintsTheSameBoardWithoutReadyMatchAndWithAMove
     EXPECT_NE(paint(8), first);
 }
 
+TEST(PainterMechTest, PaintsAsAWalkThatAsksThePreparedSearchesEachAttempt)
+{
+    // Small boards of few colours, where many colourings without a ready
+    // match have no move either, so that a load asks the swap question once
+    // or several times. The walk repaints from the seed with the candidate
+    // lists prepared once and must reach the painter's board and draw count.
+    struct Case {
+        std::vector<std::string> board;
+        std::vector<int> colors;
+    };
+    const Case cases[] = {
+        {{"???", "???", "???"}, {1, 2, 3}},
+        {{"????", "????"}, {1, 2}},
+        {{"??", "??", "??"}, {1, 2, 3}},
+    };
+    int loadsAskingOnce = 0;
+    int loadsAskingAgain = 0;
+    for (const Case& c : cases) {
+        const int rows = static_cast<int>(c.board.size());
+        const int cols = static_cast<int>(c.board[0].size());
+        for (int seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(::testing::PrintToString(c.board) + " seed " + std::to_string(seed));
+            PainterSetup setup;
+            setup.colors = c.colors;
+            MatchRound round(c.board, PainterExtras(setup), seed);
+            if (round.Load() != 0)
+                continue;
+            const std::string painted = Colors(round, rows, cols);
+            const auto paintedSeed = round.Api().Random().CurrentSeed();
+
+            MatchMech& match = round.Match();
+            const MechApi::CellSet& field = round.Api().UnhiddenCells();
+            match.PrepareForCheckHasAnyMatchOnField(field);
+            match.PrepareForCheckHasAnySwapMatchOnField(field);
+            Norvellan::Match3Core::M3Randomizer random;
+            random.SetSeed(seed);
+            const int count = static_cast<int>(c.colors.size());
+            int swapQuestions = 0;
+            for (int attempt = 0; attempt < PainterMech::MAIN_PASS_ATTEMPTS; ++attempt) {
+                for (int r = 0; r < rows; ++r)
+                    for (int col = 0; col < cols; ++col)
+                        round.TileAt(r, col)->ChangeColor(c.colors[static_cast<std::size_t>(random.GetInt(count))]);
+                if (match.CheckHasAnyMatchOnField())
+                    continue;
+                ++swapQuestions;
+                if (match.CheckHasAnySwapMatchOnField())
+                    break;
+            }
+            match.CleanupAfterCheckHasAnySwapMatchOnField();
+            match.CleanupAfterCheckHasAnyMatchOnField();
+            EXPECT_EQ(Colors(round, rows, cols), painted);
+            EXPECT_EQ(random.CurrentSeed(), paintedSeed);
+            ++(swapQuestions == 1 ? loadsAskingOnce : loadsAskingAgain);
+        }
+    }
+    // Both the single question and the repeated ones were walked.
+    EXPECT_GT(loadsAskingOnce, 5);
+    EXPECT_GT(loadsAskingAgain, 5);
+}
+
 TEST(PainterMechTest, WithoutGeneratableColoursEveryWaitingTileTurnsRed)
 {
     PainterSetup setup;
