@@ -91,6 +91,7 @@ private:
     CellInfo& MapCell(int row, int col) { return _cellMap[static_cast<std::size_t>(MapIndex(row, col))]; }
     const CellInfo& MapCell(int row, int col) const { return _cellMap[static_cast<std::size_t>(MapIndex(row, col))]; }
     ProbeSteps ProbeStepsOf(Match3Core::GridDir swapDir) const;
+    // Fills the map and, where they apply, the row masks.
     void FillCellMap();
     // Hidden: the cell is not among the mech API's unhidden cells.
     void FillCellInfo(CellInfo& info, BoardCell& cell, bool hidden) const;
@@ -105,8 +106,6 @@ private:
     // colour's masks say it would line up. The masks only skip pairs; every
     // pair they keep still goes through TryAddSwapTurn, in search order.
     static constexpr int MAX_MASKED_COLOR_ID = 15;
-    // False (no pair skipped) when a colour id or the map width is beyond the masks.
-    bool FillRowMasks();
     const std::uint64_t* ColorRows(int colorId) const
     {
         return &_colorRows[static_cast<std::size_t>(colorId * MaskRowCount())];
@@ -131,14 +130,20 @@ private:
     NearbyPosActionMech* _nearbyPosActionMech = nullptr;
     BoostTileTriggerActionMech* _boostTileTriggerActionMech = nullptr;
     std::vector<TurnInfo> _turns;
-    // By colour id, then map row; and the map rows' plain-tile cells.
+    // By colour id, then map row; and the map rows' plain-tile and booster
+    // (Boost1) cells.
     std::vector<std::uint64_t> _colorRows;
     std::vector<std::uint64_t> _plainRows;
+    std::vector<std::uint64_t> _boostRows;
     std::vector<std::uint64_t> _horizontalCandidates;
     std::vector<std::uint64_t> _verticalCandidates;
     // By row of the area: its unhidden cells, one bit a column.
     std::vector<std::uint64_t> _unhiddenRows;
     std::uint32_t _maskedColors = 0;
+    // The map is narrow enough for the masks; and every colour id is within
+    // them (else no pair is skipped).
+    bool _rowMasks = false;
+    bool _colorMasks = false;
     std::optional<std::mt19937> _debugRandom;
 };
 

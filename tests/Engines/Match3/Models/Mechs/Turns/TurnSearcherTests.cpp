@@ -166,6 +166,8 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
         int cols;
         std::string kinds;
         int boards;
+        // Colour 1 becomes this colour id on the board (0: it stays).
+        int colorOneId = 0;
     };
     const Case cases[] = {
         {"small plain boards", 5, 6, "1233344.", 300},
@@ -173,6 +175,8 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
         {"pages with boosters and blockers", 9, 11, "1223334445LJBCX..", 100},
         {"boards wider than a page", 12, 14, "12333445.L", 40},
         {"boards wider than the masks", 4, 61, "1223334.", 20},
+        // The boosters keep their row masks, the colours are tested pair by pair.
+        {"pages with a colour id beyond the masks", 9, 11, "11223334LBJC.", 60, 40},
     };
     std::mt19937 random(50);
     for (const Case& c : cases) {
@@ -183,7 +187,13 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
             for (std::string& row : rows)
                 for (char& ch : row)
                     ch = c.kinds[pick(random)];
-            EXPECT_EQ(Turns(*BoardOf(rows)), ReferenceTurns(rows)) << c.what << ::testing::PrintToString(rows);
+            const auto rules = BoardOf(rows);
+            if (c.colorOneId != 0)
+                for (int row = 0; row < c.rows; ++row)
+                    for (int col = 0; col < c.cols; ++col)
+                        if (rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] == '1')
+                            rules->Cell(row, col).fixedTile->ChangeColor(c.colorOneId);
+            EXPECT_EQ(Turns(*rules), ReferenceTurns(rows)) << c.what << ::testing::PrintToString(rows);
         }
     }
 }
