@@ -62,10 +62,8 @@ void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fiel
 {
     _miniSwapMatch3DetectionInfos.clear();
     _miniSwapMatch4DetectionInfos.clear();
-    // Sized once for the most a field can add: 16 lines and 8 squares a cell.
+    // At most 16 lines and 8 squares a cell.
     const auto cellCount = static_cast<std::size_t>(fieldCells.Count());
-    _miniSwapMatch3DetectionInfos.reserve(cellCount * 16);
-    _miniSwapMatch4DetectionInfos.reserve(cellCount * 8);
     // Each cell's field membership and suitability are read once, into its
     // mark, and the marks are cleared however the search ends.
     for (BoardCell* cell : fieldCells)
@@ -81,65 +79,93 @@ void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fiel
     _isSwapBlocked = isBlocked ? &isBlocked : nullptr;
     _swapSearchIsPrepared = true;
 
-    // Each cell's neighbours are read once; a candidate names the side of
-    // the swap-out cell the moving tile comes from (SWAP_FROM_ values).
+    // Each cell's neighbours and their suitability are read once; a
+    // candidate names the side of the swap-out cell the moving tile comes
+    // from (SWAP_FROM_ values), and the blocked test runs only for a
+    // candidate whose cells all suit.
     const auto allowed = [this](BoardCell* swapInCell, BoardCell* swapOutCell, int side) {
-        return !_isSwapBlocked || SwapAllowed(swapInCell, swapOutCell, side);
+        if (!_isSwapBlocked)
+            return true;
+        const int mark = swapOutCell->matchMark;
+        if ((mark & (SWAP_TESTED_MARK << (2 * side))) != 0)
+            return (mark & (SWAP_BLOCKED_MARK << (2 * side))) == 0;
+        return SwapAllowed(swapInCell, swapOutCell, side);
     };
-    const auto line = [&](int side, BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
-                          BoardCell* swapOutCell) {
-        if (!swapOutCell || swapOutCell->matchMark == 0 || !TestCellSuitedForMatchDetection(fixCell1)
-            || !TestCellSuitedForMatchDetection(fixCell2) || !TestCellSuitedForMatchDetection(swapInCell)
-            || !allowed(swapInCell, swapOutCell, side))
-            return;
-        _miniSwapMatch3DetectionInfos.push_back(
-            {fixCell1->fixedTile, fixCell2->fixedTile, swapInCell->fixedTile, swapOutCell});
+    struct Probe {
+        BoardCell* cell;
+        bool suited;
     };
-    const auto square = [&](int side, BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
-                            BoardCell* swapInCell, BoardCell* swapOutCell) {
-        if (!swapOutCell || swapOutCell->matchMark == 0 || !TestCellSuitedForMatchDetection(fixCell1)
-            || !TestCellSuitedForMatchDetection(fixCell2) || !TestCellSuitedForMatchDetection(fixCell3)
-            || !TestCellSuitedForMatchDetection(swapInCell) || !allowed(swapInCell, swapOutCell, side))
-            return;
-        _miniSwapMatch4DetectionInfos.push_back(
-            {fixCell1->fixedTile, fixCell2->fixedTile, fixCell3->fixedTile, swapInCell->fixedTile, swapOutCell});
+    const auto probe = [](BoardCell* cell) { return Probe{cell, TestCellSuitedForMatchDetection(cell)}; };
+    const auto inField = [](const BoardCell* cell) { return cell && cell->matchMark != 0; };
+    // The lists are written in place up to the most a field can add, then
+    // cut to what was found.
+    _miniSwapMatch3DetectionInfos.resize(cellCount * 16);
+    _miniSwapMatch4DetectionInfos.resize(cellCount * 8);
+    MiniSwapMatch3DetectionInfo* lines = _miniSwapMatch3DetectionInfos.data();
+    MiniSwapMatch4DetectionInfo* squares = _miniSwapMatch4DetectionInfos.data();
+    // The moving tile (in swapIn) completes a line with two that stay; the
+    // swap-out cell is in the field.
+    const auto line = [&](int side, const Probe& fix1, const Probe& fix2, const Probe& swapIn, BoardCell* swapOutCell) {
+        if (fix1.suited && fix2.suited && swapIn.suited && allowed(swapIn.cell, swapOutCell, side))
+            *lines++ = {fix1.cell->fixedTile, fix2.cell->fixedTile, swapIn.cell->fixedTile, swapOutCell};
+    };
+    // The moving tile completes a square with three that stay; the swap-out
+    // cell is the visited one, in the field.
+    const auto square = [&](int side, const Probe& fix1, const Probe& fix2, const Probe& fix3, const Probe& swapIn,
+                            BoardCell* swapOutCell) {
+        if (fix1.suited && fix2.suited && fix3.suited && swapIn.suited && allowed(swapIn.cell, swapOutCell, side))
+            *squares++ = {fix1.cell->fixedTile, fix2.cell->fixedTile, fix3.cell->fixedTile, swapIn.cell->fixedTile,
+                          swapOutCell};
     };
     constexpr int LEFT = SWAP_FROM_LEFT;
     constexpr int RIGHT = SWAP_FROM_RIGHT;
     constexpr int UP = SWAP_FROM_UP;
     constexpr int DOWN = SWAP_FROM_DOWN;
-    for (BoardCell* c : fieldCells) {
-        BoardCell* l = c->LeftCell;
-        BoardCell* r = c->RightCell;
-        BoardCell* u = c->UpCell;
-        BoardCell* d = c->DownCell;
-        // Lines of three: the moving tile completes two that stay.
-        line(UP, c, r, U(l), l);
-        line(DOWN, c, r, D(l), l);
-        line(LEFT, c, r, L(l), l);
-        line(UP, c, l, U(r), r);
-        line(DOWN, c, l, D(r), r);
-        line(RIGHT, c, l, R(r), r);
-        line(LEFT, c, d, L(u), u);
-        line(RIGHT, c, d, R(u), u);
-        line(UP, c, d, U(u), u);
-        line(LEFT, c, u, L(d), d);
-        line(RIGHT, c, u, R(d), d);
-        line(DOWN, c, u, D(d), d);
-        line(UP, l, r, u, c);
-        line(DOWN, l, r, d, c);
-        line(LEFT, u, d, l, c);
-        line(RIGHT, u, d, r, c);
-        // Squares: the moving tile completes three that stay.
-        square(UP, d, r, D(r), u, c);
-        square(LEFT, d, r, D(r), l, c);
-        square(UP, d, l, D(l), u, c);
-        square(RIGHT, d, l, D(l), r, c);
-        square(DOWN, u, r, U(r), d, c);
-        square(LEFT, u, r, U(r), l, c);
-        square(DOWN, u, l, U(l), d, c);
-        square(RIGHT, u, l, U(l), r, c);
+    for (BoardCell* cell : fieldCells) {
+        const Probe c = probe(cell);
+        const Probe l = probe(cell->LeftCell);
+        const Probe r = probe(cell->RightCell);
+        const Probe u = probe(cell->UpCell);
+        const Probe d = probe(cell->DownCell);
+        const bool lInField = inField(l.cell);
+        const bool rInField = inField(r.cell);
+        const bool uInField = inField(u.cell);
+        const bool dInField = inField(d.cell);
+        // Lines of three: the moving tile comes into a neighbour from one of
+        // its other sides and completes the visited tile and the one opposite.
+        const auto linesInto = [&](const Probe& out, bool outInField, const Probe& opposite, int side1, BoardCell* in1,
+                                   int side2, BoardCell* in2, int side3, BoardCell* in3) {
+            if (!outInField || !c.suited || !opposite.suited)
+                return;
+            line(side1, c, opposite, probe(in1), out.cell);
+            line(side2, c, opposite, probe(in2), out.cell);
+            line(side3, c, opposite, probe(in3), out.cell);
+        };
+        linesInto(l, lInField, r, UP, U(l.cell), DOWN, D(l.cell), LEFT, L(l.cell));
+        linesInto(r, rInField, l, UP, U(r.cell), DOWN, D(r.cell), RIGHT, R(r.cell));
+        linesInto(u, uInField, d, LEFT, L(u.cell), RIGHT, R(u.cell), UP, U(u.cell));
+        linesInto(d, dInField, u, LEFT, L(d.cell), RIGHT, R(d.cell), DOWN, D(d.cell));
+        line(UP, l, r, u, cell);
+        line(DOWN, l, r, d, cell);
+        line(LEFT, u, d, l, cell);
+        line(RIGHT, u, d, r, cell);
+        // Squares: the moving tile comes into the visited cell and completes
+        // two neighbours and the corner between them.
+        const auto squaresWith = [&](const Probe& fix1, const Probe& fix2, BoardCell* corner, int side1, const Probe& in1,
+                                     int side2, const Probe& in2) {
+            if (!fix1.suited || !fix2.suited)
+                return;
+            const Probe fix3 = probe(corner);
+            square(side1, fix1, fix2, fix3, in1, cell);
+            square(side2, fix1, fix2, fix3, in2, cell);
+        };
+        squaresWith(d, r, D(r.cell), UP, u, LEFT, l);
+        squaresWith(d, l, D(l.cell), UP, u, RIGHT, r);
+        squaresWith(u, r, U(r.cell), DOWN, d, LEFT, l);
+        squaresWith(u, l, U(l.cell), DOWN, d, RIGHT, r);
     }
+    _miniSwapMatch3DetectionInfos.resize(static_cast<std::size_t>(lines - _miniSwapMatch3DetectionInfos.data()));
+    _miniSwapMatch4DetectionInfos.resize(static_cast<std::size_t>(squares - _miniSwapMatch4DetectionInfos.data()));
     _isSwapBlocked = nullptr;
 }
 
