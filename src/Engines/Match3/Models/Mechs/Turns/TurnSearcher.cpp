@@ -31,27 +31,28 @@ void TurnSearcher::Load(MechApi& api)
     _turns.clear();
 }
 
-void TurnSearcher::FillCellInfo(CellInfo& info, BoardCell& cell, bool hidden) const
+namespace {
+
+// The cell as the search sees it; hidden: the cell is not among the mech
+// API's unhidden cells.
+TurnSearcher::CellInfo CellInfoOf(BoardCell& cell, bool hidden)
 {
-    info.cell = &cell;
-    info.fixedTileType = TileType::Other;
-    info.fixedTileColorId = 0;
+    using enum TurnSearcher::TileType;
     const Tile* tile = cell.fixedTile;
     if (!tile)
-        return;
-    if (!tile->isColorType) {
-        const int mechId = tile->ParentMech() ? tile->ParentMech()->Id() : 0;
-        if (mechId == MechId::LINE || mechId == MechId::BOMB || mechId == MechId::JET)
-            info.fixedTileType = TileType::Boost1;
-        else if (mechId == MechId::COLOR_BOMB)
-            info.fixedTileType = TileType::ColorBomb;
-        return;
+        return {Other, 0, &cell};
+    if (tile->isColorType) {
+        if (!hidden && cell.matchingLockCount == 0 && tile->hasColor && tile->colorLockCount == 0)
+            return {Color, tile->ColorId(), &cell};
+        return {Other, 0, &cell};
     }
-    if (cell.matchingLockCount == 0 && tile->hasColor && tile->colorLockCount == 0 && !hidden) {
-        info.fixedTileType = TileType::Color;
-        info.fixedTileColorId = tile->ColorId();
-    }
+    const int mechId = tile->ParentMech() ? tile->ParentMech()->Id() : 0;
+    if (mechId == MechId::LINE || mechId == MechId::BOMB || mechId == MechId::JET)
+        return {Boost1, 0, &cell};
+    return {mechId == MechId::COLOR_BOMB ? ColorBomb : Other, 0, &cell};
 }
+
+} // namespace
 
 void TurnSearcher::FillCellMap()
 {
@@ -118,7 +119,7 @@ void TurnSearcher::FillCellMap()
         CellInfo* info = &MapCell(row, 0);
         for (int col = 0; col < _currentCellMapColCount; ++col, ++info, cell = cell->RightCell) {
             const bool hidden = rowBits ? (unhidden >> col & 1) == 0 : _api->IsCellHidden(*cell);
-            FillCellInfo(*info, *cell, hidden);
+            *info = CellInfoOf(*cell, hidden);
             if (!rowMasks || info->fixedTileType == TileType::Other)
                 continue;
             const std::uint64_t bit = std::uint64_t{1} << (col + MAP_BORDER);

@@ -93,8 +93,6 @@ private:
     ProbeSteps ProbeStepsOf(Match3Core::GridDir swapDir) const;
     // Fills the map and, where they apply, the row masks.
     void FillCellMap();
-    // Hidden: the cell is not among the mech API's unhidden cells.
-    void FillCellInfo(CellInfo& info, BoardCell& cell, bool hidden) const;
     // Cell a's tile arriving in b moves along toB; b's arriving in a, along toA.
     void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA);
     void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
