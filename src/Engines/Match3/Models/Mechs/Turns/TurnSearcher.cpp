@@ -4,11 +4,10 @@
 #include "Core/NumberFormat.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
-#include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/BoostTileTriggerAction.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/BoostTileTriggerActionMech.h"
-#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosActionMech.h"
 #include "Engines/Match3/Models/Mechs/Progression/IProgressionMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnInputActions.h"
 
 #include <algorithm>
 #include <bit>
@@ -369,9 +368,7 @@ std::shared_ptr<Match3Core::BaseInputAction> TurnSearcher::GetRandomTurnInputAct
 
 std::shared_ptr<Match3Core::BaseInputAction> TurnSearcher::TurnToInputAction(const TurnInfo& turn)
 {
-    if (turn.type == TurnType::DoubleTap)
-        return std::make_shared<BoostTileTriggerAction>(turn.cell1->Pos());
-    return std::make_shared<NearbyPosAction>(turn.cell1->Pos(), turn.cell2->Pos());
+    return TurnInputActions(false).ActionOf(turn);
 }
 
 } // namespace Norvellan::Match3

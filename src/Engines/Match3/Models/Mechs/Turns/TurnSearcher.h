@@ -68,7 +68,7 @@ public:
     // cannot repeat it. None when there is no turn.
     std::shared_ptr<Match3Core::BaseInputAction> GetRandomTurnInputAction();
     // A swap becomes a nearby-position action, a double tap a boost-tile
-    // trigger action.
+    // trigger action, a new one each call (see TurnInputActions).
     static std::shared_ptr<Match3Core::BaseInputAction> TurnToInputAction(const TurnInfo& turn);
 
     // The turns of the last search, in search order.

@@ -1,5 +1,7 @@
 #include "../Input/InputRulesKit.h"
 
+#include "Engines/Match3/Models/Mechs/Turns/TurnInputActions.h"
+
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +300,36 @@ TEST(TurnSearcherTest, TurnsBecomeTheirInputActions)
         actions.push_back(TurnSearcher::TurnToInputAction(turn)->ToString());
     EXPECT_EQ(actions, (Texts{"swap (0,0) -> (0,1)", "swap (1,0) -> (1,1)", "swap (1,0) -> (0,0)",
                               "boost trigger at (1,0)"}));
+}
+
+TEST(TurnSearcherTest, AKeepingActionMakerRefitsOnlyActionsNothingElseHolds)
+{
+    auto rules = BoardOf({"1211", "B..."});
+    rules->Turns().Searcher().Search();
+    const std::vector<TurnSearcher::TurnInfo> turns = rules->Turns().Searcher().Turns();
+    ASSERT_EQ(turns.size(), 4u);
+    TurnInputActions actions(true);
+    // Held (as an input log holds a made move): the next swap is another action.
+    auto first = actions.ActionOf(turns[0]);
+    auto second = actions.ActionOf(turns[1]);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->ToString(), TurnSearcher::TurnToInputAction(turns[0])->ToString());
+    EXPECT_EQ(second->ToString(), TurnSearcher::TurnToInputAction(turns[1])->ToString());
+    // Let go: it is refitted for the next turn of its kind, and a tap is never a swap refitted.
+    const auto* firstAction = first.get();
+    first.reset();
+    auto third = actions.ActionOf(turns[2]);
+    EXPECT_EQ(third.get(), firstAction);
+    EXPECT_EQ(third->ToString(), TurnSearcher::TurnToInputAction(turns[2])->ToString());
+    third.reset();
+    auto tap = actions.ActionOf(turns[3]);
+    EXPECT_NE(tap.get(), firstAction);
+    EXPECT_EQ(tap->ToString(), TurnSearcher::TurnToInputAction(turns[3])->ToString());
+    EXPECT_EQ(second->ToString(), TurnSearcher::TurnToInputAction(turns[1])->ToString()) << "a held action stays";
+    // A maker that keeps nothing holds none of its actions.
+    TurnInputActions fresh(false);
+    EXPECT_EQ(fresh.ActionOf(turns[0]).use_count(), 1);
+    EXPECT_EQ(actions.ActionOf(turns[0]).use_count(), 2);
 }
 
 } // namespace
