@@ -258,7 +258,9 @@ namespace {
 bool HasAnySwapMatch(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells)
 {
     // The candidates of PrepareForCheckHasAnySwapMatchOnField, cell by cell
-    // (any order gives the same answer).
+    // (any order gives the same answer). A candidate's staying tiles share
+    // the moving tile's colour, so a pair of them that differ rules out its
+    // candidates before their moving tiles are looked at.
     for (BoardCell* cell : cells) {
         if (probe.LockedOut(cell))
             continue;
@@ -271,23 +273,31 @@ bool HasAnySwapMatch(const SwapMatchProbe& probe, const MatchFieldSearch::CellSe
         const ProbeKey kr(r);
         const ProbeKey ku(u);
         const ProbeKey kd(d);
-        if (probe.Line(c, kr, ProbeKey(U(l)), l) || probe.Line(c, kr, ProbeKey(D(l)), l)
-            || probe.Line(c, kr, ProbeKey(L(l)), l) || probe.Line(c, kl, ProbeKey(U(r)), r)
-            || probe.Line(c, kl, ProbeKey(D(r)), r) || probe.Line(c, kl, ProbeKey(R(r)), r)
-            || probe.Line(c, kd, ProbeKey(L(u)), u) || probe.Line(c, kd, ProbeKey(R(u)), u)
-            || probe.Line(c, kd, ProbeKey(U(u)), u) || probe.Line(c, ku, ProbeKey(L(d)), d)
-            || probe.Line(c, ku, ProbeKey(R(d)), d) || probe.Line(c, ku, ProbeKey(D(d)), d)
+        const auto alike = [](const ProbeKey& a, const ProbeKey& b) { return a.canMatch && b.SameAs(a); };
+        // Lines of three: the moving tile comes into a neighbour from one of
+        // its other sides and lines up with the visited tile and the one opposite.
+        const auto linesInto = [&](BoardCell* out, const ProbeKey& opposite, BoardCell* in1, BoardCell* in2,
+                                   BoardCell* in3) {
+            return alike(c, opposite)
+                && (probe.Line(c, opposite, ProbeKey(in1), out) || probe.Line(c, opposite, ProbeKey(in2), out)
+                    || probe.Line(c, opposite, ProbeKey(in3), out));
+        };
+        if (linesInto(l, kr, U(l), D(l), L(l)) || linesInto(r, kl, U(r), D(r), R(r))
+            || linesInto(u, kd, L(u), R(u), U(u)) || linesInto(d, ku, L(d), R(d), D(d))
             || probe.Line(kl, kr, ku, cell) || probe.Line(kl, kr, kd, cell) || probe.Line(ku, kd, kl, cell)
             || probe.Line(ku, kd, kr, cell))
             return true;
-        const ProbeKey kdr(D(r));
-        const ProbeKey kdl(D(l));
-        const ProbeKey kur(U(r));
-        const ProbeKey kul(U(l));
-        if (probe.Square(kd, kr, kdr, ku, cell) || probe.Square(kd, kr, kdr, kl, cell)
-            || probe.Square(kd, kl, kdl, ku, cell) || probe.Square(kd, kl, kdl, kr, cell)
-            || probe.Square(ku, kr, kur, kd, cell) || probe.Square(ku, kr, kur, kl, cell)
-            || probe.Square(ku, kl, kul, kd, cell) || probe.Square(ku, kl, kul, kr, cell))
+        // Squares: the moving tile comes into the visited cell and completes
+        // two neighbours and the corner between them.
+        const auto squaresWith = [&](const ProbeKey& fix1, const ProbeKey& fix2, BoardCell* corner,
+                                     const ProbeKey& in1, const ProbeKey& in2) {
+            if (!alike(fix1, fix2))
+                return false;
+            const ProbeKey fix3(corner);
+            return probe.Square(fix1, fix2, fix3, in1, cell) || probe.Square(fix1, fix2, fix3, in2, cell);
+        };
+        if (squaresWith(kd, kr, D(r), ku, kl) || squaresWith(kd, kl, D(l), ku, kr) || squaresWith(ku, kr, U(r), kd, kl)
+            || squaresWith(ku, kl, U(l), kd, kr))
             return true;
     }
     return false;
