@@ -40,34 +40,19 @@ bool MatchFieldSearch::TryDetectHypotethicalMatch(const CellSet& available, Boar
     return _detectionData.RunTypePass(true);
 }
 
-bool MatchFieldSearch::TestCellSuitedForMatchDetection(const BoardCell* cell)
-{
-    return cell && (cell->matchMark & SUITED_CELL_MARK) != 0;
-}
-
-bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell, int side) const
-{
-    const int tested = SWAP_TESTED_MARK << (2 * side);
-    const int blocked = SWAP_BLOCKED_MARK << (2 * side);
-    int& mark = swapOutCell->matchMark;
-    if ((mark & tested) == 0) {
-        mark |= tested;
-        if ((*_isSwapBlocked)(swapInCell, swapOutCell))
-            mark |= blocked;
-    }
-    return (mark & blocked) == 0;
-}
-
 void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked)
 {
-    _miniSwapMatch3DetectionInfos.clear();
-    _miniSwapMatch4DetectionInfos.clear();
-    // At most 16 lines and 8 squares a cell.
-    const auto cellCount = static_cast<std::size_t>(fieldCells.Count());
-    // Each cell's field membership and suitability are read once, into its
-    // mark, and the marks are cleared however the search ends.
-    for (BoardCell* cell : fieldCells)
-        cell->matchMark = cell->fixedTile && cell->fixedTile->isColorType ? SUITED_CELL_MARK : FIELD_CELL_MARK;
+    CleanupAfterCheckHasAnySwapMatchOnField();
+    _swapSearchIsPrepared = true;
+    // Each field cell's mark holds its entry's index + 1 while the entries
+    // are made (cells outside the field keep 0), and the marks are cleared
+    // however the prepare step ends.
+    _swapField.reserve(static_cast<std::size_t>(fieldCells.Count()));
+    for (BoardCell* cell : fieldCells) {
+        Tile* tile = cell->fixedTile && cell->fixedTile->isColorType ? cell->fixedTile : nullptr;
+        _swapField.push_back({cell, tile, {-1, -1, -1, -1}, 0});
+        cell->matchMark = static_cast<int>(_swapField.size());
+    }
     struct MarksClearer {
         const CellSet& cells;
         ~MarksClearer()
@@ -76,97 +61,106 @@ void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fiel
                 cell->matchMark = 0;
         }
     } marksClearer{fieldCells};
-    _isSwapBlocked = isBlocked ? &isBlocked : nullptr;
-    _swapSearchIsPrepared = true;
+    const auto entryOf = [](const BoardCell* cell) { return cell ? cell->matchMark - 1 : -1; };
+    for (SwapFieldCell& entry : _swapField) {
+        entry.sides[SWAP_FROM_LEFT] = entryOf(entry.cell->LeftCell);
+        entry.sides[SWAP_FROM_RIGHT] = entryOf(entry.cell->RightCell);
+        entry.sides[SWAP_FROM_UP] = entryOf(entry.cell->UpCell);
+        entry.sides[SWAP_FROM_DOWN] = entryOf(entry.cell->DownCell);
+    }
+    // The blocked test asks the mechs: it runs once for each swap of a
+    // suited tile into a field cell, here, as the checks may come after the
+    // test is gone.
+    for (SwapFieldCell& entry : _swapField) {
+        for (int side = 0; side < 4; ++side) {
+            const int from = entry.sides[static_cast<std::size_t>(side)];
+            const SwapFieldCell* swapIn = from >= 0 ? &_swapField[static_cast<std::size_t>(from)] : nullptr;
+            if (!swapIn || !swapIn->tile)
+                continue;
+            if (!isBlocked || !isBlocked(swapIn->cell, entry.cell))
+                entry.allowedFrom |= 1U << side;
+        }
+    }
+}
 
-    // Each cell's neighbours and their suitability are read once; a
-    // candidate names the side of the swap-out cell the moving tile comes
-    // from (SWAP_FROM_ values), and the blocked test runs only for a
-    // candidate whose cells all suit.
-    const auto allowed = [this](BoardCell* swapInCell, BoardCell* swapOutCell, int side) {
-        if (!_isSwapBlocked)
-            return true;
-        const int mark = swapOutCell->matchMark;
-        if ((mark & (SWAP_TESTED_MARK << (2 * side))) != 0)
-            return (mark & (SWAP_BLOCKED_MARK << (2 * side))) == 0;
-        return SwapAllowed(swapInCell, swapOutCell, side);
+template <class TLine, class TSquare>
+bool MatchFieldSearch::ForEachSwapCandidate(TLine&& onLine, TSquare&& onSquare) const
+{
+    using Entry = const SwapFieldCell*;
+    const auto neighbour = [this](Entry entry, int side) -> Entry {
+        const int index = entry ? entry->sides[static_cast<std::size_t>(side)] : -1;
+        return index >= 0 ? &_swapField[static_cast<std::size_t>(index)] : nullptr;
     };
-    struct Probe {
-        BoardCell* cell;
-        bool suited;
+    const auto suited = [](Entry entry) { return entry && entry->tile; };
+    const auto allowed = [](Entry swapOut, int side) { return (swapOut->allowedFrom >> side & 1U) != 0; };
+    // The moving tile (in swapIn) completes a line with two that stay.
+    const auto line = [&](int side, Entry fix1, Entry fix2, Entry swapIn, Entry swapOut) {
+        return swapOut && suited(fix1) && suited(fix2) && suited(swapIn) && allowed(swapOut, side)
+            && onLine(fix1->tile, fix2->tile, swapIn->tile, swapOut->cell);
     };
-    const auto probe = [](BoardCell* cell) { return Probe{cell, TestCellSuitedForMatchDetection(cell)}; };
-    const auto inField = [](const BoardCell* cell) { return cell && cell->matchMark != 0; };
-    // The lists are written in place up to the most a field can add, then
-    // cut to what was found.
-    _miniSwapMatch3DetectionInfos.resize(cellCount * 16);
-    _miniSwapMatch4DetectionInfos.resize(cellCount * 8);
-    MiniSwapMatch3DetectionInfo* lines = _miniSwapMatch3DetectionInfos.data();
-    MiniSwapMatch4DetectionInfo* squares = _miniSwapMatch4DetectionInfos.data();
-    // The moving tile (in swapIn) completes a line with two that stay; the
-    // swap-out cell is in the field.
-    const auto line = [&](int side, const Probe& fix1, const Probe& fix2, const Probe& swapIn, BoardCell* swapOutCell) {
-        if (fix1.suited && fix2.suited && swapIn.suited && allowed(swapIn.cell, swapOutCell, side))
-            *lines++ = {fix1.cell->fixedTile, fix2.cell->fixedTile, swapIn.cell->fixedTile, swapOutCell};
-    };
-    // The moving tile completes a square with three that stay; the swap-out
-    // cell is the visited one, in the field.
-    const auto square = [&](int side, const Probe& fix1, const Probe& fix2, const Probe& fix3, const Probe& swapIn,
-                            BoardCell* swapOutCell) {
-        if (fix1.suited && fix2.suited && fix3.suited && swapIn.suited && allowed(swapIn.cell, swapOutCell, side))
-            *squares++ = {fix1.cell->fixedTile, fix2.cell->fixedTile, fix3.cell->fixedTile, swapIn.cell->fixedTile,
-                          swapOutCell};
+    // The moving tile completes a square with three that stay.
+    const auto square = [&](int side, Entry fix1, Entry fix2, Entry fix3, Entry swapIn, Entry swapOut) {
+        return suited(fix1) && suited(fix2) && suited(fix3) && suited(swapIn) && allowed(swapOut, side)
+            && onSquare(fix1->tile, fix2->tile, fix3->tile, swapIn->tile, swapOut->cell);
     };
     constexpr int LEFT = SWAP_FROM_LEFT;
     constexpr int RIGHT = SWAP_FROM_RIGHT;
     constexpr int UP = SWAP_FROM_UP;
     constexpr int DOWN = SWAP_FROM_DOWN;
-    for (BoardCell* cell : fieldCells) {
-        const Probe c = probe(cell);
-        const Probe l = probe(cell->LeftCell);
-        const Probe r = probe(cell->RightCell);
-        const Probe u = probe(cell->UpCell);
-        const Probe d = probe(cell->DownCell);
-        const bool lInField = inField(l.cell);
-        const bool rInField = inField(r.cell);
-        const bool uInField = inField(u.cell);
-        const bool dInField = inField(d.cell);
-        // Lines of three: the moving tile comes into a neighbour from one of
-        // its other sides and completes the visited tile and the one opposite.
-        const auto linesInto = [&](const Probe& out, bool outInField, const Probe& opposite, int side1, BoardCell* in1,
-                                   int side2, BoardCell* in2, int side3, BoardCell* in3) {
-            if (!outInField || !c.suited || !opposite.suited)
-                return;
-            line(side1, c, opposite, probe(in1), out.cell);
-            line(side2, c, opposite, probe(in2), out.cell);
-            line(side3, c, opposite, probe(in3), out.cell);
-        };
-        linesInto(l, lInField, r, UP, U(l.cell), DOWN, D(l.cell), LEFT, L(l.cell));
-        linesInto(r, rInField, l, UP, U(r.cell), DOWN, D(r.cell), RIGHT, R(r.cell));
-        linesInto(u, uInField, d, LEFT, L(u.cell), RIGHT, R(u.cell), UP, U(u.cell));
-        linesInto(d, dInField, u, LEFT, L(d.cell), RIGHT, R(d.cell), DOWN, D(d.cell));
-        line(UP, l, r, u, cell);
-        line(DOWN, l, r, d, cell);
-        line(LEFT, u, d, l, cell);
-        line(RIGHT, u, d, r, cell);
-        // Squares: the moving tile comes into the visited cell and completes
-        // two neighbours and the corner between them.
-        const auto squaresWith = [&](const Probe& fix1, const Probe& fix2, BoardCell* corner, int side1, const Probe& in1,
-                                     int side2, const Probe& in2) {
-            if (!fix1.suited || !fix2.suited)
-                return;
-            const Probe fix3 = probe(corner);
-            square(side1, fix1, fix2, fix3, in1, cell);
-            square(side2, fix1, fix2, fix3, in2, cell);
-        };
-        squaresWith(d, r, D(r.cell), UP, u, LEFT, l);
-        squaresWith(d, l, D(l.cell), UP, u, RIGHT, r);
-        squaresWith(u, r, U(r.cell), DOWN, d, LEFT, l);
-        squaresWith(u, l, U(l.cell), DOWN, d, RIGHT, r);
+    for (const SwapFieldCell& entry : _swapField) {
+        const Entry c = &entry;
+        const Entry l = neighbour(c, LEFT);
+        const Entry r = neighbour(c, RIGHT);
+        const Entry u = neighbour(c, UP);
+        const Entry d = neighbour(c, DOWN);
+        // Lines of three: the moving tile completes two that stay.
+        if (line(UP, c, r, neighbour(l, UP), l) || line(DOWN, c, r, neighbour(l, DOWN), l)
+            || line(LEFT, c, r, neighbour(l, LEFT), l) || line(UP, c, l, neighbour(r, UP), r)
+            || line(DOWN, c, l, neighbour(r, DOWN), r) || line(RIGHT, c, l, neighbour(r, RIGHT), r)
+            || line(LEFT, c, d, neighbour(u, LEFT), u) || line(RIGHT, c, d, neighbour(u, RIGHT), u)
+            || line(UP, c, d, neighbour(u, UP), u) || line(LEFT, c, u, neighbour(d, LEFT), d)
+            || line(RIGHT, c, u, neighbour(d, RIGHT), d) || line(DOWN, c, u, neighbour(d, DOWN), d)
+            || line(UP, l, r, u, c) || line(DOWN, l, r, d, c) || line(LEFT, u, d, l, c) || line(RIGHT, u, d, r, c))
+            return true;
+        // Squares: the moving tile completes three that stay.
+        const Entry dr = neighbour(r, DOWN);
+        const Entry dl = neighbour(l, DOWN);
+        const Entry ur = neighbour(r, UP);
+        const Entry ul = neighbour(l, UP);
+        if (square(UP, d, r, dr, u, c) || square(LEFT, d, r, dr, l, c) || square(UP, d, l, dl, u, c)
+            || square(RIGHT, d, l, dl, r, c) || square(DOWN, u, r, ur, d, c) || square(LEFT, u, r, ur, l, c)
+            || square(DOWN, u, l, ul, d, c) || square(RIGHT, u, l, ul, r, c))
+            return true;
     }
-    _miniSwapMatch3DetectionInfos.resize(static_cast<std::size_t>(lines - _miniSwapMatch3DetectionInfos.data()));
-    _miniSwapMatch4DetectionInfos.resize(static_cast<std::size_t>(squares - _miniSwapMatch4DetectionInfos.data()));
-    _isSwapBlocked = nullptr;
+    return false;
+}
+
+void MatchFieldSearch::MakeSwapLists() const
+{
+    if (!_swapSearchIsPrepared || _swapListsMade)
+        return;
+    _swapListsMade = true;
+    ForEachSwapCandidate(
+        [this](Tile* fix1, Tile* fix2, Tile* swapTile, BoardCell* outCell) {
+            _miniSwapMatch3DetectionInfos.push_back({fix1, fix2, swapTile, outCell});
+            return false;
+        },
+        [this](Tile* fix1, Tile* fix2, Tile* fix3, Tile* swapTile, BoardCell* outCell) {
+            _miniSwapMatch4DetectionInfos.push_back({fix1, fix2, fix3, swapTile, outCell});
+            return false;
+        });
+}
+
+const std::vector<MatchFieldSearch::MiniSwapMatch3DetectionInfo>& MatchFieldSearch::MiniSwapMatch3DetectionInfos() const
+{
+    MakeSwapLists();
+    return _miniSwapMatch3DetectionInfos;
+}
+
+const std::vector<MatchFieldSearch::MiniSwapMatch4DetectionInfo>& MatchFieldSearch::MiniSwapMatch4DetectionInfos() const
+{
+    MakeSwapLists();
+    return _miniSwapMatch4DetectionInfos;
 }
 
 namespace {
@@ -309,20 +303,24 @@ bool MatchFieldSearch::CheckHasAnySwapMatchOnField() const
 {
     if (!_swapSearchIsPrepared)
         throw Match3Core::M3Exception("MatchFieldSearch", "swap match check without prepare");
-    for (const auto& info : _miniSwapMatch3DetectionInfos)
-        if (CanMatch(info.swapTile) && SameColor(info.swapTile, info.fixedTile1) && SameColor(info.swapTile, info.fixedTile2))
-            return true;
-    for (const auto& info : _miniSwapMatch4DetectionInfos)
-        if (CanMatch(info.swapTile) && SameColor(info.swapTile, info.fixedTile1) && SameColor(info.swapTile, info.fixedTile2)
-            && SameColor(info.swapTile, info.fixedTile3))
-            return true;
-    return false;
+    // The candidates are walked at the check, up to the first that matches:
+    // a painter's first colouring mostly has one among the first cells.
+    return ForEachSwapCandidate(
+        [](const Tile* fix1, const Tile* fix2, const Tile* swapTile, const BoardCell*) {
+            return CanMatch(swapTile) && SameColor(swapTile, fix1) && SameColor(swapTile, fix2);
+        },
+        [](const Tile* fix1, const Tile* fix2, const Tile* fix3, const Tile* swapTile, const BoardCell*) {
+            return CanMatch(swapTile) && SameColor(swapTile, fix1) && SameColor(swapTile, fix2)
+                && SameColor(swapTile, fix3);
+        });
 }
 
 void MatchFieldSearch::CleanupAfterCheckHasAnySwapMatchOnField()
 {
+    _swapField.clear();
     _miniSwapMatch3DetectionInfos.clear();
     _miniSwapMatch4DetectionInfos.clear();
+    _swapListsMade = false;
     _swapSearchIsPrepared = false;
 }
 
@@ -347,13 +345,13 @@ std::optional<MatchFieldSearch::HypotheticalMatchData> MatchFieldSearch::GetBest
         result->tileToSwap = swapTile;
         result->indexOfMatchType = index;
     };
-    for (const auto& info : _miniSwapMatch4DetectionInfos) {
+    for (const auto& info : MiniSwapMatch4DetectionInfos()) {
         const int color = info.swapTile->ColorId();
         if (info.fixedTile1->ColorId() == color && info.fixedTile2->ColorId() == color
             && info.fixedTile3->ColorId() == color)
             consider(info.swapTile, info.outCell);
     }
-    for (const auto& info : _miniSwapMatch3DetectionInfos) {
+    for (const auto& info : MiniSwapMatch3DetectionInfos()) {
         const int color = info.swapTile->ColorId();
         if (info.fixedTile1->ColorId() == color && info.fixedTile2->ColorId() == color)
             consider(info.swapTile, info.outCell);
