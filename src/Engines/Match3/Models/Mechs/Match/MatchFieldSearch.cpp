@@ -15,6 +15,17 @@ BoardCell* R(BoardCell* cell) { return cell ? cell->RightCell : nullptr; }
 BoardCell* U(BoardCell* cell) { return cell ? cell->UpCell : nullptr; }
 BoardCell* D(BoardCell* cell) { return cell ? cell->DownCell : nullptr; }
 
+// Clears the marks of the cells (a prepare step's, which may end by a throw)
+// when it goes: every cell's mark is 0 outside a prepare step.
+struct MarksClearer {
+    const Match3Core::M3OrderedSet<BoardCell*>& cells;
+    ~MarksClearer()
+    {
+        for (BoardCell* cell : cells)
+            cell->matchMark = 0;
+    }
+};
+
 // A tile that can really take part in a match: it has a colour and no colour lock.
 bool CanMatch(const Tile* tile)
 {
@@ -53,14 +64,7 @@ void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fiel
         _swapField.push_back({cell, tile, {-1, -1, -1, -1}, 0});
         cell->matchMark = static_cast<int>(_swapField.size());
     }
-    struct MarksClearer {
-        const CellSet& cells;
-        ~MarksClearer()
-        {
-            for (BoardCell* cell : cells)
-                cell->matchMark = 0;
-        }
-    } marksClearer{fieldCells};
+    const MarksClearer marksClearer{fieldCells};
     const auto entryOf = [](const BoardCell* cell) { return cell ? cell->matchMark - 1 : -1; };
     for (SwapFieldCell& entry : _swapField) {
         entry.sides[SWAP_FROM_LEFT] = entryOf(entry.cell->LeftCell);
@@ -371,25 +375,31 @@ void MatchFieldSearch::PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCel
     _miniMatchDetectionInfos.clear();
     _miniMatchDetectionInfos.reserve(static_cast<std::size_t>(fieldCells.Count()));
     _matchSearchIsPrepared = true;
+    // The field's colour-kind cells are marked once (isTileInCellColored for
+    // each of them) instead of a look-up in the set for each neighbour.
+    for (BoardCell* cell : fieldCells)
+        cell->matchMark = cell->fixedTile && cell->fixedTile->isColorType ? 1 : 0;
+    const MarksClearer marksClearer{fieldCells};
+    const auto colored = [](const BoardCell* cell) { return cell && cell->matchMark != 0; };
     for (BoardCell* c : fieldCells) {
-        if (!c->fixedTile || !c->fixedTile->isColorType)
+        if (!colored(c))
             continue;
         MiniMatchDetectionInfo info;
         bool created = false;
         BoardCell* r = c->RightCell;
         BoardCell* d = c->DownCell;
-        if (isTileInCellColored(fieldCells, r) && isTileInCellColored(fieldCells, r->RightCell)) {
+        if (colored(r) && colored(r->RightCell)) {
             info.rTile = r->fixedTile;
             info.rrTile = r->RightCell->fixedTile;
             created = true;
         }
-        if (isTileInCellColored(fieldCells, d)) {
-            if (isTileInCellColored(fieldCells, d->DownCell)) {
+        if (colored(d)) {
+            if (colored(d->DownCell)) {
                 info.dTile = d->fixedTile;
                 info.ddTile = d->DownCell->fixedTile;
                 created = true;
             }
-            if (isTileInCellColored(fieldCells, r) && isTileInCellColored(fieldCells, d->RightCell)) {
+            if (colored(r) && colored(d->RightCell)) {
                 info.rTile = r->fixedTile;
                 info.dTile = d->fixedTile;
                 info.drTile = d->RightCell->fixedTile;

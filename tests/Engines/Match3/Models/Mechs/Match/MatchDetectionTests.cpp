@@ -707,6 +707,47 @@ TEST_F(MatchFieldSearchTest, PreparedSwapSearchLeavesTheDetectionMarksClear)
     search.CleanupAfterCheckHasAnySwapMatchOnField();
 }
 
+TEST_F(MatchFieldSearchTest, PreparedReadyMatchSearchRecordsWhatTheFieldLookUpsGive)
+{
+    // The prepare step marks the field's colour-kind cells instead of asking
+    // the set for each neighbour: over random boards and fields it records
+    // the cells isTileInCellColored picks, and leaves every mark clear.
+    using Info = std::vector<const void*>;
+    std::mt19937 random(27122026);
+    std::size_t recorded = 0;
+    for (int round = 0; round < 150; ++round) {
+        const DrawnBoard drawn = DrawBoard(random);
+        SCOPED_TRACE(::testing::PrintToString(drawn.rows));
+        const auto colored = [&](const BoardCell* cell) { return MatchFieldSearch::isTileInCellColored(drawn.field, cell); };
+        const auto tileOf = [&](const BoardCell* cell) -> const void* { return colored(cell) ? cell->fixedTile : nullptr; };
+        std::vector<Info> expected;
+        for (BoardCell* c : drawn.field) {
+            if (!colored(c))
+                continue;
+            BoardCell* r = c->RightCell;
+            BoardCell* d = c->DownCell;
+            const bool row = colored(r) && colored(r->RightCell);
+            const bool column = colored(d) && colored(d->DownCell);
+            const bool square = colored(d) && colored(r) && colored(d->RightCell);
+            if (row || column || square)
+                expected.push_back({c->fixedTile, row || square ? tileOf(r) : nullptr,
+                                    row ? r->RightCell->fixedTile : nullptr, column || square ? tileOf(d) : nullptr,
+                                    column ? d->DownCell->fixedTile : nullptr,
+                                    square ? d->RightCell->fixedTile : nullptr});
+        }
+        search.PrepareForCheckHasAnyMatchOnField(drawn.field);
+        std::vector<Info> prepared;
+        for (const auto& info : search.MiniMatchDetectionInfos())
+            prepared.push_back({info.originTile, info.rTile, info.rrTile, info.dTile, info.ddTile, info.drTile});
+        search.CleanupAfterCheckHasAnyMatchOnField();
+        EXPECT_EQ(prepared, expected);
+        for (BoardCell* cell : board->Api().BoardCells())
+            EXPECT_EQ(cell->matchMark, 0) << cell->ToString();
+        recorded += expected.size();
+    }
+    EXPECT_GT(recorded, 150u) << "the boards hold candidates";
+}
+
 TEST_F(MatchFieldSearchTest, ReadyMatchSeesLinesFromTheirFirstCellAndSquaresFromTheTopLeft)
 {
     struct Case {
