@@ -28,6 +28,8 @@ void TurnSearcher::Load(MechApi& api)
     _nearbyPosActionMech = api.FindMech<NearbyPosActionMech>();
     _boostTileTriggerActionMech = api.FindMech<BoostTileTriggerActionMech>();
     _turns.clear();
+    // Another API's versions say nothing of this one's cells.
+    _unhiddenRowsKept = false;
 }
 
 namespace {
@@ -92,15 +94,20 @@ void TurnSearcher::FillCellMap()
         return;
 
     // The area's unhidden cells, one bit a column: one walk over the set
-    // instead of a look-up in it a cell.
+    // instead of a look-up in it a cell, and kept while neither the set nor
+    // the area changes.
     const bool rowBits = _currentCellMapColCount <= 64;
     if (rowBits) {
-        _unhiddenRows.assign(static_cast<std::size_t>(_currentCellMapRowCount), 0);
-        for (const BoardCell* cell : _api->UnhiddenCells()) {
-            const auto row = static_cast<unsigned>(cell->Pos().row - area->row);
-            const auto col = static_cast<unsigned>(cell->Pos().col - area->col);
-            if (row < static_cast<unsigned>(_currentCellMapRowCount) && col < static_cast<unsigned>(_currentCellMapColCount))
-                _unhiddenRows[row] |= std::uint64_t{1} << col;
+        const unsigned version = _api->UnhiddenCellsVersion();
+        const bool kept = _unhiddenRowsKept && version == _unhiddenRowsVersion && *area == _unhiddenRowsArea;
+        if (!kept || CROSS_CHECK_KEPT_ROWS) {
+            FillUnhiddenRows(*area, _freshUnhiddenRows);
+            if (kept && _freshUnhiddenRows != _unhiddenRows)
+                throw Match3Core::M3Exception(*_api, "the kept unhidden rows went stale");
+            _unhiddenRows.swap(_freshUnhiddenRows);
+            _unhiddenRowsKept = true;
+            _unhiddenRowsVersion = version;
+            _unhiddenRowsArea = *area;
         }
     }
     BoardCell* rowFirstCell = _api->GetBoardCell(area->FirstCell());
@@ -144,6 +151,17 @@ void TurnSearcher::FillCellMap()
     }
     _maskedColors = maskedColors;
     _colorMasks = rowMasks && unmaskedColors == 0;
+}
+
+void TurnSearcher::FillUnhiddenRows(const Match3Core::GridRect& area, std::vector<std::uint64_t>& rows) const
+{
+    rows.assign(static_cast<std::size_t>(area.rowCount), 0);
+    for (const BoardCell* cell : _api->UnhiddenCells()) {
+        const auto row = static_cast<unsigned>(cell->Pos().row - area.row);
+        const auto col = static_cast<unsigned>(cell->Pos().col - area.col);
+        if (row < static_cast<unsigned>(area.rowCount) && col < static_cast<unsigned>(area.colCount))
+            rows[row] |= std::uint64_t{1} << col;
+    }
 }
 
 TurnSearcher::ProbeSteps TurnSearcher::ProbeStepsOf(GridDir swapDir) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3Core/Grid/GridDir.h"
+#include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/Mechs/Input/BaseInputAction.h"
 
 #include <cstdint>
@@ -93,6 +94,8 @@ private:
     ProbeSteps ProbeStepsOf(Match3Core::GridDir swapDir) const;
     // Fills the map and, where they apply, the row masks.
     void FillCellMap();
+    // The area's rows of the mech API's unhidden cells, one bit a column.
+    void FillUnhiddenRows(const Match3Core::GridRect& area, std::vector<std::uint64_t>& rows) const;
     // Cell a's tile arriving in b moves along toB; b's arriving in a, along toA.
     void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA);
     void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
@@ -135,8 +138,20 @@ private:
     std::vector<std::uint64_t> _boostRows;
     std::vector<std::uint64_t> _horizontalCandidates;
     std::vector<std::uint64_t> _verticalCandidates;
-    // By row of the area: its unhidden cells, one bit a column.
+    // By row of the area: its unhidden cells, one bit a column; kept for
+    // the area and the version of the unhidden cells they were made of.
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_KEPT_ROWS = false;
+#else
+    // Development builds make the rows anew on every search and prove the
+    // kept ones equal.
+    static constexpr bool CROSS_CHECK_KEPT_ROWS = true;
+#endif
     std::vector<std::uint64_t> _unhiddenRows;
+    std::vector<std::uint64_t> _freshUnhiddenRows;
+    bool _unhiddenRowsKept = false;
+    unsigned _unhiddenRowsVersion = 0;
+    Match3Core::GridRect _unhiddenRowsArea;
     std::uint32_t _maskedColors = 0;
     // The map is narrow enough for the masks; and every colour id is within
     // them (else no pair is skipped).
