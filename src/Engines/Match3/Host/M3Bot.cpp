@@ -7,14 +7,13 @@
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
-#include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/BoostTileTriggerAction.h"
-#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/AnswerProlongAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnInputActions.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnSearcher.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
@@ -99,45 +98,12 @@ bool InputEnabled(const LevelRound& round)
     return inputMech == nullptr || inputMech->IsInputEnabled();
 }
 
-// Actions of one kind the bot made. One that nothing else holds any longer
-// (no input log, replay or snapshot) is refitted for the next move instead of
-// making a new one.
-template <class TAction>
-class SpareActions {
-public:
-    std::shared_ptr<TAction> Take()
-    {
-        for (const std::shared_ptr<TAction>& action : _actions)
-            if (action.use_count() == 1)
-                return action;
-        return _actions.emplace_back(std::make_shared<TAction>());
-    }
-
-private:
-    std::vector<std::shared_ptr<TAction>> _actions;
-};
-
 // The turn searcher, the list of its moves a round tries and the actions
 // that make them.
 struct MoveSearch {
     TurnSearcher searcher;
     std::vector<TurnSearcher::TurnInfo> turns;
-    SpareActions<NearbyPosAction> swaps;
-    SpareActions<BoostTileTriggerAction> taps;
-
-    // The action of the turn, as TurnSearcher::TurnToInputAction makes it.
-    std::shared_ptr<Match3Core::BaseInputAction> ActionOf(const TurnSearcher::TurnInfo& turn)
-    {
-        if (turn.type == TurnSearcher::TurnType::DoubleTap) {
-            std::shared_ptr<BoostTileTriggerAction> tap = taps.Take();
-            tap->Pos = turn.cell1->Pos();
-            return tap;
-        }
-        std::shared_ptr<NearbyPosAction> swap = swaps.Take();
-        swap->FromPos = turn.cell1->Pos();
-        swap->ToPos = turn.cell2->Pos();
-        return swap;
-    }
+    TurnInputActions actions{true};
 };
 
 // The moves the turn searcher finds, tried in picked order until the round
@@ -150,7 +116,7 @@ bool MakeMove(LevelRound& round, MoveSearch& moveSearch, M3Bot::MovePicker& pick
     turns.assign(searcher.Turns().begin(), searcher.Turns().end());
     while (!turns.empty()) {
         const auto picked = turns.begin() + picker.Pick(static_cast<int>(turns.size()));
-        if (round.TryTriggerInputAction(moveSearch.ActionOf(*picked)))
+        if (round.TryTriggerInputAction(moveSearch.actions.ActionOf(*picked)))
             return true;
         turns.erase(picked);
     }

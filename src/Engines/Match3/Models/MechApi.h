@@ -312,6 +312,7 @@ public:
     const CellSet& HiddenCells() const { return _pages.HiddenCells(); }
     // The active page's enabled cells that are not hidden.
     const CellSet& UnhiddenCells() const { return _pages.UnhiddenCells(); }
+    unsigned UnhiddenCellsVersion() const { return _pages.UnhiddenCellsVersion(); }
     // The tile moves on the page: it entered it, even while it is still
     // above the board coming in from a generator.
     bool IsTileMovingOnActivePage(const Tile& tile) const { return _pages.IsMovingOnActivePage(tile); }

@@ -31,6 +31,7 @@ void MechApiPageTracker::ComputeHiddenCells(const std::vector<ICellsHidingMech*>
 
 void MechApiPageTracker::ComputeUnhiddenCells()
 {
+    ++_unhiddenCellsVersion;
     _unhiddenCells = _activePageEnabledBoardCells;
     for (BoardCell* cell : _hiddenCells)
         _unhiddenCells.Remove(cell);
@@ -38,12 +39,14 @@ void MechApiPageTracker::ComputeUnhiddenCells()
 
 void MechApiPageTracker::OnCellHide(BoardCell& cell)
 {
+    ++_unhiddenCellsVersion;
     _hiddenCells.Add(&cell);
     _unhiddenCells.Remove(&cell);
 }
 
 void MechApiPageTracker::OnCellUnhide(BoardCell& cell)
 {
+    ++_unhiddenCellsVersion;
     _hiddenCells.Remove(&cell);
     if (_activePageEnabledBoardCells.Contains(&cell))
         _unhiddenCells.Add(&cell);
@@ -93,6 +96,7 @@ void MechApiPageTracker::Clear()
 {
     _hiddenCells.Clear();
     _unhiddenCells.Clear();
+    ++_unhiddenCellsVersion;
     _onActivePageMovingTiles.Clear();
     _unknownPositionTiles.Clear();
 }
@@ -110,6 +114,7 @@ void MechApiPageTracker::LoadState(const MechApiState& state)
     // Refilled in place: markers keep references to the page sets.
     Match3Core::StateTool::LoadCollection(_hiddenCells, state.hiddenCells);
     Match3Core::StateTool::LoadCollection(_unhiddenCells, state.unhiddenCells);
+    ++_unhiddenCellsVersion;
     Match3Core::StateTool::LoadCollection(_activePageBoardCells, state.activePageBoardCells);
     Match3Core::StateTool::LoadCollection(_activePageEnabledBoardCells, state.activePageEnabledBoardCells);
 }

@@ -27,6 +27,9 @@ public:
     const CellSet& ActivePageEnabledBoardCells() const { return _activePageEnabledBoardCells; }
     const CellSet& HiddenCells() const { return _hiddenCells; }
     const CellSet& UnhiddenCells() const { return _unhiddenCells; }
+    // Rises with every change of the unhidden cells: a reader that kept what
+    // it made of them knows when to make it again.
+    unsigned UnhiddenCellsVersion() const { return _unhiddenCellsVersion; }
     bool IsCellOnActivePage(BoardCell* cell) const { return cell && _activePageBoardCells.Contains(cell); }
 
     // ---- Cells ----
@@ -84,6 +87,7 @@ private:
     CellSet _activePageEnabledBoardCells;
     CellSet _hiddenCells;
     CellSet _unhiddenCells;
+    unsigned _unhiddenCellsVersion = 0;
     TileSet _onActivePageMovingTiles;
     TileSet _unknownPositionTiles;
 };

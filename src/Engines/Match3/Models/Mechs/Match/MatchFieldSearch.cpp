@@ -15,6 +15,17 @@ BoardCell* R(BoardCell* cell) { return cell ? cell->RightCell : nullptr; }
 BoardCell* U(BoardCell* cell) { return cell ? cell->UpCell : nullptr; }
 BoardCell* D(BoardCell* cell) { return cell ? cell->DownCell : nullptr; }
 
+// Clears the marks of the cells (a prepare step's, which may end by a throw)
+// when it goes: every cell's mark is 0 outside a prepare step.
+struct MarksClearer {
+    const Match3Core::M3OrderedSet<BoardCell*>& cells;
+    ~MarksClearer()
+    {
+        for (BoardCell* cell : cells)
+            cell->matchMark = 0;
+    }
+};
+
 // A tile that can really take part in a match: it has a colour and no colour lock.
 bool CanMatch(const Tile* tile)
 {
@@ -40,107 +51,120 @@ bool MatchFieldSearch::TryDetectHypotethicalMatch(const CellSet& available, Boar
     return _detectionData.RunTypePass(true);
 }
 
-bool MatchFieldSearch::TestCellSuitedForMatchDetection(const BoardCell* cell)
-{
-    return cell && (cell->matchMark & SUITED_CELL_MARK) != 0;
-}
-
-bool MatchFieldSearch::SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell, int side) const
-{
-    const int tested = SWAP_TESTED_MARK << (2 * side);
-    const int blocked = SWAP_BLOCKED_MARK << (2 * side);
-    int& mark = swapOutCell->matchMark;
-    if ((mark & tested) == 0) {
-        mark |= tested;
-        if ((*_isSwapBlocked)(swapInCell, swapOutCell))
-            mark |= blocked;
-    }
-    return (mark & blocked) == 0;
-}
-
 void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked)
 {
-    _miniSwapMatch3DetectionInfos.clear();
-    _miniSwapMatch4DetectionInfos.clear();
-    // Sized once for the most a field can add: 16 lines and 8 squares a cell.
-    const auto cellCount = static_cast<std::size_t>(fieldCells.Count());
-    _miniSwapMatch3DetectionInfos.reserve(cellCount * 16);
-    _miniSwapMatch4DetectionInfos.reserve(cellCount * 8);
-    // Each cell's field membership and suitability are read once, into its
-    // mark, and the marks are cleared however the search ends.
-    for (BoardCell* cell : fieldCells)
-        cell->matchMark = cell->fixedTile && cell->fixedTile->isColorType ? SUITED_CELL_MARK : FIELD_CELL_MARK;
-    struct MarksClearer {
-        const CellSet& cells;
-        ~MarksClearer()
-        {
-            for (BoardCell* cell : cells)
-                cell->matchMark = 0;
-        }
-    } marksClearer{fieldCells};
-    _isSwapBlocked = isBlocked ? &isBlocked : nullptr;
+    CleanupAfterCheckHasAnySwapMatchOnField();
     _swapSearchIsPrepared = true;
+    // Each field cell's mark holds its entry's index + 1 while the entries
+    // are made (cells outside the field keep 0), and the marks are cleared
+    // however the prepare step ends.
+    _swapField.reserve(static_cast<std::size_t>(fieldCells.Count()));
+    for (BoardCell* cell : fieldCells) {
+        Tile* tile = cell->fixedTile && cell->fixedTile->isColorType ? cell->fixedTile : nullptr;
+        _swapField.push_back({cell, tile, {-1, -1, -1, -1}, 0});
+        cell->matchMark = static_cast<int>(_swapField.size());
+    }
+    const MarksClearer marksClearer{fieldCells};
+    const auto entryOf = [](const BoardCell* cell) { return cell ? cell->matchMark - 1 : -1; };
+    for (SwapFieldCell& entry : _swapField) {
+        entry.sides[SWAP_FROM_LEFT] = entryOf(entry.cell->LeftCell);
+        entry.sides[SWAP_FROM_RIGHT] = entryOf(entry.cell->RightCell);
+        entry.sides[SWAP_FROM_UP] = entryOf(entry.cell->UpCell);
+        entry.sides[SWAP_FROM_DOWN] = entryOf(entry.cell->DownCell);
+    }
+    // The blocked test asks the mechs: it runs once for each swap of a
+    // suited tile into a field cell, here, as the checks may come after the
+    // test is gone.
+    for (SwapFieldCell& entry : _swapField) {
+        for (int side = 0; side < 4; ++side) {
+            const int from = entry.sides[static_cast<std::size_t>(side)];
+            const SwapFieldCell* swapIn = from >= 0 ? &_swapField[static_cast<std::size_t>(from)] : nullptr;
+            if (!swapIn || !swapIn->tile)
+                continue;
+            if (!isBlocked || !isBlocked(swapIn->cell, entry.cell))
+                entry.allowedFrom |= 1U << side;
+        }
+    }
+}
 
-    // Each cell's neighbours are read once; a candidate names the side of
-    // the swap-out cell the moving tile comes from (SWAP_FROM_ values).
-    const auto allowed = [this](BoardCell* swapInCell, BoardCell* swapOutCell, int side) {
-        return !_isSwapBlocked || SwapAllowed(swapInCell, swapOutCell, side);
+template <class TLine, class TSquare>
+bool MatchFieldSearch::ForEachSwapCandidate(TLine&& onLine, TSquare&& onSquare) const
+{
+    using Entry = const SwapFieldCell*;
+    const auto neighbour = [this](Entry entry, int side) -> Entry {
+        const int index = entry ? entry->sides[static_cast<std::size_t>(side)] : -1;
+        return index >= 0 ? &_swapField[static_cast<std::size_t>(index)] : nullptr;
     };
-    const auto line = [&](int side, BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* swapInCell,
-                          BoardCell* swapOutCell) {
-        if (!swapOutCell || swapOutCell->matchMark == 0 || !TestCellSuitedForMatchDetection(fixCell1)
-            || !TestCellSuitedForMatchDetection(fixCell2) || !TestCellSuitedForMatchDetection(swapInCell)
-            || !allowed(swapInCell, swapOutCell, side))
-            return;
-        _miniSwapMatch3DetectionInfos.push_back(
-            {fixCell1->fixedTile, fixCell2->fixedTile, swapInCell->fixedTile, swapOutCell});
+    const auto suited = [](Entry entry) { return entry && entry->tile; };
+    const auto allowed = [](Entry swapOut, int side) { return (swapOut->allowedFrom >> side & 1U) != 0; };
+    // The moving tile (in swapIn) completes a line with two that stay.
+    const auto line = [&](int side, Entry fix1, Entry fix2, Entry swapIn, Entry swapOut) {
+        return swapOut && suited(fix1) && suited(fix2) && suited(swapIn) && allowed(swapOut, side)
+            && onLine(fix1->tile, fix2->tile, swapIn->tile, swapOut->cell);
     };
-    const auto square = [&](int side, BoardCell* fixCell1, BoardCell* fixCell2, BoardCell* fixCell3,
-                            BoardCell* swapInCell, BoardCell* swapOutCell) {
-        if (!swapOutCell || swapOutCell->matchMark == 0 || !TestCellSuitedForMatchDetection(fixCell1)
-            || !TestCellSuitedForMatchDetection(fixCell2) || !TestCellSuitedForMatchDetection(fixCell3)
-            || !TestCellSuitedForMatchDetection(swapInCell) || !allowed(swapInCell, swapOutCell, side))
-            return;
-        _miniSwapMatch4DetectionInfos.push_back(
-            {fixCell1->fixedTile, fixCell2->fixedTile, fixCell3->fixedTile, swapInCell->fixedTile, swapOutCell});
+    // The moving tile completes a square with three that stay.
+    const auto square = [&](int side, Entry fix1, Entry fix2, Entry fix3, Entry swapIn, Entry swapOut) {
+        return suited(fix1) && suited(fix2) && suited(fix3) && suited(swapIn) && allowed(swapOut, side)
+            && onSquare(fix1->tile, fix2->tile, fix3->tile, swapIn->tile, swapOut->cell);
     };
     constexpr int LEFT = SWAP_FROM_LEFT;
     constexpr int RIGHT = SWAP_FROM_RIGHT;
     constexpr int UP = SWAP_FROM_UP;
     constexpr int DOWN = SWAP_FROM_DOWN;
-    for (BoardCell* c : fieldCells) {
-        BoardCell* l = c->LeftCell;
-        BoardCell* r = c->RightCell;
-        BoardCell* u = c->UpCell;
-        BoardCell* d = c->DownCell;
+    for (const SwapFieldCell& entry : _swapField) {
+        const Entry c = &entry;
+        const Entry l = neighbour(c, LEFT);
+        const Entry r = neighbour(c, RIGHT);
+        const Entry u = neighbour(c, UP);
+        const Entry d = neighbour(c, DOWN);
         // Lines of three: the moving tile completes two that stay.
-        line(UP, c, r, U(l), l);
-        line(DOWN, c, r, D(l), l);
-        line(LEFT, c, r, L(l), l);
-        line(UP, c, l, U(r), r);
-        line(DOWN, c, l, D(r), r);
-        line(RIGHT, c, l, R(r), r);
-        line(LEFT, c, d, L(u), u);
-        line(RIGHT, c, d, R(u), u);
-        line(UP, c, d, U(u), u);
-        line(LEFT, c, u, L(d), d);
-        line(RIGHT, c, u, R(d), d);
-        line(DOWN, c, u, D(d), d);
-        line(UP, l, r, u, c);
-        line(DOWN, l, r, d, c);
-        line(LEFT, u, d, l, c);
-        line(RIGHT, u, d, r, c);
+        if (line(UP, c, r, neighbour(l, UP), l) || line(DOWN, c, r, neighbour(l, DOWN), l)
+            || line(LEFT, c, r, neighbour(l, LEFT), l) || line(UP, c, l, neighbour(r, UP), r)
+            || line(DOWN, c, l, neighbour(r, DOWN), r) || line(RIGHT, c, l, neighbour(r, RIGHT), r)
+            || line(LEFT, c, d, neighbour(u, LEFT), u) || line(RIGHT, c, d, neighbour(u, RIGHT), u)
+            || line(UP, c, d, neighbour(u, UP), u) || line(LEFT, c, u, neighbour(d, LEFT), d)
+            || line(RIGHT, c, u, neighbour(d, RIGHT), d) || line(DOWN, c, u, neighbour(d, DOWN), d)
+            || line(UP, l, r, u, c) || line(DOWN, l, r, d, c) || line(LEFT, u, d, l, c) || line(RIGHT, u, d, r, c))
+            return true;
         // Squares: the moving tile completes three that stay.
-        square(UP, d, r, D(r), u, c);
-        square(LEFT, d, r, D(r), l, c);
-        square(UP, d, l, D(l), u, c);
-        square(RIGHT, d, l, D(l), r, c);
-        square(DOWN, u, r, U(r), d, c);
-        square(LEFT, u, r, U(r), l, c);
-        square(DOWN, u, l, U(l), d, c);
-        square(RIGHT, u, l, U(l), r, c);
+        const Entry dr = neighbour(r, DOWN);
+        const Entry dl = neighbour(l, DOWN);
+        const Entry ur = neighbour(r, UP);
+        const Entry ul = neighbour(l, UP);
+        if (square(UP, d, r, dr, u, c) || square(LEFT, d, r, dr, l, c) || square(UP, d, l, dl, u, c)
+            || square(RIGHT, d, l, dl, r, c) || square(DOWN, u, r, ur, d, c) || square(LEFT, u, r, ur, l, c)
+            || square(DOWN, u, l, ul, d, c) || square(RIGHT, u, l, ul, r, c))
+            return true;
     }
-    _isSwapBlocked = nullptr;
+    return false;
+}
+
+void MatchFieldSearch::MakeSwapLists() const
+{
+    if (!_swapSearchIsPrepared || _swapListsMade)
+        return;
+    _swapListsMade = true;
+    ForEachSwapCandidate(
+        [this](Tile* fix1, Tile* fix2, Tile* swapTile, BoardCell* outCell) {
+            _miniSwapMatch3DetectionInfos.push_back({fix1, fix2, swapTile, outCell});
+            return false;
+        },
+        [this](Tile* fix1, Tile* fix2, Tile* fix3, Tile* swapTile, BoardCell* outCell) {
+            _miniSwapMatch4DetectionInfos.push_back({fix1, fix2, fix3, swapTile, outCell});
+            return false;
+        });
+}
+
+const std::vector<MatchFieldSearch::MiniSwapMatch3DetectionInfo>& MatchFieldSearch::MiniSwapMatch3DetectionInfos() const
+{
+    MakeSwapLists();
+    return _miniSwapMatch3DetectionInfos;
+}
+
+const std::vector<MatchFieldSearch::MiniSwapMatch4DetectionInfo>& MatchFieldSearch::MiniSwapMatch4DetectionInfos() const
+{
+    MakeSwapLists();
+    return _miniSwapMatch4DetectionInfos;
 }
 
 namespace {
@@ -232,7 +256,9 @@ namespace {
 bool HasAnySwapMatch(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells)
 {
     // The candidates of PrepareForCheckHasAnySwapMatchOnField, cell by cell
-    // (any order gives the same answer).
+    // (any order gives the same answer). A candidate's staying tiles share
+    // the moving tile's colour, so a pair of them that differ rules out its
+    // candidates before their moving tiles are looked at.
     for (BoardCell* cell : cells) {
         if (probe.LockedOut(cell))
             continue;
@@ -245,23 +271,31 @@ bool HasAnySwapMatch(const SwapMatchProbe& probe, const MatchFieldSearch::CellSe
         const ProbeKey kr(r);
         const ProbeKey ku(u);
         const ProbeKey kd(d);
-        if (probe.Line(c, kr, ProbeKey(U(l)), l) || probe.Line(c, kr, ProbeKey(D(l)), l)
-            || probe.Line(c, kr, ProbeKey(L(l)), l) || probe.Line(c, kl, ProbeKey(U(r)), r)
-            || probe.Line(c, kl, ProbeKey(D(r)), r) || probe.Line(c, kl, ProbeKey(R(r)), r)
-            || probe.Line(c, kd, ProbeKey(L(u)), u) || probe.Line(c, kd, ProbeKey(R(u)), u)
-            || probe.Line(c, kd, ProbeKey(U(u)), u) || probe.Line(c, ku, ProbeKey(L(d)), d)
-            || probe.Line(c, ku, ProbeKey(R(d)), d) || probe.Line(c, ku, ProbeKey(D(d)), d)
+        const auto alike = [](const ProbeKey& a, const ProbeKey& b) { return a.canMatch && b.SameAs(a); };
+        // Lines of three: the moving tile comes into a neighbour from one of
+        // its other sides and lines up with the visited tile and the one opposite.
+        const auto linesInto = [&](BoardCell* out, const ProbeKey& opposite, BoardCell* in1, BoardCell* in2,
+                                   BoardCell* in3) {
+            return alike(c, opposite)
+                && (probe.Line(c, opposite, ProbeKey(in1), out) || probe.Line(c, opposite, ProbeKey(in2), out)
+                    || probe.Line(c, opposite, ProbeKey(in3), out));
+        };
+        if (linesInto(l, kr, U(l), D(l), L(l)) || linesInto(r, kl, U(r), D(r), R(r))
+            || linesInto(u, kd, L(u), R(u), U(u)) || linesInto(d, ku, L(d), R(d), D(d))
             || probe.Line(kl, kr, ku, cell) || probe.Line(kl, kr, kd, cell) || probe.Line(ku, kd, kl, cell)
             || probe.Line(ku, kd, kr, cell))
             return true;
-        const ProbeKey kdr(D(r));
-        const ProbeKey kdl(D(l));
-        const ProbeKey kur(U(r));
-        const ProbeKey kul(U(l));
-        if (probe.Square(kd, kr, kdr, ku, cell) || probe.Square(kd, kr, kdr, kl, cell)
-            || probe.Square(kd, kl, kdl, ku, cell) || probe.Square(kd, kl, kdl, kr, cell)
-            || probe.Square(ku, kr, kur, kd, cell) || probe.Square(ku, kr, kur, kl, cell)
-            || probe.Square(ku, kl, kul, kd, cell) || probe.Square(ku, kl, kul, kr, cell))
+        // Squares: the moving tile comes into the visited cell and completes
+        // two neighbours and the corner between them.
+        const auto squaresWith = [&](const ProbeKey& fix1, const ProbeKey& fix2, BoardCell* corner,
+                                     const ProbeKey& in1, const ProbeKey& in2) {
+            if (!alike(fix1, fix2))
+                return false;
+            const ProbeKey fix3(corner);
+            return probe.Square(fix1, fix2, fix3, in1, cell) || probe.Square(fix1, fix2, fix3, in2, cell);
+        };
+        if (squaresWith(kd, kr, D(r), ku, kl) || squaresWith(kd, kl, D(l), ku, kr) || squaresWith(ku, kr, U(r), kd, kl)
+            || squaresWith(ku, kl, U(l), kd, kr))
             return true;
     }
     return false;
@@ -273,20 +307,24 @@ bool MatchFieldSearch::CheckHasAnySwapMatchOnField() const
 {
     if (!_swapSearchIsPrepared)
         throw Match3Core::M3Exception("MatchFieldSearch", "swap match check without prepare");
-    for (const auto& info : _miniSwapMatch3DetectionInfos)
-        if (CanMatch(info.swapTile) && SameColor(info.swapTile, info.fixedTile1) && SameColor(info.swapTile, info.fixedTile2))
-            return true;
-    for (const auto& info : _miniSwapMatch4DetectionInfos)
-        if (CanMatch(info.swapTile) && SameColor(info.swapTile, info.fixedTile1) && SameColor(info.swapTile, info.fixedTile2)
-            && SameColor(info.swapTile, info.fixedTile3))
-            return true;
-    return false;
+    // The candidates are walked at the check, up to the first that matches:
+    // a painter's first colouring mostly has one among the first cells.
+    return ForEachSwapCandidate(
+        [](const Tile* fix1, const Tile* fix2, const Tile* swapTile, const BoardCell*) {
+            return CanMatch(swapTile) && SameColor(swapTile, fix1) && SameColor(swapTile, fix2);
+        },
+        [](const Tile* fix1, const Tile* fix2, const Tile* fix3, const Tile* swapTile, const BoardCell*) {
+            return CanMatch(swapTile) && SameColor(swapTile, fix1) && SameColor(swapTile, fix2)
+                && SameColor(swapTile, fix3);
+        });
 }
 
 void MatchFieldSearch::CleanupAfterCheckHasAnySwapMatchOnField()
 {
+    _swapField.clear();
     _miniSwapMatch3DetectionInfos.clear();
     _miniSwapMatch4DetectionInfos.clear();
+    _swapListsMade = false;
     _swapSearchIsPrepared = false;
 }
 
@@ -311,13 +349,13 @@ std::optional<MatchFieldSearch::HypotheticalMatchData> MatchFieldSearch::GetBest
         result->tileToSwap = swapTile;
         result->indexOfMatchType = index;
     };
-    for (const auto& info : _miniSwapMatch4DetectionInfos) {
+    for (const auto& info : MiniSwapMatch4DetectionInfos()) {
         const int color = info.swapTile->ColorId();
         if (info.fixedTile1->ColorId() == color && info.fixedTile2->ColorId() == color
             && info.fixedTile3->ColorId() == color)
             consider(info.swapTile, info.outCell);
     }
-    for (const auto& info : _miniSwapMatch3DetectionInfos) {
+    for (const auto& info : MiniSwapMatch3DetectionInfos()) {
         const int color = info.swapTile->ColorId();
         if (info.fixedTile1->ColorId() == color && info.fixedTile2->ColorId() == color)
             consider(info.swapTile, info.outCell);
@@ -337,25 +375,31 @@ void MatchFieldSearch::PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCel
     _miniMatchDetectionInfos.clear();
     _miniMatchDetectionInfos.reserve(static_cast<std::size_t>(fieldCells.Count()));
     _matchSearchIsPrepared = true;
+    // The field's colour-kind cells are marked once (isTileInCellColored for
+    // each of them) instead of a look-up in the set for each neighbour.
+    for (BoardCell* cell : fieldCells)
+        cell->matchMark = cell->fixedTile && cell->fixedTile->isColorType ? 1 : 0;
+    const MarksClearer marksClearer{fieldCells};
+    const auto colored = [](const BoardCell* cell) { return cell && cell->matchMark != 0; };
     for (BoardCell* c : fieldCells) {
-        if (!c->fixedTile || !c->fixedTile->isColorType)
+        if (!colored(c))
             continue;
         MiniMatchDetectionInfo info;
         bool created = false;
         BoardCell* r = c->RightCell;
         BoardCell* d = c->DownCell;
-        if (isTileInCellColored(fieldCells, r) && isTileInCellColored(fieldCells, r->RightCell)) {
+        if (colored(r) && colored(r->RightCell)) {
             info.rTile = r->fixedTile;
             info.rrTile = r->RightCell->fixedTile;
             created = true;
         }
-        if (isTileInCellColored(fieldCells, d)) {
-            if (isTileInCellColored(fieldCells, d->DownCell)) {
+        if (colored(d)) {
+            if (colored(d->DownCell)) {
                 info.dTile = d->fixedTile;
                 info.ddTile = d->DownCell->fixedTile;
                 created = true;
             }
-            if (isTileInCellColored(fieldCells, r) && isTileInCellColored(fieldCells, d->RightCell)) {
+            if (colored(r) && colored(d->RightCell)) {
                 info.rTile = r->fixedTile;
                 info.dTile = d->fixedTile;
                 info.drTile = d->RightCell->fixedTile;

@@ -2,6 +2,7 @@
 
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -94,41 +95,39 @@ public:
     void CleanupAfterCheckHasAnyMatchOnField();
     static bool isTileInCellColored(const CellSet& fieldCells, const BoardCell* cell);
 
-    const std::vector<MiniSwapMatch3DetectionInfo>& MiniSwapMatch3DetectionInfos() const
-    {
-        return _miniSwapMatch3DetectionInfos;
-    }
-    const std::vector<MiniSwapMatch4DetectionInfo>& MiniSwapMatch4DetectionInfos() const
-    {
-        return _miniSwapMatch4DetectionInfos;
-    }
+    // The prepared swap search's candidates, in field order (a cell's lines
+    // and squares in a fixed order), made on the first ask.
+    const std::vector<MiniSwapMatch3DetectionInfo>& MiniSwapMatch3DetectionInfos() const;
+    const std::vector<MiniSwapMatch4DetectionInfo>& MiniSwapMatch4DetectionInfos() const;
     const std::vector<MiniMatchDetectionInfo>& MiniMatchDetectionInfos() const { return _miniMatchDetectionInfos; }
 
 private:
-    // While the swap search is prepared, each field cell's matchMark holds
-    // these bits (cells outside the field keep 0): it is in the field, it is
-    // suited, and for a swap into it from each side (left, right, up, down)
-    // whether the blocked test ran and what it said.
-    static constexpr int FIELD_CELL_MARK = 1;
-    static constexpr int SUITED_CELL_MARK = 2;
-    static constexpr int SWAP_TESTED_MARK = 4;
-    static constexpr int SWAP_BLOCKED_MARK = 8;
     // The side of the swap-out cell the moving tile comes from.
     static constexpr int SWAP_FROM_LEFT = 0;
     static constexpr int SWAP_FROM_RIGHT = 1;
     static constexpr int SWAP_FROM_UP = 2;
     static constexpr int SWAP_FROM_DOWN = 3;
-    // The blocked test asks the mechs; many candidates share a swap, so it
-    // runs once a swap. Only while a blocked test is given.
-    bool SwapAllowed(BoardCell* swapInCell, BoardCell* swapOutCell, int side) const;
-    // The cell exists, is a field cell and holds a tile of a colour kind.
-    static bool TestCellSuitedForMatchDetection(const BoardCell* cell);
+    // A field cell of the prepared swap search: its tile when of a colour
+    // kind, the entries of its neighbours by SWAP_FROM_ side (-1 outside the
+    // field), and a bit by side for a swap into it the blocked test let through.
+    struct SwapFieldCell {
+        BoardCell* cell = nullptr;
+        Tile* tile = nullptr;
+        std::array<int, 4> sides{};
+        unsigned allowedFrom = 0;
+    };
+    // Calls onLine(fix1, fix2, swapTile, outCell) and onSquare(fix1, fix2,
+    // fix3, swapTile, outCell) for each candidate in order, until one says true.
+    template <class TLine, class TSquare>
+    bool ForEachSwapCandidate(TLine&& onLine, TSquare&& onSquare) const;
+    void MakeSwapLists() const;
 
     MatchDetectionData& _detectionData;
-    std::vector<MiniSwapMatch3DetectionInfo> _miniSwapMatch3DetectionInfos;
-    std::vector<MiniSwapMatch4DetectionInfo> _miniSwapMatch4DetectionInfos;
+    std::vector<SwapFieldCell> _swapField;
+    mutable std::vector<MiniSwapMatch3DetectionInfo> _miniSwapMatch3DetectionInfos;
+    mutable std::vector<MiniSwapMatch4DetectionInfo> _miniSwapMatch4DetectionInfos;
+    mutable bool _swapListsMade = false;
     std::vector<MiniMatchDetectionInfo> _miniMatchDetectionInfos;
-    const SwapBlockedTest* _isSwapBlocked = nullptr;
     bool _swapSearchIsPrepared = false;
     bool _matchSearchIsPrepared = false;
 };

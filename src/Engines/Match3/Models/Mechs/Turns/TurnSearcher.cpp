@@ -4,14 +4,12 @@
 #include "Core/NumberFormat.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
-#include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/BoostTileTriggerAction.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/BoostTileTriggerActionMech.h"
-#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosActionMech.h"
 #include "Engines/Match3/Models/Mechs/Progression/IProgressionMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnInputActions.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <chrono>
 
@@ -30,29 +28,32 @@ void TurnSearcher::Load(MechApi& api)
     _nearbyPosActionMech = api.FindMech<NearbyPosActionMech>();
     _boostTileTriggerActionMech = api.FindMech<BoostTileTriggerActionMech>();
     _turns.clear();
+    // Another API's versions say nothing of this one's cells.
+    _unhiddenRowsKept = false;
 }
 
-void TurnSearcher::FillCellInfo(CellInfo& info, BoardCell& cell, bool hidden) const
+namespace {
+
+// The cell as the search sees it; hidden: the cell is not among the mech
+// API's unhidden cells.
+TurnSearcher::CellInfo CellInfoOf(BoardCell& cell, bool hidden)
 {
-    info.cell = &cell;
-    info.fixedTileType = TileType::Other;
-    info.fixedTileColorId = 0;
+    using enum TurnSearcher::TileType;
     const Tile* tile = cell.fixedTile;
     if (!tile)
-        return;
-    if (!tile->isColorType) {
-        const int mechId = tile->ParentMech() ? tile->ParentMech()->Id() : 0;
-        if (mechId == MechId::LINE || mechId == MechId::BOMB || mechId == MechId::JET)
-            info.fixedTileType = TileType::Boost1;
-        else if (mechId == MechId::COLOR_BOMB)
-            info.fixedTileType = TileType::ColorBomb;
-        return;
+        return {Other, 0, &cell};
+    if (tile->isColorType) {
+        if (!hidden && cell.matchingLockCount == 0 && tile->hasColor && tile->colorLockCount == 0)
+            return {Color, tile->ColorId(), &cell};
+        return {Other, 0, &cell};
     }
-    if (cell.matchingLockCount == 0 && tile->hasColor && tile->colorLockCount == 0 && !hidden) {
-        info.fixedTileType = TileType::Color;
-        info.fixedTileColorId = tile->ColorId();
-    }
+    const int mechId = tile->ParentMech() ? tile->ParentMech()->Id() : 0;
+    if (mechId == MechId::LINE || mechId == MechId::BOMB || mechId == MechId::JET)
+        return {Boost1, 0, &cell};
+    return {mechId == MechId::COLOR_BOMB ? ColorBomb : Other, 0, &cell};
 }
+
+} // namespace
 
 void TurnSearcher::FillCellMap()
 {
@@ -77,31 +78,89 @@ void TurnSearcher::FillCellMap()
         _filledCellMapRowCount = _currentCellMapRowCount;
         _filledCellMapColCount = _currentCellMapColCount;
     }
+    // The masks are filled in the same pass as the map.
+    _rowMasks = MapStride() <= 64;
+    _colorMasks = _rowMasks;
+    if (_rowMasks) {
+        const auto maskRows = static_cast<std::size_t>(MaskRowCount());
+        _colorRows.assign(maskRows * (MAX_MASKED_COLOR_ID + 1), 0);
+        _plainRows.assign(maskRows, 0);
+        _boostRows.assign(maskRows, 0);
+        _horizontalCandidates.resize(maskRows);
+        _verticalCandidates.resize(maskRows);
+        _maskedColors = 0;
+    }
     if (_currentCellMapRowCount == 0 || _currentCellMapColCount == 0)
         return;
 
     // The area's unhidden cells, one bit a column: one walk over the set
-    // instead of a look-up in it a cell.
+    // instead of a look-up in it a cell, and kept while neither the set nor
+    // the area changes.
     const bool rowBits = _currentCellMapColCount <= 64;
     if (rowBits) {
-        _unhiddenRows.assign(static_cast<std::size_t>(_currentCellMapRowCount), 0);
-        for (const BoardCell* cell : _api->UnhiddenCells()) {
-            const auto row = static_cast<unsigned>(cell->Pos().row - area->row);
-            const auto col = static_cast<unsigned>(cell->Pos().col - area->col);
-            if (row < static_cast<unsigned>(_currentCellMapRowCount) && col < static_cast<unsigned>(_currentCellMapColCount))
-                _unhiddenRows[row] |= std::uint64_t{1} << col;
+        const unsigned version = _api->UnhiddenCellsVersion();
+        const bool kept = _unhiddenRowsKept && version == _unhiddenRowsVersion && *area == _unhiddenRowsArea;
+        if (!kept || CROSS_CHECK_KEPT_ROWS) {
+            FillUnhiddenRows(*area, _freshUnhiddenRows);
+            if (kept && _freshUnhiddenRows != _unhiddenRows)
+                throw Match3Core::M3Exception(*_api, "the kept unhidden rows went stale");
+            _unhiddenRows.swap(_freshUnhiddenRows);
+            _unhiddenRowsKept = true;
+            _unhiddenRowsVersion = version;
+            _unhiddenRowsArea = *area;
         }
     }
     BoardCell* rowFirstCell = _api->GetBoardCell(area->FirstCell());
+    const bool rowMasks = _rowMasks;
+    const auto maskRows = static_cast<std::size_t>(MaskRowCount());
+    std::uint32_t maskedColors = 0;
+    std::uint32_t unmaskedColors = 0;
     for (int row = 0; row < _currentCellMapRowCount; ++row) {
         BoardCell* cell = rowFirstCell;
         const std::uint64_t unhidden = rowBits ? _unhiddenRows[static_cast<std::size_t>(row)] : 0;
-        for (int col = 0; col < _currentCellMapColCount; ++col) {
+        const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
+        std::uint64_t* colorRows = rowMasks ? _colorRows.data() + mapRow : nullptr;
+        std::uint64_t plainBits = 0;
+        std::uint64_t boostBits = 0;
+        CellInfo* info = &MapCell(row, 0);
+        for (int col = 0; col < _currentCellMapColCount; ++col, ++info, cell = cell->RightCell) {
             const bool hidden = rowBits ? (unhidden >> col & 1) == 0 : _api->IsCellHidden(*cell);
-            FillCellInfo(MapCell(row, col), *cell, hidden);
-            cell = cell->RightCell;
+            *info = CellInfoOf(*cell, hidden);
+            if (!rowMasks || info->fixedTileType == TileType::Other)
+                continue;
+            const std::uint64_t bit = std::uint64_t{1} << (col + MAP_BORDER);
+            if (info->fixedTileType != TileType::Color) {
+                boostBits |= info->fixedTileType == TileType::Boost1 ? bit : 0;
+                continue;
+            }
+            plainBits |= bit;
+            // Colour 0 never matches: no mask holds it.
+            const auto colorId = static_cast<unsigned>(info->fixedTileColorId);
+            if (colorId - 1 < MAX_MASKED_COLOR_ID) {
+                colorRows[colorId * maskRows] |= bit;
+                maskedColors |= std::uint32_t{1} << colorId;
+            } else {
+                unmaskedColors |= colorId;
+            }
+        }
+        if (rowMasks) {
+            _plainRows[mapRow] = plainBits;
+            _boostRows[mapRow] = boostBits;
         }
         rowFirstCell = rowFirstCell->DownCell;
+    }
+    _maskedColors = maskedColors;
+    _colorMasks = rowMasks && unmaskedColors == 0;
+}
+
+void TurnSearcher::FillUnhiddenRows(const Match3Core::GridRect& area, std::vector<std::uint64_t>& rows) const
+{
+    rows.assign(static_cast<std::size_t>(area.rowCount), 0);
+    for (const BoardCell* cell : _api->UnhiddenCells()) {
+        const auto row = static_cast<unsigned>(cell->Pos().row - area.row);
+        const auto col = static_cast<unsigned>(cell->Pos().col - area.col);
+        if (row < static_cast<unsigned>(area.rowCount) && col < static_cast<unsigned>(area.colCount))
+            rows[row] |= std::uint64_t{1} << col;
     }
 }
 
@@ -120,82 +179,50 @@ void TurnSearcher::Search()
     const ProbeSteps right = ProbeStepsOf(GridDir::RIGHT);
     const ProbeSteps up = ProbeStepsOf(GridDir::UP);
     const ProbeSteps down = ProbeStepsOf(GridDir::DOWN);
-    const bool masked = FillRowMasks();
-    // The map columns of the pairs' right (lower) cells, as mask bits.
+    if (_colorMasks)
+        FillPairCandidates();
+    // The map columns from firstCol on, as mask bits.
     const auto columnBits = [](int firstCol, int endCol) {
         const auto bitsBelow = [](int col) {
             return col + MAP_BORDER >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (col + MAP_BORDER)) - 1;
         };
         return bitsBelow(endCol) & ~bitsBelow(firstCol);
     };
-    const auto forEachPair = [&](int row, int firstCol, std::uint64_t candidates, auto&& visit) {
+    // Visits the row's cells from firstCol on: those of the mask bits, or
+    // every one where there is no mask.
+    const auto forEachCell = [&](bool masked, int row, int firstCol, std::uint64_t bits, auto&& visit) {
         if (!masked) {
             for (int col = firstCol; col < _currentCellMapColCount; ++col)
                 visit(row, col);
             return;
         }
-        for (candidates &= columnBits(firstCol, _currentCellMapColCount); candidates != 0;
-             candidates &= candidates - 1)
-            visit(row, std::countr_zero(candidates) - MAP_BORDER);
+        for (bits &= columnBits(firstCol, _currentCellMapColCount); bits != 0; bits &= bits - 1)
+            visit(row, std::countr_zero(bits) - MAP_BORDER);
+    };
+    const auto maskRow = [](const std::vector<std::uint64_t>& rows, bool masked, int row) {
+        return masked ? rows[static_cast<std::size_t>(row + MAP_BORDER)] : 0;
     };
     for (int row = 0; row < _currentCellMapRowCount; ++row)
-        forEachPair(row, 1, masked ? _horizontalCandidates[static_cast<std::size_t>(row + MAP_BORDER)] : 0, [&](int r, int col) {
+        forEachCell(_colorMasks, row, 1, maskRow(_horizontalCandidates, _colorMasks, row), [&](int r, int col) {
             TryAddSwapTurn(MapIndex(r, col), MapIndex(r, col - 1), left, right);
         });
     for (int row = 1; row < _currentCellMapRowCount; ++row)
-        forEachPair(row, 0, masked ? _verticalCandidates[static_cast<std::size_t>(row + MAP_BORDER)] : 0, [&](int r, int col) {
+        forEachCell(_colorMasks, row, 0, maskRow(_verticalCandidates, _colorMasks, row), [&](int r, int col) {
             TryAddSwapTurn(MapIndex(r, col), MapIndex(r - 1, col), up, down);
         });
-    for (int row = 0; row < _currentCellMapRowCount; ++row) {
-        for (int col = 0; col < _currentCellMapColCount; ++col) {
-            const CellInfo& info = MapCell(row, col);
+    for (int row = 0; row < _currentCellMapRowCount; ++row)
+        forEachCell(_rowMasks, row, 0, maskRow(_boostRows, _rowMasks, row), [&](int r, int col) {
+            const CellInfo& info = MapCell(r, col);
             if (info.fixedTileType != TileType::Boost1)
-                continue;
+                return;
             if (_boostTileTriggerActionMech && !_boostTileTriggerActionMech->CheckTriggerPossibleFast(*info.cell))
-                continue;
+                return;
             _turns.push_back({TurnType::DoubleTap, info.cell, nullptr});
-        }
-    }
-}
-
-bool TurnSearcher::FillRowMasks()
-{
-    if (MapStride() > 64)
-        return false;
-    const auto maskRows = static_cast<std::size_t>(MaskRowCount());
-    _colorRows.assign(maskRows * (MAX_MASKED_COLOR_ID + 1), 0);
-    _plainRows.assign(maskRows, 0);
-    _horizontalCandidates.resize(maskRows);
-    _verticalCandidates.resize(maskRows);
-    _maskedColors = 0;
-    for (int row = 0; row < _currentCellMapRowCount; ++row) {
-        const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
-        for (int col = 0; col < _currentCellMapColCount; ++col) {
-            const CellInfo& info = MapCell(row, col);
-            if (info.fixedTileType != TileType::Color)
-                continue;
-            const std::uint64_t bit = std::uint64_t{1} << (col + MAP_BORDER);
-            _plainRows[mapRow] |= bit;
-            const int colorId = info.fixedTileColorId;
-            // Colour 0 never matches: no mask holds it.
-            if (colorId == 0)
-                continue;
-            if (colorId < 0 || colorId > MAX_MASKED_COLOR_ID)
-                return false;
-            _colorRows[static_cast<std::size_t>(colorId) * maskRows + mapRow] |= bit;
-            _maskedColors |= std::uint32_t{1} << colorId;
-        }
-    }
-    FillPairCandidates();
-    return true;
+        });
 }
 
 void TurnSearcher::FillPairCandidates()
 {
-    std::array<const std::uint64_t*, MAX_MASKED_COLOR_ID + 1> colorRows{};
-    std::size_t colorCount = 0;
-    for (std::uint32_t colors = _maskedColors; colors != 0; colors &= colors - 1)
-        colorRows[colorCount++] = ColorRows(std::countr_zero(colors));
     // TestSwapWillMatch for every cell of a row at once. A tile arriving in a
     // cell matches by its sides alone (a line across the move), or by the
     // cell ahead and one more: two ahead, or the cell ahead beside a side.
@@ -212,14 +239,21 @@ void TurnSearcher::FillPairCandidates()
     for (std::size_t r = rowBegin; r < rowEnd; ++r) {
         const std::uint64_t plain = _plainRows[r];
         // A pair with any other tile is left to the full test.
-        std::uint64_t horizontal = ~(plain & (plain << 1));
-        std::uint64_t vertical = ~(plain & _plainRows[r - 1]);
-        for (std::size_t color = 0; color < colorCount; ++color) {
-            const std::uint64_t* m = colorRows[color];
-            const std::uint64_t above2 = m[r - 2];
-            const std::uint64_t above = m[r - 1];
-            const std::uint64_t here = m[r];
-            const std::uint64_t below = m[r + 1];
+        _horizontalCandidates[r] = ~(plain & (plain << 1));
+        _verticalCandidates[r] = ~(plain & _plainRows[r - 1]);
+    }
+    // A colour at a time, its rows slid through from top to bottom: each row
+    // is read once, and a row's line across a vertical move serves the pairs
+    // above and below it.
+    for (std::uint32_t colors = _maskedColors; colors != 0; colors &= colors - 1) {
+        const std::uint64_t* m = ColorRows(std::countr_zero(colors));
+        std::uint64_t above3 = 0;
+        std::uint64_t above2 = m[rowBegin - 2];
+        std::uint64_t above = m[rowBegin - 1];
+        std::uint64_t here = m[rowBegin];
+        std::uint64_t below = m[rowBegin + 1];
+        std::uint64_t aboveAcross = 0;
+        for (std::size_t r = rowBegin; r < rowEnd; ++r) {
             const std::uint64_t below2 = m[r + 2];
             // The right tile moving left (its probes one bit lower), the left
             // one moving right: the same cells across the move.
@@ -228,22 +262,24 @@ void TurnSearcher::FillPairCandidates()
                 across | aheadMatches(above, below, here << 1, here << 2, above << 1, below << 1);
             const std::uint64_t intoRight =
                 across | aheadMatches(above, below, here >> 1, here >> 2, above >> 1, below >> 1);
-            horizontal |= (here & (intoLeft << 1)) | ((here << 1) & intoRight);
+            _horizontalCandidates[r] |= (here & (intoLeft << 1)) | ((here << 1) & intoRight);
             // The lower tile moving up into the row above; the upper one
-            // moving down into this row. The first row has no pair above it
-            // (and no third row above to read).
-            if (r == rowBegin)
-                continue;
-            const std::uint64_t above3 = m[r - 3];
-            const std::uint64_t intoUpper =
-                acrossMatches(above >> 1, above << 1, above >> 2, above << 2)
-                | aheadMatches(above >> 1, above << 1, above2, above3, above2 >> 1, above2 << 1);
-            const std::uint64_t intoLower = acrossMatches(here >> 1, here << 1, here >> 2, here << 2)
-                | aheadMatches(here >> 1, here << 1, below, below2, below >> 1, below << 1);
-            vertical |= (here & intoUpper) | (above & intoLower);
+            // moving down into this row. The first row has no pair above it.
+            const std::uint64_t hereAcross = acrossMatches(here >> 1, here << 1, here >> 2, here << 2);
+            if (r != rowBegin) {
+                const std::uint64_t intoUpper =
+                    aboveAcross | aheadMatches(above >> 1, above << 1, above2, above3, above2 >> 1, above2 << 1);
+                const std::uint64_t intoLower =
+                    hereAcross | aheadMatches(here >> 1, here << 1, below, below2, below >> 1, below << 1);
+                _verticalCandidates[r] |= (here & intoUpper) | (above & intoLower);
+            }
+            aboveAcross = hereAcross;
+            above3 = above2;
+            above2 = above;
+            above = here;
+            here = below;
+            below = below2;
         }
-        _horizontalCandidates[r] = horizontal;
-        _verticalCandidates[r] = vertical;
     }
 }
 
@@ -350,9 +386,7 @@ std::shared_ptr<Match3Core::BaseInputAction> TurnSearcher::GetRandomTurnInputAct
 
 std::shared_ptr<Match3Core::BaseInputAction> TurnSearcher::TurnToInputAction(const TurnInfo& turn)
 {
-    if (turn.type == TurnType::DoubleTap)
-        return std::make_shared<BoostTileTriggerAction>(turn.cell1->Pos());
-    return std::make_shared<NearbyPosAction>(turn.cell1->Pos(), turn.cell2->Pos());
+    return TurnInputActions(false).ActionOf(turn);
 }
 
 } // namespace Norvellan::Match3

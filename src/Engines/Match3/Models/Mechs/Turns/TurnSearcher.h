@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3Core/Grid/GridDir.h"
+#include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/Mechs/Input/BaseInputAction.h"
 
 #include <cstdint>
@@ -68,7 +69,7 @@ public:
     // cannot repeat it. None when there is no turn.
     std::shared_ptr<Match3Core::BaseInputAction> GetRandomTurnInputAction();
     // A swap becomes a nearby-position action, a double tap a boost-tile
-    // trigger action.
+    // trigger action, a new one each call (see TurnInputActions).
     static std::shared_ptr<Match3Core::BaseInputAction> TurnToInputAction(const TurnInfo& turn);
 
     // The turns of the last search, in search order.
@@ -91,9 +92,10 @@ private:
     CellInfo& MapCell(int row, int col) { return _cellMap[static_cast<std::size_t>(MapIndex(row, col))]; }
     const CellInfo& MapCell(int row, int col) const { return _cellMap[static_cast<std::size_t>(MapIndex(row, col))]; }
     ProbeSteps ProbeStepsOf(Match3Core::GridDir swapDir) const;
+    // Fills the map and, where they apply, the row masks.
     void FillCellMap();
-    // Hidden: the cell is not among the mech API's unhidden cells.
-    void FillCellInfo(CellInfo& info, BoardCell& cell, bool hidden) const;
+    // The area's rows of the mech API's unhidden cells, one bit a column.
+    void FillUnhiddenRows(const Match3Core::GridRect& area, std::vector<std::uint64_t>& rows) const;
     // Cell a's tile arriving in b moves along toB; b's arriving in a, along toA.
     void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA);
     void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
@@ -105,8 +107,6 @@ private:
     // colour's masks say it would line up. The masks only skip pairs; every
     // pair they keep still goes through TryAddSwapTurn, in search order.
     static constexpr int MAX_MASKED_COLOR_ID = 15;
-    // False (no pair skipped) when a colour id or the map width is beyond the masks.
-    bool FillRowMasks();
     const std::uint64_t* ColorRows(int colorId) const
     {
         return &_colorRows[static_cast<std::size_t>(colorId * MaskRowCount())];
@@ -131,14 +131,32 @@ private:
     NearbyPosActionMech* _nearbyPosActionMech = nullptr;
     BoostTileTriggerActionMech* _boostTileTriggerActionMech = nullptr;
     std::vector<TurnInfo> _turns;
-    // By colour id, then map row; and the map rows' plain-tile cells.
+    // By colour id, then map row; and the map rows' plain-tile and booster
+    // (Boost1) cells.
     std::vector<std::uint64_t> _colorRows;
     std::vector<std::uint64_t> _plainRows;
+    std::vector<std::uint64_t> _boostRows;
     std::vector<std::uint64_t> _horizontalCandidates;
     std::vector<std::uint64_t> _verticalCandidates;
-    // By row of the area: its unhidden cells, one bit a column.
+    // By row of the area: its unhidden cells, one bit a column; kept for
+    // the area and the version of the unhidden cells they were made of.
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_KEPT_ROWS = false;
+#else
+    // Development builds make the rows anew on every search and prove the
+    // kept ones equal.
+    static constexpr bool CROSS_CHECK_KEPT_ROWS = true;
+#endif
     std::vector<std::uint64_t> _unhiddenRows;
+    std::vector<std::uint64_t> _freshUnhiddenRows;
+    bool _unhiddenRowsKept = false;
+    unsigned _unhiddenRowsVersion = 0;
+    Match3Core::GridRect _unhiddenRowsArea;
     std::uint32_t _maskedColors = 0;
+    // The map is narrow enough for the masks; and every colour id is within
+    // them (else no pair is skipped).
+    bool _rowMasks = false;
+    bool _colorMasks = false;
     std::optional<std::mt19937> _debugRandom;
 };
 

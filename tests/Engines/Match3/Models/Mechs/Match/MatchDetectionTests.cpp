@@ -442,6 +442,39 @@ TEST_F(WindowDetectionTest, EveryPatternDrawnAloneIsFound)
 
 class MatchFieldSearchTest : public MatchDetectionTest {
 protected:
+    // A random board of few colours, with holes, empty and colourless cells
+    // and colour locks, and a field of most of its cells; the blocked test
+    // then blocks a share of the swaps, by the drawn key.
+    struct DrawnBoard {
+        std::vector<std::string> rows;
+        MatchFieldSearch::CellSet field;
+        unsigned blockedKey = 0;
+    };
+    DrawnBoard DrawBoard(std::mt19937& random)
+    {
+        const auto draw = [&](unsigned count) { return static_cast<unsigned>(random() % count); };
+        DrawnBoard drawn;
+        drawn.rows.assign(5, std::string(5, '_'));
+        for (std::string& row : drawn.rows)
+            for (char& cell : row)
+                cell = "1231231233._#"[draw(13)];
+        Build(drawn.rows);
+        for (BoardCell* cell : board->enabledCells)
+            if (cell->fixedTile && draw(12) == 0)
+                cell->fixedTile->colorLockCount = 1;
+        for (BoardCell* cell : board->enabledCells)
+            if (draw(10) != 0)
+                drawn.field.Add(cell);
+        drawn.blockedKey = draw(4);
+        return drawn;
+    }
+    static MatchFieldSearch::SwapBlockedTest BlockedBy(unsigned key)
+    {
+        return [key](BoardCell* in, BoardCell* out) {
+            return static_cast<unsigned>(in->Pos().row * 3 + in->Pos().col + out->Pos().col) % 4 == key;
+        };
+    }
+
     MatchFieldSearch search{data};
     MatchFieldSearch::SwapBlockedTest neverBlocked = [](BoardCell*, BoardCell*) { return false; };
 };
@@ -529,23 +562,10 @@ TEST_F(MatchFieldSearchTest, OnePassSwapSearchAnswersAsThePreparedSearch)
     int notFound = 0;
     int lockDecided = 0;
     for (int round = 0; round < 150; ++round) {
-        std::vector<std::string> rows(5, std::string(5, '_'));
-        for (std::string& row : rows)
-            for (char& cell : row)
-                cell = "1231231233._#"[draw(13)];
-        Build(rows);
-        for (BoardCell* cell : board->enabledCells)
-            if (cell->fixedTile && draw(12) == 0)
-                cell->fixedTile->colorLockCount = 1;
-        MatchFieldSearch::CellSet field;
-        for (BoardCell* cell : board->enabledCells)
-            if (draw(10) != 0)
-                field.Add(cell);
-        const unsigned blockedKey = draw(4);
-        MatchFieldSearch::SwapBlockedTest blocked = [&](BoardCell* in, BoardCell* out) {
-            return static_cast<unsigned>(in->Pos().row * 3 + in->Pos().col + out->Pos().col) % 4 == blockedKey;
-        };
-        SCOPED_TRACE(::testing::PrintToString(rows));
+        const DrawnBoard drawn = DrawBoard(random);
+        const MatchFieldSearch::CellSet& field = drawn.field;
+        const MatchFieldSearch::SwapBlockedTest blocked = BlockedBy(drawn.blockedKey);
+        SCOPED_TRACE(::testing::PrintToString(drawn.rows));
         const auto prepared = [&](const MatchFieldSearch::CellSet& cells) {
             search.PrepareForCheckHasAnySwapMatchOnField(cells, blocked);
             const bool answer = search.CheckHasAnySwapMatchOnField();
@@ -575,6 +595,75 @@ TEST_F(MatchFieldSearchTest, OnePassSwapSearchAnswersAsThePreparedSearch)
     // Both answers were exercised.
     EXPECT_GT(found, 10);
     EXPECT_GT(notFound, 10);
+}
+
+TEST_F(MatchFieldSearchTest, PreparedSwapSearchRecordsTheCandidatesOfAPlainWalkInItsOrder)
+{
+    // The hint takes the first of equal candidates, so the order counts: a
+    // walk over every cell's lines and squares, asking the field set and the
+    // blocked test for each, gives the lists the prepare step records.
+    using Line = std::vector<const void*>;
+    std::mt19937 random(20261227);
+    std::size_t recorded = 0;
+    for (int round = 0; round < 150; ++round) {
+        const DrawnBoard drawn = DrawBoard(random);
+        const MatchFieldSearch::SwapBlockedTest blocked = BlockedBy(drawn.blockedKey);
+        SCOPED_TRACE(::testing::PrintToString(drawn.rows));
+        const auto inField = [&](BoardCell* cell) { return cell && drawn.field.Contains(cell); };
+        const auto suited = [&](BoardCell* cell) { return inField(cell) && cell->fixedTile && cell->fixedTile->isColorType; };
+        const auto step = [](BoardCell* cell, char dir) -> BoardCell* {
+            if (!cell)
+                return nullptr;
+            return dir == 'L' ? cell->LeftCell : dir == 'R' ? cell->RightCell : dir == 'U' ? cell->UpCell : cell->DownCell;
+        };
+        // A cell as steps from the visited one.
+        const auto at = [&](BoardCell* cell, const char* path) {
+            for (; *path != 0; ++path)
+                cell = step(cell, *path);
+            return cell;
+        };
+        std::vector<Line> lines;
+        std::vector<Line> squares;
+        // The staying cells, the moving tile's cell, the cell it moves into.
+        const char* lineShapes[][4] = {
+            {"", "R", "LU", "L"}, {"", "R", "LD", "L"}, {"", "R", "LL", "L"}, {"", "L", "RU", "R"},
+            {"", "L", "RD", "R"}, {"", "L", "RR", "R"}, {"", "D", "UL", "U"}, {"", "D", "UR", "U"},
+            {"", "D", "UU", "U"}, {"", "U", "DL", "D"}, {"", "U", "DR", "D"}, {"", "U", "DD", "D"},
+            {"L", "R", "U", ""},  {"L", "R", "D", ""},  {"U", "D", "L", ""},  {"U", "D", "R", ""},
+        };
+        const char* squareShapes[][5] = {
+            {"D", "R", "RD", "U", ""}, {"D", "R", "RD", "L", ""}, {"D", "L", "LD", "U", ""}, {"D", "L", "LD", "R", ""},
+            {"U", "R", "RU", "D", ""}, {"U", "R", "RU", "L", ""}, {"U", "L", "LU", "D", ""}, {"U", "L", "LU", "R", ""},
+        };
+        for (BoardCell* cell : drawn.field) {
+            for (const auto& shape : lineShapes) {
+                BoardCell* out = at(cell, shape[3]);
+                if (inField(out) && suited(at(cell, shape[0])) && suited(at(cell, shape[1])) && suited(at(cell, shape[2]))
+                    && !blocked(at(cell, shape[2]), out))
+                    lines.push_back({at(cell, shape[0])->fixedTile, at(cell, shape[1])->fixedTile,
+                                     at(cell, shape[2])->fixedTile, out});
+            }
+            for (const auto& shape : squareShapes) {
+                BoardCell* out = at(cell, shape[4]);
+                if (suited(at(cell, shape[0])) && suited(at(cell, shape[1])) && suited(at(cell, shape[2]))
+                    && suited(at(cell, shape[3])) && !blocked(at(cell, shape[3]), out))
+                    squares.push_back({at(cell, shape[0])->fixedTile, at(cell, shape[1])->fixedTile,
+                                       at(cell, shape[2])->fixedTile, at(cell, shape[3])->fixedTile, out});
+            }
+        }
+        search.PrepareForCheckHasAnySwapMatchOnField(drawn.field, blocked);
+        std::vector<Line> preparedLines;
+        for (const auto& info : search.MiniSwapMatch3DetectionInfos())
+            preparedLines.push_back({info.fixedTile1, info.fixedTile2, info.swapTile, info.outCell});
+        std::vector<Line> preparedSquares;
+        for (const auto& info : search.MiniSwapMatch4DetectionInfos())
+            preparedSquares.push_back({info.fixedTile1, info.fixedTile2, info.fixedTile3, info.swapTile, info.outCell});
+        search.CleanupAfterCheckHasAnySwapMatchOnField();
+        EXPECT_EQ(preparedLines, lines);
+        EXPECT_EQ(preparedSquares, squares);
+        recorded += lines.size() + squares.size();
+    }
+    EXPECT_GT(recorded, 300u) << "the boards hold candidates";
 }
 
 TEST_F(MatchFieldSearchTest, SwapSearchFindsSquaresAndRespectsTheField)
@@ -626,6 +715,47 @@ TEST_F(MatchFieldSearchTest, PreparedSwapSearchLeavesTheDetectionMarksClear)
     EXPECT_THROW(search.PrepareForCheckHasAnySwapMatchOnField(field, failing), Norvellan::Match3Core::M3Exception);
     expectMarksClear();
     search.CleanupAfterCheckHasAnySwapMatchOnField();
+}
+
+TEST_F(MatchFieldSearchTest, PreparedReadyMatchSearchRecordsWhatTheFieldLookUpsGive)
+{
+    // The prepare step marks the field's colour-kind cells instead of asking
+    // the set for each neighbour: over random boards and fields it records
+    // the cells isTileInCellColored picks, and leaves every mark clear.
+    using Info = std::vector<const void*>;
+    std::mt19937 random(27122026);
+    std::size_t recorded = 0;
+    for (int round = 0; round < 150; ++round) {
+        const DrawnBoard drawn = DrawBoard(random);
+        SCOPED_TRACE(::testing::PrintToString(drawn.rows));
+        const auto colored = [&](const BoardCell* cell) { return MatchFieldSearch::isTileInCellColored(drawn.field, cell); };
+        const auto tileOf = [&](const BoardCell* cell) -> const void* { return colored(cell) ? cell->fixedTile : nullptr; };
+        std::vector<Info> expected;
+        for (BoardCell* c : drawn.field) {
+            if (!colored(c))
+                continue;
+            BoardCell* r = c->RightCell;
+            BoardCell* d = c->DownCell;
+            const bool row = colored(r) && colored(r->RightCell);
+            const bool column = colored(d) && colored(d->DownCell);
+            const bool square = colored(d) && colored(r) && colored(d->RightCell);
+            if (row || column || square)
+                expected.push_back({c->fixedTile, row || square ? tileOf(r) : nullptr,
+                                    row ? r->RightCell->fixedTile : nullptr, column || square ? tileOf(d) : nullptr,
+                                    column ? d->DownCell->fixedTile : nullptr,
+                                    square ? d->RightCell->fixedTile : nullptr});
+        }
+        search.PrepareForCheckHasAnyMatchOnField(drawn.field);
+        std::vector<Info> prepared;
+        for (const auto& info : search.MiniMatchDetectionInfos())
+            prepared.push_back({info.originTile, info.rTile, info.rrTile, info.dTile, info.ddTile, info.drTile});
+        search.CleanupAfterCheckHasAnyMatchOnField();
+        EXPECT_EQ(prepared, expected);
+        for (BoardCell* cell : board->Api().BoardCells())
+            EXPECT_EQ(cell->matchMark, 0) << cell->ToString();
+        recorded += expected.size();
+    }
+    EXPECT_GT(recorded, 150u) << "the boards hold candidates";
 }
 
 TEST_F(MatchFieldSearchTest, ReadyMatchSeesLinesFromTheirFirstCellAndSquaresFromTheTopLeft)

@@ -1,5 +1,7 @@
 #include "../Input/InputRulesKit.h"
 
+#include "Engines/Match3/Models/Mechs/Turns/TurnInputActions.h"
+
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +168,8 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
         int cols;
         std::string kinds;
         int boards;
+        // Colour 1 becomes this colour id on the board (0: it stays).
+        int colorOneId = 0;
     };
     const Case cases[] = {
         {"small plain boards", 5, 6, "1233344.", 300},
@@ -173,6 +177,8 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
         {"pages with boosters and blockers", 9, 11, "1223334445LJBCX..", 100},
         {"boards wider than a page", 12, 14, "12333445.L", 40},
         {"boards wider than the masks", 4, 61, "1223334.", 20},
+        // The boosters keep their row masks, the colours are tested pair by pair.
+        {"pages with a colour id beyond the masks", 9, 11, "11223334LBJC.", 60, 40},
     };
     std::mt19937 random(50);
     for (const Case& c : cases) {
@@ -183,7 +189,13 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
             for (std::string& row : rows)
                 for (char& ch : row)
                     ch = c.kinds[pick(random)];
-            EXPECT_EQ(Turns(*BoardOf(rows)), ReferenceTurns(rows)) << c.what << ::testing::PrintToString(rows);
+            const auto rules = BoardOf(rows);
+            if (c.colorOneId != 0)
+                for (int row = 0; row < c.rows; ++row)
+                    for (int col = 0; col < c.cols; ++col)
+                        if (rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] == '1')
+                            rules->Cell(row, col).fixedTile->ChangeColor(c.colorOneId);
+            EXPECT_EQ(Turns(*rules), ReferenceTurns(rows)) << c.what << ::testing::PrintToString(rows);
         }
     }
 }
@@ -288,6 +300,36 @@ TEST(TurnSearcherTest, TurnsBecomeTheirInputActions)
         actions.push_back(TurnSearcher::TurnToInputAction(turn)->ToString());
     EXPECT_EQ(actions, (Texts{"swap (0,0) -> (0,1)", "swap (1,0) -> (1,1)", "swap (1,0) -> (0,0)",
                               "boost trigger at (1,0)"}));
+}
+
+TEST(TurnSearcherTest, AKeepingActionMakerRefitsOnlyActionsNothingElseHolds)
+{
+    auto rules = BoardOf({"1211", "B..."});
+    rules->Turns().Searcher().Search();
+    const std::vector<TurnSearcher::TurnInfo> turns = rules->Turns().Searcher().Turns();
+    ASSERT_EQ(turns.size(), 4u);
+    TurnInputActions actions(true);
+    // Held (as an input log holds a made move): the next swap is another action.
+    auto first = actions.ActionOf(turns[0]);
+    auto second = actions.ActionOf(turns[1]);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->ToString(), TurnSearcher::TurnToInputAction(turns[0])->ToString());
+    EXPECT_EQ(second->ToString(), TurnSearcher::TurnToInputAction(turns[1])->ToString());
+    // Let go: it is refitted for the next turn of its kind, and a tap is never a swap refitted.
+    const auto* firstAction = first.get();
+    first.reset();
+    auto third = actions.ActionOf(turns[2]);
+    EXPECT_EQ(third.get(), firstAction);
+    EXPECT_EQ(third->ToString(), TurnSearcher::TurnToInputAction(turns[2])->ToString());
+    third.reset();
+    auto tap = actions.ActionOf(turns[3]);
+    EXPECT_NE(tap.get(), firstAction);
+    EXPECT_EQ(tap->ToString(), TurnSearcher::TurnToInputAction(turns[3])->ToString());
+    EXPECT_EQ(second->ToString(), TurnSearcher::TurnToInputAction(turns[1])->ToString()) << "a held action stays";
+    // A maker that keeps nothing holds none of its actions.
+    TurnInputActions fresh(false);
+    EXPECT_EQ(fresh.ActionOf(turns[0]).use_count(), 1);
+    EXPECT_EQ(actions.ActionOf(turns[0]).use_count(), 2);
 }
 
 } // namespace
