@@ -164,6 +164,10 @@ public:
     // The loaded input mech; none while the round is not loaded.
     IBaseInputMech* InputMech() const { return _inputMech; }
     int NextRegularUpdatesTimeStamp() const { return _nextRegularUpdatesTimeStamp; }
+    // The nearest stamp where Update has anything to run: a task, a regular
+    // update some mech needs, a played-back action; NO_EVENT_TIME_STAMP when
+    // none. Up to it the round's state stays as it is.
+    int NextEventTimeStamp() const;
 
     // No mech of the game takes regular updates on its own schedule.
     int GetNearestUpdatableMechStamp() const { return NO_EVENT_TIME_STAMP; }
@@ -228,6 +232,10 @@ private:
     int NearestPlaybackActionTimeStamp() const;
     void TriggerNearestPlaybackActions();
     void AdvanceRegularUpdatesTimeStamp();
+    // Passes the regular stamps before the given one, where no mech needed
+    // an update.
+    void CatchUpRegularUpdatesTimeStamp(int stamp);
+    bool AnyMechNeedsRegularUpdate() const;
 
     // Declared in this order so that mechs go first, then the API, then the
     // timeline the API refers to.
