@@ -57,6 +57,11 @@ int BaseLevelRound::Load(BaseLevel& level)
     if (!_inputMech)
         throw M3Exception(*this, "mech of IBaseInputMech type required!");
     CollectMechsOfType(_updatableMechs);
+    _awakeUpdatableMechCount = 0;
+    for (IUpdatableMech* mech : _updatableMechs) {
+        mech->_awakeCount = &_awakeUpdatableMechCount;
+        _awakeUpdatableMechCount += mech->NeedsRegularUpdate() ? 1 : 0;
+    }
 
     _replayController->Start();
     _mechApi->Start();
@@ -132,12 +137,6 @@ int BaseLevelRound::NextEventTimeStamp() const
     return std::min(taskStamp, std::min(regularStamp, actionStamp));
 }
 
-bool BaseLevelRound::AnyMechNeedsRegularUpdate() const
-{
-    return std::any_of(_updatableMechs.begin(), _updatableMechs.end(),
-                       [](const IUpdatableMech* mech) { return mech->NeedsRegularUpdate(); });
-}
-
 void BaseLevelRound::Clear()
 {
     ++_clearGeneration;
@@ -148,9 +147,12 @@ void BaseLevelRound::Clear()
     _inputMech = nullptr;
     // The API returns its remaining tiles while their mechs still exist.
     _mechApi->Clear();
+    for (IUpdatableMech* mech : _updatableMechs)
+        mech->_awakeCount = nullptr;
     _mechs.clear();
     _foundMechs.Clear();
     _updatableMechs.clear();
+    _awakeUpdatableMechCount = 0;
 }
 
 bool BaseLevelRound::TryTriggerInputAction(std::shared_ptr<BaseInputAction> action)

@@ -235,7 +235,7 @@ private:
     // Passes the regular stamps before the given one, where no mech needed
     // an update.
     void CatchUpRegularUpdatesTimeStamp(int stamp);
-    bool AnyMechNeedsRegularUpdate() const;
+    bool AnyMechNeedsRegularUpdate() const { return _awakeUpdatableMechCount > 0; }
 
     // Declared in this order so that mechs go first, then the API, then the
     // timeline the API refers to.
@@ -271,6 +271,8 @@ private:
     mutable std::vector<CastAnswer> _castAnswers;
     mutable std::size_t _castAnswerCount = 0;
     std::vector<IUpdatableMech*> _updatableMechs;
+    // How many of them have their regular update flag set; the mechs keep it.
+    int _awakeUpdatableMechCount = 0;
     // Load's start order; empty outside Load.
     std::vector<BaseMech*> _startOrder;
     IBaseInputMech* _inputMech = nullptr;

@@ -2,6 +2,8 @@
 
 namespace Norvellan::Match3Core {
 
+class BaseLevelRound;
+
 // A mech that takes the round's regular updates: one call every 10 ms of
 // round time, always with passedTime = 10.
 //
@@ -17,10 +19,21 @@ public:
     bool NeedsRegularUpdate() const { return _needsRegularUpdate; }
 
 protected:
-    void SetNeedsRegularUpdate(bool needs) { _needsRegularUpdate = needs; }
+    void SetNeedsRegularUpdate(bool needs)
+    {
+        if (needs == _needsRegularUpdate)
+            return;
+        _needsRegularUpdate = needs;
+        if (_awakeCount)
+            *_awakeCount += needs ? 1 : -1;
+    }
 
 private:
+    friend class BaseLevelRound;
     bool _needsRegularUpdate = true;
+    // The loaded round's count of mechs with the flag set, so that it need
+    // not ask each of them at every stamp; none outside a load.
+    int* _awakeCount = nullptr;
 };
 
 } // namespace Norvellan::Match3Core
