@@ -55,6 +55,7 @@
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -262,10 +263,20 @@ bool M3HostKit::Settle(LevelRound& round, int stepTime, int endTime, const FailP
         if (mayBeSettled && IsSettled(round, failProlongMech))
             break;
         // The mech's flag read here first: nearly always unset.
-        if (magicTimeMech && magicTimeMech->IsWaitingForContinueCommand()
-            && M3ViewAnswers::TryAnswerMagicTimeContinue(round, magicTimeMech))
+        const bool waitsForAnswer = magicTimeMech && magicTimeMech->IsWaitingForContinueCommand();
+        if (waitsForAnswer && M3ViewAnswers::TryAnswerMagicTimeContinue(round, magicTimeMech))
             continue;
-        round.Update(std::min(stepTime, endTime - round.PassedTime()));
+        const int passed = round.PassedTime();
+        std::int64_t stepEnd = static_cast<std::int64_t>(passed) + stepTime;
+        // Steps that end before the round's next event change nothing the
+        // tests above read, so one Update crosses them to the end of the step
+        // the event falls in. An answer refused is asked again each step.
+        const int nextEvent = round.NextEventTimeStamp();
+        if (!waitsForAnswer && nextEvent > stepEnd) {
+            const std::int64_t steps = (static_cast<std::int64_t>(nextEvent) - passed + stepTime - 1) / stepTime;
+            stepEnd = passed + steps * stepTime;
+        }
+        round.Update(static_cast<int>(std::min<std::int64_t>(stepEnd, endTime) - passed));
     }
     return IsSettled(round, failProlongMech);
 }

@@ -57,6 +57,11 @@ int BaseLevelRound::Load(BaseLevel& level)
     if (!_inputMech)
         throw M3Exception(*this, "mech of IBaseInputMech type required!");
     CollectMechsOfType(_updatableMechs);
+    _awakeUpdatableMechCount = 0;
+    for (IUpdatableMech* mech : _updatableMechs) {
+        mech->_awakeCount = &_awakeUpdatableMechCount;
+        _awakeUpdatableMechCount += mech->NeedsRegularUpdate() ? 1 : 0;
+    }
 
     _replayController->Start();
     _mechApi->Start();
@@ -83,21 +88,27 @@ void BaseLevelRound::Update(int deltaTime)
     for (;;) {
         // Read before any of them runs: the order within a stamp is fixed.
         const int taskStamp = _timeLine.GetNearestTaskTimeStamp();
-        const int regularStamp = _nextRegularUpdatesTimeStamp;
+        // Regular stamps where no mech has work are not stopped at; the
+        // stamp is caught up below, so one due at this stamp still runs
+        // after its tasks, for a mech they gave work.
+        const int regularStamp = AnyMechNeedsRegularUpdate() ? _nextRegularUpdatesTimeStamp : NO_EVENT_TIME_STAMP;
         // Only a replay played back feeds actions; the test is a plain read.
         const int actionStamp =
             _replayController->IsPlaybackMode() ? NearestPlaybackActionTimeStamp() : NO_EVENT_TIME_STAMP;
         const int stamp = std::min(taskStamp, std::min(regularStamp, actionStamp));
         if (stamp > target)
             break;
+        CatchUpRegularUpdatesTimeStamp(stamp);
         _timeLine.SetPassedTime(stamp);
         if (taskStamp == stamp) {
             _timeLine.ExecuteNearestTasks();
             if (generation != _clearGeneration)
                 return;
         }
-        if (regularStamp == stamp) {
+        if (_nextRegularUpdatesTimeStamp == stamp) {
             for (IUpdatableMech* mech : _updatableMechs) {
+                if (!mech->NeedsRegularUpdate())
+                    continue;
                 mech->Update(UPDATE_STEP_TIME);
                 if (generation != _clearGeneration)
                     return;
@@ -110,7 +121,20 @@ void BaseLevelRound::Update(int deltaTime)
                 return;
         }
     }
+    // Every regular stamp up to the target has passed.
+    if (target < MAX_PASSED_TIME)
+        CatchUpRegularUpdatesTimeStamp(target + 1);
+    else
+        _nextRegularUpdatesTimeStamp = NO_EVENT_TIME_STAMP;
     _timeLine.SetPassedTime(target);
+}
+
+int BaseLevelRound::NextEventTimeStamp() const
+{
+    const int taskStamp = _timeLine.GetNearestTaskTimeStamp();
+    const int regularStamp = AnyMechNeedsRegularUpdate() ? _nextRegularUpdatesTimeStamp : NO_EVENT_TIME_STAMP;
+    const int actionStamp = _replayController->IsPlaybackMode() ? NearestPlaybackActionTimeStamp() : NO_EVENT_TIME_STAMP;
+    return std::min(taskStamp, std::min(regularStamp, actionStamp));
 }
 
 void BaseLevelRound::Clear()
@@ -123,10 +147,13 @@ void BaseLevelRound::Clear()
     _inputMech = nullptr;
     // The API returns its remaining tiles while their mechs still exist.
     _mechApi->Clear();
+    for (IUpdatableMech* mech : _updatableMechs)
+        mech->_awakeCount = nullptr;
     _mechs.clear();
     _foundMechs.Clear();
     _typeRowsValid = false;
     _updatableMechs.clear();
+    _awakeUpdatableMechCount = 0;
 }
 
 bool BaseLevelRound::TryTriggerInputAction(std::shared_ptr<BaseInputAction> action)
@@ -364,6 +391,18 @@ void BaseLevelRound::AdvanceRegularUpdatesTimeStamp()
     _nextRegularUpdatesTimeStamp = _nextRegularUpdatesTimeStamp > MAX_PASSED_TIME - UPDATE_STEP_TIME
                                        ? NO_EVENT_TIME_STAMP
                                        : _nextRegularUpdatesTimeStamp + UPDATE_STEP_TIME;
+}
+
+void BaseLevelRound::CatchUpRegularUpdatesTimeStamp(int stamp)
+{
+    const int next = _nextRegularUpdatesTimeStamp;
+    if (next >= stamp || next == NO_EVENT_TIME_STAMP)
+        return;
+    // The first stamp of the same period at or after the given one, as the
+    // advances one period at a time would have left it.
+    const std::int64_t periods = (static_cast<std::int64_t>(stamp) - next + UPDATE_STEP_TIME - 1) / UPDATE_STEP_TIME;
+    const std::int64_t caughtUp = next + periods * UPDATE_STEP_TIME;
+    _nextRegularUpdatesTimeStamp = caughtUp > MAX_PASSED_TIME ? NO_EVENT_TIME_STAMP : static_cast<int>(caughtUp);
 }
 
 } // namespace Norvellan::Match3Core

@@ -175,6 +175,10 @@ public:
     // The loaded input mech; none while the round is not loaded.
     IBaseInputMech* InputMech() const { return _inputMech; }
     int NextRegularUpdatesTimeStamp() const { return _nextRegularUpdatesTimeStamp; }
+    // The nearest stamp where Update has anything to run: a task, a regular
+    // update some mech needs, a played-back action; NO_EVENT_TIME_STAMP when
+    // none. Up to it the round's state stays as it is.
+    int NextEventTimeStamp() const;
 
     // No mech of the game takes regular updates on its own schedule.
     int GetNearestUpdatableMechStamp() const { return NO_EVENT_TIME_STAMP; }
@@ -239,6 +243,10 @@ private:
     int NearestPlaybackActionTimeStamp() const;
     void TriggerNearestPlaybackActions();
     void AdvanceRegularUpdatesTimeStamp();
+    // Passes the regular stamps before the given one, where no mech needed
+    // an update.
+    void CatchUpRegularUpdatesTimeStamp(int stamp);
+    bool AnyMechNeedsRegularUpdate() const { return _awakeUpdatableMechCount > 0; }
 
     // Declared in this order so that mechs go first, then the API, then the
     // timeline the API refers to.
@@ -355,6 +363,8 @@ private:
     std::vector<const std::type_info*> _typeRowClasses;
     bool _typeRowsValid = false;
     std::vector<IUpdatableMech*> _updatableMechs;
+    // How many of them have their regular update flag set; the mechs keep it.
+    int _awakeUpdatableMechCount = 0;
     // Load's start order; empty outside Load.
     std::vector<BaseMech*> _startOrder;
     IBaseInputMech* _inputMech = nullptr;

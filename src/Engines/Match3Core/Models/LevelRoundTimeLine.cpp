@@ -109,7 +109,8 @@ void LevelRoundTimeLine::ExecuteNearestTasks()
     TaskNode* node = _first && _first->timeStamp == stamp ? _first : nullptr;
     while (node) {
         TaskNode* next = node->next;
-        Unlink(node);
+        // The stamp's tasks lead the queue: each leaves from the front.
+        PopFirst(node);
         try {
             node->Execute();
         } catch (...) {
@@ -160,6 +161,17 @@ void LevelRoundTimeLine::ReturnNode(TaskNode* node)
 {
     node->ClearAction();
     _taskNodePool.Return(node);
+}
+
+void LevelRoundTimeLine::PopFirst(TaskNode* node)
+{
+    _first = node->next;
+    if (_first)
+        _first->previous = nullptr;
+    else
+        _last = nullptr;
+    node->next = nullptr;
+    --_taskCount;
 }
 
 void LevelRoundTimeLine::Unlink(TaskNode* node)

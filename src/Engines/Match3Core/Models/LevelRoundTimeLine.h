@@ -260,6 +260,8 @@ private:
     // Drops the node's callable and pools the node.
     void ReturnNode(TaskNode* node);
     void Unlink(TaskNode* node);
+    // Unlinks the node that leads the queue.
+    void PopFirst(TaskNode* node);
 
     int _passedTime = 0;
     TaskNode* _first = nullptr;

@@ -309,6 +309,67 @@ TEST_F(LevelRoundTest, OneLongUpdateCatchesUpEveryStampAndTask)
     EXPECT_EQ(round->TimeLine().GetNearestTaskTimeStamp(), 61000);
 }
 
+// A mech that sleeps while it has no work does its work at the stamps where
+// one updated at every stamp does, wherever the work comes from: a task off a
+// regular stamp, a task at one (it runs before that stamp's update), or the
+// caller between two Updates; and the next regular stamp reads the same after
+// every Update.
+TEST_F(LevelRoundTest, AMechSleepingWhileIdleWorksAtTheStampsOfOneUpdatedAtEveryStamp)
+{
+    struct Gift {
+        int at;
+        int updates;
+    };
+    const std::vector<Gift> gifts = {{5, 2}, {20, 1}, {20, 3}, {47, 1}, {300, 4}, {301, 1}, {1000, 2}, {1005, 1}};
+    struct Step {
+        int delta;
+        int workGivenAfter;
+    };
+    const std::vector<Step> steps = {{1, 0},  {3, 0},   {7, 2},   {10, 0}, {13, 1},  {25, 0},
+                                     {100, 0}, {250, 3}, {1, 0},   {9, 0},  {700, 1}, {2000, 0}};
+    int workGiven = 0;
+    for (const Gift& gift : gifts)
+        workGiven += gift.updates;
+    for (const Step& step : steps)
+        workGiven += step.workGivenAfter;
+
+    const auto trace = [&](bool sleepsWhenIdle) {
+        round.reset();
+        engine.reset();
+        entries.clear();
+        AddMech(20, "worker").sleepsWhenIdle = sleepsWhenIdle;
+        Build();
+        LoadOk();
+        ScriptedMech& worker = *round->FindMech<ScriptedMech>();
+        for (const Gift& gift : gifts)
+            Api().ScheduleAction(gift.at, [&worker, &gift] { worker.GiveWork(gift.updates); });
+        std::vector<std::string> lines;
+        for (const Step& step : steps) {
+            round->Update(step.delta);
+            lines.insert(lines.end(), journal.begin(), journal.end());
+            journal.clear();
+            lines.push_back("passed " + std::to_string(round->PassedTime()) + " next regular "
+                            + std::to_string(round->NextRegularUpdatesTimeStamp()));
+            if (step.workGivenAfter > 0)
+                worker.GiveWork(step.workGivenAfter);
+        }
+        return lines;
+    };
+    const std::vector<std::string> updatedAtEveryStamp = trace(false);
+    EXPECT_EQ(std::count_if(updatedAtEveryStamp.begin(), updatedAtEveryStamp.end(),
+                            [](const std::string& line) { return line.starts_with("worker.work@"); }),
+              workGiven);
+    EXPECT_EQ(trace(true), updatedAtEveryStamp);
+
+    // Asleep with nothing queued the round has no event ahead; work makes
+    // the next regular stamp one.
+    ASSERT_FALSE(round->TimeLine().HasTasks());
+    EXPECT_EQ(round->NextEventTimeStamp(), BaseLevelRound::NO_EVENT_TIME_STAMP);
+    round->FindMech<ScriptedMech>()->GiveWork(1);
+    EXPECT_EQ(round->NextEventTimeStamp(), round->NextRegularUpdatesTimeStamp());
+    EXPECT_GT(round->NextEventTimeStamp(), round->PassedTime());
+}
+
 TEST_F(LevelRoundTest, RoundTimeStopsBeforeItCouldOverflowOrMeetTheNoTaskValue)
 {
     AddMech(20, "tick").updatable = true;

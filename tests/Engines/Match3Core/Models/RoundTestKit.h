@@ -142,6 +142,8 @@ struct MechScript {
     std::vector<int> postLoadAnswers{0};
     int startOrder = 0;
     bool updatable = false;
+    // Clears the mech's regular update flag whenever it has no work left.
+    bool sleepsWhenIdle = false;
 };
 
 class TestInputMech final : public BaseInputMech<TestApi> {
@@ -183,7 +185,12 @@ public:
         return answer;
     }
     int StartOrder() const override { return _script.startOrder; }
-    void Start() override { _journal.push_back(std::string(Name()) + ".Start"); }
+    void Start() override
+    {
+        _journal.push_back(std::string(Name()) + ".Start");
+        if (_script.sleepsWhenIdle)
+            SetNeedsRegularUpdate(_work > 0);
+    }
     void Dispose() override { _journal.push_back(std::string(Name()) + ".Dispose"); }
     std::unique_ptr<BaseMechState> CreateState() override { return nullptr; }
     void SaveState(BaseMechState& /*state*/) override {}
@@ -194,6 +201,18 @@ public:
         if (_script.updatable)
             _journal.push_back(std::string(Name()) + ".Update(" + std::to_string(passedTime) + ")@"
                                + std::to_string(api->LevelRoundPassedTime()));
+        if (_work > 0) {
+            --_work;
+            _journal.push_back(std::string(Name()) + ".work@" + std::to_string(api->LevelRoundPassedTime()));
+        }
+        if (_script.sleepsWhenIdle)
+            SetNeedsRegularUpdate(_work > 0);
+    }
+    // Work for that many of the next regular updates, one piece each.
+    void GiveWork(int updates)
+    {
+        _work += updates;
+        SetNeedsRegularUpdate(true);
     }
 
     TestApi& Api() { return *api; }
@@ -203,6 +222,7 @@ private:
     Journal& _journal;
     const MechScript& _script;
     std::size_t _postLoadCalls = 0;
+    int _work = 0;
 };
 
 class TestMechDescriptor final : public BaseMechDescriptor {

@@ -14,6 +14,8 @@ void SpawnMech::Load(Match3Core::BaseLevel& level)
     BaseApiMech::Load(level);
     _pool = &api->RoundShared<SpawnProcessPool>();
     _processes.reserve(SpawnProcessPool::POOL_SIZE);
+    // Only a pending spawn can run out of time.
+    SetNeedsRegularUpdate(false);
 }
 
 void SpawnMech::Dispose()
@@ -21,6 +23,7 @@ void SpawnMech::Dispose()
     for (SpawnProcess* process : _processes)
         process->Release();
     _processes.clear();
+    SetNeedsRegularUpdate(false);
     _candidateCells.clear();
 }
 
@@ -41,6 +44,7 @@ bool SpawnMech::StartSpawnProcess(Tile& tileToSpawn, BoardCell& targetCell)
     SpawnProcess& process = SpawnProcess::GetInstance(*_pool);
     process.Load(tileToSpawn, targetCell, api->LevelRoundPassedTime());
     _processes.push_back(&process);
+    SetNeedsRegularUpdate(true);
     api->AddCellLock(targetCell);
     if (_processes.size() == 1)
         _hasBecomeUnstable.Raise();
@@ -66,6 +70,7 @@ void SpawnMech::RemoveFromList(SpawnProcess& process)
     const auto it = std::find(_processes.begin(), _processes.end(), &process);
     if (it != _processes.end())
         _processes.erase(it);
+    SetNeedsRegularUpdate(!_processes.empty());
 }
 
 void SpawnMech::OnSpawnProcessDone(SpawnProcess& process)
