@@ -141,6 +141,9 @@ private:
     // mech in GravityMech.h, which every caller includes.
     inline void ScheduleTrySetStopperStatus();
     inline void ScheduleTryClearStopperStatus();
+    // The three requests of renewing this cell's straight source link from
+    // the source: the source's set and clear, then this cell's set.
+    inline void ScheduleStopperChecksOfStraightRenewal(GravityCell& source);
     // A changed way out may let the cell's tile start a move.
     inline void MarkMoveStartCandidate();
     void ReleaseBroken(RouteLink* link);

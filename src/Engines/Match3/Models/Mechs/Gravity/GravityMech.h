@@ -186,6 +186,23 @@ public:
     {
         RaiseScheduledFlag(cell, &GravityCell::tryClearStopperStatusScheduled, _stopperFlagCells);
     }
+    // What the three requests of a straight renewal do, at once: source set,
+    // source clear, dest set. A flag raised has its enabled cell listed, so
+    // listing again changes nothing. Inline: most route updates renew.
+    void ScheduleStopperChecksOfStraightRenewal(GravityCell& source, GravityCell& dest)
+    {
+        if (_isDisposing)
+            return;
+        source.trySetStopperStatusScheduled = true;
+        source.tryClearStopperStatusScheduled = true;
+        dest.trySetStopperStatusScheduled = true;
+        if (source.enabledIndex >= 0)
+            _stopperFlagCells.Add(static_cast<std::size_t>(source.enabledIndex));
+        if (dest.enabledIndex >= 0)
+            _stopperFlagCells.Add(static_cast<std::size_t>(dest.enabledIndex));
+        if (!_extraActionsScheduled)
+            EnsureExtraActionsScheduled();
+    }
     void ScheduleTryStartMoveProcessFromCell(GravityCell* cell)
     {
         RaiseScheduledFlag(cell, &GravityCell::tryStartMoveProcessFromThisScheduled, _moveStartFlagCells);
@@ -322,6 +339,17 @@ inline void GravityCell::ScheduleTryClearStopperStatus()
 {
     if (_mech)
         _mech->ScheduleTryClearStopperStatusFromCell(this);
+}
+
+inline void GravityCell::ScheduleStopperChecksOfStraightRenewal(GravityCell& source)
+{
+    if (_mech && source._mech == _mech)
+        _mech->ScheduleStopperChecksOfStraightRenewal(source, *this);
+    else {
+        source.ScheduleTrySetStopperStatus();
+        source.ScheduleTryClearStopperStatus();
+        ScheduleTrySetStopperStatus();
+    }
 }
 
 inline void GravityCell::MarkMoveStartCandidate()

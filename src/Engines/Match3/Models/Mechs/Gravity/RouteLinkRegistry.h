@@ -124,6 +124,11 @@ inline bool RouteLinkRegistry::TryRenewSourceLinksInPlace(GravityCell& destCell)
     const int linkCount = (primary ? 1 : 0) + static_cast<int>(destCell._secondarySources.size());
     if (!primary || linkCount >= _activeLinks.Count())
         return TryRenewUnlessFedStraight(destCell);
+    // Mostly nobody hears the changes between the requests: then they are made at once.
+    if (!IsChangeHeard()) {
+        destCell.ScheduleStopperChecksOfStraightRenewal(*primary->SourceCell);
+        return true;
+    }
     primary->SourceCell->ScheduleTrySetStopperStatus();
     RaiseChanged();
     primary->SourceCell->ScheduleTryClearStopperStatus();

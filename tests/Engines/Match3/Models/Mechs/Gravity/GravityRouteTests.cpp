@@ -282,8 +282,9 @@ TEST(RouteRenewalTest, KeepingLinksInPlaceGivesWhatRemakingThemGives)
         {{"1.2", "x.x", "x..", "..."}, {{GridCell(0, 1), GridDir::DOWN}}, {}, {GridCell(2, 0)}},
     };
     // One round at a time (the engine is a single instance): each twin's
-    // course, millisecond by millisecond.
-    const auto play = [](const Case& test, bool alwaysRemake) {
+    // course, millisecond by millisecond. Heard or not, the link changes take
+    // different ways through the renewal.
+    const auto play = [](const Case& test, bool alwaysRemake, bool heard) {
         std::vector<std::string> course;
         int changes = 0;
         Scenario scenario;
@@ -291,10 +292,11 @@ TEST(RouteRenewalTest, KeepingLinksInPlaceGivesWhatRemakingThemGives)
         scenario.generators = test.generators;
         scenario.outDirs = test.outDirs;
         scenario.generatorScript = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6};
-        scenario.beforeGravityStart = [alwaysRemake, &changes](MechApi& api) {
+        scenario.beforeGravityStart = [alwaysRemake, heard, &changes](MechApi& api) {
             GravityMech& gravity = *api.FindMech<GravityMech>();
             gravity.GetRouteManagerForHack().alwaysRemakeSourceLinks = alwaysRemake;
-            gravity.Links().RouteLinkChanged.Add([&changes] { ++changes; });
+            if (heard)
+                gravity.Links().RouteLinkChanged.Add([&changes] { ++changes; });
         };
         GravityRound game(std::move(scenario), 7);
         EXPECT_EQ(game.Load(), 0);
@@ -322,11 +324,13 @@ TEST(RouteRenewalTest, KeepingLinksInPlaceGivesWhatRemakingThemGives)
         return course;
     };
     for (std::size_t caseIndex = 0; caseIndex < cases.size(); ++caseIndex) {
-        const std::vector<std::string> kept = play(cases[caseIndex], false);
-        const std::vector<std::string> remade = play(cases[caseIndex], true);
-        ASSERT_EQ(kept.size(), remade.size()) << caseIndex;
-        for (std::size_t i = 0; i < kept.size(); ++i)
-            ASSERT_EQ(kept[i], remade[i]) << caseIndex;
+        for (const bool heard : {true, false}) {
+            const std::vector<std::string> kept = play(cases[caseIndex], false, heard);
+            const std::vector<std::string> remade = play(cases[caseIndex], true, heard);
+            ASSERT_EQ(kept.size(), remade.size()) << caseIndex << " heard " << heard;
+            for (std::size_t i = 0; i < kept.size(); ++i)
+                ASSERT_EQ(kept[i], remade[i]) << caseIndex << " heard " << heard;
+        }
     }
 }
 
