@@ -88,6 +88,10 @@ void TurnSearcher::FillCellMap()
         _boostRows.assign(maskRows, 0);
         _horizontalCandidates.resize(maskRows);
         _verticalCandidates.resize(maskRows);
+        _intoLeftMoves.resize(maskRows);
+        _intoRightMoves.resize(maskRows);
+        _intoUpperMoves.resize(maskRows);
+        _intoLowerMoves.resize(maskRows);
         _maskedColors = 0;
     }
     if (_currentCellMapRowCount == 0 || _currentCellMapColCount == 0)
@@ -202,13 +206,24 @@ void TurnSearcher::Search()
     const auto maskRow = [](const std::vector<std::uint64_t>& rows, bool masked, int row) {
         return masked ? rows[static_cast<std::size_t>(row + MAP_BORDER)] : 0;
     };
+    // The masked moves of the pair at the map row and column, when masked.
+    const auto plainMoves = [this](const std::vector<std::uint64_t>& aMoves, const std::vector<std::uint64_t>& bMoves,
+                                   int row, int col) -> std::optional<PlainMoves> {
+        if (!_colorMasks)
+            return std::nullopt;
+        const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
+        const int bit = col + MAP_BORDER;
+        return PlainMoves{(aMoves[mapRow] >> bit & 1) != 0, (bMoves[mapRow] >> bit & 1) != 0};
+    };
     for (int row = 0; row < _currentCellMapRowCount; ++row)
         forEachCell(_colorMasks, row, 1, maskRow(_horizontalCandidates, _colorMasks, row), [&](int r, int col) {
-            TryAddSwapTurn(MapIndex(r, col), MapIndex(r, col - 1), left, right);
+            const auto moves = plainMoves(_intoLeftMoves, _intoRightMoves, r, col);
+            TryAddSwapTurn(MapIndex(r, col), MapIndex(r, col - 1), left, right, moves ? &*moves : nullptr);
         });
     for (int row = 1; row < _currentCellMapRowCount; ++row)
         forEachCell(_colorMasks, row, 0, maskRow(_verticalCandidates, _colorMasks, row), [&](int r, int col) {
-            TryAddSwapTurn(MapIndex(r, col), MapIndex(r - 1, col), up, down);
+            const auto moves = plainMoves(_intoUpperMoves, _intoLowerMoves, r, col);
+            TryAddSwapTurn(MapIndex(r, col), MapIndex(r - 1, col), up, down, moves ? &*moves : nullptr);
         });
     for (int row = 0; row < _currentCellMapRowCount; ++row)
         forEachCell(_rowMasks, row, 0, maskRow(_boostRows, _rowMasks, row), [&](int r, int col) {
@@ -241,6 +256,10 @@ void TurnSearcher::FillPairCandidates()
         // A pair with any other tile is left to the full test.
         _horizontalCandidates[r] = ~(plain & (plain << 1));
         _verticalCandidates[r] = ~(plain & _plainRows[r - 1]);
+        _intoLeftMoves[r] = 0;
+        _intoRightMoves[r] = 0;
+        _intoUpperMoves[r] = 0;
+        _intoLowerMoves[r] = 0;
     }
     // A colour at a time, its rows slid through from top to bottom: each row
     // is read once, and a row's line across a vertical move serves the pairs
@@ -262,7 +281,8 @@ void TurnSearcher::FillPairCandidates()
                 across | aheadMatches(above, below, here << 1, here << 2, above << 1, below << 1);
             const std::uint64_t intoRight =
                 across | aheadMatches(above, below, here >> 1, here >> 2, above >> 1, below >> 1);
-            _horizontalCandidates[r] |= (here & (intoLeft << 1)) | ((here << 1) & intoRight);
+            _intoLeftMoves[r] |= here & (intoLeft << 1);
+            _intoRightMoves[r] |= (here << 1) & intoRight;
             // The lower tile moving up into the row above; the upper one
             // moving down into this row. The first row has no pair above it.
             const std::uint64_t hereAcross = acrossMatches(here >> 1, here << 1, here >> 2, here << 2);
@@ -271,7 +291,8 @@ void TurnSearcher::FillPairCandidates()
                     aboveAcross | aheadMatches(above >> 1, above << 1, above2, above3, above2 >> 1, above2 << 1);
                 const std::uint64_t intoLower =
                     hereAcross | aheadMatches(here >> 1, here << 1, below, below2, below >> 1, below << 1);
-                _verticalCandidates[r] |= (here & intoUpper) | (above & intoLower);
+                _intoUpperMoves[r] |= here & intoUpper;
+                _intoLowerMoves[r] |= above & intoLower;
             }
             aboveAcross = hereAcross;
             above3 = above2;
@@ -280,6 +301,10 @@ void TurnSearcher::FillPairCandidates()
             here = below;
             below = below2;
         }
+    }
+    for (std::size_t r = rowBegin; r < rowEnd; ++r) {
+        _horizontalCandidates[r] |= _intoLeftMoves[r] | _intoRightMoves[r];
+        _verticalCandidates[r] |= _intoUpperMoves[r] | _intoLowerMoves[r];
     }
 }
 
@@ -302,7 +327,8 @@ bool TurnSearcher::TestSwapWillMatch(int originIndex, int colorId, const ProbeSt
                          || (otherSide && is(1, -1))));
 }
 
-void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA)
+void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA,
+                                  const PlainMoves* plainMoves)
 {
     const CellInfo& a = _cellMap[static_cast<std::size_t>(indexA)];
     const CellInfo& b = _cellMap[static_cast<std::size_t>(indexB)];
@@ -326,10 +352,10 @@ void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB,
     if (kindA == Color && kindB == Color) {
         if (a.fixedTileColorId == b.fixedTileColorId)
             return;
-        if (willMatch(indexB, a.fixedTileColorId, toB)) {
+        if (plainMoves ? plainMoves->aIntoB : willMatch(indexB, a.fixedTileColorId, toB)) {
             if (allowed())
                 AddSwap(a, b);
-        } else if (willMatch(indexA, b.fixedTileColorId, toA) && allowed()) {
+        } else if ((plainMoves ? plainMoves->bIntoA : willMatch(indexA, b.fixedTileColorId, toA)) && allowed()) {
             AddSwap(b, a);
         }
         return;

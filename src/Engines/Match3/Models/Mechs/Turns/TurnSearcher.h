@@ -96,8 +96,16 @@ private:
     void FillCellMap();
     // The area's rows of the mech API's unhidden cells, one bit a column.
     void FillUnhiddenRows(const Match3Core::GridRect& area, std::vector<std::uint64_t>& rows) const;
-    // Cell a's tile arriving in b moves along toB; b's arriving in a, along toA.
-    void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA);
+    // For a pair of plain tiles the masks have tested: whether a's tile would
+    // line up arriving in b, and b's arriving in a.
+    struct PlainMoves {
+        bool aIntoB = false;
+        bool bIntoA = false;
+    };
+    // Cell a's tile arriving in b moves along toB; b's arriving in a, along
+    // toA. Two plain tiles take plainMoves where given, else are tested.
+    void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA,
+                        const PlainMoves* plainMoves);
     void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
     // The colour would line up at the origin cell arriving along the steps.
     bool TestSwapWillMatch(int originIndex, int colorId, const ProbeSteps& steps) const;
@@ -114,7 +122,8 @@ private:
     int MaskRowCount() const { return _cellMapRowCapacity + 2 * MAP_BORDER; }
     // Fills the candidates of each map row of the area: a bit (a map column)
     // set where the pair of the cell there and the one to its left, or above
-    // it, may give a turn.
+    // it, may give a turn; and, for pairs of plain tiles, which of the two
+    // moves would line up.
     void FillPairCandidates();
 
     std::vector<CellInfo> _cellMap;
@@ -138,6 +147,12 @@ private:
     std::vector<std::uint64_t> _boostRows;
     std::vector<std::uint64_t> _horizontalCandidates;
     std::vector<std::uint64_t> _verticalCandidates;
+    // The right (lower) tile of a pair moving left (up), and the left
+    // (upper) one moving right (down), would line up.
+    std::vector<std::uint64_t> _intoLeftMoves;
+    std::vector<std::uint64_t> _intoRightMoves;
+    std::vector<std::uint64_t> _intoUpperMoves;
+    std::vector<std::uint64_t> _intoLowerMoves;
     // By row of the area: its unhidden cells, one bit a column; kept for
     // the area and the version of the unhidden cells they were made of.
 #ifdef NDEBUG

@@ -208,6 +208,29 @@ TEST(TurnSearcherTest, RedBesideBlueGivesAtMostOneTurnForThePair)
     EXPECT_EQ(PairTurns(Turns(*rules), "(1,0)", "(1,1)"), Texts{"(1,1)->(1,0)"});
 }
 
+TEST(TurnSearcherTest, APairWhoseMovesBothLineUpGivesOneTurnOrNoneWhenBlocked)
+{
+    // Either tile of the pair would line up in the other's cell: the right
+    // (lower) tile's move is the turn, and a blocked pair gives none, not the
+    // other move.
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        std::string a;
+        std::string b;
+    };
+    const Case cases[] = {
+        {"side by side", {"21", "12", "21"}, "(1,1)", "(1,0)"},
+        {"one above the other", {"212", "121"}, "(1,1)", "(0,1)"},
+    };
+    for (const Case& c : cases) {
+        auto rules = BoardOf(c.rows);
+        EXPECT_EQ(PairTurns(Turns(*rules), c.a, c.b), Texts{c.a + "->" + c.b}) << c.what;
+        rules->Blocker().blocked.insert({1, 1});
+        EXPECT_EQ(PairTurns(Turns(*rules), c.a, c.b), Texts{}) << c.what << ", blocked";
+    }
+}
+
 TEST(TurnSearcherTest, ASquareAheadCounts)
 {
     // Red at the top moves down into (1,0), with red at (2,0), (1,1), (2,1).
