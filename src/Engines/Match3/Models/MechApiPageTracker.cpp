@@ -5,6 +5,9 @@
 #include "Engines/Match3/Models/Mechs/ICellsHidingMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+
+#include <utility>
 
 namespace Norvellan::Match3 {
 
@@ -52,44 +55,105 @@ void MechApiPageTracker::OnCellUnhide(BoardCell& cell)
         _unhiddenCells.Add(&cell);
 }
 
+void MechApiPageTracker::CheckMarks(const Tile& tile) const
+{
+    Tile* key = const_cast<Tile*>(&tile);
+    if (tile.pageUnknownPosition != _unknownPositionTiles.Contains(key)
+        || tile.pageMovingOnPage != _onActivePageMovingTiles.Contains(key))
+        throw Match3Core::M3Exception("page tracker", "a tile's page marks disagree with the tracked tiles!");
+}
+
+void MechApiPageTracker::OnTileAddedOnBoard(Tile& tile)
+{
+    if constexpr (CROSS_CHECK_TILE_MARKS) {
+        CheckMarks(tile);
+        _unknownPositionTiles.Add(&tile);
+    }
+    tile.pageUnknownPosition = true;
+}
+
+bool MechApiPageTracker::OnTileFixedInCell(Tile& tile, BoardCell& cell)
+{
+    if constexpr (CROSS_CHECK_TILE_MARKS) {
+        CheckMarks(tile);
+        _unknownPositionTiles.Remove(&tile);
+    }
+    const bool wasUnknown = std::exchange(tile.pageUnknownPosition, false);
+    return wasUnknown && IsCellOnActivePage(&cell);
+}
+
 bool MechApiPageTracker::ForgetTile(Tile& tile)
 {
-    _unknownPositionTiles.Remove(&tile);
-    if (!_onActivePageMovingTiles.Contains(&tile) && !IsCellOnActivePage(tile.fixedCell))
-        return false;
-    _onActivePageMovingTiles.Remove(&tile);
-    return true;
+    if constexpr (CROSS_CHECK_TILE_MARKS) {
+        CheckMarks(tile);
+        _unknownPositionTiles.Remove(&tile);
+        _onActivePageMovingTiles.Remove(&tile);
+    }
+    tile.pageUnknownPosition = false;
+    return std::exchange(tile.pageMovingOnPage, false) || IsCellOnActivePage(tile.fixedCell);
 }
 
 bool MechApiPageTracker::OnTileMovingStart(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)
 {
-    _unknownPositionTiles.Remove(&movingTile);
+    if constexpr (CROSS_CHECK_TILE_MARKS)
+        CheckMarks(movingTile);
+    movingTile.pageUnknownPosition = false;
+    bool entered = false;
     if (IsCellOnActivePage(fromCell)) {
         // It was on the page already.
-        _onActivePageMovingTiles.Add(&movingTile);
-        return false;
+        movingTile.pageMovingOnPage = true;
+    } else if (IsCellOnActivePage(toCell)) {
+        // One entry per stay: a move that continues one already counted on
+        // the page is no new entry.
+        entered = !std::exchange(movingTile.pageMovingOnPage, true);
     }
-    // One entry per stay: a move that continues one already counted on the
-    // page is no new entry.
-    return IsCellOnActivePage(toCell) && _onActivePageMovingTiles.Add(&movingTile);
+    if constexpr (CROSS_CHECK_TILE_MARKS) {
+        _unknownPositionTiles.Remove(&movingTile);
+        if (movingTile.pageMovingOnPage)
+            _onActivePageMovingTiles.Add(&movingTile);
+    }
+    return entered;
 }
 
 bool MechApiPageTracker::OnTileMovingFinish(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)
 {
-    _onActivePageMovingTiles.Remove(&movingTile);
+    if constexpr (CROSS_CHECK_TILE_MARKS) {
+        CheckMarks(movingTile);
+        _onActivePageMovingTiles.Remove(&movingTile);
+    }
+    movingTile.pageMovingOnPage = false;
     return IsCellOnActivePage(fromCell) && !IsCellOnActivePage(toCell);
+}
+
+bool MechApiPageTracker::IsMovingOnActivePage(const Tile& tile) const
+{
+    if constexpr (CROSS_CHECK_TILE_MARKS)
+        CheckMarks(tile);
+    return tile.pageMovingOnPage;
+}
+
+MechApiPageTracker::TileMark MechApiPageTracker::MarkOf(const Tile& tile) const
+{
+    if constexpr (CROSS_CHECK_TILE_MARKS)
+        CheckMarks(tile);
+    return {tile.pageUnknownPosition, tile.pageMovingOnPage};
 }
 
 void MechApiPageTracker::ApplyMark(Tile& tile, const TileMark& mark)
 {
-    if (mark.unknownPosition)
-        _unknownPositionTiles.Add(&tile);
-    else
-        _unknownPositionTiles.Remove(&tile);
-    if (mark.movingOnPage)
-        _onActivePageMovingTiles.Add(&tile);
-    else
-        _onActivePageMovingTiles.Remove(&tile);
+    if constexpr (CROSS_CHECK_TILE_MARKS) {
+        CheckMarks(tile);
+        if (mark.unknownPosition)
+            _unknownPositionTiles.Add(&tile);
+        else
+            _unknownPositionTiles.Remove(&tile);
+        if (mark.movingOnPage)
+            _onActivePageMovingTiles.Add(&tile);
+        else
+            _onActivePageMovingTiles.Remove(&tile);
+    }
+    tile.pageUnknownPosition = mark.unknownPosition;
+    tile.pageMovingOnPage = mark.movingOnPage;
 }
 
 void MechApiPageTracker::Clear()
@@ -111,6 +175,11 @@ void MechApiPageTracker::SaveState(MechApiState& state) const
 
 void MechApiPageTracker::LoadState(const MechApiState& state)
 {
+    // Every tile of the round was released before this, and so unmarked.
+    if constexpr (CROSS_CHECK_TILE_MARKS) {
+        _onActivePageMovingTiles.Clear();
+        _unknownPositionTiles.Clear();
+    }
     // Refilled in place: markers keep references to the page sets.
     Match3Core::StateTool::LoadCollection(_hiddenCells, state.hiddenCells);
     Match3Core::StateTool::LoadCollection(_unhiddenCells, state.unhiddenCells);

@@ -44,14 +44,13 @@ public:
     void OnCellUnhide(BoardCell& cell);
 
     // ---- Tiles (only while some mech listens for page moves) ----
+    // The tiles' place is marked on the tiles (Tile::pageUnknownPosition,
+    // Tile::pageMovingOnPage); a released tile is cleared of its marks.
     // A tile put on the board stands nowhere known until it is fixed or moves.
-    void OnTileAddedOnBoard(Tile& tile) { _unknownPositionTiles.Add(&tile); }
+    void OnTileAddedOnBoard(Tile& tile);
     // True when a tile of unknown place was fixed on the page: it entered.
-    bool OnTileFixedInCell(Tile& tile, BoardCell& cell)
-    {
-        return _unknownPositionTiles.Remove(&tile) && IsCellOnActivePage(&cell);
-    }
-    // Off the tracking sets; true when it was on the page: it left.
+    bool OnTileFixedInCell(Tile& tile, BoardCell& cell);
+    // Off the tracking; true when it was on the page: it left.
     bool ForgetTile(Tile& tile);
     // True when the move brings the tile onto the page for a new stay.
     bool OnTileMovingStart(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell);
@@ -59,10 +58,7 @@ public:
     bool OnTileMovingFinish(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell);
 
     // A tile in a move that brought it onto the page (or keeps it there).
-    bool IsMovingOnActivePage(const Tile& tile) const
-    {
-        return _onActivePageMovingTiles.Contains(const_cast<Tile*>(&tile));
-    }
+    bool IsMovingOnActivePage(const Tile& tile) const;
 
     // Where a tile stands in the tracking, to hand over to a tile that takes
     // its place.
@@ -70,10 +66,7 @@ public:
         bool unknownPosition = false;
         bool movingOnPage = false;
     };
-    TileMark MarkOf(Tile& tile) const
-    {
-        return {_unknownPositionTiles.Contains(&tile), _onActivePageMovingTiles.Contains(&tile)};
-    }
+    TileMark MarkOf(const Tile& tile) const;
     void ApplyMark(Tile& tile, const TileMark& mark);
 
     // Forgets the hidden cells and the tiles; the two page sets stay, the
@@ -88,6 +81,16 @@ private:
     CellSet _hiddenCells;
     CellSet _unhiddenCells;
     unsigned _unhiddenCellsVersion = 0;
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_TILE_MARKS = false;
+#else
+    // Development builds also keep the marked tiles in sets, as the
+    // tracking once did, and prove every mark read against them.
+    static constexpr bool CROSS_CHECK_TILE_MARKS = true;
+#endif
+    void CheckMarks(const Tile& tile) const;
+
+    // Only for the cross-check.
     TileSet _onActivePageMovingTiles;
     TileSet _unknownPositionTiles;
 };

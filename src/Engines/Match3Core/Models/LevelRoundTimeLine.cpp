@@ -33,14 +33,21 @@ void LevelRoundTimeLine::AddNoOpTask(int delay)
     if (delay <= 0)
         return;
     const int stamp = DueTime(delay);
+    const bool anyWaiting = _noOpHead < _noOpStamps.size();
+    if (anyWaiting && stamp == _noOpStamps.back().stamp) {
+        // The stamp is visited anyway: only the count grows.
+        ++_noOpStamps.back().count;
+        ++_taskCount;
+        return;
+    }
     // Appended in due order; one due before the last waiting takes a node.
-    if (_noOpHead < _noOpStamps.size() && stamp < _noOpStamps.back()) {
+    if (anyWaiting && stamp < _noOpStamps.back().stamp) {
         AddAction(delay, [] {});
         return;
     }
-    if (_noOpHead == _noOpStamps.size())
+    if (!anyWaiting)
         _nearestNoOpStamp = stamp;
-    _noOpStamps.push_back(stamp);
+    _noOpStamps.push_back({stamp, 1});
     ++_taskCount;
     if (_taskCount == 1 && !_executionLoopInProgress && listener)
         listener->OnTimeLineTaskListBecomeNotEmpty();
@@ -48,11 +55,9 @@ void LevelRoundTimeLine::AddNoOpTask(int delay)
 
 void LevelRoundTimeLine::DropNearestNoOpTasks()
 {
-    const int stamp = _nearestNoOpStamp;
-    while (_noOpHead < _noOpStamps.size() && _noOpStamps[_noOpHead] == stamp) {
-        ++_noOpHead;
-        --_taskCount;
-    }
+    // Stamps are distinct: the head holds every no-op due at the stamp.
+    _taskCount -= _noOpStamps[_noOpHead].count;
+    ++_noOpHead;
     if (_noOpHead == _noOpStamps.size()) {
         _noOpStamps.clear();
         _noOpHead = 0;
@@ -64,7 +69,7 @@ void LevelRoundTimeLine::DropNearestNoOpTasks()
         _noOpStamps.erase(_noOpStamps.begin(), _noOpStamps.begin() + static_cast<std::ptrdiff_t>(_noOpHead));
         _noOpHead = 0;
     }
-    _nearestNoOpStamp = _noOpStamps[_noOpHead];
+    _nearestNoOpStamp = _noOpStamps[_noOpHead].stamp;
 }
 
 void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
@@ -145,7 +150,8 @@ void LevelRoundTimeLine::Clear()
         Unlink(node);
         ReturnNode(node);
     }
-    _taskCount -= static_cast<int>(_noOpStamps.size() - _noOpHead);
+    for (std::size_t i = _noOpHead; i < _noOpStamps.size(); ++i)
+        _taskCount -= _noOpStamps[i].count;
     _noOpStamps.clear();
     _noOpHead = 0;
     _nearestNoOpStamp = NO_TASK_TIME_STAMP;

@@ -271,11 +271,16 @@ private:
     // Counts Clear calls, so a running loop sees that its queue was dropped.
     std::uint32_t _clearGeneration = 0;
     ItemPool<TaskNode> _taskNodePool;
-    // Due times of the queued no-op tasks from _noOpHead on, in due order;
-    // they count in _taskCount.
-    std::vector<int> _noOpStamps;
+    // The no-op tasks due at one stamp.
+    struct NoOpStamp {
+        int stamp;
+        int count;
+    };
+    // Due times of the queued no-op tasks from _noOpHead on, each once, in
+    // ascending order; their counts are in _taskCount.
+    std::vector<NoOpStamp> _noOpStamps;
     std::size_t _noOpHead = 0;
-    // _noOpStamps[_noOpHead], or NO_TASK_TIME_STAMP when none waits.
+    // _noOpStamps[_noOpHead].stamp, or NO_TASK_TIME_STAMP when none waits.
     int _nearestNoOpStamp = NO_TASK_TIME_STAMP;
 };
 

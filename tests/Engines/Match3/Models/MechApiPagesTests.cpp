@@ -143,6 +143,31 @@ TEST_F(ApiPageTest, EachTileThatReachesThePageIsAnnouncedOnceAndOnceWhenItLeaves
     EXPECT_EQ(journal, (Journal{"pager.leave(3)", "pager.enter(4)", "pager.leave(4)"}));
 }
 
+// The page marks live on the tiles, and tiles are pooled: a tile cleared away
+// with the round mid-move on the page must come back from the pool unmarked,
+// or its next entry onto the page would go unannounced.
+TEST_F(ApiPageTest, AReissuedTileCarriesNoPageMarksOfItsFormerStay)
+{
+    KitTile& former = NewTile(api, 2);
+    former.Move(GridPoint(-1.0f, 0.0f));
+    api.AddTileOnBoard(former);
+    api.OnTileMovingStart(former, &Cell(0, 0), nullptr);
+    ASSERT_TRUE(api.IsTileMovingOnActivePage(former));
+    round.Clear();
+    ASSERT_EQ(round.Load(world.level), 0);
+
+    journal.clear();
+    KitTile& reissued = NewTile(api, 2);
+    // Only the same object shows the marks' reset.
+    ASSERT_EQ(&reissued, &former);
+    EXPECT_FALSE(api.IsTileMovingOnActivePage(reissued));
+    reissued.Move(GridPoint(-1.0f, 0.0f));
+    api.AddTileOnBoard(reissued);
+    api.OnTileMovingStart(reissued, &Cell(0, 0), nullptr);
+    EXPECT_TRUE(api.IsTileMovingOnActivePage(reissued));
+    EXPECT_EQ(journal, (Journal{"pager.enter(" + std::to_string(reissued.Id()) + ")"}));
+}
+
 TEST_F(ApiPageTest, VisibilityOfTileSlotsAndTiles)
 {
     MechOf<KitCover>(round, MechId::BLANKET).coveredCells = {&Cell(2, 0)};

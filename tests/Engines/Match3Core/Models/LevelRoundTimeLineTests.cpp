@@ -401,6 +401,8 @@ TEST(LevelRoundTimeLineTests, NoOpTasksBehaveAsQueuedActionsThatDoNothing)
         {"no-ops alone", {{0, 10, true}, {0, 10, true}, {3, 10, true}, {20, 5, true}}},
         {"no-ops among tasks", {{0, 10, false}, {0, 10, true}, {2, 8, true}, {2, 30, false}, {15, 1, true}}},
         {"a no-op due before a waiting one", {{0, 30, true}, {5, 10, true}, {6, 40, false}}},
+        {"no-ops due at one stamp from different times",
+         {{0, 12, true}, {4, 8, true}, {4, 8, true}, {6, 6, false}, {6, 6, true}, {7, 2, true}, {12, 3, true}}},
         {"no-ops scheduled by running tasks", {{0, 5, false, 10}, {1, 14, false, 1}, {2, 20, true}}},
         {"a no-op at once", {{0, 0, true}, {0, 7, false}, {4, -3, true}}},
         {"cleared with no-ops waiting", {{0, 10, true}, {0, 20, false}, {2, 30, true}}, 5},

@@ -27,6 +27,8 @@ void Tile::PerformClear()
     colorLockCount = 0;
     movingLockCount = 0;
     hitLockCount = 0;
+    pageUnknownPosition = false;
+    pageMovingOnPage = false;
 }
 
 void Tile::PerformSaveState(Match3Core::BaseTileState& state)

@@ -30,6 +30,10 @@ public:
     int colorLockCount = 0;
     int movingLockCount = 0;
     int hitLockCount = 0;
+    // The mech API's page tracking, kept on the tile so that a move asks no
+    // set: it stands nowhere known yet / it is in a move on the active page.
+    bool pageUnknownPosition = false;
+    bool pageMovingOnPage = false;
 
 protected:
     void PerformClear() override;
