@@ -14,37 +14,10 @@ void M3Randomizer::SetSeed(std::int64_t seed)
     _currentSeed = seed;
 }
 
-float M3Randomizer::GetValue()
+void M3Randomizer::ReduceOutOfRangeState()
 {
-    const std::int64_t state = _currentSeed;
-    if (state >= 0 && state < MODULUS) {
-        // The product is below 2^46; as 2^31 is 1 modulo 2^31 - 1, its high
-        // and low 31 bits add up to the same remainder, at most one modulus
-        // too big. No division on the path every draw takes.
-        const std::int64_t product = state * MULTIPLIER;
-        const std::int64_t sum = (product & MODULUS) + (product >> 31);
-        _currentSeed = sum >= MODULUS ? sum - MODULUS : sum;
-    } else {
-        // A state the generator never makes (a seed past the modulus):
-        // reducing first keeps the product in range.
-        _currentSeed = ((state % MODULUS) * MULTIPLIER) % MODULUS;
-    }
-    const float value = static_cast<float>(_currentSeed) * (1.0f / 2147483648.0f);
-    return value >= 1.0f ? MAX_VALUE : value;
-}
-
-float M3Randomizer::GetFloat(float minValue, float maxValue)
-{
-    const float value = GetValue();
-    const float range = maxValue - minValue;
-    const float scaled = range * value;
-    return scaled + minValue;
-}
-
-int M3Randomizer::GetInt(int variantCount)
-{
-    const float product = GetValue() * static_cast<float>(variantCount);
-    return static_cast<int>(product);
+    // Reducing first keeps the product in range.
+    _currentSeed = ((_currentSeed % MODULUS) * MULTIPLIER) % MODULUS;
 }
 
 int M3Randomizer::GetInt(int minValue, int maxValue)

@@ -28,11 +28,38 @@ public:
     void SetSeed(std::int64_t seed);
     std::int64_t CurrentSeed() const { return _currentSeed; }
 
-    // The fraction v of one draw, 0 <= v < 1.
-    float GetValue();
-    float GetFloat(float minValue, float maxValue);
+    // The fraction v of one draw, 0 <= v < 1. Inline with the draws built on
+    // it: every generated tile, shuffle and diagonal step asks for one. The
+    // build forbids contracting the float steps, so inlining changes no value.
+    float GetValue()
+    {
+        const std::int64_t state = _currentSeed;
+        if (state >= 0 && state < MODULUS) [[likely]] {
+            // The product is below 2^46; as 2^31 is 1 modulo 2^31 - 1, its high
+            // and low 31 bits add up to the same remainder, at most one modulus
+            // too big. No division on the path every draw takes.
+            const std::int64_t product = state * MULTIPLIER;
+            const std::int64_t sum = (product & MODULUS) + (product >> 31);
+            _currentSeed = sum >= MODULUS ? sum - MODULUS : sum;
+        } else {
+            ReduceOutOfRangeState();
+        }
+        const float value = static_cast<float>(_currentSeed) * (1.0f / 2147483648.0f);
+        return value >= 1.0f ? MAX_VALUE : value;
+    }
+    float GetFloat(float minValue, float maxValue)
+    {
+        const float value = GetValue();
+        const float range = maxValue - minValue;
+        const float scaled = range * value;
+        return scaled + minValue;
+    }
     // 0 to variantCount - 1 for a positive count; 0 for 0.
-    int GetInt(int variantCount);
+    int GetInt(int variantCount)
+    {
+        const float product = GetValue() * static_cast<float>(variantCount);
+        return static_cast<int>(product);
+    }
     // minValue to maxValue inclusive; minValue (or below) when maxValue < minValue.
     int GetInt(int minValue, int maxValue);
     // Strictly less: GetBool(0) is always false, GetBool(1) always true.
@@ -96,6 +123,9 @@ public:
     std::string ToString() const { return "M3Randomizer"; }
 
 private:
+    // A state the generator never makes (a seed past the modulus).
+    void ReduceOutOfRangeState();
+
     template <class TList>
     static auto& ElementAt(TList& list, int index, int rangeSize)
     {
