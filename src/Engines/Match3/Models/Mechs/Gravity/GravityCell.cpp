@@ -48,6 +48,7 @@ void GravityCell::Reset(BoardCell& cell, GravityMech* mech)
     tryClearStopperStatusScheduled = false;
     tryStartMoveProcessFromThisScheduled = false;
     routePlan.Forget();
+    forcedUpdate.Forget();
     cellIndex = -1;
     enabledIndex = -1;
     _passages = {{{GridDir::LEFT, nullptr}, {GridDir::RIGHT, nullptr}, {GridDir::UP, nullptr}, {GridDir::DOWN, nullptr}}};
@@ -211,6 +212,7 @@ void GravityCell::LoadState(const GravityCellState& state)
     generatorDir = state.generatorDir;
     isStopper = state.isStopper;
     routePlan.Forget();
+    forcedUpdate.Forget();
     PrimarySource = nullptr;
     PrimaryDest = nullptr;
     _secondarySourceCells.clear();

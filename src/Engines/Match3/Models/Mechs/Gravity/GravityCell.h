@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RoutePlanMemo.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteUpdateMemo.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Models/Mechs/Board/BaseTypedBoardCell.h"
 
@@ -126,6 +127,8 @@ public:
     bool tryStartMoveProcessFromThisScheduled = false;
     // Kept by the route manager's updates of this cell.
     RoutePlanMemo routePlan;
+    // Kept by the route manager's forced updates started at this cell.
+    RouteUpdateMemo forcedUpdate;
     // Places among the board's cells and among its enabled cells (-1 for
     // none), by which the move control keeps its cell sets.
     int cellIndex = -1;

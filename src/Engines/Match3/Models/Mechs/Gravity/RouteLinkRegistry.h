@@ -62,6 +62,12 @@ public:
     // out) and answers true; false where it cannot stand in for it.
     // Inline for a cell fed straight, as nearly all are.
     inline bool TryRenewSourceLinksInPlace(GravityCell& destCell);
+    // TryRenewSourceLinksInPlace where the cell is fed straight, nobody hears
+    // link changes and the renewal is known to stand: its stopper requests.
+    void RenewStraightFeedUnheard(GravityCell& destCell)
+    {
+        destCell.ScheduleStopperChecksOfStraightRenewal(*destCell.PrimarySource->SourceCell);
+    }
     // What renewing them once more right after does: only the change events.
     // Inline up to the test whether anyone hears them, as mostly nobody does.
     void RaiseRenewalEvents(const GravityCell& destCell)
@@ -87,14 +93,14 @@ public:
     // Told after the event's handlers, while the route manager has the routes
     // laid: called directly, as links change all the time.
     RouteManager* changeObserver = nullptr;
-
-private:
-    friend class RouteLink;
     // A handler of RouteLinkChanged or the observer's listener would hear a change.
     bool IsChangeHeard() const
     {
         return !RouteLinkChanged.Empty() || (changeObserver && changeObserver->DispatchesRouteLinkChanged());
     }
+
+private:
+    friend class RouteLink;
     // Links change all the time, mostly with nobody listening: that test is inline.
     void RaiseChanged()
     {

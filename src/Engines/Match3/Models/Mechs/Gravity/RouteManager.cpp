@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMechDebugListener.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteUpdateMemo.h"
 #include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
@@ -404,10 +405,102 @@ inline bool RouteManager::PlanMatchesSources(GravityCell& cell, bool hasGenerato
     return same;
 }
 
-bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth)
+bool RouteManager::MayKeepForcedUpdates() const
 {
-    if (depth == 0)
+    return _routeTestsAreFixed && !alwaysRemakeSourceLinks && !alwaysWalkForcedUpdates && _recording == nullptr
+           && !_links->IsChangeHeard();
+}
+
+bool RouteManager::KeptForcedUpdateHolds(const GravityCell& cell) const
+{
+    const RouteUpdateMemo& memo = cell.forcedUpdate;
+    if (memo.version != _links->PlanInputsVersion())
+        return false;
+    const auto& diagonalDests = cell.SecondaryDestCells();
+    if (diagonalDests.size() != memo.diagonalDestCount)
+        return false;
+    for (std::size_t i = 0; i < memo.diagonalDestCount; ++i)
+        if (diagonalDests[i] != memo.diagonalDests[i])
+            return false;
+    return true;
+}
+
+// What the walk did, step by step: the recheck asked first, then each
+// renewal with its stopper requests and the generator's direction read again.
+void RouteManager::ReplayForcedUpdate(GravityCell& cell)
+{
+    ++forcedUpdatesReplayed;
+    _mech.ScheduleProcessStartChecks();
+    const RouteUpdateMemo& memo = cell.forcedUpdate;
+    const std::size_t count = memo.renewedCount;
+    for (std::size_t i = 0; i < count; ++i) {
+        GravityCell& renewed = *memo.renewed[i];
+        if (renewed.PrimarySource)
+            _links->RenewStraightFeedUnheard(renewed);
+        else
+            _links->TryRenewSourceLinksInPlace(renewed);
+        if (renewed.hasGenerator)
+            renewed.generatorDir = ActiveGeneratorDir(*renewed.boardCell);
+    }
+}
+
+void RouteManager::RecordRenewal(GravityCell& cell)
+{
+    // A plan that hung on tiles is not kept: nor is the walk that used it.
+    if (cell.routePlan.version != _links->PlanInputsVersion())
+        _recording->isValid = false;
+    else
+        _recording->AddRenewed(cell);
+}
+
+bool RouteManager::UpdateRoutesForcedAtCell(BoardCell& boardCell)
+{
+    if (!MayKeepForcedUpdates())
+        return WalkRoutesAtCell(boardCell, true, 0);
+    GravityCell& cell = *boardCell.gravityCell;
+    RouteUpdateMemo& memo = cell.forcedUpdate;
+    const bool holds = KeptForcedUpdateHolds(cell);
+    if (holds && !(CROSS_CHECK_KEPT_PLANS && crossCheckKeptForcedUpdates)) {
+        ReplayForcedUpdate(cell);
+        return false;
+    }
+    RouteUpdateMemo recorded;
+    recorded.Start();
+    const auto& diagonalDests = cell.SecondaryDestCells();
+    recorded.diagonalDestCount = std::min(diagonalDests.size(), RouteUpdateMemo::MAX_DIAGONAL_DESTS);
+    if (diagonalDests.size() > RouteUpdateMemo::MAX_DIAGONAL_DESTS)
+        recorded.isValid = false;
+    std::copy_n(diagonalDests.begin(), recorded.diagonalDestCount, recorded.diagonalDests.begin());
+    const std::uint64_t version = _links->PlanInputsVersion();
+    _recording = &recorded;
+    struct StopRecording {
+        RouteUpdateMemo*& recording;
+        ~StopRecording() { recording = nullptr; }
+    } stopRecording{_recording};
+    const bool result = WalkRoutesAtCell(boardCell, true, 0);
+    const bool keep = recorded.isValid && _links->PlanInputsVersion() == version && !_links->IsChangeHeard();
+    if (holds && (!keep || !recorded.SameAs(memo)))
+        throw Match3Core::M3Exception(_mech, "a kept forced route update no longer matches the walk at "
+                                                 + cell.ToString());
+    if (keep) {
+        memo = recorded;
+        memo.version = version;
+    } else {
+        memo.Forget();
+    }
+    return result;
+}
+
+bool RouteManager::WalkRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth)
+{
+    if (depth == 0) {
         _mech.ScheduleProcessStartChecks();
+        if (_recording) {
+            if (_recording->walkStarted)
+                _recording->isValid = false;
+            _recording->walkStarted = true;
+        }
+    }
     if (depth > MAX_UPDATE_DEPTH)
         throw Match3Core::M3Exception("RouteManager", "infinite recursion!");
 
@@ -425,7 +518,16 @@ bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
     if (renewed && !forceUpdateDestLinks && cell.hasGenerator == hasGenerator) {
         if (hasGenerator)
             cell.generatorDir = ActiveGeneratorDir(boardCell);
+        if (_recording)
+            RecordRenewal(cell);
         return true;
+    }
+    // Only the forced step at the walk's start may go on and stay a replay.
+    if (_recording) {
+        if (depth == 0 && renewed && cell.hasGenerator == hasGenerator)
+            RecordRenewal(cell);
+        else
+            _recording->isValid = false;
     }
 
     const SourceState oldState = GetSourceState(cell);
@@ -455,7 +557,7 @@ bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
     const int nextDepth = depth + 1;
     bool primaryDestRenewed = false;
     if (oldPrimaryDest)
-        primaryDestRenewed = UpdateRoutesAtCell(*oldPrimaryDest->boardCell, false, nextDepth);
+        primaryDestRenewed = WalkRoutesAtCell(*oldPrimaryDest->boardCell, false, nextDepth);
     if (cell.outDir != GridDir::ZERO) {
         GravityCell* passage = cell.GetPassageCell(cell.outDir);
         if (passage && passage->boardCell->IsEnabled()) {
@@ -464,18 +566,18 @@ bool RouteManager::UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDest
             if (passage == oldPrimaryDest && primaryDestRenewed && !alwaysRemakeSourceLinks)
                 _links->RaiseRenewalEvents(*passage);
             else
-                UpdateRoutesAtCell(*passage->boardCell, false, nextDepth);
+                WalkRoutesAtCell(*passage->boardCell, false, nextDepth);
         }
     }
     for (GravityCell* dest : oldSecondaryDests)
         if (dest)
-            UpdateRoutesAtCell(*dest->boardCell, false, nextDepth);
+            WalkRoutesAtCell(*dest->boardCell, false, nextDepth);
     if (cell.outDir != GridDir::ZERO) {
         if (BoardCell* front = boardCell.GetAdjCell(cell.outDir)) {
             for (const GridDir side : {cell.outDir.Ccw90Dir(), cell.outDir.Cw90Dir()}) {
                 BoardCell* diagonal = front->GetAdjCell(side);
                 if (diagonal && diagonal->gravityCell)
-                    UpdateRoutesAtCell(*diagonal, false, nextDepth);
+                    WalkRoutesAtCell(*diagonal, false, nextDepth);
             }
         }
     }

@@ -18,6 +18,7 @@ class IJetHitCellMarker;
 class PortalMech;
 class RouteLinkRegistry;
 struct RoutePlanMemo;
+struct RouteUpdateMemo;
 
 // Builds and repairs the route graph: which neighbour feeds each cell
 // straight (possibly through a portal), which diagonal neighbours may slide
@@ -91,7 +92,12 @@ public:
     void HandleFieldSituationChangeForCell(GravityCell& cell);
     // The heart of the repair (see the class comment). True when the cell
     // kept its source links in place and the update spread no further.
-    bool UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth);
+    bool UpdateRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth)
+    {
+        if (depth == 0 && forceUpdateDestLinks)
+            return UpdateRoutesForcedAtCell(boardCell);
+        return WalkRoutesAtCell(boardCell, forceUpdateDestLinks, depth);
+    }
 
     bool TrySetGenerator(BoardCell& boardCell, Match3Core::GridDir generatorDir);
 
@@ -131,6 +137,14 @@ public:
     // would come back as they are: the reference the renewal in place is
     // checked against.
     bool alwaysRemakeSourceLinks = false;
+    // Every forced update walks even where the cell's kept one would do: the
+    // reference the replay of a kept forced update is checked against.
+    bool alwaysWalkForcedUpdates = false;
+    // Development builds walk wherever a kept forced update stands and fault
+    // where the walk did anything else; a test turns that off to replay.
+    bool crossCheckKeptForcedUpdates = CROSS_CHECK_KEPT_PLANS;
+    // The forced updates a kept one stood for: what shows a test the replay ran.
+    int forcedUpdatesReplayed = 0;
 
     // Raised when a cell got a usable source and should be refilled.
     Engine::Event<GravityCell*> OnNeedTryMoveToCellByNewRoute;
@@ -145,6 +159,19 @@ private:
         return cell.HasAnySource() ? SourceState::Weak : SourceState::None;
     }
     void HandleMoveProcessEventFromWeakCell(GravityCell* fromCell, GravityCell& destCell);
+    // The update itself, recording into the forced update being kept, if any.
+    bool WalkRoutesAtCell(BoardCell& boardCell, bool forceUpdateDestLinks, int depth);
+    // A forced update from outside the walk: the cell's kept one replayed
+    // where it stands, else the walk, kept where it went no further than
+    // renewals in place. Every passed cell of a fall asks one.
+    bool UpdateRoutesForcedAtCell(BoardCell& boardCell);
+    // Nobody hears link changes, the route tests cannot change and no walk
+    // is recording: what a kept forced update needs to stand for the walk.
+    bool MayKeepForcedUpdates() const;
+    bool KeptForcedUpdateHolds(const GravityCell& cell) const;
+    void ReplayForcedUpdate(GravityCell& cell);
+    // A step of the recorded walk renewed the cell in place and went no further.
+    void RecordRenewal(GravityCell& cell);
     // OnTileUnfixedFromCell past its inline refusals: the cell has no source
     // and no move into it; it is refused still while it holds a tile.
     void OnTileUnfixedFromUnfedCell(GravityCell* gravCell);
@@ -196,6 +223,8 @@ private:
     bool _routesAreLoaded = false;
     // No mech can change a route test's answer during the round.
     bool _routeTestsAreFixed = false;
+    // The forced update being recorded by the walk, or null.
+    RouteUpdateMemo* _recording = nullptr;
 };
 
 } // namespace Norvellan::Match3

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Norvellan::Match3;
@@ -250,6 +252,83 @@ std::string RouteGraphText(GravityRound& game)
     return text;
 }
 
+// A board and what its twin rounds go through besides falls, kills and refills.
+struct TwinCase {
+    std::vector<std::string> picture;
+    std::vector<std::pair<GridCell, GridDir>> generators;
+    std::vector<std::pair<GridCell, GridDir>> outDirs;
+    std::vector<GridCell> silentlyUnblocked;
+    // A holder in the blocker's place: the route tests cannot change, and a
+    // cell lifted at 400 ms is not.
+    bool withoutRouteBlocks = false;
+};
+
+std::vector<std::pair<GridCell, GridDir>> GeneratorsAt(const std::vector<GridCell>& cells)
+{
+    std::vector<std::pair<GridCell, GridDir>> generators;
+    for (const GridCell& cell : cells)
+        generators.emplace_back(cell, GridDir::DOWN);
+    return generators;
+}
+
+struct TwinCourse {
+    std::vector<std::string> lines;
+    int forcedUpdatesReplayed = 0;
+};
+
+// One round at a time (the engine is a single instance): a twin's course,
+// millisecond by millisecond, with its route manager set up by `configure`.
+// Heard or not, the link changes take different ways through the renewal.
+TwinCourse PlayTwin(const TwinCase& test, bool heard, const std::function<void(RouteManager&)>& configure)
+{
+    TwinCourse course;
+    int changes = 0;
+    Scenario scenario;
+    scenario.picture = test.picture;
+    scenario.generators = test.generators;
+    scenario.outDirs = test.outDirs;
+    scenario.withoutRouteBlocks = test.withoutRouteBlocks;
+    scenario.generatorScript = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6};
+    scenario.beforeGravityStart = [&configure, heard, &changes](MechApi& api) {
+        GravityMech& gravity = *api.FindMech<GravityMech>();
+        configure(gravity.GetRouteManagerForHack());
+        if (heard)
+            gravity.Links().RouteLinkChanged.Add([&changes] { ++changes; });
+    };
+    GravityRound game(std::move(scenario), 7);
+    EXPECT_EQ(game.Load(), 0);
+    MechApi& api = game.Api();
+    for (int time = 1; time <= 1500; ++time) {
+        game.RunTo(time);
+        if (time % 250 == 0 && !api.BoardTiles().empty())
+            api.KillTile(*api.BoardTiles().front(), true);
+        if (time == 300)
+            for (const GridCell& pos : test.silentlyUnblocked)
+                game.Blocker().UnblockSilently(game.Cell(pos.row, pos.col));
+        if (time == 400 && !test.withoutRouteBlocks)
+            game.Blocker().Unblock(game.Cell(1, 1));
+        if (time == 600 && !test.generators.empty())
+            game.Generator().SetGeneratorActive(test.generators.front().first, GridDir::DOWN, false);
+        if (time == 800) {
+            game.Gravity().OutDirApi().ChangeOutDirForCell(game.Cell(2, 1), GridDir::LEFT);
+            game.Gravity().OutDirApi().CommitChangedOutDirs();
+        }
+        if (time == 1000 && !test.generators.empty())
+            game.Generator().SetGeneratorActive(test.generators.front().first, GridDir::DOWN, true);
+        course.lines.push_back(std::to_string(time) + " changes " + std::to_string(changes) + "\n" + RouteGraphText(game));
+    }
+    course.lines.insert(course.lines.end(), game.listener->lines.begin(), game.listener->lines.end());
+    course.forcedUpdatesReplayed = game.Gravity().GetRouteManagerForHack().forcedUpdatesReplayed;
+    return course;
+}
+
+void ExpectSameCourses(const TwinCourse& fast, const TwinCourse& reference, const std::string& what)
+{
+    ASSERT_EQ(fast.lines.size(), reference.lines.size()) << what;
+    for (std::size_t i = 0; i < fast.lines.size(); ++i)
+        ASSERT_EQ(fast.lines[i], reference.lines[i]) << what;
+}
+
 // An update that finds the sources a cell already has keeps its links in
 // place, and where nothing its plan reads has changed it takes the plan it
 // kept: twin rounds, one of them always breaking and remaking the links,
@@ -259,79 +338,63 @@ std::string RouteGraphText(GravityRound& game)
 // only its route tests can find) and turned out-directions.
 TEST(RouteRenewalTest, KeepingLinksInPlaceGivesWhatRemakingThemGives)
 {
-    struct Case {
-        std::vector<std::string> picture;
-        std::vector<std::pair<GridCell, GridDir>> generators;
-        std::vector<std::pair<GridCell, GridDir>> outDirs;
-        std::vector<GridCell> silentlyUnblocked;
-    };
     const std::vector<GridCell> topRow{GridCell(0, 0), GridCell(0, 1), GridCell(0, 2)};
-    const auto generatorsAt = [](const std::vector<GridCell>& cells) {
-        std::vector<std::pair<GridCell, GridDir>> generators;
-        for (const GridCell& cell : cells)
-            generators.emplace_back(cell, GridDir::DOWN);
-        return generators;
-    };
-    const std::vector<Case> cases{
+    const std::vector<TwinCase> cases{
         {{".1.", ".2.", "###"}, {}, {}, {}},
         {{"123", "4#5", "...", ".6."}, {}, {}, {}},
-        {{"...", ".x.", "...", "#.."}, generatorsAt(topRow), {}, {}},
+        {{"...", ".x.", "...", "#.."}, GeneratorsAt(topRow), {}, {}},
         {{"1234", "#..#", "....", "5..6"}, {{GridCell(0, 1), GridDir::DOWN}}, {}, {}},
         {{"12..", "34..", "....", "...."}, {{GridCell(0, 2), GridDir::DOWN}}, {{GridCell(1, 1), GridDir::RIGHT}, {GridCell(2, 3), GridDir::LEFT}}, {}},
-        {{"...", "x.x", "...", "..."}, generatorsAt(topRow), {}, {GridCell(1, 0), GridCell(1, 2)}},
+        {{"...", "x.x", "...", "..."}, GeneratorsAt(topRow), {}, {GridCell(1, 0), GridCell(1, 2)}},
         {{"1.2", "x.x", "x..", "..."}, {{GridCell(0, 1), GridDir::DOWN}}, {}, {GridCell(2, 0)}},
-    };
-    // One round at a time (the engine is a single instance): each twin's
-    // course, millisecond by millisecond. Heard or not, the link changes take
-    // different ways through the renewal.
-    const auto play = [](const Case& test, bool alwaysRemake, bool heard) {
-        std::vector<std::string> course;
-        int changes = 0;
-        Scenario scenario;
-        scenario.picture = test.picture;
-        scenario.generators = test.generators;
-        scenario.outDirs = test.outDirs;
-        scenario.generatorScript = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6};
-        scenario.beforeGravityStart = [alwaysRemake, heard, &changes](MechApi& api) {
-            GravityMech& gravity = *api.FindMech<GravityMech>();
-            gravity.GetRouteManagerForHack().alwaysRemakeSourceLinks = alwaysRemake;
-            if (heard)
-                gravity.Links().RouteLinkChanged.Add([&changes] { ++changes; });
-        };
-        GravityRound game(std::move(scenario), 7);
-        EXPECT_EQ(game.Load(), 0);
-        MechApi& api = game.Api();
-        for (int time = 1; time <= 1500; ++time) {
-            game.RunTo(time);
-            if (time % 250 == 0 && !api.BoardTiles().empty())
-                api.KillTile(*api.BoardTiles().front(), true);
-            if (time == 300)
-                for (const GridCell& pos : test.silentlyUnblocked)
-                    game.Blocker().UnblockSilently(game.Cell(pos.row, pos.col));
-            if (time == 400)
-                game.Blocker().Unblock(game.Cell(1, 1));
-            if (time == 600 && !test.generators.empty())
-                game.Generator().SetGeneratorActive(test.generators.front().first, GridDir::DOWN, false);
-            if (time == 800) {
-                game.Gravity().OutDirApi().ChangeOutDirForCell(game.Cell(2, 1), GridDir::LEFT);
-                game.Gravity().OutDirApi().CommitChangedOutDirs();
-            }
-            if (time == 1000 && !test.generators.empty())
-                game.Generator().SetGeneratorActive(test.generators.front().first, GridDir::DOWN, true);
-            course.push_back(std::to_string(time) + " changes " + std::to_string(changes) + "\n" + RouteGraphText(game));
-        }
-        course.insert(course.end(), game.listener->lines.begin(), game.listener->lines.end());
-        return course;
     };
     for (std::size_t caseIndex = 0; caseIndex < cases.size(); ++caseIndex) {
         for (const bool heard : {true, false}) {
-            const std::vector<std::string> kept = play(cases[caseIndex], false, heard);
-            const std::vector<std::string> remade = play(cases[caseIndex], true, heard);
-            ASSERT_EQ(kept.size(), remade.size()) << caseIndex << " heard " << heard;
-            for (std::size_t i = 0; i < kept.size(); ++i)
-                ASSERT_EQ(kept[i], remade[i]) << caseIndex << " heard " << heard;
+            const TwinCourse kept = PlayTwin(cases[caseIndex], heard, [](RouteManager&) {});
+            const TwinCourse remade =
+                PlayTwin(cases[caseIndex], heard, [](RouteManager& routes) { routes.alwaysRemakeSourceLinks = true; });
+            ExpectSameCourses(kept, remade, std::to_string(caseIndex) + " heard " + std::to_string(heard));
         }
     }
+}
+
+// Where no mech can change a route test, a forced update at a cell (every
+// cell a falling tile passes asks one) replays the renewals its last walk
+// made while nothing that walk read has changed: twin rounds, one of them
+// always walking, must agree at every millisecond through falls along
+// columns and down slides, kills, refills, switched generators and turned
+// out-directions, and the replay must have stood for walks (not on every
+// board: where weak links come and go, no walk is kept long enough). The
+// development build's own check, which walks where a kept update stands and
+// faults on a difference, runs over the same boards.
+TEST(RouteRenewalTest, AKeptForcedUpdateGivesWhatItsWalkGives)
+{
+    const std::vector<GridCell> topRow{GridCell(0, 0), GridCell(0, 1), GridCell(0, 2)};
+    const std::vector<GridCell> wideTopRow{GridCell(0, 0), GridCell(0, 1), GridCell(0, 2), GridCell(0, 3)};
+    std::vector<TwinCase> cases{
+        {{"...", "...", "...", "..."}, GeneratorsAt(topRow), {}, {}},
+        {{"....", ".#..", "....", "#..#", "...."}, GeneratorsAt(wideTopRow), {}, {}},
+        {{"1234", "#..#", "....", "5..6"}, {{GridCell(0, 1), GridDir::DOWN}}, {}, {}},
+        {{"12..", "34..", "....", "...."}, {{GridCell(0, 2), GridDir::DOWN}}, {{GridCell(1, 1), GridDir::RIGHT}, {GridCell(2, 3), GridDir::LEFT}}, {}},
+        {{"...", "#.#", "...", ".#."}, GeneratorsAt(topRow), {}, {}},
+        {{"..", "..", "..", "..", "..", ".."}, {{GridCell(0, 0), GridDir::DOWN}, {GridCell(0, 1), GridDir::DOWN}}, {}, {}},
+    };
+    for (TwinCase& test : cases)
+        test.withoutRouteBlocks = true;
+    int replays = 0;
+    for (std::size_t caseIndex = 0; caseIndex < cases.size(); ++caseIndex) {
+        const TwinCourse replayed = PlayTwin(cases[caseIndex], false, [](RouteManager& routes) {
+            routes.crossCheckKeptForcedUpdates = false;
+        });
+        const TwinCourse walked =
+            PlayTwin(cases[caseIndex], false, [](RouteManager& routes) { routes.alwaysWalkForcedUpdates = true; });
+        const TwinCourse checked = PlayTwin(cases[caseIndex], false, [](RouteManager&) {});
+        ExpectSameCourses(replayed, walked, std::to_string(caseIndex) + " replayed");
+        ExpectSameCourses(checked, walked, std::to_string(caseIndex) + " checked");
+        EXPECT_EQ(walked.forcedUpdatesReplayed, 0) << caseIndex;
+        replays += replayed.forcedUpdatesReplayed;
+    }
+    EXPECT_GT(replays, 0);
 }
 
 class CountingDebugListener final : public IGravityMechDebugListener {

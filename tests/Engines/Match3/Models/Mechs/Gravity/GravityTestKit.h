@@ -4,7 +4,8 @@
 // spawn mechs on the rules test engine, with small fakes around them: an input
 // mech, a plain-tile owner (id 40) and a booster-like owner (id 41) that place
 // the tiles of a board picture at load, a generator that hands out tiles from
-// a script, and a blocker that refuses routes into chosen cells.
+// a script, and a blocker that refuses routes into chosen cells (or a holder
+// that only holds moves back).
 //
 // Board pictures: one text per row; '#' a disabled cell, '.' an empty cell,
 // '1'..'6' a plain tile of that colour, 'b' a booster-like tile, 'x' an empty
@@ -75,6 +76,9 @@ struct Scenario {
     std::function<void(MechApi&)> beforeGravityStart;
     // The blocker holds every gravity move back while set.
     bool holdMoves = false;
+    // A holder without the blocks takes the blocker's place: no mech then
+    // affects a route, so none of the route tests can change.
+    bool withoutRouteBlocks = false;
 };
 
 class KitInputMech final : public Match3Core::BaseInputMech<MechApi> {
@@ -203,11 +207,11 @@ private:
     Engine::Event<GridCell, GridDir, bool> _activeChanged;
 };
 
-// Refuses routes (and generator feeds) into the picture's 'x' cells, and
-// holds moves back while asked to (as a running match does).
-class FakeBlockerMech final : public StatelessTestMech, public IGravityRouteAffectMech, public IGravityMovingTemporaryAffectMech {
+// Holds moves back while asked to (as a running match does), turns the
+// scenario's out-directions at load and runs its start hook.
+class FakeHolderMech : public StatelessTestMech, public IGravityMovingTemporaryAffectMech {
 public:
-    explicit FakeBlockerMech(const Scenario& scenario) : holdMoves(scenario.holdMoves), _scenario(scenario) {}
+    explicit FakeHolderMech(const Scenario& scenario) : holdMoves(scenario.holdMoves), _scenario(scenario) {}
 
     bool BlocksGravityMovingTemporary(Tile&, BoardCell& fromCell, BoardCell& toCell) override
     {
@@ -231,6 +235,16 @@ public:
         if (_scenario.beforeGravityStart)
             _scenario.beforeGravityStart(Api());
     }
+
+protected:
+    const Scenario& _scenario;
+};
+
+// The holder that also refuses routes (and generator feeds) into the
+// picture's 'x' cells.
+class FakeBlockerMech final : public FakeHolderMech, public IGravityRouteAffectMech {
+public:
+    explicit FakeBlockerMech(const Scenario& scenario) : FakeHolderMech(scenario) {}
 
     bool AllowsGravityRoute(BoardCell&, BoardCell& toCell, RouteLink::MovingType) override { return !IsBlocked(toCell); }
     bool AllowsGravityRouteFromGenerator(BoardCell& toCell) override { return !IsBlocked(toCell); }
@@ -256,7 +270,6 @@ private:
         return row[static_cast<std::size_t>(pos.col)] == 'x';
     }
 
-    const Scenario& _scenario;
     std::vector<BoardCell*> _unblocked;
 };
 
@@ -294,7 +307,11 @@ inline RulesTestEngine::DescriptorList GravityDescriptors(const Scenario& scenar
     list.push_back(std::make_unique<LambdaDescriptor>(MechId::GENERATOR, "generator",
                                                       [shared] { return std::make_unique<FakeGeneratorMech>(*shared); }));
     list.push_back(std::make_unique<GravityMechDescriptor>());
-    list.push_back(std::make_unique<LambdaDescriptor>(MechId::BOX, "box", [shared] { return std::make_unique<FakeBlockerMech>(*shared); }));
+    list.push_back(std::make_unique<LambdaDescriptor>(MechId::BOX, "box", [shared]() -> std::unique_ptr<Match3Core::BaseMech> {
+        if (shared->withoutRouteBlocks)
+            return std::make_unique<FakeHolderMech>(*shared);
+        return std::make_unique<FakeBlockerMech>(*shared);
+    }));
     list.push_back(std::make_unique<LambdaDescriptor>(MechId::LINE, "line",
                                                       [shared] { return std::make_unique<KitTileOwnerMech>(*shared, false); }));
     list.push_back(std::make_unique<PortalMechDescriptor>());
@@ -344,6 +361,7 @@ public:
     PortalMech* Portals() const { return round->FindMech<PortalMech>(); }
     FakeGeneratorMech& Generator() const { return *round->FindMech<FakeGeneratorMech>(); }
     FakeBlockerMech& Blocker() const { return *round->FindMech<FakeBlockerMech>(); }
+    FakeHolderMech& Holder() const { return *round->FindMech<FakeHolderMech>(); }
     KitTileOwnerMech& PlainTiles() const { return *round->FindMech<KitTileOwnerMech>(MechId::SIMPLE_TILE); }
     KitTileOwnerMech& BoosterTiles() const { return *round->FindMech<KitTileOwnerMech>(MechId::LINE); }
     BoardCell& Cell(int row, int col) const { return *Api().GetBoardCell(GridCell(row, col)); }
