@@ -40,8 +40,6 @@ void GravityCell::Reset(BoardCell& cell, GravityMech* mech)
     outDir = GridDir::DOWN;
     hasGenerator = false;
     generatorDir = GridDir::ZERO;
-    PrimarySource = nullptr;
-    PrimaryDest = nullptr;
     isStopper = false;
     isDestForMoveProcess = false;
     trySetStopperStatusScheduled = false;
@@ -52,10 +50,7 @@ void GravityCell::Reset(BoardCell& cell, GravityMech* mech)
     cellIndex = -1;
     enabledIndex = -1;
     _passages = {{{GridDir::LEFT, nullptr}, {GridDir::RIGHT, nullptr}, {GridDir::UP, nullptr}, {GridDir::DOWN, nullptr}}};
-    _secondarySourceCells.clear();
-    _secondaryDestCells.clear();
-    _secondarySources.clear();
-    _secondaryDests.clear();
+    ForgetLinks();
 }
 
 void GravityCell::AddLink(RouteLink& link)
@@ -213,12 +208,7 @@ void GravityCell::LoadState(const GravityCellState& state)
     isStopper = state.isStopper;
     routePlan.Forget();
     forcedUpdate.Forget();
-    PrimarySource = nullptr;
-    PrimaryDest = nullptr;
-    _secondarySourceCells.clear();
-    _secondaryDestCells.clear();
-    _secondarySources.clear();
-    _secondaryDests.clear();
+    ForgetLinks();
 }
 
 std::string GravityCell::ToString() const

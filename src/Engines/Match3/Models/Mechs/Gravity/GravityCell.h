@@ -140,6 +140,17 @@ private:
     static constexpr int PASSAGE_INDEX[Match3Core::GridDir::COUNT] = {-1, 1, 3, 0, 2, -1, -1, -1, -1};
     // The diagonal way out of this cell goes behind the others, as when made anew.
     void MoveSecondaryDestToBack(RouteLink& link);
+    // No link at all, without the requests of removing them (a reset, a
+    // state loaded, a disposed round).
+    void ForgetLinks()
+    {
+        PrimarySource = nullptr;
+        PrimaryDest = nullptr;
+        _secondarySourceCells.clear();
+        _secondaryDestCells.clear();
+        _secondarySources.clear();
+        _secondaryDests.clear();
+    }
     // Asked on most links a route update touches: inline, defined after the
     // mech in GravityMech.h, which every caller includes.
     inline void ScheduleTrySetStopperStatus();

@@ -76,6 +76,18 @@ void RouteLinkRegistry::BreakAllLinks()
     }
 }
 
+void RouteLinkRegistry::ForgetAllLinksOfDisposedRound()
+{
+    // Releasing leaves the active set as it is: it is walked, then emptied.
+    for (RouteLink* link : _activeLinks) {
+        link->SourceCell->ForgetLinks();
+        link->DestCell->ForgetLinks();
+        link->Release();
+    }
+    _activeLinks.Clear();
+    OnPlanInputsChanged();
+}
+
 void RouteLinkRegistry::ReleaseAllLinksWithoutBreaking()
 {
     const std::vector<RouteLink*> links(_activeLinks.begin(), _activeLinks.end());

@@ -41,6 +41,11 @@ public:
     void AddLinkFromState(const RouteLinkState& linkState);
     // Breaks and releases every link of the graph.
     void BreakAllLinks();
+    // What BreakAllLinks leaves, for a round being disposed, where nobody
+    // hears the changes and the requests breaking makes are never handled:
+    // the cells forget their links and the links go back to the pool in the
+    // same order, without breaking them one by one.
+    void ForgetAllLinksOfDisposedRound();
     // Releases every link without breaking it and empties the graph (the
     // cells are reset by their own state loading).
     void ReleaseAllLinksWithoutBreaking();

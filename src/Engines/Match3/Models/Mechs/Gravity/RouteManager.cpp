@@ -53,7 +53,12 @@ void RouteManager::OnStart()
 void RouteManager::Clear()
 {
     if (_links) {
-        _links->BreakAllLinks();
+        // Cleared as the round is disposed: breaking the links one by one
+        // matters only to whoever hears it.
+        if (_links->IsChangeHeard())
+            _links->BreakAllLinks();
+        else
+            _links->ForgetAllLinksOfDisposedRound();
         _links->changeObserver = nullptr;
     }
     _routeAffectMechs.clear();

@@ -397,6 +397,56 @@ TEST(RouteRenewalTest, AKeptForcedUpdateGivesWhatItsWalkGives)
     EXPECT_GT(replays, 0);
 }
 
+// A round disposed while nobody hears link changes forgets its links at
+// once instead of breaking them one by one: twin rounds, one of them heard
+// while it is cleared, must leave the pool and the active set alike and play
+// the round loaded next in the same API alike, millisecond by millisecond.
+TEST(RouteDisposalTest, ForgettingTheLinksOfADisposedRoundLeavesWhatBreakingThemLeaves)
+{
+    struct Disposal {
+        std::vector<std::string> course;
+        int changesAtClear = 0;
+    };
+    const auto play = [](bool heardAtClear) {
+        Disposal disposal;
+        Scenario scenario;
+        scenario.picture = {"1.2.", "#..#", "3...", "..4."};
+        scenario.generators = {{GridCell(0, 1), GridDir::DOWN}, {GridCell(0, 3), GridDir::DOWN}};
+        scenario.generatorScript = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6};
+        GravityRound game(std::move(scenario), 3);
+        EXPECT_EQ(game.Load(), 0);
+        game.RunTo(300);
+        game.Api().KillTile(*game.Api().BoardTiles().front(), true);
+        game.RunTo(700);
+        RouteLinkRegistry& links = game.Gravity().Links();
+        EXPECT_GT(links.ActiveLinks().Count(), 0);
+        const Engine::EventHandle handle =
+            heardAtClear ? links.RouteLinkChanged.Add([&disposal] { ++disposal.changesAtClear; }) : 0;
+        game.round->Clear();
+        if (heardAtClear)
+            links.RouteLinkChanged.Remove(handle);
+        disposal.course.push_back("active " + std::to_string(links.ActiveLinks().Count()) + " pooled "
+                                  + std::to_string(links.PooledLinkCount()));
+        EXPECT_EQ(game.Load(), 0);
+        const int start = game.round->PassedTime();
+        for (int time = 1; time <= 800; ++time) {
+            game.RunTo(start + time);
+            if (time == 400 && !game.Api().BoardTiles().empty())
+                game.Api().KillTile(*game.Api().BoardTiles().back(), true);
+            disposal.course.push_back(RouteGraphText(game));
+        }
+        disposal.course.insert(disposal.course.end(), game.listener->lines.begin(), game.listener->lines.end());
+        return disposal;
+    };
+    const Disposal forgotten = play(false);
+    const Disposal broken = play(true);
+    EXPECT_GT(broken.changesAtClear, 0);
+    EXPECT_EQ(forgotten.changesAtClear, 0);
+    ASSERT_EQ(forgotten.course.size(), broken.course.size());
+    for (std::size_t i = 0; i < forgotten.course.size(); ++i)
+        ASSERT_EQ(forgotten.course[i], broken.course[i]) << i;
+}
+
 class CountingDebugListener final : public IGravityMechDebugListener {
 public:
     void OnCellStopperStateChanged(BoardCell&, bool) override {}
