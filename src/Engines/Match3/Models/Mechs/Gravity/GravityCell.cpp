@@ -46,7 +46,7 @@ void GravityCell::Reset(BoardCell& cell, GravityMech* mech)
     tryClearStopperStatusScheduled = false;
     tryStartMoveProcessFromThisScheduled = false;
     routePlan.Forget();
-    forcedUpdate.Forget();
+    forcedUpdate.Suspend();
     cellIndex = -1;
     enabledIndex = -1;
     _passages = {{{GridDir::LEFT, nullptr}, {GridDir::RIGHT, nullptr}, {GridDir::UP, nullptr}, {GridDir::DOWN, nullptr}}};

@@ -9,6 +9,7 @@
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Norvellan::Match3 {
 
@@ -92,6 +93,12 @@ public:
     // generator flags. Never 0.
     std::uint64_t PlanInputsVersion() const { return _planInputsVersion; }
     void OnPlanInputsChanged() { ++_planInputsVersion; }
+
+    // The routes as the last load laid them (RouteManager::DescribeLaidRoutes)
+    // and the version they had then (0: none), and a buffer for the next.
+    std::vector<int> lastLaidRoutes;
+    std::vector<int> laidRoutes;
+    std::uint64_t lastLaidVersion = 0;
 
     // Raised whenever a link is made or broken (not when restored from a state).
     Engine::Event<> RouteLinkChanged;

@@ -48,6 +48,82 @@ void RouteManager::OnStart()
     LoadRoutes();
     _routesAreLoaded = true;
     _links->changeObserver = this;
+    CarryKeptForcedUpdates();
+}
+
+void RouteManager::DescribeLaidRoutes(std::vector<int>& description) const
+{
+    // At most this many numbers a cell: place, flags, four passages, a
+    // straight feed and way out, four diagonal feeds and ways out.
+    constexpr std::size_t PER_CELL = 6 + 4 + 3 + 1 + 1 + 3 * 4 + 1 + 4;
+    static const std::vector<BoardCell*> NO_CELLS;
+    const auto& boardCells = _mech.Api().BoardCells();
+    const auto& generators = _generatorMech ? _generatorMech->CellsWithActiveGenerator() : NO_CELLS;
+    // Written through a pointer into room made first: a load asks it once,
+    // for every cell.
+    description.resize(3 + boardCells.size() * PER_CELL + generators.size());
+    int* out = description.data();
+    const auto indexOf = [](const GravityCell* cell) { return cell ? cell->cellIndex : -1; };
+    const auto describeSource = [&out, &indexOf](const RouteLink& link) {
+        *out++ = indexOf(link.SourceCell);
+        *out++ = static_cast<int>(link.LinkStrength);
+        *out++ = static_cast<int>(link.LinkType);
+    };
+    *out++ = static_cast<int>(boardCells.size());
+    *out++ = _routeTestsAreFixed ? 1 : 0;
+    for (const BoardCell* boardCell : boardCells) {
+        const GravityCell& cell = *boardCell->gravityCell;
+        *out++ = boardCell->Pos().row;
+        *out++ = boardCell->Pos().col;
+        *out++ = boardCell->IsEnabled() ? 1 : 0;
+        *out++ = cell.outDir.Id();
+        *out++ = cell.hasGenerator ? 1 : 0;
+        *out++ = cell.cellIndex;
+        for (const GravityCell::Passage& passage : cell.passageCellsByDir())
+            *out++ = indexOf(passage.cell);
+        if (cell.PrimarySource)
+            describeSource(*cell.PrimarySource);
+        else
+            *out++ = -1;
+        *out++ = indexOf(cell.PrimaryDestCell());
+        const auto& secondarySources = cell.SecondarySources();
+        const auto& secondaryDests = cell.SecondaryDestCells();
+        // More than a cell can have: no two loads compare equal then.
+        if (secondarySources.size() > 4 || secondaryDests.size() > 4) {
+            description.assign(1, -1);
+            return;
+        }
+        *out++ = static_cast<int>(secondarySources.size());
+        for (const RouteLink* link : secondarySources)
+            describeSource(*link);
+        *out++ = static_cast<int>(secondaryDests.size());
+        for (const GravityCell* dest : secondaryDests)
+            *out++ = indexOf(dest);
+    }
+    *out++ = static_cast<int>(generators.size());
+    for (const BoardCell* generator : generators)
+        *out++ = generator->gravityCell ? generator->gravityCell->cellIndex : -1;
+    description.resize(static_cast<std::size_t>(out - description.data()));
+}
+
+void RouteManager::CarryKeptForcedUpdates()
+{
+    DescribeLaidRoutes(_links->laidRoutes);
+    const bool sameRoutes = _links->lastLaidVersion != 0 && _links->laidRoutes.size() > 1
+                            && _links->laidRoutes == _links->lastLaidRoutes;
+    const std::uint64_t version = _links->PlanInputsVersion();
+    for (BoardCell* boardCell : _mech.Api().BoardCells()) {
+        RouteUpdateMemo& memo = boardCell->gravityCell->forcedUpdate;
+        if (sameRoutes && memo.carriedVersion == _links->lastLaidVersion) {
+            memo.version = version;
+            ++forcedUpdatesCarried;
+        } else {
+            memo.version = 0;
+        }
+        memo.carriedVersion = 0;
+    }
+    std::swap(_links->laidRoutes, _links->lastLaidRoutes);
+    _links->lastLaidVersion = version;
 }
 
 void RouteManager::Clear()

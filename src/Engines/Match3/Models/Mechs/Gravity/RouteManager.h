@@ -145,6 +145,8 @@ public:
     bool crossCheckKeptForcedUpdates = CROSS_CHECK_KEPT_PLANS;
     // The forced updates a kept one stood for: what shows a test the replay ran.
     int forcedUpdatesReplayed = 0;
+    // The kept forced updates this load took over from the last.
+    int forcedUpdatesCarried = 0;
 
     // Raised when a cell got a usable source and should be refilled.
     Engine::Event<GravityCell*> OnNeedTryMoveToCellByNewRoute;
@@ -172,6 +174,13 @@ private:
     void ReplayForcedUpdate(GravityCell& cell);
     // A step of the recorded walk renewed the cell in place and went no further.
     void RecordRenewal(GravityCell& cell);
+    // Everything of the laid routes and the board a forced walk reads besides
+    // tiles, as numbers: equal for two loads, a walk does the same in both.
+    void DescribeLaidRoutes(std::vector<int>& description) const;
+    // Right after the routes are laid: the kept forced updates of the last
+    // load stand again where it laid the same routes and they still stood
+    // as laid; the others are forgotten.
+    void CarryKeptForcedUpdates();
     // OnTileUnfixedFromCell past its inline refusals: the cell has no source
     // and no move into it; it is refused still while it holds a tile.
     void OnTileUnfixedFromUnfedCell(GravityCell* gravCell);

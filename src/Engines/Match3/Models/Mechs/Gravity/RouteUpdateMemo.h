@@ -14,14 +14,26 @@ class GravityCell;
 // hears link changes and the route tests cannot change, the same walk renews
 // the same cells again; only the order of the cell's diagonal ways out,
 // which a renewal elsewhere may turn without a new version, is kept to be
-// compared.
+// compared. A load that lays the same routes as the last one takes over
+// what that one kept while its routes stood as laid.
 struct RouteUpdateMemo {
     // The cell, its straight way out and its passage, four diagonal ways out,
     // the two cells beside the front cell.
     static constexpr std::size_t MAX_RENEWED = 9;
     static constexpr std::size_t MAX_DIAGONAL_DESTS = 4;
 
-    void Forget() { version = 0; }
+    void Forget()
+    {
+        version = 0;
+        carriedVersion = 0;
+    }
+    // A new load of the round: nothing stands until the routes are laid and
+    // found to be the ones the last load laid.
+    void Suspend()
+    {
+        carriedVersion = version;
+        version = 0;
+    }
     void Start()
     {
         version = 0;
@@ -52,6 +64,8 @@ struct RouteUpdateMemo {
 
     // 0: nothing kept (the registry's versions start at 1).
     std::uint64_t version = 0;
+    // The version it had when its load ended.
+    std::uint64_t carriedVersion = 0;
     // While recording: no step of the walk went beyond a renewal in place,
     // and no other update started inside it.
     bool isValid = false;

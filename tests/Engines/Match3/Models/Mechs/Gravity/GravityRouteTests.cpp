@@ -397,6 +397,64 @@ TEST(RouteRenewalTest, AKeptForcedUpdateGivesWhatItsWalkGives)
     EXPECT_GT(replays, 0);
 }
 
+// A load that lays the routes the last load of the same API laid takes over
+// the forced updates that load kept while its routes stood as laid; a load
+// that lays other routes takes over none. Twin series of loads, one of them
+// always walking, must agree at every millisecond of every load, and the
+// development build's check walks over the same series.
+TEST(RouteRenewalTest, ALoadLayingTheSameRoutesTakesOverTheKeptForcedUpdates)
+{
+    struct Series {
+        std::vector<std::string> course;
+        std::vector<int> carried;
+    };
+    const auto play = [](const std::function<void(RouteManager&)>& configure) {
+        Series series;
+        Scenario scenario;
+        scenario.picture = {"....", ".#..", "....", "#..#", "...."};
+        scenario.generators = GeneratorsAt({GridCell(0, 0), GridCell(0, 1), GridCell(0, 2), GridCell(0, 3)});
+        scenario.generatorScript = std::vector<int>(400, 0);
+        for (std::size_t i = 0; i < scenario.generatorScript.size(); ++i)
+            scenario.generatorScript[i] = static_cast<int>(i % 6) + 1;
+        scenario.withoutRouteBlocks = true;
+        scenario.beforeGravityStart = [&configure](MechApi& api) {
+            configure(api.FindMech<GravityMech>()->GetRouteManagerForHack());
+        };
+        GravityRound game(std::move(scenario), 5);
+        // The third load turns a bottom cell's way out off the board from the
+        // start: the same links, but not the same routes.
+        const std::vector<std::vector<std::pair<GridCell, GridDir>>> outDirsByLoad{
+            {}, {}, {{GridCell(4, 3), GridDir::RIGHT}}, {{GridCell(4, 3), GridDir::RIGHT}}};
+        for (const auto& outDirs : outDirsByLoad) {
+            game.scenario.outDirs = outDirs;
+            EXPECT_EQ(game.Load(), 0);
+            series.carried.push_back(game.Gravity().GetRouteManagerForHack().forcedUpdatesCarried);
+            const int start = game.round->PassedTime();
+            for (int time = 1; time <= 700; ++time) {
+                game.RunTo(start + time);
+                if (time % 150 == 0 && !game.Api().BoardTiles().empty())
+                    game.Api().KillTile(*game.Api().BoardTiles()[static_cast<std::size_t>(time) % game.Api().BoardTiles().size()], true);
+                series.course.push_back(std::to_string(time) + "\n" + RouteGraphText(game));
+            }
+            series.course.insert(series.course.end(), game.listener->lines.begin(), game.listener->lines.end());
+            game.listener->lines.clear();
+            game.round->Clear();
+        }
+        return series;
+    };
+    const Series replayed = play([](RouteManager& routes) { routes.crossCheckKeptForcedUpdates = false; });
+    const Series walked = play([](RouteManager& routes) { routes.alwaysWalkForcedUpdates = true; });
+    const Series checked = play([](RouteManager&) {});
+    ExpectSameCourses({replayed.course, 0}, {walked.course, 0}, "replayed");
+    ExpectSameCourses({checked.course, 0}, {walked.course, 0}, "checked");
+    ASSERT_EQ(replayed.carried.size(), 4u);
+    EXPECT_EQ(replayed.carried[0], 0);
+    EXPECT_GT(replayed.carried[1], 0);
+    EXPECT_EQ(replayed.carried[2], 0);
+    EXPECT_GT(replayed.carried[3], 0);
+    EXPECT_EQ(walked.carried, (std::vector<int>{0, 0, 0, 0}));
+}
+
 // A round disposed while nobody hears link changes forgets its links at
 // once instead of breaking them one by one: twin rounds, one of them heard
 // while it is cleared, must leave the pool and the active set alike and play
