@@ -514,9 +514,17 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
     // combo's start cells) could end its fall there; it waits above instead.
     if (!api->FixTilesInCellAffectMechsAllow(toBoardCell))
         return false;
-    for (IGravityMovingTemporaryAffectMech* mech : _movingTemporaryAffectMechs)
-        if (mech->BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell))
-            return false;
+    // Only the mechs that may hold a move now are asked.
+    for (IGravityMovingTemporaryAffectMech* mech : _movingTemporaryAffectMechs) {
+        if (mech->MayHoldGravityMoves()) {
+            if (mech->BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell))
+                return false;
+        } else if constexpr (CROSS_CHECK_MOVE_START_TEST) {
+            if (mech->BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell))
+                throw Match3Core::M3Exception(*this, "a mech that said it holds no move held one back into "
+                                                         + toCell.ToString());
+        }
+    }
     return true;
 }
 
