@@ -238,17 +238,20 @@ void GravityMoveProcess::PerformTargetDistReachedStep(int loadId)
     _mech->OnProcessReachedDestCell(*this);
 }
 
-GravityMoveProcess& GravityMoveProcessStatics::GetInstance()
+GravityMoveProcessStatics::GravityMoveProcessStatics()
 {
-    GravityMoveProcess* process = _pool.GetItem().release();
-    process->_isInPool = false;
-    return *process;
+    _made.reserve(POOL_SIZE);
+    _free.reserve(POOL_SIZE);
+    for (int i = 0; i < POOL_SIZE; ++i) {
+        _made.push_back(std::make_unique<GravityMoveProcess>());
+        _free.push_back(_made.back().get());
+    }
 }
 
-void GravityMoveProcessStatics::ReleaseInstance(GravityMoveProcess& process)
+GravityMoveProcess& GravityMoveProcessStatics::MakeInstance()
 {
-    process._isInPool = true;
-    _pool.ReleaseItem(std::unique_ptr<GravityMoveProcess>(&process));
+    _made.push_back(std::make_unique<GravityMoveProcess>());
+    return *_made.back();
 }
 
 int GravityMoveProcessStatics::NextLoadId()
