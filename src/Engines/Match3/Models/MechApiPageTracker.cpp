@@ -11,9 +11,29 @@
 
 namespace Norvellan::Match3 {
 
+bool MechApiPageTracker::IsCellOnActivePage(BoardCell* cell) const
+{
+    if (!cell)
+        return false;
+    const bool onPage = cell->activePageStamp == _activePageStamp;
+    if constexpr (CROSS_CHECK_TILE_MARKS)
+        if (onPage != _activePageBoardCells.Contains(cell))
+            throw Match3Core::M3Exception("page tracker", "a cell's page mark disagrees with the page's cells!");
+    return onPage;
+}
+
+void MechApiPageTracker::StampActivePageCells()
+{
+    if (++_activePageStamp == 0)
+        _activePageStamp = 1;
+    for (BoardCell* cell : _activePageBoardCells)
+        cell->activePageStamp = _activePageStamp;
+}
+
 void MechApiPageTracker::SetActivePageCells(const CellSet& pageCells)
 {
     _activePageBoardCells = pageCells;
+    StampActivePageCells();
     _activePageEnabledBoardCells = _activePageBoardCells;
     std::vector<BoardCell*> disabledCells;
     for (BoardCell* cell : _activePageEnabledBoardCells)
@@ -185,6 +205,7 @@ void MechApiPageTracker::LoadState(const MechApiState& state)
     Match3Core::StateTool::LoadCollection(_unhiddenCells, state.unhiddenCells);
     ++_unhiddenCellsVersion;
     Match3Core::StateTool::LoadCollection(_activePageBoardCells, state.activePageBoardCells);
+    StampActivePageCells();
     Match3Core::StateTool::LoadCollection(_activePageEnabledBoardCells, state.activePageEnabledBoardCells);
 }
 

@@ -30,7 +30,7 @@ public:
     // Rises with every change of the unhidden cells: a reader that kept what
     // it made of them knows when to make it again.
     unsigned UnhiddenCellsVersion() const { return _unhiddenCellsVersion; }
-    bool IsCellOnActivePage(BoardCell* cell) const { return cell && _activePageBoardCells.Contains(cell); }
+    bool IsCellOnActivePage(BoardCell* cell) const;
 
     // ---- Cells ----
     // The page's cells and, of them, the enabled ones; the unhidden cells are
@@ -89,6 +89,11 @@ private:
     static constexpr bool CROSS_CHECK_TILE_MARKS = true;
 #endif
     void CheckMarks(const Tile& tile) const;
+    // Stamps the page's cells anew: the cells of an earlier page (maybe gone
+    // with their round) keep an older stamp and are off the page.
+    void StampActivePageCells();
+    // Never 0, the stamp of a cell no page has had.
+    unsigned _activePageStamp = 1;
 
     // Only for the cross-check.
     TileSet _onActivePageMovingTiles;

@@ -31,6 +31,13 @@ namespace Norvellan::Match3 {
 
 namespace {
 
+#ifdef NDEBUG
+constexpr bool CROSS_CHECK_MECH_IDLE_MARKS = false;
+#else
+// Development builds also ask the mechs that said they refuse nothing.
+constexpr bool CROSS_CHECK_MECH_IDLE_MARKS = true;
+#endif
+
 MechApi::BoardMechType& RequireBoard(const MechApi& api)
 {
     MechApi::BoardMechType* board = api.BoardMech();
@@ -397,9 +404,17 @@ bool MechApi::AllowsFixTilesInCell(BoardCell& cell, bool ignoreTempLocks, bool i
 
 bool MechApi::FixTilesInCellAffectMechsAllow(BoardCell& cell)
 {
-    for (IFixTilesInCellAffectMech* mech : _hooks.Of<IFixTilesInCellAffectMech>())
-        if (!mech->AllowsFixTilesInCell(cell))
-            return false;
+    // Only the mechs that may refuse a cell now are asked; development
+    // builds ask the others too and fault when one refuses.
+    for (IFixTilesInCellAffectMech* mech : _hooks.Of<IFixTilesInCellAffectMech>()) {
+        if (mech->MayRefuseFixTiles()) {
+            if (!mech->AllowsFixTilesInCell(cell))
+                return false;
+        } else if constexpr (CROSS_CHECK_MECH_IDLE_MARKS) {
+            if (!mech->AllowsFixTilesInCell(cell))
+                throw Match3Core::M3Exception(*this, "a mech that said it refuses no cell refused " + cell.ToString());
+        }
+    }
     return true;
 }
 

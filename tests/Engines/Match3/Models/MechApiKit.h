@@ -389,6 +389,7 @@ public:
     }
     bool AllowsTileSpawnOrReplaceAtCell(BoardCell&) override { return allows; }
     bool AllowsActivityAtCell(BoardCell&) override { return allows; }
+    void SetMayRefuse(bool mayRefuse) { SetMayRefuseFixTiles(mayRefuse); }
     bool allows = true;
 };
 

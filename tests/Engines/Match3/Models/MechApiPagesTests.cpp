@@ -143,6 +143,47 @@ TEST_F(ApiPageTest, EachTileThatReachesThePageIsAnnouncedOnceAndOnceWhenItLeaves
     EXPECT_EQ(journal, (Journal{"pager.leave(3)", "pager.enter(4)", "pager.leave(4)"}));
 }
 
+// The cells carry their page marks too: after a switch the former page's
+// cells must read as off the page, both ways, or moves across the old edge
+// would be announced and moves across the new one missed.
+TEST_F(ApiPageTest, APageSwitchMovesTheEntriesAndLeavesToTheNewPagesEdge)
+{
+    struct Move {
+        int fromRow;
+        int toRow;
+        bool enters;
+        bool leaves;
+    };
+    struct Case {
+        int page;
+        std::vector<Move> moves;
+    };
+    const std::vector<Case> cases = {
+        {1, {{1, 2, false, false}, {2, 3, true, false}, {4, 5, false, false}, {3, 2, false, true}}},
+        {0, {{4, 5, false, false}, {3, 2, true, false}, {0, 1, false, false}, {2, 3, false, true}}},
+    };
+    for (const Case& c : cases) {
+        Progression().SwitchTo(c.page);
+        for (const Move& m : c.moves) {
+            BoardCell& from = Cell(m.fromRow, 0);
+            BoardCell& to = Cell(m.toRow, 0);
+            KitTile& tile = PlaceTile(api, from, 1);
+            api.UnfixTileFromCell(tile, true);
+            journal.clear();
+            api.OnTileMovingStart(tile, &to, &from);
+            const Journal expectedAtStart =
+                m.enters ? Journal{"pager.enter(" + std::to_string(tile.Id()) + ")"} : Journal{};
+            EXPECT_EQ(journal, expectedAtStart) << c.page << " " << m.fromRow << ">" << m.toRow;
+            journal.clear();
+            api.OnTileMovingFinish(tile, &to, &from);
+            const Journal expectedAtFinish =
+                m.leaves ? Journal{"pager.leave(" + std::to_string(tile.Id()) + ")"} : Journal{};
+            EXPECT_EQ(journal, expectedAtFinish) << c.page << " " << m.fromRow << ">" << m.toRow;
+            api.KillTile(tile, true);
+        }
+    }
+}
+
 // The page marks live on the tiles, and tiles are pooled: a tile cleared away
 // with the round mid-move on the page must come back from the pool unmarked,
 // or its next entry onto the page would go unannounced.

@@ -467,6 +467,49 @@ TEST(MechApiTiles, FixingAndSpawningNeedAFreeEnabledUnoccupiedCellThatEveryMechA
     EXPECT_FALSE(api.TestActivityAllowedAtCell(free));
 }
 
+TEST(MechApiTiles, AMechThatRefusesNoCellIsNotAskedAndABreachOfThatMarkIsAFault)
+{
+    Journal journal;
+    KitWorld world({MakeMechSpec<KitFixAffect>(100, "affect", &journal)}, 3, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    LevelRound& round = world.AddRound();
+    MechApi& api = ApiOf(round);
+    auto& affect = MechOf<KitFixAffect>(round, 100);
+    BoardCell& cell = CellOf(round, 1, 1);
+
+    struct Case {
+        bool mayRefuse;
+        bool allows;
+        bool expected;
+        bool asked;
+    };
+    // Development builds ask an idle mech too, to prove its mark.
+#ifdef NDEBUG
+    const bool idleAsked = false;
+#else
+    const bool idleAsked = true;
+#endif
+    const std::vector<Case> cases = {
+        {true, true, true, true},
+        {true, false, false, true},
+        {false, true, true, idleAsked},
+    };
+    for (const Case& c : cases) {
+        affect.SetMayRefuse(c.mayRefuse);
+        affect.allows = c.allows;
+        journal.clear();
+        EXPECT_EQ(api.FixTilesInCellAffectMechsAllow(cell), c.expected) << c.mayRefuse << c.allows;
+        EXPECT_EQ(!journal.empty(), c.asked) << c.mayRefuse << c.allows;
+    }
+
+    // An idle mark on a mech that refuses: the development build faults.
+    affect.SetMayRefuse(false);
+    affect.allows = false;
+    if (idleAsked)
+        EXPECT_THROW(api.FixTilesInCellAffectMechsAllow(cell), M3Exception);
+    else
+        EXPECT_TRUE(api.FixTilesInCellAffectMechsAllow(cell));
+}
+
 TEST(MechApiTiles, MostCommonColourCountsUnlockedColouredTilesLowestIdOnATie)
 {
     struct Case {

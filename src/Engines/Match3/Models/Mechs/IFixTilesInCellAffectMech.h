@@ -11,6 +11,18 @@ public:
     virtual ~IFixTilesInCellAffectMech() = default;
     // False keeps tiles from coming to rest in the cell.
     virtual bool AllowsFixTilesInCell(BoardCell& targetCell) = 0;
+
+    // False while the mech refuses no cell, and the mech API does not ask it.
+    // A mech raises it whenever it takes on something that may refuse a cell
+    // and may drop it when asked while it holds nothing; one that never drops
+    // it is always asked.
+    bool MayRefuseFixTiles() const { return _mayRefuseFixTiles; }
+
+protected:
+    void SetMayRefuseFixTiles(bool mayRefuse) { _mayRefuseFixTiles = mayRefuse; }
+
+private:
+    bool _mayRefuseFixTiles = true;
 };
 
 } // namespace Norvellan::Match3

@@ -29,6 +29,7 @@ void Tile::PerformClear()
     hitLockCount = 0;
     pageUnknownPosition = false;
     pageMovingOnPage = false;
+    gravityMoveProcess = nullptr;
 }
 
 void Tile::PerformSaveState(Match3Core::BaseTileState& state)

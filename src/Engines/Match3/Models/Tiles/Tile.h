@@ -8,6 +8,7 @@
 namespace Norvellan::Match3 {
 
 class BoardCell;
+class GravityMoveProcess;
 class TileState;
 
 // The game's tile base: colour flags and the lock counters. Every tile kind
@@ -34,6 +35,9 @@ public:
     // set: it stands nowhere known yet / it is in a move on the active page.
     bool pageUnknownPosition = false;
     bool pageMovingOnPage = false;
+    // The gravity move carrying the tile (null when none), kept on the tile
+    // so that a move start asks no map; gravity alone sets it.
+    GravityMoveProcess* gravityMoveProcess = nullptr;
 
 protected:
     void PerformClear() override;

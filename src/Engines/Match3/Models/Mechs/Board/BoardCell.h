@@ -31,6 +31,9 @@ public:
     GrassElement* grassElement = nullptr;
     // Running nesting-cat processes that involve the cell.
     int nestingCatProcessCount = 0;
+    // The mech API's page tracking: the cell is on the active page while this
+    // equals the tracker's stamp, so a move asks no set.
+    unsigned activePageStamp = 0;
 
 protected:
     void PerformSaveState(Match3Core::BaseBoardCellState& state) override;

@@ -75,6 +75,8 @@ void ComboMech::StartComboProcess(BoardCell& fromCell, BoardCell& toCell)
     ComboProcess& process = combo.GetProcessInstance();
     process.SetParentCombo(combo);
     _processes.push_back(&process);
+    SetMayRefuseFixTiles(true);
+    SetMayHoldGravityMoves(true);
     combo.AddProcess(process);
     process.Start(fromCell, toCell);
     if (_processes.size() == 1)
@@ -127,8 +129,10 @@ bool ComboMech::BlocksGravityMovingTemporary(Tile& /*tileToMove*/, BoardCell& fr
 {
     // Every running process of a combo is in the mech's list too: gravity
     // asks on each move, mostly with no combo running.
-    if (_processes.empty())
+    if (_processes.empty()) {
+        SetMayHoldGravityMoves(false);
         return false;
+    }
     return std::any_of(_combos.begin(), _combos.end(),
                        [&](const auto& combo) { return combo->BlocksGravityMovingTemporary(fromCell, toCell); });
 }
@@ -141,6 +145,10 @@ bool ComboMech::TestBlocksBoostTrigger(BoardCell& cell)
 
 bool ComboMech::AllowsFixTilesInCell(BoardCell& targetCell)
 {
+    if (_processes.empty()) {
+        SetMayRefuseFixTiles(false);
+        return true;
+    }
     return std::none_of(_processes.begin(), _processes.end(), [&targetCell](const ComboProcess* process) {
         return process->FromCell() == &targetCell || process->ToCell() == &targetCell;
     });

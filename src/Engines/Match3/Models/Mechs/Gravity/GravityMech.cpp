@@ -62,7 +62,8 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     for (std::size_t i = 0; i < enabledCells.size(); ++i)
         enabledCells[i]->gravityCell->enabledIndex = static_cast<int>(i);
     _moveProcesses.reserve(GravityMoveProcessStatics::POOL_SIZE);
-    _moveProcessesByTile.Reserve(GravityMoveProcessStatics::POOL_SIZE);
+    if constexpr (CROSS_CHECK_TILE_PROCESS_MARKS)
+        _moveProcessesByTile.Reserve(GravityMoveProcessStatics::POOL_SIZE);
     _tileWalkBuffer.reserve(boardCells.size() * 2);
     _routeManager->OnLoad();
 }
@@ -150,7 +151,27 @@ void GravityMech::ReleaseAllProcesses()
     for (GravityMoveProcess* process : _moveProcesses)
         process->Release();
     _moveProcesses.clear();
+    // The tiles are gone with the board, their marks cleared when released.
     _moveProcessesByTile.Clear();
+}
+
+void GravityMech::MarkMoveProcessOf(Tile& tile, GravityMoveProcess* process)
+{
+    if constexpr (CROSS_CHECK_TILE_PROCESS_MARKS) {
+        CheckMoveProcessMark(tile);
+        if (process)
+            _moveProcessesByTile.Set(&tile, process);
+        else
+            _moveProcessesByTile.Remove(&tile);
+    }
+    tile.gravityMoveProcess = process;
+}
+
+void GravityMech::CheckMoveProcessMark(const Tile& tile) const
+{
+    GravityMoveProcess* const* found = _moveProcessesByTile.Find(const_cast<Tile*>(&tile));
+    if ((found ? *found : nullptr) != tile.gravityMoveProcess)
+        throw Match3Core::M3Exception(*this, "a tile's move mark disagrees with the moving tiles!");
 }
 
 std::unique_ptr<Match3Core::BaseMechState> GravityMech::CreateState()
@@ -208,12 +229,12 @@ void GravityMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
 {
     if (BoardCell* cell = tileToKill.fixedCell)
         api->AddTemporaryCellLock(*cell, api->Random().GetInt(KILL_LOCK_MIN, KILL_LOCK_MAX));
-    GravityMoveProcess* const* found = _moveProcessesByTile.Find(&tileToKill);
+    GravityMoveProcess* found = MoveProcessOf(tileToKill);
     if (!found)
         return;
-    GravityMoveProcess& process = **found;
+    GravityMoveProcess& process = *found;
     process.SetIsKilled();
-    _moveProcessesByTile.Remove(&tileToKill);
+    MarkMoveProcessOf(tileToKill, nullptr);
     GravityCell& dest = *process.destCell;
     dest.isDestForMoveProcess = false;
     _routeManager->HandleGravityMoveProcessEvent(process.fromCell, dest);
@@ -253,7 +274,7 @@ void GravityMech::UpdateStateInCell(BoardCell* cell)
 
 bool GravityMech::BlocksNearbyPosActionTemporary(Tile& tileToMove, BoardCell& /*fromCell*/, BoardCell& toCell)
 {
-    if (_moveProcessesByTile.ContainsKey(&tileToMove))
+    if (MoveProcessOf(tileToMove))
         return true;
     return toCell.gravityCell && toCell.gravityCell->isDestForMoveProcess;
 }
@@ -268,13 +289,13 @@ void GravityMech::OnTileExchanged(Tile& srcTile, Tile& destTile)
     // The new tile is fixed without the hooks, and walks last.
     if (destTile.fixedCell)
         MarkMoveStartCandidate(destTile.fixedCell->gravityCell);
-    GravityMoveProcess* const* found = _moveProcessesByTile.Find(&srcTile);
+    GravityMoveProcess* found = MoveProcessOf(srcTile);
     if (!found)
         return;
-    GravityMoveProcess& process = **found;
+    GravityMoveProcess& process = *found;
     process.tile = &destTile;
-    _moveProcessesByTile.Remove(&srcTile);
-    _moveProcessesByTile.Set(&destTile, &process);
+    MarkMoveProcessOf(srcTile, nullptr);
+    MarkMoveProcessOf(destTile, &process);
     if (listener)
         listener->OnGravityMoveProcessTileExchanged(process, srcTile, destTile);
 }
@@ -303,8 +324,8 @@ void GravityMech::ResolveRoutesForCell(BoardCell& boardCell)
 
 void GravityMech::RefreshTilePos(Tile& targetTile)
 {
-    if (GravityMoveProcess* const* found = _moveProcessesByTile.Find(&targetTile))
-        (*found)->RefreshTilePos();
+    if (GravityMoveProcess* found = MoveProcessOf(targetTile))
+        found->RefreshTilePos();
 }
 
 void GravityMech::TryStartMoveProcessFromCell(BoardCell* fromBoardCell)
@@ -487,15 +508,23 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
         return false;
     if (tileToMove.movingLockCount >= 1 || toCell.isDestForMoveProcess)
         return false;
-    if (!_isTestingForProlong && _moveProcessesByTile.ContainsKey(&tileToMove))
+    if (!_isTestingForProlong && MoveProcessOf(tileToMove))
         return false;
     // A tile that entered a cell where no tile may come to rest (a running
     // combo's start cells) could end its fall there; it waits above instead.
     if (!api->FixTilesInCellAffectMechsAllow(toBoardCell))
         return false;
-    for (IGravityMovingTemporaryAffectMech* mech : _movingTemporaryAffectMechs)
-        if (mech->BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell))
-            return false;
+    // Only the mechs that may hold a move now are asked.
+    for (IGravityMovingTemporaryAffectMech* mech : _movingTemporaryAffectMechs) {
+        if (mech->MayHoldGravityMoves()) {
+            if (mech->BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell))
+                return false;
+        } else if constexpr (CROSS_CHECK_MOVE_START_TEST) {
+            if (mech->BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell))
+                throw Match3Core::M3Exception(*this, "a mech that said it holds no move held one back into "
+                                                         + toCell.ToString());
+        }
+    }
     return true;
 }
 
@@ -513,7 +542,7 @@ void GravityMech::StartMoveProcess(Tile& tileToMove, GravityCell* fromCell, Grav
     GravityMoveProcess& process = _moveProcessStatics->GetInstance();
     process.Load(*this, tileToMove, fromCell, toCell, fallStartTime);
     _moveProcesses.push_back(&process);
-    _moveProcessesByTile.Set(&tileToMove, &process);
+    MarkMoveProcessOf(tileToMove, &process);
     toCell.isDestForMoveProcess = true;
     _isStartingMoveProcess = false;
     _routeManager->HandleGravityMoveProcessEvent(fromCell, toCell);
@@ -529,7 +558,7 @@ void GravityMech::OnProcessReachedDestCell(GravityMoveProcess& moveProcess)
     _routeManager->HandleGravityMoveProcessEvent(moveProcess.fromCell, dest);
     if (TryProlongMoveProcess(moveProcess))
         return;
-    _moveProcessesByTile.Remove(&tile);
+    MarkMoveProcessOf(tile, nullptr);
     dest.isDestForMoveProcess = false;
     moveProcess.isFinished = true;
     if (listener)

@@ -67,6 +67,13 @@ public:
     // skips, and the coalesced pass's list of flagged cells.
     static constexpr bool CROSS_CHECK_MOVE_START_TEST = true;
 #endif
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_TILE_PROCESS_MARKS = false;
+#else
+    // Development builds also keep the moving tiles in a map, as the mech
+    // once did, and prove every tile's move mark against it.
+    static constexpr bool CROSS_CHECK_TILE_PROCESS_MARKS = true;
+#endif
 
     GravityMech();
     ~GravityMech() override;
@@ -275,12 +282,23 @@ private:
     void SetStopperStatusWhereBlocked(GravityCell& cell);
     void RemoveProcess(GravityMoveProcess& process);
     void ReleaseAllProcesses();
+    // The move carrying a tile, read from the tile's mark (Tile::gravityMoveProcess).
+    GravityMoveProcess* MoveProcessOf(const Tile& tile) const
+    {
+        if constexpr (CROSS_CHECK_TILE_PROCESS_MARKS)
+            CheckMoveProcessMark(tile);
+        return tile.gravityMoveProcess;
+    }
+    // Null when the tile leaves its move.
+    void MarkMoveProcessOf(Tile& tile, GravityMoveProcess* process);
+    void CheckMoveProcessMark(const Tile& tile) const;
 
     Engine::Event<> _hasBecomeStable;
     Engine::Event<> _hasBecomeUnstable;
     std::unique_ptr<RouteManager> _routeManager;
     std::unique_ptr<Match3::OutDirApi> _outDirApi;
     std::vector<GravityMoveProcess*> _moveProcesses;
+    // Only for the cross-check of the tiles' move marks.
     Match3Core::M3OrderedMap<Tile*, GravityMoveProcess*> _moveProcessesByTile;
     std::vector<IGravityMovingTemporaryAffectMech*> _movingTemporaryAffectMechs;
     std::vector<Tile*> _tileWalkBuffer;

@@ -40,6 +40,32 @@ float StepLength(const GridVectorF& delta)
     return M3Math::SQRT_2;
 }
 
+// Rounding to the nearest node, as BaseTile::NearestGridCell, without the
+// rounding where the tile stands on a node (a generated tile at its entry).
+Match3Core::GridCell NearestCellOf(const Tile& tile)
+{
+    constexpr float NODE_RANGE = 1048576.0f;
+    const GridPoint& pos = tile.Pos();
+    if (pos.row > -NODE_RANGE && pos.row < NODE_RANGE && pos.col > -NODE_RANGE && pos.col < NODE_RANGE) {
+        const int row = static_cast<int>(pos.row);
+        const int col = static_cast<int>(pos.col);
+        if (static_cast<float>(row) == pos.row && static_cast<float>(col) == pos.col)
+            return {row, col};
+    }
+    return tile.NearestGridCell();
+}
+
+// M3Math::Ceil without the library call, for a step's delay: the same
+// answer, the library's only where the truncation could not give it.
+int CeilOfDelay(float time)
+{
+    constexpr float INT_RANGE = 2147483648.0f;
+    if (!(time > -INT_RANGE && time < INT_RANGE))
+        return M3Math::Ceil(time);
+    const int truncated = static_cast<int>(time);
+    return static_cast<float>(truncated) < time ? truncated + 1 : truncated;
+}
+
 } // namespace
 
 const GravityMoveKinematics& GravityMoveProcess::Kinematics() const
@@ -63,7 +89,7 @@ void GravityMoveProcess::Load(GravityMech& mech, Tile& tileToMove, GravityCell* 
     destCell = &destCellToUse;
     // A tile resting at its cell's corner is nearest to that cell: no rounding needed.
     const bool atFromCorner = fromCell && tileToMove.Pos() == CornerOf(*fromCell);
-    direction = GridDir::FromTo(atFromCorner ? fromCell->boardCell->Pos() : tileToMove.NearestGridCell(),
+    direction = GridDir::FromTo(atFromCorner ? fromCell->boardCell->Pos() : NearestCellOf(tileToMove),
                                 destCellToUse.boardCell->Pos());
 
     const int now = Now();
@@ -180,7 +206,7 @@ void GravityMoveProcess::ScheduleStep(float time, bool isPortalMidStep)
     // Never run a step inside the call that schedules it: a fall of no length
     // (a generator dropping into its own cell) would land, and the process be
     // released, before the mech has registered it.
-    const int delay = std::max(1, M3Math::Ceil(time));
+    const int delay = std::max(1, CeilOfDelay(time));
     const int loadId = _loadId;
     // Captures fit std::function's inline buffer: steps allocate nothing.
     if (isPortalMidStep)
@@ -212,17 +238,20 @@ void GravityMoveProcess::PerformTargetDistReachedStep(int loadId)
     _mech->OnProcessReachedDestCell(*this);
 }
 
-GravityMoveProcess& GravityMoveProcessStatics::GetInstance()
+GravityMoveProcessStatics::GravityMoveProcessStatics()
 {
-    GravityMoveProcess* process = _pool.GetItem().release();
-    process->_isInPool = false;
-    return *process;
+    _made.reserve(POOL_SIZE);
+    _free.reserve(POOL_SIZE);
+    for (int i = 0; i < POOL_SIZE; ++i) {
+        _made.push_back(std::make_unique<GravityMoveProcess>());
+        _free.push_back(_made.back().get());
+    }
 }
 
-void GravityMoveProcessStatics::ReleaseInstance(GravityMoveProcess& process)
+GravityMoveProcess& GravityMoveProcessStatics::MakeInstance()
 {
-    process._isInPool = true;
-    _pool.ReleaseItem(std::unique_ptr<GravityMoveProcess>(&process));
+    _made.push_back(std::make_unique<GravityMoveProcess>());
+    return *_made.back();
 }
 
 int GravityMoveProcessStatics::NextLoadId()

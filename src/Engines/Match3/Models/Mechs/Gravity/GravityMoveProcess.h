@@ -5,7 +5,9 @@
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Grid/GridPoint.h"
 #include "Engines/Match3Core/Grid/GridVector.h"
-#include "Engines/Match3Core/Utils/M3Pool.h"
+
+#include <memory>
+#include <vector>
 
 namespace Norvellan::Match3 {
 
@@ -88,16 +90,35 @@ class GravityMoveProcessStatics {
 public:
     static constexpr int POOL_SIZE = 80;
 
-    GravityMoveProcess& GetInstance();
-    void ReleaseInstance(GravityMoveProcess& process);
+    GravityMoveProcessStatics();
+    // The process released last, or a new one.
+    GravityMoveProcess& GetInstance()
+    {
+        if (_free.empty())
+            return MakeInstance();
+        GravityMoveProcess* process = _free.back();
+        _free.pop_back();
+        process->_isInPool = false;
+        return *process;
+    }
+    void ReleaseInstance(GravityMoveProcess& process)
+    {
+        process._isInPool = true;
+        _free.push_back(&process);
+    }
     // The next load id; never 0, which marks a dead process.
     int NextLoadId();
 
     GravityMoveKinematics kinematics;
-    int PooledProcessCount() const { return _pool.StoredItemCount(); }
+    int PooledProcessCount() const { return static_cast<int>(_free.size()); }
 
 private:
-    Match3Core::M3Pool<GravityMoveProcess> _pool{POOL_SIZE};
+    GravityMoveProcess& MakeInstance();
+
+    // Every process made lives here for the statics' life; a start and a
+    // release only move its address on and off the free list.
+    std::vector<std::unique_ptr<GravityMoveProcess>> _made;
+    std::vector<GravityMoveProcess*> _free;
     int _loadIdCounter = 0;
 };
 

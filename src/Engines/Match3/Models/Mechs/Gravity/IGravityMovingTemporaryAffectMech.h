@@ -15,6 +15,18 @@ public:
     virtual ~IGravityMovingTemporaryAffectMech() = default;
     // True holds the move back now.
     virtual bool BlocksGravityMovingTemporary(Tile& tileToMove, BoardCell& fromCell, BoardCell& toCell) = 0;
+
+    // False while the mech holds no move back, and gravity does not ask it.
+    // A mech raises it whenever it takes on something that may hold a move
+    // and may drop it when asked while it holds nothing; one that never drops
+    // it is always asked.
+    bool MayHoldGravityMoves() const { return _mayHoldGravityMoves; }
+
+protected:
+    void SetMayHoldGravityMoves(bool mayHold) { _mayHoldGravityMoves = mayHold; }
+
+private:
+    bool _mayHoldGravityMoves = true;
 };
 
 } // namespace Norvellan::Match3

@@ -108,6 +108,7 @@ bool MatchMech::IsWillAffectTileOnSwapResult(Tile& tile, BoardCell& hypothetical
 void MatchMech::PerformAffectTileOnSwapResult(Tile& tile, BoardCell& cell)
 {
     _swapCells.Add(&cell);
+    SetMayHoldGravityMoves(true);
     api->FixTileInCell(tile, cell, false);
 }
 
@@ -119,6 +120,10 @@ void MatchMech::UpdateStateInCell(BoardCell* cell)
 
 bool MatchMech::BlocksGravityMovingTemporary(Tile& /*tileToMove*/, BoardCell& fromCell, BoardCell& toCell)
 {
+    if (_swapCells.IsEmpty()) {
+        SetMayHoldGravityMoves(false);
+        return false;
+    }
     return _swapCells.Contains(&fromCell) || _swapCells.Contains(&toCell);
 }
 

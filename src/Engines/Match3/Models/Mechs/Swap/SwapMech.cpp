@@ -65,6 +65,7 @@ SwapProcess& SwapMech::StartProcess(BoardCell& fromCell, BoardCell& toCell, Tile
     const int duration = swapDuration == -1 ? SwapDuration : swapDuration;
     process.Load(fromCell, toCell, fromTile, toTile, std::move(onDone), api->LevelRoundPassedTime(), duration);
     _processes.push_back(std::move(owned));
+    SetMayRefuseFixTiles(true);
     if (listener)
         listener->OnSwapProcessStarted(process, isBackSwap);
     api->AddCellLock(fromCell);
@@ -192,6 +193,10 @@ bool SwapMech::AnyProcessUses(const BoardCell& cell) const
 
 bool SwapMech::AllowsFixTilesInCell(BoardCell& targetCell)
 {
+    if (_processes.empty()) {
+        SetMayRefuseFixTiles(false);
+        return true;
+    }
     return !AnyProcessUses(targetCell);
 }
 

@@ -246,6 +246,25 @@ TEST_F(GravityFallTest, ExchangedFallingTileKeepsFalling)
     src.Release();
 }
 
+// A moving tile carries its move, and tiles are pooled: a tile cleared away
+// with the round mid-fall must come back from the pool unmarked, or the next
+// round would take it for a tile in a move and never let it fall.
+TEST_F(GravityFallTest, AReissuedTileCarriesNoMoveOfItsFormerRound)
+{
+    Make({"1", ".", "."});
+    game->RunTo(50);
+    Tile* former = game->Gravity().moveProcesses().front()->tile;
+    game->round->Clear();
+    ASSERT_EQ(game->Load(), 0);
+    // The round's start sets it falling again; only the same object shows the mark's reset.
+    ASSERT_EQ(game->Gravity().moveProcesses().size(), 1u);
+    ASSERT_EQ(game->Gravity().moveProcesses().front()->tile, former);
+    EXPECT_EQ(game->Gravity().FindCellIntoWhichTileIsMoving(*former), &game->Cell(1, 0));
+    game->RunTo(1000);
+    EXPECT_EQ(game->Picture(), (Lines{".", ".", "1"}));
+    EXPECT_EQ(game->TileAt(2, 0), former);
+}
+
 TEST_F(GravityFallTest, StartsUnstableAndSettlesInOnePassWhenNothingCanMove)
 {
     Make({"12", "34"});

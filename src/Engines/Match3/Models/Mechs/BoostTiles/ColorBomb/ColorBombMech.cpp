@@ -36,6 +36,7 @@ void ColorBombMech::StartBlowProcess(const Match3Core::GridCell& fromPos, int co
     _processes.push_back(&process);
     process.Load(*this, *cell, colorId);
     _allTargetTiles.insert(_allTargetTiles.end(), process.TargetTiles().begin(), process.TargetTiles().end());
+    SetMayHoldGravityMoves(true);
     process.Start();
     CellHitEventInvokeFromProcess(process, *cell);
     OnStartNewProcess(process);
@@ -102,8 +103,10 @@ Tile& ColorBombMech::CreateTileForMatch(MatchDetectionData& /*data*/)
 bool ColorBombMech::BlocksGravityMovingTemporary(Tile& tileToMove, BoardCell& fromCell, BoardCell& toCell)
 {
     // Gravity asks on each move, mostly with no blow running.
-    if (_processes.empty() && _allTargetTiles.empty())
+    if (_processes.empty() && _allTargetTiles.empty()) {
+        SetMayHoldGravityMoves(false);
         return false;
+    }
     return IsBlowingAt(fromCell) || IsBlowingAt(toCell) || IsTarget(tileToMove);
 }
 
