@@ -17,10 +17,9 @@ namespace Norvellan::Match3 {
 
 using Match3Core::GridDir;
 
-TurnSearcher::TurnSearcher()
-    : _cellMap(static_cast<std::size_t>((PAGE_ROW_COUNT + 2 * MAP_BORDER) * (PAGE_COL_COUNT + 2 * MAP_BORDER)))
-{
-}
+// The map is made on the first search (no area is filled yet): a searcher
+// made with each load of a round that never searches costs no map.
+TurnSearcher::TurnSearcher() = default;
 
 void TurnSearcher::Load(MechApi& api)
 {
