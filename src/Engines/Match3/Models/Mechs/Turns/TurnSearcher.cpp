@@ -106,7 +106,10 @@ bool TurnSearcher::FillCellMap()
     // The map and its masks are kept between searches of the same area and
     // brought up to date cell by cell: only an entry that differs from the
     // cell as it is now touches the masks.
-    const bool kept = _mapKept && _rowMasks && *area == _mapArea;
+    // The entries hold the cells themselves: a board made anew since (its
+    // first cell another) is read anew.
+    const bool kept =
+        _mapKept && _rowMasks && *area == _mapArea && _api->GetBoardCell(area->FirstCell()) == _mapFirstCell;
     if (!kept)
         ResetCellMap(*area);
     UpdateCellMap();
@@ -116,6 +119,7 @@ bool TurnSearcher::FillCellMap()
 void TurnSearcher::ResetCellMap(const Match3Core::GridRect& area)
 {
     _mapArea = area;
+    _mapFirstCell = area.rowCount != 0 && area.colCount != 0 ? _api->GetBoardCell(area.FirstCell()) : nullptr;
     _mapKept = _rowMasks;
     _candidatesKept = false;
     if (_rowMasks) {
@@ -137,7 +141,7 @@ void TurnSearcher::ResetCellMap(const Match3Core::GridRect& area)
         return;
     // Every entry of the area as a cell without a tile: the update that
     // follows fills in the rest.
-    BoardCell* rowFirstCell = _api->GetBoardCell(area.FirstCell());
+    BoardCell* rowFirstCell = _mapFirstCell;
     for (int row = 0; row < area.rowCount; ++row, rowFirstCell = rowFirstCell->DownCell) {
         BoardCell* cell = rowFirstCell;
         CellInfo* info = &MapCell(row, 0);
@@ -209,9 +213,18 @@ void TurnSearcher::CrossCheckKeptMap()
         }
     };
     const auto current = [this] {
-        return Masks{_cellMap,        _colorRows,     _plainRows,      _boostRows,
-                     _horizontalCandidates, _verticalCandidates, _intoLeftMoves, _intoRightMoves,
-                     _intoUpperMoves, _intoLowerMoves, _maskedColors,   _colorMasks};
+        return Masks{_cellMap,
+                     _colorRows,
+                     _plainRows,
+                     _boostRows,
+                     _horizontalCandidates,
+                     _verticalCandidates,
+                     _intoLeftMoves,
+                     _intoRightMoves,
+                     _intoUpperMoves,
+                     _intoLowerMoves,
+                     _maskedColors,
+                     _colorMasks};
     };
     const Masks kept = current();
     ResetCellMap(_mapArea);

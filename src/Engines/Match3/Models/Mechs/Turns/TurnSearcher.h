@@ -190,6 +190,7 @@ private:
     bool _mapKept = false;
     bool _candidatesKept = false;
     Match3Core::GridRect _mapArea;
+    BoardCell* _mapFirstCell = nullptr;
     // The area rows the last update changed (none: first past last).
     int _changedFirstRow = 0;
     int _changedLastRow = -1;
