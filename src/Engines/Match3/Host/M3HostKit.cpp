@@ -160,10 +160,39 @@ constexpr TileSymbol TILE_SYMBOLS[] = {
     {'@', "color-bomb", 0, {}},
 };
 
+// A cell as its text names it, read in place: the board text of a round
+// makes no strings for its cells.
+struct CellView {
+    bool enabled = true;
+    std::string_view tile;
+    int color = 0;
+    std::string_view orient;
+};
+
+CellView ViewOf(const BoardCell* cell)
+{
+    CellView view;
+    view.enabled = cell != nullptr;
+    const Tile* tile = cell ? cell->fixedTile : nullptr;
+    if (!tile)
+        return view;
+    view.tile = tile->ParentMech() ? tile->ParentMech()->Name() : std::string_view("?");
+    if (tile->hasColor && tile->ColorId() >= 1 && tile->ColorId() <= 6)
+        view.color = tile->ColorId();
+    if (const auto* lineTile = Match3Core::M3DownCast<const LineTile>(tile))
+        view.orient = lineTile->orient.Name();
+    return view;
+}
+
 // The colour tells simple tiles apart and the orientation lines; other
 // boosters are known by their element alone.
-bool Matches(const TileSymbol& symbol, const M3HostKit::CellText& cell)
+template <class TCell>
+bool Matches(const TileSymbol& symbol, const TCell& cell)
 {
+    // Only simple tiles' symbols have a colour: another colour rules one out
+    // before the names are compared.
+    if (symbol.color != 0 && symbol.color != cell.color)
+        return false;
     if (symbol.tile != cell.tile)
         return false;
     if (symbol.tile == SIMPLE_TILE)
@@ -344,20 +373,19 @@ std::vector<std::vector<const BoardCell*>> M3HostKit::BoardRows(const LevelRound
 
 M3HostKit::CellText M3HostKit::CellTextOf(const BoardCell* cell)
 {
+    const CellView view = ViewOf(cell);
     CellText text;
-    text.enabled = cell != nullptr;
-    const Tile* tile = cell ? cell->fixedTile : nullptr;
-    if (!tile)
-        return text;
-    text.tile = tile->ParentMech() ? std::string(tile->ParentMech()->Name()) : std::string("?");
-    if (tile->hasColor && tile->ColorId() >= 1 && tile->ColorId() <= 6)
-        text.color = tile->ColorId();
-    if (const auto* lineTile = Match3Core::M3DownCast<const LineTile>(tile))
-        text.orient = std::string(lineTile->orient.Name());
+    text.enabled = view.enabled;
+    text.tile = std::string(view.tile);
+    text.color = view.color;
+    text.orient = std::string(view.orient);
     return text;
 }
 
-char M3HostKit::CellSymbol(const CellText& cell)
+namespace {
+
+template <class TCell>
+char SymbolOf(const TCell& cell)
 {
     if (!cell.enabled)
         return '#';
@@ -367,6 +395,13 @@ char M3HostKit::CellSymbol(const CellText& cell)
         if (Matches(symbol, cell))
             return symbol.symbol;
     return '?';
+}
+
+} // namespace
+
+char M3HostKit::CellSymbol(const CellText& cell)
+{
+    return SymbolOf(cell);
 }
 
 std::vector<std::string> M3HostKit::BoardText(const LevelRound& round)
@@ -381,7 +416,7 @@ std::vector<std::string> M3HostKit::BoardText(const LevelRound& round)
         for (const BoardCell* cell : row) {
             if (!line.empty())
                 line += ' ';
-            line += CellSymbol(CellTextOf(cell));
+            line += SymbolOf(ViewOf(cell));
         }
     }
     return lines;

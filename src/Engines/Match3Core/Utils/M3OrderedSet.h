@@ -58,6 +58,13 @@ public:
 
     const_iterator begin() const { return _table.begin(); }
     const_iterator end() const { return _table.end(); }
+    // The values in reverse order until visit says true: the value it
+    // stopped at, or null.
+    template <class TVisit>
+    const T* FindFromLast(TVisit&& visit) const
+    {
+        return _table.FindFromLast(std::forward<TVisit>(visit));
+    }
 
 private:
     Table _table;

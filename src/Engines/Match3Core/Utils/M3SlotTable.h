@@ -106,6 +106,16 @@ public:
     iterator end() { return iterator(this, _slots.size()); }
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, _slots.size()); }
+    // The entries from the last to the first, until visit says true; the
+    // entry it stopped at, or null.
+    template <class TVisit>
+    const TEntry* FindFromLast(TVisit&& visit) const
+    {
+        for (std::size_t index = _slots.size(); index-- > 0;)
+            if (const std::optional<TEntry>& entry = _slots[index].entry; entry && visit(*entry))
+                return &*entry;
+        return nullptr;
+    }
 
     void Reserve(int count)
     {

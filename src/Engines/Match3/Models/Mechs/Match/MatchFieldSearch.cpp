@@ -237,68 +237,85 @@ private:
     bool _lockedCellsOut;
 };
 
-bool HasAnySwapMatch(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells);
+// The cell of the set whose visit finds a swap match, visiting first when
+// given; null when none does.
+BoardCell* FindSwapMatchCell(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells, BoardCell* first);
 
 } // namespace
 
 bool MatchFieldSearch::HasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked)
 {
-    return HasAnySwapMatch(SwapMatchProbe(fieldCells, false, isBlocked), fieldCells);
+    return FindSwapMatchCell(SwapMatchProbe(fieldCells, false, isBlocked), fieldCells, nullptr) != nullptr;
 }
 
 bool MatchFieldSearch::HasAnySwapMatchOnUnlockedCells(const CellSet& cells, const SwapBlockedTest& isBlocked)
 {
-    return HasAnySwapMatch(SwapMatchProbe(cells, true, isBlocked), cells);
+    return FindSwapMatchCell(SwapMatchProbe(cells, true, isBlocked), cells, nullptr) != nullptr;
+}
+
+bool MatchFieldSearch::HasAnySwapMatchOnUnlockedCellsFromLastFound(const CellSet& cells,
+                                                                  const SwapBlockedTest& isBlocked) const
+{
+    _lastSwapMatchCell = FindSwapMatchCell(SwapMatchProbe(cells, true, isBlocked), cells, _lastSwapMatchCell);
+    return _lastSwapMatchCell != nullptr;
 }
 
 namespace {
 
-bool HasAnySwapMatch(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells)
+// The candidates of PrepareForCheckHasAnySwapMatchOnField that the cell's
+// visit tests. A candidate's staying tiles share the moving tile's colour, so
+// a pair of them that differ rules out its candidates before their moving
+// tiles are looked at.
+bool VisitFindsSwapMatch(const SwapMatchProbe& probe, BoardCell* cell)
 {
-    // The candidates of PrepareForCheckHasAnySwapMatchOnField, cell by cell
-    // (any order gives the same answer). A candidate's staying tiles share
-    // the moving tile's colour, so a pair of them that differ rules out its
-    // candidates before their moving tiles are looked at.
-    for (BoardCell* cell : cells) {
-        if (probe.LockedOut(cell))
-            continue;
-        BoardCell* l = cell->LeftCell;
-        BoardCell* r = cell->RightCell;
-        BoardCell* u = cell->UpCell;
-        BoardCell* d = cell->DownCell;
-        const ProbeKey c(cell);
-        const ProbeKey kl(l);
-        const ProbeKey kr(r);
-        const ProbeKey ku(u);
-        const ProbeKey kd(d);
-        const auto alike = [](const ProbeKey& a, const ProbeKey& b) { return a.canMatch && b.SameAs(a); };
-        // Lines of three: the moving tile comes into a neighbour from one of
-        // its other sides and lines up with the visited tile and the one opposite.
-        const auto linesInto = [&](BoardCell* out, const ProbeKey& opposite, BoardCell* in1, BoardCell* in2,
-                                   BoardCell* in3) {
-            return alike(c, opposite)
-                && (probe.Line(c, opposite, ProbeKey(in1), out) || probe.Line(c, opposite, ProbeKey(in2), out)
-                    || probe.Line(c, opposite, ProbeKey(in3), out));
-        };
-        if (linesInto(l, kr, U(l), D(l), L(l)) || linesInto(r, kl, U(r), D(r), R(r))
-            || linesInto(u, kd, L(u), R(u), U(u)) || linesInto(d, ku, L(d), R(d), D(d))
-            || probe.Line(kl, kr, ku, cell) || probe.Line(kl, kr, kd, cell) || probe.Line(ku, kd, kl, cell)
-            || probe.Line(ku, kd, kr, cell))
-            return true;
-        // Squares: the moving tile comes into the visited cell and completes
-        // two neighbours and the corner between them.
-        const auto squaresWith = [&](const ProbeKey& fix1, const ProbeKey& fix2, BoardCell* corner,
-                                     const ProbeKey& in1, const ProbeKey& in2) {
-            if (!alike(fix1, fix2))
-                return false;
-            const ProbeKey fix3(corner);
-            return probe.Square(fix1, fix2, fix3, in1, cell) || probe.Square(fix1, fix2, fix3, in2, cell);
-        };
-        if (squaresWith(kd, kr, D(r), ku, kl) || squaresWith(kd, kl, D(l), ku, kr) || squaresWith(ku, kr, U(r), kd, kl)
-            || squaresWith(ku, kl, U(l), kd, kr))
-            return true;
-    }
-    return false;
+    BoardCell* l = cell->LeftCell;
+    BoardCell* r = cell->RightCell;
+    BoardCell* u = cell->UpCell;
+    BoardCell* d = cell->DownCell;
+    const ProbeKey c(cell);
+    const ProbeKey kl(l);
+    const ProbeKey kr(r);
+    const ProbeKey ku(u);
+    const ProbeKey kd(d);
+    const auto alike = [](const ProbeKey& a, const ProbeKey& b) { return a.canMatch && b.SameAs(a); };
+    // Lines of three: the moving tile comes into a neighbour from one of
+    // its other sides and lines up with the visited tile and the one opposite.
+    const auto linesInto = [&](BoardCell* out, const ProbeKey& opposite, BoardCell* in1, BoardCell* in2,
+                               BoardCell* in3) {
+        return alike(c, opposite)
+            && (probe.Line(c, opposite, ProbeKey(in1), out) || probe.Line(c, opposite, ProbeKey(in2), out)
+                || probe.Line(c, opposite, ProbeKey(in3), out));
+    };
+    if (linesInto(l, kr, U(l), D(l), L(l)) || linesInto(r, kl, U(r), D(r), R(r))
+        || linesInto(u, kd, L(u), R(u), U(u)) || linesInto(d, ku, L(d), R(d), D(d))
+        || probe.Line(kl, kr, ku, cell) || probe.Line(kl, kr, kd, cell) || probe.Line(ku, kd, kl, cell)
+        || probe.Line(ku, kd, kr, cell))
+        return true;
+    // Squares: the moving tile comes into the visited cell and completes
+    // two neighbours and the corner between them.
+    const auto squaresWith = [&](const ProbeKey& fix1, const ProbeKey& fix2, BoardCell* corner,
+                                 const ProbeKey& in1, const ProbeKey& in2) {
+        if (!alike(fix1, fix2))
+            return false;
+        const ProbeKey fix3(corner);
+        return probe.Square(fix1, fix2, fix3, in1, cell) || probe.Square(fix1, fix2, fix3, in2, cell);
+    };
+    return squaresWith(kd, kr, D(r), ku, kl) || squaresWith(kd, kl, D(l), ku, kr)
+        || squaresWith(ku, kr, U(r), kd, kl) || squaresWith(ku, kl, U(l), kd, kr);
+}
+
+BoardCell* FindSwapMatchCell(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells, BoardCell* first)
+{
+    // Every cell's visit, in any order, gives the same answer. The walk goes
+    // from the set's last cells, the bottom rows of a page, which a move's
+    // falls leave as they were more often than the top ones: a swap found
+    // there is the likelier to stand at the next rest.
+    if (first != nullptr && cells.Contains(first) && !probe.LockedOut(first) && VisitFindsSwapMatch(probe, first))
+        return first;
+    BoardCell* const* found = cells.FindFromLast([&](BoardCell* cell) {
+        return cell != first && !probe.LockedOut(cell) && VisitFindsSwapMatch(probe, cell);
+    });
+    return found ? *found : nullptr;
 }
 
 } // namespace

@@ -82,6 +82,10 @@ public:
     // The same with the cells of the set that hold no match lock as the
     // field, without gathering them first.
     static bool HasAnySwapMatchOnUnlockedCells(const CellSet& cells, const SwapBlockedTest& isBlocked);
+    // The same, visiting first the cell where the last call of this search
+    // found its swap: a board at rest again has mostly kept it. Any order of
+    // visits gives the same answer, the tests having no effects.
+    bool HasAnySwapMatchOnUnlockedCellsFromLastFound(const CellSet& cells, const SwapBlockedTest& isBlocked) const;
     // Prepares on the given cells, searches and cleans up; squares first,
     // then lines, a later candidate winning only with a strictly better type.
     std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells,
@@ -130,6 +134,9 @@ private:
     std::vector<MiniMatchDetectionInfo> _miniMatchDetectionInfos;
     bool _swapSearchIsPrepared = false;
     bool _matchSearchIsPrepared = false;
+    // Only compared with the cells of a set before it is visited: a cell gone
+    // since is never read.
+    mutable BoardCell* _lastSwapMatchCell = nullptr;
 };
 
 } // namespace Norvellan::Match3

@@ -548,7 +548,7 @@ bool MatchMech::HasAnySwapMatchOnField(const CellSet& fieldCells) const
 
 bool MatchMech::HasAnySwapMatchOnUnlockedCells(const CellSet& cells) const
 {
-    return MatchFieldSearch::HasAnySwapMatchOnUnlockedCells(cells, _swapBlockedTest);
+    return _fieldSearch.HasAnySwapMatchOnUnlockedCellsFromLastFound(cells, _swapBlockedTest);
 }
 
 void MatchMech::CleanupAfterCheckHasAnySwapMatchOnField()

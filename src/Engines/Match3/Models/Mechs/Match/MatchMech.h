@@ -129,7 +129,7 @@ public:
     void CleanupAfterCheckHasAnySwapMatchOnField();
     // Prepare, check and cleanup in one pass, at the tiles' present colours.
     bool HasAnySwapMatchOnField(const CellSet& fieldCells) const;
-    // The same on the set's cells that hold no match lock.
+    // The same on the set's cells that hold no match lock, first where the last call found its swap.
     bool HasAnySwapMatchOnUnlockedCells(const CellSet& cells) const;
     void PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCells);
     bool CheckHasAnyMatchOnField() const;

@@ -17,10 +17,9 @@ namespace Norvellan::Match3 {
 
 using Match3Core::GridDir;
 
-TurnSearcher::TurnSearcher()
-    : _cellMap(static_cast<std::size_t>((PAGE_ROW_COUNT + 2 * MAP_BORDER) * (PAGE_COL_COUNT + 2 * MAP_BORDER)))
-{
-}
+// The map is made on the first search (no area is filled yet): a searcher
+// made with each load of a round that never searches costs no map.
+TurnSearcher::TurnSearcher() = default;
 
 void TurnSearcher::Load(MechApi& api)
 {
@@ -30,6 +29,7 @@ void TurnSearcher::Load(MechApi& api)
     _turns.clear();
     // Another API's versions say nothing of this one's cells.
     _unhiddenRowsKept = false;
+    _mapKept = false;
 }
 
 namespace {
@@ -55,7 +55,7 @@ TurnSearcher::CellInfo CellInfoOf(BoardCell& cell, bool hidden)
 
 } // namespace
 
-void TurnSearcher::FillCellMap()
+bool TurnSearcher::FillCellMap()
 {
     const Match3Core::GridRect& boardArea = _api->BoardArea();
     const IProgressionMech* progression = _api->ProgressionMech();
@@ -77,25 +77,14 @@ void TurnSearcher::FillCellMap()
         _cellMap.assign(static_cast<std::size_t>((_cellMapRowCapacity + 2 * MAP_BORDER) * MapStride()), CellInfo{});
         _filledCellMapRowCount = _currentCellMapRowCount;
         _filledCellMapColCount = _currentCellMapColCount;
+        _mapKept = false;
     }
-    // The masks are filled in the same pass as the map.
     _rowMasks = MapStride() <= 64;
-    _colorMasks = _rowMasks;
-    if (_rowMasks) {
-        const auto maskRows = static_cast<std::size_t>(MaskRowCount());
-        _colorRows.assign(maskRows * (MAX_MASKED_COLOR_ID + 1), 0);
-        _plainRows.assign(maskRows, 0);
-        _boostRows.assign(maskRows, 0);
-        _horizontalCandidates.resize(maskRows);
-        _verticalCandidates.resize(maskRows);
-        _intoLeftMoves.resize(maskRows);
-        _intoRightMoves.resize(maskRows);
-        _intoUpperMoves.resize(maskRows);
-        _intoLowerMoves.resize(maskRows);
-        _maskedColors = 0;
+    if (_currentCellMapRowCount == 0 || _currentCellMapColCount == 0) {
+        ResetCellMap(*area);
+        _colorMasks = _rowMasks;
+        return false;
     }
-    if (_currentCellMapRowCount == 0 || _currentCellMapColCount == 0)
-        return;
 
     // The area's unhidden cells, one bit a column: one walk over the set
     // instead of a look-up in it a cell, and kept while neither the set nor
@@ -114,47 +103,159 @@ void TurnSearcher::FillCellMap()
             _unhiddenRowsArea = *area;
         }
     }
-    BoardCell* rowFirstCell = _api->GetBoardCell(area->FirstCell());
+    // The map and its masks are kept between searches of the same area and
+    // brought up to date cell by cell: only an entry that differs from the
+    // cell as it is now touches the masks.
+    // The entries hold the cells themselves: a board made anew since (its
+    // first cell another) is read anew.
+    const bool kept =
+        _mapKept && _rowMasks && *area == _mapArea && _api->GetBoardCell(area->FirstCell()) == _mapFirstCell;
+    if (!kept)
+        ResetCellMap(*area);
+    UpdateCellMap();
+    return kept;
+}
+
+void TurnSearcher::ResetCellMap(const Match3Core::GridRect& area)
+{
+    _mapArea = area;
+    _mapFirstCell = area.rowCount != 0 && area.colCount != 0 ? _api->GetBoardCell(area.FirstCell()) : nullptr;
+    _mapKept = _rowMasks;
+    _candidatesKept = false;
+    if (_rowMasks) {
+        const auto maskRows = static_cast<std::size_t>(MaskRowCount());
+        _colorRows.assign(maskRows * (MAX_MASKED_COLOR_ID + 1), 0);
+        _plainRows.assign(maskRows, 0);
+        _boostRows.assign(maskRows, 0);
+        _horizontalCandidates.resize(maskRows);
+        _verticalCandidates.resize(maskRows);
+        _intoLeftMoves.resize(maskRows);
+        _intoRightMoves.resize(maskRows);
+        _intoUpperMoves.resize(maskRows);
+        _intoLowerMoves.resize(maskRows);
+    }
+    _colorCellCounts.fill(0);
+    _unmaskedColorCells = 0;
+    _maskedColors = 0;
+    if (area.rowCount == 0 || area.colCount == 0)
+        return;
+    // Every entry of the area as a cell without a tile: the update that
+    // follows fills in the rest.
+    BoardCell* rowFirstCell = _mapFirstCell;
+    for (int row = 0; row < area.rowCount; ++row, rowFirstCell = rowFirstCell->DownCell) {
+        BoardCell* cell = rowFirstCell;
+        CellInfo* info = &MapCell(row, 0);
+        for (int col = 0; col < area.colCount; ++col, ++info, cell = cell->RightCell)
+            *info = {TileType::Other, 0, cell};
+    }
+}
+
+void TurnSearcher::UpdateCellMap()
+{
+    const bool rowBits = _currentCellMapColCount <= 64;
     const bool rowMasks = _rowMasks;
     const auto maskRows = static_cast<std::size_t>(MaskRowCount());
-    std::uint32_t maskedColors = 0;
-    std::uint32_t unmaskedColors = 0;
+    int changedFirstRow = _currentCellMapRowCount;
+    int changedLastRow = -1;
     for (int row = 0; row < _currentCellMapRowCount; ++row) {
-        BoardCell* cell = rowFirstCell;
         const std::uint64_t unhidden = rowBits ? _unhiddenRows[static_cast<std::size_t>(row)] : 0;
         const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
-        std::uint64_t* colorRows = rowMasks ? _colorRows.data() + mapRow : nullptr;
-        std::uint64_t plainBits = 0;
-        std::uint64_t boostBits = 0;
         CellInfo* info = &MapCell(row, 0);
-        for (int col = 0; col < _currentCellMapColCount; ++col, ++info, cell = cell->RightCell) {
-            const bool hidden = rowBits ? (unhidden >> col & 1) == 0 : _api->IsCellHidden(*cell);
-            *info = CellInfoOf(*cell, hidden);
-            if (!rowMasks || info->fixedTileType == TileType::Other)
+        bool changed = false;
+        for (int col = 0; col < _currentCellMapColCount; ++col, ++info) {
+            BoardCell& cell = *info->cell;
+            const bool hidden = rowBits ? (unhidden >> col & 1) == 0 : _api->IsCellHidden(cell);
+            const CellInfo now = CellInfoOf(cell, hidden);
+            if (now.fixedTileType == info->fixedTileType && now.fixedTileColorId == info->fixedTileColorId)
                 continue;
-            const std::uint64_t bit = std::uint64_t{1} << (col + MAP_BORDER);
-            if (info->fixedTileType != TileType::Color) {
-                boostBits |= info->fixedTileType == TileType::Boost1 ? bit : 0;
-                continue;
+            changed = true;
+            if (rowMasks) {
+                const std::uint64_t bit = std::uint64_t{1} << (col + MAP_BORDER);
+                MarkInMasks(*info, mapRow, maskRows, bit, false);
+                MarkInMasks(now, mapRow, maskRows, bit, true);
             }
-            plainBits |= bit;
-            // Colour 0 never matches: no mask holds it.
-            const auto colorId = static_cast<unsigned>(info->fixedTileColorId);
-            if (colorId - 1 < MAX_MASKED_COLOR_ID) {
-                colorRows[colorId * maskRows] |= bit;
-                maskedColors |= std::uint32_t{1} << colorId;
-            } else {
-                unmaskedColors |= colorId;
-            }
+            *info = now;
         }
-        if (rowMasks) {
-            _plainRows[mapRow] = plainBits;
-            _boostRows[mapRow] = boostBits;
+        if (changed) {
+            changedFirstRow = std::min(changedFirstRow, row);
+            changedLastRow = row;
         }
-        rowFirstCell = rowFirstCell->DownCell;
     }
+    _changedFirstRow = changedFirstRow;
+    _changedLastRow = changedLastRow;
+    std::uint32_t maskedColors = 0;
+    for (int colorId = 1; colorId <= MAX_MASKED_COLOR_ID; ++colorId)
+        maskedColors |= _colorCellCounts[static_cast<std::size_t>(colorId)] != 0 ? std::uint32_t{1} << colorId : 0;
     _maskedColors = maskedColors;
-    _colorMasks = rowMasks && unmaskedColors == 0;
+    _colorMasks = rowMasks && _unmaskedColorCells == 0;
+}
+
+void TurnSearcher::CrossCheckKeptMap()
+{
+    struct Masks {
+        std::vector<CellInfo> cellMap;
+        std::vector<std::uint64_t> colorRows, plainRows, boostRows;
+        std::vector<std::uint64_t> horizontal, vertical, intoLeft, intoRight, intoUpper, intoLower;
+        std::uint32_t maskedColors;
+        bool colorMasks;
+
+        bool operator==(const Masks& other) const
+        {
+            const auto sameInfo = [](const CellInfo& a, const CellInfo& b) {
+                return a.fixedTileType == b.fixedTileType && a.fixedTileColorId == b.fixedTileColorId
+                    && a.cell == b.cell;
+            };
+            return std::equal(cellMap.begin(), cellMap.end(), other.cellMap.begin(), other.cellMap.end(), sameInfo)
+                && colorRows == other.colorRows && plainRows == other.plainRows && boostRows == other.boostRows
+                && horizontal == other.horizontal && vertical == other.vertical && intoLeft == other.intoLeft
+                && intoRight == other.intoRight && intoUpper == other.intoUpper && intoLower == other.intoLower
+                && maskedColors == other.maskedColors && colorMasks == other.colorMasks;
+        }
+    };
+    const auto current = [this] {
+        return Masks{_cellMap,
+                     _colorRows,
+                     _plainRows,
+                     _boostRows,
+                     _horizontalCandidates,
+                     _verticalCandidates,
+                     _intoLeftMoves,
+                     _intoRightMoves,
+                     _intoUpperMoves,
+                     _intoLowerMoves,
+                     _maskedColors,
+                     _colorMasks};
+    };
+    const Masks kept = current();
+    ResetCellMap(_mapArea);
+    UpdateCellMap();
+    if (_colorMasks)
+        FillPairCandidates(0, _currentCellMapRowCount);
+    _candidatesKept = _colorMasks && _mapKept;
+    if (!(current() == kept))
+        throw Match3Core::M3Exception(*_api, "the kept cell map went stale");
+}
+
+void TurnSearcher::MarkInMasks(const CellInfo& info, std::size_t mapRow, std::size_t maskRows, std::uint64_t bit,
+                               bool set)
+{
+    const auto mark = [&](std::uint64_t& row) { row = set ? row | bit : row & ~bit; };
+    const int count = set ? 1 : -1;
+    if (info.fixedTileType == TileType::Boost1) {
+        mark(_boostRows[mapRow]);
+        return;
+    }
+    if (info.fixedTileType != TileType::Color)
+        return;
+    mark(_plainRows[mapRow]);
+    // Colour 0 never matches: no mask holds it.
+    const auto colorId = static_cast<unsigned>(info.fixedTileColorId);
+    if (colorId - 1 < MAX_MASKED_COLOR_ID) {
+        mark(_colorRows[colorId * maskRows + mapRow]);
+        _colorCellCounts[colorId] += count;
+    } else if (colorId != 0) {
+        _unmaskedColorCells += count;
+    }
 }
 
 void TurnSearcher::FillUnhiddenRows(const Match3Core::GridRect& area, std::vector<std::uint64_t>& rows) const
@@ -178,13 +279,22 @@ TurnSearcher::ProbeSteps TurnSearcher::ProbeStepsOf(GridDir swapDir) const
 void TurnSearcher::Search()
 {
     _turns.clear();
-    FillCellMap();
+    const bool kept = FillCellMap();
+    if (_colorMasks) {
+        // A candidate row reads the colour rows from three above it to two
+        // below: only the rows around the changed ones are worked out again.
+        const int firstRow = _candidatesKept ? std::max(0, _changedFirstRow - 2) : 0;
+        const int endRow = _candidatesKept ? std::min(_currentCellMapRowCount, _changedLastRow + 4)
+                                           : _currentCellMapRowCount;
+        FillPairCandidates(firstRow, endRow);
+    }
+    _candidatesKept = _colorMasks && _mapKept;
+    if (CROSS_CHECK_KEPT_MAP && kept)
+        CrossCheckKeptMap();
     const ProbeSteps left = ProbeStepsOf(GridDir::LEFT);
     const ProbeSteps right = ProbeStepsOf(GridDir::RIGHT);
     const ProbeSteps up = ProbeStepsOf(GridDir::UP);
     const ProbeSteps down = ProbeStepsOf(GridDir::DOWN);
-    if (_colorMasks)
-        FillPairCandidates();
     // The map columns from firstCol on, as mask bits.
     const auto columnBits = [](int firstCol, int endCol) {
         const auto bitsBelow = [](int col) {
@@ -236,8 +346,10 @@ void TurnSearcher::Search()
         });
 }
 
-void TurnSearcher::FillPairCandidates()
+void TurnSearcher::FillPairCandidates(int firstRow, int endRow)
 {
+    if (firstRow >= endRow)
+        return;
     // TestSwapWillMatch for every cell of a row at once. A tile arriving in a
     // cell matches by its sides alone (a line across the move), or by the
     // cell ahead and one more: two ahead, or the cell ahead beside a side.
@@ -249,8 +361,10 @@ void TurnSearcher::FillPairCandidates()
                                  std::uint64_t ahead2, std::uint64_t aheadSide, std::uint64_t aheadOtherSide) {
         return ahead & (ahead2 | (side & aheadSide) | (otherSide & aheadOtherSide));
     };
-    const auto rowEnd = static_cast<std::size_t>(_currentCellMapRowCount + MAP_BORDER);
-    const auto rowBegin = static_cast<std::size_t>(MAP_BORDER);
+    const auto rowEnd = static_cast<std::size_t>(endRow + MAP_BORDER);
+    const auto rowBegin = static_cast<std::size_t>(firstRow + MAP_BORDER);
+    // The area's first row has no pair above it.
+    const auto areaBegin = static_cast<std::size_t>(MAP_BORDER);
     for (std::size_t r = rowBegin; r < rowEnd; ++r) {
         const std::uint64_t plain = _plainRows[r];
         // A pair with any other tile is left to the full test.
@@ -266,12 +380,12 @@ void TurnSearcher::FillPairCandidates()
     // above and below it.
     for (std::uint32_t colors = _maskedColors; colors != 0; colors &= colors - 1) {
         const std::uint64_t* m = ColorRows(std::countr_zero(colors));
-        std::uint64_t above3 = 0;
+        std::uint64_t above3 = rowBegin > areaBegin ? m[rowBegin - 3] : 0;
         std::uint64_t above2 = m[rowBegin - 2];
         std::uint64_t above = m[rowBegin - 1];
         std::uint64_t here = m[rowBegin];
         std::uint64_t below = m[rowBegin + 1];
-        std::uint64_t aboveAcross = 0;
+        std::uint64_t aboveAcross = acrossMatches(above >> 1, above << 1, above >> 2, above << 2);
         for (std::size_t r = rowBegin; r < rowEnd; ++r) {
             const std::uint64_t below2 = m[r + 2];
             // The right tile moving left (its probes one bit lower), the left
@@ -286,7 +400,7 @@ void TurnSearcher::FillPairCandidates()
             // The lower tile moving up into the row above; the upper one
             // moving down into this row. The first row has no pair above it.
             const std::uint64_t hereAcross = acrossMatches(here >> 1, here << 1, here >> 2, here << 2);
-            if (r != rowBegin) {
+            if (r != areaBegin) {
                 const std::uint64_t intoUpper =
                     aboveAcross | aheadMatches(above >> 1, above << 1, above2, above3, above2 >> 1, above2 << 1);
                 const std::uint64_t intoLower =

@@ -4,6 +4,7 @@
 #include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/Mechs/Input/BaseInputAction.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -92,8 +93,18 @@ private:
     CellInfo& MapCell(int row, int col) { return _cellMap[static_cast<std::size_t>(MapIndex(row, col))]; }
     const CellInfo& MapCell(int row, int col) const { return _cellMap[static_cast<std::size_t>(MapIndex(row, col))]; }
     ProbeSteps ProbeStepsOf(Match3Core::GridDir swapDir) const;
-    // Fills the map and, where they apply, the row masks.
-    void FillCellMap();
+    // Fills the map and, where they apply, the row masks; true when they
+    // were kept from the last search and only brought up to date.
+    bool FillCellMap();
+    // Empties the map's entries of the area (each keeps its cell) and the masks.
+    void ResetCellMap(const Match3Core::GridRect& area);
+    // Reads every cell of the area and, where its entry differs, rewrites the
+    // entry and its mask bits; records the first and last area row changed.
+    void UpdateCellMap();
+    // Takes the entry's bits and count out of the masks, or puts them in.
+    void MarkInMasks(const CellInfo& info, std::size_t mapRow, std::size_t maskRows, std::uint64_t bit, bool set);
+    // Fills the kept map and masks anew and faults where they differ.
+    void CrossCheckKeptMap();
     // The area's rows of the mech API's unhidden cells, one bit a column.
     void FillUnhiddenRows(const Match3Core::GridRect& area, std::vector<std::uint64_t>& rows) const;
     // For a pair of plain tiles the masks have tested: whether a's tile would
@@ -120,11 +131,11 @@ private:
         return &_colorRows[static_cast<std::size_t>(colorId * MaskRowCount())];
     }
     int MaskRowCount() const { return _cellMapRowCapacity + 2 * MAP_BORDER; }
-    // Fills the candidates of each map row of the area: a bit (a map column)
-    // set where the pair of the cell there and the one to its left, or above
-    // it, may give a turn; and, for pairs of plain tiles, which of the two
-    // moves would line up.
-    void FillPairCandidates();
+    // Fills the candidates of the area's rows from firstRow to before endRow:
+    // a bit (a map column) set where the pair of the cell there and the one
+    // to its left, or above it, may give a turn; and, for pairs of plain
+    // tiles, which of the two moves would line up.
+    void FillPairCandidates(int firstRow, int endRow);
 
     std::vector<CellInfo> _cellMap;
     int _cellMapRowCapacity = PAGE_ROW_COUNT;
@@ -167,6 +178,26 @@ private:
     bool _unhiddenRowsKept = false;
     unsigned _unhiddenRowsVersion = 0;
     Match3Core::GridRect _unhiddenRowsArea;
+    // The map and masks hold the cells of _mapArea as the last search read
+    // them, and the candidates were worked out from them.
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_KEPT_MAP = false;
+#else
+    // Development builds fill the map, masks and candidates anew after each
+    // update of kept ones and prove them equal.
+    static constexpr bool CROSS_CHECK_KEPT_MAP = true;
+#endif
+    bool _mapKept = false;
+    bool _candidatesKept = false;
+    Match3Core::GridRect _mapArea;
+    BoardCell* _mapFirstCell = nullptr;
+    // The area rows the last update changed (none: first past last).
+    int _changedFirstRow = 0;
+    int _changedLastRow = -1;
+    // The map's plain tiles by masked colour id, and those of colour ids
+    // beyond the masks.
+    std::array<int, MAX_MASKED_COLOR_ID + 1> _colorCellCounts{};
+    int _unmaskedColorCells = 0;
     std::uint32_t _maskedColors = 0;
     // The map is narrow enough for the masks; and every colour id is within
     // them (else no pair is skipped).

@@ -597,6 +597,66 @@ TEST_F(MatchFieldSearchTest, OnePassSwapSearchAnswersAsThePreparedSearch)
     EXPECT_GT(notFound, 10);
 }
 
+TEST_F(MatchFieldSearchTest, ASearchStartingWhereTheLastFoundItsSwapAnswersAsThePreparedSearch)
+{
+    // The shuffle's search visits first the cell where its last call found a
+    // swap. Each board changes a few cells at a time between calls, in every
+    // way a visit reads: a colour, a colour lock, a match lock, a cell leaving
+    // or rejoining the field, another blocked test; the cell of the last swap
+    // is among the changed ones often on a board this small.
+    std::mt19937 random(20251228);
+    const auto draw = [&](unsigned count) { return static_cast<unsigned>(random() % count); };
+    int found = 0;
+    int notFound = 0;
+    for (int round = 0; round < 40; ++round) {
+        DrawnBoard drawn = DrawBoard(random);
+        MatchFieldSearch::CellSet& field = drawn.field;
+        MatchFieldSearch kept{data};
+        std::vector<BoardCell*> cells(board->enabledCells.begin(), board->enabledCells.end());
+        for (int step = 0; step < 30; ++step) {
+            for (unsigned n = 1 + draw(3); n > 0; --n) {
+                BoardCell* cell = cells[draw(static_cast<unsigned>(cells.size()))];
+                Tile* tile = cell->fixedTile;
+                switch (draw(5)) {
+                case 0:
+                    if (tile)
+                        tile->ChangeColor(1 + static_cast<int>(draw(3)));
+                    break;
+                case 1:
+                    if (tile)
+                        tile->colorLockCount = draw(3) == 0 ? 1 : 0;
+                    break;
+                case 2:
+                    cell->matchingLockCount = draw(3) == 0 ? 1 : 0;
+                    break;
+                case 3:
+                    if (!field.Remove(cell))
+                        field.Add(cell);
+                    break;
+                default:
+                    drawn.blockedKey = draw(4);
+                    break;
+                }
+            }
+            const MatchFieldSearch::SwapBlockedTest blocked = BlockedBy(drawn.blockedKey);
+            MatchFieldSearch::CellSet unlocked;
+            for (BoardCell* cell : field)
+                if (cell->matchingLockCount == 0)
+                    unlocked.Add(cell);
+            search.PrepareForCheckHasAnySwapMatchOnField(unlocked, blocked);
+            const bool expected = search.CheckHasAnySwapMatchOnField();
+            search.CleanupAfterCheckHasAnySwapMatchOnField();
+            ASSERT_EQ(kept.HasAnySwapMatchOnUnlockedCellsFromLastFound(field, blocked), expected)
+                << ::testing::PrintToString(drawn.rows) << " round " << round << " step " << step;
+            ++(expected ? found : notFound);
+        }
+        for (BoardCell* cell : cells)
+            cell->matchingLockCount = 0;
+    }
+    EXPECT_GT(found, 100);
+    EXPECT_GT(notFound, 100);
+}
+
 TEST_F(MatchFieldSearchTest, PreparedSwapSearchRecordsTheCandidatesOfAPlainWalkInItsOrder)
 {
     // The hint takes the first of equal candidates, so the order counts: a

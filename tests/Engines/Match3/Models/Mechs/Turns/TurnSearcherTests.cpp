@@ -200,6 +200,148 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
     }
 }
 
+TEST(TurnSearcherTest, AKeptCellMapFollowsEveryChangeOfTheBoardBetweenSearches)
+{
+    // The round's searcher keeps its map, masks and pair candidates between
+    // searches and rereads them only where a cell changed; a searcher loaded
+    // anew for each search fills them whole. Between searches a few random
+    // cells change in every way the map reads: colour (one beyond the masks
+    // too), colour lock, match lock, colour flag, the tile moved or taken
+    // away, the cell hidden, and the page moved.
+    struct Case {
+        const char* what;
+        bool pages;
+        int steps;
+    };
+    const Case cases[] = {{"one page", false, 400}, {"moving pages and hidden cells", true, 400}};
+    std::mt19937 random(51);
+    for (const Case& c : cases) {
+        InputRulesRound rules({.progression = c.pages}, 9, 11);
+        ASSERT_EQ(rules.LoadCode(), 0);
+        std::vector<std::string> rows(9, std::string(11, '.'));
+        const std::string kinds = "1223334456LBJC.X";
+        std::uniform_int_distribution<std::size_t> pickKind(0, kinds.size() - 1);
+        for (std::string& row : rows)
+            for (char& ch : row)
+                ch = kinds[pickKind(random)];
+        rules.PutBoard(rows);
+        std::uniform_int_distribution<int> pickRow(0, 8);
+        std::uniform_int_distribution<int> pickCol(0, 10);
+        std::uniform_int_distribution<int> pickChange(0, c.pages ? 9 : 7);
+        std::uniform_int_distribution<int> pickColor(1, 6);
+        std::uniform_int_distribution<int> pickCount(1, 4);
+        std::vector<Tile*> offBoard;
+        Tile* beyond = nullptr;
+        for (int step = 0; step < c.steps; ++step) {
+            for (int n = pickCount(random); n > 0; --n) {
+                BoardCell& cell = rules.Cell(pickRow(random), pickCol(random));
+                Tile* tile = cell.fixedTile;
+                switch (pickChange(random)) {
+                case 0:
+                case 1:
+                    if (tile)
+                        tile->ChangeColor(pickColor(random));
+                    break;
+                case 2:
+                    // While a colour id beyond the masks is on the board, no pair
+                    // is ruled out by them: it comes for a few searches only.
+                    if (tile && !beyond && step % 20 == 0) {
+                        tile->ChangeColor(40);
+                        beyond = tile;
+                    }
+                    break;
+                case 3:
+                    if (tile)
+                        tile->colorLockCount = 1 - tile->colorLockCount;
+                    break;
+                case 4:
+                    cell.matchingLockCount = 1 - cell.matchingLockCount;
+                    break;
+                case 5:
+                    if (tile && tile->isColorType)
+                        tile->hasColor = !tile->hasColor;
+                    break;
+                case 6: {
+                    // The tile changes places with a neighbour's (or moves into an empty cell).
+                    BoardCell* other = cell.RightCell ? cell.RightCell : cell.LeftCell;
+                    Tile* otherTile = other->fixedTile;
+                    if (tile)
+                        rules.Api().UnfixTileFromCell(*tile, true);
+                    if (otherTile)
+                        rules.Api().UnfixTileFromCell(*otherTile, true);
+                    if (tile)
+                        rules.Api().FixTileInCell(*tile, *other, true);
+                    if (otherTile)
+                        rules.Api().FixTileInCell(*otherTile, cell, true);
+                    break;
+                }
+                case 7:
+                    // Taken away, or one taken before put back.
+                    if (tile) {
+                        rules.Api().UnfixTileFromCell(*tile, true);
+                        offBoard.push_back(tile);
+                    } else if (!offBoard.empty()) {
+                        rules.Api().FixTileInCell(*offBoard.back(), cell, true);
+                        offBoard.pop_back();
+                    }
+                    break;
+                case 8:
+                    cell.ChangeIsEnabled(!cell.IsEnabled());
+                    rules.Fake<FakeProgressionMech>(MechId::PROGRESSION).Switch(GridRect(0, 0, 9, 11));
+                    break;
+                default:
+                    rules.Fake<FakeProgressionMech>(MechId::PROGRESSION)
+                        .Switch(step % 3 == 0 ? GridRect(2, 1, 6, 9) : GridRect(0, 0, 9, 11));
+                    break;
+                }
+            }
+            // The locks and flags go again now and then, or the board would
+            // lock up and leave the masks little to do.
+            if (step % 8 == 7)
+                for (int row = 0; row < 9; ++row)
+                    for (int col = 0; col < 11; ++col) {
+                        BoardCell& cell = rules.Cell(row, col);
+                        cell.matchingLockCount = 0;
+                        if (Tile* tile = cell.fixedTile) {
+                            tile->colorLockCount = 0;
+                            tile->hasColor = tile->isColorType;
+                        }
+                    }
+            if (beyond && step % 20 == 3) {
+                beyond->ChangeColor(pickColor(random));
+                beyond = nullptr;
+            }
+            TurnSearcher fresh;
+            fresh.Load(rules.Api());
+            fresh.Search();
+            Texts freshTurns;
+            for (const auto& turn : fresh.Turns())
+                freshTurns.push_back(Text(turn));
+            ASSERT_EQ(Turns(rules), freshTurns) << c.what << ", step " << step;
+        }
+    }
+}
+
+TEST(TurnSearcherTest, AKeptMapSeesAChangeAsFarAsTheLinesThroughItReach)
+{
+    // A tile moving up lines up with the two cells above the one it moves
+    // into: the top cell's new colour gives the pair three rows below it a
+    // turn, and its old one takes it away again.
+    {
+        auto up = BoardOf({"3", "1", "2", "1"});
+        EXPECT_EQ(Turns(*up), Texts{});
+        up->Cell(0, 0).fixedTile->ChangeColor(1);
+        EXPECT_EQ(Turns(*up), Texts{"(3,0)->(2,0)"});
+        up->Cell(0, 0).fixedTile->ChangeColor(3);
+        EXPECT_EQ(Turns(*up), Texts{});
+    }
+    // And a tile moving down, with the two cells below (one engine object at a time).
+    auto down = BoardOf({"1", "2", "1", "3"});
+    EXPECT_EQ(Turns(*down), Texts{});
+    down->Cell(3, 0).fixedTile->ChangeColor(1);
+    EXPECT_EQ(Turns(*down), Texts{"(0,0)->(1,0)"});
+}
+
 TEST(TurnSearcherTest, RedBesideBlueGivesAtMostOneTurnForThePair)
 {
     // Blue (2) into the left cell matches across, and red (1) into the right
