@@ -177,8 +177,12 @@ void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, Boar
 
 void MatchMech::ForgetOrigin(BoardCell& originCell)
 {
-    _deferredMatches.Remove(&originCell);
-    _swapCells.Remove(&originCell);
+    // Asked for every tile that comes to rest without a match, mostly while
+    // no match is pending and no swap is judged: no look-up in an empty set.
+    if (!_deferredMatches.IsEmpty())
+        _deferredMatches.Remove(&originCell);
+    if (!_swapCells.IsEmpty())
+        _swapCells.Remove(&originCell);
 }
 
 void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, BoardCell& originCell, bool forced,
@@ -436,7 +440,7 @@ void MatchMech::RecheckMatchAtCell(BoardCell& cell)
         TryDetectMatchAtCell(api->UnhiddenCells(), cell, false, 0);
 }
 
-void MatchMech::ProcessScheduledForRecheckCells()
+void MatchMech::DrainScheduledForRecheckCells()
 {
     // A detection still running drains the queue itself when it ends.
     while (!_detectionData.isInUse && !_scheduledCellsForRecheck.empty()) {

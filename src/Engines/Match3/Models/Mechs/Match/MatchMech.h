@@ -108,7 +108,12 @@ public:
     void TryDetectMatchAtCell(const CellSet& availableForMatchCells, BoardCell& originCell, bool forced, int depth);
     // Now, or queued while a detection runs.
     void RecheckMatchAtCell(BoardCell& cell);
-    void ProcessScheduledForRecheckCells();
+    // Inline: every detection ends here, mostly with nothing queued.
+    void ProcessScheduledForRecheckCells()
+    {
+        if (!_scheduledCellsForRecheck.empty())
+            DrainScheduledForRecheckCells();
+    }
     // Each cell of a snapshot of the set, with the set as the available cells.
     void TryDetectMatchInCells(const CellSet& cells) override;
 
@@ -151,6 +156,7 @@ public:
 
 private:
     void ForgetOrigin(BoardCell& originCell);
+    void DrainScheduledForRecheckCells();
     void ScheduleDeferredLook(const CellSet& availableForMatchCells, BoardCell& originCell);
     void ExecuteMatch();
     void TryPlaceBonusTile();
