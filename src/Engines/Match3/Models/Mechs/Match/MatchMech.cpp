@@ -102,6 +102,10 @@ void MatchMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& fixedCell)
 
 bool MatchMech::IsWillAffectTileOnSwapResult(Tile& tile, BoardCell& hypotheticalCell)
 {
+    // Each swap asks for both tiles, and the one that makes no match mostly
+    // fails on colour alone: no record is loaded for it.
+    if (!tile.hasColor || !MatchType::ColourCanMatchAt(hypotheticalCell, tile.ColorId()))
+        return false;
     return _fieldSearch.TryDetectHypotethicalMatch(api->UnhiddenCells(), &hypotheticalCell, &tile, nullptr, nullptr);
 }
 
