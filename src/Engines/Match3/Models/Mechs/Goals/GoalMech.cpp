@@ -46,6 +46,21 @@ void GoalMech::Load(Match3Core::BaseLevel& level)
                      [](const RoundGoalGroupInfo& a, const RoundGoalGroupInfo& b) {
                          return a.ProvideMech->GoalPriority() < b.ProvideMech->GoalPriority();
                      });
+    IndexGoalsByProvider();
+}
+
+void GoalMech::IndexGoalsByProvider()
+{
+    _goalsByProvider.clear();
+    for (const auto* goals : {&_roundGoals, &_specialGoals}) {
+        for (Goal* goal : *goals) {
+            auto entry = std::find_if(_goalsByProvider.begin(), _goalsByProvider.end(),
+                                      [goal](const ProviderGoals& known) { return known.provider == goal->ProviderMech; });
+            if (entry == _goalsByProvider.end())
+                entry = _goalsByProvider.insert(_goalsByProvider.end(), ProviderGoals{goal->ProviderMech, {}});
+            entry->goals.push_back(goal);
+        }
+    }
 }
 
 int GoalMech::TryPostLoad(Match3Core::BaseLevel& /*level*/)
@@ -106,10 +121,15 @@ void GoalMech::OnGoalProgressChanged(Goal& changedGoal)
 
 void GoalMech::TryIncrementGoalCount(IGoalProvideMech& provider, int delta, int subId)
 {
-    for (const auto* goals : {&_roundGoals, &_specialGoals})
-        for (Goal* goal : *goals)
-            if (goal->ProviderMech == &provider && goal->SubId == subId)
+    // Every tile a hit kills reports here: the provider's goals are indexed.
+    for (const ProviderGoals& entry : _goalsByProvider) {
+        if (entry.provider != &provider)
+            continue;
+        for (Goal* goal : entry.goals)
+            if (goal->SubId == subId)
                 goal->IncrementCount(delta);
+        return;
+    }
 }
 
 Goal* GoalMech::FindRoundGoal(const IGoalProvideMech& provider, int subId) const

@@ -88,7 +88,17 @@ private:
     template <class TAction>
     void ForEachGoalOfProviderId(int providerMechId, TAction action);
 
+    // Each provider's goals, its round goals and then its special goals in
+    // level order: the goals a scan of both lists reaches for the provider,
+    // in the scan's order. Made at load, when the goals are.
+    struct ProviderGoals {
+        const IGoalProvideMech* provider = nullptr;
+        std::vector<Goal*> goals;
+    };
+    void IndexGoalsByProvider();
+
     std::vector<RoundGoalGroupInfo> _roundGoalGroupInfos;
+    std::vector<ProviderGoals> _goalsByProvider;
     std::vector<IGoalReactMech*> _reactMechs;
     std::vector<Goal*> _roundGoals;
     std::vector<Goal*> _specialGoals;
