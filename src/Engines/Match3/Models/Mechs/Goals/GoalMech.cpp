@@ -16,6 +16,12 @@
 
 namespace Norvellan::Match3 {
 
+void GoalMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
+{
+    BaseApiMech::Init(descriptor, mechApi);
+    KeptLists::Take(api, _goalProviders, _providerGoals);
+}
+
 void GoalMech::Load(Match3Core::BaseLevel& level)
 {
     _reactMechs = api->GetMechsOfType<IGoalReactMech>();
@@ -51,15 +57,20 @@ void GoalMech::Load(Match3Core::BaseLevel& level)
 
 void GoalMech::IndexGoalsByProvider()
 {
-    _goalsByProvider.clear();
-    for (const auto* goals : {&_roundGoals, &_specialGoals}) {
-        for (Goal* goal : *goals) {
-            auto entry = std::find_if(_goalsByProvider.begin(), _goalsByProvider.end(),
-                                      [goal](const ProviderGoals& known) { return known.provider == goal->ProviderMech; });
-            if (entry == _goalsByProvider.end())
-                entry = _goalsByProvider.insert(_goalsByProvider.end(), ProviderGoals{goal->ProviderMech, {}});
-            entry->goals.push_back(goal);
-        }
+    _goalProviders.clear();
+    _providerGoals.clear();
+    for (const auto* goals : {&_roundGoals, &_specialGoals})
+        for (const Goal* goal : *goals)
+            if (std::none_of(_goalProviders.begin(), _goalProviders.end(),
+                             [goal](const ProviderGoals& known) { return known.provider == goal->ProviderMech; }))
+                _goalProviders.push_back({goal->ProviderMech, 0, 0});
+    for (ProviderGoals& entry : _goalProviders) {
+        entry.first = _providerGoals.size();
+        for (const auto* goals : {&_roundGoals, &_specialGoals})
+            for (Goal* goal : *goals)
+                if (goal->ProviderMech == entry.provider)
+                    _providerGoals.push_back(goal);
+        entry.count = _providerGoals.size() - entry.first;
     }
 }
 
@@ -83,6 +94,7 @@ int GoalMech::TryPostLoad(Match3Core::BaseLevel& /*level*/)
 void GoalMech::Dispose()
 {
     _roundGoalGroupInfos.clear();
+    KeptLists::Give(api, _goalProviders, _providerGoals);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> GoalMech::CreateState()
@@ -122,12 +134,12 @@ void GoalMech::OnGoalProgressChanged(Goal& changedGoal)
 void GoalMech::TryIncrementGoalCount(IGoalProvideMech& provider, int delta, int subId)
 {
     // Every tile a hit kills reports here: the provider's goals are indexed.
-    for (const ProviderGoals& entry : _goalsByProvider) {
+    for (const ProviderGoals& entry : _goalProviders) {
         if (entry.provider != &provider)
             continue;
-        for (Goal* goal : entry.goals)
-            if (goal->SubId == subId)
-                goal->IncrementCount(delta);
+        for (std::size_t i = entry.first; i < entry.first + entry.count; ++i)
+            if (_providerGoals[i]->SubId == subId)
+                _providerGoals[i]->IncrementCount(delta);
         return;
     }
 }
