@@ -125,10 +125,12 @@ void ComboMech::BeforeCellHitFromProcessEventInvoke(ComboProcess& process, Board
         _cellHitMadeFromParquetCarryProcessEvent.Raise(process, cell);
 }
 
+// Every running process of a combo is in the mech's list too: with the list
+// empty no combo holds a cell or a tile. Gravity, the swap gestures and every
+// hit ask, mostly with no combo running.
+
 bool ComboMech::BlocksGravityMovingTemporary(Tile& /*tileToMove*/, BoardCell& fromCell, BoardCell& toCell)
 {
-    // Every running process of a combo is in the mech's list too: gravity
-    // asks on each move, mostly with no combo running.
     if (_processes.empty()) {
         SetMayHoldGravityMoves(false);
         return false;
@@ -139,6 +141,8 @@ bool ComboMech::BlocksGravityMovingTemporary(Tile& /*tileToMove*/, BoardCell& fr
 
 bool ComboMech::TestBlocksBoostTrigger(BoardCell& cell)
 {
+    if (_processes.empty())
+        return false;
     return std::any_of(_combos.begin(), _combos.end(),
                        [&](const auto& combo) { return combo->TestBlocksBoostTrigger(cell); });
 }
@@ -156,17 +160,23 @@ bool ComboMech::AllowsFixTilesInCell(BoardCell& targetCell)
 
 bool ComboMech::TestAllowsTileHit(Tile& tile)
 {
+    if (_processes.empty())
+        return true;
     return std::all_of(_combos.begin(), _combos.end(), [&tile](const auto& combo) { return combo->TestAllowsTileHit(tile); });
 }
 
 bool ComboMech::BlocksNearbyPosActionTemporary(Tile& /*tileToMove*/, BoardCell& fromCell, BoardCell& toCell)
 {
+    if (_processes.empty())
+        return false;
     return std::any_of(_combos.begin(), _combos.end(),
                        [&](const auto& combo) { return combo->BlocksNearbyPosActionTemporary(fromCell, toCell); });
 }
 
 bool ComboMech::BlocksNearbyPosActionFromCellTemporary(Tile& /*tileToMove*/, BoardCell& fromCell)
 {
+    if (_processes.empty())
+        return false;
     return std::any_of(_combos.begin(), _combos.end(),
                        [&](const auto& combo) { return combo->BlocksNearbyPosActionFromCellTemporary(fromCell); });
 }

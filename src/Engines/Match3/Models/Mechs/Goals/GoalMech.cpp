@@ -16,6 +16,12 @@
 
 namespace Norvellan::Match3 {
 
+void GoalMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
+{
+    BaseApiMech::Init(descriptor, mechApi);
+    KeptLists::Take(api, _goalProviders, _providerGoals);
+}
+
 void GoalMech::Load(Match3Core::BaseLevel& level)
 {
     _reactMechs = api->GetMechsOfType<IGoalReactMech>();
@@ -46,6 +52,26 @@ void GoalMech::Load(Match3Core::BaseLevel& level)
                      [](const RoundGoalGroupInfo& a, const RoundGoalGroupInfo& b) {
                          return a.ProvideMech->GoalPriority() < b.ProvideMech->GoalPriority();
                      });
+    IndexGoalsByProvider();
+}
+
+void GoalMech::IndexGoalsByProvider()
+{
+    _goalProviders.clear();
+    _providerGoals.clear();
+    for (const auto* goals : {&_roundGoals, &_specialGoals})
+        for (const Goal* goal : *goals)
+            if (std::none_of(_goalProviders.begin(), _goalProviders.end(),
+                             [goal](const ProviderGoals& known) { return known.provider == goal->ProviderMech; }))
+                _goalProviders.push_back({goal->ProviderMech, 0, 0});
+    for (ProviderGoals& entry : _goalProviders) {
+        entry.first = _providerGoals.size();
+        for (const auto* goals : {&_roundGoals, &_specialGoals})
+            for (Goal* goal : *goals)
+                if (goal->ProviderMech == entry.provider)
+                    _providerGoals.push_back(goal);
+        entry.count = _providerGoals.size() - entry.first;
+    }
 }
 
 int GoalMech::TryPostLoad(Match3Core::BaseLevel& /*level*/)
@@ -68,6 +94,7 @@ int GoalMech::TryPostLoad(Match3Core::BaseLevel& /*level*/)
 void GoalMech::Dispose()
 {
     _roundGoalGroupInfos.clear();
+    KeptLists::Give(api, _goalProviders, _providerGoals);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> GoalMech::CreateState()
@@ -106,10 +133,15 @@ void GoalMech::OnGoalProgressChanged(Goal& changedGoal)
 
 void GoalMech::TryIncrementGoalCount(IGoalProvideMech& provider, int delta, int subId)
 {
-    for (const auto* goals : {&_roundGoals, &_specialGoals})
-        for (Goal* goal : *goals)
-            if (goal->ProviderMech == &provider && goal->SubId == subId)
-                goal->IncrementCount(delta);
+    // Every tile a hit kills reports here: the provider's goals are indexed.
+    for (const ProviderGoals& entry : _goalProviders) {
+        if (entry.provider != &provider)
+            continue;
+        for (std::size_t i = entry.first; i < entry.first + entry.count; ++i)
+            if (_providerGoals[i]->SubId == subId)
+                _providerGoals[i]->IncrementCount(delta);
+        return;
+    }
 }
 
 Goal* GoalMech::FindRoundGoal(const IGoalProvideMech& provider, int subId) const

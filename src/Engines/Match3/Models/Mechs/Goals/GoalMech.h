@@ -4,7 +4,9 @@
 #include "Engines/Match3/Models/Mechs/Goals/IGoalDestinationMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,7 @@ public:
     // Builds the goals from the level's goal records. Faults: "Too many goals!"
     // for a fifth round goal, "Goal provider mech is not found!" for a
     // provider the round lacks.
+    void Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi) override;
     void Load(Match3Core::BaseLevel& level) override;
     // NOT_READY until a grass sack has placed its locks; then 103 without
     // round goals, 104 / 125 when a round / special goal is complete already.
@@ -88,7 +91,21 @@ private:
     template <class TAction>
     void ForEachGoalOfProviderId(int providerMechId, TAction action);
 
+    // Each provider's goals, its round goals and then its special goals in
+    // level order: the goals a scan of both lists reaches for the provider,
+    // in the scan's order. Made at load, when the goals are, as a run of
+    // _providerGoals; both lists are the round's kept buffers.
+    struct ProviderGoals {
+        const IGoalProvideMech* provider = nullptr;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    using KeptLists = Match3Core::RoundKeptBuffers<GoalMech, std::vector<ProviderGoals>, std::vector<Goal*>>;
+    void IndexGoalsByProvider();
+
     std::vector<RoundGoalGroupInfo> _roundGoalGroupInfos;
+    std::vector<ProviderGoals> _goalProviders;
+    std::vector<Goal*> _providerGoals;
     std::vector<IGoalReactMech*> _reactMechs;
     std::vector<Goal*> _roundGoals;
     std::vector<Goal*> _specialGoals;

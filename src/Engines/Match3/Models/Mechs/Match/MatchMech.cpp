@@ -102,6 +102,10 @@ void MatchMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& fixedCell)
 
 bool MatchMech::IsWillAffectTileOnSwapResult(Tile& tile, BoardCell& hypotheticalCell)
 {
+    // Each swap asks for both tiles, and the one that makes no match mostly
+    // fails on colour alone: no record is loaded for it.
+    if (!tile.hasColor || !MatchType::ColourCanMatchAt(hypotheticalCell, tile.ColorId()))
+        return false;
     return _fieldSearch.TryDetectHypotethicalMatch(api->UnhiddenCells(), &hypotheticalCell, &tile, nullptr, nullptr);
 }
 
@@ -182,8 +186,12 @@ void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, Boar
 
 void MatchMech::ForgetOrigin(BoardCell& originCell)
 {
-    _deferredMatches.Remove(&originCell);
-    _swapCells.Remove(&originCell);
+    // Asked for every tile that comes to rest without a match, mostly while
+    // no match is pending and no swap is judged: no look-up in an empty set.
+    if (!_deferredMatches.IsEmpty())
+        _deferredMatches.Remove(&originCell);
+    if (!_swapCells.IsEmpty())
+        _swapCells.Remove(&originCell);
 }
 
 void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, BoardCell& originCell, bool forced,
@@ -243,7 +251,6 @@ void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, Boar
         if (!deferredCount || *deferredCount < count) {
             _deferredMatches.Set(&originCell, count);
             ScheduleDeferredLook(availableForMatchCells, originCell);
-            AddTemporaryMatchedTileIds(MATCH_DELAY_TIME, originCell);
             _detectionData.isInUse = false;
             return;
         }
@@ -265,15 +272,23 @@ void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, Boar
 void MatchMech::ScheduleDeferredLook(const CellSet& availableForMatchCells, BoardCell& originCell)
 {
     BoardCell* origin = &originCell;
-    // The round's unhidden cells live as long as the round; the capture stays
-    // small enough not to allocate.
+    // The round's unhidden cells live as long as the round. The match's tile
+    // ids come off when the look is due too, their first batch right after
+    // the look in the look's own task (where its task would have run next);
+    // the capture stays small enough not to allocate.
     if (&availableForMatchCells == &api->UnhiddenCells()) {
-        api->ScheduleAction(MATCH_DELAY_TIME, [this, origin] { TryDetectMatchAtCell(api->UnhiddenCells(), *origin); });
+        AddTemporaryMatchedTileIds(MATCH_DELAY_TIME, originCell, [this, origin](const MatchedTileIdBatch& first) {
+            api->ScheduleAction(MATCH_DELAY_TIME, [this, origin, first] {
+                TryDetectMatchAtCell(api->UnhiddenCells(), *origin);
+                RemoveMatchedTileIds(first);
+            });
+        });
         return;
     }
     // Another caller's set may be gone by then.
     auto available = std::make_shared<const CellSet>(availableForMatchCells);
     api->ScheduleAction(MATCH_DELAY_TIME, [this, available, origin] { TryDetectMatchAtCell(*available, *origin); });
+    AddTemporaryMatchedTileIds(MATCH_DELAY_TIME, originCell);
 }
 
 bool MatchMech::AllInvolvedTilesAreHitLocked() const
@@ -441,7 +456,7 @@ void MatchMech::RecheckMatchAtCell(BoardCell& cell)
         TryDetectMatchAtCell(api->UnhiddenCells(), cell, false, 0);
 }
 
-void MatchMech::ProcessScheduledForRecheckCells()
+void MatchMech::DrainScheduledForRecheckCells()
 {
     // A detection still running drains the queue itself when it ends.
     while (!_detectionData.isInUse && !_scheduledCellsForRecheck.empty()) {
@@ -471,24 +486,28 @@ bool MatchMech::IsCellGoodForBoostTileSpawn(BoardCell& cell)
     return !cell.fixedTile && api->IsTileSpawnOrReplaceAllowedAtCell(&cell);
 }
 
-void MatchMech::AddTemporaryMatchedTileIds(int delay, BoardCell& originCell)
+// The deferred look's task holds the mech, the origin and a batch.
+static_assert(sizeof(MatchMech*) + sizeof(BoardCell*) + sizeof(std::array<int, MatchMech::MATCHED_TILE_ID_BATCH>)
+                      + sizeof(int)
+                  <= Match3Core::LevelRoundTimeLine::TaskNode::INLINE_SIZE,
+              "a deferred look with its batch of ids would allocate");
+
+template <class TScheduleFirst>
+void MatchMech::AddTemporaryMatchedTileIds(int delay, BoardCell& originCell, TScheduleFirst&& scheduleFirst)
 {
     // One removal task for a batch of ids: the tasks of one id each would
     // have run one after another at the same time anyway, nothing between
-    // them. A batch fits the task's own storage.
-    struct Batch {
-        MatchMech* mech;
-        int count;
-        std::array<int, MATCHED_TILE_ID_BATCH> ids;
-    };
-    Batch batch{this, 0, {}};
+    // them. The first batch is given to the caller, even when empty, before
+    // the others are scheduled.
+    MatchedTileIdBatch batch;
+    bool firstGiven = false;
     const auto flush = [&] {
-        if (batch.count == 0)
-            return;
-        api->ScheduleAction(delay, [batch] {
-            for (int i = 0; i < batch.count; ++i)
-                batch.mech->RemoveMatchedTileId(batch.ids[static_cast<std::size_t>(i)]);
-        });
+        if (!firstGiven) {
+            firstGiven = true;
+            scheduleFirst(static_cast<const MatchedTileIdBatch&>(batch));
+        } else if (batch.count != 0) {
+            api->ScheduleAction(delay, [this, batch] { RemoveMatchedTileIds(batch); });
+        }
         batch.count = 0;
     };
     const auto add = [&](BoardCell* cell) {
@@ -504,6 +523,20 @@ void MatchMech::AddTemporaryMatchedTileIds(int delay, BoardCell& originCell)
         add(cell);
     add(&originCell);
     flush();
+}
+
+void MatchMech::AddTemporaryMatchedTileIds(int delay, BoardCell& originCell)
+{
+    AddTemporaryMatchedTileIds(delay, originCell, [this, delay](const MatchedTileIdBatch& first) {
+        if (first.count != 0)
+            api->ScheduleAction(delay, [this, first] { RemoveMatchedTileIds(first); });
+    });
+}
+
+void MatchMech::RemoveMatchedTileIds(const MatchedTileIdBatch& batch)
+{
+    for (int i = 0; i < batch.count; ++i)
+        RemoveMatchedTileId(batch.ids[static_cast<std::size_t>(i)]);
 }
 
 void MatchMech::RemoveMatchedTileId(int tileId)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::BackupLevelData;
@@ -173,6 +176,62 @@ TEST_F(GoalMechTest, CountGoalsFreezeOnceCompleteAndCollectGoalsWaitForTheProvid
     goals.TryIncrementGoalCount(Provider(MechId::BOX), 1, 0);
     EXPECT_EQ(boxes.Progress.CurrentCount, 10) << "a collection keeps counting";
     EXPECT_TRUE(goals.TestAllRoundGoalsCompleted());
+}
+
+// The mech finds a provider's goals through an index made at load: each
+// report moves exactly the goals a scan of the round goals, then the special
+// goals, picks by provider and sub id, and tells them in the scan's order.
+TEST_F(GoalMechTest, ReportsReachTheGoalsAScanOfBothListsPicksInItsOrder)
+{
+    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::SIMPLE_TILE, 10, 1), GoalEntry(MechId::WALLPAPER, MechId::SIMPLE_TILE, 10, 1),
+                         GoalEntry(ROUND, MechId::BOX, 10, 0), GoalEntry(MechId::WALLPAPER, MechId::BOX, 10, 0),
+                         GoalEntry(ROUND, MechId::SIMPLE_TILE, 10, 2),
+                         GoalEntry(MechId::WALLPAPER, MechId::SIMPLE_TILE, 10, 1, 0, 1),
+                         GoalEntry(ROUND, MechId::GRASS, 10, 0)}),
+              0);
+    GoalMech& goals = Goals();
+    GoalJournal journal;
+    RecordingGoalListener view(journal);
+    goals.listener = &view;
+    Wallpaper().journal = &journal;
+    const struct {
+        int providerId;
+        int subId;
+    } reports[] = {{MechId::SIMPLE_TILE, 1}, {MechId::SIMPLE_TILE, 2}, {MechId::SIMPLE_TILE, 3}, {MechId::BOX, 0},
+                   {MechId::BOX, 1},         {MechId::GRASS, 0},       {MechId::SIMPLE_TILE, 1}};
+    for (const auto& report : reports) {
+        SCOPED_TRACE(std::to_string(report.providerId) + ":" + std::to_string(report.subId));
+        IGoalProvideMech& provider = Provider(report.providerId);
+        std::vector<Goal*> scannedRound;
+        std::vector<Goal*> scannedSpecial;
+        for (Goal* goal : goals.RoundGoals())
+            if (goal->ProviderMech == &provider && goal->SubId == report.subId)
+                scannedRound.push_back(goal);
+        for (Goal* goal : goals.SpecialGoals())
+            if (goal->ProviderMech == &provider && goal->SubId == report.subId)
+                scannedSpecial.push_back(goal);
+        std::vector<int> before;
+        for (const Goal* goal : goals.AllGoals())
+            before.push_back(goal->Progress.CurrentCount);
+        journal.clear();
+        Wallpaper().changed.clear();
+
+        goals.TryIncrementGoalCount(provider, 1, report.subId);
+
+        const std::vector<Goal*> all = goals.AllGoals();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const bool scanned = std::find(scannedRound.begin(), scannedRound.end(), all[i]) != scannedRound.end()
+                || std::find(scannedSpecial.begin(), scannedSpecial.end(), all[i]) != scannedSpecial.end();
+            EXPECT_EQ(all[i]->Progress.CurrentCount, before[i] + (scanned ? 1 : 0)) << "goal " << i;
+        }
+        GoalJournal told;
+        for (Goal* goal : scannedRound)
+            told.push_back("view " + goal->ToString());
+        for (Goal* goal : scannedSpecial)
+            told.push_back("destination " + goal->ToString());
+        EXPECT_EQ(journal, told);
+        EXPECT_EQ(Wallpaper().changed, scannedSpecial);
+    }
 }
 
 TEST_F(GoalMechTest, RoundGoalChangesReachTheViewThenTheReactMechsAndSpecialOnesTheirDestinationOnly)

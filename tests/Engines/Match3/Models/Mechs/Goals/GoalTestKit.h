@@ -65,9 +65,16 @@ public:
     const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
     std::string_view Name() const override { return BaseMech::Name(); }
 
-    void OnGoalProgressChanged(Goal& changedGoal) override { changed.push_back(&changedGoal); }
+    void OnGoalProgressChanged(Goal& changedGoal) override
+    {
+        changed.push_back(&changedGoal);
+        if (journal)
+            journal->push_back("destination " + changedGoal.ToString());
+    }
 
     std::vector<Goal*> changed;
+    // Shared with a goal listener, it shows the order of both kinds of news.
+    GoalJournal* journal = nullptr;
 };
 
 class FakeGoalReactMech final : public StatelessTestMech, public IGoalReactMech {

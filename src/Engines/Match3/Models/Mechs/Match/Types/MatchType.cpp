@@ -77,39 +77,31 @@ bool HasColour(const BoardCell* cell, int colorId)
 
 bool MatchType::ColourCanMatchAt(const BoardCell& origin, int colorId)
 {
-    const unsigned neighbours = (HasColour(origin.LeftCell, colorId) ? NEIGHBOUR_LEFT : 0U)
-                                | (HasColour(origin.RightCell, colorId) ? NEIGHBOUR_RIGHT : 0U)
-                                | (HasColour(origin.UpCell, colorId) ? NEIGHBOUR_UP : 0U)
-                                | (HasColour(origin.DownCell, colorId) ? NEIGHBOUR_DOWN : 0U);
-    if (neighbours == 0)
-        return false;
-    // Asked for nearly every resting tile: the guard of a local reference is
-    // cheaper than the call.
-    static const Types& types = AllTypes();
-    return types.row3.HasColourPattern(origin, colorId, neighbours)
-        || types.square.HasColourPattern(origin, colorId, neighbours);
-}
-
-bool MatchType::HasColourPattern(const BoardCell& origin, int colorId, unsigned colouredNeighbours) const
-{
-    const Candidates& candidates = CandidatesFor(colouredNeighbours);
-    for (int c = 0; c < candidates.count; ++c) {
-        const Pattern& pattern = _patterns[candidates.indexes[static_cast<std::size_t>(c)]];
-        std::array<const BoardCell*, 4> cells{};
-        bool coloured = true;
-        for (std::size_t i = 0; coloured && i < static_cast<std::size_t>(pattern.cellCount); ++i) {
-            const MatchDetectionData::WindowStep& step = pattern.cells[i];
-            const BoardCell* from = &origin;
-            for (std::size_t j = 0; j < i; ++j)
-                if (pattern.cells[j].index == step.fromIndex)
-                    from = cells[j];
-            cells[i] = MatchDetectionData::LinkedCell(*from, step.link);
-            coloured = HasColour(cells[i], colorId);
-        }
-        if (coloured)
-            return true;
-    }
-    return false;
+    // Asked for nearly every resting tile. Every pattern of every type holds
+    // a row3 or a square pattern through the origin, so their shapes decide,
+    // written out here: the board's links give each cell at once, where a
+    // walk of the pattern tables would look for each path's start.
+    const BoardCell* left = origin.LeftCell;
+    const BoardCell* right = origin.RightCell;
+    const bool l = HasColour(left, colorId);
+    const bool r = HasColour(right, colorId);
+    if (l && r)
+        return true;
+    const BoardCell* up = origin.UpCell;
+    const BoardCell* down = origin.DownCell;
+    const bool u = HasColour(up, colorId);
+    const bool d = HasColour(down, colorId);
+    if (u && d)
+        return true;
+    // A coloured side neighbour: a line with the cell beyond it, or a square
+    // with a coloured up or down neighbour and the cell diagonal to the origin.
+    const auto sideCanMatch = [&](const BoardCell& side, const BoardCell* beyond) {
+        return HasColour(beyond, colorId) || (u && HasColour(side.UpCell, colorId))
+            || (d && HasColour(side.DownCell, colorId));
+    };
+    if ((l && sideCanMatch(*left, left->LeftCell)) || (r && sideCanMatch(*right, right->RightCell)))
+        return true;
+    return (u && HasColour(up->UpCell, colorId)) || (d && HasColour(down->DownCell, colorId));
 }
 
 int MatchType::IndexOf(const MatchType* type)

@@ -160,8 +160,6 @@ private:
     {
         return _candidates[matchingNeighbours];
     }
-    // Some candidate pattern has the colour in all its cells.
-    bool HasColourPattern(const BoardCell& origin, int colorId, unsigned colouredNeighbours) const;
 
     std::span<const Pattern> _patterns;
     std::array<Candidates, 16> _candidates{};
