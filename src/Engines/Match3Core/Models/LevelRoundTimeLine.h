@@ -47,7 +47,7 @@ public:
 
         T* Take()
         {
-            if (!_free)
+            if (!_free) [[unlikely]]
                 Make();
             T* item = _free;
             _free = item->nextFree;
@@ -65,7 +65,10 @@ public:
         int FreeCount() const { return _freeCount; }
 
     private:
-        void Make()
+        // Out of line: only a pool running dry makes an item, and kept
+        // apart the taking stays small enough to be inlined where tasks are
+        // scheduled.
+        [[gnu::noinline]] void Make()
         {
             _items.push_back(std::make_unique<T>());
             Return(_items.back().get());
