@@ -67,19 +67,20 @@ public:
         // Handlers fill the inline entries first: none there, none at all.
         if (_inlineCount == 0 && _added.empty())
             return;
+        // The usual raise: one handler and not inside another raise, so no
+        // entry is marked removed and none waits.
+        if (_inlineCount == 1 && _raiseDepth == 0) {
+            ++_raiseDepth;
+            DepthGuard guard{this};
+            _inline[0].handler(args...);
+            return;
+        }
         // Fixed for the whole raise: additions wait in _added, removals only mark.
         const std::size_t inlineCount = _inlineCount;
         const std::size_t moreCount = _more.size();
         const std::size_t addedCount = _added.size();
         ++_raiseDepth;
-        struct DepthGuard {
-            Event* self;
-            ~DepthGuard()
-            {
-                if (--self->_raiseDepth == 0 && (self->_hasRemoved || !self->_added.empty()))
-                    self->Compact();
-            }
-        } guard{this};
+        DepthGuard guard{this};
         for (std::size_t i = 0; i < inlineCount; ++i)
             if (_inline[i].handle != REMOVED)
                 _inline[i].handler(args...);
@@ -106,6 +107,16 @@ public:
     }
 
 private:
+    // Ends a raise, settling the list after the outermost.
+    struct DepthGuard {
+        Event* self;
+        ~DepthGuard()
+        {
+            if (--self->_raiseDepth == 0 && (self->_hasRemoved || !self->_added.empty()))
+                self->Compact();
+        }
+    };
+
     struct Entry {
         EventHandle handle = REMOVED;
         Handler handler;

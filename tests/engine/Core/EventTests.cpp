@@ -128,6 +128,10 @@ TEST(Event, ChangesDuringARaiseTakeEffectAsPromised)
         {"a clear in a nested raise ends the outer one", {{{Kind::Raise}}, {{Kind::Clear}}, {}}, {0, 0, 1}, {}},
         {"cleared then added", {{{Kind::Clear}, {Kind::Add, 10}}, {}}, {0}, {10}},
         {"removed after it ran, added again", {{}, {{Kind::Remove, 0}, {Kind::Add, 10}}}, {0, 1}, {1, 10}},
+        {"a lone one removes itself", {{{Kind::Remove, 0}}}, {0}, {}},
+        {"a lone one adds one", {{{Kind::Add, 10}}}, {0}, {0, 10}},
+        {"a lone one adds one and raises again", {{{Kind::Add, 10}, {Kind::Raise}}}, {0, 0, 10}, {0, 10}},
+        {"a lone one clears and adds", {{{Kind::Clear}, {Kind::Add, 10}}}, {0}, {10}},
     };
     for (const Case& test : cases) {
         Engine::Event<> event;

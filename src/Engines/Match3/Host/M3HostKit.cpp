@@ -296,16 +296,20 @@ bool M3HostKit::Settle(LevelRound& round, int stepTime, int endTime, const FailP
         if (waitsForAnswer && M3ViewAnswers::TryAnswerMagicTimeContinue(round, magicTimeMech))
             continue;
         const int passed = round.PassedTime();
-        std::int64_t stepEnd = static_cast<std::int64_t>(passed) + stepTime;
-        // Steps that end before the round's next event change nothing the
-        // tests above read, so one Update crosses them to the end of the step
-        // the event falls in. An answer refused is asked again each step.
-        const int nextEvent = round.NextEventTimeStamp();
-        if (!waitsForAnswer && nextEvent > stepEnd) {
-            const std::int64_t steps = (static_cast<std::int64_t>(nextEvent) - passed + stepTime - 1) / stepTime;
-            stepEnd = passed + steps * stepTime;
+        // An answer refused is asked again each step.
+        if (waitsForAnswer) {
+            round.Update(static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(passed) + stepTime, endTime)
+                                          - passed));
+            continue;
         }
-        round.Update(static_cast<int>(std::min<std::int64_t>(stepEnd, endTime) - passed));
+        // A step at whose end the tests above read what they read at its
+        // start needs no stop: one Update crosses such steps, and those
+        // without any stamp, and ends with the step whose stamps leave the
+        // tests something to find.
+        round.UpdateUntilWatchedStepEnd(endTime - passed, stepTime, [&timeLine, failProlongMech, magicTimeMech] {
+            return !timeLine.HasTasks() || (failProlongMech && failProlongMech->HasPendingRequest())
+                || (magicTimeMech && magicTimeMech->IsWaitingForContinueCommand());
+        });
     }
     return IsSettled(round, failProlongMech);
 }

@@ -78,12 +78,13 @@ int BaseLevelRound::Load(BaseLevel& level)
     return BaseLevelLoadingResultCode::OK;
 }
 
-void BaseLevelRound::Update(int deltaTime)
+void BaseLevelRound::RunStamps(int deltaTime, int stepTime, bool (*watch)(const void*), const void* watchContext)
 {
     if (deltaTime < 1)
         return;
-    const std::int64_t wanted = static_cast<std::int64_t>(_timeLine.PassedTime()) + deltaTime;
-    const int target = wanted > MAX_PASSED_TIME ? MAX_PASSED_TIME : static_cast<int>(wanted);
+    const int start = _timeLine.PassedTime();
+    const std::int64_t wanted = static_cast<std::int64_t>(start) + deltaTime;
+    int target = wanted > MAX_PASSED_TIME ? MAX_PASSED_TIME : static_cast<int>(wanted);
     const std::uint32_t generation = _clearGeneration;
     for (;;) {
         // Read before any of them runs: the order within a stamp is fixed.
@@ -119,6 +120,15 @@ void BaseLevelRound::Update(int deltaTime)
             TriggerNearestPlaybackActions();
             if (generation != _clearGeneration)
                 return;
+        }
+        if (watch && stamp < target && watch(watchContext)) {
+            // Stamps are later than the start: the stamp's step is the first
+            // one at the latest.
+            const std::int64_t steps =
+                std::max<std::int64_t>(1, (static_cast<std::int64_t>(stamp) - start + stepTime - 1) / stepTime);
+            const std::int64_t stepEnd = start + steps * stepTime;
+            if (stepEnd < target)
+                target = static_cast<int>(stepEnd);
         }
     }
     // Every regular stamp up to the target has passed.

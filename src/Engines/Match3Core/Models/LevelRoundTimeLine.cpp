@@ -28,35 +28,19 @@ void LevelRoundTimeLine::ThrowDueTimeOutOfRange(int delay) const
                       "passed time " + std::to_string(_passedTime) + ", delay " + std::to_string(delay));
 }
 
-void LevelRoundTimeLine::AddNoOpTask(int delay)
+void LevelRoundTimeLine::QueueNoOpStamp(int stamp)
 {
-    if (delay <= 0)
-        return;
-    const int stamp = DueTime(delay);
-    const bool anyWaiting = _noOpHead < _noOpStamps.size();
-    if (anyWaiting && stamp == _noOpStamps.back().stamp) {
-        // The stamp is visited anyway: only the count grows.
-        ++_noOpStamps.back().count;
-        ++_taskCount;
-        return;
-    }
-    // Appended in due order; one due before the last waiting takes a node.
-    if (anyWaiting && stamp < _noOpStamps.back().stamp) {
-        AddAction(delay, [] {});
-        return;
-    }
-    if (!anyWaiting)
+    if (_noOpStamps.empty())
         _nearestNoOpStamp = stamp;
-    _noOpStamps.push_back({stamp, 1});
+    _noOpStamps.push_back(stamp);
     ++_taskCount;
     if (_taskCount == 1 && !_executionLoopInProgress && listener)
         listener->OnTimeLineTaskListBecomeNotEmpty();
 }
 
-void LevelRoundTimeLine::DropNearestNoOpTasks()
+void LevelRoundTimeLine::DropNearestNoOpTask()
 {
-    // Stamps are distinct: the head holds every no-op due at the stamp.
-    _taskCount -= _noOpStamps[_noOpHead].count;
+    --_taskCount;
     ++_noOpHead;
     if (_noOpHead == _noOpStamps.size()) {
         _noOpStamps.clear();
@@ -69,7 +53,7 @@ void LevelRoundTimeLine::DropNearestNoOpTasks()
         _noOpStamps.erase(_noOpStamps.begin(), _noOpStamps.begin() + static_cast<std::ptrdiff_t>(_noOpHead));
         _noOpHead = 0;
     }
-    _nearestNoOpStamp = _noOpStamps[_noOpHead].stamp;
+    _nearestNoOpStamp = _noOpStamps[_noOpHead];
 }
 
 void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
@@ -108,7 +92,7 @@ void LevelRoundTimeLine::ExecuteNearestTasks()
     if (stamp == NO_TASK_TIME_STAMP)
         return;
     // Doing nothing, they may as well go first.
-    DropNoOpTasksDueAt(stamp);
+    DropNoOpTaskDueAt(stamp);
     const std::uint32_t generation = _clearGeneration;
     _executionLoopInProgress = true;
     TaskNode* node = _first && _first->timeStamp == stamp ? _first : nullptr;
@@ -150,8 +134,7 @@ void LevelRoundTimeLine::Clear()
         Unlink(node);
         ReturnNode(node);
     }
-    for (std::size_t i = _noOpHead; i < _noOpStamps.size(); ++i)
-        _taskCount -= _noOpStamps[i].count;
+    _taskCount -= static_cast<int>(_noOpStamps.size() - _noOpHead);
     _noOpStamps.clear();
     _noOpHead = 0;
     _nearestNoOpStamp = NO_TASK_TIME_STAMP;

@@ -47,7 +47,7 @@ public:
 
         T* Take()
         {
-            if (!_free)
+            if (!_free) [[unlikely]]
                 Make();
             T* item = _free;
             _free = item->nextFree;
@@ -65,7 +65,10 @@ public:
         int FreeCount() const { return _freeCount; }
 
     private:
-        void Make()
+        // Out of line: only a pool running dry makes an item, and kept
+        // apart the taking stays small enough to be inlined where tasks are
+        // scheduled.
+        [[gnu::noinline]] void Make()
         {
             _items.push_back(std::make_unique<T>());
             Return(_items.back().get());
@@ -184,10 +187,23 @@ public:
         });
     }
 
-    // As AddAction with an action that does nothing: it is queued, counted and
-    // its due time visited like any task, but it takes no node. For a mech
-    // that knows when scheduling that its task would find nothing to do.
-    void AddNoOpTask(int delay);
+    // As AddAction with an action that does nothing, for a mech that knows
+    // when scheduling that its task would find nothing to do: it takes no
+    // node. One due no later than a task already queued is not queued at all,
+    // and TaskCount and GetNearestTaskTimeStamp leave it out: that task keeps
+    // HasTasks true and the listener unnotified past the no-op's stamp, and a
+    // stamp with nothing to run changes nothing when it is visited. A falling
+    // tile asks for one at every cell it passes, nearly always while later
+    // tasks wait.
+    void AddNoOpTask(int delay)
+    {
+        if (delay <= 0)
+            return;
+        const int stamp = DueTime(delay);
+        if (stamp <= LatestQueuedStamp())
+            return;
+        QueueNoOpStamp(stamp);
+    }
 
     // The due time of the first queued task, or NO_TASK_TIME_STAMP.
     int GetNearestTaskTimeStamp() const
@@ -248,13 +264,21 @@ private:
         return static_cast<int>(dueTime);
     }
     [[noreturn]] void ThrowDueTimeOutOfRange(int delay) const;
-    // Drops the no-op tasks due at the stamp.
-    void DropNoOpTasksDueAt(int stamp)
+    // Drops the no-op task due at the stamp.
+    void DropNoOpTaskDueAt(int stamp)
     {
         if (_nearestNoOpStamp == stamp)
-            DropNearestNoOpTasks();
+            DropNearestNoOpTask();
     }
-    void DropNearestNoOpTasks();
+    void DropNearestNoOpTask();
+    // The due time of the last queued task, or -1.
+    int LatestQueuedStamp() const
+    {
+        const int noOpStamp = _noOpStamps.empty() ? -1 : _noOpStamps.back();
+        return _last && _last->timeStamp > noOpStamp ? _last->timeStamp : noOpStamp;
+    }
+    // Queues a no-op due after every queued task.
+    void QueueNoOpStamp(int stamp);
     // Inserts a prepared node behind every queued task due no later than it.
     void AddTaskNode(TaskNode* taskNode);
     // Drops the node's callable and pools the node.
@@ -271,16 +295,12 @@ private:
     // Counts Clear calls, so a running loop sees that its queue was dropped.
     std::uint32_t _clearGeneration = 0;
     ItemPool<TaskNode> _taskNodePool;
-    // The no-op tasks due at one stamp.
-    struct NoOpStamp {
-        int stamp;
-        int count;
-    };
-    // Due times of the queued no-op tasks from _noOpHead on, each once, in
-    // ascending order; their counts are in _taskCount.
-    std::vector<NoOpStamp> _noOpStamps;
+    // Due times of the queued no-op tasks from _noOpHead on, in ascending
+    // order, each once (a second one would not be queued); they count in
+    // _taskCount. Empty when none waits.
+    std::vector<int> _noOpStamps;
     std::size_t _noOpHead = 0;
-    // _noOpStamps[_noOpHead].stamp, or NO_TASK_TIME_STAMP when none waits.
+    // _noOpStamps[_noOpHead], or NO_TASK_TIME_STAMP when none waits.
     int _nearestNoOpStamp = NO_TASK_TIME_STAMP;
 };
 

@@ -380,9 +380,12 @@ TEST(LevelRoundTimeLineTests, RunOrderIsDueTimeThenSchedulingOrderForAnyMixOfDel
     EXPECT_EQ(runs, expectedIds);
 }
 
-// A no-op task takes no node, yet the timeline must answer as if an action
-// that does nothing had been queued: the same nearest stamps, counts, rest and
-// listener notices at every millisecond, and the other tasks run as before.
+// A no-op task takes no node, and one due no later than a queued task is
+// not queued at all, yet what a round reads must be as if an action that does
+// nothing had been queued: rest and listener notices at every millisecond,
+// and the other tasks run as before. The nearest stamp may only leave out the
+// no-ops: it is never earlier than the actions', and both agree on an empty
+// queue.
 TEST(LevelRoundTimeLineTests, NoOpTasksBehaveAsQueuedActionsThatDoNothing)
 {
     struct Schedule {
@@ -406,9 +409,15 @@ TEST(LevelRoundTimeLineTests, NoOpTasksBehaveAsQueuedActionsThatDoNothing)
         {"no-ops scheduled by running tasks", {{0, 5, false, 10}, {1, 14, false, 1}, {2, 20, true}}},
         {"a no-op at once", {{0, 0, true}, {0, 7, false}, {4, -3, true}}},
         {"cleared with no-ops waiting", {{0, 10, true}, {0, 20, false}, {2, 30, true}}, 5},
+        {"no-ops before, at and after the last task",
+         {{0, 20, false}, {1, 5, true}, {1, 19, true}, {2, 18, true}, {3, 17, false}, {4, 25, true}, {5, 21, true}}},
+        {"a no-op due with the task that schedules one", {{0, 10, false, 4}, {2, 12, true}, {2, 8, false, 10}}},
+        {"a no-op outlasting the tasks that covered others",
+         {{0, 6, false}, {1, 3, true}, {2, 9, true}, {3, 2, true}, {9, 1, true}, {9, 2, false}}},
     };
     for (const Case& test : cases) {
         std::string traces[2];
+        std::vector<int> nearest[2];
         for (int variant = 0; variant < 2; ++variant) {
             const bool useNoOps = variant == 0;
             LevelRoundTimeLine timeLine;
@@ -440,11 +449,17 @@ TEST(LevelRoundTimeLineTests, NoOpTasksBehaveAsQueuedActionsThatDoNothing)
                             addNoOp(chained);
                     });
                 }
-                trace += std::to_string(time) + ":" + std::to_string(timeLine.GetNearestTaskTimeStamp()) + "/"
-                       + std::to_string(timeLine.TaskCount()) + (timeLine.HasTasks() ? "+" : "-") + "/"
+                trace += std::to_string(time) + ":" + (timeLine.HasTasks() ? "+" : "-") + "/"
                        + std::to_string(listener.notEmptyCount) + "," + std::to_string(listener.emptyCount) + " ";
+                nearest[variant].push_back(timeLine.GetNearestTaskTimeStamp());
             }
         }
         EXPECT_EQ(traces[0], traces[1]) << test.name;
+        for (std::size_t time = 0; time < nearest[0].size(); ++time) {
+            EXPECT_GE(nearest[0][time], nearest[1][time]) << test.name << " at " << time;
+            EXPECT_EQ(nearest[0][time] == LevelRoundTimeLine::NO_TASK_TIME_STAMP,
+                      nearest[1][time] == LevelRoundTimeLine::NO_TASK_TIME_STAMP)
+                << test.name << " at " << time;
+        }
     }
 }
