@@ -140,6 +140,14 @@ public:
     // Every forced update walks even where the cell's kept one would do: the
     // reference the replay of a kept forced update is checked against.
     bool alwaysWalkForcedUpdates = false;
+    // The renewals at a cell a falling tile passes have their cells visited
+    // by the coalesced pass as every other request has: the reference their
+    // listing apart is checked against.
+    bool alwaysVisitPassedRenewals = false;
+    // Development builds visit the cells whose flags only such renewals
+    // raised and fault where a check would change a status; a test turns
+    // that off to lower them unvisited.
+    bool crossCheckPassedRenewals = CROSS_CHECK_KEPT_PLANS;
     // Development builds walk wherever a kept forced update stands and fault
     // where the walk did anything else; a test turns that off to replay.
     bool crossCheckKeptForcedUpdates = CROSS_CHECK_KEPT_PLANS;
