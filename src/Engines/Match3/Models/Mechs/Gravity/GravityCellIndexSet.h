@@ -47,6 +47,8 @@ public:
     }
 
     void Add(std::size_t index) { _words[index / WORD_BITS] |= Bit(index); }
+    // The places word * 64 + b for every bit b of bits.
+    void AddWord(std::size_t word, std::uint64_t bits) { _words[word] |= bits; }
     void Remove(std::size_t index) { _words[index / WORD_BITS] &= ~Bit(index); }
     bool Contains(std::size_t index) const { return index < _size && (_words[index / WORD_BITS] & Bit(index)) != 0; }
 

@@ -215,6 +215,23 @@ public:
         if (!_extraActionsScheduled)
             EnsureExtraActionsScheduled();
     }
+    // What a replayed forced route update's straight renewals' requests,
+    // one by one, leave: the merged flags raised, the cells listed.
+    void ScheduleFoldedStopperChecks(const RouteUpdateMemo& memo)
+    {
+        if (_isDisposing || memo.stopperRequestCount == 0)
+            return;
+        for (std::size_t i = 0; i < memo.stopperRequestCount; ++i) {
+            const RouteUpdateMemo::StopperRequest& request = memo.stopperRequests[i];
+            request.cell->trySetStopperStatusScheduled |= request.trySet;
+            request.cell->tryClearStopperStatusScheduled |= request.tryClear;
+        }
+        GravityCellIndexSet& listed = _isRenewingPassedCell ? _passedRenewalFlagCells : _stopperFlagCells;
+        for (std::size_t i = 0; i < memo.listedWordCount; ++i)
+            listed.AddWord(memo.listedWords[i].word, memo.listedWords[i].bits);
+        if (!_extraActionsScheduled)
+            EnsureExtraActionsScheduled();
+    }
     void ScheduleTryStartMoveProcessFromCell(GravityCell* cell)
     {
         RaiseScheduledFlag(cell, &GravityCell::tryStartMoveProcessFromThisScheduled, _moveStartFlagCells);

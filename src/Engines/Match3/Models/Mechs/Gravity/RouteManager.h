@@ -182,6 +182,9 @@ private:
     void ReplayForcedUpdate(GravityCell& cell);
     // A step of the recorded walk renewed the cell in place and went no further.
     void RecordRenewal(GravityCell& cell);
+    // The kept update's renewals as merged stopper requests and listed
+    // places, where each is of a straight feed or of a cell without source links.
+    void FoldStopperRequests(RouteUpdateMemo& memo) const;
     // Everything of the laid routes and the board a forced walk reads besides
     // tiles, as numbers: equal for two loads, a walk does the same in both.
     void DescribeLaidRoutes(std::vector<int>& description) const;
