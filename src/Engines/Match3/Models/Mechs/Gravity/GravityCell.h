@@ -113,6 +113,8 @@ public:
 
     // The board cell's text.
     std::string ToString() const;
+    // Its stopper check requests go to that mech.
+    bool RequestsStopperChecksOf(const GravityMech& mech) const { return _mech == &mech; }
 
     BoardCell* boardCell;
     Match3Core::GridDir outDir = Match3Core::GridDir::DOWN;

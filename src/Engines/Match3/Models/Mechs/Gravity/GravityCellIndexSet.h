@@ -39,7 +39,16 @@ public:
             _words[_wordCount - 1] = (std::uint64_t{1} << tail) - 1;
     }
 
+    // No place.
+    void Clear()
+    {
+        for (std::size_t i = 0; i < _wordCount; ++i)
+            _words[i] = 0;
+    }
+
     void Add(std::size_t index) { _words[index / WORD_BITS] |= Bit(index); }
+    // The places word * 64 + b for every bit b of bits.
+    void AddWord(std::size_t word, std::uint64_t bits) { _words[word] |= bits; }
     void Remove(std::size_t index) { _words[index / WORD_BITS] &= ~Bit(index); }
     bool Contains(std::size_t index) const { return index < _size && (_words[index / WORD_BITS] & Bit(index)) != 0; }
 
@@ -70,6 +79,24 @@ public:
                 visit(word * WORD_BITS + bit);
                 // Reread: the visit may have changed this word.
                 bits = _words[word] & ~((std::uint64_t{2} << bit) - 1);
+            }
+        }
+    }
+
+    // Empties the set, visiting the places it held that `other` (of the
+    // same size) does not hold; the visit may change neither set.
+    template <class TVisit>
+    void TakeEachNotIn(const GravityCellIndexSet& other, TVisit&& visit)
+    {
+        for (std::size_t word = 0; word < _wordCount; ++word) {
+            std::uint64_t bits = _words[word];
+            if (bits == 0)
+                continue;
+            _words[word] = 0;
+            bits &= ~other._words[word];
+            while (bits != 0) {
+                visit(word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(bits)));
+                bits &= bits - 1;
             }
         }
     }

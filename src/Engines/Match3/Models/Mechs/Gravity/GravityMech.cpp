@@ -52,6 +52,9 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     const auto& enabledCells = api->EnabledBoardCells();
     _moveStartCandidates.Reset(boardCells.size());
     _stopperFlagCells.Reset(enabledCells.size());
+    _passedRenewalFlagCells.Reset(enabledCells.size());
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        _passedRenewalOnlyCells.Reset(enabledCells.size());
     _moveStartFlagCells.Reset(enabledCells.size());
     auto& cellStore = api->RoundShared<GravityCellStore>();
     for (std::size_t i = 0; i < boardCells.size(); ++i) {
@@ -138,6 +141,7 @@ void GravityMech::Dispose()
     _recheckScheduled = false;
     _extraActionsScheduled = false;
     _isRechecking = false;
+    _isRenewingPassedCell = false;
     _routeManager->Clear();
     _outDirApi->Clear();
     debugListener = nullptr;
@@ -597,7 +601,9 @@ inline bool GravityMech::TryProlongMoveProcessToCell(GravityMoveProcess& movePro
     if (listener)
         listener->OnProcessProlonged(moveProcess);
     // A cell a tile passes through is not locked: the next tile may follow at once.
+    _isRenewingPassedCell = !_routeManager->alwaysVisitPassedRenewals;
     _routeManager->UpdateRoutesAtCell(*current.boardCell, true, 0);
+    _isRenewingPassedCell = false;
     api->OnFixTilesInCellAffected(*current.boardCell);
     TryStartMoveProcessToCell(&current);
     return true;
@@ -729,8 +735,27 @@ void GravityMech::PerformScheduledExtraActions()
     // The flagged cells in the enabled cells' order. A flag raised while
     // walking is handled if its cell comes later, as by a walk over all of
     // them; one raised on a cell already passed waits for the next pass.
-    _stopperFlagCells.ForEach([this, &cells](std::size_t i) {
+    const bool checkPassedRenewals = CROSS_CHECK_MOVE_START_TEST && _routeManager->crossCheckPassedRenewals;
+    if (checkPassedRenewals) {
+        // Visited in order with the others, to prove each check finds nothing.
+        _passedRenewalOnlyCells.Clear();
+        _passedRenewalFlagCells.ForEach([this](std::size_t i) {
+            if (!_stopperFlagCells.Contains(i))
+                _passedRenewalOnlyCells.Add(i);
+            _stopperFlagCells.Add(i);
+        });
+        _passedRenewalFlagCells.Clear();
+    }
+    _stopperFlagCells.ForEach([this, &cells, checkPassedRenewals](std::size_t i) {
         GravityCell* cell = cells[i]->gravityCell;
+        if (checkPassedRenewals && _passedRenewalOnlyCells.Contains(i)) {
+            CheckStopperChecksChangeNothing(*cell);
+            ++passedRenewalCellsLowered;
+            cell->tryClearStopperStatusScheduled = false;
+            cell->trySetStopperStatusScheduled = false;
+            _stopperFlagCells.Remove(i);
+            return;
+        }
         if (cell->tryClearStopperStatusScheduled) {
             cell->tryClearStopperStatusScheduled = false;
             TryClearStopperStatusFromCell(cell);
@@ -741,6 +766,14 @@ void GravityMech::PerformScheduledExtraActions()
         }
         if (!cell->tryClearStopperStatusScheduled && !cell->trySetStopperStatusScheduled)
             _stopperFlagCells.Remove(i);
+    });
+    // The flags only a passed cell's renewal raised are lowered, as their
+    // visits would; a cell listed still waits for the next pass with them.
+    _passedRenewalFlagCells.TakeEachNotIn(_stopperFlagCells, [this, &cells](std::size_t i) {
+        ++passedRenewalCellsLowered;
+        GravityCell* cell = cells[i]->gravityCell;
+        cell->tryClearStopperStatusScheduled = false;
+        cell->trySetStopperStatusScheduled = false;
     });
     _extraActionsScheduled = false;
     _moveStartFlagCells.ForEach([this, &cells](std::size_t i) {
@@ -756,13 +789,24 @@ void GravityMech::PerformScheduledExtraActions()
         _hasBecomeStable.Raise();
 }
 
+void GravityMech::CheckStopperChecksChangeNothing(const GravityCell& cell) const
+{
+    const auto& dests = cell.SecondaryDestCells();
+    const bool blocked = cell.boardCell->fixedTile && TestCellIsStopper(cell.PrimaryDestCell())
+                         && std::all_of(dests.begin(), dests.end(), [](const GravityCell* dest) { return dest->isStopper; });
+    if ((cell.tryClearStopperStatusScheduled && cell.isStopper && !blocked)
+        || (cell.trySetStopperStatusScheduled && !cell.isStopper && blocked))
+        throw Match3Core::M3Exception(*this, "a passed cell's renewal left a stopper check that changes the status at "
+                                                 + cell.ToString());
+}
+
 void GravityMech::CheckFlaggedCellsAreListed() const
 {
     const auto& cells = api->EnabledBoardCells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const GravityCell& cell = *cells[i]->gravityCell;
         const bool stopperFlag = cell.trySetStopperStatusScheduled || cell.tryClearStopperStatusScheduled;
-        if (stopperFlag != _stopperFlagCells.Contains(i)
+        if (stopperFlag != (_stopperFlagCells.Contains(i) || _passedRenewalFlagCells.Contains(i))
             || cell.tryStartMoveProcessFromThisScheduled != _moveStartFlagCells.Contains(i))
             throw Match3Core::M3Exception(*this, "a raised flag and the flagged cells differ at " + cell.ToString());
     }

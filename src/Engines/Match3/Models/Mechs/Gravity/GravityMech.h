@@ -194,8 +194,12 @@ public:
         RaiseScheduledFlag(cell, &GravityCell::tryClearStopperStatusScheduled, _stopperFlagCells);
     }
     // What the three requests of a straight renewal do, at once: source set,
-    // source clear, dest set. A flag raised has its enabled cell listed, so
-    // listing again changes nothing. Inline: most route updates renew.
+    // source clear, dest set. Listing a cell again changes nothing. Inline:
+    // most route updates renew. Those of the route update at a cell a falling
+    // tile passes are listed apart: the links stand as they were, and every
+    // change to a tile, a way out or a stopper there sets or clears the
+    // stoppers it touches at once, so their checks find nothing to do; the
+    // coalesced pass only lowers their flags.
     void ScheduleStopperChecksOfStraightRenewal(GravityCell& source, GravityCell& dest)
     {
         if (_isDisposing)
@@ -203,10 +207,28 @@ public:
         source.trySetStopperStatusScheduled = true;
         source.tryClearStopperStatusScheduled = true;
         dest.trySetStopperStatusScheduled = true;
+        GravityCellIndexSet& listed = _isRenewingPassedCell ? _passedRenewalFlagCells : _stopperFlagCells;
         if (source.enabledIndex >= 0)
-            _stopperFlagCells.Add(static_cast<std::size_t>(source.enabledIndex));
+            listed.Add(static_cast<std::size_t>(source.enabledIndex));
         if (dest.enabledIndex >= 0)
-            _stopperFlagCells.Add(static_cast<std::size_t>(dest.enabledIndex));
+            listed.Add(static_cast<std::size_t>(dest.enabledIndex));
+        if (!_extraActionsScheduled)
+            EnsureExtraActionsScheduled();
+    }
+    // What a replayed forced route update's straight renewals' requests,
+    // one by one, leave: the merged flags raised, the cells listed.
+    void ScheduleFoldedStopperChecks(const RouteUpdateMemo& memo)
+    {
+        if (_isDisposing || memo.stopperRequestCount == 0)
+            return;
+        for (std::size_t i = 0; i < memo.stopperRequestCount; ++i) {
+            const RouteUpdateMemo::StopperRequest& request = memo.stopperRequests[i];
+            request.cell->trySetStopperStatusScheduled |= request.trySet;
+            request.cell->tryClearStopperStatusScheduled |= request.tryClear;
+        }
+        GravityCellIndexSet& listed = _isRenewingPassedCell ? _passedRenewalFlagCells : _stopperFlagCells;
+        for (std::size_t i = 0; i < memo.listedWordCount; ++i)
+            listed.AddWord(memo.listedWords[i].word, memo.listedWords[i].bits);
         if (!_extraActionsScheduled)
             EnsureExtraActionsScheduled();
     }
@@ -231,6 +253,11 @@ public:
     // Running moves in start order.
     const std::vector<GravityMoveProcess*>& moveProcesses() const { return _moveProcesses; }
 
+    // The cells whose stopper flags only a passed cell's renewal raised, and
+    // which the coalesced pass lowered without a visit (checked, in
+    // development builds): what shows a test the listing apart ran.
+    int passedRenewalCellsLowered = 0;
+
     // The gravity view; it registers the processes already running when it sets itself.
     IGravityMechListener* listener = nullptr;
     IGravityMechDebugListener* debugListener = nullptr;
@@ -240,17 +267,17 @@ private:
     void UnsubscribeHandlers();
     void OnGeneratorIsActiveChanged(Match3Core::GridCell pos, bool isActive);
     void OnOutDirsChanged(const std::vector<GravityCell*>& cells);
-    // A flag already raised has its cell listed already; a pass is still
-    // ensured, as one raised on a cell the last pass had passed waits for it.
+    // Listed even where the flag was raised already: a passed cell's renewal
+    // may have raised it without listing the cell for a visit. A pass is
+    // still ensured, as one raised on a cell the last pass had passed waits
+    // for it.
     void RaiseScheduledFlag(GravityCell* cell, bool GravityCell::*flag, GravityCellIndexSet& flaggedCells)
     {
         if (!cell || _isDisposing)
             return;
-        if (!(cell->*flag)) {
-            cell->*flag = true;
-            if (cell->enabledIndex >= 0)
-                flaggedCells.Add(static_cast<std::size_t>(cell->enabledIndex));
-        }
+        cell->*flag = true;
+        if (cell->enabledIndex >= 0)
+            flaggedCells.Add(static_cast<std::size_t>(cell->enabledIndex));
         if (!_extraActionsScheduled)
             EnsureExtraActionsScheduled();
     }
@@ -339,6 +366,16 @@ private:
     // enabled stays raised and is never handled.
     GravityCellIndexSet _stopperFlagCells;
     GravityCellIndexSet _moveStartFlagCells;
+    // By enabledIndex: the cells whose stopper flags a passed cell's renewal
+    // raised; a cell also listed above is visited there.
+    GravityCellIndexSet _passedRenewalFlagCells;
+    // While the route update at a cell a falling tile passes runs.
+    bool _isRenewingPassedCell = false;
+    // Development builds: the cells listed only for a passed cell's renewal,
+    // visited in the pass's order and proven to find nothing to do.
+    GravityCellIndexSet _passedRenewalOnlyCells;
+    // An engine fault where a stopper check of the cell would change its status.
+    void CheckStopperChecksChangeNothing(const GravityCell& cell) const;
     // An engine fault where a cell's flags and the flagged cells differ.
     void CheckFlaggedCellsAreListed() const;
     // Walk positions of the recheck still to visit.

@@ -514,6 +514,12 @@ void RouteManager::ReplayForcedUpdate(GravityCell& cell)
     _mech.ScheduleProcessStartChecks();
     const RouteUpdateMemo& memo = cell.forcedUpdate;
     const std::size_t count = memo.renewedCount;
+    if (memo.requestsFolded) {
+        _mech.ScheduleFoldedStopperChecks(memo);
+        for (std::size_t i = 0; i < memo.generatorCount; ++i)
+            memo.generators[i]->generatorDir = ActiveGeneratorDir(*memo.generators[i]->boardCell);
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         GravityCell& renewed = *memo.renewed[i];
         if (renewed.PrimarySource)
@@ -523,6 +529,35 @@ void RouteManager::ReplayForcedUpdate(GravityCell& cell)
         if (renewed.hasGenerator)
             renewed.generatorDir = ActiveGeneratorDir(*renewed.boardCell);
     }
+}
+
+void RouteManager::FoldStopperRequests(RouteUpdateMemo& memo) const
+{
+    memo.requestsFolded = false;
+    memo.stopperRequestCount = 0;
+    memo.listedWordCount = 0;
+    memo.generatorCount = 0;
+    for (std::size_t i = 0; i < memo.renewedCount; ++i) {
+        GravityCell& renewed = *memo.renewed[i];
+        // The generator flag stands with the version, as the links do.
+        if (renewed.hasGenerator)
+            memo.generators[memo.generatorCount++] = &renewed;
+        if (renewed.PrimarySource) {
+            // The source's set and clear, then the cell's set.
+            GravityCell& source = *renewed.PrimarySource->SourceCell;
+            if (!source.RequestsStopperChecksOf(_mech) || !renewed.RequestsStopperChecksOf(_mech))
+                return;
+            memo.AddStopperRequest(source, true, true);
+            memo.AddStopperRequest(renewed, true, false);
+        } else if (!renewed.SecondarySources().empty()) {
+            // A diagonal renewal also turns its sources' ways out: replayed one by one.
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < memo.stopperRequestCount; ++i)
+        if (const int place = memo.stopperRequests[i].cell->enabledIndex; place >= 0)
+            memo.AddListedPlace(static_cast<std::size_t>(place));
+    memo.requestsFolded = true;
 }
 
 void RouteManager::RecordRenewal(GravityCell& cell)
@@ -560,6 +595,8 @@ bool RouteManager::UpdateRoutesForcedAtCell(BoardCell& boardCell)
     } stopRecording{_recording};
     const bool result = WalkRoutesAtCell(boardCell, true, 0);
     const bool keep = recorded.isValid && _links->PlanInputsVersion() == version && !_links->IsChangeHeard();
+    if (keep)
+        FoldStopperRequests(recorded);
     if (holds && (!keep || !recorded.SameAs(memo)))
         throw Match3Core::M3Exception(_mech, "a kept forced route update no longer matches the walk at "
                                                  + cell.ToString());

@@ -140,6 +140,14 @@ public:
     // Every forced update walks even where the cell's kept one would do: the
     // reference the replay of a kept forced update is checked against.
     bool alwaysWalkForcedUpdates = false;
+    // The renewals at a cell a falling tile passes have their cells visited
+    // by the coalesced pass as every other request has: the reference their
+    // listing apart is checked against.
+    bool alwaysVisitPassedRenewals = false;
+    // Development builds visit the cells whose flags only such renewals
+    // raised and fault where a check would change a status; a test turns
+    // that off to lower them unvisited.
+    bool crossCheckPassedRenewals = CROSS_CHECK_KEPT_PLANS;
     // Development builds walk wherever a kept forced update stands and fault
     // where the walk did anything else; a test turns that off to replay.
     bool crossCheckKeptForcedUpdates = CROSS_CHECK_KEPT_PLANS;
@@ -174,6 +182,9 @@ private:
     void ReplayForcedUpdate(GravityCell& cell);
     // A step of the recorded walk renewed the cell in place and went no further.
     void RecordRenewal(GravityCell& cell);
+    // The kept update's renewals as merged stopper requests and listed
+    // places, where each is of a straight feed or of a cell without source links.
+    void FoldStopperRequests(RouteUpdateMemo& memo) const;
     // Everything of the laid routes and the board a forced walk reads besides
     // tiles, as numbers: equal for two loads, a walk does the same in both.
     void DescribeLaidRoutes(std::vector<int>& description) const;

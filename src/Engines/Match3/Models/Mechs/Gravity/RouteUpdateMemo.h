@@ -21,6 +21,21 @@ struct RouteUpdateMemo {
     // the two cells beside the front cell.
     static constexpr std::size_t MAX_RENEWED = 9;
     static constexpr std::size_t MAX_DIAGONAL_DESTS = 4;
+    // A straight renewal asks for two cells.
+    static constexpr std::size_t MAX_STOPPER_REQUESTS = 2 * MAX_RENEWED;
+
+    // The stopper checks the renewals ask of one cell, merged.
+    struct StopperRequest {
+        GravityCell* cell = nullptr;
+        bool trySet = false;
+        bool tryClear = false;
+    };
+    // The places (by enabled index) of the requested cells within one word
+    // of the flagged cells' set.
+    struct ListedWord {
+        std::size_t word = 0;
+        std::uint64_t bits = 0;
+    };
 
     void Forget()
     {
@@ -38,6 +53,10 @@ struct RouteUpdateMemo {
     {
         version = 0;
         renewedCount = 0;
+        requestsFolded = false;
+        stopperRequestCount = 0;
+        listedWordCount = 0;
+        generatorCount = 0;
         isValid = true;
         walkStarted = false;
     }
@@ -49,6 +68,30 @@ struct RouteUpdateMemo {
         }
         renewed[renewedCount++] = &cell;
     }
+    // Merged into the cell's request where it has one already.
+    void AddStopperRequest(GravityCell& cell, bool trySet, bool tryClear)
+    {
+        for (std::size_t i = 0; i < stopperRequestCount; ++i) {
+            if (stopperRequests[i].cell == &cell) {
+                stopperRequests[i].trySet = stopperRequests[i].trySet || trySet;
+                stopperRequests[i].tryClear = stopperRequests[i].tryClear || tryClear;
+                return;
+            }
+        }
+        stopperRequests[stopperRequestCount++] = {&cell, trySet, tryClear};
+    }
+    void AddListedPlace(std::size_t place)
+    {
+        const std::size_t word = place / 64;
+        const std::uint64_t bit = std::uint64_t{1} << (place % 64);
+        for (std::size_t i = 0; i < listedWordCount; ++i) {
+            if (listedWords[i].word == word) {
+                listedWords[i].bits |= bit;
+                return;
+            }
+        }
+        listedWords[listedWordCount++] = {word, bit};
+    }
     bool SameAs(const RouteUpdateMemo& other) const
     {
         if (renewedCount != other.renewedCount || diagonalDestCount != other.diagonalDestCount)
@@ -58,6 +101,21 @@ struct RouteUpdateMemo {
                 return false;
         for (std::size_t i = 0; i < diagonalDestCount; ++i)
             if (diagonalDests[i] != other.diagonalDests[i])
+                return false;
+        if (requestsFolded != other.requestsFolded || stopperRequestCount != other.stopperRequestCount
+            || listedWordCount != other.listedWordCount || generatorCount != other.generatorCount)
+            return false;
+        for (std::size_t i = 0; i < generatorCount; ++i)
+            if (generators[i] != other.generators[i])
+                return false;
+        for (std::size_t i = 0; i < stopperRequestCount; ++i) {
+            const StopperRequest& mine = stopperRequests[i];
+            const StopperRequest& theirs = other.stopperRequests[i];
+            if (mine.cell != theirs.cell || mine.trySet != theirs.trySet || mine.tryClear != theirs.tryClear)
+                return false;
+        }
+        for (std::size_t i = 0; i < listedWordCount; ++i)
+            if (listedWords[i].word != other.listedWords[i].word || listedWords[i].bits != other.listedWords[i].bits)
                 return false;
         return true;
     }
@@ -74,6 +132,18 @@ struct RouteUpdateMemo {
     std::array<GravityCell*, MAX_RENEWED> renewed{};
     std::size_t diagonalDestCount = 0;
     std::array<GravityCell*, MAX_DIAGONAL_DESTS> diagonalDests{};
+    // Every renewal is of a straight feed or of a cell without source links
+    // (a generator's): their stopper checks, merged by cell, and the places
+    // of their enabled cells stand for them, as the flags are read only by
+    // the coalesced pass and listing a cell twice changes nothing.
+    bool requestsFolded = false;
+    std::size_t stopperRequestCount = 0;
+    std::array<StopperRequest, MAX_STOPPER_REQUESTS> stopperRequests{};
+    std::size_t listedWordCount = 0;
+    std::array<ListedWord, MAX_STOPPER_REQUESTS> listedWords{};
+    // The renewed cells with a generator, whose direction is read again.
+    std::size_t generatorCount = 0;
+    std::array<GravityCell*, MAX_RENEWED> generators{};
 };
 
 } // namespace Norvellan::Match3

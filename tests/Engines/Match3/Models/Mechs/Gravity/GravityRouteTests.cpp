@@ -274,6 +274,7 @@ std::vector<std::pair<GridCell, GridDir>> GeneratorsAt(const std::vector<GridCel
 struct TwinCourse {
     std::vector<std::string> lines;
     int forcedUpdatesReplayed = 0;
+    int passedRenewalCellsLowered = 0;
 };
 
 // One round at a time (the engine is a single instance): a twin's course,
@@ -319,6 +320,7 @@ TwinCourse PlayTwin(const TwinCase& test, bool heard, const std::function<void(R
     }
     course.lines.insert(course.lines.end(), game.listener->lines.begin(), game.listener->lines.end());
     course.forcedUpdatesReplayed = game.Gravity().GetRouteManagerForHack().forcedUpdatesReplayed;
+    course.passedRenewalCellsLowered = game.Gravity().passedRenewalCellsLowered;
     return course;
 }
 
@@ -395,6 +397,53 @@ TEST(RouteRenewalTest, AKeptForcedUpdateGivesWhatItsWalkGives)
         replays += replayed.forcedUpdatesReplayed;
     }
     EXPECT_GT(replays, 0);
+}
+
+// The stopper checks the renewals at a cell a falling tile passes ask for
+// find nothing to do, so the coalesced pass lowers their flags without
+// visiting their cells: twin rounds, one of them visiting those cells as every
+// other request's, must agree at every millisecond (flags included) through
+// falls, slides, kills, refills, lifted blocks (also ones lifted without
+// telling gravity), switched generators and turned out-directions, heard and
+// unheard: checked (the development build visits those cells in order and
+// proves each check would change nothing) and, with kept forced updates
+// replayed, lowered unvisited.
+TEST(RouteRenewalTest, APassedCellsRenewalChecksLoweredUnvisitedGiveWhatVisitingGives)
+{
+    const std::vector<GridCell> topRow{GridCell(0, 0), GridCell(0, 1), GridCell(0, 2)};
+    const std::vector<GridCell> wideTopRow{GridCell(0, 0), GridCell(0, 1), GridCell(0, 2), GridCell(0, 3)};
+    std::vector<TwinCase> cases{
+        {{"...", "...", "...", "..."}, GeneratorsAt(topRow), {}, {}, true},
+        {{"....", ".#..", "....", "#..#", "...."}, GeneratorsAt(wideTopRow), {}, {}, true},
+        {{"...", "#.#", "...", ".#."}, GeneratorsAt(topRow), {}, {}, true},
+        {{"12..", "34..", "....", "...."}, {{GridCell(0, 2), GridDir::DOWN}}, {{GridCell(1, 1), GridDir::RIGHT}, {GridCell(2, 3), GridDir::LEFT}}, {}},
+        {{"...", ".x.", "...", "#.."}, GeneratorsAt(topRow), {}, {}},
+        {{"...", "x.x", "...", "..."}, GeneratorsAt(topRow), {}, {GridCell(1, 0), GridCell(1, 2)}},
+        {{"1234", "#..#", "....", "5..6"}, {{GridCell(0, 1), GridDir::DOWN}}, {}, {}},
+    };
+    int lowered = 0;
+    for (std::size_t caseIndex = 0; caseIndex < cases.size(); ++caseIndex) {
+        for (const bool heard : {true, false}) {
+            const std::string what = std::to_string(caseIndex) + " heard " + std::to_string(heard);
+            const TwinCourse visited = PlayTwin(cases[caseIndex], heard, [](RouteManager& routes) {
+                routes.alwaysVisitPassedRenewals = true;
+            });
+            const TwinCourse checked = PlayTwin(cases[caseIndex], heard, [](RouteManager&) {});
+            const TwinCourse replayed = PlayTwin(cases[caseIndex], heard, [](RouteManager& routes) {
+                routes.crossCheckKeptForcedUpdates = false;
+                routes.crossCheckPassedRenewals = false;
+            });
+            ExpectSameCourses(checked, visited, what + " checked");
+            ExpectSameCourses(replayed, visited, what + " replayed");
+            EXPECT_EQ(visited.passedRenewalCellsLowered, 0) << what;
+            // Heard, renewals make their requests one by one, as breaking and remaking would.
+            if (heard) {
+                EXPECT_EQ(checked.passedRenewalCellsLowered, 0) << what;
+            }
+            lowered += checked.passedRenewalCellsLowered + replayed.passedRenewalCellsLowered;
+        }
+    }
+    EXPECT_GT(lowered, 0);
 }
 
 // A load that lays the routes the last load of the same API laid takes over
