@@ -11,15 +11,10 @@
 
 namespace Norvellan::Match3 {
 
-bool MechApiPageTracker::IsCellOnActivePage(BoardCell* cell) const
+void MechApiPageTracker::CheckCellMark(BoardCell& cell, bool onPage) const
 {
-    if (!cell)
-        return false;
-    const bool onPage = cell->activePageStamp == _activePageStamp;
-    if constexpr (CROSS_CHECK_TILE_MARKS)
-        if (onPage != _activePageBoardCells.Contains(cell))
-            throw Match3Core::M3Exception("page tracker", "a cell's page mark disagrees with the page's cells!");
-    return onPage;
+    if (onPage != _activePageBoardCells.Contains(&cell))
+        throw Match3Core::M3Exception("page tracker", "a cell's page mark disagrees with the page's cells!");
 }
 
 void MechApiPageTracker::StampActivePageCells()
@@ -113,36 +108,11 @@ bool MechApiPageTracker::ForgetTile(Tile& tile)
     return std::exchange(tile.pageMovingOnPage, false) || IsCellOnActivePage(tile.fixedCell);
 }
 
-bool MechApiPageTracker::OnTileMovingStart(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)
+void MechApiPageTracker::MirrorMovingStartInSets(Tile& movingTile)
 {
-    if constexpr (CROSS_CHECK_TILE_MARKS)
-        CheckMarks(movingTile);
-    movingTile.pageUnknownPosition = false;
-    bool entered = false;
-    if (IsCellOnActivePage(fromCell)) {
-        // It was on the page already.
-        movingTile.pageMovingOnPage = true;
-    } else if (IsCellOnActivePage(toCell)) {
-        // One entry per stay: a move that continues one already counted on
-        // the page is no new entry.
-        entered = !std::exchange(movingTile.pageMovingOnPage, true);
-    }
-    if constexpr (CROSS_CHECK_TILE_MARKS) {
-        _unknownPositionTiles.Remove(&movingTile);
-        if (movingTile.pageMovingOnPage)
-            _onActivePageMovingTiles.Add(&movingTile);
-    }
-    return entered;
-}
-
-bool MechApiPageTracker::OnTileMovingFinish(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)
-{
-    if constexpr (CROSS_CHECK_TILE_MARKS) {
-        CheckMarks(movingTile);
-        _onActivePageMovingTiles.Remove(&movingTile);
-    }
-    movingTile.pageMovingOnPage = false;
-    return IsCellOnActivePage(fromCell) && !IsCellOnActivePage(toCell);
+    _unknownPositionTiles.Remove(&movingTile);
+    if (movingTile.pageMovingOnPage)
+        _onActivePageMovingTiles.Add(&movingTile);
 }
 
 bool MechApiPageTracker::IsMovingOnActivePage(const Tile& tile) const

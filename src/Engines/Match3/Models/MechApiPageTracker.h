@@ -1,15 +1,16 @@
 #pragma once
 
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
+#include <utility>
 #include <vector>
 
 namespace Norvellan::Match3 {
 
-class BoardCell;
 class ICellsHidingMech;
 class MechApiState;
-class Tile;
 
 // The mech API's view of the active progression page: its cells, the cells
 // the cells-hiding mechs hide and the rest, and where the board's tiles stand
@@ -30,7 +31,16 @@ public:
     // Rises with every change of the unhidden cells: a reader that kept what
     // it made of them knows when to make it again.
     unsigned UnhiddenCellsVersion() const { return _unhiddenCellsVersion; }
-    bool IsCellOnActivePage(BoardCell* cell) const;
+    // Inline, as the move hooks below: every gravity move's start and end asks.
+    bool IsCellOnActivePage(BoardCell* cell) const
+    {
+        if (!cell)
+            return false;
+        const bool onPage = cell->activePageStamp == _activePageStamp;
+        if constexpr (CROSS_CHECK_TILE_MARKS)
+            CheckCellMark(*cell, onPage);
+        return onPage;
+    }
 
     // ---- Cells ----
     // The page's cells and, of them, the enabled ones; the unhidden cells are
@@ -53,9 +63,34 @@ public:
     // Off the tracking; true when it was on the page: it left.
     bool ForgetTile(Tile& tile);
     // True when the move brings the tile onto the page for a new stay.
-    bool OnTileMovingStart(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell);
+    bool OnTileMovingStart(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)
+    {
+        if constexpr (CROSS_CHECK_TILE_MARKS)
+            CheckMarks(movingTile);
+        movingTile.pageUnknownPosition = false;
+        bool entered = false;
+        if (IsCellOnActivePage(fromCell)) {
+            // It was on the page already.
+            movingTile.pageMovingOnPage = true;
+        } else if (IsCellOnActivePage(toCell)) {
+            // One entry per stay: a move that continues one already counted on
+            // the page is no new entry.
+            entered = !std::exchange(movingTile.pageMovingOnPage, true);
+        }
+        if constexpr (CROSS_CHECK_TILE_MARKS)
+            MirrorMovingStartInSets(movingTile);
+        return entered;
+    }
     // True when the move took the tile off the page.
-    bool OnTileMovingFinish(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell);
+    bool OnTileMovingFinish(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)
+    {
+        if constexpr (CROSS_CHECK_TILE_MARKS) {
+            CheckMarks(movingTile);
+            _onActivePageMovingTiles.Remove(&movingTile);
+        }
+        movingTile.pageMovingOnPage = false;
+        return IsCellOnActivePage(fromCell) && !IsCellOnActivePage(toCell);
+    }
 
     // A tile in a move that brought it onto the page (or keeps it there).
     bool IsMovingOnActivePage(const Tile& tile) const;
@@ -89,6 +124,10 @@ private:
     static constexpr bool CROSS_CHECK_TILE_MARKS = true;
 #endif
     void CheckMarks(const Tile& tile) const;
+    // An engine fault where the cell's page mark and the page's cells disagree.
+    void CheckCellMark(BoardCell& cell, bool onPage) const;
+    // The sets' side of a move start: off the unknown ones, on the moving ones when on the page.
+    void MirrorMovingStartInSets(Tile& movingTile);
     // Stamps the page's cells anew: the cells of an earlier page (maybe gone
     // with their round) keep an older stamp and are off the page.
     void StampActivePageCells();

@@ -64,7 +64,6 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     }
     for (std::size_t i = 0; i < enabledCells.size(); ++i)
         enabledCells[i]->gravityCell->enabledIndex = static_cast<int>(i);
-    _moveProcesses.reserve(GravityMoveProcessStatics::POOL_SIZE);
     if constexpr (CROSS_CHECK_TILE_PROCESS_MARKS)
         _moveProcessesByTile.Reserve(GravityMoveProcessStatics::POOL_SIZE);
     _tileWalkBuffer.reserve(boardCells.size() * 2);
@@ -152,9 +151,10 @@ void GravityMech::Dispose()
 
 void GravityMech::ReleaseAllProcesses()
 {
+    // A release leaves the list's links alone; the clear unlinks them all.
     for (GravityMoveProcess* process : _moveProcesses)
         process->Release();
-    _moveProcesses.clear();
+    _moveProcesses.Clear();
     // The tiles are gone with the board, their marks cleared when released.
     _moveProcessesByTile.Clear();
 }
@@ -545,7 +545,7 @@ void GravityMech::StartMoveProcess(Tile& tileToMove, GravityCell* fromCell, Grav
     }
     GravityMoveProcess& process = _moveProcessStatics->GetInstance();
     process.Load(*this, tileToMove, fromCell, toCell, fallStartTime);
-    _moveProcesses.push_back(&process);
+    _moveProcesses.PushBack(process);
     MarkMoveProcessOf(tileToMove, &process);
     toCell.isDestForMoveProcess = true;
     _isStartingMoveProcess = false;
@@ -611,9 +611,7 @@ inline bool GravityMech::TryProlongMoveProcessToCell(GravityMoveProcess& movePro
 
 void GravityMech::RemoveProcess(GravityMoveProcess& process)
 {
-    const auto it = std::find(_moveProcesses.begin(), _moveProcesses.end(), &process);
-    if (it != _moveProcesses.end())
-        _moveProcesses.erase(it);
+    _moveProcesses.Remove(process);
     process.Release();
     if (_moveProcesses.empty() && IsStable())
         _hasBecomeStable.Raise();

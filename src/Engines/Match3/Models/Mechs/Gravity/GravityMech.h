@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCellIndexSet.h"
+#include "Engines/Match3/Models/Mechs/Gravity/GravityMoveProcessList.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/OutDirApi.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
@@ -251,7 +252,7 @@ public:
     PortalMech* GetPortalMech() const { return _portalMech; }
 
     // Running moves in start order.
-    const std::vector<GravityMoveProcess*>& moveProcesses() const { return _moveProcesses; }
+    const GravityMoveProcessList& moveProcesses() const { return _moveProcesses; }
 
     // The cells whose stopper flags only a passed cell's renewal raised, and
     // which the coalesced pass lowered without a visit (checked, in
@@ -324,7 +325,7 @@ private:
     Engine::Event<> _hasBecomeUnstable;
     std::unique_ptr<RouteManager> _routeManager;
     std::unique_ptr<Match3::OutDirApi> _outDirApi;
-    std::vector<GravityMoveProcess*> _moveProcesses;
+    GravityMoveProcessList _moveProcesses;
     // Only for the cross-check of the tiles' move marks.
     Match3Core::M3OrderedMap<Tile*, GravityMoveProcess*> _moveProcessesByTile;
     std::vector<IGravityMovingTemporaryAffectMech*> _movingTemporaryAffectMechs;

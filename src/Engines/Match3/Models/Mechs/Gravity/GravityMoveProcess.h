@@ -61,6 +61,7 @@ public:
 
 private:
     friend class GravityMoveProcessStatics;
+    friend class GravityMoveProcessList;
 
     const GravityMoveKinematics& Kinematics() const;
     int Now() const;
@@ -82,6 +83,10 @@ private:
     const PortalLevelMech::Portal* _portal = nullptr;
     int _loadId = 0;
     bool _isInPool = false;
+    // Its neighbours in the mech's list of running moves, while listed.
+    GravityMoveProcess* _listPrev = nullptr;
+    GravityMoveProcess* _listNext = nullptr;
+    bool _isListed = false;
 };
 
 // What the move processes of a round share: the kinematics, the pool and the
