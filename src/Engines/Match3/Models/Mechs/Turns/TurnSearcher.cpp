@@ -124,7 +124,17 @@ void TurnSearcher::ResetCellMap(const Match3Core::GridRect& area)
     _candidatesKept = false;
     if (_rowMasks) {
         const auto maskRows = static_cast<std::size_t>(MaskRowCount());
-        _colorRows.assign(maskRows * (MAX_MASKED_COLOR_ID + 1), 0);
+        const int stride = MapStride();
+        _colorLanes = stride <= 16 ? 4 : stride <= 21 ? 3 : stride <= 32 ? 2 : 1;
+        _laneBits = 64 / _colorLanes;
+        _laneMask = _colorLanes == 1 ? ~std::uint64_t{0} : (std::uint64_t{1} << _laneBits) - 1;
+        const auto words = static_cast<std::size_t>((MAX_MASKED_COLOR_ID + _colorLanes - 1) / _colorLanes);
+        _colorRows.assign(maskRows * words, 0);
+        for (int colorId = 1; colorId <= MAX_MASKED_COLOR_ID; ++colorId) {
+            const auto index = static_cast<std::size_t>(colorId);
+            _colorRowOffsets[index] = static_cast<std::uint32_t>((colorId - 1) / _colorLanes * MaskRowCount());
+            _colorLaneShifts[index] = static_cast<std::uint8_t>((colorId - 1) % _colorLanes * _laneBits);
+        }
         _plainRows.assign(maskRows, 0);
         _boostRows.assign(maskRows, 0);
         _horizontalCandidates.resize(maskRows);
@@ -154,7 +164,6 @@ void TurnSearcher::UpdateCellMap()
 {
     const bool rowBits = _currentCellMapColCount <= 64;
     const bool rowMasks = _rowMasks;
-    const auto maskRows = static_cast<std::size_t>(MaskRowCount());
     int changedFirstRow = _currentCellMapRowCount;
     int changedLastRow = -1;
     for (int row = 0; row < _currentCellMapRowCount; ++row) {
@@ -171,8 +180,8 @@ void TurnSearcher::UpdateCellMap()
             changed = true;
             if (rowMasks) {
                 const std::uint64_t bit = std::uint64_t{1} << (col + MAP_BORDER);
-                MarkInMasks(*info, mapRow, maskRows, bit, false);
-                MarkInMasks(now, mapRow, maskRows, bit, true);
+                MarkInMasks(*info, mapRow, bit, false);
+                MarkInMasks(now, mapRow, bit, true);
             }
             *info = now;
         }
@@ -236,8 +245,7 @@ void TurnSearcher::CrossCheckKeptMap()
         throw Match3Core::M3Exception(*_api, "the kept cell map went stale");
 }
 
-void TurnSearcher::MarkInMasks(const CellInfo& info, std::size_t mapRow, std::size_t maskRows, std::uint64_t bit,
-                               bool set)
+void TurnSearcher::MarkInMasks(const CellInfo& info, std::size_t mapRow, std::uint64_t bit, bool set)
 {
     const auto mark = [&](std::uint64_t& row) { row = set ? row | bit : row & ~bit; };
     const int count = set ? 1 : -1;
@@ -251,7 +259,9 @@ void TurnSearcher::MarkInMasks(const CellInfo& info, std::size_t mapRow, std::si
     // Colour 0 never matches: no mask holds it.
     const auto colorId = static_cast<unsigned>(info.fixedTileColorId);
     if (colorId - 1 < MAX_MASKED_COLOR_ID) {
-        mark(_colorRows[colorId * maskRows + mapRow]);
+        const std::uint64_t laneBit = bit << _colorLaneShifts[colorId];
+        std::uint64_t& row = _colorRows[_colorRowOffsets[colorId] + mapRow];
+        row = set ? row | laneBit : row & ~laneBit;
         _colorCellCounts[colorId] += count;
     } else if (colorId != 0) {
         _unmaskedColorCells += count;
@@ -375,11 +385,16 @@ void TurnSearcher::FillPairCandidates(int firstRow, int endRow)
         _intoUpperMoves[r] = 0;
         _intoLowerMoves[r] = 0;
     }
-    // A colour at a time, its rows slid through from top to bottom: each row
-    // is read once, and a row's line across a vertical move serves the pairs
-    // above and below it.
-    for (std::uint32_t colors = _maskedColors; colors != 0; colors &= colors - 1) {
-        const std::uint64_t* m = ColorRows(std::countr_zero(colors));
+    // The words of the colours on the map.
+    std::uint32_t words = 0;
+    for (std::uint32_t colors = _maskedColors; colors != 0; colors &= colors - 1)
+        words |= std::uint32_t{1} << ((std::countr_zero(colors) - 1) / _colorLanes);
+    // A word of colours at a time, its rows slid through from top to bottom:
+    // each row is read once, and a row's line across a vertical move serves
+    // the pairs above and below it. The moves keep the lanes apart until the
+    // end, where they are folded into one row of bits.
+    for (; words != 0; words &= words - 1) {
+        const std::uint64_t* m = ColorRowWords(std::countr_zero(words));
         std::uint64_t above3 = rowBegin > areaBegin ? m[rowBegin - 3] : 0;
         std::uint64_t above2 = m[rowBegin - 2];
         std::uint64_t above = m[rowBegin - 1];
@@ -417,6 +432,10 @@ void TurnSearcher::FillPairCandidates(int firstRow, int endRow)
         }
     }
     for (std::size_t r = rowBegin; r < rowEnd; ++r) {
+        _intoLeftMoves[r] = FoldLanes(_intoLeftMoves[r]);
+        _intoRightMoves[r] = FoldLanes(_intoRightMoves[r]);
+        _intoUpperMoves[r] = FoldLanes(_intoUpperMoves[r]);
+        _intoLowerMoves[r] = FoldLanes(_intoLowerMoves[r]);
         _horizontalCandidates[r] |= _intoLeftMoves[r] | _intoRightMoves[r];
         _verticalCandidates[r] |= _intoUpperMoves[r] | _intoLowerMoves[r];
     }

@@ -102,7 +102,7 @@ private:
     // entry and its mask bits; records the first and last area row changed.
     void UpdateCellMap();
     // Takes the entry's bits and count out of the masks, or puts them in.
-    void MarkInMasks(const CellInfo& info, std::size_t mapRow, std::size_t maskRows, std::uint64_t bit, bool set);
+    void MarkInMasks(const CellInfo& info, std::size_t mapRow, std::uint64_t bit, bool set);
     // Fills the kept map and masks anew and faults where they differ.
     void CrossCheckKeptMap();
     // The area's rows of the mech API's unhidden cells, one bit a column.
@@ -126,11 +126,24 @@ private:
     // colour's masks say it would line up. The masks only skip pairs; every
     // pair they keep still goes through TryAddSwapTurn, in search order.
     static constexpr int MAX_MASKED_COLOR_ID = 15;
-    const std::uint64_t* ColorRows(int colorId) const
+    // The colour rows of several colours share a word, a lane of _laneBits
+    // bits each (colour id 1 in the lowest lane of word 0). A lane is at least
+    // a map row wide and a probe moves a bit by two columns at most, so every
+    // shift of the pair test keeps a colour's bits in its own lane and one
+    // pass over a word tests all its colours.
+    const std::uint64_t* ColorRowWords(int word) const
     {
-        return &_colorRows[static_cast<std::size_t>(colorId * MaskRowCount())];
+        return &_colorRows[static_cast<std::size_t>(word * MaskRowCount())];
     }
     int MaskRowCount() const { return _cellMapRowCapacity + 2 * MAP_BORDER; }
+    // The lanes of a word ORed into the lowest one.
+    std::uint64_t FoldLanes(std::uint64_t word) const
+    {
+        std::uint64_t folded = word;
+        for (int lane = 1; lane < _colorLanes; ++lane)
+            folded |= word >> (lane * _laneBits);
+        return folded & _laneMask;
+    }
     // Fills the candidates of the area's rows from firstRow to before endRow:
     // a bit (a map column) set where the pair of the cell there and the one
     // to its left, or above it, may give a turn; and, for pairs of plain
@@ -199,6 +212,13 @@ private:
     std::array<int, MAX_MASKED_COLOR_ID + 1> _colorCellCounts{};
     int _unmaskedColorCells = 0;
     std::uint32_t _maskedColors = 0;
+    int _colorLanes = 1;
+    int _laneBits = 64;
+    std::uint64_t _laneMask = ~std::uint64_t{0};
+    // By masked colour id: where its rows start in _colorRows, and its lane's
+    // first bit.
+    std::array<std::uint32_t, MAX_MASKED_COLOR_ID + 1> _colorRowOffsets{};
+    std::array<std::uint8_t, MAX_MASKED_COLOR_ID + 1> _colorLaneShifts{};
     // The map is narrow enough for the masks; and every colour id is within
     // them (else no pair is skipped).
     bool _rowMasks = false;

@@ -161,7 +161,8 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
     // The search rules out whole rows of pairs by colour masks and skips a
     // colour no neighbour of the cell moved into has; random boards, dense in
     // near-matches, check neither drops a turn. The sizes reach a page's
-    // edges, a board wider than a page, and one wider than the masks.
+    // edges, a board wider than a page (four, three and two colours share a
+    // mask word as the rows widen), and one wider than the masks.
     struct Case {
         const char* what;
         int rows;
@@ -176,6 +177,7 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
         {"full pages", 9, 11, "123334456", 100},
         {"pages with boosters and blockers", 9, 11, "1223334445LJBCX..", 100},
         {"boards wider than a page", 12, 14, "12333445.L", 40},
+        {"boards of two colours a mask word", 6, 26, "12233344456.L", 30},
         {"boards wider than the masks", 4, 61, "1223334.", 20},
         // The boosters keep their row masks, the colours are tested pair by pair.
         {"pages with a colour id beyond the masks", 9, 11, "11223334LBJC.", 60, 40},
