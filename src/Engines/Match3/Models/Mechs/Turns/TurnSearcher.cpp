@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <type_traits>
 
 namespace Norvellan::Match3 {
 
@@ -36,7 +37,7 @@ namespace {
 
 // The cell as the search sees it; hidden: the cell is not among the mech
 // API's unhidden cells.
-TurnSearcher::CellInfo CellInfoOf(BoardCell& cell, bool hidden)
+inline TurnSearcher::CellInfo CellInfoOf(BoardCell& cell, bool hidden)
 {
     using enum TurnSearcher::TileType;
     const Tile* tile = cell.fixedTile;
@@ -125,6 +126,7 @@ void TurnSearcher::ResetCellMap(const Match3Core::GridRect& area)
     if (_rowMasks) {
         const auto maskRows = static_cast<std::size_t>(MaskRowCount());
         const int stride = MapStride();
+        // One of the four layouts FoldLanes folds.
         _colorLanes = stride <= 16 ? 4 : stride <= 21 ? 3 : stride <= 32 ? 2 : 1;
         _laneBits = 64 / _colorLanes;
         _laneMask = _colorLanes == 1 ? ~std::uint64_t{0} : (std::uint64_t{1} << _laneBits) - 1;
@@ -166,25 +168,40 @@ void TurnSearcher::UpdateCellMap()
     const bool rowMasks = _rowMasks;
     int changedFirstRow = _currentCellMapRowCount;
     int changedLastRow = -1;
-    for (int row = 0; row < _currentCellMapRowCount; ++row) {
-        const std::uint64_t unhidden = rowBits ? _unhiddenRows[static_cast<std::size_t>(row)] : 0;
+    // The row's cells from its first map entry; rowBits: the unhidden cells
+    // are the row's bits (else the API is asked), a column a step.
+    const auto updateRow = [this, rowMasks]<bool rowBits>(std::integral_constant<bool, rowBits>, int row) {
+        std::uint64_t unhidden = rowBits ? _unhiddenRows[static_cast<std::size_t>(row)] : 0;
+        std::uint64_t bit = std::uint64_t{1} << MAP_BORDER;
         const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
         CellInfo* info = &MapCell(row, 0);
+        const CellInfo* const rowEnd = info + _currentCellMapColCount;
         bool changed = false;
-        for (int col = 0; col < _currentCellMapColCount; ++col, ++info) {
+        for (; info != rowEnd; ++info, unhidden >>= 1, bit <<= 1) {
             BoardCell& cell = *info->cell;
-            const bool hidden = rowBits ? (unhidden >> col & 1) == 0 : _api->IsCellHidden(cell);
+            const bool hidden = rowBits ? (unhidden & 1) == 0 : _api->IsCellHidden(cell);
             const CellInfo now = CellInfoOf(cell, hidden);
             if (now.fixedTileType == info->fixedTileType && now.fixedTileColorId == info->fixedTileColorId)
                 continue;
             changed = true;
             if (rowMasks) {
-                const std::uint64_t bit = std::uint64_t{1} << (col + MAP_BORDER);
-                MarkInMasks(*info, mapRow, bit, false);
-                MarkInMasks(now, mapRow, bit, true);
+                // Most changes of a settling board put one colour for another:
+                // the plain bit stays.
+                if (now.fixedTileType == TileType::Color && info->fixedTileType == TileType::Color) {
+                    MarkColorInMasks(info->fixedTileColorId, mapRow, bit, false);
+                    MarkColorInMasks(now.fixedTileColorId, mapRow, bit, true);
+                } else {
+                    MarkInMasks(*info, mapRow, bit, false);
+                    MarkInMasks(now, mapRow, bit, true);
+                }
             }
             *info = now;
         }
+        return changed;
+    };
+    for (int row = 0; row < _currentCellMapRowCount; ++row) {
+        const bool changed =
+            rowBits ? updateRow(std::true_type{}, row) : updateRow(std::false_type{}, row);
         if (changed) {
             changedFirstRow = std::min(changedFirstRow, row);
             changedLastRow = row;
@@ -248,7 +265,6 @@ void TurnSearcher::CrossCheckKeptMap()
 void TurnSearcher::MarkInMasks(const CellInfo& info, std::size_t mapRow, std::uint64_t bit, bool set)
 {
     const auto mark = [&](std::uint64_t& row) { row = set ? row | bit : row & ~bit; };
-    const int count = set ? 1 : -1;
     if (info.fixedTileType == TileType::Boost1) {
         mark(_boostRows[mapRow]);
         return;
@@ -256,16 +272,7 @@ void TurnSearcher::MarkInMasks(const CellInfo& info, std::size_t mapRow, std::ui
     if (info.fixedTileType != TileType::Color)
         return;
     mark(_plainRows[mapRow]);
-    // Colour 0 never matches: no mask holds it.
-    const auto colorId = static_cast<unsigned>(info.fixedTileColorId);
-    if (colorId - 1 < MAX_MASKED_COLOR_ID) {
-        const std::uint64_t laneBit = bit << _colorLaneShifts[colorId];
-        std::uint64_t& row = _colorRows[_colorRowOffsets[colorId] + mapRow];
-        row = set ? row | laneBit : row & ~laneBit;
-        _colorCellCounts[colorId] += count;
-    } else if (colorId != 0) {
-        _unmaskedColorCells += count;
-    }
+    MarkColorInMasks(info.fixedTileColorId, mapRow, bit, set);
 }
 
 void TurnSearcher::FillUnhiddenRows(const Match3Core::GridRect& area, std::vector<std::uint64_t>& rows) const

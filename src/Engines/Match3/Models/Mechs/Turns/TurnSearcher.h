@@ -103,6 +103,21 @@ private:
     void UpdateCellMap();
     // Takes the entry's bits and count out of the masks, or puts them in.
     void MarkInMasks(const CellInfo& info, std::size_t mapRow, std::uint64_t bit, bool set);
+    // The same for the colour of a plain tile alone.
+    void MarkColorInMasks(int colorId, std::size_t mapRow, std::uint64_t bit, bool set)
+    {
+        const int count = set ? 1 : -1;
+        // Colour 0 never matches: no mask holds it.
+        const auto id = static_cast<unsigned>(colorId);
+        if (id - 1 < MAX_MASKED_COLOR_ID) {
+            const std::uint64_t laneBit = bit << _colorLaneShifts[id];
+            std::uint64_t& row = _colorRows[_colorRowOffsets[id] + mapRow];
+            row = set ? row | laneBit : row & ~laneBit;
+            _colorCellCounts[id] += count;
+        } else if (id != 0) {
+            _unmaskedColorCells += count;
+        }
+    }
     // Fills the kept map and masks anew and faults where they differ.
     void CrossCheckKeptMap();
     // The area's rows of the mech API's unhidden cells, one bit a column.
@@ -139,10 +154,21 @@ private:
     // The lanes of a word ORed into the lowest one.
     std::uint64_t FoldLanes(std::uint64_t word) const
     {
-        std::uint64_t folded = word;
-        for (int lane = 1; lane < _colorLanes; ++lane)
-            folded |= word >> (lane * _laneBits);
-        return folded & _laneMask;
+        switch (_colorLanes) {
+        case 4:
+            word |= word >> 32;
+            word |= word >> 16;
+            break;
+        case 3:
+            word |= (word >> 21) | (word >> 42);
+            break;
+        case 2:
+            word |= word >> 32;
+            break;
+        default:
+            break;
+        }
+        return word & _laneMask;
     }
     // Fills the candidates of the area's rows from firstRow to before endRow:
     // a bit (a map column) set where the pair of the cell there and the one
