@@ -405,6 +405,46 @@ TEST(TurnSearcherTest, LockedAndBlockedCellsDoNotCount)
     EXPECT_EQ(Turns(*boosters), (Texts{"tap (0,0)", "tap (0,1)"}));
 }
 
+TEST(TurnSearcherTest, ARoundWithoutPairBlockersGivesTheTurnsOfOneWhoseBlockersBlockNothing)
+{
+    // Without a mech that blocks pairs or takes tile slots the pair gate
+    // only looks at whether the cells are enabled; a round with such a mech
+    // that blocks nothing asks it of every pair. Random boards with a few
+    // disabled cells give the same turns either way.
+    std::mt19937 random(51);
+    const std::string kinds = "1223334LBJC.";
+    std::uniform_int_distribution<std::size_t> pickKind(0, kinds.size() - 1);
+    std::uniform_int_distribution<int> pickRow(0, 5);
+    std::uniform_int_distribution<int> pickCol(0, 6);
+    for (int board = 0; board < 60; ++board) {
+        std::vector<std::string> rows(6, std::string(7, '.'));
+        for (std::string& row : rows)
+            for (char& ch : row)
+                ch = kinds[pickKind(random)];
+        std::vector<std::pair<int, int>> disabled;
+        for (int i = 0; i < 3; ++i)
+            disabled.emplace_back(pickRow(random), pickCol(random));
+        const auto turnsOf = [&](bool blocker) {
+            const auto rules = BoardOf(rows, {.blocker = blocker});
+            for (const auto& [row, col] : disabled)
+                rules->Cell(row, col).ChangeIsEnabled(false);
+            return Turns(*rules);
+        };
+        const Texts gated = turnsOf(true);
+        const Texts fast = turnsOf(false);
+        EXPECT_EQ(fast, gated) << ::testing::PrintToString(rows);
+        // A booster's tap has a gate of its own.
+        for (const std::string& turn : fast) {
+            if (turn.find("->") == std::string::npos)
+                continue;
+            for (const auto& [row, col] : disabled) {
+                const std::string cell = "(" + std::to_string(row) + "," + std::to_string(col) + ")";
+                EXPECT_EQ(turn.find(cell), std::string::npos) << turn << " swaps a disabled cell";
+            }
+        }
+    }
+}
+
 TEST(TurnSearcherTest, SearchCoversTheCurrentPageOnly)
 {
     InputRulesRound rules({.progression = true}, 5, 7);
