@@ -333,24 +333,29 @@ void TurnSearcher::Search()
     const auto maskRow = [](const std::vector<std::uint64_t>& rows, bool masked, int row) {
         return masked ? rows[static_cast<std::size_t>(row + MAP_BORDER)] : 0;
     };
-    // The masked moves of the pair at the map row and column, when masked.
-    const auto plainMoves = [this](const std::vector<std::uint64_t>& aMoves, const std::vector<std::uint64_t>& bMoves,
-                                   int row, int col) -> std::optional<PlainMoves> {
-        if (!_colorMasks)
-            return std::nullopt;
-        const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
-        const int bit = col + MAP_BORDER;
-        return PlainMoves{(aMoves[mapRow] >> bit & 1) != 0, (bMoves[mapRow] >> bit & 1) != 0};
+    // The pair of the cell at the row and column and the one at indexB: two
+    // plain tiles take their moves from the masks where there are masks, any
+    // other pair is tested whole.
+    const auto tryPair = [&](int row, int col, int indexB, const ProbeSteps& toB, const ProbeSteps& toA,
+                             const std::vector<std::uint64_t>& aMoves, const std::vector<std::uint64_t>& bMoves) {
+        const int indexA = MapIndex(row, col);
+        const CellInfo& a = _cellMap[static_cast<std::size_t>(indexA)];
+        const CellInfo& b = _cellMap[static_cast<std::size_t>(indexB)];
+        if (_colorMasks && a.fixedTileType == TileType::Color && b.fixedTileType == TileType::Color) {
+            const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
+            const int bit = col + MAP_BORDER;
+            AddPlainPairTurn(a, b, {(aMoves[mapRow] >> bit & 1) != 0, (bMoves[mapRow] >> bit & 1) != 0});
+            return;
+        }
+        TryAddSwapTurn(indexA, indexB, toB, toA);
     };
     for (int row = 0; row < _currentCellMapRowCount; ++row)
         forEachCell(_colorMasks, row, 1, maskRow(_horizontalCandidates, _colorMasks, row), [&](int r, int col) {
-            const auto moves = plainMoves(_intoLeftMoves, _intoRightMoves, r, col);
-            TryAddSwapTurn(MapIndex(r, col), MapIndex(r, col - 1), left, right, moves ? &*moves : nullptr);
+            tryPair(r, col, MapIndex(r, col - 1), left, right, _intoLeftMoves, _intoRightMoves);
         });
     for (int row = 1; row < _currentCellMapRowCount; ++row)
         forEachCell(_colorMasks, row, 0, maskRow(_verticalCandidates, _colorMasks, row), [&](int r, int col) {
-            const auto moves = plainMoves(_intoUpperMoves, _intoLowerMoves, r, col);
-            TryAddSwapTurn(MapIndex(r, col), MapIndex(r - 1, col), up, down, moves ? &*moves : nullptr);
+            tryPair(r, col, MapIndex(r - 1, col), up, down, _intoUpperMoves, _intoLowerMoves);
         });
     for (int row = 0; row < _currentCellMapRowCount; ++row)
         forEachCell(_rowMasks, row, 0, maskRow(_boostRows, _rowMasks, row), [&](int r, int col) {
@@ -467,19 +472,32 @@ bool TurnSearcher::TestSwapWillMatch(int originIndex, int colorId, const ProbeSt
                          || (otherSide && is(1, -1))));
 }
 
-void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA,
-                                  const PlainMoves* plainMoves)
+inline bool TurnSearcher::PairAllowed(const CellInfo& a, const CellInfo& b) const
+{
+    return !_nearbyPosActionMech || _nearbyPosActionMech->CheckTriggerPossibleFast(*a.cell, *b.cell);
+}
+
+inline void TurnSearcher::AddPlainPairTurn(const CellInfo& a, const CellInfo& b, const PlainMoves& moves)
+{
+    // A pair of one colour changes nothing.
+    if (a.fixedTileColorId == b.fixedTileColorId)
+        return;
+    if (moves.aIntoB) {
+        if (PairAllowed(a, b))
+            AddSwap(a, b);
+    } else if (moves.bIntoA && PairAllowed(a, b)) {
+        AddSwap(b, a);
+    }
+}
+
+void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA)
 {
     const CellInfo& a = _cellMap[static_cast<std::size_t>(indexA)];
     const CellInfo& b = _cellMap[static_cast<std::size_t>(indexB)];
     const TileType kindA = a.fixedTileType;
     const TileType kindB = b.fixedTileType;
     using enum TileType;
-    // The pair test asks the mechs; the map tests are cheap, so it runs only
-    // for a pair that would give a turn (both are free of side effects).
-    const auto allowed = [&] {
-        return !_nearbyPosActionMech || _nearbyPosActionMech->CheckTriggerPossibleFast(*a.cell, *b.cell);
-    };
+    const auto allowed = [&] { return PairAllowed(a, b); };
     // Every shape holds a side or the ahead neighbour of the cell moved
     // into: most colours fail there, before the full test.
     const auto willMatch = [this](int originIndex, int colorId, const ProbeSteps& steps) {
@@ -492,12 +510,9 @@ void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB,
     if (kindA == Color && kindB == Color) {
         if (a.fixedTileColorId == b.fixedTileColorId)
             return;
-        if (plainMoves ? plainMoves->aIntoB : willMatch(indexB, a.fixedTileColorId, toB)) {
-            if (allowed())
-                AddSwap(a, b);
-        } else if ((plainMoves ? plainMoves->bIntoA : willMatch(indexA, b.fixedTileColorId, toA)) && allowed()) {
-            AddSwap(b, a);
-        }
+        // b's move is tested only where a's does not line up.
+        const bool aIntoB = willMatch(indexB, a.fixedTileColorId, toB);
+        AddPlainPairTurn(a, b, {aIntoB, !aIntoB && willMatch(indexA, b.fixedTileColorId, toA)});
         return;
     }
     if (kindA == Other && (kindB == ColorBomb || kindB == Other))

@@ -129,9 +129,14 @@ private:
         bool bIntoA = false;
     };
     // Cell a's tile arriving in b moves along toB; b's arriving in a, along
-    // toA. Two plain tiles take plainMoves where given, else are tested.
-    void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA,
-                        const PlainMoves* plainMoves);
+    // toA. Every pair is tested whole.
+    void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA);
+    // The turn of two plain tiles whose moves are known: a's move where it
+    // lines up, else b's.
+    void AddPlainPairTurn(const CellInfo& a, const CellInfo& b, const PlainMoves& moves);
+    // The pair test asks the mechs; the map tests are cheap, so it runs only
+    // for a pair that would give a turn (both are free of side effects).
+    bool PairAllowed(const CellInfo& a, const CellInfo& b) const;
     void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
     // The colour would line up at the origin cell arriving along the steps.
     bool TestSwapWillMatch(int originIndex, int colorId, const ProbeSteps& steps) const;
@@ -139,7 +144,7 @@ private:
     // Row masks of the map (one bit a map column) let a whole row of pairs
     // be ruled out at once: a pair of plain tiles gives a turn only where a
     // colour's masks say it would line up. The masks only skip pairs; every
-    // pair they keep still goes through TryAddSwapTurn, in search order.
+    // pair they keep is still tried, in search order.
     static constexpr int MAX_MASKED_COLOR_ID = 15;
     // The colour rows of several colours share a word, a lane of _laneBits
     // bits each (colour id 1 in the lowest lane of word 0). A lane is at least
