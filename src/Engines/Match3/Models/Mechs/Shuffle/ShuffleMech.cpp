@@ -74,7 +74,18 @@ void ShuffleMech::LoadState(const Match3Core::BaseMechState& state)
 
 void ShuffleMech::TryMakeShuffle(bool forced)
 {
-    if (_isFailed || !api->AreAllMechIsStable())
+    if (!_isFailed && api->AreAllMechIsStable())
+        TryMakeShuffleAtRest(forced);
+}
+
+void ShuffleMech::TryMakeShuffleAtRest(bool forced)
+{
+#ifndef NDEBUG
+    // Development builds prove the rest the caller vouches for.
+    if (!api->AreAllMechIsStable())
+        throw Match3Core::M3Exception(*this, "the shuffle was asked at a rest that is none");
+#endif
+    if (_isFailed)
         return;
     if (_goalMech && _goalMech->TestAllRoundGoalsCompleted())
         return;

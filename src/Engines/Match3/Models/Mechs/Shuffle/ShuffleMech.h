@@ -52,7 +52,9 @@ public:
     void LoadState(const Match3Core::BaseMechState& state) override;
 
     int StabilizationReactOrder() const override { return STABILIZATION_REACT_ORDER; }
-    void ReactOnSystemStabilization() override { TryMakeShuffle(false); }
+    // The stability monitor calls its reactions only while every mech is
+    // stable: the rest is not asked again.
+    void ReactOnSystemStabilization() override { TryMakeShuffleAtRest(false); }
     // Shuffles even when a move exists.
     void ForceShuffleForDebug() override { TryMakeShuffle(true); }
 
@@ -63,6 +65,8 @@ public:
     Engine::Event<>& ShuffleFailed() { return _shuffleFailed; }
 
     void TryMakeShuffle(bool forced);
+    // TryMakeShuffle on a board known to be at rest.
+    void TryMakeShuffleAtRest(bool forced);
     // One shuffle over the cells: unstable from here to OnShuffleFinished.
     void Shuffle(int maxIterationsCount, const CellSet& cellsForShuffle);
     // Up to attemptsNumber + 1 permutations; true (and shuffleSuccessfulComplete)

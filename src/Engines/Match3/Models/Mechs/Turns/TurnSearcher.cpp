@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <type_traits>
 
 namespace Norvellan::Match3 {
 
@@ -36,7 +37,7 @@ namespace {
 
 // The cell as the search sees it; hidden: the cell is not among the mech
 // API's unhidden cells.
-TurnSearcher::CellInfo CellInfoOf(BoardCell& cell, bool hidden)
+inline TurnSearcher::CellInfo CellInfoOf(BoardCell& cell, bool hidden)
 {
     using enum TurnSearcher::TileType;
     const Tile* tile = cell.fixedTile;
@@ -124,7 +125,18 @@ void TurnSearcher::ResetCellMap(const Match3Core::GridRect& area)
     _candidatesKept = false;
     if (_rowMasks) {
         const auto maskRows = static_cast<std::size_t>(MaskRowCount());
-        _colorRows.assign(maskRows * (MAX_MASKED_COLOR_ID + 1), 0);
+        const int stride = MapStride();
+        // One of the four layouts FoldLanes folds.
+        _colorLanes = stride <= 16 ? 4 : stride <= 21 ? 3 : stride <= 32 ? 2 : 1;
+        _laneBits = 64 / _colorLanes;
+        _laneMask = _colorLanes == 1 ? ~std::uint64_t{0} : (std::uint64_t{1} << _laneBits) - 1;
+        const auto words = static_cast<std::size_t>((MAX_MASKED_COLOR_ID + _colorLanes - 1) / _colorLanes);
+        _colorRows.assign(maskRows * words, 0);
+        for (int colorId = 1; colorId <= MAX_MASKED_COLOR_ID; ++colorId) {
+            const auto index = static_cast<std::size_t>(colorId);
+            _colorRowOffsets[index] = static_cast<std::uint32_t>((colorId - 1) / _colorLanes * MaskRowCount());
+            _colorLaneShifts[index] = static_cast<std::uint8_t>((colorId - 1) % _colorLanes * _laneBits);
+        }
         _plainRows.assign(maskRows, 0);
         _boostRows.assign(maskRows, 0);
         _horizontalCandidates.resize(maskRows);
@@ -154,28 +166,42 @@ void TurnSearcher::UpdateCellMap()
 {
     const bool rowBits = _currentCellMapColCount <= 64;
     const bool rowMasks = _rowMasks;
-    const auto maskRows = static_cast<std::size_t>(MaskRowCount());
     int changedFirstRow = _currentCellMapRowCount;
     int changedLastRow = -1;
-    for (int row = 0; row < _currentCellMapRowCount; ++row) {
-        const std::uint64_t unhidden = rowBits ? _unhiddenRows[static_cast<std::size_t>(row)] : 0;
+    // The row's cells from its first map entry; rowBits: the unhidden cells
+    // are the row's bits (else the API is asked), a column a step.
+    const auto updateRow = [this, rowMasks]<bool rowBits>(std::integral_constant<bool, rowBits>, int row) {
+        std::uint64_t unhidden = rowBits ? _unhiddenRows[static_cast<std::size_t>(row)] : 0;
+        std::uint64_t bit = std::uint64_t{1} << MAP_BORDER;
         const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
         CellInfo* info = &MapCell(row, 0);
+        const CellInfo* const rowEnd = info + _currentCellMapColCount;
         bool changed = false;
-        for (int col = 0; col < _currentCellMapColCount; ++col, ++info) {
+        for (; info != rowEnd; ++info, unhidden >>= 1, bit <<= 1) {
             BoardCell& cell = *info->cell;
-            const bool hidden = rowBits ? (unhidden >> col & 1) == 0 : _api->IsCellHidden(cell);
+            const bool hidden = rowBits ? (unhidden & 1) == 0 : _api->IsCellHidden(cell);
             const CellInfo now = CellInfoOf(cell, hidden);
             if (now.fixedTileType == info->fixedTileType && now.fixedTileColorId == info->fixedTileColorId)
                 continue;
             changed = true;
             if (rowMasks) {
-                const std::uint64_t bit = std::uint64_t{1} << (col + MAP_BORDER);
-                MarkInMasks(*info, mapRow, maskRows, bit, false);
-                MarkInMasks(now, mapRow, maskRows, bit, true);
+                // Most changes of a settling board put one colour for another:
+                // the plain bit stays.
+                if (now.fixedTileType == TileType::Color && info->fixedTileType == TileType::Color) {
+                    MarkColorInMasks(info->fixedTileColorId, mapRow, bit, false);
+                    MarkColorInMasks(now.fixedTileColorId, mapRow, bit, true);
+                } else {
+                    MarkInMasks(*info, mapRow, bit, false);
+                    MarkInMasks(now, mapRow, bit, true);
+                }
             }
             *info = now;
         }
+        return changed;
+    };
+    for (int row = 0; row < _currentCellMapRowCount; ++row) {
+        const bool changed =
+            rowBits ? updateRow(std::true_type{}, row) : updateRow(std::false_type{}, row);
         if (changed) {
             changedFirstRow = std::min(changedFirstRow, row);
             changedLastRow = row;
@@ -236,11 +262,9 @@ void TurnSearcher::CrossCheckKeptMap()
         throw Match3Core::M3Exception(*_api, "the kept cell map went stale");
 }
 
-void TurnSearcher::MarkInMasks(const CellInfo& info, std::size_t mapRow, std::size_t maskRows, std::uint64_t bit,
-                               bool set)
+void TurnSearcher::MarkInMasks(const CellInfo& info, std::size_t mapRow, std::uint64_t bit, bool set)
 {
     const auto mark = [&](std::uint64_t& row) { row = set ? row | bit : row & ~bit; };
-    const int count = set ? 1 : -1;
     if (info.fixedTileType == TileType::Boost1) {
         mark(_boostRows[mapRow]);
         return;
@@ -248,14 +272,7 @@ void TurnSearcher::MarkInMasks(const CellInfo& info, std::size_t mapRow, std::si
     if (info.fixedTileType != TileType::Color)
         return;
     mark(_plainRows[mapRow]);
-    // Colour 0 never matches: no mask holds it.
-    const auto colorId = static_cast<unsigned>(info.fixedTileColorId);
-    if (colorId - 1 < MAX_MASKED_COLOR_ID) {
-        mark(_colorRows[colorId * maskRows + mapRow]);
-        _colorCellCounts[colorId] += count;
-    } else if (colorId != 0) {
-        _unmaskedColorCells += count;
-    }
+    MarkColorInMasks(info.fixedTileColorId, mapRow, bit, set);
 }
 
 void TurnSearcher::FillUnhiddenRows(const Match3Core::GridRect& area, std::vector<std::uint64_t>& rows) const
@@ -316,24 +333,29 @@ void TurnSearcher::Search()
     const auto maskRow = [](const std::vector<std::uint64_t>& rows, bool masked, int row) {
         return masked ? rows[static_cast<std::size_t>(row + MAP_BORDER)] : 0;
     };
-    // The masked moves of the pair at the map row and column, when masked.
-    const auto plainMoves = [this](const std::vector<std::uint64_t>& aMoves, const std::vector<std::uint64_t>& bMoves,
-                                   int row, int col) -> std::optional<PlainMoves> {
-        if (!_colorMasks)
-            return std::nullopt;
-        const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
-        const int bit = col + MAP_BORDER;
-        return PlainMoves{(aMoves[mapRow] >> bit & 1) != 0, (bMoves[mapRow] >> bit & 1) != 0};
+    // The pair of the cell at the row and column and the one at indexB: two
+    // plain tiles take their moves from the masks where there are masks, any
+    // other pair is tested whole.
+    const auto tryPair = [&](int row, int col, int indexB, const ProbeSteps& toB, const ProbeSteps& toA,
+                             const std::vector<std::uint64_t>& aMoves, const std::vector<std::uint64_t>& bMoves) {
+        const int indexA = MapIndex(row, col);
+        const CellInfo& a = _cellMap[static_cast<std::size_t>(indexA)];
+        const CellInfo& b = _cellMap[static_cast<std::size_t>(indexB)];
+        if (_colorMasks && a.fixedTileType == TileType::Color && b.fixedTileType == TileType::Color) {
+            const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
+            const int bit = col + MAP_BORDER;
+            AddPlainPairTurn(a, b, {(aMoves[mapRow] >> bit & 1) != 0, (bMoves[mapRow] >> bit & 1) != 0});
+            return;
+        }
+        TryAddSwapTurn(indexA, indexB, toB, toA);
     };
     for (int row = 0; row < _currentCellMapRowCount; ++row)
         forEachCell(_colorMasks, row, 1, maskRow(_horizontalCandidates, _colorMasks, row), [&](int r, int col) {
-            const auto moves = plainMoves(_intoLeftMoves, _intoRightMoves, r, col);
-            TryAddSwapTurn(MapIndex(r, col), MapIndex(r, col - 1), left, right, moves ? &*moves : nullptr);
+            tryPair(r, col, MapIndex(r, col - 1), left, right, _intoLeftMoves, _intoRightMoves);
         });
     for (int row = 1; row < _currentCellMapRowCount; ++row)
         forEachCell(_colorMasks, row, 0, maskRow(_verticalCandidates, _colorMasks, row), [&](int r, int col) {
-            const auto moves = plainMoves(_intoUpperMoves, _intoLowerMoves, r, col);
-            TryAddSwapTurn(MapIndex(r, col), MapIndex(r - 1, col), up, down, moves ? &*moves : nullptr);
+            tryPair(r, col, MapIndex(r - 1, col), up, down, _intoUpperMoves, _intoLowerMoves);
         });
     for (int row = 0; row < _currentCellMapRowCount; ++row)
         forEachCell(_rowMasks, row, 0, maskRow(_boostRows, _rowMasks, row), [&](int r, int col) {
@@ -375,11 +397,16 @@ void TurnSearcher::FillPairCandidates(int firstRow, int endRow)
         _intoUpperMoves[r] = 0;
         _intoLowerMoves[r] = 0;
     }
-    // A colour at a time, its rows slid through from top to bottom: each row
-    // is read once, and a row's line across a vertical move serves the pairs
-    // above and below it.
-    for (std::uint32_t colors = _maskedColors; colors != 0; colors &= colors - 1) {
-        const std::uint64_t* m = ColorRows(std::countr_zero(colors));
+    // The words of the colours on the map.
+    std::uint32_t words = 0;
+    for (std::uint32_t colors = _maskedColors; colors != 0; colors &= colors - 1)
+        words |= std::uint32_t{1} << ((std::countr_zero(colors) - 1) / _colorLanes);
+    // A word of colours at a time, its rows slid through from top to bottom:
+    // each row is read once, and a row's line across a vertical move serves
+    // the pairs above and below it. The moves keep the lanes apart until the
+    // end, where they are folded into one row of bits.
+    for (; words != 0; words &= words - 1) {
+        const std::uint64_t* m = ColorRowWords(std::countr_zero(words));
         std::uint64_t above3 = rowBegin > areaBegin ? m[rowBegin - 3] : 0;
         std::uint64_t above2 = m[rowBegin - 2];
         std::uint64_t above = m[rowBegin - 1];
@@ -417,6 +444,10 @@ void TurnSearcher::FillPairCandidates(int firstRow, int endRow)
         }
     }
     for (std::size_t r = rowBegin; r < rowEnd; ++r) {
+        _intoLeftMoves[r] = FoldLanes(_intoLeftMoves[r]);
+        _intoRightMoves[r] = FoldLanes(_intoRightMoves[r]);
+        _intoUpperMoves[r] = FoldLanes(_intoUpperMoves[r]);
+        _intoLowerMoves[r] = FoldLanes(_intoLowerMoves[r]);
         _horizontalCandidates[r] |= _intoLeftMoves[r] | _intoRightMoves[r];
         _verticalCandidates[r] |= _intoUpperMoves[r] | _intoLowerMoves[r];
     }
@@ -441,19 +472,32 @@ bool TurnSearcher::TestSwapWillMatch(int originIndex, int colorId, const ProbeSt
                          || (otherSide && is(1, -1))));
 }
 
-void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA,
-                                  const PlainMoves* plainMoves)
+inline bool TurnSearcher::PairAllowed(const CellInfo& a, const CellInfo& b) const
+{
+    return !_nearbyPosActionMech || _nearbyPosActionMech->CheckTriggerPossibleFast(*a.cell, *b.cell);
+}
+
+inline void TurnSearcher::AddPlainPairTurn(const CellInfo& a, const CellInfo& b, const PlainMoves& moves)
+{
+    // A pair of one colour changes nothing.
+    if (a.fixedTileColorId == b.fixedTileColorId)
+        return;
+    if (moves.aIntoB) {
+        if (PairAllowed(a, b))
+            AddSwap(a, b);
+    } else if (moves.bIntoA && PairAllowed(a, b)) {
+        AddSwap(b, a);
+    }
+}
+
+void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA)
 {
     const CellInfo& a = _cellMap[static_cast<std::size_t>(indexA)];
     const CellInfo& b = _cellMap[static_cast<std::size_t>(indexB)];
     const TileType kindA = a.fixedTileType;
     const TileType kindB = b.fixedTileType;
     using enum TileType;
-    // The pair test asks the mechs; the map tests are cheap, so it runs only
-    // for a pair that would give a turn (both are free of side effects).
-    const auto allowed = [&] {
-        return !_nearbyPosActionMech || _nearbyPosActionMech->CheckTriggerPossibleFast(*a.cell, *b.cell);
-    };
+    const auto allowed = [&] { return PairAllowed(a, b); };
     // Every shape holds a side or the ahead neighbour of the cell moved
     // into: most colours fail there, before the full test.
     const auto willMatch = [this](int originIndex, int colorId, const ProbeSteps& steps) {
@@ -466,12 +510,9 @@ void TurnSearcher::TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB,
     if (kindA == Color && kindB == Color) {
         if (a.fixedTileColorId == b.fixedTileColorId)
             return;
-        if (plainMoves ? plainMoves->aIntoB : willMatch(indexB, a.fixedTileColorId, toB)) {
-            if (allowed())
-                AddSwap(a, b);
-        } else if ((plainMoves ? plainMoves->bIntoA : willMatch(indexA, b.fixedTileColorId, toA)) && allowed()) {
-            AddSwap(b, a);
-        }
+        // b's move is tested only where a's does not line up.
+        const bool aIntoB = willMatch(indexB, a.fixedTileColorId, toB);
+        AddPlainPairTurn(a, b, {aIntoB, !aIntoB && willMatch(indexA, b.fixedTileColorId, toA)});
         return;
     }
     if (kindA == Other && (kindB == ColorBomb || kindB == Other))

@@ -102,7 +102,22 @@ private:
     // entry and its mask bits; records the first and last area row changed.
     void UpdateCellMap();
     // Takes the entry's bits and count out of the masks, or puts them in.
-    void MarkInMasks(const CellInfo& info, std::size_t mapRow, std::size_t maskRows, std::uint64_t bit, bool set);
+    void MarkInMasks(const CellInfo& info, std::size_t mapRow, std::uint64_t bit, bool set);
+    // The same for the colour of a plain tile alone.
+    void MarkColorInMasks(int colorId, std::size_t mapRow, std::uint64_t bit, bool set)
+    {
+        const int count = set ? 1 : -1;
+        // Colour 0 never matches: no mask holds it.
+        const auto id = static_cast<unsigned>(colorId);
+        if (id - 1 < MAX_MASKED_COLOR_ID) {
+            const std::uint64_t laneBit = bit << _colorLaneShifts[id];
+            std::uint64_t& row = _colorRows[_colorRowOffsets[id] + mapRow];
+            row = set ? row | laneBit : row & ~laneBit;
+            _colorCellCounts[id] += count;
+        } else if (id != 0) {
+            _unmaskedColorCells += count;
+        }
+    }
     // Fills the kept map and masks anew and faults where they differ.
     void CrossCheckKeptMap();
     // The area's rows of the mech API's unhidden cells, one bit a column.
@@ -114,9 +129,14 @@ private:
         bool bIntoA = false;
     };
     // Cell a's tile arriving in b moves along toB; b's arriving in a, along
-    // toA. Two plain tiles take plainMoves where given, else are tested.
-    void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA,
-                        const PlainMoves* plainMoves);
+    // toA. Every pair is tested whole.
+    void TryAddSwapTurn(int indexA, int indexB, const ProbeSteps& toB, const ProbeSteps& toA);
+    // The turn of two plain tiles whose moves are known: a's move where it
+    // lines up, else b's.
+    void AddPlainPairTurn(const CellInfo& a, const CellInfo& b, const PlainMoves& moves);
+    // The pair test asks the mechs; the map tests are cheap, so it runs only
+    // for a pair that would give a turn (both are free of side effects).
+    bool PairAllowed(const CellInfo& a, const CellInfo& b) const;
     void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
     // The colour would line up at the origin cell arriving along the steps.
     bool TestSwapWillMatch(int originIndex, int colorId, const ProbeSteps& steps) const;
@@ -124,13 +144,37 @@ private:
     // Row masks of the map (one bit a map column) let a whole row of pairs
     // be ruled out at once: a pair of plain tiles gives a turn only where a
     // colour's masks say it would line up. The masks only skip pairs; every
-    // pair they keep still goes through TryAddSwapTurn, in search order.
+    // pair they keep is still tried, in search order.
     static constexpr int MAX_MASKED_COLOR_ID = 15;
-    const std::uint64_t* ColorRows(int colorId) const
+    // The colour rows of several colours share a word, a lane of _laneBits
+    // bits each (colour id 1 in the lowest lane of word 0). A lane is at least
+    // a map row wide and a probe moves a bit by two columns at most, so every
+    // shift of the pair test keeps a colour's bits in its own lane and one
+    // pass over a word tests all its colours.
+    const std::uint64_t* ColorRowWords(int word) const
     {
-        return &_colorRows[static_cast<std::size_t>(colorId * MaskRowCount())];
+        return &_colorRows[static_cast<std::size_t>(word * MaskRowCount())];
     }
     int MaskRowCount() const { return _cellMapRowCapacity + 2 * MAP_BORDER; }
+    // The lanes of a word ORed into the lowest one.
+    std::uint64_t FoldLanes(std::uint64_t word) const
+    {
+        switch (_colorLanes) {
+        case 4:
+            word |= word >> 32;
+            word |= word >> 16;
+            break;
+        case 3:
+            word |= (word >> 21) | (word >> 42);
+            break;
+        case 2:
+            word |= word >> 32;
+            break;
+        default:
+            break;
+        }
+        return word & _laneMask;
+    }
     // Fills the candidates of the area's rows from firstRow to before endRow:
     // a bit (a map column) set where the pair of the cell there and the one
     // to its left, or above it, may give a turn; and, for pairs of plain
@@ -199,6 +243,13 @@ private:
     std::array<int, MAX_MASKED_COLOR_ID + 1> _colorCellCounts{};
     int _unmaskedColorCells = 0;
     std::uint32_t _maskedColors = 0;
+    int _colorLanes = 1;
+    int _laneBits = 64;
+    std::uint64_t _laneMask = ~std::uint64_t{0};
+    // By masked colour id: where its rows start in _colorRows, and its lane's
+    // first bit.
+    std::array<std::uint32_t, MAX_MASKED_COLOR_ID + 1> _colorRowOffsets{};
+    std::array<std::uint8_t, MAX_MASKED_COLOR_ID + 1> _colorLaneShifts{};
     // The map is narrow enough for the masks; and every colour id is within
     // them (else no pair is skipped).
     bool _rowMasks = false;

@@ -161,7 +161,8 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
     // The search rules out whole rows of pairs by colour masks and skips a
     // colour no neighbour of the cell moved into has; random boards, dense in
     // near-matches, check neither drops a turn. The sizes reach a page's
-    // edges, a board wider than a page, and one wider than the masks.
+    // edges, a board wider than a page (four, three and two colours share a
+    // mask word as the rows widen), and one wider than the masks.
     struct Case {
         const char* what;
         int rows;
@@ -176,6 +177,7 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
         {"full pages", 9, 11, "123334456", 100},
         {"pages with boosters and blockers", 9, 11, "1223334445LJBCX..", 100},
         {"boards wider than a page", 12, 14, "12333445.L", 40},
+        {"boards of two colours a mask word", 6, 26, "12233344456.L", 30},
         {"boards wider than the masks", 4, 61, "1223334.", 20},
         // The boosters keep their row masks, the colours are tested pair by pair.
         {"pages with a colour id beyond the masks", 9, 11, "11223334LBJC.", 60, 40},
@@ -401,6 +403,46 @@ TEST(TurnSearcherTest, LockedAndBlockedCellsDoNotCount)
     boosters->Blocker().blocked.clear();
     boosters->Blocker().occupied.insert({0, 1});
     EXPECT_EQ(Turns(*boosters), (Texts{"tap (0,0)", "tap (0,1)"}));
+}
+
+TEST(TurnSearcherTest, ARoundWithoutPairBlockersGivesTheTurnsOfOneWhoseBlockersBlockNothing)
+{
+    // Without a mech that blocks pairs or takes tile slots the pair gate
+    // only looks at whether the cells are enabled; a round with such a mech
+    // that blocks nothing asks it of every pair. Random boards with a few
+    // disabled cells give the same turns either way.
+    std::mt19937 random(51);
+    const std::string kinds = "1223334LBJC.";
+    std::uniform_int_distribution<std::size_t> pickKind(0, kinds.size() - 1);
+    std::uniform_int_distribution<int> pickRow(0, 5);
+    std::uniform_int_distribution<int> pickCol(0, 6);
+    for (int board = 0; board < 60; ++board) {
+        std::vector<std::string> rows(6, std::string(7, '.'));
+        for (std::string& row : rows)
+            for (char& ch : row)
+                ch = kinds[pickKind(random)];
+        std::vector<std::pair<int, int>> disabled;
+        for (int i = 0; i < 3; ++i)
+            disabled.emplace_back(pickRow(random), pickCol(random));
+        const auto turnsOf = [&](bool blocker) {
+            const auto rules = BoardOf(rows, {.blocker = blocker});
+            for (const auto& [row, col] : disabled)
+                rules->Cell(row, col).ChangeIsEnabled(false);
+            return Turns(*rules);
+        };
+        const Texts gated = turnsOf(true);
+        const Texts fast = turnsOf(false);
+        EXPECT_EQ(fast, gated) << ::testing::PrintToString(rows);
+        // A booster's tap has a gate of its own.
+        for (const std::string& turn : fast) {
+            if (turn.find("->") == std::string::npos)
+                continue;
+            for (const auto& [row, col] : disabled) {
+                const std::string cell = "(" + std::to_string(row) + "," + std::to_string(col) + ")";
+                EXPECT_EQ(turn.find(cell), std::string::npos) << turn << " swaps a disabled cell";
+            }
+        }
+    }
 }
 
 TEST(TurnSearcherTest, SearchCoversTheCurrentPageOnly)

@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionReactMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
+#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/ITutorialMech.h"
 #include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
 #include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
@@ -35,12 +36,14 @@ void NearbyPosActionMech::Load(Match3Core::BaseLevel& /*level*/)
     Match3Core::CollectMechsOfType(*api, _stableAffectMechs);
     Match3Core::CollectMechsOfType(*api, _temporaryAffectMechs);
     _tutorialMech = api->FindMech<ITutorialMech>();
+    _mayBlockEnabledPairs = !_stableAffectMechs.empty() || api->FindMech<ICellTileSlotOccupyMech>() != nullptr;
 }
 
 void NearbyPosActionMech::Dispose()
 {
     KeptLists::Give(api, _reactMechs, _stableAffectMechs, _temporaryAffectMechs);
     _tutorialMech = nullptr;
+    _mayBlockEnabledPairs = true;
 }
 
 bool NearbyPosActionMech::TryTrigger(const Match3Core::GridCell& fromPos, const Match3Core::GridCell& toPos)
@@ -123,13 +126,10 @@ bool NearbyPosActionMech::CheckActionWithCellsIsBlockedStably(BoardCell& cell1, 
     return api->TestCellTileSlotOccupied(cell1) || api->TestCellTileSlotOccupied(cell2);
 }
 
-bool NearbyPosActionMech::CheckTriggerPossibleFast(BoardCell& fromCell, BoardCell& toCell)
+bool NearbyPosActionMech::BlockedStablyOrSlotTaken(BoardCell& fromCell, BoardCell& toCell)
 {
-    if (!fromCell.IsEnabled() || !toCell.IsEnabled())
-        return false;
-    if (BlockedStably(fromCell, toCell) || BlockedStably(toCell, fromCell))
-        return false;
-    return !api->TestCellTileSlotOccupied(toCell) && !api->TestCellTileSlotOccupied(fromCell);
+    return BlockedStably(fromCell, toCell) || BlockedStably(toCell, fromCell) || api->TestCellTileSlotOccupied(toCell)
+           || api->TestCellTileSlotOccupied(fromCell);
 }
 
 } // namespace Norvellan::Match3

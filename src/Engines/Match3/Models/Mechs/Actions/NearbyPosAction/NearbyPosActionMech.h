@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
@@ -7,7 +8,6 @@
 
 namespace Norvellan::Match3 {
 
-class BoardCell;
 class INearbyPosActionReactMech;
 class INearbyPosActionStableAffectMech;
 class INearbyPosActionTemporaryAffectMech;
@@ -37,19 +37,30 @@ public:
     // element, a tile slot taken).
     bool CheckActionWithCellsIsBlockedStably(BoardCell& cell1, BoardCell& cell2);
     // The cheap gate of the turn searcher: no lock, tile or tutorial looked at.
-    bool CheckTriggerPossibleFast(BoardCell& fromCell, BoardCell& toCell);
+    bool CheckTriggerPossibleFast(BoardCell& fromCell, BoardCell& toCell)
+    {
+        if (!fromCell.IsEnabled() || !toCell.IsEnabled())
+            return false;
+        return !_mayBlockEnabledPairs || !BlockedStablyOrSlotTaken(fromCell, toCell);
+    }
 
     // Highest priority first.
     const std::vector<INearbyPosActionReactMech*>& ReactMechs() const { return _reactMechs; }
 
 private:
     bool BlockedStably(BoardCell& cell1, BoardCell& cell2) const;
+    // Either order blocked stably, or either cell's tile slot taken.
+    bool BlockedStablyOrSlotTaken(BoardCell& fromCell, BoardCell& toCell);
     bool BlockedTemporary(BoardCell& fromCell, BoardCell& toCell) const;
 
     std::vector<INearbyPosActionReactMech*> _reactMechs;
     std::vector<INearbyPosActionStableAffectMech*> _stableAffectMechs;
     std::vector<INearbyPosActionTemporaryAffectMech*> _temporaryAffectMechs;
     ITutorialMech* _tutorialMech = nullptr;
+    // The round has a stable blocker or a mech that takes tile slots: without
+    // them the fast gate refuses only disabled cells. Set at load, when the
+    // round's mechs are known.
+    bool _mayBlockEnabledPairs = true;
 };
 
 } // namespace Norvellan::Match3
