@@ -39,6 +39,9 @@ bool MechApiStabilityMonitor::StaysStableSince(unsigned& notices) const
 
 void MechApiStabilityMonitor::OnStabilised()
 {
+    // Most signals come while tasks are queued: nothing to do then.
+    if (_api.TimeLine().HasTasks())
+        return;
     // A stabilisation handled inside a reaction counts as a notice: what its
     // queued actions change is asked again.
     ++_instabilityNotices;
