@@ -75,21 +75,7 @@ public:
             _inline[0].handler(args...);
             return;
         }
-        // Fixed for the whole raise: additions wait in _added, removals only mark.
-        const std::size_t inlineCount = _inlineCount;
-        const std::size_t moreCount = _more.size();
-        const std::size_t addedCount = _added.size();
-        ++_raiseDepth;
-        DepthGuard guard{this};
-        for (std::size_t i = 0; i < inlineCount; ++i)
-            if (_inline[i].handle != REMOVED)
-                _inline[i].handler(args...);
-        for (std::size_t i = 0; i < moreCount; ++i)
-            if (_more[i].handle != REMOVED)
-                _more[i].handler(args...);
-        // Only a raise nested in a handler that added handlers has these.
-        if (addedCount != 0)
-            RaiseAdded(addedCount, args...);
+        RaiseEvery(args...);
     }
 
     bool Empty() const { return Count() == 0; }
@@ -107,6 +93,27 @@ public:
     }
 
 private:
+    // Out of line: kept apart, the usual raise above needs few registers and
+    // stays small where it is inlined.
+    [[gnu::noinline]] void RaiseEvery(Args&... args)
+    {
+        // Fixed for the whole raise: additions wait in _added, removals only mark.
+        const std::size_t inlineCount = _inlineCount;
+        const std::size_t moreCount = _more.size();
+        const std::size_t addedCount = _added.size();
+        ++_raiseDepth;
+        DepthGuard guard{this};
+        for (std::size_t i = 0; i < inlineCount; ++i)
+            if (_inline[i].handle != REMOVED)
+                _inline[i].handler(args...);
+        for (std::size_t i = 0; i < moreCount; ++i)
+            if (_more[i].handle != REMOVED)
+                _more[i].handler(args...);
+        // Only a raise nested in a handler that added handlers has these.
+        if (addedCount != 0)
+            RaiseAdded(addedCount, args...);
+    }
+
     // Ends a raise, settling the list after the outermost.
     struct DepthGuard {
         Event* self;
@@ -166,8 +173,8 @@ private:
     }
 
     // Drops the removed entries and appends the waiting ones, keeping the
-    // order of the others.
-    void Compact()
+    // order of the others. Out of line: rarely needed at the end of a raise.
+    [[gnu::noinline]] void Compact()
     {
         if (_hasRemoved) {
             const std::size_t size = Size();

@@ -7,6 +7,7 @@
 #include "Engines/Match3/Models/Mechs/IDestabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3 {
 
@@ -22,8 +23,28 @@ bool MechApiStabilityMonitor::AreAllMechsStable() const
     return true;
 }
 
+bool MechApiStabilityMonitor::StaysStableSince(unsigned& notices) const
+{
+    if (_api.TimeLine().HasTasks())
+        return false;
+    if (notices == _instabilityNotices) {
+        if constexpr (CROSS_CHECK_INSTABILITY_NOTICES)
+            if (!AreAllMechsStable())
+                throw Match3Core::M3Exception(_api, "a mech turned unstable without saying so!");
+        return true;
+    }
+    notices = _instabilityNotices;
+    return AreAllMechsStable();
+}
+
 void MechApiStabilityMonitor::OnStabilised()
 {
+    // Most signals come while tasks are queued: nothing to do then.
+    if (_api.TimeLine().HasTasks())
+        return;
+    // A stabilisation handled inside a reaction counts as a notice: what its
+    // queued actions change is asked again.
+    ++_instabilityNotices;
     const unsigned generation = _clearGeneration;
     const std::vector<IStabilizationReactMech*>& reactors = _hooks.Of<IStabilizationReactMech>();
     while (AreAllMechsStable()) {
@@ -36,9 +57,10 @@ void MechApiStabilityMonitor::OnStabilised()
             continue;
         }
         // By index: a reaction may clear the round, which empties the list.
+        unsigned notices = _instabilityNotices;
         for (std::size_t i = 0; i < reactors.size(); ++i) {
             reactors[i]->ReactOnSystemStabilization();
-            if (generation != _clearGeneration || !AreAllMechsStable())
+            if (generation != _clearGeneration || !StaysStableSince(notices))
                 return;
         }
         if (LevelRound* round = _api.GetLevelRound(); round && round->listener)
@@ -49,6 +71,7 @@ void MechApiStabilityMonitor::OnStabilised()
 
 void MechApiStabilityMonitor::OnDestabilised()
 {
+    ++_instabilityNotices;
     const unsigned generation = _clearGeneration;
     if (LevelRound* round = _api.GetLevelRound(); round && round->listener)
         round->listener->OnMechDestabilised();

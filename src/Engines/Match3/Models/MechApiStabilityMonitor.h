@@ -18,6 +18,14 @@ class MechApiHooks;
 // through the mech API, the timeline's listener.
 class MechApiStabilityMonitor {
 public:
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_INSTABILITY_NOTICES = false;
+#else
+    // Development builds ask every mech where the notices say none turned
+    // unstable, and fault when one did.
+    static constexpr bool CROSS_CHECK_INSTABILITY_NOTICES = true;
+#endif
+
     MechApiStabilityMonitor(const MechApi& api, const MechApiHooks& hooks) : _api(api), _hooks(hooks) {}
     MechApiStabilityMonitor(const MechApiStabilityMonitor&) = delete;
     MechApiStabilityMonitor& operator=(const MechApiStabilityMonitor&) = delete;
@@ -41,7 +49,16 @@ public:
 private:
     const MechApi& _api;
     const MechApiHooks& _hooks;
+    // After a check that found every mech stable, still so while the
+    // timeline stays empty and no mech has said it turned unstable (notices
+    // unchanged since); else notices takes the count and every mech is asked.
+    bool StaysStableSince(unsigned& notices) const;
+
     std::vector<Match3Core::M3EventSubscription> _subscriptions;
+    // Counts the mechs' instability signals and the stabilisations handled:
+    // a mech that turns unstable says so, so while the count stays, mechs
+    // found stable are stable still. Asked after each stabilisation reaction.
+    unsigned _instabilityNotices = 0;
     std::deque<std::function<void()>> _actionsAfterStabilisation;
     // Counts Clear calls, so a handler whose reaction cleared the round stops.
     unsigned _clearGeneration = 0;

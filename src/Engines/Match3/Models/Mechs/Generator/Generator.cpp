@@ -24,7 +24,7 @@ void Generator::Reset(const GeneratorLayout& layout, const std::vector<Generator
     Layout = layout;
     isActive = false;
     VisualItems.assign(visualItems.begin(), visualItems.end());
-    _variants.clear();
+    ClearVariants();
     _bubbleGenerationEnabled = false;
     _bubbleGenerationProbability = 0.0f;
     _bubbleGenerationIsVisual = false;
@@ -47,6 +47,10 @@ void Generator::AddVariant(TileGenerationSource& tileSource, float weight, const
     if (weight < MIN_WEIGHT)
         return;
     _variants.push_back({&tileSource, weight, true, IsVisualVariant(tileVariant)});
+    if (tileSource.IsAlwaysEnabledForGeneratorMech())
+        _unaskedTotalWeight += weight;
+    else
+        ++_askedVariantCount;
 }
 
 void Generator::AddBubbleGeneration(float probability)
@@ -95,11 +99,14 @@ Tile& Generator::GenerateTile(bool& withBubble, bool& isVisual)
 
     withBubble = _bubbleGenerationEnabled && _random.GetBool(_bubbleGenerationProbability);
 
-    float totalWeight = 0.0f;
-    for (Variant& variant : _variants) {
-        variant.isEnabled = variant.tileSource->IsEnabledForGeneratorMech(true);
-        if (variant.isEnabled)
-            totalWeight += variant.weight;
+    float totalWeight = _unaskedTotalWeight;
+    if (_askedVariantCount != 0) {
+        totalWeight = 0.0f;
+        for (Variant& variant : _variants) {
+            variant.isEnabled = variant.tileSource->IsEnabledForGeneratorMech(true);
+            if (variant.isEnabled)
+                totalWeight += variant.weight;
+        }
     }
 
     float rest = _random.GetFloat(0.0f, totalWeight) - SELECTION_EPSILON;

@@ -76,7 +76,12 @@ public:
     // waits for its item's element.
     Tile* TryGenerateNextDropTile(bool& withBubble, bool& isVisual);
     // Removes every variant; the drop list and bubble settings stay.
-    void ClearVariants() { _variants.clear(); }
+    void ClearVariants()
+    {
+        _variants.clear();
+        _askedVariantCount = 0;
+        _unaskedTotalWeight = 0.0f;
+    }
     void ReserveVariants(std::size_t count) { _variants.reserve(count); }
 
     // A non-looped drop list holds a tile of that mech (and sub id), dropped or not.
@@ -111,6 +116,11 @@ private:
 
     Match3Core::M3Randomizer& _random;
     std::vector<Variant> _variants;
+    // The variants whose source must be asked at each pick; while there is
+    // none, every variant stays enabled and the pick's total weight is the
+    // sum below, made in variant order as the pick would make it.
+    int _askedVariantCount = 0;
+    float _unaskedTotalWeight = 0.0f;
     bool _bubbleGenerationEnabled = false;
     float _bubbleGenerationProbability = 0.0f;
     bool _bubbleGenerationIsVisual = false;

@@ -32,9 +32,9 @@ struct SpareGenerators {
     std::vector<std::unique_ptr<Generator>> generators;
 };
 
-// The generator box's flags, refilled by every load of the round.
-struct GeneratorBoxFlags {
-    std::vector<bool> flags;
+// The generator box's entries, refilled by every load of the round.
+struct GeneratorBoxEntries {
+    std::vector<GeneratorMech::GeneratorsAtCell> entries;
 };
 
 } // namespace
@@ -87,7 +87,7 @@ void GeneratorMech::FillGeneratorBox()
     if (_generators.empty())
         return;
     if (!_generatorBox)
-        _generatorBox = &api->RoundShared<GeneratorBoxFlags>().flags;
+        _generatorBox = &api->RoundShared<GeneratorBoxEntries>().entries;
     GridCell low = _generators.front()->Layout.Pos;
     GridCell high = low;
     for (const auto& generator : _generators) {
@@ -99,12 +99,26 @@ void GeneratorMech::FillGeneratorBox()
     _generatorBoxRows = high.row - low.row + 1;
     _generatorBoxCols = high.col - low.col + 1;
     _generatorBox->assign(static_cast<std::size_t>(_generatorBoxRows) * static_cast<std::size_t>(_generatorBoxCols),
-                          false);
+                          GeneratorsAtCell{});
+    // As the maps hold them: the last generator of a direction at a cell.
     for (const auto& generator : _generators) {
         const GridCell& pos = generator->Layout.Pos;
-        (*_generatorBox)[static_cast<std::size_t>(pos.row - low.row) * static_cast<std::size_t>(_generatorBoxCols)
-                         + static_cast<std::size_t>(pos.col - low.col)] = true;
+        GeneratorsAtCell& entry =
+            (*_generatorBox)[static_cast<std::size_t>(pos.row - low.row) * static_cast<std::size_t>(_generatorBoxCols)
+                             + static_cast<std::size_t>(pos.col - low.col)];
+        (generator->Layout.Dir == GridDir::DOWN ? entry.down : entry.up) = generator.get();
     }
+}
+
+void GeneratorMech::CrossCheckGeneratorBox(const GridCell& pos) const
+{
+    Generator* const* down = _downGeneratorsByPos.Find(pos);
+    Generator* const* up = _upGeneratorsByPos.Find(pos);
+    const GeneratorsAtCell* entry = GeneratorsAt(pos);
+    const bool agrees = entry ? entry->down == (down ? *down : nullptr) && entry->up == (up ? *up : nullptr)
+                              : !down && !up;
+    if (!agrees)
+        throw Match3Core::M3Exception(*this, "generator box disagrees with the generators at " + pos.ToString() + "!");
 }
 
 void GeneratorMech::AddGenerator(const GeneratorLayout& layout, const GeneratorLevelMech::GeneratorProps& props,
@@ -212,18 +226,8 @@ void GeneratorMech::LoadState(const Match3Core::BaseMechState& state)
         _generators[i]->LoadState(typed.generators[i]);
 }
 
-void GeneratorMech::ScheduleGenerationForCell(BoardCell& cell, int delay)
+void GeneratorMech::ScheduleGenerationTask(BoardCell& cell, int delay)
 {
-    // Generators stay where the level put them: in a cell without one the
-    // task would find nothing to do, yet it still holds the board unsettled.
-    const bool hasGenerator = HasGeneratorAt(cell.Pos());
-    if constexpr (CROSS_CHECK_GENERATOR_BOX)
-        if (hasGenerator != (_downGeneratorsByPos.Find(cell.Pos()) || _upGeneratorsByPos.Find(cell.Pos())))
-            throw Match3Core::M3Exception(*this, "generator box disagrees with the generators at a cell!");
-    if (!hasGenerator) {
-        api->TimeLine().AddNoOpTask(delay);
-        return;
-    }
     BoardCell* target = &cell;
     api->ScheduleAction(delay, [this, target] { TryGenerateForCell(*target); });
 }
@@ -235,12 +239,8 @@ void GeneratorMech::ReactOnFixTilesInCellAffected(BoardCell& toCell)
 
 void GeneratorMech::TryGenerateForCell(BoardCell& toCell)
 {
-    Generator* generator = nullptr;
-    if (Generator* const* down = _downGeneratorsByPos.Find(toCell.Pos()); down && (*down)->isActive)
-        generator = *down;
-    else if (Generator* const* up = _upGeneratorsByPos.Find(toCell.Pos()))
-        generator = *up;
-    if (generator == nullptr || !generator->isActive || !api->AllowsFixTilesInCell(toCell, false, false))
+    Generator* generator = GetActiveGenerator(toCell.Pos());
+    if (generator == nullptr || !api->AllowsFixTilesInCell(toCell, false, false))
         return;
 
     bool withBubble = false;
@@ -261,10 +261,15 @@ void GeneratorMech::TryGenerateForCell(BoardCell& toCell)
 
 Generator* GeneratorMech::GetActiveGenerator(const GridCell& pos) const
 {
-    if (Generator* const* down = _downGeneratorsByPos.Find(pos); down && (*down)->isActive)
-        return *down;
-    if (Generator* const* up = _upGeneratorsByPos.Find(pos); up && (*up)->isActive)
-        return *up;
+    if constexpr (CROSS_CHECK_GENERATOR_BOX)
+        CrossCheckGeneratorBox(pos);
+    const GeneratorsAtCell* entry = GeneratorsAt(pos);
+    if (!entry)
+        return nullptr;
+    if (entry->down && entry->down->isActive)
+        return entry->down;
+    if (entry->up && entry->up->isActive)
+        return entry->up;
     return nullptr;
 }
 

@@ -122,7 +122,21 @@ private:
     void AddGenerator(const GeneratorLayout& layout, const GeneratorLevelMech::GeneratorProps& props,
                       const std::vector<TileGenerationSource*>& sources,
                       const std::vector<Match3Core::TileVariant>& tileVariants);
-    void ScheduleGenerationForCell(BoardCell& cell, int delay);
+    // Generators stay where the level put them: in a cell without one the
+    // task would find nothing to do, yet it still holds the board unsettled.
+    // Kept inline: a falling tile asks at every cell it leaves, mostly far
+    // from any generator.
+    void ScheduleGenerationForCell(BoardCell& cell, int delay)
+    {
+        if constexpr (CROSS_CHECK_GENERATOR_BOX)
+            CrossCheckGeneratorBox(cell.Pos());
+        if (!GeneratorsAt(cell.Pos())) {
+            api->TimeLine().AddNoOpTask(delay);
+            return;
+        }
+        ScheduleGenerationTask(cell, delay);
+    }
+    void ScheduleGenerationTask(BoardCell& cell, int delay);
     using GeneratorMap = Match3Core::M3OrderedMap<Match3Core::GridCell, Generator*>;
     const GeneratorMap& MapOfDir(Match3Core::GridDir dir) const;
 
@@ -133,24 +147,37 @@ private:
     GeneratorMap _downGeneratorsByPos;
     GeneratorMap _upGeneratorsByPos;
     std::vector<std::unique_ptr<Generator>> _generators;
-    // The rectangle around the generators' cells and, row by row, which of
-    // its cells have one: asked for every cell a tile leaves, mostly far
-    // from any generator. The flags are the round's, kept for its next loads.
+public:
+    // A cell's generators, read through the generator box.
+    struct GeneratorsAtCell {
+        Generator* down = nullptr;
+        Generator* up = nullptr;
+    };
+
+private:
+    // The rectangle around the generators' cells and, row by row, the
+    // generators of its cells: asked for every cell a tile leaves, mostly far
+    // from any generator, and by every generation. The entries are the
+    // round's, kept for its next loads.
     Match3Core::GridCell _generatorBoxCorner;
     int _generatorBoxRows = 0;
     int _generatorBoxCols = 0;
-    std::vector<bool>* _generatorBox = nullptr;
+    std::vector<GeneratorsAtCell>* _generatorBox = nullptr;
     void FillGeneratorBox();
-    // Asked for every cell a tile leaves: kept inline.
-    bool HasGeneratorAt(const Match3Core::GridCell& pos) const
+    // The cell's generators, or null for a cell with none: kept inline.
+    const GeneratorsAtCell* GeneratorsAt(const Match3Core::GridCell& pos) const
     {
         const int row = pos.row - _generatorBoxCorner.row;
         const int col = pos.col - _generatorBoxCorner.col;
         if (row < 0 || row >= _generatorBoxRows || col < 0 || col >= _generatorBoxCols)
-            return false;
-        return (*_generatorBox)[static_cast<std::size_t>(row) * static_cast<std::size_t>(_generatorBoxCols)
-                                + static_cast<std::size_t>(col)];
+            return nullptr;
+        const GeneratorsAtCell& entry = (*_generatorBox)[static_cast<std::size_t>(row)
+                                                             * static_cast<std::size_t>(_generatorBoxCols)
+                                                         + static_cast<std::size_t>(col)];
+        return entry.down || entry.up ? &entry : nullptr;
     }
+    // Proves the box against the generator maps at the cell.
+    void CrossCheckGeneratorBox(const Match3Core::GridCell& pos) const;
 };
 
 } // namespace Norvellan::Match3

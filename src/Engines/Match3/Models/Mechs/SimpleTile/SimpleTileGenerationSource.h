@@ -12,6 +12,7 @@ public:
     SimpleTileGenerationSource(SimpleTileMech& mech, int colorId) : _mech(mech), _colorId(colorId) {}
 
     bool IsEnabledForGeneratorMech(bool /*checkCreationAllowed*/) override { return true; }
+    bool IsAlwaysEnabledForGeneratorMech() const override { return true; }
     Tile& CreateTile() override;
 
     int ColorId() const { return _colorId; }

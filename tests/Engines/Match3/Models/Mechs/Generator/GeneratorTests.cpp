@@ -37,6 +37,7 @@ public:
         asked.push_back(checkCreationAllowed);
         return enabled;
     }
+    bool IsAlwaysEnabledForGeneratorMech() const override { return alwaysEnabled; }
     Tile& CreateTile() override
     {
         tiles.push_back(std::make_unique<LooseTile>());
@@ -44,6 +45,7 @@ public:
     }
 
     bool enabled = true;
+    bool alwaysEnabled = false;
     std::vector<bool> asked;
     std::vector<std::unique_ptr<LooseTile>> tiles;
 };
@@ -108,6 +110,65 @@ TEST_F(GeneratorTest, WeightedPickWalksTheEnabledVariants)
         EXPECT_FALSE(withBubble);
         EXPECT_FALSE(isVisual);
     }
+}
+
+// Sources that say they are always enabled are not asked at the picks; the
+// picks and draws are those of the same sources asked every time, also after
+// the variants are cleared and others added.
+TEST_F(GeneratorTest, AlwaysEnabledSourcesPickAsAskedOnes)
+{
+    const std::vector<std::vector<float>> weightSets = {
+        {1.0f, 1.0f, 1.0f}, {0.1f, 0.7f, 0.2f}, {0.3333f, 0.000001f, 2.5f}, {5.0f}, {0.05f, 0.95f}};
+    CountingSource asking[3];
+    CountingSource unasked[3];
+    for (CountingSource& source : unasked)
+        source.alwaysEnabled = true;
+    M3Randomizer askingRandom;
+    Generator askingGenerator({GridCell(0, 2), GridDir::DOWN}, askingRandom, {});
+    Generator unaskedGenerator = MakeGenerator();
+    askingRandom.SetSeed(4242);
+    random.SetSeed(4242);
+    const auto pickedIndex = [](const CountingSource (&set)[3], const Tile& tile) {
+        for (std::size_t i = 0; i < 3; ++i)
+            for (const auto& made : set[i].tiles)
+                if (made.get() == &tile)
+                    return static_cast<int>(i);
+        return -1;
+    };
+    for (const std::vector<float>& weights : weightSets) {
+        askingGenerator.ClearVariants();
+        unaskedGenerator.ClearVariants();
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            askingGenerator.AddVariant(asking[i], weights[i], {40, static_cast<int>(i) + 1});
+            unaskedGenerator.AddVariant(unasked[i], weights[i], {40, static_cast<int>(i) + 1});
+        }
+        for (int n = 0; n < 200; ++n) {
+            bool askingBubble = false;
+            bool askingVisual = false;
+            bool unaskedBubble = false;
+            bool unaskedVisual = false;
+            const int expected = pickedIndex(asking, askingGenerator.GenerateTile(askingBubble, askingVisual));
+            const int picked = pickedIndex(unasked, unaskedGenerator.GenerateTile(unaskedBubble, unaskedVisual));
+            ASSERT_NE(expected, -1);
+            ASSERT_EQ(picked, expected) << "weight set of " << weights.size() << ", pick " << n;
+            ASSERT_EQ(random.CurrentSeed(), askingRandom.CurrentSeed());
+        }
+    }
+    for (const CountingSource& source : unasked)
+        EXPECT_TRUE(source.asked.empty());
+
+    // One source that must be asked: every source is asked again.
+    unasked[1].alwaysEnabled = false;
+    unasked[1].enabled = false;
+    unaskedGenerator.ClearVariants();
+    unaskedGenerator.AddVariant(unasked[0], 1.0f, {40, 1});
+    unaskedGenerator.AddVariant(unasked[1], 1.0f, {40, 2});
+    for (int n = 0; n < 20; ++n) {
+        bool withBubble = false;
+        bool isVisual = false;
+        EXPECT_EQ(pickedIndex(unasked, unaskedGenerator.GenerateTile(withBubble, isVisual)), 0);
+    }
+    EXPECT_EQ(unasked[1].asked.size(), 20u);
 }
 
 TEST_F(GeneratorTest, WeightsBelowTheMinimumAreNotAdded)
