@@ -187,7 +187,10 @@ void MechApi::FixTileInCell(Tile& tile, BoardCell& cell, bool ignoreNotification
         // A reactor may have moved or killed the tile.
         if (tile.fixedCell != &cell || cell.fixedTile != &tile)
             break;
-        mechs[i]->OnTileFixedInCell(tile, cell);
+        // Development builds tell the idle mechs too: they fault when they
+        // find something to do.
+        if (mechs[i]->HearsTileFixes() || CROSS_CHECK_MECH_IDLE_MARKS)
+            mechs[i]->OnTileFixedInCell(tile, cell);
     }
 }
 

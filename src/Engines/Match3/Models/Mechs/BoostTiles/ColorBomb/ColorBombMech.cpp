@@ -34,6 +34,7 @@ void ColorBombMech::StartBlowProcess(const Match3Core::GridCell& fromPos, int co
         throw Match3Core::M3Exception(*this, "colour bomb blow outside the board: " + fromPos.ToString());
     ColorBombBlowProcess& process = ColorBombBlowProcess::GetInstance(*api);
     _processes.push_back(&process);
+    SetHearsTileFixes(true);
     process.Load(*this, *cell, colorId);
     _allTargetTiles.insert(_allTargetTiles.end(), process.TargetTiles().begin(), process.TargetTiles().end());
     SetMayHoldGravityMoves(true);
@@ -122,6 +123,13 @@ bool ColorBombMech::BlocksNearbyPosActionFromCellTemporary(Tile& tileToMove, Boa
 
 void ColorBombMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& /*fixedCell*/)
 {
+    // Every tile that comes to rest is told, mostly while no blow runs.
+    if (_processes.empty()) {
+        SetHearsTileFixes(false);
+        return;
+    }
+    if (!HearsTileFixes())
+        throw Match3Core::M3Exception(*this, "a blow runs but the mech said it hears no tile fixes!");
     // A launch schedules only; the list stays as it is while we walk it.
     for (ColorBombBlowProcess* process : _processes)
         if (process->IsWaitingForAllTargetTilesFixed())
