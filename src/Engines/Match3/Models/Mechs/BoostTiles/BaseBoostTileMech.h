@@ -97,7 +97,12 @@ public:
         BaseBoostTileMech& _parentMech;
     };
 
-    BaseBoostTileMech() : _defaultTileGenerationSource(std::make_unique<BoostTileGenerationSource>(*this)) {}
+    BaseBoostTileMech() : _defaultTileGenerationSource(std::make_unique<BoostTileGenerationSource>(*this))
+    {
+        // The kill notice below keeps Tiles: a mech that overrides it to hear
+        // other tiles raises the kill mark while it must.
+        HearOwnTileKillsOnly(this);
+    }
 
     // ---- Mech life cycle ----
     void Load(Match3Core::BaseLevel& level) override
