@@ -102,6 +102,7 @@ public:
         // The kill notice below keeps Tiles: a mech that overrides it to hear
         // other tiles raises the kill mark while it must.
         HearOwnTileKillsOnly(this);
+        ListenForTrackingOnly();
     }
 
     // ---- Mech life cycle ----
@@ -243,6 +244,7 @@ public:
 
     // ---- IProgressionReactMech, ITileMovingListenMech ----
     void ReactOnProgressionPageChanged() override {}
+    // Not told (the mech listens for the tracking only).
     void OnTileEnteredActivePage(Tile& /*enteredTile*/) override {}
     void OnTileLeftActivePage(Tile& /*leftTile*/) override {}
 
