@@ -93,7 +93,7 @@ TEST(ComboMechTest, ACombosStartRaisesTheFixMarkThatAFixWithoutCombosLowers)
 {
     const GridCell from(1, 0);
     const GridCell to(1, 1);
-    ComboRound round(PlainBoard(3, 3, {from, to}), {{from, MechId::LINE, GridOrient::VER}, {to, MechId::JET}});
+    ComboRound round(PlainBoard(3, 3, {from, to}), {{from, MechId::COLOR_BOMB}, {to, MechId::JET}});
     ASSERT_EQ(round.Load(), 0);
     BoardCell& corner = round.Cell(0, 0);
     round.Combos().OnTileFixedInCell(*corner.fixedTile, corner);
