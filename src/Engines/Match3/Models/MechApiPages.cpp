@@ -157,14 +157,16 @@ void MechApi::NotifyTileEnteredActivePage(Tile& tile)
 {
     const std::vector<ITileMovingListenMech*>& listeners = _hooks.Of<ITileMovingListenMech>();
     for (std::size_t i = 0; i < listeners.size(); ++i)
-        listeners[i]->OnTileEnteredActivePage(tile);
+        if (listeners[i]->HearsPageMoves())
+            listeners[i]->OnTileEnteredActivePage(tile);
 }
 
 void MechApi::NotifyTileLeftActivePage(Tile& tile)
 {
     const std::vector<ITileMovingListenMech*>& listeners = _hooks.Of<ITileMovingListenMech>();
     for (std::size_t i = 0; i < listeners.size(); ++i)
-        listeners[i]->OnTileLeftActivePage(tile);
+        if (listeners[i]->HearsPageMoves())
+            listeners[i]->OnTileLeftActivePage(tile);
 }
 
 void MechApi::OnTileMovingStart(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)

@@ -187,7 +187,10 @@ void MechApi::FixTileInCell(Tile& tile, BoardCell& cell, bool ignoreNotification
         // A reactor may have moved or killed the tile.
         if (tile.fixedCell != &cell || cell.fixedTile != &tile)
             break;
-        mechs[i]->OnTileFixedInCell(tile, cell);
+        // Development builds tell the idle mechs too: they fault when they
+        // find something to do.
+        if (mechs[i]->HearsTileFixes() || CROSS_CHECK_MECH_IDLE_MARKS)
+            mechs[i]->OnTileFixedInCell(tile, cell);
     }
 }
 
@@ -224,8 +227,13 @@ void MechApi::KillTile(Tile& tile, bool isSilent)
         UnfixTileFromCell(tile, false);
     RemoveFromUnfixedTiles(tile);
     const std::vector<ITileKillListenMech*>& mechs = _hooks.Of<ITileKillListenMech>();
-    for (std::size_t i = 0; i < mechs.size(); ++i)
-        mechs[i]->OnBeforeTileKill(tile, isSilent);
+    const Match3Core::BaseMech* owner = tile.ParentMech();
+    for (std::size_t i = 0; i < mechs.size(); ++i) {
+        // Development builds tell every mech: the others' notices do nothing.
+        ITileKillListenMech* mech = mechs[i];
+        if (mech->HearsEveryTileKill() || mech->KilledTilesOwner() == owner || CROSS_CHECK_MECH_IDLE_MARKS)
+            mech->OnBeforeTileKill(tile, isSilent);
+    }
     if (tile.isOnBoard)
         RequireBoard(*this).RemoveTile(tile, isSilent);
     tile.Release();

@@ -19,6 +19,10 @@ public:
     // Working marks of match detection.
     int matchMark = 0;
     int matchMark2 = 0;
+    // The match mech's memo of whether the cell is hidden, good while the
+    // mech API's unhidden cells are at this version.
+    unsigned matchHiddenVersion = ~0U;
+    bool matchHidden = false;
     // Jet targeting marks of the cell.
     JetCell* jetCell = nullptr;
     // The cell takes in guided tiles (keys, ducks) that reach it.

@@ -97,7 +97,13 @@ public:
         BaseBoostTileMech& _parentMech;
     };
 
-    BaseBoostTileMech() : _defaultTileGenerationSource(std::make_unique<BoostTileGenerationSource>(*this)) {}
+    BaseBoostTileMech() : _defaultTileGenerationSource(std::make_unique<BoostTileGenerationSource>(*this))
+    {
+        // The kill notice below keeps Tiles: a mech that overrides it to hear
+        // other tiles raises the kill mark while it must.
+        HearOwnTileKillsOnly(this);
+        ListenForTrackingOnly();
+    }
 
     // ---- Mech life cycle ----
     void Load(Match3Core::BaseLevel& level) override
@@ -238,6 +244,7 @@ public:
 
     // ---- IProgressionReactMech, ITileMovingListenMech ----
     void ReactOnProgressionPageChanged() override {}
+    // Not told (the mech listens for the tracking only).
     void OnTileEnteredActivePage(Tile& /*enteredTile*/) override {}
     void OnTileLeftActivePage(Tile& /*leftTile*/) override {}
 

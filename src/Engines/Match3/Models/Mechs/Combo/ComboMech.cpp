@@ -12,6 +12,7 @@
 #include "Engines/Match3/Models/Mechs/Match/IMatchMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnAction.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
 #include <string>
@@ -75,6 +76,7 @@ void ComboMech::StartComboProcess(BoardCell& fromCell, BoardCell& toCell)
     ComboProcess& process = combo.GetProcessInstance();
     process.SetParentCombo(combo);
     _processes.push_back(&process);
+    SetHearsTileFixes(true);
     SetMayRefuseFixTiles(true);
     SetMayHoldGravityMoves(true);
     combo.AddProcess(process);
@@ -183,6 +185,13 @@ bool ComboMech::BlocksNearbyPosActionFromCellTemporary(Tile& /*tileToMove*/, Boa
 
 void ComboMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& /*fixedCell*/)
 {
+    // Every tile that comes to rest is told, mostly while no combo runs.
+    if (_processes.empty()) {
+        SetHearsTileFixes(false);
+        return;
+    }
+    if (!HearsTileFixes())
+        throw Match3Core::M3Exception(*this, "a combo runs but the mech said it hears no tile fixes!");
     // By index: nothing a process does here may change the list, but stay safe.
     for (std::size_t i = 0; i < _processes.size(); ++i)
         _processes[i]->OnSomeTileFixedInCell();

@@ -21,6 +21,17 @@
 
 namespace Norvellan::Match3 {
 
+namespace {
+
+#ifdef NDEBUG
+constexpr bool CROSS_CHECK_HIDDEN_MEMO = false;
+#else
+// Development builds compare a kept hidden memo with the unhidden cells.
+constexpr bool CROSS_CHECK_HIDDEN_MEMO = true;
+#endif
+
+} // namespace
+
 MatchMech::MatchMech()
     : _fieldSearch(_detectionData),
       _swapBlockedTest([this](BoardCell* swapInCell, BoardCell* swapOutCell) {
@@ -194,12 +205,26 @@ void MatchMech::ForgetOrigin(BoardCell& originCell)
         _swapCells.Remove(&originCell);
 }
 
+bool MatchMech::IsCellHidden(BoardCell& cell) const
+{
+    const unsigned version = api->UnhiddenCellsVersion();
+    if (cell.matchHiddenVersion != version) {
+        cell.matchHidden = api->IsCellHidden(cell);
+        cell.matchHiddenVersion = version;
+    } else if constexpr (CROSS_CHECK_HIDDEN_MEMO) {
+        if (cell.matchHidden != api->IsCellHidden(cell))
+            throw Match3Core::M3Exception(*this, "a cell's hidden memo disagrees with the unhidden cells: "
+                                                     + cell.ToString());
+    }
+    return cell.matchHidden;
+}
+
 void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, BoardCell& originCell, bool forced,
                                      int depth)
 {
     const Tile* originTile = originCell.fixedTile;
     if (originCell.matchingLockCount != 0 || !originTile || !originTile->hasColor || originTile->colorLockCount != 0
-        || api->IsCellHidden(originCell)) {
+        || IsCellHidden(originCell)) {
         ForgetOrigin(originCell);
         ProcessScheduledForRecheckCells();
         return;
@@ -214,19 +239,28 @@ void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, Boar
     _detectionData.isInUse = true;
     // Most tiles come to rest where their colour makes no line or square:
     // those need no detection, and the record is not read until the next one.
-    bool found = MatchType::ColourCanMatchAt(originCell, originTile->ColorId());
-    if (found) {
-        _detectionData.Clear();
-        _detectionData.Load(availableForMatchCells, &originCell, !_swapCells.Contains(&originCell));
-        found = _detectionData.RunTypePass(false);
+    if (MatchType::ColourCanMatchAt(originCell, originTile->ColorId())) {
+        RunDetection(availableForMatchCells, originCell, forced, depth);
+        return;
     }
+    EndWithoutMatch(originCell);
+}
 
-    if (!found) {
-        ForgetOrigin(originCell);
-        api->OnGravityMovingFromCellAffected(originCell);
-        api->OnGravityMovingToCellAffected(originCell);
-        _detectionData.isInUse = false;
-        ProcessScheduledForRecheckCells();
+void MatchMech::EndWithoutMatch(BoardCell& originCell)
+{
+    ForgetOrigin(originCell);
+    api->OnGravityMovingFromCellAffected(originCell);
+    api->OnGravityMovingToCellAffected(originCell);
+    _detectionData.isInUse = false;
+    ProcessScheduledForRecheckCells();
+}
+
+void MatchMech::RunDetection(const CellSet& availableForMatchCells, BoardCell& originCell, bool forced, int depth)
+{
+    _detectionData.Clear();
+    _detectionData.Load(availableForMatchCells, &originCell, !_swapCells.Contains(&originCell));
+    if (!_detectionData.RunTypePass(false)) {
+        EndWithoutMatch(originCell);
         return;
     }
 

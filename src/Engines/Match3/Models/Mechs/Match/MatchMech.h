@@ -164,6 +164,16 @@ private:
     };
 
     void ForgetOrigin(BoardCell& originCell);
+    // MechApi::IsCellHidden, kept on the cell until the unhidden cells change:
+    // every tile that comes to rest asks it.
+    bool IsCellHidden(BoardCell& cell) const;
+    // The detection past the colour pre-check, the record in use. Apart from
+    // the look's front: most looks end before it.
+    [[gnu::noinline]] void RunDetection(const CellSet& availableForMatchCells, BoardCell& originCell, bool forced,
+                                        int depth);
+    // A look that found nothing: the origin is forgotten and gravity may move
+    // from and into it.
+    void EndWithoutMatch(BoardCell& originCell);
     void DrainScheduledForRecheckCells();
     void ScheduleDeferredLook(const CellSet& availableForMatchCells, BoardCell& originCell);
     // As the public form; the first batch of ids goes to scheduleFirst.

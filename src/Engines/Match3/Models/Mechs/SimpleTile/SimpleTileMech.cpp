@@ -34,6 +34,8 @@ Tile& SimpleTileGenerationSource::CreateTile()
 
 SimpleTileMech::SimpleTileMech()
 {
+    ListenForTrackingOnly();
+    HearOwnTileKillsOnly(this);
     for (const int colorId : Match3Core::BaseM3::Get().ColorIds())
         _tileGenerationSources.emplace_back(*this, colorId);
 }

@@ -85,6 +85,7 @@ public:
 
     void OnBeforeTileKill(Tile& tileToKill, bool isSilent) override;
     void ReactOnProgressionPageChanged() override {}
+    // Not told (it listens for the tracking only).
     void OnTileEnteredActivePage(Tile& /*enteredTile*/) override {}
     void OnTileLeftActivePage(Tile& /*leftTile*/) override {}
 

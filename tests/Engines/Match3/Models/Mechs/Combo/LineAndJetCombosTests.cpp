@@ -87,6 +87,22 @@ TEST(ComboTableTest, PairsPickTheirComboInEitherOrder)
     }
 }
 
+// The mech API tells the combo mech of fixes only while its mark is up: a
+// combo raises it at its start; told while none runs, the mech lowers it.
+TEST(ComboMechTest, ACombosStartRaisesTheFixMarkThatAFixWithoutCombosLowers)
+{
+    const GridCell from(1, 0);
+    const GridCell to(1, 1);
+    ComboRound round(PlainBoard(3, 3, {from, to}), {{from, MechId::COLOR_BOMB}, {to, MechId::JET}});
+    ASSERT_EQ(round.Load(), 0);
+    BoardCell& corner = round.Cell(0, 0);
+    round.Combos().OnTileFixedInCell(*corner.fixedTile, corner);
+    EXPECT_FALSE(round.Combos().HearsTileFixes());
+    ASSERT_TRUE(round.Swipe(from, to));
+    ASSERT_EQ(round.Combos().Processes().size(), 1u);
+    EXPECT_TRUE(round.Combos().HearsTileFixes());
+}
+
 // Two lines: the start cells are held until 670; at 600 two line effects
 // leave the to-cell, along its tile's orientation (including the to-cell)
 // and across it; their waves start at 800 and reach every cell of the row

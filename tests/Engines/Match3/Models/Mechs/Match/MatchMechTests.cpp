@@ -1,5 +1,6 @@
 #include "MatchRoundKit.h"
 
+#include "Engines/Match3/Models/Mechs/ICellsHidingMech.h"
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/Match/IMatchBonusTileCreateMech.h"
@@ -282,6 +283,59 @@ TEST(MatchMechTest, QueuedCellsBehindAGivingWayLookAreStillExamined)
     EXPECT_FALSE(match.DeferredMatches().ContainsKey(round.Cell(2, 0)));
     round.round->Update(100);
     EXPECT_EQ(round.Lines("OnMatchEnded").size(), 3u);
+}
+
+// Hides and shows cells on request, none at load.
+class FakeCellsHider final : public StatelessTestMech, public ICellsHidingMech {
+public:
+    Engine::Event<BoardCell&>& CellHideEvent() override { return _hide; }
+    Engine::Event<BoardCell&>& CellUnhideEvent() override { return _unhide; }
+    std::vector<BoardCell*> EnumerateHiddenCells() override { return {}; }
+    void Hide(BoardCell& cell) { _hide.Raise(cell); }
+    void Unhide(BoardCell& cell) { _unhide.Raise(cell); }
+
+private:
+    Engine::Event<BoardCell&> _hide;
+    Engine::Event<BoardCell&> _unhide;
+};
+
+TEST(MatchMechTest, ALookAtACellFollowsItsHidingAsItChangesAndAcrossLoads)
+{
+    MatchRound round({"111", "232", "323"}, [](RulesTestEngine::DescriptorList& list, Journal&) {
+        list.push_back(std::make_unique<LambdaDescriptor>(MechId::JAM, "jam",
+                                                          [] { return std::make_unique<FakeCellsHider>(); }));
+    });
+    // Each step hides or shows a cell of the row, then looks at the middle
+    // cell: a look at a shown cell whose row is shown defers the match, a
+    // look at a hidden one forgets it.
+    struct Step {
+        int col;
+        bool hide;
+        bool originHidden;
+        int deferred;
+    };
+    const Step steps[] = {{1, true, true, 0},  {1, false, false, 1}, {1, true, true, 0},  {0, false, true, 0},
+                          {1, false, false, 1}, {0, true, false, 0},  {0, false, false, 1}, {1, true, true, 0}};
+    for (const int load : {0, 1}) {
+        ASSERT_EQ(load == 0 ? round.Load() : round.Reload(), 0);
+        auto& hider = round.Mech<FakeCellsHider>();
+        MatchMech& match = round.Match();
+        BoardCell& origin = *round.Cell(0, 1);
+        // A first look finds the cell shown.
+        match.RecheckMatchAtCell(origin);
+        ASSERT_EQ(match.DeferredMatches().Count(), 1);
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            const Step& step = steps[i];
+            if (step.hide)
+                hider.Hide(*round.Cell(0, step.col));
+            else
+                hider.Unhide(*round.Cell(0, step.col));
+            match.RecheckMatchAtCell(origin);
+            EXPECT_EQ(match.DeferredMatches().Count(), step.deferred) << "load " << load << ", step " << i;
+            EXPECT_EQ(round.Api().IsCellHidden(origin), step.originHidden) << "load " << load << ", step " << i;
+        }
+        // The first load ends with the origin hidden; the next starts with every cell shown.
+    }
 }
 
 TEST(MatchMechTest, RepeatedLooksEndAtHitLockedTilesOrFailAtDepth100)

@@ -34,8 +34,10 @@ void ColorBombMech::StartBlowProcess(const Match3Core::GridCell& fromPos, int co
         throw Match3Core::M3Exception(*this, "colour bomb blow outside the board: " + fromPos.ToString());
     ColorBombBlowProcess& process = ColorBombBlowProcess::GetInstance(*api);
     _processes.push_back(&process);
+    SetHearsTileFixes(true);
     process.Load(*this, *cell, colorId);
     _allTargetTiles.insert(_allTargetTiles.end(), process.TargetTiles().begin(), process.TargetTiles().end());
+    SetHearsEveryTileKill(true);
     SetMayHoldGravityMoves(true);
     process.Start();
     CellHitEventInvokeFromProcess(process, *cell);
@@ -80,6 +82,14 @@ void ColorBombMech::ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit)
 void ColorBombMech::OnBeforeTileKill(Tile& tileToKill, bool isSilent)
 {
     BaseBoostTileMech::OnBeforeTileKill(tileToKill, isSilent);
+    // Every kill is told, mostly with no blow running: then only the mech's
+    // own tiles' kills are.
+    if (_processes.empty() && _allTargetTiles.empty()) {
+        SetHearsEveryTileKill(false);
+        return;
+    }
+    if (!HearsEveryTileKill())
+        throw Match3Core::M3Exception(*this, "a blow runs but the mech said it hears only its own tiles' kills!");
     // A target killed by another rule before its strike: the blow lets it go
     // (and stops waiting for it to come to rest).
     if (!IsTarget(tileToKill))
@@ -122,6 +132,13 @@ bool ColorBombMech::BlocksNearbyPosActionFromCellTemporary(Tile& tileToMove, Boa
 
 void ColorBombMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& /*fixedCell*/)
 {
+    // Every tile that comes to rest is told, mostly while no blow runs.
+    if (_processes.empty()) {
+        SetHearsTileFixes(false);
+        return;
+    }
+    if (!HearsTileFixes())
+        throw Match3Core::M3Exception(*this, "a blow runs but the mech said it hears no tile fixes!");
     // A launch schedules only; the list stays as it is while we walk it.
     for (ColorBombBlowProcess* process : _processes)
         if (process->IsWaitingForAllTargetTilesFixed())

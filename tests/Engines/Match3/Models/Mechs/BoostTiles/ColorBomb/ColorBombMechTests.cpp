@@ -232,6 +232,34 @@ namespace {
 
 // Another rule may still kill a target the blow holds (it bypasses hits):
 // the blow lets it go instead of waiting for it or striking its pooled object.
+// The mech API tells the mech of fixes, and of other mechs' tiles' kills,
+// only while its marks are up: a blow raises them at its start, and the mech
+// lowers them when told while no blow or target is left.
+TEST_F(ColorBombMechTest, ABlowRaisesTheFixAndKillMarksUntilNothingOfItIsLeft)
+{
+    Open(FourRedsLevel());
+    Tile& plain = *At(0, 1);
+    BoardCell& plainCell = *plain.fixedCell;
+    const auto tellIdle = [&] {
+        Bombs().OnTileFixedInCell(plain, plainCell);
+        Bombs().OnBeforeTileKill(plain, false);
+    };
+    tellIdle();
+    EXPECT_FALSE(Bombs().HearsTileFixes());
+    EXPECT_FALSE(Bombs().HearsEveryTileKill());
+    EXPECT_EQ(Bombs().KilledTilesOwner(), static_cast<const Norvellan::Match3Core::BaseMech*>(&Bombs()))
+        << "its own tiles' kills are always told";
+
+    Bombs().StartBlowProcess({2, 2}, 1);
+    EXPECT_TRUE(Bombs().HearsTileFixes());
+    EXPECT_TRUE(Bombs().HearsEveryTileKill());
+    ASSERT_TRUE(round->Settle());
+    EXPECT_TRUE(Bombs().IsStable());
+    tellIdle();
+    EXPECT_FALSE(Bombs().HearsTileFixes());
+    EXPECT_FALSE(Bombs().HearsEveryTileKill());
+}
+
 TEST_F(ColorBombMechTest, ATargetKilledElsewhereIsLetGo)
 {
     for (const int killAt : {100, 300}) {
