@@ -478,7 +478,7 @@ bool PainterMech::PrepareReadyLines(const MatchMech& matchMech, const std::vecto
     const auto candidateCell = [](const Tile* tile) -> const BoardCell* { return tile ? tile->fixedCell : nullptr; };
     bool kept = memo.built && memo.cells.size() == tiles.size() && memo.candidateCells.size() == 6 * candidates.size();
     for (std::size_t index = 0; kept && index < tiles.size(); ++index)
-        kept = memo.cells[index] == tiles[index]->fixedCell && memo.standing[index] == standing(tiles[index]);
+        kept = memo.cells[index] == tiles[index]->fixedCell && (memo.standing[index] != 0) == standing(tiles[index]);
     for (std::size_t index = 0; kept && index < candidates.size(); ++index) {
         const auto& info = candidates[index];
         const BoardCell* const* cells = &memo.candidateCells[6 * index];
@@ -498,7 +498,7 @@ bool PainterMech::PrepareReadyLines(const MatchMech& matchMech, const std::vecto
         memo.standing.clear();
         for (const Tile* tile : tiles) {
             memo.cells.push_back(tile->fixedCell);
-            memo.standing.push_back(standing(tile));
+            memo.standing.push_back(standing(tile) ? 1 : 0);
         }
         memo.candidateCells.clear();
         for (const auto& info : candidates)

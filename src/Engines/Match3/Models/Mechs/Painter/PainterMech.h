@@ -171,7 +171,7 @@ private:
         bool built = false;
         // Per tile its cell, and whether it is its cell's tile.
         std::vector<const BoardCell*> cells;
-        std::vector<bool> standing;
+        std::vector<std::uint8_t> standing;
         // Per candidate the cells of its six tiles, null where none.
         std::vector<const BoardCell*> candidateCells;
         // Development builds build a fresh table here and compare.
