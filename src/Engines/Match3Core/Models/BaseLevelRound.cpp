@@ -14,7 +14,9 @@
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace Norvellan::Match3Core {
 
@@ -203,6 +205,21 @@ TEntry& AddToHalfFreeTable(std::vector<TEntry>& table, std::size_t& count, const
     return table[slot];
 }
 
+// Composed on the stack: a load logs this for a mech that waits for the
+// others (the painter, on every load), mostly with nobody to read it.
+void LogPostLoadSkipped(std::string_view name)
+{
+    static constexpr std::string_view PREFIX = "Post Load skipped for mech: ";
+    std::array<char, 128> text;
+    if (PREFIX.size() + name.size() > text.size()) {
+        Engine::Log::Info(std::string(PREFIX) + std::string(name));
+        return;
+    }
+    std::copy(PREFIX.begin(), PREFIX.end(), text.begin());
+    std::copy(name.begin(), name.end(), text.begin() + static_cast<std::ptrdiff_t>(PREFIX.size()));
+    Engine::Log::Info(std::string_view(text.data(), PREFIX.size() + name.size()));
+}
+
 } // namespace
 
 void BaseLevelRound::AddCastAnswer(const CastAnswer& answer) const
@@ -275,7 +292,7 @@ int BaseLevelRound::RunPostLoadPasses(BaseLevel& level)
                 continue;
             const int result = mech->TryPostLoad(level);
             if (result == BaseLevelLoadingResultCode::NOT_READY) {
-                Engine::Log::Info("Post Load skipped for mech: " + std::string(mech->Name()));
+                LogPostLoadSkipped(mech->Name());
             } else if (result == BaseLevelLoadingResultCode::OK) {
                 mech->isPostLoaded = true;
                 --left;

@@ -54,6 +54,24 @@ public:
         const float scaled = range * value;
         return scaled + minValue;
     }
+    // Leaves the state where count draws would, without making them: n
+    // steps multiply the state by the multiplier's n-th power, modulo.
+    void SkipDraws(int count)
+    {
+        // A state the generator never makes is left to the draws themselves.
+        for (; count > 0 && (_currentSeed < 0 || _currentSeed >= MODULUS); --count)
+            GetValue();
+        if (count <= 0)
+            return;
+        std::int64_t factor = 1;
+        std::int64_t power = MULTIPLIER;
+        for (unsigned left = static_cast<unsigned>(count); left != 0; left >>= 1) {
+            if ((left & 1u) != 0)
+                factor = MultiplyModulo(factor, power);
+            power = MultiplyModulo(power, power);
+        }
+        _currentSeed = MultiplyModulo(_currentSeed, factor);
+    }
     // 0 to variantCount - 1 for a positive count; 0 for 0.
     int GetInt(int variantCount)
     {
@@ -125,6 +143,15 @@ public:
 private:
     // A state the generator never makes (a seed past the modulus).
     void ReduceOutOfRangeState();
+    // a * b modulo MODULUS, both below it: the product's 31-bit halves
+    // summed twice, as 2^31 is 1 modulo 2^31 - 1.
+    static std::int64_t MultiplyModulo(std::int64_t a, std::int64_t b)
+    {
+        const std::uint64_t product = static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b);
+        std::uint64_t sum = (product & MODULUS) + (product >> 31);
+        sum = (sum & MODULUS) + (sum >> 31);
+        return static_cast<std::int64_t>(sum >= static_cast<std::uint64_t>(MODULUS) ? sum - MODULUS : sum);
+    }
 
     template <class TList>
     static auto& ElementAt(TList& list, int index, int rangeSize)

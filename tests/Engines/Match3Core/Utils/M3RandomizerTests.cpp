@@ -89,6 +89,37 @@ TEST(M3RandomizerTest, NextStateAgreesWithTheDefinition)
     }
 }
 
+// Skipping n draws leaves the state n draws leave, for counts around the
+// powers of two the skip is built from, at the edges of the state range and
+// for seeds past the modulus.
+TEST(M3RandomizerTest, SkippedDrawsLeaveTheStateTheDrawsLeave)
+{
+    const std::int64_t seeds[] = {0,
+                                  1,
+                                  127773,
+                                  M3Randomizer::MODULUS - 1,
+                                  M3Randomizer::MODULUS - 127773,
+                                  M3Randomizer::MODULUS,
+                                  M3Randomizer::MODULUS + 1,
+                                  std::int64_t{1} << 40,
+                                  987654321};
+    const int counts[] = {-3, 0, 1, 2, 3, 7, 8, 9, 63, 64, 65, 81, 255, 256, 1000, 65537};
+    for (const std::int64_t seed : seeds) {
+        for (const int count : counts) {
+            M3Randomizer drawn;
+            drawn.SetSeed(seed);
+            for (int draw = 0; draw < count; ++draw)
+                drawn.GetValue();
+            M3Randomizer skipped;
+            skipped.SetSeed(seed);
+            skipped.SkipDraws(count);
+            EXPECT_EQ(skipped.CurrentSeed(), drawn.CurrentSeed()) << "seed " << seed << ", " << count << " draws";
+            // The stream goes on as the drawn one's.
+            EXPECT_EQ(skipped.GetValue(), drawn.GetValue()) << "seed " << seed << ", " << count << " draws";
+        }
+    }
+}
+
 TEST(M3RandomizerTest, StatesThatRoundUpToTwoPow31AreClamped)
 {
     M3Randomizer random;

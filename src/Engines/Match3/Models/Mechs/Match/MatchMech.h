@@ -142,6 +142,11 @@ public:
     void PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCells);
     bool CheckHasAnyMatchOnField() const;
     void CleanupAfterCheckHasAnyMatchOnField();
+    // The prepared ready-match check's lines and squares, by their first cell.
+    const std::vector<MatchFieldSearch::MiniMatchDetectionInfo>& ReadyMatchCandidates() const
+    {
+        return _fieldSearch.MiniMatchDetectionInfos();
+    }
 
     const MatchDetectionData& DetectionData() const { return _detectionData; }
     const CellSet& SwapCells() const { return _swapCells; }

@@ -19,6 +19,7 @@
 #include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
 #include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3Randomizer.h"
 
 #include <algorithm>
 #include <string>
@@ -132,6 +133,7 @@ int PainterMech::TryPostLoad(Match3Core::BaseLevel& level)
 void PainterMech::Dispose()
 {
     KeptLists::Give(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
+    _readyLines = nullptr;
 }
 
 void PainterMech::OnTileCreated(Tile& tile)
@@ -245,16 +247,42 @@ int PainterMech::PaintLevel(Match3Core::BaseLevel& level)
         CellSet leftOutLess;
         const CellSet& fieldCells = FieldCells(leftOutLess);
         matchMech.PrepareForCheckHasAnyMatchOnField(fieldCells);
+        const bool stopsAtReadyLines = PrepareReadyLines(matchMech, mainTiles, groups);
         const bool unrelatedTurns = CheckHasUnrelatedTurns(*api, fieldCells);
         SwapMatchCheck swapMatch(matchMech, fieldCells);
         bool painted = false;
         for (int attempt = 0; attempt < MAIN_PASS_ATTEMPTS && !painted; ++attempt) {
-            PaintTiles(*api, mainTiles, colorIds);
+            // A colouring that lines up a ready line among the tiles painted
+            // so far is refused by the check whatever the rest get: the
+            // attempt stops there and the draws left are skipped. The next
+            // attempt repaints every tile; the last one is painted whole, as
+            // its colours stand.
+            bool stoppedAtReadyLine = false;
+            Match3Core::M3Randomizer skipped;
+            if (!stopsAtReadyLines || attempt + 1 == MAIN_PASS_ATTEMPTS) {
+                PaintTiles(*api, mainTiles, colorIds);
+            } else if (const std::size_t count = PaintTilesUpToReadyLine(mainTiles, colorIds); count < mainTiles.size()) {
+                const int drawsLeft =
+                    static_cast<int>(mainTiles.size() - count) + (groups.isVisible ? static_cast<int>(groups.infos.size()) : 0);
+                if constexpr (!CROSS_CHECK_READY_LINES) {
+                    api->Random().SkipDraws(drawsLeft);
+                    continue;
+                }
+                stoppedAtReadyLine = true;
+                skipped = api->Random();
+                skipped.SkipDraws(drawsLeft);
+                PaintTileRange(*api, mainTiles, count, colorIds);
+            }
             if (groups.isVisible) {
                 PaintColorGroups(*api, groups.infos, colorIds);
                 PaintTilesUsingColorGroups(groups.infos);
             }
-            if (matchMech.CheckHasAnyMatchOnField())
+            const bool readyMatch = matchMech.CheckHasAnyMatchOnField();
+            if constexpr (CROSS_CHECK_READY_LINES) {
+                if (stoppedAtReadyLine && (!readyMatch || skipped.CurrentSeed() != api->Random().CurrentSeed()))
+                    throw Match3Core::M3Exception(*this, "an attempt stopped at a ready line differs from its whole painting");
+            }
+            if (readyMatch)
                 continue;
             painted = unrelatedTurns || swapMatch.HasAnySwapMatch();
         }
@@ -343,9 +371,173 @@ bool PainterMech::PaintField(int attemptsNumber, MechApi& mechApi, const CellSet
 
 void PainterMech::PaintTiles(MechApi& mechApi, const std::vector<Tile*>& tilesToPaint, const std::vector<int>& colorIds)
 {
+    PaintTileRange(mechApi, tilesToPaint, 0, colorIds);
+}
+
+void PainterMech::PaintTileRange(MechApi& mechApi, const std::vector<Tile*>& tiles, std::size_t from,
+                                 const std::vector<int>& colorIds)
+{
     const int count = static_cast<int>(colorIds.size());
-    for (Tile* tile : tilesToPaint)
-        tile->ChangeColor(colorIds[static_cast<std::size_t>(mechApi.Random().GetInt(count))]);
+    for (std::size_t index = from; index < tiles.size(); ++index)
+        tiles[index]->ChangeColor(colorIds[static_cast<std::size_t>(mechApi.Random().GetInt(count))]);
+}
+
+int PainterMech::ReadyLineTable::PlaceOf(const Tile* tile, const std::vector<Tile*>& tiles) const
+{
+    const BoardCell* cell = tile->fixedCell;
+    if (cell == nullptr)
+        return -1;
+    const Match3Core::GridCell& pos = cell->Pos();
+    if (pos.row < 0 || pos.col < 0 || pos.row >= rows || pos.col >= cols)
+        return -1;
+    const int place = order[static_cast<std::size_t>(pos.row * cols + pos.col)];
+    return place >= 0 && tiles[static_cast<std::size_t>(place)] == tile ? place : -1;
+}
+
+bool PainterMech::ReadyLineTable::Build(const std::vector<Tile*>& tiles,
+                                        const std::vector<MatchFieldSearch::MiniMatchDetectionInfo>& candidates)
+{
+    lines.clear();
+    found.clear();
+    ends.assign(tiles.size(), 0);
+    rows = 0;
+    cols = 0;
+    for (const Tile* tile : tiles) {
+        if (const BoardCell* cell = tile->fixedCell) {
+            if (cell->Pos().row < 0 || cell->Pos().col < 0)
+                return false;
+            rows = std::max(rows, cell->Pos().row + 1);
+            cols = std::max(cols, cell->Pos().col + 1);
+        }
+    }
+    order.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), -1);
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        const BoardCell* cell = tiles[index]->fixedCell;
+        if (cell == nullptr)
+            continue;
+        int& place = order[static_cast<std::size_t>(cell->Pos().row * cols + cell->Pos().col)];
+        // A tile painted twice could change after the stop was decided.
+        if (place >= 0)
+            return false;
+        place = static_cast<int>(index);
+    }
+    const auto add = [this, &tiles](const Tile* a, const Tile* b, const Tile* c, const Tile* d) {
+        ReadyLine line;
+        const Tile* lineTiles[4] = {a, b, c, d};
+        for (int index = 0; index < 4; ++index) {
+            if (lineTiles[index] == nullptr)
+                continue;
+            const int place = PlaceOf(lineTiles[index], tiles);
+            if (place < 0)
+                return;
+            line.places[index] = place;
+            line.last = std::max(line.last, static_cast<std::uint32_t>(place));
+        }
+        found.push_back(line);
+        ++ends[line.last];
+    };
+    // The check's own shapes, read as it reads them.
+    for (const auto& info : candidates) {
+        if (info.rrTile)
+            add(info.originTile, info.rTile, info.rrTile, nullptr);
+        if (info.ddTile)
+            add(info.originTile, info.dTile, info.ddTile, nullptr);
+        if (info.drTile)
+            add(info.originTile, info.rTile, info.dTile, info.drTile);
+    }
+    // Counted by last place, then each line set behind those before it.
+    std::uint32_t end = 0;
+    for (std::uint32_t& lineEnd : ends) {
+        end += lineEnd;
+        lineEnd = end;
+    }
+    lines.resize(found.size());
+    for (auto line = found.rbegin(); line != found.rend(); ++line)
+        lines[--ends[line->last]] = *line;
+    for (std::size_t index = 0; index < ends.size(); ++index)
+        ends[index] = index + 1 < ends.size() ? ends[index + 1] : static_cast<std::uint32_t>(lines.size());
+    return true;
+}
+
+bool PainterMech::PrepareReadyLines(const MatchMech& matchMech, const std::vector<Tile*>& tiles, const ColorGroups& groups)
+{
+    _readyLines = nullptr;
+    if (tiles.empty())
+        return false;
+    // A listener would hear the colours the stop leaves out.
+    for (const Tile* tile : tiles)
+        if (tile->colorListener != nullptr)
+            return false;
+    ReadyLineMemo& memo = api->RoundShared<ReadyLineMemo>();
+    const auto& candidates = matchMech.ReadyMatchCandidates();
+    // What the table is made from, as cells: a candidate's tiles stand in
+    // their cells, so a tile standing in the same cell is the same tile.
+    const auto standing = [](const Tile* tile) {
+        return tile->fixedCell != nullptr && tile->fixedCell->fixedTile == tile;
+    };
+    const auto candidateCell = [](const Tile* tile) -> const BoardCell* { return tile ? tile->fixedCell : nullptr; };
+    bool kept = memo.built && memo.cells.size() == tiles.size() && memo.candidateCells.size() == 6 * candidates.size();
+    for (std::size_t index = 0; kept && index < tiles.size(); ++index)
+        kept = memo.cells[index] == tiles[index]->fixedCell && (memo.standing[index] != 0) == standing(tiles[index]);
+    for (std::size_t index = 0; kept && index < candidates.size(); ++index) {
+        const auto& info = candidates[index];
+        const BoardCell* const* cells = &memo.candidateCells[6 * index];
+        kept = cells[0] == candidateCell(info.originTile) && cells[1] == candidateCell(info.rTile)
+            && cells[2] == candidateCell(info.rrTile) && cells[3] == candidateCell(info.dTile)
+            && cells[4] == candidateCell(info.ddTile) && cells[5] == candidateCell(info.drTile);
+    }
+    if (kept) {
+        if constexpr (CROSS_CHECK_READY_LINES) {
+            if (!memo.check.Build(tiles, candidates) || memo.check.lines != memo.table.lines
+                || memo.check.ends != memo.table.ends)
+                throw Match3Core::M3Exception(*this, "the kept ready lines differ from the lines made anew");
+        }
+    } else {
+        memo.built = memo.table.Build(tiles, candidates);
+        memo.cells.clear();
+        memo.standing.clear();
+        for (const Tile* tile : tiles) {
+            memo.cells.push_back(tile->fixedCell);
+            memo.standing.push_back(standing(tile) ? 1 : 0);
+        }
+        memo.candidateCells.clear();
+        for (const auto& info : candidates)
+            for (const Tile* tile : {info.originTile, info.rTile, info.rrTile, info.dTile, info.ddTile, info.drTile})
+                memo.candidateCells.push_back(candidateCell(tile));
+        if (!memo.built)
+            return false;
+    }
+    // A tile of a group, painted after the others, could change after the
+    // stop was decided.
+    for (const ColorGroupInfo& group : groups.infos)
+        for (const Tile* tile : group.tilesToPaint)
+            if (memo.table.PlaceOf(tile, tiles) >= 0)
+                return false;
+    if (memo.table.lines.empty())
+        return false;
+    _readyLines = &memo.table;
+    return true;
+}
+
+std::size_t PainterMech::PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles, const std::vector<int>& colorIds)
+{
+    Match3Core::M3Randomizer& random = api->Random();
+    const int count = static_cast<int>(colorIds.size());
+    const std::vector<ReadyLine>& lines = _readyLines->lines;
+    const std::vector<std::uint32_t>& ends = _readyLines->ends;
+    const auto colorAt = [&tiles](std::int32_t place) { return tiles[static_cast<std::size_t>(place)]->ColorId(); };
+    std::size_t line = 0;
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        tiles[index]->ChangeColor(colorIds[static_cast<std::size_t>(random.GetInt(count))]);
+        for (const std::size_t end = ends[index]; line < end; ++line) {
+            const ReadyLine& ready = lines[line];
+            const int color = colorAt(ready.places[0]);
+            if (colorAt(ready.places[1]) == color && colorAt(ready.places[2]) == color
+                && (ready.places[3] < 0 || colorAt(ready.places[3]) == color))
+                return index + 1;
+        }
+    }
+    return tiles.size();
 }
 
 void PainterMech::PaintColorGroups(MechApi& mechApi, std::vector<ColorGroupInfo>& colorGroupInfos,

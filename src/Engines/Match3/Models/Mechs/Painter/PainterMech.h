@@ -1,10 +1,15 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Painter/IPainterMech.h"
+#include "Engines/Match3/Models/Mechs/Match/MatchFieldSearch.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -50,6 +55,26 @@ public:
     };
 
     using BoostSwapChecker = bool (*)(BoardCell* fromCell, BoardCell* toCell, NearbyPosActionMech* nearbyPosActionMech);
+
+    // A line of three or a square of the ready-match check whose tiles the
+    // main pass all repaints, by their places in the paint order; a square's
+    // fourth place is -1 for a line.
+    struct ReadyLine {
+        std::int32_t places[4] = {-1, -1, -1, -1};
+        // The place of the line's last tile.
+        std::uint32_t last = 0;
+        bool operator==(const ReadyLine& other) const
+        {
+            return last == other.last && std::equal(std::begin(places), std::end(places), std::begin(other.places));
+        }
+    };
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_READY_LINES = false;
+#else
+    // Development builds paint an attempt stopped at a ready line whole and
+    // prove that the check refuses it and that the skip left the draws' state.
+    static constexpr bool CROSS_CHECK_READY_LINES = true;
+#endif
 
     // Not ready until every other mech has post-loaded; then paints and
     // answers PaintLevel's code.
@@ -104,6 +129,15 @@ private:
     // unhidden set itself when it has none of them, else leftOutLess filled.
     const CellSet& FieldCells(CellSet& leftOutLess) const;
     int BuildColorGroups(Match3Core::BaseLevel& level, ColorGroups& groups);
+    // The prepared check's lines whose tiles are all among tiles, listed by
+    // the place of their last tile; false when there are none, or when a
+    // tile is painted twice, outside the list or heard while painted.
+    bool PrepareReadyLines(const MatchMech& matchMech, const std::vector<Tile*>& tiles, const ColorGroups& groups);
+    // Paints tiles in order up to the first that completes a ready line;
+    // answers how many were painted (all of them when none did).
+    std::size_t PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles, const std::vector<int>& colorIds);
+    static void PaintTileRange(MechApi& mechApi, const std::vector<Tile*>& tiles, std::size_t from,
+                               const std::vector<int>& colorIds);
     MatchMech& GetMatchMech() const;
 
     std::vector<Tile*> _tilesToPaint;
@@ -111,6 +145,39 @@ private:
     // The tiles to paint that no cell hides; PaintLevel's list.
     std::vector<Tile*> _mainTiles;
     std::vector<IColorGroupObjectOwnMech*> _colorGroupObjectOwnMechs;
+    // The main pass's ready lines by the place of their last tile: the lines
+    // of tile i end at ends[i]. Found lists them unsorted; order holds the
+    // places in the paint order of the tiles standing in cells, by row and
+    // column (-1 for none).
+    struct ReadyLineTable {
+        std::vector<ReadyLine> lines;
+        std::vector<ReadyLine> found;
+        std::vector<std::uint32_t> ends;
+        std::vector<int> order;
+        int rows = 0;
+        int cols = 0;
+        // The tile's place in tiles, -1 when it is not among those standing in cells.
+        int PlaceOf(const Tile* tile, const std::vector<Tile*>& tiles) const;
+        // False when a tile is painted twice.
+        bool Build(const std::vector<Tile*>& tiles,
+                   const std::vector<MatchFieldSearch::MiniMatchDetectionInfo>& candidates);
+    };
+    // Kept by the round: a load of the same level paints its tiles in the
+    // same cells in the same order, and the check lists the same cells;
+    // then the table is that of the last load. Cells are kept from load to
+    // load; the tiles standing in them are this load's.
+    struct ReadyLineMemo {
+        ReadyLineTable table;
+        bool built = false;
+        // Per tile its cell, and whether it is its cell's tile.
+        std::vector<const BoardCell*> cells;
+        std::vector<std::uint8_t> standing;
+        // Per candidate the cells of its six tiles, null where none.
+        std::vector<const BoardCell*> candidateCells;
+        // Development builds build a fresh table here and compare.
+        ReadyLineTable check;
+    };
+    const ReadyLineTable* _readyLines = nullptr;
 };
 
 } // namespace Norvellan::Match3

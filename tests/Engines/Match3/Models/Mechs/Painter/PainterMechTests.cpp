@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::MatchKit;
@@ -133,6 +135,49 @@ void AddMarks(MatchRound& round, std::vector<int> marks)
 
 const std::vector<std::string> OPEN_BOARD = {"?????", "?????", "?????", "?????", "?????"};
 
+// The painter's main pass as a walk from the seed with the candidate lists
+// prepared once, every attempt painted whole: the tiles in order, then one
+// draw for the grouped tiles, until no match stands ready and a swap makes a
+// move (or, with moveWithoutSwap, at once). The randomizer's state at the
+// end and the swap questions asked.
+struct Walk {
+    std::int64_t seed = 0;
+    int swapQuestions = 0;
+};
+
+Walk PaintByWalk(MatchRound& round, const std::vector<Tile*>& tiles, const std::vector<Tile*>& grouped,
+                 const std::vector<int>& colors, int seed, bool moveWithoutSwap)
+{
+    MatchMech& match = round.Match();
+    const MechApi::CellSet& field = round.Api().UnhiddenCells();
+    match.PrepareForCheckHasAnyMatchOnField(field);
+    match.PrepareForCheckHasAnySwapMatchOnField(field);
+    Norvellan::Match3Core::M3Randomizer random;
+    random.SetSeed(seed);
+    const int count = static_cast<int>(colors.size());
+    Walk walk;
+    for (int attempt = 0; attempt < PainterMech::MAIN_PASS_ATTEMPTS; ++attempt) {
+        for (Tile* tile : tiles)
+            tile->ChangeColor(colors[static_cast<std::size_t>(random.GetInt(count))]);
+        if (!grouped.empty()) {
+            const int groupColor = colors[static_cast<std::size_t>(random.GetInt(count))];
+            for (Tile* tile : grouped)
+                tile->ChangeColor(groupColor);
+        }
+        if (match.CheckHasAnyMatchOnField())
+            continue;
+        if (moveWithoutSwap)
+            break;
+        ++walk.swapQuestions;
+        if (match.CheckHasAnySwapMatchOnField())
+            break;
+    }
+    match.CleanupAfterCheckHasAnySwapMatchOnField();
+    match.CleanupAfterCheckHasAnyMatchOnField();
+    walk.seed = random.CurrentSeed();
+    return walk;
+}
+
 TEST(PainterMechTest, TheSameSeedPaintsTheSameBoardWithoutReadyMatchAndWithAMove)
 {
     auto paint = [](int seed) {
@@ -189,34 +234,88 @@ TEST(PainterMechTest, PaintsAsAWalkThatAsksThePreparedSearchesEachAttempt)
             const std::string painted = Colors(round, rows, cols);
             const auto paintedSeed = round.Api().Random().CurrentSeed();
 
-            MatchMech& match = round.Match();
-            const MechApi::CellSet& field = round.Api().UnhiddenCells();
-            match.PrepareForCheckHasAnyMatchOnField(field);
-            match.PrepareForCheckHasAnySwapMatchOnField(field);
-            Norvellan::Match3Core::M3Randomizer random;
-            random.SetSeed(seed);
-            const int count = static_cast<int>(c.colors.size());
-            int swapQuestions = 0;
-            for (int attempt = 0; attempt < PainterMech::MAIN_PASS_ATTEMPTS; ++attempt) {
-                for (int r = 0; r < rows; ++r)
-                    for (int col = 0; col < cols; ++col)
-                        round.TileAt(r, col)->ChangeColor(c.colors[static_cast<std::size_t>(random.GetInt(count))]);
-                if (match.CheckHasAnyMatchOnField())
-                    continue;
-                ++swapQuestions;
-                if (match.CheckHasAnySwapMatchOnField())
-                    break;
-            }
-            match.CleanupAfterCheckHasAnySwapMatchOnField();
-            match.CleanupAfterCheckHasAnyMatchOnField();
+            std::vector<Tile*> tiles;
+            for (int r = 0; r < rows; ++r)
+                for (int col = 0; col < cols; ++col)
+                    tiles.push_back(round.TileAt(r, col));
+            const Walk walk = PaintByWalk(round, tiles, {}, c.colors, seed, false);
             EXPECT_EQ(Colors(round, rows, cols), painted);
-            EXPECT_EQ(random.CurrentSeed(), paintedSeed);
-            ++(swapQuestions == 1 ? loadsAskingOnce : loadsAskingAgain);
+            EXPECT_EQ(walk.seed, paintedSeed);
+            ++(walk.swapQuestions == 1 ? loadsAskingOnce : loadsAskingAgain);
         }
     }
     // Both the single question and the repeated ones were walked.
     EXPECT_GT(loadsAskingOnce, 5);
     EXPECT_GT(loadsAskingAgain, 5);
+}
+
+TEST(PainterMechTest, AttemptsStoppedAtAReadyLineLeaveTheBoardAndDrawsOfWholeAttempts)
+{
+    // Boards where most colourings line up a ready match among the tiles
+    // painted first, with tiles of fixed colours in the field, a marked
+    // group painted after the others, a booster and holes. A walk paints
+    // every attempt whole from the seed; the painter, loaded and reloaded in
+    // one round (so that its kept lines answer), must reach the walk's board
+    // and draw count each time.
+    struct Case {
+        std::vector<std::string> board;
+        std::vector<int> colors;
+        std::vector<int> marks;
+        bool booster;
+    };
+    const Case cases[] = {
+        {{"?????", "?????", "?????", "?????"}, {1, 2, 3}, {}, false},
+        {{"??2??", "?_???", "??3??", "?????"}, {1, 2, 3}, {}, false},
+        {{"2????", "?????", "????2", "?????"}, {1, 2, 3, 4}, {0, 14}, false},
+        {{"??????", "??????", "?????_"}, {1, 2}, {}, true},
+        {{"???", "?_?", "???", "???"}, {1, 2, 3}, {}, false},
+    };
+    for (const Case& c : cases) {
+        const int rows = static_cast<int>(c.board.size());
+        const int cols = static_cast<int>(c.board[0].size());
+        for (int seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE(::testing::PrintToString(c.board) + " seed " + std::to_string(seed));
+            PainterSetup setup;
+            setup.colors = c.colors;
+            if (c.booster)
+                setup.booster = GridCell(rows - 1, cols - 1);
+            MatchRound round(c.board, PainterExtras(setup), seed);
+            if (!c.marks.empty())
+                AddMarks(round, c.marks);
+            const int code = round.Load();
+            const std::string painted = Colors(round, rows, cols);
+            const auto paintedSeed = round.Api().Random().CurrentSeed();
+            for (int reload = 0; reload < 2; ++reload) {
+                ASSERT_EQ(round.Reload(), code);
+                EXPECT_EQ(Colors(round, rows, cols), painted);
+                EXPECT_EQ(round.Api().Random().CurrentSeed(), paintedSeed);
+            }
+            if (code != 0)
+                continue;
+
+            // The walk: the tiles to paint in board order, then each group's
+            // draw, every attempt whole, until no match stands ready and a
+            // swap or the booster makes a move.
+            std::vector<Tile*> tiles;
+            std::vector<Tile*> grouped;
+            for (int r = 0; r < rows; ++r) {
+                for (int col = 0; col < cols; ++col) {
+                    Tile* tile = round.TileAt(r, col);
+                    if (!tile || PainterMech::IsTileBoost(tile))
+                        continue;
+                    const bool marked = std::find(c.marks.begin(), c.marks.end(), r * cols + col) != c.marks.end();
+                    const bool fixed = c.board[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)] != '?';
+                    if (marked && fixed)
+                        grouped.push_back(tile);
+                    else if (!fixed)
+                        tiles.push_back(tile);
+                }
+            }
+            const Walk walk = PaintByWalk(round, tiles, grouped, c.colors, seed, c.booster);
+            EXPECT_EQ(Colors(round, rows, cols), painted);
+            EXPECT_EQ(walk.seed, paintedSeed);
+        }
+    }
 }
 
 TEST(PainterMechTest, WithoutGeneratableColoursEveryWaitingTileTurnsRed)
