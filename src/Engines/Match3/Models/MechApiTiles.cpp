@@ -20,6 +20,7 @@
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
 #include "Engines/Match3/Models/Mechs/ITileUnfixReactMech.h"
+#include "Engines/Match3/Models/Mechs/MarkedMechs.h"
 #include "Engines/Match3/Models/Mechs/Painter/IPainterMech.h"
 #include "Engines/Match3/Models/Mechs/Pipe/IPipeMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
@@ -412,18 +413,12 @@ bool MechApi::AllowsFixTilesInCell(BoardCell& cell, bool ignoreTempLocks, bool i
 
 bool MechApi::FixTilesInCellAffectMechsAllow(BoardCell& cell)
 {
-    // Only the mechs that may refuse a cell now are asked; development
-    // builds ask the others too and fault when one refuses.
-    for (IFixTilesInCellAffectMech* mech : _hooks.Of<IFixTilesInCellAffectMech>()) {
-        if (mech->MayRefuseFixTiles()) {
-            if (!mech->AllowsFixTilesInCell(cell))
-                return false;
-        } else if constexpr (CROSS_CHECK_MECH_IDLE_MARKS) {
-            if (!mech->AllowsFixTilesInCell(cell))
-                throw Match3Core::M3Exception(*this, "a mech that said it refuses no cell refused " + cell.ToString());
-        }
-    }
-    return true;
+    // Only the mechs that may refuse a cell now are asked.
+    return !AnyMarkedMechSays(
+        _hooks.Of<IFixTilesInCellAffectMech>(), CROSS_CHECK_MECH_IDLE_MARKS,
+        [](const IFixTilesInCellAffectMech& mech) { return mech.MayRefuseFixTiles(); },
+        [&cell](IFixTilesInCellAffectMech& mech) { return !mech.AllowsFixTilesInCell(cell); },
+        [&] { throw Match3Core::M3Exception(*this, "a mech that said it refuses no cell refused " + cell.ToString()); });
 }
 
 bool MechApi::IsTileSpawnOrReplaceAllowedAtCell(BoardCell* cell)

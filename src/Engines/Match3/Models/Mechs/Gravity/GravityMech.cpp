@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/Levels/GravityLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
+#include "Engines/Match3/Models/Mechs/MarkedMechs.h"
 #include "Engines/Match3/Models/Mechs/MechStartOrder.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
@@ -519,17 +520,16 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
     if (!api->FixTilesInCellAffectMechsAllow(toBoardCell))
         return false;
     // Only the mechs that may hold a move now are asked.
-    for (IGravityMovingTemporaryAffectMech* mech : _movingTemporaryAffectMechs) {
-        if (mech->MayHoldGravityMoves()) {
-            if (mech->BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell))
-                return false;
-        } else if constexpr (CROSS_CHECK_MOVE_START_TEST) {
-            if (mech->BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell))
-                throw Match3Core::M3Exception(*this, "a mech that said it holds no move held one back into "
-                                                         + toCell.ToString());
-        }
-    }
-    return true;
+    return !AnyMarkedMechSays(
+        _movingTemporaryAffectMechs, CROSS_CHECK_MOVE_START_TEST,
+        [](const IGravityMovingTemporaryAffectMech& mech) { return mech.MayHoldGravityMoves(); },
+        [&](IGravityMovingTemporaryAffectMech& mech) {
+            return mech.BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell);
+        },
+        [&] {
+            throw Match3Core::M3Exception(*this, "a mech that said it holds no move held one back into "
+                                                     + toCell.ToString());
+        });
 }
 
 void GravityMech::StartMoveProcess(Tile& tileToMove, GravityCell* fromCell, GravityCell& toCell, int fallStartTime)
