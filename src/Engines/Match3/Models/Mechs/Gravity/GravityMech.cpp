@@ -45,6 +45,8 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     const auto* levelMech = level.GetMech<GravityLevelMech>(true);
     _moveProcessStatics->kinematics.SetupStaticVars(levelMech ? levelMech->MaxVel() : 0.0f, levelMech ? levelMech->Acc() : 0.0f);
     _movingTemporaryAffectMechs = api->GetMechsOfType<IGravityMovingTemporaryAffectMech>();
+    _otherFixTilesAffectMechs = api->GetMechsOfType<IFixTilesInCellAffectMech>();
+    std::erase(_otherFixTilesAffectMechs, static_cast<IFixTilesInCellAffectMech*>(this));
     _portalMech = api->FindMech<PortalMech>();
     _generatorMech = api->FindMech<IGeneratorMech>();
     _outDirsHandle = _outDirApi->OutDirsChangedForCells.Add([this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
@@ -146,6 +148,7 @@ void GravityMech::Dispose()
     _outDirApi->Clear();
     debugListener = nullptr;
     _movingTemporaryAffectMechs.clear();
+    _otherFixTilesAffectMechs.clear();
     _portalMech = nullptr;
     _generatorMech = nullptr;
 }
@@ -517,7 +520,20 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
         return false;
     // A tile that entered a cell where no tile may come to rest (a running
     // combo's start cells) could end its fall there; it waits above instead.
-    if (!api->FixTilesInCellAffectMechsAllow(toBoardCell))
+    // Gravity's own answer is the target test above, so only the others are
+    // asked, in the mech API's order.
+    const bool othersAllow = !AnyMarkedMechSays(
+        _otherFixTilesAffectMechs, CROSS_CHECK_MOVE_START_TEST,
+        [](const IFixTilesInCellAffectMech& mech) { return mech.MayRefuseFixTiles(); },
+        [&toBoardCell](IFixTilesInCellAffectMech& mech) { return !mech.AllowsFixTilesInCell(toBoardCell); },
+        [&] {
+            throw Match3Core::M3Exception(*this, "a mech that said it refuses no cell refused " + toCell.ToString());
+        });
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        if (othersAllow != api->FixTilesInCellAffectMechsAllow(toBoardCell))
+            throw Match3Core::M3Exception(*this, "the mechs other than gravity and the mech API disagree on fixing at "
+                                                     + toCell.ToString());
+    if (!othersAllow)
         return false;
     // Only the mechs that may hold a move now are asked.
     return !AnyMarkedMechSays(

@@ -329,6 +329,9 @@ private:
     // Only for the cross-check of the tiles' move marks.
     Match3Core::M3OrderedMap<Tile*, GravityMoveProcess*> _moveProcessesByTile;
     std::vector<IGravityMovingTemporaryAffectMech*> _movingTemporaryAffectMechs;
+    // The mech API's fix-affect mechs but this one, in its order: the
+    // move-start test has given gravity's own answer already.
+    std::vector<IFixTilesInCellAffectMech*> _otherFixTilesAffectMechs;
     std::vector<Tile*> _tileWalkBuffer;
     RouteLinkRegistry* _links = nullptr;
     GravityMoveProcessStatics* _moveProcessStatics = nullptr;

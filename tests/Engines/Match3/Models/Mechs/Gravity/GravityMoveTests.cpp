@@ -199,6 +199,33 @@ TEST(GravityHoldTest, AHeldMoveStartsWhenTheHolderReportsTheCellsAgain)
     EXPECT_EQ(game.Picture(), (Lines{".", ".", "1"}));
 }
 
+// Another mech's refusal to let a tile rest in a cell keeps a fall out of it,
+// for a start and for a prolongation alike; once lifted and reported, the
+// tile goes on.
+TEST(GravityHoldTest, NoFallEntersACellAnotherMechRefusesTiles)
+{
+    struct Case {
+        GridCell refused;
+        Lines heldPicture;
+    };
+    const Case cases[] = {{GridCell(1, 0), Lines{"1", ".", "."}}, {GridCell(2, 0), Lines{".", "1", "."}}};
+    for (const Case& c : cases) {
+        Scenario scenario;
+        scenario.picture = {"1", ".", "."};
+        scenario.refusedFixCells = {c.refused};
+        GravityRound game(std::move(scenario));
+        ASSERT_EQ(game.Load(), 0);
+        game.RunTo(400);
+        EXPECT_EQ(game.Picture(), c.heldPicture) << c.refused.ToString();
+        EXPECT_TRUE(game.Gravity().moveProcesses().empty());
+
+        game.Blocker().refusedFixCells.clear();
+        game.Api().OnGravityMovingToCellAffected(game.Cell(c.refused.row, c.refused.col));
+        game.RunTo(800);
+        EXPECT_EQ(game.Picture(), (Lines{".", ".", "1"})) << c.refused.ToString();
+    }
+}
+
 TEST_F(GravityFallTest, KillLockDrawsOnceAndHoldsTheCell)
 {
     Make({"1", "2", "#"}, 7);

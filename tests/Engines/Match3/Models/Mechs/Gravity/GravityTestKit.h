@@ -21,6 +21,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
+#include "Engines/Match3/Models/Mechs/IFixTilesInCellAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IFixTilesInCellPossibilityReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
@@ -76,6 +77,8 @@ struct Scenario {
     std::function<void(MechApi&)> beforeGravityStart;
     // The blocker holds every gravity move back while set.
     bool holdMoves = false;
+    // Cells where the holder lets no tile come to rest (as a running combo's cells).
+    std::vector<GridCell> refusedFixCells;
     // A holder without the blocks takes the blocker's place: no mech then
     // affects a route, so none of the route tests can change.
     bool withoutRouteBlocks = false;
@@ -207,11 +210,22 @@ private:
     Engine::Event<GridCell, GridDir, bool> _activeChanged;
 };
 
-// Holds moves back while asked to (as a running match does), turns the
-// scenario's out-directions at load and runs its start hook.
-class FakeHolderMech : public StatelessTestMech, public IGravityMovingTemporaryAffectMech {
+// Holds moves back while asked to (as a running match does), lets no tile
+// rest in the scenario's refused cells, turns its out-directions at load and
+// runs its start hook.
+class FakeHolderMech : public StatelessTestMech,
+                       public IGravityMovingTemporaryAffectMech,
+                       public IFixTilesInCellAffectMech {
 public:
-    explicit FakeHolderMech(const Scenario& scenario) : holdMoves(scenario.holdMoves), _scenario(scenario) {}
+    explicit FakeHolderMech(const Scenario& scenario)
+        : holdMoves(scenario.holdMoves), refusedFixCells(scenario.refusedFixCells), _scenario(scenario)
+    {
+    }
+
+    bool AllowsFixTilesInCell(BoardCell& cell) override
+    {
+        return std::find(refusedFixCells.begin(), refusedFixCells.end(), cell.Pos()) == refusedFixCells.end();
+    }
 
     bool BlocksGravityMovingTemporary(Tile&, BoardCell& fromCell, BoardCell& toCell) override
     {
@@ -219,6 +233,7 @@ public:
         return holdMoves;
     }
     bool holdMoves;
+    std::vector<GridCell> refusedFixCells;
     std::vector<std::string> asked;
 
     // Before gravity, as the scene's views attach before the round runs.
