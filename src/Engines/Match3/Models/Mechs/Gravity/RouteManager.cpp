@@ -142,6 +142,7 @@ void RouteManager::Clear()
     _generatorMech = nullptr;
     _portalMech = nullptr;
     _routesAreLoaded = false;
+    _layingSteps = nullptr;
 }
 
 void RouteManager::ResolveRoutesForCell(GravityCell* gravCell)
@@ -224,18 +225,116 @@ bool RouteManager::TrySetGenerator(BoardCell& boardCell, GridDir generatorDir)
     return true;
 }
 
+// Kept by the round: what the last load's laying read and the calls of it
+// that had an effect. The calls that had none changed nothing, so making the
+// others again, in order, lays what the walk would.
+struct RouteManager::LaidRoutesMemo {
+    std::vector<int> inputs;
+    std::vector<LayingStep> steps;
+    bool valid = false;
+    // This load's, swapped in once laid.
+    std::vector<int> nextInputs;
+    std::vector<LayingStep> nextSteps;
+};
+
+void RouteManager::LoadRoutes()
+{
+    LaidRoutesMemo& memo = _mech.Api().RoundShared<LaidRoutesMemo>();
+    const bool described = DescribeLayingInputs(memo.nextInputs);
+    const bool kept = described && memo.valid && memo.nextInputs == memo.inputs;
+    if (kept && !crossCheckKeptLaying) {
+        ReplayLaying(memo.steps);
+        layingReplayed = true;
+        return;
+    }
+    memo.valid = false;
+    memo.nextSteps.clear();
+    _layingSteps = described ? &memo.nextSteps : nullptr;
+    LayRoutes();
+    _layingSteps = nullptr;
+    if (kept && memo.nextSteps != memo.steps)
+        throw Match3Core::M3Exception(_mech, "the kept route laying differs from the routes laid anew");
+    std::swap(memo.inputs, memo.nextInputs);
+    std::swap(memo.steps, memo.nextSteps);
+    memo.valid = described;
+}
+
+bool RouteManager::DescribeLayingInputs(std::vector<int>& description) const
+{
+    description.clear();
+    // Whoever hears the links being made could change what the walk reads.
+    if (!_routeTestsAreFixed || _portalMech || _links->ActiveLinks().Count() != 0 || _links->IsChangeHeard())
+        return false;
+    MechApi& api = _mech.Api();
+    const auto& boardCells = api.BoardCells();
+    static const std::vector<BoardCell*> NO_CELLS;
+    const auto& generators = _generatorMech ? _generatorMech->CellsWithActiveGenerator() : NO_CELLS;
+    const auto indexOf = [](const BoardCell* cell) {
+        return cell == nullptr ? -1 : cell->gravityCell ? cell->gravityCell->cellIndex : -2;
+    };
+    // Written through a pointer into room made first, as every cell is described.
+    description.resize(2 + boardCells.size() * 6 + generators.size() * 2);
+    int* out = description.data();
+    *out++ = static_cast<int>(boardCells.size());
+    for (const BoardCell* boardCell : boardCells) {
+        const GravityCell* cell = boardCell->gravityCell;
+        if (!cell)
+            return false;
+        const GridDir outDir = cell->outDir;
+        *out++ = (boardCell->IsEnabled() ? 1 : 0) | (cell->hasGenerator ? 2 : 0) | (cell->isDestForMoveProcess ? 4 : 0)
+            | (boardCell->fixedTile ? 8 : 0) | (cell->HasAnySource() ? 16 : 0);
+        *out++ = cell->cellIndex;
+        *out++ = outDir.Id();
+        if (outDir == GridDir::ZERO)
+            continue;
+        // The straight target and the two diagonal ones, as the walk finds them.
+        *out++ = indexOf(api.GetBoardCell(boardCell->Pos().GetAdjCell(outDir)));
+        const BoardCell* front = boardCell->GetAdjCell(outDir);
+        *out++ = front ? indexOf(front->GetAdjCell(outDir.Ccw90Dir())) : -3;
+        *out++ = front ? indexOf(front->GetAdjCell(outDir.Cw90Dir())) : -3;
+    }
+    *out++ = static_cast<int>(generators.size());
+    for (const BoardCell* generator : generators) {
+        *out++ = indexOf(generator);
+        *out++ = ActiveGeneratorDir(*generator).Id();
+    }
+    description.resize(static_cast<std::size_t>(out - description.data()));
+    return true;
+}
+
+void RouteManager::ReplayLaying(const std::vector<LayingStep>& steps)
+{
+    const auto& boardCells = _mech.Api().BoardCells();
+    for (const LayingStep& step : steps) {
+        BoardCell& dest = *boardCells[static_cast<std::size_t>(step.dest)];
+        const bool made = step.source < 0
+            ? TrySetGenerator(dest, GridDir::FromId(step.kind))
+            : _links->TryMakeLink(*boardCells[static_cast<std::size_t>(step.source)]->gravityCell, *dest.gravityCell,
+                                  step.priority, step.strength, static_cast<MovingType>(step.kind));
+        if (!made)
+            throw Match3Core::M3Exception(_mech, "a kept route laying step was refused");
+    }
+}
+
 // Straight chains first, strong before weak; diagonal links only afterwards,
 // into cells that still have no primary source.
-void RouteManager::LoadRoutes()
+void RouteManager::LayRoutes()
 {
     MechApi& api = _mech.Api();
     static const std::vector<BoardCell*> NO_CELLS;
     const std::vector<BoardCell*>& generatorCells = _generatorMech ? _generatorMech->CellsWithActiveGenerator() : NO_CELLS;
     // Copied: laying routes does not switch generators, but a copy keeps the walk safe.
     const std::vector<BoardCell*> generators(generatorCells.begin(), generatorCells.end());
-    for (BoardCell* boardCell : generators)
-        if (boardCell->gravityCell && TrySetGenerator(*boardCell, ActiveGeneratorDir(*boardCell)))
-            TryPropagatePrimaryLinks(*boardCell->gravityCell, Strength::Strong);
+    for (BoardCell* boardCell : generators) {
+        if (!boardCell->gravityCell)
+            continue;
+        const GridDir dir = ActiveGeneratorDir(*boardCell);
+        if (!TrySetGenerator(*boardCell, dir))
+            continue;
+        if (_layingSteps)
+            _layingSteps->push_back({-1, boardCell->gravityCell->cellIndex, dir.Id(), Priority::Primary, Strength::Strong});
+        TryPropagatePrimaryLinks(*boardCell->gravityCell, Strength::Strong);
+    }
     for (BoardCell* boardCell : api.BoardCells()) {
         GravityCell* cell = boardCell->gravityCell;
         if (cell && !cell->HasAnySource() && IsCanUseCellAsSource(*cell))
@@ -304,7 +403,12 @@ GravityCell* RouteManager::TryFindAndSetPrimaryDest(GravityCell& source, Strengt
     BoardCell* target = FindStraightTarget(source, type);
     if (!target)
         return nullptr;
-    return TrySetPrimarySource(*target->gravityCell, source, strength, type) ? target->gravityCell : nullptr;
+    if (!TrySetPrimarySource(*target->gravityCell, source, strength, type))
+        return nullptr;
+    if (_layingSteps)
+        _layingSteps->push_back(
+            {source.cellIndex, target->gravityCell->cellIndex, static_cast<int>(type), Priority::Primary, strength});
+    return target->gravityCell;
 }
 
 GravityCell* RouteManager::TryFindAndSetSecondaryDest(GravityCell& source, Strength strength, GridDir dir)
@@ -317,7 +421,12 @@ GravityCell* RouteManager::TryFindAndSetSecondaryDest(GravityCell& source, Stren
     BoardCell* target = front->GetAdjCell(dir);
     if (!target || !target->IsEnabled() || !target->gravityCell)
         return nullptr;
-    return TrySetSecondarySource(*target->gravityCell, source, strength) ? target->gravityCell : nullptr;
+    if (!TrySetSecondarySource(*target->gravityCell, source, strength))
+        return nullptr;
+    if (_layingSteps)
+        _layingSteps->push_back({source.cellIndex, target->gravityCell->cellIndex,
+                                 static_cast<int>(MovingType::Default), Priority::Secondary, strength});
+    return target->gravityCell;
 }
 
 // The route test only asks: a target that takes no link is refused before it,

@@ -39,6 +39,13 @@ public:
     // Development builds plan again wherever a kept plan is used.
     static constexpr bool CROSS_CHECK_KEPT_PLANS = true;
 #endif
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_KEPT_LAYING = false;
+#else
+    // Development builds lay the routes afresh where the last load's laying
+    // would be made again, and fault where the calls differ.
+    static constexpr bool CROSS_CHECK_KEPT_LAYING = true;
+#endif
 
     explicit RouteManager(GravityMech& mech);
     RouteManager(const RouteManager&) = delete;
@@ -155,6 +162,11 @@ public:
     int forcedUpdatesReplayed = 0;
     // The kept forced updates this load took over from the last.
     int forcedUpdatesCarried = 0;
+    // Development builds lay the routes afresh where the last load's laying
+    // would be made again; a test turns that off to replay.
+    bool crossCheckKeptLaying = CROSS_CHECK_KEPT_LAYING;
+    // Whether this load made the last load's laying again.
+    bool layingReplayed = false;
 
     // Raised when a cell got a usable source and should be refilled.
     Engine::Event<GravityCell*> OnNeedTryMoveToCellByNewRoute;
@@ -197,9 +209,28 @@ private:
     void OnTileUnfixedFromUnfedCell(GravityCell* gravCell);
     static RouteLink::Strength LinkStrengthOf(const GravityCell& sourceCell);
 
+    // One call of laying the routes that had an effect, by cell indices: a
+    // link made, or a generator set at dest (source -1, kind its direction).
+    struct LayingStep {
+        int source = -1;
+        int dest = -1;
+        int kind = 0;
+        RouteLink::Priority priority = RouteLink::Priority::Primary;
+        RouteLink::Strength strength = RouteLink::Strength::Weak;
+        bool operator==(const LayingStep& other) const = default;
+    };
+    struct LaidRoutesMemo;
+
     void LoadDefaultCellPassages();
     void ResolvePassagesByPortals();
+    // The last load's laying made again where it read the same, else laid afresh.
     void LoadRoutes();
+    void LayRoutes();
+    // Everything laying the routes reads, as numbers; false where the route
+    // tests read other mechs, portals lead elsewhere, links stand already or
+    // link changes are heard.
+    bool DescribeLayingInputs(std::vector<int>& description) const;
+    void ReplayLaying(const std::vector<LayingStep>& steps);
     void TryPropagatePrimaryLinks(GravityCell& source, RouteLink::Strength strength);
     void TryPropagatePrimaryAndSecondaryLinks(GravityCell& source, RouteLink::Strength strength, int depth);
     // The enabled gravity cell the straight way from the source leads to (the
@@ -245,6 +276,8 @@ private:
     bool _routeTestsAreFixed = false;
     // The forced update being recorded by the walk, or null.
     RouteUpdateMemo* _recording = nullptr;
+    // Where laying the routes records its steps, or null.
+    std::vector<LayingStep>* _layingSteps = nullptr;
 };
 
 } // namespace Norvellan::Match3

@@ -134,6 +134,7 @@ void PainterMech::Dispose()
 {
     KeptLists::Give(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
     _readyLines = nullptr;
+    _readyLineColors = nullptr;
 }
 
 void PainterMech::OnTileCreated(Tile& tile)
@@ -462,6 +463,7 @@ bool PainterMech::ReadyLineTable::Build(const std::vector<Tile*>& tiles,
 bool PainterMech::PrepareReadyLines(const MatchMech& matchMech, const std::vector<Tile*>& tiles, const ColorGroups& groups)
 {
     _readyLines = nullptr;
+    _readyLineColors = nullptr;
     if (tiles.empty())
         return false;
     // A listener would hear the colours the stop leaves out.
@@ -516,6 +518,8 @@ bool PainterMech::PrepareReadyLines(const MatchMech& matchMech, const std::vecto
     if (memo.table.lines.empty())
         return false;
     _readyLines = &memo.table;
+    memo.colors.resize(tiles.size());
+    _readyLineColors = &memo.colors;
     return true;
 }
 
@@ -525,18 +529,29 @@ std::size_t PainterMech::PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles
     const int count = static_cast<int>(colorIds.size());
     const std::vector<ReadyLine>& lines = _readyLines->lines;
     const std::vector<std::uint32_t>& ends = _readyLines->ends;
-    const auto colorAt = [&tiles](std::int32_t place) { return tiles[static_cast<std::size_t>(place)]->ColorId(); };
+    // Read from the drawn colours, not through the tiles.
+    int* const colors = _readyLineColors->data();
+    const auto colorAt = [colors](std::int32_t place) { return colors[static_cast<std::size_t>(place)]; };
+    const auto paint = [&tiles, colors](std::size_t drawn) {
+        for (std::size_t index = 0; index < drawn; ++index)
+            tiles[index]->ChangeColor(colors[index]);
+    };
     std::size_t line = 0;
     for (std::size_t index = 0; index < tiles.size(); ++index) {
-        tiles[index]->ChangeColor(colorIds[static_cast<std::size_t>(random.GetInt(count))]);
+        colors[index] = colorIds[static_cast<std::size_t>(random.GetInt(count))];
         for (const std::size_t end = ends[index]; line < end; ++line) {
             const ReadyLine& ready = lines[line];
             const int color = colorAt(ready.places[0]);
             if (colorAt(ready.places[1]) == color && colorAt(ready.places[2]) == color
-                && (ready.places[3] < 0 || colorAt(ready.places[3]) == color))
+                && (ready.places[3] < 0 || colorAt(ready.places[3]) == color)) {
+                // Development builds paint the stopped attempt whole and check it.
+                if constexpr (CROSS_CHECK_READY_LINES)
+                    paint(index + 1);
                 return index + 1;
+            }
         }
     }
+    paint(tiles.size());
     return tiles.size();
 }
 

@@ -133,8 +133,10 @@ private:
     // the place of their last tile; false when there are none, or when a
     // tile is painted twice, outside the list or heard while painted.
     bool PrepareReadyLines(const MatchMech& matchMech, const std::vector<Tile*>& tiles, const ColorGroups& groups);
-    // Paints tiles in order up to the first that completes a ready line;
-    // answers how many were painted (all of them when none did).
+    // Draws colours for tiles in order up to the first that completes a
+    // ready line; answers how many were drawn (all of them when none did).
+    // The tiles take the colours only when all were drawn: the next attempt
+    // repaints a stopped one's tiles before anything reads them.
     std::size_t PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles, const std::vector<int>& colorIds);
     static void PaintTileRange(MechApi& mechApi, const std::vector<Tile*>& tiles, std::size_t from,
                                const std::vector<int>& colorIds);
@@ -176,8 +178,11 @@ private:
         std::vector<const BoardCell*> candidateCells;
         // Development builds build a fresh table here and compare.
         ReadyLineTable check;
+        // The colours drawn so far in an attempt, by place.
+        std::vector<int> colors;
     };
     const ReadyLineTable* _readyLines = nullptr;
+    std::vector<int>* _readyLineColors = nullptr;
 };
 
 } // namespace Norvellan::Match3

@@ -446,6 +446,36 @@ TEST(RouteRenewalTest, APassedCellsRenewalChecksLoweredUnvisitedGiveWhatVisiting
     EXPECT_GT(lowered, 0);
 }
 
+// Four generator columns over holes that make diagonal feeds, fed colours
+// 1 to colorCount in turn.
+Scenario HoledColumnsScenario(std::size_t scriptLength, int colorCount)
+{
+    Scenario scenario;
+    scenario.picture = {"....", ".#..", "....", "#..#", "...."};
+    scenario.generators = GeneratorsAt({GridCell(0, 0), GridCell(0, 1), GridCell(0, 2), GridCell(0, 3)});
+    scenario.generatorScript = std::vector<int>(scriptLength, 0);
+    for (std::size_t i = 0; i < scenario.generatorScript.size(); ++i)
+        scenario.generatorScript[i] = static_cast<int>(i % static_cast<std::size_t>(colorCount)) + 1;
+    return scenario;
+}
+
+// Plays a loaded round for duration milliseconds, step by step, killing a
+// tile every killEvery of them, into course: the graph at each step, then
+// what the listener heard. Clears the round.
+void PlayLoadedRound(GravityRound& game, int duration, int step, int killEvery, std::vector<std::string>& course)
+{
+    const int start = game.round->PassedTime();
+    for (int time = step; time <= duration; time += step) {
+        game.RunTo(start + time);
+        if (time % killEvery == 0 && !game.Api().BoardTiles().empty())
+            game.Api().KillTile(*game.Api().BoardTiles()[static_cast<std::size_t>(time) % game.Api().BoardTiles().size()], true);
+        course.push_back(std::to_string(time) + "\n" + RouteGraphText(game));
+    }
+    course.insert(course.end(), game.listener->lines.begin(), game.listener->lines.end());
+    game.listener->lines.clear();
+    game.round->Clear();
+}
+
 // A load that lays the routes the last load of the same API laid takes over
 // the forced updates that load kept while its routes stood as laid; a load
 // that lays other routes takes over none. Twin series of loads, one of them
@@ -459,12 +489,7 @@ TEST(RouteRenewalTest, ALoadLayingTheSameRoutesTakesOverTheKeptForcedUpdates)
     };
     const auto play = [](const std::function<void(RouteManager&)>& configure) {
         Series series;
-        Scenario scenario;
-        scenario.picture = {"....", ".#..", "....", "#..#", "...."};
-        scenario.generators = GeneratorsAt({GridCell(0, 0), GridCell(0, 1), GridCell(0, 2), GridCell(0, 3)});
-        scenario.generatorScript = std::vector<int>(400, 0);
-        for (std::size_t i = 0; i < scenario.generatorScript.size(); ++i)
-            scenario.generatorScript[i] = static_cast<int>(i % 6) + 1;
+        Scenario scenario = HoledColumnsScenario(400, 6);
         scenario.withoutRouteBlocks = true;
         scenario.beforeGravityStart = [&configure](MechApi& api) {
             configure(api.FindMech<GravityMech>()->GetRouteManagerForHack());
@@ -478,16 +503,7 @@ TEST(RouteRenewalTest, ALoadLayingTheSameRoutesTakesOverTheKeptForcedUpdates)
             game.scenario.outDirs = outDirs;
             EXPECT_EQ(game.Load(), 0);
             series.carried.push_back(game.Gravity().GetRouteManagerForHack().forcedUpdatesCarried);
-            const int start = game.round->PassedTime();
-            for (int time = 1; time <= 700; ++time) {
-                game.RunTo(start + time);
-                if (time % 150 == 0 && !game.Api().BoardTiles().empty())
-                    game.Api().KillTile(*game.Api().BoardTiles()[static_cast<std::size_t>(time) % game.Api().BoardTiles().size()], true);
-                series.course.push_back(std::to_string(time) + "\n" + RouteGraphText(game));
-            }
-            series.course.insert(series.course.end(), game.listener->lines.begin(), game.listener->lines.end());
-            game.listener->lines.clear();
-            game.round->Clear();
+            PlayLoadedRound(game, 700, 1, 150, series.course);
         }
         return series;
     };
@@ -502,6 +518,45 @@ TEST(RouteRenewalTest, ALoadLayingTheSameRoutesTakesOverTheKeptForcedUpdates)
     EXPECT_EQ(replayed.carried[2], 0);
     EXPECT_GT(replayed.carried[3], 0);
     EXPECT_EQ(walked.carried, (std::vector<int>{0, 0, 0, 0}));
+}
+
+// A load whose route laying reads what the last load's read makes that
+// load's laying calls again without the walk; one that reads anything else
+// (here a way out, or route tests that read a blocker) lays afresh. Twin
+// series of loads, one of them always laying afresh, must agree at every
+// millisecond of every load.
+TEST(RouteLayingTest, ALoadReadingWhatTheLastReadMakesItsLayingAgain)
+{
+    struct Series {
+        std::vector<std::string> course;
+        std::vector<bool> replayed;
+    };
+    const auto play = [](bool replay, bool withBlocks) {
+        Series series;
+        Scenario scenario = HoledColumnsScenario(300, 5);
+        scenario.withoutRouteBlocks = !withBlocks;
+        scenario.beforeGravityStart = [replay](MechApi& api) {
+            api.FindMech<GravityMech>()->GetRouteManagerForHack().crossCheckKeptLaying = !replay;
+        };
+        GravityRound game(std::move(scenario), 3);
+        const std::vector<std::vector<std::pair<GridCell, GridDir>>> outDirsByLoad{
+            {}, {}, {{GridCell(2, 1), GridDir::RIGHT}}, {{GridCell(2, 1), GridDir::RIGHT}}, {}};
+        for (const auto& outDirs : outDirsByLoad) {
+            game.scenario.outDirs = outDirs;
+            EXPECT_EQ(game.Load(), 0);
+            series.replayed.push_back(game.Gravity().GetRouteManagerForHack().layingReplayed);
+            series.course.push_back("laid\n" + RouteGraphText(game));
+            PlayLoadedRound(game, 500, 10, 120, series.course);
+        }
+        return series;
+    };
+    const Series replayed = play(true, false);
+    const Series laid = play(false, false);
+    ExpectSameCourses({replayed.course, 0}, {laid.course, 0}, "replayed");
+    EXPECT_EQ(replayed.replayed, (std::vector<bool>{false, true, false, true, false}));
+    EXPECT_EQ(laid.replayed, (std::vector<bool>(5, false)));
+    // Route tests that read a blocker are never taken as read.
+    EXPECT_EQ(play(true, true).replayed, (std::vector<bool>(5, false)));
 }
 
 // A round disposed while nobody hears link changes forgets its links at
