@@ -306,6 +306,8 @@ public:
     // The board cells of the current page, row-major; the same set object
     // for the round's whole life, refilled on every page change.
     const CellSet& ActivePageBoardCells() const { return _pages.ActivePageBoardCells(); }
+    // ActivePageBoardCells().Contains by the cell's page mark: no set look-up.
+    bool IsCellOnActivePage(BoardCell& cell) const { return _pages.IsCellOnActivePage(&cell); }
     // Its enabled cells; the same object for the round's whole life.
     const CellSet& ActivePageEnabledBoardCells() const { return _pages.ActivePageEnabledBoardCells(); }
     // Cells hidden by the cells-hiding mechs (hollow, jam).

@@ -84,7 +84,7 @@ int HitMech::GenerateHitSourceId()
 
 void HitMech::HitCell(BoardCell& targetCell, HitWave& hitWave, TileSet* gotHitTiles)
 {
-    if (!api->ActivePageBoardCells().Contains(&targetCell))
+    if (!api->IsCellOnActivePage(targetCell))
         return;
     WhileUnstable([&] { _cellHitHelper->Hit(targetCell, hitWave, gotHitTiles); });
 }
@@ -92,7 +92,7 @@ void HitMech::HitCell(BoardCell& targetCell, HitWave& hitWave, TileSet* gotHitTi
 void HitMech::HitCellEdge(BoardCell& fromCell, BoardCell& toCell, HitWave& hitWave, float tileDetectorSizeDelta,
                           TileSet* gotHitTiles)
 {
-    if (!api->ActivePageBoardCells().Contains(&toCell))
+    if (!api->IsCellOnActivePage(toCell))
         return;
     WhileUnstable([&] { _directionHitHelper->Hit(fromCell, toCell, hitWave, tileDetectorSizeDelta, gotHitTiles); });
 }
@@ -182,7 +182,7 @@ bool HitMech::TestSomeEffectWillOccurOnCellStrongHit(BoardCell& targetCell)
 void HitMech::MarkJetHitCellsForOwnTileHitReactionInCell(IJetHitCellMarker& marker, BoardCell& tileCell, int hitCount,
                                                          int colorId, int sourceId)
 {
-    if (!api->ActivePageBoardCells().Contains(&tileCell))
+    if (!api->IsCellOnActivePage(tileCell))
         return;
     HitWaveHandle wave = HitWave::GetInstance(*_pools, HitStrength::Strong, colorId, sourceId, false, true);
     _cellHitHelper->MarkJetHitCellsForOwnTileHitReaction(marker, tileCell, *wave, hitCount);
@@ -191,7 +191,7 @@ void HitMech::MarkJetHitCellsForOwnTileHitReactionInCell(IJetHitCellMarker& mark
 void HitMech::MarkJetHitCellsForCellHitReaction(IJetHitCellMarker& marker, BoardCell& reactCell,
                                                 ICellHitReactMech& reactMech, int hitCount, int colorId, int sourceId)
 {
-    if (!api->ActivePageBoardCells().Contains(&reactCell))
+    if (!api->IsCellOnActivePage(reactCell))
         return;
     HitWaveHandle wave = HitWave::GetInstance(*_pools, HitStrength::Strong, colorId, sourceId, false, true);
     _cellHitHelper->MarkJetHitCellsForCellHitReaction(marker, reactCell, reactMech, *wave, hitCount);
