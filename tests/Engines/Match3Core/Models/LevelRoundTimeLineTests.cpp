@@ -463,3 +463,71 @@ TEST(LevelRoundTimeLineTests, NoOpTasksBehaveAsQueuedActionsThatDoNothing)
         }
     }
 }
+
+// Inserts find their place from the stamps already queued; stamps that lie a
+// multiple of a thousand-odd ms apart, or that come in no order, must still
+// run by due time, then in scheduling order. A clock set back while tasks
+// wait puts new tasks ahead of them, and a timeline cleared and used again
+// remembers nothing of the tasks it dropped.
+TEST(LevelRoundTimeLineTests, RunOrderHoldsForStampsFarApartOutOfOrderOrScheduledBehindTheClock)
+{
+    struct Case {
+        const char* name;
+        int (*delayOf)(int index, std::uint32_t random);
+        // Where the clock is set back to, after the first half is scheduled (-1: not).
+        int rewindTo = -1;
+    };
+    const std::vector<Case> cases = {
+        {"a ring of slots apart", [](int i, std::uint32_t) { return (i % 5) * 1024 + 1 + i % 3; }},
+        {"one slot, many stamps", [](int i, std::uint32_t) { return 7 + (i % 4) * 2048; }},
+        {"descending", [](int i, std::uint32_t) { return 2000 - 5 * i; }},
+        {"wide spread", [](int, std::uint32_t r) { return 1 + static_cast<int>(r % 6000); }},
+        {"dense and sparse", [](int i, std::uint32_t r) { return i % 2 ? 1 + static_cast<int>(r % 16) : 1500 + i; }},
+        {"behind the clock", [](int i, std::uint32_t r) { return 1 + static_cast<int>(r % 40) + (i % 3) * 1024; }, 3},
+    };
+    for (const Case& test : cases) {
+        struct Scheduled {
+            int due;
+            int id;
+        };
+        LevelRoundTimeLine timeLine;
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<Scheduled> expected;
+            std::vector<int> runs;
+            std::uint32_t state = 777;
+            int nextId = 0;
+            std::function<void(bool)> schedule = [&](bool followUp) {
+                state = state * 1103515245u + 12345u;
+                const int id = nextId++;
+                const int delay = test.delayOf(id, state >> 8);
+                expected.push_back({timeLine.PassedTime() + delay, id});
+                timeLine.AddAction(delay, [&, id, followUp] {
+                    runs.push_back(id);
+                    if (followUp && id % 2 == 0)
+                        schedule(false);
+                });
+            };
+            timeLine.SetPassedTime(10);
+            for (int i = 0; i < 120; ++i)
+                schedule(true);
+            if (test.rewindTo >= 0)
+                timeLine.SetPassedTime(test.rewindTo);
+            for (int i = 0; i < 120; ++i)
+                schedule(true);
+            if (pass == 0) {
+                // Dropped half run: the second pass starts from a cleared timeline.
+                RunUntil(timeLine, 1100);
+                timeLine.Clear();
+                continue;
+            }
+            RunUntil(timeLine, 40000);
+            EXPECT_FALSE(timeLine.HasTasks()) << test.name;
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](const Scheduled& a, const Scheduled& b) { return a.due < b.due; });
+            std::vector<int> expectedIds;
+            for (const Scheduled& s : expected)
+                expectedIds.push_back(s.id);
+            EXPECT_EQ(runs, expectedIds) << test.name;
+        }
+    }
+}
