@@ -64,8 +64,11 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
         cell.cellIndex = static_cast<int>(i);
         boardCells[i]->gravityCell = &cell;
     }
-    for (std::size_t i = 0; i < enabledCells.size(); ++i)
+    _enabledCells.resize(enabledCells.size());
+    for (std::size_t i = 0; i < enabledCells.size(); ++i) {
         enabledCells[i]->gravityCell->enabledIndex = static_cast<int>(i);
+        _enabledCells[i] = enabledCells[i]->gravityCell;
+    }
     if constexpr (CROSS_CHECK_TILE_PROCESS_MARKS)
         _moveProcessesByTile.Reserve(GravityMoveProcessStatics::POOL_SIZE);
     _tileWalkBuffer.reserve(boardCells.size() * 2);
@@ -728,7 +731,7 @@ void GravityMech::EnsureExtraActionsScheduled()
 
 void GravityMech::PerformScheduledExtraActions()
 {
-    const auto& cells = api->EnabledBoardCells();
+    const auto& cells = _enabledCells;
     if constexpr (CROSS_CHECK_MOVE_START_TEST)
         CheckFlaggedCellsAreListed();
     // The flagged cells in the enabled cells' order. A flag raised while
@@ -739,7 +742,7 @@ void GravityMech::PerformScheduledExtraActions()
         // Visited in order with the others, to prove each check finds nothing.
         _passedRenewalOnlyCells.Clear();
         _passedRenewalFlagCells.ForEach([this, &cells](std::size_t i) {
-            RaiseListedPassedRenewalFlags(*cells[i]->gravityCell, i);
+            RaiseListedPassedRenewalFlags(*cells[i], i);
             if (!_stopperFlagCells.Contains(i))
                 _passedRenewalOnlyCells.Add(i);
             _stopperFlagCells.Add(i);
@@ -748,7 +751,7 @@ void GravityMech::PerformScheduledExtraActions()
         _passedRenewalClearCells.Clear();
     }
     _stopperFlagCells.ForEach([this, &cells, checkPassedRenewals](std::size_t i) {
-        GravityCell* cell = cells[i]->gravityCell;
+        GravityCell* cell = cells[i];
         TakePassedRenewalFlags(*cell, i);
         if (checkPassedRenewals && _passedRenewalOnlyCells.Contains(i)) {
             CheckStopperChecksChangeNothing(*cell);
@@ -773,11 +776,11 @@ void GravityMech::PerformScheduledExtraActions()
     // visits would; a cell listed still (behind the walk) waits for the next
     // pass with them raised.
     passedRenewalCellsLowered += static_cast<int>(_passedRenewalFlagCells.TakeEachIn(
-        _stopperFlagCells, [this, &cells](std::size_t i) { RaiseListedPassedRenewalFlags(*cells[i]->gravityCell, i); }));
+        _stopperFlagCells, [this, &cells](std::size_t i) { RaiseListedPassedRenewalFlags(*cells[i], i); }));
     _passedRenewalClearCells.Clear();
     _extraActionsScheduled = false;
     _moveStartFlagCells.ForEach([this, &cells](std::size_t i) {
-        GravityCell* cell = cells[i]->gravityCell;
+        GravityCell* cell = cells[i];
         if (cell->tryStartMoveProcessFromThisScheduled) {
             cell->tryStartMoveProcessFromThisScheduled = false;
             TryPreTestedMoveProcessFromCell(cell);

@@ -445,6 +445,9 @@ private:
     void CheckStopperChecksChangeNothing(const GravityCell& cell) const;
     // An engine fault where a cell's flags and the flagged cells differ.
     void CheckFlaggedCellsAreListed() const;
+    // The enabled cells' gravity cells by enabledIndex: the passes over the
+    // flagged cells reach them without their board cells.
+    std::vector<GravityCell*> _enabledCells;
     // Walk positions of the recheck still to visit.
     GravityCellIndexSet _recheckPositions;
     std::size_t _recheckPosition = 0;
