@@ -127,10 +127,6 @@ public:
     bool trySetStopperStatusScheduled = false;
     bool tryClearStopperStatusScheduled = false;
     bool tryStartMoveProcessFromThisScheduled = false;
-    // Kept by the route manager's updates of this cell.
-    RoutePlanMemo routePlan;
-    // Kept by the route manager's forced updates started at this cell.
-    RouteUpdateMemo forcedUpdate;
     // Places among the board's cells and among its enabled cells (-1 for
     // none), by which the move control keeps its cell sets.
     int cellIndex = -1;
@@ -170,6 +166,13 @@ private:
     std::vector<GravityCell*> _secondaryDestCells;
     std::vector<RouteLink*> _secondarySources;
     std::vector<RouteLink*> _secondaryDests;
+
+public:
+    // Last: what every step of a fall reads lies together in front of them.
+    // Kept by the route manager's updates of this cell.
+    RoutePlanMemo routePlan;
+    // Kept by the route manager's forced updates started at this cell.
+    RouteUpdateMemo forcedUpdate;
 };
 
 } // namespace Norvellan::Match3

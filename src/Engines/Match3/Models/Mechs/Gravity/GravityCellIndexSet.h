@@ -83,22 +83,23 @@ public:
         }
     }
 
-    // Empties the set, visiting the places it held that `other` (of the
-    // same size) does not hold; the visit may change neither set.
+    // Empties the set, visiting first the places it holds that `other` (of
+    // the same size) also holds, and answers how many it held that `other`
+    // does not; the visit may change neither set.
     template <class TVisit>
-    void TakeEachNotIn(const GravityCellIndexSet& other, TVisit&& visit)
+    std::size_t TakeEachIn(const GravityCellIndexSet& other, TVisit&& visit)
     {
+        std::size_t notInOther = 0;
         for (std::size_t word = 0; word < _wordCount; ++word) {
-            std::uint64_t bits = _words[word];
+            const std::uint64_t bits = _words[word];
             if (bits == 0)
                 continue;
+            notInOther += static_cast<std::size_t>(std::popcount(bits & ~other._words[word]));
+            for (std::uint64_t shared = bits & other._words[word]; shared != 0; shared &= shared - 1)
+                visit(word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(shared)));
             _words[word] = 0;
-            bits &= ~other._words[word];
-            while (bits != 0) {
-                visit(word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(bits)));
-                bits &= bits - 1;
-            }
         }
+        return notInOther;
     }
 
     std::size_t Size() const { return _size; }

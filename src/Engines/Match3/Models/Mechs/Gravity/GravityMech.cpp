@@ -56,6 +56,7 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     _moveStartCandidates.Reset(boardCells.size());
     _stopperFlagCells.Reset(enabledCells.size());
     _passedRenewalFlagCells.Reset(enabledCells.size());
+    _passedRenewalClearCells.Reset(enabledCells.size());
     if constexpr (CROSS_CHECK_MOVE_START_TEST)
         _passedRenewalOnlyCells.Reset(enabledCells.size());
     _moveStartFlagCells.Reset(enabledCells.size());
@@ -65,8 +66,11 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
         cell.cellIndex = static_cast<int>(i);
         boardCells[i]->gravityCell = &cell;
     }
-    for (std::size_t i = 0; i < enabledCells.size(); ++i)
+    _enabledCells.resize(enabledCells.size());
+    for (std::size_t i = 0; i < enabledCells.size(); ++i) {
         enabledCells[i]->gravityCell->enabledIndex = static_cast<int>(i);
+        _enabledCells[i] = enabledCells[i]->gravityCell;
+    }
     if constexpr (CROSS_CHECK_TILE_PROCESS_MARKS)
         _moveProcessesByTile.Reserve(GravityMoveProcessStatics::POOL_SIZE);
     _tileWalkBuffer.reserve(boardCells.size() * 2);
@@ -743,7 +747,7 @@ void GravityMech::EnsureExtraActionsScheduled()
 
 void GravityMech::PerformScheduledExtraActions()
 {
-    const auto& cells = api->EnabledBoardCells();
+    const auto& cells = _enabledCells;
     if constexpr (CROSS_CHECK_MOVE_START_TEST)
         CheckFlaggedCellsAreListed();
     // The flagged cells in the enabled cells' order. A flag raised while
@@ -753,15 +757,18 @@ void GravityMech::PerformScheduledExtraActions()
     if (checkPassedRenewals) {
         // Visited in order with the others, to prove each check finds nothing.
         _passedRenewalOnlyCells.Clear();
-        _passedRenewalFlagCells.ForEach([this](std::size_t i) {
+        _passedRenewalFlagCells.ForEach([this, &cells](std::size_t i) {
+            RaiseListedPassedRenewalFlags(*cells[i], i);
             if (!_stopperFlagCells.Contains(i))
                 _passedRenewalOnlyCells.Add(i);
             _stopperFlagCells.Add(i);
         });
         _passedRenewalFlagCells.Clear();
+        _passedRenewalClearCells.Clear();
     }
     _stopperFlagCells.ForEach([this, &cells, checkPassedRenewals](std::size_t i) {
-        GravityCell* cell = cells[i]->gravityCell;
+        GravityCell* cell = cells[i];
+        TakePassedRenewalFlags(*cell, i);
         if (checkPassedRenewals && _passedRenewalOnlyCells.Contains(i)) {
             CheckStopperChecksChangeNothing(*cell);
             ++passedRenewalCellsLowered;
@@ -782,16 +789,14 @@ void GravityMech::PerformScheduledExtraActions()
             _stopperFlagCells.Remove(i);
     });
     // The flags only a passed cell's renewal raised are lowered, as their
-    // visits would; a cell listed still waits for the next pass with them.
-    _passedRenewalFlagCells.TakeEachNotIn(_stopperFlagCells, [this, &cells](std::size_t i) {
-        ++passedRenewalCellsLowered;
-        GravityCell* cell = cells[i]->gravityCell;
-        cell->tryClearStopperStatusScheduled = false;
-        cell->trySetStopperStatusScheduled = false;
-    });
+    // visits would; a cell listed still (behind the walk) waits for the next
+    // pass with them raised.
+    passedRenewalCellsLowered += static_cast<int>(_passedRenewalFlagCells.TakeEachIn(
+        _stopperFlagCells, [this, &cells](std::size_t i) { RaiseListedPassedRenewalFlags(*cells[i], i); }));
+    _passedRenewalClearCells.Clear();
     _extraActionsScheduled = false;
     _moveStartFlagCells.ForEach([this, &cells](std::size_t i) {
-        GravityCell* cell = cells[i]->gravityCell;
+        GravityCell* cell = cells[i];
         if (cell->tryStartMoveProcessFromThisScheduled) {
             cell->tryStartMoveProcessFromThisScheduled = false;
             TryPreTestedMoveProcessFromCell(cell);
@@ -819,8 +824,10 @@ void GravityMech::CheckFlaggedCellsAreListed() const
     const auto& cells = api->EnabledBoardCells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const GravityCell& cell = *cells[i]->gravityCell;
+        // A passed cell's renewal raises no flag on an enabled cell: it lists the cell apart.
         const bool stopperFlag = cell.trySetStopperStatusScheduled || cell.tryClearStopperStatusScheduled;
-        if (stopperFlag != (_stopperFlagCells.Contains(i) || _passedRenewalFlagCells.Contains(i))
+        if (stopperFlag != _stopperFlagCells.Contains(i)
+            || (_passedRenewalClearCells.Contains(i) && !_passedRenewalFlagCells.Contains(i))
             || cell.tryStartMoveProcessFromThisScheduled != _moveStartFlagCells.Contains(i))
             throw Match3Core::M3Exception(*this, "a raised flag and the flagged cells differ at " + cell.ToString());
     }

@@ -200,38 +200,64 @@ public:
     // tile passes are listed apart: the links stand as they were, and every
     // change to a tile, a way out or a stopper there sets or clears the
     // stoppers it touches at once, so their checks find nothing to do; the
-    // coalesced pass only lowers their flags.
+    // coalesced pass only lowers their flags. Those flags are held by the
+    // lists apart alone, so that most steps of a fall touch no cell for them.
     void ScheduleStopperChecksOfStraightRenewal(GravityCell& source, GravityCell& dest)
     {
         if (_isDisposing)
             return;
-        source.trySetStopperStatusScheduled = true;
-        source.tryClearStopperStatusScheduled = true;
-        dest.trySetStopperStatusScheduled = true;
-        GravityCellIndexSet& listed = _isRenewingPassedCell ? _passedRenewalFlagCells : _stopperFlagCells;
-        if (source.enabledIndex >= 0)
-            listed.Add(static_cast<std::size_t>(source.enabledIndex));
-        if (dest.enabledIndex >= 0)
-            listed.Add(static_cast<std::size_t>(dest.enabledIndex));
+        if (_isRenewingPassedCell) {
+            RaisePassedRenewalFlags(source, true);
+            RaisePassedRenewalFlags(dest, false);
+        } else {
+            source.trySetStopperStatusScheduled = true;
+            source.tryClearStopperStatusScheduled = true;
+            dest.trySetStopperStatusScheduled = true;
+            if (source.enabledIndex >= 0)
+                _stopperFlagCells.Add(static_cast<std::size_t>(source.enabledIndex));
+            if (dest.enabledIndex >= 0)
+                _stopperFlagCells.Add(static_cast<std::size_t>(dest.enabledIndex));
+        }
         if (!_extraActionsScheduled)
             EnsureExtraActionsScheduled();
     }
     // What a replayed forced route update's straight renewals' requests,
-    // one by one, leave: the merged flags raised, the cells listed.
+    // one by one, leave: the merged flags raised, the cells listed. Every
+    // requested cell has its set check requested.
     void ScheduleFoldedStopperChecks(const RouteUpdateMemo& memo)
     {
         if (_isDisposing || memo.stopperRequestCount == 0)
             return;
-        for (std::size_t i = 0; i < memo.stopperRequestCount; ++i) {
-            const RouteUpdateMemo::StopperRequest& request = memo.stopperRequests[i];
-            request.cell->trySetStopperStatusScheduled |= request.trySet;
-            request.cell->tryClearStopperStatusScheduled |= request.tryClear;
+        if (_isRenewingPassedCell) {
+            for (std::size_t i = 0; i < memo.listedWordCount; ++i)
+                _passedRenewalFlagCells.AddWord(memo.listedWords[i].word, memo.listedWords[i].bits);
+            for (std::size_t i = 0; i < memo.clearWordCount; ++i)
+                _passedRenewalClearCells.AddWord(memo.clearWords[i].word, memo.clearWords[i].bits);
+            if (memo.hasUnlistedRequest)
+                for (std::size_t i = 0; i < memo.stopperRequestCount; ++i)
+                    if (memo.stopperRequests[i].cell->enabledIndex < 0)
+                        RaisePassedRenewalFlags(*memo.stopperRequests[i].cell, memo.stopperRequests[i].tryClear);
+        } else {
+            for (std::size_t i = 0; i < memo.stopperRequestCount; ++i) {
+                const RouteUpdateMemo::StopperRequest& request = memo.stopperRequests[i];
+                request.cell->trySetStopperStatusScheduled |= request.trySet;
+                request.cell->tryClearStopperStatusScheduled |= request.tryClear;
+            }
+            for (std::size_t i = 0; i < memo.listedWordCount; ++i)
+                _stopperFlagCells.AddWord(memo.listedWords[i].word, memo.listedWords[i].bits);
         }
-        GravityCellIndexSet& listed = _isRenewingPassedCell ? _passedRenewalFlagCells : _stopperFlagCells;
-        for (std::size_t i = 0; i < memo.listedWordCount; ++i)
-            listed.AddWord(memo.listedWords[i].word, memo.listedWords[i].bits);
         if (!_extraActionsScheduled)
             EnsureExtraActionsScheduled();
+    }
+    // Whether the coalesced pass is to try setting, or clearing, the cell's
+    // stopper status: its flag, or a passed cell's renewal listed it so.
+    bool IsTrySetStopperStatusScheduled(const GravityCell& cell) const
+    {
+        return cell.trySetStopperStatusScheduled || IsListedByPassedRenewal(cell, _passedRenewalFlagCells);
+    }
+    bool IsTryClearStopperStatusScheduled(const GravityCell& cell) const
+    {
+        return cell.tryClearStopperStatusScheduled || IsListedByPassedRenewal(cell, _passedRenewalClearCells);
     }
     void ScheduleTryStartMoveProcessFromCell(GravityCell* cell)
     {
@@ -281,6 +307,43 @@ private:
             flaggedCells.Add(static_cast<std::size_t>(cell->enabledIndex));
         if (!_extraActionsScheduled)
             EnsureExtraActionsScheduled();
+    }
+    // A passed cell's renewal requests the cell's set check, and its clear
+    // check where asked: listed apart, or on the cell where it has no place.
+    void RaisePassedRenewalFlags(GravityCell& cell, bool tryClear)
+    {
+        if (cell.enabledIndex < 0) {
+            cell.trySetStopperStatusScheduled = true;
+            if (tryClear)
+                cell.tryClearStopperStatusScheduled = true;
+            return;
+        }
+        const auto place = static_cast<std::size_t>(cell.enabledIndex);
+        _passedRenewalFlagCells.Add(place);
+        if (tryClear)
+            _passedRenewalClearCells.Add(place);
+    }
+    static bool IsListedByPassedRenewal(const GravityCell& cell, const GravityCellIndexSet& listed)
+    {
+        return cell.enabledIndex >= 0 && listed.Contains(static_cast<std::size_t>(cell.enabledIndex));
+    }
+    // The flags a passed cell's renewal listed apart for the cell at that
+    // place (listed there), raised on it.
+    void RaiseListedPassedRenewalFlags(GravityCell& cell, std::size_t place)
+    {
+        cell.trySetStopperStatusScheduled = true;
+        if (_passedRenewalClearCells.Contains(place))
+            cell.tryClearStopperStatusScheduled = true;
+    }
+    // Those flags, where listed, raised and no longer listed: what the
+    // cell's visit handles.
+    void TakePassedRenewalFlags(GravityCell& cell, std::size_t place)
+    {
+        if (!_passedRenewalFlagCells.Contains(place))
+            return;
+        RaiseListedPassedRenewalFlags(cell, place);
+        _passedRenewalFlagCells.Remove(place);
+        _passedRenewalClearCells.Remove(place);
     }
     void EnsureExtraActionsScheduled();
     void ScheduleRecheck();
@@ -370,9 +433,12 @@ private:
     // enabled stays raised and is never handled.
     GravityCellIndexSet _stopperFlagCells;
     GravityCellIndexSet _moveStartFlagCells;
-    // By enabledIndex: the cells whose stopper flags a passed cell's renewal
-    // raised; a cell also listed above is visited there.
+    // By enabledIndex: the cells whose set check, and those whose clear check,
+    // a passed cell's renewal requested (the first hold the second), with
+    // their flags on the cells left down; a cell also listed above is visited
+    // there, its flags raised first.
     GravityCellIndexSet _passedRenewalFlagCells;
+    GravityCellIndexSet _passedRenewalClearCells;
     // While the route update at a cell a falling tile passes runs.
     bool _isRenewingPassedCell = false;
     // Development builds: the cells listed only for a passed cell's renewal,
@@ -382,6 +448,9 @@ private:
     void CheckStopperChecksChangeNothing(const GravityCell& cell) const;
     // An engine fault where a cell's flags and the flagged cells differ.
     void CheckFlaggedCellsAreListed() const;
+    // The enabled cells' gravity cells by enabledIndex: the passes over the
+    // flagged cells reach them without their board cells.
+    std::vector<GravityCell*> _enabledCells;
     // Walk positions of the recheck still to visit.
     GravityCellIndexSet _recheckPositions;
     std::size_t _recheckPosition = 0;

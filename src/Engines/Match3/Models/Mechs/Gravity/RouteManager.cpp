@@ -663,9 +663,13 @@ void RouteManager::FoldStopperRequests(RouteUpdateMemo& memo) const
             return;
         }
     }
-    for (std::size_t i = 0; i < memo.stopperRequestCount; ++i)
-        if (const int place = memo.stopperRequests[i].cell->enabledIndex; place >= 0)
-            memo.AddListedPlace(static_cast<std::size_t>(place));
+    for (std::size_t i = 0; i < memo.stopperRequestCount; ++i) {
+        const RouteUpdateMemo::StopperRequest& request = memo.stopperRequests[i];
+        if (const int place = request.cell->enabledIndex; place >= 0)
+            memo.AddListedPlace(static_cast<std::size_t>(place), request.tryClear);
+        else
+            memo.hasUnlistedRequest = true;
+    }
     memo.requestsFolded = true;
 }
 

@@ -56,6 +56,8 @@ struct RouteUpdateMemo {
         requestsFolded = false;
         stopperRequestCount = 0;
         listedWordCount = 0;
+        clearWordCount = 0;
+        hasUnlistedRequest = false;
         generatorCount = 0;
         isValid = true;
         walkStarted = false;
@@ -80,17 +82,12 @@ struct RouteUpdateMemo {
         }
         stopperRequests[stopperRequestCount++] = {&cell, trySet, tryClear};
     }
-    void AddListedPlace(std::size_t place)
+    // A requested cell's place; with its clear request, also among the clear places.
+    void AddListedPlace(std::size_t place, bool tryClear)
     {
-        const std::size_t word = place / 64;
-        const std::uint64_t bit = std::uint64_t{1} << (place % 64);
-        for (std::size_t i = 0; i < listedWordCount; ++i) {
-            if (listedWords[i].word == word) {
-                listedWords[i].bits |= bit;
-                return;
-            }
-        }
-        listedWords[listedWordCount++] = {word, bit};
+        AddPlace(listedWords, listedWordCount, place);
+        if (tryClear)
+            AddPlace(clearWords, clearWordCount, place);
     }
     bool SameAs(const RouteUpdateMemo& other) const
     {
@@ -103,7 +100,8 @@ struct RouteUpdateMemo {
             if (diagonalDests[i] != other.diagonalDests[i])
                 return false;
         if (requestsFolded != other.requestsFolded || stopperRequestCount != other.stopperRequestCount
-            || listedWordCount != other.listedWordCount || generatorCount != other.generatorCount)
+            || listedWordCount != other.listedWordCount || clearWordCount != other.clearWordCount
+            || hasUnlistedRequest != other.hasUnlistedRequest || generatorCount != other.generatorCount)
             return false;
         for (std::size_t i = 0; i < generatorCount; ++i)
             if (generators[i] != other.generators[i])
@@ -117,7 +115,24 @@ struct RouteUpdateMemo {
         for (std::size_t i = 0; i < listedWordCount; ++i)
             if (listedWords[i].word != other.listedWords[i].word || listedWords[i].bits != other.listedWords[i].bits)
                 return false;
+        for (std::size_t i = 0; i < clearWordCount; ++i)
+            if (clearWords[i].word != other.clearWords[i].word || clearWords[i].bits != other.clearWords[i].bits)
+                return false;
         return true;
+    }
+
+    template <std::size_t N>
+    static void AddPlace(std::array<ListedWord, N>& words, std::size_t& count, std::size_t place)
+    {
+        const std::size_t word = place / 64;
+        const std::uint64_t bit = std::uint64_t{1} << (place % 64);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (words[i].word == word) {
+                words[i].bits |= bit;
+                return;
+            }
+        }
+        words[count++] = {word, bit};
     }
 
     // 0: nothing kept (the registry's versions start at 1).
@@ -141,6 +156,14 @@ struct RouteUpdateMemo {
     std::array<StopperRequest, MAX_STOPPER_REQUESTS> stopperRequests{};
     std::size_t listedWordCount = 0;
     std::array<ListedWord, MAX_STOPPER_REQUESTS> listedWords{};
+    // The places of the enabled cells with a clear request, by which the
+    // renewals at a passed cell raise their flags without touching the cells
+    // (one a straight renewal: its source).
+    std::size_t clearWordCount = 0;
+    std::array<ListedWord, MAX_RENEWED> clearWords{};
+    // A requested cell is not enabled: it has no place, so its flags are
+    // raised on it.
+    bool hasUnlistedRequest = false;
     // The renewed cells with a generator, whose direction is read again.
     std::size_t generatorCount = 0;
     std::array<GravityCell*, MAX_RENEWED> generators{};

@@ -103,4 +103,45 @@ TEST(GravityCellIndexSetTest, ForEachVisitsWhatTheNextFromWalkVisitsWhileTheSetC
     }
 }
 
+// Taking a set against another, as the coalesced pass takes what the passed
+// cells' renewals listed against the cells still to visit: it visits the
+// shared places in order, counts the others, leaves itself empty and the
+// other as it was.
+TEST(GravityCellIndexSetTest, TakeEachInVisitsTheSharedPlacesAndCountsTheRest)
+{
+    M3Randomizer random;
+    random.SetSeed(5);
+    GravityCellIndexSet taken;
+    GravityCellIndexSet other;
+    for (const std::size_t size : {1U, 64U, 65U, 130U, 257U, 300U}) {
+        taken.Reset(size);
+        other.Reset(size);
+        std::set<std::size_t> inTaken;
+        std::set<std::size_t> inOther;
+        for (std::size_t place = 0; place < size; ++place) {
+            if (random.GetBool(0.4f)) {
+                taken.Add(place);
+                inTaken.insert(place);
+            }
+            if (random.GetBool(0.4f)) {
+                other.Add(place);
+                inOther.insert(place);
+            }
+        }
+        std::vector<std::size_t> shared;
+        std::size_t notShared = 0;
+        for (const std::size_t place : inTaken) {
+            if (inOther.count(place) == 1)
+                shared.push_back(place);
+            else
+                ++notShared;
+        }
+        std::vector<std::size_t> visited;
+        EXPECT_EQ(taken.TakeEachIn(other, [&visited](std::size_t i) { visited.push_back(i); }), notShared) << size;
+        EXPECT_EQ(visited, shared) << size;
+        EXPECT_TRUE(Walk(taken).empty()) << size;
+        EXPECT_EQ(Walk(other), std::vector<std::size_t>(inOther.begin(), inOther.end())) << size;
+    }
+}
+
 } // namespace

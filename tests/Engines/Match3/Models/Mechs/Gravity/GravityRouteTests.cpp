@@ -245,8 +245,9 @@ std::string RouteGraphText(GravityRound& game)
         for (const GravityCell* dest : cell.SecondaryDestCells())
             text += " >" + dest->ToString();
         text += std::string(" ") + (cell.hasGenerator ? "g" : "-") + (cell.isStopper ? "s" : "-")
-                + (cell.isDestForMoveProcess ? "d" : "-") + (cell.trySetStopperStatusScheduled ? "S" : "-")
-                + (cell.tryClearStopperStatusScheduled ? "C" : "-")
+                + (cell.isDestForMoveProcess ? "d" : "-")
+                + (game.Gravity().IsTrySetStopperStatusScheduled(cell) ? "S" : "-")
+                + (game.Gravity().IsTryClearStopperStatusScheduled(cell) ? "C" : "-")
                 + (cell.tryStartMoveProcessFromThisScheduled ? "M" : "-") + "\n";
     }
     return text;
