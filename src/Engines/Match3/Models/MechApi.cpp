@@ -55,6 +55,7 @@ void MechApi::Load()
     _hooks.Collect(HookMoment::LOAD, *this);
     _core = MechApiCoreMechs::Find(*this);
     _hasWeakSenseMechs = FindMech<IWeakHitSenseMech>() != nullptr;
+    _turnSearchMarks.MarkAll();
 }
 
 void MechApi::PostLoad()
@@ -87,6 +88,7 @@ void MechApi::Clear()
     _hooks.Clear();
 
     _unfixedTiles.clear();
+    _turnSearchMarks.MarkAll();
     _cellsHidingTiles.Clear();
     _hiddenUncoloredTiles.clear();
     _pages.Clear();
@@ -224,6 +226,8 @@ void MechApi::PerformLoadState(Match3Core::BaseMechApiState& state)
     }
     Match3Core::StateTool::LoadCollection(_cellsHidingTiles, apiState.cellsHidingTiles);
     _pages.LoadState(apiState);
+    // The board's cells and tiles took their saved fields unmarked.
+    _turnSearchMarks.MarkAll();
 }
 
 } // namespace Norvellan::Match3

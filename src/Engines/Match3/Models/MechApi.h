@@ -6,6 +6,7 @@
 #include "Engines/Match3/Models/MechApiPageTracker.h"
 #include "Engines/Match3/Models/MechApiStabilityMonitor.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnSearchMarks.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Grid/GridOrient.h"
 #include "Engines/Match3Core/Grid/GridRect.h"
@@ -295,6 +296,17 @@ public:
     bool TrySpawnBoostTileForDebug(const Match3Core::GridCell& targetPos, int boostTileMechId,
                                    Match3Core::GridOrient boostTileOrient);
 
+    // ---- Turn search marks ----
+    // A writer of what the turn search reads of a cell (see TurnSearchMarks)
+    // marks the cell, or the cell the tile is fixed in.
+    void MarkCellForTurnSearch(const BoardCell& cell) { _turnSearchMarks.Mark(cell.Pos()); }
+    void MarkTileForTurnSearch(const Tile& tile)
+    {
+        if (tile.fixedCell)
+            MarkCellForTurnSearch(*tile.fixedCell);
+    }
+    Match3::TurnSearchMarks& TurnMarks() { return _turnSearchMarks; }
+
     // ---- Tile and cell sets ----
     // Tiles on the board not fixed in a cell, in the order they became unfixed.
     const std::vector<Tile*>& UnfixedTiles() const { return _unfixedTiles; }
@@ -403,6 +415,7 @@ private:
     bool _tileRevealingInProgress = false;
 
     std::vector<Tile*> _unfixedTiles;
+    Match3::TurnSearchMarks _turnSearchMarks;
     CellSet _cellsHidingTiles;
     std::vector<Tile*> _hiddenUncoloredTiles;
 };

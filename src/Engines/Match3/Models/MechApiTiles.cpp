@@ -128,23 +128,27 @@ void MechApi::RemoveTileMovingLock(Tile& tile, bool silentMode)
 void MechApi::AddTileColorLock(Tile& tile)
 {
     ++tile.colorLockCount;
+    MarkTileForTurnSearch(tile);
 }
 
 void MechApi::RemoveTileColorLock(Tile& tile, bool /*silentMode*/)
 {
     CheckLockRemoval(tile.colorLockCount, "colorLockCount", tile);
     --tile.colorLockCount;
+    MarkTileForTurnSearch(tile);
 }
 
 void MechApi::AddMatchingAtCellLock(BoardCell& cell)
 {
     ++cell.matchingLockCount;
+    MarkCellForTurnSearch(cell);
 }
 
 void MechApi::RemoveMatchingAtCellLock(BoardCell& cell, bool /*silentMode*/)
 {
     CheckLockRemoval(cell.matchingLockCount, "matchingLockCount", cell);
     --cell.matchingLockCount;
+    MarkCellForTurnSearch(cell);
 }
 
 // ---- Tiles ----
@@ -179,6 +183,7 @@ void MechApi::FixTileInCell(Tile& tile, BoardCell& cell, bool ignoreNotification
         NotifyTileEnteredActivePage(tile);
     tile.fixedCell = &cell;
     cell.fixedTile = &tile;
+    MarkCellForTurnSearch(cell);
     tile.Move(cell.Pos());
     RemoveFromUnfixedTiles(tile);
     if (ignoreNotification)
@@ -199,8 +204,10 @@ void MechApi::UnfixTileFromCell(Tile& tile, bool ignoreNotification)
 {
     BoardCell* cell = tile.fixedCell;
     tile.fixedCell = nullptr;
-    if (cell)
+    if (cell) {
         cell->fixedTile = nullptr;
+        MarkCellForTurnSearch(*cell);
+    }
     _unfixedTiles.push_back(&tile);
     if (ignoreNotification)
         return;

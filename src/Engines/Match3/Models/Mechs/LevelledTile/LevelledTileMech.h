@@ -467,6 +467,7 @@ private:
         if (TTraits::COLORED && !IsColoredLevel(tile.level)) {
             tile.isColorType = false;
             tile.hasColor = false;
+            api->MarkTileForTurnSearch(tile);
         }
         AddAccurateProgress(1);
         if (listener)

@@ -213,6 +213,7 @@ void LollipopMech::MakeLollipopColorized(LollipopTile& lollipop, int startedId)
         lollipop.isColorType = true;
         lollipop.hasColor = true;
         lollipop.ChangeColor(lollipop.targetColorId);
+        api->MarkTileForTurnSearch(lollipop);
         lollipop.state = LollipopTile::State::Colorized;
         if (listener)
             listener->OnLollipopColorizationFinished(lollipop);

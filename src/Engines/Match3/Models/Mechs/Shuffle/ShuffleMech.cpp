@@ -178,8 +178,10 @@ void ShuffleMech::PaintTiles()
 {
     // Each attempt permutes the previous one's result.
     api->Random().ShuffleList(_tilesColors);
-    for (std::size_t i = 0; i < _tilesForShuffle.size(); ++i)
+    for (std::size_t i = 0; i < _tilesForShuffle.size(); ++i) {
         _tilesForShuffle[i]->ChangeColor(_tilesColors[i]);
+        api->MarkTileForTurnSearch(*_tilesForShuffle[i]);
+    }
 }
 
 bool ShuffleMech::TestShuffleAllowedByMechsForTile(Tile& tile) const

@@ -91,9 +91,11 @@ bool TurnSearcher::FillCellMap()
     // instead of a look-up in it a cell, and kept while neither the set nor
     // the area changes.
     const bool rowBits = _currentCellMapColCount <= 64;
+    bool unhiddenKept = false;
     if (rowBits) {
         const unsigned version = _api->UnhiddenCellsVersion();
         const bool kept = _unhiddenRowsKept && version == _unhiddenRowsVersion && *area == _unhiddenRowsArea;
+        unhiddenKept = kept;
         if (!kept || CROSS_CHECK_KEPT_ROWS) {
             FillUnhiddenRows(*area, _freshUnhiddenRows);
             if (kept && _freshUnhiddenRows != _unhiddenRows)
@@ -111,9 +113,14 @@ bool TurnSearcher::FillCellMap()
     // first cell another) is read anew.
     const bool kept =
         _mapKept && _rowMasks && *area == _mapArea && _api->GetBoardCell(area->FirstCell()) == _mapFirstCell;
+    // Taken on every search, so the next one's marks start from this read.
+    const bool marked = _api->TurnMarks().Take(this, boardArea, _markedRows);
     if (!kept)
         ResetCellMap(*area);
-    UpdateCellMap();
+    if (kept && marked && unhiddenKept)
+        UpdateMarkedCells(boardArea);
+    else
+        UpdateCellMap();
     return kept;
 }
 
@@ -162,15 +169,34 @@ void TurnSearcher::ResetCellMap(const Match3Core::GridRect& area)
     }
 }
 
+inline bool TurnSearcher::UpdateEntry(CellInfo& info, bool hidden, std::size_t mapRow, std::uint64_t bit)
+{
+    const CellInfo now = CellInfoOf(*info.cell, hidden);
+    if (now.fixedTileType == info.fixedTileType && now.fixedTileColorId == info.fixedTileColorId)
+        return false;
+    if (_rowMasks) {
+        // Most changes of a settling board put one colour for another: the
+        // plain bit stays.
+        if (now.fixedTileType == TileType::Color && info.fixedTileType == TileType::Color) {
+            MarkColorInMasks(info.fixedTileColorId, mapRow, bit, false);
+            MarkColorInMasks(now.fixedTileColorId, mapRow, bit, true);
+        } else {
+            MarkInMasks(info, mapRow, bit, false);
+            MarkInMasks(now, mapRow, bit, true);
+        }
+    }
+    info = now;
+    return true;
+}
+
 void TurnSearcher::UpdateCellMap()
 {
     const bool rowBits = _currentCellMapColCount <= 64;
-    const bool rowMasks = _rowMasks;
     int changedFirstRow = _currentCellMapRowCount;
     int changedLastRow = -1;
     // The row's cells from its first map entry; rowBits: the unhidden cells
     // are the row's bits (else the API is asked), a column a step.
-    const auto updateRow = [this, rowMasks]<bool rowBits>(std::integral_constant<bool, rowBits>, int row) {
+    const auto updateRow = [this]<bool rowBits>(std::integral_constant<bool, rowBits>, int row) {
         std::uint64_t unhidden = rowBits ? _unhiddenRows[static_cast<std::size_t>(row)] : 0;
         std::uint64_t bit = std::uint64_t{1} << MAP_BORDER;
         const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
@@ -178,24 +204,8 @@ void TurnSearcher::UpdateCellMap()
         const CellInfo* const rowEnd = info + _currentCellMapColCount;
         bool changed = false;
         for (; info != rowEnd; ++info, unhidden >>= 1, bit <<= 1) {
-            BoardCell& cell = *info->cell;
-            const bool hidden = rowBits ? (unhidden & 1) == 0 : _api->IsCellHidden(cell);
-            const CellInfo now = CellInfoOf(cell, hidden);
-            if (now.fixedTileType == info->fixedTileType && now.fixedTileColorId == info->fixedTileColorId)
-                continue;
-            changed = true;
-            if (rowMasks) {
-                // Most changes of a settling board put one colour for another:
-                // the plain bit stays.
-                if (now.fixedTileType == TileType::Color && info->fixedTileType == TileType::Color) {
-                    MarkColorInMasks(info->fixedTileColorId, mapRow, bit, false);
-                    MarkColorInMasks(now.fixedTileColorId, mapRow, bit, true);
-                } else {
-                    MarkInMasks(*info, mapRow, bit, false);
-                    MarkInMasks(now, mapRow, bit, true);
-                }
-            }
-            *info = now;
+            const bool hidden = rowBits ? (unhidden & 1) == 0 : _api->IsCellHidden(*info->cell);
+            changed |= UpdateEntry(*info, hidden, mapRow, bit);
         }
         return changed;
     };
@@ -207,13 +217,48 @@ void TurnSearcher::UpdateCellMap()
             changedLastRow = row;
         }
     }
+    FinishMapUpdate(changedFirstRow, changedLastRow);
+}
+
+void TurnSearcher::UpdateMarkedCells(const Match3Core::GridRect& boardArea)
+{
+    int changedFirstRow = _currentCellMapRowCount;
+    int changedLastRow = -1;
+    const int colShift = _currentCellMapColDelta - boardArea.col;
+    const std::uint64_t areaColumns = _currentCellMapColCount >= 64
+                                          ? ~std::uint64_t{0}
+                                          : (std::uint64_t{1} << _currentCellMapColCount) - 1;
+    for (int row = 0; row < _currentCellMapRowCount; ++row) {
+        const auto boardRow = static_cast<std::size_t>(row + _currentCellMapRowDelta - boardArea.row);
+        std::uint64_t marked = (_markedRows[boardRow] >> colShift) & areaColumns;
+        if (marked == 0)
+            continue;
+        const std::uint64_t unhidden = _unhiddenRows[static_cast<std::size_t>(row)];
+        const auto mapRow = static_cast<std::size_t>(row + MAP_BORDER);
+        CellInfo* const rowFirst = &MapCell(row, 0);
+        bool changed = false;
+        for (; marked != 0; marked &= marked - 1) {
+            const int col = std::countr_zero(marked);
+            changed |= UpdateEntry(rowFirst[col], (unhidden >> col & 1) == 0, mapRow,
+                                   std::uint64_t{1} << (col + MAP_BORDER));
+        }
+        if (changed) {
+            changedFirstRow = std::min(changedFirstRow, row);
+            changedLastRow = row;
+        }
+    }
+    FinishMapUpdate(changedFirstRow, changedLastRow);
+}
+
+void TurnSearcher::FinishMapUpdate(int changedFirstRow, int changedLastRow)
+{
     _changedFirstRow = changedFirstRow;
     _changedLastRow = changedLastRow;
     std::uint32_t maskedColors = 0;
     for (int colorId = 1; colorId <= MAX_MASKED_COLOR_ID; ++colorId)
         maskedColors |= _colorCellCounts[static_cast<std::size_t>(colorId)] != 0 ? std::uint32_t{1} << colorId : 0;
     _maskedColors = maskedColors;
-    _colorMasks = rowMasks && _unmaskedColorCells == 0;
+    _colorMasks = _rowMasks && _unmaskedColorCells == 0;
 }
 
 void TurnSearcher::CrossCheckKeptMap()

@@ -101,6 +101,13 @@ private:
     // Reads every cell of the area and, where its entry differs, rewrites the
     // entry and its mask bits; records the first and last area row changed.
     void UpdateCellMap();
+    // The same for the cells marked since the last search alone: the map is
+    // kept, and so are the unhidden rows.
+    void UpdateMarkedCells(const Match3Core::GridRect& boardArea);
+    // Brings the entry to the cell as it is now; true when it changed.
+    bool UpdateEntry(CellInfo& info, bool hidden, std::size_t mapRow, std::uint64_t bit);
+    // The changed rows and the colours on the map, after an update.
+    void FinishMapUpdate(int changedFirstRow, int changedLastRow);
     // Takes the entry's bits and count out of the masks, or puts them in.
     void MarkInMasks(const CellInfo& info, std::size_t mapRow, std::uint64_t bit, bool set);
     // The same for the colour of a plain tile alone.
@@ -218,6 +225,8 @@ private:
     static constexpr bool CROSS_CHECK_KEPT_ROWS = true;
 #endif
     std::vector<std::uint64_t> _unhiddenRows;
+    // The mech API's turn search marks, by board row, as the last search took them.
+    std::vector<std::uint64_t> _markedRows;
     std::vector<std::uint64_t> _freshUnhiddenRows;
     bool _unhiddenRowsKept = false;
     unsigned _unhiddenRowsVersion = 0;

@@ -1,12 +1,15 @@
 #include "../Input/InputRulesKit.h"
 
 #include "Engines/Match3/Models/Mechs/Turns/TurnInputActions.h"
+#include "Engines/Match3/Models/Mechs/Turns/TurnSearchMarks.h"
 
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <random>
 
 using namespace Norvellan::Match3;
@@ -45,6 +48,15 @@ std::unique_ptr<InputRulesRound> BoardOf(const std::vector<std::string>& rows, I
     EXPECT_EQ(rules->LoadCode(), 0);
     rules->PutBoard(rows);
     return rules;
+}
+
+// The cell's tile takes the colour, marked for the search as the engine's
+// recolouring mechs mark it.
+void Recolor(InputRulesRound& rules, int row, int col, int colorId)
+{
+    BoardCell& cell = rules.Cell(row, col);
+    cell.fixedTile->ChangeColor(colorId);
+    rules.Api().MarkCellForTurnSearch(cell);
 }
 
 // The swap turns between two cells, in search order.
@@ -209,7 +221,8 @@ TEST(TurnSearcherTest, AKeptCellMapFollowsEveryChangeOfTheBoardBetweenSearches)
     // anew for each search fills them whole. Between searches a few random
     // cells change in every way the map reads: colour (one beyond the masks
     // too), colour lock, match lock, colour flag, the tile moved or taken
-    // away, the cell hidden, and the page moved.
+    // away, the cell hidden, and the page moved. A field written here
+    // directly is marked for the search, as the engine's writers mark it.
     struct Case {
         const char* what;
         bool pages;
@@ -234,6 +247,9 @@ TEST(TurnSearcherTest, AKeptCellMapFollowsEveryChangeOfTheBoardBetweenSearches)
         std::uniform_int_distribution<int> pickCount(1, 4);
         std::vector<Tile*> offBoard;
         Tile* beyond = nullptr;
+        // The round's searcher takes the marks first and owns them: the
+        // fresh ones read whole and leave them be.
+        Turns(rules);
         for (int step = 0; step < c.steps; ++step) {
             for (int n = pickCount(random); n > 0; --n) {
                 BoardCell& cell = rules.Cell(pickRow(random), pickCol(random));
@@ -296,6 +312,7 @@ TEST(TurnSearcherTest, AKeptCellMapFollowsEveryChangeOfTheBoardBetweenSearches)
                         .Switch(step % 3 == 0 ? GridRect(2, 1, 6, 9) : GridRect(0, 0, 9, 11));
                     break;
                 }
+                rules.Api().MarkCellForTurnSearch(cell);
             }
             // The locks and flags go again now and then, or the board would
             // lock up and leave the masks little to do.
@@ -308,9 +325,11 @@ TEST(TurnSearcherTest, AKeptCellMapFollowsEveryChangeOfTheBoardBetweenSearches)
                             tile->colorLockCount = 0;
                             tile->hasColor = tile->isColorType;
                         }
+                        rules.Api().MarkCellForTurnSearch(cell);
                     }
             if (beyond && step % 20 == 3) {
                 beyond->ChangeColor(pickColor(random));
+                rules.Api().MarkTileForTurnSearch(*beyond);
                 beyond = nullptr;
             }
             TurnSearcher fresh;
@@ -332,15 +351,15 @@ TEST(TurnSearcherTest, AKeptMapSeesAChangeAsFarAsTheLinesThroughItReach)
     {
         auto up = BoardOf({"3", "1", "2", "1"});
         EXPECT_EQ(Turns(*up), Texts{});
-        up->Cell(0, 0).fixedTile->ChangeColor(1);
+        Recolor(*up, 0, 0, 1);
         EXPECT_EQ(Turns(*up), Texts{"(3,0)->(2,0)"});
-        up->Cell(0, 0).fixedTile->ChangeColor(3);
+        Recolor(*up, 0, 0, 3);
         EXPECT_EQ(Turns(*up), Texts{});
     }
     // And a tile moving down, with the two cells below (one engine object at a time).
     auto down = BoardOf({"1", "2", "1", "3"});
     EXPECT_EQ(Turns(*down), Texts{});
-    down->Cell(3, 0).fixedTile->ChangeColor(1);
+    Recolor(*down, 3, 0, 1);
     EXPECT_EQ(Turns(*down), Texts{"(0,0)->(1,0)"});
 }
 
@@ -386,12 +405,12 @@ TEST(TurnSearcherTest, LockedAndBlockedCellsDoNotCount)
 {
     {
         auto line = BoardOf({"1211"});
-        line->Cell(0, 3).fixedTile->colorLockCount = 1;
+        line->Api().AddTileColorLock(*line->Cell(0, 3).fixedTile);
         EXPECT_EQ(Turns(*line), Texts{});
-        line->Cell(0, 3).fixedTile->colorLockCount = 0;
-        line->Cell(0, 2).matchingLockCount = 1;
+        line->Api().RemoveTileColorLock(*line->Cell(0, 3).fixedTile, false);
+        line->Api().AddMatchingAtCellLock(line->Cell(0, 2));
         EXPECT_EQ(Turns(*line), Texts{});
-        line->Cell(0, 2).matchingLockCount = 0;
+        line->Api().RemoveMatchingAtCellLock(line->Cell(0, 2), false);
         EXPECT_EQ(Turns(*line), Texts{"(0,0)->(0,1)"});
         line->Blocker().blocked.insert({0, 0});
         EXPECT_EQ(Turns(*line), Texts{}) << "the swap is blocked";
@@ -540,3 +559,49 @@ TEST(TurnSearcherTest, AKeepingActionMakerRefitsOnlyActionsNothingElseHolds)
 }
 
 } // namespace
+
+TEST(TurnSearchMarksTest, ATakeVouchesForTheMarksOnlyWhenTheyHoldEveryChangeSinceTheOwnersLastTake)
+{
+    using Rows = std::vector<std::uint64_t>;
+    const GridRect board(1, 2, 3, 5);
+    const int owner = 0;
+    const int other = 0;
+    TurnSearchMarks marks;
+    Rows rows;
+    EXPECT_FALSE(marks.Take(&owner, board, rows)) << "the first take reads whole";
+    marks.Mark(GridCell(2, 4));
+    marks.Mark(GridCell(3, 6));
+    marks.Mark(GridCell(3, 6));
+    ASSERT_TRUE(marks.Take(&owner, board, rows));
+    EXPECT_EQ(rows, (Rows{0, 1u << 2, 1u << 4})) << "rows and columns from the board's first";
+    EXPECT_FALSE(marks.Take(&other, board, rows)) << "another searcher reads whole";
+    marks.Mark(GridCell(1, 2));
+    ASSERT_TRUE(marks.Take(&owner, board, rows)) << "and takes nothing from the owner";
+    EXPECT_EQ(rows, (Rows{1, 0, 0}));
+
+    // Each change makes the owner's next take read whole, and the take after
+    // that trusts the marks again.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        GridRect takenBoard;
+    };
+    const Case cases[] = {
+        {"all marked (a load)", [&] { marks.MarkAll(); }, board},
+        {"a cell off the board", [&] { marks.Mark(GridCell(4, 2)); }, board},
+        {"a cell left of the board", [&] { marks.Mark(GridCell(1, 1)); }, board},
+        {"another board", [] {}, GridRect(0, 0, 3, 5)},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_FALSE(marks.Take(&owner, c.takenBoard, rows)) << c.what;
+        EXPECT_TRUE(marks.Take(&owner, c.takenBoard, rows)) << c.what;
+        EXPECT_EQ(rows, Rows(3, 0)) << c.what;
+        marks.Take(&owner, board, rows);
+    }
+    // After a load the first taker owns the marks, whoever owned them before.
+    marks.MarkAll();
+    EXPECT_FALSE(marks.Take(&other, board, rows));
+    EXPECT_TRUE(marks.Take(&other, board, rows));
+    EXPECT_FALSE(marks.Take(&owner, board, rows));
+}
