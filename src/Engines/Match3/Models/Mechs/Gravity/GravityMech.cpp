@@ -14,6 +14,7 @@
 #include "Engines/Match3/Models/Mechs/MechStartOrder.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
@@ -23,6 +24,16 @@
 #include <cstdint>
 
 namespace Norvellan::Match3 {
+
+// Kept by the round for its next loads, so a load fills them without allocating.
+struct GravityKeptLists {
+    // The enabled cells' gravity cells by enabledIndex: the passes over the
+    // flagged cells reach them without their board cells.
+    std::vector<GravityCell*> enabledCells;
+    // The mech API's fix-affect mechs but gravity, in its order: the
+    // move-start test has given gravity's own answer already.
+    std::vector<IFixTilesInCellAffectMech*> otherFixTilesAffectMechs;
+};
 
 using Match3Core::GridDir;
 
@@ -45,8 +56,10 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     const auto* levelMech = level.GetMech<GravityLevelMech>(true);
     _moveProcessStatics->kinematics.SetupStaticVars(levelMech ? levelMech->MaxVel() : 0.0f, levelMech ? levelMech->Acc() : 0.0f);
     _movingTemporaryAffectMechs = api->GetMechsOfType<IGravityMovingTemporaryAffectMech>();
-    _otherFixTilesAffectMechs = api->GetMechsOfType<IFixTilesInCellAffectMech>();
-    std::erase(_otherFixTilesAffectMechs, static_cast<IFixTilesInCellAffectMech*>(this));
+    _keptLists = &api->RoundShared<GravityKeptLists>();
+    auto& otherFixTilesAffectMechs = _keptLists->otherFixTilesAffectMechs;
+    Match3Core::CollectMechsOfType(*api, otherFixTilesAffectMechs);
+    std::erase(otherFixTilesAffectMechs, static_cast<IFixTilesInCellAffectMech*>(this));
     _portalMech = api->FindMech<PortalMech>();
     _generatorMech = api->FindMech<IGeneratorMech>();
     _outDirsHandle = _outDirApi->OutDirsChangedForCells.Add([this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
@@ -66,10 +79,11 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
         cell.cellIndex = static_cast<int>(i);
         boardCells[i]->gravityCell = &cell;
     }
-    _enabledCells.resize(enabledCells.size());
+    auto& enabledGravityCells = _keptLists->enabledCells;
+    enabledGravityCells.resize(enabledCells.size());
     for (std::size_t i = 0; i < enabledCells.size(); ++i) {
         enabledCells[i]->gravityCell->enabledIndex = static_cast<int>(i);
-        _enabledCells[i] = enabledCells[i]->gravityCell;
+        enabledGravityCells[i] = enabledCells[i]->gravityCell;
     }
     if constexpr (CROSS_CHECK_TILE_PROCESS_MARKS)
         _moveProcessesByTile.Reserve(GravityMoveProcessStatics::POOL_SIZE);
@@ -152,7 +166,8 @@ void GravityMech::Dispose()
     _outDirApi->Clear();
     debugListener = nullptr;
     _movingTemporaryAffectMechs.clear();
-    _otherFixTilesAffectMechs.clear();
+    if (_keptLists)
+        _keptLists->otherFixTilesAffectMechs.clear();
     _portalMech = nullptr;
     _generatorMech = nullptr;
 }
@@ -527,7 +542,7 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
     // Gravity's own answer is the target test above, so only the others are
     // asked, in the mech API's order.
     const bool othersAllow = !AnyMarkedMechSays(
-        _otherFixTilesAffectMechs, CROSS_CHECK_MOVE_START_TEST,
+        _keptLists->otherFixTilesAffectMechs, CROSS_CHECK_MOVE_START_TEST,
         [](const IFixTilesInCellAffectMech& mech) { return mech.MayRefuseFixTiles(); },
         [&toBoardCell](IFixTilesInCellAffectMech& mech) { return !mech.AllowsFixTilesInCell(toBoardCell); },
         [&] {
@@ -747,7 +762,7 @@ void GravityMech::EnsureExtraActionsScheduled()
 
 void GravityMech::PerformScheduledExtraActions()
 {
-    const auto& cells = _enabledCells;
+    const auto& cells = _keptLists->enabledCells;
     if constexpr (CROSS_CHECK_MOVE_START_TEST)
         CheckFlaggedCellsAreListed();
     // The flagged cells in the enabled cells' order. A flag raised while

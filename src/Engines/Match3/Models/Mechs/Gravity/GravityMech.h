@@ -29,6 +29,7 @@ namespace Norvellan::Match3 {
 
 class GravityMoveProcess;
 class GravityMoveProcessStatics;
+struct GravityKeptLists;
 class IGeneratorMech;
 class IGravityMechDebugListener;
 class IGravityMechListener;
@@ -392,9 +393,9 @@ private:
     // Only for the cross-check of the tiles' move marks.
     Match3Core::M3OrderedMap<Tile*, GravityMoveProcess*> _moveProcessesByTile;
     std::vector<IGravityMovingTemporaryAffectMech*> _movingTemporaryAffectMechs;
-    // The mech API's fix-affect mechs but this one, in its order: the
-    // move-start test has given gravity's own answer already.
-    std::vector<IFixTilesInCellAffectMech*> _otherFixTilesAffectMechs;
+    // Kept by the round, as the mech is made anew for every load: the mech
+    // API's fix-affect mechs but this one, and the enabled cells' gravity cells.
+    GravityKeptLists* _keptLists = nullptr;
     std::vector<Tile*> _tileWalkBuffer;
     RouteLinkRegistry* _links = nullptr;
     GravityMoveProcessStatics* _moveProcessStatics = nullptr;
@@ -448,9 +449,6 @@ private:
     void CheckStopperChecksChangeNothing(const GravityCell& cell) const;
     // An engine fault where a cell's flags and the flagged cells differ.
     void CheckFlaggedCellsAreListed() const;
-    // The enabled cells' gravity cells by enabledIndex: the passes over the
-    // flagged cells reach them without their board cells.
-    std::vector<GravityCell*> _enabledCells;
     // Walk positions of the recheck still to visit.
     GravityCellIndexSet _recheckPositions;
     std::size_t _recheckPosition = 0;
