@@ -30,6 +30,9 @@ struct GravityKeptLists {
     // The enabled cells' gravity cells by enabledIndex: the passes over the
     // flagged cells reach them without their board cells.
     std::vector<GravityCell*> enabledCells;
+    // Every board cell's gravity cell by cellIndex: the recheck's walk over
+    // the candidates reads them without the board cells' far fields.
+    std::vector<GravityCell*> cells;
     // The mech API's fix-affect mechs but gravity, in its order: the
     // move-start test has given gravity's own answer already.
     std::vector<IFixTilesInCellAffectMech*> otherFixTilesAffectMechs;
@@ -74,10 +77,13 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
         _passedRenewalOnlyCells.Reset(enabledCells.size());
     _moveStartFlagCells.Reset(enabledCells.size());
     auto& cellStore = api->RoundShared<GravityCellStore>();
+    auto& gravityCells = _keptLists->cells;
+    gravityCells.resize(boardCells.size());
     for (std::size_t i = 0; i < boardCells.size(); ++i) {
         GravityCell& cell = cellStore.Take(i, *boardCells[i], this);
         cell.cellIndex = static_cast<int>(i);
         boardCells[i]->gravityCell = &cell;
+        gravityCells[i] = &cell;
     }
     auto& enabledGravityCells = _keptLists->enabledCells;
     enabledGravityCells.resize(enabledCells.size());
@@ -888,7 +894,7 @@ inline bool MayStartFromCell(const GravityCell& fromCell)
 void GravityMech::TryStartMoveProcesses()
 {
     _recheckScheduled = false;
-    const auto& boardCells = api->BoardCells();
+    const auto& cells = _keptLists->cells;
     // The walk over the board's tiles as they stood, visiting only the
     // positions of candidate cells' tiles; copied, as moves may add tiles.
     // Made only once a candidate needs visiting.
@@ -905,7 +911,9 @@ void GravityMech::TryStartMoveProcesses()
         prepareWalk();
     // The visit drops only the candidate it visits.
     _moveStartCandidates.ForEach([&](std::size_t i) {
-        Tile* tile = boardCells[i]->fixedTile;
+        GravityCell* cell = cells[i];
+        BoardCell* boardCell = cell->boardCell;
+        Tile* tile = boardCell->fixedTile;
         if (!tile) {
             // Only a tile fixed there can make it pass; that marks it again.
             _moveStartCandidates.Remove(i);
@@ -914,8 +922,7 @@ void GravityMech::TryStartMoveProcesses()
         // Its visit would only drop the cell: it fails the pre-test until a
         // hook marks it again, and that queues its tile anew. Dropping it now
         // spares the search for its walk position.
-        GravityCell* cell = boardCells[i]->gravityCell;
-        if (tile->isOnBoard && tile->fixedCell == boardCells[i] && cell && !MayStartFromCell(*cell)) {
+        if (tile->isOnBoard && tile->fixedCell == boardCell && !MayStartFromCell(*cell)) {
             _moveStartCandidates.Remove(i);
             return;
         }
