@@ -21,7 +21,7 @@ struct GravityCellState;
 // destination links), where they come from (generator, source links), what
 // lies through each side (passages, which portals redirect) and the
 // stopper bookkeeping of the move control.
-class GravityCell {
+class alignas(64) GravityCell {
 public:
     // A primary destination and the diagonal ones (a cell has at most two,
     // the cells in front of it), held inline so detaching allocates nothing.
@@ -116,12 +116,20 @@ public:
     // Its stopper check requests go to that mech.
     bool RequestsStopperChecksOf(const GravityMech& mech) const { return _mech == &mech; }
 
+    // First, in the cell's first cache line (the cell is aligned to one):
+    // what the move control's starts, stopper walks and passes read of most
+    // cells they visit. The diagonal feeders are private, among them.
     BoardCell* boardCell;
+    RouteLink* PrimarySource = nullptr;
+    RouteLink* PrimaryDest = nullptr;
+
+private:
+    std::vector<GravityCell*> _secondarySourceCells;
+
+public:
     Match3Core::GridDir outDir = Match3Core::GridDir::DOWN;
     bool hasGenerator = false;
     Match3Core::GridDir generatorDir = Match3Core::GridDir::ZERO;
-    RouteLink* PrimarySource = nullptr;
-    RouteLink* PrimaryDest = nullptr;
     bool isStopper = false;
     bool isDestForMoveProcess = false;
     bool trySetStopperStatusScheduled = false;
@@ -160,10 +168,9 @@ private:
     inline void MarkMoveStartCandidate();
     void ReleaseBroken(RouteLink* link);
 
+    std::vector<GravityCell*> _secondaryDestCells;
     GravityMech* _mech;
     std::array<Passage, 4> _passages;
-    std::vector<GravityCell*> _secondarySourceCells;
-    std::vector<GravityCell*> _secondaryDestCells;
     std::vector<RouteLink*> _secondarySources;
     std::vector<RouteLink*> _secondaryDests;
 
