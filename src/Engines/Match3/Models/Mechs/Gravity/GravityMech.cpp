@@ -442,12 +442,11 @@ void GravityMech::TryStartMoveProcessFromCell(GravityCell* fromCell)
 {
     if (!fromCell)
         return;
-    if (fromCell->PrimaryDest) {
-        GravityCell* straight = fromCell->PrimaryDestCell();
+    if (GravityCell* straight = fromCell->PrimaryDestCell()) {
         if (TryStartMoveProcessFromCellToCell(fromCell, straight))
             return;
         // The tile waits for the straight way unless it ends in a stopper.
-        if (straight && !straight->isStopper)
+        if (!straight->isStopper)
             return;
     }
     TryDiagonals(fromCell->SecondaryDestCells(),
@@ -456,7 +455,8 @@ void GravityMech::TryStartMoveProcessFromCell(GravityCell* fromCell)
 
 bool GravityMech::IsFreeToSlide(const GravityCell& sourceCell)
 {
-    return !sourceCell.PrimaryDest || !sourceCell.PrimaryDest->DestCell || sourceCell.PrimaryDest->DestCell->isStopper;
+    const GravityCell* straight = sourceCell.PrimaryDestCell();
+    return !straight || straight->isStopper;
 }
 
 void GravityMech::TryStartMoveProcessToCell(GravityCell* toCell)
@@ -876,11 +876,10 @@ bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell)
 // so it always counts as a possible start.
 inline bool MayStartFromCell(const GravityCell& fromCell)
 {
-    if (fromCell.PrimaryDest) {
-        const GravityCell* straight = fromCell.PrimaryDest->DestCell;
+    if (const GravityCell* straight = fromCell.PrimaryDestCell()) {
         if (MayStartToCell(fromCell, straight))
             return true;
-        if (straight && !straight->isStopper)
+        if (!straight->isStopper)
             return false;
     }
     const auto& diagonals = fromCell.SecondaryDestCells();
