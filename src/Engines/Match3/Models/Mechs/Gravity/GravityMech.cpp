@@ -918,10 +918,15 @@ void GravityMech::TryStartMoveProcesses()
             _moveStartCandidates.Remove(i);
             return;
         }
+        // A cell's fixed tile is on the board and fixed there, so the walk
+        // would visit this cell at its position: not read of the tile.
+        if constexpr (CROSS_CHECK_MOVE_START_TEST)
+            if (!tile->isOnBoard || tile->fixedCell != boardCell)
+                throw Match3Core::M3Exception(*this, "a cell's fixed tile is not fixed there at " + cell->ToString());
         // Its visit would only drop the cell: it fails the pre-test until a
         // hook marks it again, and that queues its tile anew. Dropping it now
         // spares the search for its walk position.
-        if (tile->isOnBoard && tile->fixedCell == boardCell && !MayStartFromCell(*cell)) {
+        if (!MayStartFromCell(*cell)) {
             _moveStartCandidates.Remove(i);
             return;
         }
