@@ -36,6 +36,8 @@ struct GravityKeptLists {
     // The mech API's fix-affect mechs but gravity, in its order: the
     // move-start test has given gravity's own answer already.
     std::vector<IFixTilesInCellAffectMech*> otherFixTilesAffectMechs;
+    // The mechs that may hold a move back, in the mech API's order.
+    std::vector<IGravityMovingTemporaryAffectMech*> movingTemporaryAffectMechs;
 };
 
 using Match3Core::GridDir;
@@ -58,8 +60,8 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     _moveProcessStatics = &api->RoundShared<GravityMoveProcessStatics>();
     const auto* levelMech = level.GetMech<GravityLevelMech>(true);
     _moveProcessStatics->kinematics.SetupStaticVars(levelMech ? levelMech->MaxVel() : 0.0f, levelMech ? levelMech->Acc() : 0.0f);
-    _movingTemporaryAffectMechs = api->GetMechsOfType<IGravityMovingTemporaryAffectMech>();
     _keptLists = &api->RoundShared<GravityKeptLists>();
+    Match3Core::CollectMechsOfType(*api, _keptLists->movingTemporaryAffectMechs);
     auto& otherFixTilesAffectMechs = _keptLists->otherFixTilesAffectMechs;
     Match3Core::CollectMechsOfType(*api, otherFixTilesAffectMechs);
     std::erase(otherFixTilesAffectMechs, static_cast<IFixTilesInCellAffectMech*>(this));
@@ -171,9 +173,10 @@ void GravityMech::Dispose()
     _routeManager->Clear();
     _outDirApi->Clear();
     debugListener = nullptr;
-    _movingTemporaryAffectMechs.clear();
-    if (_keptLists)
+    if (_keptLists) {
         _keptLists->otherFixTilesAffectMechs.clear();
+        _keptLists->movingTemporaryAffectMechs.clear();
+    }
     _portalMech = nullptr;
     _generatorMech = nullptr;
 }
@@ -562,7 +565,7 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
         return false;
     // Only the mechs that may hold a move now are asked.
     return !AnyMarkedMechSays(
-        _movingTemporaryAffectMechs, CROSS_CHECK_MOVE_START_TEST,
+        _keptLists->movingTemporaryAffectMechs, CROSS_CHECK_MOVE_START_TEST,
         [](const IGravityMovingTemporaryAffectMech& mech) { return mech.MayHoldGravityMoves(); },
         [&](IGravityMovingTemporaryAffectMech& mech) {
             return mech.BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell);
