@@ -870,8 +870,12 @@ bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell)
 {
     if (!toCell || !fromCell.boardCell->fixedTile)
         return false;
+    // The target flag first: it lies in the line the caller reads next, and
+    // during a fall it often refuses before the target's board cell is read.
+    if (toCell->isDestForMoveProcess)
+        return false;
     const BoardCell& toBoardCell = *toCell->boardCell;
-    return toBoardCell.IsEnabled() && !toBoardCell.fixedTile && !toCell->isDestForMoveProcess;
+    return toBoardCell.IsEnabled() && !toBoardCell.fixedTile;
 }
 
 // Follows TryStartMoveProcessFromCell step by step with only the first,
