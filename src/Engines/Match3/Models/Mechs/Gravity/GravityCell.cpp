@@ -61,9 +61,9 @@ void GravityCell::AddLink(RouteLink& link)
     const bool hadSource = PrimarySource != nullptr || !_secondarySources.empty();
     if (link.LinkPriority == RouteLink::Priority::Primary) {
         if (isSource)
-            PrimaryDest = &link;
+            SetPrimaryDest(&link);
         else
-            PrimarySource = &link;
+            SetPrimarySource(&link);
     } else if (isSource) {
         AddSecondaryLinkForSourceCellFast(link);
     } else {
@@ -93,9 +93,9 @@ void GravityCell::RemoveLink(RouteLink& link)
             RemoveFirst(_secondaryDests, &link);
         }
     } else if (PrimaryDest == &link) {
-        PrimaryDest = nullptr;
+        SetPrimaryDest(nullptr);
     } else if (PrimarySource == &link) {
-        PrimarySource = nullptr;
+        SetPrimarySource(nullptr);
     }
     // A lost way out may leave the tile stuck, or open a diagonal one.
     if (isSource) {
@@ -106,7 +106,7 @@ void GravityCell::RemoveLink(RouteLink& link)
 
 void GravityCell::AddPrimaryLinkForSourceCellFast(RouteLink& link)
 {
-    PrimaryDest = &link;
+    SetPrimaryDest(&link);
     MarkMoveStartCandidate();
 }
 
@@ -209,6 +209,13 @@ void GravityCell::LoadState(const GravityCellState& state)
     routePlan.Forget();
     forcedUpdate.Forget();
     ForgetLinks();
+}
+
+void GravityCell::CheckPrimaryCells() const
+{
+    if (_primarySourceCell != (PrimarySource ? PrimarySource->SourceCell : nullptr)
+        || _primaryDestCell != (PrimaryDest ? PrimaryDest->DestCell : nullptr))
+        throw Match3Core::M3Exception(*this, "a kept straight link's cell disagrees with the link!");
 }
 
 std::string GravityCell::ToString() const

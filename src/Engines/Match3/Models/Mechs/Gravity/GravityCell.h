@@ -21,11 +21,17 @@ struct GravityCellState;
 // destination links), where they come from (generator, source links), what
 // lies through each side (passages, which portals redirect) and the
 // stopper bookkeeping of the move control.
-class GravityCell {
+class alignas(64) GravityCell {
 public:
     // A primary destination and the diagonal ones (a cell has at most two,
     // the cells in front of it), held inline so detaching allocates nothing.
     using DetachedLinks = Match3Core::BoardCellList<RouteLink, 9>;
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_PRIMARY_CELLS = false;
+#else
+    // Development builds prove the kept cells against the links on every ask.
+    static constexpr bool CROSS_CHECK_PRIMARY_CELLS = true;
+#endif
 
     // One side and the cell through it (null where the board ends).
     struct Passage {
@@ -58,8 +64,20 @@ public:
     // LEFT, RIGHT, UP, DOWN: the order in which passages are walked.
     const std::array<Passage, 4>& passageCellsByDir() const { return _passages; }
 
-    GravityCell* PrimarySourceCell() const { return PrimarySource ? PrimarySource->SourceCell : nullptr; }
-    GravityCell* PrimaryDestCell() const { return PrimaryDest ? PrimaryDest->DestCell : nullptr; }
+    // The straight links' other cells, kept by the cell as its links change:
+    // the move control asks them of most cells it visits.
+    GravityCell* PrimarySourceCell() const
+    {
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckPrimaryCells();
+        return _primarySourceCell;
+    }
+    GravityCell* PrimaryDestCell() const
+    {
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckPrimaryCells();
+        return _primaryDestCell;
+    }
     const std::vector<GravityCell*>& SecondarySourceCells() const { return _secondarySourceCells; }
     const std::vector<GravityCell*>& SecondaryDestCells() const { return _secondaryDestCells; }
     const std::vector<RouteLink*>& SecondarySources() const { return _secondarySources; }
@@ -73,7 +91,7 @@ public:
     // Restoring from a state: set the link, check nothing, request no stopper
     // check (a new way out still marks the cell for the move-start recheck).
     void AddPrimaryLinkForSourceCellFast(RouteLink& link);
-    void AddPrimaryLinkForDestCellFast(RouteLink& link) { PrimarySource = &link; }
+    void AddPrimaryLinkForDestCellFast(RouteLink& link) { SetPrimarySource(&link); }
     void AddSecondaryLinkForSourceCellFast(RouteLink& link);
     void AddSecondaryLinkForDestCellFast(RouteLink& link);
 
@@ -116,12 +134,21 @@ public:
     // Its stopper check requests go to that mech.
     bool RequestsStopperChecksOf(const GravityMech& mech) const { return _mech == &mech; }
 
+    // First, in the cell's first cache line (the cell is aligned to one):
+    // what the move control's starts, stopper walks and passes read of most
+    // cells they visit. The straight links' cells and the diagonal feeders
+    // are private, among them.
     BoardCell* boardCell;
+
+private:
+    GravityCell* _primarySourceCell = nullptr;
+    GravityCell* _primaryDestCell = nullptr;
+    std::vector<GravityCell*> _secondarySourceCells;
+
+public:
     Match3Core::GridDir outDir = Match3Core::GridDir::DOWN;
     bool hasGenerator = false;
     Match3Core::GridDir generatorDir = Match3Core::GridDir::ZERO;
-    RouteLink* PrimarySource = nullptr;
-    RouteLink* PrimaryDest = nullptr;
     bool isStopper = false;
     bool isDestForMoveProcess = false;
     bool trySetStopperStatusScheduled = false;
@@ -131,6 +158,10 @@ public:
     // none), by which the move control keeps its cell sets.
     int cellIndex = -1;
     int enabledIndex = -1;
+    // Written only through SetPrimarySource and SetPrimaryDest, which keep
+    // the cells above.
+    RouteLink* PrimarySource = nullptr;
+    RouteLink* PrimaryDest = nullptr;
 
 private:
     friend class RouteLinkRegistry;
@@ -138,12 +169,25 @@ private:
     static constexpr int PASSAGE_INDEX[Match3Core::GridDir::COUNT] = {-1, 1, 3, 0, 2, -1, -1, -1, -1};
     // The diagonal way out of this cell goes behind the others, as when made anew.
     void MoveSecondaryDestToBack(RouteLink& link);
+    // The straight links, with their kept cells.
+    void SetPrimarySource(RouteLink* link)
+    {
+        PrimarySource = link;
+        _primarySourceCell = link ? link->SourceCell : nullptr;
+    }
+    void SetPrimaryDest(RouteLink* link)
+    {
+        PrimaryDest = link;
+        _primaryDestCell = link ? link->DestCell : nullptr;
+    }
+    // An engine fault where a kept cell and its link's differ.
+    void CheckPrimaryCells() const;
     // No link at all, without the requests of removing them (a reset, a
     // state loaded, a disposed round).
     void ForgetLinks()
     {
-        PrimarySource = nullptr;
-        PrimaryDest = nullptr;
+        SetPrimarySource(nullptr);
+        SetPrimaryDest(nullptr);
         _secondarySourceCells.clear();
         _secondaryDestCells.clear();
         _secondarySources.clear();
@@ -160,10 +204,9 @@ private:
     inline void MarkMoveStartCandidate();
     void ReleaseBroken(RouteLink* link);
 
+    std::vector<GravityCell*> _secondaryDestCells;
     GravityMech* _mech;
     std::array<Passage, 4> _passages;
-    std::vector<GravityCell*> _secondarySourceCells;
-    std::vector<GravityCell*> _secondaryDestCells;
     std::vector<RouteLink*> _secondarySources;
     std::vector<RouteLink*> _secondaryDests;
 

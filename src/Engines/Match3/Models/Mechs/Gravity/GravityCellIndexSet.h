@@ -21,6 +21,7 @@ public:
     {
         _size = size;
         _wordCount = (size + WORD_BITS - 1) / WORD_BITS;
+        _mayHoldAny = false;
         if (size <= INLINE_SIZE) {
             _overflow.clear();
             _inline.fill(0);
@@ -35,6 +36,7 @@ public:
     {
         for (std::size_t i = 0; i < _wordCount; ++i)
             _words[i] = ~std::uint64_t{0};
+        _mayHoldAny = _wordCount != 0;
         if (const std::size_t tail = _size % WORD_BITS; tail != 0)
             _words[_wordCount - 1] = (std::uint64_t{1} << tail) - 1;
     }
@@ -42,13 +44,24 @@ public:
     // No place.
     void Clear()
     {
+        if (!_mayHoldAny)
+            return;
         for (std::size_t i = 0; i < _wordCount; ++i)
             _words[i] = 0;
+        _mayHoldAny = false;
     }
 
-    void Add(std::size_t index) { _words[index / WORD_BITS] |= Bit(index); }
+    void Add(std::size_t index)
+    {
+        _words[index / WORD_BITS] |= Bit(index);
+        _mayHoldAny = true;
+    }
     // The places word * 64 + b for every bit b of bits.
-    void AddWord(std::size_t word, std::uint64_t bits) { _words[word] |= bits; }
+    void AddWord(std::size_t word, std::uint64_t bits)
+    {
+        _words[word] |= bits;
+        _mayHoldAny = true;
+    }
     void Remove(std::size_t index) { _words[index / WORD_BITS] &= ~Bit(index); }
     bool Contains(std::size_t index) const { return index < _size && (_words[index / WORD_BITS] & Bit(index)) != 0; }
 
@@ -72,6 +85,12 @@ public:
     template <class TVisit>
     void ForEach(TVisit&& visit)
     {
+        // Most walks find the set empty. Raised again below by what stays,
+        // and by the visits' additions.
+        if (!_mayHoldAny)
+            return;
+        _mayHoldAny = false;
+        bool kept = false;
         for (std::size_t word = 0; word < _wordCount; ++word) {
             std::uint64_t bits = _words[word];
             while (bits != 0) {
@@ -80,7 +99,9 @@ public:
                 // Reread: the visit may have changed this word.
                 bits = _words[word] & ~((std::uint64_t{2} << bit) - 1);
             }
+            kept |= _words[word] != 0;
         }
+        _mayHoldAny |= kept;
     }
 
     // Empties the set, visiting first the places it holds that `other` (of
@@ -90,6 +111,9 @@ public:
     std::size_t TakeEachIn(const GravityCellIndexSet& other, TVisit&& visit)
     {
         std::size_t notInOther = 0;
+        if (!_mayHoldAny)
+            return notInOther;
+        _mayHoldAny = false;
         for (std::size_t word = 0; word < _wordCount; ++word) {
             const std::uint64_t bits = _words[word];
             if (bits == 0)
@@ -118,6 +142,9 @@ private:
     std::array<std::uint64_t, INLINE_SIZE / WORD_BITS> _inline{};
     std::vector<std::uint64_t> _overflow;
     std::uint64_t* _words = _inline.data();
+    // False only while no word holds a place: set by every addition, lowered
+    // by what empties the set and by a walk that leaves it empty.
+    bool _mayHoldAny = false;
 };
 
 } // namespace Norvellan::Match3

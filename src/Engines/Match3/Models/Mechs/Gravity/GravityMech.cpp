@@ -30,9 +30,14 @@ struct GravityKeptLists {
     // The enabled cells' gravity cells by enabledIndex: the passes over the
     // flagged cells reach them without their board cells.
     std::vector<GravityCell*> enabledCells;
+    // Every board cell's gravity cell by cellIndex: the recheck's walk over
+    // the candidates reads them without the board cells' far fields.
+    std::vector<GravityCell*> cells;
     // The mech API's fix-affect mechs but gravity, in its order: the
     // move-start test has given gravity's own answer already.
     std::vector<IFixTilesInCellAffectMech*> otherFixTilesAffectMechs;
+    // The mechs that may hold a move back, in the mech API's order.
+    std::vector<IGravityMovingTemporaryAffectMech*> movingTemporaryAffectMechs;
 };
 
 using Match3Core::GridDir;
@@ -55,8 +60,8 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     _moveProcessStatics = &api->RoundShared<GravityMoveProcessStatics>();
     const auto* levelMech = level.GetMech<GravityLevelMech>(true);
     _moveProcessStatics->kinematics.SetupStaticVars(levelMech ? levelMech->MaxVel() : 0.0f, levelMech ? levelMech->Acc() : 0.0f);
-    _movingTemporaryAffectMechs = api->GetMechsOfType<IGravityMovingTemporaryAffectMech>();
     _keptLists = &api->RoundShared<GravityKeptLists>();
+    Match3Core::CollectMechsOfType(*api, _keptLists->movingTemporaryAffectMechs);
     auto& otherFixTilesAffectMechs = _keptLists->otherFixTilesAffectMechs;
     Match3Core::CollectMechsOfType(*api, otherFixTilesAffectMechs);
     std::erase(otherFixTilesAffectMechs, static_cast<IFixTilesInCellAffectMech*>(this));
@@ -74,10 +79,13 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
         _passedRenewalOnlyCells.Reset(enabledCells.size());
     _moveStartFlagCells.Reset(enabledCells.size());
     auto& cellStore = api->RoundShared<GravityCellStore>();
+    auto& gravityCells = _keptLists->cells;
+    gravityCells.resize(boardCells.size());
     for (std::size_t i = 0; i < boardCells.size(); ++i) {
         GravityCell& cell = cellStore.Take(i, *boardCells[i], this);
         cell.cellIndex = static_cast<int>(i);
         boardCells[i]->gravityCell = &cell;
+        gravityCells[i] = &cell;
     }
     auto& enabledGravityCells = _keptLists->enabledCells;
     enabledGravityCells.resize(enabledCells.size());
@@ -165,9 +173,10 @@ void GravityMech::Dispose()
     _routeManager->Clear();
     _outDirApi->Clear();
     debugListener = nullptr;
-    _movingTemporaryAffectMechs.clear();
-    if (_keptLists)
+    if (_keptLists) {
         _keptLists->otherFixTilesAffectMechs.clear();
+        _keptLists->movingTemporaryAffectMechs.clear();
+    }
     _portalMech = nullptr;
     _generatorMech = nullptr;
 }
@@ -436,12 +445,11 @@ void GravityMech::TryStartMoveProcessFromCell(GravityCell* fromCell)
 {
     if (!fromCell)
         return;
-    if (fromCell->PrimaryDest) {
-        GravityCell* straight = fromCell->PrimaryDestCell();
+    if (GravityCell* straight = fromCell->PrimaryDestCell()) {
         if (TryStartMoveProcessFromCellToCell(fromCell, straight))
             return;
         // The tile waits for the straight way unless it ends in a stopper.
-        if (straight && !straight->isStopper)
+        if (!straight->isStopper)
             return;
     }
     TryDiagonals(fromCell->SecondaryDestCells(),
@@ -450,7 +458,8 @@ void GravityMech::TryStartMoveProcessFromCell(GravityCell* fromCell)
 
 bool GravityMech::IsFreeToSlide(const GravityCell& sourceCell)
 {
-    return !sourceCell.PrimaryDest || !sourceCell.PrimaryDest->DestCell || sourceCell.PrimaryDest->DestCell->isStopper;
+    const GravityCell* straight = sourceCell.PrimaryDestCell();
+    return !straight || straight->isStopper;
 }
 
 void GravityMech::TryStartMoveProcessToCell(GravityCell* toCell)
@@ -556,7 +565,7 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
         return false;
     // Only the mechs that may hold a move now are asked.
     return !AnyMarkedMechSays(
-        _movingTemporaryAffectMechs, CROSS_CHECK_MOVE_START_TEST,
+        _keptLists->movingTemporaryAffectMechs, CROSS_CHECK_MOVE_START_TEST,
         [](const IGravityMovingTemporaryAffectMech& mech) { return mech.MayHoldGravityMoves(); },
         [&](IGravityMovingTemporaryAffectMech& mech) {
             return mech.BlocksGravityMovingTemporary(tileToMove, *fromCell.boardCell, toBoardCell);
@@ -861,8 +870,12 @@ bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell)
 {
     if (!toCell || !fromCell.boardCell->fixedTile)
         return false;
+    // The target flag first: it lies in the line the caller reads next, and
+    // during a fall it often refuses before the target's board cell is read.
+    if (toCell->isDestForMoveProcess)
+        return false;
     const BoardCell& toBoardCell = *toCell->boardCell;
-    return toBoardCell.IsEnabled() && !toBoardCell.fixedTile && !toCell->isDestForMoveProcess;
+    return toBoardCell.IsEnabled() && !toBoardCell.fixedTile;
 }
 
 // Follows TryStartMoveProcessFromCell step by step with only the first,
@@ -870,11 +883,10 @@ bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell)
 // so it always counts as a possible start.
 inline bool MayStartFromCell(const GravityCell& fromCell)
 {
-    if (fromCell.PrimaryDest) {
-        const GravityCell* straight = fromCell.PrimaryDest->DestCell;
+    if (const GravityCell* straight = fromCell.PrimaryDestCell()) {
         if (MayStartToCell(fromCell, straight))
             return true;
-        if (straight && !straight->isStopper)
+        if (!straight->isStopper)
             return false;
     }
     const auto& diagonals = fromCell.SecondaryDestCells();
@@ -888,7 +900,7 @@ inline bool MayStartFromCell(const GravityCell& fromCell)
 void GravityMech::TryStartMoveProcesses()
 {
     _recheckScheduled = false;
-    const auto& boardCells = api->BoardCells();
+    const auto& cells = _keptLists->cells;
     // The walk over the board's tiles as they stood, visiting only the
     // positions of candidate cells' tiles; copied, as moves may add tiles.
     // Made only once a candidate needs visiting.
@@ -905,17 +917,23 @@ void GravityMech::TryStartMoveProcesses()
         prepareWalk();
     // The visit drops only the candidate it visits.
     _moveStartCandidates.ForEach([&](std::size_t i) {
-        Tile* tile = boardCells[i]->fixedTile;
+        GravityCell* cell = cells[i];
+        BoardCell* boardCell = cell->boardCell;
+        Tile* tile = boardCell->fixedTile;
         if (!tile) {
             // Only a tile fixed there can make it pass; that marks it again.
             _moveStartCandidates.Remove(i);
             return;
         }
+        // A cell's fixed tile is on the board and fixed there, so the walk
+        // would visit this cell at its position: not read of the tile.
+        if constexpr (CROSS_CHECK_MOVE_START_TEST)
+            if (!tile->isOnBoard || tile->fixedCell != boardCell)
+                throw Match3Core::M3Exception(*this, "a cell's fixed tile is not fixed there at " + cell->ToString());
         // Its visit would only drop the cell: it fails the pre-test until a
         // hook marks it again, and that queues its tile anew. Dropping it now
         // spares the search for its walk position.
-        GravityCell* cell = boardCells[i]->gravityCell;
-        if (tile->isOnBoard && tile->fixedCell == boardCells[i] && cell && !MayStartFromCell(*cell)) {
+        if (!MayStartFromCell(*cell)) {
             _moveStartCandidates.Remove(i);
             return;
         }

@@ -33,7 +33,6 @@ struct GravityKeptLists;
 class IGeneratorMech;
 class IGravityMechDebugListener;
 class IGravityMechListener;
-class IGravityMovingTemporaryAffectMech;
 class IJetHitCellMarker;
 class PortalMech;
 class RouteLink;
@@ -392,9 +391,9 @@ private:
     GravityMoveProcessList _moveProcesses;
     // Only for the cross-check of the tiles' move marks.
     Match3Core::M3OrderedMap<Tile*, GravityMoveProcess*> _moveProcessesByTile;
-    std::vector<IGravityMovingTemporaryAffectMech*> _movingTemporaryAffectMechs;
     // Kept by the round, as the mech is made anew for every load: the mech
-    // API's fix-affect mechs but this one, and the enabled cells' gravity cells.
+    // API's fix-affect mechs but this one, the mechs that may hold a move,
+    // and the gravity cells by cell index and by enabled index.
     GravityKeptLists* _keptLists = nullptr;
     std::vector<Tile*> _tileWalkBuffer;
     RouteLinkRegistry* _links = nullptr;

@@ -103,6 +103,71 @@ TEST(GravityCellIndexSetTest, ForEachVisitsWhatTheNextFromWalkVisitsWhileTheSetC
     }
 }
 
+// One set walked pass after pass, as the coalesced pass walks its flagged
+// cells: between passes it is refilled, cleared, taken or left empty, and
+// the visits add behind and ahead of the walk. Every pass visits what the
+// walk by NextFrom visits under the same changes, an empty set included.
+TEST(GravityCellIndexSetTest, EachPassVisitsWhatTheLastOnesLeftAndWhatWasAddedSince)
+{
+    for (const std::size_t size : {1U, 64U, 65U, 130U, 300U}) {
+        GravityCellIndexSet byNext;
+        GravityCellIndexSet byForEach;
+        GravityCellIndexSet none;
+        none.Reset(size);
+        byNext.Reset(size);
+        byForEach.Reset(size);
+        M3Randomizer nextRandom;
+        M3Randomizer forEachRandom;
+        nextRandom.SetSeed(static_cast<std::int64_t>(size) + 7);
+        forEachRandom.SetSeed(static_cast<std::int64_t>(size) + 7);
+        const auto place = [size](M3Randomizer& random) {
+            return static_cast<std::size_t>(random.GetInt(static_cast<int>(size)));
+        };
+        // What happens between two passes, the same on both sets.
+        const auto between = [&](GravityCellIndexSet& set, M3Randomizer& random) {
+            const int kind = random.GetInt(5);
+            if (kind == 0)
+                set.Clear();
+            else if (kind == 1)
+                set.TakeEachIn(none, [](std::size_t) {});
+            else if (kind == 2) {
+                const std::size_t added = place(random);
+                set.AddWord(added / 64, std::uint64_t{1} << (added % 64));
+            }
+            else if (kind == 3)
+                for (int step = 0; step < 4; ++step)
+                    set.Add(place(random));
+        };
+        // A visit mostly drops its place, and now and then adds one anywhere.
+        const auto change = [&](GravityCellIndexSet& set, M3Randomizer& random, std::size_t visited) {
+            if (random.GetBool(0.7f))
+                set.Remove(visited);
+            if (random.GetBool(0.3f))
+                set.Add(place(random));
+        };
+        int emptyPasses = 0;
+        for (int pass = 0; pass < 60; ++pass) {
+            between(byNext, nextRandom);
+            between(byForEach, forEachRandom);
+            std::vector<std::size_t> nextVisits;
+            for (std::size_t i = byNext.NextFrom(0); i < byNext.Size(); i = byNext.NextFrom(i + 1)) {
+                nextVisits.push_back(i);
+                change(byNext, nextRandom, i);
+            }
+            std::vector<std::size_t> forEachVisits;
+            byForEach.ForEach([&](std::size_t i) {
+                forEachVisits.push_back(i);
+                change(byForEach, forEachRandom, i);
+            });
+            emptyPasses += nextVisits.empty() ? 1 : 0;
+            ASSERT_EQ(forEachVisits, nextVisits) << size << " " << pass;
+            ASSERT_EQ(Walk(byForEach), Walk(byNext)) << size << " " << pass;
+        }
+        EXPECT_GT(emptyPasses, 0) << size;
+        EXPECT_LT(emptyPasses, 60) << size;
+    }
+}
+
 // Taking a set against another, as the coalesced pass takes what the passed
 // cells' renewals listed against the cells still to visit: it visits the
 // shared places in order, counts the others, leaves itself empty and the
