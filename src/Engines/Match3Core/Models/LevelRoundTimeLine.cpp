@@ -64,15 +64,19 @@ void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
     // starts from the end whose due time is nearer: a short delay lands near
     // the head, and a queue scheduled in ascending order costs one step.
     TaskNode* previous = _last;
-    // Due times lie in 0..MAX_TIME_STAMP: the differences fit an int.
-    if (_first && stamp - _first->timeStamp < _last->timeStamp - stamp) {
-        TaskNode* following = _first;
-        while (following->timeStamp <= stamp)
-            following = following->next;
-        previous = following->previous;
-    } else {
-        while (previous && previous->timeStamp > stamp)
-            previous = previous->previous;
+    // A third of the tasks go last: the head is not read for them. Due
+    // times lie in 0..MAX_TIME_STAMP: the differences fit an int.
+    if (previous && previous->timeStamp > stamp) {
+        if (stamp - _first->timeStamp < previous->timeStamp - stamp) {
+            TaskNode* following = _first;
+            while (following->timeStamp <= stamp)
+                following = following->next;
+            previous = following->previous;
+        } else {
+            do
+                previous = previous->previous;
+            while (previous && previous->timeStamp > stamp);
+        }
     }
     taskNode->previous = previous;
     TaskNode*& link = previous ? previous->next : _first;
