@@ -104,7 +104,7 @@ void BaseLevelRound::RunStamps(int deltaTime, int stepTime, bool (*watch)(const 
         CatchUpRegularUpdatesTimeStamp(stamp);
         _timeLine.SetPassedTime(stamp);
         if (taskStamp == stamp) {
-            _timeLine.ExecuteNearestTasks();
+            _timeLine.ExecuteTasksDueAt(stamp);
             if (generation != _clearGeneration)
                 return;
         }

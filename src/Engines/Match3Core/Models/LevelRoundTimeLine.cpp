@@ -64,15 +64,19 @@ void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
     // starts from the end whose due time is nearer: a short delay lands near
     // the head, and a queue scheduled in ascending order costs one step.
     TaskNode* previous = _last;
-    // Due times lie in 0..MAX_TIME_STAMP: the differences fit an int.
-    if (_first && stamp - _first->timeStamp < _last->timeStamp - stamp) {
-        TaskNode* following = _first;
-        while (following->timeStamp <= stamp)
-            following = following->next;
-        previous = following->previous;
-    } else {
-        while (previous && previous->timeStamp > stamp)
-            previous = previous->previous;
+    // A third of the tasks go last: the head is not read for them. Due
+    // times lie in 0..MAX_TIME_STAMP: the differences fit an int.
+    if (previous && previous->timeStamp > stamp) {
+        if (stamp - _first->timeStamp < previous->timeStamp - stamp) {
+            TaskNode* following = _first;
+            while (following->timeStamp <= stamp)
+                following = following->next;
+            previous = following->previous;
+        } else {
+            do
+                previous = previous->previous;
+            while (previous && previous->timeStamp > stamp);
+        }
     }
     taskNode->previous = previous;
     TaskNode*& link = previous ? previous->next : _first;
@@ -86,42 +90,11 @@ void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
         listener->OnTimeLineTaskListBecomeNotEmpty();
 }
 
-void LevelRoundTimeLine::ExecuteNearestTasks()
+void LevelRoundTimeLine::EndLoopAfterFault(TaskNode* node, std::uint32_t generation)
 {
-    const int stamp = GetNearestTaskTimeStamp();
-    if (stamp == NO_TASK_TIME_STAMP)
-        return;
-    // Doing nothing, they may as well go first.
-    DropNoOpTaskDueAt(stamp);
-    const std::uint32_t generation = _clearGeneration;
-    _executionLoopInProgress = true;
-    TaskNode* node = _first && _first->timeStamp == stamp ? _first : nullptr;
-    while (node) {
-        TaskNode* next = node->next;
-        // The stamp's tasks lead the queue: each leaves from the front.
-        PopFirst(node);
-        try {
-            node->Execute();
-        } catch (...) {
-            // The loop ends here; without this the timeline would report a
-            // running loop forever and the round could never come to rest.
-            ReturnNode(node);
-            if (generation == _clearGeneration)
-                _executionLoopInProgress = false;
-            throw;
-        }
-        ReturnNode(node);
-        // The task cleared the timeline: `next` may be back in the pool or
-        // reused; Clear has already ended the loop's state.
-        if (generation != _clearGeneration)
-            return;
-        if (!next || next->timeStamp != stamp)
-            break;
-        node = next;
-    }
-    _executionLoopInProgress = false;
-    if (_taskCount == 0 && listener)
-        listener->OnTimeLineTaskListBecomeEmpty();
+    ReturnNode(node);
+    if (generation == _clearGeneration)
+        _executionLoopInProgress = false;
 }
 
 void LevelRoundTimeLine::Clear()
@@ -144,23 +117,6 @@ void LevelRoundTimeLine::CheckStateAllowed() const
 {
     if (HasTasks())
         throw M3Exception(*this, "operation is not allowed now!");
-}
-
-void LevelRoundTimeLine::ReturnNode(TaskNode* node)
-{
-    node->ClearAction();
-    _taskNodePool.Return(node);
-}
-
-void LevelRoundTimeLine::PopFirst(TaskNode* node)
-{
-    _first = node->next;
-    if (_first)
-        _first->previous = nullptr;
-    else
-        _last = nullptr;
-    node->next = nullptr;
-    --_taskCount;
 }
 
 void LevelRoundTimeLine::Unlink(TaskNode* node)

@@ -217,7 +217,45 @@ public:
     // leaves; the loop is over then, later tasks of the stamp stay queued. A
     // task that clears the timeline ends the loop without touching what the
     // clearing dropped.
-    void ExecuteNearestTasks();
+    void ExecuteNearestTasks()
+    {
+        const int stamp = GetNearestTaskTimeStamp();
+        if (stamp != NO_TASK_TIME_STAMP)
+            ExecuteTasksDueAt(stamp);
+    }
+    // As ExecuteNearestTasks, for a caller that has just read the stamp from
+    // GetNearestTaskTimeStamp and found a task due. Inline: the round's loop
+    // visits a stamp every few ms, and most stamps run one or two tasks.
+    [[gnu::always_inline]] void ExecuteTasksDueAt(int stamp)
+    {
+        // Doing nothing, they may as well go first.
+        DropNoOpTaskDueAt(stamp);
+        const std::uint32_t generation = _clearGeneration;
+        _executionLoopInProgress = true;
+        TaskNode* node = _first && _first->timeStamp == stamp ? _first : nullptr;
+        while (node) {
+            TaskNode* next = node->next;
+            // The stamp's tasks lead the queue: each leaves from the front.
+            PopFirst(node);
+            try {
+                node->Execute();
+            } catch (...) {
+                EndLoopAfterFault(node, generation);
+                throw;
+            }
+            ReturnNode(node);
+            // The task cleared the timeline: `next` may be back in the pool or
+            // reused; Clear has already ended the loop's state.
+            if (generation != _clearGeneration)
+                return;
+            if (!next || next->timeStamp != stamp)
+                break;
+            node = next;
+        }
+        _executionLoopInProgress = false;
+        if (_taskCount == 0 && listener)
+            listener->OnTimeLineTaskListBecomeEmpty();
+    }
 
     // Drops every task unrun and sets PassedTime to 0; the listener is not told.
     void Clear();
@@ -282,10 +320,27 @@ private:
     // Inserts a prepared node behind every queued task due no later than it.
     void AddTaskNode(TaskNode* taskNode);
     // Drops the node's callable and pools the node.
-    void ReturnNode(TaskNode* node);
+    void ReturnNode(TaskNode* node)
+    {
+        node->ClearAction();
+        _taskNodePool.Return(node);
+    }
     void Unlink(TaskNode* node);
     // Unlinks the node that leads the queue.
-    void PopFirst(TaskNode* node);
+    void PopFirst(TaskNode* node)
+    {
+        _first = node->next;
+        if (_first)
+            _first->previous = nullptr;
+        else
+            _last = nullptr;
+        node->next = nullptr;
+        --_taskCount;
+    }
+    // A task threw: its node goes back and, unless it cleared the timeline,
+    // the loop ends; without this the timeline would report a running loop
+    // forever and the round could never come to rest.
+    void EndLoopAfterFault(TaskNode* node, std::uint32_t generation);
 
     int _passedTime = 0;
     TaskNode* _first = nullptr;

@@ -168,10 +168,21 @@ void GravityMoveProcess::SetIsKilled()
     _loadId = 0;
 }
 
+namespace {
+
+// Out of line: the message is built only on the fault path, and the release
+// stays small enough to need no saved registers.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowAlreadyReleased()
+{
+    throw Match3Core::M3Exception("GravityMoveProcess", "process already released!");
+}
+
+} // namespace
+
 void GravityMoveProcess::Release()
 {
-    if (_isInPool)
-        throw Match3Core::M3Exception("GravityMoveProcess", "process already released!");
+    if (_isInPool) [[unlikely]]
+        ThrowAlreadyReleased();
     GravityMech* mech = _mech;
     _mech = nullptr;
     _portalMech = nullptr;
@@ -252,6 +263,11 @@ GravityMoveProcess& GravityMoveProcessStatics::MakeInstance()
 {
     _made.push_back(std::make_unique<GravityMoveProcess>());
     return *_made.back();
+}
+
+void GravityMoveProcessStatics::ReleaseGrowingFreeList(GravityMoveProcess& process)
+{
+    _free.push_back(&process);
 }
 
 int GravityMoveProcessStatics::NextLoadId()

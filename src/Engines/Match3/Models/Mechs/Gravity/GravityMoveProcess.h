@@ -109,6 +109,10 @@ public:
     void ReleaseInstance(GravityMoveProcess& process)
     {
         process._isInPool = true;
+        // The list holds every process made but for those at work: it grows
+        // only past the first POOL_SIZE, and that is kept out of the way.
+        if (_free.size() == _free.capacity()) [[unlikely]]
+            return ReleaseGrowingFreeList(process);
         _free.push_back(&process);
     }
     // The next load id; never 0, which marks a dead process.
@@ -119,6 +123,7 @@ public:
 
 private:
     GravityMoveProcess& MakeInstance();
+    [[gnu::noinline]] void ReleaseGrowingFreeList(GravityMoveProcess& process);
 
     // Every process made lives here for the statics' life; a start and a
     // release only move its address on and off the free list.

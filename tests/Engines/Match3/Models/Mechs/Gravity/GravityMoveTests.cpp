@@ -48,6 +48,25 @@ TEST(GravityMoveKinematicsTest, StepTimesRoundUpToTheSpecifiedMilliseconds)
     EXPECT_NEAR(kinematics.CalcPassedDistByPassedTime(kinematics.CalcPassedTimeByPassedDist(2.0f)), 2.0f, 1e-5f);
 }
 
+TEST(GravityMoveProcessStaticsTest, PoolKeepsEveryProcessPastItsFirstSizeAndRefusesASecondRelease)
+{
+    GravityMoveProcessStatics statics;
+    constexpr int taken = GravityMoveProcessStatics::POOL_SIZE + 3;
+    std::vector<GravityMoveProcess*> processes;
+    for (int i = 0; i < taken; ++i)
+        processes.push_back(&statics.GetInstance());
+    EXPECT_EQ(statics.PooledProcessCount(), 0);
+    // Released back past the list's first size: none may be lost.
+    for (GravityMoveProcess* process : processes)
+        statics.ReleaseInstance(*process);
+    EXPECT_EQ(statics.PooledProcessCount(), taken);
+    EXPECT_THROW(processes.back()->Release(), M3Exception);
+    // Last released, first taken again; nothing new is made.
+    for (int i = taken - 1; i >= 0; --i)
+        EXPECT_EQ(&statics.GetInstance(), processes[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(statics.PooledProcessCount(), 0);
+}
+
 TEST(GravityMoveKinematicsTest, OnlyUsableValuesAreAccepted)
 {
     GravityMoveKinematics kinematics;
