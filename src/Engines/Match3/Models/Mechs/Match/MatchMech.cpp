@@ -131,7 +131,7 @@ bool MatchMech::IsWillAffectTileOnSwapResult(Tile& tile, BoardCell& hypothetical
     // fails on colour alone: no record is loaded for it.
     if (!tile.hasColor || !MatchType::ColourCanMatchAt(hypotheticalCell, tile.ColorId()))
         return false;
-    return _fieldSearch.TryDetectHypotethicalMatch(api->UnhiddenCells(), &hypotheticalCell, &tile, nullptr, nullptr);
+    return _fieldSearch.HasHypotheticalMatch(api->UnhiddenCells(), &hypotheticalCell, &tile);
 }
 
 void MatchMech::PerformAffectTileOnSwapResult(Tile& tile, BoardCell& cell)
