@@ -5,6 +5,10 @@
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
+#include <algorithm>
+#include <bit>
+#include <utility>
+
 namespace Norvellan::Match3 {
 
 namespace {
@@ -191,6 +195,101 @@ void MatchDetectionData::Clear()
     _fakeTile = nullptr;
     _adjCellsIsDefined = false;
     isAutoMatch = false;
+}
+
+void MatchDetectionData::KeepResult(KeptResult& kept)
+{
+    // Off the board a test always fails: only cells are kept.
+    BoardCell** tested = kept.testedCells.data();
+    const auto keep = [&](const WindowMask& mask) {
+        for (std::size_t word = 0; word < mask.size(); ++word) {
+            for (std::uint64_t bits = mask[word]; bits != 0; bits &= bits - 1) {
+                BoardCell* cell = _windowCells[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+                *tested = cell;
+                tested += cell != nullptr;
+            }
+        }
+    };
+    keep(_windowMatching);
+    kept.matchingCellCount = static_cast<int>(tested - kept.testedCells.data());
+    keep(_windowFailing);
+    kept.testedCellCount = static_cast<int>(tested - kept.testedCells.data());
+    MoveResultTo(kept);
+}
+
+void MatchDetectionData::KeepTakenResult(KeptResult& kept)
+{
+    MoveResultTo(kept);
+}
+
+void MatchDetectionData::MoveResultTo(KeptResult& kept)
+{
+    std::swap(kept.involvedCells, involvedCells);
+    kept.detectedMatchDatas.swap(_detectedMatchDatas);
+    kept.bestDetectedType = bestDetectedType;
+    kept.colorId = colorId;
+    kept.leftCellMatches = leftCellMatches;
+    kept.rightCellMatches = rightCellMatches;
+    kept.upCellMatches = upCellMatches;
+    kept.downCellMatches = downCellMatches;
+}
+
+bool MatchDetectionData::KeptResultHolds(const KeptResult& kept, const CellSet& available, const BoardCell& origin)
+{
+    if (origin.fixedTile->ColorId() != kept.colorId)
+        return false;
+    availableForMatchCells = &available;
+    colorId = kept.colorId;
+    const auto cells = kept.testedCells.data();
+    for (int i = 0; i < kept.matchingCellCount; ++i)
+        if (!TestCellMatches(cells[i]))
+            return false;
+    for (int i = kept.matchingCellCount; i < kept.testedCellCount; ++i)
+        if (TestCellMatches(cells[i]))
+            return false;
+    return true;
+}
+
+void MatchDetectionData::TakeResult(KeptResult& kept, const CellSet& available, BoardCell* origin, bool autoMatch)
+{
+    availableForMatchCells = &available;
+    originCell = origin;
+    colorId = kept.colorId;
+    isAutoMatch = autoMatch;
+    bestDetectedType = kept.bestDetectedType;
+    leftCellMatches = kept.leftCellMatches;
+    rightCellMatches = kept.rightCellMatches;
+    upCellMatches = kept.upCellMatches;
+    downCellMatches = kept.downCellMatches;
+    std::swap(kept.involvedCells, involvedCells);
+    kept.detectedMatchDatas.swap(_detectedMatchDatas);
+}
+
+bool MatchDetectionData::HoldsResult(const KeptResult& kept) const
+{
+    if (bestDetectedType != kept.bestDetectedType || colorId != kept.colorId
+        || !std::equal(involvedCells.begin(), involvedCells.end(), kept.involvedCells.begin(),
+                       kept.involvedCells.end())
+        || _detectedMatchDatas.size() != kept.detectedMatchDatas.size())
+        return false;
+    for (std::size_t i = 0; i < _detectedMatchDatas.size(); ++i) {
+        const MatchCellsData& data = *_detectedMatchDatas[i];
+        const MatchCellsData& keptData = *kept.detectedMatchDatas[i];
+        if (data.Type != keptData.Type || data.Cells != keptData.Cells)
+            return false;
+    }
+    return true;
+}
+
+void MatchDetectionData::ReleaseResult(KeptResult& kept)
+{
+    for (auto& data : kept.detectedMatchDatas)
+        MatchCellsData::Release(*_cellsDataPool, std::move(data));
+    kept.detectedMatchDatas.clear();
+    if (!kept.involvedCells.IsEmpty())
+        kept.involvedCells.Clear();
+    kept.testedCellCount = 0;
+    kept.matchingCellCount = 0;
 }
 
 } // namespace Norvellan::Match3

@@ -129,6 +129,43 @@ public:
     // The best type, origin, colour, flags and isInUse stay.
     void Clear();
 
+    // A real detection's result moved out of the record, with every window
+    // cell the detection tested, those that matched first. A detection at the
+    // same origin whose tests of these cells come out the same tests no other
+    // cell and finds the same: the tests it makes follow from the earlier ones.
+    struct KeptResult {
+        std::array<BoardCell*, WINDOW_SIDE * WINDOW_SIDE> testedCells{};
+        int testedCellCount = 0;
+        int matchingCellCount = 0;
+        CellSet involvedCells;
+        std::vector<std::unique_ptr<MatchCellsData>> detectedMatchDatas;
+        const MatchType* bestDetectedType = nullptr;
+        int colorId = 0;
+        bool leftCellMatches = false;
+        bool rightCellMatches = false;
+        bool upCellMatches = false;
+        bool downCellMatches = false;
+    };
+    // Moves the result of the detection just run into kept (which holds
+    // none): the record is left with no patterns and no involved cells.
+    void KeepResult(KeptResult& kept);
+    // The same for a result taken from kept: its tested cells are still the
+    // detection's.
+    void KeepTakenResult(KeptResult& kept);
+    // A detection at the origin (a real one: its tile's colour) on the
+    // available cells would find kept's result. Asks the cleared record's
+    // own tests; a Load or TakeResult follows.
+    bool KeptResultHolds(const KeptResult& kept, const CellSet& available, const BoardCell& origin);
+    // The cleared record takes kept's result as a detection at origin on the
+    // available cells would have found it; kept is left with its tested
+    // cells only (the record's window is not refilled).
+    void TakeResult(KeptResult& kept, const CellSet& available, BoardCell* origin, bool autoMatch);
+    // The record holds kept's result: the same best type, colour, involved
+    // cells and patterns, in the same order.
+    bool HoldsResult(const KeptResult& kept) const;
+    // Gives kept's patterns back to the pool and forgets its cells.
+    void ReleaseResult(KeptResult& kept);
+
     BoardCell* originCell = nullptr;
     int colorId = 0;
     // The cells of every pattern found, without the origin (the match mech
@@ -147,6 +184,8 @@ public:
 
 private:
     void AddDetectedMatchData(const MatchType& type, BoardCell* const* cells, int count);
+    // Swaps the patterns and involved cells with kept's and copies the rest.
+    void MoveResultTo(KeptResult& kept);
     // Finds the step's cell, then as SetAndTestWindowCell.
     bool FindAndTestWindowCell(const WindowStep& step);
     // Records the cell at the index and its TestCellMatches.

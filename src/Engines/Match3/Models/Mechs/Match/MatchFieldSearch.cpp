@@ -10,6 +10,13 @@ namespace Norvellan::Match3 {
 
 namespace {
 
+#ifdef NDEBUG
+constexpr bool CROSS_CHECK_HYPOTHETICAL_ANSWER = false;
+#else
+// Development builds run the whole type pass as well and compare.
+constexpr bool CROSS_CHECK_HYPOTHETICAL_ANSWER = true;
+#endif
+
 BoardCell* L(BoardCell* cell) { return cell ? cell->LeftCell : nullptr; }
 BoardCell* R(BoardCell* cell) { return cell ? cell->RightCell : nullptr; }
 BoardCell* U(BoardCell* cell) { return cell ? cell->UpCell : nullptr; }
@@ -41,14 +48,34 @@ bool SameColor(const Tile* swapTile, const Tile* fixedTile)
 
 MatchFieldSearch::MatchFieldSearch(MatchDetectionData& detectionData) : _detectionData(detectionData) {}
 
-bool MatchFieldSearch::TryDetectHypotethicalMatch(const CellSet& available, BoardCell* origin, Tile* tile,
-                                                  BoardCell* fakeCell, Tile* fakeTile)
+bool MatchFieldSearch::LoadHypothetical(const CellSet& available, BoardCell* origin, Tile* tile, BoardCell* fakeCell,
+                                        Tile* fakeTile)
 {
     if (!tile || !tile->hasColor || tile->colorLockCount != 0)
         return false;
     _detectionData.Clear();
     _detectionData.LoadFromTile(available, origin, *tile, fakeCell, fakeTile);
-    return _detectionData.RunTypePass(true);
+    return true;
+}
+
+bool MatchFieldSearch::TryDetectHypotethicalMatch(const CellSet& available, BoardCell* origin, Tile* tile,
+                                                  BoardCell* fakeCell, Tile* fakeTile)
+{
+    return LoadHypothetical(available, origin, tile, fakeCell, fakeTile) && _detectionData.RunTypePass(true);
+}
+
+bool MatchFieldSearch::HasHypotheticalMatch(const CellSet& available, BoardCell* origin, Tile* tile)
+{
+    if (!LoadHypothetical(available, origin, tile, nullptr, nullptr))
+        return false;
+    const bool found = MatchType::AnyTypeCanMatch(_detectionData);
+    if constexpr (CROSS_CHECK_HYPOTHETICAL_ANSWER) {
+        if (found != _detectionData.RunTypePass(true))
+            throw Match3Core::M3Exception("MatchFieldSearch",
+                                          "the line and square types disagree with the type pass at "
+                                              + origin->ToString());
+    }
+    return found;
 }
 
 void MatchFieldSearch::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked)

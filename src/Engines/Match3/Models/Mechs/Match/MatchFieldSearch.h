@@ -68,6 +68,9 @@ public:
     // own locks are not tested. Uses the shared detection record.
     bool TryDetectHypotethicalMatch(const CellSet& available, BoardCell* origin, Tile* tile, BoardCell* fakeCell,
                                     Tile* fakeTile);
+    // The same answer without the record's patterns: every shape holds a
+    // line of three or a square, so those two types decide.
+    bool HasHypotheticalMatch(const CellSet& available, BoardCell* origin, Tile* tile);
 
     // The swap search. The field is copied; isBlocked is used during the call only.
     void PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells, const SwapBlockedTest& isBlocked);
@@ -125,6 +128,10 @@ private:
     template <class TLine, class TSquare>
     bool ForEachSwapCandidate(TLine&& onLine, TSquare&& onSquare) const;
     void MakeSwapLists() const;
+    // Loads the record for tile standing in origin; false, with nothing
+    // loaded, when the tile cannot match.
+    bool LoadHypothetical(const CellSet& available, BoardCell* origin, Tile* tile, BoardCell* fakeCell,
+                          Tile* fakeTile);
 
     MatchDetectionData& _detectionData;
     std::vector<SwapFieldCell> _swapField;

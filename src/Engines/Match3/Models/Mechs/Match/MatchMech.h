@@ -168,7 +168,31 @@ private:
         std::array<int, MATCHED_TILE_ID_BATCH> ids{};
     };
 
+    // A deferred match's first look, kept for its second: mostly the cells
+    // the look tested test the same by then, and the second look takes the
+    // result instead of detecting again.
+    struct KeptLook {
+        BoardCell* origin = nullptr;
+        MatchDetectionData::KeptResult result;
+    };
+    // Looks not in use, with their storage: round-shared, so the rounds of
+    // one API do not allocate their own.
+    struct SpareKeptLooks {
+        std::vector<std::unique_ptr<KeptLook>> looks;
+    };
+
     void ForgetOrigin(BoardCell& originCell);
+    // Keeps the detection just run at the origin, on the round's unhidden cells.
+    void KeepLook(BoardCell& originCell);
+    KeptLook* FindKeptLook(const BoardCell& originCell);
+    // The origin's kept look leaves the list; the record takes its result
+    // when it is still what a detection would find (true), and the look is
+    // held for the running detection to keep again.
+    bool TakeKeptLook(const CellSet& availableForMatchCells, BoardCell& originCell);
+    void DropKeptLooks();
+    // Moves the look at the index to the spares, its result released.
+    void RetireKeptLook(std::size_t index);
+    void RetireLook(std::unique_ptr<KeptLook> look);
     // MechApi::IsCellHidden, kept on the cell until the unhidden cells change:
     // every tile that comes to rest asks it.
     bool IsCellHidden(BoardCell& cell) const;
@@ -202,6 +226,11 @@ private:
     CellSet _swapCells;
     std::vector<BoardCell*> _scheduledCellsForRecheck;
     std::vector<int> _matchedTileIds;
+    // At most one an origin, in no particular order.
+    std::vector<std::unique_ptr<KeptLook>> _keptLooks;
+    // The look whose result the running detection took.
+    std::unique_ptr<KeptLook> _takenLook;
+    SpareKeptLooks* _spareKeptLooks = nullptr;
     // Bonus tiles whose hit protection is running, oldest first.
     std::vector<Match3Core::M3PooledRef<Tile>> _protectedBonusTiles;
     bool _ignoreOnTileFixedInCell = false;

@@ -336,6 +336,8 @@ protected:
             EXPECT_TRUE(colourCanMatch || !found);
             if (foundCount && found)
                 ++*foundCount;
+            // The bare answer, by the line and square types alone.
+            EXPECT_EQ(search.HasHypotheticalMatch(available, origin, tile), found);
             for (BoardCell* from : {origin->LeftCell, origin->RightCell, origin->UpCell, origin->DownCell}) {
                 if (!from || !from->fixedTile || !from->fixedTile->hasColor || from->fixedTile->colorLockCount != 0)
                     continue;
@@ -344,6 +346,8 @@ protected:
                     = search.TryDetectHypotethicalMatch(available, origin, from->fixedTile, from, origin->fixedTile);
                 EXPECT_EQ(Outcome(hypothetical), WalkPatternPaths(available, origin, from->fixedTile->ColorId(), from,
                                                                   origin->fixedTile, true));
+                EXPECT_EQ(search.HasHypotheticalMatch(available, origin, from->fixedTile),
+                          WalkPatternPaths(available, origin, from->fixedTile->ColorId(), nullptr, nullptr, true).found);
             }
         }
     }

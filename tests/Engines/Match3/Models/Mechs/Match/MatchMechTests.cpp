@@ -212,6 +212,50 @@ TEST(MatchMechTest, AMatchThatGrowsDuringItsDeferralIsDeferredAgain)
     EXPECT_EQ(round.Lines("tile").size(), 4u);
 }
 
+TEST(MatchMechTest, TheSecondLookSeesEveryChangeToTheCellsTheFirstOneRead)
+{
+    // The first look at (0,1) finds the row of three and tests (0,3) as
+    // failing; halfway through the delay one cell changes. Development
+    // builds also detect again wherever the first look's result is taken
+    // and compare.
+    struct Case {
+        const char* name;
+        void (*change)(MatchRound&);
+        std::size_t hitCount;
+        int deferredCount;
+    };
+    const Case cases[] = {
+        {"nothing", [](MatchRound&) {}, 3, 0},
+        {"colour lock", [](MatchRound& r) { r.Api().AddTileColorLock(*r.TileAt(0, 0)); }, 0, 0},
+        {"matching lock", [](MatchRound& r) { r.Api().AddMatchingAtCellLock(*r.Cell(0, 2)); }, 0, 0},
+        {"recoloured matched tile",
+         [](MatchRound& r) {
+             r.TileAt(0, 0)->ChangeColor(3);
+             r.Api().MarkTileForTurnSearch(*r.TileAt(0, 0));
+         },
+         0, 0},
+        {"recoloured failing tile",
+         [](MatchRound& r) {
+             r.TileAt(0, 3)->ChangeColor(1);
+             r.Api().MarkTileForTurnSearch(*r.TileAt(0, 3));
+         },
+         0, 3},
+    };
+    for (const Case& c : cases) {
+        MatchRound round({"1112", "2323"});
+        ASSERT_EQ(round.Load(), 0);
+        MatchMech& match = round.Match();
+        match.TryDetectMatchAtCell(round.Api().UnhiddenCells(), *round.Cell(0, 1));
+        ASSERT_EQ(*match.DeferredMatches().Find(round.Cell(0, 1)), 2) << c.name;
+        round.round->Update(50);
+        c.change(round);
+        round.round->Update(50);
+        EXPECT_EQ(round.Lines("tile").size(), c.hitCount) << c.name;
+        const int* deferred = match.DeferredMatches().Find(round.Cell(0, 1));
+        EXPECT_EQ(deferred ? *deferred : 0, c.deferredCount) << c.name;
+    }
+}
+
 TEST(MatchMechTest, ASmallerMatchGivesWayToABiggerPendingOne)
 {
     MatchRound round({"111111", "232323"});
