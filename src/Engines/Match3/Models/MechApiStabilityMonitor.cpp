@@ -76,8 +76,11 @@ void MechApiStabilityMonitor::OnDestabilised()
     if (LevelRound* round = _api.GetLevelRound(); round && round->listener)
         round->listener->OnMechDestabilised();
     const std::vector<IDestabilizationReactMech*>& reactors = _hooks.Of<IDestabilizationReactMech>();
+    // Development builds tell the idle reactors too: they fault when they
+    // find something to do.
     for (std::size_t i = 0; i < reactors.size() && generation == _clearGeneration; ++i)
-        reactors[i]->HandleAllMechDestabilized();
+        if (reactors[i]->HearsDestabilisation() || CROSS_CHECK_INSTABILITY_NOTICES)
+            reactors[i]->HandleAllMechDestabilized();
 }
 
 void MechApiStabilityMonitor::Start()

@@ -217,7 +217,9 @@ void MechApi::UnfixTileFromCell(Tile& tile, bool ignoreNotification)
     for (std::size_t i = 0; i < mechs.size(); ++i) {
         if ((cell && cell->fixedTile) || tile.fixedCell)
             break;
-        mechs[i]->OnTileUnfixedFromCell(tile, cell);
+        // Development builds tell the idle mechs too, as for fixes.
+        if (mechs[i]->HearsTileUnfixes() || CROSS_CHECK_MECH_IDLE_MARKS)
+            mechs[i]->OnTileUnfixedFromCell(tile, cell);
     }
 }
 

@@ -29,10 +29,24 @@ RouteLinkRegistry::~RouteLinkRegistry()
 bool RouteLinkRegistry::TryMakeLink(GravityCell& sourceCell, GravityCell& destCell, Priority priority,
                                     Strength strength, RouteLink::MovingType type)
 {
-    if (IsAlreadyConnectedBySimilarLink(sourceCell, destCell, strength))
+    if (!IsAdmitted(sourceCell, destCell, priority, strength))
         return false;
-    if (!IsPossibleToAddLink(sourceCell, destCell, priority, strength))
-        return false;
+    MakeLink(sourceCell, destCell, priority, strength, type);
+    return true;
+}
+
+bool RouteLinkRegistry::MakeAdmittedLink(GravityCell& sourceCell, GravityCell& destCell, Priority priority,
+                                         Strength strength, RouteLink::MovingType type)
+{
+    if constexpr (CROSS_CHECK_ADMITTED_LINKS)
+        return TryMakeLink(sourceCell, destCell, priority, strength, type);
+    MakeLink(sourceCell, destCell, priority, strength, type);
+    return true;
+}
+
+void RouteLinkRegistry::MakeLink(GravityCell& sourceCell, GravityCell& destCell, Priority priority,
+                                 Strength strength, RouteLink::MovingType type)
+{
     TryBreakWeakerLinks(sourceCell, destCell, priority, strength);
     RouteLink& link = GetInstance();
     link.LinkPriority = priority;
@@ -45,7 +59,6 @@ bool RouteLinkRegistry::TryMakeLink(GravityCell& sourceCell, GravityCell& destCe
     sourceCell.AddLink(link);
     destCell.AddLink(link);
     RaiseChanged();
-    return true;
 }
 
 void RouteLinkRegistry::AddLinkFromState(const RouteLinkState& linkState)

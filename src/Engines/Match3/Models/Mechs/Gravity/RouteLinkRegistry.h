@@ -38,6 +38,18 @@ public:
     // Adds a link when the admission rules allow it; true when one was made.
     bool TryMakeLink(GravityCell& sourceCell, GravityCell& destCell, RouteLink::Priority priority,
                      RouteLink::Strength strength, RouteLink::MovingType type);
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_ADMITTED_LINKS = false;
+#else
+    // Development builds ask the admission rules of a replayed link too.
+    static constexpr bool CROSS_CHECK_ADMITTED_LINKS = true;
+#endif
+    // TryMakeLink for a step of a kept route laying replayed on the inputs it
+    // was laid on: the rules read only what the laying description covers,
+    // so they admit the link again and are not asked. False only where a
+    // development build finds them refusing it.
+    bool MakeAdmittedLink(GravityCell& sourceCell, GravityCell& destCell, RouteLink::Priority priority,
+                          RouteLink::Strength strength, RouteLink::MovingType type);
     // Recreates a saved link without checks, events or stopper requests.
     void AddLinkFromState(const RouteLinkState& linkState);
     // Breaks and releases every link of the graph.
@@ -113,6 +125,14 @@ public:
 
 private:
     friend class RouteLink;
+    bool IsAdmitted(const GravityCell& sourceCell, const GravityCell& destCell, RouteLink::Priority priority,
+                    RouteLink::Strength strength) const
+    {
+        return !IsAlreadyConnectedBySimilarLink(sourceCell, destCell, strength)
+            && IsPossibleToAddLink(sourceCell, destCell, priority, strength);
+    }
+    void MakeLink(GravityCell& sourceCell, GravityCell& destCell, RouteLink::Priority priority,
+                  RouteLink::Strength strength, RouteLink::MovingType type);
     // Links change all the time, mostly with nobody listening: that test is inline.
     void RaiseChanged()
     {

@@ -309,8 +309,9 @@ void RouteManager::ReplayLaying(const std::vector<LayingStep>& steps)
         BoardCell& dest = *boardCells[static_cast<std::size_t>(step.dest)];
         const bool made = step.source < 0
             ? TrySetGenerator(dest, GridDir::FromId(step.kind))
-            : _links->TryMakeLink(*boardCells[static_cast<std::size_t>(step.source)]->gravityCell, *dest.gravityCell,
-                                  step.priority, step.strength, static_cast<MovingType>(step.kind));
+            : _links->MakeAdmittedLink(*boardCells[static_cast<std::size_t>(step.source)]->gravityCell,
+                                       *dest.gravityCell, step.priority, step.strength,
+                                       static_cast<MovingType>(step.kind));
         if (!made)
             throw Match3Core::M3Exception(_mech, "a kept route laying step was refused");
     }

@@ -12,6 +12,7 @@
 #include "Engines/Match3/Models/Mechs/Spawn/SpawnMech.h"
 #include "Engines/Match3/Models/Mechs/Spawn/BoostTileSpawner.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
 
@@ -34,6 +35,8 @@ void MagicTimeMech::Dispose()
 void MagicTimeMech::Load(Match3Core::BaseLevel& /*level*/)
 {
     _state = State::Inactive;
+    // No kill concerns the mech before it starts.
+    HearOwnTileKillsOnly(this);
     _finalCoins = 0;
     _alternativeCoins = 0;
     _isStable = true;
@@ -124,6 +127,7 @@ void MagicTimeMech::StartPhase3()
     GenerateFakeCoins();
 
     _state = State::FirstBlowing;
+    SetHearsEveryTileKill(true);
     SetUnstable();
     if (listener) {
         listener->LogBoosts(_lastBoostsList);
@@ -331,6 +335,8 @@ void MagicTimeMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
 {
     if (_state == State::Inactive)
         return;
+    if (!HearsEveryTileKill())
+        throw Match3Core::M3Exception(*this, "magic time runs but the mech said it hears no tile kills!");
     if (const BoostPrice* price = FindPrice(tileToKill)) {
         if (listener)
             listener->OnBoostTileTrigger(tileToKill, *price->mech);

@@ -14,8 +14,8 @@ void SpawnMech::Load(Match3Core::BaseLevel& level)
     BaseApiMech::Load(level);
     _pool = &api->RoundShared<SpawnProcessPool>();
     _processes.reserve(SpawnProcessPool::POOL_SIZE);
-    // Only a pending spawn can run out of time.
-    SetNeedsRegularUpdate(false);
+    // Only a pending spawn can run out of time or wait for a cell to free.
+    SetHasPendingSpawns(false);
 }
 
 void SpawnMech::Dispose()
@@ -23,7 +23,7 @@ void SpawnMech::Dispose()
     for (SpawnProcess* process : _processes)
         process->Release();
     _processes.clear();
-    SetNeedsRegularUpdate(false);
+    SetHasPendingSpawns(false);
     _candidateCells.clear();
 }
 
@@ -44,7 +44,7 @@ bool SpawnMech::StartSpawnProcess(Tile& tileToSpawn, BoardCell& targetCell)
     SpawnProcess& process = SpawnProcess::GetInstance(*_pool);
     process.Load(tileToSpawn, targetCell, api->LevelRoundPassedTime());
     _processes.push_back(&process);
-    SetNeedsRegularUpdate(true);
+    SetHasPendingSpawns(true);
     api->AddCellLock(targetCell);
     if (_processes.size() == 1)
         _hasBecomeUnstable.Raise();
@@ -57,6 +57,8 @@ void SpawnMech::OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* unfixedC
 {
     if (!unfixedCell)
         return;
+    if (!HearsTileUnfixes() && !_processes.empty())
+        throw Match3Core::M3Exception(*this, "a spawn is pending but the mech said it hears no tile unfixes!");
     for (std::size_t i = _processes.size(); i > 0; --i) {
         if (_processes[i - 1]->cell == unfixedCell) {
             OnSpawnProcessDone(*_processes[i - 1]);
@@ -65,12 +67,18 @@ void SpawnMech::OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* unfixedC
     }
 }
 
+void SpawnMech::SetHasPendingSpawns(bool pending)
+{
+    SetNeedsRegularUpdate(pending);
+    SetHearsTileUnfixes(pending);
+}
+
 void SpawnMech::RemoveFromList(SpawnProcess& process)
 {
     const auto it = std::find(_processes.begin(), _processes.end(), &process);
     if (it != _processes.end())
         _processes.erase(it);
-    SetNeedsRegularUpdate(!_processes.empty());
+    SetHasPendingSpawns(!_processes.empty());
 }
 
 void SpawnMech::OnSpawnProcessDone(SpawnProcess& process)

@@ -75,6 +75,8 @@ private:
     void OnSpawnProcessDone(SpawnProcess& process);
     void GiveUpSpawnProcess(SpawnProcess& process);
     void RemoveFromList(SpawnProcess& process);
+    // The regular update and the unfix notices, both wanted only while a spawn waits.
+    void SetHasPendingSpawns(bool pending);
 
     Engine::Event<> _hasBecomeStable;
     Engine::Event<> _hasBecomeUnstable;

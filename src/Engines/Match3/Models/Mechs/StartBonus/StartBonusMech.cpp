@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
 
@@ -29,6 +30,7 @@ void StartBonusMech::Load(Match3Core::BaseLevel& level)
     _startAllowed = false;
     _needPause = false;
     _pauseInProgress = false;
+    SetHearsDestabilisation(true);
     _tutorialMech = api->FindMech<TutorialMech>();
 
     const auto* levelMech = level.GetMech<StartBonusLevelMech>(true);
@@ -70,6 +72,7 @@ void StartBonusMech::Dispose()
     for (const auto& controller : _bonusControllers)
         controller->Dispose();
     _needTryActivationsOnStabilization = false;
+    SetHearsDestabilisation(true);
     _pauseInProgress = false;
     _tutorialMech = nullptr;
 }
@@ -93,6 +96,7 @@ void StartBonusMech::LoadState(const Match3Core::BaseMechState& state)
     _allBonusesActivated = saved.allBonusesActivated;
     _startAllowed = saved.startAllowed;
     _needPause = saved.needPause;
+    SetHearsDestabilisation(true);
     // The controllers' flags are not saved; every bonus was applied already
     // and must not be applied a second time.
     if (_allBonusesActivated)
@@ -103,6 +107,7 @@ void StartBonusMech::LoadState(const Match3Core::BaseMechState& state)
 void StartBonusMech::AllowStart()
 {
     _startAllowed = true;
+    SetHearsDestabilisation(true);
     if (!_bonusControllers.empty())
         RunStartActivation();
 }
@@ -117,8 +122,13 @@ void StartBonusMech::RunStartActivation()
 
 void StartBonusMech::HandleAllMechDestabilized()
 {
-    if (!_allBonusesActivated && _startAllowed && !_needTryActivationsOnStabilization)
+    const bool toTry = !_allBonusesActivated && _startAllowed && !_needTryActivationsOnStabilization;
+    if (toTry && !HearsDestabilisation())
+        throw Match3Core::M3Exception(*this, "bonuses wait for a start but the mech said it hears no destabilisation!");
+    if (toTry)
         _needTryActivationsOnStabilization = true;
+    // Nothing more to do until the flags below change back.
+    SetHearsDestabilisation(false);
 }
 
 void StartBonusMech::ReactOnSystemStabilization()
@@ -126,6 +136,7 @@ void StartBonusMech::ReactOnSystemStabilization()
     if (!_needTryActivationsOnStabilization)
         return;
     _needTryActivationsOnStabilization = false;
+    SetHearsDestabilisation(true);
     TryActivateBonuses();
 }
 
@@ -161,6 +172,8 @@ void StartBonusMech::TryActivateBonuses()
         if (!controller->isActivated)
             _allBonusesActivated = false;
     }
+    if (!_allBonusesActivated)
+        SetHearsDestabilisation(true);
 }
 
 void StartBonusMech::OnPauseDone()

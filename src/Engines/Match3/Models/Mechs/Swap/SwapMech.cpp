@@ -19,6 +19,8 @@ void SwapMech::Load(Match3Core::BaseLevel& level)
     SwapDuration = levelDuration != 0 ? levelDuration : DEFAULT_SWAP_DURATION;
     _resultAffectMechs = api->GetMechsOfType<ISwapResultAffectMech>();
     _pool = &api->RoundShared<SwapProcessPool>();
+    // A kill concerns the mech only while a swap moves the tile.
+    HearOwnTileKillsOnly(this);
 }
 
 void SwapMech::Dispose()
@@ -29,6 +31,7 @@ void SwapMech::Dispose()
             _pool->processes.ReleaseItem(std::move(process));
     }
     _processes.clear();
+    SetHearsEveryTileKill(false);
     _resultAffectMechs.clear();
 }
 
@@ -66,6 +69,7 @@ SwapProcess& SwapMech::StartProcess(BoardCell& fromCell, BoardCell& toCell, Tile
     process.Load(fromCell, toCell, fromTile, toTile, std::move(onDone), api->LevelRoundPassedTime(), duration);
     _processes.push_back(std::move(owned));
     SetMayRefuseFixTiles(true);
+    SetHearsEveryTileKill(true);
     if (listener)
         listener->OnSwapProcessStarted(process, isBackSwap);
     api->AddCellLock(fromCell);
@@ -106,8 +110,10 @@ void SwapMech::FinishProcess(SwapProcess& process)
     api->RemoveCellLock(toCell);
     process.Clear();
     _pool->processes.ReleaseItem(std::move(owned));
-    if (_processes.empty())
+    if (_processes.empty()) {
+        SetHearsEveryTileKill(false);
         _hasBecomeStable.Raise();
+    }
 }
 
 ISwapResultAffectMech* SwapMech::FindJudge(Tile* tile, BoardCell& cell) const
@@ -160,6 +166,8 @@ void SwapMech::OnBackSwapDone(SwapProcess& process)
 
 void SwapMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
 {
+    if (!HearsEveryTileKill() && !_processes.empty())
+        throw Match3Core::M3Exception(*this, "a swap runs but the mech said it hears no tile kills!");
     for (const auto& process : _processes) {
         if (process->isDone || !process->Moves(tileToKill))
             continue;

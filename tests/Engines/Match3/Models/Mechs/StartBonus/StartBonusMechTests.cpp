@@ -140,6 +140,28 @@ TEST_F(StartBonusMechTest, ABoosterWithoutAFreeCellWaitsWhileExtraTurnsApplyAtOn
     EXPECT_TRUE(StartBonuses().AllBonusesActivated());
 }
 
+TEST_F(StartBonusMechTest, ABoosterStillWithoutACellAfterARestTriesAgainAfterTheNext)
+{
+    BoosterRoundSetup setup = WithStartBoosts({{Boost::ColorBomb, false}});
+    setup.board = {"bbb", "bbb"};
+    LoadRound(setup);
+    StartBonuses().AllowStart();
+    ASSERT_FALSE(StartBonuses().AllBonusesActivated());
+
+    // A motion that frees no cell: the try at its rest fails again.
+    Api().ScheduleAction(100, [] {});
+    Run(300);
+    EXPECT_THAT(view.spawnedCells, IsEmpty());
+    EXPECT_FALSE(StartBonuses().AllBonusesActivated());
+
+    // The next motion frees one; the booster lands at the rest after it.
+    Api().ScheduleAction(100, [this] { Api().KillTile(*Cell(1, 2).fixedTile, true); });
+    Run(300);
+    ASSERT_THAT(view.spawnedCells, SizeIs(1));
+    EXPECT_EQ(view.spawnedCells[0], &Cell(1, 2));
+    EXPECT_TRUE(StartBonuses().AllBonusesActivated());
+}
+
 TEST_F(StartBonusMechTest, APaintsBonusPausesEveryBonusFor700msWithInputLockedOnce)
 {
     BoosterRoundSetup setup = WithStartBoosts({{Boost::ColorBomb, true}});
