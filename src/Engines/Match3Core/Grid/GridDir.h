@@ -102,7 +102,6 @@ public:
     // The direction of a step whose components are each -1, 0 or 1.
     static constexpr GridDir FromSigns(int rowSign, int colSign)
     {
-        constexpr std::uint8_t BY_SIGNS[9] = {7, 4, 8, 3, 0, 1, 6, 2, 5};
         return GridDir(BY_SIGNS[(rowSign + 1) * 3 + (colSign + 1)]);
     }
 
@@ -137,6 +136,9 @@ private:
     static constexpr std::uint8_t CW90[COUNT] = {0, 2, 3, 4, 1, 6, 7, 8, 5};
     static constexpr std::uint8_t CW45[COUNT] = {0, 5, 6, 7, 8, 2, 3, 4, 1};
     static constexpr std::uint8_t BACK[COUNT] = {0, 3, 4, 1, 2, 7, 8, 5, 6};
+    // By (rowSign + 1) * 3 + (colSign + 1). A class constant, not a local one:
+    // a local array is built on the stack at every call.
+    static constexpr std::uint8_t BY_SIGNS[COUNT] = {7, 4, 8, 3, 0, 1, 6, 2, 5};
 
     std::uint8_t _id = 0;
 };
