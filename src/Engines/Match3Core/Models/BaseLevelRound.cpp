@@ -242,15 +242,18 @@ void BaseLevelRound::ValidateTypeRows()
     const bool sameClasses = _typeRowClasses.size() == _mechs.size()
         && std::equal(_mechs.begin(), _mechs.end(), _typeRowClasses.begin(),
                       [](const std::unique_ptr<BaseMech>& mech, const std::type_info* mechClass) {
-                          return &typeid(*mech) == mechClass;
+                          const BaseMech& made = *mech;
+                          return &typeid(made) == mechClass;
                       });
     if (!sameClasses) {
         std::fill(_typeRows.begin(), _typeRows.end(), TypeRow{});
         _typeRowCount = 0;
         _typeRowEntries.clear();
         _typeRowClasses.clear();
-        for (const auto& mech : _mechs)
-            _typeRowClasses.push_back(&typeid(*mech));
+        for (const auto& mech : _mechs) {
+            const BaseMech& made = *mech;
+            _typeRowClasses.push_back(&typeid(made));
+        }
     }
     _typeRowsValid = true;
 }

@@ -790,7 +790,8 @@ void GravityMech::PerformScheduledExtraActions()
         _passedRenewalFlagCells.Clear();
         _passedRenewalClearCells.Clear();
     }
-    _stopperFlagCells.ForEach([this, &cells, checkPassedRenewals](std::size_t i) {
+    // By reference: in release builds the flag is a constant, not captured.
+    _stopperFlagCells.ForEach([&](std::size_t i) {
         GravityCell* cell = cells[i];
         TakePassedRenewalFlags(*cell, i);
         if (checkPassedRenewals && _passedRenewalOnlyCells.Contains(i)) {
