@@ -10,10 +10,10 @@ namespace Norvellan::Match3 {
 // element kind, filled and cleared by the element mechs; the rules keep their
 // per-cell data here too. The slots only refer to the elements. The saved
 // fields come from BoardCellSavedFields; the ones below are not saved.
-class BoardCell : public Match3Core::BaseTypedBoardCell<BoardCell, Tile>, public BoardCellSavedFields {
-public:
-    explicit BoardCell(const Match3Core::GridCell& pos) noexcept : BaseTypedBoardCell(pos) {}
-
+// The unsaved fields that falls, hits and match detection read of most cells
+// they visit. A base ahead of the saved fields, so they sit next to the core
+// cell's neighbours and fixed tile rather than behind some 280 bytes of slots.
+struct BoardCellHotFields {
     // The gravity rule's routing data for the cell.
     GravityCell* gravityCell = nullptr;
     // Working marks of match detection.
@@ -23,6 +23,17 @@ public:
     // mech API's unhidden cells are at this version.
     unsigned matchHiddenVersion = ~0U;
     bool matchHidden = false;
+    // The mech API's page tracking: the cell is on the active page while this
+    // equals the tracker's stamp, so a move asks no set.
+    unsigned activePageStamp = 0;
+};
+
+class BoardCell : public Match3Core::BaseTypedBoardCell<BoardCell, Tile>,
+                  public BoardCellHotFields,
+                  public BoardCellSavedFields {
+public:
+    explicit BoardCell(const Match3Core::GridCell& pos) noexcept : BaseTypedBoardCell(pos) {}
+
     // Jet targeting marks of the cell.
     JetCell* jetCell = nullptr;
     // The cell takes in guided tiles (keys, ducks) that reach it.
@@ -35,9 +46,6 @@ public:
     GrassElement* grassElement = nullptr;
     // Running nesting-cat processes that involve the cell.
     int nestingCatProcessCount = 0;
-    // The mech API's page tracking: the cell is on the active page while this
-    // equals the tracker's stamp, so a move asks no set.
-    unsigned activePageStamp = 0;
 
 protected:
     void PerformSaveState(Match3Core::BaseBoardCellState& state) override;
