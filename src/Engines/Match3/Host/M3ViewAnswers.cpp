@@ -12,6 +12,9 @@ namespace Norvellan::Match3 {
 M3ViewAnswers::M3ViewAnswers(LevelRound& round, ILevelRoundListener* next) : _round(round), _next(next)
 {
     _round.listener = this;
+    // The instability notices come by the thousand a round: without views
+    // to pass them to they are not worth a call.
+    SetHearsMechDestabilised(_next != nullptr);
     // A board at rest from its load runs no stabilisation until it moves.
     if (_round.AreAllMechIsStable())
         GiveStart();

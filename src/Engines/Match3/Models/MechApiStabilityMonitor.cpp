@@ -74,8 +74,24 @@ void MechApiStabilityMonitor::OnDestabilised()
     ++_instabilityNotices;
     const unsigned generation = _clearGeneration;
     if (LevelRound* round = _api.GetLevelRound(); round && round->listener)
-        round->listener->OnMechDestabilised();
+        if (round->listener->HearsMechDestabilised() || CROSS_CHECK_INSTABILITY_NOTICES)
+            round->listener->OnMechDestabilised();
+    // Read after the listener: it may have given a reactor work.
+    if (_hearingReactorCount == 0 && !CROSS_CHECK_INSTABILITY_NOTICES)
+        return;
+    TellDestabilisationReactors(generation);
+}
+
+void MechApiStabilityMonitor::TellDestabilisationReactors(unsigned generation)
+{
     const std::vector<IDestabilizationReactMech*>& reactors = _hooks.Of<IDestabilizationReactMech>();
+    if constexpr (CROSS_CHECK_INSTABILITY_NOTICES) {
+        int hearing = 0;
+        for (const IDestabilizationReactMech* reactor : reactors)
+            hearing += reactor->HearsDestabilisation() ? 1 : 0;
+        if (hearing != _hearingReactorCount)
+            throw Match3Core::M3Exception(_api, "the count of destabilisation reactors that hear is off!");
+    }
     // Development builds tell the idle reactors too: they fault when they
     // find something to do.
     for (std::size_t i = 0; i < reactors.size() && generation == _clearGeneration; ++i)
@@ -89,11 +105,20 @@ void MechApiStabilityMonitor::Start()
         _subscriptions.emplace_back(mech->HasBecomeStable(), [this] { OnStabilised(); });
         _subscriptions.emplace_back(mech->HasBecomeUnstable(), [this] { OnDestabilised(); });
     }
+    _hearingReactorCount = 0;
+    for (IDestabilizationReactMech* reactor : _hooks.Of<IDestabilizationReactMech>()) {
+        reactor->_hearingCount = &_hearingReactorCount;
+        _hearingReactorCount += reactor->HearsDestabilisation() ? 1 : 0;
+    }
 }
 
 void MechApiStabilityMonitor::Clear()
 {
     ++_clearGeneration;
+    // The mechs are still alive: they stop counting here.
+    for (IDestabilizationReactMech* reactor : _hooks.Of<IDestabilizationReactMech>())
+        reactor->_hearingCount = nullptr;
+    _hearingReactorCount = 0;
     _subscriptions.clear();
     _actionsAfterStabilisation.clear();
 }

@@ -53,6 +53,7 @@ private:
     // timeline stays empty and no mech has said it turned unstable (notices
     // unchanged since); else notices takes the count and every mech is asked.
     bool StaysStableSince(unsigned& notices) const;
+    void TellDestabilisationReactors(unsigned generation);
 
     std::vector<Match3Core::M3EventSubscription> _subscriptions;
     // Counts the mechs' instability signals and the stabilisations handled:
@@ -60,6 +61,9 @@ private:
     // found stable are stable still. Asked after each stabilisation reaction.
     unsigned _instabilityNotices = 0;
     std::deque<std::function<void()>> _actionsAfterStabilisation;
+    // The destabilisation reactors with their mark up, kept by the reactors
+    // from Start to Clear.
+    int _hearingReactorCount = 0;
     // Counts Clear calls, so a handler whose reaction cleared the round stops.
     unsigned _clearGeneration = 0;
 };

@@ -59,19 +59,17 @@ public:
     // Advances the round by deltaTime ms. Within one stamp: the timeline's
     // tasks, then the regular updates, then replayed input. A long pause is
     // caught up in one call; afterwards the round time is exactly the target.
-    void Update(int deltaTime) { RunStamps(deltaTime, 0, nullptr, nullptr); }
+    void Update(int deltaTime);
     // As Update, for a host that looks at the round only at the ends of steps
     // of stepTime ms counted from now, and only to act on what the watch
     // reads: the watch is asked after each stamp, and the update ends at the
     // end of the step of the first stamp that leaves it true, else at
     // deltaTime. A step whose last stamp leaves it false ends where the host
     // would have had nothing to do, so the update crosses it.
+    // Defined in BaseLevelRoundStamps.h, which a caller includes: the
+    // watch is read after every stamp and is inlined into the loop there.
     template <class TWatch>
-    void UpdateUntilWatchedStepEnd(int deltaTime, int stepTime, const TWatch& watch)
-    {
-        RunStamps(
-            deltaTime, stepTime, [](const void* context) { return (*static_cast<const TWatch*>(context))(); }, &watch);
-    }
+    void UpdateUntilWatchedStepEnd(int deltaTime, int stepTime, const TWatch& watch);
 
     // Drops the loaded level: the timeline's tasks unrun, every mech disposed
     // in list order, the API cleared.
@@ -251,7 +249,9 @@ protected:
 private:
     // Update's loop; a watch, when given, ends it at the end of the step of
     // stepTime ms (from now) of a stamp after which it answers true.
-    void RunStamps(int deltaTime, int stepTime, bool (*watch)(const void*), const void* watchContext);
+    // A null watch (of any type) is none. In BaseLevelRoundStamps.h.
+    template <class TWatch>
+    void RunStamps(int deltaTime, int stepTime, const TWatch* watch);
     // "operation is not allowed now!" on a round that is not loaded; a record
     // made for another load is refused.
     void CheckStateFits(const BaseLevelRoundState& state) const;

@@ -227,6 +227,36 @@ TEST_F(ApiStabilisationTest, AnActionQueuedAtRestWaitsForTheNextStabilisedEvent)
     EXPECT_EQ(journal, (Journal{"action", "first.react", "second.react", "listener.stabilized"}));
 }
 
+TEST_F(ApiStabilisationTest, AMarkDownLeavesItsHearerUntoldAndAMarkUpAgainTellsIt)
+{
+    KitDestabilizationReactor& reactor = MechOf<KitDestabilizationReactor>(round, 103);
+    // Development builds tell the idle hearers too (and check the count of
+    // the marks up): only Release leaves them out.
+    const bool toldIdle = MechApiStabilityMonitor::CROSS_CHECK_INSTABILITY_NOTICES;
+    const Journal both{"listener.destabilised", "destab.destabilized"};
+    struct Case {
+        bool listenerHears;
+        bool reactorHears;
+        Journal heard;
+    };
+    const Case cases[] = {
+        {false, true, toldIdle ? both : Journal{"destab.destabilized"}},
+        {true, false, toldIdle ? both : Journal{"listener.destabilised"}},
+        {false, false, toldIdle ? both : Journal{}},
+        // Dropped and raised again: the count the monitor keeps is back up.
+        {true, true, both},
+    };
+    for (const Case& c : cases) {
+        listener.SetHears(c.listenerHears);
+        reactor.SetHears(false);
+        reactor.SetHears(c.reactorHears);
+        journal.clear();
+        Swapper().SetStable(false);
+        EXPECT_EQ(journal, c.heard) << c.listenerHears << c.reactorHears;
+        Swapper().SetStable(true);
+    }
+}
+
 TEST_F(ApiStabilisationTest, StabilityNeedsEveryStabilizableMechAndAnEmptyTimeline)
 {
     EXPECT_TRUE(api.AreAllMechIsStable());

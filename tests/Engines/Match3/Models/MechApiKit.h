@@ -174,6 +174,7 @@ class KitDestabilizationReactor final : public KitMech, public IDestabilizationR
 public:
     using KitMech::KitMech;
     void HandleAllMechDestabilized() override { Note("destabilized"); }
+    void SetHears(bool hears) { SetHearsDestabilisation(hears); }
 };
 
 class KitFixReactor final : public KitMech, public ITileFixStateReactMech {
@@ -585,6 +586,7 @@ public:
     void OnMechDestabilised() override { _journal.push_back("listener.destabilised"); }
     void OnLevelRoundExit() override { _journal.push_back("listener.exit"); }
     void OnForcedWinForDebug() override { _journal.push_back("listener.forcedWin"); }
+    void SetHears(bool hears) { SetHearsMechDestabilised(hears); }
 
 private:
     Journal& _journal;

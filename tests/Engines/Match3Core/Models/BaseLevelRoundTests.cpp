@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Engines/Match3Core/Models/BaseLevelLoadingResultCode.h"
+#include "Engines/Match3Core/Models/BaseLevelRoundStamps.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <gmock/gmock.h>
@@ -388,6 +389,47 @@ TEST_F(LevelRoundTest, RoundTimeStopsBeforeItCouldOverflowOrMeetTheNoTaskValue)
     EXPECT_EQ(round->PassedTime(), max);
     EXPECT_EQ(journal.size(), 3u);
     EXPECT_THROW(Api().ScheduleAction(1, [] {}), M3Exception);
+}
+
+// A watched update ends at the end of the step (counted from its start) of
+// the first stamp after which the watch reads true, running that step's
+// later stamps; else, or when that step ends past it, at the update's end.
+TEST_F(LevelRoundTest, AWatchedUpdateEndsWithTheStepOfTheFirstStampItsWatchReadsTrueAfter)
+{
+    struct Case {
+        const char* name;
+        int start;
+        int delta;
+        // Task stamps from the start; the watch reads true from the task at `raiseAt` on.
+        std::vector<int> tasks;
+        int raiseAt;
+        int expectedEnd;
+        std::vector<int> expectedRuns;
+    };
+    const std::vector<Case> cases = {
+        {"never raised", 0, 1000, {130, 170, 990}, -1, 1000, {130, 170, 990}},
+        {"mid step", 0, 1000, {130, 170, 230}, 130, 200, {130, 170}},
+        {"at a step's end", 0, 1000, {100, 200}, 100, 100, {100}},
+        {"steps from an odd start", 5, 1000, {30, 100, 101}, 30, 100, {30, 100}},
+        {"step ends past the update", 0, 60, {30, 55, 70}, 30, 60, {30, 55}},
+    };
+    constexpr int STEP = 100;
+    Build();
+    for (const Case& test : cases) {
+        LoadOk();
+        round->Update(test.start);
+        bool raised = false;
+        std::vector<int> runs;
+        for (const int at : test.tasks)
+            Api().ScheduleAction(at, [&, at] {
+                runs.push_back(at);
+                raised = raised || at == test.raiseAt;
+            });
+        round->UpdateUntilWatchedStepEnd(test.delta, STEP, [&raised] { return raised; });
+        EXPECT_EQ(round->PassedTime() - test.start, test.expectedEnd) << test.name;
+        EXPECT_EQ(runs, test.expectedRuns) << test.name;
+        round->Clear();
+    }
 }
 
 TEST_F(LevelRoundTest, ClearDisposesMechsInListOrderAndResetsTheRound)

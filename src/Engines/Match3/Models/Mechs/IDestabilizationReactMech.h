@@ -2,6 +2,8 @@
 
 namespace Norvellan::Match3 {
 
+class MechApiStabilityMonitor;
+
 // Told whenever the board is set in motion.
 class IDestabilizationReactMech {
 public:
@@ -14,10 +16,21 @@ public:
     bool HearsDestabilisation() const { return _hearsDestabilisation; }
 
 protected:
-    void SetHearsDestabilisation(bool hears) { _hearsDestabilisation = hears; }
+    void SetHearsDestabilisation(bool hears)
+    {
+        if (hears == _hearsDestabilisation)
+            return;
+        _hearsDestabilisation = hears;
+        if (_hearingCount)
+            *_hearingCount += hears ? 1 : -1;
+    }
 
 private:
+    friend class MechApiStabilityMonitor;
     bool _hearsDestabilisation = true;
+    // The started round's count of reactors with the mark up, so that a
+    // notice with none up asks none of them; none outside a start.
+    int* _hearingCount = nullptr;
 };
 
 } // namespace Norvellan::Match3

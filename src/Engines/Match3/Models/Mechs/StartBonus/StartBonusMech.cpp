@@ -30,7 +30,7 @@ void StartBonusMech::Load(Match3Core::BaseLevel& level)
     _startAllowed = false;
     _needPause = false;
     _pauseInProgress = false;
-    SetHearsDestabilisation(true);
+    RefreshDestabilisationMark();
     _tutorialMech = api->FindMech<TutorialMech>();
 
     const auto* levelMech = level.GetMech<StartBonusLevelMech>(true);
@@ -72,7 +72,7 @@ void StartBonusMech::Dispose()
     for (const auto& controller : _bonusControllers)
         controller->Dispose();
     _needTryActivationsOnStabilization = false;
-    SetHearsDestabilisation(true);
+    RefreshDestabilisationMark();
     _pauseInProgress = false;
     _tutorialMech = nullptr;
 }
@@ -96,7 +96,7 @@ void StartBonusMech::LoadState(const Match3Core::BaseMechState& state)
     _allBonusesActivated = saved.allBonusesActivated;
     _startAllowed = saved.startAllowed;
     _needPause = saved.needPause;
-    SetHearsDestabilisation(true);
+    RefreshDestabilisationMark();
     // The controllers' flags are not saved; every bonus was applied already
     // and must not be applied a second time.
     if (_allBonusesActivated)
@@ -107,7 +107,7 @@ void StartBonusMech::LoadState(const Match3Core::BaseMechState& state)
 void StartBonusMech::AllowStart()
 {
     _startAllowed = true;
-    SetHearsDestabilisation(true);
+    RefreshDestabilisationMark();
     if (!_bonusControllers.empty())
         RunStartActivation();
 }
@@ -117,26 +117,39 @@ void StartBonusMech::RunStartActivation()
     if (api->AreAllMechIsStable())
         TryActivateBonuses();
     else
-        _needTryActivationsOnStabilization = true;
+        SetNeedTryActivationsOnStabilization(true);
+}
+
+bool StartBonusMech::WaitsForDestabilisation() const
+{
+    return !_allBonusesActivated && _startAllowed && !_needTryActivationsOnStabilization;
+}
+
+void StartBonusMech::RefreshDestabilisationMark()
+{
+    SetHearsDestabilisation(WaitsForDestabilisation());
+}
+
+void StartBonusMech::SetNeedTryActivationsOnStabilization(bool need)
+{
+    _needTryActivationsOnStabilization = need;
+    RefreshDestabilisationMark();
 }
 
 void StartBonusMech::HandleAllMechDestabilized()
 {
-    const bool toTry = !_allBonusesActivated && _startAllowed && !_needTryActivationsOnStabilization;
+    const bool toTry = WaitsForDestabilisation();
     if (toTry && !HearsDestabilisation())
         throw Match3Core::M3Exception(*this, "bonuses wait for a start but the mech said it hears no destabilisation!");
     if (toTry)
-        _needTryActivationsOnStabilization = true;
-    // Nothing more to do until the flags below change back.
-    SetHearsDestabilisation(false);
+        SetNeedTryActivationsOnStabilization(true);
 }
 
 void StartBonusMech::ReactOnSystemStabilization()
 {
     if (!_needTryActivationsOnStabilization)
         return;
-    _needTryActivationsOnStabilization = false;
-    SetHearsDestabilisation(true);
+    SetNeedTryActivationsOnStabilization(false);
     TryActivateBonuses();
 }
 
@@ -149,7 +162,7 @@ void StartBonusMech::TryActivateBonuses()
 {
     if (TutorialIsActive()) {
         if (!_allBonusesActivated && _startAllowed)
-            _needTryActivationsOnStabilization = true;
+            SetNeedTryActivationsOnStabilization(true);
         return;
     }
     if (_pauseInProgress)
@@ -164,16 +177,19 @@ void StartBonusMech::TryActivateBonuses()
         api->ScheduleAction(BRUSH_PAUSE_DURATION, [this] { OnPauseDone(); });
         return;
     }
+    // The mark follows the flag as it changes: a bonus applied may set the
+    // board in motion before the loop ends.
     _allBonusesActivated = true;
+    RefreshDestabilisationMark();
     for (const auto& controller : _bonusControllers) {
         if (controller->isActivated)
             continue;
         controller->isActivated = controller->TryActivateBonus();
-        if (!controller->isActivated)
+        if (!controller->isActivated && _allBonusesActivated) {
             _allBonusesActivated = false;
+            RefreshDestabilisationMark();
+        }
     }
-    if (!_allBonusesActivated)
-        SetHearsDestabilisation(true);
 }
 
 void StartBonusMech::OnPauseDone()

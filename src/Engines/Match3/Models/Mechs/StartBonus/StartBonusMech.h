@@ -73,6 +73,12 @@ private:
     void TryActivateBonuses();
     void OnPauseDone();
     bool TutorialIsActive() const;
+    // Bonuses wait for a start that the next motion turns into a retry at rest.
+    bool WaitsForDestabilisation() const;
+    // The destabilisation mark is up exactly while the mech waits for one:
+    // called wherever one of its inputs changes.
+    void RefreshDestabilisationMark();
+    void SetNeedTryActivationsOnStabilization(bool need);
 
     std::vector<BoardCell*> _boostTileSpawnProhibitedCells;
     // The bonuses the controllers apply, kept alive with them.
