@@ -152,10 +152,12 @@ public:
     // move nor draw: the recheck skips those cells.
     static bool MayStartMoveProcessFromCell(const GravityCell* fromCell);
     // The cell's tile may now pass that pre-test: the recheck visits it.
-    // Inline: the link changes of every route update mark.
+    // An empty cell is left out: only a tile fixed there can make it pass,
+    // and whoever fixes one marks the cell then. Inline: the link changes of
+    // every route update mark.
     void MarkMoveStartCandidate(GravityCell* cell)
     {
-        if (!cell || cell->cellIndex < 0)
+        if (!cell || cell->cellIndex < 0 || !cell->boardCell->fixedTile)
             return;
         _moveStartCandidates.Add(static_cast<std::size_t>(cell->cellIndex));
         if (_isRechecking)
