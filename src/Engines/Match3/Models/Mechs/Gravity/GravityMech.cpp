@@ -30,9 +30,6 @@ struct GravityKeptLists {
     // The enabled cells' gravity cells by enabledIndex: the passes over the
     // flagged cells reach them without their board cells.
     std::vector<GravityCell*> enabledCells;
-    // Every board cell's gravity cell by cellIndex: the recheck's walk over
-    // the candidates reads them without the board cells' far fields.
-    std::vector<GravityCell*> cells;
     // The mech API's fix-affect mechs but gravity, in its order: the
     // move-start test has given gravity's own answer already.
     std::vector<IFixTilesInCellAffectMech*> otherFixTilesAffectMechs;
@@ -79,13 +76,10 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
         _passedRenewalOnlyCells.Reset(enabledCells.size());
     _moveStartFlagCells.Reset(enabledCells.size());
     auto& cellStore = api->RoundShared<GravityCellStore>();
-    auto& gravityCells = _keptLists->cells;
-    gravityCells.resize(boardCells.size());
     for (std::size_t i = 0; i < boardCells.size(); ++i) {
         GravityCell& cell = cellStore.Take(i, *boardCells[i], this);
         cell.cellIndex = static_cast<int>(i);
         boardCells[i]->gravityCell = &cell;
-        gravityCells[i] = &cell;
     }
     auto& enabledGravityCells = _keptLists->enabledCells;
     enabledGravityCells.resize(enabledCells.size());
@@ -904,7 +898,9 @@ inline bool MayStartFromCell(const GravityCell& fromCell)
 void GravityMech::TryStartMoveProcesses()
 {
     _recheckScheduled = false;
-    const auto& cells = _keptLists->cells;
+    // By board cell: its first line holds the fixed tile, which drops most
+    // candidates, and the gravity cell.
+    const auto& boardCells = api->BoardCells();
     // The walk over the board's tiles as they stood, visiting only the
     // positions of candidate cells' tiles; copied, as moves may add tiles.
     // Made only once a candidate needs visiting.
@@ -921,14 +917,14 @@ void GravityMech::TryStartMoveProcesses()
         prepareWalk();
     // The visit drops only the candidate it visits.
     _moveStartCandidates.ForEach([&](std::size_t i) {
-        GravityCell* cell = cells[i];
-        BoardCell* boardCell = cell->boardCell;
+        BoardCell* boardCell = boardCells[i];
         Tile* tile = boardCell->fixedTile;
         if (!tile) {
             // Only a tile fixed there can make it pass; that marks it again.
             _moveStartCandidates.Remove(i);
             return;
         }
+        GravityCell* cell = boardCell->gravityCell;
         // A cell's fixed tile is on the board and fixed there, so the walk
         // would visit this cell at its position: not read of the tile.
         if constexpr (CROSS_CHECK_MOVE_START_TEST)

@@ -395,7 +395,7 @@ private:
     Match3Core::M3OrderedMap<Tile*, GravityMoveProcess*> _moveProcessesByTile;
     // Kept by the round, as the mech is made anew for every load: the mech
     // API's fix-affect mechs but this one, the mechs that may hold a move,
-    // and the gravity cells by cell index and by enabled index.
+    // and the enabled cells' gravity cells by enabled index.
     GravityKeptLists* _keptLists = nullptr;
     std::vector<Tile*> _tileWalkBuffer;
     RouteLinkRegistry* _links = nullptr;
