@@ -250,9 +250,6 @@ void GravityMech::OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* unfixe
     if (!unfixedCell)
         return;
     GravityCell* cell = unfixedCell->gravityCell;
-    // Emptied: the recheck would only drop it (a tile fixed here marks it again).
-    if (cell && cell->cellIndex >= 0)
-        _moveStartCandidates.Remove(static_cast<std::size_t>(cell->cellIndex));
     ClearStopperStatusFromCell(cell);
     _routeManager->OnTileUnfixedFromCell(cell, _isStartingMoveProcess);
     TryStartMoveProcessToCell(cell);
