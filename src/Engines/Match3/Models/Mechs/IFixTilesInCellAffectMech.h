@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3/Models/Mechs/CountedMark.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
@@ -16,13 +18,15 @@ public:
     // A mech raises it whenever it takes on something that may refuse a cell
     // and may drop it when asked while it holds nothing; one that never drops
     // it is always asked.
-    bool MayRefuseFixTiles() const { return _mayRefuseFixTiles; }
+    bool MayRefuseFixTiles() const { return _mayRefuseFixTiles.IsRaised(); }
+    // The mark counted in *count from now on (null: no longer).
+    void CountMayRefuseFixTilesIn(int* count) { _mayRefuseFixTiles.CountIn(count); }
 
 protected:
-    void SetMayRefuseFixTiles(bool mayRefuse) { _mayRefuseFixTiles = mayRefuse; }
+    void SetMayRefuseFixTiles(bool mayRefuse) { _mayRefuseFixTiles.Set(mayRefuse); }
 
 private:
-    bool _mayRefuseFixTiles = true;
+    CountedMark _mayRefuseFixTiles;
 };
 
 } // namespace Norvellan::Match3

@@ -30,15 +30,43 @@ struct GravityKeptLists {
     // The enabled cells' gravity cells by enabledIndex: the passes over the
     // flagged cells reach them without their board cells.
     std::vector<GravityCell*> enabledCells;
-    // Every board cell's gravity cell by cellIndex: the recheck's walk over
-    // the candidates reads them without the board cells' far fields.
-    std::vector<GravityCell*> cells;
     // The mech API's fix-affect mechs but gravity, in its order: the
     // move-start test has given gravity's own answer already.
     std::vector<IFixTilesInCellAffectMech*> otherFixTilesAffectMechs;
     // The mechs that may hold a move back, in the mech API's order.
     std::vector<IGravityMovingTemporaryAffectMech*> movingTemporaryAffectMechs;
+    // How many of the mechs above have their mark raised: the move-start
+    // test skips a list while none has (most of the time).
+    int raisedRefuseMarks = 0;
+    int raisedHoldMarks = 0;
 };
+
+namespace {
+
+// The mechs' raised marks counted anew in *count; null: no longer counted.
+template <class Mech, class CountIn>
+void CountRaisedMarks(const std::vector<Mech*>& mechs, int* count, CountIn countIn)
+{
+    // Out of any count first: a mech may come from a load never disposed.
+    for (Mech* mech : mechs)
+        countIn(*mech, nullptr);
+    if (!count)
+        return;
+    *count = 0;
+    for (Mech* mech : mechs)
+        countIn(*mech, count);
+}
+
+// An engine fault where a kept count of raised marks is not the number of
+// mechs whose mark is up.
+template <class Mech, class Marked>
+void CheckRaisedMarks(const GravityMech& gravity, const std::vector<Mech*>& mechs, int count, Marked marked)
+{
+    if (std::count_if(mechs.begin(), mechs.end(), [&marked](const Mech* mech) { return marked(*mech); }) != count)
+        throw Match3Core::M3Exception(gravity, "a count of raised mech marks went wrong!");
+}
+
+} // namespace
 
 using Match3Core::GridDir;
 
@@ -65,6 +93,10 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
     auto& otherFixTilesAffectMechs = _keptLists->otherFixTilesAffectMechs;
     Match3Core::CollectMechsOfType(*api, otherFixTilesAffectMechs);
     std::erase(otherFixTilesAffectMechs, static_cast<IFixTilesInCellAffectMech*>(this));
+    CountRaisedMarks(otherFixTilesAffectMechs, &_keptLists->raisedRefuseMarks,
+                     [](IFixTilesInCellAffectMech& mech, int* count) { mech.CountMayRefuseFixTilesIn(count); });
+    CountRaisedMarks(_keptLists->movingTemporaryAffectMechs, &_keptLists->raisedHoldMarks,
+                     [](IGravityMovingTemporaryAffectMech& mech, int* count) { mech.CountMayHoldGravityMovesIn(count); });
     _portalMech = api->FindMech<PortalMech>();
     _generatorMech = api->FindMech<IGeneratorMech>();
     _outDirsHandle = _outDirApi->OutDirsChangedForCells.Add([this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
@@ -79,13 +111,10 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
         _passedRenewalOnlyCells.Reset(enabledCells.size());
     _moveStartFlagCells.Reset(enabledCells.size());
     auto& cellStore = api->RoundShared<GravityCellStore>();
-    auto& gravityCells = _keptLists->cells;
-    gravityCells.resize(boardCells.size());
     for (std::size_t i = 0; i < boardCells.size(); ++i) {
         GravityCell& cell = cellStore.Take(i, *boardCells[i], this);
         cell.cellIndex = static_cast<int>(i);
         boardCells[i]->gravityCell = &cell;
-        gravityCells[i] = &cell;
     }
     auto& enabledGravityCells = _keptLists->enabledCells;
     enabledGravityCells.resize(enabledCells.size());
@@ -174,6 +203,11 @@ void GravityMech::Dispose()
     _outDirApi->Clear();
     debugListener = nullptr;
     if (_keptLists) {
+        // The mechs are still there: they leave the counts.
+        CountRaisedMarks(_keptLists->otherFixTilesAffectMechs, nullptr,
+                         [](IFixTilesInCellAffectMech& mech, int* count) { mech.CountMayRefuseFixTilesIn(count); });
+        CountRaisedMarks(_keptLists->movingTemporaryAffectMechs, nullptr,
+                         [](IGravityMovingTemporaryAffectMech& mech, int* count) { mech.CountMayHoldGravityMovesIn(count); });
         _keptLists->otherFixTilesAffectMechs.clear();
         _keptLists->movingTemporaryAffectMechs.clear();
     }
@@ -549,8 +583,14 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
     // A tile that entered a cell where no tile may come to rest (a running
     // combo's start cells) could end its fall there; it waits above instead.
     // Gravity's own answer is the target test above, so only the others are
-    // asked, in the mech API's order.
-    const bool othersAllow = !AnyMarkedMechSays(
+    // asked, in the mech API's order; none while no mark is raised.
+    if constexpr (CROSS_CHECK_MOVE_START_TEST) {
+        CheckRaisedMarks(*this, _keptLists->otherFixTilesAffectMechs, _keptLists->raisedRefuseMarks,
+                         [](const IFixTilesInCellAffectMech& mech) { return mech.MayRefuseFixTiles(); });
+        CheckRaisedMarks(*this, _keptLists->movingTemporaryAffectMechs, _keptLists->raisedHoldMarks,
+                         [](const IGravityMovingTemporaryAffectMech& mech) { return mech.MayHoldGravityMoves(); });
+    }
+    const bool othersAllow = (_keptLists->raisedRefuseMarks == 0 && !CROSS_CHECK_MOVE_START_TEST) || !AnyMarkedMechSays(
         _keptLists->otherFixTilesAffectMechs, CROSS_CHECK_MOVE_START_TEST,
         [](const IFixTilesInCellAffectMech& mech) { return mech.MayRefuseFixTiles(); },
         [&toBoardCell](IFixTilesInCellAffectMech& mech) { return !mech.AllowsFixTilesInCell(toBoardCell); },
@@ -564,6 +604,8 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
     if (!othersAllow)
         return false;
     // Only the mechs that may hold a move now are asked.
+    if (_keptLists->raisedHoldMarks == 0 && !CROSS_CHECK_MOVE_START_TEST)
+        return true;
     return !AnyMarkedMechSays(
         _keptLists->movingTemporaryAffectMechs, CROSS_CHECK_MOVE_START_TEST,
         [](const IGravityMovingTemporaryAffectMech& mech) { return mech.MayHoldGravityMoves(); },
@@ -901,7 +943,9 @@ inline bool MayStartFromCell(const GravityCell& fromCell)
 void GravityMech::TryStartMoveProcesses()
 {
     _recheckScheduled = false;
-    const auto& cells = _keptLists->cells;
+    // By board cell: its first line holds the fixed tile, which drops most
+    // candidates, and the gravity cell.
+    const auto& boardCells = api->BoardCells();
     // The walk over the board's tiles as they stood, visiting only the
     // positions of candidate cells' tiles; copied, as moves may add tiles.
     // Made only once a candidate needs visiting.
@@ -918,14 +962,14 @@ void GravityMech::TryStartMoveProcesses()
         prepareWalk();
     // The visit drops only the candidate it visits.
     _moveStartCandidates.ForEach([&](std::size_t i) {
-        GravityCell* cell = cells[i];
-        BoardCell* boardCell = cell->boardCell;
+        BoardCell* boardCell = boardCells[i];
         Tile* tile = boardCell->fixedTile;
         if (!tile) {
             // Only a tile fixed there can make it pass; that marks it again.
             _moveStartCandidates.Remove(i);
             return;
         }
+        GravityCell* cell = boardCell->gravityCell;
         // A cell's fixed tile is on the board and fixed there, so the walk
         // would visit this cell at its position: not read of the tile.
         if constexpr (CROSS_CHECK_MOVE_START_TEST)

@@ -152,10 +152,12 @@ public:
     // move nor draw: the recheck skips those cells.
     static bool MayStartMoveProcessFromCell(const GravityCell* fromCell);
     // The cell's tile may now pass that pre-test: the recheck visits it.
-    // Inline: the link changes of every route update mark.
+    // An empty cell is left out: only a tile fixed there can make it pass,
+    // and whoever fixes one marks the cell then. Inline: the link changes of
+    // every route update mark.
     void MarkMoveStartCandidate(GravityCell* cell)
     {
-        if (!cell || cell->cellIndex < 0)
+        if (!cell || cell->cellIndex < 0 || !cell->boardCell->fixedTile)
             return;
         _moveStartCandidates.Add(static_cast<std::size_t>(cell->cellIndex));
         if (_isRechecking)
@@ -393,7 +395,7 @@ private:
     Match3Core::M3OrderedMap<Tile*, GravityMoveProcess*> _moveProcessesByTile;
     // Kept by the round, as the mech is made anew for every load: the mech
     // API's fix-affect mechs but this one, the mechs that may hold a move,
-    // and the gravity cells by cell index and by enabled index.
+    // and the enabled cells' gravity cells by enabled index.
     GravityKeptLists* _keptLists = nullptr;
     std::vector<Tile*> _tileWalkBuffer;
     RouteLinkRegistry* _links = nullptr;

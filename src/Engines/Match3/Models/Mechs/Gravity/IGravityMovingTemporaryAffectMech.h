@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3/Models/Mechs/CountedMark.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
@@ -20,13 +22,15 @@ public:
     // A mech raises it whenever it takes on something that may hold a move
     // and may drop it when asked while it holds nothing; one that never drops
     // it is always asked.
-    bool MayHoldGravityMoves() const { return _mayHoldGravityMoves; }
+    bool MayHoldGravityMoves() const { return _mayHoldGravityMoves.IsRaised(); }
+    // The mark counted in *count from now on (null: no longer).
+    void CountMayHoldGravityMovesIn(int* count) { _mayHoldGravityMoves.CountIn(count); }
 
 protected:
-    void SetMayHoldGravityMoves(bool mayHold) { _mayHoldGravityMoves = mayHold; }
+    void SetMayHoldGravityMoves(bool mayHold) { _mayHoldGravityMoves.Set(mayHold); }
 
 private:
-    bool _mayHoldGravityMoves = true;
+    CountedMark _mayHoldGravityMoves;
 };
 
 } // namespace Norvellan::Match3

@@ -135,6 +135,10 @@ struct RouteUpdateMemo {
         words[count++] = {word, bit};
     }
 
+    // Ahead, in few lines: what the check that the memo holds and the
+    // replay at a passed cell read (the counts, the diagonal ways out, the
+    // places), as most steps of a fall replay one; the cells renewed and the
+    // requests, read by the other replays, behind.
     // 0: nothing kept (the registry's versions start at 1).
     std::uint64_t version = 0;
     // The version it had when its load ended.
@@ -143,30 +147,30 @@ struct RouteUpdateMemo {
     // and no other update started inside it.
     bool isValid = false;
     bool walkStarted = false;
-    std::size_t renewedCount = 0;
-    std::array<GravityCell*, MAX_RENEWED> renewed{};
-    std::size_t diagonalDestCount = 0;
-    std::array<GravityCell*, MAX_DIAGONAL_DESTS> diagonalDests{};
     // Every renewal is of a straight feed or of a cell without source links
     // (a generator's): their stopper checks, merged by cell, and the places
     // of their enabled cells stand for them, as the flags are read only by
     // the coalesced pass and listing a cell twice changes nothing.
     bool requestsFolded = false;
+    // A requested cell is not enabled: it has no place, so its flags are
+    // raised on it.
+    bool hasUnlistedRequest = false;
+    std::size_t renewedCount = 0;
+    std::size_t diagonalDestCount = 0;
     std::size_t stopperRequestCount = 0;
-    std::array<StopperRequest, MAX_STOPPER_REQUESTS> stopperRequests{};
     std::size_t listedWordCount = 0;
-    std::array<ListedWord, MAX_STOPPER_REQUESTS> listedWords{};
     // The places of the enabled cells with a clear request, by which the
     // renewals at a passed cell raise their flags without touching the cells
     // (one a straight renewal: its source).
     std::size_t clearWordCount = 0;
-    std::array<ListedWord, MAX_RENEWED> clearWords{};
-    // A requested cell is not enabled: it has no place, so its flags are
-    // raised on it.
-    bool hasUnlistedRequest = false;
     // The renewed cells with a generator, whose direction is read again.
     std::size_t generatorCount = 0;
+    std::array<GravityCell*, MAX_DIAGONAL_DESTS> diagonalDests{};
+    std::array<ListedWord, MAX_RENEWED> clearWords{};
+    std::array<ListedWord, MAX_STOPPER_REQUESTS> listedWords{};
     std::array<GravityCell*, MAX_RENEWED> generators{};
+    std::array<GravityCell*, MAX_RENEWED> renewed{};
+    std::array<StopperRequest, MAX_STOPPER_REQUESTS> stopperRequests{};
 };
 
 } // namespace Norvellan::Match3
