@@ -31,7 +31,7 @@ public:
     // The board's own lists, not copies.
     const std::vector<TBoardCell*>& BoardCells() const { return Board().cells; }
     const std::vector<TBoardCell*>& EnabledBoardCells() const { return Board().enabledCells; }
-    const std::vector<TTile*>& BoardTiles() const { return Board().tiles; }
+    const std::vector<TTile*>& BoardTiles() const { return Board().Tiles(); }
 
     // The board cell at pos, or null outside the board.
     TBoardCell* GetBoardCell(const GridCell& pos) const { return Board().GetCell(pos, true); }

@@ -5,6 +5,7 @@
 #include "Engines/Match3Core/Models/Tiles/ITilePositionListener.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,10 @@ public:
     bool isInPool = false;
     // Kept by the mech API.
     BaseTileListNode node;
+    // The tile's slots in the board's list and in its owner's list; kept by
+    // those lists (M3SlottedTileList).
+    std::uint32_t boardSlot = 0;
+    std::uint32_t ownerSlot = 0;
     // The tile's record while a round snapshot is saved; none otherwise.
     BaseTileState* tempState = nullptr;
 

@@ -111,7 +111,7 @@ protected:
     // every five cells, down a column too, so no three in a line can agree.
     void PaintWithoutMoves()
     {
-        for (Norvellan::Match3::Tile* tile : Board().tiles) {
+        for (Norvellan::Match3::Tile* tile : Board().Tiles()) {
             const auto pos = tile->NearestGridCell();
             tile->ChangeColor((pos.row + 2 * pos.col) % 5 + 1);
         }

@@ -20,7 +20,6 @@
 #include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Models/TypedState.h"
-#include "Engines/Match3Core/Utils/M3ListedTileIndex.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
 #include <algorithm>
@@ -44,8 +43,8 @@ SimpleTileMech::~SimpleTileMech() = default;
 
 namespace {
 
-using KeptLists = Match3Core::RoundKeptBuffers<SimpleTileMech, std::vector<Tile*>, std::vector<int>,
-                                               std::vector<ISimpleTileSpawnAtStartAffectMech*>>;
+using KeptLists = Match3Core::RoundKeptBuffers<SimpleTileMech, Match3Core::M3SlottedTileList<Tile, &Match3Core::BaseTile::ownerSlot>,
+                                               std::vector<int>, std::vector<ISimpleTileSpawnAtStartAffectMech*>>;
 
 } // namespace
 
@@ -59,7 +58,7 @@ void SimpleTileMech::Load(Match3Core::BaseLevel& level)
 {
     BaseApiMech::Load(level);
     _goalMech = api->FindMech<GoalMech>();
-    _tiles.reserve(api->BoardCells().size() * 2);
+    _tiles.Reserve(api->BoardCells().size() * 2);
 
     if (const auto* levelMech = level.GetMech<SimpleTileLevelMech>(true)) {
         for (const SimpleTileLevelMech::Tile& entry : levelMech->Tiles) {
@@ -114,13 +113,16 @@ std::unique_ptr<Match3Core::BaseMechState> SimpleTileMech::CreateState()
 
 void SimpleTileMech::SaveState(Match3Core::BaseMechState& state)
 {
-    Match3Core::StateTool::SaveTileCollection(_tiles, Match3Core::TypedState<SimpleTileMechState>(*this, state).tiles);
+    Match3Core::StateTool::SaveTileCollection(_tiles.Items(),
+                                              Match3Core::TypedState<SimpleTileMechState>(*this, state).tiles);
 }
 
 void SimpleTileMech::LoadState(const Match3Core::BaseMechState& state)
 {
     const auto& saved = Match3Core::TypedState<SimpleTileMechState>(*this, state);
-    Match3Core::StateTool::LoadTileCollection<SimpleTile>(_tiles, saved.tiles);
+    std::vector<Tile*> tiles;
+    Match3Core::StateTool::LoadTileCollection<SimpleTile>(tiles, saved.tiles);
+    _tiles.Assign(tiles);
 }
 
 Tile& SimpleTileMech::CreateTile(bool hasColor, int colorId)
@@ -128,7 +130,7 @@ Tile& SimpleTileMech::CreateTile(bool hasColor, int colorId)
     if (!_tilePool)
         _tilePool = &api->RoundShared<SimpleTilePool>(TILE_POOL_SIZE);
     SimpleTile& tile = api->CreateTile<SimpleTile>(this, *_tilePool, true, hasColor, colorId);
-    _tiles.push_back(&tile);
+    _tiles.Add(tile);
     return tile;
 }
 
@@ -149,18 +151,11 @@ int SimpleTileMech::GetOwnTileSubId(const Tile& ownTile)
     return ownTile.ColorId();
 }
 
-std::size_t SimpleTileMech::OwnTileIndex(const Tile& tile) const
-{
-    // Tiles join the list as they are made.
-    return Match3Core::M3ListedTileIndex(_tiles, tile);
-}
-
 void SimpleTileMech::ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit)
 {
     if (hit.IsHypo() || hit.Strength() == HitStrength::Weak)
         return;
-    _killedTileIndex = OwnTileIndex(targetOwnTile);
-    if (_killedTileIndex == _tiles.size())
+    if (!_tiles.Contains(targetOwnTile))
         return;
     if (BoardCell* cell = targetOwnTile.fixedCell)
         api->AddTemporaryCellLock(*cell, KILL_CELL_LOCK_TIME);
@@ -176,13 +171,7 @@ void SimpleTileMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
 {
     if (tileToKill.ParentMech() != this)
         return;
-    // The hit's index still names the tile unless the list moved since.
-    std::size_t index = _killedTileIndex;
-    if (index >= _tiles.size() || _tiles[index] != &tileToKill)
-        index = OwnTileIndex(tileToKill);
-    _killedTileIndex = _tiles.size();
-    if (index < _tiles.size())
-        _tiles.erase(_tiles.begin() + static_cast<std::ptrdiff_t>(index));
+    _tiles.Remove(tileToKill);
 }
 
 bool SimpleTileMech::AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>& ownRoundGoals,
@@ -194,7 +183,7 @@ bool SimpleTileMech::AllowsProgressionPageSwitchByOwnRoundGoals(const std::vecto
             != _colorIdsForGeneration.end();
     };
     const MechApi::CellSet& pageCells = api->ActivePageEnabledBoardCells();
-    for (const Tile* tile : _tiles) {
+    for (const Tile* tile : _tiles.Items()) {
         if (!tile->isOnBoard)
             continue;
         for (const Goal* goal : ownRoundGoals)
@@ -232,7 +221,7 @@ void SimpleTileMech::MarkJetHitCellsForOwnTileRemovalFromCell(IJetHitCellMarker&
 
 void SimpleTileMech::MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& goal)
 {
-    for (Tile* tile : _tiles) {
+    for (Tile* tile : _tiles.Items()) {
         if (tile->ColorId() != goal.SubId || !api->TestTileIsVisible(*tile))
             continue;
         if (BoardCell* cell = tile->fixedCell)
@@ -246,7 +235,7 @@ void SimpleTileMech::MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal&
 
 BoardCell* SimpleTileMech::TryGetTargetCellForGoalCompletionByStrongHit(int goalSubId)
 {
-    for (Tile* tile : _tiles)
+    for (Tile* tile : _tiles.Items())
         if (tile->ColorId() == goalSubId && tile->isOnBoard && tile->fixedCell != nullptr
             && api->TestTileSlotIsVisible(*tile->fixedCell))
             return tile->fixedCell;

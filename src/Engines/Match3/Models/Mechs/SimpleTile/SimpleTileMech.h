@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/SimpleTile/ISimpleTileMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileGenerationSource.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Utils/M3SlottedTileList.h"
 
 #include <deque>
 #include <memory>
@@ -102,7 +103,7 @@ public:
     bool SupportsBubbleSpawnOnTile(Tile& /*parentTile*/) override { return true; }
 
     // Every simple tile of the round not yet killed, in creation order.
-    const std::vector<Tile*>& Tiles() const { return _tiles; }
+    const std::vector<Tile*>& Tiles() const { return _tiles.Items(); }
 
     ISimpleTileMechListener* listener = nullptr;
 
@@ -110,18 +111,13 @@ private:
     // Marks the hit reaction of the tile's cell for a jet: the tile itself
     // needs one hit.
     void MarkOwnTileHitReactionInCell(IJetHitCellMarker& marker, BoardCell& cell) const;
-    // The tile's place in the list, or the list's size when it is not there.
-    std::size_t OwnTileIndex(const Tile& tile) const;
-
     // One a colour, in the engine's colour order; a deque keeps them in a
     // block or two without moving them.
     std::deque<SimpleTileGenerationSource> _tileGenerationSources;
     std::vector<ISimpleTileSpawnAtStartAffectMech*> _spawnAtStartAffectMechs;
     std::vector<int> _colorIdsForGeneration;
-    std::vector<Tile*> _tiles;
-    // Where the tile a hit is killing stands in the list: its kill notice
-    // removes it from there without a second search. A tile is listed once.
-    std::size_t _killedTileIndex = 0;
+    // A tile is listed once, from its creation to its kill.
+    Match3Core::M3SlottedTileList<Tile, &Match3Core::BaseTile::ownerSlot> _tiles;
     GoalMech* _goalMech = nullptr;
     // The round's tile pool, found on the first creation of the round.
     Match3Core::BaseTilePool* _tilePool = nullptr;

@@ -7,7 +7,7 @@
 #include "Engines/Match3Core/Models/Tiles/BaseTileState.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
-#include "Engines/Match3Core/Utils/M3ListedTileIndex.h"
+#include "Engines/Match3Core/Utils/M3SlottedTileList.h"
 
 #include <algorithm>
 #include <memory>
@@ -38,7 +38,7 @@ public:
         CellStore& store = _api ? _api->template RoundShared<CellStore>() : _ownCells;
         cells.reserve(static_cast<std::size_t>(_area.Cells().size()));
         // A tile a cell, give or take those entering from above.
-        tiles.reserve(cells.capacity());
+        _tiles.Reserve(cells.capacity());
         for (const GridCell pos : _area.Cells())
             cells.push_back(&store.Take(cells.size(), pos, *this));
         for (TBoardCell* cell : cells) {
@@ -78,7 +78,7 @@ public:
         if (tile.isOnBoard)
             throw M3Exception(*this, "tile is already on board!");
         TBoardCell* cell = GetCell(pos);
-        tiles.push_back(&tile);
+        _tiles.Add(tile);
         tile.isOnBoard = true;
         tile.fixedCell = cell;
         cell->fixedTile = &tile;
@@ -90,7 +90,7 @@ public:
     {
         if (tile.isOnBoard)
             throw M3Exception(*this, "tile is already on board!");
-        tiles.push_back(&tile);
+        _tiles.Add(tile);
         tile.isOnBoard = true;
         if (listener)
             listener->OnBoardTileAdded(tile);
@@ -102,10 +102,7 @@ public:
     {
         if (!tile.isOnBoard)
             throw M3Exception(*this, "tile is not on board!");
-        // Tiles mostly come onto the board as they are made.
-        const std::size_t index = M3ListedTileIndex(tiles, tile);
-        if (index < tiles.size())
-            tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(index));
+        _tiles.Remove(tile);
         tile.isOnBoard = false;
         if (listener)
             listener->OnBoardTileRemoved(tile, isSilent);
@@ -116,14 +113,14 @@ public:
     {
         BaseBoardMech::Dispose();
         // Copied: a release may not edit the list being walked.
-        const std::vector<TTile*> boardTiles = tiles;
+        const std::vector<TTile*> boardTiles = _tiles.Items();
         for (TTile* tile : boardTiles) {
             if (!tile->isOnBoard)
                 throw M3Exception(*this, "tile is not on board!");
             tile->isOnBoard = false;
             tile->Release();
         }
-        tiles.clear();
+        _tiles.Clear();
         for (TBoardCell* cell : cells)
             cell->Dispose();
         cells.clear();
@@ -138,7 +135,7 @@ public:
     {
         auto& boardState = Match3Core::TypedState<BaseBoardMechState>(*this, state);
         boardState.tiles.clear();
-        for (TTile* tile : tiles)
+        for (TTile* tile : _tiles.Items())
             boardState.tiles.push_back(tile->tempState);
         for (std::size_t i = 0; i < cells.size(); ++i)
             cells[i]->SaveState(*boardState.cells.at(i));
@@ -147,7 +144,8 @@ public:
     void LoadState(const BaseMechState& state) override
     {
         const auto& boardState = Match3Core::TypedState<BaseBoardMechState>(*this, state);
-        tiles.clear();
+        std::vector<TTile*> loaded;
+        loaded.reserve(boardState.tiles.size());
         for (BaseTileState* tileState : boardState.tiles) {
             TTile* tile = nullptr;
             if (tileState && tileState->tempTile) {
@@ -155,8 +153,9 @@ public:
                 if (!tile)
                     throw std::bad_cast();
             }
-            tiles.push_back(tile);
+            loaded.push_back(tile);
         }
+        _tiles.Assign(loaded);
         for (std::size_t i = 0; i < cells.size(); ++i)
             cells[i]->LoadState(*boardState.cells.at(i));
     }
@@ -168,11 +167,14 @@ public:
 
     std::vector<BaseTile*> EnumerateBaseTiles() const override
     {
+        const std::vector<TTile*>& tiles = Tiles();
         return std::vector<BaseTile*>(tiles.begin(), tiles.end());
     }
 
-    // The tiles on the board in the order they were added.
-    std::vector<TTile*> tiles;
+    // The tiles on the board in the order they were added. A tile taken off
+    // the board leaves the list on the next read: hold no reference to it
+    // across a removal.
+    const std::vector<TTile*>& Tiles() const { return _tiles.Items(); }
     // Every cell of the area, row-major.
     std::vector<TBoardCell*> cells;
     // The enabled cells in the order of the level's list.
@@ -221,6 +223,7 @@ private:
 
     BaseMechApi* _api = nullptr;
     CellStore _ownCells;
+    M3SlottedTileList<TTile, &BaseTile::boardSlot> _tiles;
 };
 
 } // namespace Norvellan::Match3Core

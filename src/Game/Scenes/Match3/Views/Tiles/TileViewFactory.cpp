@@ -72,7 +72,7 @@ void TileViewFactory::Populate(const QuillmereLevelRound& levelRound)
 {
     std::map<int, int> tilesByMech;
     if (const auto* board = const_cast<QuillmereLevelRound&>(levelRound).FindMech<Match3::BoardMech>())
-        for (const Match3::Tile* tile : board->tiles)
+        for (const Match3::Tile* tile : board->Tiles())
             if (tile->ParentMech())
                 ++tilesByMech[tile->ParentMech()->Id()];
     for (const PoolEntry& entry : _entries)

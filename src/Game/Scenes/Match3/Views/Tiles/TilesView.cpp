@@ -27,7 +27,7 @@ void TilesView::Load()
 {
     const BoardView* boardView = BoardView::Instance();
     if (const Match3::BoardMech* board = boardView ? boardView->BoardMech() : nullptr)
-        for (Match3::Tile* tile : std::vector<Match3::Tile*>(board->tiles))
+        for (Match3::Tile* tile : std::vector<Match3::Tile*>(board->Tiles()))
             AddTileView(*tile);
     _destroyingViews.clear();
     if (const LevelRoundView* roundView = LevelRoundView::Instance())

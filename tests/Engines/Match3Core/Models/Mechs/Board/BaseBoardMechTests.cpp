@@ -174,9 +174,9 @@ TEST_F(BaseBoardMechTest, TilesEnterAndLeaveTheBoardWithTheirFaults)
     EXPECT_EQ(Fault([&] { board->RemoveTile(second, false); }), "M3 Error! [m:board] tile is not on board!");
     board->RemoveTile(placed, false);
     EXPECT_THAT(listener.calls, ElementsAre("added 2", "added 3", "removed 2 silent", "removed 1"));
-    ASSERT_EQ(board->tiles.size(), 1u);
-    EXPECT_EQ(board->tiles[0], &third);
-    EXPECT_EQ(&Api().BoardTiles(), &board->tiles);
+    ASSERT_EQ(board->Tiles().size(), 1u);
+    EXPECT_EQ(board->Tiles()[0], &third);
+    EXPECT_EQ(&Api().BoardTiles(), &board->Tiles());
 }
 
 TEST_F(BaseBoardMechTest, ATileLeavesTheListFromWhereverItStandsInAnyOrderOfArrival)
@@ -203,12 +203,12 @@ TEST_F(BaseBoardMechTest, ATileLeavesTheListFromWhereverItStandsInAnyOrderOfArri
             board->AddTile(*made[static_cast<std::size_t>(index)]);
             expected.push_back(made[static_cast<std::size_t>(index)]);
         }
-        ASSERT_EQ(board->tiles, expected);
+        ASSERT_EQ(board->Tiles(), expected);
         for (const int index : {4, 0, 7, 2, 5, 1, 6, 3}) {
             TestTile* tile = made[static_cast<std::size_t>(index)];
             board->RemoveTile(*tile, true);
             expected.erase(std::find(expected.begin(), expected.end(), tile));
-            EXPECT_EQ(board->tiles, expected) << "after tile " << index;
+            EXPECT_EQ(board->Tiles(), expected) << "after tile " << index;
         }
         for (TestTile* tile : made)
             tile->Release();
@@ -308,9 +308,9 @@ TEST_F(BaseBoardMechTest, StateRestoresCellsAndTheirFixedTilesThroughTheTileReco
     EXPECT_EQ(cell->fixedTile->fixedCell, cell);
     EXPECT_TRUE(cell->fixedTile->isOnBoard);
     EXPECT_EQ(board->GetCell(GridCell(2, 2))->mark, 7);
-    ASSERT_EQ(board->tiles.size(), 2u);
-    EXPECT_EQ(board->tiles[0], cell->fixedTile);
-    EXPECT_EQ(board->tiles[1]->Id(), 2);
-    EXPECT_TRUE(board->tiles[1]->isOnBoard);
-    EXPECT_EQ(board->tiles[1]->ColorId(), 2);
+    ASSERT_EQ(board->Tiles().size(), 2u);
+    EXPECT_EQ(board->Tiles()[0], cell->fixedTile);
+    EXPECT_EQ(board->Tiles()[1]->Id(), 2);
+    EXPECT_TRUE(board->Tiles()[1]->isOnBoard);
+    EXPECT_EQ(board->Tiles()[1]->ColorId(), 2);
 }

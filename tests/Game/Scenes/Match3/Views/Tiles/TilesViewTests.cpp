@@ -41,7 +41,7 @@ protected:
 
 TEST_F(TilesViewTest, EveryBoardTileHasItsViewUnderTheTileLayerAtItsCellCentreInItsColour)
 {
-    const std::vector<Match3::Tile*>& boardTiles = Board().tiles;
+    const std::vector<Match3::Tile*>& boardTiles = Board().Tiles();
     ASSERT_FALSE(boardTiles.empty());
     EXPECT_EQ(tiles->Count(), boardTiles.size());
     EXPECT_EQ(references.boardLayers.fig1->ChildCount(), static_cast<int>(boardTiles.size()));
@@ -94,8 +94,8 @@ TEST_F(TilesViewTest, PoolsAreFilledToTheTilesOfTheirKindPlusTheirMarginAndUnkno
 
 TEST_F(TilesViewTest, RemovedTilesGiveTheirViewsBackAndARepeatedAddChangesNothing)
 {
-    Match3::Tile& first = *Board().tiles[0];
-    Match3::Tile& second = *Board().tiles[1];
+    Match3::Tile& first = *Board().Tiles()[0];
+    Match3::Tile& second = *Board().Tiles()[1];
     int removeEvents = 0;
     tiles->TileViewRemoveEvent.Add([&](Match3::Tile&, Game::TileView&) { ++removeEvents; });
     const int resting = Pooled(Match3::MechId::SIMPLE_TILE);
@@ -116,7 +116,7 @@ TEST_F(TilesViewTest, RemovedTilesGiveTheirViewsBackAndARepeatedAddChangesNothin
     EXPECT_EQ(Pooled(Match3::MechId::SIMPLE_TILE), resting + 2) << "no destroying view: blown and released";
 
     // Adding a tile that has a view changes nothing.
-    Match3::Tile& third = *Board().tiles[2];
+    Match3::Tile& third = *Board().Tiles()[2];
     Game::TileView* before = tiles->GetTileViewByModel(third);
     int added = 0;
     tiles->TileViewAddedEvent.Add([&](Match3::Tile&, Game::TileView&) { ++added; });
