@@ -78,9 +78,10 @@ bool MatchDetectionData::TestCellMatches(const BoardCell* cell) const
 {
     if (!cell || cell->matchingLockCount != 0)
         return false;
-    // The tile first: most cells fail on colour, before the set look-up.
+    // The tile first: most cells fail on colour, before the set look-up, and
+    // on the colour id, before the flags' cache line.
     const Tile* tile = (_fakeCell && cell == _fakeCell) ? _fakeTile : cell->fixedTile;
-    if (!tile || !tile->hasColor || tile->ColorId() != colorId || tile->colorLockCount != 0)
+    if (!tile || tile->ColorId() != colorId || !tile->hasColor || tile->colorLockCount != 0)
         return false;
     return availableForMatchCells && availableForMatchCells->Contains(const_cast<BoardCell*>(cell));
 }

@@ -67,10 +67,13 @@ bool MatchType::AnyTypeCanMatch(MatchDetectionData& data)
 
 namespace {
 
+// The colour id sits in the tile's first cache line, the colour flag two
+// lines on: most neighbours differ in colour, so the flag's line is mostly
+// not touched.
 bool HasColour(const BoardCell* cell, int colorId)
 {
     const Tile* tile = cell ? cell->fixedTile : nullptr;
-    return tile && tile->hasColor && tile->ColorId() == colorId;
+    return tile && tile->ColorId() == colorId && tile->hasColor;
 }
 
 } // namespace
