@@ -190,6 +190,8 @@ private:
     void MoveResultTo(KeptResult& kept);
     // Finds the step's cell, then as SetAndTestWindowCell.
     bool FindAndTestWindowCell(const WindowStep& step);
+    // TestCellMatches, for this file's callers.
+    bool CellMatches(const BoardCell* cell) const;
     // Records the cell at the index and its TestCellMatches.
     bool SetAndTestWindowCell(int index, BoardCell* cell);
 
