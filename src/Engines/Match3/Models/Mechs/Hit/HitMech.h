@@ -134,6 +134,9 @@ private:
     std::vector<ITileHitAffectMech*> _tileHitAffectMechs;
     // Each tile parent's own-tile interface (or null), cast once per round.
     std::vector<std::pair<const Match3Core::BaseMech*, ITileOwnMech*>> _tileOwners;
+    // The last pair TileOwner gave (a null parent has no owner).
+    const Match3Core::BaseMech* _lastTileParent = nullptr;
+    ITileOwnMech* _lastTileOwner = nullptr;
     HitPools* _pools = nullptr;
     int _nextHitSourceId = 1;
     int _instabilityCount = 0;
