@@ -218,16 +218,8 @@ bool HitMech::TestMechIsHidden(BoardCell& targetCell, const Match3Core::BaseMech
     return _cellHitHelper->TestMechIsHidden(targetCell, targetMech, *wave);
 }
 
-void HitMech::AddInstability()
+void HitMech::EndInstability()
 {
-    ++_instabilityCount;
-    if (_instabilityCount == 1)
-        _hasBecomeUnstable.Raise();
-}
-
-void HitMech::RemoveInstability()
-{
-    --_instabilityCount;
     if (_instabilityCount < 0)
         throw Match3Core::M3Exception(*this, "instabilityCount error!");
     if (_instabilityCount == 0)
