@@ -45,6 +45,7 @@ GeneratorMech::~GeneratorMech() = default;
 void GeneratorMech::Load(Match3Core::BaseLevel& level)
 {
     BaseApiMech::Load(level);
+    _timeLine = &api->TimeLine();
     _gravityMech = api->FindMech<GravityMech>();
     _bubbleMech = api->FindMech<IBubbleMech>(MechId::BUBBLE);
 
@@ -196,6 +197,7 @@ void GeneratorMech::Dispose()
     _downGeneratorsByPos.Clear();
     _upGeneratorsByPos.Clear();
     FillGeneratorBox();
+    _timeLine = nullptr;
     _gravityMech = nullptr;
     _bubbleMech = nullptr;
     _generatableColorIds = nullptr;
@@ -224,6 +226,12 @@ void GeneratorMech::LoadState(const Match3Core::BaseMechState& state)
     cellsWithActiveGenerator = typed.cellsWithActiveGenerator;
     for (std::size_t i = 0; i < _generators.size(); ++i)
         _generators[i]->LoadState(typed.generators[i]);
+}
+
+void GeneratorMech::CrossCheckKeptTimeLine() const
+{
+    if (_timeLine != &api->TimeLine())
+        throw Match3Core::M3Exception(*this, "the kept timeline is not the round's!");
 }
 
 void GeneratorMech::ScheduleGenerationTask(BoardCell& cell, int delay)

@@ -35,8 +35,9 @@ public:
 #ifdef NDEBUG
     static constexpr bool CROSS_CHECK_GENERATOR_BOX = false;
 #else
-    // Development builds prove the generator box against the generator maps
-    // on every generation they schedule.
+    // Development builds prove the generator box against the generator maps,
+    // and the kept timeline against the round's, on every generation they
+    // schedule.
     static constexpr bool CROSS_CHECK_GENERATOR_BOX = true;
 #endif
     static constexpr int START_ORDER = -5;
@@ -128,10 +129,12 @@ private:
     // from any generator.
     void ScheduleGenerationForCell(BoardCell& cell, int delay)
     {
-        if constexpr (CROSS_CHECK_GENERATOR_BOX)
+        if constexpr (CROSS_CHECK_GENERATOR_BOX) {
             CrossCheckGeneratorBox(cell.Pos());
+            CrossCheckKeptTimeLine();
+        }
         if (!GeneratorsAt(cell.Pos())) {
-            api->TimeLine().AddNoOpTask(delay);
+            _timeLine->AddNoOpTask(delay);
             return;
         }
         ScheduleGenerationTask(cell, delay);
@@ -163,6 +166,8 @@ private:
     int _generatorBoxRows = 0;
     int _generatorBoxCols = 0;
     std::vector<GeneratorsAtCell>* _generatorBox = nullptr;
+    // The round's timeline, beside the box: the no-op path reads no API.
+    Match3Core::LevelRoundTimeLine* _timeLine = nullptr;
     void FillGeneratorBox();
     // The cell's generators, or null for a cell with none: kept inline.
     const GeneratorsAtCell* GeneratorsAt(const Match3Core::GridCell& pos) const
@@ -178,6 +183,8 @@ private:
     }
     // Proves the box against the generator maps at the cell.
     void CrossCheckGeneratorBox(const Match3Core::GridCell& pos) const;
+    // Proves the kept timeline is the round's.
+    void CrossCheckKeptTimeLine() const;
 };
 
 } // namespace Norvellan::Match3

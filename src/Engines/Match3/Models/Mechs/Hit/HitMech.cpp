@@ -41,6 +41,8 @@ void HitMech::Load(Match3Core::BaseLevel& level)
     _directionHitHelper->Load();
     _tileOwners.clear();
     _tileOwners.reserve(16);
+    _lastTileParent = nullptr;
+    _lastTileOwner = nullptr;
 }
 
 void HitMech::Start()
@@ -109,12 +111,25 @@ void HitMech::HitTile(Tile& targetTile, Hit& hit)
 
 ITileOwnMech* HitMech::TileOwner(Match3Core::BaseMech* parentMech)
 {
-    for (const auto& [parent, owner] : _tileOwners)
-        if (parent == parentMech)
-            return owner;
-    auto* owner = dynamic_cast<ITileOwnMech*>(parentMech);
-    _tileOwners.emplace_back(parentMech, owner);
-    return owner;
+    // Hits come in runs on tiles of one kind.
+    if (parentMech == _lastTileParent)
+        return _lastTileOwner;
+    ITileOwnMech* found = nullptr;
+    bool known = false;
+    for (const auto& [parent, owner] : _tileOwners) {
+        if (parent == parentMech) {
+            found = owner;
+            known = true;
+            break;
+        }
+    }
+    if (!known) {
+        found = dynamic_cast<ITileOwnMech*>(parentMech);
+        _tileOwners.emplace_back(parentMech, found);
+    }
+    _lastTileParent = parentMech;
+    _lastTileOwner = found;
+    return found;
 }
 
 bool HitMech::TestTileHitAllowed(Tile* targetTile)
@@ -203,16 +218,8 @@ bool HitMech::TestMechIsHidden(BoardCell& targetCell, const Match3Core::BaseMech
     return _cellHitHelper->TestMechIsHidden(targetCell, targetMech, *wave);
 }
 
-void HitMech::AddInstability()
+void HitMech::EndInstability()
 {
-    ++_instabilityCount;
-    if (_instabilityCount == 1)
-        _hasBecomeUnstable.Raise();
-}
-
-void HitMech::RemoveInstability()
-{
-    --_instabilityCount;
     if (_instabilityCount < 0)
         throw Match3Core::M3Exception(*this, "instabilityCount error!");
     if (_instabilityCount == 0)

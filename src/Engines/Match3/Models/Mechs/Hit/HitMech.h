@@ -99,9 +99,18 @@ public:
     // absorb a strong hit?
     bool TestMechIsHidden(BoardCell& targetCell, const Match3Core::BaseMech& targetMech);
 
-    void AddInstability();
+    // Inline: every hit nests a few spans; only the outermost tells anyone.
+    void AddInstability()
+    {
+        if (++_instabilityCount == 1)
+            _hasBecomeUnstable.Raise();
+    }
     // Below zero: "instabilityCount error!".
-    void RemoveInstability();
+    void RemoveInstability()
+    {
+        if (--_instabilityCount <= 0)
+            EndInstability();
+    }
 
     // The round's wave and hit pools.
     HitPools& Pools() const { return *_pools; }
@@ -126,6 +135,8 @@ public:
     }
 
 private:
+    // The outermost span ended, or one too many did.
+    void EndInstability();
 
     std::unique_ptr<CellHitHelper> _cellHitHelper;
     std::unique_ptr<DirectionHitHelper> _directionHitHelper;
@@ -134,6 +145,9 @@ private:
     std::vector<ITileHitAffectMech*> _tileHitAffectMechs;
     // Each tile parent's own-tile interface (or null), cast once per round.
     std::vector<std::pair<const Match3Core::BaseMech*, ITileOwnMech*>> _tileOwners;
+    // The last pair TileOwner gave (a null parent has no owner).
+    const Match3Core::BaseMech* _lastTileParent = nullptr;
+    ITileOwnMech* _lastTileOwner = nullptr;
     HitPools* _pools = nullptr;
     int _nextHitSourceId = 1;
     int _instabilityCount = 0;

@@ -66,23 +66,31 @@ void MatchDetectionData::TestOriginCellMatches()
     downCellMatches = SetAndTestWindowCell(WindowIndex(1, 0), originCell->DownCell);
 }
 
-bool MatchDetectionData::SetAndTestWindowCell(int index, BoardCell* cell)
+// Joined into the window's and the kept look's tests, which run it for
+// every cell they read.
+[[gnu::always_inline]] inline bool MatchDetectionData::CellMatches(const BoardCell* cell) const
 {
-    _windowCells[static_cast<std::size_t>(index)] = cell;
-    const bool matches = TestCellMatches(cell);
-    AddToWindowMask(matches ? _windowMatching : _windowFailing, index);
-    return matches;
+    if (!cell || cell->matchingLockCount != 0)
+        return false;
+    // The tile first: most cells fail on colour, before the set look-up, and
+    // on the colour id, before the flags' cache line.
+    const Tile* tile = (_fakeCell && cell == _fakeCell) ? _fakeTile : cell->fixedTile;
+    if (!tile || tile->ColorId() != colorId || !tile->hasColor || tile->colorLockCount != 0)
+        return false;
+    return availableForMatchCells && availableForMatchCells->Contains(const_cast<BoardCell*>(cell));
 }
 
 bool MatchDetectionData::TestCellMatches(const BoardCell* cell) const
 {
-    if (!cell || cell->matchingLockCount != 0)
-        return false;
-    // The tile first: most cells fail on colour, before the set look-up.
-    const Tile* tile = (_fakeCell && cell == _fakeCell) ? _fakeTile : cell->fixedTile;
-    if (!tile || !tile->hasColor || tile->ColorId() != colorId || tile->colorLockCount != 0)
-        return false;
-    return availableForMatchCells && availableForMatchCells->Contains(const_cast<BoardCell*>(cell));
+    return CellMatches(cell);
+}
+
+bool MatchDetectionData::SetAndTestWindowCell(int index, BoardCell* cell)
+{
+    _windowCells[static_cast<std::size_t>(index)] = cell;
+    const bool matches = CellMatches(cell);
+    AddToWindowMask(matches ? _windowMatching : _windowFailing, index);
+    return matches;
 }
 
 bool MatchDetectionData::FindAndTestWindowCell(const WindowStep& step)
@@ -242,10 +250,10 @@ bool MatchDetectionData::KeptResultHolds(const KeptResult& kept, const CellSet& 
     colorId = kept.colorId;
     const auto cells = kept.testedCells.data();
     for (int i = 0; i < kept.matchingCellCount; ++i)
-        if (!TestCellMatches(cells[i]))
+        if (!CellMatches(cells[i]))
             return false;
     for (int i = kept.matchingCellCount; i < kept.testedCellCount; ++i)
-        if (TestCellMatches(cells[i]))
+        if (CellMatches(cells[i]))
             return false;
     return true;
 }

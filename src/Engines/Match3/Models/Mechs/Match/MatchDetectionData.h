@@ -54,11 +54,13 @@ public:
     static constexpr int WINDOW_ORIGIN = WINDOW_REACH * WINDOW_SIDE + WINDOW_REACH;
     // A window cell reached by one link (L, R, U, D) from another: the
     // origin, or a cell tested before and found matching.
+    // Bytes: the detection walks the steps of many patterns, kept compact.
     struct WindowStep {
-        int index = WINDOW_ORIGIN;
-        int fromIndex = WINDOW_ORIGIN;
+        std::uint8_t index = WINDOW_ORIGIN;
+        std::uint8_t fromIndex = WINDOW_ORIGIN;
         char link = 0;
     };
+    static_assert(WINDOW_SIDE * WINDOW_SIDE <= 256, "a window index must fit a byte");
     // A set of window cells, one bit a cell by its index.
     using WindowMask = std::array<std::uint64_t, 2>;
     static constexpr void AddToWindowMask(WindowMask& mask, int index)
@@ -188,6 +190,8 @@ private:
     void MoveResultTo(KeptResult& kept);
     // Finds the step's cell, then as SetAndTestWindowCell.
     bool FindAndTestWindowCell(const WindowStep& step);
+    // TestCellMatches, for this file's callers.
+    bool CellMatches(const BoardCell* cell) const;
     // Records the cell at the index and its TestCellMatches.
     bool SetAndTestWindowCell(int index, BoardCell* cell);
 

@@ -433,6 +433,34 @@ void MatchMech::ScheduleDeferredLook(const CellSet& availableForMatchCells, Boar
     AddTemporaryMatchedTileIds(MATCH_DELAY_TIME, originCell);
 }
 
+void MatchMech::AddTemporaryMatchedCellLocks(const CellSet& cells)
+{
+    // One removal task for a batch of cells: the tasks of one cell each would
+    // have been queued one right after another and run so, nothing between
+    // them. A batch is queued once its first cell is locked, where that
+    // cell's own task was, for what hears the timeline fill.
+    MechApi* const mechApi = api;
+    std::array<BoardCell*, MATCHED_CELL_LOCK_BATCH> batch{};
+    int count = 0;
+    const auto flush = [&] {
+        mechApi->AddCellLock(*batch[0]);
+        mechApi->ScheduleAction(MATCHED_CELL_LOCK_TIME, [mechApi, batch, count] {
+            for (int i = 0; i < count; ++i)
+                mechApi->RemoveCellLock(*batch[static_cast<std::size_t>(i)]);
+        });
+        for (int i = 1; i < count; ++i)
+            mechApi->AddCellLock(*batch[static_cast<std::size_t>(i)]);
+        count = 0;
+    };
+    for (BoardCell* cell : cells) {
+        batch[static_cast<std::size_t>(count++)] = cell;
+        if (count == MATCHED_CELL_LOCK_BATCH)
+            flush();
+    }
+    if (count != 0)
+        flush();
+}
+
 bool MatchMech::AllInvolvedTilesAreHitLocked() const
 {
     for (BoardCell* cell : _detectionData.involvedCells)
@@ -448,8 +476,7 @@ void MatchMech::ExecuteMatch()
     _detectionData.involvedCells.Add(&origin);
     const CellSet& cells = _detectionData.involvedCells;
 
-    for (BoardCell* cell : cells)
-        api->AddTemporaryCellLock(*cell, MATCHED_CELL_LOCK_TIME);
+    AddTemporaryMatchedCellLocks(cells);
 
     const bool weakHits = api->HasWeakSenseMechs();
     if (weakHits) {
@@ -627,6 +654,11 @@ bool MatchMech::IsCellGoodForBoostTileSpawn(BoardCell& cell)
 {
     return !cell.fixedTile && api->IsTileSpawnOrReplaceAllowedAtCell(&cell);
 }
+
+// A lock removal task holds the API and a batch of cells.
+static_assert(sizeof(MechApi*) + sizeof(std::array<BoardCell*, MatchMech::MATCHED_CELL_LOCK_BATCH>) + sizeof(int)
+                  <= Match3Core::LevelRoundTimeLine::TaskNode::INLINE_SIZE,
+              "a batch of matched cell locks would allocate");
 
 // The deferred look's task holds the mech, the origin and a batch.
 static_assert(sizeof(MatchMech*) + sizeof(BoardCell*) + sizeof(std::array<int, MatchMech::MATCHED_TILE_ID_BATCH>)

@@ -71,6 +71,9 @@ public:
     // deferred look's task with the mech and the origin, in the task's own
     // storage.
     static constexpr int MATCHED_TILE_ID_BATCH = 11;
+    // Matched cells whose locks one task takes off: as many as the task's
+    // storage holds beside the API.
+    static constexpr int MATCHED_CELL_LOCK_BATCH = 6;
 
     MatchMech();
     ~MatchMech() override;
@@ -209,6 +212,8 @@ private:
     template <class TScheduleFirst>
     void AddTemporaryMatchedTileIds(int delay, BoardCell& originCell, TScheduleFirst&& scheduleFirst);
     void RemoveMatchedTileIds(const MatchedTileIdBatch& batch);
+    // Locks the match's cells for MATCHED_CELL_LOCK_TIME.
+    void AddTemporaryMatchedCellLocks(const CellSet& cells);
     void ExecuteMatch();
     void TryPlaceBonusTile();
     BoardCell* FindBonusTileCell();

@@ -1,6 +1,7 @@
 #include "MatchRoundKit.h"
 
 #include "Engines/Match3/Models/Mechs/ICellsHidingMech.h"
+#include "Engines/Match3/Models/Mechs/IFixTilesInCellPossibilityReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/Match/IMatchBonusTileCreateMech.h"
@@ -50,6 +51,46 @@ public:
     bool AllowsMatchWeakHitFromCell(BoardCell& cell) override { return &cell != refused; }
     BoardCell* refused = nullptr;
 };
+
+// Journals every notice that fixing tiles in a cell may have become possible.
+class FakeFixReactor final : public StatelessTestMech, public IFixTilesInCellPossibilityReactMech {
+public:
+    explicit FakeFixReactor(Journal& journal) : _journal(journal) {}
+    int ReactOnFixTilesInCellAffectedPriority() const override { return 0; }
+    void ReactOnFixTilesInCellAffected(BoardCell& cell) override { _journal.push_back("fixable " + cell.ToString()); }
+
+private:
+    Journal& _journal;
+};
+
+// Lines of 1s through the middle cell of a 7x7 board of 2s and 3s.
+struct MiddleLines {
+    const char* name;
+    int columnTop;
+    int columnBottom;
+    int rowLeft;
+    int rowRight;
+};
+constexpr MiddleLines MIDDLE_LINES[] = {
+    {"row of three", 3, 3, 2, 4},
+    {"cross of twelve", 1, 6, 0, 6},
+    {"cross of thirteen", 0, 6, 0, 6},
+};
+
+std::vector<std::string> PictureOf(const MiddleLines& lines)
+{
+    std::vector<std::string> picture;
+    for (int r = 0; r < 7; ++r) {
+        std::string row;
+        for (int col = 0; col < 7; ++col) {
+            const bool red = (col == 3 && r >= lines.columnTop && r <= lines.columnBottom)
+                || (r == 3 && col >= lines.rowLeft && col <= lines.rowRight);
+            row += red ? '1' : ((r + col) % 2 == 0 ? '2' : '3');
+        }
+        picture.push_back(row);
+    }
+    return picture;
+}
 
 MatchRound::Extras WithLineAndSpawnGuard()
 {
@@ -410,34 +451,10 @@ TEST(MatchMechTest, RepeatedLooksEndAtHitLockedTilesOrFailAtDepth100)
 
 TEST(MatchMechTest, EveryTileOfADeferredMatchIsNoTargetForTheWholeDelay)
 {
-    // Lines through the middle cell of a 7x7 board of 2s and 3s: a row of
-    // three, a cross of twelve cells and one of thirteen (more ids than one
-    // removal task takes).
-    struct Case {
-        const char* name;
-        int columnTop;
-        int columnBottom;
-        int rowLeft;
-        int rowRight;
-    };
-    const Case cases[] = {
-        {"row of three", 3, 3, 2, 4},
-        {"cross of twelve", 1, 6, 0, 6},
-        {"cross of thirteen", 0, 6, 0, 6},
-    };
-    for (const Case& c : cases) {
+    // The crosses carry more ids than one removal task takes.
+    for (const MiddleLines& c : MIDDLE_LINES) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> picture;
-        for (int r = 0; r < 7; ++r) {
-            std::string row;
-            for (int col = 0; col < 7; ++col) {
-                const bool red = (col == 3 && r >= c.columnTop && r <= c.columnBottom)
-                    || (r == 3 && col >= c.rowLeft && col <= c.rowRight);
-                row += red ? '1' : ((r + col) % 2 == 0 ? '2' : '3');
-            }
-            picture.push_back(row);
-        }
-        MatchRound round(picture);
+        MatchRound round(PictureOf(c));
         ASSERT_EQ(round.Load(), 0);
         MatchMech& match = round.Match();
         round.round->Update(10);
@@ -460,6 +477,56 @@ TEST(MatchMechTest, EveryTileOfADeferredMatchIsNoTargetForTheWholeDelay)
         EXPECT_TRUE(match.MatchedTileIds().empty());
         for (Tile* red : reds)
             EXPECT_TRUE(match.AllowsTvAimingToTile(*red));
+    }
+}
+
+TEST(MatchMechTest, EveryMatchedCellStaysLockedFor250MsAndIsFreedInMatchOrder)
+{
+    // The crosses hold more cells than one lock removal task takes.
+    for (const MiddleLines& c : MIDDLE_LINES) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> picture = PictureOf(c);
+        MatchRound round(picture, [](RulesTestEngine::DescriptorList& list, Journal& journal) {
+            Journal* target = &journal;
+            list.push_back(std::make_unique<LambdaDescriptor>(MechId::GENERATOR, "generator", [target] {
+                return std::make_unique<FakeFixReactor>(*target);
+            }));
+        });
+        ASSERT_EQ(round.Load(), 0);
+        round.Match().TryDetectMatchAtCell(round.Api().UnhiddenCells(), *round.Cell(3, 3), true, 0);
+        const std::vector<std::string> matches = round.Lines("OnMatch (");
+        ASSERT_EQ(matches.size(), 1u);
+        // The cells as the match took them, the origin last.
+        std::vector<BoardCell*> matched;
+        Journal expected;
+        for (int r = 0; r < 7; ++r)
+            for (int col = 0; col < 7; ++col)
+                if (picture[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)] == '1')
+                    matched.push_back(round.Cell(r, col));
+        std::string rest = matches.front().substr(std::string("OnMatch ").size());
+        while (!rest.empty()) {
+            const std::size_t end = rest.find(')') + 1;
+            expected.push_back("fixable " + rest.substr(0, end));
+            rest.erase(0, end);
+        }
+        ASSERT_EQ(expected.size(), matched.size());
+        if (c.columnTop < c.columnBottom) {
+            EXPECT_GT(expected.size(), static_cast<std::size_t>(MatchMech::MATCHED_CELL_LOCK_BATCH));
+        }
+
+        round.journal.clear();
+        round.round->Update(MatchMech::MATCHED_CELL_LOCK_TIME - 1);
+        for (BoardCell* cell : matched) {
+            EXPECT_EQ(cell->tileFixLockCount, 1) << cell->ToString();
+            EXPECT_EQ(cell->tileMovingLockCount, 1) << cell->ToString();
+        }
+        EXPECT_TRUE(round.Lines("fixable").empty());
+        round.round->Update(1);
+        for (BoardCell* cell : matched) {
+            EXPECT_EQ(cell->tileFixLockCount, 0) << cell->ToString();
+            EXPECT_EQ(cell->tileMovingLockCount, 0) << cell->ToString();
+        }
+        EXPECT_EQ(round.Lines("fixable"), expected);
     }
 }
 

@@ -17,6 +17,8 @@ MatchType::MatchType(std::string_view typeName, std::span<const Pattern> pattern
 {
     if (patterns.size() > static_cast<std::size_t>(MAX_PATTERN_COUNT))
         throw Match3Core::M3Exception("MatchType", "too many patterns");
+    for (std::size_t i = 0; i < patterns.size(); ++i)
+        _compiled[i] = {patterns[i].cellMask, patterns[i].cells, patterns[i].cellCount};
     for (unsigned neighbours = 0; neighbours < _candidates.size(); ++neighbours) {
         Candidates& candidates = _candidates[neighbours];
         for (std::size_t i = 0; i < patterns.size(); ++i)
@@ -67,10 +69,13 @@ bool MatchType::AnyTypeCanMatch(MatchDetectionData& data)
 
 namespace {
 
+// The colour id sits in the tile's first cache line, the colour flag two
+// lines on: most neighbours differ in colour, so the flag's line is mostly
+// not touched.
 bool HasColour(const BoardCell* cell, int colorId)
 {
     const Tile* tile = cell ? cell->fixedTile : nullptr;
-    return tile && tile->hasColor && tile->ColorId() == colorId;
+    return tile && tile->ColorId() == colorId && tile->hasColor;
 }
 
 } // namespace
@@ -124,7 +129,7 @@ unsigned MatchingNeighbours(const MatchDetectionData& data)
 }
 
 // Run for every candidate pattern of every detection: worth joining into its callers.
-inline bool PatternMatches(MatchDetectionData& data, const MatchType::Pattern& pattern)
+inline bool PatternMatches(MatchDetectionData& data, const MatchType::CompiledPattern& pattern)
 {
     if (data.WindowRulesOut(pattern.cellMask))
         return false;
@@ -142,7 +147,7 @@ void MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
 {
     const Candidates& candidates = CandidatesFor(MatchingNeighbours(data));
     for (int c = 0; c < candidates.count; ++c) {
-        const Pattern& pattern = _patterns[candidates.indexes[static_cast<std::size_t>(c)]];
+        const CompiledPattern& pattern = _compiled[candidates.indexes[static_cast<std::size_t>(c)]];
         if (!PatternMatches(data, pattern))
             continue;
         std::array<BoardCell*, 4> cells{};
@@ -161,7 +166,7 @@ bool MatchType::HasMatchingPattern(MatchDetectionData& data) const
 {
     const Candidates& candidates = CandidatesFor(MatchingNeighbours(data));
     for (int c = 0; c < candidates.count; ++c)
-        if (PatternMatches(data, _patterns[candidates.indexes[static_cast<std::size_t>(c)]]))
+        if (PatternMatches(data, _compiled[candidates.indexes[static_cast<std::size_t>(c)]]))
             return true;
     return false;
 }

@@ -46,6 +46,13 @@ public:
         // without testing its other cells.
         unsigned neighbourMask;
     };
+    // What a detection reads of a pattern, without the paths: the tables'
+    // patterns lie apart, these two to a cache line.
+    struct CompiledPattern {
+        MatchDetectionData::WindowMask cellMask{};
+        std::array<MatchDetectionData::WindowStep, 4> cells{};
+        int cellCount = 0;
+    };
     static constexpr unsigned NEIGHBOUR_LEFT = 1;
     static constexpr unsigned NEIGHBOUR_RIGHT = 2;
     static constexpr unsigned NEIGHBOUR_UP = 4;
@@ -128,7 +135,8 @@ private:
             fromIsEarlier = fromIsEarlier || paths[i] == from;
         if (!fromIsEarlier)
             throw "a pattern path must go on from an earlier path of the pattern";
-        return {WindowIndexOf(path), WindowIndexOf(from), path.back()};
+        return {static_cast<std::uint8_t>(WindowIndexOf(path)), static_cast<std::uint8_t>(WindowIndexOf(from)),
+                path.back()};
     }
 
     static constexpr unsigned NeighbourMaskOf(const std::array<std::string_view, 4>& paths)
@@ -163,6 +171,8 @@ private:
 
     std::span<const Pattern> _patterns;
     std::array<Candidates, 16> _candidates{};
+    // The patterns as the table orders them.
+    alignas(64) std::array<CompiledPattern, MAX_PATTERN_COUNT> _compiled{};
 };
 
 } // namespace Norvellan::Match3
