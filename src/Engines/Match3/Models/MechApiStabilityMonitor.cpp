@@ -105,20 +105,23 @@ void MechApiStabilityMonitor::Start()
         _subscriptions.emplace_back(mech->HasBecomeStable(), [this] { OnStabilised(); });
         _subscriptions.emplace_back(mech->HasBecomeUnstable(), [this] { OnDestabilised(); });
     }
+    DetachHearingCount();
+    for (IDestabilizationReactMech* reactor : _hooks.Of<IDestabilizationReactMech>())
+        reactor->_hearsDestabilisation.CountIn(&_hearingReactorCount);
+}
+
+void MechApiStabilityMonitor::DetachHearingCount()
+{
+    for (IDestabilizationReactMech* reactor : _hooks.Of<IDestabilizationReactMech>())
+        reactor->_hearsDestabilisation.CountIn(nullptr);
     _hearingReactorCount = 0;
-    for (IDestabilizationReactMech* reactor : _hooks.Of<IDestabilizationReactMech>()) {
-        reactor->_hearingCount = &_hearingReactorCount;
-        _hearingReactorCount += reactor->HearsDestabilisation() ? 1 : 0;
-    }
 }
 
 void MechApiStabilityMonitor::Clear()
 {
     ++_clearGeneration;
     // The mechs are still alive: they stop counting here.
-    for (IDestabilizationReactMech* reactor : _hooks.Of<IDestabilizationReactMech>())
-        reactor->_hearingCount = nullptr;
-    _hearingReactorCount = 0;
+    DetachHearingCount();
     _subscriptions.clear();
     _actionsAfterStabilisation.clear();
 }

@@ -54,6 +54,8 @@ private:
     // unchanged since); else notices takes the count and every mech is asked.
     bool StaysStableSince(unsigned& notices) const;
     void TellDestabilisationReactors(unsigned generation);
+    // The reactors stop counting their marks in _hearingReactorCount.
+    void DetachHearingCount();
 
     std::vector<Match3Core::M3EventSubscription> _subscriptions;
     // Counts the mechs' instability signals and the stabilisations handled:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3/Models/Mechs/CountedMark.h"
+
 namespace Norvellan::Match3 {
 
 class MechApiStabilityMonitor;
@@ -13,24 +15,16 @@ public:
     // Down while the mech has nothing to do when the board is set in motion:
     // the stability monitor does not tell it then. A mech that drops it
     // raises it again whenever its state may give it something to do.
-    bool HearsDestabilisation() const { return _hearsDestabilisation; }
+    bool HearsDestabilisation() const { return _hearsDestabilisation.IsRaised(); }
 
 protected:
-    void SetHearsDestabilisation(bool hears)
-    {
-        if (hears == _hearsDestabilisation)
-            return;
-        _hearsDestabilisation = hears;
-        if (_hearingCount)
-            *_hearingCount += hears ? 1 : -1;
-    }
+    void SetHearsDestabilisation(bool hears) { _hearsDestabilisation.Set(hears); }
 
 private:
     friend class MechApiStabilityMonitor;
-    bool _hearsDestabilisation = true;
-    // The started round's count of reactors with the mark up, so that a
-    // notice with none up asks none of them; none outside a start.
-    int* _hearingCount = nullptr;
+    // Counted by the started round, so that a notice with none up asks none
+    // of them.
+    CountedMark _hearsDestabilisation;
 };
 
 } // namespace Norvellan::Match3
