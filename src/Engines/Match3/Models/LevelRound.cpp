@@ -26,4 +26,11 @@ bool LevelRound::LoadStateAllowed() const
     return InputMech() != nullptr && AreAllMechIsStable();
 }
 
+void LevelRound::PerformLoadState(Match3Core::BaseLevelRoundState& /*state*/)
+{
+    if (const MechApi::BoardMechType* board = _typedMechApi ? _typedMechApi->BoardMech() : nullptr)
+        for (BoardCell* cell : board->cells)
+            cell->RenewMatchColorId();
+}
+
 } // namespace Norvellan::Match3

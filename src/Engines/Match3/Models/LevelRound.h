@@ -39,6 +39,8 @@ protected:
     {
         return std::make_unique<LevelRoundState>(mechs, api);
     }
+    // The cells' kept match colours, once every mech has loaded its tiles.
+    void PerformLoadState(Match3Core::BaseLevelRoundState& state) override;
 
 private:
     static const MechApi* AsMechApi(const Match3Core::BaseMechApi& api);

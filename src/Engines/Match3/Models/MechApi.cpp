@@ -55,7 +55,7 @@ void MechApi::Load()
     _hooks.Collect(HookMoment::LOAD, *this);
     _core = MechApiCoreMechs::Find(*this);
     _hasWeakSenseMechs = FindMech<IWeakHitSenseMech>() != nullptr;
-    _turnSearchMarks.MarkAll();
+    MarkAllForTurnSearch();
 }
 
 void MechApi::PostLoad()
@@ -66,8 +66,18 @@ void MechApi::PostLoad()
     _pages.ComputeHiddenCells(_hooks.Of<ICellsHidingMech>());
 }
 
+void MechApi::MarkAllForTurnSearch()
+{
+    _turnSearchMarks.MarkAll();
+    if (BoardMechType* board = BoardMech())
+        for (BoardCell* cell : board->cells)
+            cell->RenewMatchColorId();
+}
+
 void MechApi::Start()
 {
+    // The level's tiles were placed and painted unmarked.
+    MarkAllForTurnSearch();
     BaseTypedMechApi::Start();
     _hooks.Collect(HookMoment::START, *this);
     TimeLine().listener = this;
@@ -227,7 +237,7 @@ void MechApi::PerformLoadState(Match3Core::BaseMechApiState& state)
     Match3Core::StateTool::LoadCollection(_cellsHidingTiles, apiState.cellsHidingTiles);
     _pages.LoadState(apiState);
     // The board's cells and tiles took their saved fields unmarked.
-    _turnSearchMarks.MarkAll();
+    MarkAllForTurnSearch();
 }
 
 } // namespace Norvellan::Match3

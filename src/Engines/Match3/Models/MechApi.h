@@ -298,8 +298,13 @@ public:
 
     // ---- Turn search marks ----
     // A writer of what the turn search reads of a cell (see TurnSearchMarks)
-    // marks the cell, or the cell the tile is fixed in.
-    void MarkCellForTurnSearch(const BoardCell& cell) { _turnSearchMarks.Mark(cell.Pos()); }
+    // marks the cell, or the cell the tile is fixed in. Match detection's
+    // colour pre-check reads the same writes: the cell's kept colour is renewed here.
+    void MarkCellForTurnSearch(BoardCell& cell)
+    {
+        cell.RenewMatchColorId();
+        _turnSearchMarks.Mark(cell.Pos());
+    }
     void MarkTileForTurnSearch(const Tile& tile)
     {
         if (tile.fixedCell)
@@ -365,6 +370,9 @@ protected:
     void PerformLoadState(Match3Core::BaseMechApiState& state) override;
 
 private:
+    // Marks every cell for the turn search and renews every cell's kept
+    // match colour: for writes that bypass the marks (loads, the painter).
+    void MarkAllForTurnSearch();
     void CompleteCreatedTile(Tile& tile, bool isColorType, bool hasColor);
     void ResolveRoutesForCell(BoardCell& cell);
     void UpdateGravityStateInCell(BoardCell* cell);

@@ -4,6 +4,8 @@
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/Board/BaseTypedBoardCell.h"
 
+#include <climits>
+
 namespace Norvellan::Match3 {
 
 // The match-3 cell: the meeting place of all board elements. One slot per
@@ -26,6 +28,12 @@ struct BoardCellHotFields {
     // The mech API's page tracking: the cell is on the active page while this
     // equals the tracker's stamp, so a move asks no set.
     unsigned activePageStamp = 0;
+    // The colour the fixed tile matches with, or NO_MATCH_COLOR: match
+    // detection's pre-check reads it for the neighbours rather than their
+    // tiles. Renewed by the mech API's turn-search marking, which every
+    // writer of the fixed tile or its colour calls.
+    static constexpr int NO_MATCH_COLOR = INT_MIN;
+    int matchColorId = NO_MATCH_COLOR;
 };
 
 class BoardCell : public Match3Core::BaseTypedBoardCell<BoardCell, Tile>,
@@ -33,6 +41,12 @@ class BoardCell : public Match3Core::BaseTypedBoardCell<BoardCell, Tile>,
                   public BoardCellSavedFields {
 public:
     explicit BoardCell(const Match3Core::GridCell& pos) noexcept : BaseTypedBoardCell(pos) {}
+
+    int SlowMatchColorId() const
+    {
+        return fixedTile && fixedTile->hasColor ? fixedTile->ColorId() : NO_MATCH_COLOR;
+    }
+    void RenewMatchColorId() { matchColorId = SlowMatchColorId(); }
 
     // Jet targeting marks of the cell.
     JetCell* jetCell = nullptr;

@@ -404,6 +404,7 @@ TEST_F(WindowDetectionTest, GivesWhatTheWalkGivesWithLocksAndCellsLeftOut)
                 cell->fixedTile->colorLockCount = 1;
             if (cell->fixedTile && draw(20) == 0)
                 cell->fixedTile->hasColor = false;
+            cell->RenewMatchColorId();
         }
         ExpectSameAsWalkAtEveryOrigin(available, &found);
     }

@@ -297,6 +297,58 @@ TEST(MatchMechTest, TheSecondLookSeesEveryChangeToTheCellsTheFirstOneRead)
     }
 }
 
+TEST(MatchMechTest, TheColourPreCheckSeesQuietWritesToTheNeighbours)
+{
+    // The pre-check reads the colour each cell keeps for its fixed tile, not
+    // the tile: every quiet write the mech API funnels must reach it, or the
+    // look at (0,1) misses or invents the row.
+    struct Case {
+        const char* name;
+        void (*change)(MatchRound&);
+        std::size_t hitCount;
+    };
+    const Case cases[] = {
+        {"nothing", [](MatchRound&) {}, 0},
+        {"recoloured into the row",
+         [](MatchRound& r) {
+             r.TileAt(0, 2)->ChangeColor(1);
+             r.Api().MarkTileForTurnSearch(*r.TileAt(0, 2));
+         },
+         3},
+        {"recoloured but colourless",
+         [](MatchRound& r) {
+             Tile& tile = *r.TileAt(0, 2);
+             tile.ChangeColor(1);
+             tile.hasColor = false;
+             r.Api().MarkTileForTurnSearch(tile);
+         },
+         0},
+        {"replaced by a tile of the row's colour",
+         [](MatchRound& r) {
+             Tile& joining = r.Owner().Create(true, true, 1);
+             r.Api().KillTile(*r.TileAt(0, 2), true);
+             r.Api().AddTileOnBoard(joining);
+             r.Api().FixTileInCell(joining, *r.Cell(0, 2), true);
+         },
+         3},
+        {"recoloured into the row, its end taken out",
+         [](MatchRound& r) {
+             r.TileAt(0, 2)->ChangeColor(1);
+             r.Api().MarkTileForTurnSearch(*r.TileAt(0, 2));
+             r.Api().UnfixTileFromCell(*r.TileAt(0, 0), true);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        MatchRound round({"1123", "2312"});
+        ASSERT_EQ(round.Load(), 0);
+        c.change(round);
+        round.Match().TryDetectMatchAtCell(round.Api().UnhiddenCells(), *round.Cell(0, 1));
+        round.round->Update(100);
+        EXPECT_EQ(round.Lines("tile").size(), c.hitCount) << c.name;
+    }
+}
+
 TEST(MatchMechTest, ASmallerMatchGivesWayToABiggerPendingOne)
 {
     MatchRound round({"111111", "232323"});

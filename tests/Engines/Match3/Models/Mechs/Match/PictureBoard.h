@@ -42,6 +42,7 @@ public:
                 ColorTile& tile = Api().CreateColorTile(ch == '.' ? 0 : ch - '0');
                 tile.isColorType = ch != '.';
                 Api().LoadTileInCell(tile, Match3Core::GridCell(r, c));
+                Cell(r, c)->RenewMatchColorId();
             }
         }
         for (BoardCell* cell : Api().EnabledBoardCells())

@@ -69,13 +69,24 @@ bool MatchType::AnyTypeCanMatch(MatchDetectionData& data)
 
 namespace {
 
-// The colour id sits in the tile's first cache line, the colour flag two
-// lines on: most neighbours differ in colour, so the flag's line is mostly
-// not touched.
+#ifdef NDEBUG
+constexpr bool CROSS_CHECK_KEPT_MATCH_COLOR = false;
+#else
+// Development builds compare each kept colour read with the cell's tile.
+constexpr bool CROSS_CHECK_KEPT_MATCH_COLOR = true;
+#endif
+
+// The cell's kept colour, not its tile: the neighbours' tiles are mostly out
+// of cache when a tile comes to rest.
 bool HasColour(const BoardCell* cell, int colorId)
 {
-    const Tile* tile = cell ? cell->fixedTile : nullptr;
-    return tile && tile->ColorId() == colorId && tile->hasColor;
+    if (!cell)
+        return false;
+    if constexpr (CROSS_CHECK_KEPT_MATCH_COLOR)
+        if (cell->matchColorId != cell->SlowMatchColorId())
+            throw Match3Core::M3Exception("MatchType", "kept match colour of cell " + cell->Pos().ToString()
+                                                           + " differs from its tile: a writer skipped the mark");
+    return cell->matchColorId == colorId;
 }
 
 } // namespace
