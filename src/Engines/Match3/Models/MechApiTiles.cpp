@@ -34,9 +34,12 @@ namespace {
 
 #ifdef NDEBUG
 constexpr bool CROSS_CHECK_MECH_IDLE_MARKS = false;
+constexpr bool CROSS_CHECK_UNFIXED_LISTING = false;
 #else
 // Development builds also ask the mechs that said they refuse nothing.
 constexpr bool CROSS_CHECK_MECH_IDLE_MARKS = true;
+// And check that the kill path's unsearched removal takes the tile's only entry.
+constexpr bool CROSS_CHECK_UNFIXED_LISTING = true;
 #endif
 
 MechApi::BoardMechType& RequireBoard(const MechApi& api)
@@ -235,7 +238,17 @@ void MechApi::KillTile(Tile& tile, bool isSilent)
         ForgetTilePagePosition(tile);
     if (tile.fixedCell)
         UnfixTileFromCell(tile, false);
-    RemoveFromUnfixedTiles(tile);
+    // Unfixing listed the tile last, and no tile is listed twice: unless the
+    // unfix reactors listed others since, it goes without a search.
+    if (!_unfixedTiles.empty() && _unfixedTiles.back() == &tile) {
+        if constexpr (CROSS_CHECK_UNFIXED_LISTING) {
+            if (std::count(_unfixedTiles.begin(), _unfixedTiles.end(), &tile) != 1)
+                throw Match3Core::M3Exception(*this, "killed tile is listed as unfixed twice!");
+        }
+        _unfixedTiles.pop_back();
+    } else {
+        RemoveFromUnfixedTiles(tile);
+    }
     const std::vector<ITileKillListenMech*>& mechs = _hooks.Of<ITileKillListenMech>();
     const Match3Core::BaseMech* owner = tile.ParentMech();
     for (std::size_t i = 0; i < mechs.size(); ++i) {

@@ -245,6 +245,28 @@ TEST_F(ApiTileTest, KillNotifiesInOrderThenReleasesTheTile)
     EXPECT_TRUE(api.UnfixedTiles().empty());
 }
 
+TEST_F(ApiTileTest, KillTakesTheTileOutOfTheUnfixedTilesWhereverItStands)
+{
+    KitTile& falling = NewTile(api, 1);
+    api.AddTileOnBoard(falling);
+    KitTile& killed = PlaceTile(api, CellOf(round, 1, 0), 2);
+    KitTile& freed = PlaceTile(api, CellOf(round, 1, 1), 3);
+    KitTile& fallingLast = NewTile(api, 4);
+    // The unfix reactor frees a tile after the killed one is listed last.
+    Fixer().onUnfixed = [&](Tile& tile, BoardCell*) {
+        if (&tile == &killed)
+            api.UnfixTileFromCell(freed, true);
+    };
+    api.KillTile(killed, true);
+    EXPECT_EQ(api.UnfixedTiles(), (std::vector<Tile*>{&falling, &freed}));
+    // Killed while falling, at the front and then at the back.
+    api.AddTileOnBoard(fallingLast);
+    api.KillTile(falling, true);
+    EXPECT_EQ(api.UnfixedTiles(), (std::vector<Tile*>{&freed, &fallingLast}));
+    api.KillTile(fallingLast, true);
+    EXPECT_EQ(api.UnfixedTiles(), (std::vector<Tile*>{&freed}));
+}
+
 TEST_F(ApiTileTest, SmartRemoveTellsNoReactorAndKeepsTheTile)
 {
     KitTile& tile = PlaceTile(api, CellOf(round, 1, 3), 4);
