@@ -16,6 +16,7 @@ class IGravityMechDebugListener;
 class IGravityRouteAffectMech;
 class IJetHitCellMarker;
 class PortalMech;
+class RouteDescription;
 class RouteLinkRegistry;
 struct RoutePlanMemo;
 struct RouteUpdateMemo;
@@ -199,7 +200,7 @@ private:
     void FoldStopperRequests(RouteUpdateMemo& memo) const;
     // Everything of the laid routes and the board a forced walk reads besides
     // tiles, as numbers: equal for two loads, a walk does the same in both.
-    void DescribeLaidRoutes(std::vector<int>& description) const;
+    void DescribeLaidRoutes(RouteDescription& description) const;
     // Right after the routes are laid: the kept forced updates of the last
     // load stand again where it laid the same routes and they still stood
     // as laid; the others are forgotten.
@@ -229,7 +230,7 @@ private:
     // Everything laying the routes reads, as numbers; false where the route
     // tests read other mechs, portals lead elsewhere, links stand already or
     // link changes are heard.
-    bool DescribeLayingInputs(std::vector<int>& description) const;
+    bool DescribeLayingInputs(RouteDescription& description) const;
     void ReplayLaying(const std::vector<LayingStep>& steps);
     void TryPropagatePrimaryLinks(GravityCell& source, RouteLink::Strength strength);
     void TryPropagatePrimaryAndSecondaryLinks(GravityCell& source, RouteLink::Strength strength, int depth);
