@@ -525,10 +525,15 @@ bool PainterMech::PrepareReadyLines(const MatchMech& matchMech, const std::vecto
 
 std::size_t PainterMech::PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles, const std::vector<int>& colorIds)
 {
+    // Drawn from a copy, given back at the end: nothing else draws or reads
+    // the randomizer meanwhile, and the state stays in a register.
     Match3Core::M3Randomizer& random = api->Random();
+    Match3Core::M3Randomizer draws = random;
     const int count = static_cast<int>(colorIds.size());
-    const std::vector<ReadyLine>& lines = _readyLines->lines;
-    const std::vector<std::uint32_t>& ends = _readyLines->ends;
+    const int* const colorIdAt = colorIds.data();
+    const ReadyLine* const lines = _readyLines->lines.data();
+    const std::uint32_t* const ends = _readyLines->ends.data();
+    const std::size_t tileCount = tiles.size();
     // Read from the drawn colours, not through the tiles.
     int* const colors = _readyLineColors->data();
     const auto colorAt = [colors](std::int32_t place) { return colors[static_cast<std::size_t>(place)]; };
@@ -537,13 +542,14 @@ std::size_t PainterMech::PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles
             tiles[index]->ChangeColor(colors[index]);
     };
     std::size_t line = 0;
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        colors[index] = colorIds[static_cast<std::size_t>(random.GetInt(count))];
+    for (std::size_t index = 0; index < tileCount; ++index) {
+        colors[index] = colorIdAt[static_cast<std::size_t>(draws.GetInt(count))];
         for (const std::size_t end = ends[index]; line < end; ++line) {
             const ReadyLine& ready = lines[line];
             const int color = colorAt(ready.places[0]);
             if (colorAt(ready.places[1]) == color && colorAt(ready.places[2]) == color
                 && (ready.places[3] < 0 || colorAt(ready.places[3]) == color)) {
+                random = draws;
                 // Development builds paint the stopped attempt whole and check it.
                 if constexpr (CROSS_CHECK_READY_LINES)
                     paint(index + 1);
@@ -551,8 +557,9 @@ std::size_t PainterMech::PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles
             }
         }
     }
-    paint(tiles.size());
-    return tiles.size();
+    random = draws;
+    paint(tileCount);
+    return tileCount;
 }
 
 void PainterMech::PaintColorGroups(MechApi& mechApi, std::vector<ColorGroupInfo>& colorGroupInfos,
