@@ -108,9 +108,19 @@ void RouteManager::DescribeLaidRoutes(RouteDescription& description) const
 
 void RouteManager::CarryKeptForcedUpdates()
 {
-    DescribeLaidRoutes(_links->laidRoutes);
-    const bool sameRoutes = _links->lastLaidVersion != 0 && _links->laidRoutes.Size() > 1
-                            && _links->laidRoutes == _links->lastLaidRoutes;
+    // A laying kept from the last load laid what it laid, on a board whose
+    // laid-routes description reads the same besides the links: the routes
+    // would be described as the last load's were.
+    const bool keptRoutes = _layingKept && _links->lastLaidVersion != 0 && _links->lastLaidRoutes.Size() > 1;
+    bool sameRoutes = keptRoutes;
+    if (!keptRoutes || crossCheckKeptLaying) {
+        DescribeLaidRoutes(_links->laidRoutes);
+        sameRoutes = _links->lastLaidVersion != 0 && _links->laidRoutes.Size() > 1
+                     && _links->laidRoutes == _links->lastLaidRoutes;
+        if (keptRoutes && !sameRoutes)
+            throw Match3Core::M3Exception(_mech, "the kept route laying laid routes other than the last load's");
+        std::swap(_links->laidRoutes, _links->lastLaidRoutes);
+    }
     const std::uint64_t version = _links->PlanInputsVersion();
     for (BoardCell* boardCell : _mech.Api().BoardCells()) {
         RouteUpdateMemo& memo = boardCell->gravityCell->forcedUpdate;
@@ -122,7 +132,6 @@ void RouteManager::CarryKeptForcedUpdates()
         }
         memo.carriedVersion = 0;
     }
-    std::swap(_links->laidRoutes, _links->lastLaidRoutes);
     _links->lastLaidVersion = version;
 }
 
@@ -142,6 +151,7 @@ void RouteManager::Clear()
     _generatorMech = nullptr;
     _portalMech = nullptr;
     _routesAreLoaded = false;
+    _layingKept = false;
     _layingSteps = nullptr;
 }
 
@@ -242,6 +252,7 @@ void RouteManager::LoadRoutes()
     LaidRoutesMemo& memo = _mech.Api().RoundShared<LaidRoutesMemo>();
     const bool described = DescribeLayingInputs(memo.nextInputs);
     const bool kept = described && memo.valid && memo.nextInputs == memo.inputs;
+    _layingKept = kept;
     if (kept && !crossCheckKeptLaying) {
         ReplayLaying(memo.steps);
         layingReplayed = true;
@@ -273,7 +284,7 @@ bool RouteManager::DescribeLayingInputs(RouteDescription& description) const
         return cell == nullptr ? -1 : cell->gravityCell ? cell->gravityCell->cellIndex : -2;
     };
     // Written through a pointer into room made first, as every cell is described.
-    int* out = description.Begin(2 + boardCells.size() * 6 + generators.size() * 2);
+    int* out = description.Begin(2 + boardCells.size() * 12 + generators.size() * 2);
     *out++ = static_cast<int>(boardCells.size());
     for (const BoardCell* boardCell : boardCells) {
         const GravityCell* cell = boardCell->gravityCell;
@@ -283,6 +294,11 @@ bool RouteManager::DescribeLayingInputs(RouteDescription& description) const
         *out++ = (boardCell->IsEnabled() ? 1 : 0) | (cell->hasGenerator ? 2 : 0) | (cell->isDestForMoveProcess ? 4 : 0)
             | (boardCell->fixedTile ? 8 : 0) | (cell->HasAnySource() ? 16 : 0);
         *out++ = cell->cellIndex;
+        // Not read by the laying, but by the laid routes' description.
+        *out++ = boardCell->Pos().row;
+        *out++ = boardCell->Pos().col;
+        for (const GravityCell::Passage& passage : cell->passageCellsByDir())
+            *out++ = passage.cell ? passage.cell->cellIndex : -1;
         *out++ = outDir.Id();
         if (outDir == GridDir::ZERO)
             continue;
