@@ -357,22 +357,39 @@ M3HostKit::Json M3HostKit::GoalsJson(const std::vector<Goal>& goals)
     return json;
 }
 
+namespace {
+
+// Calls startRow with the board's area before each row, top to bottom, and
+// takeCell for its cells left to right, null where a cell is missing or
+// disabled; nothing without a board.
+template <class TStartRow, class TTakeCell>
+void WalkBoard(const LevelRound& round, const TStartRow& startRow, const TTakeCell& takeCell)
+{
+    const auto* board = round.FindMech<BoardMech>();
+    if (!board)
+        return;
+    const Match3Core::GridRect& area = board->Area();
+    for (int row = area.TopRow(); row < area.BottomRow(); ++row) {
+        startRow(area);
+        for (int col = area.LeftCol(); col < area.RightCol(); ++col) {
+            const BoardCell* cell = board->GetCell({row, col}, true);
+            takeCell(cell && cell->IsEnabled() ? cell : nullptr);
+        }
+    }
+}
+
+} // namespace
+
 std::vector<std::vector<const BoardCell*>> M3HostKit::BoardRows(const LevelRound& round)
 {
     std::vector<std::vector<const BoardCell*>> rows;
-    const auto* board = round.FindMech<BoardMech>();
-    if (!board)
-        return rows;
-    const Match3Core::GridRect& area = board->Area();
-    rows.reserve(static_cast<std::size_t>(std::max(0, area.rowCount)));
-    for (int row = area.TopRow(); row < area.BottomRow(); ++row) {
-        std::vector<const BoardCell*>& cells = rows.emplace_back();
-        cells.reserve(static_cast<std::size_t>(std::max(0, area.colCount)));
-        for (int col = area.LeftCol(); col < area.RightCol(); ++col) {
-            const BoardCell* cell = board->GetCell({row, col}, true);
-            cells.push_back(cell && cell->IsEnabled() ? cell : nullptr);
-        }
-    }
+    WalkBoard(
+        round,
+        [&rows](const Match3Core::GridRect& area) {
+            rows.reserve(static_cast<std::size_t>(std::max(0, area.rowCount)));
+            rows.emplace_back().reserve(static_cast<std::size_t>(std::max(0, area.colCount)));
+        },
+        [&rows](const BoardCell* cell) { rows.back().push_back(cell); });
     return rows;
 }
 
@@ -409,21 +426,75 @@ char M3HostKit::CellSymbol(const CellText& cell)
     return SymbolOf(cell);
 }
 
+namespace {
+
+// The simple tiles' symbols by colour, 0 to 6, as the table lists them.
+constexpr std::string_view SIMPLE_TILE_SYMBOLS = "xROYGBP";
+constexpr bool SimpleTileSymbolsAreTheTables()
+{
+    for (std::size_t color = 0; color < SIMPLE_TILE_SYMBOLS.size(); ++color)
+        if (TILE_SYMBOLS[color].symbol != SIMPLE_TILE_SYMBOLS[color] || TILE_SYMBOLS[color].tile != SIMPLE_TILE
+            || TILE_SYMBOLS[color].color != static_cast<int>(color))
+            return false;
+    return true;
+}
+static_assert(SimpleTileSymbolsAreTheTables());
+
+// SymbolOf(ViewOf(cell)) for the cells of one board: a simple tile's symbol
+// is read off its colour where the table compares names symbol by symbol,
+// and the owner last found to be the simple tiles' mech is remembered, so
+// the board's cells ask its name about once.
+class BoardSymbols {
+public:
+    char Of(const BoardCell* cell)
+    {
+        const Tile* tile = cell ? cell->fixedTile : nullptr;
+        const Match3Core::BaseMech* owner = tile ? tile->ParentMech() : nullptr;
+        if (owner == nullptr || !OwnsSimpleTiles(*owner))
+            return SymbolOf(ViewOf(cell));
+        const int color = tile->ColorId();
+        const char symbol =
+            SIMPLE_TILE_SYMBOLS[tile->hasColor && color >= 1 && color <= 6 ? static_cast<std::size_t>(color) : 0];
+#ifndef NDEBUG
+        if (symbol != SymbolOf(ViewOf(cell)))
+            throw Match3Core::M3Exception("m3", "a simple tile's symbol differs from the table's");
+#endif
+        return symbol;
+    }
+
+private:
+    bool OwnsSimpleTiles(const Match3Core::BaseMech& owner)
+    {
+        if (&owner == _simpleTileOwner)
+            return true;
+        if (owner.Name() != SIMPLE_TILE)
+            return false;
+        _simpleTileOwner = &owner;
+        return true;
+    }
+
+    const Match3Core::BaseMech* _simpleTileOwner = nullptr;
+};
+
+} // namespace
+
 std::vector<std::string> M3HostKit::BoardText(const LevelRound& round)
 {
     std::vector<std::string> lines;
-    const std::vector<std::vector<const BoardCell*>> rows = BoardRows(round);
-    lines.reserve(rows.size());
-    for (const std::vector<const BoardCell*>& row : rows) {
-        std::string& line = lines.emplace_back();
-        // A symbol a cell with a space between.
-        line.reserve(row.size() * 2);
-        for (const BoardCell* cell : row) {
+    BoardSymbols symbols;
+    WalkBoard(
+        round,
+        [&lines](const Match3Core::GridRect& area) {
+            lines.reserve(static_cast<std::size_t>(std::max(0, area.rowCount)));
+            lines.emplace_back().reserve(2 * static_cast<std::size_t>(std::max(0, area.colCount)));
+        },
+        [&lines, &symbols](const BoardCell* cell) {
+            // A symbol a cell with a space between.
+            std::string& line = lines.back();
             if (!line.empty())
                 line += ' ';
-            line += SymbolOf(ViewOf(cell));
-        }
-    }
+            line += symbols.Of(cell);
+        });
     return lines;
 }
 

@@ -14,9 +14,12 @@ void BaseReplayDataWriter::WriteHexInt(std::int32_t value, int charCount)
         throw std::out_of_range("charCount");
     if (charCount < 8 && (value < 0 || value >= (std::int32_t{1} << (4 * charCount))))
         throw std::out_of_range("value");
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 4 * (charCount - 1); shift >= 0; shift -= 4)
-        _sb += HEX_DIGITS[(bits >> shift) & 0xFu];
+    // Composed on the stack and appended at once: a replay is mostly digits.
+    auto bits = static_cast<std::uint32_t>(value);
+    char digits[8];
+    for (int index = charCount - 1; index >= 0; --index, bits >>= 4)
+        digits[index] = HEX_DIGITS[bits & 0xFu];
+    _sb.append(digits, static_cast<std::size_t>(charCount));
 }
 
 void BaseReplayDataWriter::WriteSmartByte(int value)

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Norvellan::Match3Core {
 
@@ -21,7 +22,11 @@ public:
     virtual ~BaseReplayDataWriter() = default;
 
     const std::string& GetResult() const { return _sb; }
+    // The text written, moved out; the writer is left empty.
+    std::string TakeResult() { return std::exchange(_sb, std::string()); }
     void Clear() { _sb.clear(); }
+    // Room for that many characters, so a long text grows once.
+    void Reserve(std::size_t charCount) { _sb.reserve(charCount); }
 
     // Exactly charCount (1 to 8) digits. Up to 7 digits the value must fit in
     // 0 to 16^n - 1; 8 digits take any value, a negative one as its two's

@@ -25,6 +25,8 @@ void BaseReplayEncoder::WriteReplay(BaseReplayDataWriter& writer, const BaseRepl
 
     const auto& items = replay.inputActionLogItems;
     const std::size_t count = std::min(items.size(), static_cast<std::size_t>(MAX_ACTION_COUNT));
+    // About what a replay of that many moves takes, extra data included.
+    writer.Reserve(writer.GetResult().size() + 64 + 16 * count);
     writer.WriteWord(static_cast<int>(count));
     std::uint32_t previousTime = 0;
     for (std::size_t i = 0; i < count; ++i) {

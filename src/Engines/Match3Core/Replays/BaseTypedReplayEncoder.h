@@ -16,7 +16,7 @@ public:
         BaseReplayDataWriter writer;
         WriteReplay(writer, typed);
         WriteExtraData(writer, typed);
-        return writer.GetResult();
+        return writer.TakeResult();
     }
 
 protected:

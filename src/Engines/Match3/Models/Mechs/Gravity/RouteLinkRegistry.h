@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteDescription.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
@@ -108,8 +109,8 @@ public:
 
     // The routes as the last load laid them (RouteManager::DescribeLaidRoutes)
     // and the version they had then (0: none), and a buffer for the next.
-    std::vector<int> lastLaidRoutes;
-    std::vector<int> laidRoutes;
+    RouteDescription lastLaidRoutes;
+    RouteDescription laidRoutes;
     std::uint64_t lastLaidVersion = 0;
 
     // Raised whenever a link is made or broken (not when restored from a state).

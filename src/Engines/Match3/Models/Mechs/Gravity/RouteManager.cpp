@@ -7,6 +7,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMechDebugListener.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Gravity/RouteDescription.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteUpdateMemo.h"
 #include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
@@ -51,7 +52,7 @@ void RouteManager::OnStart()
     CarryKeptForcedUpdates();
 }
 
-void RouteManager::DescribeLaidRoutes(std::vector<int>& description) const
+void RouteManager::DescribeLaidRoutes(RouteDescription& description) const
 {
     // At most this many numbers a cell: place, flags, four passages, a
     // straight feed and way out, four diagonal feeds and ways out.
@@ -61,8 +62,7 @@ void RouteManager::DescribeLaidRoutes(std::vector<int>& description) const
     const auto& generators = _generatorMech ? _generatorMech->CellsWithActiveGenerator() : NO_CELLS;
     // Written through a pointer into room made first: a load asks it once,
     // for every cell.
-    description.resize(3 + boardCells.size() * PER_CELL + generators.size());
-    int* out = description.data();
+    int* out = description.Begin(3 + boardCells.size() * PER_CELL + generators.size());
     const auto indexOf = [](const GravityCell* cell) { return cell ? cell->cellIndex : -1; };
     const auto describeSource = [&out, &indexOf](const RouteLink& link) {
         *out++ = indexOf(link.SourceCell);
@@ -90,7 +90,7 @@ void RouteManager::DescribeLaidRoutes(std::vector<int>& description) const
         const auto& secondaryDests = cell.SecondaryDestCells();
         // More than a cell can have: no two loads compare equal then.
         if (secondarySources.size() > 4 || secondaryDests.size() > 4) {
-            description.assign(1, -1);
+            description.Assign(-1);
             return;
         }
         *out++ = static_cast<int>(secondarySources.size());
@@ -103,14 +103,24 @@ void RouteManager::DescribeLaidRoutes(std::vector<int>& description) const
     *out++ = static_cast<int>(generators.size());
     for (const BoardCell* generator : generators)
         *out++ = generator->gravityCell ? generator->gravityCell->cellIndex : -1;
-    description.resize(static_cast<std::size_t>(out - description.data()));
+    description.End(out);
 }
 
 void RouteManager::CarryKeptForcedUpdates()
 {
-    DescribeLaidRoutes(_links->laidRoutes);
-    const bool sameRoutes = _links->lastLaidVersion != 0 && _links->laidRoutes.size() > 1
-                            && _links->laidRoutes == _links->lastLaidRoutes;
+    // A laying kept from the last load laid what it laid, on a board whose
+    // laid-routes description reads the same besides the links: the routes
+    // would be described as the last load's were.
+    const bool keptRoutes = _layingKept && _links->lastLaidVersion != 0 && _links->lastLaidRoutes.Size() > 1;
+    bool sameRoutes = keptRoutes;
+    if (!keptRoutes || crossCheckKeptLaying) {
+        DescribeLaidRoutes(_links->laidRoutes);
+        sameRoutes = _links->lastLaidVersion != 0 && _links->laidRoutes.Size() > 1
+                     && _links->laidRoutes == _links->lastLaidRoutes;
+        if (keptRoutes && !sameRoutes)
+            throw Match3Core::M3Exception(_mech, "the kept route laying laid routes other than the last load's");
+        std::swap(_links->laidRoutes, _links->lastLaidRoutes);
+    }
     const std::uint64_t version = _links->PlanInputsVersion();
     for (BoardCell* boardCell : _mech.Api().BoardCells()) {
         RouteUpdateMemo& memo = boardCell->gravityCell->forcedUpdate;
@@ -122,7 +132,6 @@ void RouteManager::CarryKeptForcedUpdates()
         }
         memo.carriedVersion = 0;
     }
-    std::swap(_links->laidRoutes, _links->lastLaidRoutes);
     _links->lastLaidVersion = version;
 }
 
@@ -142,6 +151,7 @@ void RouteManager::Clear()
     _generatorMech = nullptr;
     _portalMech = nullptr;
     _routesAreLoaded = false;
+    _layingKept = false;
     _layingSteps = nullptr;
 }
 
@@ -229,11 +239,11 @@ bool RouteManager::TrySetGenerator(BoardCell& boardCell, GridDir generatorDir)
 // that had an effect. The calls that had none changed nothing, so making the
 // others again, in order, lays what the walk would.
 struct RouteManager::LaidRoutesMemo {
-    std::vector<int> inputs;
+    RouteDescription inputs;
     std::vector<LayingStep> steps;
     bool valid = false;
     // This load's, swapped in once laid.
-    std::vector<int> nextInputs;
+    RouteDescription nextInputs;
     std::vector<LayingStep> nextSteps;
 };
 
@@ -242,6 +252,7 @@ void RouteManager::LoadRoutes()
     LaidRoutesMemo& memo = _mech.Api().RoundShared<LaidRoutesMemo>();
     const bool described = DescribeLayingInputs(memo.nextInputs);
     const bool kept = described && memo.valid && memo.nextInputs == memo.inputs;
+    _layingKept = kept;
     if (kept && !crossCheckKeptLaying) {
         ReplayLaying(memo.steps);
         layingReplayed = true;
@@ -259,9 +270,9 @@ void RouteManager::LoadRoutes()
     memo.valid = described;
 }
 
-bool RouteManager::DescribeLayingInputs(std::vector<int>& description) const
+bool RouteManager::DescribeLayingInputs(RouteDescription& description) const
 {
-    description.clear();
+    description.Clear();
     // Whoever hears the links being made could change what the walk reads.
     if (!_routeTestsAreFixed || _portalMech || _links->ActiveLinks().Count() != 0 || _links->IsChangeHeard())
         return false;
@@ -273,8 +284,7 @@ bool RouteManager::DescribeLayingInputs(std::vector<int>& description) const
         return cell == nullptr ? -1 : cell->gravityCell ? cell->gravityCell->cellIndex : -2;
     };
     // Written through a pointer into room made first, as every cell is described.
-    description.resize(2 + boardCells.size() * 6 + generators.size() * 2);
-    int* out = description.data();
+    int* out = description.Begin(2 + boardCells.size() * 12 + generators.size() * 2);
     *out++ = static_cast<int>(boardCells.size());
     for (const BoardCell* boardCell : boardCells) {
         const GravityCell* cell = boardCell->gravityCell;
@@ -284,6 +294,11 @@ bool RouteManager::DescribeLayingInputs(std::vector<int>& description) const
         *out++ = (boardCell->IsEnabled() ? 1 : 0) | (cell->hasGenerator ? 2 : 0) | (cell->isDestForMoveProcess ? 4 : 0)
             | (boardCell->fixedTile ? 8 : 0) | (cell->HasAnySource() ? 16 : 0);
         *out++ = cell->cellIndex;
+        // Not read by the laying, but by the laid routes' description.
+        *out++ = boardCell->Pos().row;
+        *out++ = boardCell->Pos().col;
+        for (const GravityCell::Passage& passage : cell->passageCellsByDir())
+            *out++ = passage.cell ? passage.cell->cellIndex : -1;
         *out++ = outDir.Id();
         if (outDir == GridDir::ZERO)
             continue;
@@ -298,7 +313,7 @@ bool RouteManager::DescribeLayingInputs(std::vector<int>& description) const
         *out++ = indexOf(generator);
         *out++ = ActiveGeneratorDir(*generator).Id();
     }
-    description.resize(static_cast<std::size_t>(out - description.data()));
+    description.End(out);
     return true;
 }
 

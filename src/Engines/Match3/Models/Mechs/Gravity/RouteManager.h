@@ -16,6 +16,7 @@ class IGravityMechDebugListener;
 class IGravityRouteAffectMech;
 class IJetHitCellMarker;
 class PortalMech;
+class RouteDescription;
 class RouteLinkRegistry;
 struct RoutePlanMemo;
 struct RouteUpdateMemo;
@@ -199,10 +200,12 @@ private:
     void FoldStopperRequests(RouteUpdateMemo& memo) const;
     // Everything of the laid routes and the board a forced walk reads besides
     // tiles, as numbers: equal for two loads, a walk does the same in both.
-    void DescribeLaidRoutes(std::vector<int>& description) const;
+    void DescribeLaidRoutes(RouteDescription& description) const;
     // Right after the routes are laid: the kept forced updates of the last
     // load stand again where it laid the same routes and they still stood
-    // as laid; the others are forgotten.
+    // as laid; the others are forgotten. A kept laying laid the last load's
+    // routes, which are then not described again (development builds do,
+    // and fault where they differ).
     void CarryKeptForcedUpdates();
     // OnTileUnfixedFromCell past its inline refusals: the cell has no source
     // and no move into it; it is refused still while it holds a tile.
@@ -226,10 +229,11 @@ private:
     // The last load's laying made again where it read the same, else laid afresh.
     void LoadRoutes();
     void LayRoutes();
-    // Everything laying the routes reads, as numbers; false where the route
-    // tests read other mechs, portals lead elsewhere, links stand already or
-    // link changes are heard.
-    bool DescribeLayingInputs(std::vector<int>& description) const;
+    // Everything laying the routes reads, as numbers, and besides the links
+    // everything DescribeLaidRoutes reads (places, passages); false where the
+    // route tests read other mechs, portals lead elsewhere, links stand
+    // already or link changes are heard.
+    bool DescribeLayingInputs(RouteDescription& description) const;
     void ReplayLaying(const std::vector<LayingStep>& steps);
     void TryPropagatePrimaryLinks(GravityCell& source, RouteLink::Strength strength);
     void TryPropagatePrimaryAndSecondaryLinks(GravityCell& source, RouteLink::Strength strength, int depth);
@@ -278,6 +282,8 @@ private:
     RouteUpdateMemo* _recording = nullptr;
     // Where laying the routes records its steps, or null.
     std::vector<LayingStep>* _layingSteps = nullptr;
+    // This load's laying read what the last load's read.
+    bool _layingKept = false;
 };
 
 } // namespace Norvellan::Match3

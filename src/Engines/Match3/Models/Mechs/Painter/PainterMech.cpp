@@ -457,6 +457,18 @@ bool PainterMech::ReadyLineTable::Build(const std::vector<Tile*>& tiles,
         lines[--ends[line->last]] = *line;
     for (std::size_t index = 0; index < ends.size(); ++index)
         ends[index] = index + 1 < ends.size() ? ends[index + 1] : static_cast<std::uint32_t>(lines.size());
+    others.clear();
+    for (const ReadyLine& line : lines) {
+        const std::size_t before = others.size();
+        for (const std::int32_t place : line.places)
+            if (place >= 0 && static_cast<std::uint32_t>(place) != line.last)
+                others.push_back(place);
+        if (others.size() - before == 2)
+            others.push_back(others[before]);
+        // A line holds its last place once and two or three others.
+        if (others.size() - before != 3)
+            return false;
+    }
     return true;
 }
 
@@ -491,7 +503,7 @@ bool PainterMech::PrepareReadyLines(const MatchMech& matchMech, const std::vecto
     if (kept) {
         if constexpr (CROSS_CHECK_READY_LINES) {
             if (!memo.check.Build(tiles, candidates) || memo.check.lines != memo.table.lines
-                || memo.check.ends != memo.table.ends)
+                || memo.check.ends != memo.table.ends || memo.check.others != memo.table.others)
                 throw Match3Core::M3Exception(*this, "the kept ready lines differ from the lines made anew");
         }
     } else {
@@ -525,25 +537,30 @@ bool PainterMech::PrepareReadyLines(const MatchMech& matchMech, const std::vecto
 
 std::size_t PainterMech::PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles, const std::vector<int>& colorIds)
 {
+    // Drawn from a copy, given back at the end: nothing else draws or reads
+    // the randomizer meanwhile, and the state stays in a register.
     Match3Core::M3Randomizer& random = api->Random();
+    Match3Core::M3Randomizer draws = random;
     const int count = static_cast<int>(colorIds.size());
-    const std::vector<ReadyLine>& lines = _readyLines->lines;
-    const std::vector<std::uint32_t>& ends = _readyLines->ends;
+    const int* const colorIdAt = colorIds.data();
+    const std::int32_t* const others = _readyLines->others.data();
+    const std::uint32_t* const ends = _readyLines->ends.data();
+    const std::size_t tileCount = tiles.size();
     // Read from the drawn colours, not through the tiles.
     int* const colors = _readyLineColors->data();
-    const auto colorAt = [colors](std::int32_t place) { return colors[static_cast<std::size_t>(place)]; };
     const auto paint = [&tiles, colors](std::size_t drawn) {
         for (std::size_t index = 0; index < drawn; ++index)
             tiles[index]->ChangeColor(colors[index]);
     };
     std::size_t line = 0;
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        colors[index] = colorIds[static_cast<std::size_t>(random.GetInt(count))];
+    for (std::size_t index = 0; index < tileCount; ++index) {
+        const int color = colorIdAt[static_cast<std::size_t>(draws.GetInt(count))];
+        colors[index] = color;
+        // The lines that end at this tile: ready when their other tiles drew its colour.
         for (const std::size_t end = ends[index]; line < end; ++line) {
-            const ReadyLine& ready = lines[line];
-            const int color = colorAt(ready.places[0]);
-            if (colorAt(ready.places[1]) == color && colorAt(ready.places[2]) == color
-                && (ready.places[3] < 0 || colorAt(ready.places[3]) == color)) {
+            const std::int32_t* const place = others + 3 * line;
+            if (colors[place[0]] == color && colors[place[1]] == color && colors[place[2]] == color) {
+                random = draws;
                 // Development builds paint the stopped attempt whole and check it.
                 if constexpr (CROSS_CHECK_READY_LINES)
                     paint(index + 1);
@@ -551,8 +568,9 @@ std::size_t PainterMech::PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles
             }
         }
     }
-    paint(tiles.size());
-    return tiles.size();
+    random = draws;
+    paint(tileCount);
+    return tileCount;
 }
 
 void PainterMech::PaintColorGroups(MechApi& mechApi, std::vector<ColorGroupInfo>& colorGroupInfos,

@@ -158,6 +158,10 @@ private:
         std::vector<int> order;
         int rows = 0;
         int cols = 0;
+        // Per line, in the lines' order, its places but the last, three to a
+        // line (a line of three repeats its first): the last is the tile just
+        // drawn, whose colour the check holds already.
+        std::vector<std::int32_t> others;
         // The tile's place in tiles, -1 when it is not among those standing in cells.
         int PlaceOf(const Tile* tile, const std::vector<Tile*>& tiles) const;
         // False when a tile is painted twice.

@@ -511,8 +511,16 @@ TEST(RouteRenewalTest, ALoadLayingTheSameRoutesTakesOverTheKeptForcedUpdates)
     const Series replayed = play([](RouteManager& routes) { routes.crossCheckKeptForcedUpdates = false; });
     const Series walked = play([](RouteManager& routes) { routes.alwaysWalkForcedUpdates = true; });
     const Series checked = play([](RouteManager&) {});
+    // The laying made again, whose laid routes are taken as the last load's
+    // without describing them, carries what the described ones carry.
+    const Series replayedLaying = play([](RouteManager& routes) {
+        routes.crossCheckKeptForcedUpdates = false;
+        routes.crossCheckKeptLaying = false;
+    });
     ExpectSameCourses({replayed.course, 0}, {walked.course, 0}, "replayed");
     ExpectSameCourses({checked.course, 0}, {walked.course, 0}, "checked");
+    ExpectSameCourses({replayedLaying.course, 0}, {walked.course, 0}, "replayed laying");
+    EXPECT_EQ(replayedLaying.carried, replayed.carried);
     ASSERT_EQ(replayed.carried.size(), 4u);
     EXPECT_EQ(replayed.carried[0], 0);
     EXPECT_GT(replayed.carried[1], 0);
