@@ -3,6 +3,7 @@
 #include "Engines/Match3/Models/ILevelRoundListener.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiHookCalls.h"
 #include "Engines/Match3/Models/MechApiHooks.h"
 #include "Engines/Match3/Models/Mechs/IDestabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
@@ -17,10 +18,8 @@ bool MechApiStabilityMonitor::AreAllMechsStable() const
     // moves there nearly always are some (the mechs' answers are plain reads).
     if (_api.TimeLine().HasTasks())
         return false;
-    for (const IStabilizableMech* mech : _hooks.Of<IStabilizableMech>())
-        if (!mech->IsStable())
-            return false;
-    return true;
+    return CallHookMechs<16>(_hooks.Of<IStabilizableMech>(),
+                             [](const IStabilizableMech& mech) { return mech.IsStable(); });
 }
 
 bool MechApiStabilityMonitor::StaysStableSince(unsigned& notices) const

@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/MechApi.h"
 
+#include "Engines/Match3/Models/MechApiHookCalls.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -191,16 +192,16 @@ void MechApi::FixTileInCell(Tile& tile, BoardCell& cell, bool ignoreNotification
     RemoveFromUnfixedTiles(tile);
     if (ignoreNotification)
         return;
-    const std::vector<ITileFixReactMech*>& mechs = _hooks.Of<ITileFixReactMech>();
-    for (std::size_t i = 0; i < mechs.size(); ++i) {
+    CallHookMechs<4>(_hooks.Of<ITileFixReactMech>(), [&](ITileFixReactMech& mech) {
         // A reactor may have moved or killed the tile.
         if (tile.fixedCell != &cell || cell.fixedTile != &tile)
-            break;
+            return false;
         // Development builds tell the idle mechs too: they fault when they
         // find something to do.
-        if (mechs[i]->HearsTileFixes() || CROSS_CHECK_MECH_IDLE_MARKS)
-            mechs[i]->OnTileFixedInCell(tile, cell);
-    }
+        if (mech.HearsTileFixes() || CROSS_CHECK_MECH_IDLE_MARKS)
+            mech.OnTileFixedInCell(tile, cell);
+        return true;
+    });
 }
 
 void MechApi::UnfixTileFromCell(Tile& tile, bool ignoreNotification)
@@ -216,14 +217,14 @@ void MechApi::UnfixTileFromCell(Tile& tile, bool ignoreNotification)
         return;
     if (cell)
         OnFixTilesInCellAffected(*cell);
-    const std::vector<ITileUnfixReactMech*>& mechs = _hooks.Of<ITileUnfixReactMech>();
-    for (std::size_t i = 0; i < mechs.size(); ++i) {
+    CallHookMechs<2>(_hooks.Of<ITileUnfixReactMech>(), [&](ITileUnfixReactMech& mech) {
         if ((cell && cell->fixedTile) || tile.fixedCell)
-            break;
+            return false;
         // Development builds tell the idle mechs too, as for fixes.
-        if (mechs[i]->HearsTileUnfixes() || CROSS_CHECK_MECH_IDLE_MARKS)
-            mechs[i]->OnTileUnfixedFromCell(tile, cell);
-    }
+        if (mech.HearsTileUnfixes() || CROSS_CHECK_MECH_IDLE_MARKS)
+            mech.OnTileUnfixedFromCell(tile, cell);
+        return true;
+    });
 }
 
 void MechApi::ForgetTilePagePosition(Tile& tile)
@@ -249,14 +250,13 @@ void MechApi::KillTile(Tile& tile, bool isSilent)
     } else {
         RemoveFromUnfixedTiles(tile);
     }
-    const std::vector<ITileKillListenMech*>& mechs = _hooks.Of<ITileKillListenMech>();
     const Match3Core::BaseMech* owner = tile.ParentMech();
-    for (std::size_t i = 0; i < mechs.size(); ++i) {
+    CallHookMechs<8>(_hooks.Of<ITileKillListenMech>(), [&](ITileKillListenMech& mech) {
         // Development builds tell every mech: the others' notices do nothing.
-        ITileKillListenMech* mech = mechs[i];
-        if (mech->HearsEveryTileKill() || mech->KilledTilesOwner() == owner || CROSS_CHECK_MECH_IDLE_MARKS)
-            mech->OnBeforeTileKill(tile, isSilent);
-    }
+        if (mech.HearsEveryTileKill() || mech.KilledTilesOwner() == owner || CROSS_CHECK_MECH_IDLE_MARKS)
+            mech.OnBeforeTileKill(tile, isSilent);
+        return true;
+    });
     if (tile.isOnBoard)
         RequireBoard(*this).RemoveTile(tile, isSilent);
     tile.Release();
@@ -447,10 +447,9 @@ bool MechApi::IsTileSpawnOrReplaceAllowedAtCell(BoardCell* cell)
 {
     if (!cell || !cell->IsEnabled() || TestCellTileSlotOccupied(*cell))
         return false;
-    for (ITileSpawnOrReplaceAffectMech* mech : _hooks.Of<ITileSpawnOrReplaceAffectMech>())
-        if (!mech->AllowsTileSpawnOrReplaceAtCell(*cell))
-            return false;
-    return true;
+    return CallHookMechs<2>(_hooks.Of<ITileSpawnOrReplaceAffectMech>(), [cell](ITileSpawnOrReplaceAffectMech& mech) {
+        return mech.AllowsTileSpawnOrReplaceAtCell(*cell);
+    });
 }
 
 bool MechApi::TestCellTileSlotOccupied(BoardCell& cell)

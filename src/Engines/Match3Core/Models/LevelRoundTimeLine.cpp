@@ -63,29 +63,29 @@ void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
     // Behind the last queued task due no later than the new one. The walk
     // starts from the end whose due time is nearer: a short delay lands near
     // the head, and a queue scheduled in ascending order costs one step.
-    TaskNode* previous = _last;
-    // A third of the tasks go last: the head is not read for them. Due
-    // times lie in 0..MAX_TIME_STAMP: the differences fit an int.
-    if (previous && previous->timeStamp > stamp) {
-        if (stamp - _first->timeStamp < previous->timeStamp - stamp) {
-            TaskNode* following = _first;
+    TaskLink* previous = _tail.previous;
+    // A third of the tasks go last (as into an empty queue: the head's stamp
+    // is below theirs): the first task is not read for them. Due times lie in
+    // 0..MAX_TIME_STAMP: the differences fit an int.
+    if (previous->timeStamp > stamp) {
+        if (stamp - _head.next->timeStamp < previous->timeStamp - stamp) {
+            // Stops at a task at the latest: the last is due later.
+            TaskLink* following = _head.next;
             while (following->timeStamp <= stamp)
                 following = following->next;
             previous = following->previous;
         } else {
+            // Stops at the head at the latest.
             do
                 previous = previous->previous;
-            while (previous && previous->timeStamp > stamp);
+            while (previous->timeStamp > stamp);
         }
     }
+    TaskLink* next = previous->next;
     taskNode->previous = previous;
-    TaskNode*& link = previous ? previous->next : _first;
-    taskNode->next = link;
-    if (link)
-        link->previous = taskNode;
-    else
-        _last = taskNode;
-    link = taskNode;
+    taskNode->next = next;
+    next->previous = taskNode;
+    previous->next = taskNode;
     if (_taskCount == 1 && !_executionLoopInProgress && listener)
         listener->OnTimeLineTaskListBecomeNotEmpty();
 }
@@ -102,8 +102,8 @@ void LevelRoundTimeLine::Clear()
     ++_clearGeneration;
     _executionLoopInProgress = false;
     _passedTime = 0;
-    while (_first) {
-        TaskNode* node = _first;
+    while (_head.next != &_tail) {
+        TaskNode* node = static_cast<TaskNode*>(_head.next);
         Unlink(node);
         ReturnNode(node);
     }
@@ -121,14 +121,8 @@ void LevelRoundTimeLine::CheckStateAllowed() const
 
 void LevelRoundTimeLine::Unlink(TaskNode* node)
 {
-    if (node->previous)
-        node->previous->next = node->next;
-    else
-        _first = node->next;
-    if (node->next)
-        node->next->previous = node->previous;
-    else
-        _last = node->previous;
+    node->previous->next = node->next;
+    node->next->previous = node->previous;
     node->previous = nullptr;
     node->next = nullptr;
     --_taskCount;

@@ -79,10 +79,20 @@ public:
         int _freeCount = 0;
     };
 
+    // A place in the queue: a task's node, or one of the two ends, which
+    // hold due times no task has (the head's below every task's, the tail's
+    // NO_TASK_TIME_STAMP) so that neither the walks nor the links test for an
+    // end.
+    struct TaskLink {
+        int timeStamp = 0;
+        TaskLink* previous = nullptr;
+        TaskLink* next = nullptr;
+    };
+
     // One queued task: its due time, its place in the queue and what it does.
     // The callable lives in the node's own storage when it fits (the mechs'
     // lambdas capture a few pointers); a larger one is kept on the heap.
-    class TaskNode {
+    class TaskNode : public TaskLink {
     public:
         static constexpr std::size_t INLINE_SIZE = 64;
 
@@ -119,9 +129,6 @@ public:
             }
         }
 
-        int timeStamp = 0;
-        TaskNode* previous = nullptr;
-        TaskNode* next = nullptr;
         // The node pool's free list.
         TaskNode* nextFree = nullptr;
 
@@ -208,7 +215,8 @@ public:
     // The due time of the first queued task, or NO_TASK_TIME_STAMP.
     int GetNearestTaskTimeStamp() const
     {
-        const int stamp = _first ? _first->timeStamp : NO_TASK_TIME_STAMP;
+        // The tail's when the queue is empty.
+        const int stamp = _head.next->timeStamp;
         return _nearestNoOpStamp < stamp ? _nearestNoOpStamp : stamp;
     }
 
@@ -232,9 +240,11 @@ public:
         DropNoOpTaskDueAt(stamp);
         const std::uint32_t generation = _clearGeneration;
         _executionLoopInProgress = true;
-        TaskNode* node = _first && _first->timeStamp == stamp ? _first : nullptr;
-        while (node) {
-            TaskNode* next = node->next;
+        // Ends at the tail at the latest: no visited stamp is the tail's.
+        TaskLink* link = _head.next;
+        while (link->timeStamp == stamp) {
+            TaskNode* node = static_cast<TaskNode*>(link);
+            TaskLink* next = node->next;
             // The stamp's tasks lead the queue: each leaves from the front.
             PopFirst(node);
             try {
@@ -248,9 +258,7 @@ public:
             // reused; Clear has already ended the loop's state.
             if (generation != _clearGeneration)
                 return;
-            if (!next || next->timeStamp != stamp)
-                break;
-            node = next;
+            link = next;
         }
         _executionLoopInProgress = false;
         if (_taskCount == 0 && listener)
@@ -312,8 +320,10 @@ private:
     // The due time of the last queued task, or -1.
     int LatestQueuedStamp() const
     {
+        // The head's, below -1, when no node is queued.
         const int noOpStamp = _noOpStamps.empty() ? -1 : _noOpStamps.back();
-        return _last && _last->timeStamp > noOpStamp ? _last->timeStamp : noOpStamp;
+        const int lastStamp = _tail.previous->timeStamp;
+        return lastStamp > noOpStamp ? lastStamp : noOpStamp;
     }
     // Queues a no-op due after every queued task.
     void QueueNoOpStamp(int stamp);
@@ -329,11 +339,9 @@ private:
     // Unlinks the node that leads the queue.
     void PopFirst(TaskNode* node)
     {
-        _first = node->next;
-        if (_first)
-            _first->previous = nullptr;
-        else
-            _last = nullptr;
+        _head.next = node->next;
+        node->next->previous = &_head;
+        node->previous = nullptr;
         node->next = nullptr;
         --_taskCount;
     }
@@ -343,8 +351,10 @@ private:
     void EndLoopAfterFault(TaskNode* node, std::uint32_t generation);
 
     int _passedTime = 0;
-    TaskNode* _first = nullptr;
-    TaskNode* _last = nullptr;
+    // The queue's ends: _head.next is the first task (or &_tail), _tail.previous
+    // the last (or &_head).
+    TaskLink _head{INT_MIN, nullptr, &_tail};
+    TaskLink _tail{NO_TASK_TIME_STAMP, &_head, nullptr};
     int _taskCount = 0;
     bool _executionLoopInProgress = false;
     // Counts Clear calls, so a running loop sees that its queue was dropped.
