@@ -342,6 +342,11 @@ void TurnSearcher::Search()
 {
     _turns.clear();
     const bool kept = FillCellMap();
+    // Each pair gives two turns at most and each cell one double tap.
+    const auto mostTurns = static_cast<std::size_t>(5 * _currentCellMapRowCount * _currentCellMapColCount);
+    if (_turnBuffer.size() < mostTurns)
+        _turnBuffer.resize(mostTurns);
+    _turnCount = 0;
     if (_colorMasks) {
         // A candidate row reads the colour rows from three above it to two
         // below: only the rows around the changed ones are worked out again.
@@ -409,8 +414,9 @@ void TurnSearcher::Search()
                 return;
             if (_boostTileTriggerActionMech && !_boostTileTriggerActionMech->CheckTriggerPossibleFast(*info.cell))
                 return;
-            _turns.push_back({TurnType::DoubleTap, info.cell, nullptr});
+            AddTurn({TurnType::DoubleTap, info.cell, nullptr});
         });
+    _turns.assign(_turnBuffer.begin(), _turnBuffer.begin() + static_cast<std::ptrdiff_t>(_turnCount));
 }
 
 void TurnSearcher::FillPairCandidates(int firstRow, int endRow)
