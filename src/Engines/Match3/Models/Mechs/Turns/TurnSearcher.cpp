@@ -369,15 +369,18 @@ void TurnSearcher::Search()
         };
         return bitsBelow(endCol) & ~bitsBelow(firstCol);
     };
-    // Visits the row's cells from firstCol on: those of the mask bits, or
-    // every one where there is no mask.
+    // The map columns of the area, and those past its first.
+    const std::uint64_t areaColumns = columnBits(0, _currentCellMapColCount);
+    const std::uint64_t areaColumnsPastFirst = columnBits(1, _currentCellMapColCount);
+    // Visits the row's cells from firstCol (0 or 1) on: those of the mask
+    // bits, or every one where there is no mask.
     const auto forEachCell = [&](bool masked, int row, int firstCol, std::uint64_t bits, auto&& visit) {
         if (!masked) {
             for (int col = firstCol; col < _currentCellMapColCount; ++col)
                 visit(row, col);
             return;
         }
-        for (bits &= columnBits(firstCol, _currentCellMapColCount); bits != 0; bits &= bits - 1)
+        for (bits &= firstCol == 0 ? areaColumns : areaColumnsPastFirst; bits != 0; bits &= bits - 1)
             visit(row, std::countr_zero(bits) - MAP_BORDER);
     };
     const auto maskRow = [](const std::vector<std::uint64_t>& rows, bool masked, int row) {
