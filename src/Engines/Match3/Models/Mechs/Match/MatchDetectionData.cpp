@@ -18,6 +18,13 @@ namespace {
 constexpr int RESERVED_PATTERN_COUNT = 64;
 constexpr int RESERVED_CELL_COUNT = 32;
 
+#ifdef NDEBUG
+constexpr bool CROSS_CHECK_KEPT_COLOURS = false;
+#else
+// Development builds compare each kept colour read with the cell's tile.
+constexpr bool CROSS_CHECK_KEPT_COLOURS = true;
+#endif
+
 } // namespace
 
 MatchDetectionData::MatchDetectionData(MatchCellsDataPool* cellsDataPool) : _cellsDataPool(cellsDataPool)
@@ -38,6 +45,7 @@ void MatchDetectionData::Load(const CellSet& available, BoardCell* origin, bool 
     colorId = origin->fixedTile->ColorId();
     _fakeCell = nullptr;
     _fakeTile = nullptr;
+    _keptColours = colorId != BoardCell::NO_MATCH_COLOR;
     isAutoMatch = autoMatch;
     TestOriginCellMatches();
 }
@@ -50,6 +58,7 @@ void MatchDetectionData::LoadFromTile(const CellSet& available, BoardCell* origi
     colorId = tile.ColorId();
     _fakeCell = fakeCell;
     _fakeTile = fakeTile;
+    _keptColours = false;
     isAutoMatch = false;
     TestOriginCellMatches();
 }
@@ -72,10 +81,24 @@ void MatchDetectionData::TestOriginCellMatches()
 {
     if (!cell || cell->matchingLockCount != 0)
         return false;
-    // The tile first: most cells fail on colour, before the set look-up, and
-    // on the colour id, before the flags' cache line.
-    const Tile* tile = (_fakeCell && cell == _fakeCell) ? _fakeTile : cell->fixedTile;
-    if (!tile || tile->ColorId() != colorId || !tile->hasColor || tile->colorLockCount != 0)
+    // The colour first: most cells fail on it, before the set look-up, and
+    // on the cell's kept colour, before the tile's cache line.
+    const Tile* tile = nullptr;
+    if (_keptColours) {
+        if constexpr (CROSS_CHECK_KEPT_COLOURS)
+            if (cell->matchColorId != cell->SlowMatchColorId())
+                throw Match3Core::M3Exception("MatchDetectionData", "kept match colour of cell " + cell->Pos().ToString()
+                                                                      + " differs from its tile: a writer skipped the mark");
+        if (cell->matchColorId != colorId)
+            return false;
+        // A kept colour is a fixed tile's that has one.
+        tile = cell->fixedTile;
+    } else {
+        tile = (_fakeCell && cell == _fakeCell) ? _fakeTile : cell->fixedTile;
+        if (!tile || tile->ColorId() != colorId || !tile->hasColor)
+            return false;
+    }
+    if (tile->colorLockCount != 0)
         return false;
     return availableForMatchCells && availableForMatchCells->Contains(const_cast<BoardCell*>(cell));
 }
@@ -248,6 +271,9 @@ bool MatchDetectionData::KeptResultHolds(const KeptResult& kept, const CellSet& 
         return false;
     availableForMatchCells = &available;
     colorId = kept.colorId;
+    _fakeCell = nullptr;
+    _fakeTile = nullptr;
+    _keptColours = colorId != BoardCell::NO_MATCH_COLOR;
     const auto cells = kept.testedCells.data();
     for (int i = 0; i < kept.matchingCellCount; ++i)
         if (!CellMatches(cells[i]))

@@ -201,6 +201,11 @@ private:
     bool _adjCellsIsDefined = false;
     BoardCell* _fakeCell = nullptr;
     Tile* _fakeTile = nullptr;
+    // A real detection reads the cells' kept match colours (renewed by every
+    // writer of a fixed tile or its colour, as the colour pre-check reads
+    // them) and a tile only where its colour matches; a hypothetical one,
+    // which may run while tiles are painted unmarked, reads the tiles.
+    bool _keptColours = false;
     // The window cells tested this detection: those that match and those that do not.
     WindowMask _windowMatching{};
     WindowMask _windowFailing{};

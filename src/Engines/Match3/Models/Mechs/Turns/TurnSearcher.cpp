@@ -342,6 +342,11 @@ void TurnSearcher::Search()
 {
     _turns.clear();
     const bool kept = FillCellMap();
+    // Each pair gives two turns at most and each cell one double tap.
+    const auto mostTurns = static_cast<std::size_t>(5 * _currentCellMapRowCount * _currentCellMapColCount);
+    if (_turnBuffer.size() < mostTurns)
+        _turnBuffer.resize(mostTurns);
+    _turnCount = 0;
     if (_colorMasks) {
         // A candidate row reads the colour rows from three above it to two
         // below: only the rows around the changed ones are worked out again.
@@ -364,15 +369,18 @@ void TurnSearcher::Search()
         };
         return bitsBelow(endCol) & ~bitsBelow(firstCol);
     };
-    // Visits the row's cells from firstCol on: those of the mask bits, or
-    // every one where there is no mask.
+    // The map columns of the area, and those past its first.
+    const std::uint64_t areaColumns = columnBits(0, _currentCellMapColCount);
+    const std::uint64_t areaColumnsPastFirst = columnBits(1, _currentCellMapColCount);
+    // Visits the row's cells from firstCol (0 or 1) on: those of the mask
+    // bits, or every one where there is no mask.
     const auto forEachCell = [&](bool masked, int row, int firstCol, std::uint64_t bits, auto&& visit) {
         if (!masked) {
             for (int col = firstCol; col < _currentCellMapColCount; ++col)
                 visit(row, col);
             return;
         }
-        for (bits &= columnBits(firstCol, _currentCellMapColCount); bits != 0; bits &= bits - 1)
+        for (bits &= firstCol == 0 ? areaColumns : areaColumnsPastFirst; bits != 0; bits &= bits - 1)
             visit(row, std::countr_zero(bits) - MAP_BORDER);
     };
     const auto maskRow = [](const std::vector<std::uint64_t>& rows, bool masked, int row) {
@@ -409,8 +417,9 @@ void TurnSearcher::Search()
                 return;
             if (_boostTileTriggerActionMech && !_boostTileTriggerActionMech->CheckTriggerPossibleFast(*info.cell))
                 return;
-            _turns.push_back({TurnType::DoubleTap, info.cell, nullptr});
+            AddTurn({TurnType::DoubleTap, info.cell, nullptr});
         });
+    _turns.assign(_turnBuffer.begin(), _turnBuffer.begin() + static_cast<std::ptrdiff_t>(_turnCount));
 }
 
 void TurnSearcher::FillPairCandidates(int firstRow, int endRow)

@@ -144,7 +144,17 @@ private:
     // The pair test asks the mechs; the map tests are cheap, so it runs only
     // for a pair that would give a turn (both are free of side effects).
     bool PairAllowed(const CellInfo& a, const CellInfo& b) const;
-    void AddSwap(const CellInfo& from, const CellInfo& to) { _turns.push_back({TurnType::Swap, from.cell, to.cell}); }
+    void AddSwap(const CellInfo& from, const CellInfo& to) { AddTurn({TurnType::Swap, from.cell, to.cell}); }
+    // Written in place, with no test for growth: the buffer holds as many
+    // turns as a search of the map can find (development builds check).
+    void AddTurn(const TurnInfo& turn)
+    {
+        if constexpr (CHECK_TURN_BUFFER)
+            _turnBuffer.at(_turnCount) = turn;
+        else
+            _turnBuffer[_turnCount] = turn;
+        ++_turnCount;
+    }
     // The colour would line up at the origin cell arriving along the steps.
     bool TestSwapWillMatch(int originIndex, int colorId, const ProbeSteps& steps) const;
 
@@ -202,6 +212,14 @@ private:
     NearbyPosActionMech* _nearbyPosActionMech = nullptr;
     BoostTileTriggerActionMech* _boostTileTriggerActionMech = nullptr;
     std::vector<TurnInfo> _turns;
+    // The search's turns as it finds them, moved to _turns at its end.
+#ifdef NDEBUG
+    static constexpr bool CHECK_TURN_BUFFER = false;
+#else
+    static constexpr bool CHECK_TURN_BUFFER = true;
+#endif
+    std::vector<TurnInfo> _turnBuffer;
+    std::size_t _turnCount = 0;
     // By colour id, then map row; and the map rows' plain-tile and booster
     // (Boost1) cells.
     std::vector<std::uint64_t> _colorRows;

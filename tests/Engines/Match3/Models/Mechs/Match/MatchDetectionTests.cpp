@@ -153,7 +153,11 @@ TEST_F(MatchDetectionTest, BlockedNeighboursNeverMatch)
         {"matching lock", [](PictureBoard& b, MatchDetectionData::CellSet&) { b.Cell(0, 2)->matchingLockCount = 1; }},
         {"not available", [](PictureBoard& b, MatchDetectionData::CellSet& available) { available.Remove(b.Cell(0, 2)); }},
         {"colour lock", [](PictureBoard& b, MatchDetectionData::CellSet&) { b.TileAt(0, 2)->colorLockCount = 1; }},
-        {"no colour", [](PictureBoard& b, MatchDetectionData::CellSet&) { b.TileAt(0, 2)->hasColor = false; }},
+        {"no colour",
+         [](PictureBoard& b, MatchDetectionData::CellSet&) {
+             b.TileAt(0, 2)->hasColor = false;
+             b.Cell(0, 2)->RenewMatchColorId();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -596,6 +596,7 @@ TEST(MatchMechTest, DeferredTilesAreNoTargetsAndRecentMatchesHoldKitesBack)
     EXPECT_EQ(match.MatchedTileIds().size(), 3u);
     // The match falls apart before its second look.
     red->ChangeColor(4);
+    round.Api().MarkTileForTurnSearch(*red);
     round.round->Update(100);
     EXPECT_TRUE(round.Lines("OnMatch").empty());
     EXPECT_TRUE(match.AllowsTvAimingToTile(*red));

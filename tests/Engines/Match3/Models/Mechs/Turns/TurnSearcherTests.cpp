@@ -193,6 +193,8 @@ TEST(TurnSearcherTest, RandomBoardsGiveTheTurnsWorkedOutFromFirstPrinciples)
         {"boards wider than the masks", 4, 61, "1223334.", 20},
         // The boosters keep their row masks, the colours are tested pair by pair.
         {"pages with a colour id beyond the masks", 9, 11, "11223334LBJC.", 60, 40},
+        // Every pair swaps both ways and every cell taps: the most turns a page gives.
+        {"pages of boosters alone", 9, 11, "LBJ", 3},
     };
     std::mt19937 random(50);
     for (const Case& c : cases) {

@@ -18,12 +18,15 @@ MatchType::MatchType(std::string_view typeName, std::span<const Pattern> pattern
     if (patterns.size() > static_cast<std::size_t>(MAX_PATTERN_COUNT))
         throw Match3Core::M3Exception("MatchType", "too many patterns");
     for (std::size_t i = 0; i < patterns.size(); ++i)
-        _compiled[i] = {patterns[i].cellMask, patterns[i].cells, patterns[i].cellCount};
+        _compiled[i] = {patterns[i].cells, patterns[i].cellCount};
     for (unsigned neighbours = 0; neighbours < _candidates.size(); ++neighbours) {
         Candidates& candidates = _candidates[neighbours];
         for (std::size_t i = 0; i < patterns.size(); ++i)
-            if ((patterns[i].neighbourMask & ~neighbours) == 0)
-                candidates.indexes[static_cast<std::size_t>(candidates.count++)] = static_cast<std::uint8_t>(i);
+            if ((patterns[i].neighbourMask & ~neighbours) == 0) {
+                const auto c = static_cast<std::size_t>(candidates.count++);
+                candidates.indexes[c] = static_cast<std::uint8_t>(i);
+                candidates.cellMasks[c] = patterns[i].cellMask;
+            }
     }
 }
 
@@ -139,12 +142,14 @@ unsigned MatchingNeighbours(const MatchDetectionData& data)
            | (data.downCellMatches ? MatchType::NEIGHBOUR_DOWN : 0U);
 }
 
-// Run for every candidate pattern of every detection: worth joining into its callers.
-inline bool PatternMatches(MatchDetectionData& data, const MatchType::CompiledPattern& pattern)
+// Run for every candidate pattern of every detection: worth joining into its
+// callers. The pattern's paths are read only where its cell set leaves it open.
+inline bool PatternMatches(MatchDetectionData& data, const MatchDetectionData::WindowMask& cellMask,
+                           const MatchType::CompiledPattern& pattern)
 {
-    if (data.WindowRulesOut(pattern.cellMask))
+    if (data.WindowRulesOut(cellMask))
         return false;
-    if (data.WindowAllMatch(pattern.cellMask))
+    if (data.WindowAllMatch(cellMask))
         return true;
     for (int i = 0; i < pattern.cellCount; ++i)
         if (!data.TestWindowCell(pattern.cells[static_cast<std::size_t>(i)]))
@@ -158,8 +163,9 @@ void MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
 {
     const Candidates& candidates = CandidatesFor(MatchingNeighbours(data));
     for (int c = 0; c < candidates.count; ++c) {
-        const CompiledPattern& pattern = _compiled[candidates.indexes[static_cast<std::size_t>(c)]];
-        if (!PatternMatches(data, pattern))
+        const auto candidate = static_cast<std::size_t>(c);
+        const CompiledPattern& pattern = _compiled[candidates.indexes[candidate]];
+        if (!PatternMatches(data, candidates.cellMasks[candidate], pattern))
             continue;
         std::array<BoardCell*, 4> cells{};
         for (int i = 0; i < pattern.cellCount; ++i)
@@ -176,9 +182,11 @@ void MatchType::TryDetectAndAddMatchDatas(MatchDetectionData& data) const
 bool MatchType::HasMatchingPattern(MatchDetectionData& data) const
 {
     const Candidates& candidates = CandidatesFor(MatchingNeighbours(data));
-    for (int c = 0; c < candidates.count; ++c)
-        if (PatternMatches(data, _compiled[candidates.indexes[static_cast<std::size_t>(c)]]))
+    for (int c = 0; c < candidates.count; ++c) {
+        const auto candidate = static_cast<std::size_t>(c);
+        if (PatternMatches(data, candidates.cellMasks[candidate], _compiled[candidates.indexes[candidate]]))
             return true;
+    }
     return false;
 }
 

@@ -46,10 +46,9 @@ public:
         // without testing its other cells.
         unsigned neighbourMask;
     };
-    // What a detection reads of a pattern, without the paths: the tables'
-    // patterns lie apart, these two to a cache line.
+    // What a detection reads of a pattern's cells, without the paths (their
+    // set rides with the candidates): four patterns to a cache line.
     struct CompiledPattern {
-        MatchDetectionData::WindowMask cellMask{};
         std::array<MatchDetectionData::WindowStep, 4> cells{};
         int cellCount = 0;
     };
@@ -160,9 +159,13 @@ private:
     // The patterns whose neighbours are among the matching ones, in table
     // order, for each set of matching neighbours (NEIGHBOUR_ bits): a
     // detection tests only these instead of ruling the others out one by one.
-    struct Candidates {
-        std::array<std::uint8_t, MAX_PATTERN_COUNT> indexes{};
+    // Their cell sets ride along, in a line or two: the window's tests settle
+    // most candidates by the sets alone, and a detection reads no pattern's
+    // paths for them (the tables are mostly out of cache by the next detection).
+    struct alignas(64) Candidates {
         int count = 0;
+        std::array<std::uint8_t, MAX_PATTERN_COUNT> indexes{};
+        std::array<MatchDetectionData::WindowMask, MAX_PATTERN_COUNT> cellMasks{};
     };
     const Candidates& CandidatesFor(unsigned matchingNeighbours) const
     {
