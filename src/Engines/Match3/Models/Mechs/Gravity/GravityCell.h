@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -105,21 +106,33 @@ public:
     // over: the primary first, then the secondary ones from the last.
     DetachedLinks DetachDestinationLinks();
 
-    // Inline: every route update asks them of the cells it passes.
-    bool HasAnySource() const { return hasGenerator || PrimarySource != nullptr || !_secondarySources.empty(); }
+    // Inline: every route update asks them of the cells it passes. Read
+    // from what the cell keeps beside its links, not from the links.
+    bool HasAnySource() const
+    {
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckKeptLinkFacts();
+        return hasGenerator || _primarySourceCell != nullptr || !_secondarySourceCells.empty();
+    }
     bool HasStrongPrimarySource() const
     {
-        return hasGenerator || (PrimarySource != nullptr && PrimarySource->LinkStrength == RouteLink::Strength::Strong);
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckKeptLinkFacts();
+        return hasGenerator || _hasStrongPrimarySource;
     }
     bool HasStrongSecondarySource() const
     {
-        for (const RouteLink* link : _secondarySources)
-            if (link->LinkStrength == RouteLink::Strength::Strong)
-                return true;
-        return false;
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckKeptLinkFacts();
+        return _strongSecondarySourceCount != 0;
     }
     bool HasStrongSource() const { return HasStrongPrimarySource() || HasStrongSecondarySource(); }
-    bool HasAnyDest() const { return PrimaryDest != nullptr || !_secondaryDests.empty(); }
+    bool HasAnyDest() const
+    {
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckKeptLinkFacts();
+        return _primaryDestCell != nullptr || !_secondaryDestCells.empty();
+    }
 
     // Up-left, up-right, down-left, down-right, reached through the up and
     // down neighbours' links: null wherever a link on the way is missing.
@@ -164,6 +177,12 @@ public:
     RouteLink* PrimaryDest = nullptr;
 
 private:
+    // The source links' strengths, kept by the link setters beside the links
+    // (a link's own line is mostly cold): a link's strength is set before it
+    // joins a cell and never changes while it is there.
+    bool _hasStrongPrimarySource = false;
+    std::uint8_t _strongSecondarySourceCount = 0;
+
     friend class RouteLinkRegistry;
     // Where each direction's passage is kept (by direction id; -1 for none).
     static constexpr int PASSAGE_INDEX[Match3Core::GridDir::COUNT] = {-1, 1, 3, 0, 2, -1, -1, -1, -1};
@@ -174,6 +193,7 @@ private:
     {
         PrimarySource = link;
         _primarySourceCell = link ? link->SourceCell : nullptr;
+        _hasStrongPrimarySource = link && link->LinkStrength == RouteLink::Strength::Strong;
     }
     void SetPrimaryDest(RouteLink* link)
     {
@@ -182,6 +202,9 @@ private:
     }
     // An engine fault where a kept cell and its link's differ.
     void CheckPrimaryCells() const;
+    // An engine fault where the kept strengths, or the kept cells' lists,
+    // disagree with the links.
+    void CheckKeptLinkFacts() const;
     // No link at all, without the requests of removing them (a reset, a
     // state loaded, a disposed round).
     void ForgetLinks()
@@ -189,6 +212,7 @@ private:
         SetPrimarySource(nullptr);
         SetPrimaryDest(nullptr);
         _secondarySourceCells.clear();
+        _strongSecondarySourceCount = 0;
         _secondaryDestCells.clear();
         _secondarySources.clear();
         _secondaryDests.clear();
