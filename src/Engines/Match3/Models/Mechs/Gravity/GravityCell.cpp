@@ -89,7 +89,7 @@ void GravityCell::RemoveLink(RouteLink& link)
             RemoveFirst(_secondarySourceCells, link.SourceCell);
             RemoveFirst(_secondarySources, &link);
             if (link.LinkStrength == RouteLink::Strength::Strong)
-                --_strongSecondarySourceCount;
+                _strongSources = static_cast<std::uint8_t>(_strongSources - STRONG_SECONDARY_SOURCE);
         } else if (std::find(_secondaryDests.begin(), _secondaryDests.end(), &link) != _secondaryDests.end()) {
             RemoveFirst(_secondaryDestCells, link.DestCell);
             RemoveFirst(_secondaryDests, &link);
@@ -124,7 +124,7 @@ void GravityCell::AddSecondaryLinkForDestCellFast(RouteLink& link)
     _secondarySources.push_back(&link);
     _secondarySourceCells.push_back(link.SourceCell);
     if (link.LinkStrength == RouteLink::Strength::Strong)
-        ++_strongSecondarySourceCount;
+        _strongSources = static_cast<std::uint8_t>(_strongSources + STRONG_SECONDARY_SOURCE);
 }
 
 void GravityCell::MoveSecondaryDestToBack(RouteLink& link)
@@ -226,8 +226,9 @@ void GravityCell::CheckKeptLinkFacts() const
 {
     CheckPrimaryCells();
     const auto isStrong = [](const RouteLink* link) { return link->LinkStrength == RouteLink::Strength::Strong; };
-    if (_hasStrongPrimarySource != (PrimarySource && isStrong(PrimarySource))
-        || _strongSecondarySourceCount != std::count_if(_secondarySources.begin(), _secondarySources.end(), isStrong)
+    const auto strongSecondaries = std::count_if(_secondarySources.begin(), _secondarySources.end(), isStrong);
+    if (((_strongSources & STRONG_PRIMARY_SOURCE) != 0) != (PrimarySource && isStrong(PrimarySource))
+        || _strongSources / STRONG_SECONDARY_SOURCE != strongSecondaries
         || _secondarySourceCells.size() != _secondarySources.size() || _secondaryDestCells.size() != _secondaryDests.size())
         throw Match3Core::M3Exception(*this, "a cell's kept link strengths or lists disagree with its links!");
 }

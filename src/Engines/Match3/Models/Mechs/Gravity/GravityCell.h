@@ -118,15 +118,20 @@ public:
     {
         if constexpr (CROSS_CHECK_PRIMARY_CELLS)
             CheckKeptLinkFacts();
-        return hasGenerator || _hasStrongPrimarySource;
+        return hasGenerator || (_strongSources & STRONG_PRIMARY_SOURCE) != 0;
     }
     bool HasStrongSecondarySource() const
     {
         if constexpr (CROSS_CHECK_PRIMARY_CELLS)
             CheckKeptLinkFacts();
-        return _strongSecondarySourceCount != 0;
+        return _strongSources >= STRONG_SECONDARY_SOURCE;
     }
-    bool HasStrongSource() const { return HasStrongPrimarySource() || HasStrongSecondarySource(); }
+    bool HasStrongSource() const
+    {
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckKeptLinkFacts();
+        return hasGenerator || _strongSources != 0;
+    }
     bool HasAnyDest() const
     {
         if constexpr (CROSS_CHECK_PRIMARY_CELLS)
@@ -161,7 +166,17 @@ private:
 public:
     Match3Core::GridDir outDir = Match3Core::GridDir::DOWN;
     bool hasGenerator = false;
-    Match3Core::GridDir generatorDir = Match3Core::GridDir::ZERO;
+
+private:
+    // The source links' strengths, kept by the link setters beside the
+    // links (a link's own line is mostly cold; a link's strength is set
+    // before it joins a cell and never changes while it is there): the
+    // straight one's bit, and a count of the strong diagonal ones above it.
+    static constexpr std::uint8_t STRONG_PRIMARY_SOURCE = 1;
+    static constexpr std::uint8_t STRONG_SECONDARY_SOURCE = 2;
+    std::uint8_t _strongSources = 0;
+
+public:
     bool isStopper = false;
     bool isDestForMoveProcess = false;
     bool trySetStopperStatusScheduled = false;
@@ -175,14 +190,9 @@ public:
     // the cells above.
     RouteLink* PrimarySource = nullptr;
     RouteLink* PrimaryDest = nullptr;
+    Match3Core::GridDir generatorDir = Match3Core::GridDir::ZERO;
 
 private:
-    // The source links' strengths, kept by the link setters beside the links
-    // (a link's own line is mostly cold): a link's strength is set before it
-    // joins a cell and never changes while it is there.
-    bool _hasStrongPrimarySource = false;
-    std::uint8_t _strongSecondarySourceCount = 0;
-
     friend class RouteLinkRegistry;
     // Where each direction's passage is kept (by direction id; -1 for none).
     static constexpr int PASSAGE_INDEX[Match3Core::GridDir::COUNT] = {-1, 1, 3, 0, 2, -1, -1, -1, -1};
@@ -193,7 +203,10 @@ private:
     {
         PrimarySource = link;
         _primarySourceCell = link ? link->SourceCell : nullptr;
-        _hasStrongPrimarySource = link && link->LinkStrength == RouteLink::Strength::Strong;
+        _strongSources = static_cast<std::uint8_t>((_strongSources & ~STRONG_PRIMARY_SOURCE)
+                                                   | (link && link->LinkStrength == RouteLink::Strength::Strong
+                                                          ? STRONG_PRIMARY_SOURCE
+                                                          : 0));
     }
     void SetPrimaryDest(RouteLink* link)
     {
@@ -212,7 +225,7 @@ private:
         SetPrimarySource(nullptr);
         SetPrimaryDest(nullptr);
         _secondarySourceCells.clear();
-        _strongSecondarySourceCount = 0;
+        _strongSources = 0;
         _secondaryDestCells.clear();
         _secondarySources.clear();
         _secondaryDests.clear();
