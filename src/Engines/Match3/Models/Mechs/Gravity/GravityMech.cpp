@@ -862,14 +862,13 @@ void GravityMech::PerformScheduledExtraActions()
         _stopperFlagCells, [this, &cells](std::size_t i) { RaiseListedPassedRenewalFlags(*cells[i], i); }));
     _passedRenewalClearCells.Clear();
     _extraActionsScheduled = false;
+    // A listed cell has its flag raised: lowered and unlisted before the
+    // visit, so a visit that raises it again lists it for the next pass.
     _moveStartFlagCells.ForEach([this, &cells](std::size_t i) {
         GravityCell* cell = cells[i];
-        if (cell->tryStartMoveProcessFromThisScheduled) {
-            cell->tryStartMoveProcessFromThisScheduled = false;
-            TryPreTestedMoveProcessFromCell(cell);
-        }
-        if (!cell->tryStartMoveProcessFromThisScheduled)
-            _moveStartFlagCells.Remove(i);
+        cell->tryStartMoveProcessFromThisScheduled = false;
+        _moveStartFlagCells.Remove(i);
+        TryPreTestedMoveProcessFromCell(cell);
     });
     if (IsStable())
         _hasBecomeStable.Raise();
