@@ -1032,11 +1032,25 @@ void GravityMech::TryPreTestedMoveProcessFromCell(GravityCell* cell)
 
 void GravityMech::QueueRecheckPosition(Tile& tile, std::size_t from)
 {
+    // The walk copies the board's tile list read whole, where a tile's board
+    // slot is its place, and a tile is listed once: found there unless the
+    // list was read whole again since (slots renumbered), or the tile is new.
+    std::size_t position = tile.boardSlot;
+    if (position >= _tileWalkBuffer.size() || _tileWalkBuffer[position] != &tile)
+        position = FindRecheckPosition(tile, from);
+    else if (position < from)
+        position = _tileWalkBuffer.size();
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        if (position != FindRecheckPosition(tile, from))
+            throw Match3Core::M3Exception(*this, "a tile's board slot misplaced it in the recheck's walk");
+    if (position < _tileWalkBuffer.size())
+        _recheckPositions.Add(position);
+}
+
+std::size_t GravityMech::FindRecheckPosition(const Tile& tile, std::size_t from) const
+{
     const auto begin = _tileWalkBuffer.begin() + static_cast<std::ptrdiff_t>(from);
-    const auto found = std::find(begin, _tileWalkBuffer.end(), &tile);
-    if (found == _tileWalkBuffer.end())
-        return;
-    _recheckPositions.Add(static_cast<std::size_t>(found - _tileWalkBuffer.begin()));
+    return static_cast<std::size_t>(std::find(begin, _tileWalkBuffer.end(), &tile) - _tileWalkBuffer.begin());
 }
 
 void GravityMech::QueueRecheckOfCellTile(const GravityCell& cell)

@@ -422,6 +422,9 @@ private:
     void VisitRecheckPosition(std::size_t position);
     // Adds the tile's walk position when it lies from `from` on.
     void QueueRecheckPosition(Tile& tile, std::size_t from);
+    // The tile's first walk position from `from` on, by search; the walk's
+    // size when none.
+    std::size_t FindRecheckPosition(const Tile& tile, std::size_t from) const;
     // A cell marked during the walk: its tile's position, when ahead.
     void QueueRecheckOfCellTile(const GravityCell& cell);
     // The full walk's verdict on the positions the recheck skips.
