@@ -514,6 +514,11 @@ void GravityMech::TryStartMoveProcessToCell(GravityCell* toCell)
     TryEveryMoveProcessToCell(*toCell);
 }
 
+void GravityMech::MarkAndQueueMoveStartCandidateSources(const GravityCell& cell)
+{
+    VisitSourceCells(cell, [this](GravityCell* source) { MarkMoveStartCandidate(source); });
+}
+
 void GravityMech::TryEveryMoveProcessToCell(GravityCell& toCell)
 {
     if (TryStartMoveProcessFromCellToCell(toCell.PrimarySourceCell(), &toCell))

@@ -157,18 +157,17 @@ public:
     // every route update mark.
     void MarkMoveStartCandidate(GravityCell* cell)
     {
-        if (!cell || cell->cellIndex < 0 || !cell->boardCell->fixedTile)
-            return;
-        _moveStartCandidates.Add(static_cast<std::size_t>(cell->cellIndex));
-        if (_isRechecking)
+        if (AddMoveStartCandidate(cell) && _isRechecking)
             QueueRecheckOfCellTile(*cell);
     }
-    // Marks the cells whose ways out lead into the cell.
+    // Marks the cells whose ways out lead into the cell. Out of the recheck
+    // the marks queue nothing, so they make no call: the hooks that ask
+    // this of most cells a tile leaves or passes keep no registers for it.
     void MarkMoveStartCandidateSources(const GravityCell& cell)
     {
-        MarkMoveStartCandidate(cell.PrimarySourceCell());
-        for (GravityCell* source : cell.SecondarySourceCells())
-            MarkMoveStartCandidate(source);
+        if (_isRechecking) [[unlikely]]
+            return MarkAndQueueMoveStartCandidateSources(cell);
+        VisitSourceCells(cell, [this](GravityCell* source) { AddMoveStartCandidate(source); });
     }
     bool IsMoveStartCandidate(const GravityCell& cell) const;
     // Every start into the cell is refused before its test asks any mech:
@@ -176,8 +175,9 @@ public:
     // TryStartMoveProcessToCell only draws the diagonal order.
     static bool RefusesEveryMoveInto(const GravityCell& toCell);
     // The attempts of TryStartMoveProcessToCell: the straight feeder, then
-    // the diagonal ones in the drawn order.
-    void TryEveryMoveProcessToCell(GravityCell& toCell);
+    // the diagonal ones in the drawn order. Out of line: most asks end at
+    // the refusals before it, and need no saved registers then.
+    [[gnu::noinline]] void TryEveryMoveProcessToCell(GravityCell& toCell);
 
     // ---- Stoppers ----
     void TrySetStopperStatusToCell(GravityCell* cell);
@@ -415,6 +415,24 @@ private:
     bool _isDisposing = false;
 
     // ---- Move-start bookkeeping ----
+    // The mark of MarkMoveStartCandidate without the recheck's queueing;
+    // true where the cell is marked.
+    bool AddMoveStartCandidate(const GravityCell* cell)
+    {
+        if (!cell || cell->cellIndex < 0 || !cell->boardCell->fixedTile)
+            return false;
+        _moveStartCandidates.Add(static_cast<std::size_t>(cell->cellIndex));
+        return true;
+    }
+    [[gnu::noinline]] void MarkAndQueueMoveStartCandidateSources(const GravityCell& cell);
+    // The straight feeder (maybe null), then the diagonal ones.
+    template <class TVisit>
+    static void VisitSourceCells(const GravityCell& cell, TVisit&& visit)
+    {
+        visit(cell.PrimarySourceCell());
+        for (GravityCell* source : cell.SecondarySourceCells())
+            visit(source);
+    }
     // TryStartMoveProcessFromCell where the start pre-test lets it start or
     // draw: what the hooks and passes call, as most of their cells can do neither.
     void TryPreTestedMoveProcessFromCell(GravityCell* cell);
