@@ -585,6 +585,16 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
         return false;
     if (!_isTestingForProlong && MoveProcessOf(tileToMove))
         return false;
+    // Most tests end here, with no mech marked: out of line past it, so
+    // they keep no registers for the asks.
+    if (_keptLists->raisedRefuseMarks == 0 && _keptLists->raisedHoldMarks == 0 && !CROSS_CHECK_MOVE_START_TEST)
+        return true;
+    return MarkedMechsAllowMove(tileToMove, fromCell, toCell);
+}
+
+bool GravityMech::MarkedMechsAllowMove(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell)
+{
+    BoardCell& toBoardCell = *toCell.boardCell;
     // A tile that entered a cell where no tile may come to rest (a running
     // combo's start cells) could end its fall there; it waits above instead.
     // Gravity's own answer is the target test above, so only the others are

@@ -371,6 +371,8 @@ private:
     inline bool TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell);
     // TestMoveProcessAllowed past its first refusal: the destination is enabled and empty.
     bool TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
+    // Its asks of the mechs that may refuse the destination or hold the move.
+    [[gnu::noinline]] bool MarkedMechsAllowMove(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
     // TrySetStopperStatusToCell past its first refusal: the cell has a tile and is no stopper yet.
     void SetStopperStatusWhereBlocked(GravityCell& cell);
     void RemoveProcess(GravityMoveProcess& process);
