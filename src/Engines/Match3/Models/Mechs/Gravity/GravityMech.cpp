@@ -460,6 +460,12 @@ void GravityMech::OnOutDirsChanged(const std::vector<GravityCell*>& cells)
 
 // ---- Move control ----
 
+namespace {
+
+bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell);
+
+} // namespace
+
 template <class TTry>
 bool GravityMech::TryDiagonals(const std::vector<GravityCell*>& cells, TTry&& tryCell)
 {
@@ -521,7 +527,18 @@ void GravityMech::MarkAndQueueMoveStartCandidateSources(const GravityCell& cell)
 
 void GravityMech::TryEveryMoveProcessToCell(GravityCell& toCell)
 {
-    if (TryStartMoveProcessFromCellToCell(toCell.PrimarySourceCell(), &toCell))
+    // Most cells asked here have no diagonal feeder and a straight one that
+    // fails the first refusals: they return before any register is saved.
+    GravityCell* straight = toCell.PrimarySourceCell();
+    const bool straightMayStart = straight && MayStartToCell(*straight, &toCell);
+    if (!straightMayStart && toCell.SecondarySourceCells().empty())
+        return;
+    TryEveryMoveProcessToCellPastRefusals(toCell, straightMayStart ? straight : nullptr);
+}
+
+void GravityMech::TryEveryMoveProcessToCellPastRefusals(GravityCell& toCell, GravityCell* straight)
+{
+    if (straight && TryStartPreTestedMoveProcess(*straight, toCell))
         return;
     TryDiagonals(toCell.SecondarySourceCells(), [this, &toCell](GravityCell* fromCell) {
         return IsFreeToSlide(*fromCell) && TryStartMoveProcessFromCellToCell(fromCell, &toCell);
@@ -547,22 +564,21 @@ void GravityMech::CheckNoMoveProcessStartsToCell(GravityCell& toCell)
                                                  + toCell.ToString());
 }
 
-namespace {
-
-bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell);
-
-} // namespace
-
 inline bool GravityMech::TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell)
 {
     // The test's first refusals, without the call: most attempts end there;
     // past them the destination is enabled and empty, so the rest is asked.
     if (!fromCell || !MayStartToCell(*fromCell, toCell))
         return false;
-    Tile& tile = *fromCell->boardCell->fixedTile;
-    if (!TestMoveProcessAllowedToFreeCell(tile, *fromCell, *toCell))
+    return TryStartPreTestedMoveProcess(*fromCell, *toCell);
+}
+
+inline bool GravityMech::TryStartPreTestedMoveProcess(GravityCell& fromCell, GravityCell& toCell)
+{
+    Tile& tile = *fromCell.boardCell->fixedTile;
+    if (!TestMoveProcessAllowedToFreeCell(tile, fromCell, toCell))
         return false;
-    StartMoveProcess(tile, fromCell, *toCell, -1);
+    StartMoveProcess(tile, &fromCell, toCell, -1);
     return true;
 }
 

@@ -178,6 +178,9 @@ public:
     // the diagonal ones in the drawn order. Out of line: most asks end at
     // the refusals before it, and need no saved registers then.
     [[gnu::noinline]] void TryEveryMoveProcessToCell(GravityCell& toCell);
+    // Its attempts once one may start: straight is the straight feeder where
+    // it passed the first refusals, else null.
+    [[gnu::noinline]] void TryEveryMoveProcessToCellPastRefusals(GravityCell& toCell, GravityCell* straight);
 
     // ---- Stoppers ----
     void TrySetStopperStatusToCell(GravityCell* cell);
@@ -369,6 +372,8 @@ private:
     inline bool TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell);
     // Inline into the move-start attempts: most end at its first refusals.
     inline bool TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell);
+    // Its attempt past the first refusals.
+    inline bool TryStartPreTestedMoveProcess(GravityCell& fromCell, GravityCell& toCell);
     // TestMoveProcessAllowed past its first refusal: the destination is enabled and empty.
     bool TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
     // Its asks of the mechs that may refuse the destination or hold the move.
