@@ -816,19 +816,22 @@ void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
 
 void GravityMech::ClearStopperStatusFromCell(GravityCell* cell)
 {
-    if (!IsStopper(cell))
-        return;
-    cell->isStopper = false;
-    if (debugListener)
-        debugListener->OnCellStopperStateChanged(*cell->boardCell, false);
-    if (cell->boardCell->fixedTile)
-        ScheduleTryStartMoveProcessFromCell(cell);
-    if (GravityCell* primarySource = cell->PrimarySourceCell(); IsStopper(primarySource))
-        ClearStopperStatusFromCell(primarySource);
-    ForEachSecondarySourceCell(*cell, [this](GravityCell& source) {
-        if (IsStopper(&source))
-            ClearStopperStatusFromCell(&source);
-    });
+    // Every stopper the cell's feeders lead to through stoppers is cleared,
+    // in whatever order: only the flags it raises (sets) and the pass (once)
+    // follow from it. Up the straight feeders in a loop, then: most clears
+    // walk a column, and only a diagonal feeder starts a walk of its own.
+    while (IsStopper(cell)) {
+        cell->isStopper = false;
+        if (debugListener)
+            debugListener->OnCellStopperStateChanged(*cell->boardCell, false);
+        if (cell->boardCell->fixedTile)
+            ScheduleTryStartMoveProcessFromCell(cell);
+        ForEachSecondarySourceCell(*cell, [this](GravityCell& source) {
+            if (IsStopper(&source))
+                ClearStopperStatusFromCell(&source);
+        });
+        cell = cell->PrimarySourceCell();
+    }
 }
 
 // ---- Coalesced follow-up work ----
