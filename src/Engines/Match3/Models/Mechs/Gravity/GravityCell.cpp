@@ -88,6 +88,8 @@ void GravityCell::RemoveLink(RouteLink& link)
         if (std::find(_secondarySources.begin(), _secondarySources.end(), &link) != _secondarySources.end()) {
             RemoveFirst(_secondarySourceCells, link.SourceCell);
             RemoveFirst(_secondarySources, &link);
+            if (link.LinkStrength == RouteLink::Strength::Strong)
+                _strongSources = static_cast<std::uint8_t>(_strongSources - STRONG_SECONDARY_SOURCE);
         } else if (std::find(_secondaryDests.begin(), _secondaryDests.end(), &link) != _secondaryDests.end()) {
             RemoveFirst(_secondaryDestCells, link.DestCell);
             RemoveFirst(_secondaryDests, &link);
@@ -121,6 +123,8 @@ void GravityCell::AddSecondaryLinkForDestCellFast(RouteLink& link)
 {
     _secondarySources.push_back(&link);
     _secondarySourceCells.push_back(link.SourceCell);
+    if (link.LinkStrength == RouteLink::Strength::Strong)
+        _strongSources = static_cast<std::uint8_t>(_strongSources + STRONG_SECONDARY_SOURCE);
 }
 
 void GravityCell::MoveSecondaryDestToBack(RouteLink& link)
@@ -216,6 +220,17 @@ void GravityCell::CheckPrimaryCells() const
     if (_primarySourceCell != (PrimarySource ? PrimarySource->SourceCell : nullptr)
         || _primaryDestCell != (PrimaryDest ? PrimaryDest->DestCell : nullptr))
         throw Match3Core::M3Exception(*this, "a kept straight link's cell disagrees with the link!");
+}
+
+void GravityCell::CheckKeptLinkFacts() const
+{
+    CheckPrimaryCells();
+    const auto isStrong = [](const RouteLink* link) { return link->LinkStrength == RouteLink::Strength::Strong; };
+    const auto strongSecondaries = std::count_if(_secondarySources.begin(), _secondarySources.end(), isStrong);
+    if (((_strongSources & STRONG_PRIMARY_SOURCE) != 0) != (PrimarySource && isStrong(PrimarySource))
+        || _strongSources / STRONG_SECONDARY_SOURCE != strongSecondaries
+        || _secondarySourceCells.size() != _secondarySources.size() || _secondaryDestCells.size() != _secondaryDests.size())
+        throw Match3Core::M3Exception(*this, "a cell's kept link strengths or lists disagree with its links!");
 }
 
 std::string GravityCell::ToString() const

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -105,21 +106,38 @@ public:
     // over: the primary first, then the secondary ones from the last.
     DetachedLinks DetachDestinationLinks();
 
-    // Inline: every route update asks them of the cells it passes.
-    bool HasAnySource() const { return hasGenerator || PrimarySource != nullptr || !_secondarySources.empty(); }
+    // Inline: every route update asks them of the cells it passes. Read
+    // from what the cell keeps beside its links, not from the links.
+    bool HasAnySource() const
+    {
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckKeptLinkFacts();
+        return hasGenerator || _primarySourceCell != nullptr || !_secondarySourceCells.empty();
+    }
     bool HasStrongPrimarySource() const
     {
-        return hasGenerator || (PrimarySource != nullptr && PrimarySource->LinkStrength == RouteLink::Strength::Strong);
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckKeptLinkFacts();
+        return hasGenerator || (_strongSources & STRONG_PRIMARY_SOURCE) != 0;
     }
     bool HasStrongSecondarySource() const
     {
-        for (const RouteLink* link : _secondarySources)
-            if (link->LinkStrength == RouteLink::Strength::Strong)
-                return true;
-        return false;
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckKeptLinkFacts();
+        return _strongSources >= STRONG_SECONDARY_SOURCE;
     }
-    bool HasStrongSource() const { return HasStrongPrimarySource() || HasStrongSecondarySource(); }
-    bool HasAnyDest() const { return PrimaryDest != nullptr || !_secondaryDests.empty(); }
+    bool HasStrongSource() const
+    {
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckKeptLinkFacts();
+        return hasGenerator || _strongSources != 0;
+    }
+    bool HasAnyDest() const
+    {
+        if constexpr (CROSS_CHECK_PRIMARY_CELLS)
+            CheckKeptLinkFacts();
+        return _primaryDestCell != nullptr || !_secondaryDestCells.empty();
+    }
 
     // Up-left, up-right, down-left, down-right, reached through the up and
     // down neighbours' links: null wherever a link on the way is missing.
@@ -148,7 +166,17 @@ private:
 public:
     Match3Core::GridDir outDir = Match3Core::GridDir::DOWN;
     bool hasGenerator = false;
-    Match3Core::GridDir generatorDir = Match3Core::GridDir::ZERO;
+
+private:
+    // The source links' strengths, kept by the link setters beside the
+    // links (a link's own line is mostly cold; a link's strength is set
+    // before it joins a cell and never changes while it is there): the
+    // straight one's bit, and a count of the strong diagonal ones above it.
+    static constexpr std::uint8_t STRONG_PRIMARY_SOURCE = 1;
+    static constexpr std::uint8_t STRONG_SECONDARY_SOURCE = 2;
+    std::uint8_t _strongSources = 0;
+
+public:
     bool isStopper = false;
     bool isDestForMoveProcess = false;
     bool trySetStopperStatusScheduled = false;
@@ -162,6 +190,7 @@ public:
     // the cells above.
     RouteLink* PrimarySource = nullptr;
     RouteLink* PrimaryDest = nullptr;
+    Match3Core::GridDir generatorDir = Match3Core::GridDir::ZERO;
 
 private:
     friend class RouteLinkRegistry;
@@ -174,6 +203,10 @@ private:
     {
         PrimarySource = link;
         _primarySourceCell = link ? link->SourceCell : nullptr;
+        _strongSources = static_cast<std::uint8_t>((_strongSources & ~STRONG_PRIMARY_SOURCE)
+                                                   | (link && link->LinkStrength == RouteLink::Strength::Strong
+                                                          ? STRONG_PRIMARY_SOURCE
+                                                          : 0));
     }
     void SetPrimaryDest(RouteLink* link)
     {
@@ -182,6 +215,9 @@ private:
     }
     // An engine fault where a kept cell and its link's differ.
     void CheckPrimaryCells() const;
+    // An engine fault where the kept strengths, or the kept cells' lists,
+    // disagree with the links.
+    void CheckKeptLinkFacts() const;
     // No link at all, without the requests of removing them (a reset, a
     // state loaded, a disposed round).
     void ForgetLinks()
@@ -189,6 +225,7 @@ private:
         SetPrimarySource(nullptr);
         SetPrimaryDest(nullptr);
         _secondarySourceCells.clear();
+        _strongSources = 0;
         _secondaryDestCells.clear();
         _secondarySources.clear();
         _secondaryDests.clear();

@@ -460,6 +460,12 @@ void GravityMech::OnOutDirsChanged(const std::vector<GravityCell*>& cells)
 
 // ---- Move control ----
 
+namespace {
+
+bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell);
+
+} // namespace
+
 template <class TTry>
 bool GravityMech::TryDiagonals(const std::vector<GravityCell*>& cells, TTry&& tryCell)
 {
@@ -514,9 +520,25 @@ void GravityMech::TryStartMoveProcessToCell(GravityCell* toCell)
     TryEveryMoveProcessToCell(*toCell);
 }
 
+void GravityMech::MarkAndQueueMoveStartCandidateSources(const GravityCell& cell)
+{
+    VisitSourceCells(cell, [this](GravityCell* source) { MarkMoveStartCandidate(source); });
+}
+
 void GravityMech::TryEveryMoveProcessToCell(GravityCell& toCell)
 {
-    if (TryStartMoveProcessFromCellToCell(toCell.PrimarySourceCell(), &toCell))
+    // Most cells asked here have no diagonal feeder and a straight one that
+    // fails the first refusals: they return before any register is saved.
+    GravityCell* straight = toCell.PrimarySourceCell();
+    const bool straightMayStart = straight && MayStartToCell(*straight, &toCell);
+    if (!straightMayStart && toCell.SecondarySourceCells().empty())
+        return;
+    TryEveryMoveProcessToCellPastRefusals(toCell, straightMayStart ? straight : nullptr);
+}
+
+void GravityMech::TryEveryMoveProcessToCellPastRefusals(GravityCell& toCell, GravityCell* straight)
+{
+    if (straight && TryStartPreTestedMoveProcess(*straight, toCell))
         return;
     TryDiagonals(toCell.SecondarySourceCells(), [this, &toCell](GravityCell* fromCell) {
         return IsFreeToSlide(*fromCell) && TryStartMoveProcessFromCellToCell(fromCell, &toCell);
@@ -542,22 +564,21 @@ void GravityMech::CheckNoMoveProcessStartsToCell(GravityCell& toCell)
                                                  + toCell.ToString());
 }
 
-namespace {
-
-bool MayStartToCell(const GravityCell& fromCell, const GravityCell* toCell);
-
-} // namespace
-
 inline bool GravityMech::TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell)
 {
     // The test's first refusals, without the call: most attempts end there;
     // past them the destination is enabled and empty, so the rest is asked.
     if (!fromCell || !MayStartToCell(*fromCell, toCell))
         return false;
-    Tile& tile = *fromCell->boardCell->fixedTile;
-    if (!TestMoveProcessAllowedToFreeCell(tile, *fromCell, *toCell))
+    return TryStartPreTestedMoveProcess(*fromCell, *toCell);
+}
+
+inline bool GravityMech::TryStartPreTestedMoveProcess(GravityCell& fromCell, GravityCell& toCell)
+{
+    Tile& tile = *fromCell.boardCell->fixedTile;
+    if (!TestMoveProcessAllowedToFreeCell(tile, fromCell, toCell))
         return false;
-    StartMoveProcess(tile, fromCell, *toCell, -1);
+    StartMoveProcess(tile, &fromCell, toCell, -1);
     return true;
 }
 
@@ -580,6 +601,16 @@ bool GravityMech::TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell
         return false;
     if (!_isTestingForProlong && MoveProcessOf(tileToMove))
         return false;
+    // Most tests end here, with no mech marked: out of line past it, so
+    // they keep no registers for the asks.
+    if (_keptLists->raisedRefuseMarks == 0 && _keptLists->raisedHoldMarks == 0 && !CROSS_CHECK_MOVE_START_TEST)
+        return true;
+    return MarkedMechsAllowMove(tileToMove, fromCell, toCell);
+}
+
+bool GravityMech::MarkedMechsAllowMove(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell)
+{
+    BoardCell& toBoardCell = *toCell.boardCell;
     // A tile that entered a cell where no tile may come to rest (a running
     // combo's start cells) could end its fall there; it waits above instead.
     // Gravity's own answer is the target test above, so only the others are
@@ -785,19 +816,22 @@ void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
 
 void GravityMech::ClearStopperStatusFromCell(GravityCell* cell)
 {
-    if (!IsStopper(cell))
-        return;
-    cell->isStopper = false;
-    if (debugListener)
-        debugListener->OnCellStopperStateChanged(*cell->boardCell, false);
-    if (cell->boardCell->fixedTile)
-        ScheduleTryStartMoveProcessFromCell(cell);
-    if (GravityCell* primarySource = cell->PrimarySourceCell(); IsStopper(primarySource))
-        ClearStopperStatusFromCell(primarySource);
-    ForEachSecondarySourceCell(*cell, [this](GravityCell& source) {
-        if (IsStopper(&source))
-            ClearStopperStatusFromCell(&source);
-    });
+    // Every stopper the cell's feeders lead to through stoppers is cleared,
+    // in whatever order: only the flags it raises (sets) and the pass (once)
+    // follow from it. Up the straight feeders in a loop, then: most clears
+    // walk a column, and only a diagonal feeder starts a walk of its own.
+    while (IsStopper(cell)) {
+        cell->isStopper = false;
+        if (debugListener)
+            debugListener->OnCellStopperStateChanged(*cell->boardCell, false);
+        if (cell->boardCell->fixedTile)
+            ScheduleTryStartMoveProcessFromCell(cell);
+        ForEachSecondarySourceCell(*cell, [this](GravityCell& source) {
+            if (IsStopper(&source))
+                ClearStopperStatusFromCell(&source);
+        });
+        cell = cell->PrimarySourceCell();
+    }
 }
 
 // ---- Coalesced follow-up work ----
@@ -862,14 +896,13 @@ void GravityMech::PerformScheduledExtraActions()
         _stopperFlagCells, [this, &cells](std::size_t i) { RaiseListedPassedRenewalFlags(*cells[i], i); }));
     _passedRenewalClearCells.Clear();
     _extraActionsScheduled = false;
+    // A listed cell has its flag raised: lowered and unlisted before the
+    // visit, so a visit that raises it again lists it for the next pass.
     _moveStartFlagCells.ForEach([this, &cells](std::size_t i) {
         GravityCell* cell = cells[i];
-        if (cell->tryStartMoveProcessFromThisScheduled) {
-            cell->tryStartMoveProcessFromThisScheduled = false;
-            TryPreTestedMoveProcessFromCell(cell);
-        }
-        if (!cell->tryStartMoveProcessFromThisScheduled)
-            _moveStartFlagCells.Remove(i);
+        cell->tryStartMoveProcessFromThisScheduled = false;
+        _moveStartFlagCells.Remove(i);
+        TryPreTestedMoveProcessFromCell(cell);
     });
     if (IsStable())
         _hasBecomeStable.Raise();
@@ -1033,11 +1066,25 @@ void GravityMech::TryPreTestedMoveProcessFromCell(GravityCell* cell)
 
 void GravityMech::QueueRecheckPosition(Tile& tile, std::size_t from)
 {
+    // The walk copies the board's tile list read whole, where a tile's board
+    // slot is its place, and a tile is listed once: found there unless the
+    // list was read whole again since (slots renumbered), or the tile is new.
+    std::size_t position = tile.boardSlot;
+    if (position >= _tileWalkBuffer.size() || _tileWalkBuffer[position] != &tile)
+        position = FindRecheckPosition(tile, from);
+    else if (position < from)
+        position = _tileWalkBuffer.size();
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        if (position != FindRecheckPosition(tile, from))
+            throw Match3Core::M3Exception(*this, "a tile's board slot misplaced it in the recheck's walk");
+    if (position < _tileWalkBuffer.size())
+        _recheckPositions.Add(position);
+}
+
+std::size_t GravityMech::FindRecheckPosition(const Tile& tile, std::size_t from) const
+{
     const auto begin = _tileWalkBuffer.begin() + static_cast<std::ptrdiff_t>(from);
-    const auto found = std::find(begin, _tileWalkBuffer.end(), &tile);
-    if (found == _tileWalkBuffer.end())
-        return;
-    _recheckPositions.Add(static_cast<std::size_t>(found - _tileWalkBuffer.begin()));
+    return static_cast<std::size_t>(std::find(begin, _tileWalkBuffer.end(), &tile) - _tileWalkBuffer.begin());
 }
 
 void GravityMech::QueueRecheckOfCellTile(const GravityCell& cell)

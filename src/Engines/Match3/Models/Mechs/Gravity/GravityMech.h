@@ -157,18 +157,17 @@ public:
     // every route update mark.
     void MarkMoveStartCandidate(GravityCell* cell)
     {
-        if (!cell || cell->cellIndex < 0 || !cell->boardCell->fixedTile)
-            return;
-        _moveStartCandidates.Add(static_cast<std::size_t>(cell->cellIndex));
-        if (_isRechecking)
+        if (AddMoveStartCandidate(cell) && _isRechecking)
             QueueRecheckOfCellTile(*cell);
     }
-    // Marks the cells whose ways out lead into the cell.
+    // Marks the cells whose ways out lead into the cell. Out of the recheck
+    // the marks queue nothing, so they make no call: the hooks that ask
+    // this of most cells a tile leaves or passes keep no registers for it.
     void MarkMoveStartCandidateSources(const GravityCell& cell)
     {
-        MarkMoveStartCandidate(cell.PrimarySourceCell());
-        for (GravityCell* source : cell.SecondarySourceCells())
-            MarkMoveStartCandidate(source);
+        if (_isRechecking) [[unlikely]]
+            return MarkAndQueueMoveStartCandidateSources(cell);
+        VisitSourceCells(cell, [this](GravityCell* source) { AddMoveStartCandidate(source); });
     }
     bool IsMoveStartCandidate(const GravityCell& cell) const;
     // Every start into the cell is refused before its test asks any mech:
@@ -176,8 +175,12 @@ public:
     // TryStartMoveProcessToCell only draws the diagonal order.
     static bool RefusesEveryMoveInto(const GravityCell& toCell);
     // The attempts of TryStartMoveProcessToCell: the straight feeder, then
-    // the diagonal ones in the drawn order.
-    void TryEveryMoveProcessToCell(GravityCell& toCell);
+    // the diagonal ones in the drawn order. Out of line: most asks end at
+    // the refusals before it, and need no saved registers then.
+    [[gnu::noinline]] void TryEveryMoveProcessToCell(GravityCell& toCell);
+    // Its attempts once one may start: straight is the straight feeder where
+    // it passed the first refusals, else null.
+    [[gnu::noinline]] void TryEveryMoveProcessToCellPastRefusals(GravityCell& toCell, GravityCell* straight);
 
     // ---- Stoppers ----
     void TrySetStopperStatusToCell(GravityCell* cell);
@@ -369,8 +372,12 @@ private:
     inline bool TryProlongMoveProcessToCell(GravityMoveProcess& moveProcess, GravityCell& toCell);
     // Inline into the move-start attempts: most end at its first refusals.
     inline bool TryStartMoveProcessFromCellToCell(GravityCell* fromCell, GravityCell* toCell);
+    // Its attempt past the first refusals.
+    inline bool TryStartPreTestedMoveProcess(GravityCell& fromCell, GravityCell& toCell);
     // TestMoveProcessAllowed past its first refusal: the destination is enabled and empty.
     bool TestMoveProcessAllowedToFreeCell(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
+    // Its asks of the mechs that may refuse the destination or hold the move.
+    [[gnu::noinline]] bool MarkedMechsAllowMove(Tile& tileToMove, GravityCell& fromCell, GravityCell& toCell);
     // TrySetStopperStatusToCell past its first refusal: the cell has a tile and is no stopper yet.
     void SetStopperStatusWhereBlocked(GravityCell& cell);
     void RemoveProcess(GravityMoveProcess& process);
@@ -415,6 +422,24 @@ private:
     bool _isDisposing = false;
 
     // ---- Move-start bookkeeping ----
+    // The mark of MarkMoveStartCandidate without the recheck's queueing;
+    // true where the cell is marked.
+    bool AddMoveStartCandidate(const GravityCell* cell)
+    {
+        if (!cell || cell->cellIndex < 0 || !cell->boardCell->fixedTile)
+            return false;
+        _moveStartCandidates.Add(static_cast<std::size_t>(cell->cellIndex));
+        return true;
+    }
+    [[gnu::noinline]] void MarkAndQueueMoveStartCandidateSources(const GravityCell& cell);
+    // The straight feeder (maybe null), then the diagonal ones.
+    template <class TVisit>
+    static void VisitSourceCells(const GravityCell& cell, TVisit&& visit)
+    {
+        visit(cell.PrimarySourceCell());
+        for (GravityCell* source : cell.SecondarySourceCells())
+            visit(source);
+    }
     // TryStartMoveProcessFromCell where the start pre-test lets it start or
     // draw: what the hooks and passes call, as most of their cells can do neither.
     void TryPreTestedMoveProcessFromCell(GravityCell* cell);
@@ -422,6 +447,9 @@ private:
     void VisitRecheckPosition(std::size_t position);
     // Adds the tile's walk position when it lies from `from` on.
     void QueueRecheckPosition(Tile& tile, std::size_t from);
+    // The tile's first walk position from `from` on, by search; the walk's
+    // size when none.
+    std::size_t FindRecheckPosition(const Tile& tile, std::size_t from) const;
     // A cell marked during the walk: its tile's position, when ahead.
     void QueueRecheckOfCellTile(const GravityCell& cell);
     // The full walk's verdict on the positions the recheck skips.

@@ -40,21 +40,6 @@ float StepLength(const GridVectorF& delta)
     return M3Math::SQRT_2;
 }
 
-// Rounding to the nearest node, as BaseTile::NearestGridCell, without the
-// rounding where the tile stands on a node (a generated tile at its entry).
-Match3Core::GridCell NearestCellOf(const Tile& tile)
-{
-    constexpr float NODE_RANGE = 1048576.0f;
-    const GridPoint& pos = tile.Pos();
-    if (pos.row > -NODE_RANGE && pos.row < NODE_RANGE && pos.col > -NODE_RANGE && pos.col < NODE_RANGE) {
-        const int row = static_cast<int>(pos.row);
-        const int col = static_cast<int>(pos.col);
-        if (static_cast<float>(row) == pos.row && static_cast<float>(col) == pos.col)
-            return {row, col};
-    }
-    return tile.NearestGridCell();
-}
-
 // M3Math::Ceil without the library call, for a step's delay: the same
 // answer, the library's only where the truncation could not give it.
 int CeilOfDelay(float time)
@@ -87,11 +72,6 @@ void GravityMoveProcess::Load(GravityMech& mech, Tile& tileToMove, GravityCell* 
     tile = &tileToMove;
     fromCell = fromCellToUse;
     destCell = &destCellToUse;
-    // A tile resting at its cell's corner is nearest to that cell: no rounding needed.
-    const bool atFromCorner = fromCell && tileToMove.Pos() == CornerOf(*fromCell);
-    direction = GridDir::FromTo(atFromCorner ? fromCell->boardCell->Pos() : NearestCellOf(tileToMove),
-                                destCellToUse.boardCell->Pos());
-
     const int now = Now();
     _startTime = fallStartTime == -1 ? now : fallStartTime;
     _passedTime = now - _startTime;

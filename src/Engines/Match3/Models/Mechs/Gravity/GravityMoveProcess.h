@@ -51,7 +51,6 @@ public:
     Tile* tile = nullptr;
     GravityCell* fromCell = nullptr;
     GravityCell* destCell = nullptr;
-    Match3Core::GridDir direction;
     // Fall distance at which the current destination is reached.
     float TargetDist = 0.0f;
     bool isFinished = false;

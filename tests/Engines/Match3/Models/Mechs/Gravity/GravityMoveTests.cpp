@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::GravityKit;
@@ -262,6 +265,38 @@ TEST_F(GravityFallTest, KillLockDrawsOnceAndHoldsTheCell)
     EXPECT_EQ(cell.tileMovingLockCount, 1);
     game->RunTo(lockTime);
     EXPECT_EQ(cell.tileMovingLockCount, 0);
+}
+
+// A tile taken from a cell of a settled heap clears every stopper that the
+// cell's feeders lead to through stoppers, straight and diagonal, and no other.
+TEST_F(GravityFallTest, AFreedCellClearsTheStoppersItsFeedersLeadToAndNoOther)
+{
+    Make({"1234", "2341", "3412", "#..#"});
+    game->RunTo(1000);
+    ASSERT_TRUE(game->Gravity().IsStable());
+    ASSERT_NE(game->TileAt(3, 1), nullptr);
+    std::set<const GravityCell*> fed;
+    std::vector<GravityCell*> toVisit{&game->Grav(3, 1)};
+    while (!toVisit.empty()) {
+        GravityCell* cell = toVisit.back();
+        toVisit.pop_back();
+        if (!cell || !cell->isStopper || !fed.insert(cell).second)
+            continue;
+        toVisit.push_back(cell->PrimarySourceCell());
+        for (GravityCell* source : cell->SecondarySourceCells())
+            toVisit.push_back(source);
+    }
+    // Beyond the column: the walk went up a diagonal feeder too.
+    ASSERT_TRUE(std::any_of(fed.begin(), fed.end(), [](const GravityCell* cell) { return cell->boardCell->Pos().col != 1; }));
+    std::vector<bool> wasStopper;
+    for (const BoardCell* cell : game->Api().EnabledBoardCells())
+        wasStopper.push_back(cell->gravityCell->isStopper);
+
+    game->Api().KillTile(*game->TileAt(3, 1), true);
+    const auto& cells = game->Api().EnabledBoardCells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(cells[i]->gravityCell->isStopper, wasStopper[i] && !fed.contains(cells[i]->gravityCell))
+            << cells[i]->ToString();
 }
 
 TEST_F(GravityFallTest, KillingAFallingTileEndsItsMoveAndRefillsItsTarget)

@@ -177,6 +177,47 @@ TEST_F(RouteGraphTest, SourceAndDestinationQueries)
     EXPECT_TRUE(At(4, 4).HasAnySource());
 }
 
+// The cell keeps its sources' strengths beside the links: they must follow
+// every way a source link comes or goes, restored ones included.
+TEST_F(RouteGraphTest, KeptSourceStrengthsFollowTheLinksAsTheyComeAndGo)
+{
+    GravityCell& cell = At(2, 2);
+    ASSERT_TRUE(Link(At(1, 1), cell, Priority::Secondary, Strength::Strong));
+    ASSERT_TRUE(Link(At(1, 3), cell, Priority::Secondary, Strength::Weak));
+    RouteLink* strong = cell.SecondarySources()[0];
+    strong->BreakLink();
+    strong->Release();
+    EXPECT_FALSE(cell.HasStrongSecondarySource());
+    EXPECT_TRUE(cell.HasAnySource());
+    ASSERT_TRUE(Link(At(1, 1), cell, Priority::Secondary, Strength::Strong));
+    EXPECT_TRUE(cell.HasStrongSecondarySource());
+    cell.ClearSecondarySources();
+    EXPECT_FALSE(cell.HasStrongSource());
+    EXPECT_FALSE(cell.HasAnySource());
+
+    ASSERT_TRUE(Link(At(1, 3), cell, Priority::Secondary, Strength::Weak));
+    ASSERT_TRUE(Link(At(1, 1), cell, Priority::Secondary, Strength::Strong));
+    std::vector<RouteLinkState> saved;
+    for (const RouteLink* link : links.ActiveLinks())
+        saved.emplace_back().Load(*link);
+    links.ReleaseAllLinksWithoutBreaking();
+    for (auto& each : gravityCells)
+        each->LoadState(GravityCellState{});
+    EXPECT_FALSE(cell.HasStrongSource());
+    for (const RouteLinkState& state : saved)
+        links.AddLinkFromState(state);
+    EXPECT_TRUE(cell.HasStrongSecondarySource());
+    EXPECT_FALSE(cell.HasStrongPrimarySource());
+
+    // A strong straight source breaks the diagonal ones.
+    ASSERT_TRUE(Link(At(1, 2), cell, Priority::Primary, Strength::Strong));
+    EXPECT_TRUE(cell.HasStrongPrimarySource());
+    EXPECT_FALSE(cell.HasStrongSecondarySource());
+    cell.ClearPrimarySource();
+    EXPECT_FALSE(cell.HasStrongSource());
+    EXPECT_FALSE(cell.HasAnySource());
+}
+
 TEST_F(RouteGraphTest, DiagonalNeighboursGoThroughTheUpAndDownLinks)
 {
     const auto topRow = At(0, 2).EnumerateDiagonalAdjCells();
