@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 
 #include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiHookCalls.h"
 #include "Engines/Match3/Models/Mechs/Hit/CellHitHelper.h"
 #include "Engines/Match3/Models/Mechs/Hit/DirectionHitHelper.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMechState.h"
@@ -138,10 +139,8 @@ bool HitMech::TestTileHitAllowed(Tile* targetTile)
         throw Match3Core::M3Exception(*this, "TestTileHitAllowed error2!");
     if (targetTile->hitLockCount != 0)
         return false;
-    for (ITileHitAffectMech* mech : _tileHitAffectMechs)
-        if (!mech->TestAllowsTileHit(*targetTile))
-            return false;
-    return true;
+    return CallHookMechs<4>(_tileHitAffectMechs,
+                            [targetTile](ITileHitAffectMech& mech) { return mech.TestAllowsTileHit(*targetTile); });
 }
 
 void HitMech::AddTileHitLock(Tile& tile)

@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosActionMech.h"
 
 #include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiHookCalls.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionReactMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
@@ -84,10 +85,9 @@ bool NearbyPosActionMech::BlockedTemporary(BoardCell& fromCell, BoardCell& toCel
         return false;
     if (tile->movingLockCount != 0)
         return true;
-    for (INearbyPosActionTemporaryAffectMech* mech : _temporaryAffectMechs)
-        if (mech->BlocksNearbyPosActionTemporary(*tile, fromCell, toCell))
-            return true;
-    return false;
+    return !CallHookMechs<4>(_temporaryAffectMechs, [&](INearbyPosActionTemporaryAffectMech& mech) {
+        return !mech.BlocksNearbyPosActionTemporary(*tile, fromCell, toCell);
+    });
 }
 
 bool NearbyPosActionMech::TestPosIsGoodForTrigger(const Match3Core::GridCell& pos, bool checkTutorial)
