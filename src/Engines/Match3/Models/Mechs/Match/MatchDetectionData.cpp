@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
 
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Match/KeptMatchColour.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
@@ -17,13 +18,6 @@ namespace {
 // dozen patterns), so detection does not allocate once warmed up.
 constexpr int RESERVED_PATTERN_COUNT = 64;
 constexpr int RESERVED_CELL_COUNT = 32;
-
-#ifdef NDEBUG
-constexpr bool CROSS_CHECK_KEPT_COLOURS = false;
-#else
-// Development builds compare each kept colour read with the cell's tile.
-constexpr bool CROSS_CHECK_KEPT_COLOURS = true;
-#endif
 
 } // namespace
 
@@ -85,11 +79,7 @@ void MatchDetectionData::TestOriginCellMatches()
     // on the cell's kept colour, before the tile's cache line.
     const Tile* tile = nullptr;
     if (_keptColours) {
-        if constexpr (CROSS_CHECK_KEPT_COLOURS)
-            if (cell->matchColorId != cell->SlowMatchColorId())
-                throw Match3Core::M3Exception("MatchDetectionData", "kept match colour of cell " + cell->Pos().ToString()
-                                                                      + " differs from its tile: a writer skipped the mark");
-        if (cell->matchColorId != colorId)
+        if (KeptMatchColorId(*cell) != colorId)
             return false;
         // A kept colour is a fixed tile's that has one.
         tile = cell->fixedTile;

@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
 
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Match/KeptMatchColour.h"
 #include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/Row3MatchType.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/Row4MatchType.h"
@@ -72,24 +73,11 @@ bool MatchType::AnyTypeCanMatch(MatchDetectionData& data)
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool CROSS_CHECK_KEPT_MATCH_COLOR = false;
-#else
-// Development builds compare each kept colour read with the cell's tile.
-constexpr bool CROSS_CHECK_KEPT_MATCH_COLOR = true;
-#endif
-
 // The cell's kept colour, not its tile: the neighbours' tiles are mostly out
 // of cache when a tile comes to rest.
 bool HasColour(const BoardCell* cell, int colorId)
 {
-    if (!cell)
-        return false;
-    if constexpr (CROSS_CHECK_KEPT_MATCH_COLOR)
-        if (cell->matchColorId != cell->SlowMatchColorId())
-            throw Match3Core::M3Exception("MatchType", "kept match colour of cell " + cell->Pos().ToString()
-                                                           + " differs from its tile: a writer skipped the mark");
-    return cell->matchColorId == colorId;
+    return cell && KeptMatchColorId(*cell) == colorId;
 }
 
 } // namespace
