@@ -32,9 +32,13 @@ using Match3::M3Bot;
 namespace {
 
 constexpr const char* REFERENCE_FILE = "reference-9x9.json";
+// Seeds the one-thread bot round cycles through.
+constexpr int ROUND_SEEDS = 240;
 // Rounds per many-threads iteration: divisible by the usual core counts, so
-// every thread count plays the same seeds.
-constexpr int PARALLEL_ROUNDS = 240;
+// every thread count plays the same seeds; enough of them (240 a thread on 8)
+// that a thread's set-up (its level import, its first cold round) does not
+// pass for a cost of running rounds side by side.
+constexpr int PARALLEL_ROUNDS = 1920;
 // The share of the bare playout's speed a bot round must reach on one core.
 constexpr double BARE_SHARE = 0.25;
 // Heap allocations a bot round may make once its thread has warmed up.
@@ -112,12 +116,12 @@ void BotRoundBody(benchmark::State& state)
     const std::unique_ptr<Match3::LevelRound> round = M3Bot::CreateRound();
     // A first round outside the count: what a thread sets up once is not a
     // round's cost.
-    benchmark::DoNotOptimize(M3Bot::PlayRound(*round, *level, PARALLEL_ROUNDS));
+    benchmark::DoNotOptimize(M3Bot::PlayRound(*round, *level, ROUND_SEEDS));
     const std::uint64_t allocationsBefore = Bench::ThreadAllocationCount();
     for (auto _ : state) {
         M3Bot::RoundOutcome outcome = M3Bot::PlayRound(*round, *level, seed);
         benchmark::DoNotOptimize(outcome);
-        seed = seed % PARALLEL_ROUNDS + 1;
+        seed = seed % ROUND_SEEDS + 1;
     }
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["rounds/s"] = benchmark::Counter(iterations, benchmark::Counter::kIsRate);
