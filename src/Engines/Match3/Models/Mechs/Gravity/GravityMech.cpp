@@ -893,7 +893,8 @@ void GravityMech::PerformScheduledExtraActions()
     // visits would; a cell listed still (behind the walk) waits for the next
     // pass with them raised.
     passedRenewalCellsLowered += static_cast<int>(_passedRenewalFlagCells.TakeEachIn(
-        _stopperFlagCells, [this, &cells](std::size_t i) { RaiseListedPassedRenewalFlags(*cells[i], i); }));
+        _stopperFlagCells, [this, &cells](std::size_t i) { RaiseListedPassedRenewalFlags(*cells[i], i); },
+        countsPassedRenewalCellsLowered));
     _passedRenewalClearCells.Clear();
     _extraActionsScheduled = false;
     // A listed cell has its flag raised: lowered and unlisted before the
