@@ -23,7 +23,12 @@ void RemoveFirst(std::vector<T*>& list, T* value)
 
 } // namespace
 
-GravityCell::GravityCell(BoardCell& boardCell, GravityMech* mech) : boardCell(&boardCell), _mech(mech)
+GravityCell::GravityCell(BoardCell& boardCell, GravityMech* mech, GravityCellMemos* memos)
+    : boardCell(&boardCell)
+    , _ownMemos(memos ? nullptr : std::make_unique<GravityCellMemos>())
+    , forcedUpdate(memos ? memos->forcedUpdate : _ownMemos->forcedUpdate)
+    , routePlan(memos ? memos->routePlan : _ownMemos->routePlan)
+    , _mech(mech)
 {
     // Links are made and broken all round long: no allocation once warm.
     _secondarySourceCells.reserve(4);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ namespace Norvellan::Match3 {
 class BoardCell;
 class GravityMech;
 struct GravityCellState;
+
+// The route manager's memos of one cell: most of a cell's bytes, read only
+// by route updates, so they live apart and the cells the move control walks
+// stay a few lines each.
+struct GravityCellMemos {
+    RoutePlanMemo routePlan;
+    RouteUpdateMemo forcedUpdate;
+};
 
 // The gravity data of one board cell: where its tiles go (out-direction,
 // destination links), where they come from (generator, source links), what
@@ -41,8 +50,9 @@ public:
     };
 
     // The mech receives the stopper check requests; a cell made without one
-    // (a test of the route graph alone) makes none.
-    GravityCell(BoardCell& boardCell, GravityMech* mech);
+    // (a test of the route graph alone) makes none. Its memos are those
+    // given, which outlive it, or else its own.
+    GravityCell(BoardCell& boardCell, GravityMech* mech, GravityCellMemos* memos = nullptr);
     GravityCell(const GravityCell&) = delete;
     GravityCell& operator=(const GravityCell&) = delete;
 
@@ -242,17 +252,22 @@ private:
     void ReleaseBroken(RouteLink* link);
 
     std::vector<GravityCell*> _secondaryDestCells;
-    GravityMech* _mech;
-    std::array<Passage, 4> _passages;
-    std::vector<RouteLink*> _secondarySources;
-    std::vector<RouteLink*> _secondaryDests;
+    // Null where the memos were given.
+    std::unique_ptr<GravityCellMemos> _ownMemos;
 
 public:
-    // Last: what every step of a fall reads lies together in front of them.
+    // Kept by the route manager's forced updates started at this cell: in
+    // the line of the diagonal ways out, which a replay compares.
+    RouteUpdateMemo& forcedUpdate;
     // Kept by the route manager's updates of this cell.
-    RoutePlanMemo routePlan;
-    // Kept by the route manager's forced updates started at this cell.
-    RouteUpdateMemo forcedUpdate;
+    RoutePlanMemo& routePlan;
+
+private:
+    GravityMech* _mech;
+    std::vector<RouteLink*> _secondarySources;
+    std::vector<RouteLink*> _secondaryDests;
+    // Last: only the route walks read them, and a replayed update does not.
+    std::array<Passage, 4> _passages;
 };
 
 } // namespace Norvellan::Match3

@@ -106,9 +106,10 @@ public:
 
     // Empties the set, visiting first the places it holds that `other` (of
     // the same size) also holds, and answers how many it held that `other`
-    // does not; the visit may change neither set.
+    // does not (0 unless counted: the count is a library call without a
+    // popcount instruction); the visit may change neither set.
     template <class TVisit>
-    std::size_t TakeEachIn(const GravityCellIndexSet& other, TVisit&& visit)
+    std::size_t TakeEachIn(const GravityCellIndexSet& other, TVisit&& visit, bool countOthers = true)
     {
         std::size_t notInOther = 0;
         if (!_mayHoldAny)
@@ -118,7 +119,8 @@ public:
             const std::uint64_t bits = _words[word];
             if (bits == 0)
                 continue;
-            notInOther += static_cast<std::size_t>(std::popcount(bits & ~other._words[word]));
+            if (countOthers)
+                notInOther += static_cast<std::size_t>(std::popcount(bits & ~other._words[word]));
             for (std::uint64_t shared = bits & other._words[word]; shared != 0; shared &= shared - 1)
                 visit(word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(shared)));
             _words[word] = 0;

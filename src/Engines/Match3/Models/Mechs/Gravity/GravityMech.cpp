@@ -780,26 +780,39 @@ void GravityMech::TrySetStopperStatusToCell(GravityCell* cell)
         SetStopperStatusWhereBlocked(*cell);
 }
 
-void GravityMech::SetStopperStatusWhereBlocked(GravityCell& cell)
+void GravityMech::SetStopperStatusWhereBlocked(GravityCell& first)
 {
-    if (GravityCell* straight = cell.PrimaryDestCell(); straight && !straight->isStopper)
-        return;
-    for (const GravityCell* dest : cell.SecondaryDestCells())
-        if (!dest->isStopper)
+    // Up the straight feeders in a loop while a cell has no diagonal one:
+    // there the straight feeder's walk is the last thing the cell does, so
+    // the order stays that of the walk recursing into each feeder.
+    GravityCell* cell = &first;
+    while (true) {
+        if (GravityCell* straight = cell->PrimaryDestCell(); straight && !straight->isStopper)
             return;
-    cell.isStopper = true;
-    if (debugListener)
-        debugListener->OnCellStopperStateChanged(*cell.boardCell, true);
-    // Every feeder of a new stopper gets a chance to slide diagonally.
-    GravityCell* primarySource = cell.PrimarySourceCell();
-    MarkMoveStartCandidate(primarySource);
-    ScheduleTryStartMoveProcessFromCell(primarySource);
-    if (MayBecomeStopper(primarySource))
-        SetStopperStatusWhereBlocked(*primarySource);
-    ForEachSecondarySourceCell(cell, [this](GravityCell& source) {
-        if (MayBecomeStopper(&source))
-            SetStopperStatusWhereBlocked(source);
-    });
+        for (const GravityCell* dest : cell->SecondaryDestCells())
+            if (!dest->isStopper)
+                return;
+        cell->isStopper = true;
+        if (debugListener)
+            debugListener->OnCellStopperStateChanged(*cell->boardCell, true);
+        // Every feeder of a new stopper gets a chance to slide diagonally.
+        GravityCell* primarySource = cell->PrimarySourceCell();
+        MarkMoveStartCandidate(primarySource);
+        ScheduleTryStartMoveProcessFromCell(primarySource);
+        if (cell->SecondarySourceCells().empty()) {
+            if (!MayBecomeStopper(primarySource))
+                return;
+            cell = primarySource;
+            continue;
+        }
+        if (MayBecomeStopper(primarySource))
+            SetStopperStatusWhereBlocked(*primarySource);
+        ForEachSecondarySourceCell(*cell, [this](GravityCell& source) {
+            if (MayBecomeStopper(&source))
+                SetStopperStatusWhereBlocked(source);
+        });
+        return;
+    }
 }
 
 void GravityMech::TryClearStopperStatusFromCell(GravityCell* cell)
@@ -893,7 +906,8 @@ void GravityMech::PerformScheduledExtraActions()
     // visits would; a cell listed still (behind the walk) waits for the next
     // pass with them raised.
     passedRenewalCellsLowered += static_cast<int>(_passedRenewalFlagCells.TakeEachIn(
-        _stopperFlagCells, [this, &cells](std::size_t i) { RaiseListedPassedRenewalFlags(*cells[i], i); }));
+        _stopperFlagCells, [this, &cells](std::size_t i) { RaiseListedPassedRenewalFlags(*cells[i], i); },
+        countsPassedRenewalCellsLowered));
     _passedRenewalClearCells.Clear();
     _extraActionsScheduled = false;
     // A listed cell has its flag raised: lowered and unlisted before the

@@ -287,8 +287,10 @@ public:
 
     // The cells whose stopper flags only a passed cell's renewal raised, and
     // which the coalesced pass lowered without a visit (checked, in
-    // development builds): what shows a test the listing apart ran.
+    // development builds): what shows a test the listing apart ran. Those
+    // lowered without a check are counted only where asked.
     int passedRenewalCellsLowered = 0;
+    bool countsPassedRenewalCellsLowered = false;
 
     // The gravity view; it registers the processes already running when it sets itself.
     IGravityMechListener* listener = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Utils/M3Math.h"
+
 namespace Norvellan::Match3 {
 
 // The fall's kinematics, shared by all move processes of a round: constant
@@ -19,11 +21,31 @@ public:
     // carry these values).
     void SetupStaticVars(float maxVel, float acc);
 
+    // Inline: every step of a fall asks them (the build contracts no
+    // floating-point operations, so the answers are the same bits).
     // Distance fallen totalTime ms after the fall began.
-    float CalcPassedDistByPassedTime(float totalTime) const;
+    float CalcPassedDistByPassedTime(float totalTime) const
+    {
+        if (totalTime < _accPhaseTime) {
+            const float timeSquare = totalTime * totalTime;
+            return timeSquare * _accDiv2;
+        }
+        const float constPhaseTime = totalTime - _accPhaseTime;
+        const float constPhaseDist = _maxVel * constPhaseTime;
+        return _accPhaseDist + constPhaseDist;
+    }
     // Time at which the fall has covered totalDist; the acceleration phase's
     // square root is the engine's four-decimal one.
-    float CalcPassedTimeByPassedDist(float totalDist) const;
+    float CalcPassedTimeByPassedDist(float totalDist) const
+    {
+        if (totalDist < _accPhaseDist) {
+            const float ratio = totalDist / _accDiv2;
+            return Match3Core::M3Math::Sqrt(ratio);
+        }
+        const float constPhaseDist = totalDist - _accPhaseDist;
+        const float constPhaseTime = constPhaseDist / _maxVel;
+        return _accPhaseTime + constPhaseTime;
+    }
 
     float MaxVel() const { return _maxVel; }
     float Acc() const { return _acc; }

@@ -177,15 +177,18 @@ TEST(GravityCellIndexSetTest, TakeEachInVisitsTheSharedPlacesAndCountsTheRest)
     M3Randomizer random;
     random.SetSeed(5);
     GravityCellIndexSet taken;
+    GravityCellIndexSet uncounted;
     GravityCellIndexSet other;
     for (const std::size_t size : {1U, 64U, 65U, 130U, 257U, 300U}) {
         taken.Reset(size);
+        uncounted.Reset(size);
         other.Reset(size);
         std::set<std::size_t> inTaken;
         std::set<std::size_t> inOther;
         for (std::size_t place = 0; place < size; ++place) {
             if (random.GetBool(0.4f)) {
                 taken.Add(place);
+                uncounted.Add(place);
                 inTaken.insert(place);
             }
             if (random.GetBool(0.4f)) {
@@ -205,6 +208,11 @@ TEST(GravityCellIndexSetTest, TakeEachInVisitsTheSharedPlacesAndCountsTheRest)
         EXPECT_EQ(taken.TakeEachIn(other, [&visited](std::size_t i) { visited.push_back(i); }), notShared) << size;
         EXPECT_EQ(visited, shared) << size;
         EXPECT_TRUE(Walk(taken).empty()) << size;
+        // Uncounted, it visits and empties the same, and answers 0.
+        visited.clear();
+        EXPECT_EQ(uncounted.TakeEachIn(other, [&visited](std::size_t i) { visited.push_back(i); }, false), 0U) << size;
+        EXPECT_EQ(visited, shared) << size;
+        EXPECT_TRUE(Walk(uncounted).empty()) << size;
         EXPECT_EQ(Walk(other), std::vector<std::size_t>(inOther.begin(), inOther.end())) << size;
     }
 }

@@ -293,6 +293,7 @@ TwinCourse PlayTwin(const TwinCase& test, bool heard, const std::function<void(R
     scenario.generatorScript = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6};
     scenario.beforeGravityStart = [&configure, heard, &changes](MechApi& api) {
         GravityMech& gravity = *api.FindMech<GravityMech>();
+        gravity.countsPassedRenewalCellsLowered = true;
         configure(gravity.GetRouteManagerForHack());
         if (heard)
             gravity.Links().RouteLinkChanged.Add([&changes] { ++changes; });
