@@ -23,6 +23,7 @@
 #include "Engines/Match3Core/Models/BaseMechApi.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Norvellan::Match3 {
 
@@ -52,6 +53,17 @@ void CollectRow(HookMoment moment, const Match3Core::BaseMechApi& api, TLists& l
         round->CollectMechsOfType(list);
     if constexpr (TRow::GOES_BEFORE != nullptr)
         std::stable_sort(list.begin(), list.end(), [](const T* a, const T* b) { return TRow::GOES_BEFORE(*a, *b); });
+    // The page-move listeners that hear the moves go first, in registry
+    // order: the notices stop at the first that does not. Most listen only so
+    // that the tiles are tracked, and a tile enters or leaves the page at
+    // every generation and kill.
+    // In place (a stable partition would take a buffer each load).
+    if constexpr (std::is_same_v<T, ITileMovingListenMech>) {
+        auto hearersEnd = list.begin();
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if ((*it)->HearsPageMoves())
+                std::rotate(hearersEnd++, it, it + 1);
+    }
 }
 
 template <class TLists, class... TRows>

@@ -11,7 +11,29 @@
 #include "Engines/Match3/Models/Mechs/Progression/IProgressionMech.h"
 #include "Engines/Match3/Models/Mechs/Wallpaper/IWallpaperMech.h"
 
+#include <algorithm>
+
 namespace Norvellan::Match3 {
+
+namespace {
+
+#ifdef NDEBUG
+constexpr bool CROSS_CHECK_PAGE_MOVE_HEARERS = false;
+#else
+// Development builds prove at every notice that the listeners that hear the
+// moves still lead the list, as the hooks put them at Start.
+constexpr bool CROSS_CHECK_PAGE_MOVE_HEARERS = true;
+#endif
+
+void CheckPageMoveHearersLead(const MechApi& api, const std::vector<ITileMovingListenMech*>& listeners)
+{
+    const auto firstDeaf = std::find_if(listeners.begin(), listeners.end(),
+                                        [](const ITileMovingListenMech* mech) { return !mech->HearsPageMoves(); });
+    if (std::any_of(firstDeaf, listeners.end(), [](const ITileMovingListenMech* mech) { return mech->HearsPageMoves(); }))
+        throw Match3Core::M3Exception(api, "a page-move listener that hears follows one that does not!");
+}
+
+} // namespace
 
 Match3Core::GridRect MechApi::CurrentPageArea() const
 {
@@ -156,17 +178,19 @@ bool MechApi::AllowsProgressionPageSwitchByTileGenerators(int tileParentMechId,
 void MechApi::NotifyTileEnteredActivePage(Tile& tile)
 {
     const std::vector<ITileMovingListenMech*>& listeners = _hooks.Of<ITileMovingListenMech>();
-    for (std::size_t i = 0; i < listeners.size(); ++i)
-        if (listeners[i]->HearsPageMoves())
-            listeners[i]->OnTileEnteredActivePage(tile);
+    if constexpr (CROSS_CHECK_PAGE_MOVE_HEARERS)
+        CheckPageMoveHearersLead(*this, listeners);
+    for (std::size_t i = 0; i < listeners.size() && listeners[i]->HearsPageMoves(); ++i)
+        listeners[i]->OnTileEnteredActivePage(tile);
 }
 
 void MechApi::NotifyTileLeftActivePage(Tile& tile)
 {
     const std::vector<ITileMovingListenMech*>& listeners = _hooks.Of<ITileMovingListenMech>();
-    for (std::size_t i = 0; i < listeners.size(); ++i)
-        if (listeners[i]->HearsPageMoves())
-            listeners[i]->OnTileLeftActivePage(tile);
+    if constexpr (CROSS_CHECK_PAGE_MOVE_HEARERS)
+        CheckPageMoveHearersLead(*this, listeners);
+    for (std::size_t i = 0; i < listeners.size() && listeners[i]->HearsPageMoves(); ++i)
+        listeners[i]->OnTileLeftActivePage(tile);
 }
 
 void MechApi::OnTileMovingStart(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)

@@ -17,6 +17,14 @@ std::vector<std::string> CellTexts(const MechApi::CellSet& cells)
     return texts;
 }
 
+// A page-move listener that listens only so that the tiles are tracked.
+class KitTrackingOnlyListener final : public KitMech, public ITileMovingListenMech {
+public:
+    explicit KitTrackingOnlyListener(Journal* journal) : KitMech(journal) { ListenForTrackingOnly(); }
+    void OnTileEnteredActivePage(Tile& tile) override { Note("enter(" + std::to_string(tile.Id()) + ")"); }
+    void OnTileLeftActivePage(Tile& tile) override { Note("leave(" + std::to_string(tile.Id()) + ")"); }
+};
+
 // A board of 6 rows and 3 columns in two pages (rows 0-2 and 3-5), cell (1,2)
 // disabled and cell (0,1) under a jam.
 class ApiPageTest : public ::testing::Test {
@@ -283,6 +291,22 @@ TEST(MechApiPages, NoPageTrackingWithoutATileMovingListener)
     api.FixTileInCell(tile, CellOf(round, 0, 0), false);
     api.KillTile(tile, true);
     EXPECT_EQ(journal, (Journal{"fixer.fixed(1,(0,0))", "fixer.unfixed(1,(0,0))"}));
+}
+
+// The listeners that hear are told in registry order, whatever tracking-only
+// listeners stand before and between them; those are told nothing.
+TEST(MechApiPages, PageMovesReachTheListenersThatHearInRegistryOrder)
+{
+    Journal journal;
+    KitWorld world({MakeMechSpec<KitTrackingOnlyListener>(100, "tracker1", &journal),
+                    MakeMechSpec<KitTileMovingListener>(101, "first", &journal),
+                    MakeMechSpec<KitTrackingOnlyListener>(102, "tracker2", &journal),
+                    MakeMechSpec<KitTileMovingListener>(103, "second", &journal)});
+    LevelRound& round = world.AddRound();
+    MechApi& api = ApiOf(round);
+    KitTile& tile = PlaceTile(api, CellOf(round, 0, 0), 1);
+    api.KillTile(tile, true);
+    EXPECT_EQ(journal, (Journal{"first.enter(1)", "second.enter(1)", "first.leave(1)", "second.leave(1)"}));
 }
 
 TEST(MechApiPages, TileGeneratorsDecidePageSwitchesAndMarkForJetsInTheirPasses)
