@@ -19,6 +19,10 @@ namespace {
 constexpr int RESERVED_PATTERN_COUNT = 64;
 constexpr int RESERVED_CELL_COUNT = 32;
 
+static_assert(MatchDetectionData::WindowIndex(0, 0) == MatchDetectionData::WINDOW_ORIGIN);
+static_assert(MatchDetectionData::WindowIndex(MatchDetectionData::WINDOW_REACH, 0)
+              == MatchDetectionData::WINDOW_CELL_COUNT - 1);
+
 } // namespace
 
 MatchDetectionData::MatchDetectionData(MatchCellsDataPool* cellsDataPool) : _cellsDataPool(cellsDataPool)
@@ -60,13 +64,17 @@ void MatchDetectionData::LoadFromTile(const CellSet& available, BoardCell* origi
 void MatchDetectionData::TestOriginCellMatches()
 {
     bestDetectedType = nullptr;
-    _windowMatching = {};
-    _windowFailing = {};
+    constexpr int left = WindowIndex(0, -1);
+    constexpr int right = WindowIndex(0, 1);
+    constexpr int up = WindowIndex(-1, 0);
+    constexpr int down = WindowIndex(1, 0);
+    _windowMatching = 0;
+    _windowFailing = 0;
     _windowCells[WINDOW_ORIGIN] = originCell;
-    leftCellMatches = SetAndTestWindowCell(WindowIndex(0, -1), originCell->LeftCell);
-    rightCellMatches = SetAndTestWindowCell(WindowIndex(0, 1), originCell->RightCell);
-    upCellMatches = SetAndTestWindowCell(WindowIndex(-1, 0), originCell->UpCell);
-    downCellMatches = SetAndTestWindowCell(WindowIndex(1, 0), originCell->DownCell);
+    leftCellMatches = SetAndTestWindowCell(left, originCell->LeftCell);
+    rightCellMatches = SetAndTestWindowCell(right, originCell->RightCell);
+    upCellMatches = SetAndTestWindowCell(up, originCell->UpCell);
+    downCellMatches = SetAndTestWindowCell(down, originCell->DownCell);
 }
 
 // Joined into the window's and the kept look's tests, which run it for
@@ -223,12 +231,10 @@ void MatchDetectionData::KeepResult(KeptResult& kept)
     // Off the board a test always fails: only cells are kept.
     BoardCell** tested = kept.testedCells.data();
     const auto keep = [&](const WindowMask& mask) {
-        for (std::size_t word = 0; word < mask.size(); ++word) {
-            for (std::uint64_t bits = mask[word]; bits != 0; bits &= bits - 1) {
-                BoardCell* cell = _windowCells[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-                *tested = cell;
-                tested += cell != nullptr;
-            }
+        for (WindowMask bits = mask; bits != 0; bits &= bits - 1) {
+            BoardCell* cell = _windowCells[static_cast<std::size_t>(std::countr_zero(bits))];
+            *tested = cell;
+            tested += cell != nullptr;
         }
     };
     keep(_windowMatching);
