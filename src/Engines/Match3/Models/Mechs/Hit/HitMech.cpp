@@ -117,11 +117,8 @@ void HitMech::HitTile(Tile& targetTile, Hit& hit)
     WhileUnstable([&] { owner->ReactOnOwnTileHit(targetTile, hit); });
 }
 
-ITileOwnMech* HitMech::TileOwner(Match3Core::BaseMech* parentMech)
+ITileOwnMech* HitMech::FindTileOwner(Match3Core::BaseMech* parentMech)
 {
-    // Hits come in runs on tiles of one kind.
-    if (parentMech == _lastTileParent)
-        return _lastTileOwner;
     ITileOwnMech* found = nullptr;
     bool known = false;
     for (const auto& [parent, owner] : _tileOwners) {
