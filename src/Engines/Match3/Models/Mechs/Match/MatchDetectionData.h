@@ -61,14 +61,19 @@ public:
     }
     // The middle cell of the diamond.
     static constexpr int WINDOW_ORIGIN = (WINDOW_CELL_COUNT - 1) / 2;
-    // A window cell reached by one link (L, R, U, D) from another: the
-    // origin, or a cell tested before and found matching.
+    // A window cell reached by one link from another: the origin, or a cell
+    // tested before and found matching. The link by its LinkIndex.
     // Bytes: the detection walks the steps of many patterns, kept compact.
     struct WindowStep {
         std::uint8_t index = WINDOW_ORIGIN;
         std::uint8_t fromIndex = WINDOW_ORIGIN;
-        char link = 0;
+        std::uint8_t link = 0;
     };
+    // A link's place among LinkedCell's: L, R, U, D.
+    static constexpr std::uint8_t LinkIndex(char link)
+    {
+        return link == 'L' ? 0 : link == 'R' ? 1 : link == 'U' ? 2 : 3;
+    }
     // A set of window cells, one bit a cell by its index.
     using WindowMask = std::uint64_t;
     static_assert(WINDOW_CELL_COUNT <= 64, "a set of window cells must fit a mask");
@@ -95,21 +100,15 @@ public:
     }
     // The window's cell, once TestWindowCell found it matching.
     BoardCell* WindowCell(int index) const { return _windowCells[static_cast<std::size_t>(index)]; }
-    // The cell one link (L, R, U, D) away; null off the board. A template so
-    // that it inlines where the cell type is complete.
+    // The cell one link away, by its LinkIndex; null off the board. The four
+    // neighbours share a line and are read alike: a branch on the link,
+    // which changes from step to step, would mostly be mispredicted. A
+    // template so that it inlines where the cell type is complete.
     template <class TCell>
-    static auto* LinkedCell(TCell& cell, char link)
+    static auto* LinkedCell(TCell& cell, std::uint8_t linkIndex)
     {
-        switch (link) {
-        case 'L':
-            return cell.LeftCell;
-        case 'R':
-            return cell.RightCell;
-        case 'U':
-            return cell.UpCell;
-        default:
-            return cell.DownCell;
-        }
+        decltype(cell.LeftCell) const linked[] = {cell.LeftCell, cell.RightCell, cell.UpCell, cell.DownCell};
+        return linked[linkIndex & 3];
     }
 
     // Patterns of three, four and five cells (the origin comes first in the record).
