@@ -19,9 +19,27 @@ namespace {
 constexpr int RESERVED_PATTERN_COUNT = 64;
 constexpr int RESERVED_CELL_COUNT = 32;
 
-static_assert(MatchDetectionData::WindowIndex(0, 0) == MatchDetectionData::WINDOW_ORIGIN);
-static_assert(MatchDetectionData::WindowIndex(MatchDetectionData::WINDOW_REACH, 0)
-              == MatchDetectionData::WINDOW_CELL_COUNT - 1);
+// Every offset within reach has an index of its own, and the origin the middle one.
+constexpr bool WindowIndexesAreDistinct()
+{
+    constexpr int reach = MatchDetectionData::WINDOW_REACH;
+    std::array<bool, MatchDetectionData::WINDOW_CELL_COUNT> taken{};
+    int count = 0;
+    for (int row = -reach; row <= reach; ++row) {
+        for (int col = -reach; col <= reach; ++col) {
+            if ((row < 0 ? -row : row) + (col < 0 ? -col : col) > reach)
+                continue;
+            const int index = MatchDetectionData::WindowIndex(row, col);
+            if (index < 0 || index >= MatchDetectionData::WINDOW_CELL_COUNT || taken[static_cast<std::size_t>(index)])
+                return false;
+            taken[static_cast<std::size_t>(index)] = true;
+            ++count;
+        }
+    }
+    return count == MatchDetectionData::WINDOW_CELL_COUNT
+        && MatchDetectionData::WindowIndex(0, 0) == MatchDetectionData::WINDOW_ORIGIN;
+}
+static_assert(WindowIndexesAreDistinct(), "the window's offsets must number its cells one to one");
 
 } // namespace
 
