@@ -99,17 +99,21 @@ void MatchDetectionData::TestOriginCellMatches()
 // every cell they read.
 [[gnu::always_inline]] inline bool MatchDetectionData::CellMatches(const BoardCell* cell) const
 {
-    if (!cell || cell->matchingLockCount != 0)
+    if (!cell)
         return false;
     // The colour first: most cells fail on it, before the set look-up, and
     // on the cell's kept colour, before the tile's cache line.
     const Tile* tile = nullptr;
     if (_keptColours) {
-        if (KeptMatchColorId(*cell) != colorId)
+        // One branch for the lock and the colour: which way the colour goes
+        // is hard to predict, and a second branch on the lock would be too.
+        if ((cell->matchingLockCount != 0) | (KeptMatchColorId(*cell) != colorId))
             return false;
         // A kept colour is a fixed tile's that has one.
         tile = cell->fixedTile;
     } else {
+        if (cell->matchingLockCount != 0)
+            return false;
         tile = (_fakeCell && cell == _fakeCell) ? _fakeTile : cell->fixedTile;
         if (!tile || tile->ColorId() != colorId || !tile->hasColor)
             return false;
