@@ -78,6 +78,7 @@ void ComboMech::StartComboProcess(BoardCell& fromCell, BoardCell& toCell)
     _processes.push_back(&process);
     SetHearsTileFixes(true);
     SetMayRefuseFixTiles(true);
+    SetMayRefuseTileHits(true);
     SetMayHoldGravityMoves(true);
     combo.AddProcess(process);
     process.Start(fromCell, toCell);
@@ -162,8 +163,11 @@ bool ComboMech::AllowsFixTilesInCell(BoardCell& targetCell)
 
 bool ComboMech::TestAllowsTileHit(Tile& tile)
 {
-    if (_processes.empty())
+    // No combo, no tile to protect: not asked again until one starts.
+    if (_processes.empty()) {
+        SetMayRefuseTileHits(false);
         return true;
+    }
     return std::all_of(_combos.begin(), _combos.end(), [&tile](const auto& combo) { return combo->TestAllowsTileHit(tile); });
 }
 

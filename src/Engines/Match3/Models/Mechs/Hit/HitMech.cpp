@@ -1,13 +1,13 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 
 #include "Engines/Match3/Models/MechApi.h"
-#include "Engines/Match3/Models/MechApiHookCalls.h"
 #include "Engines/Match3/Models/Mechs/Hit/CellHitHelper.h"
 #include "Engines/Match3/Models/Mechs/Hit/DirectionHitHelper.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMechState.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3/Models/Mechs/Hit/ITileHitAffectMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/MarkedMechs.h"
 #include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
 #include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/TypedState.h"
@@ -19,6 +19,13 @@ namespace {
 
 using KeptLists = Match3Core::RoundKeptBuffers<HitMech, std::vector<ITileHitAffectMech*>,
                                                std::vector<std::pair<const Match3Core::BaseMech*, ITileOwnMech*>>>;
+
+#ifdef NDEBUG
+constexpr bool CROSS_CHECK_TILE_HIT_MARKS = false;
+#else
+// Development builds ask the unmarked mechs too and fault where one refuses.
+constexpr bool CROSS_CHECK_TILE_HIT_MARKS = true;
+#endif
 
 } // namespace
 
@@ -110,11 +117,8 @@ void HitMech::HitTile(Tile& targetTile, Hit& hit)
     WhileUnstable([&] { owner->ReactOnOwnTileHit(targetTile, hit); });
 }
 
-ITileOwnMech* HitMech::TileOwner(Match3Core::BaseMech* parentMech)
+ITileOwnMech* HitMech::FindTileOwner(Match3Core::BaseMech* parentMech)
 {
-    // Hits come in runs on tiles of one kind.
-    if (parentMech == _lastTileParent)
-        return _lastTileOwner;
     ITileOwnMech* found = nullptr;
     bool known = false;
     for (const auto& [parent, owner] : _tileOwners) {
@@ -139,8 +143,15 @@ bool HitMech::TestTileHitAllowed(Tile* targetTile)
         throw Match3Core::M3Exception(*this, "TestTileHitAllowed error2!");
     if (targetTile->hitLockCount != 0)
         return false;
-    return CallHookMechs<4>(_tileHitAffectMechs,
-                            [targetTile](ITileHitAffectMech& mech) { return mech.TestAllowsTileHit(*targetTile); });
+    // Only the mechs that may protect a tile now are asked.
+    return !AnyMarkedMechSays(
+        _tileHitAffectMechs, CROSS_CHECK_TILE_HIT_MARKS,
+        [](const ITileHitAffectMech& mech) { return mech.MayRefuseTileHits(); },
+        [targetTile](ITileHitAffectMech& mech) { return !mech.TestAllowsTileHit(*targetTile); },
+        [&] {
+            throw Match3Core::M3Exception(*this, "a mech that said it protects no tile refused a hit on tile "
+                                                     + std::to_string(targetTile->Id()));
+        });
 }
 
 void HitMech::AddTileHitLock(Tile& tile)

@@ -140,7 +140,12 @@ private:
 
     std::unique_ptr<CellHitHelper> _cellHitHelper;
     std::unique_ptr<DirectionHitHelper> _directionHitHelper;
-    ITileOwnMech* TileOwner(Match3Core::BaseMech* parentMech);
+    ITileOwnMech* TileOwner(Match3Core::BaseMech* parentMech)
+    {
+        // Hits come in runs on tiles of one kind: the last answer, else a look-up.
+        return parentMech == _lastTileParent ? _lastTileOwner : FindTileOwner(parentMech);
+    }
+    ITileOwnMech* FindTileOwner(Match3Core::BaseMech* parentMech);
 
     std::vector<ITileHitAffectMech*> _tileHitAffectMechs;
     // Each tile parent's own-tile interface (or null), cast once per round.

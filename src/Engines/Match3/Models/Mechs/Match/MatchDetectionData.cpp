@@ -19,6 +19,28 @@ namespace {
 constexpr int RESERVED_PATTERN_COUNT = 64;
 constexpr int RESERVED_CELL_COUNT = 32;
 
+// Every offset within reach has an index of its own, and the origin the middle one.
+constexpr bool WindowIndexesAreDistinct()
+{
+    constexpr int reach = MatchDetectionData::WINDOW_REACH;
+    std::array<bool, MatchDetectionData::WINDOW_CELL_COUNT> taken{};
+    int count = 0;
+    for (int row = -reach; row <= reach; ++row) {
+        for (int col = -reach; col <= reach; ++col) {
+            if ((row < 0 ? -row : row) + (col < 0 ? -col : col) > reach)
+                continue;
+            const int index = MatchDetectionData::WindowIndex(row, col);
+            if (index < 0 || index >= MatchDetectionData::WINDOW_CELL_COUNT || taken[static_cast<std::size_t>(index)])
+                return false;
+            taken[static_cast<std::size_t>(index)] = true;
+            ++count;
+        }
+    }
+    return count == MatchDetectionData::WINDOW_CELL_COUNT
+        && MatchDetectionData::WindowIndex(0, 0) == MatchDetectionData::WINDOW_ORIGIN;
+}
+static_assert(WindowIndexesAreDistinct(), "the window's offsets must number its cells one to one");
+
 } // namespace
 
 MatchDetectionData::MatchDetectionData(MatchCellsDataPool* cellsDataPool) : _cellsDataPool(cellsDataPool)
@@ -60,30 +82,38 @@ void MatchDetectionData::LoadFromTile(const CellSet& available, BoardCell* origi
 void MatchDetectionData::TestOriginCellMatches()
 {
     bestDetectedType = nullptr;
-    _windowMatching = {};
-    _windowFailing = {};
+    constexpr int left = WindowIndex(0, -1);
+    constexpr int right = WindowIndex(0, 1);
+    constexpr int up = WindowIndex(-1, 0);
+    constexpr int down = WindowIndex(1, 0);
+    _windowMatching = 0;
+    _windowFailing = 0;
     _windowCells[WINDOW_ORIGIN] = originCell;
-    leftCellMatches = SetAndTestWindowCell(WindowIndex(0, -1), originCell->LeftCell);
-    rightCellMatches = SetAndTestWindowCell(WindowIndex(0, 1), originCell->RightCell);
-    upCellMatches = SetAndTestWindowCell(WindowIndex(-1, 0), originCell->UpCell);
-    downCellMatches = SetAndTestWindowCell(WindowIndex(1, 0), originCell->DownCell);
+    leftCellMatches = SetAndTestWindowCell(left, originCell->LeftCell);
+    rightCellMatches = SetAndTestWindowCell(right, originCell->RightCell);
+    upCellMatches = SetAndTestWindowCell(up, originCell->UpCell);
+    downCellMatches = SetAndTestWindowCell(down, originCell->DownCell);
 }
 
 // Joined into the window's and the kept look's tests, which run it for
 // every cell they read.
 [[gnu::always_inline]] inline bool MatchDetectionData::CellMatches(const BoardCell* cell) const
 {
-    if (!cell || cell->matchingLockCount != 0)
+    if (!cell)
         return false;
     // The colour first: most cells fail on it, before the set look-up, and
     // on the cell's kept colour, before the tile's cache line.
     const Tile* tile = nullptr;
     if (_keptColours) {
-        if (KeptMatchColorId(*cell) != colorId)
+        // One branch for the lock and the colour: which way the colour goes
+        // is hard to predict, and a second branch on the lock would be too.
+        if ((cell->matchingLockCount != 0) | (KeptMatchColorId(*cell) != colorId))
             return false;
         // A kept colour is a fixed tile's that has one.
         tile = cell->fixedTile;
     } else {
+        if (cell->matchingLockCount != 0)
+            return false;
         tile = (_fakeCell && cell == _fakeCell) ? _fakeTile : cell->fixedTile;
         if (!tile || tile->ColorId() != colorId || !tile->hasColor)
             return false;
@@ -223,12 +253,10 @@ void MatchDetectionData::KeepResult(KeptResult& kept)
     // Off the board a test always fails: only cells are kept.
     BoardCell** tested = kept.testedCells.data();
     const auto keep = [&](const WindowMask& mask) {
-        for (std::size_t word = 0; word < mask.size(); ++word) {
-            for (std::uint64_t bits = mask[word]; bits != 0; bits &= bits - 1) {
-                BoardCell* cell = _windowCells[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-                *tested = cell;
-                tested += cell != nullptr;
-            }
+        for (WindowMask bits = mask; bits != 0; bits &= bits - 1) {
+            BoardCell* cell = _windowCells[static_cast<std::size_t>(std::countr_zero(bits))];
+            *tested = cell;
+            tested += cell != nullptr;
         }
     };
     keep(_windowMatching);

@@ -44,67 +44,71 @@ public:
     // The window: the cells a pattern can reach, by their offset from the
     // origin. Each is found and tested once a detection, on first use. A
     // pattern has four cells at most, each path one link longer than an
-    // earlier one, so no path is longer than the reach.
+    // earlier one, so no path is longer than the reach: the window is the
+    // diamond of cells that many links away at most, numbered row by row,
+    // and a set of its cells fits a word.
     static constexpr int WINDOW_REACH = 4;
-    static constexpr int WINDOW_SIDE = 2 * WINDOW_REACH + 1;
+    static constexpr int WINDOW_CELL_COUNT = 2 * WINDOW_REACH * (WINDOW_REACH + 1) + 1;
     static constexpr int WindowIndex(int rowOffset, int colOffset)
     {
-        return (rowOffset + WINDOW_REACH) * WINDOW_SIDE + colOffset + WINDOW_REACH;
+        const auto rowHalfWidth = [](int row) { return WINDOW_REACH - (row < 0 ? -row : row); };
+        if (rowHalfWidth(rowOffset) < (colOffset < 0 ? -colOffset : colOffset))
+            throw "a window offset must lie within reach of the origin";
+        int index = 0;
+        for (int row = -WINDOW_REACH; row < rowOffset; ++row)
+            index += 2 * rowHalfWidth(row) + 1;
+        return index + colOffset + rowHalfWidth(rowOffset);
     }
-    static constexpr int WINDOW_ORIGIN = WINDOW_REACH * WINDOW_SIDE + WINDOW_REACH;
-    // A window cell reached by one link (L, R, U, D) from another: the
-    // origin, or a cell tested before and found matching.
+    // The middle cell of the diamond.
+    static constexpr int WINDOW_ORIGIN = (WINDOW_CELL_COUNT - 1) / 2;
+    // A window cell reached by one link from another: the origin, or a cell
+    // tested before and found matching. The link by its LinkIndex.
     // Bytes: the detection walks the steps of many patterns, kept compact.
     struct WindowStep {
         std::uint8_t index = WINDOW_ORIGIN;
         std::uint8_t fromIndex = WINDOW_ORIGIN;
-        char link = 0;
+        std::uint8_t link = 0;
     };
-    static_assert(WINDOW_SIDE * WINDOW_SIDE <= 256, "a window index must fit a byte");
-    // A set of window cells, one bit a cell by its index.
-    using WindowMask = std::array<std::uint64_t, 2>;
-    static constexpr void AddToWindowMask(WindowMask& mask, int index)
+    // A link's place among LinkedCell's: L, R, U, D.
+    static constexpr std::uint8_t LinkIndex(char link)
     {
-        mask[static_cast<std::size_t>(index >> 6)] |= std::uint64_t{1} << (index & 63);
+        return link == 'L' ? 0 : link == 'R' ? 1 : link == 'U' ? 2 : 3;
     }
+    // A set of window cells, one bit a cell by its index.
+    using WindowMask = std::uint64_t;
+    static_assert(WINDOW_CELL_COUNT <= 64, "a set of window cells must fit a mask");
+    static constexpr void AddToWindowMask(WindowMask& mask, int index) { mask |= WindowMask{1} << index; }
     // TestCellMatches of the step's cell (false off the board), remembered.
     bool TestWindowCell(const WindowStep& step)
     {
-        const auto word = static_cast<std::size_t>(step.index >> 6);
-        const std::uint64_t bit = std::uint64_t{1} << (step.index & 63);
-        if ((_windowMatching[word] & bit) != 0)
+        const WindowMask bit = WindowMask{1} << step.index;
+        if ((_windowMatching & bit) != 0)
             return true;
-        if ((_windowFailing[word] & bit) != 0)
+        if ((_windowFailing & bit) != 0)
             return false;
         return FindAndTestWindowCell(step);
     }
     // Some cell of the mask was tested and does not match.
     bool WindowRulesOut(const WindowMask& cells) const
     {
-        return ((cells[0] & _windowFailing[0]) | (cells[1] & _windowFailing[1])) != 0;
+        return (cells & _windowFailing) != 0;
     }
     // Every cell of the mask was tested and matches.
     bool WindowAllMatch(const WindowMask& cells) const
     {
-        return ((cells[0] & ~_windowMatching[0]) | (cells[1] & ~_windowMatching[1])) == 0;
+        return (cells & ~_windowMatching) == 0;
     }
     // The window's cell, once TestWindowCell found it matching.
     BoardCell* WindowCell(int index) const { return _windowCells[static_cast<std::size_t>(index)]; }
-    // The cell one link (L, R, U, D) away; null off the board. A template so
-    // that it inlines where the cell type is complete.
+    // The cell one link away, by its LinkIndex; null off the board. The four
+    // neighbours share a line and are read alike: a branch on the link,
+    // which changes from step to step, would mostly be mispredicted. A
+    // template so that it inlines where the cell type is complete.
     template <class TCell>
-    static auto* LinkedCell(TCell& cell, char link)
+    static auto* LinkedCell(TCell& cell, std::uint8_t linkIndex)
     {
-        switch (link) {
-        case 'L':
-            return cell.LeftCell;
-        case 'R':
-            return cell.RightCell;
-        case 'U':
-            return cell.UpCell;
-        default:
-            return cell.DownCell;
-        }
+        decltype(cell.LeftCell) const linked[] = {cell.LeftCell, cell.RightCell, cell.UpCell, cell.DownCell};
+        return linked[linkIndex & 3];
     }
 
     // Patterns of three, four and five cells (the origin comes first in the record).
@@ -136,7 +140,7 @@ public:
     // same origin whose tests of these cells come out the same tests no other
     // cell and finds the same: the tests it makes follow from the earlier ones.
     struct KeptResult {
-        std::array<BoardCell*, WINDOW_SIDE * WINDOW_SIDE> testedCells{};
+        std::array<BoardCell*, WINDOW_CELL_COUNT> testedCells{};
         int testedCellCount = 0;
         int matchingCellCount = 0;
         CellSet involvedCells;
@@ -207,9 +211,9 @@ private:
     // which may run while tiles are painted unmarked, reads the tiles.
     bool _keptColours = false;
     // The window cells tested this detection: those that match and those that do not.
-    WindowMask _windowMatching{};
-    WindowMask _windowFailing{};
-    std::array<BoardCell*, WINDOW_SIDE * WINDOW_SIDE> _windowCells{};
+    WindowMask _windowMatching = 0;
+    WindowMask _windowFailing = 0;
+    std::array<BoardCell*, WINDOW_CELL_COUNT> _windowCells{};
 };
 
 } // namespace Norvellan::Match3

@@ -69,6 +69,7 @@ SwapProcess& SwapMech::StartProcess(BoardCell& fromCell, BoardCell& toCell, Tile
     process.Load(fromCell, toCell, fromTile, toTile, std::move(onDone), api->LevelRoundPassedTime(), duration);
     _processes.push_back(std::move(owned));
     SetMayRefuseFixTiles(true);
+    SetMayRefuseTileHits(true);
     SetHearsEveryTileKill(true);
     if (listener)
         listener->OnSwapProcessStarted(process, isBackSwap);
@@ -210,6 +211,11 @@ bool SwapMech::AllowsFixTilesInCell(BoardCell& targetCell)
 
 bool SwapMech::TestAllowsTileHit(Tile& tile)
 {
+    // No swap, no tile to protect: not asked again until one starts.
+    if (_processes.empty()) {
+        SetMayRefuseTileHits(false);
+        return true;
+    }
     return !RunningProcessMoves(tile);
 }
 

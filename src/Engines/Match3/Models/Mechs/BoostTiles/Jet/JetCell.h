@@ -17,6 +17,8 @@ public:
     int rank = 0;
     // The most hits any marker asked for (0 unmarked).
     int hitCount = 0;
+    // Among the jet mech's marked cells: only those hold marks, a hit count or a rank.
+    bool listed = false;
 
     // More hits are wanted than jets are heading for it.
     bool IsFree() const { return aimMarkCount < hitCount; }

@@ -225,10 +225,10 @@ void JetFlightProcess::OnWaitingLegDone()
 BoardCell* JetFlightProcess::Choose()
 {
     _timeout = 0;
-    const MechApi::CellSet& cells = _api->ActivePageEnabledBoardCells();
-    for (BoardCell* cell : cells)
-        if (cell->jetCell)
-            cell->jetCell->ResetChoice();
+    // Only the cells the last choice marked hold marks: they alone are reset,
+    // ranked and searched for a free one (the walks' order decides nothing
+    // there; a pick by index walks the page's cells in their order).
+    _mech->ResetChoiceMarks();
     JetHitCellMarker& goalMarker = _mech->HitCellMarkerForGoalAdvantage();
     JetHitCellMarker& hindranceMarker = _mech->HitCellMarkerForHindranceRemoval();
     goalMarker.Reset(_startCell, this);
@@ -237,9 +237,11 @@ BoardCell* JetFlightProcess::Choose()
     if (GoalMech* goals = _api->FindMech<GoalMech>())
         goals->MarkJetHitCellsForRoundGoals(goalMarker);
     _api->MarkJetHitCellsForHindranceRemoval(hindranceMarker);
+    if constexpr (CROSS_CHECK_MARKED_CELLS)
+        CheckUnlistedCellsUnmarked();
 
-    for (BoardCell* cell : cells) {
-        if (!cell->jetCell || !cell->jetCell->HasMarks())
+    for (BoardCell* cell : _mech->MarkedCells()) {
+        if (!cell->jetCell->HasMarks())
             continue;
         // 32-bit arithmetic that wraps rather than overflows.
         std::uint32_t rank = 0;
@@ -276,9 +278,9 @@ bool JetFlightProcess::FindReasonToWait()
     bool goalSearch = false;
     bool hindranceRemoval = false;
     bool hindranceRemovalSearch = false;
-    for (BoardCell* cell : _api->ActivePageEnabledBoardCells()) {
+    for (BoardCell* cell : _mech->MarkedCells()) {
         const JetCell* jetCell = cell->jetCell;
-        if (!jetCell || !jetCell->IsFree())
+        if (!jetCell->IsFree())
             continue;
         goalAdvantage = goalAdvantage || jetCell->goalAdvantageMarkCount > 0;
         goalSearch = goalSearch || jetCell->goalSearchMarkCount > 0;
@@ -310,16 +312,17 @@ bool JetFlightProcess::FindReasonToWait()
 
 BoardCell* JetFlightProcess::ChooseBestRankedFreeCell()
 {
-    const MechApi::CellSet& cells = _api->ActivePageEnabledBoardCells();
     int bestRank = 0;
     int count = 0;
-    for (BoardCell* cell : cells) {
+    BoardCell* best = nullptr;
+    for (BoardCell* cell : _mech->MarkedCells()) {
         const JetCell* jetCell = cell->jetCell;
-        if (!jetCell || !jetCell->IsFree() || jetCell->rank < bestRank)
+        if (!jetCell->IsFree() || jetCell->rank < bestRank)
             continue;
         if (jetCell->rank > bestRank) {
             bestRank = jetCell->rank;
             count = 1;
+            best = cell;
         } else {
             ++count;
         }
@@ -327,22 +330,27 @@ BoardCell* JetFlightProcess::ChooseBestRankedFreeCell()
     if (bestRank == 0)
         return nullptr;
     const int n = _api->Random().GetInt(count);
-    return NthCell(cells, n, [bestRank](const BoardCell& cell) {
+    if (count == 1)
+        return best;
+    return NthCell(_api->ActivePageEnabledBoardCells(), n, [bestRank](const BoardCell& cell) {
         return cell.jetCell && cell.jetCell->IsFree() && cell.jetCell->rank == bestRank;
     });
 }
 
 BoardCell* JetFlightProcess::ChooseRandomFreeCellWithFixedTile()
 {
-    const MechApi::CellSet& cells = _api->ActivePageEnabledBoardCells();
     const auto test = [](const BoardCell& cell) { return cell.jetCell && cell.jetCell->IsFree() && cell.fixedTile; };
     int count = 0;
-    for (BoardCell* cell : cells)
-        if (test(*cell))
+    BoardCell* found = nullptr;
+    for (BoardCell* cell : _mech->MarkedCells())
+        if (test(*cell)) {
             ++count;
+            found = cell;
+        }
     if (count == 0)
         return nullptr;
-    return NthCell(cells, _api->Random().GetInt(count), test);
+    const int n = _api->Random().GetInt(count);
+    return count == 1 ? found : NthCell(_api->ActivePageEnabledBoardCells(), n, test);
 }
 
 BoardCell* JetFlightProcess::ChooseRandomEnabledCell()
@@ -352,6 +360,21 @@ BoardCell* JetFlightProcess::ChooseRandomEnabledCell()
     if (count == 0)
         return nullptr;
     return NthCell(cells, _api->Random().GetInt(count), [](const BoardCell&) { return true; });
+}
+
+void JetFlightProcess::CheckUnlistedCellsUnmarked() const
+{
+    for (const BoardCell* cell : _api->ActivePageEnabledBoardCells()) {
+        const JetCell* jetCell = cell->jetCell;
+        if (jetCell && !jetCell->listed
+            && (jetCell->HasMarks() || jetCell->hitCount != 0 || jetCell->rank != 0 || jetCell->IsFree()))
+            throw Match3Core::M3Exception("JetFlightProcess", "a cell with jet marks is not among the marked cells: "
+                                                                  + cell->ToString());
+    }
+    for (const BoardCell* cell : _mech->MarkedCells())
+        if (!cell->jetCell || !cell->jetCell->listed)
+            throw Match3Core::M3Exception("JetFlightProcess", "a marked cell is not flagged as listed: "
+                                                                  + cell->ToString());
 }
 
 void JetFlightProcess::Land()

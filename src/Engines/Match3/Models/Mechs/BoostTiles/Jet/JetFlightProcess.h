@@ -85,6 +85,13 @@ private:
     void ChangeAim(BoardCell& center, int delta);
     BoardCell* Choose();
     bool FindReasonToWait();
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_MARKED_CELLS = false;
+#else
+    // Development builds prove every page cell off the mech's marked list unmarked.
+    static constexpr bool CROSS_CHECK_MARKED_CELLS = true;
+#endif
+    void CheckUnlistedCellsUnmarked() const;
     BoardCell* ChooseBestRankedFreeCell();
     BoardCell* ChooseRandomFreeCellWithFixedTile();
     BoardCell* ChooseRandomEnabledCell();

@@ -10,6 +10,10 @@ void JetHitCellMarker::MarkHitCell(BoardCell& cell, int hitCount)
     if (!_activePageEnabledBoardCells || !_activePageEnabledBoardCells->Contains(&cell) || !cell.jetCell)
         return;
     JetCell& jetCell = *cell.jetCell;
+    if (!jetCell.listed) {
+        jetCell.listed = true;
+        _markedCells->push_back(&cell);
+    }
     jetCell.*_counter += _extraPriority + 1;
     ++_markCount;
     const int hits = hitCount < 2 ? 1 : hitCount;
@@ -25,11 +29,12 @@ void JetHitCellMarker::AddTimeout(int timeout)
         _timeout = timeout;
 }
 
-void JetHitCellMarker::Load(MechApi& api)
+void JetHitCellMarker::Load(MechApi& api, std::vector<BoardCell*>& markedCells)
 {
     _api = &api;
+    _markedCells = &markedCells;
     if (_searchMarker)
-        _searchMarker->Load(api);
+        _searchMarker->Load(api, markedCells);
 }
 
 void JetHitCellMarker::PostLoad()

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Norvellan::Match3 {
 
@@ -33,7 +34,9 @@ public:
     void DecrementPriority(int value) override { _extraPriority -= value; }
     IParquetCarryProcess* ParquetCarryProcess() override { return _parquetCarryProcess; }
 
-    void Load(MechApi& api);
+    // Every cell a marker of the mech marks joins markedCells once, for the
+    // next choice to reset; the list must outlive the marker's use.
+    void Load(MechApi& api, std::vector<BoardCell*>& markedCells);
     // Takes the round's live set of the active page's enabled cells.
     void PostLoad();
     void Reset(BoardCell* startCell, IParquetCarryProcess* parquetCarryProcess);
@@ -48,6 +51,7 @@ private:
     JetHitCellMarker* _searchMarker;
     std::string_view _name;
     MechApi* _api = nullptr;
+    std::vector<BoardCell*>* _markedCells = nullptr;
     const Match3Core::M3OrderedSet<BoardCell*>* _activePageEnabledBoardCells = nullptr;
     IParquetCarryProcess* _parquetCarryProcess = nullptr;
     int _markCount = 0;

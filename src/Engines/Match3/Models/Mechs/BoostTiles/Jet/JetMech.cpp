@@ -21,8 +21,9 @@ void JetMech::Load(Match3Core::BaseLevel& level)
     _jetCells.assign(boardCells.size(), JetCell{});
     for (std::size_t i = 0; i < boardCells.size(); ++i)
         boardCells[i]->jetCell = &_jetCells[i];
-    _goalAdvantageMarker.Load(*api);
-    _hindranceRemovalMarker.Load(*api);
+    _markedCells.clear();
+    _goalAdvantageMarker.Load(*api, _markedCells);
+    _hindranceRemovalMarker.Load(*api, _markedCells);
     const auto* levelMech = level.GetMech<JetLevelMech>(true);
     if (levelMech) {
         JetFlightProcess::SetupStaticVars(*api, levelMech->DurationCoef1(), levelMech->DurationCoef2(),
@@ -47,6 +48,16 @@ void JetMech::Dispose()
         for (BoardCell* cell : api->BoardCells())
             cell->jetCell = nullptr;
     _jetCells.clear();
+    _markedCells.clear();
+}
+
+void JetMech::ResetChoiceMarks()
+{
+    for (BoardCell* cell : _markedCells) {
+        cell->jetCell->ResetChoice();
+        cell->jetCell->listed = false;
+    }
+    _markedCells.clear();
 }
 
 bool JetMech::CanCreateBonusTileForMatch(const MatchType& matchType)

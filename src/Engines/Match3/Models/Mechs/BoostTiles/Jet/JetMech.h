@@ -55,6 +55,11 @@ public:
 
     JetHitCellMarker& HitCellMarkerForGoalAdvantage() { return _goalAdvantageMarker; }
     JetHitCellMarker& HitCellMarkerForHindranceRemoval() { return _hindranceRemovalMarker; }
+    // The cells the markers marked since the last reset, in marking order:
+    // every other cell is unmarked, unranked and wants no hit.
+    const std::vector<BoardCell*>& MarkedCells() const { return _markedCells; }
+    // A new choice starts: the marked cells' marks, hit counts and ranks go.
+    void ResetChoiceMarks();
     const std::vector<JetFlightProcess*>& Processes() const { return _processes; }
 
     MechApi& Api() const { return *api; }
@@ -74,6 +79,7 @@ private:
     JetHitCellMarkerForHindranceRemovalSearch _hindranceRemovalSearchMarker;
     JetHitCellMarkerForHindranceRemoval _hindranceRemovalMarker{_hindranceRemovalSearchMarker};
     std::vector<JetCell> _jetCells;
+    std::vector<BoardCell*> _markedCells;
     bool _isDoubleSpawn = false;
 };
 

@@ -135,7 +135,7 @@ private:
         if (!fromIsEarlier)
             throw "a pattern path must go on from an earlier path of the pattern";
         return {static_cast<std::uint8_t>(WindowIndexOf(path)), static_cast<std::uint8_t>(WindowIndexOf(from)),
-                path.back()};
+                MatchDetectionData::LinkIndex(path.back())};
     }
 
     static constexpr unsigned NeighbourMaskOf(const std::array<std::string_view, 4>& paths)
