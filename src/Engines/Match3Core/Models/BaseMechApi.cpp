@@ -38,7 +38,9 @@ const GridRect& BaseMechApi::BoardArea() const
 
 BaseTile& BaseMechApi::CreateTile(BaseMech* tileParentMech, BaseTilePool& tilePool, int tileColorId)
 {
-    BaseTile* tile = tilePool.GetObjItem().release();
+    BaseTile* tile = tilePool.TakeStoredObjItem();
+    if (tile == nullptr)
+        tile = tilePool.GetObjItem().release();
     tile->isInPool = false;
     ++_tileIdCounter;
     tile->Load(_tileIdCounter, tileParentMech, &tilePool, this, tileColorId);
@@ -54,7 +56,8 @@ void BaseMechApi::ReleaseTile(BaseTile& tile, BaseTilePool& tilePool)
         UnlinkExistentTile(tile);
     tile.node = BaseTileListNode{};
     tile.isInPool = true;
-    tilePool.ReleaseObjItem(std::unique_ptr<BaseTile>(&tile));
+    if (!tilePool.TryReleaseOwnClassObjItem(&tile))
+        tilePool.ReleaseObjItem(std::unique_ptr<BaseTile>(&tile));
 }
 
 std::vector<BaseTile*> BaseMechApi::EnumerateExistentTiles() const
@@ -161,8 +164,10 @@ void BaseMechApi::ReturnExistentTiles()
         BaseTilePool* pool = tile->ParentPool();
         tile->Clear();
         tile->isInPool = true;
-        if (pool)
-            pool->ReleaseObjItem(std::unique_ptr<BaseTile>(tile));
+        if (pool) {
+            if (!pool->TryReleaseOwnClassObjItem(tile))
+                pool->ReleaseObjItem(std::unique_ptr<BaseTile>(tile));
+        }
         else
             delete tile;
     }
