@@ -5,6 +5,8 @@
 #include "Engines/Match3Core/Models/Tiles/BaseTileState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
+#include <atomic>
+
 namespace Norvellan::Match3Core {
 
 BaseMechApi::~BaseMechApi()
@@ -34,6 +36,13 @@ const GridRect& BaseMechApi::BoardArea() const
     if (!_boardMech)
         throw M3Exception(*this, "board mech required!");
     return _boardMech->Area();
+}
+
+std::size_t BaseMechApi::NextRoundSharedIndex()
+{
+    // Rounds on several threads may ask for their first time at once.
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 BaseTile& BaseMechApi::CreateTile(BaseMech* tileParentMech, BaseTilePool& tilePool, int tileColorId)
