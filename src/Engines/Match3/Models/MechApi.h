@@ -390,6 +390,8 @@ private:
 
     Match3Core::GridRect CurrentPageArea() const;
     void ComputeActivePageCells();
+    // The page's area, the board's without pages; faults on an index out of range.
+    Match3Core::GridRect PageArea(int index) const;
     void OnCurrentPageChange();
 
     void SubscribeToMechEvents();

@@ -7,6 +7,7 @@
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Norvellan::Match3 {
@@ -25,17 +26,84 @@ void MechApiPageTracker::StampActivePageCells()
         cell->activePageStamp = _activePageStamp;
 }
 
-void MechApiPageTracker::SetActivePageCells(const CellSet& pageCells)
+namespace {
+
+// The page's cells and, of them, the enabled ones; the cells are not touched.
+void MakePageSets(const MechApiPageTracker::CellSet& pageCells, MechApiPageTracker::CellSet& page,
+                  MechApiPageTracker::CellSet& enabled)
 {
-    _activePageBoardCells = pageCells;
-    StampActivePageCells();
-    _activePageEnabledBoardCells = _activePageBoardCells;
+    page = pageCells;
+    enabled = page;
     std::vector<BoardCell*> disabledCells;
-    for (BoardCell* cell : _activePageEnabledBoardCells)
+    for (BoardCell* cell : enabled)
         if (!cell->IsEnabled())
             disabledCells.push_back(cell);
     for (BoardCell* cell : disabledCells)
-        _activePageEnabledBoardCells.Remove(cell);
+        enabled.Remove(cell);
+}
+
+bool SameOrder(const MechApiPageTracker::CellSet& a, const MechApiPageTracker::CellSet& b)
+{
+    return a.Count() == b.Count() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+} // namespace
+
+void MechApiPageTracker::SetActivePageCells(const CellSet& pageCells)
+{
+    MakePageSets(pageCells, _activePageBoardCells, _activePageEnabledBoardCells);
+    StampActivePageCells();
+    _activePageSetsAsMade = true;
+}
+
+MechApiPageTracker::CellSet MechApiPageTracker::CellsInArea(const std::vector<BoardCell*>& cells,
+                                                            const Match3Core::GridRect& area)
+{
+    CellSet inArea;
+    inArea.Reserve(static_cast<int>(cells.size()));
+    for (BoardCell* cell : cells)
+        if (area.HasCell(cell->Pos()))
+            inArea.Add(cell);
+    return inArea;
+}
+
+bool MechApiPageTracker::ActivePageSetsHold(const std::vector<BoardCell*>& boardCells,
+                                            const Match3Core::GridRect& area) const
+{
+    auto page = _activePageBoardCells.begin();
+    const auto pageEnd = _activePageBoardCells.end();
+    auto enabled = _activePageEnabledBoardCells.begin();
+    const auto enabledEnd = _activePageEnabledBoardCells.end();
+    for (BoardCell* cell : boardCells) {
+        if (!area.HasCell(cell->Pos()))
+            continue;
+        if (page == pageEnd || *page != cell)
+            return false;
+        ++page;
+        if (!cell->IsEnabled())
+            continue;
+        if (enabled == enabledEnd || *enabled != cell)
+            return false;
+        ++enabled;
+    }
+    return page == pageEnd && enabled == enabledEnd;
+}
+
+void MechApiPageTracker::SetActivePageArea(const std::vector<BoardCell*>& boardCells, const Match3Core::GridRect& area)
+{
+    if (!_activePageSetsAsMade || !ActivePageSetsHold(boardCells, area)) {
+        SetActivePageCells(CellsInArea(boardCells, area));
+        return;
+    }
+    StampActivePageCells();
+    if constexpr (CROSS_CHECK_KEPT_PAGE_SETS) {
+        // Made aside: the cells keep this tracker's stamp.
+        CellSet page;
+        CellSet enabled;
+        MakePageSets(CellsInArea(boardCells, area), page, enabled);
+        if (!SameOrder(page, _activePageBoardCells) || !SameOrder(enabled, _activePageEnabledBoardCells))
+            throw Match3Core::M3Exception("page tracker", "the kept page cells differ from the page's cells made anew!");
+    }
 }
 
 void MechApiPageTracker::ComputeHiddenCells(const std::vector<ICellsHidingMech*>& cellsHidingMechs)
@@ -177,6 +245,7 @@ void MechApiPageTracker::LoadState(const MechApiState& state)
     Match3Core::StateTool::LoadCollection(_activePageBoardCells, state.activePageBoardCells);
     StampActivePageCells();
     Match3Core::StateTool::LoadCollection(_activePageEnabledBoardCells, state.activePageEnabledBoardCells);
+    _activePageSetsAsMade = false;
 }
 
 } // namespace Norvellan::Match3

@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
 #include <utility>
@@ -46,6 +47,13 @@ public:
     // The page's cells and, of them, the enabled ones; the unhidden cells are
     // not recomputed.
     void SetActivePageCells(const CellSet& pageCells);
+    // The same for the board's cells inside area, in board order. When the
+    // sets are what the last such call made and it would make them again (a
+    // round reloaded with its level), they are kept and only the cells, made
+    // anew by the load, are marked again.
+    void SetActivePageArea(const std::vector<BoardCell*>& boardCells, const Match3Core::GridRect& area);
+    // The cells inside area, in the list's order.
+    static CellSet CellsInArea(const std::vector<BoardCell*>& cells, const Match3Core::GridRect& area);
     // The hiding mechs' hidden cells, then the unhidden ones.
     void ComputeHiddenCells(const std::vector<ICellsHidingMech*>& cellsHidingMechs);
     // The page's enabled cells less the hidden ones.
@@ -133,6 +141,17 @@ private:
     void StampActivePageCells();
     // Never 0, the stamp of a cell no page has had.
     unsigned _activePageStamp = 1;
+    // The page sets are as SetActivePageCells made them (LoadState refills them otherwise).
+    bool _activePageSetsAsMade = false;
+    // The sets list the board's cells inside area in order, and the enabled
+    // set the enabled ones of them: what SetActivePageCells would make.
+    bool ActivePageSetsHold(const std::vector<BoardCell*>& boardCells, const Match3Core::GridRect& area) const;
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_KEPT_PAGE_SETS = false;
+#else
+    // Development builds make the sets anew beside kept ones and compare.
+    static constexpr bool CROSS_CHECK_KEPT_PAGE_SETS = true;
+#endif
 
     // Only for the cross-check.
     TileSet _onActivePageMovingTiles;

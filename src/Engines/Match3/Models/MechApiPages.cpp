@@ -40,9 +40,19 @@ Match3Core::GridRect MechApi::CurrentPageArea() const
     return _core.progression ? _core.progression->CurrentPageArea() : BoardArea();
 }
 
+Match3Core::GridRect MechApi::PageArea(int index) const
+{
+    if (!_core.progression)
+        return BoardArea();
+    const std::vector<Match3Core::GridRect>& pages = _core.progression->Pages();
+    if (index < 0 || static_cast<std::size_t>(index) >= pages.size())
+        throw Match3Core::M3Exception(*this, "page index out of range!", std::to_string(index));
+    return pages[static_cast<std::size_t>(index)];
+}
+
 void MechApi::ComputeActivePageCells()
 {
-    _pages.SetActivePageCells(GetCellsOfPage(_core.progression ? _core.progression->CurrentPageIndex() : 0));
+    _pages.SetActivePageArea(BoardCells(), PageArea(_core.progression ? _core.progression->CurrentPageIndex() : 0));
 }
 
 void MechApi::OnCurrentPageChange()
@@ -110,22 +120,12 @@ std::vector<Tile*> MechApi::GetTilesInArea(const Match3Core::GridRect& area) con
 
 MechApi::CellSet MechApi::GetCellsOfPage(int index) const
 {
-    if (!_core.progression)
-        return GetCellsInArea(BoardArea());
-    const std::vector<Match3Core::GridRect>& pages = _core.progression->Pages();
-    if (index < 0 || static_cast<std::size_t>(index) >= pages.size())
-        throw Match3Core::M3Exception(*this, "page index out of range!", std::to_string(index));
-    return GetCellsInArea(pages[static_cast<std::size_t>(index)]);
+    return GetCellsInArea(PageArea(index));
 }
 
 MechApi::CellSet MechApi::GetCellsInArea(const Match3Core::GridRect& area) const
 {
-    CellSet cells;
-    cells.Reserve(static_cast<int>(BoardCells().size()));
-    for (BoardCell* cell : BoardCells())
-        if (area.HasCell(cell->Pos()))
-            cells.Add(cell);
-    return cells;
+    return MechApiPageTracker::CellsInArea(BoardCells(), area);
 }
 
 std::vector<Tile*> MechApi::GetUnhiddenTilesOfColor(int colorId) const

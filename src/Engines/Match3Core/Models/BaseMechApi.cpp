@@ -5,6 +5,8 @@
 #include "Engines/Match3Core/Models/Tiles/BaseTileState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
+#include <atomic>
+
 namespace Norvellan::Match3Core {
 
 BaseMechApi::~BaseMechApi()
@@ -36,9 +38,18 @@ const GridRect& BaseMechApi::BoardArea() const
     return _boardMech->Area();
 }
 
+std::size_t BaseMechApi::NextRoundSharedIndex()
+{
+    // Rounds on several threads may ask for their first time at once.
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 BaseTile& BaseMechApi::CreateTile(BaseMech* tileParentMech, BaseTilePool& tilePool, int tileColorId)
 {
-    BaseTile* tile = tilePool.GetObjItem().release();
+    BaseTile* tile = tilePool.TakeStoredObjItem();
+    if (tile == nullptr)
+        tile = tilePool.GetObjItem().release();
     tile->isInPool = false;
     ++_tileIdCounter;
     tile->Load(_tileIdCounter, tileParentMech, &tilePool, this, tileColorId);
@@ -54,7 +65,8 @@ void BaseMechApi::ReleaseTile(BaseTile& tile, BaseTilePool& tilePool)
         UnlinkExistentTile(tile);
     tile.node = BaseTileListNode{};
     tile.isInPool = true;
-    tilePool.ReleaseObjItem(std::unique_ptr<BaseTile>(&tile));
+    if (!tilePool.TryReleaseOwnClassObjItem(&tile))
+        tilePool.ReleaseObjItem(std::unique_ptr<BaseTile>(&tile));
 }
 
 std::vector<BaseTile*> BaseMechApi::EnumerateExistentTiles() const
@@ -161,8 +173,10 @@ void BaseMechApi::ReturnExistentTiles()
         BaseTilePool* pool = tile->ParentPool();
         tile->Clear();
         tile->isInPool = true;
-        if (pool)
-            pool->ReleaseObjItem(std::unique_ptr<BaseTile>(tile));
+        if (pool) {
+            if (!pool->TryReleaseOwnClassObjItem(tile))
+                pool->ReleaseObjItem(std::unique_ptr<BaseTile>(tile));
+        }
         else
             delete tile;
     }

@@ -7,6 +7,7 @@
 #include "Engines/Match3Core/Models/Tiles/BaseTile.h"
 #include "Engines/Match3Core/Utils/M3Randomizer.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -128,15 +129,19 @@ public:
     template <class T, class... Args>
     T& RoundShared(Args&&... args)
     {
-        // Tiles and processes ask on every creation: found by address first,
-        // as the type-ordered map compares type names.
-        const void* key = &ROUND_SHARED_KEY<T>;
-        if (const auto found = _roundSharedByKey.find(key); found != _roundSharedByKey.end())
-            return static_cast<RoundSharedHolder<T>&>(*found->second).value;
+        // Tiles and processes ask on every creation: found by the type's
+        // index in the process first, one load where a hashed map chased a
+        // node; the type-ordered map compares type names.
+        const std::size_t index = RoundSharedIndex<T>();
+        if (index < _roundSharedByIndex.size())
+            if (RoundSharedBase* found = _roundSharedByIndex[index])
+                return static_cast<RoundSharedHolder<T>&>(*found).value;
         auto& slot = _roundShared[std::type_index(typeid(T))];
         if (!slot)
             slot = std::make_unique<RoundSharedHolder<T>>(std::forward<Args>(args)...);
-        _roundSharedByKey.emplace(key, slot.get());
+        if (index >= _roundSharedByIndex.size())
+            _roundSharedByIndex.resize(index + 1, nullptr);
+        _roundSharedByIndex[index] = slot.get();
         return static_cast<RoundSharedHolder<T>&>(*slot).value;
     }
 
@@ -167,10 +172,17 @@ private:
 
     // Declared first, so the shared objects (the pools) outlive the tiles.
     std::map<std::type_index, std::unique_ptr<RoundSharedBase>> _roundShared;
-    // The same objects by the address of ROUND_SHARED_KEY<T>.
+    // The same objects by RoundSharedIndex<T>(), null where not made yet.
+    // An index is the process's for T, handed out on T's first asking by any
+    // round: which type gets which does not matter.
+    static std::size_t NextRoundSharedIndex();
     template <class T>
-    static constexpr char ROUND_SHARED_KEY = 0;
-    std::unordered_map<const void*, RoundSharedBase*> _roundSharedByKey;
+    static std::size_t RoundSharedIndex()
+    {
+        static const std::size_t index = NextRoundSharedIndex();
+        return index;
+    }
+    std::vector<RoundSharedBase*> _roundSharedByIndex;
     BaseLevelRound* _levelRound = nullptr;
     M3Randomizer _random;
     LevelRoundTimeLine* _timeLine = nullptr;

@@ -14,7 +14,9 @@ namespace Norvellan::Match3Core {
 
 // The untyped face of a pool: the mech API and the tiles hand items back
 // through it without knowing their concrete type, only their common
-// (polymorphic) base TObject.
+// (polymorphic) base TObject. The face holds the stack itself, so an item of
+// exactly the pool's class is taken and given back without a virtual call:
+// tiles come and go some hundreds of times a round.
 template <class TObject>
 class BaseM3ObjectPool {
 public:
@@ -24,6 +26,48 @@ public:
     // Fails with std::bad_cast for an item of another type; the caller then
     // still owns it.
     virtual void ReleaseObjItem(std::unique_ptr<TObject>&& item) = 0;
+
+    // The item released last, now the taker's; null when none is held (then
+    // GetObjItem makes one).
+    TObject* TakeStoredObjItem()
+    {
+        if (_storedItemCount < 1)
+            return nullptr;
+        --_storedItemCount;
+        return _itemsContainer[static_cast<std::size_t>(_storedItemCount)].release();
+    }
+    // Takes the item over when its class is the pool's own; else false, and
+    // ReleaseObjItem decides.
+    bool TryReleaseOwnClassObjItem(TObject* item)
+    {
+        if (item == nullptr || _itemClass == nullptr || typeid(*item) != *_itemClass)
+            return false;
+        Store(item);
+        return true;
+    }
+
+    int StoredItemCount() const { return _storedItemCount; }
+
+protected:
+    // itemClass: the class whose items TryReleaseOwnClassObjItem takes; null for none.
+    explicit BaseM3ObjectPool(const std::type_info* itemClass) : _itemClass(itemClass) {}
+
+    void Store(TObject* item)
+    {
+        if (static_cast<std::size_t>(_storedItemCount) < _itemsContainer.size())
+            _itemsContainer[static_cast<std::size_t>(_storedItemCount)].reset(item);
+        else
+            _itemsContainer.emplace_back(item);
+        ++_storedItemCount;
+    }
+    void ReserveStored(std::size_t count) { _itemsContainer.reserve(count); }
+    std::size_t StoredCapacity() const { return _itemsContainer.capacity(); }
+
+private:
+    // Held ready below _storedItemCount; the slots above are empty.
+    std::vector<std::unique_ptr<TObject>> _itemsContainer;
+    int _storedItemCount = 0;
+    const std::type_info* _itemClass = nullptr;
 };
 
 // A stack of reusable items: the item released last is taken first. The
@@ -34,14 +78,17 @@ public:
 template <class T, class TObject = T>
 class BaseM3Pool : public BaseM3ObjectPool<TObject> {
     static_assert(std::is_base_of_v<TObject, T>, "the pool's items must derive from its object type");
+    static_assert(std::disjunction_v<std::is_same<T, TObject>, std::has_virtual_destructor<TObject>>,
+                  "the untyped face deletes the items it holds through their object type");
+    using Face = BaseM3ObjectPool<TObject>;
 
 public:
     std::unique_ptr<T> GetItem()
     {
-        if (_storedItemCount < 1)
-            return CreateItemInstance();
-        --_storedItemCount;
-        return std::move(_itemsContainer[_storedItemCount]);
+        // Only T's are held: the face takes its class exactly, ReleaseItem T's.
+        if (TObject* item = Face::TakeStoredObjItem())
+            return std::unique_ptr<T>(static_cast<T*>(item));
+        return CreateItemInstance();
     }
 
     // Does not check that the item came from this pool; callers guard
@@ -50,23 +97,17 @@ public:
     {
         if (!item)
             throw std::invalid_argument("item");
-        if (static_cast<std::size_t>(_storedItemCount) < _itemsContainer.size())
-            _itemsContainer[_storedItemCount] = std::move(item);
-        else
-            _itemsContainer.push_back(std::move(item));
-        ++_storedItemCount;
+        Face::Store(item.release());
     }
 
     // Makes items until the pool holds requiredItemCount; never removes any.
     void Populate(int requiredItemCount)
     {
-        if (requiredItemCount > 0 && _itemsContainer.capacity() < static_cast<std::size_t>(requiredItemCount))
-            _itemsContainer.reserve(static_cast<std::size_t>(requiredItemCount));
-        while (_storedItemCount < requiredItemCount)
+        if (requiredItemCount > 0 && Face::StoredCapacity() < static_cast<std::size_t>(requiredItemCount))
+            Face::ReserveStored(static_cast<std::size_t>(requiredItemCount));
+        while (Face::StoredItemCount() < requiredItemCount)
             ReleaseItem(CreateItemInstance());
     }
-
-    int StoredItemCount() const { return _storedItemCount; }
 
     std::unique_ptr<TObject> GetObjItem() override { return GetItem(); }
 
@@ -84,11 +125,20 @@ public:
     }
 
 protected:
+    BaseM3Pool() : Face(OwnClass()) {}
+
     virtual std::unique_ptr<T> CreateItemInstance() = 0;
 
 private:
-    std::vector<std::unique_ptr<T>> _itemsContainer;
-    int _storedItemCount = 0;
+    // A polymorphic item of a class reached without a virtual base is taken
+    // by the face; others go through ReleaseObjItem.
+    static const std::type_info* OwnClass()
+    {
+        if constexpr (std::is_polymorphic_v<TObject> && requires(TObject* object) { static_cast<T*>(object); })
+            return &typeid(T);
+        else
+            return nullptr;
+    }
 };
 
 // Items made with T's parameterless constructor.

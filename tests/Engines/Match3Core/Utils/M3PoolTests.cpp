@@ -19,6 +19,7 @@ struct BaseTile {
 };
 struct WaterTile : BaseTile {};
 struct KiteTile : BaseTile {};
+struct DeepWaterTile : WaterTile {};
 
 TEST(M3PoolTest, IsAStackThatCreatesWhenEmpty)
 {
@@ -73,6 +74,39 @@ TEST(M3PoolTest, UntypedFaceChecksTheItemType)
     EXPECT_THROW(untyped.ReleaseObjItem(std::move(other)), std::bad_cast);
     EXPECT_NE(other, nullptr); // still the caller's
     EXPECT_EQ(pool.StoredItemCount(), 1);
+}
+
+TEST(M3PoolTest, UntypedFastFaceSharesTheStackAndTakesOnlyItsOwnClass)
+{
+    M3Pool<WaterTile, BaseTile> pool(2);
+    BaseM3ObjectPool<BaseTile>& untyped = pool;
+
+    std::unique_ptr<BaseTile> first(untyped.TakeStoredObjItem());
+    std::unique_ptr<WaterTile> second = pool.GetItem();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(untyped.TakeStoredObjItem(), nullptr); // empty: GetObjItem makes one
+    EXPECT_EQ(pool.StoredItemCount(), 0);
+
+    // Given back through the fast face, taken first by the typed one.
+    BaseTile* const firstItem = first.get();
+    EXPECT_TRUE(untyped.TryReleaseOwnClassObjItem(first.release()));
+    EXPECT_EQ(pool.StoredItemCount(), 1);
+    EXPECT_EQ(pool.GetItem().get(), firstItem);
+    pool.ReleaseItem(std::move(second));
+    EXPECT_EQ(pool.StoredItemCount(), 1);
+
+    // Another class, and a class derived from the pool's, are left to ReleaseObjItem.
+    KiteTile kite;
+    EXPECT_FALSE(untyped.TryReleaseOwnClassObjItem(&kite));
+    EXPECT_FALSE(untyped.TryReleaseOwnClassObjItem(nullptr));
+    std::unique_ptr<BaseTile> deep = std::make_unique<DeepWaterTile>();
+    EXPECT_FALSE(untyped.TryReleaseOwnClassObjItem(deep.get()));
+    EXPECT_EQ(pool.StoredItemCount(), 1);
+    BaseTile* const deepItem = deep.get();
+    untyped.ReleaseObjItem(std::move(deep));
+    EXPECT_EQ(pool.StoredItemCount(), 2);
+    const std::unique_ptr<BaseTile> back(untyped.TakeStoredObjItem());
+    EXPECT_EQ(back.get(), deepItem);
 }
 
 } // namespace
