@@ -22,8 +22,8 @@
 #include "Engines/Match3/Models/Mechs/ITileUnfixReactMech.h"
 #include "Engines/Match3Core/Models/BaseMechApi.h"
 
-#include <algorithm>
-#include <type_traits>
+#include <cstddef>
+#include <utility>
 
 namespace Norvellan::Match3 {
 
@@ -36,6 +36,11 @@ bool HasHigherFixReactPriority(const IFixTilesInCellPossibilityReactMech& a,
 bool HasEarlierStabilizationReactOrder(const IStabilizationReactMech& a, const IStabilizationReactMech& b)
 {
     return a.StabilizationReactOrder() < b.StabilizationReactOrder();
+}
+
+bool HearsPageMovesFirst(const ITileMovingListenMech& a, const ITileMovingListenMech& b)
+{
+    return a.HearsPageMoves() && !b.HearsPageMoves();
 }
 
 namespace {
@@ -51,19 +56,12 @@ void CollectRow(HookMoment moment, const Match3Core::BaseMechApi& api, TLists& l
     list.clear();
     if (const Match3Core::BaseLevelRound* round = api.LevelRound())
         round->CollectMechsOfType(list);
+    // A stable insertion sort: the lists hold a few mechs, and std::stable_sort
+    // would take a buffer at every load.
     if constexpr (TRow::GOES_BEFORE != nullptr)
-        std::stable_sort(list.begin(), list.end(), [](const T* a, const T* b) { return TRow::GOES_BEFORE(*a, *b); });
-    // The page-move listeners that hear the moves go first, in registry
-    // order: the notices stop at the first that does not. Most listen only so
-    // that the tiles are tracked, and a tile enters or leaves the page at
-    // every generation and kill.
-    // In place (a stable partition would take a buffer each load).
-    if constexpr (std::is_same_v<T, ITileMovingListenMech>) {
-        auto hearersEnd = list.begin();
-        for (auto it = list.begin(); it != list.end(); ++it)
-            if ((*it)->HearsPageMoves())
-                std::rotate(hearersEnd++, it, it + 1);
-    }
+        for (std::size_t i = 1; i < list.size(); ++i)
+            for (std::size_t j = i; j > 0 && TRow::GOES_BEFORE(*list[j], *list[j - 1]); --j)
+                std::swap(list[j], list[j - 1]);
 }
 
 template <class TLists, class... TRows>

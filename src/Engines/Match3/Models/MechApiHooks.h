@@ -52,6 +52,10 @@ bool HasHigherFixReactPriority(const IFixTilesInCellPossibilityReactMech& a,
                                const IFixTilesInCellPossibilityReactMech& b);
 // Lowest order first.
 bool HasEarlierStabilizationReactOrder(const IStabilizationReactMech& a, const IStabilizationReactMech& b);
+// The listeners that hear the page moves first: the notices stop at the first
+// that does not. Most listen only so that the tiles are tracked, and a tile
+// enters or leaves the page at every generation and kill.
+bool HearsPageMovesFirst(const ITileMovingListenMech& a, const ITileMovingListenMech& b);
 
 // The hook table: adding a hook interface is one row here.
 using MechApiHookRows = std::tuple<
@@ -74,7 +78,7 @@ using MechApiHookRows = std::tuple<
     HookRow<IDestabilizationReactMech, HookMoment::START>,
     HookRow<IStateInCellUpdatableMech, HookMoment::START>,
     HookRow<IProgressionReactMech, HookMoment::START>,
-    HookRow<ITileMovingListenMech, HookMoment::START>>;
+    HookRow<ITileMovingListenMech, HookMoment::START, &HearsPageMovesFirst>>;
 
 // The round mechs that implement each hook interface, one list per row of
 // the table, looked up by interface.

@@ -12,6 +12,7 @@
 #include "Engines/Match3/Models/Mechs/Wallpaper/IWallpaperMech.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace Norvellan::Match3 {
 
@@ -25,12 +26,20 @@ constexpr bool CROSS_CHECK_PAGE_MOVE_HEARERS = false;
 constexpr bool CROSS_CHECK_PAGE_MOVE_HEARERS = true;
 #endif
 
-void CheckPageMoveHearersLead(const MechApi& api, const std::vector<ITileMovingListenMech*>& listeners)
+// The listeners that hear the moves lead the list (the hooks sort them so):
+// the notice stops at the first that does not.
+template <class TTell>
+void TellPageMoveHearers(const MechApi& api, const std::vector<ITileMovingListenMech*>& listeners, TTell tell)
 {
-    const auto firstDeaf = std::find_if(listeners.begin(), listeners.end(),
-                                        [](const ITileMovingListenMech* mech) { return !mech->HearsPageMoves(); });
-    if (std::any_of(firstDeaf, listeners.end(), [](const ITileMovingListenMech* mech) { return mech->HearsPageMoves(); }))
-        throw Match3Core::M3Exception(api, "a page-move listener that hears follows one that does not!");
+    if constexpr (CROSS_CHECK_PAGE_MOVE_HEARERS) {
+        const auto firstDeaf = std::find_if(listeners.begin(), listeners.end(),
+                                            [](const ITileMovingListenMech* mech) { return !mech->HearsPageMoves(); });
+        if (std::any_of(firstDeaf, listeners.end(),
+                        [](const ITileMovingListenMech* mech) { return mech->HearsPageMoves(); }))
+            throw Match3Core::M3Exception(api, "a page-move listener that hears follows one that does not!");
+    }
+    for (std::size_t i = 0; i < listeners.size() && listeners[i]->HearsPageMoves(); ++i)
+        tell(*listeners[i]);
 }
 
 } // namespace
@@ -177,20 +186,14 @@ bool MechApi::AllowsProgressionPageSwitchByTileGenerators(int tileParentMechId,
 
 void MechApi::NotifyTileEnteredActivePage(Tile& tile)
 {
-    const std::vector<ITileMovingListenMech*>& listeners = _hooks.Of<ITileMovingListenMech>();
-    if constexpr (CROSS_CHECK_PAGE_MOVE_HEARERS)
-        CheckPageMoveHearersLead(*this, listeners);
-    for (std::size_t i = 0; i < listeners.size() && listeners[i]->HearsPageMoves(); ++i)
-        listeners[i]->OnTileEnteredActivePage(tile);
+    TellPageMoveHearers(*this, _hooks.Of<ITileMovingListenMech>(),
+                        [&tile](ITileMovingListenMech& mech) { mech.OnTileEnteredActivePage(tile); });
 }
 
 void MechApi::NotifyTileLeftActivePage(Tile& tile)
 {
-    const std::vector<ITileMovingListenMech*>& listeners = _hooks.Of<ITileMovingListenMech>();
-    if constexpr (CROSS_CHECK_PAGE_MOVE_HEARERS)
-        CheckPageMoveHearersLead(*this, listeners);
-    for (std::size_t i = 0; i < listeners.size() && listeners[i]->HearsPageMoves(); ++i)
-        listeners[i]->OnTileLeftActivePage(tile);
+    TellPageMoveHearers(*this, _hooks.Of<ITileMovingListenMech>(),
+                        [&tile](ITileMovingListenMech& mech) { mech.OnTileLeftActivePage(tile); });
 }
 
 void MechApi::OnTileMovingStart(Tile& movingTile, BoardCell* toCell, BoardCell* fromCell)

@@ -47,9 +47,7 @@ std::size_t BaseMechApi::NextRoundSharedIndex()
 
 BaseTile& BaseMechApi::CreateTile(BaseMech* tileParentMech, BaseTilePool& tilePool, int tileColorId)
 {
-    BaseTile* tile = tilePool.TakeStoredObjItem();
-    if (tile == nullptr)
-        tile = tilePool.GetObjItem().release();
+    BaseTile* tile = tilePool.TakeObjItem();
     tile->isInPool = false;
     ++_tileIdCounter;
     tile->Load(_tileIdCounter, tileParentMech, &tilePool, this, tileColorId);
@@ -65,8 +63,7 @@ void BaseMechApi::ReleaseTile(BaseTile& tile, BaseTilePool& tilePool)
         UnlinkExistentTile(tile);
     tile.node = BaseTileListNode{};
     tile.isInPool = true;
-    if (!tilePool.TryReleaseOwnClassObjItem(&tile))
-        tilePool.ReleaseObjItem(std::unique_ptr<BaseTile>(&tile));
+    tilePool.GiveBackObjItem(&tile);
 }
 
 std::vector<BaseTile*> BaseMechApi::EnumerateExistentTiles() const
@@ -173,10 +170,8 @@ void BaseMechApi::ReturnExistentTiles()
         BaseTilePool* pool = tile->ParentPool();
         tile->Clear();
         tile->isInPool = true;
-        if (pool) {
-            if (!pool->TryReleaseOwnClassObjItem(tile))
-                pool->ReleaseObjItem(std::unique_ptr<BaseTile>(tile));
-        }
+        if (pool)
+            pool->GiveBackObjItem(tile);
         else
             delete tile;
     }

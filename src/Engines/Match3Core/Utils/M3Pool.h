@@ -46,6 +46,20 @@ public:
         return true;
     }
 
+    // A held item, else a new one: the taker's.
+    TObject* TakeObjItem()
+    {
+        TObject* item = TakeStoredObjItem();
+        return item ? item : GetObjItem().release();
+    }
+    // Gives the item back, the pool's own class without a virtual call;
+    // ReleaseObjItem's std::bad_cast for an item of another type passes on.
+    void GiveBackObjItem(TObject* item)
+    {
+        if (!TryReleaseOwnClassObjItem(item))
+            ReleaseObjItem(std::unique_ptr<TObject>(item));
+    }
+
     int StoredItemCount() const { return _storedItemCount; }
 
 protected:
