@@ -133,7 +133,7 @@ M3Bot::RoundOutcome Outcome(const LevelRound& round)
     outcome.goals = M3HostKit::RoundGoals(round);
     outcome.passedTime = round.PassedTime();
     outcome.replay = round.GetEncodedReplay();
-    outcome.board = M3HostKit::BoardText(round);
+    outcome.board = M3HostKit::BoardRowsText(round);
     return outcome;
 }
 
@@ -368,8 +368,7 @@ int M3Bot::Run(const std::vector<std::string>& args, std::ostream& out, std::ost
         for (const RoundOutcome& outcome : outcomes) {
             out << M3HostKit::Dump(OutcomeJson(outcome)) << '\n';
             if (options.board)
-                for (const std::string& row : outcome.board)
-                    out << row << '\n';
+                out << outcome.board;
             if (options.replaysDir)
                 WriteReplay(*options.replaysDir, outcome);
             wins += outcome.result == "won" ? 1 : 0;

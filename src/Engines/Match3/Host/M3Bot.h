@@ -32,8 +32,9 @@ public:
         std::vector<Goal> goals;
         int passedTime = 0;
         std::string replay;
-        // The final board, rows top to bottom (see M3HostKit::BoardText).
-        std::vector<std::string> board;
+        // The final board, rows top to bottom, each ended by a newline (see
+        // M3HostKit::BoardRowsText).
+        std::string board;
     };
 
     // Called whenever the board has come to rest before the bot moves, on the

@@ -478,23 +478,41 @@ private:
 
 } // namespace
 
-std::vector<std::string> M3HostKit::BoardText(const LevelRound& round)
+std::string M3HostKit::BoardRowsText(const LevelRound& round)
 {
-    std::vector<std::string> lines;
+    std::string text;
     BoardSymbols symbols;
+    bool rowStarted = false;
     WalkBoard(
         round,
-        [&lines](const Match3Core::GridRect& area) {
-            lines.reserve(static_cast<std::size_t>(std::max(0, area.rowCount)));
-            lines.emplace_back().reserve(2 * static_cast<std::size_t>(std::max(0, area.colCount)));
+        [&text, &rowStarted](const Match3Core::GridRect& area) {
+            // A symbol and a space or the row's end a cell: room for all rows at once.
+            if (text.empty())
+                text.reserve(2 * static_cast<std::size_t>(std::max(0, area.rowCount))
+                             * static_cast<std::size_t>(std::max(1, area.colCount)));
+            if (rowStarted)
+                text += '\n';
+            rowStarted = true;
         },
-        [&lines, &symbols](const BoardCell* cell) {
-            // A symbol a cell with a space between.
-            std::string& line = lines.back();
-            if (!line.empty())
-                line += ' ';
-            line += symbols.Of(cell);
+        [&text, &symbols](const BoardCell* cell) {
+            if (!text.empty() && text.back() != '\n')
+                text += ' ';
+            text += symbols.Of(cell);
         });
+    if (rowStarted)
+        text += '\n';
+    return text;
+}
+
+std::vector<std::string> M3HostKit::BoardText(const LevelRound& round)
+{
+    const std::string text = BoardRowsText(round);
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = text.find('\n', begin);
+        lines.emplace_back(text, begin, end - begin);
+        begin = end + 1;
+    }
     return lines;
 }
 

@@ -104,7 +104,11 @@ public:
     };
     static CellText CellTextOf(const BoardCell* cell);
     static char CellSymbol(const CellText& cell);
+    // The board, a line a row top to bottom: a cell's symbol, a space between two.
     static std::vector<std::string> BoardText(const LevelRound& round);
+    // The same lines in one string, each ended by a newline: what one
+    // allocation holds, where a row's line is past a short string's room.
+    static std::string BoardRowsText(const LevelRound& round);
     // The board text read back, a cell a symbol; nothing when a line is not
     // symbols separated by single spaces or holds a symbol the grammar lacks.
     static std::optional<std::vector<std::vector<CellText>>> ParseBoardText(const std::vector<std::string>& lines);

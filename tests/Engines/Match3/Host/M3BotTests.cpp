@@ -296,9 +296,14 @@ TEST_F(M3BotTest, MovePicksDependOnlyOnTheRoundSeed)
 
 // The bot's board text read back agrees, cell by cell, with the board that
 // m3 run prints for the same round.
-void ExpectBoardTextMatchesRun(const std::vector<std::string>& text, const nlohmann::json& board)
+void ExpectBoardTextMatchesRun(const std::string& text, const nlohmann::json& board)
 {
-    const auto cells = M3HostKit::ParseBoardText(text);
+    ASSERT_TRUE(text.empty() || text.back() == '\n') << "every row ends its line";
+    std::vector<std::string> lines;
+    std::istringstream rows(text);
+    for (std::string line; std::getline(rows, line);)
+        lines.push_back(line);
+    const auto cells = M3HostKit::ParseBoardText(lines);
     ASSERT_TRUE(cells.has_value());
     ASSERT_EQ(cells->size(), board.size());
     for (std::size_t row = 0; row < board.size(); ++row) {

@@ -92,11 +92,8 @@ void RouteLinkRegistry::BreakAllLinks()
 void RouteLinkRegistry::ForgetAllLinksOfDisposedRound()
 {
     // Releasing leaves the active set as it is: it is walked, then emptied.
-    for (RouteLink* link : _activeLinks) {
-        link->SourceCell->ForgetLinks();
-        link->DestCell->ForgetLinks();
+    for (RouteLink* link : _activeLinks)
         link->Release();
-    }
     _activeLinks.Clear();
     OnPlanInputsChanged();
 }

@@ -29,6 +29,8 @@
 
 #include <array>
 #include <stdexcept>
+#include <type_traits>
+#include <typeinfo>
 
 namespace Norvellan::Match3 {
 
@@ -58,10 +60,16 @@ bool IsKnownActionId(int id)
 
 // The action as the class its id stands for; another class under a known id
 // is a programming fault.
+// A final class is the action's own class or none: one compare of the class
+// stands for the cast, which every move asked (swaps are final).
 template <class T>
 const T& ActionAs(const InputMech& mech, const BaseInputAction& action)
 {
-    const auto* typed = dynamic_cast<const T*>(&action);
+    const T* typed = nullptr;
+    if constexpr (std::is_final_v<T>)
+        typed = typeid(action) == typeid(T) ? static_cast<const T*>(&action) : nullptr;
+    else
+        typed = dynamic_cast<const T*>(&action);
     if (!typed)
         throw Match3Core::M3Exception(mech, "action of id " + std::to_string(action.id) + " has an unexpected type");
     return *typed;
