@@ -102,7 +102,10 @@ void MechApiStabilityMonitor::Start()
 {
     for (IStabilizableMech* mech : _hooks.Of<IStabilizableMech>()) {
         _subscriptions.emplace_back(mech->HasBecomeStable(), [this] { OnStabilised(); });
-        _subscriptions.emplace_back(mech->HasBecomeUnstable(), [this] { OnDestabilised(); });
+        if (mech->_tellsMonitorStraight)
+            mech->_straightMonitor = this;
+        else
+            _subscriptions.emplace_back(mech->HasBecomeUnstable(), [this] { OnDestabilised(); });
     }
     DetachHearingCount();
     for (IDestabilizationReactMech* reactor : _hooks.Of<IDestabilizationReactMech>())
@@ -119,8 +122,10 @@ void MechApiStabilityMonitor::DetachHearingCount()
 void MechApiStabilityMonitor::Clear()
 {
     ++_clearGeneration;
-    // The mechs are still alive: they stop counting here.
+    // The mechs are still alive: they stop counting and telling here.
     DetachHearingCount();
+    for (IStabilizableMech* mech : _hooks.Of<IStabilizableMech>())
+        mech->_straightMonitor = nullptr;
     _subscriptions.clear();
     _actionsAfterStabilisation.clear();
 }

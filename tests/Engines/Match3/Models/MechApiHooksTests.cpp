@@ -278,6 +278,43 @@ TEST_F(ApiStabilisationTest, StabilityNeedsEveryStabilizableMechAndAnEmptyTimeli
     EXPECT_TRUE(api.AreAllMechIsStable());
 }
 
+// A mech that tells the monitor straight is heard as one that is handled
+// through its event: once a signal, its other handlers still hear, its
+// signals count (the stabilisation after one reacts), and a cleared monitor
+// is not told.
+TEST(MechApiHooks, AMechThatTellsTheMonitorStraightIsHeardAsOneHandledThroughItsEvent)
+{
+    for (const bool straight : {false, true}) {
+        Journal journal;
+        KitWorld world({
+            MakeMechSpec<KitStabilizable>(100, "swapper", &journal, straight),
+            MakeMechSpec<KitStabilizationReactor>(101, "reactor", &journal, 0),
+            MakeMechSpec<KitDestabilizationReactor>(102, "destab", &journal),
+        });
+        LevelRound& round = world.AddRound();
+        MechApi& api = ApiOf(round);
+        KitRoundListener listener(journal);
+        round.listener = &listener;
+        KitStabilizable& swapper = MechOf<KitStabilizable>(round, 100);
+        MechOf<KitDestabilizationReactor>(round, 102).SetHears(true);
+        // One handler of the monitor's, or none, and the stable one.
+        EXPECT_EQ(swapper.SubscriberCount(), straight ? 1U : 2U) << straight;
+        swapper.HasBecomeUnstable().Add([&] { journal.push_back("other"); });
+
+        swapper.SetStable(false);
+        EXPECT_EQ(journal, (Journal{"listener.destabilised", "destab.destabilized", "other"})) << straight;
+        EXPECT_FALSE(api.AreAllMechIsStable());
+        journal.clear();
+        swapper.SetStable(true);
+        EXPECT_EQ(journal, (Journal{"reactor.react", "listener.stabilized"})) << straight;
+
+        api.Clear();
+        journal.clear();
+        swapper.SetStable(false);
+        EXPECT_EQ(journal, (Journal{"other"})) << straight;
+    }
+}
+
 TEST(MechApiHooks, WithoutStabilizableMechsTheRoundIsStableExactlyWhenTheTimelineIsEmpty)
 {
     KitWorld world({});

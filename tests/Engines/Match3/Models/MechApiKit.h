@@ -138,13 +138,22 @@ protected:
 class KitStabilizable final : public KitMech, public IStabilizableMech {
 public:
     using KitMech::KitMech;
+    // Raises its unstable signal as gravity does: the monitor told straight.
+    KitStabilizable(Journal* journal, bool tellsMonitorStraight) : KitMech(journal)
+    {
+        if (tellsMonitorStraight)
+            TellMonitorStraight();
+    }
     bool IsStable() const override { return _isStable; }
     Engine::Event<>& HasBecomeStable() override { return _stable; }
     Engine::Event<>& HasBecomeUnstable() override { return _unstable; }
     void SetStable(bool isStable)
     {
         _isStable = isStable;
-        (isStable ? _stable : _unstable).Raise();
+        if (isStable)
+            _stable.Raise();
+        else
+            RaiseUnstable(_unstable);
     }
     std::size_t SubscriberCount() const { return _stable.Count() + _unstable.Count(); }
 

@@ -74,6 +74,9 @@ GravityMech::GravityMech()
     : _routeManager(std::make_unique<RouteManager>(*this))
     , _outDirApi(std::make_unique<Match3::OutDirApi>(*this))
 {
+    // Every move start raises the unstable signal: a direct call spares the
+    // handler's indirect one.
+    TellMonitorStraight();
 }
 
 GravityMech::~GravityMech() = default;
@@ -652,7 +655,7 @@ bool GravityMech::MarkedMechsAllowMove(Tile& tileToMove, GravityCell& fromCell, 
 void GravityMech::StartMoveProcess(Tile& tileToMove, GravityCell* fromCell, GravityCell& toCell, int fallStartTime)
 {
     _isStartingMoveProcess = true;
-    _hasBecomeUnstable.Raise();
+    RaiseUnstable(_hasBecomeUnstable);
     if (fromCell) {
         api->OnTileMovingStart(tileToMove, toCell.boardCell, fromCell->boardCell);
         api->AddTemporaryCellLock(*fromCell->boardCell, FREE_CELL_TIMEOUT);
@@ -854,7 +857,7 @@ void GravityMech::EnsureExtraActionsScheduled()
     if (_extraActionsScheduled)
         return;
     _extraActionsScheduled = true;
-    _hasBecomeUnstable.Raise();
+    RaiseUnstable(_hasBecomeUnstable);
     api->ScheduleAction(1, [this] { PerformScheduledExtraActions(); });
 }
 
@@ -950,7 +953,7 @@ void GravityMech::CheckFlaggedCellsAreListed() const
 void GravityMech::ScheduleRecheck()
 {
     _recheckScheduled = true;
-    _hasBecomeUnstable.Raise();
+    RaiseUnstable(_hasBecomeUnstable);
     api->ScheduleAction(1, [this] { TryStartMoveProcesses(); });
 }
 
