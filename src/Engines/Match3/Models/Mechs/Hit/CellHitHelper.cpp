@@ -75,22 +75,22 @@ Tile* CellHitHelper::FindTileInCell(BoardCell& cell)
 
 void CellHitHelper::Hit(BoardCell& targetCell, HitWave& hitWave, TileSet* gotHitTiles)
 {
-    HitHandle hit = hitWave.GetNextHit();
+    Match3::Hit hit = hitWave.GetNextHit();
     for (ICellHitReactMech* mech : _beforeTileReactMechs) {
-        mech->ReactOnCellHit(targetCell, *hit);
-        if (hit->IsStopped())
+        mech->ReactOnCellHit(targetCell, hit);
+        if (hit.IsStopped())
             return;
     }
     if (Tile* tile = FindTileInCell(targetCell)) {
         const bool alreadyHit = gotHitTiles && !gotHitTiles->Add(tile);
         if (!alreadyHit)
-            _mech.HitTile(*tile, *hit);
+            _mech.HitTile(*tile, hit);
     }
-    if (hit->IsStopped())
+    if (hit.IsStopped())
         return;
     for (ICellHitReactMech* mech : _afterTileReactMechs) {
-        mech->ReactOnCellHit(targetCell, *hit);
-        if (hit->IsStopped())
+        mech->ReactOnCellHit(targetCell, hit);
+        if (hit.IsStopped())
             return;
     }
 }
@@ -106,7 +106,7 @@ bool CellHitHelper::TryHandleHypoHitByTile(Tile& tile, Match3::Hit& hypoHit)
 
 bool CellHitHelper::TestSomeEffectWillOccurOnCellStrongHit(BoardCell& targetCell, HitWave& hypoWave)
 {
-    HitHandle hit = hypoWave.GetNextHit();
+    Match3::Hit hit = hypoWave.GetNextHit();
     // True at the first reactor with an effect, false at the first that
     // absorbs the hit without one.
     const auto reactorsDecide = [&](const std::vector<ICellHitReactMech*>& reactors, bool& decided) {
@@ -115,8 +115,8 @@ bool CellHitHelper::TestSomeEffectWillOccurOnCellStrongHit(BoardCell& targetCell
                 decided = true;
                 return true;
             }
-            mech->ReactOnCellHit(targetCell, *hit);
-            if (hit->IsStopped()) {
+            mech->ReactOnCellHit(targetCell, hit);
+            if (hit.IsStopped()) {
                 decided = true;
                 return false;
             }
@@ -131,7 +131,7 @@ bool CellHitHelper::TestSomeEffectWillOccurOnCellStrongHit(BoardCell& targetCell
         if (ITileOwnMech* owner = OwnerOf(*tile)) {
             if (owner->WillHaveEffectOnOwnTileStrongHit(*tile))
                 return true;
-            if (TryHandleHypoHitByTile(*tile, *hit))
+            if (TryHandleHypoHitByTile(*tile, hit))
                 return false;
         }
     }
@@ -142,11 +142,11 @@ bool CellHitHelper::TestSomeEffectWillOccurOnCellStrongHit(BoardCell& targetCell
 void CellHitHelper::MarkJetHitCellsForOwnTileHitReaction(IJetHitCellMarker& marker, BoardCell& targetCell,
                                                          HitWave& hypoWave, int hitCount)
 {
-    HitHandle hit = hypoWave.GetNextHit();
+    Match3::Hit hit = hypoWave.GetNextHit();
     for (ICellHitReactMech* mech : _beforeTileReactMechs) {
-        mech->ReactOnCellHit(targetCell, *hit);
-        if (hit->IsStopped()) {
-            mech->MarkJetHitCellsForCellHitStopReactionRemoval(marker, targetCell, *hit);
+        mech->ReactOnCellHit(targetCell, hit);
+        if (hit.IsStopped()) {
+            mech->MarkJetHitCellsForCellHitStopReactionRemoval(marker, targetCell, hit);
             return;
         }
     }
@@ -158,7 +158,7 @@ void CellHitHelper::MarkJetHitCellsForOwnTileHitReaction(IJetHitCellMarker& mark
 void CellHitHelper::MarkJetHitCellsForCellHitReaction(IJetHitCellMarker& marker, BoardCell& targetCell,
                                                       ICellHitReactMech& reactMech, HitWave& hypoWave, int hitCount)
 {
-    HitHandle hit = hypoWave.GetNextHit();
+    Match3::Hit hit = hypoWave.GetNextHit();
     // True when the walk ends at one of the reactors.
     const auto walkReactors = [&](const std::vector<ICellHitReactMech*>& reactors) {
         for (ICellHitReactMech* mech : reactors) {
@@ -166,9 +166,9 @@ void CellHitHelper::MarkJetHitCellsForCellHitReaction(IJetHitCellMarker& marker,
                 marker.MarkHitCell(targetCell, hitCount);
                 return true;
             }
-            mech->ReactOnCellHit(targetCell, *hit);
-            if (hit->IsStopped()) {
-                mech->MarkJetHitCellsForCellHitStopReactionRemoval(marker, targetCell, *hit);
+            mech->ReactOnCellHit(targetCell, hit);
+            if (hit.IsStopped()) {
+                mech->MarkJetHitCellsForCellHitStopReactionRemoval(marker, targetCell, hit);
                 return true;
             }
         }
@@ -177,8 +177,8 @@ void CellHitHelper::MarkJetHitCellsForCellHitReaction(IJetHitCellMarker& marker,
     if (walkReactors(_beforeTileReactMechs))
         return;
     if (Tile* tile = targetCell.fixedTile) {
-        if (TryHandleHypoHitByTile(*tile, *hit)) {
-            OwnerOf(*tile)->MarkJetHitCellsForOwnTileHitStopReactionRemoval(marker, *tile, *hit);
+        if (TryHandleHypoHitByTile(*tile, hit)) {
+            OwnerOf(*tile)->MarkJetHitCellsForOwnTileHitStopReactionRemoval(marker, *tile, hit);
             return;
         }
     }
@@ -187,7 +187,7 @@ void CellHitHelper::MarkJetHitCellsForCellHitReaction(IJetHitCellMarker& marker,
 
 bool CellHitHelper::TestMechIsHidden(BoardCell& targetCell, const Match3Core::BaseMech& targetMech, HitWave& hypoWave)
 {
-    HitHandle hit = hypoWave.GetNextHit();
+    Match3::Hit hit = hypoWave.GetNextHit();
     // Decided at the target itself (reachable) or at a reactor that absorbs the hit (hidden).
     const auto reactorsDecide = [&](const std::vector<ICellHitReactMech*>& reactors, bool& decided) {
         for (ICellHitReactMech* mech : reactors) {
@@ -195,8 +195,8 @@ bool CellHitHelper::TestMechIsHidden(BoardCell& targetCell, const Match3Core::Ba
                 decided = true;
                 return false;
             }
-            mech->ReactOnCellHit(targetCell, *hit);
-            if (hit->IsStopped()) {
+            mech->ReactOnCellHit(targetCell, hit);
+            if (hit.IsStopped()) {
                 decided = true;
                 return true;
             }
@@ -211,7 +211,7 @@ bool CellHitHelper::TestMechIsHidden(BoardCell& targetCell, const Match3Core::Ba
         if (OwnerOf(*tile)) {
             if (tile->ParentMech() == &targetMech)
                 return false;
-            if (TryHandleHypoHitByTile(*tile, *hit))
+            if (TryHandleHypoHitByTile(*tile, hit))
                 return false;
         }
     }

@@ -37,10 +37,10 @@ void DirectionHitHelper::Hit(BoardCell& fromCell, BoardCell& toCell, HitWave& hi
     if (!toCell.IsEnabled())
         return;
 
-    HitHandle hit = hitWave.GetNextHit();
+    Match3::Hit hit = hitWave.GetNextHit();
     for (IDirectionHitReactMech* mech : _hitReactMechs) {
-        mech->ReactOnDirectionHit(fromCell, toCell, *hit);
-        if (hit->IsStopped())
+        mech->ReactOnDirectionHit(fromCell, toCell, hit);
+        if (hit.IsStopped())
             return;
     }
     auto hitMovingTile = [&](Tile* tile) {
@@ -48,10 +48,10 @@ void DirectionHitHelper::Hit(BoardCell& fromCell, BoardCell& toCell, HitWave& hi
             return;
         if (gotHitTiles && !gotHitTiles->Add(tile))
             return;
-        _mech.HitTile(*tile, *hit);
+        _mech.HitTile(*tile, hit);
     };
     hitMovingTile(FindTileMovingAlongEdge(fromCell, toCell, tileDetectorSizeDelta));
-    if (!hit->IsStopped())
+    if (!hit.IsStopped())
         hitMovingTile(FindTileCrossingEdge(fromCell, toCell, tileDetectorSizeDelta));
 }
 

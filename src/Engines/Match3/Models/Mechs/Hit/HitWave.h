@@ -47,9 +47,10 @@ public:
     // Makes sure the round's pools exist.
     static void Init(Match3Core::BaseMechApi& api);
 
-    // A new hit of this wave; a stopped wave throws "can't get hit from wave
-    // which is stopped". Inline: every delivery takes one.
-    HitHandle GetNextHit();
+    // A new hit of this wave, held by the caller for its one delivery (no
+    // reactor keeps a hit past the call); a stopped wave throws "can't get
+    // hit from wave which is stopped". Inline: every delivery takes one.
+    Hit GetNextHit();
 
     void Stop() { _isStopped = true; }
     void UnStop() { _isStopped = false; }
@@ -82,6 +83,11 @@ private:
 // tells the effect that owns the wave to stop.
 class Hit {
 public:
+    Hit() = default;
+    // One delivery's own: a copy would take a stop apart from it.
+    Hit(const Hit&) = delete;
+    Hit& operator=(const Hit&) = delete;
+
     static HitHandle GetInstance(HitWave& parentWave, HitPools& pools)
     {
         HitHandle hit(pools.hits.GetItem().release());
@@ -106,6 +112,9 @@ public:
 
 private:
     friend struct HitReleaser;
+    friend class HitWave;
+
+    explicit Hit(HitWave& parentWave) : _parentWave(&parentWave), _isHypo(parentWave.IsHypo()) {}
 
     HitPools* _pools = nullptr;
     HitWave* _parentWave = nullptr;
@@ -113,11 +122,11 @@ private:
     bool _isHypo = false;
 };
 
-inline HitHandle HitWave::GetNextHit()
+inline Hit HitWave::GetNextHit()
 {
     if (_isStopped)
         ThrowStopped();
-    return Hit::GetInstance(*this, *_pools);
+    return Hit(*this);
 }
 
 inline void HitReleaser::operator()(Hit* hit) const

@@ -154,8 +154,8 @@ TEST(BoostTileMechTest, OnlyARealStrongHitSetsABoosterOff)
         Tile* bomb = round.TileAt(2, 2);
         HitWaveHandle wave = HitWave::GetInstance(round.Api(), c.strength, 0, round.Hits().GenerateHitSourceId(), false,
                                                   c.hypo);
-        HitHandle hit = wave->GetNextHit();
-        round.Hits().HitTile(*bomb, *hit);
+        Hit hit = wave->GetNextHit();
+        round.Hits().HitTile(*bomb, hit);
 
         EXPECT_EQ(round.Bomb().Tiles.empty(), c.fires);
         EXPECT_EQ(round.TileAt(2, 2) == nullptr, c.fires) << "a strong hit removes it at once";

@@ -82,8 +82,8 @@ TEST(LineMechTest, ALineFiredByAHitAlsoLocksItsCell700ms)
         other.Start();
         if (c.byHit) {
             HitWaveHandle wave = HitWave::GetInstance(other.Api(), HitStrength::Strong, 0, 1, false, false);
-            HitHandle hit = wave->GetNextHit();
-            other.Hits().HitTile(*other.TileAt(1, 1), *hit);
+            Hit hit = wave->GetNextHit();
+            other.Hits().HitTile(*other.TileAt(1, 1), hit);
         } else {
             ASSERT_TRUE(other.Line().TryPerformBoostTriggerAction(*other.Cell(1, 1)));
         }

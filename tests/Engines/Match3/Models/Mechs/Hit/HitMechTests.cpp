@@ -150,11 +150,11 @@ TEST(HitMechTest, AStoppedWaveGivesNoHits)
     MatchRound round({"1"});
     ASSERT_EQ(round.Load(), 0);
     HitWaveHandle wave = HitWave::GetInstance(round.Api(), HitStrength::Weak, 3, 4, true, false);
-    HitHandle hit = wave->GetNextHit();
-    EXPECT_TRUE(hit->ParentWaveIsLine());
-    EXPECT_EQ(hit->Strength(), HitStrength::Weak);
-    hit->StopParentWave();
-    EXPECT_FALSE(hit->IsStopped());
+    Hit hit = wave->GetNextHit();
+    EXPECT_TRUE(hit.ParentWaveIsLine());
+    EXPECT_EQ(hit.Strength(), HitStrength::Weak);
+    hit.StopParentWave();
+    EXPECT_FALSE(hit.IsStopped());
     EXPECT_TRUE(wave->IsStopped());
     try {
         wave->GetNextHit();
@@ -164,9 +164,10 @@ TEST(HitMechTest, AStoppedWaveGivesNoHits)
         EXPECT_EQ(fault.SenderTitle(), "HitWave");
     }
     wave->UnStop();
-    EXPECT_NE(wave->GetNextHit(), nullptr);
+    EXPECT_EQ(wave->GetNextHit().ParentWave(), wave.get());
 }
 
+// A delivery's hit lives in its caller's frame: it takes nothing pooled.
 TEST(HitMechTest, WavesAndHitsGoBackToTheRoundsPools)
 {
     MatchRound round({"1"});
@@ -176,7 +177,10 @@ TEST(HitMechTest, WavesAndHitsGoBackToTheRoundsPools)
     const int hits = pools.hits.StoredItemCount();
     {
         HitWaveHandle wave = HitWave::GetInstance(pools, HitStrength::Strong, 1, 1, false, true);
-        HitHandle hit = wave->GetNextHit();
+        Hit delivered = wave->GetNextHit();
+        EXPECT_TRUE(delivered.IsHypo());
+        EXPECT_EQ(pools.hits.StoredItemCount(), hits);
+        HitHandle hit = Hit::GetInstance(*wave, pools);
         EXPECT_TRUE(hit->IsHypo());
         EXPECT_EQ(pools.waves.StoredItemCount(), waves - 1);
         EXPECT_EQ(pools.hits.StoredItemCount(), hits - 1);
