@@ -9,6 +9,37 @@ namespace {
 // No-op tasks wait a few ms each: a busy board keeps a few dozen queued.
 constexpr std::size_t NO_OP_TASK_RESERVE = 256;
 
+// Delays below it are walked to from the head, the others from the tail.
+constexpr int SHORT_DELAY_LIMIT = 50;
+
+#ifdef NDEBUG
+constexpr bool CROSS_CHECK_INSERT_WALKS = false;
+#else
+// Development builds walk from both ends and fault where they disagree.
+constexpr bool CROSS_CHECK_INSERT_WALKS = true;
+#endif
+
+using TaskLink = LevelRoundTimeLine::TaskLink;
+
+// The last link due no later than the stamp, walking on from the first task;
+// stops at the tail at the latest.
+TaskLink* LastDueNoLaterFromHead(TaskLink* first, int stamp)
+{
+    while (first->timeStamp <= stamp)
+        first = first->next;
+    return first->previous;
+}
+
+// The same, walking back from the last task, which is due later; stops at the
+// head at the latest.
+TaskLink* LastDueNoLaterFromTail(TaskLink* last, int stamp)
+{
+    do
+        last = last->previous;
+    while (last->timeStamp > stamp);
+    return last;
+}
+
 } // namespace
 
 LevelRoundTimeLine::LevelRoundTimeLine() : _taskNodePool(TASK_NODE_POOL_SIZE)
@@ -60,25 +91,23 @@ void LevelRoundTimeLine::AddTaskNode(TaskNode* taskNode)
 {
     ++_taskCount;
     const int stamp = taskNode->timeStamp;
-    // Behind the last queued task due no later than the new one. The walk
-    // starts from the end whose due time is nearer: a short delay lands near
-    // the head, and a queue scheduled in ascending order costs one step.
+    // Behind the last queued task due no later than the new one. A third of
+    // the tasks go last (as into an empty queue: the head's stamp is below
+    // theirs): the first task is not read for them.
     TaskLink* previous = _tail.previous;
-    // A third of the tasks go last (as into an empty queue: the head's stamp
-    // is below theirs): the first task is not read for them. Due times lie in
-    // 0..MAX_TIME_STAMP: the differences fit an int.
     if (previous->timeStamp > stamp) {
-        if (stamp - _head.next->timeStamp < previous->timeStamp - stamp) {
-            // Stops at a task at the latest: the last is due later.
-            TaskLink* following = _head.next;
-            while (following->timeStamp <= stamp)
-                following = following->next;
-            previous = following->previous;
-        } else {
-            // Stops at the head at the latest.
-            do
-                previous = previous->previous;
-            while (previous->timeStamp > stamp);
+        // Most queued tasks are due within a few dozen ms, a few far later:
+        // a short delay lands among the first, a long one behind them, near
+        // the tail however far off its stamp is. Both walks find the same
+        // place; the delay picks the shorter one far more often than the
+        // stamps at the ends would.
+        TaskLink* const last = previous;
+        previous = stamp - _passedTime < SHORT_DELAY_LIMIT ? LastDueNoLaterFromHead(_head.next, stamp)
+                                                           : LastDueNoLaterFromTail(last, stamp);
+        if constexpr (CROSS_CHECK_INSERT_WALKS) {
+            if (LastDueNoLaterFromHead(_head.next, stamp) != LastDueNoLaterFromTail(last, stamp))
+                throw M3Exception(*this, "the queue is out of order: its walks from the two ends disagree!",
+                                  "stamp " + std::to_string(stamp) + ", passed time " + std::to_string(_passedTime));
         }
     }
     TaskLink* next = previous->next;
