@@ -15,22 +15,18 @@ namespace Norvellan::Match3 {
 class Hit;
 class HitWave;
 
-// Returns a wave or a hit to its round's pool when its handle lets go.
+// Returns a wave to its round's pool when its handle lets go.
 struct HitWaveReleaser {
     void operator()(HitWave* wave) const;
 };
-struct HitReleaser {
-    void operator()(Hit* hit) const;
-};
 using HitWaveHandle = std::unique_ptr<HitWave, HitWaveReleaser>;
-using HitHandle = std::unique_ptr<Hit, HitReleaser>;
 
-// The round's pools of waves and hits (20 of each made up front).
+// The round's pool of waves (20 made up front). Hits are not pooled: each
+// lives in the frame of its one delivery.
 struct HitPools {
     static constexpr int INITIAL_ITEM_COUNT = 20;
 
     Match3Core::M3Pool<HitWave> waves{INITIAL_ITEM_COUNT};
-    Match3Core::M3Pool<Hit> hits{INITIAL_ITEM_COUNT};
 };
 
 // What every hit of one effect shares: strength, colour, source id and the
@@ -83,20 +79,9 @@ private:
 // tells the effect that owns the wave to stop.
 class Hit {
 public:
-    Hit() = default;
     // One delivery's own: a copy would take a stop apart from it.
     Hit(const Hit&) = delete;
     Hit& operator=(const Hit&) = delete;
-
-    static HitHandle GetInstance(HitWave& parentWave, HitPools& pools)
-    {
-        HitHandle hit(pools.hits.GetItem().release());
-        hit->_pools = &pools;
-        hit->_parentWave = &parentWave;
-        hit->_isStopped = false;
-        hit->_isHypo = parentWave.IsHypo();
-        return hit;
-    }
 
     void Stop() { _isStopped = true; }
     // Stops the wave and leaves this hit going.
@@ -111,12 +96,10 @@ public:
     HitWave* ParentWave() const { return _parentWave; }
 
 private:
-    friend struct HitReleaser;
     friend class HitWave;
 
     explicit Hit(HitWave& parentWave) : _parentWave(&parentWave), _isHypo(parentWave.IsHypo()) {}
 
-    HitPools* _pools = nullptr;
     HitWave* _parentWave = nullptr;
     bool _isStopped = false;
     bool _isHypo = false;
@@ -127,14 +110,6 @@ inline Hit HitWave::GetNextHit()
     if (_isStopped)
         ThrowStopped();
     return Hit(*this);
-}
-
-inline void HitReleaser::operator()(Hit* hit) const
-{
-    HitPools* pools = hit->_pools;
-    hit->_pools = nullptr;
-    hit->_parentWave = nullptr;
-    pools->hits.ReleaseItem(std::unique_ptr<Hit>(hit));
 }
 
 } // namespace Norvellan::Match3

@@ -303,9 +303,9 @@ TEST_F(BlanketMechTest, CoveredCellsRefuseSwapsAndEveryOtherElementsPassage)
     // An edge hit inside the blanket stops; one over its border goes on.
     for (auto [from, to, stopped] : {std::tuple{&inToo, &in, true}, std::tuple{&out, &in, false}}) {
         HitWaveHandle wave = HitWave::GetInstance(hits.Pools(), HitStrength::Weak, 0, 0, false, false);
-        HitHandle hit = Hit::GetInstance(*wave, hits.Pools());
-        mech.ReactOnDirectionHit(*from, *to, *hit);
-        EXPECT_EQ(hit->IsStopped(), stopped) << from->ToString();
+        Norvellan::Match3::Hit hit = wave->GetNextHit();
+        mech.ReactOnDirectionHit(*from, *to, hit);
+        EXPECT_EQ(hit.IsStopped(), stopped) << from->ToString();
     }
 
     std::vector<std::string> marks;

@@ -167,29 +167,23 @@ TEST(HitMechTest, AStoppedWaveGivesNoHits)
     EXPECT_EQ(wave->GetNextHit().ParentWave(), wave.get());
 }
 
-// A delivery's hit lives in its caller's frame: it takes nothing pooled.
-TEST(HitMechTest, WavesAndHitsGoBackToTheRoundsPools)
+// Waves go back to the round's pool; a delivery's hit lives in its caller's frame.
+TEST(HitMechTest, WavesGoBackToTheRoundsPool)
 {
     MatchRound round({"1"});
     ASSERT_EQ(round.Load(), 0);
     HitPools& pools = round.Hits().Pools();
     const int waves = pools.waves.StoredItemCount();
-    const int hits = pools.hits.StoredItemCount();
     {
         HitWaveHandle wave = HitWave::GetInstance(pools, HitStrength::Strong, 1, 1, false, true);
-        Hit delivered = wave->GetNextHit();
+        const Hit delivered = wave->GetNextHit();
         EXPECT_TRUE(delivered.IsHypo());
-        EXPECT_EQ(pools.hits.StoredItemCount(), hits);
-        HitHandle hit = Hit::GetInstance(*wave, pools);
-        EXPECT_TRUE(hit->IsHypo());
+        EXPECT_EQ(delivered.ParentWave(), wave.get());
         EXPECT_EQ(pools.waves.StoredItemCount(), waves - 1);
-        EXPECT_EQ(pools.hits.StoredItemCount(), hits - 1);
     }
     EXPECT_EQ(pools.waves.StoredItemCount(), waves);
-    EXPECT_EQ(pools.hits.StoredItemCount(), hits);
     HitOnce(round, 0, 0);
     EXPECT_EQ(pools.waves.StoredItemCount(), waves);
-    EXPECT_EQ(pools.hits.StoredItemCount(), hits);
 }
 
 MatchRound::Extras EdgeReactor()

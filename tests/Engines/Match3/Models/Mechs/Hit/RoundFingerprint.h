@@ -23,8 +23,7 @@ inline std::string RoundFingerprint(LevelRound& round)
         + " unfixed" + std::to_string(api.UnfixedTiles().size());
     if (const HitMech* hits = round.FindMech<HitMech>())
         text += " hitStable" + std::to_string(hits->IsStable()) + " waves"
-            + std::to_string(hits->Pools().waves.StoredItemCount()) + " hits"
-            + std::to_string(hits->Pools().hits.StoredItemCount());
+            + std::to_string(hits->Pools().waves.StoredItemCount());
     for (BoardCell* cell : api.ActivePageBoardCells()) {
         text += "\n" + cell->ToString() + (cell->IsEnabled() ? "" : " off") + " fix" + std::to_string(cell->tileFixLockCount)
             + " move" + std::to_string(cell->tileMovingLockCount) + " match" + std::to_string(cell->matchingLockCount);

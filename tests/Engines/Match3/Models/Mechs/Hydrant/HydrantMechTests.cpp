@@ -163,9 +163,9 @@ TEST_F(HydrantMechTest, TheThirdChargeSendsAWaveOutOfEveryOutletToTheEdge)
 
     // A hypothetical hit is stopped and charges nothing.
     HitWaveHandle hypoWave = HitWave::GetInstance(hits.Pools(), HitStrength::Strong, 0, 0, false, true);
-    HitHandle hypo = Hit::GetInstance(*hypoWave, hits.Pools());
-    mech.ReactOnCellHit(Cell(round, 2, 2), *hypo);
-    EXPECT_TRUE(hypo->IsStopped());
+    Hit hypo = hypoWave->GetNextHit();
+    mech.ReactOnCellHit(Cell(round, 2, 2), hypo);
+    EXPECT_TRUE(hypo.IsStopped());
     EXPECT_EQ(hydrant.ChargeCount, 0);
 
     HitCellOnce(round, {2, 2}, HitStrength::Weak);
@@ -179,9 +179,9 @@ TEST_F(HydrantMechTest, TheThirdChargeSendsAWaveOutOfEveryOutletToTheEdge)
 
     // A busy hydrant lets hits pass without a charge.
     HitWaveHandle busyWave = HitWave::GetInstance(hits.Pools(), HitStrength::Strong, 0, 0, false, false);
-    HitHandle busy = Hit::GetInstance(*busyWave, hits.Pools());
-    mech.ReactOnCellHit(Cell(round, 2, 2), *busy);
-    EXPECT_FALSE(busy->IsStopped());
+    Hit busy = busyWave->GetNextHit();
+    mech.ReactOnCellHit(Cell(round, 2, 2), busy);
+    EXPECT_FALSE(busy.IsStopped());
     EXPECT_EQ(hydrant.ChargeCount, 3);
 
     Advance(round, HydrantMech::WAVES_START_DELAY - 10);

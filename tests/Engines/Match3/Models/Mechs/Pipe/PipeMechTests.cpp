@@ -70,11 +70,10 @@ protected:
     {
         return round.Mech<PipeMech>().TestPassageBlockedByPipe(CellAt(round, a), CellAt(round, b));
     }
-    static HitHandle NewHit(PlainRound& round, HitWaveHandle& wave, HitStrength strength, bool hypo = false)
+    static Hit NewHit(PlainRound& round, HitWaveHandle& wave, HitStrength strength, bool hypo = false)
     {
-        auto& hits = round.Mech<HitMech>();
-        wave = HitWave::GetInstance(hits.Pools(), strength, 0, 0, false, hypo);
-        return Hit::GetInstance(*wave, hits.Pools());
+        wave = HitWave::GetInstance(round.Mech<HitMech>().Pools(), strength, 0, 0, false, hypo);
+        return wave->GetNextHit();
     }
 
     M3 engine;
@@ -157,31 +156,31 @@ TEST_F(PipeMechTest, HitsAcrossASegmentStopAndOnlyARealStrongOneDestroysIt)
     const GridEdge top = GridCell(2, 2).TopEdge();
 
     HitWaveHandle wave;
-    HitHandle weak = NewHit(round, wave, HitStrength::Weak);
-    mech.ReactOnDirectionHit(Cell(round, 1, 2), Cell(round, 2, 2), *weak);
-    EXPECT_TRUE(weak->IsStopped());
+    Hit weak = NewHit(round, wave, HitStrength::Weak);
+    mech.ReactOnDirectionHit(Cell(round, 1, 2), Cell(round, 2, 2), weak);
+    EXPECT_TRUE(weak.IsStopped());
     EXPECT_TRUE(wave->IsStopped()) << "a weak hit stops its whole wave";
     EXPECT_TRUE(mech.HasPipe(top));
 
     HitWaveHandle hypoWave;
-    HitHandle hypo = NewHit(round, hypoWave, HitStrength::Strong, true);
-    mech.ReactOnDirectionHit(Cell(round, 1, 2), Cell(round, 2, 2), *hypo);
-    EXPECT_TRUE(hypo->IsStopped());
+    Hit hypo = NewHit(round, hypoWave, HitStrength::Strong, true);
+    mech.ReactOnDirectionHit(Cell(round, 1, 2), Cell(round, 2, 2), hypo);
+    EXPECT_TRUE(hypo.IsStopped());
     EXPECT_FALSE(hypoWave->IsStopped());
     EXPECT_TRUE(mech.HasPipe(top));
 
     // Beside a hidden cell the segment takes no hit.
     HitWaveHandle besideWave;
-    HitHandle beside = NewHit(round, besideWave, HitStrength::Strong);
-    mech.ReactOnDirectionHit(Cell(round, 3, 0), Cell(round, 4, 0), *beside);
-    EXPECT_FALSE(beside->IsStopped());
+    Hit beside = NewHit(round, besideWave, HitStrength::Strong);
+    mech.ReactOnDirectionHit(Cell(round, 3, 0), Cell(round, 4, 0), beside);
+    EXPECT_FALSE(beside.IsStopped());
     EXPECT_TRUE(mech.HasPipe(GridCell(4, 0).TopEdge()));
     EXPECT_TRUE(journal.entries.empty());
 
     HitWaveHandle strongWave;
-    HitHandle strong = NewHit(round, strongWave, HitStrength::Strong);
-    mech.ReactOnDirectionHit(Cell(round, 1, 2), Cell(round, 2, 2), *strong);
-    EXPECT_TRUE(strong->IsStopped());
+    Hit strong = NewHit(round, strongWave, HitStrength::Strong);
+    mech.ReactOnDirectionHit(Cell(round, 1, 2), Cell(round, 2, 2), strong);
+    EXPECT_TRUE(strong.IsStopped());
     EXPECT_FALSE(mech.HasPipe(top));
     EXPECT_EQ(mech.JointAt({2, 2})->type->code, JointType::DOWN);
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"joint " + GridNode(2, 2).ToString() + " 1",

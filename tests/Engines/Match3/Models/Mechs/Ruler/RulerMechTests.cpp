@@ -204,9 +204,9 @@ TEST_F(RulerMechTest, OneHitSourceShortensARulerOnceUntilTheBoardRests)
     auto& hits = round.Mech<HitMech>();
     for (auto [from, to, stopped] : {std::tuple{0, 1, true}, std::tuple{1, 2, false}}) {
         HitWaveHandle wave = HitWave::GetInstance(hits.Pools(), HitStrength::Strong, 0, 0, false, false);
-        HitHandle hit = Hit::GetInstance(*wave, hits.Pools());
-        rulers.ReactOnDirectionHit(Cell(round, from, 0), Cell(round, to, 0), *hit);
-        EXPECT_EQ(hit->IsStopped(), stopped) << from << " -> " << to;
+        Hit hit = wave->GetNextHit();
+        rulers.ReactOnDirectionHit(Cell(round, from, 0), Cell(round, to, 0), hit);
+        EXPECT_EQ(hit.IsStopped(), stopped) << from << " -> " << to;
     }
     EXPECT_EQ(first.Length(), 2);
     rulers.listener = nullptr;

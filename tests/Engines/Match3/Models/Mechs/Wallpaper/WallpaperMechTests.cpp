@@ -246,9 +246,9 @@ TEST_F(WallpaperMechTest, CoveredCellsRefuseAndJetsAimAtTheInnerGoal)
     EXPECT_TRUE(mech.AllowsActivityAtCell(out));
     for (auto [from, to, stopped] : {std::tuple{&inToo, &in, true}, std::tuple{&out, &in, false}}) {
         HitWaveHandle wave = HitWave::GetInstance(hits.Pools(), HitStrength::Weak, 0, 0, false, false);
-        HitHandle hit = Hit::GetInstance(*wave, hits.Pools());
-        mech.ReactOnDirectionHit(*from, *to, *hit);
-        EXPECT_EQ(hit->IsStopped(), stopped) << from->ToString();
+        Hit hit = wave->GetNextHit();
+        mech.ReactOnDirectionHit(*from, *to, hit);
+        EXPECT_EQ(hit.IsStopped(), stopped) << from->ToString();
     }
 
     // The page rule: a wallpaper touching the current page lies wholly in the next.
