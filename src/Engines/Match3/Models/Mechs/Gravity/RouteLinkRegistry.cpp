@@ -89,22 +89,13 @@ void RouteLinkRegistry::BreakAllLinks()
     }
 }
 
-void RouteLinkRegistry::ForgetAllLinksOfDisposedRound()
+void RouteLinkRegistry::ReleaseAllLinksWithoutBreaking()
 {
     // Releasing leaves the active set as it is: it is walked, then emptied.
     for (RouteLink* link : _activeLinks)
         link->Release();
     _activeLinks.Clear();
     OnPlanInputsChanged();
-}
-
-void RouteLinkRegistry::ReleaseAllLinksWithoutBreaking()
-{
-    const std::vector<RouteLink*> links(_activeLinks.begin(), _activeLinks.end());
-    _activeLinks.Clear();
-    OnPlanInputsChanged();
-    for (RouteLink* link : links)
-        link->Release();
 }
 
 namespace {

@@ -55,15 +55,11 @@ public:
     void AddLinkFromState(const RouteLinkState& linkState);
     // Breaks and releases every link of the graph.
     void BreakAllLinks();
-    // What BreakAllLinks leaves of the pool, for a round being disposed,
-    // where nobody hears the changes and the requests breaking makes are
-    // never handled: the links go back to the pool in the same order,
-    // without breaking them one by one. The cells keep their lists until the
-    // next load resets them (GravityCellStore::Take): nothing reads a
-    // disposed round's gravity cells.
-    void ForgetAllLinksOfDisposedRound();
-    // Releases every link without breaking it and empties the graph (the
-    // cells are reset by their own state loading).
+    // Releases every link without breaking it, in the order BreakAllLinks
+    // would, and empties the graph. The cells keep their link lists until
+    // whoever uses them next resets them: a state load, or the next load's
+    // GravityCellStore::Take for a disposed round (nothing reads a disposed
+    // round's gravity cells).
     void ReleaseAllLinksWithoutBreaking();
 
     bool IsAlreadyConnectedBySimilarLink(const GravityCell& sourceCell, const GravityCell& destCell,

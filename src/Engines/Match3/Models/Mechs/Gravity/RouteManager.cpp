@@ -143,7 +143,7 @@ void RouteManager::Clear()
         if (_links->IsChangeHeard())
             _links->BreakAllLinks();
         else
-            _links->ForgetAllLinksOfDisposedRound();
+            _links->ReleaseAllLinksWithoutBreaking();
         _links->changeObserver = nullptr;
     }
     _routeAffectMechs.clear();
