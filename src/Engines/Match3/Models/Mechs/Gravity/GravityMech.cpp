@@ -200,6 +200,7 @@ void GravityMech::Dispose()
     _isStartingMoveProcess = false;
     _recheckScheduled = false;
     _extraActionsScheduled = false;
+    _extraActionsRideOnRecheck = false;
     _isRechecking = false;
     _isRenewingPassedCell = false;
     _routeManager->Clear();
@@ -861,6 +862,19 @@ void GravityMech::EnsureExtraActionsScheduled()
     api->ScheduleAction(1, [this] { PerformScheduledExtraActions(); });
 }
 
+void GravityMech::RideExtraActionsOnRecheck()
+{
+    _extraActionsScheduled = true;
+    // The notice is all that comes between: a task it queued at the pass's
+    // stamp would run between the two, and the ride would move it.
+    const int taskCount = api->TimeLine().TaskCount();
+    RaiseUnstable(_hasBecomeUnstable);
+    if constexpr (CROSS_CHECK_MOVE_START_TEST)
+        if (api->TimeLine().TaskCount() != taskCount)
+            throw Match3Core::M3Exception(*this, "a task was queued between the recheck and the pass riding on it!");
+    _extraActionsRideOnRecheck = true;
+}
+
 void GravityMech::PerformScheduledExtraActions()
 {
     const auto& cells = _keptLists->enabledCells;
@@ -954,7 +968,18 @@ void GravityMech::ScheduleRecheck()
 {
     _recheckScheduled = true;
     RaiseUnstable(_hasBecomeUnstable);
-    api->ScheduleAction(1, [this] { TryStartMoveProcesses(); });
+    api->ScheduleAction(1, [this] { RunRecheckTask(); });
+}
+
+void GravityMech::RunRecheckTask()
+{
+    TryStartMoveProcesses();
+    // Lowered by a dispose on the way, as the pass's own task would be dropped.
+    if (!_extraActionsRideOnRecheck)
+        return;
+    _extraActionsRideOnRecheck = false;
+    ++passesRiddenOnRecheck;
+    PerformScheduledExtraActions();
 }
 
 namespace {
