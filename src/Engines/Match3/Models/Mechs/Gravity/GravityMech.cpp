@@ -862,17 +862,10 @@ void GravityMech::EnsureExtraActionsScheduled()
     api->ScheduleAction(1, [this] { PerformScheduledExtraActions(); });
 }
 
-void GravityMech::RideExtraActionsOnRecheck()
+void GravityMech::CheckRecheckTakesTheRide() const
 {
-    _extraActionsScheduled = true;
-    // The notice is all that comes between: a task it queued at the pass's
-    // stamp would run between the two, and the ride would move it.
-    const int taskCount = api->TimeLine().TaskCount();
-    RaiseUnstable(_hasBecomeUnstable);
-    if constexpr (CROSS_CHECK_MOVE_START_TEST)
-        if (api->TimeLine().TaskCount() != taskCount)
-            throw Match3Core::M3Exception(*this, "a task was queued between the recheck and the pass riding on it!");
-    _extraActionsRideOnRecheck = true;
+    if (!_recheckScheduled || _extraActionsRideOnRecheck || _isDisposing)
+        throw Match3Core::M3Exception(*this, "the pass rides on a recheck that is not queued!");
 }
 
 void GravityMech::PerformScheduledExtraActions()

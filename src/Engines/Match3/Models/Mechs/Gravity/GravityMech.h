@@ -365,8 +365,18 @@ private:
     }
     void EnsureExtraActionsScheduled();
     // The pass, due when the recheck just queued is: run by the recheck's
-    // task, right after it, spares a task of its own.
-    void RideExtraActionsOnRecheck();
+    // task, right after it, it spares a task of its own. Nor does it tell
+    // the monitor again: the recheck's queueing just did, and nothing came
+    // between. Inline: every cell a falling tile passes asks.
+    void RideExtraActionsOnRecheck()
+    {
+        if constexpr (CROSS_CHECK_MOVE_START_TEST)
+            CheckRecheckTakesTheRide();
+        _extraActionsScheduled = true;
+        _extraActionsRideOnRecheck = true;
+    }
+    // An engine fault where no recheck is queued for the pass to ride on.
+    void CheckRecheckTakesTheRide() const;
     void ScheduleRecheck();
     // The recheck's task: the recheck, then the pass riding on it.
     void RunRecheckTask();
