@@ -294,7 +294,9 @@ void GravityMech::OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* unfixe
     if (!unfixedCell)
         return;
     GravityCell* cell = unfixedCell->gravityCell;
-    ClearStopperStatusFromCell(cell);
+    // Tested before the call: a tile that starts to fall leaves no stopper.
+    if (cell && cell->isStopper)
+        ClearStopperStatusFromCell(cell);
     _routeManager->OnTileUnfixedFromCell(cell, _isStartingMoveProcess);
     TryStartMoveProcessToCell(cell);
 }
