@@ -302,6 +302,9 @@ public:
     bool countsPassedRenewalCellsLowered = false;
     // The passes that ran in the recheck's task: what shows a test the ride ran.
     int passesRiddenOnRecheck = 0;
+    // A pass waits to run in the queued recheck's task: the one task fewer
+    // on the timeline than were it queued in its own.
+    bool PassRidesOnRecheck() const { return _extraActionsRideOnRecheck; }
 
     // The gravity view; it registers the processes already running when it sets itself.
     IGravityMechListener* listener = nullptr;

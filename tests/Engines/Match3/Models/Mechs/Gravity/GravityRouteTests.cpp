@@ -228,11 +228,13 @@ TEST_F(GravityRouteTest, SavedStateRestoresLinksExactlyAndSilently)
     EXPECT_EQ(dynamic_cast<GravityMechState&>(*state).routeLinks.size(), links.size());
 }
 
-// Everything of the route graph the round may observe, in its orders.
+// Everything of the route graph the round may observe, in its orders. A pass
+// riding on the recheck counts as the task it would take of its own.
 std::string RouteGraphText(GravityRound& game)
 {
-    std::string text = std::to_string(game.Api().Random().CurrentSeed()) + " tasks "
-                       + std::to_string(game.Api().TimeLine().TaskCount()) + " pooled "
+    const int tasks = game.Api().TimeLine().TaskCount() + (game.Gravity().PassRidesOnRecheck() ? 1 : 0);
+    std::string text = std::to_string(game.Api().Random().CurrentSeed()) + " tasks " + std::to_string(tasks)
+                       + " pooled "
                        + std::to_string(game.Gravity().Links().PooledLinkCount()) + "\n";
     for (const std::string& link : game.LinkTexts())
         text += link + "\n";
