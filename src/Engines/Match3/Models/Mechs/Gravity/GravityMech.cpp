@@ -200,6 +200,7 @@ void GravityMech::Dispose()
     _isStartingMoveProcess = false;
     _recheckScheduled = false;
     _extraActionsScheduled = false;
+    _extraActionsRideOnRecheck = false;
     _isRechecking = false;
     _isRenewingPassedCell = false;
     _routeManager->Clear();
@@ -293,7 +294,9 @@ void GravityMech::OnTileUnfixedFromCell(Tile& /*unfixedTile*/, BoardCell* unfixe
     if (!unfixedCell)
         return;
     GravityCell* cell = unfixedCell->gravityCell;
-    ClearStopperStatusFromCell(cell);
+    // Tested before the call: a tile that starts to fall leaves no stopper.
+    if (cell && cell->isStopper)
+        ClearStopperStatusFromCell(cell);
     _routeManager->OnTileUnfixedFromCell(cell, _isStartingMoveProcess);
     TryStartMoveProcessToCell(cell);
 }
@@ -861,6 +864,12 @@ void GravityMech::EnsureExtraActionsScheduled()
     api->ScheduleAction(1, [this] { PerformScheduledExtraActions(); });
 }
 
+void GravityMech::CheckRecheckTakesTheRide() const
+{
+    if (!_recheckScheduled || _extraActionsRideOnRecheck || _isDisposing)
+        throw Match3Core::M3Exception(*this, "the pass rides on a recheck that is not queued!");
+}
+
 void GravityMech::PerformScheduledExtraActions()
 {
     const auto& cells = _keptLists->enabledCells;
@@ -954,7 +963,18 @@ void GravityMech::ScheduleRecheck()
 {
     _recheckScheduled = true;
     RaiseUnstable(_hasBecomeUnstable);
-    api->ScheduleAction(1, [this] { TryStartMoveProcesses(); });
+    api->ScheduleAction(1, [this] { RunRecheckTask(); });
+}
+
+void GravityMech::RunRecheckTask()
+{
+    TryStartMoveProcesses();
+    // Lowered by a dispose on the way, as the pass's own task would be dropped.
+    if (!_extraActionsRideOnRecheck)
+        return;
+    _extraActionsRideOnRecheck = false;
+    ++passesRiddenOnRecheck;
+    PerformScheduledExtraActions();
 }
 
 namespace {

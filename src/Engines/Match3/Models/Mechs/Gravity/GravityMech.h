@@ -228,8 +228,10 @@ public:
     }
     // What a replayed forced route update's straight renewals' requests,
     // one by one, leave: the merged flags raised, the cells listed. Every
-    // requested cell has its set check requested.
-    void ScheduleFoldedStopperChecks(const RouteUpdateMemo& memo)
+    // requested cell has its set check requested. rideOnRecheck: the caller
+    // has just queued the recheck, and queued nothing since, so a pass
+    // queued now would run right behind it; it runs in the recheck's task.
+    void ScheduleFoldedStopperChecks(const RouteUpdateMemo& memo, bool rideOnRecheck)
     {
         if (_isDisposing || memo.stopperRequestCount == 0)
             return;
@@ -251,9 +253,16 @@ public:
             for (std::size_t i = 0; i < memo.listedWordCount; ++i)
                 _stopperFlagCells.AddWord(memo.listedWords[i].word, memo.listedWords[i].bits);
         }
-        if (!_extraActionsScheduled)
+        if (_extraActionsScheduled)
+            return;
+        if (rideOnRecheck)
+            RideExtraActionsOnRecheck();
+        else
             EnsureExtraActionsScheduled();
     }
+    // Neither the recheck nor the pass is queued: a replayed update that
+    // queues both may have the pass ride on the recheck.
+    bool MayRideExtraActionsOnRecheck() const { return !_recheckScheduled && !_extraActionsScheduled; }
     // Whether the coalesced pass is to try setting, or clearing, the cell's
     // stopper status: its flag, or a passed cell's renewal listed it so.
     bool IsTrySetStopperStatusScheduled(const GravityCell& cell) const
@@ -291,6 +300,11 @@ public:
     // lowered without a check are counted only where asked.
     int passedRenewalCellsLowered = 0;
     bool countsPassedRenewalCellsLowered = false;
+    // The passes that ran in the recheck's task: what shows a test the ride ran.
+    int passesRiddenOnRecheck = 0;
+    // A pass waits to run in the queued recheck's task: the one task fewer
+    // on the timeline than were it queued in its own.
+    bool PassRidesOnRecheck() const { return _extraActionsRideOnRecheck; }
 
     // The gravity view; it registers the processes already running when it sets itself.
     IGravityMechListener* listener = nullptr;
@@ -353,7 +367,22 @@ private:
         _passedRenewalClearCells.Remove(place);
     }
     void EnsureExtraActionsScheduled();
+    // The pass, due when the recheck just queued is: run by the recheck's
+    // task, right after it, it spares a task of its own. Nor does it tell
+    // the monitor again: the recheck's queueing just did, and nothing came
+    // between. Inline: every cell a falling tile passes asks.
+    void RideExtraActionsOnRecheck()
+    {
+        if constexpr (CROSS_CHECK_MOVE_START_TEST)
+            CheckRecheckTakesTheRide();
+        _extraActionsScheduled = true;
+        _extraActionsRideOnRecheck = true;
+    }
+    // An engine fault where no recheck is queued for the pass to ride on.
+    void CheckRecheckTakesTheRide() const;
     void ScheduleRecheck();
+    // The recheck's task: the recheck, then the pass riding on it.
+    void RunRecheckTask();
     void PerformScheduledExtraActions();
     void TryStartMoveProcesses();
     // The full attempt where the pre-test ruled a start out; an engine fault
@@ -420,6 +449,8 @@ private:
     bool _isStartingMoveProcess = false;
     bool _recheckScheduled = false;
     bool _extraActionsScheduled = false;
+    // The scheduled pass runs in the queued recheck's task.
+    bool _extraActionsRideOnRecheck = false;
     // While disposing, breaking the links schedules nothing.
     bool _isDisposing = false;
 

@@ -636,11 +636,12 @@ bool RouteManager::KeptForcedUpdateHolds(const GravityCell& cell) const
 void RouteManager::ReplayForcedUpdate(GravityCell& cell)
 {
     ++forcedUpdatesReplayed;
+    const bool passMayRide = _mech.MayRideExtraActionsOnRecheck();
     _mech.ScheduleProcessStartChecks();
     const RouteUpdateMemo& memo = cell.forcedUpdate;
     const std::size_t count = memo.renewedCount;
     if (memo.requestsFolded) {
-        _mech.ScheduleFoldedStopperChecks(memo);
+        _mech.ScheduleFoldedStopperChecks(memo, passMayRide);
         for (std::size_t i = 0; i < memo.generatorCount; ++i)
             memo.generators[i]->generatorDir = ActiveGeneratorDir(*memo.generators[i]->boardCell);
         return;

@@ -228,11 +228,13 @@ TEST_F(GravityRouteTest, SavedStateRestoresLinksExactlyAndSilently)
     EXPECT_EQ(dynamic_cast<GravityMechState&>(*state).routeLinks.size(), links.size());
 }
 
-// Everything of the route graph the round may observe, in its orders.
+// Everything of the route graph the round may observe, in its orders. A pass
+// riding on the recheck counts as the task it would take of its own.
 std::string RouteGraphText(GravityRound& game)
 {
-    std::string text = std::to_string(game.Api().Random().CurrentSeed()) + " tasks "
-                       + std::to_string(game.Api().TimeLine().TaskCount()) + " pooled "
+    const int tasks = game.Api().TimeLine().TaskCount() + (game.Gravity().PassRidesOnRecheck() ? 1 : 0);
+    std::string text = std::to_string(game.Api().Random().CurrentSeed()) + " tasks " + std::to_string(tasks)
+                       + " pooled "
                        + std::to_string(game.Gravity().Links().PooledLinkCount()) + "\n";
     for (const std::string& link : game.LinkTexts())
         text += link + "\n";
@@ -276,6 +278,7 @@ struct TwinCourse {
     std::vector<std::string> lines;
     int forcedUpdatesReplayed = 0;
     int passedRenewalCellsLowered = 0;
+    int passesRiddenOnRecheck = 0;
 };
 
 // One round at a time (the engine is a single instance): a twin's course,
@@ -323,6 +326,7 @@ TwinCourse PlayTwin(const TwinCase& test, bool heard, const std::function<void(R
     course.lines.insert(course.lines.end(), game.listener->lines.begin(), game.listener->lines.end());
     course.forcedUpdatesReplayed = game.Gravity().GetRouteManagerForHack().forcedUpdatesReplayed;
     course.passedRenewalCellsLowered = game.Gravity().passedRenewalCellsLowered;
+    course.passesRiddenOnRecheck = game.Gravity().passesRiddenOnRecheck;
     return course;
 }
 
@@ -368,7 +372,8 @@ TEST(RouteRenewalTest, KeepingLinksInPlaceGivesWhatRemakingThemGives)
 // always walking, must agree at every millisecond through falls along
 // columns and down slides, kills, refills, switched generators and turned
 // out-directions, and the replay must have stood for walks (not on every
-// board: where weak links come and go, no walk is kept long enough). The
+// board: where weak links come and go, no walk is kept long enough), its
+// coalesced pass riding on the recheck it queues just before. The
 // development build's own check, which walks where a kept update stands and
 // faults on a difference, runs over the same boards.
 TEST(RouteRenewalTest, AKeptForcedUpdateGivesWhatItsWalkGives)
@@ -386,6 +391,7 @@ TEST(RouteRenewalTest, AKeptForcedUpdateGivesWhatItsWalkGives)
     for (TwinCase& test : cases)
         test.withoutRouteBlocks = true;
     int replays = 0;
+    int ridden = 0;
     for (std::size_t caseIndex = 0; caseIndex < cases.size(); ++caseIndex) {
         const TwinCourse replayed = PlayTwin(cases[caseIndex], false, [](RouteManager& routes) {
             routes.crossCheckKeptForcedUpdates = false;
@@ -396,9 +402,13 @@ TEST(RouteRenewalTest, AKeptForcedUpdateGivesWhatItsWalkGives)
         ExpectSameCourses(replayed, walked, std::to_string(caseIndex) + " replayed");
         ExpectSameCourses(checked, walked, std::to_string(caseIndex) + " checked");
         EXPECT_EQ(walked.forcedUpdatesReplayed, 0) << caseIndex;
+        // A walk queues the pass in a task of its own: only replays let it ride on the recheck.
+        EXPECT_EQ(walked.passesRiddenOnRecheck, 0) << caseIndex;
         replays += replayed.forcedUpdatesReplayed;
+        ridden += replayed.passesRiddenOnRecheck;
     }
     EXPECT_GT(replays, 0);
+    EXPECT_GT(ridden, 0);
 }
 
 // The stopper checks the renewals at a cell a falling tile passes ask for
