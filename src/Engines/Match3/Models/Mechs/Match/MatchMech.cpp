@@ -122,7 +122,7 @@ void MatchMech::OnTileFixedInCell(Tile& /*fixedTile*/, BoardCell& fixedCell)
 {
     if (_ignoreOnTileFixedInCell)
         return;
-    TryDetectMatchAtCell(api->UnhiddenCells(), fixedCell, false, 0);
+    TryDetectMatchAtRestingCell(fixedCell);
 }
 
 bool MatchMech::IsWillAffectTileOnSwapResult(Tile& tile, BoardCell& hypotheticalCell)
@@ -144,7 +144,7 @@ void MatchMech::PerformAffectTileOnSwapResult(Tile& tile, BoardCell& cell)
 void MatchMech::UpdateStateInCell(BoardCell* cell)
 {
     if (cell)
-        TryDetectMatchAtCell(api->UnhiddenCells(), *cell, false, 0);
+        TryDetectMatchAtRestingCell(*cell);
 }
 
 bool MatchMech::BlocksGravityMovingTemporary(Tile& /*tileToMove*/, BoardCell& fromCell, BoardCell& toCell)
@@ -318,20 +318,20 @@ bool MatchMech::IsCellHidden(BoardCell& cell) const
     return cell.matchHidden;
 }
 
-void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, BoardCell& originCell, bool forced,
-                                     int depth)
+template <class TAvailable>
+[[gnu::always_inline]] inline void MatchMech::DetectAt(const TAvailable& available, BoardCell& originCell, bool forced,
+                                                       int depth)
 {
     const Tile* originTile = originCell.fixedTile;
     if (originCell.matchingLockCount != 0 || !originTile || !originTile->hasColor || originTile->colorLockCount != 0
         || IsCellHidden(originCell)) {
-        ForgetOrigin(originCell);
-        ProcessScheduledForRecheckCells();
+        EndWithoutDetection(originCell);
         return;
     }
     // A fix made by a reaction to this detection's own hits: look at it once
     // the running detection is over.
     if (_detectionData.isInUse) {
-        _scheduledCellsForRecheck.push_back(&originCell);
+        QueueRecheck(originCell);
         return;
     }
 
@@ -341,10 +341,35 @@ void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, Boar
     // A kept look is taken without the pre-check.
     if ((!_keptLooks.empty() && FindKeptLook(originCell))
         || MatchType::ColourCanMatchAt(originCell, originTile->ColorId())) {
-        RunDetection(availableForMatchCells, originCell, forced, depth);
+        RunDetection(available(), originCell, forced, depth);
         return;
     }
     EndWithoutMatch(originCell);
+}
+
+void MatchMech::TryDetectMatchAtCell(const CellSet& availableForMatchCells, BoardCell& originCell, bool forced,
+                                     int depth)
+{
+    DetectAt([&availableForMatchCells]() -> const CellSet& { return availableForMatchCells; }, originCell, forced,
+             depth);
+}
+
+void MatchMech::TryDetectMatchAtRestingCell(BoardCell& originCell)
+{
+    // The set is asked of the API past the pre-checks: the look that ends
+    // there keeps only the mech and the cell across its calls.
+    DetectAt([this]() -> const CellSet& { return api->UnhiddenCells(); }, originCell, false, 0);
+}
+
+void MatchMech::EndWithoutDetection(BoardCell& originCell)
+{
+    ForgetOrigin(originCell);
+    ProcessScheduledForRecheckCells();
+}
+
+void MatchMech::QueueRecheck(BoardCell& cell)
+{
+    _scheduledCellsForRecheck.push_back(&cell);
 }
 
 void MatchMech::EndWithoutMatch(BoardCell& originCell)
@@ -421,7 +446,7 @@ void MatchMech::ScheduleDeferredLook(const CellSet& availableForMatchCells, Boar
     if (&availableForMatchCells == &api->UnhiddenCells()) {
         AddTemporaryMatchedTileIds(MATCH_DELAY_TIME, originCell, [this, origin](const MatchedTileIdBatch& first) {
             api->ScheduleAction(MATCH_DELAY_TIME, [this, origin, first] {
-                TryDetectMatchAtCell(api->UnhiddenCells(), *origin);
+                TryDetectMatchAtRestingCell(*origin);
                 RemoveMatchedTileIds(first);
             });
         });
@@ -620,9 +645,9 @@ void MatchMech::MakeWeakHits(int sourceId)
 void MatchMech::RecheckMatchAtCell(BoardCell& cell)
 {
     if (_detectionData.isInUse)
-        _scheduledCellsForRecheck.push_back(&cell);
+        QueueRecheck(cell);
     else
-        TryDetectMatchAtCell(api->UnhiddenCells(), cell, false, 0);
+        TryDetectMatchAtRestingCell(cell);
 }
 
 void MatchMech::DrainScheduledForRecheckCells()
@@ -631,7 +656,7 @@ void MatchMech::DrainScheduledForRecheckCells()
     while (!_detectionData.isInUse && !_scheduledCellsForRecheck.empty()) {
         BoardCell* cell = _scheduledCellsForRecheck.front();
         _scheduledCellsForRecheck.erase(_scheduledCellsForRecheck.begin());
-        TryDetectMatchAtCell(api->UnhiddenCells(), *cell, false, 0);
+        TryDetectMatchAtRestingCell(*cell);
     }
 }
 

@@ -196,6 +196,16 @@ private:
     // Moves the look at the index to the spares, its result released.
     void RetireKeptLook(std::size_t index);
     void RetireLook(std::unique_ptr<KeptLook> look);
+    // The detection at the cell, the set given by available() (asked once
+    // the look goes past the pre-checks); inlined into the two forms below.
+    template <class TAvailable>
+    void DetectAt(const TAvailable& available, BoardCell& originCell, bool forced, int depth);
+    // The deferred form on the round's unhidden cells: every tile that comes
+    // to rest starts one.
+    void TryDetectMatchAtRestingCell(BoardCell& originCell);
+    // Out of the detection's front, which keeps no more registers for them.
+    [[gnu::noinline]] void EndWithoutDetection(BoardCell& originCell);
+    [[gnu::noinline]] void QueueRecheck(BoardCell& cell);
     // MechApi::IsCellHidden, kept on the cell until the unhidden cells change:
     // every tile that comes to rest asks it.
     bool IsCellHidden(BoardCell& cell) const;

@@ -169,11 +169,20 @@ void TurnSearcher::ResetCellMap(const Match3Core::GridRect& area)
     }
 }
 
-inline bool TurnSearcher::UpdateEntry(CellInfo& info, bool hidden, std::size_t mapRow, std::uint64_t bit)
+[[gnu::always_inline]] inline bool TurnSearcher::UpdateEntry(CellInfo& info, bool hidden, std::size_t mapRow,
+                                                             std::uint64_t bit)
 {
+    // Most entries read are as the last search left them: the compare stays
+    // in the walk, the rewrite does not.
     const CellInfo now = CellInfoOf(*info.cell, hidden);
     if (now.fixedTileType == info.fixedTileType && now.fixedTileColorId == info.fixedTileColorId)
         return false;
+    RewriteEntry(info, now, mapRow, bit);
+    return true;
+}
+
+void TurnSearcher::RewriteEntry(CellInfo& info, const CellInfo& now, std::size_t mapRow, std::uint64_t bit)
+{
     if (_rowMasks) {
         // Most changes of a settling board put one colour for another: the
         // plain bit stays.
@@ -186,7 +195,6 @@ inline bool TurnSearcher::UpdateEntry(CellInfo& info, bool hidden, std::size_t m
         }
     }
     info = now;
-    return true;
 }
 
 void TurnSearcher::UpdateCellMap()

@@ -106,6 +106,8 @@ private:
     void UpdateMarkedCells(const Match3Core::GridRect& boardArea);
     // Brings the entry to the cell as it is now; true when it changed.
     bool UpdateEntry(CellInfo& info, bool hidden, std::size_t mapRow, std::uint64_t bit);
+    // The entry becomes now, its mask bits with it.
+    [[gnu::noinline]] void RewriteEntry(CellInfo& info, const CellInfo& now, std::size_t mapRow, std::uint64_t bit);
     // The changed rows and the colours on the map, after an update.
     void FinishMapUpdate(int changedFirstRow, int changedLastRow);
     // Takes the entry's bits and count out of the masks, or puts them in.
