@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -33,19 +34,11 @@ public:
     // build forbids contracting the float steps, so inlining changes no value.
     float GetValue()
     {
-        const std::int64_t state = _currentSeed;
-        if (state >= 0 && state < MODULUS) [[likely]] {
-            // The product is below 2^46; as 2^31 is 1 modulo 2^31 - 1, its high
-            // and low 31 bits add up to the same remainder, at most one modulus
-            // too big. No division on the path every draw takes.
-            const std::int64_t product = state * MULTIPLIER;
-            const std::int64_t sum = (product & MODULUS) + (product >> 31);
-            _currentSeed = sum >= MODULUS ? sum - MODULUS : sum;
-        } else {
+        if (IsMadeState(_currentSeed)) [[likely]]
+            _currentSeed = NextMadeState(_currentSeed);
+        else
             ReduceOutOfRangeState();
-        }
-        const float value = static_cast<float>(_currentSeed) * (1.0f / 2147483648.0f);
-        return value >= 1.0f ? MAX_VALUE : value;
+        return ValueOfState(_currentSeed);
     }
     float GetFloat(float minValue, float maxValue)
     {
@@ -73,10 +66,78 @@ public:
         _currentSeed = MultiplyModulo(_currentSeed, factor);
     }
     // 0 to variantCount - 1 for a positive count; 0 for 0.
-    int GetInt(int variantCount)
+    int GetInt(int variantCount) { return IntOfValue(GetValue(), variantCount); }
+
+#ifdef NDEBUG
+    static constexpr bool CROSS_CHECK_INT_TABLES = false;
+#else
+    // Development builds draw each tabled int by the arithmetic too and
+    // fault where the two differ.
+    static constexpr bool CROSS_CHECK_INT_TABLES = true;
+#endif
+
+    // GetInt(variantCount) of a state the generator makes, for one count, by
+    // a table of the state's top bits. The int only grows with the state, so
+    // a range of states shorter than the steps between two ints holds one
+    // step at most; the steps are found by searching with GetInt's own
+    // arithmetic. Usable for counts up to MAX_COUNT.
+    class IntTable {
+    public:
+        static constexpr int MAX_COUNT = 64;
+
+        // False, and the table empty, for a count it cannot serve.
+        bool Build(int variantCount);
+        int VariantCount() const { return _variantCount; }
+        int IntOf(std::int64_t madeState) const
+        {
+            const Range& range = _ranges[static_cast<std::size_t>(madeState >> RANGE_BITS)];
+            return range.low + (madeState >= range.step ? 1 : 0);
+        }
+
+    private:
+        static constexpr int RANGE_BITS = 24;
+        static constexpr std::size_t RANGE_COUNT = std::size_t{1} << (31 - RANGE_BITS);
+        struct Range {
+            std::int32_t step = 0;
+            std::int32_t low = 0;
+        };
+        std::array<Range, RANGE_COUNT> _ranges{};
+        int _variantCount = 0;
+    };
+
+    // GetInt's draws from a copy of a state the generator makes, for a loop
+    // that keeps the state in a register: the draws of such a state stay
+    // among those it makes, so the range test each GetValue repeats is left
+    // out. Made only where HasMadeState holds; GiveBack stores the state.
+    class MadeStateDraws {
+    public:
+        explicit MadeStateDraws(const M3Randomizer& random) : _state(random._currentSeed) {}
+        int GetInt(int variantCount)
+        {
+            _state = NextMadeState(_state);
+            return IntOfMadeState(_state, variantCount);
+        }
+        // GetInt(table.VariantCount()).
+        int GetInt(const IntTable& table)
+        {
+            _state = NextMadeState(_state);
+            const int drawn = table.IntOf(_state);
+            if constexpr (CROSS_CHECK_INT_TABLES) {
+                if (drawn != IntOfMadeState(_state, table.VariantCount()))
+                    throw std::logic_error("M3Randomizer: a tabled int differs from the drawn one");
+            }
+            return drawn;
+        }
+        void GiveBack(M3Randomizer& random) const { random._currentSeed = _state; }
+
+    private:
+        std::int64_t _state;
+    };
+    bool HasMadeState() const { return IsMadeState(_currentSeed); }
+    // GetInt(variantCount) of a draw that reached the state.
+    static int IntOfMadeState(std::int64_t state, int variantCount)
     {
-        const float product = GetValue() * static_cast<float>(variantCount);
-        return static_cast<int>(product);
+        return IntOfValue(ValueOfState(state), variantCount);
     }
     // minValue to maxValue inclusive; minValue (or below) when maxValue < minValue.
     int GetInt(int minValue, int maxValue);
@@ -141,6 +202,26 @@ public:
     std::string ToString() const { return "M3Randomizer"; }
 
 private:
+    static bool IsMadeState(std::int64_t state) { return state >= 0 && state < MODULUS; }
+    // The product is below 2^46; as 2^31 is 1 modulo 2^31 - 1, its high and
+    // low 31 bits add up to the same remainder, at most one modulus too big.
+    // No division on the path every draw takes.
+    static std::int64_t NextMadeState(std::int64_t state)
+    {
+        const std::int64_t product = state * MULTIPLIER;
+        const std::int64_t sum = (product & MODULUS) + (product >> 31);
+        return sum >= MODULUS ? sum - MODULUS : sum;
+    }
+    static float ValueOfState(std::int64_t state)
+    {
+        const float value = static_cast<float>(state) * (1.0f / 2147483648.0f);
+        return value >= 1.0f ? MAX_VALUE : value;
+    }
+    static int IntOfValue(float value, int variantCount)
+    {
+        const float product = value * static_cast<float>(variantCount);
+        return static_cast<int>(product);
+    }
     // A state the generator never makes (a seed past the modulus).
     void ReduceOutOfRangeState();
     // a * b modulo MODULUS, both below it: the product's 31-bit halves

@@ -139,6 +139,64 @@ TEST(M3RandomizerTest, StatesThatRoundUpToTwoPow31AreClamped)
     EXPECT_EQ(random.CurrentSeed(), 2147483583);
 }
 
+TEST(M3RandomizerTest, IntTablesGiveGetIntsIntAtEveryState)
+{
+    // The ints change only near count-th parts of the states, within the
+    // float steps' rounding; every state there, each range's edges and the
+    // clamped top are looked at, for every count a table serves.
+    for (int count = 1; count <= M3Randomizer::IntTable::MAX_COUNT; ++count) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        M3Randomizer::IntTable table;
+        ASSERT_TRUE(table.Build(count));
+        ASSERT_EQ(table.VariantCount(), count);
+        std::vector<std::int64_t> states = {0, 1, M3Randomizer::MODULUS - 1};
+        for (std::int64_t state = M3Randomizer::MODULUS - 200; state < M3Randomizer::MODULUS; ++state)
+            states.push_back(state);
+        for (std::int64_t edge = std::int64_t{1} << 24; edge < M3Randomizer::MODULUS; edge += std::int64_t{1} << 24)
+            for (std::int64_t state = edge - 2; state <= edge + 1; ++state)
+                states.push_back(state);
+        for (int part = 1; part < count; ++part) {
+            const std::int64_t near = (std::int64_t{1} << 31) * part / count;
+            for (std::int64_t state = near - 300; state <= near + 300; ++state)
+                states.push_back(state);
+        }
+        int wrong = 0;
+        for (const std::int64_t state : states)
+            wrong += table.IntOf(state) != M3Randomizer::IntOfMadeState(state, count) ? 1 : 0;
+        EXPECT_EQ(wrong, 0);
+    }
+    M3Randomizer::IntTable table;
+    EXPECT_FALSE(table.Build(0));
+    EXPECT_FALSE(table.Build(M3Randomizer::IntTable::MAX_COUNT + 1));
+    EXPECT_EQ(table.VariantCount(), 0);
+}
+
+TEST(M3RandomizerTest, MadeStateDrawsContinueTheRandomizersStream)
+{
+    for (const int count : {1, 2, 5, 7, 64}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        M3Randomizer::IntTable table;
+        ASSERT_TRUE(table.Build(count));
+        M3Randomizer random;
+        random.SetSeed(20261228);
+        M3Randomizer copy = random;
+        ASSERT_TRUE(copy.HasMadeState());
+        M3Randomizer::MadeStateDraws counted(copy);
+        M3Randomizer::MadeStateDraws tabled(copy);
+        for (int draw = 0; draw < 5000; ++draw) {
+            const int expected = random.GetInt(count);
+            ASSERT_EQ(counted.GetInt(count), expected) << "draw " << draw;
+            ASSERT_EQ(tabled.GetInt(table), expected) << "draw " << draw;
+        }
+        tabled.GiveBack(copy);
+        EXPECT_EQ(copy.CurrentSeed(), random.CurrentSeed());
+    }
+    // A seed past the modulus is not a made state: its draws go through GetInt.
+    M3Randomizer random;
+    random.SetSeed(M3Randomizer::MODULUS + 5);
+    EXPECT_FALSE(random.HasMadeState());
+}
+
 TEST(M3RandomizerTest, NegativeSeedIsAnEngineFaultAndKeepsTheState)
 {
     M3Randomizer random;

@@ -135,6 +135,7 @@ void PainterMech::Dispose()
     KeptLists::Give(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
     _readyLines = nullptr;
     _readyLineColors = nullptr;
+    _readyLineInts = nullptr;
 }
 
 void PainterMech::OnTileCreated(Tile& tile)
@@ -532,6 +533,7 @@ bool PainterMech::PrepareReadyLines(const MatchMech& matchMech, const std::vecto
     _readyLines = &memo.table;
     memo.colors.resize(tiles.size());
     _readyLineColors = &memo.colors;
+    _readyLineInts = &memo.ints;
     return true;
 }
 
@@ -540,36 +542,48 @@ std::size_t PainterMech::PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles
     // Drawn from a copy, given back at the end: nothing else draws or reads
     // the randomizer meanwhile, and the state stays in a register.
     Match3Core::M3Randomizer& random = api->Random();
-    Match3Core::M3Randomizer draws = random;
     const int count = static_cast<int>(colorIds.size());
+    Match3Core::M3Randomizer::IntTable& ints = *_readyLineInts;
+    if (ints.VariantCount() != count)
+        ints.Build(count);
+    std::size_t drawn = 0;
+    if (random.HasMadeState() && ints.VariantCount() == count) {
+        Match3Core::M3Randomizer::MadeStateDraws draws(random);
+        drawn = DrawUpToReadyLine([&draws, &ints] { return draws.GetInt(ints); }, tiles.size(), colorIds);
+        draws.GiveBack(random);
+    } else {
+        Match3Core::M3Randomizer draws = random;
+        drawn = DrawUpToReadyLine([&draws, count] { return draws.GetInt(count); }, tiles.size(), colorIds);
+        random = draws;
+    }
+    // Development builds paint a stopped attempt whole and check it.
+    if (drawn == tiles.size() || CROSS_CHECK_READY_LINES) {
+        const int* const colors = _readyLineColors->data();
+        for (std::size_t index = 0; index < drawn; ++index)
+            tiles[index]->ChangeColor(colors[index]);
+    }
+    return drawn;
+}
+
+template <class TDrawInt>
+std::size_t PainterMech::DrawUpToReadyLine(TDrawInt&& drawInt, std::size_t tileCount, const std::vector<int>& colorIds)
+{
     const int* const colorIdAt = colorIds.data();
     const std::int32_t* const others = _readyLines->others.data();
     const std::uint32_t* const ends = _readyLines->ends.data();
-    const std::size_t tileCount = tiles.size();
     // Read from the drawn colours, not through the tiles.
     int* const colors = _readyLineColors->data();
-    const auto paint = [&tiles, colors](std::size_t drawn) {
-        for (std::size_t index = 0; index < drawn; ++index)
-            tiles[index]->ChangeColor(colors[index]);
-    };
     std::size_t line = 0;
     for (std::size_t index = 0; index < tileCount; ++index) {
-        const int color = colorIdAt[static_cast<std::size_t>(draws.GetInt(count))];
+        const int color = colorIdAt[static_cast<std::size_t>(drawInt())];
         colors[index] = color;
         // The lines that end at this tile: ready when their other tiles drew its colour.
         for (const std::size_t end = ends[index]; line < end; ++line) {
             const std::int32_t* const place = others + 3 * line;
-            if (colors[place[0]] == color && colors[place[1]] == color && colors[place[2]] == color) {
-                random = draws;
-                // Development builds paint the stopped attempt whole and check it.
-                if constexpr (CROSS_CHECK_READY_LINES)
-                    paint(index + 1);
+            if (colors[place[0]] == color && colors[place[1]] == color && colors[place[2]] == color)
                 return index + 1;
-            }
         }
     }
-    random = draws;
-    paint(tileCount);
     return tileCount;
 }
 

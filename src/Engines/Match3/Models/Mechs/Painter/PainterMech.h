@@ -5,6 +5,7 @@
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
+#include "Engines/Match3Core/Utils/M3Randomizer.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -138,6 +139,10 @@ private:
     // The tiles take the colours only when all were drawn: the next attempt
     // repaints a stopped one's tiles before anything reads them.
     std::size_t PaintTilesUpToReadyLine(const std::vector<Tile*>& tiles, const std::vector<int>& colorIds);
+    // PaintTilesUpToReadyLine's draws into the kept colours, each colour's
+    // place in colorIds by drawInt.
+    template <class TDrawInt>
+    std::size_t DrawUpToReadyLine(TDrawInt&& drawInt, std::size_t tileCount, const std::vector<int>& colorIds);
     static void PaintTileRange(MechApi& mechApi, const std::vector<Tile*>& tiles, std::size_t from,
                                const std::vector<int>& colorIds);
     MatchMech& GetMatchMech() const;
@@ -184,9 +189,12 @@ private:
         ReadyLineTable check;
         // The colours drawn so far in an attempt, by place.
         std::vector<int> colors;
+        // The draws' ints for the level's colour count, as the last load made them.
+        Match3Core::M3Randomizer::IntTable ints;
     };
     const ReadyLineTable* _readyLines = nullptr;
     std::vector<int>* _readyLineColors = nullptr;
+    Match3Core::M3Randomizer::IntTable* _readyLineInts = nullptr;
 };
 
 } // namespace Norvellan::Match3
