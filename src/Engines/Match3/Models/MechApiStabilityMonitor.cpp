@@ -68,13 +68,17 @@ void MechApiStabilityMonitor::OnStabilised()
     }
 }
 
-void MechApiStabilityMonitor::OnDestabilised()
+void MechApiStabilityMonitor::TellDestabilised()
 {
-    ++_instabilityNotices;
     const unsigned generation = _clearGeneration;
-    if (LevelRound* round = _api.GetLevelRound(); round && round->listener)
-        if (round->listener->HearsMechDestabilised() || CROSS_CHECK_INSTABILITY_NOTICES)
-            round->listener->OnMechDestabilised();
+    if constexpr (CROSS_CHECK_INSTABILITY_NOTICES) {
+        const LevelRound* round = _api.GetLevelRound();
+        if (_roundListener != (round ? &round->listener : &NO_LISTENER))
+            throw Match3Core::M3Exception(_api, "the monitor reads another round's listener!");
+    }
+    if (ILevelRoundListener* listener = *_roundListener)
+        if (listener->HearsMechDestabilised() || CROSS_CHECK_INSTABILITY_NOTICES)
+            listener->OnMechDestabilised();
     // Read after the listener: it may have given a reactor work.
     if (_hearingReactorCount == 0 && !CROSS_CHECK_INSTABILITY_NOTICES)
         return;
@@ -100,6 +104,8 @@ void MechApiStabilityMonitor::TellDestabilisationReactors(unsigned generation)
 
 void MechApiStabilityMonitor::Start()
 {
+    if (LevelRound* round = _api.GetLevelRound())
+        _roundListener = &round->listener;
     for (IStabilizableMech* mech : _hooks.Of<IStabilizableMech>()) {
         _subscriptions.emplace_back(mech->HasBecomeStable(), [this] { OnStabilised(); });
         if (mech->_tellsMonitorStraight)
@@ -122,6 +128,7 @@ void MechApiStabilityMonitor::DetachHearingCount()
 void MechApiStabilityMonitor::Clear()
 {
     ++_clearGeneration;
+    _roundListener = &NO_LISTENER;
     // The mechs are still alive: they stop counting and telling here.
     DetachHearingCount();
     for (IStabilizableMech* mech : _hooks.Of<IStabilizableMech>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/ILevelRoundListener.h"
 #include "Engines/Match3Core/Utils/M3EventSubscription.h"
 
 #include <deque>
@@ -37,7 +38,15 @@ public:
         _actionsAfterStabilisation.push_back(std::move(action));
     }
     void OnStabilised();
-    void OnDestabilised();
+    // Inline: gravity turns unstable at every move it starts, and nearly
+    // always nobody hears it but the count.
+    void OnDestabilised()
+    {
+        ++_instabilityNotices;
+        if (_hearingReactorCount == 0 && !ListenerHearsDestabilisation() && !CROSS_CHECK_INSTABILITY_NOTICES)
+            return;
+        TellDestabilised();
+    }
 
     // Listens to the stabilizable mechs the hooks hold.
     void Start();
@@ -53,6 +62,12 @@ private:
     // timeline stays empty and no mech has said it turned unstable (notices
     // unchanged since); else notices takes the count and every mech is asked.
     bool StaysStableSince(unsigned& notices) const;
+    bool ListenerHearsDestabilisation() const
+    {
+        const ILevelRoundListener* listener = *_roundListener;
+        return listener && listener->HearsMechDestabilised();
+    }
+    void TellDestabilised();
     void TellDestabilisationReactors(unsigned generation);
     // The reactors stop counting their marks in _hearingReactorCount.
     void DetachHearingCount();
@@ -68,6 +83,10 @@ private:
     int _hearingReactorCount = 0;
     // Counts Clear calls, so a handler whose reaction cleared the round stops.
     unsigned _clearGeneration = 0;
+    // The round's listener slot from Start to Clear (the round stays the
+    // same then), else one that stays empty.
+    ILevelRoundListener* const* _roundListener = &NO_LISTENER;
+    static constexpr ILevelRoundListener* NO_LISTENER = nullptr;
 };
 
 } // namespace Norvellan::Match3
