@@ -18,6 +18,21 @@ bool MechApiStabilityMonitor::AreAllMechsStable() const
     // moves there nearly always are some (the mechs' answers are plain reads).
     if (_api.TimeLine().HasTasks())
         return false;
+    // A round at rest is asked again by the host and by the reactions.
+    if (_foundStable && _stableAtNotices == _instabilityNotices) {
+        if constexpr (CROSS_CHECK_INSTABILITY_NOTICES)
+            if (!AskEveryMechStable())
+                throw Match3Core::M3Exception(_api, "a mech found stable turned unstable without saying so!");
+        return true;
+    }
+    const bool stable = AskEveryMechStable();
+    _foundStable = stable && _listening;
+    _stableAtNotices = _instabilityNotices;
+    return stable;
+}
+
+bool MechApiStabilityMonitor::AskEveryMechStable() const
+{
     return CallHookMechs<16>(_hooks.Of<IStabilizableMech>(),
                              [](const IStabilizableMech& mech) { return mech.IsStable(); });
 }
@@ -28,7 +43,7 @@ bool MechApiStabilityMonitor::StaysStableSince(unsigned& notices) const
         return false;
     if (notices == _instabilityNotices) {
         if constexpr (CROSS_CHECK_INSTABILITY_NOTICES)
-            if (!AreAllMechsStable())
+            if (!AskEveryMechStable())
                 throw Match3Core::M3Exception(_api, "a mech turned unstable without saying so!");
         return true;
     }
@@ -106,6 +121,8 @@ void MechApiStabilityMonitor::Start()
 {
     if (LevelRound* round = _api.GetLevelRound())
         _roundListener = &round->listener;
+    _listening = true;
+    _foundStable = false;
     for (IStabilizableMech* mech : _hooks.Of<IStabilizableMech>()) {
         _subscriptions.emplace_back(mech->HasBecomeStable(), [this] { OnStabilised(); });
         if (mech->_tellsMonitorStraight)
@@ -129,6 +146,8 @@ void MechApiStabilityMonitor::Clear()
 {
     ++_clearGeneration;
     _roundListener = &NO_LISTENER;
+    _listening = false;
+    _foundStable = false;
     // The mechs are still alive: they stop counting and telling here.
     DetachHearingCount();
     for (IStabilizableMech* mech : _hooks.Of<IStabilizableMech>())

@@ -31,7 +31,11 @@ public:
     MechApiStabilityMonitor(const MechApiStabilityMonitor&) = delete;
     MechApiStabilityMonitor& operator=(const MechApiStabilityMonitor&) = delete;
 
+    // Every mech is asked only while a notice came since they were last all
+    // found stable.
     bool AreAllMechsStable() const;
+    // The mechs took saved states: what they were found to be counts no more.
+    void ForgetStableAnswer() const { _foundStable = false; }
     // First in, first out; stability is not tested here.
     void ScheduleUntilStabilised(std::function<void()> action)
     {
@@ -62,6 +66,7 @@ private:
     // timeline stays empty and no mech has said it turned unstable (notices
     // unchanged since); else notices takes the count and every mech is asked.
     bool StaysStableSince(unsigned& notices) const;
+    bool AskEveryMechStable() const;
     bool ListenerHearsDestabilisation() const
     {
         const ILevelRoundListener* listener = *_roundListener;
@@ -77,6 +82,11 @@ private:
     // a mech that turns unstable says so, so while the count stays, mechs
     // found stable are stable still. Asked after each stabilisation reaction.
     unsigned _instabilityNotices = 0;
+    // Every mech was found stable when the count was _stableAtNotices; only
+    // from Start to Clear, where the notices come.
+    mutable bool _foundStable = false;
+    mutable unsigned _stableAtNotices = 0;
+    bool _listening = false;
     std::deque<std::function<void()>> _actionsAfterStabilisation;
     // The destabilisation reactors with their mark up, kept by the reactors
     // from Start to Clear.
