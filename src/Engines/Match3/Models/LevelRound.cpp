@@ -28,6 +28,8 @@ bool LevelRound::LoadStateAllowed() const
 
 void LevelRound::PerformLoadState(Match3Core::BaseLevelRoundState& /*state*/)
 {
+    if (_typedMechApi)
+        _typedMechApi->OnMechStatesLoaded();
     if (const MechApi::BoardMechType* board = _typedMechApi ? _typedMechApi->BoardMech() : nullptr)
         for (BoardCell* cell : board->cells)
             cell->RenewMatchColorId();

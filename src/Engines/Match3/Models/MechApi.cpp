@@ -236,6 +236,7 @@ void MechApi::PerformLoadState(Match3Core::BaseMechApiState& state)
     }
     Match3Core::StateTool::LoadCollection(_cellsHidingTiles, apiState.cellsHidingTiles);
     _pages.LoadState(apiState);
+    _stability.ForgetStableAnswer();
     // The board's cells and tiles took their saved fields unmarked.
     MarkAllForTurnSearch();
 }

@@ -101,6 +101,8 @@ public:
     // Every stabilizable mech is stable and the timeline has no task (a task
     // being executed counts).
     bool AreAllMechIsStable() const;
+    // After the mechs took saved states: stability is asked of them again.
+    void OnMechStatesLoaded() const { _stability.ForgetStableAnswer(); }
     // Queues the action for the next stable moment, first in, first out. It
     // does not test stability: an action queued at rest waits for the next
     // stabilised event.

@@ -18,6 +18,21 @@ bool MechApiStabilityMonitor::AreAllMechsStable() const
     // moves there nearly always are some (the mechs' answers are plain reads).
     if (_api.TimeLine().HasTasks())
         return false;
+    // A round at rest is asked again by the host and by the reactions.
+    if (_foundStable && _stableAtNotices == _instabilityNotices) {
+        if constexpr (CROSS_CHECK_INSTABILITY_NOTICES)
+            if (!AskEveryMechStable())
+                throw Match3Core::M3Exception(_api, "a mech found stable turned unstable without saying so!");
+        return true;
+    }
+    const bool stable = AskEveryMechStable();
+    _foundStable = stable && _listening;
+    _stableAtNotices = _instabilityNotices;
+    return stable;
+}
+
+bool MechApiStabilityMonitor::AskEveryMechStable() const
+{
     return CallHookMechs<16>(_hooks.Of<IStabilizableMech>(),
                              [](const IStabilizableMech& mech) { return mech.IsStable(); });
 }
@@ -28,7 +43,7 @@ bool MechApiStabilityMonitor::StaysStableSince(unsigned& notices) const
         return false;
     if (notices == _instabilityNotices) {
         if constexpr (CROSS_CHECK_INSTABILITY_NOTICES)
-            if (!AreAllMechsStable())
+            if (!AskEveryMechStable())
                 throw Match3Core::M3Exception(_api, "a mech turned unstable without saying so!");
         return true;
     }
@@ -68,13 +83,17 @@ void MechApiStabilityMonitor::OnStabilised()
     }
 }
 
-void MechApiStabilityMonitor::OnDestabilised()
+void MechApiStabilityMonitor::TellDestabilised()
 {
-    ++_instabilityNotices;
     const unsigned generation = _clearGeneration;
-    if (LevelRound* round = _api.GetLevelRound(); round && round->listener)
-        if (round->listener->HearsMechDestabilised() || CROSS_CHECK_INSTABILITY_NOTICES)
-            round->listener->OnMechDestabilised();
+    if constexpr (CROSS_CHECK_INSTABILITY_NOTICES) {
+        const LevelRound* round = _api.GetLevelRound();
+        if (_roundListener != (round ? &round->listener : &NO_LISTENER))
+            throw Match3Core::M3Exception(_api, "the monitor reads another round's listener!");
+    }
+    if (ILevelRoundListener* listener = *_roundListener)
+        if (listener->HearsMechDestabilised() || CROSS_CHECK_INSTABILITY_NOTICES)
+            listener->OnMechDestabilised();
     // Read after the listener: it may have given a reactor work.
     if (_hearingReactorCount == 0 && !CROSS_CHECK_INSTABILITY_NOTICES)
         return;
@@ -100,6 +119,10 @@ void MechApiStabilityMonitor::TellDestabilisationReactors(unsigned generation)
 
 void MechApiStabilityMonitor::Start()
 {
+    if (LevelRound* round = _api.GetLevelRound())
+        _roundListener = &round->listener;
+    _listening = true;
+    _foundStable = false;
     for (IStabilizableMech* mech : _hooks.Of<IStabilizableMech>()) {
         _subscriptions.emplace_back(mech->HasBecomeStable(), [this] { OnStabilised(); });
         if (mech->_tellsMonitorStraight)
@@ -122,6 +145,9 @@ void MechApiStabilityMonitor::DetachHearingCount()
 void MechApiStabilityMonitor::Clear()
 {
     ++_clearGeneration;
+    _roundListener = &NO_LISTENER;
+    _listening = false;
+    _foundStable = false;
     // The mechs are still alive: they stop counting and telling here.
     DetachHearingCount();
     for (IStabilizableMech* mech : _hooks.Of<IStabilizableMech>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/ILevelRoundListener.h"
 #include "Engines/Match3Core/Utils/M3EventSubscription.h"
 
 #include <deque>
@@ -30,14 +31,26 @@ public:
     MechApiStabilityMonitor(const MechApiStabilityMonitor&) = delete;
     MechApiStabilityMonitor& operator=(const MechApiStabilityMonitor&) = delete;
 
+    // Every mech is asked only while a notice came since they were last all
+    // found stable.
     bool AreAllMechsStable() const;
+    // The mechs took saved states: what they were found to be counts no more.
+    void ForgetStableAnswer() const { _foundStable = false; }
     // First in, first out; stability is not tested here.
     void ScheduleUntilStabilised(std::function<void()> action)
     {
         _actionsAfterStabilisation.push_back(std::move(action));
     }
     void OnStabilised();
-    void OnDestabilised();
+    // Inline: gravity turns unstable at every move it starts, and nearly
+    // always nobody hears it but the count.
+    void OnDestabilised()
+    {
+        ++_instabilityNotices;
+        if (_hearingReactorCount == 0 && !ListenerHearsDestabilisation() && !CROSS_CHECK_INSTABILITY_NOTICES)
+            return;
+        TellDestabilised();
+    }
 
     // Listens to the stabilizable mechs the hooks hold.
     void Start();
@@ -53,6 +66,13 @@ private:
     // timeline stays empty and no mech has said it turned unstable (notices
     // unchanged since); else notices takes the count and every mech is asked.
     bool StaysStableSince(unsigned& notices) const;
+    bool AskEveryMechStable() const;
+    bool ListenerHearsDestabilisation() const
+    {
+        const ILevelRoundListener* listener = *_roundListener;
+        return listener && listener->HearsMechDestabilised();
+    }
+    void TellDestabilised();
     void TellDestabilisationReactors(unsigned generation);
     // The reactors stop counting their marks in _hearingReactorCount.
     void DetachHearingCount();
@@ -62,12 +82,21 @@ private:
     // a mech that turns unstable says so, so while the count stays, mechs
     // found stable are stable still. Asked after each stabilisation reaction.
     unsigned _instabilityNotices = 0;
+    // Every mech was found stable when the count was _stableAtNotices; only
+    // from Start to Clear, where the notices come.
+    mutable bool _foundStable = false;
+    mutable unsigned _stableAtNotices = 0;
+    bool _listening = false;
     std::deque<std::function<void()>> _actionsAfterStabilisation;
     // The destabilisation reactors with their mark up, kept by the reactors
     // from Start to Clear.
     int _hearingReactorCount = 0;
     // Counts Clear calls, so a handler whose reaction cleared the round stops.
     unsigned _clearGeneration = 0;
+    // The round's listener slot from Start to Clear (the round stays the
+    // same then), else one that stays empty.
+    ILevelRoundListener* const* _roundListener = &NO_LISTENER;
+    static constexpr ILevelRoundListener* NO_LISTENER = nullptr;
 };
 
 } // namespace Norvellan::Match3

@@ -261,6 +261,10 @@ private:
     // Passes the regular stamps before the given one, where no mech needed
     // an update.
     void CatchUpRegularUpdatesTimeStamp(int stamp);
+    // The regular stamp one period on, or NO_EVENT_TIME_STAMP past the last.
+    static int AdvancedRegularStamp(int next);
+    // The regular stamp after passing the ones before the given stamp.
+    static int CaughtUpRegularStamp(int next, int stamp);
     bool AnyMechNeedsRegularUpdate() const { return _awakeUpdatableMechCount > 0; }
 
     // Declared in this order so that mechs go first, then the API, then the

@@ -39,7 +39,7 @@ public:
         explicit ItemPool(int initialItemCount)
         {
             _items.reserve(static_cast<std::size_t>(initialItemCount));
-            while (_freeCount < initialItemCount)
+            while (_items.size() < static_cast<std::size_t>(initialItemCount))
                 Make();
         }
         ItemPool(const ItemPool&) = delete;
@@ -49,10 +49,9 @@ public:
         {
             if (!_free) [[unlikely]]
                 Make();
+            // A taken item's nextFree is stale: only the pool reads it.
             T* item = _free;
             _free = item->nextFree;
-            item->nextFree = nullptr;
-            --_freeCount;
             return item;
         }
         // The item must have come from this pool and be out of it.
@@ -60,9 +59,15 @@ public:
         {
             item->nextFree = _free;
             _free = item;
-            ++_freeCount;
         }
-        int FreeCount() const { return _freeCount; }
+        // Counted along the list: asked by checks, never where tasks run.
+        int FreeCount() const
+        {
+            int count = 0;
+            for (const T* item = _free; item; item = item->nextFree)
+                ++count;
+            return count;
+        }
 
     private:
         // Out of line: only a pool running dry makes an item, and kept
@@ -76,7 +81,6 @@ public:
 
         std::vector<std::unique_ptr<T>> _items;
         T* _free = nullptr;
-        int _freeCount = 0;
     };
 
     // A place in the queue: a task's node, or one of the two ends, which
@@ -336,13 +340,12 @@ private:
         _taskNodePool.Return(node);
     }
     void Unlink(TaskNode* node);
-    // Unlinks the node that leads the queue.
+    // Unlinks the node that leads the queue; its own links are left stale,
+    // as it goes back to the pool once it has run.
     void PopFirst(TaskNode* node)
     {
         _head.next = node->next;
         node->next->previous = &_head;
-        node->previous = nullptr;
-        node->next = nullptr;
         --_taskCount;
     }
     // A task threw: its node goes back and, unless it cleared the timeline,
