@@ -261,6 +261,8 @@ private:
     // Passes the regular stamps before the given one, where no mech needed
     // an update.
     void CatchUpRegularUpdatesTimeStamp(int stamp);
+    // The same, where a task or an action cleared the round mid-loop.
+    void CatchUpClearedRoundsRegularStamp(int stamp);
     // The regular stamp one period on, or NO_EVENT_TIME_STAMP past the last.
     static int AdvancedRegularStamp(int next);
     // The regular stamp after passing the ones before the given stamp.

@@ -58,6 +58,14 @@ inline void BaseLevelRound::CatchUpRegularUpdatesTimeStamp(int stamp)
     _nextRegularUpdatesTimeStamp = CaughtUpRegularStamp(_nextRegularUpdatesTimeStamp, stamp);
 }
 
+inline void BaseLevelRound::CatchUpClearedRoundsRegularStamp(int stamp)
+{
+    // A round loaded again inside the task or action that cleared it keeps
+    // the stamp its load set.
+    if (_mechs.empty())
+        CatchUpRegularUpdatesTimeStamp(stamp);
+}
+
 template <class TWatch>
 void BaseLevelRound::RunStamps(int deltaTime, int stepTime, const TWatch* watch)
 {
@@ -101,7 +109,7 @@ void BaseLevelRound::RunStamps(int deltaTime, int stepTime, const TWatch* watch)
         if (taskStamp == stamp) {
             _timeLine.ExecuteTasksDueAt(stamp);
             if (generation != _clearGeneration) {
-                CatchUpRegularUpdatesTimeStamp(stamp);
+                CatchUpClearedRoundsRegularStamp(stamp);
                 return;
             }
         }
@@ -137,7 +145,7 @@ void BaseLevelRound::RunStamps(int deltaTime, int stepTime, const TWatch* watch)
             TriggerNearestPlaybackActions();
             if (generation != _clearGeneration) {
                 if (regularLags)
-                    CatchUpRegularUpdatesTimeStamp(stamp + 1);
+                    CatchUpClearedRoundsRegularStamp(stamp + 1);
                 return;
             }
             playback = _replayController->IsPlaybackMode();

@@ -466,6 +466,25 @@ TEST_F(LevelRoundTest, TaskThatClearsTheRoundEndsTheUpdateAtTheClearedState)
     EXPECT_FALSE(round->TimeLine().HasTasks());
 }
 
+TEST_F(LevelRoundTest, ARoundLoadedAgainByTheTaskThatClearedItStartsItsRegularStampsAfresh)
+{
+    // Asleep, so the loop leaves the regular stamp behind until it returns.
+    AddMech(20, "sleeper").sleepsWhenIdle = true;
+    Build();
+    LoadOk();
+    Api().ScheduleAction(35, [&] {
+        round->Clear();
+        ASSERT_EQ(round->Load(level), BaseLevelLoadingResultCode::OK);
+    });
+    round->Update(100);
+    EXPECT_EQ(round->PassedTime(), 0);
+    EXPECT_EQ(round->NextRegularUpdatesTimeStamp(), BaseLevelRound::UPDATE_STEP_TIME);
+    journal.clear();
+    round->FindMech<ScriptedMech>()->GiveWork(1);
+    round->Update(BaseLevelRound::UPDATE_STEP_TIME);
+    EXPECT_THAT(journal, ElementsAre("sleeper.work@10"));
+}
+
 TEST_F(LevelRoundTest, FaultOfATaskReachesTheCallerAndTheRoundCanComeToRestAgain)
 {
     Build();
