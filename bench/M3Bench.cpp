@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -45,6 +46,9 @@ constexpr double BARE_SHARE = 0.25;
 constexpr double MAX_ROUND_ALLOCATIONS = 200.0;
 // One regular update: a frame at 60 Hz.
 constexpr int FRAME_TIME = 16;
+// Bare rounds played after each bot round in the paired measure: about the
+// bot round's own time, so both halves see the same stretch of the machine.
+constexpr int BARE_ROUNDS_IN_TURN = 3;
 
 const std::string& ReferenceLevel()
 {
@@ -151,6 +155,45 @@ void BarePlayout(benchmark::State& state)
     Guarded(state, BarePlayoutBody);
 }
 BENCHMARK(BarePlayout)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The ratio the target is set on, measured in turn: a bot round, then bare
+// rounds, each half timed apart. A shared virtual CPU can run at two speeds
+// some 45 % apart, switching within seconds; rows measured a second apart
+// can catch the two halves at different speeds, these cannot.
+void BotRoundInTurnWithBareBody(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    int seed = 1;
+    std::uint64_t bareSeed = 1;
+    const std::unique_ptr<Match3::Level> level = M3Bot::ImportLevel(ReferenceLevel(), REFERENCE_FILE);
+    const std::unique_ptr<Match3::LevelRound> round = M3Bot::CreateRound();
+    benchmark::DoNotOptimize(M3Bot::PlayRound(*round, *level, ROUND_SEEDS));
+    Clock::duration botTime{};
+    Clock::duration bareTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        M3Bot::RoundOutcome outcome = M3Bot::PlayRound(*round, *level, seed);
+        benchmark::DoNotOptimize(outcome);
+        const Clock::time_point botEnd = Clock::now();
+        for (int i = 0; i < BARE_ROUNDS_IN_TURN; ++i) {
+            Bench::BarePlayoutResult result = Bench::PlayBareRound(bareSeed++);
+            benchmark::DoNotOptimize(result);
+        }
+        bareTime += Clock::now() - botEnd;
+        botTime += botEnd - start;
+        seed = seed % ROUND_SEEDS + 1;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    const double botSeconds = std::chrono::duration<double>(botTime).count();
+    const double bareSeconds = std::chrono::duration<double>(bareTime).count();
+    if (botSeconds > 0.0 && bareSeconds > 0.0)
+        state.counters["bot/bare"] = (iterations / botSeconds) / (iterations * BARE_ROUNDS_IN_TURN / bareSeconds);
+}
+void BotRoundInTurnWithBare(benchmark::State& state)
+{
+    Guarded(state, BotRoundInTurnWithBareBody);
+}
+BENCHMARK(BotRoundInTurnWithBare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The bot's own many-rounds runner (m3 bot --threads): the same seeds on every
 // thread count, so the efficiency compares equal work.
@@ -299,13 +342,20 @@ void PrintTable(const TableReporter& reporter, const std::vector<int>& threadCou
     const std::string bare = "BarePlayout/real_time";
     const bool bareRan = reporter.Find(bare) != nullptr;
     const double bareRate = reporter.Counter(bare, "rounds/s");
-    const double ratio = bareRate > 0.0 ? oneRate / bareRate : 0.0;
+    const double rowsRatio = bareRate > 0.0 ? oneRate / bareRate : 0.0;
+    // The verdicts take the ratio measured in turn where it ran.
+    const std::string inTurn = "BotRoundInTurnWithBare/real_time";
+    const bool inTurnRan = reporter.Find(inTurn) != nullptr;
+    const double ratio = inTurnRan ? reporter.Counter(inTurn, "bot/bare") : rowsRatio;
+    const bool ratioKnown = inTurnRan || (played && bareRan);
     Row("bot round, one thread", played,
         Format("%.0f rounds/s", oneRate) + Format(" (%.3f ms)", reporter.Milliseconds(round)),
-        bareRan ? Format(">= %.0f rounds/s", BARE_SHARE * bareRate) : "", ratio >= BARE_SHARE);
+        bareRan && ratioKnown && ratio > 0.0 ? Format(">= %.0f rounds/s", BARE_SHARE * oneRate / ratio) : "",
+        ratio >= BARE_SHARE);
     Row("bare playout (9x9, 6 colours, 25 moves)", bareRan,
         Format("%.0f rounds/s", bareRate) + Format(" (%.3f ms)", reporter.Milliseconds(bare)));
-    Row("  bot round / bare playout", played && bareRan, Format("%.3f", ratio), Format(">= %.2f", BARE_SHARE),
+    Row("  bot round / bare playout, rows above", played && bareRan, Format("%.3f", rowsRatio));
+    Row("  bot round / bare playout, in turn", inTurnRan, Format("%.3f", ratio), Format(">= %.2f", BARE_SHARE),
         ratio >= BARE_SHARE);
     const double roundAllocations = reporter.Counter(round, "allocs/round");
     Row("  heap allocations per bot round", played, Format("%.0f", roundAllocations),
