@@ -37,20 +37,6 @@ bool MechApiStabilityMonitor::AskEveryMechStable() const
                              [](const IStabilizableMech& mech) { return mech.IsStable(); });
 }
 
-bool MechApiStabilityMonitor::StaysStableSince(unsigned& notices) const
-{
-    if (_api.TimeLine().HasTasks())
-        return false;
-    if (notices == _instabilityNotices) {
-        if constexpr (CROSS_CHECK_INSTABILITY_NOTICES)
-            if (!AskEveryMechStable())
-                throw Match3Core::M3Exception(_api, "a mech turned unstable without saying so!");
-        return true;
-    }
-    notices = _instabilityNotices;
-    return AreAllMechsStable();
-}
-
 void MechApiStabilityMonitor::OnStabilised()
 {
     // Most signals come while tasks are queued: nothing to do then.
@@ -71,10 +57,10 @@ void MechApiStabilityMonitor::OnStabilised()
             continue;
         }
         // By index: a reaction may clear the round, which empties the list.
-        unsigned notices = _instabilityNotices;
+        // Between reactions the mechs are asked again only after a notice.
         for (std::size_t i = 0; i < reactors.size(); ++i) {
             reactors[i]->ReactOnSystemStabilization();
-            if (generation != _clearGeneration || !StaysStableSince(notices))
+            if (generation != _clearGeneration || !AreAllMechsStable())
                 return;
         }
         if (LevelRound* round = _api.GetLevelRound(); round && round->listener)

@@ -62,10 +62,6 @@ public:
 private:
     const MechApi& _api;
     const MechApiHooks& _hooks;
-    // After a check that found every mech stable, still so while the
-    // timeline stays empty and no mech has said it turned unstable (notices
-    // unchanged since); else notices takes the count and every mech is asked.
-    bool StaysStableSince(unsigned& notices) const;
     bool AskEveryMechStable() const;
     bool ListenerHearsDestabilisation() const
     {
