@@ -124,10 +124,31 @@ TEST(OldProcess, AbortOfADoneProcessMarksItDestroyed)
 TEST(OldProcess, CompletionAfterTheProcessIsGoneDoesNothing)
 {
     SimpleAsyncProcessOld::Completion complete;
+    int doneCalls = 0;
+    std::vector<float> progress;
     auto process = std::make_shared<SimpleAsyncProcessOld>([&](auto done) { complete = std::move(done); });
+    process->Handle([&] { ++doneCalls; });
+    process->AddProgressHandler([&](float value) { progress.push_back(value); });
     process->Execute();
+    const std::weak_ptr<SimpleAsyncProcessOld> watch = process;
     process.reset();
+    // The kept completion does not keep the process alive.
+    ASSERT_TRUE(watch.expired());
+    ASSERT_TRUE(complete);
+
     complete();
+    complete();
+    EXPECT_EQ(doneCalls, 0);
+    EXPECT_TRUE(progress.empty());
+
+    // The same kind of completion on a live process does complete it, once.
+    auto live = std::make_shared<SimpleAsyncProcessOld>([&](auto done) { complete = std::move(done); });
+    live->Handle([&] { ++doneCalls; });
+    live->Execute();
+    complete();
+    complete();
+    EXPECT_TRUE(live->IsDone());
+    EXPECT_EQ(doneCalls, 1);
 }
 
 TEST(OldProcess, ExecuteWithoutCallTarget)
