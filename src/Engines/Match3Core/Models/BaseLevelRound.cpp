@@ -107,6 +107,7 @@ void BaseLevelRound::Clear()
     _mechApi->Clear();
     for (IUpdatableMech* mech : _updatableMechs)
         mech->_awakeCount = nullptr;
+    _stateBeforeLoad.reset();
     _mechs.clear();
     _foundMechs.Clear();
     _typeRowsValid = false;
@@ -346,7 +347,23 @@ void BaseLevelRound::SaveState(BaseLevelRoundState& state)
 void BaseLevelRound::LoadState(BaseLevelRoundState& state)
 {
     CheckStateFits(state);
-    // The timeline may refuse; nothing of the round is touched before it agrees.
+    // The way back. The timeline refuses here, while nothing of the round has
+    // been touched.
+    if (!_stateBeforeLoad)
+        _stateBeforeLoad = PerformCreateState(_mechs, *_mechApi);
+    SaveState(*_stateBeforeLoad);
+    try {
+        ApplyState(state);
+    } catch (...) {
+        // The round's own record, taken a moment ago, fits. Should a mech
+        // fail on that too, its fault is the one that goes on.
+        ApplyState(*_stateBeforeLoad);
+        throw;
+    }
+}
+
+void BaseLevelRound::ApplyState(BaseLevelRoundState& state)
+{
     _timeLine.LoadState(state);
     _nextRegularUpdatesTimeStamp = state.nextRegularUpdatesTimeStamp;
     try {

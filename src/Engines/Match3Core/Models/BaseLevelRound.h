@@ -210,6 +210,8 @@ public:
     // SaveStateAllowed and LoadState while LoadStateAllowed, with that record.
     // Both fail with "operation is not allowed now!" on a round that is not
     // loaded, and the timeline refuses while it holds or runs tasks.
+    // LoadState takes all of the record or none of it: when a part throws,
+    // the round is put back as it was before the call and the fault goes on.
     std::unique_ptr<BaseLevelRoundState> CreateState();
     void SaveState(BaseLevelRoundState& state);
     void LoadState(BaseLevelRoundState& state);
@@ -255,6 +257,8 @@ private:
     // "operation is not allowed now!" on a round that is not loaded; a record
     // made for another load is refused.
     void CheckStateFits(const BaseLevelRoundState& state) const;
+    // LoadState's work, without the way back.
+    void ApplyState(BaseLevelRoundState& state);
     int NearestPlaybackActionTimeStamp() const;
     void TriggerNearestPlaybackActions();
     void AdvanceRegularUpdatesTimeStamp();
@@ -274,6 +278,9 @@ private:
     LevelRoundTimeLine _timeLine;
     std::unique_ptr<BaseMechApi> _mechApi;
     std::vector<std::unique_ptr<BaseMech>> _mechs;
+    // The round as it was when LoadState began, made once per load and
+    // refilled by every LoadState.
+    std::unique_ptr<BaseLevelRoundState> _stateBeforeLoad;
     // FindMech's answers for the current mech list; emptied whenever _mechs
     // changes.
     mutable M3FoundByType _foundMechs;

@@ -10,12 +10,42 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 using namespace Norvellan::Match3Core;
 using namespace Norvellan::Match3Core::Testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+
+namespace RoundStateTests {
+
+class FailingLoadState final : public BaseMechState {
+public:
+    int value = 0;
+};
+
+// Keeps one number in its record and refuses, part-way through a round's
+// load, the record that carries failOn.
+class FailingLoadMech final : public BaseApiMech<TestApi> {
+public:
+    void Dispose() override {}
+    std::unique_ptr<BaseMechState> CreateState() override { return std::make_unique<FailingLoadState>(); }
+    void SaveState(BaseMechState& state) override { dynamic_cast<FailingLoadState&>(state).value = value; }
+    void LoadState(const BaseMechState& state) override
+    {
+        const int loaded = dynamic_cast<const FailingLoadState&>(state).value;
+        if (loaded == failOn)
+            throw std::runtime_error("record " + std::to_string(loaded) + " refused");
+        value = loaded;
+    }
+
+    int value = 0;
+    int failOn = -1;
+};
+
+} // namespace RoundStateTests
 
 namespace {
 
@@ -82,6 +112,9 @@ protected:
                 std::make_unique<TestMechDescriptor>(20, "holder", [] { return std::make_unique<HolderMech>(); }));
             descriptors.push_back(std::make_unique<TestMechDescriptor>(
                 21, "stateless", [this] { return std::make_unique<ScriptedMech>(journal, script); }));
+            if (withFailingMech)
+                descriptors.push_back(std::make_unique<TestMechDescriptor>(
+                    30, "failing", [] { return std::make_unique<RoundStateTests::FailingLoadMech>(); }));
             return descriptors;
         });
         round = std::make_unique<TestRound>(std::make_unique<TestApi>());
@@ -104,6 +137,8 @@ protected:
         return seen;
     }
 
+    // Set before SetUp: a last mech that fails on records its test names.
+    bool withFailingMech = false;
     Journal journal;
     MechScript script;
     std::unique_ptr<RoundTestEngine> engine;
@@ -171,6 +206,109 @@ TEST_F(RoundStateTest, RestoredRoundPlaysOnExactlyAsFromTheSnapshot)
     round->LoadState(*state);
     EXPECT_EQ(PlayOn(), afterSave);
 }
+
+namespace RoundStateTests {
+
+// Everything a fresh save of the round writes, as text: the record's own
+// numbers, every tile record, and the mechs' records with tile records named
+// by their place in the API's list.
+std::string SavedText(TestRound& round)
+{
+    auto state = round.CreateState();
+    round.SaveState(*state);
+    const auto& tiles = state->api->existentTiles;
+    const auto place = [&tiles](const BaseTileState* record) {
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            if (tiles[i].get() == record)
+                return std::to_string(i);
+        return std::string(record ? "?" : "none");
+    };
+    std::string text = "next " + std::to_string(state->nextRegularUpdatesTimeStamp) + " time "
+                       + std::to_string(state->timeLinePassedTime) + " seed " + std::to_string(state->api->randomizerSeed)
+                       + " ids " + std::to_string(state->api->tileIdCounter) + "\n";
+    for (const auto& tile : tiles) {
+        const auto& typed = dynamic_cast<const TestTileState&>(*tile);
+        text += "tile " + std::to_string(typed.id) + " c" + std::to_string(typed.colorId) + " on"
+                + std::to_string(typed.isOnBoard) + " " + typed.pos.ToString() + " kind" + std::to_string(typed.kindValue)
+                + " cell" + std::to_string(typed.fixedCell != nullptr) + "\n";
+    }
+    for (const auto& mech : state->mechs) {
+        if (const auto* holder = dynamic_cast<const HolderState*>(mech.get())) {
+            text += "holder";
+            for (const BaseTileState* tile : holder->tiles)
+                text += " t" + place(tile);
+            for (const BaseTileState* tile : holder->marked)
+                text += " m" + place(tile);
+            for (int number : holder->numbers)
+                text += " n" + std::to_string(number);
+            text += " r" + std::to_string(holder->relation.currentCount) + "/"
+                    + std::to_string(holder->relation.totalCount) + "\n";
+        } else if (const auto* failing = dynamic_cast<const FailingLoadState*>(mech.get())) {
+            text += "failing " + std::to_string(failing->value) + "\n";
+        } else {
+            text += mech ? "record\n" : "none\n";
+        }
+    }
+    return text;
+}
+
+class RoundStateLoadFailureTest : public RoundStateTest {
+protected:
+    void SetUp() override
+    {
+        withFailingMech = true;
+        RoundStateTest::SetUp();
+    }
+    FailingLoadMech& Failing() { return *round->FindMech<FailingLoadMech>(); }
+};
+
+TEST_F(RoundStateLoadFailureTest, AMechFailingPartWayLeavesTheRoundAsBeforeTheCall)
+{
+    round->Update(35);
+    Holder().numbers = {4, 5};
+    Failing().value = 1;
+    auto state = round->CreateState();
+    round->SaveState(*state);
+    const std::string snapshot = SavedText(*round);
+
+    // The round moves on: draws, new and released tiles, other mech fields.
+    PlayOn();
+    Holder().tiles[0]->Release();
+    Holder().tiles.erase(Holder().tiles.begin());
+    Holder().numbers.push_back(6);
+    Holder().relation.Increment(4);
+    Failing().value = 2;
+    round->Update(500);
+    const std::string before = SavedText(*round);
+    ASSERT_NE(before, snapshot);
+    auto now = round->CreateState();
+    round->SaveState(*now);
+
+    // The failing mech comes last: the API's tiles and the holder took the
+    // record before it refused.
+    Failing().failOn = 1;
+    EXPECT_THROW(round->LoadState(*state), std::runtime_error);
+    EXPECT_EQ(SavedText(*round), before);
+    EXPECT_EQ(round->PassedTime(), 535);
+    EXPECT_EQ(Api().ExistentTileCount(), 4);
+    const auto existent = Api().EnumerateExistentTiles();
+    for (const TestTile* tile : Holder().tiles)
+        EXPECT_NE(std::find(existent.begin(), existent.end(), tile), existent.end()) << "a live tile";
+    for (const std::unique_ptr<BaseTileState>& record : state->api->existentTiles)
+        EXPECT_EQ(record->tempTile, nullptr);
+
+    // It plays on as from the moment before the call.
+    const std::vector<int> afterFailure = PlayOn();
+    Failing().failOn = -1;
+    round->LoadState(*now);
+    EXPECT_EQ(PlayOn(), afterFailure);
+
+    // The same record, no longer refused, applies in full.
+    round->LoadState(*state);
+    EXPECT_EQ(SavedText(*round), snapshot);
+}
+
+} // namespace RoundStateTests
 
 TEST_F(RoundStateTest, SnapshotsAreRefusedWhileTasksWaitAndOnAClearedRound)
 {
