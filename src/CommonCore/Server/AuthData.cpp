@@ -1,6 +1,8 @@
 #include "CommonCore/Server/AuthData.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/GameConfiguration/ConfigurationData.h"
+#include "CommonCore/GameConfiguration/ServerData.h"
 
 #include <cctype>
 
@@ -91,6 +93,34 @@ bool AuthData::Redirect(const std::string& newProcessId, const std::string& newH
     _apiUrl = newHost;
     OnHostChanged.Raise();
     return true;
+}
+
+bool AuthData::SwitchToServer(const std::string& host)
+{
+    if (!SetApiUrl(host))
+        return false;
+    OnHostChanged.Raise();
+    return true;
+}
+
+bool AuthData::SwitchToDevServer(const ServerData& server)
+{
+    return SwitchToServer(server.DevHostUrl());
+}
+
+bool AuthData::SwitchToProdServer(const ServerData& server)
+{
+    return SwitchToServer(server.ProductionHostUrl());
+}
+
+bool AuthData::SwitchToDevServer()
+{
+    return SwitchToDevServer(ConfigurationData::Instance().Server());
+}
+
+bool AuthData::SwitchToProdServer()
+{
+    return SwitchToProdServer(ConfigurationData::Instance().Server());
 }
 
 } // namespace Norvellan::Core

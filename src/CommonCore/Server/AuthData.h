@@ -8,6 +8,8 @@
 
 namespace Norvellan::Core {
 
+class ServerData;
+
 // The session values a request URL is built from. Hosts, the pid and the
 // origin come from outside (configuration, replies) and go into URLs
 // unescaped, so each must be a plain host[:port] or token: anything else is
@@ -41,12 +43,22 @@ public:
     // stores both and fires OnHostChanged.
     bool Redirect(const std::string& newProcessId, const std::string& newHost);
 
+    // apiUrl becomes the development or the production host of the server
+    // configuration (by default the build's), and OnHostChanged fires. False,
+    // and nothing changes, when that host is not plain.
+    bool SwitchToDevServer(const ServerData& server);
+    bool SwitchToProdServer(const ServerData& server);
+    bool SwitchToDevServer();
+    bool SwitchToProdServer();
+
     // A host name or IPv4 address with an optional port; empty allowed.
     static bool IsPlainHost(std::string_view host);
     // Letters, digits, "-", "_" and "."; empty allowed.
     static bool IsPlainToken(std::string_view token);
 
 private:
+    bool SwitchToServer(const std::string& host);
+
     std::string _project;
     std::string _serverKey;
     std::string _platform;

@@ -1,3 +1,5 @@
+#include "CommonCore/GameConfiguration/ConfigurationData.h"
+#include "CommonCore/GameConfiguration/ServerData.h"
 #include "CommonCore/Server/AuthData.h"
 #include "CommonCore/Server/RequestLogger.h"
 #include "CommonCore/Server/RequestUrlBuilder.h"
@@ -94,6 +96,40 @@ TEST_F(RequestUrlBuilderTest, RedirectToTheCurrentHostChangesNothing)
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(auth.apiUrl(), "10.0.0.2:443");
     EXPECT_EQ(auth.pid(), "9");
+}
+
+TEST_F(RequestUrlBuilderTest, ServerSwitchesTakeTheConfiguredHostsAndTellTheListeners)
+{
+    int fired = 0;
+    auth.OnHostChanged.Add([&fired] { ++fired; });
+    ASSERT_TRUE(auth.SetPid("42"));
+    const ServerData server("10.0.0.1:443", "dev.quillmere.test:8443", "api.quillmere.test");
+
+    EXPECT_TRUE(auth.SwitchToDevServer(server));
+    EXPECT_EQ(auth.apiUrl(), "dev.quillmere.test:8443");
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(builder.GetMethodString("ping"), "dev.quillmere.test:8443/quillmere-and/42/ping?") << "the pid stays";
+    EXPECT_TRUE(auth.SwitchToProdServer(server));
+    EXPECT_EQ(auth.apiUrl(), "api.quillmere.test");
+    EXPECT_EQ(fired, 2);
+    // A switch to the host already in use is still a switch.
+    EXPECT_TRUE(auth.SwitchToProdServer(server));
+    EXPECT_EQ(fired, 3);
+
+    TestSupport::LogCapture log;
+    const ServerData bad("", "dev.test/path?x=", "");
+    EXPECT_FALSE(auth.SwitchToDevServer(bad));
+    EXPECT_EQ(auth.apiUrl(), "api.quillmere.test");
+    EXPECT_EQ(fired, 3);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "refused"), 1);
+
+    // Without a configuration named, the build's own.
+    const ServerData& build = ConfigurationData::Instance().Server();
+    EXPECT_TRUE(auth.SwitchToDevServer());
+    EXPECT_EQ(auth.apiUrl(), build.DevHostUrl());
+    EXPECT_TRUE(auth.SwitchToProdServer());
+    EXPECT_EQ(auth.apiUrl(), build.ProductionHostUrl());
+    EXPECT_EQ(fired, 5);
 }
 
 TEST_F(RequestUrlBuilderTest, SessionValuesThatAreNotPlainAreRefused)
