@@ -353,6 +353,74 @@ TEST_F(RobotMechTest, ARulerBarsTheStepIntoItsCellsUntilItHasRolledAway)
     EXPECT_EQ(refusedBy, nullptr);
 }
 
+TEST_F(RobotMechTest, ARobotWalkingIntoARulerStopsWithErrorAndWalksOnOnceTheRulerHasGone)
+{
+    const Road road = {{7, 0}, {7, 1}, {7, 2}, {7, 3}};
+    // Batteries hit from the top down: none of them moves before its turn.
+    const std::vector<GridCell> batteries = {{0, 5}, {2, 5}, {4, 5}, {6, 5}, {7, 5}};
+    PlainLevel plain = RobotBoard({road}, batteries);
+    // A ruler of two cells, head at (7, 2), lying over the road's last two cells.
+    plain.board = StripedBoard(8, 6, {{7, 0}, {7, 2}, {7, 3}, {0, 5}, {2, 5}, {4, 5}, {6, 5}, {7, 5}});
+    const ElementBlock rulerBlock = {
+        "ruler", 55,
+        nlohmann::json{{"rulers", {{{"p", CellIndex(plain, 7, 2)}, {"d", 1}, {"l", 2}, {"v", 1}}}}}.dump()};
+    PlainRound round(LevelText(plain, {RobotBlock(plain, {road}, batteries), rulerBlock}, 1));
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    auto& robots = round.Mech<RobotMech>();
+    auto& rulers = round.Mech<RulerMech>();
+    Recorder recorder(ApiOf(round));
+    robots.listener = &recorder;
+    Robot& robot = *robots.Robots().front();
+    ASSERT_EQ(rulers.Rulers().size(), 1u);
+    const int rulerLength = rulers.Rulers().front()->Length();
+    ASSERT_EQ(rulerLength, 2);
+    const auto calls = [&recorder] {
+        std::vector<std::string> texts;
+        for (const auto& call : recorder.calls)
+            texts.push_back(call.second);
+        return texts;
+    };
+
+    // Three charges: the first step is free, the second would enter the ruler.
+    for (int i = 0; i < 3; ++i)
+        HitCellOnce(round, batteries[static_cast<std::size_t>(i)], HitStrength::Strong);
+    ASSERT_TRUE(round.Settle());
+    EXPECT_EQ(calls(), (std::vector<std::string>{"charge 0", "activated 0", "charge 0", "charge 0", "swap 0",
+                                                 "swapped 0", "stopped with error 0"}));
+    EXPECT_EQ(&robot.CurrentCell(), &CellAt(round, {7, 1}));
+    EXPECT_FALSE(robot.isActive);
+    EXPECT_EQ(robot.ChargeCount(), 0) << "the charge left over is discarded";
+    EXPECT_EQ(robots.GetAccurateRoundGoalProgress(0)->CurrentCount, 1);
+    EXPECT_EQ(CellAt(round, {7, 0}).fixedTile != nullptr, true) << "the tile of (7, 1) took the robot's old cell";
+    ASSERT_EQ(rulers.Rulers().size(), 1u) << "the robot does not damage the ruler";
+    EXPECT_EQ(rulers.Rulers().front()->Length(), rulerLength);
+    EXPECT_EQ(CellAt(round, {7, 2}).fixedTile, nullptr) << "the ruler keeps its cells' tile slots";
+    EXPECT_TRUE(robots.IsStable());
+
+    // A charge while the ruler still lies there stops the robot at once.
+    recorder.calls.clear();
+    HitCellOnce(round, batteries[3], HitStrength::Strong);
+    ASSERT_TRUE(round.Settle());
+    EXPECT_EQ(calls(), (std::vector<std::string>{"charge 0", "activated 0", "stopped with error 0"}));
+    EXPECT_EQ(&robot.CurrentCell(), &CellAt(round, {7, 1}));
+
+    // Once the ruler has rolled away its cell takes a tile and the robot walks on.
+    HitCellOnce(round, {7, 2}, HitStrength::Strong);
+    ASSERT_TRUE(round.Settle());
+    ASSERT_TRUE(rulers.Rulers().empty());
+    Tile* entered = CellAt(round, {7, 2}).fixedTile;
+    ASSERT_NE(entered, nullptr);
+    recorder.calls.clear();
+    HitCellOnce(round, batteries[4], HitStrength::Strong);
+    ASSERT_TRUE(round.Settle());
+    EXPECT_EQ(calls(), (std::vector<std::string>{"charge 0", "activated 0", "swap 0", "swapped 0", "stopped 0"}));
+    EXPECT_EQ(&robot.CurrentCell(), &CellAt(round, {7, 2}));
+    EXPECT_EQ(CellAt(round, {7, 1}).fixedTile, entered);
+    EXPECT_EQ(robots.GetAccurateRoundGoalProgress(0)->CurrentCount, 2);
+    robots.listener = nullptr;
+}
+
 // A reactor that tells what it was asked.
 struct TestReactor final : IRobotReactMech {
     TestReactor(bool ready, bool reacts, std::vector<std::string>* log, std::string name)
