@@ -109,6 +109,15 @@ std::shared_ptr<AssetBundle::AtlasesOperation> AssetBundle::LoadAllAssetsAsync(b
         case EAssetType::Data:
             assets.GetDataAsset(entry.name, true);
             break;
+        case EAssetType::Material:
+            assets.GetMaterial(entry.name, true);
+            break;
+        case EAssetType::Shader:
+            assets.GetShader(entry.name, true);
+            break;
+        case EAssetType::AnimationClip:
+            assets.GetAnimationClip(entry.name, true);
+            break;
         case EAssetType::Scene:
         case EAssetType::RenderTarget:
             break;

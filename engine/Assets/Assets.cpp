@@ -1,5 +1,6 @@
 #include "Assets/Assets.h"
 
+#include "Animation/AnimationClip.h"
 #include "Animation/AnimatorController.h"
 #include "Animation/Timeline.h"
 #include "App/AsyncOperation.h"
@@ -9,6 +10,8 @@
 #include "Core/Log.h"
 #include "Json/Json.h"
 #include "Render/FontAsset.h"
+#include "Render/Material.h"
+#include "Render/Shader.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteAtlas.h"
 #include "Render/Texture2D.h"
@@ -247,6 +250,47 @@ std::shared_ptr<const Timeline> Assets::GetTimeline(std::string_view name, bool 
 {
     return LoadParsed(_timelines, name, EAssetType::Timeline, allowNull,
         [](const std::string& text) { return Timeline::Parse(text); });
+}
+
+std::shared_ptr<const AnimationClip> Assets::GetAnimationClip(std::string_view name, bool allowNull)
+{
+    return LoadParsed(_clips, name, EAssetType::AnimationClip, allowNull,
+        [name](const std::string& text) { return AnimationClip::Parse(text, std::string(name)); });
+}
+
+template <typename T, typename Make>
+std::shared_ptr<T> Assets::LoadMade(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache,
+    std::string_view name, EAssetType type, bool allowNull, Make&& make)
+{
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        const ContentPackage* package = nullptr;
+        const AssetEntry* entry = Find(name, type, &package);
+        if (!entry) {
+            if (!allowNull)
+                throw AssetNotFoundException(name);
+            return nullptr;
+        }
+        it = cache.emplace(std::string(name), make(*entry)).first;
+    }
+    return it->second;
+}
+
+std::shared_ptr<Material> Assets::GetMaterial(std::string_view name, bool allowNull)
+{
+    return LoadMade(_materials, name, EAssetType::Material, allowNull, [](const AssetEntry& entry) {
+        auto material = std::make_shared<Material>(entry.name);
+        material->SetColor(entry.color);
+        for (const auto& [key, value] : entry.floats)
+            material->SetFloat(key, value);
+        return material;
+    });
+}
+
+std::shared_ptr<Shader> Assets::GetShader(std::string_view name, bool allowNull)
+{
+    return LoadMade(_shaders, name, EAssetType::Shader, allowNull,
+        [](const AssetEntry& entry) { return std::make_shared<Shader>(entry.name); });
 }
 
 std::shared_ptr<FontAsset> Assets::GetFontAsset(std::string_view name, bool allowNull)

@@ -14,12 +14,15 @@
 
 namespace Engine {
 
+class AnimationClip;
 class AnimatorController;
 class Timeline;
 class AsyncOperation;
 class FontAsset;
 class GameObject;
+class Material;
 class Prefab;
+class Shader;
 class Sprite;
 class SpriteAtlas;
 class Texture2D;
@@ -75,6 +78,12 @@ public:
     std::shared_ptr<FontAsset> GetFontAsset(std::string_view name, bool allowNull = false);
     // A JSON document of the package, parsed once.
     std::shared_ptr<const nlohmann::json> GetDataAsset(std::string_view name, bool allowNull = false);
+    // A material of the package with its tint and floats, made once: whoever
+    // changes it changes it for every user, as a shared material is. So are
+    // shaders.
+    std::shared_ptr<Material> GetMaterial(std::string_view name, bool allowNull = false);
+    std::shared_ptr<Shader> GetShader(std::string_view name, bool allowNull = false);
+    std::shared_ptr<const AnimationClip> GetAnimationClip(std::string_view name, bool allowNull = false);
     // The name to give a camera's target texture.
     std::string GetRenderTarget(std::string_view name, bool allowNull = false) const;
     // Needs a running App.
@@ -99,6 +108,10 @@ private:
     template <typename T, typename Parse>
     std::shared_ptr<const T> LoadParsed(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
         std::string_view name, EAssetType type, bool allowNull, Parse&& parse);
+    // An asset made from its manifest entry alone, once.
+    template <typename T, typename Make>
+    std::shared_ptr<T> LoadMade(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache, std::string_view name,
+        EAssetType type, bool allowNull, Make&& make);
     const Prefab* LoadPrefab(std::string_view name, EAssetType type);
     GameObject* Build(const nlohmann::json& node, Transform* parent, std::vector<std::string>& chain);
     void ReadComponents(GameObject& object, const nlohmann::json& node, const std::string& prefab);
@@ -113,6 +126,9 @@ private:
     std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> _atlases;
     std::map<std::string, std::shared_ptr<FontAsset>, std::less<>> _fonts;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> _data;
+    std::map<std::string, std::shared_ptr<Material>, std::less<>> _materials;
+    std::map<std::string, std::shared_ptr<Shader>, std::less<>> _shaders;
+    std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> _clips;
 };
 
 } // namespace Engine

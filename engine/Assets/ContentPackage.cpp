@@ -1,5 +1,6 @@
 #include "Assets/ContentPackage.h"
 
+#include "Assets/EngineComponentReaders.h"
 #include "Core/Log.h"
 #include "Json/Json.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr EAssetType TYPES[] = {EAssetType::Sprite, EAssetType::Texture, EAssetType::Prefab, EAssetType::Animator,
     EAssetType::Timeline, EAssetType::Scene, EAssetType::RenderTarget, EAssetType::SpriteAtlas, EAssetType::Font,
-    EAssetType::Data};
+    EAssetType::Data, EAssetType::Material, EAssetType::Shader, EAssetType::AnimationClip};
 
 // A manifest comes from outside: its paths must stay inside the package.
 bool IsInsidePath(const std::filesystem::path& path)
@@ -44,8 +45,19 @@ AssetEntry ReadEntry(const json& j)
         }
     if (!known)
         throw Json::JsonException("unknown type \"" + type + "\"");
-    if (entry.type == EAssetType::RenderTarget)
+    if (entry.type == EAssetType::RenderTarget || entry.type == EAssetType::Shader)
         return entry;
+    if (entry.type == EAssetType::Material) {
+        if (const auto color = j.find("color"); color != j.end())
+            entry.color = EngineComponentReaders::ReadColor(*color);
+        if (const auto floats = j.find("floats"); floats != j.end()) {
+            if (!floats->is_object())
+                throw Json::JsonException("floats is an object of numbers");
+            for (const auto& [key, value] : floats->items())
+                entry.floats.emplace_back(key, value.get<float>());
+        }
+        return entry;
+    }
     if (entry.type == EAssetType::SpriteAtlas) {
         entry.sprites = j.at("sprites").get<std::vector<std::string>>();
         return entry;
@@ -96,6 +108,12 @@ const char* ContentPackage::TypeName(EAssetType type)
         return "font";
     case EAssetType::Data:
         return "data";
+    case EAssetType::Material:
+        return "material";
+    case EAssetType::Shader:
+        return "shader";
+    case EAssetType::AnimationClip:
+        return "animationClip";
     }
     return "?";
 }

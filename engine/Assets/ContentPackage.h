@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Color.h"
 #include "Core/Rect.h"
 #include "Core/Vector.h"
 #include "Render/Sprite.h"
@@ -8,11 +9,26 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
-enum class EAssetType { Sprite, Texture, Prefab, Animator, Timeline, Scene, RenderTarget, SpriteAtlas, Font, Data };
+enum class EAssetType {
+    Sprite,
+    Texture,
+    Prefab,
+    Animator,
+    Timeline,
+    Scene,
+    RenderTarget,
+    SpriteAtlas,
+    Font,
+    Data,
+    Material,
+    Shader,
+    AnimationClip
+};
 
 // One asset of a package as its manifest lists it.
 struct AssetEntry {
@@ -27,6 +43,9 @@ struct AssetEntry {
     SpriteBorder border; // kept edges of a sliced UI sprite
     // Sprite atlases: the names of the package's sprites they hold.
     std::vector<std::string> sprites;
+    // Materials: the tint, its alpha included, and named float properties.
+    Color color = Color::White();
+    std::vector<std::pair<std::string, float>> floats;
 };
 
 // A folder of content with a manifest.json:
@@ -38,7 +57,10 @@ struct AssetEntry {
 // Types: sprite, texture, prefab, animator, timeline, scene (a prefab whose children
 // are the scene's roots), renderTarget (a camera target by name, no file),
 // spriteAtlas ({"name": "icons", "type": "spriteAtlas", "sprites": [sprite names]}, no file),
-// font (a TrueType file), data (a JSON document read by the game). Files are relative paths inside the package; an
+// font (a TrueType file), data (a JSON document read by the game),
+// material ({"name": "Glow", "type": "material", "color": [r, g, b, a],
+// "floats": {"greyscale": 1}}, no file), shader (a drawing program by name, no
+// file), animationClip (one animator state as JSON). Files are relative paths inside the package; an
 // entry that is malformed, names a file outside it or repeats a name of its
 // type is logged and skipped.
 class ContentPackage {

@@ -16,6 +16,7 @@ public:
     explicit Material(std::string name = {}) : _name(std::move(name)) {}
 
     const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     // Named float properties (a greyscale amount); 0 when unset.

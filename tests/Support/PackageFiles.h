@@ -12,8 +12,10 @@
 namespace TestSupport {
 
 // A small content package on disk: the sprite "icons/coin.png" (4 x 4), the
-// sprite atlas "icons" holding it, and the prefab "Ui/Panel" (an object named
-// "Panel" with one child).
+// sprite atlas "icons" holding it, the prefab "Ui/Panel" (an object named
+// "Panel" with one child), the half-transparent red material "fx/Glow.mat"
+// (greyscale 0.25), the shader "Shaders/UnlitTransparent" and the animation
+// clip "Anims/Pulse.anim" (0.5 s, looping, one scale track).
 inline void WritePackage(const std::filesystem::path& folder, const std::string& name)
 {
     std::filesystem::create_directories(folder / "sprites");
@@ -23,10 +25,16 @@ inline void WritePackage(const std::filesystem::path& folder, const std::string&
     if (!texture.SavePng((folder / "sprites" / "coin.png").string(), &error))
         throw std::runtime_error("cannot write a test sprite: " + error);
     std::ofstream(folder / "prefabs" / "panel.json") << R"({"name": "Panel", "children": [{"name": "Child"}]})";
+    std::filesystem::create_directories(folder / "clips");
+    std::ofstream(folder / "clips" / "pulse.json") << R"({"length": 0.5, "loop": true, "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.5, "value": [2, 2, 1]}]}]})";
     std::ofstream(folder / "manifest.json") << R"({"name": ")" << name << R"(", "version": 1, "assets": [
         {"name": "icons/coin.png", "type": "sprite", "file": "sprites/coin.png"},
         {"name": "icons", "type": "spriteAtlas", "sprites": ["icons/coin.png"]},
-        {"name": "Ui/Panel", "type": "prefab", "file": "prefabs/panel.json"}]})";
+        {"name": "Ui/Panel", "type": "prefab", "file": "prefabs/panel.json"},
+        {"name": "fx/Glow.mat", "type": "material", "color": [1, 0, 0, 0.5], "floats": {"greyscale": 0.25}},
+        {"name": "Shaders/UnlitTransparent", "type": "shader"},
+        {"name": "Anims/Pulse.anim", "type": "animationClip", "file": "clips/pulse.json"}]})";
 }
 
 // The package as the one file the content host serves.

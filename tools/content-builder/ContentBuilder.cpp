@@ -66,6 +66,26 @@ json Controller(const json& states)
     return controller;
 }
 
+// A material row: the manifest entry itself, its tint (alpha included) and
+// float properties checked here so that a bad row fails the build.
+json MaterialEntry(const std::string& name, const json& row)
+{
+    json entry{{"name", name}, {"type", "material"}};
+    if (const auto color = row.find("color"); color != row.end()) {
+        Engine::EngineComponentReaders::ReadColor(*color);
+        entry["color"] = *color;
+    }
+    if (const auto floats = row.find("floats"); floats != row.end()) {
+        if (!floats->is_object())
+            throw std::runtime_error("a material's floats are {\"name\": number, ...}");
+        for (const auto& [key, value] : floats->items())
+            if (!value.is_number())
+                throw std::runtime_error("the material float \"" + key + "\" is not a number");
+        entry["floats"] = *floats;
+    }
+    return entry;
+}
+
 void BuildRow(const json& row, const json& table, const std::filesystem::path& out, Engine::PlaceholderArt& art,
     json& manifest)
 {
@@ -73,6 +93,10 @@ void BuildRow(const json& row, const json& table, const std::filesystem::path& o
     CheckName(name);
     if (row.value("type", "") == "renderTarget") {
         manifest.push_back({{"name", name}, {"type", "renderTarget"}});
+        return;
+    }
+    if (row.value("type", "") == "material") {
+        manifest.push_back(MaterialEntry(name, row));
         return;
     }
     json prefab{{"name", name}, {"components", json::array()}};
@@ -181,7 +205,7 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
 
 namespace {
 
-// A package of fonts and data documents, written as they are described.
+// A package of fonts, data documents and shaders, written as they are described.
 void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
 {
     json assets = json::array();
@@ -191,6 +215,11 @@ void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
         const std::string type = asset.at("type").get<std::string>();
         if (!names.insert(type + "/" + name).second)
             throw std::runtime_error("a second " + type + " named \"" + name + "\"");
+        if (type == "shader") {
+            // A drawing program by name: no file.
+            assets.push_back({{"name", name}, {"type", type}});
+            continue;
+        }
         // Asset names may hold blanks; the files get plain numbered names.
         const std::string file = type + "s/" + std::to_string(assets.size());
         std::filesystem::create_directories(out / (type + "s"));

@@ -1,5 +1,6 @@
 #include "CommonCore/Assets/AssetFactory.h"
 
+#include "Animation/AnimationClip.h"
 #include "Animation/AnimatorController.h"
 #include "Animation/Timeline.h"
 #include "Assets/Assets.h"
@@ -8,12 +9,15 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "Core/CompositeFormat.h"
 #include "Render/FontAsset.h"
+#include "Render/Material.h"
+#include "Render/Shader.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteAtlas.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
 
 #include <filesystem>
+#include <type_traits>
 
 namespace Norvellan::Core {
 
@@ -27,6 +31,16 @@ IAssetFactory::SpritePtr Named(const IAssetFactory::SpritePtr& sprite, const std
                                                  sprite->PixelsPerUnit(), AssetFactory::ShortName(name));
     copy->SetBorder(sprite->Border());
     return copy;
+}
+
+// Materials and shaders are shared by all their users, so the one object
+// takes the name (the same short name for every request of the same asset).
+template <typename T>
+    requires std::is_same_v<T, IAssetFactory::MaterialPtr> || std::is_same_v<T, IAssetFactory::ShaderPtr>
+T Named(const T& asset, const std::string& name)
+{
+    asset->SetName(AssetFactory::ShortName(name));
+    return asset;
 }
 
 template <typename T>
@@ -232,6 +246,18 @@ IAssetFactory::TimelinePtr AssetFactory::GetTimeline(const std::string& timeline
                                  [](Engine::Assets& a, const std::string& n) { return a.GetTimeline(n, true); });
 }
 
+IAssetFactory::MaterialPtr AssetFactory::GetMaterial(const std::string& materialName, bool nullResultAllowed)
+{
+    return GetAsset<MaterialPtr>(materialName, nullResultAllowed,
+                                 [](Engine::Assets& a, const std::string& n) { return a.GetMaterial(n, true); });
+}
+
+IAssetFactory::AnimationClipPtr AssetFactory::GetAnimationClip(const std::string& clipName, bool nullResultAllowed)
+{
+    return GetAsset<AnimationClipPtr>(clipName, nullResultAllowed,
+                                      [](Engine::Assets& a, const std::string& n) { return a.GetAnimationClip(n, true); });
+}
+
 const Engine::Prefab* AssetFactory::GetPrefab(const std::string& prefabName, bool nullResultAllowed)
 {
     return GetAsset<const Engine::Prefab*>(
@@ -321,6 +347,20 @@ void AssetFactory::GetScriptableObject(const std::string& scriptableObjName, std
 {
     GetAssetAsync<DataPtr>(scriptableObjName, std::move(onDone), nullResultAllowed,
                            [](Engine::Assets& a, const std::string& n) { return a.GetDataAsset(n, true); });
+}
+
+void AssetFactory::GetMaterialAsync(const std::string& materialName, std::function<void(MaterialPtr)> onDone,
+                                    bool nullResultAllowed)
+{
+    GetAssetAsync<MaterialPtr>(materialName, std::move(onDone), nullResultAllowed,
+                               [](Engine::Assets& a, const std::string& n) { return a.GetMaterial(n, true); });
+}
+
+void AssetFactory::GetShaderAsync(const std::string& shaderName, std::function<void(ShaderPtr)> onDone,
+                                  bool nullResultAllowed)
+{
+    GetAssetAsync<ShaderPtr>(shaderName, std::move(onDone), nullResultAllowed,
+                             [](Engine::Assets& a, const std::string& n) { return a.GetShader(n, true); });
 }
 
 void AssetFactory::GetFontAssetAsync(const std::string& fontName, std::function<void(FontPtr)> onDone,

@@ -42,9 +42,11 @@ public:
     std::vector<SpritePtr> GetMultiSprites(const std::string& rootSpriteName, bool nullResultAllowed = false) override;
     TexturePtr GetTexture2D(const std::string& textureName, bool nullResultAllowed = false) override;
     TimelinePtr GetTimeline(const std::string& timelineName, bool nullResultAllowed = false) override;
+    MaterialPtr GetMaterial(const std::string& materialName, bool nullResultAllowed = false) override;
     const Engine::Prefab* GetPrefab(const std::string& prefabName, bool nullResultAllowed = false) override;
     std::string GetRenderTexture(const std::string& renderTextureName, bool nullResultAllowed = false) override;
     AnimatorPtr GetRuntimeAnimatorController(const std::string& animatorName, bool nullResultAllowed = false) override;
+    AnimationClipPtr GetAnimationClip(const std::string& clipName, bool nullResultAllowed = false) override;
     FontPtr GetFontAsset(const std::string& fontName, bool nullResultAllowed = false) override;
 
     void GetAtlasAsync(const std::string& atlasName, std::function<void(AtlasPtr)> onDone,
@@ -55,8 +57,12 @@ public:
                            bool nullResultAllowed = false) override;
     void GetTimelineAsync(const std::string& timelineName, std::function<void(TimelinePtr)> onDone,
                           bool nullResultAllowed = false) override;
+    void GetMaterialAsync(const std::string& materialName, std::function<void(MaterialPtr)> onDone,
+                          bool nullResultAllowed = false) override;
     void GetScriptableObject(const std::string& scriptableObjName, std::function<void(DataPtr)> onDone,
                              bool nullResultAllowed = false) override;
+    void GetShaderAsync(const std::string& shaderName, std::function<void(ShaderPtr)> onDone,
+                        bool nullResultAllowed = false) override;
     void GetFontAssetAsync(const std::string& fontName, std::function<void(FontPtr)> onDone,
                            bool nullResultAllowed = false) override;
 

@@ -10,9 +10,12 @@
 #include <vector>
 
 namespace Engine {
+class AnimationClip;
 class AnimatorController;
 class FontAsset;
+class Material;
 class Prefab;
+class Shader;
 class Sprite;
 class SpriteAtlas;
 class Texture2D;
@@ -35,6 +38,10 @@ public:
     using AnimatorPtr = std::shared_ptr<const Engine::AnimatorController>;
     using AtlasPtr = std::shared_ptr<const Engine::SpriteAtlas>;
     using FontPtr = std::shared_ptr<Engine::FontAsset>;
+    // Shared: a change to the material or shader shows wherever it is used.
+    using MaterialPtr = std::shared_ptr<Engine::Material>;
+    using ShaderPtr = std::shared_ptr<Engine::Shader>;
+    using AnimationClipPtr = std::shared_ptr<const Engine::AnimationClip>;
     // A data asset: a JSON document the game maps onto its own records.
     using DataPtr = std::shared_ptr<const nlohmann::json>;
 
@@ -55,11 +62,13 @@ public:
         = 0;
     virtual TexturePtr GetTexture2D(const std::string& textureName, bool nullResultAllowed = false) = 0;
     virtual TimelinePtr GetTimeline(const std::string& timelineName, bool nullResultAllowed = false) = 0;
+    virtual MaterialPtr GetMaterial(const std::string& materialName, bool nullResultAllowed = false) = 0;
     virtual const Engine::Prefab* GetPrefab(const std::string& prefabName, bool nullResultAllowed = false) = 0;
     // The name a camera targets; empty when none.
     virtual std::string GetRenderTexture(const std::string& renderTextureName, bool nullResultAllowed = false) = 0;
     virtual AnimatorPtr GetRuntimeAnimatorController(const std::string& animatorName, bool nullResultAllowed = false)
         = 0;
+    virtual AnimationClipPtr GetAnimationClip(const std::string& clipName, bool nullResultAllowed = false) = 0;
     virtual FontPtr GetFontAsset(const std::string& fontName, bool nullResultAllowed = false) = 0;
 
     virtual void GetAtlasAsync(const std::string& atlasName, std::function<void(AtlasPtr)> onDone,
@@ -75,8 +84,14 @@ public:
                                   bool nullResultAllowed = false)
         = 0;
 
+    virtual void GetMaterialAsync(const std::string& materialName, std::function<void(MaterialPtr)> onDone,
+                                  bool nullResultAllowed = false)
+        = 0;
     virtual void GetScriptableObject(const std::string& scriptableObjName, std::function<void(DataPtr)> onDone,
                                      bool nullResultAllowed = false)
+        = 0;
+    virtual void GetShaderAsync(const std::string& shaderName, std::function<void(ShaderPtr)> onDone,
+                                bool nullResultAllowed = false)
         = 0;
     virtual void GetFontAssetAsync(const std::string& fontName, std::function<void(FontPtr)> onDone,
                                    bool nullResultAllowed = false)

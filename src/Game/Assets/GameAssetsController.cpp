@@ -411,6 +411,14 @@ void GameAssetsController::InitArtdesSharedFactory(DoneCallback onDone)
                 std::move(onDone));
 }
 
+void GameAssetsController::GetShaderAsync(const std::string& name,
+                                          std::function<void(Core::IAssetFactory::ShaderPtr)> onDone)
+{
+    if (!_artdesShared)
+        throw std::logic_error("ArtdesShared factory is not initialised!");
+    _artdesShared->GetShaderAsync(name, std::move(onDone), false);
+}
+
 void GameAssetsController::InitHideableBoxesConfigBundle(DoneCallback onDone)
 {
     InitFactory(HIDEABLE_BOXES_CONFIG_BUNDLE_ID, _hideableBoxesQuestsConfig,

@@ -116,6 +116,10 @@ public:
     void InitArtdesSharedFactory(DoneCallback onDone);
     void InitHideableBoxesConfigBundle(DoneCallback onDone);
     void PreloadHideableBoxesConfig(DoneCallback onDone);
+    // A shader of the shared art package, which must be missing from it by
+    // no means; before InitArtdesSharedFactory throws std::logic_error
+    // "ArtdesShared factory is not initialised!".
+    void GetShaderAsync(const std::string& name, std::function<void(Core::IAssetFactory::ShaderPtr)> onDone);
 
     // The font package of "ch", "jp" or "kr"; another code is logged and
     // throws std::invalid_argument "bundleLibItem is null".

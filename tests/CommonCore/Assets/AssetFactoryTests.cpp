@@ -1,6 +1,9 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Assets/LocalTempAssetBundleLoader.h"
+#include "Animation/AnimationClip.h"
+#include "Render/Material.h"
+#include "Render/Shader.h"
 #include "Render/Sprite.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
@@ -90,6 +93,66 @@ TEST_F(AssetFactoryTest, SynchronousGettersWaitForAPreloadAndNameWhatTheyHandOut
     EXPECT_EQ(factory->InstantiateObject("Ui/None", nullptr, true), nullptr);
     EXPECT_EQ(FailureOf([&] { factory->InstantiateObject("Ui/None"); }), Prefixed("asset 'Ui/None' not found"));
     EXPECT_EQ(factory->InstantiateObject<Engine::Transform>("Ui/Panel")->GetGameObject().Name(), "Panel");
+}
+
+TEST_F(AssetFactoryTest, MaterialsAndClipsComeFromAPreloadedPackage)
+{
+    EXPECT_EQ(FailureOf([&] { factory->GetMaterial("fx/Glow.mat"); }),
+              Prefixed("assets preloading required for this action"));
+    EXPECT_EQ(FailureOf([&] { factory->GetAnimationClip("Anims/Pulse.anim"); }),
+              Prefixed("assets preloading required for this action"));
+    factory->PreloadAllAtlases(nullptr);
+    app->StepFrames(3, 0.0f);
+
+    const IAssetFactory::MaterialPtr glow = factory->GetMaterial("fx/Glow.mat");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->Name(), "Glow");
+    EXPECT_EQ(glow->GetColor().r, 1.0f);
+    EXPECT_EQ(glow->GetColor().a, 0.5f);
+    EXPECT_FLOAT_EQ(glow->GetFloat("greyscale"), 0.25f);
+    // One material for every user: a change shows wherever it is drawn.
+    EXPECT_EQ(factory->GetMaterial("fx/Glow.mat"), glow);
+
+    const IAssetFactory::AnimationClipPtr pulse = factory->GetAnimationClip("Anims/Pulse.anim");
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_FLOAT_EQ(pulse->Length(), 0.5f);
+    EXPECT_TRUE(pulse->Loop());
+    ASSERT_EQ(pulse->State().tracks.size(), 1u);
+    EXPECT_EQ(pulse->State().tracks[0].property, "scale");
+
+    // Found only as its own kind.
+    EXPECT_EQ(factory->GetMaterial("Anims/Pulse.anim", true), nullptr);
+    EXPECT_EQ(factory->GetAnimationClip("fx/Glow.mat", true), nullptr);
+    EXPECT_EQ(FailureOf([&] { factory->GetMaterial("fx/None.mat"); }), Prefixed("asset 'fx/None.mat' not found"));
+    EXPECT_EQ(FailureOf([&] { factory->GetAnimationClip("Ui/Panel"); }), Prefixed("asset 'Ui/Panel' not found"));
+}
+
+TEST_F(AssetFactoryTest, MaterialsAndShadersLoadOnDemandOnALaterFrame)
+{
+    std::vector<std::string> got;
+    factory->GetMaterialAsync("fx/Glow.mat", [&got](IAssetFactory::MaterialPtr m) {
+        got.push_back(m ? "material " + m->Name() : "no material");
+    });
+    factory->GetShaderAsync("Shaders/UnlitTransparent", [&got](IAssetFactory::ShaderPtr shader) {
+        got.push_back(shader ? "shader " + shader->Name() : "no shader");
+    });
+    factory->GetShaderAsync(
+        "fx/Glow.mat", [&got](IAssetFactory::ShaderPtr shader) { got.push_back(shader ? "shader" : "no shader"); },
+        true);
+    EXPECT_TRUE(got.empty()) << "the package arrives on a later frame";
+    app->StepFrames(3, 0.0f);
+    EXPECT_EQ(got, (std::vector<std::string>{"material Glow", "shader UnlitTransparent", "no shader"}));
+    EXPECT_TRUE(factory->ReadyToDispose());
+    EXPECT_EQ(FailureOf([&] { factory->PreloadAllAssets(nullptr); }),
+              Prefixed("preloading is not allowed after instantiations of assets"));
+    // A shader that must be there and is not ends its load with the fault
+    // (the frame driver logs it) and no answer.
+    TestSupport::LogCapture log;
+    bool answered = false;
+    factory->GetShaderAsync("Shaders/None", [&answered](auto) { answered = true; });
+    app->StepFrames(2, 0.0f);
+    EXPECT_TRUE(log.Mentions(Prefixed("asset 'Shaders/None' not found")));
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(AssetFactoryTest, WhileAWholePackagePreloadWaitsTheMessageNamesAllThree)

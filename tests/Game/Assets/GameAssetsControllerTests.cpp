@@ -19,6 +19,7 @@
 #include "Game/Scenes/Location/ObjectsHideController.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Render/FontAsset.h"
+#include "Render/Shader.h"
 #include "Storage/DataPaths.h"
 #include "Support/ContentHostFixture.h"
 #include "Support/PlayerWorld.h"
@@ -29,6 +30,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -158,9 +162,18 @@ TEST_F(GameAssetsControllerTest, WithEveryFixedPackageShippedStartUpNeedsNoNetwo
     EXPECT_FALSE(log.Mentions("Can't find Audiobase"));
 
     // After player finalisation: the shared art, then the quests' configuration.
+    EXPECT_THROW(assets->GetShaderAsync("UnlitTransparent", [](auto) {}), std::logic_error);
     bool artdes = false;
     assets->InitArtdesSharedFactory([&artdes] { artdes = true; });
     ASSERT_TRUE(PumpFramesUntil([&artdes] { return artdes; }));
+    // Its shaders load one by one, on a later frame.
+    std::vector<std::string> shaders;
+    for (const char* name : {"UnlitTransparent", "UnlitDithered"})
+        assets->GetShaderAsync(name, [&shaders](Core::IAssetFactory::ShaderPtr shader) {
+            shaders.push_back(shader ? shader->Name() : "none");
+        });
+    ASSERT_TRUE(PumpFramesUntil([&shaders] { return shaders.size() == 2; }));
+    EXPECT_EQ(shaders, (std::vector<std::string>{"UnlitTransparent", "UnlitDithered"}));
     bool hideable = false;
     assets->InitHideableBoxesConfigBundle([this, &hideable] {
         assets->PreloadHideableBoxesConfig([&hideable] { hideable = true; });

@@ -1,3 +1,4 @@
+#include "Animation/AnimationClip.h"
 #include "Animation/Animator.h"
 #include "Animation/Timeline.h"
 #include "Animation/TimelinePlayer.h"
@@ -6,6 +7,8 @@
 #include "Assets/Assets.h"
 #include "Assets/Prefab.h"
 #include "ContentBuilder.h"
+#include "Render/Material.h"
+#include "Render/Shader.h"
 #include "Render/Sprite.h"
 #include "Render/LineRenderer.h"
 #include "Render/SpriteRenderer.h"
@@ -122,6 +125,50 @@ TEST_F(AssetsTest, MissingAssetsThrowUnlessNullIsAllowed)
     EXPECT_EQ(assets.GetPrefab("gone", true), nullptr);
     EXPECT_EQ(assets.GetPrefab("gone", true), nullptr);
     EXPECT_EQ(log.Count(LogType::Error, "asset 'gone' cannot be read"), 1);
+}
+
+TEST(AssetsMaterialTest, MaterialsShadersAndClipsComeFromTheManifest)
+{
+    TestSupport::LogCapture log;
+    TestSupport::TempDir dir;
+    Write(dir / "pulse.json", R"({"length": 2, "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 1}]}]})");
+    Write(dir / "broken.json", R"({"length": -1})");
+    Write(dir / "manifest.json", R"({"name": "fx", "version": 1, "assets": [
+        {"name": "Glow", "type": "material", "color": [0.5, 1, 0, 0.25], "floats": {"greyscale": 1}},
+        {"name": "Plain", "type": "material"},
+        {"name": "Unlit", "type": "shader"},
+        {"name": "Pulse", "type": "animationClip", "file": "pulse.json"},
+        {"name": "Broken", "type": "animationClip", "file": "broken.json"},
+        {"name": "BadTint", "type": "material", "color": [1]},
+        {"name": "BadFloats", "type": "material", "floats": [1]}]})");
+    Assets assets;
+    ASSERT_TRUE(assets.Mount(dir.Path()));
+    EXPECT_EQ(assets.Packages().at(0)->Entries().size(), 5u);
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 5 skipped: a colour is"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "asset entry 6 skipped: floats is an object"), 1);
+
+    const std::shared_ptr<Material> glow = assets.GetMaterial("Glow");
+    EXPECT_EQ(glow->Name(), "Glow");
+    EXPECT_EQ(glow->GetColor(), (Color{0.5f, 1.0f, 0.0f, 0.25f}));
+    EXPECT_EQ(glow->GetFloat("greyscale"), 1.0f);
+    EXPECT_EQ(assets.GetMaterial("Glow"), glow) << "one shared material";
+    EXPECT_EQ(assets.GetMaterial("Plain")->GetColor(), Color::White());
+    EXPECT_EQ(assets.GetShader("Unlit")->Name(), "Unlit");
+    const auto pulse = assets.GetAnimationClip("Pulse");
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_EQ(pulse->Name(), "Pulse");
+    EXPECT_FLOAT_EQ(pulse->Length(), 2.0f);
+    EXPECT_FALSE(pulse->Loop());
+    ASSERT_EQ(pulse->State().tracks.size(), 1u);
+
+    // Broken or missing: logged, then missing like any asset.
+    EXPECT_EQ(assets.GetAnimationClip("Broken", true), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "asset 'Broken' cannot be read"), 1);
+    EXPECT_EQ(assets.GetMaterial("Unlit", true), nullptr);
+    EXPECT_EQ(assets.GetShader("Glow", true), nullptr);
+    EXPECT_THROW(assets.GetMaterial("BadTint"), AssetNotFoundException);
+    EXPECT_THROW(assets.GetShader("None"), AssetNotFoundException);
+    EXPECT_THROW(assets.GetAnimationClip("None"), AssetNotFoundException);
 }
 
 TEST_F(AssetsTest, SpriteAndTextureComeFromTheManifest)
@@ -244,6 +291,7 @@ TEST_F(BuiltPackageTest, QuotedNamesInstantiateWithTheirStates)
              "background-default", "element-ice", "booster-bomb", "tile-1-red"})
         EXPECT_NE(assets.GetPrefab(name, true), nullptr) << name;
     EXPECT_EQ(assets.GetRenderTarget("MaskRT"), "MaskRT");
+    EXPECT_EQ(assets.GetMaterial("BackgroundMaskDistort")->GetColor(), Color::White());
     // Tile colours are drawn in the effect colours.
     EXPECT_EQ(assets.GetTexture2D("tile-1-red")->GetPixel(20, 64), (Color32{222, 51, 65, 255}));
 }
@@ -259,6 +307,9 @@ TEST(ContentBuilderTest, BadTablesFailTheBuildNamingTheRow)
         {R"({"package": "p", "rows": [{"name": "a"}, {"name": "a"}]})", "row a: a second row"},
         {R"({"package": "p", "rows": [{"name": "a", "children": ["b"]}]})", "names the unknown row \"b\""},
         {R"({"package": "p", "rows": [{"name": "a", "states": [{"name": "s", "length": -1}]}]})", "row a:"},
+        {R"({"package": "p", "rows": [{"name": "m", "type": "material", "color": [1, 0]}]})", "row m: a colour is"},
+        {R"({"package": "p", "rows": [{"name": "m", "type": "material", "floats": {"x": "1"}}]})",
+         "row m: the material float \"x\" is not a number"},
     };
     for (const auto& c : cases) {
         TestSupport::TempDir dir;
@@ -267,6 +318,25 @@ TEST(ContentBuilderTest, BadTablesFailTheBuildNamingTheRow)
         EXPECT_EQ(Norvellan::Tools::ContentBuilder::Build(dir / "table.json", dir / "out", err), 1) << c.table;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     }
+}
+
+TEST(ContentBuilderTest, AMaterialRowBecomesAManifestEntryWithoutArt)
+{
+    TestSupport::TempDir dir;
+    Write(dir / "table.json", R"({"package": "p", "rows": [
+        {"name": "Tinted", "type": "material", "color": [0, 0, 1, 0.5], "floats": {"greyscale": 0.5}},
+        {"name": "Plain", "type": "material"}]})");
+    std::ostringstream err;
+    ASSERT_EQ(Norvellan::Tools::ContentBuilder::Build(dir / "table.json", dir / "out", err), 0) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "out" / "sprites" / "Tinted.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "out" / "prefabs" / "Tinted.json"));
+    Assets assets;
+    ASSERT_TRUE(assets.Mount(dir / "out"));
+    EXPECT_EQ(assets.Packages().at(0)->Entries().size(), 2u);
+    const auto tinted = assets.GetMaterial("Tinted");
+    EXPECT_EQ(tinted->GetColor(), (Color{0.0f, 0.0f, 1.0f, 0.5f}));
+    EXPECT_EQ(tinted->GetFloat("greyscale"), 0.5f);
+    EXPECT_EQ(assets.GetMaterial("Plain")->GetColor(), Color::White());
 }
 #endif
 
