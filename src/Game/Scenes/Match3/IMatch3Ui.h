@@ -4,6 +4,8 @@
 
 namespace Norvellan::Game {
 
+class IHammerRecommendPanel;
+
 // The game UI controller, the window manager and the level condition panel
 // as the match-3 scene uses them; while it lives it is Instance.
 class IMatch3Ui : public LiveInstance<IMatch3Ui> {
@@ -18,6 +20,8 @@ public:
     virtual void CloseAllWindows(bool immediate, bool destroyObj) = 0;
     // Rebuilds the goal and turn panel from the current round.
     virtual void ReloadLevelConditionPanel() = 0;
+    // The level's boost panel; null while the level panels are not built.
+    virtual IHammerRecommendPanel* LevelBoostPanel() = 0;
 };
 
 } // namespace Norvellan::Game

@@ -7,6 +7,7 @@
 
 namespace Norvellan::Game {
 
+class IBoostStock;
 class ILevelController;
 class IPaintsEvent;
 class ISeasonEvent;
@@ -19,6 +20,8 @@ public:
 
     // Null while the player has no level controller.
     virtual ILevelController* Levels() = 0;
+    // The in-level boosts; null while the player has no boost controller.
+    virtual const IBoostStock* Boosts() const = 0;
     // Whether the player matches every targeting rule.
     virtual bool CheckTargeting(const std::vector<std::string>& targeting) const = 0;
     // Null while the event does not exist.

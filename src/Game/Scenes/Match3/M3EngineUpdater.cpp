@@ -2,6 +2,8 @@
 
 #include "App/Time.h"
 #include "Engines/Match3Core/Models/BaseLevelRound.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3FaultReporter.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 
@@ -41,6 +43,17 @@ void M3EngineUpdater::Update()
 }
 
 void M3EngineUpdater::Step(double deltaSeconds)
+{
+    try {
+        StepRound(deltaSeconds);
+    } catch (const Match3Core::M3Exception& fault) {
+        if (faultReporter)
+            faultReporter->Report(fault);
+        throw;
+    }
+}
+
+void M3EngineUpdater::StepRound(double deltaSeconds)
 {
     passedTime += deltaSeconds * 1000.0;
     // The round stops its clock at its own limit, so the step never needs

@@ -4,7 +4,8 @@
 
 namespace Norvellan::Match3Core {
 class BaseLevelRound;
-}
+class M3FaultReporter;
+} // namespace Norvellan::Match3Core
 
 namespace Norvellan::Game {
 
@@ -37,8 +38,12 @@ public:
 
     // Milliseconds accumulated since the level started.
     double passedTime = 0.0;
+    // Told of an engine fault of a step before the fault goes on; not owned, may be null.
+    Match3Core::M3FaultReporter* faultReporter = nullptr;
 
 private:
+    void StepRound(double deltaSeconds);
+
     Match3Core::BaseLevelRound& _levelRound;
     M3TimeLineScheduler& _timeLineScheduler;
     M3Juggler& _m3juggler;

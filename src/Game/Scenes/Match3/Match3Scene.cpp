@@ -20,6 +20,7 @@
 #include "CommonCore/Processes/Process.h"
 #include "Game/Scenes/Match3/AfterLevelShowController.h"
 #include "Game/Scenes/Match3/Views/Hints/HintView.h"
+#include "Game/Scenes/Match3/Views/RecommendBoost/RecommendBoostView.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
@@ -112,6 +113,7 @@ Match3Scene::~Match3Scene()
         _levelRound->baseListener = nullptr;
     _levelRoundView.reset();
     _hintView.reset();
+    _recommendBoostView.reset();
     _tilesView.reset();
     _m3EngineUpdater.reset();
     _gfx.reset();

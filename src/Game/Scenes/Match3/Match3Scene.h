@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Engines/Match3/Models/Mechs/Finish/IFinishMechListener.h"
 #include "Engines/Match3Core/Models/IBaseLevelRoundListener.h"
+#include "Engines/Match3Core/Utils/M3FaultReporter.h"
 #include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/SceneLevelItem.h"
@@ -43,6 +44,7 @@ class M3TimeLineScheduler;
 class M3TweenManager;
 class QuillmereLevelRound;
 class HintView;
+class RecommendBoostView;
 class TilesView;
 
 // Hosts one match-3 level at a time: the level model, the round, the view
@@ -67,6 +69,8 @@ public:
     static constexpr const char* SCENE_NAME = "Match3";
     static constexpr int AUDIO_SOURCES_COUNT = LevelSoundPool::AUDIO_SOURCES_COUNT;
     static constexpr int MAX_SOURCES_BY_OBJECT = LevelSoundPool::MAX_SOURCES_BY_OBJECT;
+    // The render texture the board camera's mask draws into.
+    static constexpr const char* MASK_TEXTURE = "MaskRT";
     // A board cell's size in world units.
     static constexpr float CELL_SIZE = 1.12f;
 
@@ -147,6 +151,10 @@ public:
     // Null before the init process and after disposal.
     LevelRoundView* RoundView() const { return _levelRoundView.get(); }
     TilesView* Tiles() const { return _tilesView.get(); }
+    RecommendBoostView* RecommendBoost() const { return _recommendBoostView.get(); }
+    // The report of the first engine fault of the scene's rounds: the level
+    // being played ("id{0}") and the round's replay.
+    const Match3Core::M3FaultReporter& FaultReporter() const { return _faultReporter; }
     M3Gfx* Gfx() const { return _gfx.get(); }
 
     void OnLevelRoundFinished(const Match3::FinishMechFinishReason& finishReason) override;
@@ -244,6 +252,8 @@ private:
     std::unique_ptr<M3Gfx> _gfx;
     std::unique_ptr<TilesView> _tilesView;
     std::unique_ptr<HintView> _hintView;
+    std::unique_ptr<RecommendBoostView> _recommendBoostView;
+    Match3Core::M3FaultReporter _faultReporter;
     std::unique_ptr<LevelRoundView> _levelRoundView;
     std::unique_ptr<Core::Process> _preparation;
     std::unique_ptr<AfterLevelShowController> _showController;

@@ -3,6 +3,7 @@
 // services to views and windows are in Match3Scene.cpp.
 #include "Game/Scenes/Match3/Match3Scene.h"
 
+#include "Assets/Assets.h"
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Processes/SerialProcess.h"
@@ -15,7 +16,6 @@
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Game/Assets/GameAssetsController.h"
-#include "Game/Scenes/Match3/Views/Hints/HintView.h"
 #include "Game/Scenes/Match3/AfterLevelShowController.h"
 #include "Game/Scenes/Match3/AfterLevelShowControllerCreator.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
@@ -34,7 +34,9 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
+#include "Game/Scenes/Match3/Views/Hints/HintView.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/RecommendBoost/RecommendBoostView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Scene/Camera.h"
 #include "Scene/GameObject.h"
@@ -74,6 +76,12 @@ std::unique_ptr<Core::Process> Match3Scene::PerformCreateInitProcess()
 
 void Match3Scene::CreateSceneObjects()
 {
+    if (_references.mainCamera) {
+        const Engine::Rect viewport = _references.mainCamera->ViewportRect();
+        for (Engine::Camera* camera : {_references.bgCamera, _references.boardCamera})
+            if (camera)
+                camera->SetViewportRect(viewport);
+    }
     // The level sound sources exist from construction.
     SetObjectActive(_references.poolContainer, false);
     SetSceneObjectsActive(false);
@@ -96,6 +104,9 @@ void Match3Scene::CreateEngineObjects()
     // The level, the round and the timing objects exist from construction,
     // so views and tests reach them without a life cycle.
     _levelRound->baseListener = this;
+    // Engine faults of the scene's rounds are reported with the round's replay.
+    _faultReporter.SetCurrentLevelRound([this] { return _levelRound->GetEncodedReplay(); });
+    _m3EngineUpdater->faultReporter = &_faultReporter;
     _tilesView = std::make_unique<TilesView>(_references.boardLayers.fig1);
     LevelRoundView::Parts parts;
     parts.tilesView = _tilesView.get();
@@ -103,6 +114,9 @@ void Match3Scene::CreateEngineObjects()
     // while the board rests and clears it with the round.
     _hintView = std::make_unique<HintView>();
     parts.hintView = _hintView.get();
+    // And the hammer recommendation, on the same rests of the board.
+    _recommendBoostView = std::make_unique<RecommendBoostView>(_control.boostsMinLevelForTutorial.hammer);
+    parts.recommendBoostView = _recommendBoostView.get();
     _levelRoundView = std::make_unique<LevelRoundView>(std::move(parts));
 }
 
@@ -111,9 +125,10 @@ void Match3Scene::PerformPrepareToActivate(std::function<void()> onDone)
     _preparing = true;
     auto process = std::make_unique<Core::SerialProcess>(false, "Match3Scene::PerformPrepareToActivate");
     Core::SerialProcess& steps = *process;
-    // 1. Asset links: the mask texture of the masked elements' views and the
-    // progression element's mask view are linked here once those views exist.
-    steps.AddAsyncAction(GuardedStep([](const StepDone& done) { done(); }));
+    steps.AddAsyncAction(GuardedStep([this](const StepDone& done) {
+        PrepareAssetLinks();
+        done();
+    }));
     steps.AddAsyncAction(GuardedStep([this](const StepDone& done) { LoadScreenBg(done); }));
     steps.AddAsyncAction(GuardedStep([this](const StepDone& done) { PrepareLevelImporter(done); }));
     steps.AddAsyncAction(GuardedStep([this](const StepDone& done) {
@@ -199,10 +214,21 @@ void Match3Scene::FailPreparation(const std::string& message)
         shell->OnMatch3PreparationFailed(message);
 }
 
+void Match3Scene::PrepareAssetLinks()
+{
+    // The board camera's mask draws into the art package's mask texture. The
+    // progression element's mask view takes its material when it is built.
+    Engine::Camera* mask = _references.maskCamera ? _references.maskCamera->GetComponent<Engine::Camera>() : nullptr;
+    if (mask && _gfxAssets)
+        mask->SetTargetTexture(_gfxAssets->GetRenderTarget(MASK_TEXTURE));
+}
+
 void Match3Scene::PrepareLevelImporter(const StepDone& done)
 {
     const std::string file = _targetLevelLibItem ? _targetLevelLibItem->file : std::string();
     const int order = _targetLevelLibItem ? _targetLevelLibItem->order : 0;
+    _faultReporter.SetCurrentLevelInfo(_targetLevelLibItem ? "id" + std::to_string(_targetLevelLibItem->id)
+                                                           : std::string());
     // Local files answer at once, downloads on a later frame: a failure is
     // reported from the callback, where no step's guard is around it.
     LevelImporterFactory::CreateImporterFromFileAsync(
@@ -374,6 +400,7 @@ void Match3Scene::ClearPreparedLevel()
     inGameBoostUsedInLastRound = false;
     _currentRandomSeed = 0;
     _level->Clear();
+    _faultReporter.SetCurrentLevelInfo({});
     _levelImporter.reset();
     _targetLevelLibItem = nullptr;
     ShowDefaultScreenBg();
@@ -388,9 +415,11 @@ void Match3Scene::PerformDispose()
     _preparation.reset();
     _levelRoundView.reset();
     _hintView.reset();
+    _recommendBoostView.reset();
     _tilesView.reset();
     _m3EngineUpdater.reset();
     _levelRound->baseListener = nullptr;
+    _faultReporter.ClearCurrentLevelRound();
     _gfx.reset();
     _poolContext->RemoveAllPools();
     _poolContext->pooledGameObjectContainer = nullptr;

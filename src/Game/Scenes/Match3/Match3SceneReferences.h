@@ -39,6 +39,9 @@ struct Match3SceneReferences {
     Engine::Camera* bgCamera = nullptr;
     Engine::SpriteRenderer* screenBg = nullptr;
     Engine::GameObject* maskCamera = nullptr;
+    // The game's main camera, not the prefab's: the board and background
+    // cameras take its viewport when the scene is created.
+    Engine::Camera* mainCamera = nullptr;
 };
 
 } // namespace Norvellan::Game

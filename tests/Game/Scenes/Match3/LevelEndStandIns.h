@@ -10,6 +10,7 @@
 #include "Game/Scenes/Match3/ISkipperWidget.h"
 #include "Game/Scenes/Match3/ISyncManager.h"
 #include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Scenes/Match3/Views/RecommendBoost/IHammerRecommendPanel.h"
 
 #include <functional>
 #include <map>
@@ -61,6 +62,15 @@ private:
     CallLog& _log;
 };
 
+// The level's boost panel: how often the hammer prompt came and went.
+class CountingHammerPanel final : public Norvellan::Game::IHammerRecommendPanel {
+public:
+    void ShowHammerRecommend() override { ++shows; }
+    void HideHammerRecommend() override { ++hides; }
+    int shows = 0;
+    int hides = 0;
+};
+
 class RecordingUi final : public Norvellan::Game::IMatch3Ui {
 public:
     explicit RecordingUi(CallLog& log) : _log(log) {}
@@ -71,6 +81,9 @@ public:
         _log.push_back(std::string("CloseAllWindows") + (immediate ? " immediate" : "") + (destroyObj ? " destroy" : ""));
     }
     void ReloadLevelConditionPanel() override { _log.push_back("ReloadLevelConditionPanel"); }
+    Norvellan::Game::IHammerRecommendPanel* LevelBoostPanel() override { return panel; }
+
+    Norvellan::Game::IHammerRecommendPanel* panel = nullptr;
 
 private:
     CallLog& _log;

@@ -6,7 +6,10 @@
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Utils/M3FaultReporter.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
+#include "Support/LogCapture.h"
 #include "Support/JugglerFixture.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +83,23 @@ TEST_F(M3EngineUpdaterTest, ClearRestartsTheCountAndTheEngineFrameTimeDrivesUpda
     // Without a live App the frame time is 0: nothing moves.
     updater.Update();
     EXPECT_EQ(round.PassedTime(), 500);
+}
+
+TEST_F(M3EngineUpdaterTest, AnEngineFaultOfAStepIsReportedWithTheLevelAndReplayThenGoesOn)
+{
+    TestSupport::LogCapture log;
+    Match3Core::M3FaultReporter reporter;
+    reporter.SetCurrentLevelInfo("id7");
+    reporter.SetCurrentLevelRound([this] { return round.GetEncodedReplay(); });
+    updater.faultReporter = &reporter;
+
+    updater.Step(0.02);
+    EXPECT_FALSE(reporter.FirstErrorOccured());
+    round.GetBaseMechApi().ScheduleAction(10, [this] { throw Match3Core::M3Exception(round, "broken rule"); });
+    EXPECT_THROW(updater.Step(0.02), Match3Core::M3Exception);
+    EXPECT_TRUE(reporter.FirstErrorOccured());
+    EXPECT_TRUE(log.Mentions("!LEVEL: id7"));
+    EXPECT_TRUE(log.Mentions("!REPLAY: "));
 }
 
 TEST(M3EngineUpdaterLongRunTest, WholeMillisecondStepsStayExactAfterHoursOfPlay)

@@ -12,6 +12,8 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/RecommendBoost/RecommendBoostView.h"
+#include "Game/Scenes/Match3/Views/RecommendBoost/StandInBoostStock.h"
 #include "LevelEndStandIns.h"
 #include "Match3SceneStandIns.h"
 #include "Scene/Camera.h"
@@ -309,6 +311,85 @@ TEST_F(Match3SceneLifeCycleTest, APreparationThatFailsIsUndoneAndReportedInstead
         EXPECT_GT(scene->LevelRound().PassedTime(), 0);
         Leave();
     }
+}
+
+TEST_F(Match3SceneLifeCycleTest, TheSceneTakesTheMainViewportAndTellsTheFaultReporterTheLevelItPlays)
+{
+    auto* mainCamera = Engine::GameObject::Create("MainCamera")->AddComponent<Engine::Camera>();
+    mainCamera->SetViewportRect({0.0f, 0.1f, 1.0f, 0.8f});
+    references.mainCamera = mainCamera;
+    MakeScene();
+    EXPECT_EQ(references.boardCamera->ViewportRect(), mainCamera->ViewportRect());
+    EXPECT_EQ(references.bgCamera->ViewportRect(), mainCamera->ViewportRect());
+    EXPECT_TRUE(scene->FaultReporter().HasCurrentLevelRound());
+    EXPECT_EQ(scene->FaultReporter().CurrentLevelInfo(), "");
+
+    ASSERT_TRUE(Prepare(&item));
+    EXPECT_EQ(scene->FaultReporter().CurrentLevelInfo(), "id42");
+    scene->Activate();
+    Frames(4);
+    Leave();
+    EXPECT_EQ(scene->FaultReporter().CurrentLevelInfo(), "") << "no level is played any more";
+    EXPECT_TRUE(scene->FaultReporter().HasCurrentLevelRound()) << "the round object stays for the next level";
+}
+
+TEST_F(Match3SceneLifeCycleTest, TheMaskCameraDrawsIntoTheArtPackagesMaskTexture)
+{
+    auto* mask = Engine::GameObject::Create("MaskCamera");
+    mask->AddComponent<Engine::Camera>();
+    references.maskCamera = mask;
+    // The kit's art needs the board's layers.
+    Engine::Transform* board = &references.board->GetTransform();
+    for (Engine::Transform** layer : {&references.boardLayers.back, &references.boardLayers.fig2,
+                                      &references.boardLayers.highFig, &references.boardLayers.front})
+        *layer = &Engine::GameObject::Create("layer", board)->GetTransform();
+    Engine::Assets art;
+    ASSERT_TRUE(art.Mount(std::filesystem::path(QM_CONTENT_PACKAGES_DIR) / "m3"));
+    MakeScene(&art);
+    ASSERT_TRUE(Prepare(&item));
+    EXPECT_EQ(mask->GetComponent<Engine::Camera>()->TargetTexture(), Game::Match3Scene::MASK_TEXTURE);
+    Leave();
+}
+
+TEST_F(Match3SceneLifeCycleTest, AHammerIsRecommendedOnceTheBoardHasRestedWhenOneBlowWinsTheLevel)
+{
+    Game::LevelImporterFactory::SetBuildDataPath(std::filesystem::path(QM_FIXTURES_DIR) / "levels");
+    item.file = "one-box-7x7.json";
+    TestSupport::CountingHammerPanel panel;
+    ui.panel = &panel;
+    Game::StandInBoostStock boosts;
+    TestSupport::FakePlayer gamePlayer;
+    gamePlayer.boosts = &boosts;
+    MakeScene();
+    ASSERT_NE(scene->RecommendBoost(), nullptr) << "made with the scene";
+
+    // Without a hammer nothing is recommended, however long the board rests.
+    ASSERT_TRUE(Prepare(&item));
+    scene->Activate();
+    Frames(120);
+    EXPECT_FALSE(scene->RecommendBoost()->RecommendIsActive());
+    EXPECT_EQ(panel.shows, 0);
+    Leave();
+
+    boosts.counts[Game::IBoostStock::ID_HAMMER] = 1;
+    ASSERT_TRUE(Prepare(&item));
+    scene->Activate();
+    // 2 s after loading, then 2 s of rest: never before 4 s (80 frames).
+    int frames = 0;
+    for (; frames < 400 && !scene->RecommendBoost()->RecommendIsActive(); ++frames)
+        Frames(1);
+    EXPECT_TRUE(scene->RecommendBoost()->RecommendIsActive());
+    EXPECT_GE(frames, 80);
+    EXPECT_EQ(panel.shows, 1);
+    Frames(20);
+    EXPECT_EQ(panel.shows, 1) << "shown once while the board rests";
+
+    // The board moves: the prompt goes.
+    scene->RoundView()->OnMechDestabilised();
+    EXPECT_FALSE(scene->RecommendBoost()->RecommendIsActive());
+    EXPECT_EQ(panel.hides, 1);
+    Leave();
+    ui.panel = nullptr;
 }
 
 TEST_F(Match3SceneLifeCycleTest, ADebugRestartReloadsTheRoundWithTheNewSeedKeepingTheLevel)

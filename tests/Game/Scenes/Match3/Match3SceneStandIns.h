@@ -113,6 +113,7 @@ public:
 class FakePlayer final : public Norvellan::Game::IPlayer {
 public:
     Norvellan::Game::ILevelController* Levels() override { return hasLevels ? &levels : nullptr; }
+    const Norvellan::Game::IBoostStock* Boosts() const override { return boosts; }
     // Matches when every rule is one the player has.
     bool CheckTargeting(const std::vector<std::string>& targeting) const override
     {
@@ -126,6 +127,7 @@ public:
 
     FakeLevelController levels;
     bool hasLevels = true;
+    const Norvellan::Game::IBoostStock* boosts = nullptr;
     Norvellan::Game::IPaintsEvent* paints = nullptr;
     Norvellan::Game::IWinstreakGardenEvent* garden = nullptr;
     Norvellan::Game::ISeasonEvent* season = nullptr;

@@ -4,6 +4,9 @@
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/Gfxs/SharedGfx.h"
+#include "Game/Scenes/Match3/ILevelController.h"
+#include "Game/Scenes/Match3/IMatch3Ui.h"
+#include "Game/Scenes/Match3/IPlayer.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
@@ -15,11 +18,21 @@
 
 namespace Norvellan::Game {
 
-RecommendBoostView::RecommendBoostView(const IBoostStock& boosts, IHammerRecommendPanel* panel,
-                                       int hammerTutorialLevelOrder, int currentLevelOrder)
-    : _boosts(boosts), _panel(panel), _hammerTutorialLevelOrder(hammerTutorialLevelOrder),
-      _currentLevelOrder(currentLevelOrder)
+RecommendBoostView::RecommendBoostView(int hammerTutorialLevelOrder)
+    : _hammerTutorialLevelOrder(hammerTutorialLevelOrder)
 {
+}
+
+const IBoostStock* RecommendBoostView::Boosts()
+{
+    IPlayer* player = IPlayer::Instance();
+    return player ? player->Boosts() : nullptr;
+}
+
+IHammerRecommendPanel* RecommendBoostView::Panel()
+{
+    IMatch3Ui* ui = IMatch3Ui::Instance();
+    return ui ? ui->LevelBoostPanel() : nullptr;
 }
 
 void RecommendBoostView::Load(QuillmereLevelRound& round)
@@ -36,7 +49,11 @@ void RecommendBoostView::Load(QuillmereLevelRound& round)
     }
     _recommendIsActive = false;
     _countdown.Load();
-    _tutorLevel = _hammerTutorialLevelOrder == _currentLevelOrder && !_boosts.IsBoostHasUsedOnce(IBoostStock::ID_HAMMER);
+    IPlayer* player = IPlayer::Instance();
+    const ILevelController* levels = player ? player->Levels() : nullptr;
+    const IBoostStock* boosts = Boosts();
+    _tutorLevel = levels && boosts && _hammerTutorialLevelOrder == levels->CurrentLevelOrder()
+                  && !boosts->IsBoostHasUsedOnce(IBoostStock::ID_HAMMER);
     if (M3Juggler* juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) {
         juggler->Add(this);
         _registered = true;
@@ -64,15 +81,16 @@ void RecommendBoostView::UpdateM3()
 void RecommendBoostView::TryShowHammerRecommendation()
 {
     // Tried again every frame while active: hammers may be bought meanwhile.
-    if (_boosts.GetBoostCount(IBoostStock::ID_HAMMER) == 0 && !_tutorLevel)
+    const IBoostStock* boosts = Boosts();
+    if ((!boosts || boosts->GetBoostCount(IBoostStock::ID_HAMMER) == 0) && !_tutorLevel)
         return;
     auto* api = _levelRound ? dynamic_cast<Match3::MechApi*>(&_levelRound->GetBaseMechApi()) : nullptr;
     Match3Core::GridCell cell;
     if (!api || !api->TestCanDestroyLastMechInCell(cell))
         return;
     _recommendIsActive = true;
-    if (_panel)
-        _panel->ShowHammerRecommend();
+    if (IHammerRecommendPanel* panel = Panel())
+        panel->ShowHammerRecommend();
     ShowTarget(cell);
 }
 
@@ -92,8 +110,8 @@ void RecommendBoostView::HideRecommendation()
     _recommendIsActive = false;
     if (_targetAnim)
         _targetAnim->PlayOnce("out");
-    if (_panel)
-        _panel->HideHammerRecommend();
+    if (IHammerRecommendPanel* panel = Panel())
+        panel->HideHammerRecommend();
 }
 
 void RecommendBoostView::Clear()

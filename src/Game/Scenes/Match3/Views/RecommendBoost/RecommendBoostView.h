@@ -20,10 +20,10 @@ public:
     static constexpr float BEFORE_SHOW_DELAY = 2.0f;
 
     // hammerTutorialLevelOrder: the level order of the hammer's tutorial (the
-    // control library's boostsMinLevelForTutorial.hammer); currentLevelOrder
-    // the player's. The panel may be null.
-    RecommendBoostView(const IBoostStock& boosts, IHammerRecommendPanel* panel, int hammerTutorialLevelOrder,
-                       int currentLevelOrder);
+    // control library's boostsMinLevelForTutorial.hammer). The player's level
+    // and boosts and the level's boost panel are asked of the live player
+    // and game UI when needed; without a player no hammer is recommended.
+    explicit RecommendBoostView(int hammerTutorialLevelOrder);
     ~RecommendBoostView() override = default;
     RecommendBoostView(const RecommendBoostView&) = delete;
     RecommendBoostView& operator=(const RecommendBoostView&) = delete;
@@ -44,10 +44,10 @@ public:
     M3GfxAnimation* TargetAnim() const { return _targetAnim; }
 
 private:
-    const IBoostStock& _boosts;
-    IHammerRecommendPanel* _panel;
+    static const IBoostStock* Boosts();
+    static IHammerRecommendPanel* Panel();
+
     int _hammerTutorialLevelOrder;
-    int _currentLevelOrder;
     QuillmereLevelRound* _levelRound = nullptr;
     M3GfxAnimation* _targetAnim = nullptr;
     bool _recommendIsActive = false;

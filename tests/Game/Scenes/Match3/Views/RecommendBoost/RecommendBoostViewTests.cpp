@@ -2,8 +2,9 @@
 
 #include "Animation/Animator.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
-#include "Game/Scenes/Match3/Views/RecommendBoost/IHammerRecommendPanel.h"
 #include "Game/Scenes/Match3/Views/RecommendBoost/StandInBoostStock.h"
+#include "Game/Scenes/Match3/LevelEndStandIns.h"
+#include "Game/Scenes/Match3/Match3SceneStandIns.h"
 #include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +15,23 @@ namespace {
 
 using namespace Norvellan;
 
-class CountingPanel final : public Game::IHammerRecommendPanel {
-public:
-    void ShowHammerRecommend() override { ++shows; }
-    void HideHammerRecommend() override { ++hides; }
-    int shows = 0;
-    int hides = 0;
-};
-
+// The player's boosts and level and the level's boost panel come from the
+// live player and game UI.
 class RecommendBoostViewTest : public TestSupport::RoundViewsFixture {
 protected:
     void ExtendParts(Game::LevelRoundView::Parts& parts) override
     {
-        recommend = std::make_unique<Game::RecommendBoostView>(boosts, &panel, 5, currentLevelOrder);
+        player.levels.currentLevelOrder = currentLevelOrder;
+        player.boosts = &boosts;
+        ui.panel = &panel;
+        recommend = std::make_unique<Game::RecommendBoostView>(5);
         parts.recommendBoostView = recommend.get();
     }
     Game::StandInBoostStock boosts;
-    CountingPanel panel;
+    TestSupport::CountingHammerPanel panel;
+    TestSupport::FakePlayer player;
+    TestSupport::CallLog uiCalls;
+    TestSupport::RecordingUi ui{uiCalls};
     int currentLevelOrder = 1;
     std::unique_ptr<Game::RecommendBoostView> recommend;
 };
@@ -80,6 +81,12 @@ TEST_F(RecommendBoostTutorialTest, TheHammersTutorialLevelCountsOnlyUntilTheFirs
     EXPECT_TRUE(recommend->IsTutorLevel());
     recommend->Clear();
     boosts.usedOnce.insert(Game::IBoostStock::ID_HAMMER);
+    recommend->Load(scene->LevelRound());
+    EXPECT_FALSE(recommend->IsTutorLevel());
+    // Without a player nothing says it is the player's tutorial level.
+    recommend->Clear();
+    boosts.usedOnce.clear();
+    player.boosts = nullptr;
     recommend->Load(scene->LevelRound());
     EXPECT_FALSE(recommend->IsTutorLevel());
 }
