@@ -1,7 +1,7 @@
 #include "GameWindow.h"
 
-#include "Engines/Match3/Host/M3HostKit.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3Host/M3HostKit.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"

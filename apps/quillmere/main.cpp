@@ -6,7 +6,7 @@
 #include "CommonCore/Juggler/Juggler.h"
 #include "Core/CommandLine.h"
 #include "Core/Log.h"
-#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Input/Input.h"

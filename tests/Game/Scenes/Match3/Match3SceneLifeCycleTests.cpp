@@ -3,7 +3,7 @@
 #include "App/App.h"
 #include "Assets/Assets.h"
 #include "CommonCore/Juggler/Juggler.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
 #include "Game/Scenes/Match3/IScreenBackgroundAssets.h"

@@ -1,9 +1,9 @@
-#include "Engines/Match3/Host/M3Bot.h"
+#include "Engines/Match3Host/M3Bot.h"
 
 #include "Core/CommandLine.h"
-#include "Engines/Match3/Host/M3Host.h"
-#include "Engines/Match3/Host/M3HostKit.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3Host/M3Host.h"
+#include "Engines/Match3Host/M3HostKit.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
