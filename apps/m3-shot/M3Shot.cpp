@@ -1,7 +1,7 @@
 #include "M3Shot.h"
 
 #include "Assets/PlaceholderArt.h"
-#include "Core/CommandLine.h"
+#include "CommandLine/CommandLine.h"
 #include "Engines/Match3Host/M3Host.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"

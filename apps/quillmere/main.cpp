@@ -4,7 +4,7 @@
 #include "App/HeadlessBackend.h"
 #include "App/IAppListener.h"
 #include "CommonCore/Juggler/Juggler.h"
-#include "Core/CommandLine.h"
+#include "CommandLine/CommandLine.h"
 #include "Core/Log.h"
 #include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3/Models/M3.h"

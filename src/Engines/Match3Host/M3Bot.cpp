@@ -1,6 +1,6 @@
 #include "Engines/Match3Host/M3Bot.h"
 
-#include "Core/CommandLine.h"
+#include "CommandLine/CommandLine.h"
 #include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3Host/M3HostKit.h"
 #include "Engines/Match3/Models/M3ViewAnswers.h"
