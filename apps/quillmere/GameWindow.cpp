@@ -105,6 +105,8 @@ GameWindow::GameWindow(Options options, Engine::Input& input) : _options(std::mo
     _item.id = 1;
     _item.order = 0;
     _item.file = file.filename().string();
+    // A usual level of its own: the window plays it as the map would.
+    _item.hardness = static_cast<std::int32_t>(Game::ELevelHardness::Easy);
     _control.m3BoardAutoScaleEnabled = true;
 }
 
@@ -217,7 +219,7 @@ void GameWindow::OnLevelRoundViewLoaded()
          rect.y - rect.height * 0.5f + Game::Match3SceneSizeHelper::boardCameraDy, -10.0f});
 }
 
-void GameWindow::TryStartLevel(Game::SceneLevelItem*, std::vector<Game::StartLevelBoostInfo> startBoosts)
+void GameWindow::TryStartLevel(Game::LevelLibItem*, std::vector<Game::StartLevelBoostInfo> startBoosts)
 {
     _pendingRestart = std::move(startBoosts);
 }

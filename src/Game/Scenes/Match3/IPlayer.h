@@ -2,10 +2,13 @@
 
 #include "Game/Scenes/Match3/LiveInstance.h"
 
-#include <string>
 #include <vector>
 
 namespace Norvellan::Game {
+
+namespace Server {
+struct ResponseTargeting;
+}
 
 class ILevelController;
 class IPaintsEvent;
@@ -19,8 +22,8 @@ public:
 
     // Null while the player has no level controller.
     virtual ILevelController* Levels() = 0;
-    // Whether the player matches every targeting rule.
-    virtual bool CheckTargeting(const std::vector<std::string>& targeting) const = 0;
+    // Whether the player matches every targeting rule (an empty list: anyone).
+    virtual bool CheckTargeting(const std::vector<Server::ResponseTargeting>& targeting) const = 0;
     // Null while the event does not exist.
     virtual IPaintsEvent* PaintsEvent() = 0;
     virtual IWinstreakGardenEvent* WinstreakGardenEvent() = 0;

@@ -100,7 +100,7 @@ protected:
         scene->CreateInitProcess()->Execute();
     }
     // Prepares the level; whether the preparation reported done.
-    bool Prepare(Game::SceneLevelItem* level)
+    bool Prepare(Game::LevelLibItem* level)
     {
         scene->SetLevelToPlay(level, {}, false, nullptr);
         scene->LevelRound().debugActionsAllowed = true;
@@ -152,7 +152,7 @@ protected:
     std::unique_ptr<Core::Juggler> juggler;
     Game::ControlLibraryClient control;
     Game::Match3SceneReferences references;
-    Game::SceneLevelItem item;
+    Game::LevelLibItem item = TestSupport::UsualLevel();
     CallLog log;
     TestSupport::RecordingShell shell{log};
     TestSupport::RecordingUi ui{log};
@@ -171,7 +171,8 @@ TEST_F(Match3SceneLifeCycleTest, PreparationRunsItsStepsInOrderAndTheRoundAdvanc
 {
     EXPECT_FALSE(references.board->ActiveSelf()) << "the board waits for a level";
     EXPECT_FALSE(references.poolContainer->GetGameObject().ActiveSelf());
-    item.backgroundTitle = "Backgrounds/bg_park.png";
+    const TestSupport::SceneLibrary library(R"({"bundle":[{"id":1,"title":"Backgrounds/bg_park.png"}]})");
+    TestSupport::SetBackground(item, 1);
     backgrounds.probe = [this] {
         log.push_back("Background");
         EXPECT_EQ(scene->CurrentRandomSeed(), 0) << "the level is set up after the background";
