@@ -5,7 +5,7 @@
 #include "CountingAllocator.h"
 
 #include "Core/Log.h"
-#include "Engines/Match3/Host/M3Bot.h"
+#include "Engines/Match3Host/M3Bot.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"

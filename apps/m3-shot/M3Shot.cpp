@@ -1,8 +1,8 @@
 #include "M3Shot.h"
 
 #include "Assets/PlaceholderArt.h"
-#include "Core/CommandLine.h"
-#include "Engines/Match3/Host/M3Host.h"
+#include "CommandLine/CommandLine.h"
+#include "Engines/Match3Host/M3Host.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Render/SceneRenderer.h"

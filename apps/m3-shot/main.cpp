@@ -1,6 +1,6 @@
 #include "M3Shot.h"
 
-#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3/Models/M3.h"
 
 #include <exception>

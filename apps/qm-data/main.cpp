@@ -10,6 +10,7 @@
 // Exit codes: 0 the document loads and passes validation; 1 it does not (a
 // save that does not read); 2 no document could be read; 64 a bad command line.
 
+#include "CommandLine/CommandLine.h"
 #include "Crypto/Gzip.h"
 #include "Game/Library/LibrariesData.h"
 #include "Game/Library/LibraryReport.h"
@@ -23,17 +24,20 @@
 #include "Storage/PrefsStore.h"
 #include "Json/Json.h"
 
-#include <CLI/CLI.hpp>
-
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int EXIT_INVALID = 1;
 constexpr int EXIT_UNREADABLE = 2;
-constexpr int EXIT_USAGE = 64;
+constexpr int EXIT_USAGE = Engine::CommandLine::EXIT_USAGE;
+
+using UsageError = Engine::CommandLine::UsageError;
 
 using Norvellan::Game::LibrariesData;
 
@@ -127,42 +131,151 @@ int SaveCheck(const std::string& file)
     return 0;
 }
 
+// The help of a command ("" the tool's own), the tool's path in its usage line.
+std::string HelpText(const std::string& program, const std::string& command)
+{
+    if (command == "library")
+        return "Summarise a library document and validate it \n"
+               "[Exactly 1 of the following options is required]\n"
+               "Usage: "
+               + program
+               + " library [OPTIONS] [FILE]\n"
+                 "\n"
+                 "Positionals:\n"
+                 "  FILE TEXT:FILE Excludes: --local\n"
+                 "                              Library document: JSON text or gzip\n"
+                 "\n"
+                 "Options:\n"
+                 "  -h,--help                   Print this help message and exit\n"
+                 "  --local Excludes: FILE      The document start-up would make current on this device\n"
+                 "\n";
+    if (command == "levels-index")
+        return "Print the build's level index for a library document\n"
+               "Usage: "
+               + program
+               + " levels-index [OPTIONS] FILE\n"
+                 "\n"
+                 "Positionals:\n"
+                 "  FILE TEXT:FILE REQUIRED     Library document: JSON text or gzip\n"
+                 "\n"
+                 "Options:\n"
+                 "  -h,--help                   Print this help message and exit\n"
+                 "\n";
+    if (command == "save")
+        return "Write a fresh save record or check a stored one\n"
+               "Usage: "
+               + program
+               + " save [OPTIONS] SUBCOMMAND\n"
+                 "\n"
+                 "Options:\n"
+                 "  -h,--help                   Print this help message and exit\n"
+                 "\n"
+                 "Subcommands:\n"
+                 "  new                         Print a fresh save record's JSON\n"
+                 "  check                       Read a save and print it written again\n"
+                 "\n";
+    if (command == "save new")
+        return "Print a fresh save record's JSON\n"
+               "Usage: "
+               + program
+               + " save new [OPTIONS]\n"
+                 "\n"
+                 "Options:\n"
+                 "  -h,--help                   Print this help message and exit\n"
+                 "\n";
+    if (command == "save check")
+        return "Read a save and print it written again\n"
+               "Usage: "
+               + program
+               + " save check [OPTIONS] FILE\n"
+                 "\n"
+                 "Positionals:\n"
+                 "  FILE TEXT:FILE REQUIRED     Save record: plain JSON text\n"
+                 "\n"
+                 "Options:\n"
+                 "  -h,--help                   Print this help message and exit\n"
+                 "\n";
+    return "Looks into the game's data files.\n"
+           "Usage: "
+           + program
+           + " [OPTIONS] SUBCOMMAND\n"
+             "\n"
+             "Options:\n"
+             "  -h,--help                   Print this help message and exit\n"
+             "\n"
+             "Subcommands:\n"
+             "  library                     Summarise a library document and validate it\n"
+             "  levels-index                Print the build's level index for a library document\n"
+             "  save                        Write a fresh save record or check a stored one\n"
+             "\n";
+}
+
+// The command's one FILE, which must exist.
+std::string ExistingFile(const std::string& command, const std::vector<std::string>& args)
+{
+    std::string file;
+    const auto parser = Engine::CommandLine::CreateParser("qm-data " + command);
+    parser->add_option("FILE", file);
+    Engine::CommandLine::Parse(*parser, args);
+    if (file.empty())
+        throw UsageError(command + " needs a FILE");
+    if (!std::filesystem::is_regular_file(file))
+        throw UsageError("no file \"" + file + "\"");
+    return file;
+}
+
+int Run(const std::string& program, const std::vector<std::string>& args)
+{
+    if (args.empty())
+        throw UsageError("no command given");
+    std::string command = args[0];
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "save" && !rest.empty() && (rest[0] == "new" || rest[0] == "check")) {
+        command += " " + rest[0];
+        rest.erase(rest.begin());
+    }
+    if (command == "-h" || command == "--help") {
+        std::cout << HelpText(program, "");
+        return 0;
+    }
+    if (command != "library" && command != "levels-index" && command.rfind("save", 0) != 0)
+        throw UsageError("unknown command \"" + command + "\"");
+    if (Engine::CommandLine::AsksForHelp(rest)) {
+        std::cout << HelpText(program, command);
+        return 0;
+    }
+    if (command == "library") {
+        std::string file;
+        bool local = false;
+        const auto parser = Engine::CommandLine::CreateParser("qm-data library");
+        parser->add_option("FILE", file);
+        parser->add_flag("--local", local);
+        Engine::CommandLine::Parse(*parser, rest);
+        if (local == !file.empty())
+            throw UsageError("library takes a FILE or --local, one of them");
+        if (!local && !std::filesystem::is_regular_file(file))
+            throw UsageError("no file \"" + file + "\"");
+        return Library(file, local);
+    }
+    if (command == "levels-index")
+        return LevelsIndex(ExistingFile(command, rest));
+    if (command == "save new") {
+        Engine::CommandLine::Parse(*Engine::CommandLine::CreateParser("qm-data save new"), rest);
+        return SaveNew();
+    }
+    if (command == "save check")
+        return SaveCheck(ExistingFile(command, rest));
+    throw UsageError(rest.empty() ? "save needs new or check" : "unknown save command \"" + rest[0] + "\"");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"Looks into the game's data files."};
-    app.require_subcommand(1);
-    CLI::App* library = app.add_subcommand("library", "Summarise a library document and validate it");
-    std::string file;
-    bool local = false;
-    auto* fileOption
-        = library->add_option("FILE", file, "Library document: JSON text or gzip")->check(CLI::ExistingFile);
-    auto* localFlag = library->add_flag("--local", local, "The document start-up would make current on this device");
-    fileOption->excludes(localFlag);
-    library->require_option(1);
-    CLI::App* levelsIndex = app.add_subcommand("levels-index", "Print the build's level index for a library document");
-    std::string indexLibrary;
-    levelsIndex->add_option("FILE", indexLibrary, "Library document: JSON text or gzip")
-        ->required()
-        ->check(CLI::ExistingFile);
-    CLI::App* save = app.add_subcommand("save", "Write a fresh save record or check a stored one");
-    save->require_subcommand(1);
-    CLI::App* saveNew = save->add_subcommand("new", "Print a fresh save record's JSON");
-    CLI::App* saveCheck = save->add_subcommand("check", "Read a save and print it written again");
-    std::string saveFile;
-    saveCheck->add_option("FILE", saveFile, "Save record: plain JSON text")->required()->check(CLI::ExistingFile);
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        const int code = app.exit(error);
-        return code == 0 ? 0 : EXIT_USAGE;
+        return Run(argc > 0 ? argv[0] : "qm-data", std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << "qm-data: " << error.what() << "\nRun \"qm-data --help\" for the commands.\n";
+        return EXIT_USAGE;
     }
-    if (levelsIndex->parsed())
-        return LevelsIndex(indexLibrary);
-    if (saveNew->parsed())
-        return SaveNew();
-    if (saveCheck->parsed())
-        return SaveCheck(saveFile);
-    return Library(file, local);
 }

@@ -2,6 +2,7 @@
 // URL of a request, "send" sends it and prints its RequestResult as JSON,
 // "session" runs the game's session for a player kept in a folder.
 #include "App/App.h"
+#include "CommandLine/CommandLine.h"
 #include "CommonCore/GameConfiguration/ConfigurationData.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Server/RequestController.h"
@@ -18,12 +19,16 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Storage/DataPaths.h"
 
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <iostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace QmNet {
 
@@ -67,7 +72,7 @@ std::pair<std::string, std::string> SplitPair(const std::string& text)
 {
     const auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
-        throw CLI::ValidationError("expected KEY=VALUE, got " + text);
+        throw Engine::CommandLine::UsageError("expected KEY=VALUE, got " + text);
     return {text.substr(0, eq), text.substr(eq + 1)};
 }
 
@@ -262,46 +267,130 @@ int Session(const Inputs& in)
     return controller.IsInitRequestDone() && continued && round ? 0 : 1;
 }
 
+// The help of a command ("" the tool's own), the tool's path in its usage line.
+std::string HelpText(const std::string& program, const std::string& command)
+{
+    const std::string request
+        = "\n"
+          "Positionals:\n"
+          "  method TEXT REQUIRED        the server method, e.g. ping\n"
+          "\n"
+          "Options:\n"
+          "  -h,--help                   Print this help message and exit\n"
+          "  --arg TEXT ...              a signed query argument KEY=VALUE, in order\n"
+          "  --host TEXT                 API host[:port]; default: DEBUG_HOST or the configuration's host\n"
+          "  --pid TEXT                  the server process id\n"
+          "  --key-file TEXT REQUIRED    file holding the signing key (mode 0600)\n"
+          "  --id TEXT                   the player's server id\n"
+          "  --locale TEXT               the player's language code\n"
+          "  --origin TEXT               the origin value\n"
+          "  --platform TEXT             the platform name in the path\n";
+    const std::string transfer = "  --ca-file TEXT              a CA bundle to trust, e.g. qm-test-server's\n"
+                                 "  --timeout FLOAT:POSITIVE    transfer time-out in seconds\n";
+    if (command == "url")
+        return "print the signed URL of a request\nUsage: " + program + " url [OPTIONS] method\n" + request + "\n";
+    if (command == "send")
+        return "send a request and print its result as JSON\nUsage: " + program + " send [OPTIONS] method\n" + request
+               + "  --form TEXT ...             a POST form field KEY=VALUE\n" + transfer + "\n";
+    if (command == "session")
+        return "init, authorise or first upload, and one sync round for the player kept in a folder; prints the "
+               "outcome as JSON\n"
+               "Usage: "
+               + program
+               + " session [OPTIONS]\n"
+                 "\n"
+                 "Options:\n"
+                 "  -h,--help                   Print this help message and exit\n"
+                 "  --data-dir TEXT REQUIRED    the player's folder (save, settings, storage key)\n"
+                 "  --host TEXT                 API host[:port]; default: DEBUG_HOST or the configuration's host\n"
+                 "  --key-file TEXT REQUIRED    file holding the signing key (mode 0600)\n"
+               + transfer + "\n";
+    return "The game-server client: signed request URLs and requests\n"
+           "Usage: "
+           + program
+           + " [OPTIONS] SUBCOMMAND\n"
+             "\n"
+             "Options:\n"
+             "  -h,--help                   Print this help message and exit\n"
+             "\n"
+             "Subcommands:\n"
+             "  url                         print the signed URL of a request\n"
+             "  send                        send a request and print its result as JSON\n"
+             "  session                     init, authorise or first upload, and one sync round for the player kept "
+             "in a folder; prints the outcome as JSON\n"
+             "\n";
+}
+
+// The command's options read into in; a line the command refuses is a UsageError.
+void ParseInputs(const std::string& command, const std::vector<std::string>& args, Inputs& in)
+{
+    const auto parser = Engine::CommandLine::CreateParser("qm-net " + command);
+    const auto addTransfer = [&parser, &in] {
+        parser->add_option("--ca-file", in.caFile);
+        parser->add_option_function<std::string>("--timeout", [&in](const std::string& text) {
+            // Culture-free, whatever the machine's locale.
+            float seconds = 0.0f;
+            const char* end = text.data() + text.size();
+            const auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
+            if (text.empty() || ec != std::errc() || ptr != end || !(seconds > 0.0f) || !std::isfinite(seconds))
+                throw Engine::CommandLine::UsageError("--timeout takes a number of seconds above 0, not \"" + text
+                                                      + "\"");
+            in.timeout = seconds;
+        });
+    };
+    if (command == "session") {
+        parser->add_option("--data-dir", in.dataDir)->required();
+        parser->add_option("--host", in.host);
+        parser->add_option("--key-file", in.keyFile)->required();
+        addTransfer();
+    } else {
+        parser->add_option("method", in.method)->required();
+        // Repeated, in order: each adds a pair.
+        parser->add_option("--arg", in.args)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        parser->add_option("--host", in.host);
+        parser->add_option("--pid", in.pid);
+        parser->add_option("--key-file", in.keyFile)->required();
+        parser->add_option("--id", in.id);
+        parser->add_option("--locale", in.locale);
+        parser->add_option("--origin", in.origin);
+        parser->add_option("--platform", in.platform);
+        if (command == "send") {
+            parser->add_option("--form", in.form)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+            addTransfer();
+        }
+    }
+    Engine::CommandLine::Parse(*parser, args);
+}
+
 } // namespace QmNet
 
 int main(int argc, char** argv)
 {
-    CLI::App cli{"The game-server client: signed request URLs and requests"};
-    cli.require_subcommand(1);
-    QmNet::Inputs in;
-    auto addInputs = [&in](CLI::App* command) {
-        command->add_option("method", in.method, "the server method, e.g. ping")->required();
-        command->add_option("--arg", in.args, "a signed query argument KEY=VALUE, in order");
-        command->add_option("--host", in.host, "API host[:port]; default: DEBUG_HOST or the configuration's host");
-        command->add_option("--pid", in.pid, "the server process id");
-        command->add_option("--key-file", in.keyFile, "file holding the signing key (mode 0600)")->required();
-        command->add_option("--id", in.id, "the player's server id");
-        command->add_option("--locale", in.locale, "the player's language code");
-        command->add_option("--origin", in.origin, "the origin value");
-        command->add_option("--platform", in.platform, "the platform name in the path");
-    };
-    CLI::App* url = cli.add_subcommand("url", "print the signed URL of a request");
-    addInputs(url);
-    CLI::App* send = cli.add_subcommand("send", "send a request and print its result as JSON");
-    addInputs(send);
-    send->add_option("--form", in.form, "a POST form field KEY=VALUE");
-    send->add_option("--ca-file", in.caFile, "a CA bundle to trust, e.g. qm-test-server's");
-    send->add_option("--timeout", in.timeout, "transfer time-out in seconds")->check(CLI::PositiveNumber);
-    CLI::App* session = cli.add_subcommand("session", "init, authorise or first upload, and one sync round "
-                                                       "for the player kept in a folder; prints the outcome as JSON");
-    session->add_option("--data-dir", in.dataDir, "the player's folder (save, settings, storage key)")->required();
-    session->add_option("--host", in.host, "API host[:port]; default: DEBUG_HOST or the configuration's host");
-    session->add_option("--key-file", in.keyFile, "file holding the signing key (mode 0600)")->required();
-    session->add_option("--ca-file", in.caFile, "a CA bundle to trust, e.g. qm-test-server's");
-    session->add_option("--timeout", in.timeout, "transfer time-out in seconds")->check(CLI::PositiveNumber);
+    const std::string program = argc > 0 ? argv[0] : "qm-net";
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     try {
-        cli.parse(argc, argv);
-        if (session->parsed())
+        if (args.empty())
+            throw Engine::CommandLine::UsageError("no command given");
+        const std::string& command = args[0];
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (command == "-h" || command == "--help") {
+            std::cout << QmNet::HelpText(program, "");
+            return 0;
+        }
+        if (command != "url" && command != "send" && command != "session")
+            throw Engine::CommandLine::UsageError("unknown command \"" + command + "\"");
+        if (Engine::CommandLine::AsksForHelp(rest)) {
+            std::cout << QmNet::HelpText(program, command);
+            return 0;
+        }
+        QmNet::Inputs in;
+        QmNet::ParseInputs(command, rest, in);
+        if (command == "session")
             return QmNet::Session(in);
-        return QmNet::Run(in, send->parsed());
-    } catch (const CLI::ParseError& error) {
-        const int code = cli.exit(error);
-        return code == 0 ? 0 : 64;
+        return QmNet::Run(in, command == "send");
+    } catch (const Engine::CommandLine::UsageError& error) {
+        std::cerr << "qm-net: " << error.what() << "\nRun \"qm-net --help\" for the commands.\n";
+        return Engine::CommandLine::EXIT_USAGE;
     } catch (const std::exception& error) {
         std::cerr << "qm-net: " << error.what() << "\n";
         return 1;

@@ -1,7 +1,7 @@
 #include "GameWindow.h"
 
-#include "Engines/Match3/Host/M3HostKit.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3Host/M3HostKit.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
@@ -105,6 +105,8 @@ GameWindow::GameWindow(Options options, Engine::Input& input) : _options(std::mo
     _item.id = 1;
     _item.order = 0;
     _item.file = file.filename().string();
+    // A usual level of its own: the window plays it as the map would.
+    _item.hardness = static_cast<std::int32_t>(Game::ELevelHardness::Easy);
     _control.m3BoardAutoScaleEnabled = true;
 }
 
@@ -217,7 +219,7 @@ void GameWindow::OnLevelRoundViewLoaded()
          rect.y - rect.height * 0.5f + Game::Match3SceneSizeHelper::boardCameraDy, -10.0f});
 }
 
-void GameWindow::TryStartLevel(Game::SceneLevelItem*, std::vector<Game::StartLevelBoostInfo> startBoosts)
+void GameWindow::TryStartLevel(Game::LevelLibItem*, std::vector<Game::StartLevelBoostInfo> startBoosts)
 {
     _pendingRestart = std::move(startBoosts);
 }

@@ -6,7 +6,7 @@
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/IMatch3Shell.h"
 #include "Game/Scenes/Match3/Match3SceneReferences.h"
-#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Input/InputEvent.h"
 #include "Ui/CanvasOverlay.h"
 
@@ -114,7 +114,7 @@ public:
     void SetTimeScale(float, bool) override {}
     void ChangeOrthographicSizeUICamera(bool) override {}
     void OnMatch3ScreenDone() override { _pendingLeave = true; }
-    void TryStartLevel(Game::SceneLevelItem* level, std::vector<Game::StartLevelBoostInfo> startBoosts) override;
+    void TryStartLevel(Game::LevelLibItem* level, std::vector<Game::StartLevelBoostInfo> startBoosts) override;
     void OnMatch3PreparationFailed(const std::string& message) override;
     void PlayAppClip(const std::string&, float, bool, Core::AudioController::EType) override {}
 
@@ -133,7 +133,7 @@ private:
     std::unique_ptr<GameContent> _content;
     Engine::CanvasOverlay _overlay;
     Game::ControlLibraryClient _control;
-    Game::SceneLevelItem _item;
+    Game::LevelLibItem _item;
     Game::Match3SceneReferences _references;
     std::unique_ptr<StandInPlayer> _player;
     std::unique_ptr<StandInLevelScreens> _screens;

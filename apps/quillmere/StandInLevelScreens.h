@@ -42,7 +42,7 @@ public:
     bool BannerShown() const;
     bool RestartWindowOpen() const;
 
-    void ShowDoggyBankLevelOverlay(const Game::SceneLevelItem*, Done onDone) override { onDone(); }
+    void ShowDoggyBankLevelOverlay(const Game::LevelLibItem*, Done onDone) override { onDone(); }
     void ShowStainedGlassCompleteOverlay(bool, Done onClose) override { onClose(); }
     void ShowThreePreciousBoxesOverlay(Done onClose) override { onClose(); }
     void ShowLevelWinOverlay(Done onDone) override { ShowBanner(std::move(onDone)); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Scenes/Match3/IAfterLevelPlayer.h"
-#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 
 namespace Norvellan::Quillmere {
 
@@ -10,12 +10,12 @@ namespace Norvellan::Quillmere {
 class StandInPlayer final : public Game::IAfterLevelPlayer {
 public:
     // The level must outlive the player.
-    explicit StandInPlayer(const Game::SceneLevelItem& level) : _level(level) {}
+    explicit StandInPlayer(const Game::LevelLibItem& level) : _level(level) {}
 
     int CurrentLevelId() const override { return _level.id; }
     Game::LevelType CurrentLevelType() const override { return Game::LevelType::Usual; }
-    const Game::SceneLevelItem* CurrentPlayedUsualLevel() const override { return &_level; }
-    const Game::SceneLevelItem* GetLevelItem(int levelId) const override
+    const Game::LevelLibItem* CurrentPlayedUsualLevel() const override { return &_level; }
+    const Game::LevelLibItem* GetLevelItem(int levelId) const override
     {
         return levelId == _level.id ? &_level : nullptr;
     }
@@ -44,7 +44,7 @@ public:
     Game::IBattlePass* ShortBattlePass() override { return nullptr; }
 
 private:
-    const Game::SceneLevelItem& _level;
+    const Game::LevelLibItem& _level;
     unsigned _failStreak = 0;
 };
 

@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3Host/M3Host.h"
 
 #include <sstream>
 

@@ -11,7 +11,6 @@
 #include "Game/Analytics/DownloadsBundlesData.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/ControlLibrary.h"
-#include "Game/Library/LevelLibrary.h"
 #include "Game/Library/QuestChapterLibrary.h"
 #include "Game/Library/QuestLibrary.h"
 #include "Game/Player/Controllers/QuestController.h"
@@ -56,11 +55,9 @@ auto FirstUndone(Plan& plan, bool skipWithError)
     });
 }
 
-std::uint32_t LevelSize(const SceneLevelItem* level)
+std::uint32_t LevelSize(const LevelLibItem* level)
 {
-    const LevelLibItem* record = level && LevelLibrary::Instance() ? LevelLibrary::Instance()->GetItem(level->id)
-                                                                   : nullptr;
-    return record ? static_cast<std::uint32_t>(record->size) : 0;
+    return level ? level->size : 0;
 }
 
 } // namespace
@@ -244,7 +241,7 @@ void AssetsManager::DownloadLevels(bool skipWithError)
         _onAllAssetsLoaded.Raise(undone < 1);
         return;
     }
-    const SceneLevelItem* level = next->first;
+    const LevelLibItem* level = next->first;
     _onStart.Raise(nullptr, nullptr);
     const std::weak_ptr<char> life = _life;
     LevelImporterFactory::DownloadFromServer(

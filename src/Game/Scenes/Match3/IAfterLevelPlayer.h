@@ -14,7 +14,7 @@ class IJackpotEvent;
 class IShowroomEvent;
 class IStainedGlassEvent;
 class IThreeBoxesEvent;
-struct SceneLevelItem;
+class LevelLibItem;
 
 // Advert places a level's end asks about.
 enum class EAdsPlace { Victory_window = 16 };
@@ -30,9 +30,9 @@ public:
     virtual int CurrentLevelId() const = 0;
     virtual LevelType CurrentLevelType() const = 0;
     // Null when the player plays no usual level.
-    virtual const SceneLevelItem* CurrentPlayedUsualLevel() const = 0;
+    virtual const LevelLibItem* CurrentPlayedUsualLevel() const = 0;
     // The library's level of that id, or null.
-    virtual const SceneLevelItem* GetLevelItem(int levelId) const = 0;
+    virtual const LevelLibItem* GetLevelItem(int levelId) const = 0;
     virtual bool IsLastLevelFailed() const = 0;
     // Consecutive failures.
     virtual unsigned FailStreak() const = 0;

@@ -2,7 +2,7 @@
 
 #include "Game/Scenes/Match3/LiveInstance.h"
 
-#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 
 #include <vector>
 
@@ -16,8 +16,8 @@ public:
     virtual ~ILevelLibrary() = default;
 
     // Indexed by order; a missing order holds null.
-    virtual const std::vector<SceneLevelItem*>& LevelsByOrder() const = 0;
-    virtual std::vector<SceneLevelItem*> EnumerateEventLevels() const = 0;
+    virtual const std::vector<LevelLibItem*>& LevelsByOrder() const = 0;
+    virtual std::vector<LevelLibItem*> EnumerateEventLevels() const = 0;
 };
 
 } // namespace Norvellan::Game

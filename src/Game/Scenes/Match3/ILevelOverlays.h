@@ -6,7 +6,7 @@
 
 namespace Norvellan::Game {
 
-struct SceneLevelItem;
+class LevelLibItem;
 
 // The overlays shown after a won level; each calls its callback once, when
 // it is done. While it lives it is Instance.
@@ -16,7 +16,7 @@ public:
 
     virtual ~ILevelOverlays() = default;
 
-    virtual void ShowDoggyBankLevelOverlay(const SceneLevelItem* level, Done onDone) = 0;
+    virtual void ShowDoggyBankLevelOverlay(const LevelLibItem* level, Done onDone) = 0;
     virtual void ShowStainedGlassCompleteOverlay(bool isLevelWin, Done onClose) = 0;
     virtual void ShowThreePreciousBoxesOverlay(Done onClose) = 0;
     // The win is recorded before these are shown: they only show it.

@@ -9,7 +9,7 @@
 
 namespace Norvellan::Game {
 
-struct SceneLevelItem;
+class LevelLibItem;
 
 // The application shell as the match-3 scene uses it; the shell provides the
 // live one. While it lives it is Instance.
@@ -24,7 +24,7 @@ public:
     virtual void OnMatch3ScreenDone() = 0;
     // Starts a level through the match-3 scene transition: no start button,
     // debug mode off, no replay.
-    virtual void TryStartLevel(SceneLevelItem* level, std::vector<StartLevelBoostInfo> startBoosts) = 0;
+    virtual void TryStartLevel(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts) = 0;
     // The level could not be prepared; the scene has undone what it had
     // built. The shell returns the player with the message.
     virtual void OnMatch3PreparationFailed(const std::string& message) = 0;

@@ -2,12 +2,15 @@
 
 #include "Game/Scenes/Match3/LiveInstance.h"
 
-#include <string>
 #include <vector>
 
 namespace Norvellan::Game {
 
 class IBoostStock;
+namespace Server {
+struct ResponseTargeting;
+}
+
 class ILevelController;
 class IPaintsEvent;
 class ISeasonEvent;
@@ -22,8 +25,8 @@ public:
     virtual ILevelController* Levels() = 0;
     // The in-level boosts; null while the player has no boost controller.
     virtual const IBoostStock* Boosts() const = 0;
-    // Whether the player matches every targeting rule.
-    virtual bool CheckTargeting(const std::vector<std::string>& targeting) const = 0;
+    // Whether the player matches every targeting rule (an empty list: anyone).
+    virtual bool CheckTargeting(const std::vector<Server::ResponseTargeting>& targeting) const = 0;
     // Null while the event does not exist.
     virtual IPaintsEvent* PaintsEvent() = 0;
     virtual IWinstreakGardenEvent* WinstreakGardenEvent() = 0;

@@ -164,7 +164,7 @@ void FindByLevelOrder(const std::string& fileName, int levelOrder, const LevelIm
         });
 }
 
-void AddIfMissing(const SceneLevelItem& level, bool isEventLevel)
+void AddIfMissing(const LevelLibItem& level, bool isEventLevel)
 {
     LevelImporterFactory::CheckForUpdate(level.file, isEventLevel, [&](bool needsUpdate) {
         if (needsUpdate)
@@ -330,7 +330,7 @@ void LevelImporterFactory::GetLevelsForStart(int countForUpdate, const std::func
     const long long start = std::max(0, levels->CurrentLevelOrder());
     const long long end = std::min(start + std::max(0, countForUpdate), static_cast<long long>(byOrder.size()));
     for (long long index = start; index < end; ++index)
-        if (const SceneLevelItem* level = byOrder[static_cast<std::size_t>(index)])
+        if (const LevelLibItem* level = byOrder[static_cast<std::size_t>(index)])
             AddIfMissing(*level, false);
     onDone(g_levelsForDownload);
 }
@@ -345,12 +345,12 @@ void LevelImporterFactory::GetLevelsForUpdate(const std::function<void(LevelsMap
     const auto& byOrder = library->LevelsByOrder();
     for (std::size_t index = static_cast<std::size_t>(std::max(0, levels->CurrentLevelOrder())); index < byOrder.size();
          ++index) {
-        if (const SceneLevelItem* level = byOrder[index])
+        if (const LevelLibItem* level = byOrder[index])
             AddIfMissing(*level, false);
         else
             Engine::Log::Error("Нет уровня с порядковым номером " + std::to_string(index));
     }
-    for (const SceneLevelItem* level : library->EnumerateEventLevels())
+    for (const LevelLibItem* level : library->EnumerateEventLevels())
         if (level)
             AddIfMissing(*level, true);
     onDone(g_levelsForDownload);
@@ -377,14 +377,14 @@ void LevelImporterFactory::UpdateLevels(std::function<void()> onDone)
     progress->onDone = std::move(onDone);
     // Copied first: a download that answers at once must not change the map
     // being walked.
-    std::vector<const SceneLevelItem*> pending;
+    std::vector<const LevelLibItem*> pending;
     for (const auto& [level, mark] : g_levelsForDownload) {
         if (mark == DOWNLOADED)
             progress->Count();
         else
             pending.push_back(level);
     }
-    for (const SceneLevelItem* level : pending) {
+    for (const LevelLibItem* level : pending) {
         DownloadFromServer(level->file, [level, progress](const std::optional<std::string>& text,
                                                           const std::string& error, const std::string&) {
             g_levelsForDownload[level] = text && error.empty() ? DOWNLOADED : DOWNLOAD_FAILED;

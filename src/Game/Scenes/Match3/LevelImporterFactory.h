@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 
 #include <filesystem>
 #include <functional>
@@ -37,7 +37,7 @@ public:
     using TextFound = std::function<void(const std::string&, const std::string&)>;
     // (text or none, error text, URL)
     using FileLoaded = std::function<void(const std::optional<std::string>&, const std::string&, const std::string&)>;
-    using LevelsMap = std::map<const SceneLevelItem*, int>;
+    using LevelsMap = std::map<const LevelLibItem*, int>;
 
     static constexpr const char* LEVELS_FOLDER = "Levels";
     // Marks of LevelsForDownload.

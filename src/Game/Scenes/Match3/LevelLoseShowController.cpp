@@ -7,7 +7,7 @@
 #include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/IPlayer.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
-#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 
 #include <algorithm>
 #include <utility>
@@ -36,8 +36,8 @@ bool LevelLoseShowController::CanTryAgain()
     IAfterLevelPlayer& player = *IAfterLevelPlayer::Instance();
     switch (player.CurrentLevelType()) {
     case LevelType::Usual: {
-        const SceneLevelItem* played = player.CurrentPlayedUsualLevel();
-        return player.CanStartLevel() && played && played->Difficulty != LevelDifficulty::OneTry;
+        const LevelLibItem* played = player.CurrentPlayedUsualLevel();
+        return player.CanStartLevel() && played && played->Difficulty() != LevelDifficulty::OneTry;
     }
     case LevelType::AutoEvent: {
         const IShowroomEvent* showroom = player.ShowroomEvent();

@@ -3,6 +3,8 @@
 #include "CommonCore/Processes/SerialProcess.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Core/Log.h"
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/IAfterLevelPlayer.h"
 #include "Game/Scenes/Match3/ILevelOverlays.h"
 #include "Game/Scenes/Match3/ILevelWindows.h"
@@ -10,6 +12,7 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 
 #include <utility>
+#include <vector>
 
 namespace Norvellan::Game {
 
@@ -17,7 +20,7 @@ namespace {
 
 using DoneCallback = std::function<void()>;
 
-const SceneLevelItem* TargetLevel()
+const LevelLibItem* TargetLevel()
 {
     const Match3Scene* scene = Match3Scene::Instance();
     return scene ? scene->TargetLevelLibItem() : nullptr;
@@ -31,16 +34,16 @@ bool DebugMode()
 
 bool TargetIs(LevelType type)
 {
-    const SceneLevelItem* level = TargetLevel();
-    return level && level->Type == type;
+    const LevelLibItem* level = TargetLevel();
+    return level && level->Type() == type;
 }
 
-void PayBattlePass(IBattlePass* pass, const SceneLevelItem* oneTryLevel)
+void PayBattlePass(IBattlePass* pass, const LevelLibItem* oneTryLevel)
 {
     if (!pass || !pass->IsActive())
         return;
     if (oneTryLevel)
-        pass->OnLevelWinUseMultiplier(oneTryLevel->bpTicketMultiplierDrop);
+        pass->OnLevelWinUseMultiplier(oneTryLevel->HardnessDrops().bpTicketMultiplierDrop->value);
     else
         pass->OnLevelWin();
 }
@@ -51,7 +54,7 @@ void LevelWinShowController::BeginShow(bool isManual, Done onDone)
 {
     AfterLevelShowController::BeginShow(isManual, std::move(onDone));
     IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
-    const SceneLevelItem* target = TargetLevel();
+    const LevelLibItem* target = TargetLevel();
     if (DebugMode())
         _currentLevelId = target ? target->id : 0;
     else
@@ -68,13 +71,13 @@ void LevelWinShowController::SettleBookkeeping()
     IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
     if (!player)
         return;
-    const SceneLevelItem* target = TargetLevel();
-    if (target && target->Type == LevelType::Usual) {
+    const LevelLibItem* target = TargetLevel();
+    if (target && target->Type() == LevelType::Usual) {
         player->UnreserveLife(true);
-    } else if (target && target->Type == LevelType::AutoEvent) {
+    } else if (target && target->Type() == LevelType::AutoEvent) {
         if (IShowroomEvent* showroom = player->ShowroomEvent())
             showroom->UnreserveLife(true);
-    } else if (target && target->Type == LevelType::Hardcore) {
+    } else if (target && target->Type() == LevelType::Hardcore) {
         if (IHardcoreEvent* hardcore = player->HardcoreEvent())
             hardcore->UnReserveLife(true);
     } else {
@@ -84,8 +87,8 @@ void LevelWinShowController::SettleBookkeeping()
         stainedGlass->SetNeedShowCompleteOverlay(true);
         stainedGlass->AddOpenedPart();
     }
-    const SceneLevelItem* usual = player->CurrentPlayedUsualLevel();
-    const SceneLevelItem* oneTry = usual && usual->Difficulty == LevelDifficulty::OneTry ? usual : nullptr;
+    const LevelLibItem* usual = player->CurrentPlayedUsualLevel();
+    const LevelLibItem* oneTry = usual && usual->Difficulty() == LevelDifficulty::OneTry ? usual : nullptr;
     PayBattlePass(player->RegularBattlePass(), oneTry);
     PayBattlePass(player->ShortBattlePass(), oneTry);
     player->SetStartLevelBoost(0);
@@ -96,8 +99,8 @@ void LevelWinShowController::SettleBookkeeping()
 void LevelWinShowController::RecordWin()
 {
     if (IAfterLevelPlayer* player = IAfterLevelPlayer::Instance()) {
-        const SceneLevelItem* target = TargetLevel();
-        player->FinishLevel(true, target ? target->Type : LevelType::Usual);
+        const LevelLibItem* target = TargetLevel();
+        player->FinishLevel(true, target ? target->Type() : LevelType::Usual);
     }
 }
 
@@ -151,9 +154,14 @@ void LevelWinShowController::AddSteps()
     steps.AddAsyncAction([this](DoneCallback done) {
         IAfterLevelPlayer* player = IAfterLevelPlayer::Instance();
         ILevelWindows* windows = ILevelWindows::Instance();
-        const SceneLevelItem* won = player ? player->GetLevelItem(_currentLevelId) : nullptr;
-        if (windows && TargetIs(LevelType::Usual) && won && !won->dropBoostIds.empty())
-            windows->OpenNewBoostWindow(won->dropBoostIds, std::move(done));
+        const LevelLibItem* won = player ? player->GetLevelItem(_currentLevelId) : nullptr;
+        // The boosts a win of the level unlocks.
+        std::vector<int> boostIds;
+        if (won)
+            for (const auto& boost : won->GetDrops().boosts)
+                boostIds.push_back(boost->id);
+        if (windows && TargetIs(LevelType::Usual) && !boostIds.empty())
+            windows->OpenNewBoostWindow(boostIds, std::move(done));
         else
             done();
     });

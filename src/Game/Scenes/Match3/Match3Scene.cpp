@@ -1,5 +1,6 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 
+#include "CommonCore/Library/BundleLibItem.h"
 #include "Core/Random.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/Levels/JetLevelMech.h"
@@ -16,6 +17,7 @@
 #include "Game/Scenes/Match3/ILevelController.h"
 #include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/IPlayer.h"
+#include "Game/Server/Responses/ResponseTargeting.h"
 #include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
 #include "CommonCore/Processes/Process.h"
 #include "Game/Scenes/Match3/AfterLevelShowController.h"
@@ -32,9 +34,12 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
 #include "Core/Log.h"
+#include "Json/Json.h"
 #include "Render/SpriteRenderer.h"
 #include "Scene/Camera.h"
 #include "Scene/GameObject.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <climits>
@@ -139,7 +144,7 @@ int Match3Scene::LevelPreprod()
     return g_levelPreprod;
 }
 
-void Match3Scene::SetLevelToPlay(SceneLevelItem* level, std::vector<StartLevelBoostInfo> startBoosts, bool debugMode,
+void Match3Scene::SetLevelToPlay(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts, bool debugMode,
                                  std::shared_ptr<const Match3Core::BaseReplay> replay)
 {
     _targetLevelLibItem = level;
@@ -169,7 +174,7 @@ void Match3Scene::PrepareLevel()
     _level->LoadRandomSeed(_currentRandomSeed);
     if (_targetLevelLibItem) {
         _level->levelId = _targetLevelLibItem->id;
-        _level->levelLib = _targetLevelLibItem->LibraryType == LevelLibraryType::Event ? 2 : 1;
+        _level->levelLib = _targetLevelLibItem->LibraryType() == LevelLibraryType::Event ? 2 : 1;
     }
     WriteTuning();
     AddStartBoosts();
@@ -227,7 +232,7 @@ int Match3Scene::GenerateSeedForLevel()
 
 int Match3Scene::TryGetRecommendedSeed() const
 {
-    if (!_control.recommendedSeedsEnabled || !_targetLevelLibItem || _targetLevelLibItem->Type != LevelType::Usual
+    if (!_control.recommendedSeedsEnabled || !_targetLevelLibItem || _targetLevelLibItem->Type() != LevelType::Usual
         || _debugMode)
         return 0;
     const ILevelController* levels = LevelController();
@@ -278,7 +283,7 @@ void Match3Scene::AddEventBonuses()
     auto* startBonus = _level->GetMech<Match3::StartBonusLevelMech>(true);
     if (!player || !_targetLevelLibItem || !startBonus)
         return;
-    const LevelType type = _targetLevelLibItem->Type;
+    const LevelType type = _targetLevelLibItem->Type();
     IPaintsEvent* paints = player->PaintsEvent();
     if (paints && paints->IsReadyToShow() && (type == LevelType::Usual || type == LevelType::AutoEvent)) {
         if (paints->WinStreak() > 0)
@@ -297,7 +302,7 @@ void Match3Scene::AddEventBonuses()
 
 void Match3Scene::TryProcessComplexity()
 {
-    const SceneLevelItem::ComplexityData* chosen = GetComplexityDataForCurrentLevel();
+    const ComplexityData* chosen = GetComplexityDataForCurrentLevel();
     if (chosen)
         ApplyComplexityCorrectionToLevel(*chosen);
     ILevelController* levels = LevelController();
@@ -307,11 +312,33 @@ void Match3Scene::TryProcessComplexity()
         levels->SetLastUsualEaseName("");
         return;
     }
-    const auto position = static_cast<int>(chosen - _targetLevelLibItem->complexity.data());
-    levels->SetLastUsualEaseName(SceneLevelItem::GetComplexityName(*chosen, position));
+    levels->SetLastUsualEaseName(_targetLevelLibItem->GetComplexityName(*chosen));
 }
 
-const SceneLevelItem::ComplexityData* Match3Scene::GetComplexityDataForCurrentLevel() const
+namespace {
+
+// The entry's audience as the library holds it (ResponseTargeting[]); an
+// entry whose rules do not read is for nobody.
+bool Fits(const IPlayer& player, const ComplexityData& entry)
+{
+    if (entry.targeting.Empty())
+        return player.CheckTargeting({});
+    try {
+        std::vector<Server::ResponseTargeting> rules;
+        Engine::Json::Read(entry.targeting.text, [&rules](const nlohmann::json& tree) {
+            rules = tree.get<std::vector<Server::ResponseTargeting>>();
+        });
+        return player.CheckTargeting(rules);
+    } catch (const Engine::Json::JsonException& error) {
+        Engine::Log::Error(std::string("Match3Scene: a difficulty correction's targeting does not read: ")
+                           + error.what());
+        return false;
+    }
+}
+
+} // namespace
+
+const ComplexityData* Match3Scene::GetComplexityDataForCurrentLevel() const
 {
     if (!_targetLevelLibItem || _targetLevelLibItem->complexity.empty())
         return nullptr;
@@ -319,7 +346,7 @@ const SceneLevelItem::ComplexityData* Match3Scene::GetComplexityDataForCurrentLe
     // Stable: entries with equal counts keep the library's order, so the
     // same library always picks the same entry.
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const SceneLevelItem::ComplexityData& a, const SceneLevelItem::ComplexityData& b) {
+                     [](const ComplexityData& a, const ComplexityData& b) {
                          return a.count > b.count;
                      });
     const ILevelController* levels = LevelController();
@@ -327,17 +354,16 @@ const SceneLevelItem::ComplexityData* Match3Scene::GetComplexityDataForCurrentLe
     if (!levels || !player)
         return nullptr;
     const unsigned failStreak = levels->UsualFailStreak();
-    for (const SceneLevelItem::ComplexityData& entry : entries)
-        if ((entry.count <= 0 || static_cast<unsigned>(entry.count) <= failStreak)
-            && player->CheckTargeting(entry.targeting))
+    for (const ComplexityData& entry : entries)
+        if ((entry.count <= 0 || static_cast<unsigned>(entry.count) <= failStreak) && Fits(*player, entry))
             return &entry;
     return nullptr;
 }
 
-void Match3Scene::ApplyComplexityCorrectionToLevel(const SceneLevelItem::ComplexityData& complexityData)
+void Match3Scene::ApplyComplexityCorrectionToLevel(const ComplexityData& complexityData)
 {
     if (auto* generator = _level->GetMech<Match3::GeneratorLevelMech>(true)) {
-        for (const SceneLevelItem::ColorData& color : complexityData.colors) {
+        for (const ColorData& color : complexityData.colors) {
             // Formed in single precision and rounded half to even: 0.125 gives 12.
             const float weight = color.value * 100.0f;
             generator->GenColorWeightOverrides().push_back({color.color, static_cast<int>(std::nearbyint(weight))});
@@ -398,11 +424,12 @@ void Match3Scene::TryWinLevelForDebug()
 
 void Match3Scene::LoadScreenBg(std::function<void()> onDone)
 {
-    if (!_targetLevelLibItem || _targetLevelLibItem->backgroundTitle.empty()) {
+    const Core::BundleLibItem* background = _targetLevelLibItem ? _targetLevelLibItem->BackgroundLibItem() : nullptr;
+    if (!background || background->title.empty()) {
         onDone();
         return;
     }
-    const std::string title = _targetLevelLibItem->backgroundTitle;
+    const std::string title = background->title;
     const std::optional<std::string> spriteName = Match3SceneSizeHelper::BackgroundSpriteName(title);
     if (!spriteName || !_backgroundAssets || _backgroundAssets->CheckLocalBundleNeedUpdate(title)) {
         ShowDefaultScreenBg();

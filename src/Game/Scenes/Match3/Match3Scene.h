@@ -6,7 +6,7 @@
 #include "Engines/Match3Core/Utils/M3FaultReporter.h"
 #include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
-#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/LevelSoundPool.h"
 #include "Game/Scenes/Match3/Match3SceneReferences.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
@@ -87,7 +87,7 @@ public:
     static bool ActiveScene();
 
     // The level to play next; level is not owned and must outlive its round.
-    void SetLevelToPlay(SceneLevelItem* level, std::vector<StartLevelBoostInfo> startBoosts, bool debugMode,
+    void SetLevelToPlay(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts, bool debugMode,
                         std::shared_ptr<const Match3Core::BaseReplay> replay);
     // The importer of the target level's file, held until PrepareLevel.
     void SetLevelImporter(std::unique_ptr<Match3Core::IBaseLevelImporter> importer);
@@ -101,7 +101,7 @@ public:
 
     QuillmereLevelRound& LevelRound() { return *_levelRound; }
     Match3::Level& Level() { return *_level; }
-    SceneLevelItem* TargetLevelLibItem() const { return _targetLevelLibItem; }
+    LevelLibItem* TargetLevelLibItem() const { return _targetLevelLibItem; }
     bool DebugMode() const { return _debugMode; }
     int CurrentRandomSeed() const { return _currentRandomSeed; }
     static const std::string& LevelName();
@@ -234,8 +234,8 @@ private:
     void AddStartBoosts();
     void AddEventBonuses();
     void TryProcessComplexity();
-    const SceneLevelItem::ComplexityData* GetComplexityDataForCurrentLevel() const;
-    void ApplyComplexityCorrectionToLevel(const SceneLevelItem::ComplexityData& complexityData);
+    const ComplexityData* GetComplexityDataForCurrentLevel() const;
+    void ApplyComplexityCorrectionToLevel(const ComplexityData& complexityData);
     void TryUpdateM3RoundInteractions();
     void SetScreenBg(std::shared_ptr<const Engine::Sprite> sprite);
 
@@ -265,7 +265,7 @@ private:
     // From PrepareToActivate until its last step has run or one has failed.
     bool _preparing = false;
 
-    SceneLevelItem* _targetLevelLibItem = nullptr;
+    LevelLibItem* _targetLevelLibItem = nullptr;
     std::vector<StartLevelBoostInfo> _startBoosts;
     std::shared_ptr<const Match3Core::BaseReplay> _replay;
     std::unique_ptr<Match3Core::IBaseLevelImporter> _levelImporter;

@@ -338,7 +338,7 @@ void Match3Scene::OnShowControllerSequenceFinished(bool showRestartLevelWindow, 
         LeaveLevel();
         return;
     }
-    SceneLevelItem* level = _targetLevelLibItem;
+    LevelLibItem* level = _targetLevelLibItem;
     windows->OpenRestartLevelWindow(
         [this, level](bool restart, std::vector<StartLevelBoostInfo> startBoosts) {
             UpdateWinstreakGardenStage();

@@ -8,6 +8,7 @@
 #include "Match3SceneStandIns.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>
@@ -42,7 +43,11 @@ protected:
     {
         item.id = 42;
         item.order = 3;
-        item.dropBoostIds = {1, 2};
+        item.hardness = static_cast<int>(Game::ELevelHardness::Easy);
+        // A win unlocks boosts 1 and 2.
+        item.drop = {
+            nlohmann::json::parse(R"({"id":2,"data":{"boost":[{"boostID":1,"count":1},{"boostID":2,"count":1}]}})")
+                .get<Game::DropData>()};
         control.failsForHint = 3;
         scene = std::make_unique<Game::Match3Scene>(control, [] { return nullptr; });
         player.currentLevelId = 42;
@@ -74,7 +79,7 @@ protected:
 
     Match3::M3 engine;
     Game::ControlLibraryClient control;
-    Game::SceneLevelItem item;
+    Game::LevelLibItem item;
     std::unique_ptr<Game::Match3Scene> scene;
     CallLog log;
     TestSupport::FakeOnline online;
@@ -143,7 +148,7 @@ TEST_F(AfterLevelShowControllerTest, ADebugWinTouchesNoLifeEventOrPassButStillRe
 
 TEST_F(AfterLevelShowControllerTest, AHardcoreWinShowsTheEventOverlayAndNeitherBoxesNorNewBoosts)
 {
-    item.Type = Game::LevelType::Hardcore;
+    item.hardness = static_cast<int>(Game::ELevelHardness::HardcoreEventEasy);
     SetLevel(false);
     player.hardcore = &hardcore;
     player.threeBoxes = &threeBoxes;
@@ -154,9 +159,11 @@ TEST_F(AfterLevelShowControllerTest, AHardcoreWinShowsTheEventOverlayAndNeitherB
 
 TEST_F(AfterLevelShowControllerTest, AOneTryWinPaysTheBattlePassesWithTheLevelsMultiplier)
 {
-    item.Difficulty = Game::LevelDifficulty::OneTry;
-    item.bpTicketMultiplierDrop = 3;
-    item.dropBoostIds.clear();
+    // The one-try hardness multiplies the battle passes' tickets by 3.
+    const TestSupport::SceneLibrary library(
+        R"({"levelHardness":[{"id":11,"drop":[{"id":27,"data":{"ticketMultiplier":3}}]}]})");
+    item.hardness = static_cast<int>(Game::ELevelHardness::OneTryLevel);
+    item.drop.clear();
     SetLevel(false);
     player.regularPass = &regularPass;
     Begin(true, false);
@@ -193,7 +200,7 @@ TEST_F(AfterLevelShowControllerTest, ALossOffersTheRestartWindowWhenAnotherAttem
     };
     for (const LoseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        item.Difficulty = c.oneTry ? Game::LevelDifficulty::OneTry : Game::LevelDifficulty::Easy;
+        item.hardness = static_cast<int>(c.oneTry ? Game::ELevelHardness::OneTryLevel : Game::ELevelHardness::Easy);
         SetLevel(c.debugMode);
         player.lives = c.lives;
         player.failStreak = c.failStreak;

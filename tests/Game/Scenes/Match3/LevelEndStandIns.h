@@ -9,7 +9,7 @@
 #include "Game/Scenes/Match3/IMatch3Ui.h"
 #include "Game/Scenes/Match3/ISkipperWidget.h"
 #include "Game/Scenes/Match3/ISyncManager.h"
-#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/Views/RecommendBoost/IHammerRecommendPanel.h"
 
 #include <functional>
@@ -35,7 +35,7 @@ public:
         _log.push_back(std::string("UICamera ") + (isChange ? "level" : "restored"));
     }
     void OnMatch3ScreenDone() override { _log.push_back("ScreenDone"); }
-    void TryStartLevel(Norvellan::Game::SceneLevelItem* level,
+    void TryStartLevel(Norvellan::Game::LevelLibItem* level,
                        std::vector<Norvellan::Game::StartLevelBoostInfo> startBoosts) override
     {
         startedLevel = level;
@@ -54,7 +54,7 @@ public:
                        + (type == Norvellan::Core::AudioController::EType::Music ? " music" : " sound"));
     }
 
-    Norvellan::Game::SceneLevelItem* startedLevel = nullptr;
+    Norvellan::Game::LevelLibItem* startedLevel = nullptr;
     std::vector<Norvellan::Game::StartLevelBoostInfo> startBoosts;
     std::string failure;
 
@@ -94,7 +94,7 @@ private:
 class RecordingOverlays final : public Norvellan::Game::ILevelOverlays {
 public:
     explicit RecordingOverlays(CallLog& log) : _log(log) {}
-    void ShowDoggyBankLevelOverlay(const Norvellan::Game::SceneLevelItem*, Done onDone) override
+    void ShowDoggyBankLevelOverlay(const Norvellan::Game::LevelLibItem*, Done onDone) override
     {
         Show("DoggyBankOverlay", std::move(onDone));
     }
@@ -270,8 +270,8 @@ public:
 
     int CurrentLevelId() const override { return currentLevelId; }
     Norvellan::Game::LevelType CurrentLevelType() const override { return levelType; }
-    const Norvellan::Game::SceneLevelItem* CurrentPlayedUsualLevel() const override { return playedUsualLevel; }
-    const Norvellan::Game::SceneLevelItem* GetLevelItem(int levelId) const override
+    const Norvellan::Game::LevelLibItem* CurrentPlayedUsualLevel() const override { return playedUsualLevel; }
+    const Norvellan::Game::LevelLibItem* GetLevelItem(int levelId) const override
     {
         return playedUsualLevel && playedUsualLevel->id == levelId ? playedUsualLevel : nullptr;
     }
@@ -304,7 +304,7 @@ public:
 
     int currentLevelId = 0;
     Norvellan::Game::LevelType levelType = Norvellan::Game::LevelType::Usual;
-    const Norvellan::Game::SceneLevelItem* playedUsualLevel = nullptr;
+    const Norvellan::Game::LevelLibItem* playedUsualLevel = nullptr;
     unsigned failStreak = 0;
     int lives = 5;
     std::optional<Norvellan::Game::BoostLibItem> hintBoost;

@@ -305,7 +305,7 @@ TEST_F(LevelDownloadListTest, NextLevelsAreCheckedFromTheCurrentOrderToTheEndOfT
 
 TEST_F(LevelDownloadListTest, AllRemainingAndEventLevelsAreListedAndGapsLogged)
 {
-    Norvellan::Game::SceneLevelItem eventLevel;
+    Norvellan::Game::LevelLibItem eventLevel;
     eventLevel.file = "eventLevel/a/b";
     library.eventLevels.push_back(&eventLevel);
     library.byOrder[99] = nullptr;

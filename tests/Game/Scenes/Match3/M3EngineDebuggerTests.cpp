@@ -17,6 +17,7 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Input/Input.h"
+#include "SceneLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ protected:
 
     Match3::M3 engine;
     DrawnSeed random;
-    Game::SceneLevelItem item;
+    Game::LevelLibItem item = TestSupport::UsualLevel();
     std::unique_ptr<Game::Match3Scene> scene;
     Engine::Input input;
     std::optional<Match3Core::GridCell> pointerCell = Match3Core::GridCell(2, 3);

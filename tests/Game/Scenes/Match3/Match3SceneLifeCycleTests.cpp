@@ -3,7 +3,7 @@
 #include "App/App.h"
 #include "Assets/Assets.h"
 #include "CommonCore/Juggler/Juggler.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
 #include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
@@ -102,7 +102,7 @@ protected:
         scene->CreateInitProcess()->Execute();
     }
     // Prepares the level; whether the preparation reported done.
-    bool Prepare(Game::SceneLevelItem* level)
+    bool Prepare(Game::LevelLibItem* level)
     {
         scene->SetLevelToPlay(level, {}, false, nullptr);
         scene->LevelRound().debugActionsAllowed = true;
@@ -154,7 +154,7 @@ protected:
     std::unique_ptr<Core::Juggler> juggler;
     Game::ControlLibraryClient control;
     Game::Match3SceneReferences references;
-    Game::SceneLevelItem item;
+    Game::LevelLibItem item = TestSupport::UsualLevel();
     CallLog log;
     TestSupport::RecordingShell shell{log};
     TestSupport::RecordingUi ui{log};
@@ -173,7 +173,8 @@ TEST_F(Match3SceneLifeCycleTest, PreparationRunsItsStepsInOrderAndTheRoundAdvanc
 {
     EXPECT_FALSE(references.board->ActiveSelf()) << "the board waits for a level";
     EXPECT_FALSE(references.poolContainer->GetGameObject().ActiveSelf());
-    item.backgroundTitle = "Backgrounds/bg_park.png";
+    const TestSupport::SceneLibrary library(R"({"bundle":[{"id":1,"title":"Backgrounds/bg_park.png"}]})");
+    TestSupport::SetBackground(item, 1);
     backgrounds.probe = [this] {
         log.push_back("Background");
         EXPECT_EQ(scene->CurrentRandomSeed(), 0) << "the level is set up after the background";

@@ -2,9 +2,11 @@
 
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Scenes/Match3/ILevelController.h"
+#include "SceneLevels.h"
 #include "Game/Scenes/Match3/ILevelLibrary.h"
 #include "Game/Scenes/Match3/IPlayer.h"
 #include "Game/Scenes/Match3/IRequestController.h"
+#include "Game/Server/Responses/ResponseTargeting.h"
 
 #include <algorithm>
 #include <deque>
@@ -74,7 +76,7 @@ public:
     {
         byOrder.assign(static_cast<std::size_t>(count) + 1, nullptr);
         for (int order = 1; order <= count; ++order) {
-            auto item = std::make_unique<Norvellan::Game::SceneLevelItem>();
+            auto item = std::make_unique<Norvellan::Game::LevelLibItem>();
             item->id = 1000 + order;
             item->order = order;
             item->file = "level/" + std::to_string(order) + "/level_" + std::to_string(order) + ".json";
@@ -82,12 +84,12 @@ public:
             owned.push_back(std::move(item));
         }
     }
-    const std::vector<Norvellan::Game::SceneLevelItem*>& LevelsByOrder() const override { return byOrder; }
-    std::vector<Norvellan::Game::SceneLevelItem*> EnumerateEventLevels() const override { return eventLevels; }
+    const std::vector<Norvellan::Game::LevelLibItem*>& LevelsByOrder() const override { return byOrder; }
+    std::vector<Norvellan::Game::LevelLibItem*> EnumerateEventLevels() const override { return eventLevels; }
 
-    std::vector<std::unique_ptr<Norvellan::Game::SceneLevelItem>> owned;
-    std::vector<Norvellan::Game::SceneLevelItem*> byOrder;
-    std::vector<Norvellan::Game::SceneLevelItem*> eventLevels;
+    std::vector<std::unique_ptr<Norvellan::Game::LevelLibItem>> owned;
+    std::vector<Norvellan::Game::LevelLibItem*> byOrder;
+    std::vector<Norvellan::Game::LevelLibItem*> eventLevels;
 };
 
 class FakeLevelController final : public Norvellan::Game::ILevelController {
@@ -114,11 +116,12 @@ class FakePlayer final : public Norvellan::Game::IPlayer {
 public:
     Norvellan::Game::ILevelController* Levels() override { return hasLevels ? &levels : nullptr; }
     const Norvellan::Game::IBoostStock* Boosts() const override { return boosts; }
-    // Matches when every rule is one the player has.
-    bool CheckTargeting(const std::vector<std::string>& targeting) const override
+    // Matches when every rule is one the player has (by its "afCampaign").
+    bool CheckTargeting(const std::vector<Norvellan::Game::Server::ResponseTargeting>& targeting) const override
     {
-        return std::all_of(targeting.begin(), targeting.end(),
-                           [this](const std::string& rule) { return matchedRules.contains(rule); });
+        return std::all_of(targeting.begin(), targeting.end(), [this](const auto& rule) {
+            return rule.data.afCampaign && matchedRules.contains(*rule.data.afCampaign);
+        });
     }
 
     Norvellan::Game::IPaintsEvent* PaintsEvent() override { return paints; }

@@ -129,7 +129,7 @@ protected:
 
     Match3::M3 engine;
     Game::ControlLibraryClient control;
-    Game::SceneLevelItem item;
+    Game::LevelLibItem item = TestSupport::UsualLevel();
     std::vector<Game::StartLevelBoostInfo> boosts;
     std::vector<FakeSoundSource*> sources;
     TestSupport::FakePlayer player;
@@ -225,7 +225,7 @@ TEST_F(Match3SceneTest, RecommendedSeedsComeFirstThenRandomOnesAndNeverInDebugMo
     player.levels.playedRecommendedSeeds.clear();
     EXPECT_EQ(Prepare(*scene, true), 777) << "debug mode";
     scene->LevelRound().Clear();
-    item.Type = Game::LevelType::AutoEvent;
+    item.hardness = static_cast<int>(Game::ELevelHardness::AutoEventEasy);
     EXPECT_EQ(Prepare(*scene), 777) << "not a usual level";
 }
 
@@ -296,7 +296,7 @@ TEST_F(Match3SceneTest, TuningIsReadOnceAndWrittenIntoEveryLevel)
     scene = MakeScene();
     EXPECT_FLOAT_EQ(scene->JetFlightMinRadius(), 1.12f);
     EXPECT_FLOAT_EQ(scene->JetFlightMaxRadius(), 2.24f);
-    item.LibraryType = Game::LevelLibraryType::Event;
+    item.SetLibraryType(Game::LevelLibraryType::Event);
     Prepare(*scene);
     EXPECT_EQ(scene->Level().GetMech<Match3::GravityLevelMech>(false)->MaxVel(), 0.02f);
     EXPECT_EQ(scene->Level().GetMech<Match3::GravityLevelMech>(false)->Acc(), 0.001f);
@@ -324,7 +324,7 @@ TEST_F(Match3SceneTest, StartBoostsAlwaysAndEventBonusesOutsideDebugMode)
 
     paints.winStreak = 0;
     garden.stage = 0;
-    item.Type = Game::LevelType::Hardcore;
+    item.hardness = static_cast<int>(Game::ELevelHardness::HardcoreEventEasy);
     Prepare(*scene);
     EXPECT_TRUE(scene->Level().GetMech<Match3::StartBonusLevelMech>(false)->WinStreakBonuses().empty());
     EXPECT_EQ(paints.saves, 1) << "the paint event skips hardcore levels";
@@ -334,7 +334,7 @@ TEST_F(Match3SceneTest, TheDifficultyCorrectionFollowsTheFailStreakAndTargeting)
 {
     item.complexity = {
         {"", {}, 0, {{1, 0.125f}}, 0},
-        {"easier", {"payer"}, 2, {{2, 0.375f}, {3, 0.5f}}, 30},
+        {"easier", TestSupport::TargetingRules({"payer"}), 2, {{2, 0.375f}, {3, 0.5f}}, 30},
         {"hardest", {}, 5, {{4, 1.0f}}, 0},
     };
     auto scene = MakeScene();
@@ -358,7 +358,13 @@ TEST_F(Match3SceneTest, TheDifficultyCorrectionFollowsTheFailStreakAndTargeting)
     Prepare(*scene);
     EXPECT_EQ(player.levels.lastUsualEaseName, "hardest");
 
-    item.complexity = {{"", {"nobody"}, 0, {{1, 0.5f}}, 0}};
+    item.complexity = {{"", TestSupport::TargetingRules({"nobody"}), 0, {{1, 0.5f}}, 0}};
+    Prepare(*scene);
+    EXPECT_TRUE(overrides().empty());
+    EXPECT_EQ(player.levels.lastUsualEaseName, "");
+
+    // Rules that do not read are for nobody.
+    item.complexity = {{"", Engine::Json::RawValue{"[{\"data\":"}, 0, {{1, 0.5f}}, 0}};
     Prepare(*scene);
     EXPECT_TRUE(overrides().empty());
     EXPECT_EQ(player.levels.lastUsualEaseName, "");

@@ -65,7 +65,7 @@ protected:
         scene->defaultScreenBgSprite = NamedSprite("default_bg");
         scene->SetBackgroundAssets(&assets);
         scene->SetScreenViewport({2000, 1000, 1.0f, 1.0f});
-        item.backgroundTitle = "Backgrounds/garden.png";
+        TestSupport::SetBackground(item, GARDEN);
         scene->SetLevelToPlay(&item, {}, false, nullptr);
         references.screenBg->SetSprite(NamedSprite("previous"));
     }
@@ -91,7 +91,12 @@ protected:
     Game::Match3SceneReferences references;
     std::unique_ptr<Game::Match3Scene> scene;
     FakeBackgroundAssets assets;
-    Game::SceneLevelItem item;
+    // The library's bundles: the garden, and a title of another shape.
+    static constexpr int GARDEN = 1;
+    static constexpr int GARDEN_WITHOUT_FOLDER = 2;
+    TestSupport::SceneLibrary library{
+        R"({"bundle":[{"id":1,"title":"Backgrounds/garden.png"},{"id":2,"title":"garden.png"}]})"};
+    Game::LevelLibItem item = TestSupport::UsualLevel();
     TestSupport::LogCapture log;
 };
 
@@ -113,12 +118,13 @@ TEST_F(ScreenBackgroundTest, EveryFailureShowsTheDefault)
         {"bundle neither cached nor shipped", [&] { assets.needsUpdate = true; }, nullptr},
         {"bundle fails", [&] { assets.bundleFails = true; }, nullptr},
         {"sprite missing", [&] { assets.hasSprite = false; }, "There is no garden in Backgrounds/garden.png"},
-        {"title of another shape", [&] { item.backgroundTitle = "garden.png"; }, "the default background is shown"},
+        {"title of another shape", [&] { TestSupport::SetBackground(item, GARDEN_WITHOUT_FOLDER); },
+         "the default background is shown"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         assets = FakeBackgroundAssets();
-        item.backgroundTitle = "Backgrounds/garden.png";
+        TestSupport::SetBackground(item, GARDEN);
         references.screenBg->SetSprite(NamedSprite("previous"));
         c.arrange();
         EXPECT_EQ(Load(), "default_bg");
@@ -130,13 +136,13 @@ TEST_F(ScreenBackgroundTest, EveryFailureShowsTheDefault)
 
 TEST_F(ScreenBackgroundTest, NoBackgroundLeavesThePreviousOneAndTheSeasonsComesFirstOutsideDebug)
 {
-    item.backgroundTitle.clear();
+    TestSupport::SetBackground(item, 0);
     EXPECT_EQ(Load(), "previous");
 
     FakeSeason season;
     TestSupport::FakePlayer player;
     player.season = &season;
-    item.backgroundTitle = "Backgrounds/garden.png";
+    TestSupport::SetBackground(item, GARDEN);
     EXPECT_EQ(Load(), "bg_winter");
     scene->SetLevelToPlay(&item, {}, true, nullptr);
     EXPECT_EQ(Load(), "sprite:garden");

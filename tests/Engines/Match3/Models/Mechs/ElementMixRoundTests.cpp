@@ -4,7 +4,7 @@
 // by every element of the round at once, seen on the board the round host
 // reports.
 
-#include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3Host/M3HostKit.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 
 #include "Assets/Assets.h"
-#include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3Host/M3HostKit.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Game/Scenes/Match3/Gfxs/ITileProvideM3GfxBlock.h"

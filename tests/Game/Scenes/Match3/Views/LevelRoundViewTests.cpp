@@ -23,7 +23,7 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
-#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
@@ -145,7 +145,7 @@ protected:
 
     Match3::M3 engine;
     Game::ControlLibraryClient control;
-    Game::SceneLevelItem item;
+    Game::LevelLibItem item = TestSupport::UsualLevel();
     TestSupport::FakePlayer player;
     FixedRandom random;
     std::vector<Played> played;

@@ -1,6 +1,6 @@
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
 
-#include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3Host/M3HostKit.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"

@@ -13,7 +13,7 @@
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
-#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "Game/Scenes/Match3/Views/Hints/HintView.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
@@ -22,6 +22,7 @@
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
+#include "../SceneLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ protected:
     Engine::Assets assets;
     std::unique_ptr<Norvellan::Game::M3Gfx> gfx;
     Norvellan::Game::ControlLibraryClient control;
-    Norvellan::Game::SceneLevelItem item;
+    Norvellan::Game::LevelLibItem item = TestSupport::UsualLevel();
     Norvellan::Game::Match3SceneReferences references;
     std::unique_ptr<Norvellan::Game::Match3Scene> scene;
     std::unique_ptr<Norvellan::Game::TilesView> tiles;

@@ -308,4 +308,11 @@ BoardCell* BaseBoxMech::TryGetTargetCellForGoalCompletionByStrongHit(int /*goalS
     return nullptr;
 }
 
+// A box's level; the tile it hides is off the board and not shown.
+void BaseBoxMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (const BaseBox* box = GetBoxAtCell(cell))
+        layers.push_back({Name(), box->Level});
+}
+
 } // namespace Norvellan::Match3

@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
 #include "Engines/Match3/Models/Mechs/HiddenTileGeneratingMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/IFixTilesInCellAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
@@ -59,8 +60,12 @@ class BaseBoxMech : public Match3Core::BaseApiMech<MechApi>,
                     public ISpreadableElementSpawnAffectMech,
                     public IParquetPassageAffectMech,
                     public IKiteLiftAffectMech,
-                    public HiddenTileGeneratingMech {
+                    public HiddenTileGeneratingMech,
+                    public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+
     static constexpr int HIT_REACT_ORDER = -10;
     static constexpr int GOAL_PRIORITY = 6;
     // A destroyed box's cell stays locked this long.

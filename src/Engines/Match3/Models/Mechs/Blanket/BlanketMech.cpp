@@ -193,4 +193,11 @@ BoardCell* BlanketMech::TryGetTargetCellForGoalCompletionByStrongHit(int /*goalS
     return nullptr;
 }
 
+// A covered cell shows its button's level on a button cell, else 0.
+void BlanketMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (cell.blanket)
+        layers.push_back({Name(), cell.blanketButton ? cell.blanketButton->Level : 0});
+}
+
 } // namespace Norvellan::Match3

@@ -3,6 +3,7 @@
 #include "Engines/Match3/Models/Mechs/Blanket/Blanket.h"
 #include "Engines/Match3/Models/Mechs/Blanket/IBlanketMech.h"
 #include "Engines/Match3/Models/Mechs/Cover/CoverMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 
 #include <memory>
 #include <optional>
@@ -16,8 +17,12 @@ class IBlanketMechListener;
 // button lowers its level (a hit at level 1 takes it); 700 ms after a
 // blanket's last button went the blanket goes, freeing a row every 200 ms
 // from the top, and matching under it resumes with the last row.
-class BlanketMech final : public CoverMech<Blanket>, public IBlanketMech {
+class BlanketMech final : public CoverMech<Blanket>, public IBlanketMech, public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Blanket; }
+
     static constexpr int BLANKET_REMOVAL_DELAY = 700;
     static constexpr int BLANKET_REMOVAL_DURATION_PER_CELL = REMOVAL_DURATION_PER_ROW;
 

@@ -14,6 +14,7 @@ public:
 // The box: every hit on it takes a level. Its cell slot is `box`.
 class BoxMech final : public BaseBoxMech {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Box; }
     bool HasBoxAtCell(const BoardCell& cell) const override { return cell.box != nullptr; }
     BaseBox* GetBoxAtCell(const BoardCell& cell) const override { return cell.box; }
 

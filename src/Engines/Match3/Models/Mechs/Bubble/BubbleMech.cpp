@@ -167,4 +167,11 @@ BoardCell* BubbleMech::TryGetTargetCellForGoalCompletionByStrongHit(int /*goalSu
     return OwnTiles::FirstStrongHitTargetCell(_bubbledTiles, _hitMech, *this);
 }
 
+// Under a tile that carries a bubble.
+void BubbleMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (HasBubbleAtCell(cell))
+        layers.push_back({Name(), 0});
+}
+
 } // namespace Norvellan::Match3

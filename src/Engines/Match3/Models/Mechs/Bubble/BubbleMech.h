@@ -3,6 +3,7 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Bubble/IBubbleMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
@@ -29,8 +30,13 @@ class BubbleMech final : public Match3Core::BaseApiMech<MechApi>,
                          public ITileMovingListenMech,
                          public ISpreadableElementSpawnAffectMech,
                          public ITileSpawnOrReplaceAffectMech,
-                         public IBubbleMech {
+                         public IBubbleMech,
+                         public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Bubble; }
+
     static constexpr int GOAL_PRIORITY = 4;
 
     int Id() const override { return BaseMech::Id(); }

@@ -21,6 +21,9 @@ class CameraMech final : public CellSlotElementMech<Camera, &BoardCellSavedField
                          public IWeakHitSenseMech,
                          public IRobotAffectMech {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Camera; }
+    // A camera has no levels to show.
+    int CellLayerLevel(const Camera& /*camera*/) const override { return 0; }
     static constexpr int GOAL_PRIORITY = 6;
     static constexpr int REMOVE_LOCK_TIME = 1000;
 

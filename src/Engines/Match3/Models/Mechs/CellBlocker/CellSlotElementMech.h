@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
@@ -32,7 +33,8 @@ class CellSlotElementMech : public Match3Core::BaseApiMech<MechApi>,
                             public ICellHitReactMech,
                             public IGoalProvideMech,
                             public IConveyorMovingReactMech,
-                            public IHinderingMech {
+                            public IHinderingMech,
+                            public ICellLayerReportMech {
 public:
     using Elements = CellBlockerElements<TElement, SLOT>;
     using State = typename Elements::State;
@@ -94,6 +96,13 @@ public:
         return _elements.RoundGoalProgress(MainGoal());
     }
 
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override
+    {
+        if (const TElement* element = cell.*SLOT)
+            layers.push_back({Name(), CellLayerLevel(*element)});
+    }
+
     // ---- IConveyorMovingReactMech ----
     void* GetConveyorMovableElementAtCell(BoardCell& cell) override { return GetElementAtCell(cell); }
     void FixElementsInCellsForConveyor(const ElementsByCell& elementsByNewCell) override
@@ -114,6 +123,8 @@ protected:
 
     virtual void ReactOnRealHit(BoardCell& cell, TElement& element) = 0;
     virtual void OnElementMoved(TElement& element) = 0;
+    // The level the cell's report shows.
+    virtual int CellLayerLevel(const TElement& element) const { return element.Level(); }
 
     Goal* MainGoal() const { return _goalMech ? _goalMech->FindRoundGoal(*this, 0) : nullptr; }
 

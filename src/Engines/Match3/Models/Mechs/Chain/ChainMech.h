@@ -14,6 +14,7 @@ class IChainMechListener;
 // removes it), and a match is sought again at the cell after every such hit.
 class ChainMech final : public TileShieldMech<ChainElement, &BoardCellSavedFields::chainElement> {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Chain; }
     static constexpr int GOAL_PRIORITY = 5;
     static constexpr int MAX_ELEMENT_LEVEL = ChainMechDescriptor::MAX_ELEMENT_LEVEL;
 

@@ -34,4 +34,10 @@ bool ColorBoxMech::TestHitAllowed(const Hit& hit, const BaseBox& targetBox) cons
     return hit.Strength() == HitStrength::Strong || hit.ColorId() == static_cast<const ColorBox&>(targetBox).ColorId;
 }
 
+void ColorBoxMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (const auto* box = static_cast<const ColorBox*>(cell.colorBox))
+        layers.push_back({Name(), box->Level, box->ColorId});
+}
+
 } // namespace Norvellan::Match3

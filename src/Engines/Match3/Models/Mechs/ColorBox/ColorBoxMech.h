@@ -28,6 +28,8 @@ public:
 // level coloured, never the drawn ones.
 class ColorBoxMech final : public BaseBoxMech, public IColorGroupObjectOwnMech {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::ColorBox; }
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
     bool HasBoxAtCell(const BoardCell& cell) const override { return cell.colorBox != nullptr; }
     BaseBox* GetBoxAtCell(const BoardCell& cell) const override { return cell.colorBox; }
     IColorGroupObject* FindColorGroupObjectAtCell(BoardCell& targetCell) override;

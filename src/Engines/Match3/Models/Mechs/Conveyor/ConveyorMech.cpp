@@ -214,4 +214,11 @@ void ConveyorMech::OnMovingConveyorsDone()
     _hasBecomeStable.Raise();
 }
 
+// A belt cell; what rides it reports itself.
+void ConveyorMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (FindConveyorCell(cell))
+        layers.push_back({Name(), 0});
+}
+
 } // namespace Norvellan::Match3

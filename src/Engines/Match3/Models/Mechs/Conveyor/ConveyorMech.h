@@ -6,6 +6,7 @@
 #include "Engines/Match3/Models/Mechs/Conveyor/Conveyor.h"
 #include "Engines/Match3/Models/Mechs/Grass/IGrassSpawnAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ITileHitAffectMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
@@ -38,8 +39,13 @@ class ConveyorMech final : public Match3Core::BaseApiMech<MechApi>,
                            public ITurnReactMech,
                            public IProgressionReactMech,
                            public INearbyPosActionTemporaryAffectMech,
-                           public IGrassSpawnAffectMech {
+                           public IGrassSpawnAffectMech,
+                           public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Conveyor; }
+
     static constexpr int PRE_MOVING_DELAY = 900;
     static constexpr int STABILIZATION_REACT_ORDER = 10;
 

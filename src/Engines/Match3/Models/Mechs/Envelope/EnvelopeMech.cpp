@@ -358,4 +358,11 @@ BoardCell* EnvelopeMech::TryGetTargetCellForGoalCompletionByStrongHit(int /*goal
     return nullptr;
 }
 
+// The envelopes the box still holds; its top is the cell's tile.
+void EnvelopeMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (const EnvelopeBox* box = cell.envelopeBox)
+        layers.push_back({Name(), static_cast<int>(box->envelopeColorIds.size())});
+}
+
 } // namespace Norvellan::Match3

@@ -6,6 +6,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
@@ -44,8 +45,13 @@ class EnvelopeMech final : public Match3Core::BaseApiMech<MechApi>,
                            public IHinderingMech,
                            public IGravityRouteAffectMech,
                            public IShuffleAffectMech,
-                           public IParquetPassageAffectMech {
+                           public IParquetPassageAffectMech,
+                           public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Envelope; }
+
     static constexpr int HIT_REACT_ORDER = 0;
     static constexpr int GOAL_PRIORITY = 3;
     static constexpr int MIN_TIME_FROM_HIT_TILL_ENVELOPE_REMOVAL = 133;

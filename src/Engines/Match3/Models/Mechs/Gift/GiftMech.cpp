@@ -332,4 +332,10 @@ std::vector<HiddenTileGeneratingMech::HiddenTile> GiftMech::HiddenTiles() const
     return hiddenTiles;
 }
 
+void GiftMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (const Gift* gift = cell.gift)
+        layers.push_back({Name(), gift->level});
+}
+
 } // namespace Norvellan::Match3

@@ -11,6 +11,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
 #include "Engines/Match3/Models/Mechs/HiddenTileGeneratingMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/IFixTilesInCellAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
@@ -65,8 +66,13 @@ class GiftMech final : public Match3Core::BaseApiMech<MechApi>,
                        public IHinderingMech,
                        public IKiteLiftAffectMech,
                        public IMatchWeakHitAffectMech,
-                       public HiddenTileGeneratingMech {
+                       public HiddenTileGeneratingMech,
+                       public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Gift; }
+
     using CellMap = Match3Core::M3OrderedMap<BoardCell*, BoardCell*>;
 
     static constexpr int START_ORDER = -20;

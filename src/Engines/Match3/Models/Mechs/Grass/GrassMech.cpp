@@ -165,4 +165,10 @@ BoardCell* GrassMech::TryGetTargetCellForGoalCompletionByStrongHit(int /*goalSub
     return _elements.FindFirstUnhiddenLevelOneCell(*api, *this);
 }
 
+void GrassMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (cell.grassElement)
+        layers.push_back({Name(), cell.grassElement->Level()});
+}
+
 } // namespace Norvellan::Match3

@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/PooledCellElementList.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
@@ -24,8 +25,15 @@ class IGrassSpawnAffectMech;
 // the tile and every earlier reaction) takes a level, and grass at level 0
 // is gone and counts for the grass goal. New level-2 grass can be spawned
 // onto cells, which other mechs may refuse (IGrassSpawnAffectMech).
-class GrassMech final : public Match3Core::BaseApiMech<MechApi>, public ICellHitReactMech, public IGoalProvideMech {
+class GrassMech final : public Match3Core::BaseApiMech<MechApi>,
+                        public ICellHitReactMech,
+                        public IGoalProvideMech,
+                        public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Grass; }
+
     static constexpr int HIT_REACT_ORDER = 10;
     static constexpr int GOAL_PRIORITY = 5;
     static constexpr int MAX_GRASS_LEVEL = GrassMechDescriptor::MAX_GRASS_LEVEL;

@@ -18,6 +18,7 @@ class IGrassSackMechListener;
 class GrassSackMech final : public TileSlotBlockerMech<GrassSack, &BoardCellSavedFields::grassSack>,
                             public IWeakHitSenseMech {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::GrassSack; }
     static constexpr int GOAL_PRIORITY = 6;
     static constexpr int MAX_SACK_LEVEL = GrassSackMechDescriptor::MAX_SACK_LEVEL;
     static constexpr int DESTROY_LOCK_TIME = 500;

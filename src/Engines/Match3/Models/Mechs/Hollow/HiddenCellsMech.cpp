@@ -85,4 +85,10 @@ void HiddenCellsMech::MarkJetHitCellsForEdgeElementsRemoval(IJetHitCellMarker& m
             hits->MarkJetHitCellsForCellHitReaction(marker, *cell, *this, 1, 0, 0);
 }
 
+void HiddenCellsMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (cell.*_flag)
+        layers.push_back({Name(), 0});
+}
+
 } // namespace Norvellan::Match3

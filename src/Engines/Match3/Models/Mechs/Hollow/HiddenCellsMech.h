@@ -7,6 +7,7 @@
 #include "Engines/Match3/Models/Mechs/Board/BoardCellSavedFields.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ITileHitAffectMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/ICellsHidingMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
@@ -42,8 +43,12 @@ class HiddenCellsMech : public Match3Core::BaseApiMech<MechApi>,
                         public ISpreadableElementSpawnAffectMech,
                         public INearbyPosActionStableAffectMech,
                         public IBoostTileTriggerActionBlockMech,
-                        public IHinderingMech {
+                        public IHinderingMech,
+                        public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+
     static constexpr int HIT_REACT_ORDER = -50;
     // From the uncovering of a cell to the update of its state.
     static constexpr int CELL_STATE_UPDATE_DELAY = 1;

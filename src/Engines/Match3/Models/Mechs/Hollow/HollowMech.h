@@ -12,6 +12,7 @@ class HollowMechState final : public HiddenCellsMechState {};
 // Hollow cells: hidden cells, tile slot and all, with no goal.
 class HollowMech final : public HiddenCellsMech, public IHidingMech {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Hollow; }
     HollowMech() : HiddenCellsMech(&BoardCellSavedFields::hasHollow) {}
 
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override { return std::make_unique<HollowMechState>(); }

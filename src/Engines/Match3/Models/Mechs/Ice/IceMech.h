@@ -20,6 +20,7 @@ class IceMech final : public TileShieldMech<IceElement, &BoardCellSavedFields::i
                       public IFixTilesInCellAffectMech,
                       public IKiteLiftAffectMech {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Ice; }
     static constexpr int GOAL_PRIORITY = 5;
     static constexpr int MAX_ELEMENT_LEVEL = IceMechDescriptor::MAX_ELEMENT_LEVEL;
 

@@ -13,6 +13,7 @@ class IIceBlockMechListener;
 // block locks its cell for a while before tiles may enter.
 class IceBlockMech final : public TileSlotBlockerMech<IceBlockElement, &BoardCellSavedFields::iceBlockElement> {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::IceBlock; }
     static constexpr int GOAL_PRIORITY = 5;
     static constexpr int MAX_ELEMENT_LEVEL = IceBlockMechDescriptor::MAX_ELEMENT_LEVEL;
     static constexpr int DESTROY_LOCK_TIME = 400;

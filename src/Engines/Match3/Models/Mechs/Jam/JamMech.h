@@ -14,6 +14,7 @@ class JamMechState final : public HiddenCellsMechState {};
 // holds the page while a jam cell would be left behind.
 class JamMech final : public HiddenCellsMech, public IGoalProvideMech {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Jam; }
     static constexpr int GOAL_PRIORITY = 1;
 
     JamMech() : HiddenCellsMech(&BoardCellSavedFields::hasJam) {}

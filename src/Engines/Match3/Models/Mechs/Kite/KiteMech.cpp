@@ -535,4 +535,12 @@ void KiteMech::RemoveInstability()
     });
 }
 
+// A generator's cell, 1 while the generator is charged.
+void KiteMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    for (const auto& generator : _generators)
+        if (generator->Cell() == &cell)
+            layers.push_back({Name(), generator->IsCharged() ? 1 : 0});
+}
+
 } // namespace Norvellan::Match3

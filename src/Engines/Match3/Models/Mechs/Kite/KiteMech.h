@@ -3,6 +3,7 @@
 #include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
@@ -53,8 +54,13 @@ class KiteMech final : public Match3Core::BaseApiMech<MechApi>,
                        public IStabilizableMech,
                        public ITileSpawnOrReplaceAffectMech,
                        public ILollipopBoxAffectMech,
-                       public ITvAffectMech {
+                       public ITvAffectMech,
+                       public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Kite; }
+
     // Of a rise, of a kite's birth, and of the instability after a charge.
     static constexpr int ACTION_DURATION = 800;
     static constexpr int TILE_POOL_SIZE = 10;

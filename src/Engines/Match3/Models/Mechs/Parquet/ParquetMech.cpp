@@ -238,4 +238,10 @@ void ParquetMech::MarkJetHitCellsForOwnGoals(IJetHitCellMarker& marker, Goal& /*
     api->MarkJetHitCellsForProbableTileSlotUnhides(marker.MarkerForSearch());
 }
 
+void ParquetMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (cell.hasParquet)
+        layers.push_back({Name(), 0});
+}
+
 } // namespace Norvellan::Match3

@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
 #include <vector>
@@ -24,8 +25,14 @@ class MatchMech;
 // or, for a line wave, that crosses parquet, lays it on every cell it hits
 // from then on. Mechs whose object stands on a cell may keep parquet off it
 // (IParquetPassageAffectMech).
-class ParquetMech final : public Match3Core::BaseApiMech<MechApi>, public IGoalProvideMech {
+class ParquetMech final : public Match3Core::BaseApiMech<MechApi>,
+                          public IGoalProvideMech,
+                          public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Parquet; }
+
     static constexpr int GOAL_PRIORITY = 1;
 
     int Id() const override { return BaseMech::Id(); }

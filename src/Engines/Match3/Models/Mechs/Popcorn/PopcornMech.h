@@ -32,6 +32,7 @@ class PopcornMech final : public CellBlockerMech<Popcorn, &BoardCellSavedFields:
                           public ISpreadableElementSpawnAffectMech,
                           public IParquetCarryMech {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Popcorn; }
     static constexpr int GOAL_PRIORITY = 6;
     static constexpr int MAX_POPCORN_LEVEL = PopcornMechDescriptor::MAX_POPCORN_LEVEL;
     static constexpr int BLOW_DELAY = 500;

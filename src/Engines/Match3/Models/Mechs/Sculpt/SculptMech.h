@@ -16,6 +16,7 @@ class ISculptMechListener;
 class SculptMech final : public TileSlotBlockerMech<Sculpt, &BoardCellSavedFields::sculpt>,
                          public IWeakHitSenseMech {
 public:
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Sculpt; }
     static constexpr int GOAL_PRIORITY = 6;
     static constexpr int MAX_SCULPT_LEVEL = SculptMechDescriptor::MAX_SCULPT_LEVEL;
     static constexpr int SCULPT_VARIATION_COUNT = SculptMechDescriptor::SCULPT_VARIATION_COUNT;

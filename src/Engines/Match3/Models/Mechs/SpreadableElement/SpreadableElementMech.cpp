@@ -301,4 +301,11 @@ bool SpreadableElementMech::TryLevelUpSomeElement(bool nextToTopLevelElement)
     return true;
 }
 
+// Bush and foliage share the cell's slot: each reports its own.
+void SpreadableElementMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
+{
+    if (const SpreadableElement* element = cell.spreadableElement; element && element->ParentMech() == this)
+        layers.push_back({Name(), element->Level()});
+}
+
 } // namespace Norvellan::Match3

@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
+#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
@@ -43,8 +44,13 @@ class SpreadableElementMech : public Match3Core::BaseApiMech<MechApi>,
                               public IRobotReactMech,
                               public ICellTileSlotOccupyMech,
                               public IHinderingMech,
-                              public IParquetPassageAffectMech {
+                              public IParquetPassageAffectMech,
+                              public ICellLayerReportMech {
 public:
+    // ---- ICellLayerReportMech ----
+    void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
+    ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Spreadable; }
+
     static constexpr int HIT_REACT_ORDER = 0;
     static constexpr int GOAL_PRIORITY = 3;
     // A removed element's cell stays locked this long before tiles enter it.

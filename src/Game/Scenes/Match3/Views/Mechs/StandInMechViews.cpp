@@ -1,6 +1,6 @@
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 
-#include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3/Models/CellLayerReport.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
@@ -20,6 +20,7 @@
 #include "Scene/Transform.h"
 
 #include <memory>
+#include <vector>
 
 namespace Norvellan::Game {
 
@@ -124,14 +125,17 @@ void PlaceholderMechDrawing::Draw(const Match3Core::BaseMech& mech)
     if (!scene)
         return;
     const Match3::LevelRound& round = const_cast<Match3Scene*>(scene)->LevelRound();
-    for (const auto& row : Match3::M3HostKit::BoardRows(round))
+    const Match3::CellLayerReport report(round);
+    std::vector<Match3::CellLayer> layers;
+    for (const auto& row : Match3::CellLayerReport::BoardRows(round))
         for (const Match3::BoardCell* cell : row) {
             if (!cell)
                 continue;
-            for (const auto& layer : Match3::M3HostKit::CellLayers(round, *cell))
-                if (layer.value("name", std::string()) == blockName)
+            report.Layers(*cell, layers);
+            for (const Match3::CellLayer& layer : layers)
+                if (layer.name == blockName)
                     AddLabel(*PlaceInCell(*_root, *cell, "element-" + blockName, elementSprite, 5),
-                             std::to_string(layer.value("level", 0)));
+                             std::to_string(layer.level));
             // Where the scene has no tile views, the element also shows its tiles.
             const auto* tile = cell->fixedTile;
             if (tile && tile->ParentMech() == &mech && !TilesView::Instance()) {

@@ -1,7 +1,7 @@
 #include "../RulesTestKit.h"
 #include "../SimpleTile/PlainRoundKit.h"
 
-#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/Levels/BombLevelMech.h"

@@ -1,5 +1,5 @@
 #include "Core/Log.h"
-#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3/Models/Mechs/Finish/EndOfRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/AnswerProlongAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgLoseAction.h"

@@ -1,6 +1,6 @@
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"

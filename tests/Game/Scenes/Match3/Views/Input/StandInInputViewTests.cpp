@@ -7,7 +7,7 @@
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
-#include "Game/Scenes/Match3/SceneLevelItem.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Input/Input.h"
@@ -16,6 +16,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
+#include "../../SceneLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ protected:
 
     Match3::M3 engine;
     Game::ControlLibraryClient control;
-    Game::SceneLevelItem item;
+    Game::LevelLibItem item = TestSupport::UsualLevel();
     std::unique_ptr<Game::Match3Scene> scene;
     std::unique_ptr<Game::LevelRoundView> view;
     Engine::Camera* camera = nullptr;

@@ -1,10 +1,10 @@
-#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3/Models/M3.h"
 
 #include "Core/Log.h"
 
-#include "../../../Support/FileCase.h"
-#include "../../../Support/TempDir.h"
+#include "../../Support/FileCase.h"
+#include "../../Support/TempDir.h"
 
 #include <gtest/gtest.h>
 

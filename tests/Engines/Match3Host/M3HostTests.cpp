@@ -1,6 +1,6 @@
 #include "Engines/Match3/Models/Replays/ReplayTestKit.h"
 
-#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3Host/M3Host.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -33,6 +33,10 @@ public:
     // option given last without its value "X needs a value".
     static void Parse(CLI::App& parser, const std::vector<std::string>& args);
 
+    // True when an argument is "-h" or "--help": the tool prints the
+    // command's help rather than parsing it.
+    static bool AsksForHelp(const std::vector<std::string>& args);
+
     // A whole number of at least minValue, or nothing when the text is
     // anything else (sign, spaces, overflow, trailing characters).
     static std::optional<int> ParseWholeNumber(const std::string& text, int minValue);

@@ -1,7 +1,7 @@
-#include "Engines/Match3/Host/M3Bot.h"
-#include "Engines/Match3/Host/M3Host.h"
-#include "Engines/Match3/Host/M3HostKit.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3Host/M3Bot.h"
+#include "Engines/Match3Host/M3Host.h"
+#include "Engines/Match3Host/M3HostKit.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetMech.h"
@@ -20,7 +20,7 @@
 #include "Engines/Match3Core/Replays/BaseReplayEncoder.h"
 
 #include "Engines/Match3/Models/Mechs/BoostActions/BoardActionsKit.h"
-#include "../Models/Mechs/Match/MatchRoundKit.h"
+#include "../Match3/Models/Mechs/Match/MatchRoundKit.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

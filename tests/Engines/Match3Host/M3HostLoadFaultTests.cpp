@@ -1,7 +1,7 @@
-#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3/Models/M3.h"
 
-#include "../../../Support/TempDir.h"
+#include "../../Support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Engines/Match3/Host/M3HostKit.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3Host/M3HostKit.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"

@@ -1,4 +1,4 @@
-#include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3Host/M3HostKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,27 +1,13 @@
-#include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3Host/M3HostKit.h"
 
-#include "Engines/Match3/Host/M3Host.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3Host/M3Host.h"
+#include "Engines/Match3/Models/CellLayerReport.h"
 #include "Engines/Match3/Models/LevelRound.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
-#include "Engines/Match3/Models/Mechs/BaseBox/BaseBox.h"
-#include "Engines/Match3/Models/Mechs/Blanket/Blanket.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
-#include "Engines/Match3/Models/Mechs/Chain/ChainElement.h"
-#include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
-#include "Engines/Match3/Models/Mechs/Envelope/EnvelopeBox.h"
-#include "Engines/Match3/Models/Mechs/Gift/Gift.h"
-#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
-#include "Engines/Match3/Models/Mechs/Ice/IceElement.h"
-#include "Engines/Match3/Models/Mechs/IceBlock/IceBlockElement.h"
-#include "Engines/Match3/Models/Mechs/Popcorn/Popcorn.h"
-#include "Engines/Match3/Models/Mechs/Camera/Camera.h"
-#include "Engines/Match3/Models/Mechs/GrassSack/GrassSack.h"
-#include "Engines/Match3/Models/Mechs/Sculpt/Sculpt.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
-#include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
-#include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
@@ -29,10 +15,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
-#include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
-#include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElement.h"
-#include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
 #include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
@@ -68,77 +51,18 @@ namespace {
 
 using Json = M3HostKit::Json;
 
-// The tile elements' layers of a cell: a bubble (level 0) under a bubbled
-// tile, a kite generator (level 1 while charged), then what the layer
-// reporting mechs say, in mech order.
-void AppendTileElementLayers(const LevelRound& round, const BoardCell& cell, Json& layers)
+// The cell's layers as [{"name": BLOCK, "level": N}, ...]; a coloured
+// element adds its colour.
+Json LayersJson(const std::vector<CellLayer>& layers)
 {
-    if (const auto* bubbleMech = round.FindMech<BubbleMech>(); bubbleMech && bubbleMech->HasBubbleAtCell(cell))
-        layers.push_back(Json{{"name", std::string(bubbleMech->Name())}, {"level", 0}});
-    if (const auto* kiteMech = round.FindMech<KiteMech>())
-        for (const auto& generator : kiteMech->Generators())
-            if (generator->Cell() == &cell)
-                layers.push_back(Json{{"name", std::string(kiteMech->Name())}, {"level", generator->IsCharged() ? 1 : 0}});
-    std::vector<CellLayer> reported;
-    for (const ICellLayerReportMech* mech : round.EnumerateMechsOfType<ICellLayerReportMech>())
-        mech->AppendCellLayers(cell, reported);
-    for (const CellLayer& layer : reported) {
-        Json json{{"name", std::string(layer.name)}, {"level", layer.level}};
+    Json json = Json::array();
+    for (const CellLayer& layer : layers) {
+        Json entry{{"name", std::string(layer.name)}, {"level", layer.level}};
         if (layer.color > 0)
-            json["color"] = layer.color;
-        layers.push_back(std::move(json));
+            entry["color"] = layer.color;
+        json.push_back(std::move(entry));
     }
-}
-
-// The cell's floor and board layers, each by its block name with its level
-// (0 for a layer without levels); a colour box adds its colour. A tile a
-// blocker hides is off the board and not shown.
-Json LayersJson(const BoardCell& cell, const ConveyorMech* conveyorMech)
-{
-    Json layers = Json::array();
-    const auto add = [&layers](std::string_view name, int level) {
-        layers.push_back(Json{{"name", std::string(name)}, {"level", level}});
-    };
-    if (cell.grassElement)
-        add("grass", cell.grassElement->Level());
-    if (cell.hasParquet)
-        add("parquet", 0);
-    if (cell.blanket)
-        add("blanket", cell.blanketButton ? cell.blanketButton->Level : 0);
-    if (cell.hasHollow)
-        add("hollow", 0);
-    if (cell.hasJam)
-        add("jam", 0);
-    if (conveyorMech && conveyorMech->FindConveyorCell(cell))
-        add("conveyor", 0);
-    if (const SpreadableElement* element = cell.spreadableElement)
-        add(element->ParentMech()->Name(), element->Level());
-    if (cell.iceElement)
-        add("ice", cell.iceElement->Level());
-    if (cell.chainElement)
-        add("chain", cell.chainElement->Level());
-    if (cell.iceBlockElement)
-        add("ice-block", cell.iceBlockElement->Level());
-    if (cell.popcorn)
-        add("popcorn", cell.popcorn->Level());
-    if (cell.sculpt)
-        add("sculpt", cell.sculpt->Level());
-    if (cell.camera)
-        add("camera", 0);
-    if (cell.grassSack)
-        add("grass-sack", cell.grassSack->Level());
-    if (const BaseBox* box = cell.box)
-        add("box", box->Level);
-    if (const auto* colorBox = static_cast<const ColorBox*>(cell.colorBox)) {
-        add("color-box", colorBox->Level);
-        layers.back()["color"] = colorBox->ColorId;
-    }
-    if (const Gift* gift = cell.gift)
-        add("gift", gift->level);
-    // An envelope box's level is the envelopes it still holds; its top is the cell's tile.
-    if (const EnvelopeBox* envelopeBox = cell.envelopeBox)
-        add("envelope", static_cast<int>(envelopeBox->envelopeColorIds.size()));
-    return layers;
+    return json;
 }
 
 const std::string LEVEL_NOT_LOADED = "level does not load: ";
@@ -380,19 +304,6 @@ void WalkBoard(const LevelRound& round, const TStartRow& startRow, const TTakeCe
 
 } // namespace
 
-std::vector<std::vector<const BoardCell*>> M3HostKit::BoardRows(const LevelRound& round)
-{
-    std::vector<std::vector<const BoardCell*>> rows;
-    WalkBoard(
-        round,
-        [&rows](const Match3Core::GridRect& area) {
-            rows.reserve(static_cast<std::size_t>(std::max(0, area.rowCount)));
-            rows.emplace_back().reserve(static_cast<std::size_t>(std::max(0, area.colCount)));
-        },
-        [&rows](const BoardCell* cell) { rows.back().push_back(cell); });
-    return rows;
-}
-
 M3HostKit::CellText M3HostKit::CellTextOf(const BoardCell* cell)
 {
     const CellView view = ViewOf(cell);
@@ -555,13 +466,6 @@ int M3HostKit::Report(const Exit& exit, std::ostream& err)
     return exit.Code();
 }
 
-M3HostKit::Json M3HostKit::CellLayers(const LevelRound& round, const BoardCell& cell)
-{
-    Json layers = LayersJson(cell, round.FindMech<ConveyorMech>());
-    AppendTileElementLayers(round, cell, layers);
-    return layers;
-}
-
 namespace {
 
 // A booster reports its variant as its mech names it (a line: 1 horizontal,
@@ -604,7 +508,9 @@ Json TileJson(const Tile* tile)
 Json BoardJson(const LevelRound& round)
 {
     Json rows = Json::array();
-    for (const std::vector<const BoardCell*>& row : M3HostKit::BoardRows(round)) {
+    const CellLayerReport report(round);
+    std::vector<CellLayer> layers;
+    for (const std::vector<const BoardCell*>& row : CellLayerReport::BoardRows(round)) {
         Json cells = Json::array();
         for (const BoardCell* cell : row) {
             if (!cell) {
@@ -613,8 +519,8 @@ Json BoardJson(const LevelRound& round)
             }
             Json json;
             json["tile"] = TileJson(cell->fixedTile);
-            // The other layer elements (blockers, covers) report here once their rules exist.
-            json["layers"] = M3HostKit::CellLayers(round, *cell);
+            report.Layers(*cell, layers);
+            json["layers"] = LayersJson(layers);
             cells.push_back(std::move(json));
         }
         rows.push_back(std::move(cells));

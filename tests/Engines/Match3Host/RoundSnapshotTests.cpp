@@ -1,6 +1,6 @@
-#include "Engines/Match3/Host/M3Bot.h"
-#include "Engines/Match3/Host/M3HostKit.h"
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3Host/M3Bot.h"
+#include "Engines/Match3Host/M3HostKit.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
@@ -12,7 +12,7 @@
 
 #include "Core/Log.h"
 
-#include "../Models/Mechs/Hit/RoundFingerprint.h"
+#include "../Match3/Models/Mechs/Hit/RoundFingerprint.h"
 
 #include <gtest/gtest.h>
 

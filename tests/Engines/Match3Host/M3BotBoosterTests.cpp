@@ -1,4 +1,4 @@
-#include "Engines/Match3/Host/M3Bot.h"
+#include "Engines/Match3Host/M3Bot.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"

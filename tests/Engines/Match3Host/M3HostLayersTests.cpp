@@ -1,4 +1,4 @@
-#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 

@@ -1,5 +1,6 @@
-#include "Core/CommandLine.h"
+#include "CommandLine/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -34,6 +35,11 @@ void CommandLine::Parse(CLI::App& parser, const std::vector<std::string>& args)
     const std::vector<std::string> extras = parser.remaining();
     if (!extras.empty())
         throw UsageError("unexpected argument \"" + extras.front() + "\"");
+}
+
+bool CommandLine::AsksForHelp(const std::vector<std::string>& args)
+{
+    return std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "-h" || arg == "--help"; });
 }
 
 std::optional<int> CommandLine::ParseWholeNumber(const std::string& text, int minValue)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3Host/M3HostKit.h"
 
 #include <functional>
 #include <iosfwd>

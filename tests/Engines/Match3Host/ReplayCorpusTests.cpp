@@ -1,7 +1,7 @@
-#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3/Models/M3.h"
 
-#include "../../../Support/FileCase.h"
+#include "../../Support/FileCase.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

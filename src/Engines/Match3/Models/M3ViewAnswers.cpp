@@ -1,4 +1,4 @@
-#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/MechApi.h"

@@ -79,13 +79,6 @@ public:
     static std::vector<Goal> RoundGoals(const LevelRound& round);
     static Json GoalsJson(const std::vector<Goal>& goals);
 
-    // The board's cells, rows top to bottom; null where a cell is missing or
-    // disabled. Empty without a board.
-    static std::vector<std::vector<const BoardCell*>> BoardRows(const LevelRound& round);
-    // The cell's layers as [{"name": BLOCK, "level": N}, ...]: floor and
-    // board layers, then the tile elements' (a bubble, a kite generator).
-    static Json CellLayers(const LevelRound& round, const BoardCell& cell);
-
     // The board text ("m3 bot --board"), a row a line, a symbol a cell,
     // separated by spaces: R O Y G B P a simple tile of that colour (x one
     // without colour); a booster by its shape: - and | a horizontal and a

@@ -1,4 +1,4 @@
-#include "Core/CommandLine.h"
+#include "CommandLine/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +96,14 @@ TEST(CommandLineTest, WholeNumbersAreCheckedWithTheirRange)
                       "--rounds takes a whole number from 1 to 2147483647, not \"" + text + "\"");
         }
     }
+}
+
+TEST(CommandLineTest, HelpIsAskedByEitherSpellingAnywhere)
+{
+    EXPECT_TRUE(CommandLine::AsksForHelp({"--help"}));
+    EXPECT_TRUE(CommandLine::AsksForHelp({"FILE", "-h"}));
+    EXPECT_FALSE(CommandLine::AsksForHelp({}));
+    EXPECT_FALSE(CommandLine::AsksForHelp({"--helpful", "-H", "help"}));
 }
 
 } // namespace
