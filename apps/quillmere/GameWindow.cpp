@@ -31,7 +31,7 @@
 #include "Render/SpriteRenderer.h"
 #include "Render/TextRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -127,7 +127,7 @@ GameWindow::~GameWindow()
 void GameWindow::BuildSceneObjects()
 {
     Engine::SceneManager::Reset();
-    auto* bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::Camera>();
+    auto* bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::SceneCamera>();
     bgCamera->SetBackgroundColor({0.05f, 0.05f, 0.08f, 1.0f});
     bgCamera->SetCullingMask(1u << BACKGROUND_LAYER);
     bgCamera->SetDepth(0.0f);
@@ -145,8 +145,8 @@ void GameWindow::BuildSceneObjects()
     // Inactive, so resting pooled objects stay hidden.
     auto* pools = Engine::GameObject::Create("Pools");
     _references.poolContainer = &pools->GetTransform();
-    auto* boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::Camera>();
-    boardCamera->SetClearFlags(Engine::Camera::EClearFlags::Nothing);
+    auto* boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::SceneCamera>();
+    boardCamera->SetClearFlags(Engine::SceneCamera::EClearFlags::Nothing);
     boardCamera->SetCullingMask(~(1u << BACKGROUND_LAYER));
     boardCamera->SetDepth(1.0f);
     _references.boardCamera = boardCamera;

@@ -32,7 +32,7 @@
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
 #include "Core/Log.h"
 #include "Render/SpriteRenderer.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 
 #include <algorithm>

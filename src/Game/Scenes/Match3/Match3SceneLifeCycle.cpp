@@ -36,7 +36,7 @@
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 

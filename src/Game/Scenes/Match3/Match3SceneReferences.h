@@ -1,7 +1,7 @@
 #pragma once
 
 namespace Engine {
-class Camera;
+class SceneCamera;
 class GameObject;
 class SpriteRenderer;
 class Transform;
@@ -32,11 +32,11 @@ struct Match3SceneReferences {
         ExplosionLayers explosion;
     };
 
-    Engine::Camera* boardCamera = nullptr;
+    Engine::SceneCamera* boardCamera = nullptr;
     Engine::GameObject* board = nullptr;
     BoardLayers boardLayers;
     Engine::Transform* poolContainer = nullptr;
-    Engine::Camera* bgCamera = nullptr;
+    Engine::SceneCamera* bgCamera = nullptr;
     Engine::SpriteRenderer* screenBg = nullptr;
     Engine::GameObject* maskCamera = nullptr;
 };

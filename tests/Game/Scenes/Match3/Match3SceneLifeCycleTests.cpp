@@ -14,7 +14,7 @@
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "LevelEndStandIns.h"
 #include "Match3SceneStandIns.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -62,8 +62,8 @@ protected:
         references.boardLayers.fig1 =
             &Engine::GameObject::Create("fig1", &references.board->GetTransform())->GetTransform();
         references.poolContainer = &Engine::GameObject::Create("Pools")->GetTransform();
-        references.boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::Camera>();
-        references.bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::Camera>();
+        references.boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::SceneCamera>();
+        references.bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::SceneCamera>();
         item.id = 42;
         item.order = 3;
         item.file = "small-7x7.json";

@@ -1,4 +1,4 @@
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 
 #include "Scene/Transform.h"
 
@@ -16,7 +16,7 @@ Vector3 CameraProjection::ToWorld(Vector2 screen) const
     return {center.x + (screen.x - c.x) * unitsPerPixel, center.y - (screen.y - c.y) * unitsPerPixel, 0.0f};
 }
 
-CameraProjection Camera::Projection(Vector2 targetSize) const
+CameraProjection SceneCamera::Projection(Vector2 targetSize) const
 {
     CameraProjection p;
     p.pixelRect = {_viewport.x * targetSize.x, _viewport.y * targetSize.y, _viewport.width * targetSize.x,
@@ -27,7 +27,7 @@ CameraProjection Camera::Projection(Vector2 targetSize) const
     return p;
 }
 
-float Camera::Aspect(Vector2 targetSize) const
+float SceneCamera::Aspect(Vector2 targetSize) const
 {
     const float h = _viewport.height * targetSize.y;
     return h > 0.0f ? _viewport.width * targetSize.x / h : 1.0f;

@@ -25,7 +25,7 @@ struct CameraProjection {
 // depth order (lower first), onto the screen or a named render target, into
 // its viewport: a rectangle of the target in fractions of its size, from the
 // top-left corner.
-class Camera : public Component {
+class SceneCamera : public Component {
 public:
     enum class EClearFlags { SolidColor, Nothing };
 
