@@ -1,4 +1,4 @@
-#include "Game/Debugging/DebugLogger.h"
+#include "Game/Debugging/GameDebugLogger.h"
 
 #include "App/Time.h"
 #include "CommonCore/Server/RequestController.h"

@@ -1,4 +1,4 @@
-#include "Game/Debugging/DebugLogger.h"
+#include "Game/Debugging/GameDebugLogger.h"
 
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Debugging/Syslog.h"
