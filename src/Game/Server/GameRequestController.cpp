@@ -23,7 +23,7 @@
 #include "Game/Server/Requests/AbStartRequest.h"
 #include "Game/Server/Requests/AuthorizeRequest.h"
 #include "Game/Server/Requests/InitConnectionRequest.h"
-#include "Game/Server/Requests/PingRequest.h"
+#include "Game/Server/Requests/GamePingRequest.h"
 #include "Game/Settings/SettingsController.h"
 #include "Game/Windows/GameWindowManager.h"
 

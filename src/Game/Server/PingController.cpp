@@ -7,7 +7,7 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Server/GameRequestController.h"
-#include "Game/Server/Requests/PingRequest.h"
+#include "Game/Server/Requests/GamePingRequest.h"
 #include "Game/Utils/TimeUtil.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "Game/Server/Requests/PingRequest.h"
+#include "Game/Server/Requests/GamePingRequest.h"
 
 #include "CommonCore/Server/RequestController.h"
 #include "Game/Server/GameRequestController.h"
