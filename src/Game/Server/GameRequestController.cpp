@@ -19,7 +19,7 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Player/SyncManager.h"
-#include "Game/Server/RequestUrlBuilder.h"
+#include "Game/Server/GameRequestUrlBuilder.h"
 #include "Game/Server/Requests/AbStartRequest.h"
 #include "Game/Server/Requests/AuthorizeRequest.h"
 #include "Game/Server/Requests/InitConnectionRequest.h"

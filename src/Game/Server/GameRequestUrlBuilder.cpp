@@ -1,4 +1,4 @@
-#include "Game/Server/RequestUrlBuilder.h"
+#include "Game/Server/GameRequestUrlBuilder.h"
 
 #include "Game/Server/ISocialSignInStatus.h"
 
