@@ -10,7 +10,7 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Settings/SettingsController.h"
-#include "Game/Utils/TimeUtil.h"
+#include "Game/Utils/GameTimeUtil.h"
 #include "Platform/Platform.h"
 
 #include <algorithm>

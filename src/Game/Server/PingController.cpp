@@ -8,7 +8,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Server/GameRequestController.h"
 #include "Game/Server/Requests/GamePingRequest.h"
-#include "Game/Utils/TimeUtil.h"
+#include "Game/Utils/GameTimeUtil.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Game/Utils/TimeUtil.h"
+#include "Game/Utils/GameTimeUtil.h"
 
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
