@@ -16,7 +16,7 @@
 #include "Game/Library/LocalLibraryProvider.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/PlayerGameSettings.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/ShippedLevelsIndex.h"
 #include "Game/Settings/SettingsController.h"
 #include "Storage/File.h"

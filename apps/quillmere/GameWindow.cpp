@@ -10,7 +10,7 @@
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Game/Assets/GameAssetsController.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "GameContent.h"
 #include "StandInLevelScreens.h"

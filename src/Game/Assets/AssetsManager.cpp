@@ -17,7 +17,7 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Tween/Tweens.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "Game/Assets/AssetsManager.h"
 #include "Game/Library/QuestChapterLibrary.h"
 #include "Game/Player/Controllers/QuestController.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 
 #include "Assets/PackageArchive.h"
 #include "CommonCore/Assets/AssetsHelper.h"

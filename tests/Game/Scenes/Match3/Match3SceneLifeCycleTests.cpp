@@ -7,7 +7,7 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
 #include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"

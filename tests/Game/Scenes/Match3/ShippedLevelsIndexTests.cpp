@@ -2,7 +2,7 @@
 
 #include "CommonCore/Storage/UniversalFile.h"
 #include "Game/Library/LibrariesData.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Support/TempDir.h"
 #include "Json/Json.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 
 #include "CommonCore/Storage/UniversalFile.h"
 #include "Engines/Match3/Models/M3.h"
