@@ -1,4 +1,4 @@
-#include "Game/Scenes/Match3/Utils/Pools/M3Pool.h"
+#include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 
 #include <gtest/gtest.h>
