@@ -11,9 +11,9 @@
 // save that does not read); 2 no document could be read; 64 a bad command line.
 
 #include "Crypto/Gzip.h"
-#include "Game/Library/LibrariesData.h"
-#include "Game/Library/LibraryReport.h"
-#include "Game/Library/LocalLibraryProvider.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryReport.h"
+#include "Game/Library/Core/LocalLibraryProvider.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/PlayerGameSettings.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"

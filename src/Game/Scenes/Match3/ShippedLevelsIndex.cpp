@@ -1,6 +1,6 @@
 #include "Game/Scenes/Match3/ShippedLevelsIndex.h"
 
-#include "Game/Library/LibrariesData.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Json/Json.h"
 
