@@ -11,7 +11,7 @@
 #include "Render/SpriteRenderer.h"
 #include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -181,7 +181,7 @@ void BuildBoard(BoardArt& art, const json& board, float aspect)
     const int cols = ColumnCount(board);
     auto* root = Engine::GameObject::Create("Board");
     BuildCells(art, board, root->GetTransform(), false, rows, cols);
-    auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    auto* camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::SceneCamera>();
     camera->SetBackgroundColor({0.13f, 0.15f, 0.2f, 1.0f});
     camera->SetOrthographicSize(std::max({1.0f, rows * 0.5f + 0.5f, (cols * 0.5f + 0.5f) / aspect}));
     camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -197,7 +197,7 @@ void BuildFramedBoard(BoardArt& art, const json& board, int width, int height)
     const int rows = static_cast<int>(board.size());
     const int cols = ColumnCount(board);
 
-    auto* bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::Camera>();
+    auto* bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::SceneCamera>();
     bgCamera->SetBackgroundColor({0.05f, 0.05f, 0.08f, 1.0f});
     bgCamera->SetCullingMask(1u << BACKGROUND_LAYER);
     bgCamera->SetDepth(0.0f);
@@ -212,8 +212,8 @@ void BuildFramedBoard(BoardArt& art, const json& board, int width, int height)
     auto* root = Engine::GameObject::Create("Board");
     root->GetTransform().SetLocalScale({Match3SceneSizeHelper::CELL_SIZE, Match3SceneSizeHelper::CELL_SIZE, 1.0f});
     BuildCells(art, board, root->GetTransform(), true, rows, cols);
-    auto* boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::Camera>();
-    boardCamera->SetClearFlags(Engine::Camera::EClearFlags::Nothing);
+    auto* boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::SceneCamera>();
+    boardCamera->SetClearFlags(Engine::SceneCamera::EClearFlags::Nothing);
     boardCamera->SetCullingMask(~(1u << BACKGROUND_LAYER));
     boardCamera->SetDepth(1.0f);
     const auto w = static_cast<float>(width);

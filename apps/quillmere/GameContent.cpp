@@ -3,8 +3,8 @@
 #include "App/App.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "Game/Assets/GameAssetsController.h"
-#include "Game/Library/GameLibraryController.h"
-#include "Game/Library/LocalLibraryProvider.h"
+#include "Game/Library/Core/GameLibraryController.h"
+#include "Game/Library/Core/LocalLibraryProvider.h"
 #include "Game/Player/PlayerGameSettings.h"
 #include "Game/Settings/SettingsController.h"
 

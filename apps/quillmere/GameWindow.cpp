@@ -10,7 +10,7 @@
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Game/Assets/GameAssetsController.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "GameContent.h"
 #include "StandInLevelScreens.h"
@@ -31,7 +31,7 @@
 #include "Render/SpriteRenderer.h"
 #include "Render/TextRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -129,7 +129,7 @@ GameWindow::~GameWindow()
 void GameWindow::BuildSceneObjects()
 {
     Engine::SceneManager::Reset();
-    auto* bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::Camera>();
+    auto* bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::SceneCamera>();
     bgCamera->SetBackgroundColor({0.05f, 0.05f, 0.08f, 1.0f});
     bgCamera->SetCullingMask(1u << BACKGROUND_LAYER);
     bgCamera->SetDepth(0.0f);
@@ -147,8 +147,8 @@ void GameWindow::BuildSceneObjects()
     // Inactive, so resting pooled objects stay hidden.
     auto* pools = Engine::GameObject::Create("Pools");
     _references.poolContainer = &pools->GetTransform();
-    auto* boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::Camera>();
-    boardCamera->SetClearFlags(Engine::Camera::EClearFlags::Nothing);
+    auto* boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::SceneCamera>();
+    boardCamera->SetClearFlags(Engine::SceneCamera::EClearFlags::Nothing);
     boardCamera->SetCullingMask(~(1u << BACKGROUND_LAYER));
     boardCamera->SetDepth(1.0f);
     _references.boardCamera = boardCamera;

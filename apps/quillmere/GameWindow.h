@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace Engine {
-class Camera;
+class SceneCamera;
 class GameObject;
 class Input;
 class TextRenderer;

@@ -2,7 +2,7 @@
 
 #include "App/App.h"
 #include "Render/DrawCommand.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 

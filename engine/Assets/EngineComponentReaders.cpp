@@ -10,7 +10,7 @@
 #include "Render/SortingGroup.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/TextRenderer.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
@@ -98,7 +98,7 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
         line->SetLoop(j.value("loop", false));
     });
     assets.RegisterComponent("Camera", [](GameObject& object, const json& j, Assets&) {
-        auto* camera = object.AddComponent<Camera>();
+        auto* camera = object.AddComponent<SceneCamera>();
         camera->SetOrthographicSize(j.value("size", camera->OrthographicSize()));
         if (const auto c = j.find("background"); c != j.end())
             camera->SetBackgroundColor(ReadColor(*c));
@@ -108,8 +108,8 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
         camera->SetDepth(j.value("depth", 0.0f));
         camera->SetTargetTexture(j.value("target", ""));
         camera->SetCullingMask(j.value("cullingMask", 0xFFFFFFFFu));
-        camera->SetClearFlags(j.value("clear", "color") == "nothing" ? Camera::EClearFlags::Nothing
-                                                                      : Camera::EClearFlags::SolidColor);
+        camera->SetClearFlags(j.value("clear", "color") == "nothing" ? SceneCamera::EClearFlags::Nothing
+                                                                      : SceneCamera::EClearFlags::SolidColor);
     });
     assets.RegisterComponent("Animator", [](GameObject& object, const json& j, Assets& a) {
         auto* animator = object.AddComponent<Animator>();

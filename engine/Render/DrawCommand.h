@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-class Camera;
+class SceneCamera;
 class Renderer;
 class Texture2D;
 
@@ -27,7 +27,7 @@ enum class ETextAlignment { Left, Center, Right };
 // color multiplies what is drawn; its alpha blends it over the target.
 struct DrawCommand {
     EDrawKind kind = EDrawKind::Quad;
-    const Camera* camera = nullptr;
+    const SceneCamera* camera = nullptr;
     const Renderer* renderer = nullptr;
     std::shared_ptr<const Texture2D> texture;
     RectInt source;

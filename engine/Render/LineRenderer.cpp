@@ -1,7 +1,7 @@
 #include "Render/LineRenderer.h"
 
 #include "Render/DrawCommand.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/Transform.h"
 
 #include <algorithm>

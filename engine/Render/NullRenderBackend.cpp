@@ -1,7 +1,7 @@
 #include "Render/NullRenderBackend.h"
 
 #include "Render/Renderer.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "Render/QuadGeometry.h"
 
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/Transform.h"
 
 #include <algorithm>

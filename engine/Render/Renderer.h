@@ -10,7 +10,7 @@
 namespace Engine {
 
 struct CameraProjection;
-class Camera;
+class SceneCamera;
 struct DrawCommand;
 
 // Base of what a camera draws. Renderers draw in sorting-layer order (the

@@ -4,7 +4,7 @@
 #include "Render/IScreenOverlay.h"
 #include "Render/Renderer.h"
 #include "Render/SortingGroup.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 
@@ -61,7 +61,7 @@ void SceneRenderer::Visit(GameObject& object)
         Component* component = object.GetComponentAt(i);
         if (!component->Enabled())
             continue;
-        if (auto* camera = dynamic_cast<Camera*>(component)) {
+        if (auto* camera = dynamic_cast<SceneCamera*>(component)) {
             _cameras.push_back(camera);
         } else if (auto* renderer = dynamic_cast<Renderer*>(component)) {
             const std::size_t start = _keys.size();
@@ -94,12 +94,12 @@ void SceneRenderer::Render(IRenderBackend& backend)
         return true;
     });
     std::stable_sort(_cameras.begin(), _cameras.end(),
-        [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+        [](const SceneCamera* a, const SceneCamera* b) { return a->Depth() < b->Depth(); });
     std::sort(_items.begin(), _items.end(), [this](const Item& a, const Item& b) { return Before(a, b); });
 
     backend.BeginFrame();
     const Vector2 size{static_cast<float>(backend.Width()), static_cast<float>(backend.Height())};
-    for (const Camera* camera : _cameras) {
+    for (const SceneCamera* camera : _cameras) {
         const CameraProjection projection = camera->Projection(size);
         const Rect& r = projection.pixelRect;
         const int x0 = static_cast<int>(std::lround(r.x));
@@ -107,7 +107,7 @@ void SceneRenderer::Render(IRenderBackend& backend)
         const RectInt viewport{x0, y0, static_cast<int>(std::lround(r.XMax())) - x0,
             static_cast<int>(std::lround(r.YMax())) - y0};
         backend.SetTarget(camera->TargetTexture());
-        if (camera->ClearFlags() == Camera::EClearFlags::SolidColor)
+        if (camera->ClearFlags() == SceneCamera::EClearFlags::SolidColor)
             backend.Clear(camera->BackgroundColor(), viewport);
         backend.SetViewport(viewport);
         for (const Item& item : _items) {

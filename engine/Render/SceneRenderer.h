@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-class Camera;
+class SceneCamera;
 class GameObject;
 class IRenderBackend;
 class IScreenOverlay;
@@ -53,7 +53,7 @@ private:
     std::vector<std::string> _sortingLayers;
     int _defaultLayerIndex = 0;
     std::vector<IScreenOverlay*> _overlays;
-    std::vector<Camera*> _cameras;
+    std::vector<SceneCamera*> _cameras;
     std::vector<Item> _items;
     std::vector<SortLevel> _keys;
     std::vector<SortLevel> _groupStack;

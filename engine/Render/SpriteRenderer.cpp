@@ -2,7 +2,7 @@
 
 #include "Render/DrawCommand.h"
 #include "Render/QuadGeometry.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 
 namespace Engine {
 

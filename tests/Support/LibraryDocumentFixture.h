@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Library/LibrariesData.h"
-#include "Game/Library/LibraryList.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
 
 #include <gtest/gtest.h>
 

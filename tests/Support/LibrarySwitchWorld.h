@@ -6,7 +6,7 @@
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Assets/WebAssetBundleLoadingManager.h"
 #include "CommonCore/Library/BundleLibItem.h"
-#include "Game/Library/LibrariesData.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/UI/WelcomeScreen.h"
 #include "Storage/DataPaths.h"
 #include "Support/ContentHostFixture.h"

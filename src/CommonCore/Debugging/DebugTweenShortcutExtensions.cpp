@@ -3,7 +3,7 @@
 #include "Core/Quaternion.h"
 #include "Render/Material.h"
 #include "Render/SpriteRenderer.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/Transform.h"
 #include "Tween/Ease.h"
 #include "Tween/Tweens.h"
@@ -320,12 +320,12 @@ Engine::TweenerPtr<Color> DebugTweenShortcutExtensions::DOColorDbg(Engine::Image
     return Value("DOColor", target, info, endValue, duration, get, set);
 }
 
-Engine::TweenerPtr<float> DebugTweenShortcutExtensions::DOOrthoSizeDbg(Engine::Camera* target,
+Engine::TweenerPtr<float> DebugTweenShortcutExtensions::DOOrthoSizeDbg(Engine::SceneCamera* target,
     const std::string& info, float endValue, float duration)
 {
     return Value(
-        "DOOrthoSize", target, info, endValue, duration, [](Engine::Camera& c) { return c.OrthographicSize(); },
-        [](Engine::Camera& c, float v) { c.SetOrthographicSize(v); });
+        "DOOrthoSize", target, info, endValue, duration, [](Engine::SceneCamera& c) { return c.OrthographicSize(); },
+        [](Engine::SceneCamera& c, float v) { c.SetOrthographicSize(v); });
 }
 
 Engine::TweenerPtr<Vector2> DebugTweenShortcutExtensions::DOSizeDeltaDbg(Engine::RectTransform* target,

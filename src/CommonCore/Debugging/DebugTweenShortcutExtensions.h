@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace Engine {
-class Camera;
+class SceneCamera;
 class CanvasGroup;
 class Graphic;
 class Image;
@@ -108,8 +108,8 @@ public:
     static Engine::TweenerPtr<Engine::Color> DOColorDbg(Engine::Image* target, const std::string& info,
         Engine::Color endValue, float duration);
 
-    static Engine::TweenerPtr<float> DOOrthoSizeDbg(Engine::Camera* target, const std::string& info, float endValue,
-        float duration);
+    static Engine::TweenerPtr<float> DOOrthoSizeDbg(Engine::SceneCamera* target, const std::string& info,
+        float endValue, float duration);
 
     static Engine::TweenerPtr<Vector2> DOSizeDeltaDbg(Engine::RectTransform* target, const std::string& info,
         Vector2 endValue, float duration, bool snapping = false);

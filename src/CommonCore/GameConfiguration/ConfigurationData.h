@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonCore/GameConfiguration/AdsData.h"
+#include "CommonCore/GameConfiguration/ConfigurationAdsData.h"
 #include "CommonCore/GameConfiguration/LibraryData.h"
 #include "CommonCore/GameConfiguration/ServerData.h"
 

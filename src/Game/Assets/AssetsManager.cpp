@@ -10,13 +10,13 @@
 #include "Core/Log.h"
 #include "Game/Analytics/DownloadsBundlesData.h"
 #include "Game/Assets/GameAssetsController.h"
-#include "Game/Library/ControlLibrary.h"
-#include "Game/Library/QuestChapterLibrary.h"
-#include "Game/Library/QuestLibrary.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Tween/Tweens.h"
 
 #include <algorithm>

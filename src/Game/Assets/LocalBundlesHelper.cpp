@@ -8,10 +8,10 @@
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Game/Assets/LocalBundleUpdatingProcess.h"
 #include "Game/Assets/SpecialProgressProvider.h"
-#include "Game/Library/ControlLibrary.h"
-#include "Game/Library/GameLibraryController.h"
-#include "Game/Library/LibrariesData.h"
-#include "Game/Library/LibrariesDataUtil.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Core/GameLibraryController.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibrariesDataUtil.h"
 #include "Game/UI/WelcomeScreen.h"
 
 #include <algorithm>

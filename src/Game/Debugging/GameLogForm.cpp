@@ -1,7 +1,7 @@
 #include "Game/Debugging/GameLogForm.h"
 
 #include "CommonCore/Debugging/Syslog.h"
-#include "Game/Library/GameLibraryController.h"
+#include "Game/Library/Core/GameLibraryController.h"
 #include "Game/Platform/OperatingSystem.h"
 #include "Game/Player/Player.h"
 #include "Game/Settings/SettingsController.h"

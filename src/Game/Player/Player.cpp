@@ -8,7 +8,7 @@
 #include "CommonCore/Server/AuthData.h"
 #include "CommonCore/Server/RequestController.h"
 #include "CommonCore/Utils/TimeUtil.h"
-#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Platform/OperatingSystem.h"
 #include "Game/Player/Controllers/AdsPriceController.h"

@@ -5,7 +5,7 @@
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
-#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Server/GameRequestController.h"

@@ -10,10 +10,10 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Player/SyncManager.h"
-#include "Game/Server/RequestUrlBuilder.h"
+#include "Game/Server/GameRequestUrlBuilder.h"
 #include "Game/Server/Requests/AuthorizeRequest.h"
 #include "Game/Server/Requests/InitConnectionRequest.h"
-#include "Game/Server/Requests/PingRequest.h"
+#include "Game/Server/Requests/GamePingRequest.h"
 #include "Game/Settings/SettingsController.h"
 #include "Game/Windows/GameWindowManager.h"
 

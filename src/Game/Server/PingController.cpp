@@ -3,12 +3,12 @@
 #include "App/Routine.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Utils/InternetChecker.h"
-#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Server/GameRequestController.h"
-#include "Game/Server/Requests/PingRequest.h"
-#include "Game/Utils/TimeUtil.h"
+#include "Game/Server/Requests/GamePingRequest.h"
+#include "Game/Utils/GameTimeUtil.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
 #include "Render/Material.h"
 #include "Render/SpriteRenderer.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
@@ -105,7 +105,7 @@ TEST_F(TaggedTweenTest, EveryShortcutNamesItselfWhenItsTargetIsGone)
         {"DOFade", [&](GameObject& g) { D::DOFadeDbg(g.AddComponent<SpriteRenderer>(), tag, 0, 1); }},
         {"DOColor", [&](GameObject& g) { D::DOColorDbg(static_cast<Graphic*>(g.AddComponent<Image>()), tag, {}, 1); }},
         {"DOColor", [&](GameObject& g) { D::DOColorDbg(g.AddComponent<Image>(), tag, {}, 1); }},
-        {"DOOrthoSize", [&](GameObject& g) { D::DOOrthoSizeDbg(g.AddComponent<Camera>(), tag, 3, 1); }},
+        {"DOOrthoSize", [&](GameObject& g) { D::DOOrthoSizeDbg(g.AddComponent<SceneCamera>(), tag, 3, 1); }},
         {"DOSizeDelta", [&](GameObject& g) { D::DOSizeDeltaDbg(rect(g), tag, {1, 1}, 1); }},
         {"DOAnchorPos", [&](GameObject& g) { D::DOAnchorPosDbg(rect(g), tag, {1, 1}, 1); }},
         {"DOAnchorPosX", [&](GameObject& g) { D::DOAnchorPosXDbg(rect(g), tag, 1, 1); }},

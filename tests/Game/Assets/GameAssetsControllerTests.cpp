@@ -2,9 +2,9 @@
 
 #include "Assets/AssetBundleCache.h"
 #include "Game/Assets/AssetsManager.h"
-#include "Game/Library/QuestChapterLibrary.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Player/Controllers/QuestController.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 
 #include "Assets/PackageArchive.h"
 #include "CommonCore/Assets/AssetsHelper.h"
@@ -12,8 +12,8 @@
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "CommonCore/Processes/SerialProcess.h"
-#include "Game/Library/LibrariesData.h"
-#include "Game/Library/QuestLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Scenes/Location/SceneDecorController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Location/ObjectsHideController.h"

@@ -1,7 +1,7 @@
 #include "Game/Assets/LocalBundlesHelper.h"
 
-#include "Game/Library/ControlLibrary.h"
-#include "Game/Library/LibrariesData.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Support/LibrarySwitchWorld.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Assets/AssetsManager.h"
 #include "Game/Assets/GameAssetsController.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Server/GameRequestController.h"
 #include "Game/Server/PingController.h"
 #include "Game/Windows/GameWindowManager.h"

@@ -1,4 +1,4 @@
-#include "Game/Debugging/DebugLogger.h"
+#include "Game/Debugging/GameDebugLogger.h"
 
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Data/PlayerData.h"

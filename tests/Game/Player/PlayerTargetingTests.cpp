@@ -1,6 +1,6 @@
 #include "Game/Player/PlayerTargeting.h"
 
-#include "Game/Library/DecorSkinLibrary.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Items/DecorSkinLibItem.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"

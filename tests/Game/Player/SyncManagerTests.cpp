@@ -1,4 +1,4 @@
-#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Support/GameSessionWorld.h"
 #include "Support/TempDir.h"

@@ -1,5 +1,5 @@
 #include "Game/Server/Requests/AbStartRequest.h"
-#include "Game/Server/Requests/PingRequest.h"
+#include "Game/Server/Requests/GamePingRequest.h"
 #include "Game/Server/Requests/SyncGetDataRequest.h"
 #include "Game/Server/Requests/TakeRewardsRequest.h"
 #include "Support/GameSessionWorld.h"

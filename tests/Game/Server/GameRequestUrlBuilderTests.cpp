@@ -1,7 +1,7 @@
 #include "CommonCore/Server/AuthData.h"
 #include "CommonCore/Server/RequestLogger.h"
 #include "Game/Server/ISocialSignInStatus.h"
-#include "Game/Server/RequestUrlBuilder.h"
+#include "Game/Server/GameRequestUrlBuilder.h"
 
 #include <gtest/gtest.h>
 

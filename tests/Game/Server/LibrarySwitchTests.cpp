@@ -1,6 +1,6 @@
 #include "CommonCore/GameConfiguration/ConfigurationData.h"
-#include "Game/Library/GameLibraryController.h"
-#include "Game/Library/LibrariesData.h"
+#include "Game/Library/Core/GameLibraryController.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Platform/GameFeedback.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Storage/File.h"

@@ -1,4 +1,4 @@
-#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Support/GameSessionWorld.h"
 
 #include <gtest/gtest.h>

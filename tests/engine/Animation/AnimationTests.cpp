@@ -5,7 +5,7 @@
 #include "Render/NullRenderBackend.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SpriteRenderer.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -207,7 +207,7 @@ TEST_F(ParticleTest, SameSeedSameParticlesAndGravityPullsDown)
 
 TEST_F(ParticleTest, ParticlesAreDrawnByTheCamera)
 {
-    GameObject::Create("cam")->AddComponent<Camera>();
+    GameObject::Create("cam")->AddComponent<SceneCamera>();
     ParticleSystem* ps = Make("ps");
     ps->Settings().bursts = {{0.0f, 3}};
     ps->Play();

@@ -13,7 +13,7 @@
 #include "Render/LineRenderer.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/Scene.h"
 #include "Scene/SceneManager.h"
@@ -226,7 +226,7 @@ TEST_F(AssetsTest, SceneAssetsBuildTheirRootsWhenLoaded)
     Scene* scene = SceneManager::LoadScene("Level");
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->RootCount(), 2u);
-    EXPECT_EQ(scene->GetRootAt(0)->GetComponent<Camera>()->OrthographicSize(), 3.0f);
+    EXPECT_EQ(scene->GetRootAt(0)->GetComponent<SceneCamera>()->OrthographicSize(), 3.0f);
     EXPECT_EQ(scene->GetRootAt(1)->Name(), "Frame");
 }
 

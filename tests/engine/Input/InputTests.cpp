@@ -7,7 +7,7 @@
 #include "Render/Sprite.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 
@@ -146,7 +146,7 @@ TEST_F(SdlAppBackendTest, EventsReachTheAppAndInput)
 
 TEST_F(SdlAppBackendTest, DrawsTheScenesIntoTheWindow)
 {
-    auto* camera = GameObject::Create("cam")->AddComponent<Camera>();
+    auto* camera = GameObject::Create("cam")->AddComponent<SceneCamera>();
     camera->SetBackgroundColor({0, 0, 1, 1});
     auto texture = std::make_shared<Texture2D>("red", 10, 10);
     texture->Fill({255, 0, 0, 255});

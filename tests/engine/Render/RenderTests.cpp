@@ -8,7 +8,7 @@
 #include "Render/LineRenderer.h"
 #include "Render/TextRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -37,9 +37,9 @@ protected:
 
     // A camera of half-height 5 over a 100 x 100 target: 10 pixels a unit,
     // world (0, 0) at pixel (50, 50).
-    Camera* MakeCamera(const char* name = "Main Camera", float depth = 0.0f)
+    SceneCamera* MakeCamera(const char* name = "Main Camera", float depth = 0.0f)
     {
-        auto* camera = GameObject::Create(name)->AddComponent<Camera>();
+        auto* camera = GameObject::Create(name)->AddComponent<SceneCamera>();
         camera->SetOrthographicSize(5.0f);
         camera->SetBackgroundColor(Color::Black());
         camera->SetDepth(depth);
@@ -74,7 +74,7 @@ constexpr Color32 BLACK{0, 0, 0, 255};
 
 TEST_F(RenderTest, CameraMapsWorldToPixelsAndBack)
 {
-    Camera* camera = MakeCamera();
+    SceneCamera* camera = MakeCamera();
     camera->GetTransform().SetPosition({2.0f, 1.0f, -10.0f});
     camera->SetViewportRect({0.5f, 0.0f, 0.5f, 1.0f});
     const Vector2 size{200.0f, 100.0f};
@@ -199,9 +199,9 @@ TEST_F(RenderTest, TextDrawsInkInItsColour)
 
 TEST_F(RenderTest, NamedTargetGetsOnlyItsCamerasDraws)
 {
-    Camera* main = MakeCamera("main");
+    SceneCamera* main = MakeCamera("main");
     main->SetCullingMask(1u << 0);
-    Camera* mask = MakeCamera("mask", 1.0f);
+    SceneCamera* mask = MakeCamera("mask", 1.0f);
     mask->SetTargetTexture("MaskRT");
     mask->SetCullingMask(1u << 5);
     mask->SetBackgroundColor(Color::Clear());

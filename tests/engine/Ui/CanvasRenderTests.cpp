@@ -8,7 +8,7 @@
 #include "Render/Sprite.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Ui/Button.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/CanvasOverlay.h"
@@ -52,7 +52,7 @@ protected:
     {
         auto* cameraObject = GameObject::Create("camera");
         cameraObject->GetTransform().SetPosition({0, 0, -10});
-        auto* camera = cameraObject->AddComponent<Camera>();
+        auto* camera = cameraObject->AddComponent<SceneCamera>();
         camera->SetBackgroundColor({0.10f, 0.12f, 0.20f, 1.0f});
         Canvas* canvas = MakeCanvas("canvas", {480, 320}, {960, 640}, 0.5f);
         Image* panel = MakeImage("panel", canvas->GetTransform(), {}, {760, 520});

@@ -1,7 +1,7 @@
 #include "Game/Library/Drops/DropItems.h"
 
 #include "CommonCore/Library/BundleLibItem.h"
-#include "Game/Library/NpcSkinLibrary.h"
+#include "Game/Library/Catalogues/NpcSkinLibrary.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "CommonCore/Library/BundleLibrary.h"
 #include "Core/HtmlColor.h"
-#include "Game/Library/BattlePassQuestLibrary.h"
-#include "Game/Library/LibraryRef.h"
+#include "Game/Library/Catalogues/BattlePassQuestLibrary.h"
+#include "Game/Library/Core/LibraryRef.h"
 #include "Json/JsonRecord.h"
 
 namespace Norvellan::Game {

@@ -2,10 +2,10 @@
 
 #include "CommonCore/Assets/AssetsController.h"
 #include "CommonCore/Debugging/Debug.h"
-#include "Game/Library/DecorSkinLibrary.h"
-#include "Game/Library/LibraryRef.h"
-#include "Game/Library/LocationLibrary.h"
-#include "Game/Library/RoomLibrary.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
+#include "Game/Library/Core/LibraryRef.h"
+#include "Game/Library/Catalogues/LocationLibrary.h"
+#include "Game/Library/Catalogues/RoomLibrary.h"
 #include "Json/JsonRecord.h"
 
 namespace Norvellan::Game {

@@ -1,9 +1,9 @@
 #include "Game/Library/Items/DecorSkinLibItem.h"
 
 #include "CommonCore/Library/BundleLibrary.h"
-#include "Game/Library/ControlLibrary.h"
-#include "Game/Library/DecorLibrary.h"
-#include "Game/Library/LibraryRef.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/DecorLibrary.h"
+#include "Game/Library/Core/LibraryRef.h"
 #include "Game/Player/Player.h"
 #include "Json/JsonRecord.h"
 

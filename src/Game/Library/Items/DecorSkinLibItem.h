@@ -2,7 +2,7 @@
 
 #include "CommonCore/Library/BaseLibItem.h"
 #include "Game/Library/Items/PaidSettings.h"
-#include "Game/Library/LazyTargeting.h"
+#include "Game/Library/Core/LazyTargeting.h"
 #include "Game/Server/Responses/ResponseTargeting.h"
 #include "Json/Json.h"
 

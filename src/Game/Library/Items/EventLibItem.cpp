@@ -1,7 +1,7 @@
 #include "Game/Library/Items/EventLibItem.h"
 
 #include "CommonCore/Debugging/Debug.h"
-#include "Game/Library/DecorSkinLibrary.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Items/DecorLibItem.h"
 #include "Json/JsonRecord.h"
 

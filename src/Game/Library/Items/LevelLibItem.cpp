@@ -2,8 +2,8 @@
 
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Library/LibraryException.h"
-#include "Game/Library/LevelHardnessLibrary.h"
-#include "Game/Library/LibraryRef.h"
+#include "Game/Library/Catalogues/LevelHardnessLibrary.h"
+#include "Game/Library/Core/LibraryRef.h"
 #include "Json/JsonRecord.h"
 
 #include <array>

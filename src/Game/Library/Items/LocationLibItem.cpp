@@ -1,7 +1,7 @@
 #include "Game/Library/Items/LocationLibItem.h"
 
 #include "CommonCore/Library/BundleLibrary.h"
-#include "Game/Library/LibraryRef.h"
+#include "Game/Library/Core/LibraryRef.h"
 #include "Json/JsonRecord.h"
 
 namespace Norvellan::Game {

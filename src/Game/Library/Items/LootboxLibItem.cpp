@@ -2,8 +2,8 @@
 
 #include "CommonCore/Library/BundleLibrary.h"
 #include "Core/Random.h"
-#include "Game/Library/DecorSkinLibrary.h"
-#include "Game/Library/LibraryRef.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
+#include "Game/Library/Core/LibraryRef.h"
 #include "Game/Player/Controllers/BattlePassController.h"
 #include "Game/Player/Controllers/NpcController.h"
 #include "Game/Player/Player.h"

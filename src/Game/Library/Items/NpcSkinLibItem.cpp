@@ -1,9 +1,9 @@
 #include "Game/Library/Items/NpcSkinLibItem.h"
 
 #include "CommonCore/Library/BundleLibrary.h"
-#include "Game/Library/BankLibrary.h"
-#include "Game/Library/LibraryRef.h"
-#include "Game/Library/NpcLibrary.h"
+#include "Game/Library/Catalogues/BankLibrary.h"
+#include "Game/Library/Core/LibraryRef.h"
+#include "Game/Library/Catalogues/NpcLibrary.h"
 #include "Json/JsonRecord.h"
 
 namespace Norvellan::Game {

@@ -2,7 +2,7 @@
 
 #include "CommonCore/Library/BaseLibItem.h"
 #include "Game/Library/Drops/DropData.h"
-#include "Game/Library/LazyTargeting.h"
+#include "Game/Library/Core/LazyTargeting.h"
 #include "Json/RawValue.h"
 #include "Json/Json.h"
 

@@ -1,8 +1,8 @@
 #include "Game/Library/Items/QuestChapterLibItem.h"
 
 #include "CommonCore/Library/BundleLibrary.h"
-#include "Game/Library/LibraryRef.h"
-#include "Game/Library/LocationLibrary.h"
+#include "Game/Library/Core/LibraryRef.h"
+#include "Game/Library/Catalogues/LocationLibrary.h"
 #include "Json/JsonRecord.h"
 
 namespace Norvellan::Game {

@@ -1,8 +1,8 @@
 #include "Game/Library/Items/QuestLibItem.h"
 
 #include "CommonCore/Library/BundleLibrary.h"
-#include "Game/Library/DecorLibrary.h"
-#include "Game/Library/LibraryRef.h"
+#include "Game/Library/Catalogues/DecorLibrary.h"
+#include "Game/Library/Core/LibraryRef.h"
 #include "Json/JsonRecord.h"
 
 namespace Norvellan::Game {

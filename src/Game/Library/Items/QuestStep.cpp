@@ -1,8 +1,8 @@
 #include "Game/Library/Items/QuestStep.h"
 
 #include "CommonCore/Library/LibraryException.h"
-#include "Game/Library/DialogLibrary.h"
-#include "Game/Library/LibraryRef.h"
+#include "Game/Library/Catalogues/DialogLibrary.h"
+#include "Game/Library/Core/LibraryRef.h"
 #include "Json/JsonRecord.h"
 
 namespace Norvellan::Game {

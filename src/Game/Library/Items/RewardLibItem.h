@@ -3,7 +3,7 @@
 #include "CommonCore/Library/BaseLibItem.h"
 #include "Game/Library/Drops/DropData.h"
 #include "Game/Library/Drops/LazyDrops.h"
-#include "Game/Library/LazyTargeting.h"
+#include "Game/Library/Core/LazyTargeting.h"
 #include "Json/Json.h"
 #include "Json/RawValue.h"
 

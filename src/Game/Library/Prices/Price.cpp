@@ -1,7 +1,7 @@
 #include "Game/Library/Prices/Price.h"
 
 #include "Core/Log.h"
-#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
 
 #include <algorithm>
 #include <string>

@@ -5,7 +5,7 @@
 #include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
-#include "Game/Utils/TimeUtil.h"
+#include "Game/Utils/GameTimeUtil.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "Game/Player/Controllers/LiveController.h"
 
-#include "Game/Library/ControlLibrary.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
 
 namespace Norvellan::Game {
 

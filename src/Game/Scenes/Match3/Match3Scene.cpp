@@ -36,7 +36,7 @@
 #include "Core/Log.h"
 #include "Json/Json.h"
 #include "Render/SpriteRenderer.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 
 #include <nlohmann/json.hpp>

@@ -28,7 +28,7 @@
 #include "Game/Scenes/Match3/IPlayer.h"
 #include "Game/Scenes/Match3/ISkipperWidget.h"
 #include "Game/Scenes/Match3/ISyncManager.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
@@ -38,7 +38,7 @@
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/RecommendBoost/RecommendBoostView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 
@@ -78,7 +78,7 @@ void Match3Scene::CreateSceneObjects()
 {
     if (_references.mainCamera) {
         const Engine::Rect viewport = _references.mainCamera->ViewportRect();
-        for (Engine::Camera* camera : {_references.bgCamera, _references.boardCamera})
+        for (Engine::SceneCamera* camera : {_references.bgCamera, _references.boardCamera})
             if (camera)
                 camera->SetViewportRect(viewport);
     }
@@ -218,7 +218,7 @@ void Match3Scene::PrepareAssetLinks()
 {
     // The board camera's mask draws into the art package's mask texture. The
     // progression element's mask view takes its material when it is built.
-    Engine::Camera* mask = _references.maskCamera ? _references.maskCamera->GetComponent<Engine::Camera>() : nullptr;
+    Engine::SceneCamera* mask = _references.maskCamera ? _references.maskCamera->GetComponent<Engine::SceneCamera>() : nullptr;
     if (mask && _gfxAssets)
         mask->SetTargetTexture(_gfxAssets->GetRenderTarget(MASK_TEXTURE));
 }

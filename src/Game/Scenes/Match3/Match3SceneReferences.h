@@ -1,7 +1,7 @@
 #pragma once
 
 namespace Engine {
-class Camera;
+class SceneCamera;
 class GameObject;
 class SpriteRenderer;
 class Transform;
@@ -32,16 +32,16 @@ struct Match3SceneReferences {
         ExplosionLayers explosion;
     };
 
-    Engine::Camera* boardCamera = nullptr;
+    Engine::SceneCamera* boardCamera = nullptr;
     Engine::GameObject* board = nullptr;
     BoardLayers boardLayers;
     Engine::Transform* poolContainer = nullptr;
-    Engine::Camera* bgCamera = nullptr;
+    Engine::SceneCamera* bgCamera = nullptr;
     Engine::SpriteRenderer* screenBg = nullptr;
     Engine::GameObject* maskCamera = nullptr;
     // The game's main camera, not the prefab's: the board and background
     // cameras take its viewport when the scene is created.
-    Engine::Camera* mainCamera = nullptr;
+    Engine::SceneCamera* mainCamera = nullptr;
 };
 
 } // namespace Norvellan::Game

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 
 #include "Core/Log.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/Transform.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ float Match3SceneSizeHelper::BoardViewHeight(FramedSize framed, const Match3Scre
     return std::max(heightForCols, heightForRows);
 }
 
-void Match3SceneSizeHelper::SetBoardCameraSize(Engine::Camera& boardCamera, int boardRows, int boardCols,
+void Match3SceneSizeHelper::SetBoardCameraSize(Engine::SceneCamera& boardCamera, int boardRows, int boardCols,
                                                bool autoScaleEnabled, const Match3ScreenLayout& layout)
 {
     const float S = BoardViewHeight(FramedBoardSize(boardRows, boardCols, autoScaleEnabled), layout);
@@ -40,8 +40,8 @@ void Match3SceneSizeHelper::SetBoardCameraSize(Engine::Camera& boardCamera, int 
     boardCameraDy = worldPerCanvasUnit * (-0.5f * (layout.areaOffsetMin.y + layout.areaOffsetMax.y));
 }
 
-void Match3SceneSizeHelper::ResizeBgCamera(Engine::Camera& bgCamera, Engine::Transform& screenBg, float spriteHeight,
-                                           const Match3ScreenViewport& viewport)
+void Match3SceneSizeHelper::ResizeBgCamera(Engine::SceneCamera& bgCamera, Engine::Transform& screenBg,
+                                           float spriteHeight, const Match3ScreenViewport& viewport)
 {
     const float scaleX = SCREEN_BG_ACTUAL_SIZE_X / SCREEN_BG_SIZE_X;
     const float scaleY = SCREEN_BG_ACTUAL_SIZE_Y / SCREEN_BG_SIZE_Y;

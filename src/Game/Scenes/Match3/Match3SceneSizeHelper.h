@@ -6,7 +6,7 @@
 #include <string>
 
 namespace Engine {
-class Camera;
+class SceneCamera;
 class Transform;
 } // namespace Engine
 
@@ -67,13 +67,13 @@ public:
 
     // Sets the board camera's orthographic size to half of S and the offset
     // that centres the board on the match-3 area (boardCameraDx, boardCameraDy).
-    static void SetBoardCameraSize(Engine::Camera& boardCamera, int boardRows, int boardCols, bool autoScaleEnabled,
-                                   const Match3ScreenLayout& layout);
+    static void SetBoardCameraSize(Engine::SceneCamera& boardCamera, int boardRows, int boardCols,
+                                   bool autoScaleEnabled, const Match3ScreenLayout& layout);
 
     // Stretches the background to 1280 by 720 and sizes the camera to half its
     // height, narrowed for screens wider than 16:9. spriteHeight is the
     // background sprite's unscaled height in world units.
-    static void ResizeBgCamera(Engine::Camera& bgCamera, Engine::Transform& screenBg, float spriteHeight,
+    static void ResizeBgCamera(Engine::SceneCamera& bgCamera, Engine::Transform& screenBg, float spriteHeight,
                                const Match3ScreenViewport& viewport);
 
     // The sprite name of a background bundle title "Backgrounds/<name>.png";

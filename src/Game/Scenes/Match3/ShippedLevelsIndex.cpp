@@ -1,7 +1,7 @@
 #include "Game/Scenes/Match3/ShippedLevelsIndex.h"
 
-#include "Game/Library/LibrariesData.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Json/Json.h"
 
 #include <system_error>

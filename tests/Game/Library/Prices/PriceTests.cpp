@@ -1,8 +1,8 @@
 #include "Game/Library/Prices/Price.h"
 
-#include "Game/Library/ControlLibrary.h"
-#include "Game/Library/LibrariesData.h"
-#include "Game/Library/LibraryList.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
 #include "Json/Json.h"
 #include "Support/LogCapture.h"
 

@@ -7,7 +7,7 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
 #include "Game/Scenes/Match3/IScreenBackgroundAssets.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
@@ -16,7 +16,7 @@
 #include "Game/Scenes/Match3/Views/RecommendBoost/StandInBoostStock.h"
 #include "LevelEndStandIns.h"
 #include "Match3SceneStandIns.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -64,8 +64,8 @@ protected:
         references.boardLayers.fig1 =
             &Engine::GameObject::Create("fig1", &references.board->GetTransform())->GetTransform();
         references.poolContainer = &Engine::GameObject::Create("Pools")->GetTransform();
-        references.boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::Camera>();
-        references.bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::Camera>();
+        references.boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::SceneCamera>();
+        references.bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::SceneCamera>();
         item.id = 42;
         item.order = 3;
         item.file = "small-7x7.json";
@@ -316,7 +316,7 @@ TEST_F(Match3SceneLifeCycleTest, APreparationThatFailsIsUndoneAndReportedInstead
 
 TEST_F(Match3SceneLifeCycleTest, TheSceneTakesTheMainViewportAndTellsTheFaultReporterTheLevelItPlays)
 {
-    auto* mainCamera = Engine::GameObject::Create("MainCamera")->AddComponent<Engine::Camera>();
+    auto* mainCamera = Engine::GameObject::Create("MainCamera")->AddComponent<Engine::SceneCamera>();
     mainCamera->SetViewportRect({0.0f, 0.1f, 1.0f, 0.8f});
     references.mainCamera = mainCamera;
     MakeScene();
@@ -337,7 +337,7 @@ TEST_F(Match3SceneLifeCycleTest, TheSceneTakesTheMainViewportAndTellsTheFaultRep
 TEST_F(Match3SceneLifeCycleTest, TheMaskCameraDrawsIntoTheArtPackagesMaskTexture)
 {
     auto* mask = Engine::GameObject::Create("MaskCamera");
-    mask->AddComponent<Engine::Camera>();
+    mask->AddComponent<Engine::SceneCamera>();
     references.maskCamera = mask;
     // The kit's art needs the board's layers.
     Engine::Transform* board = &references.board->GetTransform();
@@ -348,7 +348,7 @@ TEST_F(Match3SceneLifeCycleTest, TheMaskCameraDrawsIntoTheArtPackagesMaskTexture
     ASSERT_TRUE(art.Mount(std::filesystem::path(QM_CONTENT_PACKAGES_DIR) / "m3"));
     MakeScene(&art);
     ASSERT_TRUE(Prepare(&item));
-    EXPECT_EQ(mask->GetComponent<Engine::Camera>()->TargetTexture(), Game::Match3Scene::MASK_TEXTURE);
+    EXPECT_EQ(mask->GetComponent<Engine::SceneCamera>()->TargetTexture(), Game::Match3Scene::MASK_TEXTURE);
     Leave();
 }
 

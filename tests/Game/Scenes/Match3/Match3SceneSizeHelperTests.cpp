@@ -1,6 +1,6 @@
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/Transform.h"
 #include "Support/LogCapture.h"
 
@@ -36,7 +36,7 @@ TEST(Match3SceneSizeHelperTest, TheCameraShowsTheLargerNeedAndCentresOnTheArea)
     layout.areaHeight = 1000.0f;
     layout.areaOffsetMin = {20.0f, -300.0f};
     layout.areaOffsetMax = {-20.0f, 100.0f};
-    Engine::Camera camera;
+    Engine::SceneCamera camera;
 
     // 9 by 11 framed: the columns need 1920 * 11 * 1.12 / 1000, more than the rows.
     Match3SceneSizeHelper::SetBoardCameraSize(camera, 12, 6, false, layout);
@@ -54,7 +54,7 @@ TEST(Match3SceneSizeHelperTest, TheCameraShowsTheLargerNeedAndCentresOnTheArea)
 
 TEST(Match3SceneSizeHelperTest, TheBackgroundIsStretchedAndNarrowedOnlyOnWideScreens)
 {
-    Engine::Camera camera;
+    Engine::SceneCamera camera;
     Engine::Transform background;
     const float spriteHeight = 10.24f;
     const float halfHeight = spriteHeight * 0.703125f / 2.0f;

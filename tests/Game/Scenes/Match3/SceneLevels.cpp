@@ -1,9 +1,9 @@
 #include "SceneLevels.h"
 
 #include "CommonCore/Library/BundleLibrary.h"
-#include "Game/Library/LevelHardnessLibrary.h"
-#include "Game/Library/LibrariesData.h"
-#include "Game/Library/LibraryList.h"
+#include "Game/Library/Catalogues/LevelHardnessLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
 
 namespace TestSupport {
 

@@ -4,7 +4,7 @@
 
 #include "Engines/Match3/Models/M3.h"
 #include "Render/SpriteRenderer.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Support/LogCapture.h"
@@ -60,7 +60,7 @@ protected:
         bgObject = Engine::GameObject::Create("ScreenBg");
         cameraObject = Engine::GameObject::Create("BgCamera");
         references.screenBg = bgObject->AddComponent<Engine::SpriteRenderer>();
-        references.bgCamera = cameraObject->AddComponent<Engine::Camera>();
+        references.bgCamera = cameraObject->AddComponent<Engine::SceneCamera>();
         scene = std::make_unique<Game::Match3Scene>(Game::ControlLibraryClient{}, [] { return nullptr; }, references);
         scene->defaultScreenBgSprite = NamedSprite("default_bg");
         scene->SetBackgroundAssets(&assets);

@@ -1,8 +1,8 @@
 #include "Game/Scenes/Match3/ShippedLevelsIndex.h"
 
 #include "CommonCore/Storage/UniversalFile.h"
-#include "Game/Library/LibrariesData.h"
-#include "Game/Scenes/Match3/LevelImporterFactory.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Support/TempDir.h"
 #include "Json/Json.h"
 

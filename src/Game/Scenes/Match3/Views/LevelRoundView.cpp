@@ -17,7 +17,7 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
-#include "Game/Scenes/Match3/Utils/Pools/M3Pool.h"
+#include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 

@@ -1,4 +1,4 @@
-#include "Engines/Match3Core/Models/Levels/Importers/Json/LevelData.h"
+#include "Engines/Match3Core/Models/Levels/Importers/Json/LevelFileData.h"
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
 #include "Engines/Match3Core/Models/Levels/LevelFormatError.h"
 #include "Json/Json.h"

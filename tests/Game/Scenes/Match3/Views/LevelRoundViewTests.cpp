@@ -33,7 +33,7 @@
 #include "Render/SdlRenderBackend.h"
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -343,7 +343,7 @@ protected:
         pools->SetActive(false);
         references.poolContainer = &pools->GetTransform();
         cameraObject = Engine::GameObject::Create("BoardCamera");
-        references.boardCamera = cameraObject->AddComponent<Engine::Camera>();
+        references.boardCamera = cameraObject->AddComponent<Engine::SceneCamera>();
         references.boardCamera->SetBackgroundColor({0.13f, 0.15f, 0.2f, 1.0f});
     }
     void TearDown() override

@@ -2,7 +2,7 @@
 
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBlockImporter.h"
-#include "Engines/Match3Core/Models/Levels/Importers/Json/LevelData.h"
+#include "Engines/Match3Core/Models/Levels/Importers/Json/LevelFileData.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
 
 namespace Norvellan::Match3Core {

@@ -1,6 +1,6 @@
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxObject.h"
 
-#include "Game/Scenes/Match3/Utils/Pools/M3Pool.h"
+#include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Quaternion.h"
 #include "Core/Vector.h"
-#include "Game/Scenes/Match3/Utils/Pools/M3Pool.h"
+#include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Scene/Transform.h"
 

@@ -11,14 +11,14 @@
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Input/Input.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 
 #include <cmath>
 #include <memory>
 
 namespace Norvellan::Game {
 
-StandInInputView::StandInInputView(const Engine::Input& input, const Engine::Camera& boardCamera,
+StandInInputView::StandInInputView(const Engine::Input& input, const Engine::SceneCamera& boardCamera,
                                    Engine::Vector2 screenSize)
     : _input(input), _boardCamera(boardCamera), _screenSize(screenSize)
 {

@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace Engine {
-class Camera;
+class SceneCamera;
 class Input;
 } // namespace Engine
 
@@ -20,7 +20,7 @@ namespace Norvellan::Game {
 class StandInInputView {
 public:
     // The camera shows the board; screenSize is what its pixels are counted in.
-    StandInInputView(const Engine::Input& input, const Engine::Camera& boardCamera, Engine::Vector2 screenSize);
+    StandInInputView(const Engine::Input& input, const Engine::SceneCamera& boardCamera, Engine::Vector2 screenSize);
 
     // Once a frame, after the input was fed.
     void Update();
@@ -35,7 +35,7 @@ private:
     void TryTap(Engine::Vector2 screen);
 
     const Engine::Input& _input;
-    const Engine::Camera& _boardCamera;
+    const Engine::SceneCamera& _boardCamera;
     Engine::Vector2 _screenSize;
     std::optional<Match3Core::GridCell> _pressCell;
     Engine::Vector3 _pressWorld;

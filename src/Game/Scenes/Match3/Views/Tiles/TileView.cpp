@@ -2,7 +2,7 @@
 
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
-#include "Game/Scenes/Match3/Utils/Pools/M3Pool.h"
+#include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Game/Scenes/Match3/M3Juggler.h"

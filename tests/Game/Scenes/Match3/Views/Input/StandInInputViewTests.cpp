@@ -12,7 +12,7 @@
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Input/Input.h"
 #include "Input/InputEvent.h"
-#include "Scene/Camera.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -49,7 +49,7 @@ protected:
         parts.stopMusic = [] {};
         view = std::make_unique<Game::LevelRoundView>(std::move(parts));
         view->Load();
-        camera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::Camera>();
+        camera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::SceneCamera>();
         camera->SetOrthographicSize(SIZE / 2.0f / PIXELS_PER_UNIT);
         camera->GetTransform().SetPosition({SIZE / 2.0f / PIXELS_PER_UNIT, -SIZE / 2.0f / PIXELS_PER_UNIT, -10.0f});
         inputView = std::make_unique<Game::StandInInputView>(input, *camera, Engine::Vector2{SIZE, SIZE});
@@ -89,7 +89,7 @@ protected:
     Game::LevelLibItem item = TestSupport::UsualLevel();
     std::unique_ptr<Game::Match3Scene> scene;
     std::unique_ptr<Game::LevelRoundView> view;
-    Engine::Camera* camera = nullptr;
+    Engine::SceneCamera* camera = nullptr;
     Engine::Input input;
     std::unique_ptr<Game::StandInInputView> inputView;
 };

@@ -2,7 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "Engines/Match3/Models/MechId.h"
-#include "Game/Scenes/Match3/Utils/Pools/M3Pool.h"
+#include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/Views/Tiles/ITileViewElement.h"
 #include "Render/SpriteRenderer.h"

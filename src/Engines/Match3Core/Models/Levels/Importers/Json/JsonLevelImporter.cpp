@@ -3,7 +3,7 @@
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBlockImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/BaseBlockImporterFactory.h"
-#include "Engines/Match3Core/Models/Levels/Importers/Json/LevelData.h"
+#include "Engines/Match3Core/Models/Levels/Importers/Json/LevelFileData.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImportResultCode.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"

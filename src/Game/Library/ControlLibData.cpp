@@ -1,9 +1,0 @@
-#include "Game/Library/ControlLibData.h"
-
-#include "Json/JsonRecord.h"
-
-namespace Norvellan::Game {
-
-QM_JSON_RECORD_FIELDS(ControlLibData, client)
-
-} // namespace Norvellan::Game

@@ -1,0 +1,100 @@
+#include "Game/Library/Core/LibraryList.h"
+
+#include "CommonCore/Library/BundleLibrary.h"
+#include "Game/Library/Catalogues/AdvTargetingLibrary.h"
+#include "Game/Library/Catalogues/AvatarsLibrary.h"
+#include "Game/Library/Catalogues/BankLibrary.h"
+#include "Game/Library/Catalogues/BankTypeLibrary.h"
+#include "Game/Library/Catalogues/BattlePassLibrary.h"
+#include "Game/Library/Catalogues/BattlePassQuestLibrary.h"
+#include "Game/Library/Catalogues/BoostLibrary.h"
+#include "Game/Library/Catalogues/BotNamesLibrary.h"
+#include "Game/Library/Catalogues/BotsLibrary.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/DailyLibrary.h"
+#include "Game/Library/Catalogues/DecorLibrary.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
+#include "Game/Library/Catalogues/DecorTypeLibrary.h"
+#include "Game/Library/Catalogues/DialogLibrary.h"
+#include "Game/Library/Catalogues/EventLevelLibrary.h"
+#include "Game/Library/Catalogues/EventLibrary.h"
+#include "Game/Library/Catalogues/FakeMailLibrary.h"
+#include "Game/Library/Catalogues/FtueLibrary.h"
+#include "Game/Library/Catalogues/HideBoxPathLibrary.h"
+#include "Game/Library/Catalogues/LevelHardnessLibrary.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Library/Catalogues/LocationLibrary.h"
+#include "Game/Library/Catalogues/LootboxLibrary.h"
+#include "Game/Library/Catalogues/MarketLibrary.h"
+#include "Game/Library/Catalogues/NotificationLibrary.h"
+#include "Game/Library/Catalogues/NpcLibrary.h"
+#include "Game/Library/Catalogues/NpcSkinLibrary.h"
+#include "Game/Library/Catalogues/PlatformActionLibrary.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Catalogues/RateUsWindowLibrary.h"
+#include "Game/Library/Catalogues/RewardLibrary.h"
+#include "Game/Library/Catalogues/RoomLibrary.h"
+#include "Game/Library/Catalogues/TournamentsLibrary.h"
+#include "Game/Library/Catalogues/TrafficLibrary.h"
+#include "Game/Library/Catalogues/TutorialLibrary.h"
+
+namespace Norvellan::Game {
+
+LibraryList& LibraryList::Instance()
+{
+    static LibraryList list;
+    return list;
+}
+
+LibraryList::LibraryList() { Fill(CreateLibraries()); }
+
+std::vector<std::unique_ptr<Core::BaseLibrary>> LibraryList::CreateLibraries()
+{
+    std::vector<std::unique_ptr<Core::BaseLibrary>> libraries;
+    libraries.push_back(std::make_unique<AdvTargetingLibrary>());
+    libraries.push_back(std::make_unique<BankLibrary>());
+    libraries.push_back(std::make_unique<BankTypeLibrary>());
+    libraries.push_back(std::make_unique<BoostLibrary>());
+    libraries.push_back(std::make_unique<Core::BundleLibrary>());
+    libraries.push_back(std::make_unique<ControlLibrary>());
+    libraries.push_back(std::make_unique<CurrencyLibrary>());
+    libraries.push_back(std::make_unique<DailyLibrary>());
+    libraries.push_back(std::make_unique<DecorLibrary>());
+    libraries.push_back(std::make_unique<DecorSkinLibrary>());
+    libraries.push_back(std::make_unique<DecorTypeLibrary>());
+    libraries.push_back(std::make_unique<DialogLibrary>());
+    libraries.push_back(std::make_unique<EventLevelLibrary>());
+    libraries.push_back(std::make_unique<EventLibrary>());
+    libraries.push_back(std::make_unique<FakeMailLibrary>());
+    libraries.push_back(std::make_unique<HideBoxPathLibrary>());
+    libraries.push_back(std::make_unique<LevelHardnessLibrary>());
+    libraries.push_back(std::make_unique<LevelLibrary>());
+    libraries.push_back(std::make_unique<LocaleLibrary>());
+    libraries.push_back(std::make_unique<LocationLibrary>());
+    libraries.push_back(std::make_unique<LootboxLibrary>());
+    libraries.push_back(std::make_unique<MarketLibrary>());
+    libraries.push_back(std::make_unique<NotificationLibrary>());
+    libraries.push_back(std::make_unique<NpcLibrary>());
+    libraries.push_back(std::make_unique<NpcSkinLibrary>());
+    libraries.push_back(std::make_unique<PlatformActionLibrary>());
+    libraries.push_back(std::make_unique<QuestChapterLibrary>());
+    libraries.push_back(std::make_unique<QuestLibrary>());
+    libraries.push_back(std::make_unique<RateUsWindowLibrary>());
+    libraries.push_back(std::make_unique<RewardLibrary>());
+    libraries.push_back(std::make_unique<RoomLibrary>());
+    libraries.push_back(std::make_unique<TutorialLibrary>());
+    libraries.push_back(std::make_unique<BotsLibrary>());
+    libraries.push_back(std::make_unique<AvatarsLibrary>());
+    libraries.push_back(std::make_unique<BotNamesLibrary>());
+    libraries.push_back(std::make_unique<TournamentsLibrary>());
+    libraries.push_back(std::make_unique<BattlePassLibrary>());
+    libraries.push_back(std::make_unique<BattlePassQuestLibrary>());
+    libraries.push_back(std::make_unique<TrafficLibrary>());
+    libraries.push_back(std::make_unique<FtueLibrary>());
+    return libraries;
+}
+
+} // namespace Norvellan::Game

@@ -1,9 +1,0 @@
-#include "Game/Library/LocaleLibData.h"
-
-#include "Json/JsonRecord.h"
-
-namespace Norvellan::Game {
-
-QM_JSON_RECORD_FIELDS(LocaleLibData, windows, panels, overlays, popup, shared)
-
-} // namespace Norvellan::Game

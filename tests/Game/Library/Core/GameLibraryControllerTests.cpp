@@ -1,0 +1,172 @@
+#include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Library/LibraryException.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Core/GameLibraryController.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
+#include "Game/Library/Core/LocalLibraryProvider.h"
+#include "Game/Library/Core/NoLibraryServer.h"
+#include "Game/Player/PlayerGameSettings.h"
+#include "Game/Settings/SettingsController.h"
+#include "Storage/File.h"
+#include "Storage/PrefsStore.h"
+#include "Support/LibraryFolders.h"
+#include "Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Norvellan::Game::GameLibraryController;
+using Norvellan::Game::LibrariesData;
+using Norvellan::Game::LibrarySource;
+
+std::shared_ptr<LibrariesData> Document(const std::string& text) { return LibrariesData::FromJson(text); }
+
+class GameLibraryControllerTests : public ::testing::Test {
+protected:
+    ~GameLibraryControllerTests() override { Norvellan::Game::LibraryList::Instance().ClearData(); }
+
+    TestSupport::LibraryFolders folders;
+    GameLibraryController controller;
+};
+
+TEST_F(GameLibraryControllerTests, VersionTexts)
+{
+    EXPECT_EQ(GameLibraryController::GetCurrentVersionForShow(), "");
+    EXPECT_EQ(GameLibraryController::GetCurrentVersionForLog(), std::nullopt);
+    struct Case {
+        const char* text;
+        const char* shown;
+        const char* logged;
+    };
+    for (const Case& c : {Case{R"({"version":"","overrideLibrary":""})", "production", "production"},
+                          Case{R"({"version":"1.2.3"})", "1.2.3", "1.2.3"},
+                          Case{R"({"version":"1.2.3","overrideLibrary":"test_x"})", "prod(test_x)", "test_x"}}) {
+        controller.SetData(Document(c.text), false, "u", LibrarySource::Cache, false);
+        EXPECT_EQ(GameLibraryController::GetCurrentVersionForShow(), c.shown) << c.text;
+        EXPECT_EQ(GameLibraryController::GetCurrentVersionForLog(), c.logged) << c.text;
+    }
+}
+
+TEST_F(GameLibraryControllerTests, OneControllerAtATime)
+{
+    EXPECT_EQ(GameLibraryController::Instance(), &controller);
+    try {
+        GameLibraryController second;
+        FAIL() << "a second controller was created";
+    } catch (const Norvellan::Core::LibraryException& error) {
+        EXPECT_STREQ(error.what(), "singleton error!");
+    }
+    EXPECT_EQ(GameLibraryController::Instance(), &controller);
+}
+
+TEST_F(GameLibraryControllerTests, SetDataLoadsTheSectionsAndReportsTheStatus)
+{
+    int statusChanges = 0;
+    auto handle = GameLibraryController::StatusChangedEvent().Add([&] { ++statusChanges; });
+    auto document = Document(R"({"control":{"client":{"lastLevel":9}}})");
+    controller.SetData(document, false, "url-a", LibrarySource::Server, true);
+    GameLibraryController::StatusChangedEvent().Remove(handle);
+    EXPECT_EQ(controller.CurrentData(), document);
+    EXPECT_EQ(controller.CurrentUrl(), "url-a");
+    EXPECT_EQ(controller.CurrentSource(), LibrarySource::Server);
+    EXPECT_TRUE(controller.CurrentIsActual());
+    EXPECT_EQ(statusChanges, 1);
+    EXPECT_EQ(Norvellan::Game::ControlLibrary::Instance()->Client()->lastLevel, 9);
+    // Without a backup nothing is written.
+    EXPECT_FALSE(std::filesystem::exists(folders.PersistentCopy()));
+    EXPECT_FALSE(Engine::PrefsStore::Default().HasKey("localLibraryUrl"));
+
+    controller.SetData(Document(R"({"version":"b"})"), true, "url-b", LibrarySource::Server, true);
+    EXPECT_EQ(Engine::PrefsStore::Default().GetString("localLibraryUrl"), "url-b");
+    EXPECT_EQ(LibrariesData::FromJson(Engine::File::ReadAllText(folders.PersistentCopy()))->version, "b");
+}
+
+TEST_F(GameLibraryControllerTests, AFailingSectionKeepsThePreviousDocumentCurrent)
+{
+    auto previous = Document(R"({"version":"good","bundle":[{"id":1,"title":"a","file":{"crc":"1f"}}],)"
+                             R"("control":{"client":{"lastLevel":4}}})");
+    controller.SetData(previous, false, "good-url", LibrarySource::Cache, false);
+    // "bundle" comes before "control" in the list: the bad checksum fails the load midway.
+    auto broken = Document(R"({"version":"bad","bundle":[{"id":2,"title":"b","file":{"crc":"zz"}}],)"
+                           R"("control":{"client":{"lastLevel":8}}})");
+    EXPECT_THROW(controller.SetData(broken, true, "bad-url", LibrarySource::Server, true), std::exception);
+    EXPECT_EQ(controller.CurrentData(), previous);
+    EXPECT_EQ(controller.CurrentUrl(), "good-url");
+    EXPECT_EQ(controller.CurrentSource(), LibrarySource::Cache);
+    EXPECT_FALSE(controller.CurrentIsActual());
+    EXPECT_EQ(Norvellan::Core::BundleLibrary::Instance()->GetItem(1)->crc, 0x1fu);
+    EXPECT_EQ(Norvellan::Game::ControlLibrary::Instance()->Client()->lastLevel, 4);
+    EXPECT_FALSE(std::filesystem::exists(folders.PersistentCopy()));
+}
+
+TEST_F(GameLibraryControllerTests, WithNoServerTheShippedDocumentBecomesCurrent)
+{
+    Norvellan::Game::PlayerGameSettings record;
+    record.locale = "de";
+    Norvellan::Game::SettingsController settings(record);
+    bool done = false;
+    controller.LoadDataFromLocal(settings, [&] { done = true; });
+    ASSERT_TRUE(done);
+    Norvellan::Game::NoLibraryServer server;
+    bool synced = false;
+    controller.SyncWithServer(server, [&] { synced = true; });
+    EXPECT_TRUE(synced);
+    ASSERT_NE(controller.CurrentData(), nullptr);
+    EXPECT_EQ(controller.CurrentSource(), LibrarySource::Embed);
+    EXPECT_FALSE(controller.CurrentIsActual());
+    EXPECT_EQ(controller.CurrentUrl(), "https://content.quillmere.invalid/library/Library_de-1.0.0.json");
+    EXPECT_NE(Norvellan::Core::BundleLibrary::Instance()->GetItem(703), nullptr);
+}
+
+// A server that answers once with what it was given.
+class FixedServer final : public Norvellan::Game::ILibraryServer {
+public:
+    explicit FixedServer(std::optional<Norvellan::Game::ServerLibraryAnswer> answer)
+        : _answer(std::move(answer))
+    {
+    }
+    void RequestCurrentLibrary(const std::string&, const Done& onDone) override { onDone(_answer); }
+
+private:
+    std::optional<Norvellan::Game::ServerLibraryAnswer> _answer;
+};
+
+TEST_F(GameLibraryControllerTests, TheServerConfirmsOrReplacesTheDocument)
+{
+    auto local = Document(R"({"version":"local"})");
+    controller.SetData(local, false, "same-url", LibrarySource::Cache, false);
+    FixedServer confirming({{"same-url", nullptr}});
+    controller.SyncWithServer(confirming, nullptr);
+    EXPECT_EQ(controller.CurrentData(), local);
+    EXPECT_EQ(controller.CurrentSource(), LibrarySource::Cache);
+    EXPECT_TRUE(controller.CurrentIsActual());
+
+    auto remote = Document(R"({"version":"remote"})");
+    FixedServer replacing({{"new-url", remote}});
+    controller.SyncWithServer(replacing, nullptr);
+    EXPECT_EQ(controller.CurrentData(), remote);
+    EXPECT_EQ(controller.CurrentSource(), LibrarySource::Server);
+    EXPECT_EQ(Engine::PrefsStore::Default().GetString("localLibraryUrl"), "new-url");
+}
+
+TEST_F(GameLibraryControllerTests, ALocalLoadWithoutADocumentFailsWithTheReasons)
+{
+    std::filesystem::remove(folders.ShippedFolder() / "LibraryList.txt");
+    Norvellan::Game::PlayerGameSettings record;
+    Norvellan::Game::SettingsController settings(record);
+    TestSupport::LogCapture log;
+    bool done = false;
+    try {
+        controller.LoadDataFromLocal(settings, [&] { done = true; });
+        FAIL() << "no failure";
+    } catch (const Norvellan::Core::LibraryException& error) {
+        EXPECT_STREQ(error.what(), "local library initialization failed! Please, check libraries in StreamingAssets. "
+                                   "exReason: LibrariesData is null;Data url not exists;DataSource=Embed");
+    }
+    EXPECT_FALSE(done);
+    EXPECT_EQ(controller.CurrentData(), nullptr);
+}
+
+} // namespace

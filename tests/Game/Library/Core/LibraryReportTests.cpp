@@ -1,0 +1,34 @@
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
+#include "Game/Library/Core/LibraryReport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using Norvellan::Game::LibrariesData;
+using Norvellan::Game::LibraryReport;
+
+TEST(LibraryReportTests, SummarisesSectionsInListOrderAndTheOutcome)
+{
+    std::ostringstream out;
+    auto document = LibrariesData::FromJson(
+        R"({"version":"2.0","npcSkins":[{"id":1},{"id":2}],"bundle":[{"id":5,"title":"a","file":{"crc":"1"}}]})");
+    EXPECT_TRUE(LibraryReport::Write(out, document, "file x.json"));
+    const std::string text = out.str();
+    EXPECT_TRUE(text.starts_with("version: 2.0\nsource: file x.json\nsections:\n  advTargeting 0\n")) << text;
+    EXPECT_NE(text.find("  bundle 1\n  control record\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  npcSkins 2\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("  ftue 0\nvalid: yes\n")) << text;
+
+    std::ostringstream failed;
+    auto broken = LibrariesData::FromJson(R"({"overrideLibrary":"t","bundle":[{"id":5,"file":{"crc":"zz"}}]})");
+    EXPECT_FALSE(LibraryReport::Write(failed, broken, "file y.json"));
+    EXPECT_TRUE(failed.str().starts_with("version: prod(t)\n")) << failed.str();
+    EXPECT_NE(failed.str().find("valid: no (load failed: "), std::string::npos) << failed.str();
+    Norvellan::Game::LibraryList::Instance().ClearData();
+}
+
+} // namespace
