@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <set>
@@ -310,6 +311,7 @@ void WriteAtlases(PackageBuild& build)
     for (std::size_t page = 0; page < pageSizes.size(); ++page) {
         Engine::Texture2D texture("atlas-" + std::to_string(page), pageSizes[page].first, pageSizes[page].second);
         texture.Fill({0, 0, 0, 0});
+        std::vector<std::uint8_t>& pixels = texture.MutablePixels();
         const std::string file = "atlases/" + std::to_string(page) + ".png";
         for (std::size_t i = 0; i < build.atlas.size(); ++i) {
             if (placements[i].page != static_cast<int>(page))
@@ -317,10 +319,15 @@ void WriteAtlases(PackageBuild& build)
             const AtlasSprite& sprite = build.atlas[i];
             const int w = sprite.picture->Width();
             const int h = sprite.picture->Height();
-            for (int y = -PADDING; y < h + PADDING; ++y)
+            const std::uint8_t* from = sprite.picture->Pixels().data();
+            std::uint8_t* to = pixels.data();
+            for (int y = -PADDING; y < h + PADDING; ++y) {
+                const std::uint8_t* row = from + static_cast<std::size_t>(std::clamp(y, 0, h - 1)) * w * 4;
+                std::uint8_t* line =
+                    to + (static_cast<std::size_t>(placements[i].y + y) * texture.Width() + placements[i].x) * 4;
                 for (int x = -PADDING; x < w + PADDING; ++x)
-                    texture.SetPixel(placements[i].x + x, placements[i].y + y,
-                        sprite.picture->GetPixel(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1)));
+                    std::memcpy(line + x * 4, row + std::clamp(x, 0, w - 1) * 4, 4);
+            }
             json entry = sprite.entry;
             entry["file"] = file;
             entry["rect"] = {placements[i].x, placements[i].y, w, h};

@@ -91,19 +91,21 @@ std::shared_ptr<Engine::Texture2D> SvgArt::Render(int width, int height, const s
     }
     // Cairo keeps premultiplied native-endian ARGB words; textures are straight RGBA.
     auto texture = std::make_shared<Engine::Texture2D>(_file.stem().string(), width, height);
+    std::uint8_t* out = texture->MutablePixels().data();
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x, out += 4) {
             std::uint32_t word = 0;
             std::memcpy(&word, data + y * stride + x * 4, 4);
             const std::uint32_t a = word >> 24;
             const auto straight = [a](std::uint32_t c) {
                 return static_cast<std::uint8_t>(a == 0 ? 0 : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
             };
-            texture->SetPixel(x, y,
-                {straight((word >> 16) & 0xff), straight((word >> 8) & 0xff), straight(word & 0xff),
-                    static_cast<std::uint8_t>(a)});
+            out[0] = straight((word >> 16) & 0xff);
+            out[1] = straight((word >> 8) & 0xff);
+            out[2] = straight(word & 0xff);
+            out[3] = static_cast<std::uint8_t>(a);
         }
     cairo_surface_destroy(surface);
     return texture;
