@@ -191,7 +191,7 @@ void BuildCells(BoardArt& art, const json& board, Engine::Transform& root, bool 
             cellObject->GetTransform().SetLocalPosition(position);
             auto ground = art.Packaged((r + c) % 2 ? "Board_BgTileOdd" : "Board_BgTileEven");
             Place("ground", cellObject->GetTransform(), {}, 1.0f, 0,
-                ground ? ground : art.Get("square", (r + c) % 2 ? odd : even, ""));
+                  ground ? ground : art.Get("square", (r + c) % 2 ? odd : even, ""));
             if (const auto tile = cell.find("tile"); tile != cell.end() && tile->is_object())
                 PlaceTile(art, *tile, cellObject->GetTransform());
             std::string layers;
@@ -303,7 +303,8 @@ std::unique_ptr<Engine::Assets> M3Shot::ShippedBoardArt(const std::filesystem::p
             if (bundle.at("id").get<int>() == Game::GameAssetsController::MAIN_M3_BUNDLE_ID) {
                 auto assets = std::make_unique<Engine::Assets>();
                 if (assets->Mount(contentFolder
-                        / Core::LocalAssetBundleLoader::GetLocalBundleFileName(bundle.at("fileName").get<std::string>())))
+                                  / Core::LocalAssetBundleLoader::GetLocalBundleFileName(
+                                      bundle.at("fileName").get<std::string>())))
                     return assets;
             }
     } catch (const std::exception&) {
@@ -313,7 +314,7 @@ std::unique_ptr<Engine::Assets> M3Shot::ShippedBoardArt(const std::filesystem::p
 }
 
 std::shared_ptr<Engine::Texture2D> M3Shot::DrawBoard(const nlohmann::json& board, int width, int height,
-    std::string& error, bool framed, Engine::Assets* package)
+                                                     std::string& error, bool framed, Engine::Assets* package)
 {
     // The scene is built for this picture alone.
     Engine::SceneManager::Reset();

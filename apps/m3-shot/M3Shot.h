@@ -35,7 +35,8 @@ public:
     // camera frames it, over the default background. package: the art to
     // draw with where it has a picture (placeholders without).
     static std::shared_ptr<Engine::Texture2D> DrawBoard(const nlohmann::json& board, int width, int height,
-        std::string& error, bool framed = false, Engine::Assets* package = nullptr);
+                                                        std::string& error, bool framed = false,
+                                                        Engine::Assets* package = nullptr);
 
     // The shipped m3 package of the content folder, mounted; null when it ships none.
     static std::unique_ptr<Engine::Assets> ShippedBoardArt(const std::filesystem::path& contentFolder);

@@ -9,7 +9,7 @@
 namespace Norvellan::Tools {
 
 std::vector<AtlasPlacement> PackAtlas(const std::vector<std::pair<int, int>>& sizes, int pageSize, int padding,
-    std::vector<std::pair<int, int>>& pageSizes)
+                                      std::vector<std::pair<int, int>>& pageSizes)
 {
     pageSizes.clear();
     std::vector<AtlasPlacement> placements(sizes.size());
@@ -19,7 +19,8 @@ std::vector<AtlasPlacement> PackAtlas(const std::vector<std::pair<int, int>>& si
         const int h = sizes[i].second + 2 * padding;
         if (sizes[i].first < 1 || sizes[i].second < 1 || w > pageSize || h > pageSize)
             throw std::runtime_error("a picture of " + std::to_string(sizes[i].first) + "x"
-                + std::to_string(sizes[i].second) + " does not fit an atlas page of " + std::to_string(pageSize));
+                                     + std::to_string(sizes[i].second) + " does not fit an atlas page of "
+                                     + std::to_string(pageSize));
         left.push_back({static_cast<int>(i), w, h, 0, 0, 0});
     }
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(pageSize));

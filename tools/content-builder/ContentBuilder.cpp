@@ -4,10 +4,10 @@
 #include "Assets/EngineComponentReaders.h"
 #include "Assets/PlaceholderArt.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
-#include "Json/Json.h"
 #include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
 #include "SvgArt.h"
+#include "Json/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -127,13 +127,14 @@ void CheckBorder(const json& border, int width, int height, const std::string& w
     const int right = border[2].get<int>(), top = border[3].get<int>();
     if (left + right > width || bottom + top > height)
         throw std::runtime_error(where + "border " + border.dump() + " is wider than the image ("
-            + std::to_string(width) + "x" + std::to_string(height) + ")");
+                                 + std::to_string(width) + "x" + std::to_string(height) + ")");
 }
 
 json SpriteEntry(const json& row, const json& table)
 {
-    json sprite{{"type", "sprite"}, {"pivot", {0.5, 0.5}},
-        {"pixelsPerUnit", row.value("pixelsPerUnit", table.value("pixelsPerUnit", 128.0))}};
+    json sprite{{"type", "sprite"},
+                {"pivot", {0.5, 0.5}},
+                {"pixelsPerUnit", row.value("pixelsPerUnit", table.value("pixelsPerUnit", 128.0))}};
     if (const auto pivot = row.find("pivot"); pivot != row.end()) {
         if (!pivot->is_array() || pivot->size() != 2 || !pivot->at(0).is_number() || !pivot->at(1).is_number())
             throw std::runtime_error("a pivot is [x, y], 0..1 of the sprite");
@@ -159,7 +160,7 @@ std::vector<std::string> Aliases(const json& row)
 // sheet ("f0".."f{N-1}", named NAME-0..). Returns the size and the sprite the
 // row's prefab shows.
 std::pair<std::pair<int, int>, std::string> DrawSvgRow(const json& row, PackageBuild& build, const std::string& name,
-    const std::vector<std::string>& aliases)
+                                                       const std::vector<std::string>& aliases)
 {
     const std::filesystem::path file = ArtFile(build.artRoot, row.at("svg"));
     const SvgArt svg = SvgArt::Open(file);
@@ -178,8 +179,9 @@ std::pair<std::pair<int, int>, std::string> DrawSvgRow(const json& row, PackageB
         AtlasSprite sprite{{name + suffix}, entry, nullptr};
         for (const std::string& alias : aliases)
             sprite.names.push_back(alias + suffix);
-        for (std::size_t i = frames > 0 ? 0 : 1; i < sprite.names.size(); ++i)
-            Reserve(build, sprite.names[i], false);
+        if (frames > 0)
+            for (const std::string& frameName : sprite.names)
+                Reserve(build, frameName, false);
         sprite.picture = svg.Render(size.first, size.second, frames > 0 ? "f" + std::to_string(frame) : "");
         build.atlas.push_back(std::move(sprite));
     }
@@ -187,15 +189,16 @@ std::pair<std::pair<int, int>, std::string> DrawSvgRow(const json& row, PackageB
 }
 
 std::pair<int, int> DrawPlaceholderRow(const json& row, PackageBuild& build, const std::string& name,
-    const std::vector<std::string>& aliases)
+                                       const std::vector<std::string>& aliases)
 {
     Engine::PlaceholderRequest request;
     request.name = name;
     request.shape = row.value("shape", "square");
-    request.color = row.contains("color") ? Engine::EngineComponentReaders::ReadColor(row.at("color"))
-                                          : Engine::Color::White();
+    request.color
+        = row.contains("color") ? Engine::EngineComponentReaders::ReadColor(row.at("color")) : Engine::Color::White();
     request.label = row.value("label", "");
-    std::tie(request.width, request.height) = ReadSize(row.value("size", build.table.value("size", json::array({128, 128}))));
+    std::tie(request.width, request.height)
+        = ReadSize(row.value("size", build.table.value("size", json::array({128, 128}))));
     if (!Engine::PlaceholderArt::IsShape(request.shape))
         throw std::runtime_error("unknown shape \"" + request.shape + "\"");
     if (row.contains("border"))
@@ -208,7 +211,6 @@ std::pair<int, int> DrawPlaceholderRow(const json& row, PackageBuild& build, con
     json sprite = SpriteEntry(row, build.table);
     sprite["file"] = file;
     for (const std::string& spriteName : aliases) {
-        Reserve(build, spriteName, false);
         sprite["name"] = spriteName;
         build.manifest.push_back(sprite);
     }
@@ -222,9 +224,9 @@ void BuildRow(const json& row, PackageBuild& build)
     const std::string name = row.at("name").get<std::string>();
     Reserve(build, name, true);
     const std::vector<std::string> aliases = Aliases(row);
+    for (const std::string& alias : aliases)
+        Reserve(build, alias, false);
     if (row.value("type", "") == "renderTarget") {
-        for (const std::string& alias : aliases)
-            Reserve(build, alias, false);
         for (const std::string& target : aliases)
             build.manifest.push_back({{"name", target}, {"type", "renderTarget"}});
         build.manifest.push_back({{"name", name}, {"type", "renderTarget"}});
@@ -253,9 +255,6 @@ void BuildRow(const json& row, PackageBuild& build)
                 renderer["order"] = row.at("order");
             prefab["components"].push_back(renderer);
         }
-    } else {
-        for (const std::string& alias : aliases)
-            Reserve(build, alias, false);
     }
     if (const auto line = row.find("line"); line != row.end()) {
         // A polyline the game fills with points (an outline drawn round cells).
@@ -285,7 +284,8 @@ void BuildRow(const json& row, PackageBuild& build)
     for (const std::string& prefabName : aliases) {
         prefab["name"] = prefabName;
         WriteJson(build.out / ("prefabs/" + prefabName + ".json"), prefab);
-        build.manifest.push_back({{"name", prefabName}, {"type", "prefab"}, {"file", "prefabs/" + prefabName + ".json"}});
+        build.manifest.push_back(
+            {{"name", prefabName}, {"type", "prefab"}, {"file", "prefabs/" + prefabName + ".json"}});
     }
     prefab["name"] = name;
     const std::string file = "prefabs/" + name + ".json";
@@ -323,8 +323,8 @@ void WriteAtlases(PackageBuild& build)
             std::uint8_t* to = pixels.data();
             for (int y = -PADDING; y < h + PADDING; ++y) {
                 const std::uint8_t* row = from + static_cast<std::size_t>(std::clamp(y, 0, h - 1)) * w * 4;
-                std::uint8_t* line =
-                    to + (static_cast<std::size_t>(placements[i].y + y) * texture.Width() + placements[i].x) * 4;
+                std::uint8_t* line
+                    = to + (static_cast<std::size_t>(placements[i].y + y) * texture.Width() + placements[i].x) * 4;
                 for (int x = -PADDING; x < w + PADDING; ++x)
                     std::memcpy(line + x * 4, row + std::clamp(x, 0, w - 1) * 4, 4);
             }
@@ -363,7 +363,7 @@ std::filesystem::path WithoutTrailingSlash(const std::filesystem::path& folder)
 } // namespace
 
 int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::filesystem::path& outFolder,
-    std::ostream& err, const std::filesystem::path& artRoot)
+                          std::ostream& err, const std::filesystem::path& artRoot)
 {
     std::string rowName = "(table)";
     const std::filesystem::path out = WithoutTrailingSlash(outFolder);
@@ -375,9 +375,13 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
             std::filesystem::create_directories(staging / folder);
         Engine::TextRasterizer rasterizer;
         Engine::PlaceholderArt art(rasterizer);
-        PackageBuild build{table, staging,
-            artRoot.empty() ? tablePath.parent_path().parent_path().parent_path() / "art" : artRoot, art,
-            json::array(), {}, {}};
+        PackageBuild build{table,
+                           staging,
+                           artRoot.empty() ? tablePath.parent_path().parent_path().parent_path() / "art" : artRoot,
+                           art,
+                           json::array(),
+                           {},
+                           {}};
         for (const json& row : table.at("rows")) {
             rowName = row.value("name", "(unnamed)");
             BuildRow(row, build);
@@ -391,7 +395,7 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
         rowName = "(atlas)";
         WriteAtlases(build);
         WriteJson(staging / "manifest.json",
-            {{"name", table.at("package")}, {"version", table.value("version", 1)}, {"assets", build.manifest}});
+                  {{"name", table.at("package")}, {"version", table.value("version", 1)}, {"assets", build.manifest}});
         MoveInPlace(staging, out);
         return 0;
     } catch (const std::exception& error) {
@@ -435,7 +439,7 @@ void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
 } // namespace
 
 int ContentBuilder::BuildShipped(const std::filesystem::path& description, const std::filesystem::path& contentFolder,
-    std::ostream& err, const std::filesystem::path& artRoot)
+                                 std::ostream& err, const std::filesystem::path& artRoot)
 {
     std::string bundleName = "(description)";
     // Every package is built first; only then do they replace the shipped ones.
@@ -459,7 +463,7 @@ int ContentBuilder::BuildShipped(const std::filesystem::path& description, const
                 std::ostringstream tableErrors;
                 const auto table = description.parent_path() / bundle.at("table").get<std::string>();
                 if (Build(table, out, tableErrors,
-                        artRoot.empty() ? description.parent_path().parent_path() / "art" : artRoot)
+                          artRoot.empty() ? description.parent_path().parent_path() / "art" : artRoot)
                     != 0)
                     throw std::runtime_error(tableErrors.str());
             } else {

@@ -15,10 +15,11 @@ namespace Norvellan::Tools {
 //   {"package": NAME, "version": N, "pixelsPerUnit": P, "size": [w, h], "atlasSize": page side (2048),
 //    "rows": [{"name",
 //              "svg": file under the art folder, "frames": N (a sheet: groups "f0".."f{N-1}",
-//              sprites NAME-0..), "size" (default: the SVG's width and height), "pivot": [x, y],
-//              "aliases": [older names of the same sprites and prefab],
-//              or "shape", "color": [r, g, b, a], "label",
-//              "size": [w, h], "pixelsPerUnit", "sprite": false (no sprite of its own),
+//              each drawn alone into sprite NAME-0..), "size" (default: the SVG's width and height),
+//              or "shape", "color": [r, g, b, a], "label", "size" (default: the table's),
+//              "pivot": [x, y] (0..1, default the centre), "pixelsPerUnit" (default: the table's),
+//              "aliases": [older names of the same sprites (NAME-i of a sheet: alias-i), prefab, animator],
+//              "sprite": false (no sprite of its own),
 //              "type": "renderTarget" (a target name only),
 //              "sortingLayer", "order",
 //              "ui": true (a UI element: a rect of the sprite's size with an Image),
@@ -32,7 +33,7 @@ public:
     // was. artRoot: the folder "svg" paths are relative to (default: "art"
     // beside the table's packages folder).
     static int Build(const std::filesystem::path& table, const std::filesystem::path& outFolder, std::ostream& err,
-        const std::filesystem::path& artRoot = {});
+                     const std::filesystem::path& artRoot = {});
 
     // The packages shipped in the build, each into its "bundles_" folder of
     // the content folder, and the list "BundlesCacheInfo.txt" naming them:
@@ -44,7 +45,7 @@ public:
     // 0 on success; otherwise 1 with the reason on err, and nothing of the
     // content folder changed. artRoot default: "art" beside the description's folder.
     static int BuildShipped(const std::filesystem::path& description, const std::filesystem::path& contentFolder,
-        std::ostream& err, const std::filesystem::path& artRoot = {});
+                            std::ostream& err, const std::filesystem::path& artRoot = {});
 };
 
 } // namespace Norvellan::Tools

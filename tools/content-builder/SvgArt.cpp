@@ -60,7 +60,8 @@ std::pair<int, int> SvgArt::Size() const
     double width = 0.0;
     double height = 0.0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(_handle->svg, &width, &height) || width < 1.0 || height < 1.0)
-        throw std::runtime_error(_file.string() + ": the root has no width and height in pixels (or give the row a size)");
+        throw std::runtime_error(_file.string()
+                                 + ": the root has no width and height in pixels (or give the row a size)");
     return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
 }
 
@@ -73,7 +74,7 @@ std::shared_ptr<Engine::Texture2D> SvgArt::Render(int width, int height, const s
 {
     if (width < 1 || height < 1 || width > 8192 || height > 8192)
         throw std::runtime_error(_file.string() + ": cannot draw at " + std::to_string(width) + "x"
-            + std::to_string(height));
+                                 + std::to_string(height));
     if (!groupId.empty() && !HasGroup(groupId))
         throw std::runtime_error(_file.string() + ": no frame group id \"" + groupId + "\"");
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -81,8 +82,8 @@ std::shared_ptr<Engine::Texture2D> SvgArt::Render(int width, int height, const s
     const RsvgRectangle viewport{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
     const gboolean drawn = groupId.empty()
-        ? rsvg_handle_render_document(_handle->svg, cr, &viewport, &error)
-        : rsvg_handle_render_layer(_handle->svg, cr, ("#" + groupId).c_str(), &viewport, &error);
+                               ? rsvg_handle_render_document(_handle->svg, cr, &viewport, &error)
+                               : rsvg_handle_render_layer(_handle->svg, cr, ("#" + groupId).c_str(), &viewport, &error);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     if (!drawn) {

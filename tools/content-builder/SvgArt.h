@@ -46,6 +46,6 @@ struct AtlasPlacement {
 // each picture with padding pixels free around it; pageSizes gets each
 // page's used width and height. Throws when one does not fit a page.
 std::vector<AtlasPlacement> PackAtlas(const std::vector<std::pair<int, int>>& sizes, int pageSize, int padding,
-    std::vector<std::pair<int, int>>& pageSizes);
+                                      std::vector<std::pair<int, int>>& pageSizes);
 
 } // namespace Norvellan::Tools

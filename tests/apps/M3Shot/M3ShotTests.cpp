@@ -121,8 +121,8 @@ TEST_F(M3ShotTest, CellsPlainTilesAndBoostersShowTheShippedPackagesArt)
     std::ofstream(dir / "packages" / "shipped.json")
         << R"({"bundles": [{"id": 1880, "fileName": "m3/main-00", "table": "m3.json"}]})";
     ASSERT_EQ(Norvellan::Tools::ContentBuilder::BuildShipped(dir / "packages" / "shipped.json", dir / "content", err,
-                  std::filesystem::path(QM_FIXTURES_DIR) / "art"),
-        0)
+                                                             std::filesystem::path(QM_FIXTURES_DIR) / "art"),
+              0)
         << err.str();
     EXPECT_EQ(M3Shot::ShippedBoardArt(dir / "packages"), nullptr) << "no shipped list there";
     const auto package = M3Shot::ShippedBoardArt(dir / "content");

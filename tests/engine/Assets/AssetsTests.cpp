@@ -245,8 +245,10 @@ TEST_F(BuiltPackageTest, QuotedNamesInstantiateWithTheirStates)
         EXPECT_NE(assets.GetPrefab(name, true), nullptr) << name;
     EXPECT_EQ(assets.GetRenderTarget("MaskRT"), "MaskRT");
     // Old names show the same pictures as the names that replace them.
-    for (const auto& [old, name] : {std::pair{"tile-1-red", "simpleTile-red"}, {"cell-odd", "Board_BgTileOdd"},
-             {"booster-line-ver", "Line_Element-ver"}, {"booster-color-bomb", "ColorBomb_Tile"}}) {
+    for (const auto& [old, name] : {std::pair{"tile-1-red", "simpleTile-red"},
+                                    {"cell-odd", "Board_BgTileOdd"},
+                                    {"booster-line-ver", "Line_Element-ver"},
+                                    {"booster-color-bomb", "ColorBomb_Tile"}}) {
         const auto was = assets.GetSprite(old);
         const auto is = assets.GetSprite(name);
         EXPECT_EQ(was->Texture(), is->Texture()) << old;

@@ -73,7 +73,7 @@ TEST_F(ContentBuilderArtTest, SvgRowsAreDrawnIntoAtlasPagesAtTheirPixels)
         {"name": "panel", "svg": "panel.svg", "ui": true, "border": [4, 4, 4, 4], "pixelsPerUnit": 100},
         {"name": "blow", "svg": "sheet.svg", "frames": 2},
         {"name": "label", "shape": "circle", "label": "x", "size": [16, 16]}]})"),
-        0)
+              0)
         << errors.str();
     TestSupport::LogCapture log;
     Assets assets;
@@ -160,8 +160,8 @@ TEST_F(ContentBuilderArtTest, AtlasRectsNeverOverlapAndFitTheirPages)
             const auto& b = placed[j];
             // Padding included: one picture's padding never covers another.
             const bool apart = a.page != b.page || a.x + sizes[i].first + PAD <= b.x - PAD
-                || b.x + sizes[j].first + PAD <= a.x - PAD || a.y + sizes[i].second + PAD <= b.y - PAD
-                || b.y + sizes[j].second + PAD <= a.y - PAD;
+                               || b.x + sizes[j].first + PAD <= a.x - PAD || a.y + sizes[i].second + PAD <= b.y - PAD
+                               || b.y + sizes[j].second + PAD <= a.y - PAD;
             EXPECT_TRUE(apart) << i << " and " << j;
         }
     }
@@ -180,25 +180,29 @@ TEST_F(ContentBuilderArtTest, BadArtStopsTheBuildNamingTheFileAndLeavesThePackag
         {R"({"name": "a", "svg": "broken.svg"})", "row a: " QM_FIXTURES_DIR "/art/broken.svg: does not parse"},
         {R"({"name": "a", "svg": "sheet.svg", "frames": 3})", "sheet.svg: no frame group id \"f2\""},
         {R"({"name": "a", "svg": "tile.svg", "border": [20, 0, 20, 0]})",
-            "tile.svg: border [20,0,20,0] is wider than the image (32x32)"},
+         "tile.svg: border [20,0,20,0] is wider than the image (32x32)"},
         {R"({"name": "a", "svg": "panel.svg", "border": [0, 10, 0, 7]})", "is wider than the image (32x16)"},
-        {R"({"name": "a", "shape": "square", "size": [8, 8], "border": [0, 0, 9, 0]})", "is wider than the image (8x8)"},
+        {R"({"name": "a", "shape": "square", "size": [8, 8], "border": [0, 0, 9, 0]})",
+         "is wider than the image (8x8)"},
         {R"({"name": "a", "svg": "tile.svg"}, {"name": "a", "svg": "panel.svg"})", "row a: a second row of this name"},
         {R"({"name": "a", "svg": "tile.svg"}, {"name": "b", "svg": "tile.svg", "aliases": ["a"]})",
-            "row b: the name \"a\" is used twice"},
+         "row b: the name \"a\" is used twice"},
         {R"({"name": "a-1", "svg": "tile.svg"}, {"name": "a", "svg": "sheet.svg", "frames": 2})",
-            "row a: the name \"a-1\" is used twice"},
+         "row a: the name \"a-1\" is used twice"},
+        {R"({"name": "a", "svg": "tile.svg"}, {"name": "b", "svg": "sheet.svg", "frames": 2, "aliases": ["a"]})",
+         "row b: the name \"a\" is used twice"},
         {R"({"name": "a", "svg": "missing.svg"})", "missing.svg: no such SVG file"},
         {R"({"name": "a", "svg": "../art/tile.svg"})", "is not a path inside the art folder"},
         {R"({"name": "a", "svg": "sheet.svg", "frames": 0})", "frames is a count"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Build(std::string(R"({"package": "p", "rows": [{"name": "z", "svg": "tile.svg"}, )") + c.rows + "]}"),
-            1)
+                  1)
             << c.rows;
         EXPECT_NE(errors.str().find(c.message), std::string::npos) << c.rows << "\n" << errors.str();
         EXPECT_EQ(ReadAll(dir / "out" / "manifest.json"), manifest) << c.rows;
         EXPECT_EQ(ReadAll(dir / "out" / "atlases" / "0.png"), page) << c.rows;
+        EXPECT_FALSE(std::filesystem::exists(dir / "out" / "prefabs" / "z.json")) << "drawn before the bad row";
         EXPECT_FALSE(std::filesystem::exists(dir / "out.building")) << c.rows;
     }
 }
@@ -210,7 +214,8 @@ TEST_F(ContentBuilderArtTest, AShippedListWithBadArtShipsNothing)
     const auto shipped = [&](const char* second) {
         Write(dir / "packages" / "shipped.json", std::string(R"({"bundles": [
             {"id": 1, "fileName": "ui/main-00", "table": "good.json"},
-            {"id": 2, "fileName": "m3/main-00", "table": ")") + second + "\"}]}");
+            {"id": 2, "fileName": "m3/main-00", "table": ")")
+                                                     + second + "\"}]}");
         errors.str({});
         return ContentBuilder::BuildShipped(dir / "packages" / "shipped.json", dir / "content", errors, ART);
     };

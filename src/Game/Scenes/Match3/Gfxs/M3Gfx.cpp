@@ -188,9 +188,8 @@ void BoardMechGfx::Populate(const QuillmereLevelRound& levelRound)
 void SimpleTileMechGfx::PerformInit()
 {
     TilePlaceholderMechGfx::PerformInit();
-    _tileSprites.Load([this](int colorId) {
-        return GetSprite("simpleTile-" + std::string(M3ColorSprites::NameOf(colorId)));
-    });
+    _tileSprites.Load(
+        [this](int colorId) { return GetSprite("simpleTile-" + std::string(M3ColorSprites::NameOf(colorId))); });
 }
 
 std::shared_ptr<const Engine::Sprite> SimpleTileMechGfx::TileSprite(int subId) const
