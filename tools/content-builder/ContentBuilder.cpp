@@ -349,15 +349,27 @@ std::filesystem::path StagingOf(const std::filesystem::path& folder)
     return folder.parent_path() / (folder.filename().string() + ".building");
 }
 
+// The folder is replaced whole: only an empty one or a package may be.
+void CheckReplaceable(const std::filesystem::path& folder)
+{
+    if (std::filesystem::exists(folder)
+        && (!std::filesystem::is_directory(folder)
+            || (!std::filesystem::is_empty(folder) && !std::filesystem::exists(folder / "manifest.json"))))
+        throw std::runtime_error(folder.string() + " is neither empty nor a package: not replacing it");
+}
+
 void MoveInPlace(const std::filesystem::path& staged, const std::filesystem::path& folder)
 {
+    CheckReplaceable(folder);
     std::filesystem::remove_all(folder);
     std::filesystem::rename(staged, folder);
 }
 
-std::filesystem::path WithoutTrailingSlash(const std::filesystem::path& folder)
+// Absolute and without a trailing separator, so that "." or "out/" name the folder itself.
+std::filesystem::path FolderPath(const std::filesystem::path& folder)
 {
-    return folder.has_filename() ? folder : folder.parent_path();
+    const std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
+    return path.has_filename() ? path : path.parent_path();
 }
 
 } // namespace
@@ -366,10 +378,11 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
                           std::ostream& err, const std::filesystem::path& artRoot)
 {
     std::string rowName = "(table)";
-    const std::filesystem::path out = WithoutTrailingSlash(outFolder);
+    const std::filesystem::path out = FolderPath(outFolder);
     const std::filesystem::path staging = StagingOf(out);
     try {
         const json table = ReadJson(tablePath);
+        CheckReplaceable(out);
         std::filesystem::remove_all(staging);
         for (const char* folder : {"sprites", "prefabs", "animators"})
             std::filesystem::create_directories(staging / folder);
@@ -475,6 +488,8 @@ int ContentBuilder::BuildShipped(const std::filesystem::path& description, const
         }
         bundleName = "(list)";
         WriteJson(staging / "BundlesCacheInfo.txt", {{"bundles", list}});
+        for (const std::string& folder : folders)
+            CheckReplaceable(contentFolder / folder);
         for (const std::string& folder : folders)
             MoveInPlace(staging / folder, contentFolder / folder);
         std::filesystem::rename(staging / "BundlesCacheInfo.txt", contentFolder / "BundlesCacheInfo.txt");

@@ -205,6 +205,14 @@ TEST_F(ContentBuilderArtTest, BadArtStopsTheBuildNamingTheFileAndLeavesThePackag
         EXPECT_FALSE(std::filesystem::exists(dir / "out" / "prefabs" / "z.json")) << "drawn before the bad row";
         EXPECT_FALSE(std::filesystem::exists(dir / "out.building")) << c.rows;
     }
+
+    // A package replaces only a package (or an empty folder), never a folder of other files.
+    Write(dir / "notes" / "keep.txt", "mine");
+    Write(dir / "table.json", R"({"package": "p", "rows": [{"name": "kept", "svg": "tile.svg"}]})");
+    errors.str({});
+    EXPECT_EQ(ContentBuilder::Build(dir / "table.json", dir / "notes" / ".", errors, ART), 1);
+    EXPECT_NE(errors.str().find("notes is neither empty nor a package"), std::string::npos) << errors.str();
+    EXPECT_EQ(ReadAll(dir / "notes" / "keep.txt"), "mine");
 }
 
 TEST_F(ContentBuilderArtTest, AShippedListWithBadArtShipsNothing)
