@@ -1,8 +1,12 @@
 #include "M3Shot.h"
 
+#include "Assets/Assets.h"
 #include "Assets/PlaceholderArt.h"
 #include "CommandLine/CommandLine.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Engines/Match3Host/M3Host.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Scenes/Match3/Gfxs/M3ColorItemSet.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Render/SceneRenderer.h"
@@ -15,10 +19,12 @@
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
+#include "Storage/DataPaths.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -37,9 +43,18 @@ struct ShotExit {
     std::string message;
 };
 
-// Placeholder sprites by what they show, drawn once per shot.
+// The package's sprites where it has them, else placeholder sprites by
+// what they show, drawn once per shot.
 class BoardArt {
 public:
+    explicit BoardArt(Engine::Assets* package) : _package(package) {}
+
+    // The package's sprite of the name; null without one.
+    std::shared_ptr<const Engine::Sprite> Packaged(const std::string& name)
+    {
+        return _package && !name.empty() ? _package->GetSprite(name, true) : nullptr;
+    }
+
     std::shared_ptr<const Engine::Sprite> Get(const std::string& shape, Color color, const std::string& label,
         bool labelAtBottom = false)
     {
@@ -83,6 +98,7 @@ public:
 
 private:
     static constexpr int BACKGROUND_PIXELS = 1024;
+    Engine::Assets* _package;
     std::shared_ptr<const Engine::Sprite> _background;
     Engine::TextRasterizer _text;
     Engine::PlaceholderArt _art{_text};
@@ -107,14 +123,38 @@ void Place(const std::string& name, Engine::Transform& parent, Engine::Vector3 p
     renderer->SetSortingOrder(order);
 }
 
-// A tile by its kind: simple tiles are plain colours, boosters add their
-// shape, any other element is a grey block with its name.
+// The package's picture of a tile: plain tiles by colour, the boosters.
+std::string SpriteNameOf(const json& tile)
+{
+    const std::string name = tile.value("name", "");
+    const int colorId = tile.value("color", 0);
+    if (name == "simple-tile" && colorId >= 1 && colorId <= 6)
+        return "simpleTile-" + std::string(Game::M3ColorSprites::NameOf(colorId));
+    if (name == "line") {
+        const std::string orient = tile.value("orient", "none");
+        return orient == "ver" ? "Line_Element-ver" : (orient == "hor" ? "Line_Element-hor" : "");
+    }
+    if (name == "bomb")
+        return "Bomb_Element";
+    if (name == "jet")
+        return "Jet_Element";
+    if (name == "color-bomb")
+        return "ColorBomb_Tile";
+    return "";
+}
+
+// A tile by its kind: the package's picture when it has one (a unit in a
+// cell of CELL_SIZE units, as the scene shows it); else simple tiles are
+// plain colours, boosters add their shape, any other element is a grey block
+// with its name.
 void PlaceTile(BoardArt& art, const json& tile, Engine::Transform& cell)
 {
     const std::string name = tile.value("name", "");
     const int colorId = tile.value("color", 0);
     const Color color = colorId > 0 ? EffectColor(colorId) : Color{0.92f, 0.92f, 0.92f, 1.0f};
-    if (name == "simple-tile") {
+    if (auto sprite = art.Packaged(SpriteNameOf(tile))) {
+        Place(name, cell, {}, 1.0f / Game::Match3SceneSizeHelper::CELL_SIZE, 2, std::move(sprite));
+    } else if (name == "simple-tile") {
         Place(name, cell, {}, 0.82f, 2, art.Get("rounded", color, ""));
     } else if (name == "line") {
         const std::string orient = tile.value("orient", "none");
@@ -149,7 +189,9 @@ void BuildCells(BoardArt& art, const json& board, Engine::Transform& root, bool 
                 : Engine::Vector3{c - (cols - 1) * 0.5f, (rows - 1) * 0.5f - r, 0.0f};
             auto* cellObject = Engine::GameObject::Create("cell", &root);
             cellObject->GetTransform().SetLocalPosition(position);
-            Place("ground", cellObject->GetTransform(), {}, 1.0f, 0, art.Get("square", (r + c) % 2 ? odd : even, ""));
+            auto ground = art.Packaged((r + c) % 2 ? "Board_BgTileOdd" : "Board_BgTileEven");
+            Place("ground", cellObject->GetTransform(), {}, 1.0f, 0,
+                  ground ? ground : art.Get("square", (r + c) % 2 ? odd : even, ""));
             if (const auto tile = cell.find("tile"); tile != cell.end() && tile->is_object())
                 PlaceTile(art, *tile, cellObject->GetTransform());
             std::string layers;
@@ -249,12 +291,34 @@ void M3Shot::TileColor(int colorId, unsigned char rgb[3])
     rgb[2] = c.b;
 }
 
+std::unique_ptr<Engine::Assets> M3Shot::ShippedBoardArt(const std::filesystem::path& contentFolder)
+{
+    std::ifstream in(contentFolder / "BundlesCacheInfo.txt", std::ios::binary);
+    if (!in)
+        return nullptr;
+    json list;
+    try {
+        list = json::parse(in);
+        for (const json& bundle : list.at("bundles"))
+            if (bundle.at("id").get<int>() == Game::GameAssetsController::MAIN_M3_BUNDLE_ID) {
+                auto assets = std::make_unique<Engine::Assets>();
+                if (assets->Mount(contentFolder
+                                  / Core::LocalAssetBundleLoader::GetLocalBundleFileName(
+                                      bundle.at("fileName").get<std::string>())))
+                    return assets;
+            }
+    } catch (const std::exception&) {
+        // An unreadable list ships no art: the shot draws its placeholders.
+    }
+    return nullptr;
+}
+
 std::shared_ptr<Engine::Texture2D> M3Shot::DrawBoard(const nlohmann::json& board, int width, int height,
-    std::string& error, bool framed)
+                                                     std::string& error, bool framed, Engine::Assets* package)
 {
     // The scene is built for this picture alone.
     Engine::SceneManager::Reset();
-    BoardArt art;
+    BoardArt art(package);
     if (framed)
         BuildFramedBoard(art, board, width, height);
     else
@@ -307,7 +371,8 @@ int M3Shot::Run(const std::vector<std::string>& args, std::ostream& err)
         const json round = json::parse(roundJson.str());
 
         std::string error;
-        const auto pixels = DrawBoard(round.at("board"), width, height, error, framed);
+        const auto package = ShippedBoardArt(Engine::DataPaths::ContentPath());
+        const auto pixels = DrawBoard(round.at("board"), width, height, error, framed, package.get());
         if (!pixels)
             throw ShotExit{M3Host::EXIT_ENGINE_FAULT, error};
         if (!pixels->SavePng(outFile, &error))

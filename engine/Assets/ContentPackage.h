@@ -35,7 +35,7 @@ struct AssetEntry {
     std::string name;
     EAssetType type = EAssetType::Prefab;
     std::filesystem::path file; // inside the package
-    // Sprites: pivot, pixels per unit and, when hasRect, the part of the file.
+    // Sprites: pivot, pixels per unit and, when hasRect, the part of the file (an atlas page's).
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
     bool hasRect = false;
@@ -52,7 +52,7 @@ struct AssetEntry {
 //   {"name": "m3", "version": 1, "assets": [
 //     {"name": "Hint_Frame", "type": "prefab", "file": "prefabs/Hint_Frame.json"},
 //     {"name": "tile-red", "type": "sprite", "file": "sprites/tile-red.png",
-//      "pivot": [0.5, 0.5], "pixelsPerUnit": 128, "rect": [x, y, w, h],
+//      "pivot": [0.5, 0.5], "pixelsPerUnit": 128, "rect": [x, y, w, h] from the top-left,
 //      "border": [left, bottom, right, top]}, ...]}
 // Types: sprite, texture, prefab, animator, timeline, scene (a prefab whose children
 // are the scene's roots), renderTarget (a camera target by name, no file),

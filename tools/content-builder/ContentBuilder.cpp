@@ -4,17 +4,21 @@
 #include "Assets/EngineComponentReaders.h"
 #include "Assets/PlaceholderArt.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
-#include "Json/Json.h"
 #include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
+#include "SvgArt.h"
+#include "Json/Json.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace Norvellan::Tools {
 
@@ -86,55 +90,189 @@ json MaterialEntry(const std::string& name, const json& row)
     return entry;
 }
 
-void BuildRow(const json& row, const json& table, const std::filesystem::path& out, Engine::PlaceholderArt& art,
-    json& manifest)
+// A picture bound for the package's atlas pages, under one or more names
+// (a row's own and its aliases).
+struct AtlasSprite {
+    std::vector<std::string> names;
+    json entry; // pivot, pixelsPerUnit, border; file and rect come with the page
+    std::shared_ptr<Engine::Texture2D> picture;
+};
+
+struct PackageBuild {
+    const json& table;
+    std::filesystem::path out;
+    std::filesystem::path artRoot;
+    Engine::PlaceholderArt& art;
+    json manifest = json::array();
+    std::vector<AtlasSprite> atlas;
+    std::set<std::string> names; // of rows, aliases and sheet frames
+};
+
+// One more name for the package: a row's, an alias's or a frame's.
+void Reserve(PackageBuild& build, const std::string& name, bool rowName)
+{
+    CheckName(name);
+    if (!build.names.insert(name).second)
+        throw std::runtime_error(rowName ? std::string("a second row of this name")
+                                         : "the name \"" + name + "\" is used twice");
+}
+
+std::pair<int, int> ReadSize(const json& size)
+{
+    if (!size.is_array() || size.size() != 2 || !size.at(0).is_number_integer() || !size.at(1).is_number_integer())
+        throw std::runtime_error("a size is [width, height] in pixels");
+    return {size.at(0).get<int>(), size.at(1).get<int>()};
+}
+
+// Row paths are relative to the art folder and stay inside it.
+std::filesystem::path ArtFile(const std::filesystem::path& artRoot, const json& svg)
+{
+    const std::filesystem::path relative = std::filesystem::path(svg.get<std::string>()).lexically_normal();
+    bool inside = !relative.empty() && relative.is_relative() && !relative.has_root_name();
+    for (const auto& part : relative)
+        inside = inside && part != "..";
+    if (!inside)
+        throw std::runtime_error("svg \"" + svg.get<std::string>() + "\" is not a path inside the art folder");
+    return artRoot / relative;
+}
+
+void CheckBorder(const json& border, int width, int height, const std::string& where)
+{
+    if (!border.is_array() || border.size() != 4)
+        throw std::runtime_error(where + "a border is [left, bottom, right, top]");
+    for (const json& edge : border)
+        if (!edge.is_number_integer() || edge.get<int>() < 0)
+            throw std::runtime_error(where + "a border's edges are pixels, not negative");
+    const int left = border[0].get<int>(), bottom = border[1].get<int>();
+    const int right = border[2].get<int>(), top = border[3].get<int>();
+    if (left + right > width || bottom + top > height)
+        throw std::runtime_error(where + "border " + border.dump() + " is wider than the image ("
+                                 + std::to_string(width) + "x" + std::to_string(height) + ")");
+}
+
+json SpriteEntry(const json& row, const json& table)
+{
+    json sprite{{"type", "sprite"},
+                {"pivot", {0.5, 0.5}},
+                {"pixelsPerUnit", row.value("pixelsPerUnit", table.value("pixelsPerUnit", 128.0))}};
+    if (const auto pivot = row.find("pivot"); pivot != row.end()) {
+        if (!pivot->is_array() || pivot->size() != 2 || !pivot->at(0).is_number() || !pivot->at(1).is_number())
+            throw std::runtime_error("a pivot is [x, y], 0..1 of the sprite");
+        sprite["pivot"] = *pivot;
+    }
+    if (row.contains("border"))
+        sprite["border"] = row.at("border");
+    return sprite;
+}
+
+std::vector<std::string> Aliases(const json& row)
+{
+    std::vector<std::string> aliases;
+    for (const json& alias : row.value("aliases", json::array())) {
+        if (!alias.is_string())
+            throw std::runtime_error("aliases are names");
+        aliases.push_back(alias.get<std::string>());
+    }
+    return aliases;
+}
+
+// The row's SVG drawn into the atlas list: one sprite, or one per frame of a
+// sheet ("f0".."f{N-1}", named NAME-0..). Returns the size and the sprite the
+// row's prefab shows.
+std::pair<std::pair<int, int>, std::string> DrawSvgRow(const json& row, PackageBuild& build, const std::string& name,
+                                                       const std::vector<std::string>& aliases)
+{
+    const std::filesystem::path file = ArtFile(build.artRoot, row.at("svg"));
+    const SvgArt svg = SvgArt::Open(file);
+    const auto size = row.contains("size") ? ReadSize(row.at("size")) : svg.Size();
+    int frames = 0;
+    if (const auto count = row.find("frames"); count != row.end()) {
+        if (!count->is_number_integer() || count->get<int>() < 1 || count->get<int>() > 256)
+            throw std::runtime_error("frames is a count of 1 to 256");
+        frames = count->get<int>();
+    }
+    if (row.contains("border"))
+        CheckBorder(row.at("border"), size.first, size.second, file.string() + ": ");
+    const json entry = SpriteEntry(row, build.table);
+    for (int frame = 0; frame < std::max(frames, 1); ++frame) {
+        const std::string suffix = frames > 0 ? "-" + std::to_string(frame) : "";
+        AtlasSprite sprite{{name + suffix}, entry, nullptr};
+        for (const std::string& alias : aliases)
+            sprite.names.push_back(alias + suffix);
+        if (frames > 0)
+            for (const std::string& frameName : sprite.names)
+                Reserve(build, frameName, false);
+        sprite.picture = svg.Render(size.first, size.second, frames > 0 ? "f" + std::to_string(frame) : "");
+        build.atlas.push_back(std::move(sprite));
+    }
+    return {size, frames > 0 ? name + "-0" : name};
+}
+
+std::pair<int, int> DrawPlaceholderRow(const json& row, PackageBuild& build, const std::string& name,
+                                       const std::vector<std::string>& aliases)
+{
+    Engine::PlaceholderRequest request;
+    request.name = name;
+    request.shape = row.value("shape", "square");
+    request.color
+        = row.contains("color") ? Engine::EngineComponentReaders::ReadColor(row.at("color")) : Engine::Color::White();
+    request.label = row.value("label", "");
+    std::tie(request.width, request.height)
+        = ReadSize(row.value("size", build.table.value("size", json::array({128, 128}))));
+    if (!Engine::PlaceholderArt::IsShape(request.shape))
+        throw std::runtime_error("unknown shape \"" + request.shape + "\"");
+    if (row.contains("border"))
+        CheckBorder(row.at("border"), request.width, request.height, "");
+    const auto texture = build.art.Draw(request);
+    const std::string file = "sprites/" + name + ".png";
+    std::string error;
+    if (!texture->SavePng((build.out / file).string(), &error))
+        throw std::runtime_error("cannot write " + file + ": " + error);
+    json sprite = SpriteEntry(row, build.table);
+    sprite["file"] = file;
+    for (const std::string& spriteName : aliases) {
+        sprite["name"] = spriteName;
+        build.manifest.push_back(sprite);
+    }
+    sprite["name"] = name;
+    build.manifest.push_back(sprite);
+    return {request.width, request.height};
+}
+
+void BuildRow(const json& row, PackageBuild& build)
 {
     const std::string name = row.at("name").get<std::string>();
-    CheckName(name);
+    Reserve(build, name, true);
+    const std::vector<std::string> aliases = Aliases(row);
+    for (const std::string& alias : aliases)
+        Reserve(build, alias, false);
     if (row.value("type", "") == "renderTarget") {
-        manifest.push_back({{"name", name}, {"type", "renderTarget"}});
+        for (const std::string& target : aliases)
+            build.manifest.push_back({{"name", target}, {"type", "renderTarget"}});
+        build.manifest.push_back({{"name", name}, {"type", "renderTarget"}});
         return;
     }
     if (row.value("type", "") == "material") {
-        manifest.push_back(MaterialEntry(name, row));
+        build.manifest.push_back(MaterialEntry(name, row));
         return;
     }
     json prefab{{"name", name}, {"components", json::array()}};
     if (row.value("sprite", true)) {
-        Engine::PlaceholderRequest request;
-        request.name = name;
-        request.shape = row.value("shape", "square");
-        request.color = row.contains("color") ? Engine::EngineComponentReaders::ReadColor(row.at("color"))
-                                           : Engine::Color::White();
-        request.label = row.value("label", "");
-        const json size = row.value("size", table.value("size", json::array({128, 128})));
-        request.width = size.at(0).get<int>();
-        request.height = size.at(1).get<int>();
-        if (!Engine::PlaceholderArt::IsShape(request.shape))
-            throw std::runtime_error("unknown shape \"" + request.shape + "\"");
-        const auto texture = art.Draw(request);
-        const std::string file = "sprites/" + name + ".png";
-        std::string error;
-        if (!texture->SavePng((out / file).string(), &error))
-            throw std::runtime_error("cannot write " + file + ": " + error);
-        json sprite{{"name", name}, {"type", "sprite"}, {"file", file}, {"pivot", {0.5, 0.5}},
-            {"pixelsPerUnit", row.value("pixelsPerUnit", table.value("pixelsPerUnit", 128.0))}};
+        std::pair<int, int> size;
+        std::string shown = name;
+        if (row.contains("svg"))
+            std::tie(size, shown) = DrawSvgRow(row, build, name, aliases);
+        else
+            size = DrawPlaceholderRow(row, build, name, aliases);
         const bool sliced = row.contains("border");
-        if (sliced) {
-            const json& border = row.at("border");
-            if (!border.is_array() || border.size() != 4)
-                throw std::runtime_error("a border is [left, bottom, right, top]");
-            sprite["border"] = border;
-        }
-        manifest.push_back(sprite);
         if (row.value("ui", false)) {
             // A UI element: a rectangle of the sprite's size showing it.
-            prefab["rect"] = {{"sizeDelta", {request.width, request.height}}};
-            prefab["components"].push_back({{"type", "Image"}, {"sprite", name}, {"sliced", sliced}});
+            prefab["rect"] = {{"sizeDelta", {size.first, size.second}}};
+            prefab["components"].push_back({{"type", "Image"}, {"sprite", shown}, {"sliced", sliced}});
             if (row.value("button", false))
                 prefab["components"].push_back({{"type", "Button"}});
         } else {
-            json renderer{{"type", "SpriteRenderer"}, {"sprite", name}};
+            json renderer{{"type", "SpriteRenderer"}, {"sprite", shown}};
             if (row.contains("sortingLayer"))
                 renderer["sortingLayer"] = row.at("sortingLayer");
             if (row.contains("order"))
@@ -155,8 +293,10 @@ void BuildRow(const json& row, const json& table, const std::filesystem::path& o
         // Read back as the game will: a broken state fails the build, not the game.
         Engine::AnimatorController::Parse(controller.dump(), name);
         const std::string file = "animators/" + name + ".json";
-        WriteJson(out / file, controller);
-        manifest.push_back({{"name", name}, {"type", "animator"}, {"file", file}});
+        WriteJson(build.out / file, controller);
+        build.manifest.push_back({{"name", name}, {"type", "animator"}, {"file", file}});
+        for (const std::string& alias : aliases)
+            build.manifest.push_back({{"name", alias}, {"type", "animator"}, {"file", file}});
         prefab["components"].push_back({{"type", "Animator"}, {"controller", name}});
     }
     if (const auto children = row.find("children"); children != row.end()) {
@@ -164,40 +304,140 @@ void BuildRow(const json& row, const json& table, const std::filesystem::path& o
         for (const json& child : *children)
             prefab["children"].push_back({{"prefab", child.get<std::string>()}});
     }
+    // An alias is a prefab of its own name showing the same things.
+    for (const std::string& prefabName : aliases) {
+        prefab["name"] = prefabName;
+        WriteJson(build.out / ("prefabs/" + prefabName + ".json"), prefab);
+        build.manifest.push_back(
+            {{"name", prefabName}, {"type", "prefab"}, {"file", "prefabs/" + prefabName + ".json"}});
+    }
+    prefab["name"] = name;
     const std::string file = "prefabs/" + name + ".json";
-    WriteJson(out / file, prefab);
-    manifest.push_back({{"name", name}, {"type", "prefab"}, {"file", file}});
+    WriteJson(build.out / file, prefab);
+    build.manifest.push_back({{"name", name}, {"type", "prefab"}, {"file", file}});
+}
+
+// The SVG sprites packed into pages "atlases/N.png"; each sprite's entry names
+// its page and its rect there (pixels from the page's top-left corner). The
+// padding round each picture repeats its edge pixels, so filtering at a
+// sprite's edge never takes in a neighbour's.
+void WriteAtlases(PackageBuild& build)
+{
+    if (build.atlas.empty())
+        return;
+    constexpr int PADDING = 2;
+    std::vector<std::pair<int, int>> sizes;
+    for (const AtlasSprite& sprite : build.atlas)
+        sizes.emplace_back(sprite.picture->Width(), sprite.picture->Height());
+    std::vector<std::pair<int, int>> pageSizes;
+    const auto placements = PackAtlas(sizes, build.table.value("atlasSize", 2048), PADDING, pageSizes);
+    std::filesystem::create_directories(build.out / "atlases");
+    for (std::size_t page = 0; page < pageSizes.size(); ++page) {
+        Engine::Texture2D texture("atlas-" + std::to_string(page), pageSizes[page].first, pageSizes[page].second);
+        texture.Fill({0, 0, 0, 0});
+        std::vector<std::uint8_t>& pixels = texture.MutablePixels();
+        const std::string file = "atlases/" + std::to_string(page) + ".png";
+        for (std::size_t i = 0; i < build.atlas.size(); ++i) {
+            if (placements[i].page != static_cast<int>(page))
+                continue;
+            const AtlasSprite& sprite = build.atlas[i];
+            const int w = sprite.picture->Width();
+            const int h = sprite.picture->Height();
+            const std::uint8_t* from = sprite.picture->Pixels().data();
+            std::uint8_t* to = pixels.data();
+            for (int y = -PADDING; y < h + PADDING; ++y) {
+                const std::uint8_t* row = from + static_cast<std::size_t>(std::clamp(y, 0, h - 1)) * w * 4;
+                std::uint8_t* line
+                    = to + (static_cast<std::size_t>(placements[i].y + y) * texture.Width() + placements[i].x) * 4;
+                for (int x = -PADDING; x < w + PADDING; ++x)
+                    std::memcpy(line + x * 4, row + std::clamp(x, 0, w - 1) * 4, 4);
+            }
+            json entry = sprite.entry;
+            entry["file"] = file;
+            entry["rect"] = {placements[i].x, placements[i].y, w, h};
+            for (const std::string& name : sprite.names) {
+                entry["name"] = name;
+                build.manifest.push_back(entry);
+            }
+        }
+        std::string error;
+        if (!texture.SavePng((build.out / file).string(), &error))
+            throw std::runtime_error("cannot write " + file + ": " + error);
+    }
+}
+
+// A folder written beside its final place and moved there once whole, so a
+// failed build never leaves a half-written package where the game looks.
+std::filesystem::path StagingOf(const std::filesystem::path& folder)
+{
+    return folder.parent_path() / (folder.filename().string() + ".building");
+}
+
+// The folder is replaced whole: only an empty one or a package may be.
+void CheckReplaceable(const std::filesystem::path& folder)
+{
+    if (std::filesystem::exists(folder)
+        && (!std::filesystem::is_directory(folder)
+            || (!std::filesystem::is_empty(folder) && !std::filesystem::exists(folder / "manifest.json"))))
+        throw std::runtime_error(folder.string() + " is neither empty nor a package: not replacing it");
+}
+
+void MoveInPlace(const std::filesystem::path& staged, const std::filesystem::path& folder)
+{
+    CheckReplaceable(folder);
+    std::filesystem::remove_all(folder);
+    std::filesystem::rename(staged, folder);
+}
+
+// Absolute and without a trailing separator, so that "." or "out/" name the folder itself.
+std::filesystem::path FolderPath(const std::filesystem::path& folder)
+{
+    const std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
+    return path.has_filename() ? path : path.parent_path();
 }
 
 } // namespace
 
-int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::filesystem::path& out, std::ostream& err)
+int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::filesystem::path& outFolder,
+                          std::ostream& err, const std::filesystem::path& artRoot)
 {
     std::string rowName = "(table)";
+    const std::filesystem::path out = FolderPath(outFolder);
+    const std::filesystem::path staging = StagingOf(out);
     try {
         const json table = ReadJson(tablePath);
+        CheckReplaceable(out);
+        std::filesystem::remove_all(staging);
         for (const char* folder : {"sprites", "prefabs", "animators"})
-            std::filesystem::create_directories(out / folder);
+            std::filesystem::create_directories(staging / folder);
         Engine::TextRasterizer rasterizer;
         Engine::PlaceholderArt art(rasterizer);
-        json assets = json::array();
-        std::set<std::string> names;
+        PackageBuild build{table,
+                           staging,
+                           artRoot.empty() ? tablePath.parent_path().parent_path().parent_path() / "art" : artRoot,
+                           art,
+                           json::array(),
+                           {},
+                           {}};
         for (const json& row : table.at("rows")) {
             rowName = row.value("name", "(unnamed)");
-            if (!names.insert(rowName).second)
-                throw std::runtime_error("a second row of this name");
-            BuildRow(row, table, out, art, assets);
+            BuildRow(row, build);
         }
         rowName = "(children)";
         for (const json& row : table.at("rows"))
             for (const json& child : row.value("children", json::array()))
-                if (!names.contains(child.get<std::string>()))
+                if (!build.names.contains(child.get<std::string>()))
                     throw std::runtime_error("\"" + row.at("name").get<std::string>() + "\" names the unknown row \""
                         + child.get<std::string>() + "\"");
-        WriteJson(out / "manifest.json",
-            {{"name", table.at("package")}, {"version", table.value("version", 1)}, {"assets", assets}});
+        rowName = "(atlas)";
+        WriteAtlases(build);
+        WriteJson(staging / "manifest.json",
+                  {{"name", table.at("package")}, {"version", table.value("version", 1)}, {"assets", build.manifest}});
+        MoveInPlace(staging, out);
         return 0;
     } catch (const std::exception& error) {
+        std::error_code ignored;
+        std::filesystem::remove_all(staging, ignored);
         err << "content-builder: " << tablePath.string() << ": row " << rowName << ": " << error.what() << '\n';
         return 1;
     }
@@ -241,36 +481,52 @@ void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
 } // namespace
 
 int ContentBuilder::BuildShipped(const std::filesystem::path& description, const std::filesystem::path& contentFolder,
-    std::ostream& err)
+                                 std::ostream& err, const std::filesystem::path& artRoot)
 {
     std::string bundleName = "(description)";
+    // Every package is built first; only then do they replace the shipped ones.
+    const std::filesystem::path staging = contentFolder / ".building";
     try {
         const json shipped = ReadJson(description);
         json list = json::array();
         std::set<std::int32_t> ids;
+        std::vector<std::string> folders;
+        std::filesystem::remove_all(staging);
+        std::filesystem::create_directories(staging);
         for (const json& bundle : shipped.at("bundles")) {
             const auto id = bundle.at("id").get<std::int32_t>();
             const std::string fileName = bundle.at("fileName").get<std::string>();
             bundleName = std::to_string(id);
             if (!ids.insert(id).second)
                 throw std::runtime_error("a second package of this id");
-            const std::filesystem::path out
-                = contentFolder / Core::LocalAssetBundleLoader::GetLocalBundleFileName(fileName);
-            std::filesystem::remove_all(out);
-            std::filesystem::create_directories(out);
+            const std::string folder = Core::LocalAssetBundleLoader::GetLocalBundleFileName(fileName);
+            const std::filesystem::path out = staging / folder;
             if (bundle.contains("table")) {
                 std::ostringstream tableErrors;
                 const auto table = description.parent_path() / bundle.at("table").get<std::string>();
-                if (Build(table, out, tableErrors) != 0)
+                if (Build(table, out, tableErrors,
+                          artRoot.empty() ? description.parent_path().parent_path() / "art" : artRoot)
+                    != 0)
                     throw std::runtime_error(tableErrors.str());
             } else {
+                std::filesystem::create_directories(out);
                 BuildListedPackage(bundle, out);
             }
+            folders.push_back(folder);
             list.push_back({{"id", id}, {"fileName", fileName}});
         }
-        WriteJson(contentFolder / "BundlesCacheInfo.txt", {{"bundles", list}});
+        bundleName = "(list)";
+        WriteJson(staging / "BundlesCacheInfo.txt", {{"bundles", list}});
+        for (const std::string& folder : folders)
+            CheckReplaceable(contentFolder / folder);
+        for (const std::string& folder : folders)
+            MoveInPlace(staging / folder, contentFolder / folder);
+        std::filesystem::rename(staging / "BundlesCacheInfo.txt", contentFolder / "BundlesCacheInfo.txt");
+        std::filesystem::remove_all(staging);
         return 0;
     } catch (const std::exception& error) {
+        std::error_code ignored;
+        std::filesystem::remove_all(staging, ignored);
         err << "content-builder: " << description.string() << ": package " << bundleName << ": " << error.what()
             << '\n';
         return 1;

@@ -6,12 +6,20 @@
 
 namespace Norvellan::Tools {
 
-// Turns a placeholder table into a content package: for every row a flat
-// labelled sprite (PNG), a prefab showing it, and an animator when the row
-// names states; then the manifest. Table:
-//   {"package": NAME, "version": N, "pixelsPerUnit": P, "size": [w, h],
-//    "rows": [{"name", "shape", "color": [r, g, b, a], "label",
-//              "size": [w, h], "pixelsPerUnit", "sprite": false (no sprite of its own),
+// Turns a content table into a content package: for every row a sprite, a
+// prefab showing it, and an animator when the row names states; then the
+// manifest. A row naming an SVG is drawn from it into the package's atlas
+// pages (atlases/N.png; its manifest entries carry the page and the "rect");
+// any other row is a flat labelled placeholder of its own (sprites/NAME.png).
+// Table:
+//   {"package": NAME, "version": N, "pixelsPerUnit": P, "size": [w, h], "atlasSize": page side (2048),
+//    "rows": [{"name",
+//              "svg": file under the art folder, "frames": N (a sheet: groups "f0".."f{N-1}",
+//              each drawn alone into sprite NAME-0..), "size" (default: the SVG's width and height),
+//              or "shape", "color": [r, g, b, a], "label", "size" (default: the table's),
+//              "pivot": [x, y] (0..1, default the centre), "pixelsPerUnit" (default: the table's),
+//              "aliases": [older names of the same sprites (NAME-i of a sheet: alias-i), prefab, animator],
+//              "sprite": false (no sprite of its own),
 //              "type": "renderTarget" (a target name only),
 //              "sortingLayer", "order",
 //              "ui": true (a UI element: a rect of the sprite's size with an Image),
@@ -21,9 +29,11 @@ namespace Norvellan::Tools {
 //              "children": [ROW NAME, ...] (nested prefabs)}]}
 class ContentBuilder {
 public:
-    // 0 on success; otherwise 1 with the reason on err (the folder may then
-    // hold part of the package).
-    static int Build(const std::filesystem::path& table, const std::filesystem::path& outFolder, std::ostream& err);
+    // 0 on success; otherwise 1 with the reason on err, and the folder as it
+    // was. artRoot: the folder "svg" paths are relative to (default: "art"
+    // beside the table's packages folder).
+    static int Build(const std::filesystem::path& table, const std::filesystem::path& outFolder, std::ostream& err,
+                     const std::filesystem::path& artRoot = {});
 
     // The packages shipped in the build, each into its "bundles_" folder of
     // the content folder, and the list "BundlesCacheInfo.txt" naming them:
@@ -32,9 +42,10 @@ public:
     //                 | "package": NAME, "assets": [
     //                     {"name", "type": "font", "source": TTF file} |
     //                     {"name", "type": "data", "document": JSON}]}]}
-    // 0 on success; otherwise 1 with the reason on err.
+    // 0 on success; otherwise 1 with the reason on err, and nothing of the
+    // content folder changed. artRoot default: "art" beside the description's folder.
     static int BuildShipped(const std::filesystem::path& description, const std::filesystem::path& contentFolder,
-                            std::ostream& err);
+                            std::ostream& err, const std::filesystem::path& artRoot = {});
 };
 
 } // namespace Norvellan::Tools

@@ -148,7 +148,7 @@ TEST_F(GameAssetsControllerTest, WithEveryFixedPackageShippedStartUpNeedsNoNetwo
     }
     // Both sets of atlases are preloaded: sprites answer at once.
     EXPECT_NE(assets->MainM3()->GetSprite("tile-1-red"), nullptr);
-    EXPECT_NE(assets->MainUi()->GetSprite("tile-1-red"), nullptr);
+    EXPECT_NE(assets->MainUi()->GetSprite("ui-panel"), nullptr);
     ASSERT_NE(assets->MyriadProFont(), nullptr);
     ASSERT_NE(assets->PoetsenOneFont(), nullptr);
     EXPECT_NE(assets->MyriadProFont()->FontPath().find(".ttf"), std::string::npos);

@@ -1,8 +1,11 @@
 #include "M3Shot.h"
 
+#include "Assets/Assets.h"
+#include "ContentBuilder.h"
 #include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Render/Texture2D.h"
+#include "Storage/DataPaths.h"
 #include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -18,8 +22,18 @@ using namespace Norvellan::Match3;
 
 const std::string REFERENCE = std::string(QM_SOURCE_DIR) + "/content/levels/reference-9x9.json";
 
+// Shots draw their own placeholders unless a test gives them a content
+// folder with a shipped m3 package.
 class M3ShotTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(dir / "no-content");
+        Engine::DataPaths::SetContentPath(dir / "no-content");
+    }
+    void TearDown() override { Engine::DataPaths::SetContentPath(previousContent); }
+
+    const std::filesystem::path previousContent = Engine::DataPaths::ContentPath();
     M3 engine;
     TestSupport::TempDir dir;
     std::ostringstream err;
@@ -94,6 +108,67 @@ TEST_F(M3ShotTest, ElementsLayersAndHolesHaveTheirOwnLooks)
     EXPECT_LT(box[2] - box[0], 40);
     EXPECT_EQ(rgb(160, 50), (std::vector<int>{255, 255, 255})); // the line's bar
     EXPECT_EQ(rgb(160 - 10, 50), (std::vector<int>{blue[0], blue[1], blue[2]}));
+}
+
+TEST_F(M3ShotTest, CellsPlainTilesAndBoostersShowTheShippedPackagesArt)
+{
+    // A shipped m3 package with red tiles, bombs and cells drawn from fixture
+    // SVGs: a red square in a clear tile, a navy cell.
+    std::filesystem::create_directories(dir / "packages");
+    std::ofstream(dir / "packages" / "m3.json") << R"({"package": "m3", "pixelsPerUnit": 32, "rows": [
+        {"name": "simpleTile-red", "svg": "tile.svg"}, {"name": "Bomb_Element", "svg": "tile.svg"},
+        {"name": "Board_BgTileEven", "svg": "cell.svg"}, {"name": "Board_BgTileOdd", "svg": "cell.svg"}]})";
+    std::ofstream(dir / "packages" / "shipped.json")
+        << R"({"bundles": [{"id": 1880, "fileName": "m3/main-00", "table": "m3.json"}]})";
+    ASSERT_EQ(Norvellan::Tools::ContentBuilder::BuildShipped(dir / "packages" / "shipped.json", dir / "content", err,
+                                                             std::filesystem::path(QM_FIXTURES_DIR) / "art"),
+              0)
+        << err.str();
+    EXPECT_EQ(M3Shot::ShippedBoardArt(dir / "packages"), nullptr) << "no shipped list there";
+    const auto package = M3Shot::ShippedBoardArt(dir / "content");
+    ASSERT_NE(package, nullptr);
+
+    // A red tile, an empty cell, a blue tile the package has no art for, a bomb.
+    const auto board = nlohmann::json::parse(R"([[
+        {"tile": {"name": "simple-tile", "color": 1, "sub": 0}, "layers": []},
+        {"layers": []},
+        {"tile": {"name": "simple-tile", "color": 5, "sub": 0}, "layers": []},
+        {"tile": {"name": "bomb", "color": 0, "sub": 0}, "layers": []}]])");
+    std::string error;
+    const auto shot = M3Shot::DrawBoard(board, 200, 100, error, false, package.get());
+    ASSERT_TRUE(shot) << error;
+    ASSERT_TRUE(shot->SavePng((dir.Path() / "packaged.png").string()));
+    auto rgb = [&](int x, int y) {
+        const Engine::Color32 p = shot->GetPixel(x, y);
+        return std::vector<int>{p.r, p.g, p.b};
+    };
+    const std::vector<int> red{255, 0, 0};
+    const std::vector<int> navy{0, 0, 128};
+    unsigned char blue[3];
+    M3Shot::TileColor(5, blue);
+    EXPECT_EQ(rgb(40, 50), red);
+    EXPECT_EQ(rgb(40 - 16, 50), navy) << "the cell's art round the tile's";
+    EXPECT_EQ(rgb(80, 50), navy);
+    EXPECT_EQ(rgb(120, 50), (std::vector<int>{blue[0], blue[1], blue[2]})) << "a placeholder where there is no art";
+    EXPECT_EQ(rgb(120 - 19, 50), navy);
+    EXPECT_EQ(rgb(160, 50), red);
+
+    // "m3 shot" draws with the content folder's package.
+    const auto redPixels = [&](const std::string& png) {
+        const auto picture = Engine::Texture2D::LoadPng(png, &error);
+        int count = 0;
+        for (int y = 0; picture && y < picture->Height(); ++y)
+            for (int x = 0; x < picture->Width(); ++x)
+                count += picture->GetPixel(x, y) == Engine::Color32{255, 0, 0, 255};
+        return count;
+    };
+    const std::string plain = (dir.Path() / "plain.png").string();
+    ASSERT_EQ(Shot({REFERENCE, "--seed", "1", "--out", plain, "--size", "320x180"}), M3Host::EXIT_OK) << err.str();
+    Engine::DataPaths::SetContentPath(dir / "content");
+    const std::string drawn = (dir.Path() / "drawn.png").string();
+    ASSERT_EQ(Shot({REFERENCE, "--seed", "1", "--out", drawn, "--size", "320x180"}), M3Host::EXIT_OK) << err.str();
+    EXPECT_EQ(redPixels(plain), 0);
+    EXPECT_GT(redPixels(drawn), 100);
 }
 
 TEST_F(M3ShotTest, FramedTheBoardCameraShowsTheBoardOverTheFittedBackground)

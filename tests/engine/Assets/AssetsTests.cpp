@@ -292,8 +292,19 @@ TEST_F(BuiltPackageTest, QuotedNamesInstantiateWithTheirStates)
         EXPECT_NE(assets.GetPrefab(name, true), nullptr) << name;
     EXPECT_EQ(assets.GetRenderTarget("MaskRT"), "MaskRT");
     EXPECT_EQ(assets.GetMaterial("BackgroundMaskDistort")->GetColor(), Color::White());
-    // Tile colours are drawn in the effect colours.
-    EXPECT_EQ(assets.GetTexture2D("tile-1-red")->GetPixel(20, 64), (Color32{222, 51, 65, 255}));
+    // Old names show the same pictures as the names that replace them.
+    for (const auto& [old, name] : {std::pair{"tile-1-red", "simpleTile-red"},
+                                    {"cell-odd", "Board_BgTileOdd"},
+                                    {"booster-line-ver", "Line_Element-ver"},
+                                    {"booster-color-bomb", "ColorBomb_Tile"}}) {
+        const auto was = assets.GetSprite(old);
+        const auto is = assets.GetSprite(name);
+        EXPECT_EQ(was->Texture(), is->Texture()) << old;
+        EXPECT_EQ(was->TextureRect().x, is->TextureRect().x) << old;
+        EXPECT_EQ(was->TextureRect().y, is->TextureRect().y) << old;
+        EXPECT_EQ(was->Size(), is->Size()) << old;
+        EXPECT_NE(assets.GetPrefab(old, true), nullptr) << old;
+    }
 }
 
 TEST(ContentBuilderTest, BadTablesFailTheBuildNamingTheRow)

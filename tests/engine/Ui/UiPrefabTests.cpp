@@ -108,7 +108,7 @@ TEST_F(UiPrefabTest, AWindowPrefabBuildsItsRectanglesAndComponents)
 TEST_F(UiPrefabTest, TheUiPlaceholdersBuildSlicedPanelsButtonsAndIcons)
 {
     Assets shipped;
-    ASSERT_TRUE(shipped.Mount(std::filesystem::path(QM_CONTENT_PACKAGES_DIR) / "m3"));
+    ASSERT_TRUE(shipped.Mount(std::filesystem::path(QM_CONTENT_PACKAGES_DIR) / "ui"));
     Canvas* canvas = MakeCanvas("canvas", {320, 240});
     GameObject* panel = shipped.Instantiate("ui-panel", &canvas->GetTransform());
     ASSERT_TRUE(panel);

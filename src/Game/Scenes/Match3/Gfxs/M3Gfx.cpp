@@ -172,7 +172,7 @@ M3GfxPrefab Template(Engine::Assets& assets, const Engine::Prefab& prefab)
 void BoardMechGfx::PerformInit()
 {
     PlaceholderMechGfx::PerformInit();
-    _oddCellSprite = GetSprite("cell-odd");
+    _oddCellSprite = GetSprite("Board_BgTileOdd");
     _whiteCellFramePool =
         std::make_unique<ByAnimatorM3GfxAnimationPool>(Template(Gfx().Assets(), GetPrefab("Board_WhiteCellFrame")),
                                                        nullptr);
@@ -188,9 +188,8 @@ void BoardMechGfx::Populate(const QuillmereLevelRound& levelRound)
 void SimpleTileMechGfx::PerformInit()
 {
     TilePlaceholderMechGfx::PerformInit();
-    _tileSprites.Load([this](int colorId) {
-        return GetSprite("tile-" + std::to_string(colorId) + "-" + std::string(M3ColorSprites::NameOf(colorId)));
-    });
+    _tileSprites.Load(
+        [this](int colorId) { return GetSprite("simpleTile-" + std::string(M3ColorSprites::NameOf(colorId))); });
 }
 
 std::shared_ptr<const Engine::Sprite> SimpleTileMechGfx::TileSprite(int subId) const
@@ -202,7 +201,7 @@ std::shared_ptr<const Engine::Sprite> SimpleTileMechGfx::TileSprite(int subId) c
 void LineMechGfx::PerformInit()
 {
     TilePlaceholderMechGfx::PerformInit();
-    _verticalSprite = GetSprite("booster-line-ver");
+    _verticalSprite = GetSprite("Line_Element-ver");
 }
 
 std::shared_ptr<const Engine::Sprite> LineMechGfx::TileSprite(int subId) const

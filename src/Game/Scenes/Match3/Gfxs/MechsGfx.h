@@ -99,7 +99,7 @@ using PlaceholderMechGfxKind = std::conditional_t<TILES, TilePlaceholderMechGfx<
 // The board's cell art and the white cell highlight the input view shows.
 class BoardMechGfx final : public PlaceholderMechGfx<MechGfx> {
 public:
-    explicit BoardMechGfx(M3Gfx& gfx) : PlaceholderMechGfx(gfx, Match3::MechId::BOARD, "cell-even") {}
+    explicit BoardMechGfx(M3Gfx& gfx) : PlaceholderMechGfx(gfx, Match3::MechId::BOARD, "Board_BgTileEven") {}
     M3GfxAnimation* GetWhiteCellFrame(Engine::Transform* parentTransform)
     {
         return _whiteCellFramePool->GetInstance(parentTransform);
@@ -133,7 +133,7 @@ private:
 // Horizontal (sub id 1) and vertical (2) lines.
 class LineMechGfx final : public TilePlaceholderMechGfx<MechGfx> {
 public:
-    explicit LineMechGfx(M3Gfx& gfx) : TilePlaceholderMechGfx(gfx, Match3::MechId::LINE, "booster-line-hor") {}
+    explicit LineMechGfx(M3Gfx& gfx) : TilePlaceholderMechGfx(gfx, Match3::MechId::LINE, "Line_Element-hor") {}
     std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const override;
 
 protected:

@@ -147,7 +147,7 @@ TEST_F(M3GfxKitTest, ArtLookUpsByNameSuffixAndColour)
     EXPECT_THROW(probe.GetSprites("tile-", 1, 1, false), std::exception);
     const Game::M3ColorSprites explosions = probe.GetColorSprites("Shared_ColoredExplosion-");
     EXPECT_EQ(explosions[4], assets.GetSprite("Shared_ColoredExplosion-green"));
-    EXPECT_NE(probe.GetTexture2D("cell-odd"), nullptr);
+    EXPECT_NE(probe.GetTexture2D("Board_BgTileOdd"), nullptr);
     EXPECT_THROW(probe.GetTexture2D("no-such-art"), std::exception);
 }
 
@@ -167,9 +167,9 @@ TEST_F(M3GfxKitTest, TileVariantsAreDrawnByTheirElementsBlockOnTheSharedTileImag
         Match3Core::TileVariant variant;
         const char* sprite;
     };
-    for (const Case& c : {Case{{Match3::MechId::SIMPLE_TILE, 3}, "tile-3-yellow"},
-                          Case{{Match3::MechId::LINE, 2}, "booster-line-ver"},
-                          Case{{Match3::MechId::LINE, 1}, "booster-line-hor"},
+    for (const Case& c : {Case{{Match3::MechId::SIMPLE_TILE, 3}, "simpleTile-yellow"},
+                          Case{{Match3::MechId::LINE, 2}, "Line_Element-ver"},
+                          Case{{Match3::MechId::LINE, 1}, "Line_Element-hor"},
                           Case{{Match3::MechId::COIN, 1}, "element-coin"}}) {
         Engine::GameObject* image = gfx->CreateTileVariantImage(c.variant, &generator->GetTransform());
         ASSERT_NE(image, nullptr) << c.sprite;
@@ -203,8 +203,8 @@ TEST_F(M3GfxKitTest, BlockKindsDecideWhichRoundsNeedThem)
     EXPECT_FALSE(gfx->mechs().aquarium->TestNeedAtLevelRound(*round));
     gfx->TryInitBlocks(*round);
     gfx->Populate(*round);
-    EXPECT_EQ(gfx->mechs().simpleTile->TileSprites()[1], assets.GetSprite("tile-1-red"));
-    EXPECT_EQ(gfx->mechs().board->OddCellSprite(), assets.GetSprite("cell-odd"));
+    EXPECT_EQ(gfx->mechs().simpleTile->TileSprites()[1], assets.GetSprite("simpleTile-red"));
+    EXPECT_EQ(gfx->mechs().board->OddCellSprite(), assets.GetSprite("Board_BgTileOdd"));
     auto* board = Engine::GameObject::Create("board");
     EXPECT_EQ(gfx->mechs().board->GetWhiteCellFrame(&board->GetTransform())->Display()->GetGameObject().Name(),
               "Board_WhiteCellFrame");

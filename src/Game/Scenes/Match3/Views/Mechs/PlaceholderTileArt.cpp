@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Game/Scenes/Match3/Gfxs/M3ColorItemSet.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 
@@ -20,15 +21,18 @@ struct TileArtName {
 // Its art's name, its sub id among the element's tiles and its label.
 TileArtName TileArtNameOf(const std::string& blockName, const Match3::Tile& tile)
 {
-    static constexpr const char* COLOR_NAMES[] = {"red", "orange", "yellow", "green", "blue", "purple"};
     const int colorId = tile.ColorId();
     if (blockName == "simple-tile" && colorId >= 1 && colorId <= 6)
-        return {"tile-" + std::to_string(colorId) + "-" + COLOR_NAMES[colorId - 1], colorId, ""};
+        return {"simpleTile-" + std::string(M3ColorSprites::NameOf(colorId)), colorId, ""};
     if (const auto* line = dynamic_cast<const Match3::LineTile*>(&tile))
-        return line->orient == Match3Core::GridOrient::VER ? TileArtName{"booster-line-ver", 2, ""}
-                                                           : TileArtName{"booster-line-hor", 1, ""};
-    if (blockName == "bomb" || blockName == "jet" || blockName == "color-bomb")
-        return {"booster-" + blockName, 0, ""};
+        return line->orient == Match3Core::GridOrient::VER ? TileArtName{"Line_Element-ver", 2, ""}
+                                                           : TileArtName{"Line_Element-hor", 1, ""};
+    if (blockName == "bomb")
+        return {"Bomb_Element", 0, ""};
+    if (blockName == "jet")
+        return {"Jet_Element", 0, ""};
+    if (blockName == "color-bomb")
+        return {"ColorBomb_Tile", 0, ""};
     if (const auto* cat = dynamic_cast<const Match3::NestingCatTile*>(&tile))
         return {"element-" + blockName, 0, std::to_string(cat->Order)};
     return {"element-" + blockName, 0, ""};

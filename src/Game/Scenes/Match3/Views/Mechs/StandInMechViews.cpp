@@ -93,7 +93,7 @@ void BoardMechView::PerformLoad()
     const BoardMechGfx* art = gfx ? gfx->mechs().board.get() : nullptr;
     for (const Match3::BoardCell* cell : _mech->enabledCells) {
         const bool odd = (cell->Pos().row + cell->Pos().col) % 2;
-        PlaceInCell(*_root, *cell, odd ? "cell-odd" : "cell-even",
+        PlaceInCell(*_root, *cell, odd ? "Board_BgTileOdd" : "Board_BgTileEven",
                     art ? (odd ? art->OddCellSprite() : art->Sprite()) : nullptr, 0);
     }
 }

@@ -45,7 +45,7 @@ TEST_F(TileViewEffectsTest, TheContentIsACopyOfTheTemplateWithoutItsPreviewAndPl
     Game::TileView& view = ViewAt(4, 4);
     // The template's preview is gone; its tile image shows the tile's colour.
     ASSERT_EQ(view.ContentDisplay()->ChildCount(), 1);
-    EXPECT_EQ(view.ContentDisplay()->GetChild(0)->GetGameObject().Name().rfind("tile-", 0), 0u);
+    EXPECT_EQ(view.ContentDisplay()->GetChild(0)->GetGameObject().Name().rfind("simpleTile-", 0), 0u);
     ASSERT_NE(view.ContentDisplayAnimation(), nullptr);
     EXPECT_EQ(State(view), "stay");
 

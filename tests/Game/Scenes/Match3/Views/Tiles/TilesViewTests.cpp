@@ -10,6 +10,7 @@
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
+#include "Game/Scenes/Match3/Gfxs/M3ColorItemSet.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
@@ -55,7 +56,7 @@ TEST_F(TilesViewTest, EveryBoardTileHasItsViewUnderTheTileLayerAtItsCellCentreIn
         EXPECT_FLOAT_EQ(at.y, -(tile->Pos().row + 0.5f) * 1.12f);
         // The stand-in's art is named after the tile's colour.
         const Engine::Transform* art = tileView->ContentDisplay()->GetChild(0);
-        EXPECT_EQ(art->GetGameObject().Name().rfind("tile-" + std::to_string(tile->ColorId()) + "-", 0), 0u);
+        EXPECT_EQ(art->GetGameObject().Name(), "simpleTile-" + std::string(Game::M3ColorSprites::NameOf(tile->ColorId())));
         EXPECT_EQ(tile->positionListener, tileView);
     }
 
