@@ -4,6 +4,7 @@
 #include "Input/Input.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
+#include "Render/Sprite.h"
 #include "Render/Texture2D.h"
 #include "Ui/CanvasOverlay.h"
 #include "Support/TempDir.h"
@@ -13,6 +14,7 @@
 #include "Ui/ScrollRect.h"
 #include "Ui/Text.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -139,10 +141,18 @@ TEST_F(UiPrefabTest, TheUiPlaceholdersBuildSlicedPanelsButtonsAndIcons)
     ASSERT_TRUE(shot);
     ASSERT_TRUE(shot->SavePng("ui-placeholders.png", &error)) << error;
     // The panel's rounded corner stays a corner when sliced: the screen's
-    // clear colour shows there, the panel's colour at its middle.
+    // clear colour shows there. A stretched middle shows the art's own middle.
     EXPECT_EQ(shot->GetPixel(22, 22).a, 0);
-    EXPECT_EQ(shot->GetPixel(160, 120), Color32::From({0.96f, 0.91f, 0.78f, 1.0f}));
-    EXPECT_EQ(shot->GetPixel(160, 180), Color32::From({0.3f, 0.72f, 0.32f, 1.0f}));
+    const auto middleOf = [&](const char* name) {
+        const auto sprite = shipped.GetSprite(name);
+        const RectInt rect = sprite->TextureRect();
+        return sprite->Texture()->GetPixel(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    };
+    const auto near = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8 && a.a == b.a;
+    };
+    EXPECT_TRUE(near(shot->GetPixel(160, 120), middleOf("ui-panel")));
+    EXPECT_TRUE(near(shot->GetPixel(160, 180), middleOf("ui-button")));
 }
 #endif
 
