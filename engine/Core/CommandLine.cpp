@@ -1,9 +1,15 @@
 #include "Core/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
 namespace Engine {
+
+bool CommandLine::AsksForHelp(const std::vector<std::string>& args)
+{
+    return std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
+}
 
 std::unique_ptr<CLI::App> CommandLine::CreateParser(const std::string& name)
 {

@@ -26,6 +26,9 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // Whether the person asks for the usage: "--help" or "-h" anywhere.
+    static bool AsksForHelp(const std::vector<std::string>& args);
+
     // A parser for one command.
     static std::unique_ptr<CLI::App> CreateParser(const std::string& name);
     // Parses the arguments (without the program or command name). An

@@ -98,4 +98,12 @@ TEST(CommandLineTest, WholeNumbersAreCheckedWithTheirRange)
     }
 }
 
+TEST(CommandLineTest, HelpIsAskedByEitherSpellingAnywhere)
+{
+    EXPECT_TRUE(CommandLine::AsksForHelp({"--help"}));
+    EXPECT_TRUE(CommandLine::AsksForHelp({"run", "level.json", "-h"}));
+    EXPECT_FALSE(CommandLine::AsksForHelp({}));
+    EXPECT_FALSE(CommandLine::AsksForHelp({"run", "--helpful", "-hh", "help.json"}));
+}
+
 } // namespace

@@ -42,11 +42,12 @@ public:
 
     // The whole file, or nothing when it cannot be read.
     static std::optional<std::string> ReadFile(const std::string& fileName);
-    // The level file's text; Exit "level does not load" with import code 1
-    // when it cannot be read.
+    // The level file's text; Exit "level does not load" naming the file when
+    // there is none or it cannot be read (import code 1).
     static std::string ReadLevelFile(const std::string& fileName);
-    // The level text imported; Exit "level does not load" with the import
-    // code and message when it does not import.
+    // The level text imported; Exit "level does not load: FILE: REASON
+    // (import code N)" when it does not import, the reason naming the block
+    // and the cell where it has them.
     static std::unique_ptr<Level> ImportLevel(const std::string& levelText, const std::string& levelFileName);
     // Loads the round from the level. A loading code other than 0, and a
     // fault a mech raises while it reads bad level data, are Exit "level does
