@@ -166,7 +166,11 @@ int RunLevel(const std::vector<std::string>& args, std::ostream& out, std::ostre
     try {
         round = std::make_unique<LevelRound>(engine.CreateMechApi());
         round->debugActionsAllowed = options.debug;
-        M3HostKit::LoadRound(*round, *level);
+        try {
+            M3HostKit::LoadRound(*round, *level);
+        } catch (const M3HostKit::RoundNotLoaded& refused) {
+            throw refused.InFile(options.levelFile);
+        }
         reporter.SetCurrentLevelRound([&round] { return round->GetEncodedReplay(); });
         const M3ViewAnswers viewAnswers(*round);
         if (!M3HostKit::PlayBack(*round))
@@ -343,7 +347,7 @@ Usage:
       (default 1280x720); --framed draws it as the level screen's cameras
       show it, over the default background.
   m3 --help, m3 COMMAND --help
-      Prints this text.
+      Prints this text ("m3 shot --help" the shot's own).
 
 --verbose, with any command, also prints the engine's information lines
 (what a level load does step by step) on standard error.
@@ -353,7 +357,8 @@ Spaces and tabs in a replay text are ignored; line breaks are not.
 Exit codes:
   0   success
   1   engine fault (its message on standard error)
-  2   the level does not load (its code and message on standard error)
+  2   the level does not load (one line on standard error naming the file,
+      the block and the cell where the fault has them, and the import code)
   3   the replay does not decode (the outcome and its text on standard error)
   64  the command line is wrong
 )";

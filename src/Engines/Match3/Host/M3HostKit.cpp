@@ -257,6 +257,16 @@ std::unique_ptr<Level> M3HostKit::ImportLevel(const std::string& levelText, cons
     return level;
 }
 
+M3HostKit::RoundNotLoaded::RoundNotLoaded(const std::string& reason)
+    : Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + reason), _reason(reason)
+{
+}
+
+M3HostKit::Exit M3HostKit::RoundNotLoaded::InFile(const std::string& fileName) const
+{
+    return Exit(Code(), LEVEL_NOT_LOADED + fileName + ": " + _reason);
+}
+
 void M3HostKit::LoadRound(LevelRound& round, Level& level)
 {
     int code = 0;
@@ -265,13 +275,17 @@ void M3HostKit::LoadRound(LevelRound& round, Level& level)
     } catch (const Match3Core::M3Exception& fault) {
         if (fault.SenderTitle() == Match3Core::M3Exception::GetSenderTitle(round))
             throw;
-        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + fault.what());
+        // A mech names itself "m:goal": its block's name.
+        const std::string& sender = fault.SenderTitle();
+        const std::string block = sender.starts_with("m:") ? sender.substr(2) + ": " : std::string();
+        throw RoundNotLoaded(block + Match3Core::BlockImportFault::Sentence(fault.Message()));
     } catch (const std::exception& error) {
-        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + error.what());
+        throw RoundNotLoaded(error.what());
     }
     if (code != 0)
-        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + "code " + std::to_string(code) + ": "
-                                                      + Match3Core::BaseM3::Get().GetLoadingResultMessageByCode(code));
+        throw RoundNotLoaded(Match3Core::BlockImportFault::Sentence(
+                                 Match3Core::BaseM3::Get().GetLoadingResultMessageByCode(code))
+                             + " (loading code " + std::to_string(code) + ")");
 }
 
 std::string M3HostKit::Dump(const Json& json)

@@ -33,6 +33,16 @@ public:
     private:
         int _code;
     };
+    // A level a round refuses while it loads: "level does not load: REASON";
+    // InFile is the same failure naming the file ("FILE: REASON").
+    class RoundNotLoaded : public Exit {
+    public:
+        explicit RoundNotLoaded(const std::string& reason);
+        Exit InFile(const std::string& fileName) const;
+
+    private:
+        std::string _reason;
+    };
 
     struct Goal {
         int id = 0;
@@ -50,9 +60,9 @@ public:
     // and the cell where it has them.
     static std::unique_ptr<Level> ImportLevel(const std::string& levelText, const std::string& levelFileName);
     // Loads the round from the level. A loading code other than 0, and a
-    // fault a mech raises while it reads bad level data, are Exit "level does
-    // not load"; the round's own checks (an engine without an input mech)
-    // stay engine faults.
+    // fault a mech raises while it reads bad level data, are RoundNotLoaded
+    // ("goal: goal provider mech is not found"); the round's own checks (an
+    // engine without an input mech) stay engine faults.
     static void LoadRound(LevelRound& round, Level& level);
 
     // One line of JSON; texts from outside that are not UTF-8 do not stop it.
