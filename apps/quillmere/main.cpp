@@ -8,8 +8,10 @@
 #include "Core/Log.h"
 #include "Engines/Match3/Host/M3Host.h"
 #include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3Core/Models/BaseM3.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
 #include "Render/Texture2D.h"
@@ -158,7 +160,8 @@ public:
     TerminalLog(const TerminalLog&) = delete;
     TerminalLog& operator=(const TerminalLog&) = delete;
 
-    void Hold() { _holding = !_verbose; }
+    // Held even when verbose for a step whose lines are dropped.
+    void Hold(bool evenVerbose = false) { _holding = evenVerbose || !_verbose; }
     void Release(bool show)
     {
         _holding = false;
@@ -187,12 +190,33 @@ private:
     Engine::EventHandle _handle = 0;
 };
 
+// The level as the round host reads and loads it, before the window does: a
+// level that does not load is told in one line naming the file, the block
+// and the cell. Its log is dropped: the window's own start says it again.
+void CheckLevel(const std::string& levelFile, int seed, TerminalLog& log)
+{
+    using Norvellan::Match3::M3HostKit;
+    log.Hold(true);
+    try {
+        const std::unique_ptr<Norvellan::Match3::Level> level
+            = M3HostKit::ImportLevel(M3HostKit::ReadLevelFile(levelFile), levelFile);
+        level->LoadRandomSeed(seed);
+        level->Replay().LoadForRecord();
+        Norvellan::Match3::LevelRound round(Norvellan::Match3Core::BaseM3::Get().CreateMechApi());
+        M3HostKit::LoadRound(round, *level);
+    } catch (const M3HostKit::RoundNotLoaded& refused) {
+        log.Release(false);
+        throw refused.InFile(levelFile);
+    } catch (...) {
+        log.Release(false);
+        throw;
+    }
+    log.Release(false);
+}
+
 int Play(const Options& options, TerminalLog& log)
 {
-    // The level as the round host reads it first: a file that does not
-    // import is told in one line naming the file, the block and the cell.
-    Norvellan::Match3::M3HostKit::ImportLevel(Norvellan::Match3::M3HostKit::ReadLevelFile(options.window.levelFile),
-                                              options.window.levelFile);
+    CheckLevel(options.window.levelFile, options.window.seed, log);
     std::vector<GameWindow::ScriptStep> script;
     if (!options.scriptFile.empty()) {
         std::ifstream file(options.scriptFile);
