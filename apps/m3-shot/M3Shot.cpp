@@ -338,6 +338,27 @@ std::shared_ptr<Engine::Texture2D> M3Shot::DrawBoard(const nlohmann::json& board
     return pixels;
 }
 
+std::string M3Shot::HelpText()
+{
+    return R"(m3 shot - the picture of a round's end
+
+Usage:
+  m3 shot LEVEL.json --out FILE.png [--size WxH] [--framed]
+          [--seed N] [--replay TEXT | --replay-file FILE] [--debug] [--verbose]
+      Plays the level as "m3 run" does (the same options) and draws the final
+      board offscreen to FILE.png: cells, tiles by kind and colour, layers
+      with their levels.
+      --size WxH   the picture's size, each side 16 to 8192 (default 1280x720)
+      --framed     the board as the level screen's cameras show it, at the
+                   scene's cell size, over the default background
+  m3 shot --help
+      Prints this text.
+
+Exit codes are m3's: 0 success, 1 engine fault, 2 the level does not load,
+3 the replay does not decode, 64 the command line is wrong.
+)";
+}
+
 int M3Shot::Run(const std::vector<std::string>& args, std::ostream& err)
 {
     try {

@@ -28,6 +28,7 @@ public:
     // args: LEVEL.json [--seed N] [--replay TEXT | --replay-file F] --out FILE.png [--size WxH] [--framed];
     // the rest goes to "m3 run" as it stands. Messages go to err.
     static int Run(const std::vector<std::string>& args, std::ostream& err);
+    static std::string HelpText();
 
     // The picture of a board as "m3 run" prints it; null, with the reason
     // in error, when there is no renderer. Framed, it is what the level

@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Models/Levels/Level.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/AnswerProlongAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
@@ -75,6 +76,17 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
             ok = static_cast<bool>(words >> step.from.row >> step.from.col);
             if (step.kind == ScriptStep::EKind::Swap)
                 ok = ok && (words >> step.to.row >> step.to.col);
+        } else if (verb == "key") {
+            // A press and its release, a frame apart.
+            step.kind = ScriptStep::EKind::Key;
+            step.pointerType = EInputEventType::KeyDown;
+            // The name is the rest of the line: "Left Shift".
+            ok = (words >> step.time) && std::isfinite(step.time) && step.time >= 0.0f
+                 && std::getline(words >> std::ws, step.key) && !step.key.empty();
+            if (ok) {
+                steps.push_back(step);
+                step.pointerType = EInputEventType::KeyUp;
+            }
         } else if (verb == "down" || verb == "move" || verb == "up") {
             step.kind = ScriptStep::EKind::Pointer;
             step.pointerType = verb == "down" ? EInputEventType::PointerDown
@@ -88,7 +100,7 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\", \"tap r c\" or \"down|move|up SECONDS X Y\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\" or \"key SECONDS NAME\"");
         steps.push_back(step);
     }
     return steps;
@@ -261,10 +273,11 @@ void GameWindow::FeedScript()
     if (_script.empty())
         return;
     const ScriptStep& step = _script.front();
-    if (step.kind == ScriptStep::EKind::Pointer) {
+    if (step.kind == ScriptStep::EKind::Pointer || step.kind == ScriptStep::EKind::Key) {
         // One event a frame, so a press and its release are never one frame.
         if (_scriptTime + 1e-6f >= step.time) {
-            _input.Feed(Engine::InputEvent::Pointer(step.pointerType, step.position));
+            _input.Feed(step.kind == ScriptStep::EKind::Key ? Engine::InputEvent::Key(step.pointerType, step.key)
+                                                            : Engine::InputEvent::Pointer(step.pointerType, step.position));
             _script.pop_front();
         }
         return;
@@ -325,9 +338,16 @@ void GameWindow::Update(float deltaSeconds)
     _screens->Update(deltaSeconds);
     if (_left)
         return;
-    _inputView->Update();
-    if (_debugger)
-        _debugger->Update();
+    // Escape asks before the level is left; the level-end windows answer
+    // their own buttons.
+    if (_input.GetKeyDown("Escape") && !_screens->RestartWindowOpen() && !_screens->BannerShown())
+        _screens->ToggleQuitWindow([this](bool quit) { _pendingLeave = _pendingLeave || quit; });
+    // While the player is asked, the board takes no gestures.
+    if (!_screens->QuitWindowOpen()) {
+        _inputView->Update();
+        if (_debugger)
+            _debugger->Update();
+    }
     AnswerViews();
     Engine::Tweens::Update(Engine::EUpdateType::Normal, deltaSeconds, deltaSeconds);
     // The sprite fades of the tile views run in the late update.

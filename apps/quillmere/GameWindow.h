@@ -58,19 +58,23 @@ public:
     };
     // One scripted step. A gesture is played once the board rests and the
     // player may act: a swap drags from the first cell towards the second, a
-    // tap clicks the cell. A pointer event goes in as it stands once its
-    // time (seconds of game time since the level started) has come.
+    // tap clicks the cell. A pointer or key event goes in as it stands once
+    // its time (seconds of game time since the level started) has come.
     struct ScriptStep {
-        enum class EKind { Swap, Tap, Pointer };
+        enum class EKind { Swap, Tap, Pointer, Key };
         EKind kind = EKind::Tap;
         Match3Core::GridCell from;
         Match3Core::GridCell to;
+        // The pointer's or the key's event.
         Engine::EInputEventType pointerType = Engine::EInputEventType::PointerDown;
         float time = 0.0f;
         // Screen pixels from the top left.
         Engine::Vector2 position;
+        // SDL's key name ("Escape").
+        std::string key;
     };
-    // "swap r c r c", "tap r c" and "down|move|up SECONDS X Y" lines, played
+    // "swap r c r c", "tap r c", "down|move|up SECONDS X Y" and
+    // "key SECONDS NAME" (a press and its release) lines, played
     // in order; blank lines and "#" comments are skipped. Throws
     // std::invalid_argument naming the bad line.
     static std::vector<ScriptStep> ParseScript(std::istream& text);

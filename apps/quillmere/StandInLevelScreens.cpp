@@ -70,22 +70,32 @@ StandInLevelScreens::StandInLevelScreens(Engine::Input& input, Engine::Vector2 s
     _banner = &banner->GetGameObject();
     _banner->SetActive(false);
 
-    Engine::Image* window = MakePanel("RestartWindow", root, {0.0f, 0.0f}, {560.0f, 320.0f}, {0.16f, 0.14f, 0.24f, 0.95f});
+    _restartWindow = &MakeWindow("RestartWindow", LOSE_TEXT, "Restart", "Leave",
+                                 [this](bool leave) { CloseRestartWindow(!leave); });
+    _quitWindow = &MakeWindow("QuitWindow", QUIT_TEXT, "Play on", "Quit", [this](bool quit) { CloseQuitWindow(quit); });
+    _canvas->ApplyLayout(_screenSize);
+}
+
+Engine::GameObject& StandInLevelScreens::MakeWindow(const char* name, const char* titleText, const char* stayText,
+                                                    const char* goText, const std::function<void(bool go)>& onClick)
+{
+    Engine::Image* window
+        = MakePanel(name, _root->GetTransform(), {0.0f, 0.0f}, {560.0f, 320.0f}, {0.16f, 0.14f, 0.24f, 0.95f});
     Engine::Transform& w = window->GetTransform();
     auto* title = MakeRect("title", w, {0.0f, 80.0f}, {520.0f, 100.0f})->GetGameObject().AddComponent<Engine::Text>();
-    title->SetText(LOSE_TEXT);
+    title->SetText(titleText);
     title->SetFontSize(56);
     title->SetColor({1.0f, 0.85f, 0.45f, 1.0f});
     title->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    MakeButton("Restart", w, {-120.0f, -80.0f}, "Restart", {0.20f, 0.62f, 0.30f, 1.0f}).OnClick().Add([this] {
-        CloseRestartWindow(true);
+    // The way on stays on the left, green; the way out on the right, red.
+    MakeButton(stayText, w, {-120.0f, -80.0f}, stayText, {0.20f, 0.62f, 0.30f, 1.0f}).OnClick().Add([onClick] {
+        onClick(false);
     });
-    MakeButton("Leave", w, {120.0f, -80.0f}, "Leave", {0.62f, 0.24f, 0.22f, 1.0f}).OnClick().Add([this] {
-        CloseRestartWindow(false);
+    MakeButton(goText, w, {120.0f, -80.0f}, goText, {0.62f, 0.24f, 0.22f, 1.0f}).OnClick().Add([onClick] {
+        onClick(true);
     });
-    _restartWindow = &window->GetGameObject();
-    _restartWindow->SetActive(false);
-    _canvas->ApplyLayout(_screenSize);
+    window->GetGameObject().SetActive(false);
+    return window->GetGameObject();
 }
 
 void StandInLevelScreens::Update(float deltaSeconds)
@@ -103,8 +113,10 @@ void StandInLevelScreens::HideAll()
 {
     _bannerDone = nullptr;
     _restartClosed = nullptr;
+    _quitClosed = nullptr;
     _banner->SetActive(false);
     _restartWindow->SetActive(false);
+    _quitWindow->SetActive(false);
 }
 
 bool StandInLevelScreens::BannerShown() const
@@ -115,6 +127,21 @@ bool StandInLevelScreens::BannerShown() const
 bool StandInLevelScreens::RestartWindowOpen() const
 {
     return _restartWindow->ActiveSelf();
+}
+
+bool StandInLevelScreens::QuitWindowOpen() const
+{
+    return _quitWindow->ActiveSelf();
+}
+
+void StandInLevelScreens::ToggleQuitWindow(QuitClosed onClose)
+{
+    if (QuitWindowOpen()) {
+        CloseQuitWindow(false);
+        return;
+    }
+    _quitClosed = std::move(onClose);
+    _quitWindow->SetActive(true);
 }
 
 void StandInLevelScreens::OpenRestartLevelWindow(RestartClosed onClose, std::optional<Game::BoostLibItem>)
@@ -146,6 +173,15 @@ void StandInLevelScreens::CloseRestartWindow(bool restart)
     _restartWindow->SetActive(false);
     if (RestartClosed closed = std::exchange(_restartClosed, nullptr))
         closed(restart, {});
+}
+
+void StandInLevelScreens::CloseQuitWindow(bool quit)
+{
+    if (!QuitWindowOpen())
+        return;
+    _quitWindow->SetActive(false);
+    if (QuitClosed closed = std::exchange(_quitClosed, nullptr))
+        closed(quit);
 }
 
 } // namespace Norvellan::Quillmere

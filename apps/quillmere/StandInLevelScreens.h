@@ -5,6 +5,7 @@
 
 #include "Core/Vector.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -19,14 +20,18 @@ namespace Norvellan::Quillmere {
 
 // The level-end overlays and windows until the game's own exist: a result
 // banner ("Level complete") that is done when clicked or after a few
-// seconds of game time, and a restart window ("Out of turns") with Restart
-// and Leave. Drawn on a screen canvas; the other overlays and windows have
-// nothing to show and are done at once.
+// seconds of game time, a restart window ("Out of turns") with Restart
+// and Leave, and a quit window ("Quit the level?") with Play on and Quit.
+// Drawn on a screen canvas; the other overlays and windows have nothing to
+// show and are done at once.
 class StandInLevelScreens final : public Game::ILevelOverlays, public Game::ILevelWindows {
 public:
     static constexpr float BANNER_SECONDS = 3.0f;
     static constexpr const char* WIN_TEXT = "Level complete";
     static constexpr const char* LOSE_TEXT = "Out of turns";
+    static constexpr const char* QUIT_TEXT = "Quit the level?";
+    // Told true when the player quits, false when they play on.
+    using QuitClosed = std::function<void(bool quit)>;
 
     // Builds the canvas under a new root object of the loaded scene, which
     // keeps the objects; clicks come from input, which must outlive this.
@@ -41,6 +46,9 @@ public:
 
     bool BannerShown() const;
     bool RestartWindowOpen() const;
+    bool QuitWindowOpen() const;
+    // The quit window over the board; asked again, it closes as Play on.
+    void ToggleQuitWindow(QuitClosed onClose);
 
     void ShowDoggyBankLevelOverlay(const Game::LevelLibItem*, Done onDone) override { onDone(); }
     void ShowStainedGlassCompleteOverlay(bool, Done onClose) override { onClose(); }
@@ -58,15 +66,22 @@ private:
     void ShowBanner(Done onDone);
     void CloseBanner();
     void CloseRestartWindow(bool restart);
+    void CloseQuitWindow(bool quit);
+    // A window of the level-end style: a title, a button to stay on the
+    // left and one to go on the right; onClick is told whether it was "go".
+    Engine::GameObject& MakeWindow(const char* name, const char* titleText, const char* stayText, const char* goText,
+                                   const std::function<void(bool go)>& onClick);
 
     Engine::Vector2 _screenSize;
     Engine::GameObject* _root = nullptr;
     Engine::Canvas* _canvas = nullptr;
     Engine::GameObject* _banner = nullptr;
     Engine::GameObject* _restartWindow = nullptr;
+    Engine::GameObject* _quitWindow = nullptr;
     Done _bannerDone;
     float _bannerTime = 0.0f;
     RestartClosed _restartClosed;
+    QuitClosed _quitClosed;
 };
 
 } // namespace Norvellan::Quillmere

@@ -7,8 +7,11 @@
 #include "CommandLine/CommandLine.h"
 #include "Core/Log.h"
 #include "Engines/Match3Host/M3Host.h"
+#include "Engines/Match3Host/M3HostKit.h"
+#include "Engines/Match3/Models/LevelRound.h"
+#include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
-#include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Engines/Match3Core/Models/BaseM3.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
 #include "Render/Texture2D.h"
@@ -39,7 +42,47 @@ struct Options {
     std::string scriptFile;
     std::optional<int> frames;
     std::string shotFile;
+    bool verbose = false;
 };
+
+constexpr const char* HELP_TEXT = R"(quillmere - the game window on one level
+
+Usage:
+  quillmere [LEVEL.json] [--seed N] [--headless] [--script FILE] [--frames K]
+            [--shot FILE.png] [--debug] [--verbose]
+      A 1280x720 window on the level (the reference level by default, seed 1).
+      Drag a tile half a cell towards a neighbour to swap them; click a
+      booster to set it off; Escape asks whether to quit the level.
+      --seed N        the round's random seed (default 1)
+      --headless      draw offscreen, with no window (also without a display)
+      --script FILE   play "swap r c r c" and "tap r c" lines (when the board
+                      rests), "down|move|up SECONDS X Y" pointer events and
+                      "key SECONDS NAME" key presses (at SECONDS of game time,
+                      X Y in screen pixels), then print the round's JSON line
+                      as "m3 run" does
+      --frames K      stop after K frames (headless without a script: 60)
+      --shot FILE     write the last frame as a PNG
+      --debug         the developer's keys, below
+      --verbose       also print the log's information lines (asset and
+                      level loading step by step)
+  quillmere --help
+      Prints this text.
+
+Developer's keys (--debug):
+  R               restart the level with the same seed
+  Ctrl+R          restart the level with a random seed
+  Space           slow motion (x0.2), again for normal speed
+  Shift+Space     fast motion (x4), again for normal speed
+  Shift+P         log the replay's details and code (shown with --verbose)
+  T               spend a turn without a move
+  H               hit the cell under the pointer
+  Shift+1 .. 6    put a simple tile of that colour under the pointer
+  Alt+1 .. 5      put a booster under the pointer: 1 horizontal line,
+                  2 vertical line, 3 jet, 4 bomb, 5 colour bomb
+
+Exit codes are m3's: 0 success, 1 engine fault, 2 the level does not load,
+64 the command line is wrong.
+)";
 
 Options ParseOptions(const std::vector<std::string>& args)
 {
@@ -55,6 +98,7 @@ Options ParseOptions(const std::vector<std::string>& args)
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
     parser->add_option("--shot", options.shotFile, "PNG of the last frame");
     parser->add_flag("--debug", options.window.debug, "the developer's keyboard aid");
+    parser->add_flag("--verbose", options.verbose, "the log's information lines too");
     Engine::CommandLine::Parse(*parser, args);
     if (framesOption->count() > 0)
         options.frames = frames;
@@ -100,8 +144,79 @@ private:
     bool _timedOut = false;
 };
 
-int Play(const Options& options)
+// The log on standard error as a person reads it: plain text (ANSI colour
+// on a terminal), information lines only when verbose. While the level
+// starts, lines are held back: a start that fails is told in one line of its
+// own, which says what they would; one that succeeds shows them.
+class TerminalLog {
+public:
+    explicit TerminalLog(bool verbose) : _verbose(verbose), _ansi(Engine::Log::IsTerminal(stderr))
+    {
+        Engine::Log::SetEcho(false);
+        _handle = Engine::Log::MessageReceived().Add(
+            [this](const std::string& message, const std::string&, Engine::LogType type) { Write(type, message); });
+    }
+    ~TerminalLog() { Engine::Log::MessageReceived().Remove(_handle); }
+    TerminalLog(const TerminalLog&) = delete;
+    TerminalLog& operator=(const TerminalLog&) = delete;
+
+    // Held even when verbose for a step whose lines are dropped.
+    void Hold(bool evenVerbose = false) { _holding = evenVerbose || !_verbose; }
+    void Release(bool show)
+    {
+        _holding = false;
+        if (show)
+            for (const std::string& line : _held)
+                std::cerr << line << '\n';
+        _held.clear();
+    }
+
+private:
+    void Write(Engine::LogType type, const std::string& message)
+    {
+        if (type == Engine::LogType::Log && !_verbose)
+            return;
+        std::string line = Engine::Log::TerminalLine(type, message, _ansi);
+        if (_holding)
+            _held.push_back(std::move(line));
+        else
+            std::cerr << line << '\n';
+    }
+
+    bool _verbose;
+    bool _ansi;
+    bool _holding = false;
+    std::vector<std::string> _held;
+    Engine::EventHandle _handle = 0;
+};
+
+// The level as the round host reads and loads it, before the window does: a
+// level that does not load is told in one line naming the file, the block
+// and the cell. Its log is dropped: the window's own start says it again.
+void CheckLevel(const std::string& levelFile, int seed, TerminalLog& log)
 {
+    using Norvellan::Match3::M3HostKit;
+    log.Hold(true);
+    try {
+        const std::unique_ptr<Norvellan::Match3::Level> level
+            = M3HostKit::ImportLevel(M3HostKit::ReadLevelFile(levelFile), levelFile);
+        level->LoadRandomSeed(seed);
+        level->Replay().LoadForRecord();
+        Norvellan::Match3::LevelRound round(Norvellan::Match3Core::BaseM3::Get().CreateMechApi());
+        M3HostKit::LoadRound(round, *level);
+    } catch (const M3HostKit::RoundNotLoaded& refused) {
+        log.Release(false);
+        throw refused.InFile(levelFile);
+    } catch (...) {
+        log.Release(false);
+        throw;
+    }
+    log.Release(false);
+}
+
+int Play(const Options& options, TerminalLog& log)
+{
+    CheckLevel(options.window.levelFile, options.window.seed, log);
     std::vector<GameWindow::ScriptStep> script;
     if (!options.scriptFile.empty()) {
         std::ifstream file(options.scriptFile);
@@ -129,15 +244,15 @@ int Play(const Options& options)
     GameWindow game(options.window, input);
     if (windowBackend)
         windowBackend->Scenes().AddOverlay(game.Overlay());
+    log.Hold();
     try {
         game.Start();
-    } catch (const Norvellan::Match3Core::M3Exception& fault) {
-        std::cerr << "quillmere: level does not load: " << fault.what() << '\n';
-        return M3Host::EXIT_LEVEL_NOT_LOADED;
     } catch (const std::runtime_error& fault) {
+        log.Release(false);
         std::cerr << "quillmere: level does not load: " << fault.what() << '\n';
         return M3Host::EXIT_LEVEL_NOT_LOADED;
     }
+    log.Release(true);
     game.SetScript(std::move(script));
     FrameLoop loop(app, game, windowBackend ? nullptr : &headlessInput, options);
     app.AddListener(loop);
@@ -164,17 +279,22 @@ int Play(const Options& options)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // Standard output carries only the round's JSON line: the log goes to
-    // standard error.
-    Engine::Log::SetEcho(false);
-    Engine::Log::MessageReceived().Add([](const std::string& message, const std::string&, Engine::LogType type) {
-        std::cerr << Engine::Log::TypeName(type) << ": " << message << '\n';
-    });
+    if (Engine::CommandLine::AsksForHelp(args)) {
+        std::cout << HELP_TEXT;
+        return M3Host::EXIT_OK;
+    }
     try {
+        const Options options = ParseOptions(args);
+        // Standard output carries only the round's JSON line: the log goes to
+        // standard error.
+        TerminalLog log(options.verbose);
         const Norvellan::Match3::M3 engine;
-        return Play(ParseOptions(args));
+        return Play(options, log);
+    } catch (const Norvellan::Match3::M3HostKit::Exit& exit) {
+        std::cerr << "quillmere: " << exit.what() << '\n';
+        return exit.Code();
     } catch (const Engine::CommandLine::UsageError& usage) {
-        std::cerr << "quillmere: " << usage.what() << '\n';
+        std::cerr << "quillmere: " << usage.what() << "\nRun \"quillmere --help\" for the options.\n";
         return M3Host::EXIT_USAGE;
     } catch (const std::invalid_argument& bad) {
         std::cerr << "quillmere: " << bad.what() << '\n';

@@ -6,6 +6,11 @@
 
 namespace Engine {
 
+bool CommandLine::AsksForHelp(const std::vector<std::string>& args)
+{
+    return std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
+}
+
 std::unique_ptr<CLI::App> CommandLine::CreateParser(const std::string& name)
 {
     auto parser = std::make_unique<CLI::App>(std::string(), name);
@@ -35,11 +40,6 @@ void CommandLine::Parse(CLI::App& parser, const std::vector<std::string>& args)
     const std::vector<std::string> extras = parser.remaining();
     if (!extras.empty())
         throw UsageError("unexpected argument \"" + extras.front() + "\"");
-}
-
-bool CommandLine::AsksForHelp(const std::vector<std::string>& args)
-{
-    return std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "-h" || arg == "--help"; });
 }
 
 std::optional<int> CommandLine::ParseWholeNumber(const std::string& text, int minValue)

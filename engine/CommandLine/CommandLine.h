@@ -26,16 +26,15 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // Whether the person asks for the usage: "--help" or "-h" anywhere.
+    static bool AsksForHelp(const std::vector<std::string>& args);
+
     // A parser for one command.
     static std::unique_ptr<CLI::App> CreateParser(const std::string& name);
     // Parses the arguments (without the program or command name). An
     // argument the parser does not know is 'unexpected argument "X"', an
     // option given last without its value "X needs a value".
     static void Parse(CLI::App& parser, const std::vector<std::string>& args);
-
-    // True when an argument is "-h" or "--help": the tool prints the
-    // command's help rather than parsing it.
-    static bool AsksForHelp(const std::vector<std::string>& args);
 
     // A whole number of at least minValue, or nothing when the text is
     // anything else (sign, spaces, overflow, trailing characters).

@@ -1,8 +1,11 @@
 #include "Core/Log.h"
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace Engine {
 
@@ -20,7 +23,60 @@ std::atomic<bool>& EchoFlag()
     static std::atomic<bool> echo{true};
     return echo;
 }
+// The rich-text tags the game's log lines carry; "<color=" and "<size="
+// take a value up to the '>'.
+constexpr std::array<std::string_view, 10> RICH_TEXT_TAGS = {
+    "<color=", "</color>", "<b>", "</b>", "<i>", "</i>", "<size=", "</size>", "<u>", "</u>",
+};
+
+std::size_t RichTextTagLength(std::string_view text)
+{
+    for (std::string_view tag : RICH_TEXT_TAGS) {
+        if (!text.starts_with(tag))
+            continue;
+        if (tag.back() == '>')
+            return tag.size();
+        const std::size_t end = text.find('>', tag.size());
+        return end == std::string_view::npos ? 0 : end + 1;
+    }
+    return 0;
+}
 } // namespace
+
+std::string Log::PlainText(std::string_view message)
+{
+    std::string text;
+    text.reserve(message.size());
+    for (std::size_t i = 0; i < message.size();) {
+        const std::size_t tag = message[i] == '<' ? RichTextTagLength(message.substr(i)) : 0;
+        if (tag > 0) {
+            i += tag;
+        } else {
+            text += message[i];
+            ++i;
+        }
+    }
+    return text;
+}
+
+std::string Log::TerminalLine(LogType type, std::string_view message, bool ansi)
+{
+    const char* colour = nullptr;
+    if (ansi && type == LogType::Warning)
+        colour = "\x1b[33m";
+    else if (ansi && type != LogType::Log)
+        colour = "\x1b[31m";
+    std::string line = colour ? colour : "";
+    line += TypeName(type);
+    line += colour ? ":\x1b[0m " : ": ";
+    line += PlainText(message);
+    return line;
+}
+
+bool Log::IsTerminal(std::FILE* stream)
+{
+    return stream && ::isatty(::fileno(stream)) == 1;
+}
 
 Event<const std::string&, const std::string&, LogType>& Log::MessageReceived()
 {
@@ -45,7 +101,8 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     std::lock_guard<std::recursive_mutex> lock(OutputMutex());
     if (EchoFlag().load(std::memory_order_relaxed)) {
         std::FILE* out = type == LogType::Log ? stdout : stderr;
-        std::fprintf(out, "[%s] %.*s\n", TypeName(type), static_cast<int>(message.size()), message.data());
+        const std::string line = TerminalLine(type, message, IsTerminal(out));
+        std::fprintf(out, "%s\n", line.c_str());
         std::fflush(out);
     }
     // The copies only for a listener: bots log on every load with none.

@@ -2,6 +2,7 @@
 
 #include "Core/Event.h"
 
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -30,6 +31,16 @@ public:
     static bool Echo();
 
     static const char* TypeName(LogType type);
+
+    // The message without its rich-text tags (<color=...>, </color>, <b>,
+    // <i>, <size=...> and their ends), as a terminal shows it.
+    static std::string PlainText(std::string_view message);
+    // "Warning: text" as a person reads it on a terminal: plain text, the
+    // type coloured with ANSI escapes when ansi (a warning yellow, a fault red).
+    static std::string TerminalLine(LogType type, std::string_view message, bool ansi);
+    // Whether the stream of a log type is a terminal (stdout for Log lines,
+    // stderr for the others), where ANSI colour shows.
+    static bool IsTerminal(std::FILE* stream);
 };
 
 } // namespace Engine

@@ -8,6 +8,13 @@
 
 namespace TestSupport {
 
+// Where a test leaves a picture for a person to look at: the temporary folder
+// (the build tree's tmp/ under CTest), never the working directory.
+inline std::string ScratchFile(const std::string& name)
+{
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
 // A fresh folder under the system's temporary directory, removed with its contents.
 class TempDir {
 public:

@@ -4,11 +4,36 @@
 #include <string>
 #include <vector>
 
-// content-builder [--art ART_FOLDER] TABLE.json OUT_FOLDER
-// content-builder [--art ART_FOLDER] --shipped SHIPPED.json CONTENT_FOLDER
+namespace {
+
+constexpr const char* USAGE = "usage: content-builder [--art ART_FOLDER] TABLE.json OUT_FOLDER\n"
+                              "       content-builder [--art ART_FOLDER] --shipped SHIPPED.json CONTENT_FOLDER\n";
+
+constexpr const char* HELP = R"(
+  content-builder [--art ART_FOLDER] TABLE.json OUT_FOLDER
+      Turns a table into a content package in OUT_FOLDER: a sprite (drawn
+      from the row's SVG under ART_FOLDER, or a labelled placeholder), a
+      prefab and an animator a row, the atlas pages, then the manifest.
+  content-builder [--art ART_FOLDER] --shipped SHIPPED.json CONTENT_FOLDER
+      Builds the packages shipped with the game, each into its bundles_
+      folder of CONTENT_FOLDER, and the list BundlesCacheInfo.txt naming them.
+  content-builder --help
+      Prints this text.
+
+Exit codes: 0 success, 1 a package does not build, 64 the command line is wrong.
+)";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << USAGE << HELP;
+            return 0;
+        }
+    }
     std::string art;
     if (args.size() >= 2 && args[0] == "--art") {
         art = args[1];
@@ -17,8 +42,7 @@ int main(int argc, char** argv)
     if (args.size() == 3 && args[0] == "--shipped")
         return Norvellan::Tools::ContentBuilder::BuildShipped(args[1], args[2], std::cerr, art);
     if (args.size() != 2) {
-        std::cerr << "usage: content-builder [--art ART_FOLDER] TABLE.json OUT_FOLDER\n"
-                     "       content-builder [--art ART_FOLDER] --shipped SHIPPED.json CONTENT_FOLDER\n";
+        std::cerr << USAGE;
         return 64;
     }
     return Norvellan::Tools::ContentBuilder::Build(args[0], args[1], std::cerr, art);

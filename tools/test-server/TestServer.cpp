@@ -353,7 +353,7 @@ std::string TestServer::GameReply(const Received& received, const std::string& a
     }
     using nlohmann::json;
     std::lock_guard lock(_lock);
-    auto gameBlock = [this](const Account& account) {
+    auto gameBlock = [](const Account& account) {
         json game = {{"lastSyncDevice", account.lastSyncDevice},
                      {"lastSyncStamp", account.lastSyncStamp},
                      {"syncData", account.syncData.empty() ? json() : json::parse(account.syncData)},

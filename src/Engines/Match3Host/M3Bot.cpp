@@ -356,6 +356,8 @@ int M3Bot::Run(const std::vector<std::string>& args, std::ostream& out, std::ost
         try {
             outcomes = PlayRounds(levelText, options.levelFile, options.seed, options.rounds, options.threads, {},
                                   options.check);
+        } catch (const M3HostKit::RoundNotLoaded& refused) {
+            throw refused.InFile(options.levelFile);
         } catch (const Exit&) {
             throw;
         } catch (const std::exception& error) {

@@ -74,16 +74,16 @@ struct RunOptions {
 
 // While a command runs, the engine's log stays off standard output (which
 // carries only the JSON): warnings and errors go to err, information lines
-// are dropped.
+// only when verbose.
 class LogToErr {
 public:
-    explicit LogToErr(std::ostream& err) : _echo(Engine::Log::Echo())
+    LogToErr(std::ostream& err, bool verbose) : _echo(Engine::Log::Echo())
     {
         Engine::Log::SetEcho(false);
         _handle = Engine::Log::MessageReceived().Add(
-            [&err](const std::string& message, const std::string&, Engine::LogType type) {
-                if (type != Engine::LogType::Log)
-                    err << Engine::Log::TypeName(type) << ": " << message << '\n';
+            [&err, verbose](const std::string& message, const std::string&, Engine::LogType type) {
+                if (verbose || type != Engine::LogType::Log)
+                    err << Engine::Log::TerminalLine(type, message, false) << '\n';
             });
     }
     ~LogToErr()
@@ -165,7 +165,11 @@ int RunLevel(const std::vector<std::string>& args, std::ostream& out, std::ostre
     try {
         round = std::make_unique<LevelRound>(engine.CreateMechApi());
         round->debugActionsAllowed = options.debug;
-        M3HostKit::LoadRound(*round, *level);
+        try {
+            M3HostKit::LoadRound(*round, *level);
+        } catch (const M3HostKit::RoundNotLoaded& refused) {
+            throw refused.InFile(options.levelFile);
+        }
         reporter.SetCurrentLevelRound([&round] { return round->GetEncodedReplay(); });
         const M3ViewAnswers viewAnswers(*round);
         if (!M3HostKit::PlayBack(*round))
@@ -256,14 +260,23 @@ static_assert(M3Host::EXIT_USAGE == Engine::CommandLine::EXIT_USAGE);
 
 } // namespace
 
-int M3Host::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int M3Host::Run(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err)
 {
-    LogToErr logToErr(err);
+    // --verbose is the same for every command, wherever it stands.
+    std::vector<std::string> args;
+    bool verbose = false;
+    for (const std::string& arg : commandLine) {
+        if (arg == "--verbose")
+            verbose = true;
+        else
+            args.push_back(arg);
+    }
+    LogToErr logToErr(err, verbose);
     try {
         if (args.empty())
             throw UsageError("no command given");
         const std::string& command = args[0];
-        if (command == "--help" || command == "-h" || command == "help") {
+        if (command == "help" || Engine::CommandLine::AsksForHelp(args)) {
             out << HelpText();
             return EXIT_OK;
         }
@@ -288,7 +301,7 @@ std::string M3Host::HelpText()
 {
     return R"(m3 - the match-3 round host
 
-Commands:
+Usage:
   m3 run LEVEL.json [--seed N] [--replay TEXT | --replay-file FILE] [--debug]
       Imports the level, loads a round with seed N (default 1; a replay's own
       seed wins), plays the replay's input actions at their recorded times,
@@ -328,15 +341,23 @@ Commands:
       --check plays each round's replay back as run does, right after the
       round; one that ends with another result, turns, goals, board or replay
       text is an engine fault naming its seed.
-  m3 --help
-      Prints this text.
+  m3 shot LEVEL.json --out FILE.png [--size WxH] [--framed] [run's options]
+      Plays the level as run does and draws the final board to a PNG
+      (default 1280x720); --framed draws it as the level screen's cameras
+      show it, over the default background.
+  m3 --help, m3 COMMAND --help
+      Prints this text ("m3 shot --help" the shot's own).
+
+--verbose, with any command, also prints the engine's information lines
+(what a level load does step by step) on standard error.
 
 Spaces and tabs in a replay text are ignored; line breaks are not.
 
 Exit codes:
   0   success
   1   engine fault (its message on standard error)
-  2   the level does not load (its code and message on standard error)
+  2   the level does not load (one line on standard error naming the file,
+      the block and the cell where the fault has them, and the import code)
   3   the replay does not decode (the outcome and its text on standard error)
   64  the command line is wrong
 )";

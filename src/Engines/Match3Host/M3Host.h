@@ -29,7 +29,7 @@ public:
 
     // Runs one command: the arguments after the program name. The JSON goes
     // to out, messages to err; the answer is the exit code.
-    static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    static int Run(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err);
 
     static std::string HelpText();
 };

@@ -33,6 +33,7 @@
 #include "Engines/Match3/Models/Mechs/Water/WaterMech.h"
 #include "Engines/Match3Core/Models/BaseLevelRoundStamps.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Models/Levels/BlockImportFault.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
 #include "Engines/Match3Core/Utils/M3DownCast.h"
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -125,19 +127,21 @@ bool Matches(const TileSymbol& symbol, const TCell& cell)
     return symbol.tile != LINE || symbol.orient == cell.orient;
 }
 
-// Runs a step of the import; its failure is the level's.
+// Runs a step of the import of the file; its failure is the level's, told
+// in one line: "level does not load: FILE: REASON (import code N)".
 template <class TStep>
-void ImportStep(const TStep& step)
+void ImportStep(const std::string& fileName, const TStep& step)
 {
     try {
         step();
     } catch (const Match3Core::M3Exception& fault) {
-        throw M3HostKit::Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + "import code "
-                                                                 + std::to_string(fault.Code()) + ": "
-                                                                 + fault.Message());
+        throw M3HostKit::Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + fileName + ": "
+                                                                 + Match3Core::DescribeLevelImportFault(fault)
+                                                                 + " (import code " + std::to_string(fault.Code())
+                                                                 + ")");
     } catch (const std::exception& error) {
         // A block record that is not valid for its block fails in the mapper.
-        throw M3HostKit::Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + error.what());
+        throw M3HostKit::Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + fileName + ": " + error.what());
     }
 }
 
@@ -157,19 +161,34 @@ std::optional<std::string> M3HostKit::ReadFile(const std::string& fileName)
 
 std::string M3HostKit::ReadLevelFile(const std::string& fileName)
 {
+    std::error_code error;
+    if (!std::filesystem::exists(fileName, error))
+        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + fileName + ": no such file");
+    if (std::filesystem::is_directory(fileName, error))
+        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + fileName + ": a folder, not a level file");
     std::string text;
-    ImportStep([&] { text = Match3Core::LevelImporterFactory::ReadLevelFile(fileName); });
+    ImportStep(fileName, [&] { text = Match3Core::LevelImporterFactory::ReadLevelFile(fileName); });
     return text;
 }
 
 std::unique_ptr<Level> M3HostKit::ImportLevel(const std::string& levelText, const std::string& levelFileName)
 {
     auto level = std::make_unique<Level>();
-    ImportStep([&] {
+    ImportStep(levelFileName, [&] {
         const auto importer = Match3Core::LevelImporterFactory::CreateImporterFromJsonText(levelText, levelFileName, 0);
         level->Import(*importer);
     });
     return level;
+}
+
+M3HostKit::RoundNotLoaded::RoundNotLoaded(const std::string& reason)
+    : Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + reason), _reason(reason)
+{
+}
+
+M3HostKit::Exit M3HostKit::RoundNotLoaded::InFile(const std::string& fileName) const
+{
+    return Exit(Code(), LEVEL_NOT_LOADED + fileName + ": " + _reason);
 }
 
 void M3HostKit::LoadRound(LevelRound& round, Level& level)
@@ -180,13 +199,17 @@ void M3HostKit::LoadRound(LevelRound& round, Level& level)
     } catch (const Match3Core::M3Exception& fault) {
         if (fault.SenderTitle() == Match3Core::M3Exception::GetSenderTitle(round))
             throw;
-        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + fault.what());
+        // A mech names itself "m:goal": its block's name.
+        const std::string& sender = fault.SenderTitle();
+        const std::string block = sender.starts_with("m:") ? sender.substr(2) + ": " : std::string();
+        throw RoundNotLoaded(block + Match3Core::BlockImportFault::Sentence(fault.Message()));
     } catch (const std::exception& error) {
-        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + error.what());
+        throw RoundNotLoaded(error.what());
     }
     if (code != 0)
-        throw Exit(M3Host::EXIT_LEVEL_NOT_LOADED, LEVEL_NOT_LOADED + "code " + std::to_string(code) + ": "
-                                                      + Match3Core::BaseM3::Get().GetLoadingResultMessageByCode(code));
+        throw RoundNotLoaded(Match3Core::BlockImportFault::Sentence(
+                                 Match3Core::BaseM3::Get().GetLoadingResultMessageByCode(code))
+                             + " (loading code " + std::to_string(code) + ")");
 }
 
 std::string M3HostKit::Dump(const Json& json)

@@ -33,6 +33,16 @@ public:
     private:
         int _code;
     };
+    // A level a round refuses while it loads: "level does not load: REASON";
+    // InFile is the same failure naming the file ("FILE: REASON").
+    class RoundNotLoaded : public Exit {
+    public:
+        explicit RoundNotLoaded(const std::string& reason);
+        Exit InFile(const std::string& fileName) const;
+
+    private:
+        std::string _reason;
+    };
 
     struct Goal {
         int id = 0;
@@ -42,16 +52,17 @@ public:
 
     // The whole file, or nothing when it cannot be read.
     static std::optional<std::string> ReadFile(const std::string& fileName);
-    // The level file's text; Exit "level does not load" with import code 1
-    // when it cannot be read.
+    // The level file's text; Exit "level does not load" naming the file when
+    // there is none or it cannot be read (import code 1).
     static std::string ReadLevelFile(const std::string& fileName);
-    // The level text imported; Exit "level does not load" with the import
-    // code and message when it does not import.
+    // The level text imported; Exit "level does not load: FILE: REASON
+    // (import code N)" when it does not import, the reason naming the block
+    // and the cell where it has them.
     static std::unique_ptr<Level> ImportLevel(const std::string& levelText, const std::string& levelFileName);
     // Loads the round from the level. A loading code other than 0, and a
-    // fault a mech raises while it reads bad level data, are Exit "level does
-    // not load"; the round's own checks (an engine without an input mech)
-    // stay engine faults.
+    // fault a mech raises while it reads bad level data, are RoundNotLoaded
+    // ("goal: goal provider mech is not found"); the round's own checks (an
+    // engine without an input mech) stay engine faults.
     static void LoadRound(LevelRound& round, Level& level);
 
     // One line of JSON; texts from outside that are not UTF-8 do not stop it.

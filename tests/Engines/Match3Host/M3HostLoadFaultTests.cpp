@@ -33,8 +33,8 @@ std::string ReferenceLevelWith(const std::string& blockId, const std::string& da
 }
 
 // Level data that imports but that a mech refuses while the round loads: the
-// command ends as a level that does not load (exit 2, the mech's message),
-// not as an engine fault, for run and bot alike.
+// command ends as a level that does not load (exit 2, the file and the
+// mech's message), not as an engine fault, for run and bot alike.
 TEST(M3HostLoadFaultTest, AMechRefusingItsLevelDataIsALevelThatDoesNotLoad)
 {
     const Norvellan::Match3::M3 engine;
@@ -44,7 +44,7 @@ TEST(M3HostLoadFaultTest, AMechRefusingItsLevelDataIsALevelThatDoesNotLoad)
         const char* data;
         const char* message;
     } cases[] = {
-        {"goal", R"({"goals":[{"dmi":20,"dsi":0,"smi":999,"c":24,"si":1,"a":0}]})", "Goal provider mech is not found!"},
+        {"goal", R"({"goals":[{"dmi":20,"dsi":0,"smi":999,"c":24,"si":1,"a":0}]})", "goal provider mech is not found"},
         {"progression", R"({"single":1,"pages":[{"row":40,"col":40}]})", "lies apart from the board"},
     };
     for (const auto& c : cases) {
@@ -55,7 +55,7 @@ TEST(M3HostLoadFaultTest, AMechRefusingItsLevelDataIsALevelThatDoesNotLoad)
             std::ostringstream out;
             std::ostringstream err;
             EXPECT_EQ(M3Host::Run({command, level.string()}, out, err), M3Host::EXIT_LEVEL_NOT_LOADED);
-            EXPECT_THAT(err.str(), HasSubstr("m3: level does not load: "));
+            EXPECT_THAT(err.str(), HasSubstr("m3: level does not load: " + level.string() + ": "));
             EXPECT_THAT(err.str(), HasSubstr(c.message));
             EXPECT_EQ(out.str(), "");
         }

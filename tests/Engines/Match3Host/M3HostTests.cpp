@@ -153,10 +153,10 @@ TEST_F(M3HostTest, BadInputEndsInItsExitCodeAndMessage)
         const char* message;
     };
     const Case cases[] = {
-        {{"run", corrupted}, M3Host::EXIT_LEVEL_NOT_LOADED, "level does not load: import code 2"},
-        {{"run", otherProject}, M3Host::EXIT_LEVEL_NOT_LOADED, "level does not load: import code 7"},
-        {{"run", badCells}, M3Host::EXIT_LEVEL_NOT_LOADED, "level does not load"},
-        {{"run", levelFile + ".missing"}, M3Host::EXIT_LEVEL_NOT_LOADED, "level does not load: import code 1"},
+        {{"run", corrupted}, M3Host::EXIT_LEVEL_NOT_LOADED, "corrupted.json: JSON syntax error at line 1, column "},
+        {{"run", otherProject}, M3Host::EXIT_LEVEL_NOT_LOADED, "other.json: wrong project (got:elsewhere, need:quillmere) (import code 7)"},
+        {{"run", badCells}, M3Host::EXIT_LEVEL_NOT_LOADED, "cells.json: board: key \"cells\" is not a 32-bit integer (import code 2)"},
+        {{"run", levelFile + ".missing"}, M3Host::EXIT_LEVEL_NOT_LOADED, ".missing: no such file"},
         {{"run", levelFile, "--replay", "R"}, M3Host::EXIT_REPLAY_NOT_DECODED,
          "replay does not decode: ReadError (Ошибка чтения данных)"},
         {{"run", levelFile, "--replay", " "}, M3Host::EXIT_REPLAY_NOT_DECODED, "NotReplay (Реплей не обнаружен)"},
@@ -191,6 +191,22 @@ TEST_F(M3HostTest, EngineFaultIsExitOneWithItsMessage)
     EXPECT_TRUE(outcome.out.empty());
 }
 
+// The engine's information lines (a load step by step) show only when asked
+// for, on standard error, wherever --verbose stands; the JSON is the same.
+TEST_F(M3HostTest, VerboseAddsTheInformationLinesAndChangesNoOutput)
+{
+    const Outcome quiet = Run({"run", levelFile});
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"run", levelFile, "--verbose"}, {"--verbose", "run", levelFile}}) {
+        const Outcome verbose = Run(args);
+        ASSERT_EQ(verbose.code, 0) << verbose.err;
+        EXPECT_THAT(verbose.err, HasSubstr("Log: Post Load Loop start...\n"));
+        EXPECT_EQ(verbose.out, quiet.out);
+    }
+}
+
 TEST_F(M3HostTest, DecodePrintsTheReplayFieldsAndHelpNamesEveryCommand)
 {
     const Outcome decoded =
@@ -207,8 +223,15 @@ TEST_F(M3HostTest, DecodePrintsTheReplayFieldsAndHelpNamesEveryCommand)
 
     const Outcome help = Run({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char* part : {"m3 run LEVEL.json", "--replay-file", "--debug", "m3 decode TEXT", "passedTime",
-                             "layers", "64  the command line is wrong"})
+    for (const char* part : {"m3 run LEVEL.json", "--replay-file", "--debug", "m3 decode TEXT", "m3 bot LEVEL.json",
+                             "m3 shot LEVEL.json", "--verbose", "passedTime", "layers", "64  the command line is wrong"})
         EXPECT_THAT(help.out, HasSubstr(part));
+    // Asked after a command, or with -h, the usage is the same.
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{"run", levelFile, "--help"}, {"bot", "-h"}, {"-h"}}) {
+        const Outcome again = Run(asked);
+        EXPECT_EQ(again.code, 0);
+        EXPECT_EQ(again.out, help.out);
+    }
     EXPECT_THAT(Run({}).err, HasSubstr("m3 --help"));
 }

@@ -151,7 +151,8 @@ TEST_F(M3HostTileElementsTest, BadElementDataIsALevelThatDoesNotLoad)
         std::string out;
         std::string err;
         EXPECT_EQ(Run(blocks, out, err), M3Host::EXIT_LEVEL_NOT_LOADED) << blocks.back().data;
-        EXPECT_THAT(err, HasSubstr("level does not load: import code 2"));
+        EXPECT_THAT(err, HasSubstr("level does not load: "));
+        EXPECT_THAT(err, HasSubstr(" (import code 2)\n"));
         EXPECT_TRUE(out.empty());
     }
 }

@@ -104,6 +104,8 @@ TEST(CommandLineTest, HelpIsAskedByEitherSpellingAnywhere)
     EXPECT_TRUE(CommandLine::AsksForHelp({"FILE", "-h"}));
     EXPECT_FALSE(CommandLine::AsksForHelp({}));
     EXPECT_FALSE(CommandLine::AsksForHelp({"--helpful", "-H", "help"}));
+    EXPECT_TRUE(CommandLine::AsksForHelp({"run", "level.json", "-h"}));
+    EXPECT_FALSE(CommandLine::AsksForHelp({"run", "--helpful", "-hh", "help.json"}));
 }
 
 } // namespace

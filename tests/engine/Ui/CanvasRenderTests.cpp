@@ -15,6 +15,7 @@
 #include "Ui/RawImage.h"
 #include "Ui/RectMask2D.h"
 #include "Ui/Text.h"
+#include "Support/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -100,7 +101,7 @@ TEST_F(CanvasRenderTest, TheTestPanelMatchesItsReferencePicture)
     scenes.Render(*backend);
     const auto shot = backend->ReadPixels();
     ASSERT_TRUE(shot);
-    ASSERT_TRUE(shot->SavePng("ui-test-panel.png", &error)) << error;
+    ASSERT_TRUE(shot->SavePng(TestSupport::ScratchFile("ui-test-panel.png"), &error)) << error;
 
     // Spot checks that hold whatever the font's exact shapes (colour
     // modulation may round either way).

@@ -139,7 +139,7 @@ TEST_F(UiPrefabTest, TheUiPlaceholdersBuildSlicedPanelsButtonsAndIcons)
     scenes.Render(*backend);
     const auto shot = backend->ReadPixels();
     ASSERT_TRUE(shot);
-    ASSERT_TRUE(shot->SavePng("ui-placeholders.png", &error)) << error;
+    ASSERT_TRUE(shot->SavePng(TestSupport::ScratchFile("ui-placeholders.png"), &error)) << error;
     // The panel's rounded corner stays a corner when sliced: the screen's
     // clear colour shows there. A stretched middle shows the art's own middle.
     EXPECT_EQ(shot->GetPixel(22, 22).a, 0);

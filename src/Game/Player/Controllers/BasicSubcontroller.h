@@ -6,7 +6,7 @@ namespace Norvellan::Game {
 
 // The life cycle every sub-controller shares: bound to a record by
 // ReloadData, started by Init, reset by Clear, stopped for good by Dispose.
-// Subsystems that give a controller its behaviour extend the hooks.
+// Controllers that give the player data its behaviour extend the hooks.
 class BasicSubcontroller : public PlayerSubcontroller {
 public:
     void ReloadData(PlayerData* newData) override { _record = newData; }

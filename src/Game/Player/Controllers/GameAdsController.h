@@ -10,7 +10,7 @@ class GameAdsController : public SliceSubcontroller<PlayerController::AdsData, &
 public:
     bool UserConsent = false;
 
-    // A time shift invalidates the show counts; the advert subsystem resets
+    // A time shift invalidates the show counts; the advert service resets
     // them when it runs its timers.
     void TimeHackDelayedResetShowCounts() { _resetShowCountsPending = true; }
     bool IsResetShowCountsPending() const { return _resetShowCountsPending; }

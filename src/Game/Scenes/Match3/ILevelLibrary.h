@@ -9,8 +9,8 @@
 namespace Norvellan::Game {
 
 // The level lists of the configuration library that the match-3 scene reads:
-// the ordinary levels by order and the event levels. The library subsystem
-// provides the live one; while it lives it is Instance.
+// the ordinary levels by order and the event levels. The configuration
+// library provides the live one; while it lives it is Instance.
 class ILevelLibrary : public LiveInstance<ILevelLibrary> {
 public:
     virtual ~ILevelLibrary() = default;

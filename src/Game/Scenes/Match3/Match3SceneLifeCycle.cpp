@@ -9,6 +9,7 @@
 #include "CommonCore/Processes/SerialProcess.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Models/Levels/Level.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"

@@ -4,6 +4,8 @@
 
 namespace Norvellan::Game::Server {
 
+InitConnectionResponse::InitControlData::InitControlData() = default;
+
 float InitConnectionResponse::InitControlData::AttributionWaitingTime() const
 {
     return afAttributionWaitingTime > 0.0f ? afAttributionWaitingTime : DEFAULT_ATTRIBUTION_WAITING_TIME;

@@ -103,6 +103,10 @@ struct InitConnectionResponse {
 
         static constexpr const char* DEFAULT_DOWNLOAD_SIZE_FORMAT = "mb";
         static constexpr float DEFAULT_ATTRIBUTION_WAITING_TIME = 5.0f;
+        // Declared here and defaulted out of line: the optional below asks
+        // whether the record is default-constructible before clang has read
+        // the member defaults of a class nested in one still open.
+        InitControlData();
         // 5 when not positive.
         float AttributionWaitingTime() const;
     };

@@ -29,6 +29,22 @@ struct MechLegacyBlock {
     MechBlockVersions versions;
 };
 
+// What a mech puts on the board, or that it only brings rules.
+enum class MechKind {
+    // Round rules and flow: turns, gravity, matching, goals.
+    Rule,
+    // A booster and the actions it runs.
+    Booster,
+    // An element that sits in a cell's tile place and falls or stays there.
+    Tile,
+    // An element that locks or blocks its cell until it is broken.
+    CellBlocker,
+    // A layer over or under the tiles, or a board piece that shapes them.
+    Cover,
+    // An object spanning several cells.
+    MultiCellObject,
+};
+
 // One row of the project's registry: what a mech's descriptor answers before
 // and after its mech class exists. Rows are in registry order; the order, the
 // ids and the names are stored values and never change.
@@ -38,8 +54,7 @@ struct MechTableRow {
     std::string_view blockName;
     Match3Core::InLevelIncludingPolicy included;
     Match3Core::LevelDataImportingPolicy imported;
-    // The subsystem whose issue brings the mech's rules.
-    int subsystem;
+    MechKind kind;
     MechBlockVersions blockVersions;
     MechLegacyBlock legacyBlock;
     // Only the goal mech can do without its block (it gathers its goals from

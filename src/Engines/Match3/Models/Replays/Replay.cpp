@@ -22,7 +22,7 @@ bool IsPendingMech(const Level& level, int mechId)
     return false;
 }
 
-// The level data a replay reads; none only while the mech is still pending.
+// The level data a replay reads; none for a stand-in that only keeps its block's text.
 template <class T>
 T* ReplayLevelData(const Level& level, int mechId)
 {

@@ -16,9 +16,8 @@ namespace Norvellan::Match3 {
 // start-bonus, generator, turn, swap, gravity and jet mechs.
 //
 // A level without one of these level data is a fault (the level lookup's).
-// While a mech's rules are not built yet its level data is the pending
-// placeholder; such a mech contributes nothing (its values stay 0 or empty)
-// until its level data implements the replay interface.
+// A level data that only keeps its block's text (PendingLevelMech, which test
+// rounds use as a stand-in) contributes nothing: its values stay 0 or empty.
 class Replay final : public Match3Core::BaseTypedReplay<Level> {
 public:
     int levelId = 0;

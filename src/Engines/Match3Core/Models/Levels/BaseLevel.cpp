@@ -2,6 +2,7 @@
 
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/BaseMechId.h"
+#include "Engines/Match3Core/Models/Levels/BlockImportFault.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
 #include "Engines/Match3Core/Models/Mechs/Board/Levels/BoardLevelMech.h"
@@ -35,7 +36,7 @@ void BaseLevel::Import(IBaseLevelImporter& importer)
         if (mech.id == BaseMechId::BOARD)
             _boardMech = dynamic_cast<BoardLevelMech*>(&mech);
         if (policy == LevelDataImportingPolicy::Always || importer.HasMech(mech.id))
-            mech.Import(importer);
+            BlockImportFault::Reading(descriptor->Name(), [&] { mech.Import(importer); });
         else
             mech.LoadDefault();
     }

@@ -2,6 +2,7 @@
 
 #include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Models/Levels/BlockImportFault.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
 #include "Engines/Match3Core/Models/Mechs/Board/Levels/IBoardLevelMechImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImportResultCode.h"
@@ -54,7 +55,13 @@ void BaseLevelImporter::InitBoardArea()
         || boardArea.colCount > MAX_BOARD_SIDE)
         throw M3Exception(*this, "Invalid board area: " + boardArea.ToString() + "!", {}, LevelImportResultCode::INVALID_SOURCE);
     for (const auto& importer : _blockImporters)
-        importer->LoadBoardArea(boardArea);
+        BlockImportFault::Reading(BlockName(*importer), [&] { importer->LoadBoardArea(boardArea); });
+}
+
+std::string BaseLevelImporter::BlockName(const IBlockImporter& importer)
+{
+    const BaseMechDescriptor* descriptor = BaseM3::Get().FindMechById(importer.RelatedMechId());
+    return descriptor ? std::string(descriptor->Name()) : "mech " + std::to_string(importer.RelatedMechId());
 }
 
 void BaseLevelImporter::DefineExtraMechIds()

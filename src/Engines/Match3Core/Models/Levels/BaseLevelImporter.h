@@ -34,8 +34,10 @@ protected:
     // Takes the board importer's area, refuses one with a negative count or a
     // side above MAX_BOARD_SIDE (code 2), and hands it to every importer in
     // list order; an importer that refuses it (an index outside the area)
-    // raises its own coded fault.
+    // raises its own coded fault, as a BlockImportFault naming its block.
     void InitBoardArea();
+    // The block an importer reads, by its element's name ("coffee").
+    static std::string BlockName(const IBlockImporter& importer);
     // The ids of the registered optional mechs that have a block, once per block.
     void DefineExtraMechIds();
 

@@ -1,6 +1,7 @@
 #include "Engines/Match3Core/Models/Levels/BlockCellIndex.h"
 
 #include "Engines/Match3Core/Grid/GridRect.h"
+#include "Engines/Match3Core/Models/Levels/BlockImportFault.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImportResultCode.h"
 
 #include <string>
@@ -13,8 +14,11 @@ void CheckBlockCellIndex(const M3SenderTitle& importer, std::string_view cellKin
     const long long cellCount = boardArea.rowCount > 0 && boardArea.colCount > 0
                                     ? static_cast<long long>(boardArea.rowCount) * boardArea.colCount
                                     : 0;
-    if (index >= 0 && index < cellCount)
+    if (index >= 0 && index < cellCount) {
+        BlockImportFault::NoteCheckedCell(boardArea.GetCellByIndex(index));
         return;
+    }
+    BlockImportFault::NoteCheckedCell(std::nullopt);
     throw M3Exception(importer,
                       std::string(cellKind) + " cell index " + std::to_string(index) + " is out of the board area "
                           + boardArea.ToString() + "!",

@@ -9,7 +9,9 @@ namespace Norvellan::Match3Core {
 struct GridRect;
 
 // Level blocks name their cells by index into the board area. An index outside
-// it fails the import with code 2, naming the kind of cell ("Simple tile").
+// it fails the import with code 2, naming the kind of cell ("Simple tile");
+// a fault of the block's own checks raised after an index passed is reported
+// at that cell (BlockImportFault).
 void CheckBlockCellIndex(const M3SenderTitle& importer, std::string_view cellKind, int index,
                          const GridRect& boardArea);
 

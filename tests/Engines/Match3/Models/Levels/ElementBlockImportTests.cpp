@@ -44,7 +44,9 @@ TEST(ElementBlockImportTest, EveryElementRowImportsAtItsVersionsAndNoOther)
     const M3 engine;
     int rows = 0;
     for (const MechTableRow& row : MechTable::Rows()) {
-        if (row.subsystem < 5 || row.subsystem > 7 || row.blockVersions.count == 0)
+        const bool element = row.kind == MechKind::Tile || row.kind == MechKind::CellBlocker ||
+                             row.kind == MechKind::Cover;
+        if (!element || row.blockVersions.count == 0)
             continue;
         ++rows;
         const std::string name(row.blockName);
@@ -60,8 +62,8 @@ TEST(ElementBlockImportTest, EveryElementRowImportsAtItsVersionsAndNoOther)
             EXPECT_EQ(ImportFault(name, version),
                       "Can't create importer for block: " + name + ", for version: " + std::to_string(version));
     }
-    // Tile elements, blockers, covers and board modifiers: the generator and
-    // the simple tiles among them.
+    // Tiles, cell blockers, covers and board pieces: the generator and the
+    // simple tiles among them.
     EXPECT_GE(rows, 40);
 }
 

@@ -38,6 +38,7 @@
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
 #include "Game/Scenes/Match3/Match3SceneStandIns.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -367,8 +368,8 @@ protected:
         cameraObject->GetTransform().SetLocalPosition({rect.x + rect.width * 0.5f, rect.y - rect.height * 0.5f, -10.0f});
     }
 
-    // What the board camera sees, also written to the build folder (the
-    // tests' working directory) for a person to look at.
+    // What the board camera sees, also written to the temporary folder for a
+    // person to look at.
     std::shared_ptr<Engine::Texture2D> Render(const std::string& pngName)
     {
         std::string error;
@@ -381,7 +382,7 @@ protected:
         auto pixels = backend->ReadPixels();
         EXPECT_NE(pixels, nullptr);
         if (pixels) {
-            EXPECT_TRUE(pixels->SavePng(pngName, &error)) << error;
+            EXPECT_TRUE(pixels->SavePng(TestSupport::ScratchFile(pngName), &error)) << error;
         }
         return pixels;
     }

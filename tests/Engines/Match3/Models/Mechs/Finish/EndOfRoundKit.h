@@ -5,8 +5,8 @@
 // 1-6 is a plain tile of that colour, 'b' a line booster, '.' an empty
 // enabled cell, '#' a disabled cell. The plain tiles belong to a fake simple-tile mech that is
 // also the provider of the round's goals (sub id = colour); fake boosters
-// (line, bomb, colour bomb) and a fake magic time stand in for the mechs of
-// later subsystems. Views are recorders writing to one journal.
+// (line, bomb, colour bomb) and a fake magic time stand in for the booster
+// and magic-time mechs. Views are recorders writing to one journal.
 
 #include "Engines/Match3/Models/ILevelRoundListener.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/ILineMech.h"

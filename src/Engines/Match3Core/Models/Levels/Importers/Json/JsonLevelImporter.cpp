@@ -1,6 +1,7 @@
 #include "Engines/Match3Core/Models/Levels/Importers/Json/JsonLevelImporter.h"
 
 #include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Models/Levels/BlockImportFault.h"
 #include "Engines/Match3Core/Models/Levels/IBlockImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/BaseBlockImporterFactory.h"
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelFileData.h"
@@ -83,15 +84,19 @@ void JsonLevelImporter::CreateBlockImporters(const LevelData& levelData)
     const bool legacyBoardMode = levelData.buildCoreVer == 0;
     for (const LevelData::Block& block : levelData.blocks) {
         auto importer = BaseBlockImporterFactory::CreateBlockImporter(block.id, block.reqVer, legacyBoardMode);
-        try {
-            importer->LoadSourceJsonText(block.data);
-        } catch (const M3Exception&) {
-            throw;
-        } catch (const std::exception& e) {
-            // The record's reader refused the text (LevelFormatError, or a
-            // JSON library error from a record that reads with it).
-            Fail(LevelImportResultCode::INVALID_SOURCE, "Source JSON is invalid for block: " + block.id + " (" + e.what() + ")!");
-        }
+        BlockImportFault::Reading(block.id, [&] {
+            try {
+                importer->LoadSourceJsonText(block.data);
+            } catch (const M3Exception&) {
+                throw;
+            } catch (const std::exception& e) {
+                // The record's reader refused the text (LevelFormatError, or a
+                // JSON library error from a record that reads with it).
+                const M3Exception fault(SENDER, "Source JSON is invalid for block: " + block.id + " (" + e.what() + ")!",
+                                        {}, LevelImportResultCode::INVALID_SOURCE);
+                throw BlockImportFault(fault, block.id, e.what(), std::nullopt);
+            }
+        });
         AppendBlockImporter(std::move(importer));
     }
 

@@ -3,6 +3,7 @@
 #include "Engines/Match3Core/Models/Levels/LevelFormatError.h"
 #include "Json/Json.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -41,6 +42,25 @@ int ToInt(const nlohmann::json& value, std::string_view key)
     ThrowWrongType(key, "a 32-bit integer");
 }
 
+// "JSON syntax error at line 3, column 1", the place counted from 1 as an
+// editor shows it; byte is the parser's (1 for the first character, the
+// text's size + 1 past its end).
+std::string SyntaxErrorText(std::string_view text, std::size_t byte)
+{
+    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "JSON syntax error at line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 } // namespace
 
 nlohmann::json ParseObject(std::string_view text)
@@ -50,9 +70,12 @@ nlohmann::json ParseObject(std::string_view text)
     } catch (const Engine::Json::JsonException& error) {
         throw LevelFormatError(error.what());
     }
-    nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded())
-        throw LevelFormatError("not valid JSON");
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& error) {
+        throw LevelFormatError(SyntaxErrorText(text, error.byte));
+    }
     if (!parsed.is_object())
         throw LevelFormatError("not a JSON object");
     return parsed;

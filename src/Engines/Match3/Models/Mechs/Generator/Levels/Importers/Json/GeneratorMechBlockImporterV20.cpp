@@ -82,8 +82,8 @@ float GeneratorMechBlockImporterV20::GetBubbleGenProbability(const Match3Core::I
 {
     if (!importer.HasMech(MechId::BUBBLE))
         return 0.0f;
-    // A bubble block whose importer does not read the bubble records yet
-    // offers no probability.
+    // The bubble block's importer gives the probability; an importer that
+    // stands in for it (test levels) gives none.
     for (const auto& blockImporter : importer.BlockImporters())
         if (blockImporter->RelatedMechId() == MechId::BUBBLE)
             if (const auto* bubble = dynamic_cast<const IBubbleLevelMechImporter*>(blockImporter.get()))

@@ -6,8 +6,8 @@
 
 namespace Norvellan::Match3 {
 
-// The "turn" block, version 20: {"count": N}, the level's turn budget.
-// ReadJsonText raises LevelFormatError.
+// The "turn" block, version 20: {"count": N}, the level's turn budget, 0 or
+// more. ReadJsonText raises LevelFormatError.
 struct TurnMechBlockDataV20 final : Match3Core::IBlockData {
     static constexpr int VERSION = 20;
 
