@@ -1,6 +1,6 @@
 #include "Game/Scenes/Match3/Views/RecommendBoost/RecommendBoostView.h"
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/IRoundView.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/Gfxs/SharedGfx.h"
@@ -24,7 +24,7 @@ RecommendBoostView::RecommendBoostView(const IBoostStock& boosts, IHammerRecomme
 
 void RecommendBoostView::Load(QuillmereLevelRound& round)
 {
-    _levelRound = &round;
+    _round = &round.View();
     const Match3Scene* scene = Match3Scene::Instance();
     if (M3Gfx* gfx = M3Gfx::Instance(); gfx && scene && gfx->recommendBoost().IsInitialized()) {
         const Match3SceneReferences::BoardLayers& layers = scene->References().boardLayers;
@@ -66,14 +66,13 @@ void RecommendBoostView::TryShowHammerRecommendation()
     // Tried again every frame while active: hammers may be bought meanwhile.
     if (_boosts.GetBoostCount(IBoostStock::ID_HAMMER) == 0 && !_tutorLevel)
         return;
-    auto* api = _levelRound ? dynamic_cast<Match3::MechApi*>(&_levelRound->GetBaseMechApi()) : nullptr;
-    Match3Core::GridCell cell;
-    if (!api || !api->TestCanDestroyLastMechInCell(cell))
+    const std::optional<Match3Core::GridCell> cell = _round ? _round->FindGoalCompletingHitCell() : std::nullopt;
+    if (!cell)
         return;
     _recommendIsActive = true;
     if (_panel)
         _panel->ShowHammerRecommend();
-    ShowTarget(cell);
+    ShowTarget(*cell);
 }
 
 void RecommendBoostView::ShowTarget(Match3Core::GridCell cell)
@@ -109,7 +108,7 @@ void RecommendBoostView::Clear()
     if (_targetAnim && !_targetAnim->IsInPool())
         _targetAnim->Release();
     _targetAnim = nullptr;
-    _levelRound = nullptr;
+    _round = nullptr;
 }
 
 } // namespace Norvellan::Game
