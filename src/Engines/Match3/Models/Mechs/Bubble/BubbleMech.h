@@ -33,7 +33,6 @@ class BubbleMech final : public Match3Core::BaseApiMech<MechApi>,
 public:
     static constexpr int GOAL_PRIORITY = 4;
 
-
     void Load(Match3Core::BaseLevel& level) override;
     // Puts the level's bubbles on their tiles once the simple tiles are there.
     int TryPostLoad(Match3Core::BaseLevel& level) override;

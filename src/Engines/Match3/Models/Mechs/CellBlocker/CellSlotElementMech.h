@@ -38,7 +38,6 @@ public:
     using State = typename Elements::State;
     static constexpr int HIT_REACT_ORDER = -10;
 
-
     void Load(Match3Core::BaseLevel& level) override
     {
         BaseApiMech::Load(level);

@@ -49,7 +49,6 @@ public:
     static constexpr int HIT_REACT_ORDER = 0;
     static constexpr int GOAL_PRIORITY = 1;
 
-
     void Load(Match3Core::BaseLevel& level) override
     {
         BaseApiMech::Load(level);

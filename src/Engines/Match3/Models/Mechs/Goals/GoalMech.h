@@ -34,7 +34,6 @@ class GoalMech final : public Match3Core::BaseApiMech<MechApi>, public IGoalDest
 public:
     static constexpr int MAX_GOAL_COUNT = 4;
 
-
     // Builds the goals from the level's goal records. Faults: "Too many goals!"
     // for a fifth round goal, "Goal provider mech is not found!" for a
     // provider the round lacks.

@@ -30,7 +30,6 @@ public:
     static constexpr int GOAL_PRIORITY = 5;
     static constexpr int MAX_GRASS_LEVEL = GrassMechDescriptor::MAX_GRASS_LEVEL;
 
-
     void Load(Match3Core::BaseLevel& level) override;
     // 147 beside parquet, 148 without a grass goal.
     int TryPostLoad(Match3Core::BaseLevel& level) override;

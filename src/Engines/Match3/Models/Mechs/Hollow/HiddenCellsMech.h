@@ -49,7 +49,6 @@ public:
     // From the uncovering of a cell to the update of its state.
     static constexpr int CELL_STATE_UPDATE_DELAY = 1;
 
-
     void Load(Match3Core::BaseLevel& level) override;
     void Dispose() override { _hiddenCells.clear(); }
     void SaveState(Match3Core::BaseMechState& state) override;

@@ -18,7 +18,6 @@ public:
 
     JamMech() : HiddenCellsMech(&BoardCellSavedFields::hasJam) {}
 
-
     void Load(Match3Core::BaseLevel& level) override;
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override { return std::make_unique<JamMechState>(); }
 

@@ -194,7 +194,6 @@ public:
         }
     }
 
-
     void Load(Match3Core::BaseLevel& level) override
     {
         BaseApiMech::Load(level);

@@ -45,7 +45,6 @@ public:
     // A collected cat's cell stays locked this long.
     static constexpr int KILL_CELL_LOCK_TIME = 250;
 
-
     // Places the level's cats, drawing their missing colours in list order.
     void Load(Match3Core::BaseLevel& level) override;
     int TryPostLoad(Match3Core::BaseLevel& level) override;

@@ -30,7 +30,6 @@ class ParquetMech final : public Match3Core::BaseApiMech<MechApi>, public IGoalP
 public:
     static constexpr int GOAL_PRIORITY = 1;
 
-
     void Load(Match3Core::BaseLevel& level) override;
     // Follows the matches and the carrying mechs' processes.
     void Start() override;

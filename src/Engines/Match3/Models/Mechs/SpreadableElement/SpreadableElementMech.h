@@ -50,7 +50,6 @@ public:
     // A removed element's cell stays locked this long before tiles enter it.
     static constexpr int REMOVAL_LOCK_TIME = 400;
 
-
     void Load(Match3Core::BaseLevel& level) override;
     // Makes the level-exact goal progress when the goal covers every element.
     int TryPostLoad(Match3Core::BaseLevel& level) override;

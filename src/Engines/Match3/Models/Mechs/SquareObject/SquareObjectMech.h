@@ -43,7 +43,6 @@ class SquareObjectMech : public Match3Core::BaseApiMech<MechApi>,
 public:
     static constexpr int GOAL_PRIORITY = 1;
 
-
     void Load(Match3Core::BaseLevel& level) override
     {
         BaseApiMech::Load(level);

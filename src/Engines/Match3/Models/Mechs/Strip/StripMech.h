@@ -59,7 +59,6 @@ public:
     static constexpr int HIT_REACT_ORDER = -15;
     static constexpr int GOAL_PRIORITY = 3;
 
-
     void Load(Match3Core::BaseLevel& level) override
     {
         BaseApiMech::Load(level);

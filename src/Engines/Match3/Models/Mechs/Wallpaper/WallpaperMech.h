@@ -25,7 +25,6 @@ class WallpaperMech final : public CoverMech<Wallpaper>,
 public:
     static constexpr int WALLPAPER_REMOVAL_DURATION_PER_CELL = REMOVAL_DURATION_PER_ROW;
 
-
     void Load(Match3Core::BaseLevel& level) override;
     // Binds the inner goals ("invalid wallpaper inner goal" for a goal naming
     // no wallpaper, a second goal of one, or a goal of the wallpapers' own);

@@ -25,7 +25,6 @@ public:
 template <class TApi>
 class BaseInputMech : public BaseApiMech<TApi>, public IBaseInputMech {
 public:
-
     // Logs (round time, action), executes it, and keeps the entry only when
     // the action was accepted. A fault during execution leaves the entry.
     virtual bool TryTriggerAction(std::shared_ptr<BaseInputAction> action) override

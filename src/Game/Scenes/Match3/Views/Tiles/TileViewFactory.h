@@ -11,7 +11,6 @@ class IRoundView;
 
 namespace Norvellan::Game {
 
-
 // One pool per tile view class, registered with the scene's pool context
 // (which must be live) and pre-filled before each round.
 class TileViewFactory {

@@ -52,7 +52,6 @@ class PictureTileMech final : public StatelessTestMech, public IGoalProvideMech 
 public:
     explicit PictureTileMech(std::vector<std::string> board) : _board(std::move(board)) {}
 
-
     void Load(Match3Core::BaseLevel& level) override;
 
     int GoalPriority() const override { return 1; }

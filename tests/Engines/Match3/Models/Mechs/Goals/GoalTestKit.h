@@ -39,7 +39,6 @@ class FakeGoalProviderMech final : public StatelessTestMech, public IGoalProvide
 public:
     explicit FakeGoalProviderMech(int priority) : _priority(priority) {}
 
-
     int GoalPriority() const override { return _priority; }
     bool AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>&, const Match3Core::GridRect&,
                                                     const Match3Core::GridRect&) override
@@ -59,7 +58,6 @@ private:
 // A destination of special goals (a wallpaper, say).
 class FakeGoalDestinationMech final : public StatelessTestMech, public IGoalDestinationMech {
 public:
-
     void OnGoalProgressChanged(Goal& changedGoal) override
     {
         changed.push_back(&changedGoal);

@@ -22,7 +22,6 @@ public:
     // The sub id of a goal that any boost tile advances.
     static constexpr int ANY_BOOST_TILE_SUB_ID = 0;
 
-
     void Load(Match3Core::BaseLevel& level) override;
     void Dispose() override;
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override { return nullptr; }
