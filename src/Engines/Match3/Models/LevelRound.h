@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/ILevelRoundListener.h"
+#include "Engines/Match3/Models/IRoundView.h"
 #include "Engines/Match3/Models/LevelRoundState.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
@@ -8,7 +9,28 @@
 
 namespace Norvellan::Match3 {
 
+class LevelRound;
 class MechApi;
+
+// A round's read-only face, answered from the round and its mech API.
+class LevelRoundQueries final : public IRoundView {
+public:
+    explicit LevelRoundQueries(const LevelRound& round) : _round(round) {}
+
+    const BoardMech* Board() const override;
+    const CellSet& UnhiddenCells() const override;
+    std::optional<Match3Core::GridCell> FindGoalCompletingHitCell() const override;
+    std::size_t MechCount() const override;
+    const Match3Core::BaseMech& MechAt(std::size_t index) const override;
+    int PassedTime() const override;
+    bool AreAllMechIsStable() const override;
+    bool IsReplayPlaybackMode() const override;
+    std::string GetEncodedReplay() const override;
+    std::string GetReplayDebugInfo() const override;
+
+private:
+    const LevelRound& _round;
+};
 
 // The game's level round: a round on a board of BoardCells and Tiles.
 class LevelRound : public Match3Core::BaseTypedLevelRound<BoardCell, Tile> {
@@ -29,6 +51,9 @@ public:
     // mech API's AreAllMechIsStable (under another API kind, no task queued).
     bool AreAllMechIsStable() const;
 
+    // What views read of the round.
+    const IRoundView& View() const { return _queries; }
+
     // Snapshots only of a loaded board at rest.
     bool SaveStateAllowed() const override;
     bool LoadStateAllowed() const override;
@@ -43,10 +68,13 @@ protected:
     void PerformLoadState(Match3Core::BaseLevelRoundState& state) override;
 
 private:
+    friend class LevelRoundQueries;
+
     static const MechApi* AsMechApi(const Match3Core::BaseMechApi& api);
 
     // The round's own API, typed once: it is asked after every step.
     const MechApi* _typedMechApi = AsMechApi(GetBaseMechApi());
+    LevelRoundQueries _queries{*this};
 };
 
 } // namespace Norvellan::Match3

@@ -242,3 +242,5 @@ void MechApi::PerformLoadState(Match3Core::BaseMechApiState& state)
 }
 
 } // namespace Norvellan::Match3
+
+template class Norvellan::Match3Core::BaseApiMech<Norvellan::Match3::MechApi>;

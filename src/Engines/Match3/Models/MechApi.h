@@ -2,10 +2,12 @@
 
 #include "Core/Event.h"
 #include "Engines/Match3/Models/MechApiCoreMechs.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/MechApiHooks.h"
 #include "Engines/Match3/Models/MechApiPageTracker.h"
 #include "Engines/Match3/Models/MechApiStabilityMonitor.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnSearchMarks.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Grid/GridOrient.h"
@@ -372,6 +374,13 @@ protected:
     void PerformLoadState(Match3Core::BaseMechApiState& state) override;
 
 private:
+    // The tile generators asked once per question; no range: any sub id.
+    bool AllowsPageSwitchByTileGenerators(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
+                                          const Match3Core::GridRect& nextPageArea,
+                                          const std::optional<SubIdRange>& subIds);
+    void MarkJetHitCellsForTileGeneration(IJetHitCellMarker& marker, IJetHitCellMarker& searchMarker,
+                                          int tileParentMechId, const std::optional<SubIdRange>& subIds,
+                                          bool bubbleExpected);
     // Marks every cell for the turn search and renews every cell's kept
     // match colour: for writes that bypass the marks (loads, the painter).
     void MarkAllForTurnSearch();

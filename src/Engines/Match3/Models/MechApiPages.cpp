@@ -166,10 +166,7 @@ bool MechApi::AllowsProgressionPageSwitchByTileGenerators(int tileParentMechId,
                                                           const Match3Core::GridRect& currentPageArea,
                                                           const Match3Core::GridRect& nextPageArea)
 {
-    for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
-        if (!mech->AllowsProgressionPageSwitchByTileGeneration(tileParentMechId, currentPageArea, nextPageArea))
-            return false;
-    return true;
+    return AllowsPageSwitchByTileGenerators(tileParentMechId, currentPageArea, nextPageArea, std::nullopt);
 }
 
 bool MechApi::AllowsProgressionPageSwitchByTileGenerators(int tileParentMechId,
@@ -177,9 +174,16 @@ bool MechApi::AllowsProgressionPageSwitchByTileGenerators(int tileParentMechId,
                                                           const Match3Core::GridRect& nextPageArea, int initialSubId,
                                                           int subIdCount, int subIdStep)
 {
+    return AllowsPageSwitchByTileGenerators(tileParentMechId, currentPageArea, nextPageArea,
+                                            SubIdRange{initialSubId, subIdCount, subIdStep});
+}
+
+bool MechApi::AllowsPageSwitchByTileGenerators(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
+                                               const Match3Core::GridRect& nextPageArea,
+                                               const std::optional<SubIdRange>& subIds)
+{
     for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
-        if (!mech->AllowsProgressionPageSwitchByTileGeneration(tileParentMechId, currentPageArea, nextPageArea,
-                                                               initialSubId, subIdCount, subIdStep))
+        if (!mech->AllowsProgressionPageSwitchByTileGeneration(tileParentMechId, currentPageArea, nextPageArea, subIds))
             return false;
     return true;
 }

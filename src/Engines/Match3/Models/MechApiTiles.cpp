@@ -549,24 +549,27 @@ void MechApi::MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(IJetHitCel
                                                                       IJetHitCellMarker& searchMarker,
                                                                       int tileParentMechId, bool bubbleExpected)
 {
-    for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
-        mech->MarkJetHitCellsForVisibleTileGeneration(marker, tileParentMechId);
-    MarkJetHitCellsForProbableTileSlotUnhides(searchMarker);
-    for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
-        mech->MarkJetHitCellsForPossibleTileGeneration(searchMarker, tileParentMechId, bubbleExpected);
+    MarkJetHitCellsForTileGeneration(marker, searchMarker, tileParentMechId, std::nullopt, bubbleExpected);
 }
 
 void MechApi::MarkJetHitCellsForVisibleTileGenerationOrProbableSearch(
     IJetHitCellMarker& marker, IJetHitCellMarker& searchMarker, int expectedTileParentMechId,
     int expectedTileInitialSubId, int expectedTileSubIdCount, int expectedTileSubIdStep, bool bubbleExpected)
 {
+    MarkJetHitCellsForTileGeneration(marker, searchMarker, expectedTileParentMechId,
+                                     SubIdRange{expectedTileInitialSubId, expectedTileSubIdCount, expectedTileSubIdStep},
+                                     bubbleExpected);
+}
+
+void MechApi::MarkJetHitCellsForTileGeneration(IJetHitCellMarker& marker, IJetHitCellMarker& searchMarker,
+                                               int tileParentMechId, const std::optional<SubIdRange>& subIds,
+                                               bool bubbleExpected)
+{
     for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
-        mech->MarkJetHitCellsForVisibleTileGeneration(marker, expectedTileParentMechId, expectedTileInitialSubId,
-                                                      expectedTileSubIdCount, expectedTileSubIdStep);
+        mech->MarkJetHitCellsForVisibleTileGeneration(marker, tileParentMechId, subIds);
     MarkJetHitCellsForProbableTileSlotUnhides(searchMarker);
     for (ITileGeneratingMech* mech : _hooks.Of<ITileGeneratingMech>())
-        mech->MarkJetHitCellsForPossibleTileGeneration(searchMarker, expectedTileParentMechId, expectedTileInitialSubId,
-                                                       expectedTileSubIdCount, expectedTileSubIdStep, bubbleExpected);
+        mech->MarkJetHitCellsForPossibleTileGeneration(searchMarker, tileParentMechId, subIds, bubbleExpected);
 }
 
 } // namespace Norvellan::Match3

@@ -1,7 +1,8 @@
 #pragma once
 
 // The records of the "locale" section: a tree whose leaves are all texts.
-// Generated from the section's member list; every member is a text or a record.
+// Written by hand after the section's member list; every member is a text or a
+// record, and a member added to the section needs its field here.
 
 #include "Json/Json.h"
 

@@ -90,7 +90,7 @@ bool M3EngineDebugger::IsAltPressed()
 bool M3EngineDebugger::IsReplayMode()
 {
     const QuillmereLevelRound* round = SceneRound();
-    return round && round->IsReplayPlaybackMode();
+    return round && round->View().IsReplayPlaybackMode();
 }
 
 bool M3EngineDebugger::TryTriggerInputAction(std::shared_ptr<Match3Core::BaseInputAction> action)
@@ -168,7 +168,8 @@ void M3EngineDebugger::LogReplayInfo()
     const QuillmereLevelRound* round = SceneRound();
     if (!round)
         return;
-    Engine::Log::Info("[REPLAY INFO]\n" + round->GetReplayDebugInfo() + "\nCODE: " + round->GetEncodedReplay());
+    const Match3::IRoundView& view = round->View();
+    Engine::Log::Info("[REPLAY INFO]\n" + view.GetReplayDebugInfo() + "\nCODE: " + view.GetEncodedReplay());
 }
 
 } // namespace Norvellan::Game

@@ -267,7 +267,7 @@ void Match3Scene::PrepareGfx()
         _gfx->Populate(*_levelRound);
     }
     if (_tilesView)
-        _tilesView->PopulateGfx(*_levelRound);
+        _tilesView->PopulateGfx(_levelRound->View());
 }
 
 void Match3Scene::PrepareSceneObjects()

@@ -416,37 +416,30 @@ class KitTileGenerator final : public KitMech, public ITileGeneratingMech {
 public:
     using KitMech::KitMech;
     int TryPostLoad(Match3Core::BaseLevel&) override { return postLoadAnswer; }
-    bool AllowsProgressionPageSwitchByTileGeneration(int parentId, const GridRect&, const GridRect&) override
+    // The notes spell the question as before: the parent id, then the range.
+    static std::string Args(int parentId, const std::optional<SubIdRange>& subIds)
     {
-        Note("allowsSwitch(" + std::to_string(parentId) + ")");
+        std::string text = std::to_string(parentId);
+        if (subIds)
+            text += "," + std::to_string(subIds->initial) + "," + std::to_string(subIds->count) + ","
+                    + std::to_string(subIds->step);
+        return text;
+    }
+    bool AllowsProgressionPageSwitchByTileGeneration(int parentId, const GridRect&, const GridRect&,
+                                                     const std::optional<SubIdRange>& subIds) override
+    {
+        Note("allowsSwitch(" + Args(parentId, subIds) + ")");
         return allowsSwitch;
     }
-    bool AllowsProgressionPageSwitchByTileGeneration(int parentId, const GridRect&, const GridRect&, int initial,
-                                                     int count, int step) override
+    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker&, int parentId,
+                                                 const std::optional<SubIdRange>& subIds) override
     {
-        Note("allowsSwitch(" + std::to_string(parentId) + "," + std::to_string(initial) + "," + std::to_string(count)
-             + "," + std::to_string(step) + ")");
-        return allowsSwitch;
+        Note("markVisible(" + Args(parentId, subIds) + ")");
     }
-    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker&, int parentId) override
+    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker&, int parentId,
+                                                  const std::optional<SubIdRange>& subIds, bool bubble) override
     {
-        Note("markVisible(" + std::to_string(parentId) + ")");
-    }
-    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker&, int parentId, int initial, int count,
-                                                 int step) override
-    {
-        Note("markVisible(" + std::to_string(parentId) + "," + std::to_string(initial) + "," + std::to_string(count)
-             + "," + std::to_string(step) + ")");
-    }
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker&, int parentId, bool bubble) override
-    {
-        Note("markPossible(" + std::to_string(parentId) + (bubble ? ",bubble" : "") + ")");
-    }
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker&, int parentId, int initial, int count, int step,
-                                                  bool bubble) override
-    {
-        Note("markPossible(" + std::to_string(parentId) + "," + std::to_string(initial) + "," + std::to_string(count)
-             + "," + std::to_string(step) + (bubble ? ",bubble" : "") + ")");
+        Note("markPossible(" + Args(parentId, subIds) + (bubble ? ",bubble" : "") + ")");
     }
     bool allowsSwitch = true;
     int postLoadAnswer = 0;

@@ -565,9 +565,6 @@ TEST(MechApiTiles, MostCommonColourCountsUnlockedColouredTilesLowestIdOnATie)
 class KitGoalProvider final : public KitMech, public IGoalProvideMech {
 public:
     using KitMech::KitMech;
-    int Id() const override { return KitMech::Id(); }
-    const Norvellan::Match3Core::BaseMechDescriptor* Descriptor() const override { return KitMech::Descriptor(); }
-    std::string_view Name() const override { return KitMech::Name(); }
     int GoalPriority() const override { return 1; }
     bool AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>&, const GridRect&, const GridRect&) override
     {

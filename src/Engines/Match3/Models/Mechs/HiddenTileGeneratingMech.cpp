@@ -31,29 +31,19 @@ int ParentMechIdOf(const Tile& tile)
 
 bool HiddenTileGeneratingMech::AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId,
                                                                            const Match3Core::GridRect& currentPageArea,
-                                                                           const Match3Core::GridRect& nextPageArea)
-{
-    return !AnyLeftBehind(HiddenTiles(), currentPageArea, nextPageArea,
-                          [tileParentMechId](const Tile& tile) { return ParentMechIdOf(tile) == tileParentMechId; });
-}
-
-bool HiddenTileGeneratingMech::AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId,
-                                                                           const Match3Core::GridRect& currentPageArea,
                                                                            const Match3Core::GridRect& nextPageArea,
-                                                                           int initialSubId, int subIdCount,
-                                                                           int subIdStep)
+                                                                           const std::optional<SubIdRange>& subIds)
 {
-    if (tileParentMechId != MechId::SIMPLE_TILE || subIdCount <= 0)
+    if (!subIds)
+        return !AnyLeftBehind(HiddenTiles(), currentPageArea, nextPageArea,
+                              [tileParentMechId](const Tile& tile) { return ParentMechIdOf(tile) == tileParentMechId; });
+    if (tileParentMechId != MechId::SIMPLE_TILE || subIds->count <= 0)
         return true;
     return !AnyLeftBehind(HiddenTiles(), currentPageArea, nextPageArea, [&](const Tile& tile) {
         auto* owner = dynamic_cast<ITileOwnMech*>(tile.ParentMech());
         if (!owner || ParentMechIdOf(tile) != MechId::SIMPLE_TILE)
             return false;
-        const int subId = owner->GetOwnTileSubId(tile);
-        for (int k = 0; k < subIdCount; ++k)
-            if (subId == initialSubId + k * subIdStep)
-                return true;
-        return false;
+        return subIds->Contains(owner->GetOwnTileSubId(tile));
     });
 }
 

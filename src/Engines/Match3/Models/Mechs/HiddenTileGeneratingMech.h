@@ -20,31 +20,16 @@ public:
         const Tile* tile = nullptr;
     };
 
-    // Any hidden tile of that parent mech.
+    // Without a range, any hidden tile of that parent mech; with one, only
+    // hidden simple tiles of those own-tile sub ids.
     bool AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
-                                                     const Match3Core::GridRect& nextPageArea) final;
-    // Only hidden simple tiles of the own-tile sub ids initialSubId + k * subIdStep, k < subIdCount.
-    bool AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
-                                                     const Match3Core::GridRect& nextPageArea, int initialSubId,
-                                                     int subIdCount, int subIdStep) final;
-    // A hidden tile is not visible.
-    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/) final
-    {
-    }
-    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
-                                                 int /*expectedTileInitialSubId*/, int /*expectedTileSubIdCount*/,
-                                                 int /*expectedTileSubIdStep*/) final
-    {
-    }
-    // Whatever tile is expected.
+                                                     const Match3Core::GridRect& nextPageArea,
+                                                     const std::optional<SubIdRange>& subIds) final;
+    // A hidden tile is not visible (the default marks nothing); it may come
+    // out as whatever tile is expected.
     void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& marker, int /*expectedTileParentMechId*/,
+                                                  const std::optional<SubIdRange>& /*subIds*/,
                                                   bool /*bubbleExpected*/) final
-    {
-        MarkJetHitCellsForHiddenTiles(marker);
-    }
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& marker, int /*expectedTileParentMechId*/,
-                                                  int /*expectedTileInitialSubId*/, int /*expectedTileSubIdCount*/,
-                                                  int /*expectedTileSubIdStep*/, bool /*bubbleExpected*/) final
     {
         MarkJetHitCellsForHiddenTiles(marker);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/CellObjectBlockingAnswers.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"

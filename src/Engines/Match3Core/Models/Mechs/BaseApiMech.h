@@ -12,16 +12,21 @@ namespace Norvellan::Match3Core {
 template <class TApi>
 class BaseApiMech : public BaseMech {
 public:
-    void Init(const BaseMechDescriptor& descriptor, BaseMechApi* mechApi) override
-    {
-        BaseMech::Init(descriptor, mechApi);
-        api = M3DownCast<TApi>(mechApi);
-        if (mechApi != nullptr && api == nullptr)
-            throw M3Exception(*this, "mech api of another type");
-    }
+    void Init(const BaseMechDescriptor& descriptor, BaseMechApi* mechApi) override;
 
 protected:
     TApi* api = nullptr;
 };
+
+// Out of the class so that an explicit instantiation declaration keeps it out
+// of units that know TApi only by name.
+template <class TApi>
+void BaseApiMech<TApi>::Init(const BaseMechDescriptor& descriptor, BaseMechApi* mechApi)
+{
+    BaseMech::Init(descriptor, mechApi);
+    api = M3DownCast<TApi>(mechApi);
+    if (mechApi != nullptr && api == nullptr)
+        throw M3Exception(*this, "mech api of another type");
+}
 
 } // namespace Norvellan::Match3Core

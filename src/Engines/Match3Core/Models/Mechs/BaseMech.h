@@ -18,7 +18,7 @@ class BaseMechApi;
 //   CreateMech -> Init -> (api Load) -> Load (board first) -> (api PostLoad)
 //   -> TryPostLoad passes -> (api Start) -> Start by StartOrder -> ... -> Dispose.
 // Init runs before other mechs exist, so it only stores references.
-class BaseMech : public IMech {
+class BaseMech : public virtual IMech {
 public:
     BaseMech() = default;
     BaseMech(const BaseMech&) = delete;

@@ -6,6 +6,8 @@ namespace Norvellan::Match3Core {
 
 class BaseMechDescriptor;
 
+// Who a mech is. BaseMech answers it; the interfaces that need the identity
+// (goals, input) derive from it virtually, so a mech answers it once.
 class IMech {
 public:
     virtual ~IMech() = default;

@@ -2,7 +2,6 @@
 
 #include "CommonCore/Audio/AudioController.h"
 #include "Core/CompositeFormat.h"
-#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
@@ -211,15 +210,7 @@ const Match3::BoardCell* LevelRoundView::GetBoardCell(Match3Core::GridCell pos) 
 
 bool LevelRoundView::IsPosUnhidden(Match3Core::GridCell pos) const
 {
-    if (!_levelRound)
-        return false;
-    const auto* api = dynamic_cast<const Match3::MechApi*>(&_levelRound->GetBaseMechApi());
-    if (!api)
-        return false;
-    for (const Match3::BoardCell* cell : api->UnhiddenCells())
-        if (cell->Pos() == pos)
-            return true;
-    return false;
+    return _levelRound && _levelRound->View().IsCellUnhidden(pos);
 }
 
 bool LevelRoundView::TestTileMobilityAllowedAtCell(const Match3::BoardCell& targetCell) const

@@ -71,7 +71,7 @@ protected:
         gfx->TryInitBlocks(scene->LevelRound());
         gfx->Populate(scene->LevelRound());
         tiles = std::make_unique<Game::TilesView>(references.boardLayers.fig1);
-        tiles->PopulateGfx(scene->LevelRound());
+        tiles->PopulateGfx(scene->LevelRound().View());
         Game::LevelRoundView::Parts parts;
         parts.tilesView = tiles.get();
         parts.hintView = &hint;

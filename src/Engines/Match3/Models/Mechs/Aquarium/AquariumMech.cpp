@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Aquarium/AquariumMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/AquariumMechState.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTileGenerationSource.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/IAquariumMechListener.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/Aquarium.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -44,10 +43,6 @@ public:
 
     AquariumMech();
     ~AquariumMech() override;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     int TryPostLoad(Match3Core::BaseLevel& level) override;

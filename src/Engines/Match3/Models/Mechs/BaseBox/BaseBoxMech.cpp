@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/BaseBox/BaseBoxMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BaseBox/BaseBoxMechState.h"
 #include "Engines/Match3/Models/Mechs/BaseBox/IBaseBoxMechListener.h"
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"

@@ -1,14 +1,17 @@
 #include "Engines/Match3/Models/Mechs/Blanket/BlanketMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Blanket/BlanketMechState.h"
 #include "Engines/Match3/Models/Mechs/Blanket/IBlanketMechListener.h"
 #include "Engines/Match3/Models/Mechs/Blanket/Levels/BlanketLevelMech.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Mechs/Blanket/Blanket.h"
 #include "Engines/Match3/Models/Mechs/Blanket/IBlanketMech.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Cover/CoverMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 

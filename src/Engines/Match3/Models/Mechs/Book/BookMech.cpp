@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Book/BookMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Book/BookMechState.h"
 #include "Engines/Match3/Models/Mechs/Book/BookTileGenerationSource.h"

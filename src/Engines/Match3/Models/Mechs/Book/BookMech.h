@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Book/BookTile.h"
 #include "Engines/Match3/Models/Mechs/Book/Bookcase.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -42,10 +41,6 @@ public:
 
     BookMech();
     ~BookMech() override;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     int TryPostLoad(Match3Core::BaseLevel& level) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionType.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
@@ -19,7 +20,6 @@ class IBoostActionAffectMech;
 class IBoostActionMechListener;
 class InputMech;
 class MaulAction;
-class MechApi;
 class TutorialMech;
 
 // The player's in-level boosters on the board: the hammer, the maul and the

@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
@@ -14,6 +15,7 @@
 #include "Engines/Match3/Models/Mechs/OwnTiles.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <limits>
 
@@ -63,7 +65,7 @@ std::unique_ptr<Match3Core::BaseMechState> BubbleMech::CreateState()
 
 void BubbleMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& typed = dynamic_cast<BubbleMechState&>(state);
+    auto& typed = Match3Core::TypedState<BubbleMechState>(*this, state);
     Match3Core::StateTool::SaveTileCollection(_bubbledTiles, typed.bubbledTiles);
     _bubbleCreationProgress.SaveState(typed.bubbleCreationProgress);
     _onActivePageBubbleCountBalance.SaveState(typed.onActivePageBubbleCountBalance);
@@ -71,7 +73,7 @@ void BubbleMech::SaveState(Match3Core::BaseMechState& state)
 
 void BubbleMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& typed = dynamic_cast<const BubbleMechState&>(state);
+    const auto& typed = Match3Core::TypedState<BubbleMechState>(*this, state);
     Match3Core::StateTool::LoadTileCollection<Tile>(_bubbledTiles, typed.bubbledTiles);
     _bubbleCreationProgress.LoadState(typed.bubbleCreationProgress);
     _onActivePageBubbleCountBalance.LoadState(typed.onActivePageBubbleCountBalance);

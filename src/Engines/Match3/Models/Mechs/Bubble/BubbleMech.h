@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Bubble/IBubbleMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
@@ -39,10 +39,6 @@ public:
 
     static constexpr int GOAL_PRIORITY = 4;
 
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     void Load(Match3Core::BaseLevel& level) override;
     // Puts the level's bubbles on their tiles once the simple tiles are there.
     int TryPostLoad(Match3Core::BaseLevel& level) override;
@@ -76,14 +72,14 @@ public:
     BoardCell* TryGetTargetCellForGoalCompletionByStrongHit(int goalSubId) override;
 
     // In slot order: a tile added after removals takes the slot freed last.
-    const MechApi::TileSet& BubbledTiles() const { return _bubbledTiles; }
+    const Match3Core::M3OrderedSet<Tile*>& BubbledTiles() const { return _bubbledTiles; }
     const Match3Core::M3CountRelation& BubbleCreationProgress() const { return _bubbleCreationProgress; }
     const Match3Core::M3CountRelation& OnActivePageBubbleCountBalance() const { return _onActivePageBubbleCountBalance; }
 
     IBubbleMechListener* listener = nullptr;
 
 private:
-    MechApi::TileSet _bubbledTiles;
+    Match3Core::M3OrderedSet<Tile*> _bubbledTiles;
     Match3Core::M3CountRelation _bubbleCreationProgress;
     Match3Core::M3CountRelation _onActivePageBubbleCountBalance;
     GoalMech* _goalMech = nullptr;

@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketMechState.h"
@@ -13,6 +14,7 @@
 #include "Engines/Match3/Models/Mechs/OwnTiles.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 
@@ -91,7 +93,7 @@ std::unique_ptr<Match3Core::BaseMechState> CasketMech::CreateState()
 
 void CasketMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& typed = dynamic_cast<CasketMechState&>(state);
+    auto& typed = Match3Core::TypedState<CasketMechState>(*this, state);
     Match3Core::StateTool::SaveTileCollection(_caskets, typed.caskets);
     if (_accurateMainGoalProgress)
         _accurateMainGoalProgress->SaveState(typed.accurateMainGoalProgress);
@@ -99,7 +101,7 @@ void CasketMech::SaveState(Match3Core::BaseMechState& state)
 
 void CasketMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& typed = dynamic_cast<const CasketMechState&>(state);
+    const auto& typed = Match3Core::TypedState<CasketMechState>(*this, state);
     Match3Core::StateTool::LoadTileCollection<CasketTile>(_caskets, typed.caskets);
     if (_accurateMainGoalProgress)
         _accurateMainGoalProgress->LoadState(typed.accurateMainGoalProgress);

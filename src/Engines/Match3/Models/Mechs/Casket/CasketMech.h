@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketTile.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -48,10 +48,6 @@ public:
 
     CasketMech();
     ~CasketMech() override;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     int TryPostLoad(Match3Core::BaseLevel& level) override;

@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3/Models/Tiles/TileState.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <memory>
@@ -31,13 +32,13 @@ protected:
     std::unique_ptr<TileState> PerformCreateState() override { return std::make_unique<CasketTileState>(); }
     void Perform2SaveState(TileState& state) override
     {
-        auto& typed = dynamic_cast<CasketTileState&>(state);
+        auto& typed = Match3Core::TypedState<CasketTileState>(*this, state);
         typed.level = Level;
         typed.hasRing = HasRing;
     }
     void Perform2LoadState(const TileState& state) override
     {
-        const auto& typed = dynamic_cast<const CasketTileState&>(state);
+        const auto& typed = Match3Core::TypedState<CasketTileState>(*this, state);
         Level = typed.level;
         HasRing = typed.hasRing;
     }

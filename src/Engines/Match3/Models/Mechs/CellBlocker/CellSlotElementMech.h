@@ -40,10 +40,6 @@ public:
     using State = typename Elements::State;
     static constexpr int HIT_REACT_ORDER = -10;
 
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     void Load(Match3Core::BaseLevel& level) override
     {
         BaseApiMech::Load(level);

@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
 #include "Engines/Match3/Models/Mechs/Coin/CoinMechState.h"
@@ -15,6 +16,7 @@
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <limits>
 
@@ -81,14 +83,14 @@ std::unique_ptr<Match3Core::BaseMechState> CoinMech::CreateState()
 
 void CoinMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& typed = dynamic_cast<CoinMechState&>(state);
+    auto& typed = Match3Core::TypedState<CoinMechState>(*this, state);
     Match3Core::StateTool::SaveTileCollection(_tiles, typed.tiles);
     _activePageTileCountBalanceHelper->SaveState(typed.activePageTileCountBalanceHelper);
 }
 
 void CoinMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& typed = dynamic_cast<const CoinMechState&>(state);
+    const auto& typed = Match3Core::TypedState<CoinMechState>(*this, state);
     Match3Core::StateTool::LoadTileCollection<CoinTile>(_tiles, typed.tiles);
     _activePageTileCountBalanceHelper->LoadState(typed.activePageTileCountBalanceHelper);
 }

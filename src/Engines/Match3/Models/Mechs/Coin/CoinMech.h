@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Coin/CoinTile.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
@@ -46,10 +46,6 @@ public:
 
     CoinMech();
     ~CoinMech() override;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     int TryPostLoad(Match3Core::BaseLevel& level) override;

@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 

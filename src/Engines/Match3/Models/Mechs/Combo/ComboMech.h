@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionReactMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
@@ -21,7 +22,6 @@ namespace Norvellan::Match3 {
 
 class Combo;
 class ComboProcess;
-class MechApi;
 
 // Takes a swap gesture between two boost tiles before any single booster:
 // picks the combo of the pair, spends the turn and runs the combo's process.

@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMechListener.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingReactMech.h"

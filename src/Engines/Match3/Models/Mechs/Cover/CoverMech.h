@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IGloveAffectMech.h"
@@ -21,6 +21,7 @@
 #include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Shuffle/IShuffleAffectMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementSpawnAffectMech.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Utils/M3CountRelation.h"
 
@@ -66,9 +67,6 @@ public:
     static constexpr int HIT_REACT_ORDER = -20;
     static constexpr int GOAL_PRIORITY = 2;
 
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
     void Dispose() override {}
 
     // ---- Covered cells refuse ----

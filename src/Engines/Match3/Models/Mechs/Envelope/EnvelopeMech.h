@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingReactMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeBox.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -14,6 +15,7 @@
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/IRobotReactMech.h"
 #include "Engines/Match3/Models/Mechs/Shuffle/IShuffleAffectMech.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
 #include <memory>
@@ -61,10 +63,6 @@ public:
     static constexpr int TILE_POOL_SIZE = 10;
 
     ~EnvelopeMech() override;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     // Places the boxes and their top tiles; a missing colour below the top is drawn.
     void Load(Match3Core::BaseLevel& level) override;

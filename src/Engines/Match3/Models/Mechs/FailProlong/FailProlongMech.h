@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/IFailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/StartBonus/StartAndFailBoostsInfo.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
@@ -13,7 +14,6 @@ namespace Norvellan::Match3 {
 class BoardCell;
 class IBoostTileMech;
 class IFailProlongMechListener;
-class MechApi;
 class Tile;
 
 // The continuation offer when the turns have run out: the finish mech asks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Finish/IFinishMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
@@ -15,7 +16,6 @@ class GoalMech;
 class IFinishMechListener;
 class IMagicTimeEndNotifyMech;
 class InputMech;
-class MechApi;
 class ShuffleMech;
 class TurnMech;
 

@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMechState.h"

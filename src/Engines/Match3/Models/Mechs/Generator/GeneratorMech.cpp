@@ -346,23 +346,20 @@ bool GeneratorMech::TestHasAnyGeneratorWithVisualItem(bool checkDownGenerators, 
 
 bool GeneratorMech::AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId,
                                                                 const Match3Core::GridRect& currentPageArea,
-                                                                const Match3Core::GridRect& nextPageArea)
-{
-    for (const auto& generator : _generators) {
-        const GridCell& pos = generator->Layout.Pos;
-        if (currentPageArea.HasCell(pos) && !nextPageArea.HasCell(pos) && generator->HasDropTileWithoutLoop(tileParentMechId))
-            return false;
-    }
-    return true;
-}
-
-bool GeneratorMech::AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId,
-                                                                const Match3Core::GridRect& currentPageArea,
                                                                 const Match3Core::GridRect& nextPageArea,
-                                                                int initialSubId, int subIdCount, int subIdStep)
+                                                                const std::optional<SubIdRange>& subIds)
 {
-    for (int k = 0; k < subIdCount; ++k) {
-        const int subId = initialSubId + k * subIdStep;
+    if (!subIds) {
+        for (const auto& generator : _generators) {
+            const GridCell& pos = generator->Layout.Pos;
+            if (currentPageArea.HasCell(pos) && !nextPageArea.HasCell(pos)
+                && generator->HasDropTileWithoutLoop(tileParentMechId))
+                return false;
+        }
+        return true;
+    }
+    for (int k = 0; k < subIds->count; ++k) {
+        const int subId = subIds->At(k);
         for (const auto& generator : _generators) {
             const GridCell& pos = generator->Layout.Pos;
             if (currentPageArea.HasCell(pos) && !nextPageArea.HasCell(pos)

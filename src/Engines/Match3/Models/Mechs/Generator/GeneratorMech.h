@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Core/Event.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Generator/Generator.h"
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/IFixTilesInCellPossibilityReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
+#include "Engines/Match3Core/Models/LevelRoundTimeLine.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Utils/M3OrderedMap.h"
 
@@ -78,25 +80,8 @@ public:
     bool TestHasAnyGeneratorWithVisualItem(bool checkDownGenerators, bool checkUpGenerators) const;
 
     bool AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
-                                                     const Match3Core::GridRect& nextPageArea) override;
-    bool AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
-                                                     const Match3Core::GridRect& nextPageArea, int initialSubId,
-                                                     int subIdCount, int subIdStep) override;
-    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/) override {}
-    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
-                                                 int /*expectedTileInitialSubId*/, int /*expectedTileSubIdCount*/,
-                                                 int /*expectedTileSubIdStep*/) override
-    {
-    }
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
-                                                  bool /*bubbleExpected*/) override
-    {
-    }
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
-                                                  int /*expectedTileInitialSubId*/, int /*expectedTileSubIdCount*/,
-                                                  int /*expectedTileSubIdStep*/, bool /*bubbleExpected*/) override
-    {
-    }
+                                                     const Match3Core::GridRect& nextPageArea,
+                                                     const std::optional<SubIdRange>& subIds) override;
 
     // ---- IGeneratorMech (what gravity reads) ----
     const std::vector<BoardCell*>& CellsWithActiveGenerator() const override { return cellsWithActiveGenerator; }

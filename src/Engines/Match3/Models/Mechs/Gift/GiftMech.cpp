@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Gift/GiftMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalDestinationMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalMech.h"
@@ -16,7 +17,6 @@ class IGoalMechListener;
 class IGoalProvideMech;
 class IGoalReactMech;
 class IJetHitCellMarker;
-class MechApi;
 
 // The round goals of one provider, in level order.
 struct RoundGoalGroupInfo {
@@ -33,10 +33,6 @@ struct RoundGoalGroupInfo {
 class GoalMech final : public Match3Core::BaseApiMech<MechApi>, public IGoalDestinationMech, public IGoalMech {
 public:
     static constexpr int MAX_GOAL_COUNT = 4;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     // Builds the goals from the level's goal records. Faults: "Too many goals!"
     // for a fifth round goal, "Goal provider mech is not found!" for a

@@ -8,7 +8,7 @@ class Goal;
 
 // A mech that goals report to: the goal mech for the round goals, an element
 // for its special goals.
-class IGoalDestinationMech : public Match3Core::IMech {
+class IGoalDestinationMech : public virtual Match3Core::IMech {
 public:
     // Called by the goal whenever its progress, lock or completion changes.
     virtual void OnGoalProgressChanged(Goal& changedGoal) = 0;

@@ -14,9 +14,9 @@ class Goal;
 class IJetHitCellMarker;
 
 // An element whose removals, collections or other progress a goal counts.
-// The goal mech finds providers by mech id; implementers answer this IMech
-// face with their BaseMech one, as the input mech does.
-class IGoalProvideMech : public Match3Core::IMech {
+// The goal mech finds providers by mech id; the identity is the mech's own
+// (IMech is a virtual base here and in BaseMech).
+class IGoalProvideMech : public virtual Match3Core::IMech {
 public:
     // Orders the goal groups, ascending (values 1 to 7, shared).
     virtual int GoalPriority() const = 0;

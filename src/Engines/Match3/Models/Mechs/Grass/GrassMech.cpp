@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Grass/GrassMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
@@ -14,6 +15,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 
@@ -60,7 +62,7 @@ std::unique_ptr<Match3Core::BaseMechState> GrassMech::CreateState()
 
 void GrassMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& typed = dynamic_cast<GrassMechState&>(state);
+    auto& typed = Match3Core::TypedState<GrassMechState>(*this, state);
     typed.elements.clear();
     for (const auto& element : _elements.Elements())
         typed.elements.push_back({&element->Cell(), element->Level()});
@@ -68,7 +70,7 @@ void GrassMech::SaveState(Match3Core::BaseMechState& state)
 
 void GrassMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& typed = dynamic_cast<const GrassMechState&>(state);
+    const auto& typed = Match3Core::TypedState<GrassMechState>(*this, state);
     // The board cells have cleared their grass slots with their own state.
     _elements.Clear();
     for (const GrassMechState::Element& saved : typed.elements)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassMechDescriptor.h"
@@ -37,10 +37,6 @@ public:
     static constexpr int HIT_REACT_ORDER = 10;
     static constexpr int GOAL_PRIORITY = 5;
     static constexpr int MAX_GRASS_LEVEL = GrassMechDescriptor::MAX_GRASS_LEVEL;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     // 147 beside parquet, 148 without a grass goal.

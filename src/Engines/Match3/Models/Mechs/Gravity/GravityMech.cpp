@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCellStore.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Core/Event.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCellIndexSet.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMoveProcessList.h"
@@ -16,6 +17,7 @@
 #include "Engines/Match3/Models/Mechs/ITileFixStateReactMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Utils/M3OrderedMap.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"

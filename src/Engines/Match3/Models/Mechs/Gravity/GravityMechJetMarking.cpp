@@ -1,10 +1,13 @@
 // The gravity mech's answers to a jet choosing its target: which cells to hit
 // so that a tile can fall out of its cell. They only mark.
 
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
 
 namespace Norvellan::Match3 {
 

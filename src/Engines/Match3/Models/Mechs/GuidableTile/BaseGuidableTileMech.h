@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStateInCellUpdatableMech.h"
@@ -58,10 +58,6 @@ public:
     static constexpr int MOVING_TILE_JET_TIMEOUT = 500;
 
     ~BaseGuidableTileMech() override;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     // Receivers and the placed tiles from the level data; the limits.
     void Load(Match3Core::BaseLevel& level) override;

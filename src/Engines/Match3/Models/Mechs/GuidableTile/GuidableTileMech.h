@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/GuidableTile/BaseGuidableTileMech.h"
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"

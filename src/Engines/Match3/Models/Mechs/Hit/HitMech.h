@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitStrength.h"
 #include "Engines/Match3/Models/Mechs/Hit/IHitMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
@@ -21,7 +22,6 @@ class ICellHitReactMech;
 class IJetHitCellMarker;
 class ITileHitAffectMech;
 class ITileOwnMech;
-class MechApi;
 class Tile;
 struct HitPools;
 

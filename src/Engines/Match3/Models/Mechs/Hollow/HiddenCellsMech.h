@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Core/Event.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCellSavedFields.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ITileHitAffectMech.h"
@@ -52,10 +53,6 @@ public:
     static constexpr int HIT_REACT_ORDER = -50;
     // From the uncovering of a cell to the update of its state.
     static constexpr int CELL_STATE_UPDATE_DELAY = 1;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     void Dispose() override { _hiddenCells.clear(); }

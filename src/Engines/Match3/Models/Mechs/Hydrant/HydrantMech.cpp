@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Hydrant/HydrantMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3/Models/Mechs/Hydrant/HydrantMechDescriptor.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Core/Event.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
 #include "Engines/Match3/Models/Mechs/Hydrant/Hydrant.h"
 #include "Engines/Match3/Models/Mechs/Hydrant/HydrantWaveProcess.h"

@@ -1,5 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Hydrant/HydrantWaveProcess.h"
 
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hydrant/HydrantMech.h"
 #include "Engines/Match3/Models/Mechs/Hydrant/IHydrantMechListener.h"

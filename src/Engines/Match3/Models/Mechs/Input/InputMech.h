@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Models/Mechs/Input/BaseInputMech.h"
 
@@ -17,7 +18,6 @@ class IJetMech;
 class IMagicTimeMech;
 class IShuffleMech;
 class ITutorialMech;
-class MechApi;
 class NearbyPosActionMech;
 class TurnMech;
 

@@ -1,5 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Jam/JamMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"

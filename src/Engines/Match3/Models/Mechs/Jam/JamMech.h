@@ -19,10 +19,6 @@ public:
 
     JamMech() : HiddenCellsMech(&BoardCellSavedFields::hasJam) {}
 
-    int Id() const override { return HiddenCellsMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return HiddenCellsMech::Descriptor(); }
-    std::string_view Name() const override { return HiddenCellsMech::Name(); }
-
     void Load(Match3Core::BaseLevel& level) override;
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override { return std::make_unique<JamMechState>(); }
 

@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
@@ -23,6 +24,7 @@
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 #include <limits>
@@ -149,7 +151,7 @@ std::unique_ptr<Match3Core::BaseMechState> KiteMech::CreateState()
 
 void KiteMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& typed = dynamic_cast<KiteMechState&>(state);
+    auto& typed = Match3Core::TypedState<KiteMechState>(*this, state);
     Match3Core::StateTool::SaveTileCollection(_kites, typed.kites);
     _tileCreationProgress.SaveState(typed.tileCreationProgress);
     _activePageTileCountBalanceHelper->SaveState(typed.activePageTileCountBalanceHelper);
@@ -161,7 +163,7 @@ void KiteMech::SaveState(Match3Core::BaseMechState& state)
 
 void KiteMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& typed = dynamic_cast<const KiteMechState&>(state);
+    const auto& typed = Match3Core::TypedState<KiteMechState>(*this, state);
     if (typed.generatorIsChargedValuesByIdx.size() != _generators.size())
         throw Match3Core::M3Exception(*this, "kite generator count differs from the saved state");
     Match3Core::StateTool::LoadTileCollection<KiteTile>(_kites, typed.kites);

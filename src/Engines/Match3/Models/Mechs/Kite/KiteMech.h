@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
@@ -74,10 +74,6 @@ public:
 
     KiteMech();
     ~KiteMech() override;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     // 134 without a kite goal, 135 with more level kites than it asks for,

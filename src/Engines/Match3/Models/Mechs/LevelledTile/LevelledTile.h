@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3/Models/Tiles/TileState.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <memory>
@@ -31,10 +32,13 @@ protected:
         Tile::PerformClear();
     }
     std::unique_ptr<TileState> PerformCreateState() override { return std::make_unique<LevelledTileState>(); }
-    void Perform2SaveState(TileState& state) override { dynamic_cast<LevelledTileState&>(state).level = level; }
+    void Perform2SaveState(TileState& state) override
+    {
+        Match3Core::TypedState<LevelledTileState>(*this, state).level = level;
+    }
     void Perform2LoadState(const TileState& state) override
     {
-        level = dynamic_cast<const LevelledTileState&>(state).level;
+        level = Match3Core::TypedState<LevelledTileState>(*this, state).level;
     }
 };
 

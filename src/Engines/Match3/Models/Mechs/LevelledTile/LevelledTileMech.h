@@ -28,6 +28,7 @@
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3CountRelation.h"
 
 #include <limits>
@@ -99,20 +100,16 @@ public:
 template <class TMech>
 class LevelledTileSimpleTileSource : public ITileGeneratingMech {
 public:
-    bool AllowsProgressionPageSwitchByTileGeneration(int /*tileParentMechId*/,
-                                                     const Match3Core::GridRect& /*currentPageArea*/,
-                                                     const Match3Core::GridRect& /*nextPageArea*/) override
-    {
-        return true;
-    }
+    // Only a question about colours can be held up by the levelled tiles.
     bool AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
-                                                     const Match3Core::GridRect& nextPageArea, int initialSubId,
-                                                     int subIdCount, int subIdStep) override
+                                                     const Match3Core::GridRect& nextPageArea,
+                                                     const std::optional<SubIdRange>& subIds) override
     {
-        if (tileParentMechId != MechId::SIMPLE_TILE)
+        if (!subIds || tileParentMechId != MechId::SIMPLE_TILE)
             return true;
         auto& mech = static_cast<TMech&>(*this);
-        for (int k = 0, colorId = initialSubId; k < subIdCount; ++k, colorId += subIdStep) {
+        for (int k = 0; k < subIds->count; ++k) {
+            const int colorId = subIds->At(k);
             if (OwnTiles::AnyLeftBehindByPageSwitch(mech.TilesOfColor(colorId), currentPageArea, nextPageArea))
                 return false;
             if (!mech.api->AllowsProgressionPageSwitchByTileGenerators(mech.Id(), currentPageArea, nextPageArea,
@@ -121,21 +118,19 @@ public:
         }
         return true;
     }
-    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId) override
-    {
-        if (expectedTileParentMechId == MechId::SIMPLE_TILE)
-            static_cast<TMech&>(*this).MarkJetHitCellsForHarvesting(marker, true);
-    }
     void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId,
-                                                 int expectedTileInitialSubId, int expectedTileSubIdCount,
-                                                 int expectedTileSubIdStep) override
+                                                 const std::optional<SubIdRange>& subIds) override
     {
         if (expectedTileParentMechId != MechId::SIMPLE_TILE)
             return;
         auto& mech = static_cast<TMech&>(*this);
+        if (!subIds) {
+            mech.MarkJetHitCellsForHarvesting(marker, true);
+            return;
+        }
         const int colorCount = Match3Core::BaseM3::Get().ColorCount();
-        for (int k = 0, colorId = expectedTileInitialSubId; k < expectedTileSubIdCount;
-             ++k, colorId += expectedTileSubIdStep) {
+        for (int k = 0; k < subIds->count; ++k) {
+            const int colorId = subIds->At(k);
             for (auto* tile : mech.TilesOfColor(colorId))
                 JetUtil::TryMarkHitCellsForVisibleTileHitReaction(marker, *mech.api, *tile, tile->level);
             // Both levels of the colour.
@@ -143,15 +138,6 @@ public:
                                                                              mech.Id(), colorId, 2, colorCount,
                                                                              false);
         }
-    }
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
-                                                  bool /*bubbleExpected*/) override
-    {
-    }
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
-                                                  int /*expectedTileInitialSubId*/, int /*expectedTileSubIdCount*/,
-                                                  int /*expectedTileSubIdStep*/, bool /*bubbleExpected*/) override
-    {
     }
 };
 
@@ -208,10 +194,6 @@ public:
         }
     }
 
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     void Load(Match3Core::BaseLevel& level) override
     {
         BaseApiMech::Load(level);
@@ -261,7 +243,7 @@ public:
     }
     void SaveState(Match3Core::BaseMechState& state) override
     {
-        auto& typed = dynamic_cast<LevelledTileMechState&>(state);
+        auto& typed = Match3Core::TypedState<LevelledTileMechState>(*this, state);
         Match3Core::StateTool::SaveTileCollection(_tiles, typed.tiles);
         _tileCreationProgress.SaveState(typed.tileCreationProgress);
         _activePageTileCountBalanceHelper->SaveState(typed.activePageTileCountBalanceHelper);
@@ -270,7 +252,7 @@ public:
     }
     void LoadState(const Match3Core::BaseMechState& state) override
     {
-        const auto& typed = dynamic_cast<const LevelledTileMechState&>(state);
+        const auto& typed = Match3Core::TypedState<LevelledTileMechState>(*this, state);
         Match3Core::StateTool::LoadTileCollection<TileType>(_tiles, typed.tiles);
         _tileCreationProgress.LoadState(typed.tileCreationProgress);
         _activePageTileCountBalanceHelper->LoadState(typed.activePageTileCountBalanceHelper);

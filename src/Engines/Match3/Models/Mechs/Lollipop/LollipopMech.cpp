@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
@@ -17,6 +18,7 @@
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 #include <limits>
@@ -97,7 +99,7 @@ std::unique_ptr<Match3Core::BaseMechState> LollipopMech::CreateState()
 
 void LollipopMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& typed = dynamic_cast<LollipopMechState&>(state);
+    auto& typed = Match3Core::TypedState<LollipopMechState>(*this, state);
     Match3Core::StateTool::SaveTileCollection(_tiles, typed.tiles);
     _tileCreationProgress.SaveState(typed.tileCreationProgress);
     _activePageTileCountBalanceHelper->SaveState(typed.activePageTileCountBalanceHelper);
@@ -107,7 +109,7 @@ void LollipopMech::SaveState(Match3Core::BaseMechState& state)
 
 void LollipopMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& typed = dynamic_cast<const LollipopMechState&>(state);
+    const auto& typed = Match3Core::TypedState<LollipopMechState>(*this, state);
     Match3Core::StateTool::LoadTileCollection<LollipopTile>(_tiles, typed.tiles);
     _tileCreationProgress.LoadState(typed.tileCreationProgress);
     _activePageTileCountBalanceHelper->LoadState(typed.activePageTileCountBalanceHelper);

@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3/Models/Tiles/TileState.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <memory>
@@ -40,14 +41,14 @@ protected:
     std::unique_ptr<TileState> PerformCreateState() override { return std::make_unique<LollipopTileState>(); }
     void Perform2SaveState(TileState& state) override
     {
-        auto& typed = dynamic_cast<LollipopTileState&>(state);
+        auto& typed = Match3Core::TypedState<LollipopTileState>(*this, state);
         typed.state = static_cast<int>(this->state);
         typed.targetColorId = targetColorId;
         typed.wasId = wasId;
     }
     void Perform2LoadState(const TileState& state) override
     {
-        const auto& typed = dynamic_cast<const LollipopTileState&>(state);
+        const auto& typed = Match3Core::TypedState<LollipopTileState>(*this, state);
         this->state = static_cast<State>(typed.state);
         targetColorId = typed.targetColorId;
         wasId = typed.wasId;

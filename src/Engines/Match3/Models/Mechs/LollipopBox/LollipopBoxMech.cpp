@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/LollipopBox/LollipopBoxMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
@@ -319,24 +320,20 @@ void LollipopBoxMech::MarkJetHitCellsForParquetPassageAllowanceAtCell(IJetHitCel
         MarkBox(marker, *box);
 }
 
-void LollipopBoxMech::MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId)
-{
-    if (expectedTileParentMechId != MechId::LOLLIPOP)
-        return;
-    for (LollipopBox* box : _boxes)
-        MarkBox(marker, *box);
-    if (!_transfers.Active().empty())
-        marker.AddTimeout(IN_FLIGHT_JET_TIMEOUT);
-}
-
 void LollipopBoxMech::MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId,
-                                                              int expectedTileInitialSubId, int expectedTileSubIdCount,
-                                                              int expectedTileSubIdStep)
+                                                              const std::optional<SubIdRange>& subIds)
 {
     if (expectedTileParentMechId != MechId::LOLLIPOP)
         return;
-    for (int k = 0; k < expectedTileSubIdCount; ++k) {
-        const int subId = expectedTileInitialSubId + k * expectedTileSubIdStep;
+    if (!subIds) {
+        for (LollipopBox* box : _boxes)
+            MarkBox(marker, *box);
+        if (!_transfers.Active().empty())
+            marker.AddTimeout(IN_FLIGHT_JET_TIMEOUT);
+        return;
+    }
+    for (int k = 0; k < subIds->count; ++k) {
+        const int subId = subIds->At(k);
         for (LollipopBox* box : _boxes)
             if (box->Level <= 1
                 && std::find(box->ItemColorIds.begin(), box->ItemColorIds.end(), subId) != box->ItemColorIds.end())
@@ -375,20 +372,15 @@ bool LollipopBoxMech::AllowsProgressionPageSwitchByOwnRoundGoals(const std::vect
 
 bool LollipopBoxMech::AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId,
                                                                   const Match3Core::GridRect& currentPageArea,
-                                                                  const Match3Core::GridRect& nextPageArea)
-{
-    return tileParentMechId != MechId::LOLLIPOP || !LeftBehind(currentPageArea, nextPageArea, nullptr);
-}
-
-bool LollipopBoxMech::AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId,
-                                                                  const Match3Core::GridRect& currentPageArea,
                                                                   const Match3Core::GridRect& nextPageArea,
-                                                                  int initialSubId, int subIdCount, int subIdStep)
+                                                                  const std::optional<SubIdRange>& subIds)
 {
     if (tileParentMechId != MechId::LOLLIPOP)
         return true;
-    for (int k = 0; k < subIdCount; ++k) {
-        const int subId = initialSubId + k * subIdStep;
+    if (!subIds)
+        return !LeftBehind(currentPageArea, nextPageArea, nullptr);
+    for (int k = 0; k < subIds->count; ++k) {
+        const int subId = subIds->At(k);
         if (LeftBehind(currentPageArea, nextPageArea, &subId))
             return false;
     }

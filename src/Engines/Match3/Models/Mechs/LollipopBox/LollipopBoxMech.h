@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingReactMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -61,10 +61,6 @@ public:
     LollipopBoxMech();
     ~LollipopBoxMech() override;
 
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     // A colour to draw from a level that generates none is refused (code 2).
     void Load(Match3Core::BaseLevel& level) override;
     // 119 over all boxes for one without lollipops, then 120 for one with nowhere to send.
@@ -114,23 +110,10 @@ public:
 
     // ---- boxes as a source of lollipops ----
     bool AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
-                                                     const Match3Core::GridRect& nextPageArea) override;
-    bool AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
-                                                     const Match3Core::GridRect& nextPageArea, int initialSubId,
-                                                     int subIdCount, int subIdStep) override;
-    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId) override;
+                                                     const Match3Core::GridRect& nextPageArea,
+                                                     const std::optional<SubIdRange>& subIds) override;
     void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId,
-                                                 int expectedTileInitialSubId, int expectedTileSubIdCount,
-                                                 int expectedTileSubIdStep) override;
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
-                                                  bool /*bubbleExpected*/) override
-    {
-    }
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
-                                                  int /*expectedTileInitialSubId*/, int /*expectedTileSubIdCount*/,
-                                                  int /*expectedTileSubIdStep*/, bool /*bubbleExpected*/) override
-    {
-    }
+                                                 const std::optional<SubIdRange>& subIds) override;
 
     bool HasBoxAtCell(const BoardCell& cell) const { return cell.lollipopBox != nullptr; }
     LollipopBox* GetBoxAtCell(const BoardCell& cell) const { return cell.lollipopBox; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
@@ -18,7 +19,6 @@ class BoardCell;
 class ColorBombMech;
 class IBoostTileMech;
 class IMagicTimeMechListener;
-class MechApi;
 class Tile;
 
 // The bonus phase that ends a won round. Once every round goal is complete

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
@@ -32,7 +33,6 @@ class IMatchBonusTileCreateMech;
 class IMatchMechListener;
 class IMatchWeakHitAffectMech;
 class MatchType;
-class MechApi;
 class NearbyPosActionMech;
 
 // Turns same-coloured lines and shapes into hits. A tile coming to rest

@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
@@ -16,6 +17,7 @@
 #include "Engines/Match3/Models/Mechs/OwnTiles.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 
@@ -83,12 +85,13 @@ std::unique_ptr<Match3Core::BaseMechState> NestingCatMech::CreateState()
 
 void NestingCatMech::SaveState(Match3Core::BaseMechState& state)
 {
-    Match3Core::StateTool::SaveTileCollection(_cats, dynamic_cast<NestingCatMechState&>(state).cats);
+    Match3Core::StateTool::SaveTileCollection(_cats, Match3Core::TypedState<NestingCatMechState>(*this, state).cats);
 }
 
 void NestingCatMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    Match3Core::StateTool::LoadTileCollection<NestingCatTile>(_cats, dynamic_cast<const NestingCatMechState&>(state).cats);
+    Match3Core::StateTool::LoadTileCollection<NestingCatTile>(_cats,
+                                                              Match3Core::TypedState<NestingCatMechState>(*this, state).cats);
 }
 
 NestingCatTile& NestingCatMech::CreateTile(int order, NestingCatTile::ColorList colorIds, bool hasColor, int colorId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
@@ -44,10 +44,6 @@ public:
     static constexpr int GOAL_PRIORITY = 3;
     // A collected cat's cell stays locked this long.
     static constexpr int KILL_CELL_LOCK_TIME = 250;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     // Places the level's cats, drawing their missing colours in list order.
     void Load(Match3Core::BaseLevel& level) override;

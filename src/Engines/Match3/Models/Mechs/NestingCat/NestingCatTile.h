@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3/Models/Tiles/TileState.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <memory>
@@ -53,13 +54,13 @@ protected:
     std::unique_ptr<TileState> PerformCreateState() override { return std::make_unique<NestingCatTileState>(); }
     void Perform2SaveState(TileState& state) override
     {
-        auto& typed = dynamic_cast<NestingCatTileState&>(state);
+        auto& typed = Match3Core::TypedState<NestingCatTileState>(*this, state);
         typed.colorIds = ColorIds ? *ColorIds : std::vector<int>{};
         typed.order = Order;
     }
     void Perform2LoadState(const TileState& state) override
     {
-        const auto& typed = dynamic_cast<const NestingCatTileState&>(state);
+        const auto& typed = Match3Core::TypedState<NestingCatTileState>(*this, state);
         ColorIds = std::make_shared<const std::vector<int>>(typed.colorIds);
         Order = typed.order;
     }

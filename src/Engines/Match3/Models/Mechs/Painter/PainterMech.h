@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Painter/IPainterMech.h"
 #include "Engines/Match3/Models/Mechs/Match/MatchFieldSearch.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
@@ -20,7 +21,6 @@ class BoardCell;
 class IColorGroupObject;
 class IColorGroupObjectOwnMech;
 class MatchMech;
-class MechApi;
 class NearbyPosActionMech;
 class Tile;
 

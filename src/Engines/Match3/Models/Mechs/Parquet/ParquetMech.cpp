@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/Parquet/ParquetMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/GloveAction.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/BoostSwapProcess.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMechProcess.h"
@@ -17,6 +18,7 @@
 #include "Engines/Match3/Models/Mechs/Parquet/ParquetMechState.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/PopcornBlowProcess.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 
@@ -88,12 +90,12 @@ std::unique_ptr<Match3Core::BaseMechState> ParquetMech::CreateState()
 
 void ParquetMech::SaveState(Match3Core::BaseMechState& state)
 {
-    dynamic_cast<ParquetMechState&>(state).parquetCells = _parquetCells;
+    Match3Core::TypedState<ParquetMechState>(*this, state).parquetCells = _parquetCells;
 }
 
 void ParquetMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    _parquetCells = dynamic_cast<const ParquetMechState&>(state).parquetCells;
+    _parquetCells = Match3Core::TypedState<ParquetMechState>(*this, state).parquetCells;
 }
 
 bool ParquetMech::TestPassageAllowedAtCell(BoardCell& cell) const

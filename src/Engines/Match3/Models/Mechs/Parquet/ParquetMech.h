@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Core/Event.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
 #include <vector>
 
@@ -34,10 +36,6 @@ public:
     ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Parquet; }
 
     static constexpr int GOAL_PRIORITY = 1;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     // Follows the matches and the carrying mechs' processes.
@@ -81,7 +79,7 @@ private:
 
     // Lays parquet without the passage test; a cell that has it stays as it is.
     void AddParquetCell(BoardCell& cell);
-    void OnMatchInCells(const MechApi::CellSet& cells);
+    void OnMatchInCells(const Match3Core::M3OrderedSet<BoardCell*>& cells);
     void OnCarryProcessStart(IParquetCarryProcess& process);
     bool TestChargesAtStart(IParquetCarryProcess& process) const;
     void OnCellHitFromCarryProcess(IParquetCarryProcess& process, BoardCell& hitCell);

@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/Pipe/PipeMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Core/Event.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/IDirectionHitReactMech.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/MechStartOrder.h"
 #include "Engines/Match3/Models/Mechs/Progression/IProgressionMech.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
@@ -79,10 +79,6 @@ public:
 
     RobotMech();
     ~RobotMech() override;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     // 115 without the goal, 102 for a road that cannot be walked.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/Shuffle/IShuffleMech.h"
@@ -18,7 +19,6 @@ class ITutorialActivityMech;
 class IShuffleAffectMech;
 class MatchMech;
 class IShuffleMechListener;
-class MechApi;
 class Tile;
 
 // When the active page comes to rest with no move left, permutes the colours

@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
@@ -12,6 +13,7 @@
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMechState.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/StateTool.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <limits>
 
@@ -79,7 +81,7 @@ std::unique_ptr<Match3Core::BaseMechState> SnowGlobeMech::CreateState()
 
 void SnowGlobeMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& typed = dynamic_cast<SnowGlobeMechState&>(state);
+    auto& typed = Match3Core::TypedState<SnowGlobeMechState>(*this, state);
     _tileCreationProgress.SaveState(typed.tileCreationProgress);
     _activePageTileCountBalanceHelper->SaveState(typed.activePageTileCountBalanceHelper);
     Match3Core::StateTool::SaveTileCollection(_globes, typed.globes);
@@ -87,7 +89,7 @@ void SnowGlobeMech::SaveState(Match3Core::BaseMechState& state)
 
 void SnowGlobeMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& typed = dynamic_cast<const SnowGlobeMechState&>(state);
+    const auto& typed = Match3Core::TypedState<SnowGlobeMechState>(*this, state);
     _tileCreationProgress.LoadState(typed.tileCreationProgress);
     _activePageTileCountBalanceHelper->LoadState(typed.activePageTileCountBalanceHelper);
     Match3Core::StateTool::LoadTileCollection<SnowGlobeTile>(_globes, typed.globes);

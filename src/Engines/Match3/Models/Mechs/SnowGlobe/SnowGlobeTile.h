@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3/Models/Tiles/TileState.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <memory>
@@ -35,13 +36,13 @@ protected:
     std::unique_ptr<TileState> PerformCreateState() override { return std::make_unique<SnowGlobeTileState>(); }
     void Perform2SaveState(TileState& state) override
     {
-        auto& typed = dynamic_cast<SnowGlobeTileState&>(state);
+        auto& typed = Match3Core::TypedState<SnowGlobeTileState>(*this, state);
         typed.variation = Variation;
         typed.level = Level;
     }
     void Perform2LoadState(const TileState& state) override
     {
-        const auto& typed = dynamic_cast<const SnowGlobeTileState&>(state);
+        const auto& typed = Match3Core::TypedState<SnowGlobeTileState>(*this, state);
         Variation = typed.variation;
         Level = typed.level;
         isDamagedOnTurn = false;

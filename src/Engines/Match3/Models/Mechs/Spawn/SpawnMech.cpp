@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Spawn/SpawnMech.h"
 
 #include "Core/Log.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Spawn/SpawnProcess.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/ITileUnfixReactMech.h"

@@ -1,5 +1,6 @@
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMech.h"
 
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
@@ -12,6 +13,7 @@
 #include "Engines/Match3/Models/Mechs/SpreadableElement/Levels/SpreadableElementLevelMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/SpreadableElementMechState.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/TypedState.h"
 
 #include <algorithm>
 
@@ -61,7 +63,7 @@ std::unique_ptr<Match3Core::BaseMechState> SpreadableElementMech::CreateState()
 
 void SpreadableElementMech::SaveState(Match3Core::BaseMechState& state)
 {
-    auto& typed = dynamic_cast<SpreadableElementMechState&>(state);
+    auto& typed = Match3Core::TypedState<SpreadableElementMechState>(*this, state);
     typed.elements.clear();
     for (const auto& element : _elements.Elements())
         typed.elements.push_back({&element->Cell(), element->Level()});
@@ -71,7 +73,7 @@ void SpreadableElementMech::SaveState(Match3Core::BaseMechState& state)
 
 void SpreadableElementMech::LoadState(const Match3Core::BaseMechState& state)
 {
-    const auto& typed = dynamic_cast<const SpreadableElementMechState&>(state);
+    const auto& typed = Match3Core::TypedState<SpreadableElementMechState>(*this, state);
     // The board cells have cleared their element slots with their own state.
     _elements.Clear();
     for (const SpreadableElementMechState::Element& saved : typed.elements)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
@@ -55,10 +55,6 @@ public:
     static constexpr int GOAL_PRIORITY = 3;
     // A removed element's cell stays locked this long before tiles enter it.
     static constexpr int REMOVAL_LOCK_TIME = 400;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     // Makes the level-exact goal progress when the goal covers every element.

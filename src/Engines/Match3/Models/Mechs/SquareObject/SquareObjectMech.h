@@ -43,10 +43,6 @@ class SquareObjectMech : public Match3Core::BaseApiMech<MechApi>,
 public:
     static constexpr int GOAL_PRIORITY = 1;
 
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     void Load(Match3Core::BaseLevel& level) override
     {
         BaseApiMech::Load(level);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/IDestabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
@@ -12,7 +13,6 @@ namespace Norvellan::Match3 {
 
 class BoardCell;
 class IStartBonusMechListener;
-class MechApi;
 class StartBonus;
 class StartBonusController;
 class TutorialMech;

@@ -59,10 +59,6 @@ public:
     static constexpr int HIT_REACT_ORDER = -15;
     static constexpr int GOAL_PRIORITY = 3;
 
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     void Load(Match3Core::BaseLevel& level) override
     {
         BaseApiMech::Load(level);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionReactMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ITileHitAffectMech.h"
@@ -19,7 +20,6 @@ namespace Norvellan::Match3 {
 
 class ISwapMechListener;
 class ISwapResultAffectMech;
-class MechApi;
 
 // Moves the tiles of two neighbouring cells past each other as a timed
 // process. As the last reactor of the swap gesture it makes the plain swap:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/ITurnMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnAction.h"
@@ -14,7 +15,6 @@ namespace Norvellan::Match3 {
 class GoalMech;
 class ITurnMechListener;
 class ITurnReactMech;
-class MechApi;
 
 // Keeps the round's turn budget: counts a turn for every player action with a
 // result, tells the view and the turn reactors, takes extra turns, and lists

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionAffectMech.h"
@@ -20,7 +21,6 @@ namespace Norvellan::Match3 {
 
 class InputMech;
 class ITutorialMechListener;
-class MechApi;
 
 // The scripted first moves of a tutorial level. Each step allows only some
 // input (a swap between given cells, a tap on a booster in given cells, a

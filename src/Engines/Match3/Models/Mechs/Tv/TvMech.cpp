@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Tv/TvMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetUtil.h"
@@ -276,17 +277,15 @@ void TvMech::MarkVisibleGeneration(IJetHitCellMarker& marker, int parentMechId, 
         marker.AddTimeout(IN_FLIGHT_JET_TIMEOUT);
 }
 
-void TvMech::MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId)
-{
-    MarkVisibleGeneration(marker, expectedTileParentMechId, nullptr);
-}
-
 void TvMech::MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId,
-                                                     int expectedTileInitialSubId, int expectedTileSubIdCount,
-                                                     int expectedTileSubIdStep)
+                                                     const std::optional<SubIdRange>& subIds)
 {
-    for (int k = 0; k < expectedTileSubIdCount; ++k) {
-        const int subId = expectedTileInitialSubId + k * expectedTileSubIdStep;
+    if (!subIds) {
+        MarkVisibleGeneration(marker, expectedTileParentMechId, nullptr);
+        return;
+    }
+    for (int k = 0; k < subIds->count; ++k) {
+        const int subId = subIds->At(k);
         MarkVisibleGeneration(marker, expectedTileParentMechId, &subId);
     }
 }
@@ -313,18 +312,13 @@ bool TvMech::AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>
 
 bool TvMech::AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId,
                                                          const Match3Core::GridRect& currentPageArea,
-                                                         const Match3Core::GridRect& nextPageArea)
+                                                         const Match3Core::GridRect& nextPageArea,
+                                                         const std::optional<SubIdRange>& subIds)
 {
-    return !LeftBehind(tileParentMechId, nullptr, currentPageArea, nextPageArea);
-}
-
-bool TvMech::AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId,
-                                                         const Match3Core::GridRect& currentPageArea,
-                                                         const Match3Core::GridRect& nextPageArea, int initialSubId,
-                                                         int subIdCount, int subIdStep)
-{
-    for (int k = 0; k < subIdCount; ++k) {
-        const int subId = initialSubId + k * subIdStep;
+    if (!subIds)
+        return !LeftBehind(tileParentMechId, nullptr, currentPageArea, nextPageArea);
+    for (int k = 0; k < subIds->count; ++k) {
+        const int subId = subIds->At(k);
         if (LeftBehind(tileParentMechId, &subId, currentPageArea, nextPageArea))
             return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -62,10 +62,6 @@ public:
     TvMech();
     ~TvMech() override;
 
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     void Load(Match3Core::BaseLevel& level) override;
     // 114 for a TV without a tile kind or count, or whose kind no mech of
     // the level makes; 116 for one with nowhere to send.
@@ -120,23 +116,10 @@ public:
 
     // ---- a TV as a source of tiles of its kind ----
     bool AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
-                                                     const Match3Core::GridRect& nextPageArea) override;
-    bool AllowsProgressionPageSwitchByTileGeneration(int tileParentMechId, const Match3Core::GridRect& currentPageArea,
-                                                     const Match3Core::GridRect& nextPageArea, int initialSubId,
-                                                     int subIdCount, int subIdStep) override;
-    void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId) override;
+                                                     const Match3Core::GridRect& nextPageArea,
+                                                     const std::optional<SubIdRange>& subIds) override;
     void MarkJetHitCellsForVisibleTileGeneration(IJetHitCellMarker& marker, int expectedTileParentMechId,
-                                                 int expectedTileInitialSubId, int expectedTileSubIdCount,
-                                                 int expectedTileSubIdStep) override;
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
-                                                  bool /*bubbleExpected*/) override
-    {
-    }
-    void MarkJetHitCellsForPossibleTileGeneration(IJetHitCellMarker& /*marker*/, int /*expectedTileParentMechId*/,
-                                                  int /*expectedTileInitialSubId*/, int /*expectedTileSubIdCount*/,
-                                                  int /*expectedTileSubIdStep*/, bool /*bubbleExpected*/) override
-    {
-    }
+                                                 const std::optional<SubIdRange>& subIds) override;
 
     bool HasTvAtCell(const BoardCell& cell) const { return cell.tv != nullptr; }
     // A TV reacts to a hit from the source; false when it sent nothing.

@@ -1,6 +1,8 @@
 #include "Engines/Match3/Models/Mechs/Wallpaper/WallpaperMech.h"
 
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Wallpaper/IWallpaperMechListener.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Cover/CoverMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalDestinationMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
@@ -23,10 +24,6 @@ class WallpaperMech final : public CoverMech<Wallpaper>,
                             public ICellLayerReportMech {
 public:
     static constexpr int WALLPAPER_REMOVAL_DURATION_PER_CELL = REMOVAL_DURATION_PER_ROW;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     // Binds the inner goals ("invalid wallpaper inner goal" for a goal naming

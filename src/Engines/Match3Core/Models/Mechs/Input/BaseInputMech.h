@@ -25,11 +25,6 @@ public:
 template <class TApi>
 class BaseInputMech : public BaseApiMech<TApi>, public IBaseInputMech {
 public:
-    // One overrider for both faces of IMech.
-    int Id() const override { return BaseMech::Id(); }
-    const BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     // Logs (round time, action), executes it, and keeps the entry only when
     // the action was accepted. A fault during execution leaves the entry.
     virtual bool TryTriggerAction(std::shared_ptr<BaseInputAction> action) override

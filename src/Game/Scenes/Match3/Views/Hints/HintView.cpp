@@ -1,7 +1,6 @@
 #include "Game/Scenes/Match3/Views/Hints/HintView.h"
 
 #include "Core/Random.h"
-#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosActionMech.h"
@@ -98,11 +97,8 @@ HintView::HintData HintView::GetHintData() const
         match = matchView->GetBestMatchOnField();
 
     if (!match) {
-        auto* api = dynamic_cast<Match3::MechApi*>(&_levelRound->GetBaseMechApi());
-        if (!api)
-            return data;
         const Match3::PainterMech::BoostSwapTurn boost = Match3::PainterMech::CheckBoostSwapTriggerTurns(
-            _levelRound->FindMech<Match3::NearbyPosActionMech>(), api->UnhiddenCells(), true);
+            _levelRound->FindMech<Match3::NearbyPosActionMech>(), _levelRound->View().UnhiddenCells(), true);
         if (!boost.found || !boost.boostTile || (boost.dir == GridDir::ZERO && boost.dirs.empty()))
             return data;
         // The view's own random source: the round's seeded one stays untouched.

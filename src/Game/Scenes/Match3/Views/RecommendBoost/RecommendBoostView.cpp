@@ -1,6 +1,6 @@
 #include "Game/Scenes/Match3/Views/RecommendBoost/RecommendBoostView.h"
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/IRoundView.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/Gfxs/SharedGfx.h"
@@ -37,7 +37,7 @@ IHammerRecommendPanel* RecommendBoostView::Panel()
 
 void RecommendBoostView::Load(QuillmereLevelRound& round)
 {
-    _levelRound = &round;
+    _round = &round.View();
     const Match3Scene* scene = Match3Scene::Instance();
     if (M3Gfx* gfx = M3Gfx::Instance(); gfx && scene && gfx->recommendBoost().IsInitialized()) {
         const Match3SceneReferences::BoardLayers& layers = scene->References().boardLayers;
@@ -84,14 +84,13 @@ void RecommendBoostView::TryShowHammerRecommendation()
     const IBoostStock* boosts = Boosts();
     if ((!boosts || boosts->GetBoostCount(IBoostStock::ID_HAMMER) == 0) && !_tutorLevel)
         return;
-    auto* api = _levelRound ? dynamic_cast<Match3::MechApi*>(&_levelRound->GetBaseMechApi()) : nullptr;
-    Match3Core::GridCell cell;
-    if (!api || !api->TestCanDestroyLastMechInCell(cell))
+    const std::optional<Match3Core::GridCell> cell = _round ? _round->FindGoalCompletingHitCell() : std::nullopt;
+    if (!cell)
         return;
     _recommendIsActive = true;
     if (IHammerRecommendPanel* panel = Panel())
         panel->ShowHammerRecommend();
-    ShowTarget(cell);
+    ShowTarget(*cell);
 }
 
 void RecommendBoostView::ShowTarget(Match3Core::GridCell cell)
@@ -127,7 +126,7 @@ void RecommendBoostView::Clear()
     if (_targetAnim && !_targetAnim->IsInPool())
         _targetAnim->Release();
     _targetAnim = nullptr;
-    _levelRound = nullptr;
+    _round = nullptr;
 }
 
 } // namespace Norvellan::Game

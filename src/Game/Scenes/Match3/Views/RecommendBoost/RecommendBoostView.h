@@ -5,6 +5,10 @@
 #include "Game/Scenes/Match3/Views/LevelRoundViewParts.h"
 #include "Game/Scenes/Match3/Views/RestingBoardCountdown.h"
 
+namespace Norvellan::Match3 {
+class IRoundView;
+}
+
 namespace Norvellan::Game {
 
 class IBoostStock;
@@ -48,7 +52,7 @@ private:
     static IHammerRecommendPanel* Panel();
 
     int _hammerTutorialLevelOrder;
-    QuillmereLevelRound* _levelRound = nullptr;
+    const Match3::IRoundView* _round = nullptr;
     M3GfxAnimation* _targetAnim = nullptr;
     bool _recommendIsActive = false;
     RestingBoardCountdown _countdown{INITIAL_TIMEOUT, BEFORE_SHOW_DELAY};

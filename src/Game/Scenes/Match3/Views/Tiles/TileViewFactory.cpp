@@ -1,9 +1,9 @@
 #include "Game/Scenes/Match3/Views/Tiles/TileViewFactory.h"
 
+#include "Engines/Match3/Models/IRoundView.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
-#include "Game/Scenes/Match3/QuillmereLevelRound.h"
 
 #include <map>
 #include <stdexcept>
@@ -68,15 +68,15 @@ TileView* TileViewFactory::GetTileViewInstanceForMechId(int mechId, Engine::Tran
     return entry->take(*entry->pool, parentTransform);
 }
 
-void TileViewFactory::Populate(const QuillmereLevelRound& levelRound)
+void TileViewFactory::Populate(const Match3::IRoundView& round)
 {
     std::map<int, int> tilesByMech;
-    if (const auto* board = const_cast<QuillmereLevelRound&>(levelRound).FindMech<Match3::BoardMech>())
+    if (const Match3::BoardMech* board = round.Board())
         for (const Match3::Tile* tile : board->Tiles())
             if (tile->ParentMech())
                 ++tilesByMech[tile->ParentMech()->Id()];
     for (const PoolEntry& entry : _entries)
-        if (entry.always || levelRound.HasMech(entry.mechId))
+        if (entry.always || round.HasMech(entry.mechId))
             entry.pool->Populate(tilesByMech[entry.mechId] + entry.margin);
 }
 

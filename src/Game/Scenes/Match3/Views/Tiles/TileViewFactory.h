@@ -5,9 +5,11 @@
 
 #include <vector>
 
-namespace Norvellan::Game {
+namespace Norvellan::Match3 {
+class IRoundView;
+}
 
-class QuillmereLevelRound;
+namespace Norvellan::Game {
 
 // One pool per tile view class, registered with the scene's pool context
 // (which must be live) and pre-filled before each round.
@@ -18,7 +20,7 @@ public:
     // Throws std::invalid_argument "Can't create tile view for mech: {id}".
     TileView* GetTileViewInstanceForMechId(int mechId, Engine::Transform* parentTransform);
     // Tops each pool up to the tiles of its kind on the board plus its margin.
-    void Populate(const QuillmereLevelRound& levelRound);
+    void Populate(const Match3::IRoundView& round);
 
     // The pool of a tile kind; null for a kind without tile views.
     Pools::M3Pool* PoolForMechId(int mechId) const;

@@ -10,13 +10,13 @@
 
 namespace Norvellan::Match3 {
 class BoardCell;
+class IRoundView;
 class Tile;
 }
 
 namespace Norvellan::Game {
 
 class ITileDestroyingMechView;
-class QuillmereLevelRound;
 class TileView;
 
 // The views of the round's tiles: one per tile on the board, made when the
@@ -47,7 +47,7 @@ public:
     // or thaws (with iceDestroyMode, shaking free of broken ice).
     void FreezeTileInCell(const Match3::BoardCell& cell);
     void UnfreezeTileInCell(const Match3::BoardCell& cell, bool iceDestroyMode);
-    void PopulateGfx(const QuillmereLevelRound& levelRound) { _tileViewFactory.Populate(levelRound); }
+    void PopulateGfx(const Match3::IRoundView& round) { _tileViewFactory.Populate(round); }
 
     std::size_t Count() const { return _tileViewsByModel.size(); }
     TileViewFactory& Factory() { return _tileViewFactory; }

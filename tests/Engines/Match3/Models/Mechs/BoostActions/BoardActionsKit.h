@@ -5,7 +5,6 @@
 // generators (so cells that start empty stay empty), and exact steps of
 // round time.
 
-#include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 

@@ -52,10 +52,6 @@ class PictureTileMech final : public StatelessTestMech, public IGoalProvideMech 
 public:
     explicit PictureTileMech(std::vector<std::string> board) : _board(std::move(board)) {}
 
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     void Load(Match3Core::BaseLevel& level) override;
 
     int GoalPriority() const override { return 1; }

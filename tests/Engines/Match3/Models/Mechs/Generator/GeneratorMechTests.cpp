@@ -113,12 +113,15 @@ TEST_F(GeneratorMechTest, NonLoopedDropsHoldThePageOfTheirGenerator)
     auto& mech = round.Mech<GeneratorMech>();
     const GridRect current(0, 0, 9, 11);
     const GridRect below(1, 0, 9, 11);
-    EXPECT_FALSE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, below));
-    EXPECT_FALSE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, below, 1, 3, 1));
-    EXPECT_TRUE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, below, 1, 2, 1));
-    EXPECT_TRUE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, below, 3, 0, 1));
-    EXPECT_TRUE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, current));
-    EXPECT_TRUE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::COOKIE, current, below));
+    EXPECT_FALSE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, below, std::nullopt));
+    EXPECT_FALSE(
+        mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, below, SubIdRange{1, 3, 1}));
+    EXPECT_TRUE(
+        mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, below, SubIdRange{1, 2, 1}));
+    EXPECT_TRUE(
+        mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, below, SubIdRange{3, 0, 1}));
+    EXPECT_TRUE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, current, std::nullopt));
+    EXPECT_TRUE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::COOKIE, current, below, std::nullopt));
     // Once both drops have fallen in, the list is done.
     ASSERT_TRUE(round.Settle());
     auto& api = dynamic_cast<MechApi&>(round.Round().GetBaseMechApi());
@@ -127,7 +130,7 @@ TEST_F(GeneratorMechTest, NonLoopedDropsHoldThePageOfTheirGenerator)
         api.KillTile(*cell.fixedTile, false);
         ASSERT_TRUE(round.Settle());
     }
-    EXPECT_TRUE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, below));
+    EXPECT_TRUE(mech.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, below, std::nullopt));
 }
 
 TEST_F(GeneratorMechTest, PlainColoursForAllKeepTheDropLists)

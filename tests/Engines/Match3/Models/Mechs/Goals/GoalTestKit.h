@@ -4,6 +4,7 @@
 // goal react mech and a grass sack that locks the grass goals while it
 // post-loads, all on the rules test engine with the real goal descriptor.
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
@@ -38,10 +39,6 @@ class FakeGoalProviderMech final : public StatelessTestMech, public IGoalProvide
 public:
     explicit FakeGoalProviderMech(int priority) : _priority(priority) {}
 
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     int GoalPriority() const override { return _priority; }
     bool AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>&, const Match3Core::GridRect&,
                                                     const Match3Core::GridRect&) override
@@ -61,10 +58,6 @@ private:
 // A destination of special goals (a wallpaper, say).
 class FakeGoalDestinationMech final : public StatelessTestMech, public IGoalDestinationMech {
 public:
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
-
     void OnGoalProgressChanged(Goal& changedGoal) override
     {
         changed.push_back(&changedGoal);

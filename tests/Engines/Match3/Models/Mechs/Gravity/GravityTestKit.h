@@ -11,6 +11,7 @@
 // '1'..'6' a plain tile of that colour, 'b' a booster-like tile, 'x' an empty
 // cell that the blocker keeps tiles out of.
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"

@@ -406,12 +406,16 @@ TEST_F(LevelledTileMechTest, ASimpleTilePageSwitchWaitsOnAJellyOfThatColour)
     // The jelly's row on the current page only.
     const Norvellan::Match3Core::GridRect current(0, 0, 6, 5);
     const Norvellan::Match3Core::GridRect next(0, 0, 3, 5);
-    EXPECT_FALSE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, next, 3, 1, 1));
-    EXPECT_TRUE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, next, 2, 1, 1));
-    EXPECT_FALSE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, next, 1, 3, 1))
+    EXPECT_FALSE(
+        source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, next, SubIdRange{3, 1, 1}));
+    EXPECT_TRUE(
+        source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, next, SubIdRange{2, 1, 1}));
+    EXPECT_FALSE(
+        source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, next, SubIdRange{1, 3, 1}))
         << "colours 1 to 3";
-    EXPECT_TRUE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::BOX, current, next, 3, 1, 1));
-    EXPECT_TRUE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, current, 3, 1, 1));
+    EXPECT_TRUE(source.AllowsProgressionPageSwitchByTileGeneration(MechId::BOX, current, next, SubIdRange{3, 1, 1}));
+    EXPECT_TRUE(
+        source.AllowsProgressionPageSwitchByTileGeneration(MechId::SIMPLE_TILE, current, current, SubIdRange{3, 1, 1}));
 }
 
 } // namespace

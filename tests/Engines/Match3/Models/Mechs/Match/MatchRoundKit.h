@@ -11,6 +11,7 @@
 #include "../RulesTestKit.h"
 
 #include "Core/Log.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMechDescriptor.h"

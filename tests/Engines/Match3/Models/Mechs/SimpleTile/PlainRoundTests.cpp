@@ -1,6 +1,9 @@
+#include "Engines/Match3/Models/IRoundView.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
@@ -96,6 +99,56 @@ TEST_F(PlainRoundTest, ASnapshotOfASettledRoundPlaysOnAlike)
     EXPECT_EQ(round.Picture(), before);
     EXPECT_EQ(round.Round().GetBaseMechApi().Random().CurrentSeed(), seed);
     EXPECT_TRUE(round.Settle());
+}
+
+// The views' face of the round answers from the round and its API, and
+// follows the play.
+TEST_F(PlainRoundTest, TheRoundViewAnswersWhatTheRoundAndItsApiHold)
+{
+    PlainRound round(PlainLevelText(OneTurnLevel()), 3);
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    const LevelRound& levelRound = round.Round();
+    const IRoundView& view = levelRound.View();
+    const auto& api = dynamic_cast<const MechApi&>(levelRound.GetBaseMechApi());
+
+    ASSERT_EQ(view.MechCount(), levelRound.Mechs().size());
+    for (std::size_t index = 0; index < view.MechCount(); ++index)
+        EXPECT_EQ(&view.MechAt(index), levelRound.Mechs()[index].get()) << "registry order, index " << index;
+    EXPECT_EQ(view.Board(), &round.Mech<BoardMech>());
+    EXPECT_EQ(view.FindMech<GoalMech>(), &round.Mech<GoalMech>());
+    EXPECT_EQ(view.FindMech(MechId::TURN), &round.Mech<TurnMech>());
+    EXPECT_TRUE(view.HasMech(MechId::SIMPLE_TILE));
+    EXPECT_FALSE(view.HasMech(MechId::PORTAL));
+
+    const BoardCell* first = round.Mech<BoardMech>().enabledCells.front();
+    EXPECT_EQ(view.GetCell(first->Pos()), first);
+    EXPECT_EQ(view.GetCell(GridCell(-1, 0)), nullptr);
+    EXPECT_EQ(&view.UnhiddenCells(), &api.UnhiddenCells());
+    EXPECT_TRUE(view.IsCellUnhidden(first->Pos()));
+    EXPECT_FALSE(view.IsCellUnhidden(GridCell(40, 40)));
+
+    EXPECT_EQ(view.PassedTime(), levelRound.PassedTime());
+    EXPECT_TRUE(view.AreAllMechIsStable());
+    EXPECT_FALSE(view.IsReplayPlaybackMode());
+}
+
+TEST_F(PlainRoundTest, TheRoundViewFollowsThePlay)
+{
+    PlainRound round(PlainLevelText(OneTurnLevel()), 3);
+    ASSERT_EQ(round.LoadCode(), 0);
+    ASSERT_TRUE(round.Settle());
+    const IRoundView& view = round.Round().View();
+    const int before = view.PassedTime();
+    ASSERT_TRUE(round.Round().TryTriggerInputAction(std::make_shared<NearbyPosAction>(GridCell(3, 2), GridCell(2, 2))));
+    EXPECT_FALSE(view.AreAllMechIsStable()) << "the swap sets the board in motion";
+    ASSERT_TRUE(round.Settle());
+    EXPECT_GT(view.PassedTime(), before);
+    EXPECT_EQ(view.GetEncodedReplay(), round.Round().GetEncodedReplay());
+    EXPECT_FALSE(view.GetEncodedReplay().empty());
+    EXPECT_TRUE(view.FindMech<GoalMech>()->TestAllRoundGoalsCompleted());
+    // Every goal is done: no goal is one strong hit short.
+    EXPECT_EQ(view.FindGoalCompletingHitCell(), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
@@ -11,7 +12,6 @@ class BoardCell;
 class IBoostTileTriggerActionBlockMech;
 class IBoostTileTriggerActionReactMech;
 class ITutorialMech;
-class MechApi;
 
 // Turns a double tap on a cell into a booster firing: checks the cell, asks
 // the blockers and the tutorial, then offers the tap to the booster mechs by

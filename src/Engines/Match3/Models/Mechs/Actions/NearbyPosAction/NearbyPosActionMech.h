@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
@@ -12,7 +13,6 @@ class INearbyPosActionReactMech;
 class INearbyPosActionStableAffectMech;
 class INearbyPosActionTemporaryAffectMech;
 class ITutorialMech;
-class MechApi;
 
 // Turns the swap gesture (a tile dragged onto its neighbour) into an effect:
 // checks the two cells, asks the tutorial, then offers the action to the

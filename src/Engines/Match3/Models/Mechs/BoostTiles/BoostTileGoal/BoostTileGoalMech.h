@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
@@ -21,10 +21,6 @@ public:
     static constexpr int GOAL_PRIORITY = 7;
     // The sub id of a goal that any boost tile advances.
     static constexpr int ANY_BOOST_TILE_SUB_ID = 0;
-
-    int Id() const override { return BaseMech::Id(); }
-    const Match3Core::BaseMechDescriptor* Descriptor() const override { return BaseMech::Descriptor(); }
-    std::string_view Name() const override { return BaseMech::Name(); }
 
     void Load(Match3Core::BaseLevel& level) override;
     void Dispose() override;
