@@ -81,7 +81,7 @@ public:
     explicit LogToErr(std::ostream& err) : _echo(Engine::Log::Echo())
     {
         Engine::Log::SetEcho(false);
-        _handle = Engine::Log::MessageReceived().Add(
+        _subscription = Engine::Log::MessageReceived().Subscribe(
             [&err](const std::string& message, const std::string&, Engine::LogType type) {
                 if (type != Engine::LogType::Log)
                     err << Engine::Log::TypeName(type) << ": " << message << '\n';
@@ -89,7 +89,7 @@ public:
     }
     ~LogToErr()
     {
-        Engine::Log::MessageReceived().Remove(_handle);
+        _subscription.Reset();
         Engine::Log::SetEcho(_echo);
     }
     LogToErr(const LogToErr&) = delete;
@@ -97,7 +97,7 @@ public:
 
 private:
     bool _echo;
-    Engine::EventHandle _handle = 0;
+    Engine::EventSubscription _subscription;
 };
 
 RunOptions ParseRunOptions(const std::vector<std::string>& args)

@@ -95,7 +95,7 @@ void Match3Scene::CreateEngineObjects()
 {
     // The level, the round and the timing objects exist from construction,
     // so views and tests reach them without a life cycle.
-    _levelRound->baseListener = this;
+    _replaySubscription = _levelRound->baseListeners.Subscribe(*this);
     _tilesView = std::make_unique<TilesView>(_references.boardLayers.fig1);
     LevelRoundView::Parts parts;
     parts.tilesView = _tilesView.get();
@@ -390,7 +390,7 @@ void Match3Scene::PerformDispose()
     _hintView.reset();
     _tilesView.reset();
     _m3EngineUpdater.reset();
-    _levelRound->baseListener = nullptr;
+    _replaySubscription.Reset();
     _gfx.reset();
     _poolContext->RemoveAllPools();
     _poolContext->pooledGameObjectContainer = nullptr;
@@ -428,8 +428,11 @@ void Match3Scene::SetSceneObjectsActive(bool active)
 
 void Match3Scene::AttachFinishListener(bool attach)
 {
+    _finishSubscription.Reset();
+    if (!attach)
+        return;
     if (auto* finish = _levelRound->FindMech<Match3::FinishMech>())
-        finish->listener = attach ? this : nullptr;
+        _finishSubscription = finish->listeners.Subscribe(*this);
 }
 
 void Match3Scene::AbortTutorialInDebugMode()

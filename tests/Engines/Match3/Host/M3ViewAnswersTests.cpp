@@ -1,4 +1,5 @@
 #include "Engines/Match3/Host/M3Bot.h"
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Host/M3Host.h"
 #include "Engines/Match3/Host/M3HostKit.h"
 #include "Engines/Match3/Host/M3ViewAnswers.h"
@@ -86,9 +87,9 @@ public:
         if (round->Load(_level) != 0)
             throw std::runtime_error("level does not load");
         recorder = std::make_unique<StartRecorder>(*round);
-        round->FindMech<StartBonusMech>()->listener = recorder.get();
+        startBonusMechListening = round->FindMech<StartBonusMech>()->listeners.Subscribe(*recorder);
         if (auto* tutorial = round->FindMech<TutorialMech>())
-            tutorial->listener = recorder.get();
+            tutorialListening = tutorial->listeners.Subscribe(*recorder);
         answers = std::make_unique<M3ViewAnswers>(*round);
     }
 
@@ -112,6 +113,8 @@ public:
 
 private:
     Level _level;
+    Engine::EventSubscription startBonusMechListening;
+    Engine::EventSubscription tutorialListening;
 };
 
 // The first round time at which a round of the level is at rest, found by

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Rect.h"
+#include "Core/EventSubscription.h"
 #include "Core/Vector.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
@@ -94,6 +95,7 @@ public:
 
 private:
     Match3::BoardMech* _boardMech = nullptr;
+    Engine::EventSubscription _boardSubscription;
     Engine::Transform* _tileLayer;
     ITilesView* _tilesView;
 };

@@ -53,7 +53,7 @@ void BubbleMech::Dispose()
     _bubbledTiles.Clear();
     _goalMech = nullptr;
     _hitMech = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> BubbleMech::CreateState()
@@ -103,8 +103,7 @@ void BubbleMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
         return;
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
-    if (listener)
-        listener->OnBubbleDestroy(tileToKill);
+    listeners.Notify(&IBubbleMechListener::OnBubbleDestroy, tileToKill);
 }
 
 void BubbleMech::ReactOnProgressionPageChanged()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Camera/Camera.h"
 #include "Engines/Match3/Models/Mechs/Camera/CameraMechDescriptor.h"
+#include "Engines/Match3/Models/Mechs/Camera/ICameraMechListener.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/CellSlotElementMech.h"
 #include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
@@ -9,7 +11,6 @@
 
 namespace Norvellan::Match3 {
 
-class ICameraMechListener;
 
 // Cameras: a camera fills its cell's tile slot and is never broken on its
 // own. Every real hit on it, a match beside it too, triggers it, one step of
@@ -21,6 +22,11 @@ class CameraMech final : public CellSlotElementMech<Camera, &BoardCellSavedField
                          public IWeakHitSenseMech,
                          public IRobotAffectMech {
 public:
+    void Dispose() override
+    {
+        CellSlotElementMech::Dispose();
+        EndListeners(listeners);
+    }
     static constexpr int GOAL_PRIORITY = 6;
     static constexpr int REMOVE_LOCK_TIME = 1000;
 
@@ -86,7 +92,7 @@ public:
     const std::vector<Camera*>& Cameras() const { return AllElements(); }
     Goal* MainGoal() const { return CellSlotElementMech::MainGoal(); }
 
-    ICameraMechListener* listener = nullptr;
+    Engine::Observers<ICameraMechListener> listeners;
 
 protected:
     void ReactOnRealHit(BoardCell& cell, Camera& camera) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingReactMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeBox.h"
@@ -120,7 +121,7 @@ public:
     const Goal* MainGoal() const { return _mainGoal; }
     bool AltModeEnabled() const { return _altModeEnabled; }
 
-    IEnvelopeMechListener* listener = nullptr;
+    Engine::Observers<IEnvelopeMechListener> listeners;
 
 private:
     EnvelopeTile& CreateTile(int colorId, bool hasColor);

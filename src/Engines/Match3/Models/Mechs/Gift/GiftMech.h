@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
@@ -168,7 +169,7 @@ public:
 
     // Old cell -> new cell of every gift a conveyor step moved.
     Engine::Event<const CellMap&> ElementsMovedToCells;
-    IGiftMechListener* listener = nullptr;
+    Engine::Observers<IGiftMechListener> listeners;
 
 protected:
     std::vector<HiddenTile> HiddenTiles() const override;

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Hollow/HiddenCellsMech.h"
+#include "Engines/Match3/Models/Mechs/Hollow/IHollowMechListener.h"
 #include "Engines/Match3/Models/Mechs/IHidingMech.h"
 
 namespace Norvellan::Match3 {
 
-class IHollowMechListener;
 
 class HollowMechState final : public HiddenCellsMechState {};
 
 // Hollow cells: hidden cells, tile slot and all, with no goal.
 class HollowMech final : public HiddenCellsMech, public IHidingMech {
 public:
+    void Dispose() override
+    {
+        HiddenCellsMech::Dispose();
+        EndListeners(listeners);
+    }
     HollowMech() : HiddenCellsMech(&BoardCellSavedFields::hasHollow) {}
 
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override { return std::make_unique<HollowMechState>(); }
@@ -27,7 +33,7 @@ public:
 
     // Raised for each uncovered cell.
     Engine::Event<BoardCell&> HollowCellRemoved;
-    IHollowMechListener* listener = nullptr;
+    Engine::Observers<IHollowMechListener> listeners;
 
 protected:
     std::vector<Match3Core::GridCell> LevelCells(Match3Core::BaseLevel& level) override;

@@ -139,7 +139,7 @@ void KiteMech::Dispose()
     _instability.Reset();
     _actionsScheduled = false;
     _chargedGeneratorCount = 0;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> KiteMech::CreateState()
@@ -221,15 +221,13 @@ void KiteMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
     for (auto& process : _activeSwapProcesses)
         if (process->ToTile == &tileToKill) {
             process->ClearToTile();
-            if (listener)
-                listener->OnKiteSwapProcessToTileLost(*process);
+            listeners.Notify(&IKiteMechListener::OnKiteSwapProcessToTileLost, *process);
             return;
         }
     for (auto& process : _activeSwapProcesses)
         if (process->FromKite == &tileToKill) {
             process->ClearFromKite();
-            if (listener)
-                listener->OnKiteSwapProcessFromKiteLost(*process);
+            listeners.Notify(&IKiteMechListener::OnKiteSwapProcessFromKiteLost, *process);
             return;
         }
 }
@@ -350,8 +348,7 @@ void KiteMech::TryLiftKiteFromCell(BoardCell& fromCell, KiteTile& kite)
                                      [&](IKiteLiftAffectMech* mech) { return mech->AllowsKiteLifting(fromCell); });
     if (!allowed)
         return;
-    if (listener)
-        listener->OnKiteStartedBoardLeaving(kite);
+    listeners.Notify(&IKiteMechListener::OnKiteStartedBoardLeaving, kite);
     api->AddTemporaryCellLock(fromCell, LEAVE_CELL_LOCK_TIME);
     // A kite lost off the top does not count for the goal; one more may come.
     _tileCreationProgress.ShiftTotalCount(1);
@@ -375,8 +372,7 @@ void KiteMech::LiftUpKite(KiteTile& kite, BoardCell& toCell, bool portalMode)
         api->OnTileMovingStart(*toTile, &fromCell, &toCell);
         api->UnfixTileFromCell(*toTile, false);
     }
-    if (listener)
-        listener->OnKiteSwapProcessStarted(*started);
+    listeners.Notify(&IKiteMechListener::OnKiteSwapProcessStarted, *started);
     api->ScheduleAction(ACTION_DURATION, [this, started] { OnLiftUpProcessFinished(*started); });
 }
 
@@ -388,8 +384,7 @@ void KiteMech::OnLiftUpProcessFinished(KiteSwapProcess& process)
         throw Match3Core::M3Exception(*this, "kite rise is not active!");
     std::unique_ptr<KiteSwapProcess> owned = std::move(*found);
     _activeSwapProcesses.erase(found);
-    if (listener)
-        listener->OnKiteSwapProcessFinished(process);
+    listeners.Notify(&IKiteMechListener::OnKiteSwapProcessFinished, process);
     BoardCell& fromCell = *process.FromCell;
     BoardCell& toCell = *process.ToCell;
     KiteTile* kite = process.FromKite;
@@ -454,8 +449,7 @@ void KiteMech::TryChargeGenerator(KiteGenerator& generator)
     AddInstability();
     generator.SetCharged(true);
     ++_chargedGeneratorCount;
-    if (listener)
-        listener->OnKiteGeneratorCharged(generator);
+    listeners.Notify(&IKiteMechListener::OnKiteGeneratorCharged, generator);
     api->ScheduleAction(ACTION_DURATION, [this] { RemoveInstability(); });
 }
 
@@ -465,8 +459,7 @@ void KiteMech::TryGenerateFromChargedGenerator(KiteGenerator& generator)
         return;
     BoardCell& cell = *generator.Cell();
     generator.SetCharged(false);
-    if (listener)
-        listener->OnKiteGeneratorUncharged(generator);
+    listeners.Notify(&IKiteMechListener::OnKiteGeneratorUncharged, generator);
     AddInstability();
     api->AddCellLock(cell);
     int colorId = 0;
@@ -477,8 +470,7 @@ void KiteMech::TryGenerateFromChargedGenerator(KiteGenerator& generator)
     KiteTile& kite = colorId != 0 ? CreateTile(true, colorId) : generator.GenerateKite();
     kite.Move(cell.Pos());
     api->AddTileOnBoard(kite);
-    if (listener)
-        listener->OnKiteBornStarted(kite, cell);
+    listeners.Notify(&IKiteMechListener::OnKiteBornStarted, kite, cell);
     KiteGenerator* born = &generator;
     KiteTile* bornKite = &kite;
     const int kiteId = kite.Id();
@@ -489,8 +481,7 @@ void KiteMech::TryGenerateFromChargedGenerator(KiteGenerator& generator)
 void KiteMech::OnGenerationProcessFinished(KiteGenerator& generator, KiteTile& kite, int kiteId)
 {
     BoardCell& cell = *generator.Cell();
-    if (listener)
-        listener->OnKiteBornFinished(kite, cell);
+    listeners.Notify(&IKiteMechListener::OnKiteBornFinished, kite, cell);
     --_chargedGeneratorCount;
     // A kite killed before it settled is back in its pool: nothing to fix.
     if (kite.Id() == kiteId)

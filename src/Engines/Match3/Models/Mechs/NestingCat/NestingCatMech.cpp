@@ -73,7 +73,7 @@ void NestingCatMech::Dispose()
     _hitMech = nullptr;
     _matchMech = nullptr;
     _mainGoal = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> NestingCatMech::CreateState()
@@ -140,8 +140,7 @@ void NestingCatMech::TryDamageNestingCat(NestingCatTile& cat)
     newCat.swapToCell = adjCell ? adjCell : catCell;
     newCat.swapTile = adjCell ? adjCell->fixedTile : nullptr;
     api->ExchangeOnBoardTile(cat, newCat);
-    if (listener)
-        listener->OnNestingCatBirth(cat, newCat);
+    listeners.Notify(&INestingCatMechListener::OnNestingCatBirth, cat, newCat);
     api->KillTile(cat, true);
 
     Tile* swapTile = newCat.swapTile;
@@ -163,8 +162,7 @@ void NestingCatMech::TryDamageNestingCat(NestingCatTile& cat)
 
 void NestingCatMech::OnBirthProcessDone(NestingCatTile& bornCat)
 {
-    if (listener)
-        listener->OnNestingCatBirthFinished(bornCat);
+    listeners.Notify(&INestingCatMechListener::OnNestingCatBirthFinished, bornCat);
     BoardCell& fromCell = *bornCat.swapFromCell;
     BoardCell& toCell = *bornCat.swapToCell;
     Tile* swapTile = bornCat.swapTile;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
@@ -98,7 +99,7 @@ public:
     const std::vector<NestingCatTile*>& Cats() const { return _cats; }
     Goal* MainGoal() const { return _mainGoal; }
 
-    INestingCatMechListener* listener = nullptr;
+    Engine::Observers<INestingCatMechListener> listeners;
 
 private:
     void TryDamageNestingCat(NestingCatTile& cat);

@@ -69,7 +69,7 @@ void SnowGlobeMech::Dispose()
     _hitMech = nullptr;
     _mainGoal = nullptr;
     _isWaitingForStabilisation = false;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> SnowGlobeMech::CreateState()
@@ -152,8 +152,7 @@ void SnowGlobeMech::DamageGlobe(SnowGlobeTile& globe)
     }
     --globe.Level;
     globe.isDamagedOnTurn = true;
-    if (listener)
-        listener->OnSnowGlobeLevelChanged(globe);
+    listeners.Notify(&ISnowGlobeMechListener::OnSnowGlobeLevelChanged, globe);
 }
 
 void SnowGlobeMech::DestroyGlobe(SnowGlobeTile& globe)
@@ -195,8 +194,7 @@ void SnowGlobeMech::TryLevelUpGlobes()
         if (BoardCell* cell = globe->fixedCell; cell && (!api->TestActivityAllowedAtCell(*cell) || api->IsCellHidden(*cell)))
             continue;
         ++globe->Level;
-        if (listener)
-            listener->OnSnowGlobeLevelChanged(*globe);
+        listeners.Notify(&ISnowGlobeMechListener::OnSnowGlobeLevelChanged, *globe);
     }
 }
 

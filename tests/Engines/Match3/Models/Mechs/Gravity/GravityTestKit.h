@@ -11,6 +11,7 @@
 // '1'..'6' a plain tile of that colour, 'b' a booster-like tile, 'x' an empty
 // cell that the blocker keeps tiles out of.
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
@@ -246,13 +247,15 @@ public:
     }
     void Start() override
     {
-        Api().FindMech<GravityMech>()->listener = _scenario.gravityListener;
+        if (_scenario.gravityListener)
+            gravityMechListening = Api().FindMech<GravityMech>()->listeners.Subscribe(*_scenario.gravityListener);
         if (_scenario.beforeGravityStart)
             _scenario.beforeGravityStart(Api());
     }
 
 protected:
     const Scenario& _scenario;
+    Engine::EventSubscription gravityMechListening;
 };
 
 // The holder that also refuses routes (and generator feeds) into the
@@ -427,8 +430,9 @@ private:
 public:
     Scenario scenario;
     Level level;
-    std::unique_ptr<LevelRound> round;
+    // Before the round: the round's end is told to it.
     std::unique_ptr<RecordingGravityListener> listener;
+    std::unique_ptr<LevelRound> round;
 };
 
 } // namespace Norvellan::Match3::Testing::GravityKit

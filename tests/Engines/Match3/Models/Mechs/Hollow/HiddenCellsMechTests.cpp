@@ -9,7 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitStrength.h"
 #include "Engines/Match3/Models/Mechs/Hollow/HollowMech.h"
 #include "Engines/Match3/Models/Mechs/Jam/JamMech.h"
-#include "Engines/Match3Core/Utils/M3EventSubscription.h"
+#include "Core/EventSubscription.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST_P(HiddenCellsMechTest, TheFirstRealHitStopsAndUncoversTheCellAndItsStateFol
     Tile* tile = cell.fixedTile;
     ASSERT_NE(tile, nullptr);
     std::vector<std::string> unhidden;
-    Norvellan::Match3Core::M3EventSubscription subscription(mech.CellUnhideEvent(), [&unhidden](BoardCell& c) {
+    Engine::EventSubscription subscription(mech.CellUnhideEvent(), [&unhidden](BoardCell& c) {
         unhidden.push_back(c.Pos().ToString());
     });
 
