@@ -316,10 +316,7 @@ private:
         }
     }
 
-    void Unsubscribe()
-    {
-        _logSubscription.Reset();
-    }
+    void Unsubscribe() { _logSubscription.Reset(); }
 
     void HandleLog(const std::string& logString, const std::string& stackTrace, Engine::LogType type)
     {

@@ -75,7 +75,8 @@ AssetsManager::AssetsManager()
         = std::max<std::int64_t>(MIN_CACHE_EXPIRATION_DAYS, control ? control->bundlesCacheExpiration : 0);
     Engine::AssetBundleCache::SetExpirationDelay(days * 86400);
     if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
-        _onlineSubscription = online->OnStatusChanged().Subscribe([this](bool isConnected) { OnChange_OnlineStatus(isConnected); });
+        _onlineSubscription
+            = online->OnStatusChanged().Subscribe([this](bool isConnected) { OnChange_OnlineStatus(isConnected); });
     if (Player* player = Player::Instance(); player && player->Quests)
         _chapterSubscription = player->Quests->OnChapterComplete().Subscribe(
             [this](const QuestChapterLibItem& chapter) { Quests_OnChapterComplete(chapter); });

@@ -61,7 +61,8 @@ void SyncManager::Activate()
     if (_isActive)
         return;
     if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
-        _onlineStatusSubscription = online->OnStatusChanged().Subscribe([this](bool isConnected) { OnChange_OnlineStatus(isConnected); });
+        _onlineStatusSubscription
+            = online->OnStatusChanged().Subscribe([this](bool isConnected) { OnChange_OnlineStatus(isConnected); });
     StartTimer();
     _isActive = true;
     _isUpdating = false;

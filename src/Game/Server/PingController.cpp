@@ -83,7 +83,8 @@ void PingController::Initialize()
     _clientDelta = 0;
     _approximateServerTime = 0;
     if (GameRequestController* requests = GameRequestController::Instance())
-        _systemSubscription = requests->OnSystemGet.Subscribe([this](const Core::Response::SystemData& system) { OnSystemGet(system); });
+        _systemSubscription = requests->OnSystemGet.Subscribe(
+            [this](const Core::Response::SystemData& system) { OnSystemGet(system); });
     statics.syncRoutine = Core::Juggler::StartCoroutine([](PingController* self) -> Engine::Routine {
         while (PingController::IsInitialized()) {
             self->SyncCycle();

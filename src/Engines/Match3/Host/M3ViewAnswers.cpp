@@ -27,12 +27,6 @@ void M3ViewAnswers::OnAllMechStabilized()
         GiveStart();
 }
 
-void M3ViewAnswers::OnMechDestabilised() {}
-
-void M3ViewAnswers::OnLevelRoundExit() {}
-
-void M3ViewAnswers::OnForcedWinForDebug() {}
-
 void M3ViewAnswers::GiveStart()
 {
     // First: allowing the start may run a stabilisation pass again at once.

@@ -42,9 +42,10 @@ public:
 
 private:
     void OnAllMechStabilized() override;
-    void OnMechDestabilised() override;
-    void OnLevelRoundExit() override;
-    void OnForcedWinForDebug() override;
+    // Only the first rest has an answer.
+    void OnMechDestabilised() override {}
+    void OnLevelRoundExit() override {}
+    void OnForcedWinForDebug() override {}
     void GiveStart();
 
     LevelRound& _round;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engines/Match3/Models/ILevelRoundListener.h"
 #include "Core/EventSubscription.h"
 #include "Core/Observers.h"
+#include "Engines/Match3/Models/ILevelRoundListener.h"
 
 #include <deque>
 #include <functional>
@@ -64,8 +64,9 @@ private:
     bool AskEveryMechStable() const;
     bool ListenerHearsDestabilisation() const
     {
-        return _roundListeners
-            && _roundListeners->Any([](const ILevelRoundListener& listener) { return listener.HearsMechDestabilised(); });
+        return _roundListeners && _roundListeners->Any([](const ILevelRoundListener& listener) {
+            return listener.HearsMechDestabilised();
+        });
     }
     void TellDestabilised();
     void TellDestabilisationReactors(unsigned generation);

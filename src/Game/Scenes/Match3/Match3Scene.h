@@ -6,10 +6,10 @@
 #include "Engines/Match3Core/Models/IBaseLevelRoundListener.h"
 #include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
-#include "Game/Scenes/Match3/SceneLevelItem.h"
 #include "Game/Scenes/Match3/LevelSoundPool.h"
 #include "Game/Scenes/Match3/Match3SceneReferences.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
+#include "Game/Scenes/Match3/SceneLevelItem.h"
 #include "Game/Scenes/Match3/StartLevelBoostInfo.h"
 #include "Render/Sprite.h"
 

@@ -1,5 +1,5 @@
-#include "Engines/Match3/Host/M3Bot.h"
 #include "Core/EventSubscription.h"
+#include "Engines/Match3/Host/M3Bot.h"
 #include "Engines/Match3/Host/M3Host.h"
 #include "Engines/Match3/Host/M3HostKit.h"
 #include "Engines/Match3/Host/M3ViewAnswers.h"
@@ -350,3 +350,44 @@ TEST_F(M3ViewAnswersTest, ABotRoundWithAStartBoostReplaysToTheSameEnd)
 }
 
 } // namespace
+
+namespace M3ViewAnswersTests {
+
+// A host's own view of the round: whether the start was given when it
+// heard each rest.
+class RestProbe final : public ILevelRoundListener {
+public:
+    explicit RestProbe(const std::unique_ptr<M3ViewAnswers>& answers) : _answers(answers) {}
+    void OnAllMechStabilized() override { rests.push_back(_answers && _answers->StartGiven()); }
+    void OnMechDestabilised() override {}
+    void OnLevelRoundExit() override {}
+    void OnForcedWinForDebug() override {}
+
+    std::vector<bool> rests;
+
+private:
+    const std::unique_ptr<M3ViewAnswers>& _answers;
+};
+
+// The answers come first whenever the view subscribed: at the first rest the
+// view already finds the start given.
+TEST(M3ViewAnswersOrderTest, AViewSubscribedBeforeTheAnswersHearsTheRestAfterThem)
+{
+    M3 engine;
+    const std::string level = FillLevel();
+    const int rest = FirstRestTime(level, 3);
+    ASSERT_GT(rest, 0);
+    StartRound round(level, 3, {}, {});
+    round.answers.reset();
+    RestProbe view(round.answers);
+    const Engine::EventSubscription viewListening = round.round->listeners.Subscribe(view);
+    round.answers = std::make_unique<M3ViewAnswers>(*round.round);
+    round.RunTo(rest, 1);
+    ASSERT_FALSE(view.rests.empty());
+    EXPECT_TRUE(view.rests.front());
+    EXPECT_EQ(round.round->listeners.Count(), 2u);
+    round.answers.reset();
+    EXPECT_EQ(round.round->listeners.Count(), 1u);
+}
+
+} // namespace M3ViewAnswersTests

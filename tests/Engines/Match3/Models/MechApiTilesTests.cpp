@@ -1,6 +1,5 @@
 #include "MechApiKit.h"
 
-
 #include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/MechApiState.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"

@@ -1,6 +1,5 @@
 #include "Engines/Match3Core/Models/RoundTestKit.h"
 
-
 #include "Core/EventSubscription.h"
 #include "Core/Log.h"
 #include "Engines/Match3Core/Models/IBaseLevelRoundListener.h"

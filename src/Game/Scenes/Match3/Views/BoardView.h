@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Rect.h"
 #include "Core/EventSubscription.h"
+#include "Core/Rect.h"
 #include "Core/Vector.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Grid/GridDir.h"

@@ -487,8 +487,10 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
 
     // A report through the registered listener redraws once, in the next pass.
     Engine::GameObject* before = aquariumView->Root();
-    aquariumMech->listeners.Notify(&Match3::IAquariumMechListener::OnAquariumCounterChanged, *aquariumMech->Aquariums().front());
-    aquariumMech->listeners.Notify(&Match3::IAquariumMechListener::OnAquariumCounterChanged, *aquariumMech->Aquariums().front());
+    aquariumMech->listeners.Notify(&Match3::IAquariumMechListener::OnAquariumCounterChanged,
+                                   *aquariumMech->Aquariums().front());
+    aquariumMech->listeners.Notify(&Match3::IAquariumMechListener::OnAquariumCounterChanged,
+                                   *aquariumMech->Aquariums().front());
     EXPECT_TRUE(aquariumView->IsRedrawPending());
     EXPECT_EQ(aquariumView->Root(), before);
     scene->Juggler().Update();

@@ -12,7 +12,6 @@
 
 namespace Norvellan::Match3 {
 
-
 // Blankets: covers under which every cell is hidden and frozen. A hit on a
 // button lowers its level (a hit at level 1 takes it); 700 ms after a
 // blanket's last button went the blanket goes, freeing a row every 200 ms

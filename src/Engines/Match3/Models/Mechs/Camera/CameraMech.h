@@ -11,7 +11,6 @@
 
 namespace Norvellan::Match3 {
 
-
 // Cameras: a camera fills its cell's tile slot and is never broken on its
 // own. Every real hit on it, a match beside it too, triggers it, one step of
 // the camera goal; once every camera goal is met all cameras leave together

@@ -8,7 +8,6 @@
 
 namespace Norvellan::Match3 {
 
-
 // Chains: a chain binds its cell, not its tile. Tiles fall into and out of
 // a chained cell as through any other, and the chain shields whichever tile
 // stands there. A real strong hit takes a level (the one at level exactly 1

@@ -168,7 +168,8 @@ void EnvelopeMech::RemoveTopEnvelopeFromBox(EnvelopeBox& box)
     if (box.cell->envelopeBox != &box)
         return;
     if (!listeners.Empty())
-        listeners.Notify(&IEnvelopeMechListener::OnBoxEnvelopeRemove, box, static_cast<int>(box.envelopeColorIds.size()) - 1);
+        listeners.Notify(&IEnvelopeMechListener::OnBoxEnvelopeRemove, box,
+                         static_cast<int>(box.envelopeColorIds.size()) - 1);
     box.envelopeColorIds.pop_back();
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);

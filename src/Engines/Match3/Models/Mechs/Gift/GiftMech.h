@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Event.h"
 #include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
@@ -24,7 +25,6 @@
 #include "Engines/Match3/Models/Mechs/Shuffle/IShuffleAffectMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/ISimpleTileSpawnAtStartAffectMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementSpawnAffectMech.h"
-#include "Core/Event.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Utils/M3CountRelation.h"
 #include "Engines/Match3Core/Utils/M3OrderedMap.h"

@@ -102,7 +102,8 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
                      [](IGravityMovingTemporaryAffectMech& mech, int* count) { mech.CountMayHoldGravityMovesIn(count); });
     _portalMech = api->FindMech<PortalMech>();
     _generatorMech = api->FindMech<IGeneratorMech>();
-    _outDirsChanged = _outDirApi->OutDirsChangedForCells.Subscribe([this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
+    _outDirsChanged = _outDirApi->OutDirsChangedForCells.Subscribe(
+        [this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
 
     const auto& boardCells = api->BoardCells();
     const auto& enabledCells = api->EnabledBoardCells();
@@ -170,10 +171,14 @@ void GravityMech::SubscribeHandlers()
 {
     if (_generatorMech)
         _generatorActiveChanged = _generatorMech->GeneratorIsActiveChanged().Subscribe(
-            [this](Match3Core::GridCell pos, GridDir /*dir*/, bool isActive) { OnGeneratorIsActiveChanged(pos, isActive); });
+            [this](Match3Core::GridCell pos, GridDir /*dir*/, bool isActive) {
+                OnGeneratorIsActiveChanged(pos, isActive);
+            });
     // A cell with a new route is first refilled, then emptied onward.
-    _moveToCell = _routeManager->OnNeedTryMoveToCellByNewRoute.Subscribe([this](GravityCell* cell) { TryStartMoveProcessToCell(cell); });
-    _moveFromCell = _routeManager->OnNeedTryMoveToCellByNewRoute.Subscribe([this](GravityCell* cell) { TryPreTestedMoveProcessFromCell(cell); });
+    _moveToCell = _routeManager->OnNeedTryMoveToCellByNewRoute.Subscribe(
+        [this](GravityCell* cell) { TryStartMoveProcessToCell(cell); });
+    _moveFromCell = _routeManager->OnNeedTryMoveToCellByNewRoute.Subscribe(
+        [this](GravityCell* cell) { TryPreTestedMoveProcessFromCell(cell); });
 }
 
 void GravityMech::UnsubscribeHandlers()

@@ -25,7 +25,9 @@ using MovingType = RouteLink::MovingType;
 using Priority = RouteLink::Priority;
 using Strength = RouteLink::Strength;
 
-RouteManager::RouteManager(GravityMech& mech) : _mech(mech), _debugListeners(mech.debugListeners) {}
+RouteManager::RouteManager(GravityMech& mech) : _mech(mech), _debugListeners(mech.debugListeners)
+{
+}
 
 void RouteManager::OnLoad()
 {

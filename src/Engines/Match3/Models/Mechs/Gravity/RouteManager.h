@@ -121,7 +121,10 @@ public:
             TellDebugListenerRouteResolved();
     }
     // Whether DispatchRouteLinkChanged reaches anyone.
-    bool DispatchesRouteLinkChanged() const { return !_debugListeners.Empty(); }
+    bool DispatchesRouteLinkChanged() const
+    {
+        return !_debugListeners.Empty();
+    }
 
     // ---- Jet targets that would open a way out of a cell (they only mark) ----
     // The straight way the routes would lay from the source; unlockImpossible

@@ -7,7 +7,6 @@
 
 namespace Norvellan::Match3 {
 
-
 class HollowMechState final : public HiddenCellsMechState {};
 
 // Hollow cells: hidden cells, tile slot and all, with no goal.

@@ -11,7 +11,6 @@
 
 namespace Norvellan::Match3 {
 
-
 // Ice: a layer that freezes the tile of its cell. Besides shielding the
 // tile, it holds it in place: no tile falls into or out of the cell, none
 // is fixed there and no kite lifts through it. Broken ice re-checks gravity

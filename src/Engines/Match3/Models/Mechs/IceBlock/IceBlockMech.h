@@ -8,7 +8,6 @@
 
 namespace Norvellan::Match3 {
 
-
 // Ice blocks: a block fills its cell's tile slot, so the engine keeps tiles
 // out of the cell while it stands. Only real strong hits lower it; a broken
 // block locks its cell for a while before tiles may enter.
@@ -24,7 +23,6 @@ public:
     static constexpr int DESTROY_LOCK_TIME = 400;
 
     IceBlockMech() : TileSlotBlockerMech(GOAL_PRIORITY, false) {}
-
 
     Engine::Observers<IIceBlockMechListener> listeners;
 

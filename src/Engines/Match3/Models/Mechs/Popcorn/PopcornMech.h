@@ -18,7 +18,6 @@
 
 namespace Norvellan::Match3 {
 
-
 // Popcorn: a blocker in place of a tile that every real hit, weak ones too,
 // lowers. A hit at level 1 bursts it: the 3 x 3 around it is locked, and
 // BLOW_DELAY later the blow hits those nine cells and the twelve edges

@@ -9,7 +9,6 @@
 
 namespace Norvellan::Match3 {
 
-
 // Sculptures: a sculpture fills its cell's tile slot; every real hit, a
 // match beside it too, takes a level, and a hit at level 1 removes it. Its
 // cell stays locked a short while, shorter while the sculpture goal is open.

@@ -13,7 +13,6 @@
 
 namespace Norvellan::Match3 {
 
-
 // Wallpapers: covers tied each to an inner goal, a special goal of another
 // element whose destination sub id is the wallpaper's place in the level's
 // list. A wallpaper goes in the step its inner goal completes, freeing a row

@@ -1,5 +1,5 @@
-#include "Engines/Match3/Models/M3.h"
 #include "Core/EventSubscription.h"
+#include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/GloveAction.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"

@@ -1,6 +1,5 @@
 #include "Engines/Match3/Models/Mechs/Finish/EndOfRoundKit.h"
 
-
 #include "../../RoundKit.h"
 
 #include "Core/EventSubscription.h"

@@ -1,5 +1,5 @@
-#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Core/EventSubscription.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMechState.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalTestKit.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"

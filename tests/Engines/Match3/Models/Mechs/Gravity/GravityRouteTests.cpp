@@ -1,6 +1,5 @@
 #include "GravityTestKit.h"
 
-
 #include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMechState.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMechDebugListener.h"

@@ -1,5 +1,5 @@
-#include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Core/EventSubscription.h"
+#include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"

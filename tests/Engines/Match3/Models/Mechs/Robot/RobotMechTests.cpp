@@ -1,5 +1,6 @@
-#include "Engines/Match3/Models/M3.h"
 #include "Core/EventSubscription.h"
+#include "Engines/Match3/Models/LevelRound.h"
+#include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/AquariumMech.h"
@@ -13,7 +14,6 @@
 #include "Engines/Match3/Models/Mechs/Robot/IRobotReactMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/RobotMech.h"
 #include "Engines/Match3/Models/Mechs/Ruler/RulerMech.h"
-#include "Engines/Match3/Models/LevelRound.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

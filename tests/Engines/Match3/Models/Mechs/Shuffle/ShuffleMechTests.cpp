@@ -1,5 +1,5 @@
-#include "Engines/Match3/Models/LevelRoundState.h"
 #include "Core/EventSubscription.h"
+#include "Engines/Match3/Models/LevelRoundState.h"
 #include "Engines/Match3/Models/Mechs/Finish/EndOfRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
 #include "Engines/Match3Core/Models/BaseLevelRoundState.h"

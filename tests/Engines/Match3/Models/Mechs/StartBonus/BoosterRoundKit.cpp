@@ -1,6 +1,5 @@
 #include "Engines/Match3/Models/Mechs/StartBonus/BoosterRoundKit.h"
 
-
 #include "../../RoundKit.h"
 
 #include "Core/EventSubscription.h"

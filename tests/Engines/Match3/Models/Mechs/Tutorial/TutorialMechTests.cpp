@@ -1,5 +1,5 @@
-#include "Engines/Match3/Models/M3.h"
 #include "Core/EventSubscription.h"
+#include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/HammerBoostAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/SkipTutorialAction.h"

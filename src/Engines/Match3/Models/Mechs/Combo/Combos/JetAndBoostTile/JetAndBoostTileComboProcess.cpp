@@ -39,7 +39,8 @@ void JetAndBoostTileComboProcess::Start(BoardCell& fromCell, BoardCell& toCell)
     LockCell(fromCell, START_CELLS_LOCK_TIME);
     LockCell(toCell, START_CELLS_LOCK_TIME);
     if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
-        listeners.Notify(&IJetAndBoostTileComboListener::OnJetAndBoostTileComboProcessStarted, fromCell.fixedTile, toCell.fixedTile);
+        listeners.Notify(&IJetAndBoostTileComboListener::OnJetAndBoostTileComboProcessStarted, fromCell.fixedTile,
+                         toCell.fixedTile);
     Schedule(BLOW_DELAY, [this, jetOptions] { Jets().TriggerBoostEffect(*jetOptions); });
     _boostMech->TryKillTile(*otherTile);
     jetMech.TryKillTile(*jetTile);

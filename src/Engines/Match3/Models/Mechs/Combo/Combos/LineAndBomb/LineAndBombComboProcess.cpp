@@ -17,7 +17,8 @@ void LineAndBombComboProcess::Start(BoardCell& fromCell, BoardCell& toCell)
 {
     StoreCells(fromCell, toCell);
     if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
-        listeners.Notify(&ILineAndBombComboListener::OnLineAndBombComboProcessStarted, fromCell.fixedTile, toCell.fixedTile);
+        listeners.Notify(&ILineAndBombComboListener::OnLineAndBombComboProcessStarted, fromCell.fixedTile,
+                         toCell.fixedTile);
     Tile* lineTile = SelectTileFromStartCells(MechId::LINE);
     Tile* bombTile = SelectTileFromStartCells(MechId::BOMB);
     LockCell(toCell, PRIMARY_LAUNCH_DELAY);
