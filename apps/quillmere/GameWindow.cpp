@@ -223,7 +223,7 @@ void GameWindow::OnLevelRoundViewLoaded()
 {
     // The views still missing answer the round as the round host does; the
     // board camera looks at the board's middle, as the progression view would place it.
-    _answers = std::make_unique<Match3::M3ViewAnswers>(_scene->LevelRound(), _scene->RoundView());
+    _answers = std::make_unique<Match3::M3ViewAnswers>(_scene->LevelRound());
     const Match3Core::GridRect& area = _scene->RoundView()->Board().BoardArea();
     const Engine::Rect rect = Game::BoardView::GetLocalRect(area);
     _references.boardCamera->GetTransform().SetPosition(

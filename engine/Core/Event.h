@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -7,9 +9,6 @@
 #include <vector>
 
 namespace Engine {
-
-// Handle returned by Event::Add; pass it to Remove. Zero is never issued.
-using EventHandle = std::size_t;
 
 // A list of handlers raised in the order they were added. A handler may add or
 // remove handlers (itself included) while the event is being raised: removed
@@ -20,10 +19,42 @@ using EventHandle = std::size_t;
 // does not move. A removal only marks its entry (the handler may be the one
 // running) and an addition waits beside the list; both are settled when the
 // outermost raise ends.
+//
+// Listeners hold the EventSubscription that Subscribe returns; Add and Remove
+// are for the event's owner. An event that goes releases its subscriptions.
 template <typename... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    // A copy starts with no handler: the handlers are the original's
+    // listeners', and only its subscriptions remove them.
+    Event(const Event&) {}
+    Event& operator=(const Event& other)
+    {
+        if (this != &other)
+            Clear();
+        return *this;
+    }
+    // The handlers and their subscriptions follow the event. Not while it is
+    // being raised.
+    Event(Event&& other) noexcept { TakeFrom(other); }
+    Event& operator=(Event&& other) noexcept
+    {
+        if (this != &other) {
+            ReleaseOwners();
+            TakeFrom(other);
+        }
+        return *this;
+    }
+    ~Event() { ReleaseOwners(); }
+
+    [[nodiscard]] EventSubscription Subscribe(Handler handler)
+    {
+        const EventHandle handle = Add(std::move(handler));
+        return EventSubscription(this, handle, OPS);
+    }
 
     EventHandle Add(Handler handler)
     {
@@ -45,6 +76,8 @@ public:
         Entry* entry = Find(handle);
         if (!entry)
             return;
+        if (entry->owner)
+            std::exchange(entry->owner, nullptr)->Release();
         entry->handle = REMOVED;
         _hasRemoved = true;
         if (_raiseDepth == 0)
@@ -53,6 +86,7 @@ public:
 
     void Clear()
     {
+        ReleaseOwners();
         for (std::size_t i = 0; i < Size(); ++i)
             At(i).handle = REMOVED;
         for (Entry& entry : _added)
@@ -127,7 +161,50 @@ private:
     struct Entry {
         EventHandle handle = REMOVED;
         Handler handler;
+        // The subscription that holds the entry, if any.
+        EventSubscription* owner = nullptr;
     };
+
+    static void RemoveEntry(void* self, EventHandle handle) noexcept { static_cast<Event*>(self)->Remove(handle); }
+    static void RebindEntry(void* self, EventHandle handle, EventSubscription* owner) noexcept
+    {
+        if (Entry* entry = static_cast<Event*>(self)->Find(handle))
+            entry->owner = owner;
+    }
+    static constexpr SubscriptionSourceOps OPS{&RemoveEntry, &RebindEntry};
+
+    void TakeFrom(Event& other) noexcept
+    {
+        _inline = std::move(other._inline);
+        _inlineCount = std::exchange(other._inlineCount, 0);
+        _more = std::move(other._more);
+        other._more.clear();
+        _added = std::move(other._added);
+        other._added.clear();
+        _lastHandle = other._lastHandle;
+        _raiseDepth = 0;
+        _hasRemoved = std::exchange(other._hasRemoved, false);
+        for (std::size_t i = 0; i < Size(); ++i)
+            if (At(i).owner)
+                At(i).owner->Rebase(this);
+        for (Entry& entry : _added)
+            if (entry.owner)
+                entry.owner->Rebase(this);
+        for (Entry& entry : other._inline) {
+            entry.handle = REMOVED;
+            entry.owner = nullptr;
+        }
+    }
+
+    void ReleaseOwners() noexcept
+    {
+        for (std::size_t i = 0; i < Size(); ++i)
+            if (At(i).owner)
+                std::exchange(At(i).owner, nullptr)->Release();
+        for (Entry& entry : _added)
+            if (entry.owner)
+                std::exchange(entry.owner, nullptr)->Release();
+    }
 
     // The handle of a removed entry: Add never issues it.
     static constexpr EventHandle REMOVED = 0;
@@ -183,12 +260,14 @@ private:
                 Entry& entry = At(i);
                 if (entry.handle == REMOVED) {
                     entry.handler = nullptr;
+                    entry.owner = nullptr;
                     continue;
                 }
                 if (kept != i) {
                     At(kept) = std::move(entry);
                     entry.handle = REMOVED;
                     entry.handler = nullptr;
+                    entry.owner = nullptr;
                 }
                 ++kept;
             }

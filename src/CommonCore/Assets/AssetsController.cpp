@@ -318,9 +318,9 @@ void AssetsController::OnSpriteAtlasLoaded(const std::shared_ptr<const Engine::S
 
 void AssetsController::StartSpriteAtlasTracking()
 {
-    if (_atlasRequestHandle)
+    if (_atlasRequestSubscription.IsSubscribed())
         return;
-    _atlasRequestHandle = Engine::SpriteAtlasManager::AtlasRequested().Add(
+    _atlasRequestSubscription = Engine::SpriteAtlasManager::AtlasRequested().Subscribe(
         [this](const std::string& name, const Engine::SpriteAtlasManager::Answer& callback) {
             OnAtlasRequested(name, callback);
         });
@@ -328,9 +328,7 @@ void AssetsController::StartSpriteAtlasTracking()
 
 void AssetsController::StopSpriteAtlasTracking()
 {
-    if (_atlasRequestHandle)
-        Engine::SpriteAtlasManager::AtlasRequested().Remove(_atlasRequestHandle);
-    _atlasRequestHandle = 0;
+    _atlasRequestSubscription.Reset();
 }
 
 void AssetsController::OnAtlasRequested(const std::string& name, const Engine::SpriteAtlasManager::Answer& callback)

@@ -97,7 +97,7 @@ private:
     std::map<const AssetFactory*, std::string> _localBundleNamesByFactory;
     std::map<const AssetFactory*, std::weak_ptr<RetryRecord>> _retriesByFactory;
     std::map<const AssetFactory*, std::weak_ptr<AssetFactory>> _givenUpFactories;
-    Engine::EventHandle _atlasRequestHandle = 0;
+    Engine::EventSubscription _atlasRequestSubscription;
     std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 

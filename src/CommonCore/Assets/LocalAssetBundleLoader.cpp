@@ -60,7 +60,7 @@ void LocalAssetBundleLoader::Start()
         return;
     }
     std::weak_ptr<AssetBundleLoader> self = weak_from_this();
-    _requestHandle = _request->Completed().Add([self](Engine::AssetBundle::LoadOperation& operation) {
+    _requestSubscription = _request->Completed().Subscribe([self](Engine::AssetBundle::LoadOperation& operation) {
         if (auto loader = std::static_pointer_cast<LocalAssetBundleLoader>(self.lock()))
             loader->OnLoaded(operation.Result());
     });
@@ -68,9 +68,7 @@ void LocalAssetBundleLoader::Start()
 
 void LocalAssetBundleLoader::OnLoaded(const std::shared_ptr<Engine::AssetBundle>& bundle)
 {
-    if (_request && _requestHandle)
-        _request->Completed().Remove(_requestHandle);
-    _requestHandle = 0;
+    _requestSubscription.Reset();
     if (!_disposed) {
         if (!bundle)
             throw std::runtime_error("Failed to load bundle: " + _path.string()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonCore/Assets/AssetBundleLoader.h"
+#include "Core/EventSubscription.h"
 
 #include <filesystem>
 #include <memory>
@@ -31,7 +32,7 @@ private:
     std::string _localBundleName;
     std::filesystem::path _path;
     std::shared_ptr<Engine::AssetBundle::LoadOperation> _request;
-    Engine::EventHandle _requestHandle = 0;
+    Engine::EventSubscription _requestSubscription;
     bool _disposed = false;
 };
 

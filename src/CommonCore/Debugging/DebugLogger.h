@@ -7,6 +7,7 @@
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Server/Requests/LogRequest.h"
 #include "CommonCore/Utils/InternetChecker.h"
+#include "Core/EventSubscription.h"
 #include "Core/Log.h"
 #include "Scene/Component.h"
 #include "Scene/Object.h"
@@ -181,9 +182,9 @@ protected:
 
     void OnEnable() override
     {
-        if (!_initialized || _logHandle)
+        if (!_initialized || _logSubscription.IsSubscribed())
             return;
-        _logHandle = Engine::Log::MessageReceived().Add(
+        _logSubscription = Engine::Log::MessageReceived().Subscribe(
             [this](const std::string& message, const std::string& stackTrace, Engine::LogType type) {
                 HandleLog(message, stackTrace, type);
             });
@@ -315,12 +316,7 @@ private:
         }
     }
 
-    void Unsubscribe()
-    {
-        if (_logHandle)
-            Engine::Log::MessageReceived().Remove(_logHandle);
-        _logHandle = 0;
-    }
+    void Unsubscribe() { _logSubscription.Reset(); }
 
     void HandleLog(const std::string& logString, const std::string& stackTrace, Engine::LogType type)
     {
@@ -378,7 +374,7 @@ private:
     bool _sendInProcess = false;
     bool _prevSessionsErrorsSyncing = false;
     bool _initialized = false;
-    Engine::EventHandle _logHandle = 0;
+    Engine::EventSubscription _logSubscription;
     std::thread::id _mainThread;
 };
 

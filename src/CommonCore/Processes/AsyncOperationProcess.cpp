@@ -32,7 +32,7 @@ void AsyncOperationProcess::PerformExecute()
         return;
     }
     // The handler ignores the operation it is given: completion is all it needs.
-    _completedHandler = _asyncOperation->Completed().Add([this](Engine::AsyncOperation&) { SetComplete(); });
+    _completedSubscription = _asyncOperation->Completed().Subscribe([this](Engine::AsyncOperation&) { SetComplete(); });
 }
 
 void AsyncOperationProcess::PerformCleanup()
@@ -48,9 +48,7 @@ float AsyncOperationProcess::PerformGetInProgressRatio()
 
 void AsyncOperationProcess::Unsubscribe()
 {
-    if (_asyncOperation && _completedHandler != 0)
-        _asyncOperation->Completed().Remove(_completedHandler);
-    _completedHandler = 0;
+    _completedSubscription.Reset();
 }
 
 } // namespace Norvellan::Core

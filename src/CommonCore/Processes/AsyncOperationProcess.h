@@ -36,7 +36,7 @@ private:
 
     CreationMethod _asyncOperationCreationMethod;
     std::shared_ptr<Engine::AsyncOperation> _asyncOperation;
-    Engine::EventHandle _completedHandler = 0;
+    Engine::EventSubscription _completedSubscription;
 };
 
 } // namespace Norvellan::Core

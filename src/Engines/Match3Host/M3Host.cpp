@@ -80,7 +80,7 @@ public:
     LogToErr(std::ostream& err, bool verbose) : _echo(Engine::Log::Echo())
     {
         Engine::Log::SetEcho(false);
-        _handle = Engine::Log::MessageReceived().Add(
+        _subscription = Engine::Log::MessageReceived().Subscribe(
             [&err, verbose](const std::string& message, const std::string&, Engine::LogType type) {
                 if (verbose || type != Engine::LogType::Log)
                     err << Engine::Log::TerminalLine(type, message, false) << '\n';
@@ -88,7 +88,7 @@ public:
     }
     ~LogToErr()
     {
-        Engine::Log::MessageReceived().Remove(_handle);
+        _subscription.Reset();
         Engine::Log::SetEcho(_echo);
     }
     LogToErr(const LogToErr&) = delete;
@@ -96,7 +96,7 @@ public:
 
 private:
     bool _echo;
-    Engine::EventHandle _handle = 0;
+    Engine::EventSubscription _subscription;
 };
 
 RunOptions ParseRunOptions(const std::vector<std::string>& args)

@@ -72,9 +72,10 @@ AssetsManager::AssetsManager()
         = std::max<std::int64_t>(MIN_CACHE_EXPIRATION_DAYS, control ? control->bundlesCacheExpiration : 0);
     Engine::AssetBundleCache::SetExpirationDelay(days * 86400);
     if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
-        _onlineHandle = online->OnStatusChanged().Add([this](bool isConnected) { OnChange_OnlineStatus(isConnected); });
+        _onlineSubscription
+            = online->OnStatusChanged().Subscribe([this](bool isConnected) { OnChange_OnlineStatus(isConnected); });
     if (Player* player = Player::Instance(); player && player->Quests)
-        _chapterHandle = player->Quests->OnChapterComplete().Add(
+        _chapterSubscription = player->Quests->OnChapterComplete().Subscribe(
             [this](const QuestChapterLibItem& chapter) { Quests_OnChapterComplete(chapter); });
 }
 
@@ -92,14 +93,8 @@ AssetsManager* AssetsManager::Instance()
 
 void AssetsManager::Clear()
 {
-    if (_onlineHandle)
-        if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
-            online->OnStatusChanged().Remove(_onlineHandle);
-    _onlineHandle = 0;
-    if (_chapterHandle)
-        if (Player* player = Player::Instance(); player && player->Quests)
-            player->Quests->OnChapterComplete().Remove(_chapterHandle);
-    _chapterHandle = 0;
+    _onlineSubscription.Reset();
+    _chapterSubscription.Reset();
     _downloadIsPaused = true;
 }
 

@@ -85,8 +85,8 @@ private:
     std::int32_t _lastLoadedChapter = 0;
     std::shared_ptr<Core::WebAssetBundleLoader> _loader;
     std::unique_ptr<Core::Process> _planning;
-    Engine::EventHandle _onlineHandle = 0;
-    Engine::EventHandle _chapterHandle = 0;
+    Engine::EventSubscription _onlineSubscription;
+    Engine::EventSubscription _chapterSubscription;
     std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

@@ -319,8 +319,7 @@ void Player::AttachListeners()
         Core::Juggler::RemoveFocusHandler(this);
         Core::Juggler::RemoveQuitHandler(this);
         RemoveSaveSubscriptions();
-        if (_settings)
-            _settings->OnLanguageChanged().Remove(_languageChangedHandle);
+        _languageChangedSubscription.Reset();
     }
     Core::Juggler::AddLateUpdateHandler(this);
     Core::Juggler::AddPauseHandler(this);
@@ -330,7 +329,7 @@ void Player::AttachListeners()
         _saveSubscriptions.emplace_back(
             controller, controller->AddOnInternalDataChanged([this] { SaveData(); }, "Player.SaveData"));
     if (_settings)
-        _languageChangedHandle = _settings->OnLanguageChanged().Add([this] { OnLanguageChanged(); });
+        _languageChangedSubscription = _settings->OnLanguageChanged().Subscribe([this] { OnLanguageChanged(); });
     _listenersAttached = true;
 }
 
@@ -343,8 +342,7 @@ void Player::DetachListeners()
     Core::Juggler::RemoveQuitHandler(this);
     if (_createSubcontrollersComplete) {
         RemoveSaveSubscriptions();
-        if (_settings)
-            _settings->OnLanguageChanged().Remove(_languageChangedHandle);
+        _languageChangedSubscription.Reset();
     }
     _listenersAttached = false;
 }

@@ -270,7 +270,7 @@ private:
     bool _isDisposed = false;
     bool _listenersAttached = false;
     std::vector<std::pair<PlayerSubcontroller*, Engine::EventHandle>> _saveSubscriptions;
-    Engine::EventHandle _languageChangedHandle = 0;
+    Engine::EventSubscription _languageChangedSubscription;
     Core::LifeToken _life;
 };
 

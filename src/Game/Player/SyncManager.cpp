@@ -61,7 +61,8 @@ void SyncManager::Activate()
     if (_isActive)
         return;
     if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
-        _onlineStatusHandle = online->OnStatusChanged().Add([this](bool isConnected) { OnChange_OnlineStatus(isConnected); });
+        _onlineStatusSubscription
+            = online->OnStatusChanged().Subscribe([this](bool isConnected) { OnChange_OnlineStatus(isConnected); });
     StartTimer();
     _isActive = true;
     _isUpdating = false;
@@ -69,11 +70,7 @@ void SyncManager::Activate()
 
 void SyncManager::Dispose()
 {
-    if (_onlineStatusHandle != 0) {
-        if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
-            online->OnStatusChanged().Remove(_onlineStatusHandle);
-        _onlineStatusHandle = 0;
-    }
+    _onlineStatusSubscription.Reset();
     StopTimer();
     _isActive = false;
     _isUpdating = false;

@@ -66,7 +66,7 @@ private:
     std::optional<Server::ResponseGame> _versionControlData;
     bool _isFirstSyncCompleted = false;
     bool _isLastUpdatingSuccess = false;
-    Engine::EventHandle _onlineStatusHandle = 0;
+    Engine::EventSubscription _onlineStatusSubscription;
     std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

@@ -83,7 +83,8 @@ void PingController::Initialize()
     _clientDelta = 0;
     _approximateServerTime = 0;
     if (GameRequestController* requests = GameRequestController::Instance())
-        _systemHandle = requests->OnSystemGet.Add([this](const Core::Response::SystemData& system) { OnSystemGet(system); });
+        _systemSubscription = requests->OnSystemGet.Subscribe(
+            [this](const Core::Response::SystemData& system) { OnSystemGet(system); });
     statics.syncRoutine = Core::Juggler::StartCoroutine([](PingController* self) -> Engine::Routine {
         while (PingController::IsInitialized()) {
             self->SyncCycle();
@@ -167,9 +168,7 @@ void PingController::Dispose()
     if (_addedOnUpdateHandler)
         Core::Juggler::RemoveUpdateHandler(this);
     _addedOnUpdateHandler = false;
-    if (GameRequestController* requests = GameRequestController::Instance(); requests && _systemHandle)
-        requests->OnSystemGet.Remove(_systemHandle);
-    _systemHandle = 0;
+    _systemSubscription.Reset();
     if (statics.instance.get() == this)
         statics.retired.push_back(std::move(statics.instance));
 }

@@ -47,7 +47,7 @@ private:
     std::uint64_t _clientDelta = 0;
     std::uint64_t _approximateServerTime = 0;
     bool _addedOnUpdateHandler = false;
-    Engine::EventHandle _systemHandle = 0;
+    Engine::EventSubscription _systemSubscription;
 };
 
 } // namespace Norvellan::Game::Server

@@ -1,3 +1,5 @@
+#include "Core/EventSubscription.h"
+#include "Engines/Match3/Host/M3Bot.h"
 #include "Engines/Match3Host/M3Bot.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/M3.h"
@@ -37,9 +39,9 @@ public:
     {
         // A new round (possibly at the old one's address) has no listener yet.
         auto* turnMech = round.FindMech<TurnMech>();
-        if (!turnMech || turnMech->listener == this)
+        if (!turnMech || turnMechListening.IsSubscribed())
             return;
-        turnMech->listener = this;
+        turnMechListening = turnMech->listeners.Subscribe(*this);
         if (auto* comboMech = round.FindMech<ComboMech>())
             comboMech->ParquetCarryProcessStartEvent().Add([this](IParquetCarryProcess&) { ++comboStarts; });
     }
@@ -52,6 +54,7 @@ public:
 
     int boosterTurns = 0;
     int comboStarts = 0;
+    Engine::EventSubscription turnMechListening;
 };
 
 // The small shipped level with its middle rows laid with bombs and jets

@@ -1,7 +1,12 @@
+#include "Core/EventSubscription.h"
+#include "Engines/Match3/Host/M3Bot.h"
+#include "Engines/Match3/Host/M3Host.h"
+#include "Engines/Match3/Host/M3HostKit.h"
+#include "Engines/Match3/Host/M3ViewAnswers.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3Host/M3Bot.h"
 #include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3Host/M3HostKit.h"
-#include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetMech.h"
@@ -86,9 +91,9 @@ public:
         if (round->Load(_level) != 0)
             throw std::runtime_error("level does not load");
         recorder = std::make_unique<StartRecorder>(*round);
-        round->FindMech<StartBonusMech>()->listener = recorder.get();
+        startBonusMechListening = round->FindMech<StartBonusMech>()->listeners.Subscribe(*recorder);
         if (auto* tutorial = round->FindMech<TutorialMech>())
-            tutorial->listener = recorder.get();
+            tutorialListening = tutorial->listeners.Subscribe(*recorder);
         answers = std::make_unique<M3ViewAnswers>(*round);
     }
 
@@ -112,6 +117,8 @@ public:
 
 private:
     Level _level;
+    Engine::EventSubscription startBonusMechListening;
+    Engine::EventSubscription tutorialListening;
 };
 
 // The first round time at which a round of the level is at rest, found by
@@ -347,3 +354,44 @@ TEST_F(M3ViewAnswersTest, ABotRoundWithAStartBoostReplaysToTheSameEnd)
 }
 
 } // namespace
+
+namespace M3ViewAnswersTests {
+
+// A host's own view of the round: whether the start was given when it
+// heard each rest.
+class RestProbe final : public ILevelRoundListener {
+public:
+    explicit RestProbe(const std::unique_ptr<M3ViewAnswers>& answers) : _answers(answers) {}
+    void OnAllMechStabilized() override { rests.push_back(_answers && _answers->StartGiven()); }
+    void OnMechDestabilised() override {}
+    void OnLevelRoundExit() override {}
+    void OnForcedWinForDebug() override {}
+
+    std::vector<bool> rests;
+
+private:
+    const std::unique_ptr<M3ViewAnswers>& _answers;
+};
+
+// The answers come first whenever the view subscribed: at the first rest the
+// view already finds the start given.
+TEST(M3ViewAnswersOrderTest, AViewSubscribedBeforeTheAnswersHearsTheRestAfterThem)
+{
+    M3 engine;
+    const std::string level = FillLevel();
+    const int rest = FirstRestTime(level, 3);
+    ASSERT_GT(rest, 0);
+    StartRound round(level, 3, {}, {});
+    round.answers.reset();
+    RestProbe view(round.answers);
+    const Engine::EventSubscription viewListening = round.round->listeners.Subscribe(view);
+    round.answers = std::make_unique<M3ViewAnswers>(*round.round);
+    round.RunTo(rest, 1);
+    ASSERT_FALSE(view.rests.empty());
+    EXPECT_TRUE(view.rests.front());
+    EXPECT_EQ(round.round->listeners.Count(), 2u);
+    round.answers.reset();
+    EXPECT_EQ(round.round->listeners.Count(), 1u);
+}
+
+} // namespace M3ViewAnswersTests

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/ILevelRoundListener.h"
 #include "Engines/Match3/Models/IRoundView.h"
 #include "Engines/Match3/Models/LevelRoundState.h"
@@ -37,9 +38,9 @@ class LevelRound : public Match3Core::BaseTypedLevelRound<BoardCell, Tile> {
 public:
     using BaseTypedLevelRound::BaseTypedLevelRound;
 
-    // The host's listener of stability changes and of the round's end; the
-    // mech API calls it.
-    ILevelRoundListener* listener = nullptr;
+    // The host's listeners of stability changes and of the round's end; the
+    // mech API calls them. A host's view answers (M3ViewAnswers) come first.
+    Engine::Observers<ILevelRoundListener> listeners;
 
     // The round executes the debug input actions (ids from 64 on); set by the
     // game's debug builds and by the round host's --debug, before Load.

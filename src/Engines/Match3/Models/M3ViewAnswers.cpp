@@ -9,47 +9,22 @@
 
 namespace Norvellan::Match3 {
 
-M3ViewAnswers::M3ViewAnswers(LevelRound& round, ILevelRoundListener* next) : _round(round), _next(next)
+M3ViewAnswers::M3ViewAnswers(LevelRound& round) : _round(round), _subscription(round.listeners.SubscribeFirst(*this))
 {
-    _round.listener = this;
-    // The instability notices come by the thousand a round: without views
-    // to pass them to they are not worth a call.
-    SetHearsMechDestabilised(_next != nullptr);
+    // The instability notices come by the thousand a round and give no
+    // answer: views that want them hear them themselves.
+    SetHearsMechDestabilised(false);
     // A board at rest from its load runs no stabilisation until it moves.
     if (_round.AreAllMechIsStable())
         GiveStart();
 }
 
-M3ViewAnswers::~M3ViewAnswers()
-{
-    if (_round.listener == this)
-        _round.listener = nullptr;
-}
+M3ViewAnswers::~M3ViewAnswers() = default;
 
 void M3ViewAnswers::OnAllMechStabilized()
 {
     if (!_startGiven)
         GiveStart();
-    if (_next)
-        _next->OnAllMechStabilized();
-}
-
-void M3ViewAnswers::OnMechDestabilised()
-{
-    if (_next)
-        _next->OnMechDestabilised();
-}
-
-void M3ViewAnswers::OnLevelRoundExit()
-{
-    if (_next)
-        _next->OnLevelRoundExit();
-}
-
-void M3ViewAnswers::OnForcedWinForDebug()
-{
-    if (_next)
-        _next->OnForcedWinForDebug();
 }
 
 void M3ViewAnswers::GiveStart()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/ILevelRoundListener.h"
 
 namespace Norvellan::Match3 {
@@ -17,12 +18,12 @@ class MagicTimeMech;
 // switch that the load started, if any). The start is no input action and is
 // not in the replay, so it comes from inside the round's stabilisation, at the
 // same round time whether the round is recorded or played back, and however
-// the host steps the clock. It takes the round's listener slot, which hosts
-// without views leave free; a host with views of its own passes their
-// listener as next, which then hears every report after the answer.
+// the host steps the clock. It subscribes first to the round's listeners, so
+// a host's own views, subscribed before or after it, hear every report after
+// the answer.
 class M3ViewAnswers final : private ILevelRoundListener {
 public:
-    explicit M3ViewAnswers(LevelRound& round, ILevelRoundListener* next = nullptr);
+    explicit M3ViewAnswers(LevelRound& round);
     ~M3ViewAnswers() override;
     M3ViewAnswers(const M3ViewAnswers&) = delete;
     M3ViewAnswers& operator=(const M3ViewAnswers&) = delete;
@@ -41,13 +42,14 @@ public:
 
 private:
     void OnAllMechStabilized() override;
-    void OnMechDestabilised() override;
-    void OnLevelRoundExit() override;
-    void OnForcedWinForDebug() override;
+    // Only the first rest has an answer.
+    void OnMechDestabilised() override {}
+    void OnLevelRoundExit() override {}
+    void OnForcedWinForDebug() override {}
     void GiveStart();
 
     LevelRound& _round;
-    ILevelRoundListener* _next;
+    Engine::EventSubscription _subscription;
     bool _startGiven = false;
 };
 

@@ -29,11 +29,8 @@ MechApi::MechApi() = default;
 MechApi::~MechApi()
 {
     // The round's mechs are gone by now (the round drops them first, after
-    // clearing the API); only the timeline, which outlives the API, may still
-    // point here.
-    _stability.ReleaseSubscriptions();
-    for (Match3Core::M3EventSubscription& subscription : _mechEventSubscriptions)
-        subscription.Release();
+    // clearing the API), their events releasing our subscriptions; only the
+    // timeline, which outlives the API, may still point here.
     if (_isTimeLineListener && TimeLine().listener == this)
         TimeLine().listener = nullptr;
 }
@@ -148,8 +145,8 @@ bool MechApi::ExitRound()
 {
     if (_core.finish && !_core.finish->AllowsManualExit())
         return false;
-    if (_levelRound && _levelRound->listener)
-        _levelRound->listener->OnLevelRoundExit();
+    if (_levelRound)
+        _levelRound->listeners.Notify(&ILevelRoundListener::OnLevelRoundExit);
     if (_core.finish)
         _core.finish->HandleManualExit();
     return true;
@@ -157,8 +154,8 @@ bool MechApi::ExitRound()
 
 void MechApi::ForceWinForDebug()
 {
-    if (_levelRound && _levelRound->listener)
-        _levelRound->listener->OnForcedWinForDebug();
+    if (_levelRound)
+        _levelRound->listeners.Notify(&ILevelRoundListener::OnForcedWinForDebug);
     if (_core.goal)
         _core.goal->ForceAllGoalsCompleteForDebug();
 }

@@ -15,7 +15,6 @@
 #include "Engines/Match3Core/Models/BaseTypedMechApi.h"
 #include "Engines/Match3Core/Models/LevelRoundTimeLine.h"
 #include "Engines/Match3Core/Utils/M3DownCast.h"
-#include "Engines/Match3Core/Utils/M3EventSubscription.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
@@ -427,7 +426,7 @@ private:
 
     // The cells-hiding mechs' and the progression's events, heard from Start
     // to Clear (the round drops its mechs after the API's Clear).
-    std::vector<Match3Core::M3EventSubscription> _mechEventSubscriptions;
+    std::vector<Engine::EventSubscription> _mechEventSubscriptions;
     bool _isTimeLineListener = false;
 
     bool _hasWeakSenseMechs = false;

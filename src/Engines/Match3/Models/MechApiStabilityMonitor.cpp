@@ -63,8 +63,8 @@ void MechApiStabilityMonitor::OnStabilised()
             if (generation != _clearGeneration || !AreAllMechsStable())
                 return;
         }
-        if (LevelRound* round = _api.GetLevelRound(); round && round->listener)
-            round->listener->OnAllMechStabilized();
+        if (LevelRound* round = _api.GetLevelRound())
+            round->listeners.Notify(&ILevelRoundListener::OnAllMechStabilized);
         return;
     }
 }
@@ -74,12 +74,14 @@ void MechApiStabilityMonitor::TellDestabilised()
     const unsigned generation = _clearGeneration;
     if constexpr (CROSS_CHECK_INSTABILITY_NOTICES) {
         const LevelRound* round = _api.GetLevelRound();
-        if (_roundListener != (round ? &round->listener : &NO_LISTENER))
-            throw Match3Core::M3Exception(_api, "the monitor reads another round's listener!");
+        if (_roundListeners != (round ? &round->listeners : nullptr))
+            throw Match3Core::M3Exception(_api, "the monitor reads another round's listeners!");
     }
-    if (ILevelRoundListener* listener = *_roundListener)
-        if (listener->HearsMechDestabilised() || CROSS_CHECK_INSTABILITY_NOTICES)
-            listener->OnMechDestabilised();
+    if (_roundListeners)
+        _roundListeners->ForEach([](ILevelRoundListener& listener) {
+            if (listener.HearsMechDestabilised() || CROSS_CHECK_INSTABILITY_NOTICES)
+                listener.OnMechDestabilised();
+        });
     // Read after the listener: it may have given a reactor work.
     if (_hearingReactorCount == 0 && !CROSS_CHECK_INSTABILITY_NOTICES)
         return;
@@ -106,7 +108,7 @@ void MechApiStabilityMonitor::TellDestabilisationReactors(unsigned generation)
 void MechApiStabilityMonitor::Start()
 {
     if (LevelRound* round = _api.GetLevelRound())
-        _roundListener = &round->listener;
+        _roundListeners = &round->listeners;
     _listening = true;
     _foundStable = false;
     for (IStabilizableMech* mech : _hooks.Of<IStabilizableMech>()) {
@@ -131,7 +133,7 @@ void MechApiStabilityMonitor::DetachHearingCount()
 void MechApiStabilityMonitor::Clear()
 {
     ++_clearGeneration;
-    _roundListener = &NO_LISTENER;
+    _roundListeners = nullptr;
     _listening = false;
     _foundStable = false;
     // The mechs are still alive: they stop counting and telling here.
@@ -140,13 +142,6 @@ void MechApiStabilityMonitor::Clear()
         mech->_straightMonitor = nullptr;
     _subscriptions.clear();
     _actionsAfterStabilisation.clear();
-}
-
-void MechApiStabilityMonitor::ReleaseSubscriptions()
-{
-    for (Match3Core::M3EventSubscription& subscription : _subscriptions)
-        subscription.Release();
-    _subscriptions.clear();
 }
 
 } // namespace Norvellan::Match3

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/ILevelRoundListener.h"
-#include "Engines/Match3Core/Utils/M3EventSubscription.h"
 
 #include <deque>
 #include <functional>
@@ -56,8 +57,6 @@ public:
     void Start();
     // Stops listening and drops the queue; a handler running now stops.
     void Clear();
-    // Forgets the mechs' handlers unremoved: the mechs are gone already.
-    void ReleaseSubscriptions();
 
 private:
     const MechApi& _api;
@@ -65,15 +64,16 @@ private:
     bool AskEveryMechStable() const;
     bool ListenerHearsDestabilisation() const
     {
-        const ILevelRoundListener* listener = *_roundListener;
-        return listener && listener->HearsMechDestabilised();
+        return _roundListeners && _roundListeners->Any([](const ILevelRoundListener& listener) {
+            return listener.HearsMechDestabilised();
+        });
     }
     void TellDestabilised();
     void TellDestabilisationReactors(unsigned generation);
     // The reactors stop counting their marks in _hearingReactorCount.
     void DetachHearingCount();
 
-    std::vector<Match3Core::M3EventSubscription> _subscriptions;
+    std::vector<Engine::EventSubscription> _subscriptions;
     // Counts the mechs' instability signals and the stabilisations handled:
     // a mech that turns unstable says so, so while the count stays, mechs
     // found stable are stable still. Asked after each stabilisation reaction.
@@ -89,10 +89,9 @@ private:
     int _hearingReactorCount = 0;
     // Counts Clear calls, so a handler whose reaction cleared the round stops.
     unsigned _clearGeneration = 0;
-    // The round's listener slot from Start to Clear (the round stays the
-    // same then), else one that stays empty.
-    ILevelRoundListener* const* _roundListener = &NO_LISTENER;
-    static constexpr ILevelRoundListener* NO_LISTENER = nullptr;
+    // The round's listeners from Start to Clear (the round stays the same
+    // then), else none.
+    Engine::Observers<ILevelRoundListener>* _roundListeners = nullptr;
 };
 
 } // namespace Norvellan::Match3

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3Core/Models/IBaseLevelRoundListener.h"
 #include "Engines/Match3Core/Models/IUpdatableMech.h"
 #include "Engines/Match3Core/Models/LevelRoundTimeLine.h"
@@ -222,8 +223,8 @@ public:
 
     std::string ToString() const { return "LevelRound"; }
 
-    // The host's listener of replay playback, or none.
-    IBaseLevelRoundListener* baseListener = nullptr;
+    // The host's listeners of replay playback.
+    Engine::Observers<IBaseLevelRoundListener> baseListeners;
 
 protected:
     // For restoring a snapshot: the round time of the next regular update.

@@ -24,8 +24,7 @@ void BaseReplayController::Load(BaseLevel& level)
     _playbackInputActionLogItemsCount = _playbackInputActionLogItems->size();
     _nextPlaybackActionIndex = 0;
 
-    if (_levelRound.baseListener)
-        _levelRound.baseListener->OnLevelRoundReplayPlaybackStarted();
+    _levelRound.baseListeners.Notify(&IBaseLevelRoundListener::OnLevelRoundReplayPlaybackStarted);
 
     if (_playbackInputActionLogItemsCount == 0)
         FinishPlayback();
@@ -85,8 +84,7 @@ void BaseReplayController::FinishPlayback()
 {
     _mode = ReplayMode::Record;
     _nextPlaybackActionTime = NO_ACTION_TIME_STAMP;
-    if (_levelRound.baseListener)
-        _levelRound.baseListener->OnLevelRoundReplayPlaybackFinished();
+    _levelRound.baseListeners.Notify(&IBaseLevelRoundListener::OnLevelRoundReplayPlaybackFinished);
 }
 
 void BaseReplayController::Clear()

@@ -114,8 +114,7 @@ Match3Scene::~Match3Scene()
     // The views and the updater refer to the round and the timing objects: they go first.
     _showController.reset();
     _preparation.reset();
-    if (_levelRound)
-        _levelRound->baseListener = nullptr;
+    _replaySubscription.Reset();
     _levelRoundView.reset();
     _hintView.reset();
     _recommendBoostView.reset();

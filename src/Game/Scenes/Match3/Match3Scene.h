@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/Finish/IFinishMechListener.h"
 #include "Engines/Match3Core/Models/IBaseLevelRoundListener.h"
 #include "Engines/Match3Core/Utils/M3FaultReporter.h"
@@ -10,6 +11,7 @@
 #include "Game/Scenes/Match3/LevelSoundPool.h"
 #include "Game/Scenes/Match3/Match3SceneReferences.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
+#include "Game/Scenes/Match3/SceneLevelItem.h"
 #include "Game/Scenes/Match3/StartLevelBoostInfo.h"
 #include "Render/Sprite.h"
 
@@ -243,6 +245,9 @@ private:
     Match3SceneReferences _references;
     std::unique_ptr<Match3::Level> _level;
     std::unique_ptr<QuillmereLevelRound> _levelRound;
+    // The scene hears the round's replay playback and the finish mech.
+    Engine::EventSubscription _replaySubscription;
+    Engine::EventSubscription _finishSubscription;
     std::unique_ptr<M3TimeLineScheduler> _m3TimeLineScheduler;
     std::unique_ptr<M3Juggler> _m3Juggler;
     std::unique_ptr<M3TweenManager> _m3TweenManager;

@@ -104,7 +104,7 @@ void Match3Scene::CreateEngineObjects()
 {
     // The level, the round and the timing objects exist from construction,
     // so views and tests reach them without a life cycle.
-    _levelRound->baseListener = this;
+    _replaySubscription = _levelRound->baseListeners.Subscribe(*this);
     // Engine faults of the scene's rounds are reported with the round's replay.
     _faultReporter.SetCurrentLevelRound([this] { return _levelRound->GetEncodedReplay(); });
     _m3EngineUpdater->faultReporter = &_faultReporter;
@@ -419,7 +419,7 @@ void Match3Scene::PerformDispose()
     _recommendBoostView.reset();
     _tilesView.reset();
     _m3EngineUpdater.reset();
-    _levelRound->baseListener = nullptr;
+    _replaySubscription.Reset();
     _faultReporter.ClearCurrentLevelRound();
     _gfx.reset();
     _poolContext->RemoveAllPools();
@@ -458,8 +458,11 @@ void Match3Scene::SetSceneObjectsActive(bool active)
 
 void Match3Scene::AttachFinishListener(bool attach)
 {
+    _finishSubscription.Reset();
+    if (!attach)
+        return;
     if (auto* finish = _levelRound->FindMech<Match3::FinishMech>())
-        finish->listener = attach ? this : nullptr;
+        _finishSubscription = finish->listeners.Subscribe(*this);
 }
 
 void Match3Scene::AbortTutorialInDebugMode()

@@ -1,5 +1,7 @@
 #include "MechApiKit.h"
 
+#include "Core/EventSubscription.h"
+
 #include <gtest/gtest.h>
 
 using namespace Norvellan::Match3;
@@ -100,7 +102,7 @@ TEST(MechApiHooks, StabilisationReactorsRunByOrderWithRegistryOrderAmongEquals)
     KitWorld world(std::move(specs));
     LevelRound& round = world.AddRound();
     KitRoundListener listener(journal);
-    round.listener = &listener;
+    Engine::EventSubscription roundListening = round.listeners.Subscribe(listener);
 
     ApiOf(round).ScheduleAction(5, [] {});
     journal.clear();
@@ -150,7 +152,7 @@ protected:
           }),
           round(world.AddRound()), api(ApiOf(round)), listener(journal)
     {
-        round.listener = &listener;
+        roundListening = round.listeners.Subscribe(listener);
     }
 
     KitStabilizable& Swapper() { return MechOf<KitStabilizable>(round, 100); }
@@ -169,6 +171,7 @@ protected:
     LevelRound& round;
     MechApi& api;
     KitRoundListener listener;
+    Engine::EventSubscription roundListening;
 };
 
 TEST_F(ApiStabilisationTest, QueuedActionsRunFirstInQueueOrderThenReactorsThenTheListener)
@@ -294,7 +297,7 @@ TEST(MechApiHooks, AMechThatTellsTheMonitorStraightIsHeardAsOneHandledThroughIts
         LevelRound& round = world.AddRound();
         MechApi& api = ApiOf(round);
         KitRoundListener listener(journal);
-        round.listener = &listener;
+        Engine::EventSubscription roundListening = round.listeners.Subscribe(listener);
         KitStabilizable& swapper = MechOf<KitStabilizable>(round, 100);
         MechOf<KitDestabilizationReactor>(round, 102).SetHears(true);
         // One handler of the monitor's, or none, and the stable one.
@@ -401,7 +404,7 @@ TEST(MechApiHooks, RoundControlTellsTheListenerFirstThenTheRuleMech)
     api.ExitRound();
     EXPECT_EQ(journal, (Journal{"finish.manualExit"}));
     KitRoundListener listener(journal);
-    round.listener = &listener;
+    Engine::EventSubscription roundListening = round.listeners.Subscribe(listener);
     journal.clear();
     api.ExitRound();
     api.ForceWinForDebug();

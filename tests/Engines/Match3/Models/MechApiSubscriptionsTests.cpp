@@ -1,5 +1,7 @@
 #include "MechApiKit.h"
 
+#include "Core/EventSubscription.h"
+
 #include <gtest/gtest.h>
 
 using namespace Norvellan::Match3;
@@ -38,12 +40,12 @@ TEST(MechApiSubscriptions, TheApiHearsItsMechsFromStartUntilItsClear)
 
     // A stability change after the Clear reaches no reactor or listener.
     KitRoundListener listener(journal);
-    round.listener = &listener;
+    Engine::EventSubscription roundListening = round.listeners.Subscribe(listener);
     journal.clear();
     stabilizable.SetStable(false);
     stabilizable.SetStable(true);
     EXPECT_TRUE(journal.empty());
-    round.listener = nullptr;
+    roundListening.Reset();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MechApiKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/MechApiState.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -157,9 +158,9 @@ protected:
           }),
           round(world.AddRound()), api(ApiOf(round)), boardListener(journal)
     {
-        api.BoardMech()->listener = &boardListener;
+        boardMechListening = api.BoardMech()->listeners.Subscribe(boardListener);
     }
-    ~ApiTileTest() override { api.BoardMech()->listener = nullptr; }
+    ~ApiTileTest() override { boardMechListening.Reset(); }
 
     KitFixReactor& Fixer() { return MechOf<KitFixReactor>(round, 102); }
 
@@ -168,6 +169,7 @@ protected:
     LevelRound& round;
     MechApi& api;
     KitBoardListener boardListener;
+    Engine::EventSubscription boardMechListening;
 };
 
 TEST_F(ApiTileTest, CreateTileSetsTheColourFlagsAndTellsThePainter)

@@ -1,5 +1,6 @@
 #include "Engines/Match3Core/Models/RoundTestKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Core/Log.h"
 #include "Engines/Match3Core/Models/IBaseLevelRoundListener.h"
 #include "Engines/Match3Core/Replays/BaseReplay.h"
@@ -61,7 +62,7 @@ protected:
             return descriptors;
         });
         round = std::make_unique<TestRound>(std::make_unique<TestApi>());
-        round->baseListener = &listener;
+        roundBaseListening = round->baseListeners.Subscribe(listener);
         ImportBoardLevel(level, 2, 2, {0, 1, 2, 3}, 77);
     }
 
@@ -103,6 +104,7 @@ protected:
     std::unique_ptr<RoundTestEngine> engine;
     TestLevel level;
     std::unique_ptr<TestRound> round;
+    Engine::EventSubscription roundBaseListening;
 };
 
 } // namespace

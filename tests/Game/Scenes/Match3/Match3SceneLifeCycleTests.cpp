@@ -96,7 +96,7 @@ protected:
         scene->SetGfxAssets(art);
         // The views not built yet answer the round as the round host does.
         scene->LevelRoundViewLoaded().Add([this] {
-            answers = std::make_unique<Match3::M3ViewAnswers>(scene->LevelRound(), scene->RoundView());
+            answers = std::make_unique<Match3::M3ViewAnswers>(scene->LevelRound());
             log.push_back("ViewLoaded");
         });
         scene->CreateInitProcess()->Execute();

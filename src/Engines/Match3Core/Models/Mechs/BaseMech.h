@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechState.h"
 #include "Engines/Match3Core/Models/Mechs/IMech.h"
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
 
 #include <memory>
 #include <string>
@@ -53,6 +55,15 @@ public:
 
     // False until the round's post-load step has accepted this mech.
     bool isPostLoaded = false;
+
+protected:
+    // The end notice to a mech's listeners (an IMechListener list), which
+    // are then released: in Dispose.
+    template <class TListener>
+    void EndListeners(Engine::Observers<TListener>& listeners) const
+    {
+        listeners.End(&IMechListener::OnMechEnd, *this);
+    }
 
 private:
     int _id = 0;

@@ -34,8 +34,7 @@ void BaseTile::Load(int id, BaseMech* parentMech, BaseTilePool* parentPool, Base
 void BaseTile::Move(const GridPoint& pos)
 {
     _pos = pos;
-    if (positionListener)
-        positionListener->OnTilePositionChanged();
+    positionListeners.Notify(&ITilePositionListener::OnTilePositionChanged);
 }
 
 void BaseTile::Move(const GridCell& cellPos)
@@ -46,8 +45,7 @@ void BaseTile::Move(const GridCell& cellPos)
 void BaseTile::ChangeColor(int newColorId)
 {
     _colorId = newColorId;
-    if (colorListener)
-        colorListener->OnTileColorChanged();
+    colorListeners.Notify(&ITileColorListener::OnTileColorChanged);
 }
 
 void BaseTile::Release()
@@ -82,9 +80,9 @@ void BaseTile::Clear()
     _parentMech = nullptr;
     _colorId = 0;
     isOnBoard = false;
-    positionListener = nullptr;
-    // A reissued tile must not tell the view of the tile it was before.
-    colorListener = nullptr;
+    // A reissued tile must not tell the views of the tile it was before.
+    positionListeners.Clear();
+    colorListeners.Clear();
     _parentPool = nullptr;
     _api = nullptr;
 }

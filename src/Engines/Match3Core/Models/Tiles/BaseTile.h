@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Grid/GridPoint.h"
 #include "Engines/Match3Core/Models/Tiles/ITilePositionListener.h"
@@ -31,7 +32,7 @@ struct BaseTileListNode {
 // A piece that lies in a board cell and can move. Tiles cycle between their
 // kind's pool and a round: only the mech API creates (numbers) and releases
 // them, the board places them, views follow them through the position
-// listener.
+// listeners.
 class BaseTile {
 public:
     BaseTile() = default;
@@ -52,10 +53,10 @@ public:
     // Called by the mech API when it creates the tile.
     void Load(int id, BaseMech* parentMech, BaseTilePool* parentPool, BaseMechApi* api, int colorId);
 
-    // Set the position, then tell the position listener.
+    // Set the position, then tell the position listeners.
     void Move(const GridPoint& pos);
     void Move(const GridCell& cellPos);
-    // Set the colour, then tell the colour listener.
+    // Set the colour, then tell the colour listeners.
     void ChangeColor(int newColorId);
 
     // Clears the tile and hands it back to its pool through its mech API
@@ -68,12 +69,12 @@ public:
     // CreateState, then SaveState into the new record.
     std::unique_ptr<BaseTileState> CreateSavedState();
 
-    // Forgets the round: id, owner, colour, board flag, both listeners, pool
+    // Forgets the round: id, owner, colour, board flag, the listeners, pool
     // and API. Pos stays; the next owner sets it.
     virtual void Clear();
     virtual std::unique_ptr<BaseTileState> CreateState() = 0;
     virtual void SaveState(BaseTileState& state);
-    // Sets Pos directly: the position listener is not told.
+    // Sets Pos directly: the position listeners are not told.
     virtual void LoadState(const BaseTileState& state);
 
     // "(id17,red,3.000,4.500)"; the colour from the engine's colour table,
@@ -82,8 +83,9 @@ public:
 
     // The tile is in the board's list of tiles; kept by the board.
     bool isOnBoard = false;
-    ITilePositionListener* positionListener = nullptr;
-    ITileColorListener* colorListener = nullptr;
+    // The tile's views; released when the tile goes back to its pool.
+    Engine::Observers<ITilePositionListener> positionListeners;
+    Engine::Observers<ITileColorListener> colorListeners;
     // The tile rests in its pool; kept by the mech API.
     bool isInPool = false;
     // Kept by the mech API.

@@ -17,13 +17,12 @@ void BoardView::Load(Match3::BoardMech& boardMech)
     _boardMech = &boardMech;
     if (_tilesView)
         _tilesView->Load();
-    _boardMech->listener = this;
+    _boardSubscription = _boardMech->listeners.Subscribe(*this);
 }
 
 void BoardView::Clear()
 {
-    if (_boardMech)
-        _boardMech->listener = nullptr;
+    _boardSubscription.Reset();
     if (_tilesView)
         _tilesView->Clear();
     _boardMech = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
 #include "Core/Rect.h"
 #include "Core/Vector.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
@@ -94,6 +95,7 @@ public:
 
 private:
     Match3::BoardMech* _boardMech = nullptr;
+    Engine::EventSubscription _boardSubscription;
     Engine::Transform* _tileLayer;
     ITilesView* _tilesView;
 };

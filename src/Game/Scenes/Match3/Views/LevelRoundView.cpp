@@ -85,7 +85,7 @@ void LevelRoundView::Load()
         _parts.recommendBoostView->Load(*_levelRound);
     if (_levelRound->AreAllMechIsStable())
         ActivateRestingBoardViews();
-    _levelRound->listener = this;
+    _roundSubscription = _levelRound->listeners.Subscribe(*this);
 
     _parts.stopMusic();
     scene.PlayLevelClip(INTRO_CLIP, 0.8f, false, Core::AudioController::EType::Sound);
@@ -115,8 +115,7 @@ void LevelRoundView::Clear(bool clearAllPools)
     _tileMobilityAffectMechViews.clear();
     _boardView->Clear();
     _startAndFailBoostsView->Clear();
-    if (_levelRound)
-        _levelRound->listener = nullptr;
+    _roundSubscription.Reset();
     _turnMech = nullptr;
     _goalMech = nullptr;
     if (clearAllPools)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/ILevelRoundListener.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Game/Scenes/Match3/LiveInstance.h"
@@ -98,6 +99,7 @@ private:
     std::vector<ITileMobilityAffectMechView*> _tileMobilityAffectMechViews;
     std::unique_ptr<StartAndFailBoostsView> _startAndFailBoostsView;
     QuillmereLevelRound* _levelRound = nullptr;
+    Engine::EventSubscription _roundSubscription;
     Match3::TurnMech* _turnMech = nullptr;
     Match3::GoalMech* _goalMech = nullptr;
     bool _needGetTurnActionCountOnStabilization = false;

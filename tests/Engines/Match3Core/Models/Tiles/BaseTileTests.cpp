@@ -1,5 +1,6 @@
 #include "../RoundTestKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3Core/Models/Tiles/TileVariant.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST_F(BaseTileTest, MoveSetsThePositionAndTellsTheListenerOnce)
     EXPECT_EQ(tile.Pos(), GridPoint(3.0f, 4.0f));
 
     CountingPositionListener listener;
-    tile.positionListener = &listener;
+    Engine::EventSubscription tilePositionListening = tile.positionListeners.Subscribe(listener);
     tile.Move(GridCell(1, 2));
     EXPECT_EQ(listener.calls, 1);
     tile.Move(GridPoint(1.5f, 2.25f));
@@ -89,9 +90,9 @@ TEST_F(BaseTileTest, ClearForgetsTheRoundButKeepsThePosition)
 {
     TestTile& tile = api.CreateTestTile(nullptr, 2);
     CountingPositionListener listener;
-    tile.positionListener = &listener;
+    Engine::EventSubscription tilePositionListening = tile.positionListeners.Subscribe(listener);
     CountingColorListener colorListener;
-    tile.colorListener = &colorListener;
+    Engine::EventSubscription tileColorListening = tile.colorListeners.Subscribe(colorListener);
     tile.isOnBoard = true;
     tile.kindValue = 5;
     tile.Move(GridCell(6, 1));
@@ -101,12 +102,13 @@ TEST_F(BaseTileTest, ClearForgetsTheRoundButKeepsThePosition)
     EXPECT_EQ(tile.ParentMech(), nullptr);
     EXPECT_EQ(tile.ParentPool(), nullptr);
     EXPECT_EQ(tile.Api(), nullptr);
-    EXPECT_EQ(tile.positionListener, nullptr);
+    EXPECT_TRUE(tile.positionListeners.Empty());
+    EXPECT_FALSE(tilePositionListening.IsSubscribed());
     EXPECT_FALSE(tile.isOnBoard);
     EXPECT_EQ(tile.kindValue, 0);
     EXPECT_EQ(tile.Pos(), GridPoint(6.0f, 1.0f));
     // The object's next tile is not the old view's tile.
-    EXPECT_EQ(tile.colorListener, nullptr);
+    EXPECT_TRUE(tile.colorListeners.Empty());
     tile.ChangeColor(3);
     EXPECT_EQ(colorListener.calls, 0);
 }
@@ -123,7 +125,7 @@ TEST_F(BaseTileTest, SavedStateRestoresEveryFieldWithoutTellingTheListener)
 
     TestTile restored;
     CountingPositionListener listener;
-    restored.positionListener = &listener;
+    Engine::EventSubscription restoredPositionListening = restored.positionListeners.Subscribe(listener);
     restored.LoadState(*state);
     EXPECT_EQ(restored.Id(), tile.Id());
     EXPECT_EQ(restored.ColorId(), 2);

@@ -54,6 +54,15 @@ using namespace Norvellan;
 using Game::LevelRoundView;
 using Game::Match3Scene;
 
+// Whether the observer is one of the list's; none when observer is null.
+template <class TList, class TObserver>
+bool HasObserver(const TList& list, const TObserver* observer)
+{
+    return observer && list.Any([observer](const auto& listener) {
+        return dynamic_cast<const void*>(&listener) == dynamic_cast<const void*>(observer);
+    });
+}
+
 struct Played {
     std::string clip;
     float volume;
@@ -170,8 +179,8 @@ TEST_F(LevelRoundViewTest, LoadMakesAViewPerMechInRoundOrderAndBecomesTheRoundsL
     for (const auto& mechView : view->MechViews())
         shown.push_back(mechView->BaseMech());
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(round.listener, view.get());
-    EXPECT_EQ(round.FindMech<Match3::BoardMech>()->listener, &view->Board());
+    EXPECT_TRUE(HasObserver(round.listeners, view.get()));
+    EXPECT_TRUE(HasObserver(round.FindMech<Match3::BoardMech>()->listeners, &view->Board()));
     EXPECT_TRUE(scene->Juggler().IsActive());
     EXPECT_EQ(view->FindMechView(Match3::MechId::BOARD), view->GetMechView<Game::BoardMechView>());
     EXPECT_EQ(view->GetMechViewsOfType<Game::BoardMechView>().size(), 1u);
@@ -182,8 +191,8 @@ TEST_F(LevelRoundViewTest, LoadMakesAViewPerMechInRoundOrderAndBecomesTheRoundsL
     EXPECT_FALSE(recommend.active);
 
     view->Clear(true);
-    EXPECT_EQ(round.listener, nullptr);
-    EXPECT_EQ(round.FindMech<Match3::BoardMech>()->listener, nullptr);
+    EXPECT_TRUE(round.listeners.Empty());
+    EXPECT_TRUE(round.FindMech<Match3::BoardMech>()->listeners.Empty());
     EXPECT_TRUE(view->MechViews().empty());
     EXPECT_FALSE(scene->Juggler().IsActive());
     EXPECT_FALSE(scene->TimeLineScheduler().IsActive());
@@ -446,10 +455,10 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
     auto* goalMech = round.FindMech<Match3::GoalMech>();
     auto* turnMech = round.FindMech<Match3::TurnMech>();
     auto* gravityMech = round.FindMech<Match3::GravityMech>();
-    EXPECT_EQ(aquariumMech->listener, aquariumView);
-    EXPECT_EQ(goalMech->listener, view->GetMechView<Game::GoalMechView>());
-    EXPECT_EQ(turnMech->listener, view->GetMechView<Game::TurnMechView>());
-    EXPECT_EQ(gravityMech->listener, view->GetMechView<Game::GravityMechView>());
+    EXPECT_TRUE(HasObserver(aquariumMech->listeners, aquariumView));
+    EXPECT_TRUE(HasObserver(goalMech->listeners, view->GetMechView<Game::GoalMechView>()));
+    EXPECT_TRUE(HasObserver(turnMech->listeners, view->GetMechView<Game::TurnMechView>()));
+    EXPECT_TRUE(HasObserver(gravityMech->listeners, view->GetMechView<Game::GravityMechView>()));
     // One aquarium placeholder per covered cell, each labelled, in the art
     // the aquarium's block loaded; likewise the coloured tiles.
     int aquariumCells = 0;
@@ -479,8 +488,10 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
 
     // A report through the registered listener redraws once, in the next pass.
     Engine::GameObject* before = aquariumView->Root();
-    aquariumMech->listener->OnAquariumCounterChanged(*aquariumMech->Aquariums().front());
-    aquariumMech->listener->OnAquariumCounterChanged(*aquariumMech->Aquariums().front());
+    aquariumMech->listeners.Notify(&Match3::IAquariumMechListener::OnAquariumCounterChanged,
+                                   *aquariumMech->Aquariums().front());
+    aquariumMech->listeners.Notify(&Match3::IAquariumMechListener::OnAquariumCounterChanged,
+                                   *aquariumMech->Aquariums().front());
     EXPECT_TRUE(aquariumView->IsRedrawPending());
     EXPECT_EQ(aquariumView->Root(), before);
     scene->Juggler().Update();
@@ -489,10 +500,10 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
     EXPECT_EQ(aquariumView->Root()->GetTransform().ChildCount(), before->GetTransform().ChildCount());
 
     view->Clear(true);
-    EXPECT_EQ(aquariumMech->listener, nullptr);
-    EXPECT_EQ(goalMech->listener, nullptr);
-    EXPECT_EQ(turnMech->listener, nullptr);
-    EXPECT_EQ(gravityMech->listener, nullptr);
+    EXPECT_TRUE(aquariumMech->listeners.Empty());
+    EXPECT_TRUE(goalMech->listeners.Empty());
+    EXPECT_TRUE(turnMech->listeners.Empty());
+    EXPECT_TRUE(gravityMech->listeners.Empty());
 }
 
 } // namespace

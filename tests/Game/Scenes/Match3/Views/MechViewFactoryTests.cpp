@@ -122,31 +122,33 @@ TEST(MechViewFactoryLevelsTest, EveryShippedLevelsMechsFitTheirViewsAndListeners
         for (const auto& mech : round.Mechs())
             if (auto view = MechViewFactory::CreateMechView(*mech))
                 views.push_back(std::move(view));
-        // The object listening to the mech of a view of these kinds.
-        const auto listenerOf = [](const Game::MechView& view,
-                                   Match3Core::BaseMech* mech) -> std::optional<const void*> {
+        // Whether the view listens to its mech, for views of these kinds.
+        const auto hearsOf = [](const Game::MechView& view, Match3Core::BaseMech* mech) -> std::optional<bool> {
+            const auto isView = [&view](const auto& listener) {
+                return dynamic_cast<const void*>(&listener) == dynamic_cast<const void*>(&view);
+            };
             if (dynamic_cast<const Game::GravityMechView*>(&view))
-                return dynamic_cast<const void*>(static_cast<Match3::GravityMech*>(mech)->listener);
+                return static_cast<Match3::GravityMech*>(mech)->listeners.Any(isView);
             if (dynamic_cast<const Game::GoalMechView*>(&view))
-                return dynamic_cast<const void*>(static_cast<Match3::GoalMech*>(mech)->listener);
+                return static_cast<Match3::GoalMech*>(mech)->listeners.Any(isView);
             if (dynamic_cast<const Game::BoxMechView*>(&view))
-                return dynamic_cast<const void*>(static_cast<Match3::BoxMech*>(mech)->listener);
+                return static_cast<Match3::BoxMech*>(mech)->listeners.Any(isView);
             if (dynamic_cast<const Game::CookieMechView*>(&view))
-                return dynamic_cast<const void*>(static_cast<Match3::CookieMech*>(mech)->listener);
+                return static_cast<Match3::CookieMech*>(mech)->listeners.Any(isView);
             return std::nullopt;
         };
         for (const auto& view : views) {
-            EXPECT_EQ(listenerOf(*view, view->BaseMech()).value_or(nullptr), nullptr);
+            EXPECT_FALSE(hearsOf(*view, view->BaseMech()).value_or(false));
             view->Load();
-            if (const auto listener = listenerOf(*view, view->BaseMech())) {
-                EXPECT_EQ(*listener, dynamic_cast<const void*>(view.get()));
+            if (const auto hears = hearsOf(*view, view->BaseMech())) {
+                EXPECT_TRUE(*hears);
                 ++listening;
             }
         }
         for (const auto& view : views) {
             Match3Core::BaseMech* mech = view->BaseMech();
             view->Dispose();
-            EXPECT_EQ(listenerOf(*view, mech).value_or(nullptr), nullptr);
+            EXPECT_FALSE(hearsOf(*view, mech).value_or(false));
         }
         round.Clear();
     }

@@ -93,7 +93,7 @@ void AquariumMech::Dispose()
     _goalMech = nullptr;
     _hitMech = nullptr;
     _mainGoal = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> AquariumMech::CreateState()
@@ -163,8 +163,7 @@ void AquariumMech::KillFishFood(FishFoodTile& fishFood)
         _receiver.instability.Add();
         ++target->transferringFishFoodCount;
         const int duration = GetFishFoodTransferDuration(fishFood, *target);
-        if (listener)
-            listener->OnFishFoodTransferringStarted(fishFood, *target, duration);
+        listeners.Notify(&IAquariumMechListener::OnFishFoodTransferringStarted, fishFood, *target, duration);
         api->ScheduleAction(duration, [this, fishFoodId = fishFood.Id(), target] {
             FinishFishFoodTransferProcess(fishFoodId, *target);
         });
@@ -198,9 +197,9 @@ void AquariumMech::FinishFishFoodTransferProcess(int fishFoodId, Aquarium& aquar
 {
     --aquarium.transferringFishFoodCount;
     aquarium.DecrementCounter();
-    if (listener) {
-        listener->OnAquariumCounterChanged(aquarium);
-        listener->OnFishFoodTransferringFinished(fishFoodId, aquarium);
+    if (!listeners.Empty()) {
+        listeners.Notify(&IAquariumMechListener::OnAquariumCounterChanged, aquarium);
+        listeners.Notify(&IAquariumMechListener::OnFishFoodTransferringFinished, fishFoodId, aquarium);
     }
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
@@ -216,8 +215,7 @@ void AquariumMech::FinishFishFoodLandingProcessAndStartAquariumRemoval(Aquarium&
 {
     // A page switch may have removed it already (forced).
     if (IsStanding(aquarium)) {
-        if (listener)
-            listener->OnAquariumRemovalStarted(aquarium);
+        listeners.Notify(&IAquariumMechListener::OnAquariumRemovalStarted, aquarium);
         api->ScheduleAction(REMOVAL_DELAY, [this, target = &aquarium] {
             if (IsStanding(*target))
                 RemoveAquarium(*target, false);
@@ -235,8 +233,7 @@ void AquariumMech::RemoveAquarium(Aquarium& aquarium, bool forced)
 {
     _aquariums.erase(std::find(_aquariums.begin(), _aquariums.end(), &aquarium));
     aquarium.OnRemoved();
-    if (listener)
-        listener->OnAquariumRemoved(aquarium, forced);
+    listeners.Notify(&IAquariumMechListener::OnAquariumRemoved, aquarium, forced);
     api->AddCellsLock(aquarium.OccupiedCells);
     api->OnCellTileSlotsUnoccupied(aquarium.OccupiedCells);
     api->RemoveCellsLock(aquarium.OccupiedCells);

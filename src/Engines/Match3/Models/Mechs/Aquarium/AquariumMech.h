@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/Aquarium.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -95,7 +96,7 @@ public:
     Goal* MainGoal() const { return _mainGoal; }
     const Match3Core::M3CountRelation& TileCreationProgress() const { return _receiver.CreationProgress(); }
 
-    IAquariumMechListener* listener = nullptr;
+    Engine::Observers<IAquariumMechListener> listeners;
 
 private:
     bool HasBlockingObjectAtCell(const BoardCell& cell) const override { return HasAquariumAtCell(cell); }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Aquarium;
 class FishFoodTile;
 
 // The aquarium element's view. Durations are round milliseconds.
-class IAquariumMechListener {
+class IAquariumMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IAquariumMechListener() = default;
     // A hit fish food sets off; the tile is killed right after, so the view

@@ -80,7 +80,7 @@ void BaseBoxMech::Dispose()
     _accurateMainGoalProgress.reset();
     _goalMech = nullptr;
     _robotMech = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> BaseBoxMech::CreateState()
@@ -137,8 +137,7 @@ void BaseBoxMech::DamageBox(BaseBox& box)
         return;
     }
     box.DecrementLevel();
-    if (listener)
-        listener->OnBoxLevelChanged(box);
+    listeners.Notify(&IBaseBoxMechListener::OnBoxLevelChanged, box);
     if (_accurateMainGoalProgress)
         _accurateMainGoalProgress->Increment(1);
 }
@@ -164,8 +163,7 @@ void BaseBoxMech::DestroyBox(BaseBox& box, bool forRobot)
         _accurateMainGoalProgress->Increment(box.Level);
     api->OnGravityRouteAffected(cell);
     api->OnFixTilesInCellAffected(cell);
-    if (listener)
-        listener->OnBoxDestroyed(box);
+    listeners.Notify(&IBaseBoxMechListener::OnBoxDestroyed, box);
     if (IGravityMech* gravity = api->GravityMech())
         for (BoardCell* adjCell : {cell.LeftCell, cell.RightCell, cell.UpCell, cell.DownCell})
             gravity->UpdateStateInCell(adjCell);
@@ -206,8 +204,7 @@ void BaseBoxMech::FixElementsInCellsForConveyor(const ElementsByCell& elementsBy
         box->ChangeCell(*newCell);
         SetBoxAtCell(*newCell, box);
         _boxes.push_back(box);
-        if (listener)
-            listener->OnBoxMoved(*box);
+        listeners.Notify(&IBaseBoxMechListener::OnBoxMoved, *box);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/BaseBox/BaseBox.h"
@@ -161,7 +162,7 @@ public:
     // Level order after loading; a box a conveyor moved comes last.
     const std::vector<BaseBox*>& Boxes() const { return _boxes; }
 
-    IBaseBoxMechListener* listener = nullptr;
+    Engine::Observers<IBaseBoxMechListener> listeners;
 
 protected:
     BaseBoxMech() = default;

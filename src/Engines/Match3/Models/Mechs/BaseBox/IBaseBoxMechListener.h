@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BaseBox;
 
 // The view of a box element (boxes, colour boxes).
-class IBaseBoxMechListener {
+class IBaseBoxMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IBaseBoxMechListener() = default;
     // A hit lowered the level of a box that stays.

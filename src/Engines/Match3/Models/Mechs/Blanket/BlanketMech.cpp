@@ -141,8 +141,7 @@ void BlanketMech::DamageButton(Button& button)
         return;
     }
     --button.Level;
-    if (listener)
-        listener->OnBlanketButtonLevelChanged(button);
+    listeners.Notify(&IBlanketMechListener::OnBlanketButtonLevelChanged, button);
     if (_accurateMainGoalProgress)
         _accurateMainGoalProgress->Increment(1);
 }
@@ -152,8 +151,7 @@ void BlanketMech::RemoveButton(Button& button)
     Blanket& blanket = *button.ParentBlanket;
     std::erase(blanket.Buttons, &button);
     button.Cell->blanketButton = nullptr;
-    if (listener)
-        listener->OnBlanketButtonRemoved(button);
+    listeners.Notify(&IBlanketMechListener::OnBlanketButtonRemoved, button);
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
     if (_accurateMainGoalProgress)
@@ -171,8 +169,7 @@ void BlanketMech::RemoveBlanket(Blanket& blanket)
 
 void BlanketMech::OnCoverRemovalStarted(Blanket& blanket)
 {
-    if (listener)
-        listener->OnBlanketRemovalStarted(blanket);
+    listeners.Notify(&IBlanketMechListener::OnBlanketRemovalStarted, blanket);
 }
 
 bool BlanketMech::AllowsProgressionPageSwitchByOwnRoundGoals(const std::vector<Goal*>& /*ownRoundGoals*/,

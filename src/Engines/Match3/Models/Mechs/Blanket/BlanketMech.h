@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Blanket/Blanket.h"
 #include "Engines/Match3/Models/Mechs/Blanket/IBlanketMech.h"
+#include "Engines/Match3/Models/Mechs/Blanket/IBlanketMechListener.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Cover/CoverMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
@@ -11,8 +13,6 @@
 #include <vector>
 
 namespace Norvellan::Match3 {
-
-class IBlanketMechListener;
 
 // Blankets: covers under which every cell is hidden and frozen. A hit on a
 // button lowers its level (a hit at level 1 takes it); 700 ms after a
@@ -24,6 +24,11 @@ public:
     void AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const override;
     ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Blanket; }
 
+    void Dispose() override
+    {
+        CoverMech::Dispose();
+        EndListeners(listeners);
+    }
     static constexpr int BLANKET_REMOVAL_DELAY = 700;
     static constexpr int BLANKET_REMOVAL_DURATION_PER_CELL = REMOVAL_DURATION_PER_ROW;
 
@@ -65,7 +70,7 @@ public:
     const std::vector<Blanket*>& Blankets() const { return Covers(); }
     Goal* MainGoal() const { return _mainGoal; }
 
-    IBlanketMechListener* listener = nullptr;
+    Engine::Observers<IBlanketMechListener> listeners;
 
 protected:
     Blanket* CoverAt(const BoardCell& cell) const override { return cell.blanket; }

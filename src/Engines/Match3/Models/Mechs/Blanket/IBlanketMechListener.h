@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Blanket;
 class Button;
 
 // The blanket view's slot on the mech.
-class IBlanketMechListener {
+class IBlanketMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IBlanketMechListener() = default;
     // After a button lost a level.

@@ -176,7 +176,7 @@ void BookMech::Dispose()
     _goalMech = nullptr;
     _hitMech = nullptr;
     _mainGoal = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> BookMech::CreateState()
@@ -239,8 +239,7 @@ void BookMech::KillBook(BookTile& book)
         _receiver.instability.Add();
         slot->SetReceivingState(book.ColorId());
         const int duration = GetBookTransferDuration(book, *slot);
-        if (listener)
-            listener->OnBookTransferringStarted(book, *slot, duration);
+        listeners.Notify(&IBookMechListener::OnBookTransferringStarted, book, *slot, duration);
         api->ScheduleAction(duration, [this, slot] { FinishBookTransferProcess(*slot); });
     }
     _receiver.KillSentTile(book);
@@ -266,8 +265,7 @@ int BookMech::GetBookTransferDuration(BookTile& book, const Bookcase::Slot& slot
 void BookMech::FinishBookTransferProcess(Bookcase::Slot& slot)
 {
     slot.SetFilledState(slot.BookColorId);
-    if (listener)
-        listener->OnBookTransferringFinished(slot);
+    listeners.Notify(&IBookMechListener::OnBookTransferringFinished, slot);
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
     Bookcase& bookcase = slot.ParentBookcase;
@@ -283,8 +281,7 @@ void BookMech::FinishBookLandingProcessAndStartBookcaseRemoval(Bookcase& bookcas
 {
     // A page switch may have removed it already (forced).
     if (IsStanding(bookcase)) {
-        if (listener)
-            listener->OnBookcaseRemovalStarted(bookcase);
+        listeners.Notify(&IBookMechListener::OnBookcaseRemovalStarted, bookcase);
         api->ScheduleAction(REMOVAL_DELAY, [this, target = &bookcase] {
             if (IsStanding(*target))
                 RemoveBookcase(*target, false);
@@ -302,8 +299,7 @@ void BookMech::RemoveBookcase(Bookcase& bookcase, bool forced)
 {
     _bookcases.erase(std::find(_bookcases.begin(), _bookcases.end(), &bookcase));
     bookcase.OnRemove();
-    if (listener)
-        listener->OnBookcaseRemoved(bookcase, forced);
+    listeners.Notify(&IBookMechListener::OnBookcaseRemoved, bookcase, forced);
     api->AddCellsLock(bookcase.Cells);
     api->OnCellTileSlotsUnoccupied(bookcase.Cells);
     api->RemoveCellsLock(bookcase.Cells);

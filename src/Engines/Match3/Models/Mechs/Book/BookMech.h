@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Book/BookTile.h"
 #include "Engines/Match3/Models/Mechs/Book/Bookcase.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -92,7 +93,7 @@ public:
     Goal* MainGoal() const { return _mainGoal; }
     const Match3Core::M3CountRelation& TileCreationProgress() const { return _receiver.CreationProgress(); }
 
-    IBookMechListener* listener = nullptr;
+    Engine::Observers<IBookMechListener> listeners;
 
 private:
     bool HasBlockingObjectAtCell(const BoardCell& cell) const override { return HasBookcaseAtCell(cell); }

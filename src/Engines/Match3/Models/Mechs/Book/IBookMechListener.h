@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Book/Bookcase.h"
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
 
 namespace Norvellan::Match3 {
 
 class BookTile;
 
 // The bookcase element's view. Durations are round milliseconds.
-class IBookMechListener {
+class IBookMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IBookMechListener() = default;
     // A hit book sets off to its slot (already receiving); the tile is

@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/Mechs/BoostActions/GloveAction.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/HammerAction.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionAffectMech.h"
+#include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IGloveAffectMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/MaulAction.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineMech.h"
@@ -37,6 +38,7 @@ void BoostActionMech::Dispose()
     _boostActionAffectMechs.clear();
     _tutorialMech = nullptr;
     _inputMech = nullptr;
+    EndListeners(listeners);
 }
 
 bool BoostActionMech::TryTriggerBoostActionAtPos(BoostActionType type, std::span<const Match3Core::GridCell> poses)

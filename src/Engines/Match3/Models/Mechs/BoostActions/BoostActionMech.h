@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionType.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMech.h"
@@ -79,7 +80,7 @@ public:
 
     MechApi& Api() const { return *api; }
 
-    IBoostActionMechListener* listener = nullptr;
+    Engine::Observers<IBoostActionMechListener> listeners;
     // Successful uses of each kind in this round (the level analytics sum
     // and price them).
     std::map<BoostActionType, int> successfulTriggerCountsByType;

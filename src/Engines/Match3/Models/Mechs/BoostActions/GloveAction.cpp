@@ -29,8 +29,7 @@ bool GloveAction::TryTrigger(std::span<const Match3Core::GridCell> poses)
     BoardCell* toCell = _mech.Api().GetBoardCell(toPos);
     if (!TestCellIsGoodForGlove(fromCell, true) || !TestCellIsGoodForGlove(toCell, false))
         return false;
-    if (_mech.listener)
-        _mech.listener->OnGloveSwapStarted(fromPos, toPos);
+    _mech.listeners.Notify(&IBoostActionMechListener::OnGloveSwapStarted, fromPos, toPos);
     _mech.Api().AddCellLock(*fromCell);
     _mech.Api().AddCellLock(*toCell);
     _mech.Api().ScheduleAction(GLOVE_DELAY, [this, fromCell, toCell] { StartSwap(*fromCell, *toCell); });
@@ -73,8 +72,7 @@ void GloveAction::StartSwap(BoardCell& fromCell, BoardCell& toCell)
 
 void GloveAction::OnSwapDone(GloveSwapProcess& gloveSwap, SwapProcess& swap)
 {
-    if (_mech.listener)
-        _mech.listener->OnGloveSwapEnded();
+    _mech.listeners.Notify(&IBoostActionMechListener::OnGloveSwapEnded);
     _mech.DispatchCellHitMadeFromParquetCarryProcessEvent(gloveSwap, *gloveSwap.cell1);
     _mech.DispatchCellHitMadeFromParquetCarryProcessEvent(gloveSwap, *gloveSwap.cell2);
     _mech.DispatchParquetCarryProcessDoneEvent(gloveSwap);

@@ -15,8 +15,7 @@ bool HammerAction::TryTrigger(std::span<const Match3Core::GridCell> poses)
     BoardCell* cell = _mech.Api().GetBoardCell(pos);
     if (!TestAllowTriggerHammerAtCell(cell))
         return false;
-    if (_mech.listener)
-        _mech.listener->OnHammerBlowStarted(pos);
+    _mech.listeners.Notify(&IBoostActionMechListener::OnHammerBlowStarted, pos);
     _mech.Api().AddCellLock(*cell);
     _mech.Api().ScheduleAction(HAMMER_HIT_DELAY, [this, cell] { Strike(*cell); });
     return true;
@@ -40,8 +39,8 @@ void HammerAction::Strike(BoardCell& cell)
     api.AddTemporaryCellLock(cell, AFTER_HIT_LOCK_TIMEOUT);
     if (_hitMech)
         _hitMech->HitOneCellOnly(cell, HitStrength::Strong, 0, 0);
-    if (_mech.listener)
-        _mech.listener->OnHammerBlowEnded(cell.Pos());
+    if (!_mech.listeners.Empty())
+        _mech.listeners.Notify(&IBoostActionMechListener::OnHammerBlowEnded, cell.Pos());
 }
 
 } // namespace Norvellan::Match3

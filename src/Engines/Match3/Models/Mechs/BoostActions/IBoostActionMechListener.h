@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3Core {
 struct GridCell;
 }
@@ -8,7 +10,7 @@ namespace Norvellan::Match3 {
 
 // The boost action view: it animates each blow and swap between its start
 // and end calls; the model never waits for it.
-class IBoostActionMechListener {
+class IBoostActionMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IBoostActionMechListener() = default;
     virtual void OnHammerBlowStarted(const Match3Core::GridCell& pos) = 0;

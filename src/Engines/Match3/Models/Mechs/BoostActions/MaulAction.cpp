@@ -23,8 +23,7 @@ bool MaulAction::TryTrigger(std::span<const Match3Core::GridCell> poses)
         horizontal = &_lineMech->GetEffectOptions(pos, Match3Core::GridOrient::HOR);
         vertical = &_lineMech->GetEffectOptions(pos, Match3Core::GridOrient::VER);
     }
-    if (_mech.listener)
-        _mech.listener->OnMaulBlowStarted(pos);
+    _mech.listeners.Notify(&IBoostActionMechListener::OnMaulBlowStarted, pos);
     _mech.Api().ScheduleAction(MAUL_HIT_DELAY,
                                [this, cell, horizontal, vertical] { Strike(*cell, horizontal, vertical); });
     return true;
@@ -51,8 +50,8 @@ void MaulAction::Strike(BoardCell& cell, LineBoostEffectOptions* horizontalEffec
         _lineMech->TriggerBoostEffect(*verticalEffectOptions);
     }
     _mech.Api().RemoveCellLock(cell);
-    if (_mech.listener)
-        _mech.listener->OnMaulBlowEnded(cell.Pos());
+    if (!_mech.listeners.Empty())
+        _mech.listeners.Notify(&IBoostActionMechListener::OnMaulBlowEnded, cell.Pos());
 }
 
 } // namespace Norvellan::Match3

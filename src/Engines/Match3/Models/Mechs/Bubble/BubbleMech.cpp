@@ -55,7 +55,7 @@ void BubbleMech::Dispose()
     _bubbledTiles.Clear();
     _goalMech = nullptr;
     _hitMech = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> BubbleMech::CreateState()
@@ -105,8 +105,7 @@ void BubbleMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
         return;
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
-    if (listener)
-        listener->OnBubbleDestroy(tileToKill);
+    listeners.Notify(&IBubbleMechListener::OnBubbleDestroy, tileToKill);
 }
 
 void BubbleMech::ReactOnProgressionPageChanged()

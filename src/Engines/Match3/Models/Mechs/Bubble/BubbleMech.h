@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Bubble/IBubbleMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -76,7 +77,7 @@ public:
     const Match3Core::M3CountRelation& BubbleCreationProgress() const { return _bubbleCreationProgress; }
     const Match3Core::M3CountRelation& OnActivePageBubbleCountBalance() const { return _onActivePageBubbleCountBalance; }
 
-    IBubbleMechListener* listener = nullptr;
+    Engine::Observers<IBubbleMechListener> listeners;
 
 private:
     Match3Core::M3OrderedSet<Tile*> _bubbledTiles;

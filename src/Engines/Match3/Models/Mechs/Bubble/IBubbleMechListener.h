@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Tile;
 
 // The bubble element's view.
-class IBubbleMechListener {
+class IBubbleMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IBubbleMechListener() = default;
     // The tile's bubble has popped; its goal step is already counted.

@@ -10,7 +10,7 @@ BulbMech::BulbMech() : CellChainMech(LevelLoadingResultCode::BULB_STAND_COMPLETE
 void BulbMech::Dispose()
 {
     CellChainMech::Dispose();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 void BulbMech::ReactOnRealLinkHit(BulbStandSlot& slot)
@@ -18,14 +18,12 @@ void BulbMech::ReactOnRealLinkHit(BulbStandSlot& slot)
     if (slot.LightIsOn())
         return;
     slot.SetLightIsOn();
-    if (listener)
-        listener->OnStandBulbSwitchedOn(slot);
+    listeners.Notify(&IBulbMechListener::OnStandBulbSwitchedOn, slot);
     CountGoal();
     BulbStand& stand = slot.ParentChain;
     if (!stand.TestAllSlotsAreLighted())
         return;
-    if (listener)
-        listener->OnStandDestroy(stand);
+    listeners.Notify(&IBulbMechListener::OnStandDestroy, stand);
     // A page left for good may have taken the stand meanwhile.
     api->ScheduleAction(REMOVAL_DELAY, [this, target = &stand] {
         if (IsStanding(*target))
@@ -42,8 +40,7 @@ void BulbMech::MarkChainRemoval(IJetHitCellMarker& marker, BulbStand& stand)
 
 void BulbMech::OnChainRemovedAtOnce(BulbStand& stand)
 {
-    if (listener)
-        listener->OnStandDestroyed(stand);
+    listeners.Notify(&IBulbMechListener::OnStandDestroyed, stand);
 }
 
 } // namespace Norvellan::Match3

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Bulb/BulbStand.h"
 #include "Engines/Match3/Models/Mechs/CellChain/CellChainMech.h"
 
@@ -25,7 +26,7 @@ public:
     BulbStandSlot* FindStandSlotAtCell(const BoardCell& cell) const { return FindLinkAtCell(cell); }
     const std::vector<BulbStand*>& Stands() const { return Chains(); }
 
-    IBulbMechListener* listener = nullptr;
+    Engine::Observers<IBulbMechListener> listeners;
 
 protected:
     void ReactOnRealLinkHit(BulbStandSlot& slot) override;

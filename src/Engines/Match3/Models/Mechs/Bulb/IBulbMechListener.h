@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BulbStand;
 class BulbStandSlot;
 
 // The bulb stand element's view.
-class IBulbMechListener {
+class IBulbMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IBulbMechListener() = default;
     // A hit has just lit the bulb; the goal steps next.

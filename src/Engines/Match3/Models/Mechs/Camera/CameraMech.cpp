@@ -32,8 +32,7 @@ void CameraMech::ReactOnRealHit(BoardCell& /*cell*/, Camera& camera)
 
 void CameraMech::TriggerCamera(Camera& camera)
 {
-    if (listener)
-        listener->OnCameraTriggered(camera);
+    listeners.Notify(&ICameraMechListener::OnCameraTriggered, camera);
     if (!_goalMech)
         return;
     _goalMech->TryIncrementGoalCount(*this, 1, 0);
@@ -48,8 +47,7 @@ void CameraMech::RemoveAllCameras()
         api->AddTemporaryCellLock(camera->Cell(), REMOVE_LOCK_TIME);
         _elements.Remove(*camera);
     }
-    if (listener)
-        listener->OnAllCamerasRemoved();
+    listeners.Notify(&ICameraMechListener::OnAllCamerasRemoved);
     for (Camera* camera : cameras)
         api->OnCellTileSlotUnoccupied(camera->Cell());
 }
@@ -74,8 +72,7 @@ void CameraMech::MarkJetHitCellsForVisibleCamerasRemoval(IJetHitCellMarker& mark
 
 void CameraMech::OnElementMoved(Camera& camera)
 {
-    if (listener)
-        listener->OnCameraMoved(camera);
+    listeners.Notify(&ICameraMechListener::OnCameraMoved, camera);
 }
 
 } // namespace Norvellan::Match3

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Camera/Camera.h"
 #include "Engines/Match3/Models/Mechs/Camera/CameraMechDescriptor.h"
+#include "Engines/Match3/Models/Mechs/Camera/ICameraMechListener.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/CellSlotElementMech.h"
 #include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
 
 namespace Norvellan::Match3 {
-
-class ICameraMechListener;
 
 // Cameras: a camera fills its cell's tile slot and is never broken on its
 // own. Every real hit on it, a match beside it too, triggers it, one step of
@@ -24,6 +24,11 @@ public:
     ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Camera; }
     // A camera has no levels to show.
     int CellLayerLevel(const Camera& /*camera*/) const override { return 0; }
+    void Dispose() override
+    {
+        CellSlotElementMech::Dispose();
+        EndListeners(listeners);
+    }
     static constexpr int GOAL_PRIORITY = 6;
     static constexpr int REMOVE_LOCK_TIME = 1000;
 
@@ -89,7 +94,7 @@ public:
     const std::vector<Camera*>& Cameras() const { return AllElements(); }
     Goal* MainGoal() const { return CellSlotElementMech::MainGoal(); }
 
-    ICameraMechListener* listener = nullptr;
+    Engine::Observers<ICameraMechListener> listeners;
 
 protected:
     void ReactOnRealHit(BoardCell& cell, Camera& camera) override;

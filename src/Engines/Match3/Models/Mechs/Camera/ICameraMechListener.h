@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Camera;
 
 // The camera view.
-class ICameraMechListener {
+class ICameraMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ICameraMechListener() = default;
     // A real hit reached the camera, before its goal step.

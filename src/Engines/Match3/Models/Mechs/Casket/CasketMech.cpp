@@ -83,7 +83,7 @@ void CasketMech::Dispose()
     _hitMech = nullptr;
     _mainGoal = nullptr;
     _instability.Reset();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> CasketMech::CreateState()
@@ -150,8 +150,7 @@ void CasketMech::DamageCasket(CasketTile& casket)
     } else {
         --casket.Level;
         AddAccurateProgress(casket, 1);
-        if (listener)
-            listener->OnCasketDamaged(casket);
+        listeners.Notify(&ICasketMechListener::OnCasketDamaged, casket);
     }
     _instability.Remove(*this);
 }

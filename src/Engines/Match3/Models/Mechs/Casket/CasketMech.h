@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketTile.h"
@@ -110,7 +111,7 @@ public:
         return _accurateMainGoalProgress;
     }
 
-    ICasketMechListener* listener = nullptr;
+    Engine::Observers<ICasketMechListener> listeners;
 
 private:
     bool HoldsCell(const BoardCell& cell) const { return cell.fixedTile && cell.fixedTile->ParentMech() == this; }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class CasketTile;
 
 // The casket element's view.
-class ICasketMechListener {
+class ICasketMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ICasketMechListener() = default;
     // A casket lost a level and stays closed.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/TileShieldMech.h"
 #include "Engines/Match3/Models/Mechs/Chain/ChainElement.h"
 #include "Engines/Match3/Models/Mechs/Chain/ChainMechDescriptor.h"
+#include "Engines/Match3/Models/Mechs/Chain/IChainMechListener.h"
 
 namespace Norvellan::Match3 {
-
-class IChainMechListener;
 
 // Chains: a chain binds its cell, not its tile. Tiles fall into and out of
 // a chained cell as through any other, and the chain shields whichever tile
@@ -15,12 +15,17 @@ class IChainMechListener;
 class ChainMech final : public TileShieldMech<ChainElement, &BoardCellSavedFields::chainElement> {
 public:
     ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Chain; }
+    void Dispose() override
+    {
+        TileShieldMech::Dispose();
+        EndListeners(listeners);
+    }
     static constexpr int GOAL_PRIORITY = 5;
     static constexpr int MAX_ELEMENT_LEVEL = ChainMechDescriptor::MAX_ELEMENT_LEVEL;
 
     ChainMech() : TileShieldMech(GOAL_PRIORITY) {}
 
-    IChainMechListener* listener = nullptr;
+    Engine::Observers<IChainMechListener> listeners;
 
 protected:
     void ReactOnRealHit(BoardCell& cell, ChainElement& chain) override;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class ChainElement;
 
 // The chain view.
-class IChainMechListener {
+class IChainMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IChainMechListener() = default;
     // A real strong hit took a level from a chain that stays.

@@ -73,7 +73,7 @@ void CoinMech::Dispose()
     _hitMech = nullptr;
     _turnMech = nullptr;
     _mainGoal = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> CoinMech::CreateState()
@@ -124,8 +124,7 @@ void CoinMech::ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit)
 void CoinMech::DamageTile(CoinTile& coin)
 {
     ++HarvestedCoinCount;
-    if (listener)
-        listener->OnCoinHarvested(coin);
+    listeners.Notify(&ICoinMechListener::OnCoinHarvested, coin);
     if (BoardCell* cell = coin.fixedCell)
         api->AddTemporaryCellLock(*cell, KILL_CELL_LOCK_TIME);
     api->KillTile(coin, false);

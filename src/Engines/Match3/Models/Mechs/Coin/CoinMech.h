@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Coin/CoinTile.h"
@@ -108,7 +109,7 @@ public:
     // Coins harvested this round (not part of the snapshot).
     int HarvestedCoinCount = 0;
 
-    ICoinMechListener* listener = nullptr;
+    Engine::Observers<ICoinMechListener> listeners;
 
 private:
     void DamageTile(CoinTile& coin);

@@ -3,11 +3,18 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/ColorBombAndBoostTile/ColorBombAndBoostTileCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/ColorBombAndBoostTile/IColorBombAndBoostTileComboListener.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleBomb/DoubleBombCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleBomb/IDoubleBombComboListener.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleColorBomb/DoubleColorBombCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleColorBomb/IDoubleColorBombComboListener.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleJet/DoubleJetCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleJet/IDoubleJetComboListener.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleLine/DoubleLineCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleLine/IDoubleLineComboListener.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/JetAndBoostTile/IJetAndBoostTileComboListener.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/JetAndBoostTile/JetAndBoostTileCombo.h"
+#include "Engines/Match3/Models/Mechs/Combo/Combos/LineAndBomb/ILineAndBombComboListener.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/LineAndBomb/LineAndBombCombo.h"
 #include "Engines/Match3/Models/Mechs/Match/IMatchMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnAction.h"
@@ -54,6 +61,14 @@ void ComboMech::Dispose()
     for (const auto& combo : _combos)
         combo->Dispose();
     _processes.clear();
+    // The combos' views hear the end of the mech that owns them.
+    EndListeners(_comboSet->doubleColorBomb.listeners);
+    EndListeners(_comboSet->colorBombAndBoostTile.listeners);
+    EndListeners(_comboSet->doubleJet.listeners);
+    EndListeners(_comboSet->jetAndBoostTile.listeners);
+    EndListeners(_comboSet->doubleBomb.listeners);
+    EndListeners(_comboSet->lineAndBomb.listeners);
+    EndListeners(_comboSet->doubleLine.listeners);
 }
 
 bool ComboMech::TryPerformNearbyPosAction(BoardCell& fromCell, BoardCell& toCell)

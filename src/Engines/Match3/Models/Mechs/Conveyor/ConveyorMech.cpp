@@ -53,6 +53,7 @@ void ConveyorMech::Dispose()
     _isWaitingForStabilisation = false;
     _isMoving = false;
     _isStable = true;
+    EndListeners(listeners);
 }
 
 ConveyorCell* ConveyorMech::FindConveyorCell(const BoardCell& boardCell) const
@@ -86,8 +87,7 @@ void ConveyorMech::ReactOnSystemStabilization()
     api->AddCellsLock(_lockedCells);
     _isMoving = true;
     PrepareConveyorsToMove();
-    if (listener)
-        listener->OnConveyorMove();
+    listeners.Notify(&IConveyorMechListener::OnConveyorMove);
     _isStable = false;
     _hasBecomeUnstable.Raise();
     for (const auto& [cell, tile] : _movingTiles)
@@ -200,8 +200,7 @@ void ConveyorMech::OnMovingConveyorsDone()
     if (auto* inputMech = api->FindMech<InputMech>())
         inputMech->RemoveLockCount();
     _isMoving = false;
-    if (listener)
-        listener->OnMoveDone();
+    listeners.Notify(&IConveyorMechListener::OnMoveDone);
     std::vector<BoardCell*> changed(_changedCells.begin(), _changedCells.end());
     for (BoardCell* cell : changed)
         for (BoardCell* around : cell->EnumerateAroundCells(false, false))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/Conveyor.h"
@@ -95,7 +96,7 @@ public:
 
     // Raised once per step, when it has been prepared.
     Engine::Event<> ConveyorsMoveEvent;
-    IConveyorMechListener* listener = nullptr;
+    Engine::Observers<IConveyorMechListener> listeners;
 
 private:
     void PrepareConveyorsToMove();

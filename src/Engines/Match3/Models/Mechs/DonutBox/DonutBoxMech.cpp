@@ -59,7 +59,7 @@ void DonutBoxMech::Dispose()
 {
     _tiles.Dispose();
     HitDamagedSquareMech::Dispose();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> DonutBoxMech::CreateState()
@@ -119,14 +119,12 @@ void DonutBoxMech::ReactOnRealHit(DonutBox& box, Hit& hit)
 
 void DonutBoxMech::NotifyDamaged(DonutBox& box)
 {
-    if (listener)
-        listener->OnDonutBoxDamaged(box);
+    listeners.Notify(&IDonutBoxMechListener::OnDonutBoxDamaged, box);
 }
 
 void DonutBoxMech::OnObjectDestroyed(DonutBox& box)
 {
-    if (listener)
-        listener->OnDonutBoxDestroyed(box);
+    listeners.Notify(&IDonutBoxMechListener::OnDonutBoxDestroyed, box);
 }
 
 int DonutBoxMech::LayerLevel(const DonutBox& box) const

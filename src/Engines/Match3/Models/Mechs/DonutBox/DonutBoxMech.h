@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/DonutBox/DonutBox.h"
 #include "Engines/Match3/Models/Mechs/DonutBox/DonutTile.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
@@ -81,7 +82,7 @@ public:
     DonutBox* FindBoxAtCell(const BoardCell& cell) const { return At(cell); }
     const Match3Core::M3CountRelation& TileCreationProgress() const { return _tiles.CreationProgress(); }
 
-    IDonutBoxMechListener* listener = nullptr;
+    Engine::Observers<IDonutBoxMechListener> listeners;
 
 private:
     void ReactOnRealHit(DonutBox& box, Hit& hit) override;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class DonutBox;
 
 // The donut box element's view; each call comes after the change it tells.
-class IDonutBoxMechListener {
+class IDonutBoxMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IDonutBoxMechListener() = default;
     // A closure went (DonutCount still 9: the tape at Level 2, the lid at 1)

@@ -84,7 +84,7 @@ void EnvelopeMech::Dispose()
     _altModeEnabled = false;
     _goalMech = nullptr;
     _robotMech = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> EnvelopeMech::CreateState()
@@ -151,8 +151,7 @@ void EnvelopeMech::ReactOnCellHit(BoardCell& targetCell, Hit& hit)
 void EnvelopeMech::DamageBox(EnvelopeBox& box)
 {
     ++box.hitCount;
-    if (listener)
-        listener->OnBoxGotHit(box);
+    listeners.Notify(&IEnvelopeMechListener::OnBoxGotHit, box);
     if (Tile* tile = box.cell->fixedTile)
         api->AddTileColorLock(*tile);
     const int now = api->LevelRoundPassedTime();
@@ -169,8 +168,9 @@ void EnvelopeMech::RemoveTopEnvelopeFromBox(EnvelopeBox& box)
     // A box removed at once has counted its envelopes already.
     if (box.cell->envelopeBox != &box)
         return;
-    if (listener)
-        listener->OnBoxEnvelopeRemove(box, static_cast<int>(box.envelopeColorIds.size()) - 1);
+    if (!listeners.Empty())
+        listeners.Notify(&IEnvelopeMechListener::OnBoxEnvelopeRemove, box,
+                         static_cast<int>(box.envelopeColorIds.size()) - 1);
     box.envelopeColorIds.pop_back();
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
@@ -215,11 +215,11 @@ void EnvelopeMech::RemoveBox(EnvelopeBox& box, bool forced)
         api->KillTile(*tile, true);
     _boxes.erase(std::find(_boxes.begin(), _boxes.end(), &box));
     cell.envelopeBox = nullptr;
-    if (listener) {
+    if (!listeners.Empty()) {
         if (forced)
-            listener->OnBoxDestroyedInForceMode(box);
+            listeners.Notify(&IEnvelopeMechListener::OnBoxDestroyedInForceMode, box);
         else
-            listener->OnBoxDestroyed(box);
+            listeners.Notify(&IEnvelopeMechListener::OnBoxDestroyed, box);
     }
     if (_altModeEnabled)
         api->RemoveMatchingAtCellLock(cell, false);
@@ -264,8 +264,7 @@ void EnvelopeMech::FixElementsInCellsForConveyor(const ElementsByCell& elementsB
         // The closed cell travels with the box, or its lock would be released in a cell that never had it.
         if (_altModeEnabled)
             api->AddMatchingAtCellLock(*newCell);
-        if (listener)
-            listener->OnBoxMoved(*box);
+        listeners.Notify(&IEnvelopeMechListener::OnBoxMoved, *box);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingReactMech.h"
@@ -124,7 +125,7 @@ public:
     const Goal* MainGoal() const { return _mainGoal; }
     bool AltModeEnabled() const { return _altModeEnabled; }
 
-    IEnvelopeMechListener* listener = nullptr;
+    Engine::Observers<IEnvelopeMechListener> listeners;
 
 private:
     EnvelopeTile& CreateTile(int colorId, bool hasColor);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class EnvelopeBox;
 
 // The envelopes' view.
-class IEnvelopeMechListener {
+class IEnvelopeMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IEnvelopeMechListener() = default;
     // A hit was accepted (hitCount already raised).

@@ -39,8 +39,7 @@ void FailProlongMech::RequestForProlongDecision(std::function<void(bool)> onDone
 {
     _onDecisionDone = std::move(onDone);
     ++_failCount;
-    if (listener)
-        listener->OnProlongDecisionRequested();
+    listeners.Notify(&IFailProlongMechListener::OnProlongDecisionRequested);
 }
 
 bool FailProlongMech::OnProlongAnswer(bool prolongAccepted, std::span<const StartAndFailBoostsType> boostTypes)
@@ -60,13 +59,12 @@ bool FailProlongMech::OnProlongAnswer(bool prolongAccepted, std::span<const Star
         _appliedBoostTypes = std::move(applied);
     }
 
-    if (listener)
-        listener->OnProlongDecisionDone();
+    listeners.Notify(&IFailProlongMechListener::OnProlongDecisionDone);
     if (prolongAccepted) {
         api->OnAssistActionUsed();
-        if (listener)
+        if (!listeners.Empty())
             for (const BoostSpawn& spawn : _boostSpawns)
-                listener->OnFailBoostSpawn(*spawn.cell, *spawn.tile);
+                listeners.Notify(&IFailProlongMechListener::OnFailBoostSpawn, *spawn.cell, *spawn.tile);
     }
     _boostSpawns.clear();
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/IFailProlongMech.h"
+#include "Engines/Match3/Models/Mechs/FailProlong/IFailProlongMechListener.h"
 #include "Engines/Match3/Models/Mechs/StartBonus/StartAndFailBoostsInfo.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
@@ -14,6 +16,7 @@ namespace Norvellan::Match3 {
 class BoardCell;
 class IBoostTileMech;
 class IFailProlongMechListener;
+class MechApi;
 class Tile;
 
 // The continuation offer when the turns have run out: the finish mech asks
@@ -33,7 +36,7 @@ public:
     static constexpr int EXTRA_TURNS_FOR_MOVES = 5;
 
     void Load(Match3Core::BaseLevel& level) override;
-    void Dispose() override {}
+    void Dispose() override { EndListeners(listeners); }
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override;
     void SaveState(Match3Core::BaseMechState& state) override;
     void LoadState(const Match3Core::BaseMechState& state) override;
@@ -50,7 +53,7 @@ public:
     // The boosts of the last accepted answer that took effect, in list order.
     const std::vector<StartAndFailBoostsType>& AppliedBoostTypes() const { return _appliedBoostTypes; }
 
-    IFailProlongMechListener* listener = nullptr;
+    Engine::Observers<IFailProlongMechListener> listeners;
 
 private:
     struct BoostSpawn {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
@@ -7,7 +9,7 @@ class Tile;
 
 // The out-of-turns view: opens the offer on a request and answers with an
 // AnswerProlongAction through the input mech.
-class IFailProlongMechListener {
+class IFailProlongMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IFailProlongMechListener() = default;
     // A continuation booster is spawning into the cell.

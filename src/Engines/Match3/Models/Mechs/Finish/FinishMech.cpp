@@ -29,26 +29,24 @@ void FinishMech::Load(Match3Core::BaseLevel& /*level*/)
 void FinishMech::Start()
 {
     if ((_shuffleMech = api->FindMech<ShuffleMech>()))
-        _shuffleFailedHandle = _shuffleMech->ShuffleFailed().Add([this] { HandleShuffleFailed(); });
+        _shuffleFailed = _shuffleMech->ShuffleFailed().Subscribe([this] { HandleShuffleFailed(); });
     if ((_magicTimeMech = api->FindMech<IMagicTimeEndNotifyMech>()))
-        _magicTimeEndedHandle = _magicTimeMech->MagicTimeEnded().Add([this] { HandleMagicTimeEnded(); });
+        _magicTimeEnded = _magicTimeMech->MagicTimeEnded().Subscribe([this] { HandleMagicTimeEnded(); });
     if (_inputMech)
-        _inputLockReleasedHandle = _inputMech->InputLockReleased().Add([this] { HandleInputLockReleased(); });
+        _inputLockReleased = _inputMech->InputLockReleased().Subscribe([this] { HandleInputLockReleased(); });
 }
 
 void FinishMech::Dispose()
 {
     _isWaitingForStabilisation = false;
     _outOfTurnsCheckPending = false;
-    if (_shuffleMech)
-        _shuffleMech->ShuffleFailed().Remove(_shuffleFailedHandle);
-    if (_magicTimeMech)
-        _magicTimeMech->MagicTimeEnded().Remove(_magicTimeEndedHandle);
-    if (_inputMech)
-        _inputMech->InputLockReleased().Remove(_inputLockReleasedHandle);
+    _shuffleFailed.Reset();
+    _magicTimeEnded.Reset();
+    _inputLockReleased.Reset();
     _shuffleMech = nullptr;
     _magicTimeMech = nullptr;
     _inputMech = nullptr;
+    EndListeners(listeners);
 }
 
 void FinishMech::OnTurnSpend()
@@ -150,8 +148,7 @@ void FinishMech::Finish(const FinishMechFinishReason& reason)
         return;
     _finishReason = &reason;
     _outOfTurnsCheckPending = false;
-    if (listener)
-        listener->OnLevelRoundFinished(reason);
+    listeners.Notify(&IFinishMechListener::OnLevelRoundFinished, reason);
 }
 
 bool FinishMech::IsInputEnabled() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Finish/IFinishMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
@@ -68,7 +69,7 @@ public:
     // How the round ended, or null while it goes on.
     const FinishMechFinishReason* RoundFinishReason() const { return _finishReason; }
 
-    IFinishMechListener* listener = nullptr;
+    Engine::Observers<IFinishMechListener> listeners;
 
 private:
     bool IsInputEnabled() const;
@@ -85,9 +86,9 @@ private:
     FailProlongMech* _failProlongMech = nullptr;
     ShuffleMech* _shuffleMech = nullptr;
     IMagicTimeEndNotifyMech* _magicTimeMech = nullptr;
-    Engine::EventHandle _shuffleFailedHandle = 0;
-    Engine::EventHandle _magicTimeEndedHandle = 0;
-    Engine::EventHandle _inputLockReleasedHandle = 0;
+    Engine::EventSubscription _shuffleFailed;
+    Engine::EventSubscription _magicTimeEnded;
+    Engine::EventSubscription _inputLockReleased;
 
     Engine::Event<> _hasBecomeStable;
     Engine::Event<> _hasBecomeUnstable;

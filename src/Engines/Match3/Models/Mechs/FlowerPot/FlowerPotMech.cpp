@@ -173,7 +173,7 @@ void FlowerPotMech::Dispose()
     _goalMech = nullptr;
     _hitMech = nullptr;
     _mainGoal = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> FlowerPotMech::CreateState()
@@ -246,8 +246,7 @@ void FlowerPotMech::KillPot(PotTile& pot)
         slot->SetFlower(pot.ColorId());
         slot->isReceiving = true;
         const int duration = GetFlowerTransferDuration(pot, *slot);
-        if (listener)
-            listener->OnFlowerTransferringStarted(pot, *slot, duration);
+        listeners.Notify(&IFlowerPotMechListener::OnFlowerTransferringStarted, pot, *slot, duration);
         api->ScheduleAction(duration, [this, slot] { FinishFlowerTransferProcess(*slot); });
     }
     _receiver.KillSentTile(pot);
@@ -275,8 +274,7 @@ int FlowerPotMech::GetFlowerTransferDuration(PotTile& potTile, const Shelf::Slot
 void FlowerPotMech::FinishFlowerTransferProcess(Shelf::Slot& slot)
 {
     slot.isReceiving = false;
-    if (listener)
-        listener->OnFlowerTransferringFinished(slot);
+    listeners.Notify(&IFlowerPotMechListener::OnFlowerTransferringFinished, slot);
     Shelf& shelf = *slot.parentShelf;
     if (!shelf.IsComplete() || !IsStanding(shelf)) {
         _receiver.instability.Remove(*this);
@@ -291,8 +289,7 @@ void FlowerPotMech::FinishFlowerLandingProcessAndStartShelfRemoval(Shelf& shelf)
     // A page switch may have removed it already (forced).
     if (IsStanding(shelf)) {
         const int duration = RemovalDuration(static_cast<int>(shelf.slots.size()));
-        if (listener)
-            listener->OnFlowerShelfRemovalStarted(shelf, duration);
+        listeners.Notify(&IFlowerPotMechListener::OnFlowerShelfRemovalStarted, shelf, duration);
         api->ScheduleAction(duration + REMOVAL_DELAY, [this, target = &shelf] {
             if (IsStanding(*target))
                 RemoveShelf(*target, false);
@@ -312,8 +309,7 @@ void FlowerPotMech::RemoveShelf(Shelf& shelf, bool forced)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
     _shelves.erase(std::find(_shelves.begin(), _shelves.end(), &shelf));
     shelf.OnRemove();
-    if (listener)
-        listener->OnFlowerShelfRemoved(shelf, forced);
+    listeners.Notify(&IFlowerPotMechListener::OnFlowerShelfRemoved, shelf, forced);
     const std::vector<BoardCell*> cells = shelf.EnumerateOwnCells();
     api->AddCellsLock(cells);
     api->OnCellTileSlotsUnoccupied(cells);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/Shelf.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -114,7 +115,7 @@ public:
         return _accurateMainGoalProgress;
     }
 
-    IFlowerPotMechListener* listener = nullptr;
+    Engine::Observers<IFlowerPotMechListener> listeners;
 
 private:
     bool HasBlockingObjectAtCell(const BoardCell& cell) const override { return HasShelfAtCell(cell); }

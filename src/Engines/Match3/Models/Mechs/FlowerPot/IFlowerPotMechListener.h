@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/FlowerPot/Shelf.h"
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
 
 namespace Norvellan::Match3 {
 
 class PotTile;
 
 // The flower-pot element's view. Durations are round milliseconds.
-class IFlowerPotMechListener {
+class IFlowerPotMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IFlowerPotMechListener() = default;
     // A hit pot's flower sets off to the slot (already receiving, with the

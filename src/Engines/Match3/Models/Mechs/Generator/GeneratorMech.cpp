@@ -201,7 +201,7 @@ void GeneratorMech::Dispose()
     _gravityMech = nullptr;
     _bubbleMech = nullptr;
     _generatableColorIds = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> GeneratorMech::CreateState()
@@ -254,8 +254,8 @@ void GeneratorMech::TryGenerateForCell(BoardCell& toCell)
     bool withBubble = false;
     bool isVisual = false;
     Tile& tile = generator->GenerateTile(withBubble, isVisual);
-    if (isVisual && listener != nullptr)
-        listener->OnGeneratorVisualItemGenerated(*generator);
+    if (isVisual && !listeners.Empty())
+        listeners.Notify(&IGeneratorMechListener::OnGeneratorVisualItemGenerated, *generator);
     if (withBubble && _bubbleMech != nullptr)
         _bubbleMech->TryGenerateBubbleOnTile(tile);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Generator/Generator.h"
@@ -102,7 +103,7 @@ public:
     // The cells whose generator is active (a cell twice when both are).
     std::vector<BoardCell*> cellsWithActiveGenerator;
 
-    IGeneratorMechListener* listener = nullptr;
+    Engine::Observers<IGeneratorMechListener> listeners;
 
 private:
     void AddGenerator(const GeneratorLayout& layout, const GeneratorLevelMech::GeneratorProps& props,

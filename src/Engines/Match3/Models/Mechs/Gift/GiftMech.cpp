@@ -120,7 +120,7 @@ void GiftMech::Dispose()
     _mainGoal = nullptr;
     _accurateMainGoalProgress.reset();
     _goalMech = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> GiftMech::CreateState()
@@ -179,8 +179,7 @@ void GiftMech::DamageGift(BoardCell& cell, bool destroy, bool forRobot)
     if (level < 2 || destroy) {
         cell.gift = nullptr;
         _gifts.erase(std::find(_gifts.begin(), _gifts.end(), &gift));
-        if (listener)
-            listener->OnGiftDestroyed(cell, gift.hasFlower);
+        listeners.Notify(&IGiftMechListener::OnGiftDestroyed, cell, gift.hasFlower);
         if (gift.hasFlower) {
             if (_goalMech)
                 _goalMech->TryIncrementGoalCount(*this, 1, 0);
@@ -194,8 +193,7 @@ void GiftMech::DamageGift(BoardCell& cell, bool destroy, bool forRobot)
                 gravity->UpdateStateInCell(updated);
     } else {
         gift.level = level - 1;
-        if (listener)
-            listener->OnGiftLevelChanged(cell, gift.level);
+        listeners.Notify(&IGiftMechListener::OnGiftLevelChanged, cell, gift.level);
         if (gift.hasFlower && _accurateMainGoalProgress)
             _accurateMainGoalProgress->Increment(1);
     }

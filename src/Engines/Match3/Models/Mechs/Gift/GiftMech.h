@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
@@ -173,7 +175,7 @@ public:
 
     // Old cell -> new cell of every gift a conveyor step moved.
     Engine::Event<const CellMap&> ElementsMovedToCells;
-    IGiftMechListener* listener = nullptr;
+    Engine::Observers<IGiftMechListener> listeners;
 
 protected:
     std::vector<HiddenTile> HiddenTiles() const override;

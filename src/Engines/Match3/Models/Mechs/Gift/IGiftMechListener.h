@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
 
 // The gifts' view.
-class IGiftMechListener {
+class IGiftMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IGiftMechListener() = default;
     // A hit lowered the gift's level.

@@ -95,6 +95,7 @@ void GoalMech::Dispose()
 {
     _roundGoalGroupInfos.clear();
     KeptLists::Give(api, _goalProviders, _providerGoals);
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> GoalMech::CreateState()
@@ -125,8 +126,7 @@ void GoalMech::OnGoalProgressChanged(Goal& changedGoal)
 {
     if (changedGoal.DestMech != this)
         return;
-    if (listener)
-        listener->OnRoundGoalProgressChanged(changedGoal);
+    listeners.Notify(&IGoalMechListener::OnRoundGoalProgressChanged, changedGoal);
     for (IGoalReactMech* reactMech : _reactMechs)
         reactMech->ReactOnRoundGoalProgressChanged();
 }
@@ -234,8 +234,7 @@ Goal* GoalMech::TryFindLastGoalWithOneProgressStepLeft()
 
 void GoalMech::ForceAllGoalsCompleteForDebug()
 {
-    if (listener)
-        listener->OnBeforeAllGoalsForcedCompleteForDebug();
+    listeners.Notify(&IGoalMechListener::OnBeforeAllGoalsForcedCompleteForDebug);
     for (Goal* goal : _roundGoals)
         goal->ForceCompleteForDebug();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalDestinationMech.h"
@@ -81,7 +82,7 @@ public:
     // the order their first goal appears in the level.
     const std::vector<RoundGoalGroupInfo>& RoundGoalGroupInfos() const { return _roundGoalGroupInfos; }
 
-    IGoalMechListener* listener = nullptr;
+    Engine::Observers<IGoalMechListener> listeners;
 
 private:
     template <class TAction>

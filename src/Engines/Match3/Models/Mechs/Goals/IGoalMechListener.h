@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Goal;
 
 // The goal panel's view of the round goals.
-class IGoalMechListener {
+class IGoalMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IGoalMechListener() = default;
     virtual void OnRoundGoalProgressChanged(Goal& goal) = 0;

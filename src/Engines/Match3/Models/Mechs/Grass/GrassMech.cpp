@@ -53,6 +53,7 @@ void GrassMech::Dispose()
     _goalMech = nullptr;
     _grassSackMech = nullptr;
     _mainGoal = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> GrassMech::CreateState()
@@ -95,16 +96,14 @@ void GrassMech::ReactOnCellHit(BoardCell& targetCell, Hit& hit)
         return;
     }
     element->ChangeLevel(-1);
-    if (listener)
-        listener->OnElementLevelChanged(*element);
+    listeners.Notify(&IGrassMechListener::OnElementLevelChanged, *element);
 }
 
 void GrassMech::DestroyElement(GrassElement& element)
 {
     std::unique_ptr<GrassElement> owned = _elements.Detach(element, *this);
     element.Cell().grassElement = nullptr;
-    if (listener)
-        listener->OnElementDestroyed(element);
+    listeners.Notify(&IGrassMechListener::OnElementDestroyed, element);
     _elements.Release(std::move(owned));
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
@@ -126,13 +125,11 @@ void GrassMech::TrySpawnMaxLevelElementAtCell(BoardCell* targetCell)
         if (element->Level() >= MAX_GRASS_LEVEL)
             return;
         element->ChangeLevel(MAX_GRASS_LEVEL - element->Level());
-        if (listener)
-            listener->OnElementLevelChanged(*element);
+        listeners.Notify(&IGrassMechListener::OnElementLevelChanged, *element);
         return;
     }
     GrassElement& element = TakeElement(*targetCell, MAX_GRASS_LEVEL);
-    if (listener)
-        listener->OnElementCreated(element);
+    listeners.Notify(&IGrassMechListener::OnElementCreated, element);
     PooledCellElementList<GrassElement>::WidenOpenGoals(_goalMech, *this);
 }
 

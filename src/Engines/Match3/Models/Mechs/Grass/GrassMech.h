@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
@@ -78,7 +79,7 @@ public:
     const std::vector<std::unique_ptr<GrassElement>>& Elements() const { return _elements.Elements(); }
     Goal* MainGoal() const { return _mainGoal; }
 
-    IGrassMechListener* listener = nullptr;
+    Engine::Observers<IGrassMechListener> listeners;
 
 private:
     GrassElement& TakeElement(BoardCell& cell, int level);

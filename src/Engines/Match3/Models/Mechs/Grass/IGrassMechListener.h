@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class GrassElement;
 
 // The grass view.
-class IGrassMechListener {
+class IGrassMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IGrassMechListener() = default;
     // A hit took a level, or a spawn raised level-1 grass to level 2.

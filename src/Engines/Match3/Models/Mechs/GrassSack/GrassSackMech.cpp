@@ -27,19 +27,19 @@ void GrassSackMech::Dispose()
 {
     TileSlotBlockerMech::Dispose();
     _grassMech = nullptr;
+    EndListeners(listeners);
 }
 
 void GrassSackMech::ReactOnRealHit(BoardCell& /*cell*/, GrassSack& sack)
 {
-    if (DamageElement(sack) && listener)
-        listener->OnSackLevelChanged(sack);
+    if (DamageElement(sack) && !listeners.Empty())
+        listeners.Notify(&IGrassSackMechListener::OnSackLevelChanged, sack);
 }
 
 void GrassSackMech::DestroyElement(GrassSack& sack)
 {
     BoardCell& cell = sack.Cell();
-    if (listener)
-        listener->OnSackDestroy(sack);
+    listeners.Notify(&IGrassSackMechListener::OnSackDestroy, sack);
     api->AddTemporaryCellLock(cell, DESTROY_LOCK_TIME);
     _elements.Remove(sack);
     CountRemoved(sack);
@@ -61,8 +61,7 @@ void GrassSackMech::SpawnGrass(BoardCell& sackCell, bool needRemoveGoalsLock)
 
 void GrassSackMech::OnElementMoved(GrassSack& sack)
 {
-    if (listener)
-        listener->OnSackMoved(sack);
+    listeners.Notify(&IGrassSackMechListener::OnSackMoved, sack);
 }
 
 } // namespace Norvellan::Match3

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/TileSlotBlockerMech.h"
 #include "Engines/Match3/Models/Mechs/GrassSack/GrassSack.h"
 #include "Engines/Match3/Models/Mechs/GrassSack/GrassSackMechDescriptor.h"
@@ -38,7 +39,7 @@ public:
     GrassSack* GetSackAtCell(const BoardCell& cell) const { return GetElementAtCell(cell); }
     const std::vector<GrassSack*>& Sacks() const { return AllElements(); }
 
-    IGrassSackMechListener* listener = nullptr;
+    Engine::Observers<IGrassSackMechListener> listeners;
 
 protected:
     void ReactOnRealHit(BoardCell& cell, GrassSack& sack) override;

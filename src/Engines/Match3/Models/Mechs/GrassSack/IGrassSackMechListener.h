@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class GrassSack;
 
 // The grass sack view.
-class IGrassSackMechListener {
+class IGrassSackMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IGrassSackMechListener() = default;
     // A hit took a level and the sack stays.

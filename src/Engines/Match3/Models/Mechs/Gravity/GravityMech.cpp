@@ -103,7 +103,8 @@ void GravityMech::Load(Match3Core::BaseLevel& level)
                      [](IGravityMovingTemporaryAffectMech& mech, int* count) { mech.CountMayHoldGravityMovesIn(count); });
     _portalMech = api->FindMech<PortalMech>();
     _generatorMech = api->FindMech<IGeneratorMech>();
-    _outDirsHandle = _outDirApi->OutDirsChangedForCells.Add([this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
+    _outDirsChanged = _outDirApi->OutDirsChangedForCells.Subscribe(
+        [this](const std::vector<GravityCell*>& cells) { OnOutDirsChanged(cells); });
 
     const auto& boardCells = api->BoardCells();
     const auto& enabledCells = api->EnabledBoardCells();
@@ -170,24 +171,23 @@ void GravityMech::Start()
 void GravityMech::SubscribeHandlers()
 {
     if (_generatorMech)
-        _generatorHandle = _generatorMech->GeneratorIsActiveChanged().Add(
-            [this](Match3Core::GridCell pos, GridDir /*dir*/, bool isActive) { OnGeneratorIsActiveChanged(pos, isActive); });
+        _generatorActiveChanged = _generatorMech->GeneratorIsActiveChanged().Subscribe(
+            [this](Match3Core::GridCell pos, GridDir /*dir*/, bool isActive) {
+                OnGeneratorIsActiveChanged(pos, isActive);
+            });
     // A cell with a new route is first refilled, then emptied onward.
-    _moveToCellHandle = _routeManager->OnNeedTryMoveToCellByNewRoute.Add([this](GravityCell* cell) { TryStartMoveProcessToCell(cell); });
-    _moveFromCellHandle = _routeManager->OnNeedTryMoveToCellByNewRoute.Add([this](GravityCell* cell) { TryPreTestedMoveProcessFromCell(cell); });
+    _moveToCell = _routeManager->OnNeedTryMoveToCellByNewRoute.Subscribe(
+        [this](GravityCell* cell) { TryStartMoveProcessToCell(cell); });
+    _moveFromCell = _routeManager->OnNeedTryMoveToCellByNewRoute.Subscribe(
+        [this](GravityCell* cell) { TryPreTestedMoveProcessFromCell(cell); });
 }
 
 void GravityMech::UnsubscribeHandlers()
 {
-    if (_generatorMech && _generatorHandle)
-        _generatorMech->GeneratorIsActiveChanged().Remove(_generatorHandle);
-    _generatorHandle = 0;
-    _routeManager->OnNeedTryMoveToCellByNewRoute.Remove(_moveToCellHandle);
-    _routeManager->OnNeedTryMoveToCellByNewRoute.Remove(_moveFromCellHandle);
-    _moveToCellHandle = 0;
-    _moveFromCellHandle = 0;
-    _outDirApi->OutDirsChangedForCells.Remove(_outDirsHandle);
-    _outDirsHandle = 0;
+    _generatorActiveChanged.Reset();
+    _moveToCell.Reset();
+    _moveFromCell.Reset();
+    _outDirsChanged.Reset();
 }
 
 void GravityMech::Dispose()
@@ -206,7 +206,7 @@ void GravityMech::Dispose()
     _isRenewingPassedCell = false;
     _routeManager->Clear();
     _outDirApi->Clear();
-    debugListener = nullptr;
+    debugListeners.Clear();
     if (_keptLists) {
         // The mechs are still there: they leave the counts.
         CountRaisedMarks(_keptLists->otherFixTilesAffectMechs, nullptr,
@@ -218,6 +218,7 @@ void GravityMech::Dispose()
     }
     _portalMech = nullptr;
     _generatorMech = nullptr;
+    EndListeners(listeners);
 }
 
 void GravityMech::ReleaseAllProcesses()
@@ -317,8 +318,7 @@ void GravityMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
     _routeManager->HandleGravityMoveProcessEvent(process.fromCell, dest);
     api->OnFixTilesInCellAffected(*dest.boardCell);
     TryStartMoveProcessToCell(&dest);
-    if (listener)
-        listener->OnGravityMoveProcessFinished(process);
+    listeners.Notify(&IGravityMechListener::OnGravityMoveProcessFinished, process);
     RemoveProcess(process);
 }
 
@@ -373,8 +373,7 @@ void GravityMech::OnTileExchanged(Tile& srcTile, Tile& destTile)
     process.tile = &destTile;
     MarkMoveProcessOf(srcTile, nullptr);
     MarkMoveProcessOf(destTile, &process);
-    if (listener)
-        listener->OnGravityMoveProcessTileExchanged(process, srcTile, destTile);
+    listeners.Notify(&IGravityMechListener::OnGravityMoveProcessTileExchanged, process, srcTile, destTile);
 }
 
 void GravityMech::ReactOnTileMovingAffected(Tile& tile)
@@ -674,8 +673,7 @@ void GravityMech::StartMoveProcess(Tile& tileToMove, GravityCell* fromCell, Grav
     toCell.isDestForMoveProcess = true;
     _isStartingMoveProcess = false;
     _routeManager->HandleGravityMoveProcessEvent(fromCell, toCell);
-    if (listener)
-        listener->OnGravityMoveProcessStarted(process);
+    listeners.Notify(&IGravityMechListener::OnGravityMoveProcessStarted, process);
 }
 
 void GravityMech::OnProcessReachedDestCell(GravityMoveProcess& moveProcess)
@@ -689,8 +687,7 @@ void GravityMech::OnProcessReachedDestCell(GravityMoveProcess& moveProcess)
     MarkMoveProcessOf(tile, nullptr);
     dest.isDestForMoveProcess = false;
     moveProcess.isFinished = true;
-    if (listener)
-        listener->OnGravityMoveProcessFinished(moveProcess);
+    listeners.Notify(&IGravityMechListener::OnGravityMoveProcessFinished, moveProcess);
     api->FixTileInCell(tile, *dest.boardCell, false);
     RemoveProcess(moveProcess);
 }
@@ -722,8 +719,7 @@ inline bool GravityMech::TryProlongMoveProcessToCell(GravityMoveProcess& movePro
     current.isDestForMoveProcess = false;
     moveProcess.ProlongToCell(toCell);
     api->OnTileMovingStart(tile, toCell.boardCell, current.boardCell);
-    if (listener)
-        listener->OnProcessProlonged(moveProcess);
+    listeners.Notify(&IGravityMechListener::OnProcessProlonged, moveProcess);
     // A cell a tile passes through is not locked: the next tile may follow at once.
     _isRenewingPassedCell = !_routeManager->alwaysVisitPassedRenewals;
     _routeManager->UpdateRoutesAtCell(*current.boardCell, true, 0);
@@ -800,8 +796,7 @@ void GravityMech::SetStopperStatusWhereBlocked(GravityCell& first)
             if (!dest->isStopper)
                 return;
         cell->isStopper = true;
-        if (debugListener)
-            debugListener->OnCellStopperStateChanged(*cell->boardCell, true);
+        debugListeners.Notify(&IGravityMechDebugListener::OnCellStopperStateChanged, *cell->boardCell, true);
         // Every feeder of a new stopper gets a chance to slide diagonally.
         GravityCell* primarySource = cell->PrimarySourceCell();
         MarkMoveStartCandidate(primarySource);
@@ -842,8 +837,7 @@ void GravityMech::ClearStopperStatusFromCell(GravityCell* cell)
     // walk a column, and only a diagonal feeder starts a walk of its own.
     while (IsStopper(cell)) {
         cell->isStopper = false;
-        if (debugListener)
-            debugListener->OnCellStopperStateChanged(*cell->boardCell, false);
+        debugListeners.Notify(&IGravityMechDebugListener::OnCellStopperStateChanged, *cell->boardCell, false);
         if (cell->boardCell->fixedTile)
             ScheduleTryStartMoveProcessFromCell(cell);
         ForEachSecondarySourceCell(*cell, [this](GravityCell& source) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
@@ -309,8 +310,9 @@ public:
     bool PassRidesOnRecheck() const { return _extraActionsRideOnRecheck; }
 
     // The gravity view; it registers the processes already running when it sets itself.
-    IGravityMechListener* listener = nullptr;
-    IGravityMechDebugListener* debugListener = nullptr;
+    Engine::Observers<IGravityMechListener> listeners;
+    // Debugging tools that follow the route graph.
+    Engine::Observers<IGravityMechDebugListener> debugListeners;
 
 private:
     void SubscribeHandlers();
@@ -442,10 +444,10 @@ private:
     GravityMoveProcessStatics* _moveProcessStatics = nullptr;
     PortalMech* _portalMech = nullptr;
     IGeneratorMech* _generatorMech = nullptr;
-    Engine::EventHandle _generatorHandle = 0;
-    Engine::EventHandle _moveToCellHandle = 0;
-    Engine::EventHandle _moveFromCellHandle = 0;
-    Engine::EventHandle _outDirsHandle = 0;
+    Engine::EventSubscription _generatorActiveChanged;
+    Engine::EventSubscription _moveToCell;
+    Engine::EventSubscription _moveFromCell;
+    Engine::EventSubscription _outDirsChanged;
     // The move being tested is a prolongation (the tile already moves).
     bool _isTestingForProlong = false;
     bool _isStartingMoveProcess = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class GravityMoveProcess;
@@ -7,7 +9,7 @@ class Tile;
 
 // The gravity view. The mech calls it and never waits; the view animates a
 // running process with GravityMoveProcess::GetExpectedTilePosition.
-class IGravityMechListener {
+class IGravityMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IGravityMechListener() = default;
     virtual void OnGravityMoveProcessStarted(GravityMoveProcess& process) = 0;

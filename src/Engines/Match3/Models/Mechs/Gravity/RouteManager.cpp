@@ -25,7 +25,9 @@ using MovingType = RouteLink::MovingType;
 using Priority = RouteLink::Priority;
 using Strength = RouteLink::Strength;
 
-RouteManager::RouteManager(GravityMech& mech) : _mech(mech), _debugListener(mech.debugListener) {}
+RouteManager::RouteManager(GravityMech& mech) : _mech(mech), _debugListeners(mech.debugListeners)
+{
+}
 
 void RouteManager::OnLoad()
 {
@@ -902,7 +904,7 @@ void RouteManager::HandleFieldSituationChangeForCell(GravityCell& cell)
 
 void RouteManager::TellDebugListenerRouteResolved()
 {
-    _debugListener->OnRouteResolved();
+    _debugListeners.Notify(&IGravityMechDebugListener::OnRouteResolved);
 }
 
 void RouteManager::MarkJetHitCellsForPrimaryDestUnlock(IJetHitCellMarker& marker, GravityCell& sourceCell,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
@@ -116,11 +117,14 @@ public:
 
     void DispatchRouteLinkChanged()
     {
-        if (_debugListener)
+        if (!_debugListeners.Empty())
             TellDebugListenerRouteResolved();
     }
     // Whether DispatchRouteLinkChanged reaches anyone.
-    bool DispatchesRouteLinkChanged() const { return _debugListener != nullptr; }
+    bool DispatchesRouteLinkChanged() const
+    {
+        return !_debugListeners.Empty();
+    }
 
     // ---- Jet targets that would open a way out of a cell (they only mark) ----
     // The straight way the routes would lay from the source; unlockImpossible
@@ -269,8 +273,8 @@ private:
     void TellDebugListenerRouteResolved();
 
     GravityMech& _mech;
-    // The mech's debug listener, read where links change all the time.
-    IGravityMechDebugListener* const& _debugListener;
+    // The mech's debug listeners, asked where links change all the time.
+    Engine::Observers<IGravityMechDebugListener>& _debugListeners;
     RouteLinkRegistry* _links = nullptr;
     std::vector<IGravityRouteAffectMech*> _routeAffectMechs;
     IGeneratorMech* _generatorMech = nullptr;

@@ -18,8 +18,7 @@ std::vector<Match3Core::GridCell> HollowMech::LevelCells(Match3Core::BaseLevel& 
 void HollowMech::OnCellUncovered(BoardCell& cell)
 {
     HollowCellRemoved.Raise(cell);
-    if (listener)
-        listener->OnHollowCellRemoved(cell);
+    listeners.Notify(&IHollowMechListener::OnHollowCellRemoved, cell);
 }
 
 std::unique_ptr<Match3Core::BaseMech> HollowMechDescriptor::CreateMech() const

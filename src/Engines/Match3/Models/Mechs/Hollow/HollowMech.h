@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Hollow/HiddenCellsMech.h"
+#include "Engines/Match3/Models/Mechs/Hollow/IHollowMechListener.h"
 #include "Engines/Match3/Models/Mechs/IHidingMech.h"
 
 namespace Norvellan::Match3 {
-
-class IHollowMechListener;
 
 class HollowMechState final : public HiddenCellsMechState {};
 
@@ -13,6 +13,11 @@ class HollowMechState final : public HiddenCellsMechState {};
 class HollowMech final : public HiddenCellsMech, public IHidingMech {
 public:
     ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Hollow; }
+    void Dispose() override
+    {
+        HiddenCellsMech::Dispose();
+        EndListeners(listeners);
+    }
     HollowMech() : HiddenCellsMech(&BoardCellSavedFields::hasHollow) {}
 
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override { return std::make_unique<HollowMechState>(); }
@@ -28,7 +33,7 @@ public:
 
     // Raised for each uncovered cell.
     Engine::Event<BoardCell&> HollowCellRemoved;
-    IHollowMechListener* listener = nullptr;
+    Engine::Observers<IHollowMechListener> listeners;
 
 protected:
     std::vector<Match3Core::GridCell> LevelCells(Match3Core::BaseLevel& level) override;

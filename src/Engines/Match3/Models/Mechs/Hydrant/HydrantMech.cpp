@@ -51,6 +51,7 @@ void HydrantMech::Dispose()
     // The board may be gone already: the dropped waves end nowhere.
     for (auto& process : processes)
         ReleaseProcess(std::move(process), nullptr);
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> HydrantMech::CreateState()
@@ -92,8 +93,7 @@ void HydrantMech::ReactOnCellHit(BoardCell& targetCell, Hit& hit)
 void HydrantMech::TriggerHydrant(Hydrant& hydrant)
 {
     hydrant.AddCharge();
-    if (listener)
-        listener->OnHydrantTriggered(hydrant);
+    listeners.Notify(&IHydrantMechListener::OnHydrantTriggered, hydrant);
     if (hydrant.ChargeCount >= HydrantMechDescriptor::MAX_CHARGE_COUNT)
         StartHydrantStrike(hydrant);
 }
@@ -101,8 +101,7 @@ void HydrantMech::TriggerHydrant(Hydrant& hydrant)
 void HydrantMech::StartHydrantStrike(Hydrant& hydrant)
 {
     hydrant.SetIsBusy(true);
-    if (listener)
-        listener->OnHydrantStrike(hydrant);
+    listeners.Notify(&IHydrantMechListener::OnHydrantStrike, hydrant);
     api->ScheduleAction(WAVES_START_DELAY, [this, &hydrant] { StartHydrantWaves(hydrant); });
 }
 
@@ -122,8 +121,7 @@ void HydrantMech::StartHydrantWave(Hydrant& hydrant, Match3Core::GridDir dir)
     if (_processes.size() == 1)
         _hasBecomeUnstable.Raise();
     _parquetCarryProcessStart.Raise(wave);
-    if (listener)
-        listener->OnHydrantWaveProcessStarted(*hydrant.Cell, wave);
+    listeners.Notify(&IHydrantMechListener::OnHydrantWaveProcessStarted, *hydrant.Cell, wave);
 }
 
 void HydrantMech::FinishHydrantStrike(Hydrant& hydrant)
@@ -149,8 +147,7 @@ void HydrantMech::OnWaveProcessDone(HydrantWaveProcess& process)
 
 void HydrantMech::ReleaseProcess(std::unique_ptr<HydrantWaveProcess> process, BoardCell* endCell)
 {
-    if (listener)
-        listener->OnHydrantWaveProcessDone(*process, endCell);
+    listeners.Notify(&IHydrantMechListener::OnHydrantWaveProcessDone, *process, endCell);
     process->Clear();
     _pool->processes.ReleaseItem(std::move(process));
 }

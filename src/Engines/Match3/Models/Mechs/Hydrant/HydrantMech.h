@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
@@ -91,7 +92,7 @@ public:
     // The running waves, in start order.
     int RunningWaveCount() const { return static_cast<int>(_processes.size()); }
 
-    IHydrantMechListener* listener = nullptr;
+    Engine::Observers<IHydrantMechListener> listeners;
 
 private:
     friend class HydrantWaveProcess;

@@ -56,8 +56,7 @@ bool HydrantWaveProcess::PerformDirectionHit()
 bool HydrantWaveProcess::PerformCellHit()
 {
     BoardCell& cell = *_currentCell;
-    if (_mech->listener)
-        _mech->listener->OnHydrantWaveProcessHitCell(cell, _direction);
+    _mech->listeners.Notify(&IHydrantMechListener::OnHydrantWaveProcessHitCell, cell, _direction);
     _mech->api->AddTemporaryCellLock(cell, CELL_LOCK_DURATION);
     Tile* tile = cell.fixedTile;
     _mech->_cellHitMadeFromParquetCarryProcess.Raise(*this, cell);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3Core/Grid/GridDir.h"
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
 
 namespace Norvellan::Match3 {
 
@@ -9,7 +10,7 @@ class Hydrant;
 class HydrantWaveProcess;
 
 // The hydrant view's slot on the mech.
-class IHydrantMechListener {
+class IHydrantMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IHydrantMechListener() = default;
     // After every charge, with the new charge count.

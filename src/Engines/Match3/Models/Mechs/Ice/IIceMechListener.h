@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class IceElement;
 
 // The ice view.
-class IIceMechListener {
+class IIceMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IIceMechListener() = default;
     // A real strong hit lowered ice that stays.

@@ -6,16 +6,15 @@ namespace Norvellan::Match3 {
 
 void IceMech::ReactOnRealHit(BoardCell& cell, IceElement& element)
 {
-    if (LowerElement(cell, element) && listener)
-        listener->OnIceElementLevelChanged(element);
+    if (LowerElement(cell, element) && !listeners.Empty())
+        listeners.Notify(&IIceMechListener::OnIceElementLevelChanged, element);
 }
 
 void IceMech::DestroyElement(IceElement& element)
 {
     BoardCell& cell = element.Cell();
     _elements.Remove(element);
-    if (listener)
-        listener->OnIceElementDestroyed(element);
+    listeners.Notify(&IIceMechListener::OnIceElementDestroyed, element);
     CountRemoved(element);
     // The frozen tile may fall, and tiles may fall past it, again.
     api->OnCellTileSlotUnoccupied(cell);
@@ -23,8 +22,7 @@ void IceMech::DestroyElement(IceElement& element)
 
 void IceMech::OnElementMoved(IceElement& element)
 {
-    if (listener)
-        listener->OnIceElementMoved(element);
+    listeners.Notify(&IIceMechListener::OnIceElementMoved, element);
 }
 
 void IceMech::RemoveGravityRouteAffectionAtCell(BoardCell& targetCell)

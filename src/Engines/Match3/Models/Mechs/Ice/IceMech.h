@@ -1,15 +1,15 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/TileShieldMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IFixTilesInCellAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Ice/IIceMechListener.h"
 #include "Engines/Match3/Models/Mechs/Ice/IceElement.h"
 #include "Engines/Match3/Models/Mechs/Ice/IceMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/Kite/IKiteLiftAffectMech.h"
 
 namespace Norvellan::Match3 {
-
-class IIceMechListener;
 
 // Ice: a layer that freezes the tile of its cell. Besides shielding the
 // tile, it holds it in place: no tile falls into or out of the cell, none
@@ -21,6 +21,11 @@ class IceMech final : public TileShieldMech<IceElement, &BoardCellSavedFields::i
                       public IKiteLiftAffectMech {
 public:
     ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Ice; }
+    void Dispose() override
+    {
+        TileShieldMech::Dispose();
+        EndListeners(listeners);
+    }
     static constexpr int GOAL_PRIORITY = 5;
     static constexpr int MAX_ELEMENT_LEVEL = IceMechDescriptor::MAX_ELEMENT_LEVEL;
 
@@ -45,7 +50,7 @@ public:
 
     bool HasIceAtCell(const BoardCell& cell) const { return HasElementAtCell(cell); }
 
-    IIceMechListener* listener = nullptr;
+    Engine::Observers<IIceMechListener> listeners;
 
 protected:
     void ReactOnRealHit(BoardCell& cell, IceElement& element) override;

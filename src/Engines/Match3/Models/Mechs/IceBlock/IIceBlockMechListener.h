@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class IceBlockElement;
 
 // The ice block view.
-class IIceBlockMechListener {
+class IIceBlockMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IIceBlockMechListener() = default;
     // A real strong hit lowered a block that stays.

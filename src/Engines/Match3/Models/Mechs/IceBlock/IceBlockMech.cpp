@@ -6,8 +6,8 @@ namespace Norvellan::Match3 {
 
 void IceBlockMech::ReactOnRealHit(BoardCell& cell, IceBlockElement& element)
 {
-    if (LowerElement(cell, element) && listener)
-        listener->OnIceBlockElementLevelChanged(element);
+    if (LowerElement(cell, element) && !listeners.Empty())
+        listeners.Notify(&IIceBlockMechListener::OnIceBlockElementLevelChanged, element);
 }
 
 void IceBlockMech::DestroyElement(IceBlockElement& element)
@@ -15,16 +15,14 @@ void IceBlockMech::DestroyElement(IceBlockElement& element)
     BoardCell& cell = element.Cell();
     api->AddTemporaryCellLock(cell, DESTROY_LOCK_TIME);
     _elements.Remove(element);
-    if (listener)
-        listener->OnIceBlockElementDestroyed(element);
+    listeners.Notify(&IIceBlockMechListener::OnIceBlockElementDestroyed, element);
     CountRemoved(element);
     api->OnCellTileSlotUnoccupied(cell);
 }
 
 void IceBlockMech::OnElementMoved(IceBlockElement& element)
 {
-    if (listener)
-        listener->OnIceBlockElementMoved(element);
+    listeners.Notify(&IIceBlockMechListener::OnIceBlockElementMoved, element);
 }
 
 } // namespace Norvellan::Match3

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/IceCream/IceCreamStand.h"
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
 
 namespace Norvellan::Match3 {
 
 // The ice-cream element's view; each call comes after the change it tells.
-class IIceCreamMechListener {
+class IIceCreamMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IIceCreamMechListener() = default;
     // A socket was emptied, before the goal steps; with HasFilledSlots false

@@ -113,7 +113,7 @@ void IceCreamMech::Dispose()
 {
     SquareObjectMech::Dispose();
     _generatableColorIds.clear();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> IceCreamMech::CreateState()
@@ -143,8 +143,7 @@ void IceCreamMech::PerformStandReactionOnHit(IceCreamStand& stand, const Hit* hi
     IceCreamStand::Socket* socket = stand.TryReactOnHit(hit);
     if (!socket)
         return;
-    if (listener)
-        listener->OnIceCreamStandDamaged(stand, *socket);
+    listeners.Notify(&IIceCreamMechListener::OnIceCreamStandDamaged, stand, *socket);
     StepGoal(1);
     if (stand.HasFilledSlots())
         return;
@@ -167,8 +166,7 @@ void IceCreamMech::UnoccupyCellTileSlot(BoardCell& targetCell)
 void IceCreamMech::RemoveStand(IceCreamStand& stand)
 {
     RemoveObject(stand);
-    if (listener)
-        listener->OnIceCreamStandDestroyed(stand);
+    listeners.Notify(&IIceCreamMechListener::OnIceCreamStandDestroyed, stand);
     api->AddCellsLock(stand.OccupiedCells);
     api->OnCellTileSlotsUnoccupied(stand.OccupiedCells);
     api->RemoveCellsLock(stand.OccupiedCells);

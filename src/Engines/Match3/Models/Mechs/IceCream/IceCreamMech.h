@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/IceCream/IceCreamStand.h"
 #include "Engines/Match3/Models/Mechs/SquareObject/SquareObjectMech.h"
@@ -34,7 +35,7 @@ public:
     const std::vector<IceCreamStand*>& Stands() const { return Objects(); }
     bool HasStandAtCell(const BoardCell& cell) const { return At(cell) != nullptr; }
 
-    IIceCreamMechListener* listener = nullptr;
+    Engine::Observers<IIceCreamMechListener> listeners;
 
 private:
     void ReactOnRealHit(IceCreamStand& stand, Hit& hit) override { PerformStandReactionOnHit(stand, &hit); }

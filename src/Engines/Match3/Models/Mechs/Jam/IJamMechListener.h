@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
 
 // The jam view's slot on the mech.
-class IJamMechListener {
+class IJamMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IJamMechListener() = default;
     // A cell was uncovered.

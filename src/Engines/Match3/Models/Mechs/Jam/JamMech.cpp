@@ -28,8 +28,7 @@ std::vector<Match3Core::GridCell> JamMech::LevelCells(Match3Core::BaseLevel& lev
 
 void JamMech::OnCellUncovered(BoardCell& cell)
 {
-    if (listener)
-        listener->OnJamCellRemoved(cell);
+    listeners.Notify(&IJamMechListener::OnJamCellRemoved, cell);
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
 }

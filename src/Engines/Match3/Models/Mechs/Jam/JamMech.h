@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Hollow/HiddenCellsMech.h"
+#include "Engines/Match3/Models/Mechs/Jam/IJamMechListener.h"
 
 namespace Norvellan::Match3 {
 
 class GoalMech;
-class IJamMechListener;
 
 class JamMechState final : public HiddenCellsMechState {};
 
@@ -15,6 +16,11 @@ class JamMechState final : public HiddenCellsMechState {};
 class JamMech final : public HiddenCellsMech, public IGoalProvideMech {
 public:
     ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Jam; }
+    void Dispose() override
+    {
+        HiddenCellsMech::Dispose();
+        EndListeners(listeners);
+    }
     static constexpr int GOAL_PRIORITY = 1;
 
     JamMech() : HiddenCellsMech(&BoardCellSavedFields::hasJam) {}
@@ -35,7 +41,7 @@ public:
     bool HasJamInCell(const BoardCell& cell) const { return IsHidden(cell); }
     void RemoveJamAtCell(BoardCell& cell) { UncoverCell(cell); }
 
-    IJamMechListener* listener = nullptr;
+    Engine::Observers<IJamMechListener> listeners;
 
 protected:
     std::vector<Match3Core::GridCell> LevelCells(Match3Core::BaseLevel& level) override;

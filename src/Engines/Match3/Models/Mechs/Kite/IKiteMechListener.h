@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
@@ -8,7 +10,7 @@ class KiteSwapProcess;
 class KiteTile;
 
 // The kite element's view, told in this order of the model's calls.
-class IKiteMechListener {
+class IKiteMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IKiteMechListener() = default;
     virtual void OnKiteSwapProcessStarted(KiteSwapProcess& process) = 0;

@@ -141,7 +141,7 @@ void KiteMech::Dispose()
     _instability.Reset();
     _actionsScheduled = false;
     _chargedGeneratorCount = 0;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> KiteMech::CreateState()
@@ -223,15 +223,13 @@ void KiteMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
     for (auto& process : _activeSwapProcesses)
         if (process->ToTile == &tileToKill) {
             process->ClearToTile();
-            if (listener)
-                listener->OnKiteSwapProcessToTileLost(*process);
+            listeners.Notify(&IKiteMechListener::OnKiteSwapProcessToTileLost, *process);
             return;
         }
     for (auto& process : _activeSwapProcesses)
         if (process->FromKite == &tileToKill) {
             process->ClearFromKite();
-            if (listener)
-                listener->OnKiteSwapProcessFromKiteLost(*process);
+            listeners.Notify(&IKiteMechListener::OnKiteSwapProcessFromKiteLost, *process);
             return;
         }
 }
@@ -352,8 +350,7 @@ void KiteMech::TryLiftKiteFromCell(BoardCell& fromCell, KiteTile& kite)
                                      [&](IKiteLiftAffectMech* mech) { return mech->AllowsKiteLifting(fromCell); });
     if (!allowed)
         return;
-    if (listener)
-        listener->OnKiteStartedBoardLeaving(kite);
+    listeners.Notify(&IKiteMechListener::OnKiteStartedBoardLeaving, kite);
     api->AddTemporaryCellLock(fromCell, LEAVE_CELL_LOCK_TIME);
     // A kite lost off the top does not count for the goal; one more may come.
     _tileCreationProgress.ShiftTotalCount(1);
@@ -377,8 +374,7 @@ void KiteMech::LiftUpKite(KiteTile& kite, BoardCell& toCell, bool portalMode)
         api->OnTileMovingStart(*toTile, &fromCell, &toCell);
         api->UnfixTileFromCell(*toTile, false);
     }
-    if (listener)
-        listener->OnKiteSwapProcessStarted(*started);
+    listeners.Notify(&IKiteMechListener::OnKiteSwapProcessStarted, *started);
     api->ScheduleAction(ACTION_DURATION, [this, started] { OnLiftUpProcessFinished(*started); });
 }
 
@@ -390,8 +386,7 @@ void KiteMech::OnLiftUpProcessFinished(KiteSwapProcess& process)
         throw Match3Core::M3Exception(*this, "kite rise is not active!");
     std::unique_ptr<KiteSwapProcess> owned = std::move(*found);
     _activeSwapProcesses.erase(found);
-    if (listener)
-        listener->OnKiteSwapProcessFinished(process);
+    listeners.Notify(&IKiteMechListener::OnKiteSwapProcessFinished, process);
     BoardCell& fromCell = *process.FromCell;
     BoardCell& toCell = *process.ToCell;
     KiteTile* kite = process.FromKite;
@@ -456,8 +451,7 @@ void KiteMech::TryChargeGenerator(KiteGenerator& generator)
     AddInstability();
     generator.SetCharged(true);
     ++_chargedGeneratorCount;
-    if (listener)
-        listener->OnKiteGeneratorCharged(generator);
+    listeners.Notify(&IKiteMechListener::OnKiteGeneratorCharged, generator);
     api->ScheduleAction(ACTION_DURATION, [this] { RemoveInstability(); });
 }
 
@@ -467,8 +461,7 @@ void KiteMech::TryGenerateFromChargedGenerator(KiteGenerator& generator)
         return;
     BoardCell& cell = *generator.Cell();
     generator.SetCharged(false);
-    if (listener)
-        listener->OnKiteGeneratorUncharged(generator);
+    listeners.Notify(&IKiteMechListener::OnKiteGeneratorUncharged, generator);
     AddInstability();
     api->AddCellLock(cell);
     int colorId = 0;
@@ -479,8 +472,7 @@ void KiteMech::TryGenerateFromChargedGenerator(KiteGenerator& generator)
     KiteTile& kite = colorId != 0 ? CreateTile(true, colorId) : generator.GenerateKite();
     kite.Move(cell.Pos());
     api->AddTileOnBoard(kite);
-    if (listener)
-        listener->OnKiteBornStarted(kite, cell);
+    listeners.Notify(&IKiteMechListener::OnKiteBornStarted, kite, cell);
     KiteGenerator* born = &generator;
     KiteTile* bornKite = &kite;
     const int kiteId = kite.Id();
@@ -491,8 +483,7 @@ void KiteMech::TryGenerateFromChargedGenerator(KiteGenerator& generator)
 void KiteMech::OnGenerationProcessFinished(KiteGenerator& generator, KiteTile& kite, int kiteId)
 {
     BoardCell& cell = *generator.Cell();
-    if (listener)
-        listener->OnKiteBornFinished(kite, cell);
+    listeners.Notify(&IKiteMechListener::OnKiteBornFinished, kite, cell);
     --_chargedGeneratorCount;
     // A kite killed before it settled is back in its pool: nothing to fix.
     if (kite.Id() == kiteId)

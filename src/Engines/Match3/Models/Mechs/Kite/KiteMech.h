@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -142,7 +143,7 @@ public:
     const ActivePageTileCountBalanceHelper& ActivePageTileCountBalance() const { return *_activePageTileCountBalanceHelper; }
     int ChargedGeneratorCount() const { return _chargedGeneratorCount; }
 
-    IKiteMechListener* listener = nullptr;
+    Engine::Observers<IKiteMechListener> listeners;
 
 private:
     using SwapProcessPool = Match3Core::M3Pool<KiteSwapProcess>;

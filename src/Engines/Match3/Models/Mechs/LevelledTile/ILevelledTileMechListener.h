@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 // A levelled tile element's view.
 template <class TTile>
-class ILevelledTileMechListener {
+class ILevelledTileMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ILevelledTileMechListener() = default;
     // A real hit is about to damage the tile (its level is still the old one).

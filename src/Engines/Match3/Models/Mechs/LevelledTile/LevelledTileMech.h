@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
@@ -12,9 +13,9 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
+#include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
 #include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
 #include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
-#include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
@@ -234,7 +235,7 @@ public:
         _hitMech = nullptr;
         _mainGoal = nullptr;
         _altModeEnabled = false;
-        listener = nullptr;
+        EndListeners(listeners);
     }
 
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override
@@ -325,8 +326,7 @@ public:
             hit.StopParentWave();
         if (hit.IsHypo() || !IsDamagingHit(*tile, hit))
             return;
-        if (listener)
-            listener->OnDamageTile(*tile);
+        listeners.Notify(&Listener::OnDamageTile, *tile);
         DamageTile(*tile);
     }
     void MarkJetHitCellsForOwnTileHitStopReactionRemoval(IJetHitCellMarker& /*marker*/, Tile& /*ownTile*/,
@@ -420,7 +420,7 @@ public:
         return _accurateMainGoalProgress;
     }
 
-    Listener* listener = nullptr;
+    Engine::Observers<Listener> listeners;
 
 private:
     bool IsDamagingHit(const TileType& tile, const Hit& hit) const
@@ -452,8 +452,7 @@ private:
             api->MarkTileForTurnSearch(tile);
         }
         AddAccurateProgress(1);
-        if (listener)
-            listener->OnTileLevelChanged(tile);
+        listeners.Notify(&Listener::OnTileLevelChanged, tile);
     }
 
     void KillTile(TileType& tile)
@@ -476,8 +475,7 @@ private:
 
     void TurnIntoSimpleTile(TileType& tile)
     {
-        if (listener)
-            listener->OnTurnIntoSimpleTile(tile);
+        listeners.Notify(&Listener::OnTurnIntoSimpleTile, tile);
         ISimpleTileMech* simpleTiles = api->SimpleTileMech();
         if (!simpleTiles)
             throw Match3Core::M3Exception(*this, "no simple tile mech to leave in place of a tile!");

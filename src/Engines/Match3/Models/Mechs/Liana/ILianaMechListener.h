@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class LianaFlower;
 
 // The liana element's view. There is no notice of the removal itself: the
 // view times it from OnLianaDestroy.
-class ILianaMechListener {
+class ILianaMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ILianaMechListener() = default;
     // A hit has just lowered the flower (to 0 too).

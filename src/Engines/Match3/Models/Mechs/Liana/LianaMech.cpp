@@ -13,7 +13,7 @@ LianaMech::LianaMech() : CellChainMech(LevelLoadingResultCode::LIANA_COMPLETE_ON
 void LianaMech::Dispose()
 {
     CellChainMech::Dispose();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 void LianaMech::ReactOnRealLinkHit(LianaFlower& flower)
@@ -22,12 +22,10 @@ void LianaMech::ReactOnRealLinkHit(LianaFlower& flower)
     if (liana.IsComplete())
         return;
     flower.DecrementLevel();
-    if (listener)
-        listener->OnLianaFlowerLevelChanged(flower);
+    listeners.Notify(&ILianaMechListener::OnLianaFlowerLevelChanged, flower);
     if (!liana.IsComplete())
         return;
-    if (listener)
-        listener->OnLianaDestroy(flower);
+    listeners.Notify(&ILianaMechListener::OnLianaDestroy, flower);
     api->ScheduleAction(END_FLOWER_RISE_TIME, [this, target = &flower] {
         // A page left for good may have taken the liana meanwhile.
         if (IsStanding(target->ParentChain))

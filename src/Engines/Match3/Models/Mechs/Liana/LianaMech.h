@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/CellChain/CellChainMech.h"
 #include "Engines/Match3/Models/Mechs/Liana/Liana.h"
 
@@ -31,7 +32,7 @@ public:
     LianaFlower* FindLianaFlowerAtCell(const BoardCell& cell) const { return FindLinkAtCell(cell); }
     const std::vector<Liana*>& Lianas() const { return Chains(); }
 
-    ILianaMechListener* listener = nullptr;
+    Engine::Observers<ILianaMechListener> listeners;
 
 protected:
     void ReactOnRealLinkHit(LianaFlower& flower) override;

@@ -89,7 +89,7 @@ void LollipopMech::Dispose()
     _matchMech = nullptr;
     _mainGoal = nullptr;
     _instability.Reset();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> LollipopMech::CreateState()
@@ -202,8 +202,7 @@ void LollipopMech::TryColorizeLollipop(LollipopTile& lollipop, int targetColorId
     LollipopTile* target = &lollipop;
     const int startedId = lollipop.Id();
     api->ScheduleAction(COLORIZATION_TIME, [this, target, startedId] { MakeLollipopColorized(*target, startedId); });
-    if (listener)
-        listener->OnLollipopColorizationStarted(lollipop);
+    listeners.Notify(&ILollipopMechListener::OnLollipopColorizationStarted, lollipop);
 }
 
 void LollipopMech::MakeLollipopColorized(LollipopTile& lollipop, int startedId)
@@ -217,8 +216,7 @@ void LollipopMech::MakeLollipopColorized(LollipopTile& lollipop, int startedId)
         lollipop.ChangeColor(lollipop.targetColorId);
         api->MarkTileForTurnSearch(lollipop);
         lollipop.state = LollipopTile::State::Colorized;
-        if (listener)
-            listener->OnLollipopColorizationFinished(lollipop);
+        listeners.Notify(&ILollipopMechListener::OnLollipopColorizationFinished, lollipop);
         if (lollipop.fixedCell && _matchMech)
             _matchMech->RecheckMatchAtCell(*lollipop.fixedCell);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -116,7 +117,7 @@ public:
         return _accurateMainGoalProgress;
     }
 
-    ILollipopMechListener* listener = nullptr;
+    Engine::Observers<ILollipopMechListener> listeners;
 
 private:
     void KillTile(LollipopTile& tile);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class LollipopBox;
 class LollipopTransferringProcess;
 
 // The lollipop box element's view.
-class ILollipopBoxMechListener {
+class ILollipopBoxMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ILollipopBoxMechListener() = default;
     // A hit took a layer and the box stands; Level holds the new value.

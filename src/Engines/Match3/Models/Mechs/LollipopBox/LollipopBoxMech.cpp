@@ -148,7 +148,7 @@ void LollipopBoxMech::Dispose()
     _goalMech = nullptr;
     _hitMech = nullptr;
     _mainGoal = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> LollipopBoxMech::CreateState()
@@ -200,8 +200,7 @@ void LollipopBoxMech::DamageBox(LollipopBox& box)
         return;
     }
     --box.Level;
-    if (listener)
-        listener->OnLollipopBoxLevelChanged(box);
+    listeners.Notify(&ILollipopBoxMechListener::OnLollipopBoxLevelChanged, box);
     if (_accurateMainGoalProgress)
         _accurateMainGoalProgress->Increment(1);
 }
@@ -217,8 +216,7 @@ void LollipopBoxMech::DestroyBox(LollipopBox& box)
     if (cell.lollipopBox == &box)
         cell.lollipopBox = nullptr;
     _boxes.erase(std::find(_boxes.begin(), _boxes.end(), &box));
-    if (listener)
-        listener->OnLollipopBoxDestroyed(box);
+    listeners.Notify(&ILollipopBoxMechListener::OnLollipopBoxDestroyed, box);
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
     if (_accurateMainGoalProgress)
@@ -236,14 +234,12 @@ void LollipopBoxMech::StartTransfer(LollipopBox& box, const TileSendTarget& targ
     _sender.StartTransfer(process, target, box.TakeItemTile(itemIndex));
     process.Duration = process.CalculateDuration();
     api->ScheduleAction(process.Duration, [this, started = &process] { ReplaceTileInDestCell(*started); });
-    if (listener)
-        listener->OnLollipopTransferringProcessStart(process);
+    listeners.Notify(&ILollipopBoxMechListener::OnLollipopTransferringProcessStart, process);
 }
 
 void LollipopBoxMech::ReplaceTileInDestCell(LollipopTransferringProcess& process)
 {
-    if (listener)
-        listener->OnLollipopTransferringProcessDone(process);
+    listeners.Notify(&ILollipopBoxMechListener::OnLollipopTransferringProcessDone, process);
     BoardCell& cell = *process.DestCell;
     _sender.Land(process);
     _transfers.Release(*api, process);
@@ -281,8 +277,7 @@ void LollipopBoxMech::FixElementsInCellsForConveyor(const ElementsByCell& elemen
         box->ParentCell = newCell;
         newCell->lollipopBox = box;
         _boxes.push_back(box);
-        if (listener)
-            listener->OnLollipopBoxMoved(*box);
+        listeners.Notify(&ILollipopBoxMechListener::OnLollipopBoxMoved, *box);
     }
 }
 

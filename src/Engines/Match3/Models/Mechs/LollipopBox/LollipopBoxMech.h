@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingReactMech.h"
@@ -126,7 +127,7 @@ public:
     const std::vector<std::unique_ptr<LollipopTransferringProcess>>& ActiveProcesses() const { return _transfers.Active(); }
     Goal* MainGoal() const { return _mainGoal; }
 
-    ILollipopBoxMechListener* listener = nullptr;
+    Engine::Observers<ILollipopBoxMechListener> listeners;
 
 private:
     void StartTransfer(LollipopBox& box, const TileSendTarget& target, int itemIndex);

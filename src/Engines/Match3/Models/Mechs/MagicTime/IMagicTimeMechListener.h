@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 #include <vector>
 
 namespace Norvellan::Match3 {
@@ -11,7 +13,7 @@ class Tile;
 // The magic-time view. The booster prices are the mech's own inputs
 // (MagicTimeMech::turnsCost, coinsCost), not the view's answer, so a round
 // takes the same course with or without a view.
-class IMagicTimeMechListener {
+class IMagicTimeMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IMagicTimeMechListener() = default;
     // The goals are complete: the view plays its animations and then sends

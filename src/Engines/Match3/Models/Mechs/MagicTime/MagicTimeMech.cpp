@@ -30,6 +30,7 @@ void MagicTimeMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match
 void MagicTimeMech::Dispose()
 {
     KeptLists::Give(api, _prices, _affordablePrices, _cellForSpawnByTile, _lastBoostsList, _fakeBoostsList, _usedCells);
+    EndListeners(listeners);
 }
 
 void MagicTimeMech::Load(Match3Core::BaseLevel& /*level*/)
@@ -91,8 +92,7 @@ void MagicTimeMech::StartPhase1()
     if (auto* generatorMech = api->FindMech<GeneratorMech>())
         generatorMech->SetAllGeneratorsAsSimpleAllColor();
     _isWaitingForContinueCommand = true;
-    if (listener)
-        listener->OnMagicTimePhase1Started();
+    listeners.Notify(&IMagicTimeMechListener::OnMagicTimePhase1Started);
 }
 
 bool MagicTimeMech::OnContinueCommand()
@@ -129,9 +129,9 @@ void MagicTimeMech::StartPhase3()
     _state = State::FirstBlowing;
     SetHearsEveryTileKill(true);
     SetUnstable();
-    if (listener) {
-        listener->LogBoosts(_lastBoostsList);
-        listener->OnMagicTimePhase3Started();
+    if (!listeners.Empty()) {
+        listeners.Notify(&IMagicTimeMechListener::LogBoosts, _lastBoostsList);
+        listeners.Notify(&IMagicTimeMechListener::OnMagicTimePhase3Started);
     }
     api->ScheduleAction(BLOW_DURATION, [this] { PerformBlowStep(); });
 }
@@ -277,8 +277,7 @@ Tile* MagicTimeMech::GenerateTileToNextSpawn()
     Tile& tile = chosen.mech->CreateTile();
     _cellForSpawnByTile.push_back(PendingSpawn{&tile, cell});
     ++_tileForSpawnCount;
-    if (listener)
-        listener->OnSpawnTileGenerated(*cell);
+    listeners.Notify(&IMagicTimeMechListener::OnSpawnTileGenerated, *cell);
     return &tile;
 }
 
@@ -291,8 +290,8 @@ void MagicTimeMech::PerformSpawnStep(Tile* tile)
     auto* spawnMech = api->FindMech<SpawnMech>();
     if (spawn != _cellForSpawnByTile.end() && spawnMech) {
         BoardCell& cell = *spawn->cell;
-        if (BoostTileSpawner::SpawnReplacingFixedTile(*api, *spawnMech, *tile, cell) && listener)
-            listener->OnTileSpawnedInCell(*tile, cell);
+        if (BoostTileSpawner::SpawnReplacingFixedTile(*api, *spawnMech, *tile, cell) && !listeners.Empty())
+            listeners.Notify(&IMagicTimeMechListener::OnTileSpawnedInCell, *tile, cell);
     }
     --_tileForSpawnCount;
     TryFinishSpawn();
@@ -312,11 +311,11 @@ void MagicTimeMech::End()
     // never twice.
     if (!_phase1IsStarted || _state == State::Ended)
         return;
-    if (listener) {
+    if (!listeners.Empty()) {
         const auto* turnMech = api->FindMech<TurnMech>();
         const int current = turnMech ? turnMech->TurnsCountBalance.CurrentCount : 0;
         const int left = turnMech ? turnMech->TurnsCountBalance.LeftCount() : 0;
-        listener->OnEndCalled(_magicTimeSkipped, _fakeBoostsList, current, left);
+        listeners.Notify(&IMagicTimeMechListener::OnEndCalled, _magicTimeSkipped, _fakeBoostsList, current, left);
     }
     if (_isWaitingForStabilityBeforePhase3)
         return;
@@ -327,8 +326,7 @@ void MagicTimeMech::End()
     _state = State::Ended;
     _hasBecomeStable.Raise();
     _magicTimeEnded.Raise();
-    if (listener)
-        listener->OnMagicTimePhase3Ended();
+    listeners.Notify(&IMagicTimeMechListener::OnMagicTimePhase3Ended);
 }
 
 void MagicTimeMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
@@ -338,8 +336,7 @@ void MagicTimeMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
     if (!HearsEveryTileKill())
         throw Match3Core::M3Exception(*this, "magic time runs but the mech said it hears no tile kills!");
     if (const BoostPrice* price = FindPrice(tileToKill)) {
-        if (listener)
-            listener->OnBoostTileTrigger(tileToKill, *price->mech);
+        listeners.Notify(&IMagicTimeMechListener::OnBoostTileTrigger, tileToKill, *price->mech);
         _alternativeCoins += price->coins;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
@@ -104,7 +105,7 @@ public:
     // The booster prices; read when phase 3 starts.
     MagicTimeBoostCost turnsCost;
     MagicTimeBoostCost coinsCost;
-    IMagicTimeMechListener* listener = nullptr;
+    Engine::Observers<IMagicTimeMechListener> listeners;
 
 private:
     struct BoostPrice {

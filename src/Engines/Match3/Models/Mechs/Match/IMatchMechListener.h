@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class MatchDetectionData;
@@ -7,7 +9,7 @@ class Tile;
 
 // The view of the match mech. Each executed match calls all three once, in
 // this order; the model never waits for the view.
-class IMatchMechListener {
+class IMatchMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IMatchMechListener() = default;
     virtual void OnMatch(const MatchDetectionData& detectionData) = 0;

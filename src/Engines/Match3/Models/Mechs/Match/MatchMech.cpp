@@ -93,6 +93,7 @@ void MatchMech::Dispose()
     _hitMech = nullptr;
     _goalMech = nullptr;
     _nearbyPosActionMech = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> MatchMech::CreateState()
@@ -511,8 +512,7 @@ void MatchMech::ExecuteMatch()
     }
 
     MatchInCellsEvent.Raise(cells);
-    if (listener)
-        listener->OnMatch(_detectionData);
+    listeners.Notify(&IMatchMechListener::OnMatch, _detectionData);
 
     if (!_hitMech)
         throw Match3Core::M3Exception(*this, "hit mech required!");
@@ -538,8 +538,7 @@ void MatchMech::ExecuteMatch()
     if (weakHits)
         MakeWeakHits(sourceId);
 
-    if (listener)
-        listener->OnMatchEnded();
+    listeners.Notify(&IMatchMechListener::OnMatchEnded);
 }
 
 void MatchMech::TryPlaceBonusTile()
@@ -556,8 +555,7 @@ void MatchMech::TryPlaceBonusTile()
     }
     BoardCell* target = creator ? FindBonusTileCell() : nullptr;
     if (!target) {
-        if (listener)
-            listener->OnMatchTriedToGenerateBoostTile(nullptr);
+        listeners.Notify(&IMatchMechListener::OnMatchTriedToGenerateBoostTile, nullptr);
         return;
     }
     if (!_goalMech || !_goalMech->TestAllRoundGoalsCompleted()) {
@@ -567,8 +565,7 @@ void MatchMech::TryPlaceBonusTile()
             ++byUserGeneratedBoostCount;
     }
     Tile& tile = creator->CreateTileForMatch(_detectionData);
-    if (listener)
-        listener->OnMatchTriedToGenerateBoostTile(&tile);
+    listeners.Notify(&IMatchMechListener::OnMatchTriedToGenerateBoostTile, &tile);
     _hitMech->AddTileHitLock(tile);
     ScheduleHitLockRemoval(tile);
     api->AddTileOnBoard(tile);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class NestingCatTile;
 
 // The nesting-cat element's view.
-class INestingCatMechListener {
+class INestingCatMechListener : public Match3Core::IMechListener {
 public:
     virtual ~INestingCatMechListener() = default;
     // After the new cat took the hit cat's place, before the old one is

@@ -75,7 +75,7 @@ void NestingCatMech::Dispose()
     _hitMech = nullptr;
     _matchMech = nullptr;
     _mainGoal = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> NestingCatMech::CreateState()
@@ -143,8 +143,7 @@ void NestingCatMech::TryDamageNestingCat(NestingCatTile& cat)
     newCat.swapToCell = adjCell ? adjCell : catCell;
     newCat.swapTile = adjCell ? adjCell->fixedTile : nullptr;
     api->ExchangeOnBoardTile(cat, newCat);
-    if (listener)
-        listener->OnNestingCatBirth(cat, newCat);
+    listeners.Notify(&INestingCatMechListener::OnNestingCatBirth, cat, newCat);
     api->KillTile(cat, true);
 
     Tile* swapTile = newCat.swapTile;
@@ -166,8 +165,7 @@ void NestingCatMech::TryDamageNestingCat(NestingCatTile& cat)
 
 void NestingCatMech::OnBirthProcessDone(NestingCatTile& bornCat)
 {
-    if (listener)
-        listener->OnNestingCatBirthFinished(bornCat);
+    listeners.Notify(&INestingCatMechListener::OnNestingCatBirthFinished, bornCat);
     BoardCell& fromCell = *bornCat.swapFromCell;
     BoardCell& toCell = *bornCat.swapToCell;
     Tile* swapTile = bornCat.swapTile;

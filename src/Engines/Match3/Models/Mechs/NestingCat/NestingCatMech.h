@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
@@ -94,7 +95,7 @@ public:
     const std::vector<NestingCatTile*>& Cats() const { return _cats; }
     Goal* MainGoal() const { return _mainGoal; }
 
-    INestingCatMechListener* listener = nullptr;
+    Engine::Observers<INestingCatMechListener> listeners;
 
 private:
     void TryDamageNestingCat(NestingCatTile& cat);

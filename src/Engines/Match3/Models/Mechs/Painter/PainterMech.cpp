@@ -479,9 +479,9 @@ bool PainterMech::PrepareReadyLines(const MatchMech& matchMech, const std::vecto
     _readyLineColors = nullptr;
     if (tiles.empty())
         return false;
-    // A listener would hear the colours the stop leaves out.
+    // Listeners would hear the colours the stop leaves out.
     for (const Tile* tile : tiles)
-        if (tile->colorListener != nullptr)
+        if (!tile->colorListeners.Empty())
             return false;
     ReadyLineMemo& memo = api->RoundShared<ReadyLineMemo>();
     const auto& candidates = matchMech.ReadyMatchCandidates();

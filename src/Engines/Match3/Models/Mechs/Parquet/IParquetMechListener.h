@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
 
 // The parquet view.
-class IParquetMechListener {
+class IParquetMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IParquetMechListener() = default;
     // Once for every cell that receives parquet during play (not the level's own).

@@ -46,31 +46,22 @@ void ParquetMech::Start()
     BaseApiMech::Start();
     _matchMech = api->FindMech<Match3::MatchMech>();
     if (_matchMech)
-        _matchHandle = _matchMech->MatchInCellsEvent.Add([this](const MechApi::CellSet& cells) { OnMatchInCells(cells); });
+        _subscriptions.push_back(
+            _matchMech->MatchInCellsEvent.Subscribe([this](const MechApi::CellSet& cells) { OnMatchInCells(cells); }));
     for (IParquetCarryMech* mech : _carryMechs) {
-        CarrySubscription subscription{mech, 0, 0, 0};
-        subscription.hitHandle = mech->CellHitMadeFromParquetCarryProcessEvent().Add(
-            [this](IParquetCarryProcess& process, BoardCell& cell) { OnCellHitFromCarryProcess(process, cell); });
-        subscription.startHandle = mech->ParquetCarryProcessStartEvent().Add(
-            [this](IParquetCarryProcess& process) { OnCarryProcessStart(process); });
-        subscription.doneHandle = mech->ParquetCarryProcessDoneEvent().Add(
-            [this](IParquetCarryProcess& process) { OnCarryProcessDone(process); });
-        _carrySubscriptions.push_back(subscription);
+        _subscriptions.push_back(mech->CellHitMadeFromParquetCarryProcessEvent().Subscribe(
+            [this](IParquetCarryProcess& process, BoardCell& cell) { OnCellHitFromCarryProcess(process, cell); }));
+        _subscriptions.push_back(mech->ParquetCarryProcessStartEvent().Subscribe(
+            [this](IParquetCarryProcess& process) { OnCarryProcessStart(process); }));
+        _subscriptions.push_back(mech->ParquetCarryProcessDoneEvent().Subscribe(
+            [this](IParquetCarryProcess& process) { OnCarryProcessDone(process); }));
     }
 }
 
 void ParquetMech::Unsubscribe()
 {
-    for (const CarrySubscription& subscription : _carrySubscriptions) {
-        subscription.mech->CellHitMadeFromParquetCarryProcessEvent().Remove(subscription.hitHandle);
-        subscription.mech->ParquetCarryProcessStartEvent().Remove(subscription.startHandle);
-        subscription.mech->ParquetCarryProcessDoneEvent().Remove(subscription.doneHandle);
-    }
-    _carrySubscriptions.clear();
-    if (_matchMech)
-        _matchMech->MatchInCellsEvent.Remove(_matchHandle);
+    _subscriptions.clear();
     _matchMech = nullptr;
-    _matchHandle = 0;
 }
 
 void ParquetMech::Dispose()
@@ -81,6 +72,7 @@ void ParquetMech::Dispose()
     _passageAffectMechs.clear();
     _parquetCells.clear();
     _goalMech = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> ParquetMech::CreateState()
@@ -137,8 +129,7 @@ void ParquetMech::AddParquetCell(BoardCell& cell)
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
     ParquetCellAdded.Raise(cell);
-    if (listener)
-        listener->OnParquetCellAdded(cell);
+    listeners.Notify(&IParquetMechListener::OnParquetCellAdded, cell);
 }
 
 void ParquetMech::OnMatchInCells(const MechApi::CellSet& cells)

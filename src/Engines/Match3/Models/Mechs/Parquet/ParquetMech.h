@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -67,16 +68,9 @@ public:
 
     // Raised for every cell that receives parquet during play.
     Engine::Event<BoardCell&> ParquetCellAdded;
-    IParquetMechListener* listener = nullptr;
+    Engine::Observers<IParquetMechListener> listeners;
 
 private:
-    struct CarrySubscription {
-        IParquetCarryMech* mech;
-        Engine::EventHandle hitHandle;
-        Engine::EventHandle startHandle;
-        Engine::EventHandle doneHandle;
-    };
-
     // Lays parquet without the passage test; a cell that has it stays as it is.
     void AddParquetCell(BoardCell& cell);
     void OnMatchInCells(const Match3Core::M3OrderedSet<BoardCell*>& cells);
@@ -91,9 +85,9 @@ private:
     std::vector<IParquetCarryMech*> _carryMechs;
     std::vector<IParquetCarryProcess*> _chargedCarryProcesses;
     std::vector<IParquetPassageAffectMech*> _passageAffectMechs;
-    std::vector<CarrySubscription> _carrySubscriptions;
+    // The match mech's and the carriers' events, from Start to Dispose.
+    std::vector<Engine::EventSubscription> _subscriptions;
     Match3::MatchMech* _matchMech = nullptr;
-    Engine::EventHandle _matchHandle = 0;
     GoalMech* _goalMech = nullptr;
 };
 

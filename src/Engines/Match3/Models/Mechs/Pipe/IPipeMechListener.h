@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Engines/Match3Core/Grid/GridCell.h"
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
 
 namespace Norvellan::Match3 {
 
 class Joint;
 
 // The pipe view's slot on the mech.
-class IPipeMechListener {
+class IPipeMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IPipeMechListener() = default;
     // After a segment was destroyed.

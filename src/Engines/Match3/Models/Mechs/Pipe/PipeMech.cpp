@@ -68,6 +68,7 @@ void PipeMech::Dispose()
     _edgeHasPipe.clear();
     _joints.clear();
     _routeManager = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> PipeMech::CreateState()
@@ -218,13 +219,12 @@ void PipeMech::DestroyPipe(const Match3Core::GridEdge& edge, BoardCell& adjCell1
     Joint& joint2 = *MutableJointAt(edge.Node2());
     joint1.RemoveDirection(first);
     joint2.RemoveDirection(second);
-    if (listener) {
-        listener->OnJointChanged(joint1);
-        listener->OnJointChanged(joint2);
+    if (!listeners.Empty()) {
+        listeners.Notify(&IPipeMechListener::OnJointChanged, joint1);
+        listeners.Notify(&IPipeMechListener::OnJointChanged, joint2);
     }
     PipeDestroyed.Raise(edge);
-    if (listener)
-        listener->OnPipeDestroy(edge);
+    listeners.Notify(&IPipeMechListener::OnPipeDestroy, edge);
     // The cells whose straight and diagonal passages through the edge's end
     // nodes may have changed.
     api->OnGravityRouteAffected(adjCell1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
@@ -112,7 +113,7 @@ public:
     const Joint* JointAt(const Match3Core::GridNode& node) const;
 
     Engine::Event<Match3Core::GridEdge> PipeDestroyed;
-    IPipeMechListener* listener = nullptr;
+    Engine::Observers<IPipeMechListener> listeners;
 
 private:
     void AddPipe(const Match3Core::GridEdge& edge);

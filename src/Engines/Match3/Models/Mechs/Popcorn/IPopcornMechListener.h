@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Popcorn;
 
 // The popcorn view.
-class IPopcornMechListener {
+class IPopcornMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IPopcornMechListener() = default;
     // A hit lowered popcorn that stays.

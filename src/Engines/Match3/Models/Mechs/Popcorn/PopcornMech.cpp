@@ -6,8 +6,8 @@ namespace Norvellan::Match3 {
 
 void PopcornMech::ReactOnRealHit(BoardCell& /*cell*/, Popcorn& popcorn)
 {
-    if (DamageElement(popcorn) && listener)
-        listener->OnPopcornLevelChanged(popcorn);
+    if (DamageElement(popcorn) && !listeners.Empty())
+        listeners.Notify(&IPopcornMechListener::OnPopcornLevelChanged, popcorn);
 }
 
 void PopcornMech::DestroyElement(Popcorn& popcorn)
@@ -21,8 +21,7 @@ void PopcornMech::DestroyElement(Popcorn& popcorn)
     // The blow needs only the cell: the popcorn itself is gone by then.
     api->ScheduleAction(BLOW_DELAY, [this, &cell] { PerformPopcornBlow(cell); });
     CountRemoved(popcorn);
-    if (listener)
-        listener->OnPopcornDestroyed(popcorn);
+    listeners.Notify(&IPopcornMechListener::OnPopcornDestroyed, popcorn);
 }
 
 void PopcornMech::PerformPopcornBlow(BoardCell& popcornCell)
@@ -69,8 +68,7 @@ void PopcornMech::PerformPopcornBlow(BoardCell& popcornCell)
 
 void PopcornMech::OnElementMoved(Popcorn& popcorn)
 {
-    if (listener)
-        listener->OnPopcornMoved(popcorn);
+    listeners.Notify(&IPopcornMechListener::OnPopcornMoved, popcorn);
 }
 
 void PopcornMech::RemoveGravityRouteAffectionAtCell(BoardCell& targetCell)

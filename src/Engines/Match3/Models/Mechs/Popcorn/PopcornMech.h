@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/CellBlockerMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
@@ -8,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetCarryMech.h"
+#include "Engines/Match3/Models/Mechs/Popcorn/IPopcornMechListener.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/Popcorn.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/PopcornBlowProcess.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/PopcornMechDescriptor.h"
@@ -15,8 +17,6 @@
 #include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementSpawnAffectMech.h"
 
 namespace Norvellan::Match3 {
-
-class IPopcornMechListener;
 
 // Popcorn: a blocker in place of a tile that every real hit, weak ones too,
 // lowers. A hit at level 1 bursts it: the 3 x 3 around it is locked, and
@@ -33,6 +33,11 @@ class PopcornMech final : public CellBlockerMech<Popcorn, &BoardCellSavedFields:
                           public IParquetCarryMech {
 public:
     ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Popcorn; }
+    void Dispose() override
+    {
+        CellBlockerMech::Dispose();
+        EndListeners(listeners);
+    }
     static constexpr int GOAL_PRIORITY = 6;
     static constexpr int MAX_POPCORN_LEVEL = PopcornMechDescriptor::MAX_POPCORN_LEVEL;
     static constexpr int BLOW_DELAY = 500;
@@ -76,7 +81,7 @@ public:
     Popcorn* GetPopcornAtCell(const BoardCell& cell) const { return GetElementAtCell(cell); }
     const std::vector<Popcorn*>& Popcorns() const { return AllElements(); }
 
-    IPopcornMechListener* listener = nullptr;
+    Engine::Observers<IPopcornMechListener> listeners;
 
 protected:
     void ReactOnRealHit(BoardCell& cell, Popcorn& popcorn) override;

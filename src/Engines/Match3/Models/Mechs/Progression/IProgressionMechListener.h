@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 // The progression view: told as a page switch is tried, started, finished
 // and the try ends.
-class IProgressionMechListener {
+class IProgressionMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IProgressionMechListener() = default;
     virtual void OnPageSwitchingTryStart() = 0;

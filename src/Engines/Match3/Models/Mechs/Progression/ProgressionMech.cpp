@@ -57,7 +57,7 @@ void ProgressionMech::Dispose()
     _inProcess = false;
     _goalMech = nullptr;
     _inputMech = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> ProgressionMech::CreateState()
@@ -120,8 +120,7 @@ void ProgressionMech::TrySwitchToNextPage()
     if (_currentPageIndex >= PageCount() - 1 || _inProcess || !TestPageSwitchAllowed())
         return;
     _inProcess = true;
-    if (listener)
-        listener->OnPageSwitchingTryStart();
+    listeners.Notify(&IProgressionMechListener::OnPageSwitchingTryStart);
     _processStartTimeStamp = api->LevelRoundPassedTime();
     RemoveGravityBlockersFromLeavingPage();
     // An empty task keeps the board from counting as stable until the page
@@ -159,22 +158,19 @@ void ProgressionMech::StartSwitchProcess()
 {
     if (!TestPageSwitchAllowed()) {
         _inProcess = false;
-        if (listener)
-            listener->OnPageSwitchingTryFinish();
+        listeners.Notify(&IProgressionMechListener::OnPageSwitchingTryFinish);
         return;
     }
     if (_inputMech)
         _inputMech->AddLockCount();
     api->ScheduleAction(PAGE_SWITCHING_TIME, [this] { FinishSwitchProcess(); });
-    if (listener)
-        listener->OnPageSwitchingStart();
+    listeners.Notify(&IProgressionMechListener::OnPageSwitchingStart);
 }
 
 void ProgressionMech::FinishSwitchProcess()
 {
     ChangeCurrentPage(_currentPageIndex + 1);
-    if (listener)
-        listener->OnPageSwitchingFinish();
+    listeners.Notify(&IProgressionMechListener::OnPageSwitchingFinish);
     TrySwitchToNextPage();
     if (_inputMech)
         _inputMech->RemoveLockCount();
@@ -185,8 +181,7 @@ void ProgressionMech::ChangeCurrentPage(int pageIndex)
     if (pageIndex < 0 || pageIndex >= PageCount())
         return;
     _inProcess = false;
-    if (listener)
-        listener->OnPageSwitchingTryFinish();
+    listeners.Notify(&IProgressionMechListener::OnPageSwitchingTryFinish);
     _currentPageIndex = pageIndex;
     UpdateCurrentBoardArea();
     _currentPageChange.Raise();
@@ -194,11 +189,9 @@ void ProgressionMech::ChangeCurrentPage(int pageIndex)
 
 void ProgressionMech::TryDebugChangeCurrentPage(int pageIndex)
 {
-    if (listener)
-        listener->OnPageSwitchingStart();
+    listeners.Notify(&IProgressionMechListener::OnPageSwitchingStart);
     ChangeCurrentPage(pageIndex);
-    if (listener)
-        listener->OnPageSwitchingFinish();
+    listeners.Notify(&IProgressionMechListener::OnPageSwitchingFinish);
 }
 
 } // namespace Norvellan::Match3

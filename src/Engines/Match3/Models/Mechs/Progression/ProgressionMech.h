@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/MechStartOrder.h"
@@ -81,7 +82,7 @@ public:
         return {0, 0, ProgressionMechDescriptor::PAGE_ROW_COUNT, ProgressionMechDescriptor::PAGE_COL_COUNT};
     }
 
-    IProgressionMechListener* listener = nullptr;
+    Engine::Observers<IProgressionMechListener> listeners;
 
 private:
     void UpdateCurrentBoardArea();

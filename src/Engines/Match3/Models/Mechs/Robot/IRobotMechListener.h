@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Robot;
 
 // The robot element's view. The selection made at load is not announced.
-class IRobotMechListener {
+class IRobotMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IRobotMechListener() = default;
     // Before the charge is added, so before OnRobotActivated.

@@ -102,7 +102,7 @@ void RobotMech::Dispose()
     _hitMech = nullptr;
     _mainGoal = nullptr;
     _canSwitchRobotsOnStabilization = false;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> RobotMech::CreateState()
@@ -175,8 +175,7 @@ void RobotMech::ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit)
     if (!battery || !IsOwnBattery(battery) || hit.IsHypo() || hit.Strength() == HitStrength::Weak)
         return;
     if (Robot* robot = _robotToCharge) {
-        if (listener)
-            listener->OnRobotGotCharge(*robot);
+        listeners.Notify(&IRobotMechListener::OnRobotGotCharge, *robot);
         robot->canBeSwitched = true;
         AddCharge(*robot);
     }
@@ -195,8 +194,7 @@ void RobotMech::Activate(Robot& robot)
     robot._activationStamp = api->LevelRoundPassedTime();
     robot._activationRoadCellIndex = robot._currentRoadCellIndex;
     robot.isActive = true;
-    if (listener)
-        listener->OnRobotActivated(robot);
+    listeners.Notify(&IRobotMechListener::OnRobotActivated, robot);
     api->UpdateAllMechsForCells(robot.EnumerateCells(false), true);
     TryMakeNextMove(robot);
 }
@@ -213,8 +211,7 @@ void RobotMech::Deactivate(Robot& robot, bool withError)
 {
     robot._chargeCount = 0;
     robot.isActive = false;
-    if (listener)
-        listener->OnRobotDeactivated(robot, withError);
+    listeners.Notify(&IRobotMechListener::OnRobotDeactivated, robot, withError);
     api->UpdateAllMechsForCells(robot.EnumerateCells(true), true);
 }
 
@@ -280,8 +277,7 @@ void RobotMech::StartSwapping(Robot& robot)
         api->OnTileMovingStart(*tile, &robot.CurrentCell(), &robot.NextCell());
         api->UnfixTileFromCell(*tile, false);
     }
-    if (listener)
-        listener->OnRobotSwapProcessStarted(robot);
+    listeners.Notify(&IRobotMechListener::OnRobotSwapProcessStarted, robot);
     api->ScheduleAction(Robot::SWAP_TIME, [this, target = &robot] { OnSwapFinished(*target); });
 }
 
@@ -297,8 +293,7 @@ void RobotMech::OnSwapFinished(Robot& robot)
         api->FixTileInCell(*tile, oldCell, false);
     }
     ++robot._currentRoadCellIndex;
-    if (listener)
-        listener->OnRobotSwapProcessFinished(robot);
+    listeners.Notify(&IRobotMechListener::OnRobotSwapProcessFinished, robot);
     if (_accurateMainGoalProgress)
         _accurateMainGoalProgress->Increment(1);
     api->OnCellTileSlotOccupied(enteredCell);
@@ -325,8 +320,7 @@ void RobotMech::FinishRoad(Robot& robot)
     // Charges left are lost.
     robot._chargeCount = 0;
     robot.isActive = false;
-    if (listener)
-        listener->OnRobotFinishedRoad(robot);
+    listeners.Notify(&IRobotMechListener::OnRobotFinishedRoad, robot);
     api->OnCellTileSlotUnoccupied(lastCell);
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
@@ -340,8 +334,7 @@ void RobotMech::SelectNextRobotAfter(Robot& robot)
     _robotToCharge = next;
     if (next) {
         next->canBeSwitched = false;
-        if (listener)
-            listener->OnRobotSelectedForCharge(*next);
+        listeners.Notify(&IRobotMechListener::OnRobotSelectedForCharge, *next);
     }
 }
 
@@ -375,13 +368,12 @@ void RobotMech::ReactOnSystemStabilization()
     Robot* next = FindNextRobotToCharge(_robotToCharge);
     if (next == _robotToCharge)
         return;
-    if (_robotToCharge && listener)
-        listener->OnRobotDeselectedForCharge(*_robotToCharge);
+    if (_robotToCharge && !listeners.Empty())
+        listeners.Notify(&IRobotMechListener::OnRobotDeselectedForCharge, *_robotToCharge);
     _robotToCharge = next;
     if (next) {
         next->canBeSwitched = false;
-        if (listener)
-            listener->OnRobotSelectedForCharge(*next);
+        listeners.Notify(&IRobotMechListener::OnRobotSelectedForCharge, *next);
     }
 }
 
@@ -492,8 +484,7 @@ void RobotMech::OnTileExchanged(Tile& srcTile, Tile& destTile)
     for (Robot* robot : _robots)
         if (robot->swappingTile == &srcTile) {
             robot->swappingTile = &destTile;
-            if (listener)
-                listener->OnRobotSwapProcessSwappingTileExchanged(*robot);
+            listeners.Notify(&IRobotMechListener::OnRobotSwapProcessSwappingTileExchanged, *robot);
             return;
         }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -174,7 +175,7 @@ public:
     Goal* MainGoal() const { return _mainGoal; }
     const RobotStepMechs& StepMechs() const { return _stepMechs; }
 
-    IRobotMechListener* listener = nullptr;
+    Engine::Observers<IRobotMechListener> listeners;
 
 private:
     BatteryTile& CreateBattery(bool hasColor, int colorId);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Ruler;
 
 // The ruler element's view; it draws a rolling ruler's length from
 // GetDynamicLength every frame.
-class IRulerMechListener {
+class IRulerMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IRulerMechListener() = default;
     // One cell shorter; the freed cell is not yet handed back.

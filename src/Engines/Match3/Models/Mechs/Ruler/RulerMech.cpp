@@ -18,7 +18,7 @@ std::vector<BoardCell*> Ruler::EnumerateOwnCells()
 void RulerMech::Dispose()
 {
     StripMech::Dispose();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 void RulerMech::AppendCellLayers(const BoardCell& cell, std::vector<CellLayer>& layers) const
@@ -35,26 +35,22 @@ std::unique_ptr<Ruler> RulerMech::CreateStrip(const StripLevelMech::Strip& level
 
 void RulerMech::NotifyReducingStarted(Ruler& ruler)
 {
-    if (listener)
-        listener->OnRulerReducingStarted(ruler);
+    listeners.Notify(&IRulerMechListener::OnRulerReducingStarted, ruler);
 }
 
 void RulerMech::NotifyReducingStepDone(Ruler& ruler)
 {
-    if (listener)
-        listener->OnRulerReducingStepDone(ruler);
+    listeners.Notify(&IRulerMechListener::OnRulerReducingStepDone, ruler);
 }
 
 void RulerMech::NotifyReducingStopped(Ruler& ruler)
 {
-    if (listener)
-        listener->OnRulerReducingStopped(ruler);
+    listeners.Notify(&IRulerMechListener::OnRulerReducingStopped, ruler);
 }
 
 void RulerMech::NotifyRemoved(Ruler& ruler)
 {
-    if (listener)
-        listener->OnRulerRemoved(ruler);
+    listeners.Notify(&IRulerMechListener::OnRulerRemoved, ruler);
 }
 
 } // namespace Norvellan::Match3

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Ruler/Ruler.h"
 #include "Engines/Match3/Models/Mechs/Strip/StripMech.h"
 
@@ -23,7 +24,7 @@ public:
     bool HasRulerAtCell(const BoardCell& cell) const { return FindStripAtCell(cell) != nullptr; }
     const std::vector<Ruler*>& Rulers() const { return Strips(); }
 
-    IRulerMechListener* listener = nullptr;
+    Engine::Observers<IRulerMechListener> listeners;
 
 protected:
     std::unique_ptr<Ruler> CreateStrip(const StripLevelMech::Strip& levelStrip, int idx) override;

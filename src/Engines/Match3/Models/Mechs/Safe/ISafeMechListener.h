@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Safe;
 
 // The safe element's view; each call comes after the change it tells.
-class ISafeMechListener {
+class ISafeMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ISafeMechListener() = default;
     // Level went down (to 1 or more): the key numbered 4 - Level goes in.

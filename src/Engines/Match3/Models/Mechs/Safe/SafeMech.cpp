@@ -34,7 +34,7 @@ int SafeMech::TryPostLoad(Match3Core::BaseLevel& level)
 void SafeMech::Dispose()
 {
     HitDamagedSquareMech::Dispose();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> SafeMech::CreateState()
@@ -67,14 +67,12 @@ void SafeMech::ReactOnRealHit(Safe& safe, Hit& hit)
         return;
     }
     safe.DecrementLevel();
-    if (listener)
-        listener->OnSafeDamaged(safe);
+    listeners.Notify(&ISafeMechListener::OnSafeDamaged, safe);
 }
 
 void SafeMech::OnObjectDestroyed(Safe& safe)
 {
-    if (listener)
-        listener->OnSafeDestroyed(safe);
+    listeners.Notify(&ISafeMechListener::OnSafeDestroyed, safe);
 }
 
 } // namespace Norvellan::Match3

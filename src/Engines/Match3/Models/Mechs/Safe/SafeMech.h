@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Safe/Safe.h"
 #include "Engines/Match3/Models/Mechs/SquareObject/HitDamagedSquareMech.h"
 
@@ -32,7 +33,7 @@ public:
     bool HasSafeAtCell(const BoardCell& cell) const { return FindSafeAtCell(cell) != nullptr; }
     Safe* FindSafeAtCell(const BoardCell& cell) const { return At(cell); }
 
-    ISafeMechListener* listener = nullptr;
+    Engine::Observers<ISafeMechListener> listeners;
 
 private:
     void ReactOnRealHit(Safe& safe, Hit& hit) override;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Sculpt;
 
 // The sculpture view.
-class ISculptMechListener {
+class ISculptMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ISculptMechListener() = default;
     // A hit lowered a sculpture that stays.

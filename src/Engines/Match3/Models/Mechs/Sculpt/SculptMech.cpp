@@ -23,8 +23,8 @@ int SculptMech::TryPostLoad(Match3Core::BaseLevel& level)
 
 void SculptMech::ReactOnRealHit(BoardCell& /*cell*/, Sculpt& sculpt)
 {
-    if (DamageElement(sculpt) && listener)
-        listener->OnSculptLevelChanged(sculpt);
+    if (DamageElement(sculpt) && !listeners.Empty())
+        listeners.Notify(&ISculptMechListener::OnSculptLevelChanged, sculpt);
 }
 
 void SculptMech::DestroyElement(Sculpt& sculpt)
@@ -34,16 +34,14 @@ void SculptMech::DestroyElement(Sculpt& sculpt)
     const Goal* goal = MainGoal();
     api->AddTemporaryCellLock(cell, goal && !goal->IsComplete() ? DESTROY_LOCK_TIME_WHILE_GOAL_OPEN : DESTROY_LOCK_TIME);
     _elements.Remove(sculpt);
-    if (listener)
-        listener->OnSculptDestroyed(sculpt);
+    listeners.Notify(&ISculptMechListener::OnSculptDestroyed, sculpt);
     CountRemoved(sculpt);
     api->OnCellTileSlotUnoccupied(cell);
 }
 
 void SculptMech::OnElementMoved(Sculpt& sculpt)
 {
-    if (listener)
-        listener->OnSculptMoved(sculpt);
+    listeners.Notify(&ISculptMechListener::OnSculptMoved, sculpt);
 }
 
 } // namespace Norvellan::Match3

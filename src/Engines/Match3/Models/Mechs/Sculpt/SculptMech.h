@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/TileSlotBlockerMech.h"
 #include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
+#include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/Sculpt.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/SculptMechDescriptor.h"
 
 namespace Norvellan::Match3 {
-
-class ISculptMechListener;
 
 // Sculptures: a sculpture fills its cell's tile slot; every real hit, a
 // match beside it too, takes a level, and a hit at level 1 removes it. Its
@@ -17,6 +17,11 @@ class SculptMech final : public TileSlotBlockerMech<Sculpt, &BoardCellSavedField
                          public IWeakHitSenseMech {
 public:
     ECellLayerBand CellLayerBand() const override { return ECellLayerBand::Sculpt; }
+    void Dispose() override
+    {
+        TileSlotBlockerMech::Dispose();
+        EndListeners(listeners);
+    }
     static constexpr int GOAL_PRIORITY = 6;
     static constexpr int MAX_SCULPT_LEVEL = SculptMechDescriptor::MAX_SCULPT_LEVEL;
     static constexpr int SCULPT_VARIATION_COUNT = SculptMechDescriptor::SCULPT_VARIATION_COUNT;
@@ -36,7 +41,7 @@ public:
     const std::vector<Sculpt*>& Sculpts() const { return AllElements(); }
     Goal* MainGoal() const { return TileSlotBlockerMech::MainGoal(); }
 
-    ISculptMechListener* listener = nullptr;
+    Engine::Observers<ISculptMechListener> listeners;
 
 protected:
     void ReactOnRealHit(BoardCell& cell, Sculpt& sculpt) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 #include <vector>
 
 namespace Norvellan::Match3 {
@@ -8,7 +10,7 @@ class Tile;
 
 // The shuffle view. The model never waits for it: the shuffle lasts its
 // fixed round time whether a view plays it or not.
-class IShuffleMechListener {
+class IShuffleMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IShuffleMechListener() = default;
     // The shuffled tiles, already in their new colours.

@@ -51,6 +51,7 @@ void ShuffleMech::Dispose()
     _tilesColors.clear();
     _fieldCells.Clear();
     KeptLists::Give(api, _fieldCellList, _collectedCells);
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> ShuffleMech::CreateState()
@@ -131,8 +132,7 @@ void ShuffleMech::Shuffle(int maxIterationsCount, const CellSet& cellsForShuffle
             _inputMech->AddLockCount();
             _isInputLocked = true;
         }
-        if (listener)
-            listener->OnShuffleStarted(_tilesForShuffle);
+        listeners.Notify(&IShuffleMechListener::OnShuffleStarted, _tilesForShuffle);
         api->ScheduleAction(shuffleTime, [this] { OnShuffleFinished(); });
         return;
     }
@@ -199,8 +199,7 @@ void ShuffleMech::OnShuffleFinished()
         if (_inputMech)
             _inputMech->RemoveLockCount();
     }
-    if (listener)
-        listener->OnShuffleFinished();
+    listeners.Notify(&IShuffleMechListener::OnShuffleFinished);
     _isStable = true;
     _hasBecomeStable.Raise();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
@@ -80,7 +81,7 @@ public:
 
     // The round time a successful shuffle lasts.
     int shuffleTime = SHUFFLE_TIME;
-    IShuffleMechListener* listener = nullptr;
+    Engine::Observers<IShuffleMechListener> listeners;
     bool shuffleSuccessfulComplete = false;
     // Shuffles started in this round (the level statistics' reshuffle count).
     int shuffleCount = 0;

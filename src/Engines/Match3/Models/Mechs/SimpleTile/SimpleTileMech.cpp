@@ -103,7 +103,7 @@ void SimpleTileMech::Dispose()
     KeptLists::Give(api, _tiles, _colorIdsForGeneration, _spawnAtStartAffectMechs);
     _goalMech = nullptr;
     _tilePool = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> SimpleTileMech::CreateState()
@@ -160,8 +160,8 @@ void SimpleTileMech::ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit)
     if (BoardCell* cell = targetOwnTile.fixedCell)
         api->AddTemporaryCellLock(*cell, KILL_CELL_LOCK_TIME);
     const int colorId = targetOwnTile.ColorId();
-    if (listener != nullptr)
-        listener->OnKillTile(static_cast<SimpleTile&>(targetOwnTile));
+    if (!listeners.Empty())
+        listeners.Notify(&ISimpleTileMechListener::OnKillTile, static_cast<SimpleTile&>(targetOwnTile));
     api->KillTile(targetOwnTile, false);
     if (_goalMech != nullptr)
         _goalMech->TryIncrementGoalCount(*this, 1, colorId);

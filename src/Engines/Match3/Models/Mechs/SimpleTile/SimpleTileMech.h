@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Bubble/IBubbleSupportMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -101,7 +102,7 @@ public:
     // Every simple tile of the round not yet killed, in creation order.
     const std::vector<Tile*>& Tiles() const { return _tiles.Items(); }
 
-    ISimpleTileMechListener* listener = nullptr;
+    Engine::Observers<ISimpleTileMechListener> listeners;
 
 private:
     // Marks the hit reaction of the tile's cell for a jet: the tile itself

@@ -71,7 +71,7 @@ void SnowGlobeMech::Dispose()
     _hitMech = nullptr;
     _mainGoal = nullptr;
     _isWaitingForStabilisation = false;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> SnowGlobeMech::CreateState()
@@ -154,8 +154,7 @@ void SnowGlobeMech::DamageGlobe(SnowGlobeTile& globe)
     }
     --globe.Level;
     globe.isDamagedOnTurn = true;
-    if (listener)
-        listener->OnSnowGlobeLevelChanged(globe);
+    listeners.Notify(&ISnowGlobeMechListener::OnSnowGlobeLevelChanged, globe);
 }
 
 void SnowGlobeMech::DestroyGlobe(SnowGlobeTile& globe)
@@ -197,8 +196,7 @@ void SnowGlobeMech::TryLevelUpGlobes()
         if (BoardCell* cell = globe->fixedCell; cell && (!api->TestActivityAllowedAtCell(*cell) || api->IsCellHidden(*cell)))
             continue;
         ++globe->Level;
-        if (listener)
-            listener->OnSnowGlobeLevelChanged(*globe);
+        listeners.Notify(&ISnowGlobeMechListener::OnSnowGlobeLevelChanged, *globe);
     }
 }
 

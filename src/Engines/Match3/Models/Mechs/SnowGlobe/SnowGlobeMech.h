@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/ActivePageTileCountBalanceHelper.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Generator/TileGenerationSource.h"
@@ -115,7 +116,7 @@ public:
     Goal* MainGoal() const { return _mainGoal; }
     const Match3Core::M3CountRelation& TileCreationProgress() const { return _tileCreationProgress; }
 
-    ISnowGlobeMechListener* listener = nullptr;
+    Engine::Observers<ISnowGlobeMechListener> listeners;
 
 private:
     void DamageGlobe(SnowGlobeTile& globe);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
 class Tile;
 
 // The view of a spreading element (bush, foliage).
-class ISpreadableElementMechListener {
+class ISpreadableElementMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ISpreadableElementMechListener() = default;
     // After a hit left the element at level 1 or more, and after a level-up.

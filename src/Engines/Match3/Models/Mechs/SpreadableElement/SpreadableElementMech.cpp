@@ -54,6 +54,7 @@ void SpreadableElementMech::Dispose()
     _accurateMainGoalProgress.reset();
     _goalMech = nullptr;
     _needAdvancementOnStabilization = false;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> SpreadableElementMech::CreateState()
@@ -110,8 +111,8 @@ void SpreadableElementMech::ReactOnCellHit(BoardCell& targetCell, Hit& hit)
         RemoveElement(*element, 1);
         return;
     }
-    if (listener)
-        listener->OnElementLevelChanged(targetCell, element->Level());
+    if (!listeners.Empty())
+        listeners.Notify(&ISpreadableElementMechListener::OnElementLevelChanged, targetCell, element->Level());
     if (_accurateMainGoalProgress && !_accurateMainGoalProgress->IsComplete())
         _accurateMainGoalProgress->Increment(1);
 }
@@ -123,8 +124,7 @@ void SpreadableElementMech::RemoveElement(SpreadableElement& element, int levels
     api->AddTemporaryCellLock(cell, REMOVAL_LOCK_TIME);
     std::unique_ptr<SpreadableElement> owned = _elements.Detach(element, *this);
     cell.spreadableElement = nullptr;
-    if (listener)
-        listener->OnElementDestroyed(cell);
+    listeners.Notify(&ISpreadableElementMechListener::OnElementDestroyed, cell);
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
     if (_accurateMainGoalProgress && !_accurateMainGoalProgress->IsComplete())
@@ -265,8 +265,7 @@ void SpreadableElementMech::SpawnElementAtCell(BoardCell& targetCell)
     api->AddCellLock(targetCell);
     Tile* tile = targetCell.fixedTile;
     TakeElement(targetCell, 1);
-    if (listener)
-        listener->OnElementSpawn(targetCell, 1, tile);
+    listeners.Notify(&ISpreadableElementMechListener::OnElementSpawn, targetCell, 1, tile);
     if (tile)
         api->KillTile(*tile, true);
     PooledCellElementList<SpreadableElement>::WidenOpenGoals(_goalMech, *this);
@@ -296,8 +295,8 @@ bool SpreadableElementMech::TryLevelUpSomeElement(bool nextToTopLevelElement)
         return false;
     SpreadableElement* element = api->Random().ChooseFromList(_tempElementList);
     element->IncrementLevel();
-    if (listener)
-        listener->OnElementLevelChanged(element->Cell(), element->Level());
+    if (!listeners.Empty())
+        listeners.Notify(&ISpreadableElementMechListener::OnElementLevelChanged, element->Cell(), element->Level());
     if (_accurateMainGoalProgress && !_accurateMainGoalProgress->IsComplete())
         _accurateMainGoalProgress->Decrement(1);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
@@ -102,7 +103,7 @@ public:
     int ElementMaxLevel() const { return _elementMaxLevel; }
     bool NeedsAdvancement() const { return _needAdvancementOnStabilization; }
 
-    ISpreadableElementMechListener* listener = nullptr;
+    Engine::Observers<ISpreadableElementMechListener> listeners;
 
 protected:
     explicit SpreadableElementMech(int elementMaxLevel) : _elementMaxLevel(elementMaxLevel) {}

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
 class Tile;
 
 // The start boost view.
-class IStartBonusMechListener {
+class IStartBonusMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IStartBonusMechListener() = default;
     virtual void OnStartBoostSpawn(BoardCell& cell, Tile& boostTile) = 0;

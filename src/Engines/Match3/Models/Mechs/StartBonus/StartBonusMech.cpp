@@ -75,6 +75,7 @@ void StartBonusMech::Dispose()
     RefreshDestabilisationMark();
     _pauseInProgress = false;
     _tutorialMech = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> StartBonusMech::CreateState()
@@ -168,8 +169,7 @@ void StartBonusMech::TryActivateBonuses()
     if (_pauseInProgress)
         return;
     if (_needPause) {
-        if (listener)
-            listener->OnBrushSpawn();
+        listeners.Notify(&IStartBonusMechListener::OnBrushSpawn);
         _needPause = false;
         _pauseInProgress = true;
         if (auto* inputMech = api->FindMech<InputMech>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/IDestabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
@@ -66,7 +67,7 @@ public:
 
     MechApi& Api() const { return *api; }
 
-    IStartBonusMechListener* listener = nullptr;
+    Engine::Observers<IStartBonusMechListener> listeners;
 
 private:
     void RunStartActivation();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class SwapProcess;
 
 // The swap view.
-class ISwapMechListener {
+class ISwapMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ISwapMechListener() = default;
     virtual void OnSwapProcessStarted(SwapProcess& process, bool isBackSwap) = 0;

@@ -33,6 +33,7 @@ void SwapMech::Dispose()
     _processes.clear();
     SetHearsEveryTileKill(false);
     _resultAffectMechs.clear();
+    EndListeners(listeners);
 }
 
 std::vector<SwapProcess*> SwapMech::Processes() const
@@ -71,8 +72,7 @@ SwapProcess& SwapMech::StartProcess(BoardCell& fromCell, BoardCell& toCell, Tile
     SetMayRefuseFixTiles(true);
     SetMayRefuseTileHits(true);
     SetHearsEveryTileKill(true);
-    if (listener)
-        listener->OnSwapProcessStarted(process, isBackSwap);
+    listeners.Notify(&ISwapMechListener::OnSwapProcessStarted, process, isBackSwap);
     api->AddCellLock(fromCell);
     api->AddCellLock(toCell);
     if (fromTile && fromTile->fixedCell)
@@ -89,8 +89,7 @@ SwapProcess& SwapMech::StartProcess(BoardCell& fromCell, BoardCell& toCell, Tile
 void SwapMech::FinishProcess(SwapProcess& process)
 {
     process.isDone = true;
-    if (listener)
-        listener->OnSwapProcessFinished(process);
+    listeners.Notify(&ISwapMechListener::OnSwapProcessFinished, process);
     if (process.onDoneHandler) {
         // The handler may start a back swap, which is listed before this one
         // leaves, so the mech stays unstable throughout.
@@ -176,8 +175,7 @@ void SwapMech::OnBeforeTileKill(Tile& tileToKill, bool /*isSilent*/)
             process->fromTile = nullptr;
         else
             process->toTile = nullptr;
-        if (listener)
-            listener->OnSwapProcessTileKilled(*process);
+        listeners.Notify(&ISwapMechListener::OnSwapProcessTileKilled, *process);
         return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionReactMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
@@ -78,7 +79,7 @@ public:
 
     // The default duration of a swap, ms; set at load.
     int SwapDuration = DEFAULT_SWAP_DURATION;
-    ISwapMechListener* listener = nullptr;
+    Engine::Observers<ISwapMechListener> listeners;
 
     // Running swaps, oldest first (a finished one stays until its handlers ran).
     std::vector<SwapProcess*> Processes() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class ScissorsTile;
@@ -7,7 +9,7 @@ class TicketTapeCuttingLine;
 class TicketTapeTicket;
 
 // The ticket element's view. Durations are round milliseconds.
-class ITicketMechListener {
+class ITicketMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ITicketMechListener() = default;
     // The line is claimed; the tile is killed right after, so the view takes

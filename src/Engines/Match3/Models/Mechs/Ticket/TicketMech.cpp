@@ -83,7 +83,7 @@ void TicketMech::Dispose()
     _hitMech = nullptr;
     _matchMech = nullptr;
     _mainGoal = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> TicketMech::CreateState()
@@ -162,8 +162,7 @@ void TicketMech::KillScissors(ScissorsTile& scissors)
     _scissors.instability.Add();
     line->ParentTape.ReserveCuttingLineForCut(*line);
     const int duration = GetScissorsTransferDuration(scissors, *line);
-    if (listener)
-        listener->OnScissorsTransferringStarted(scissors, *line, duration);
+    listeners.Notify(&ITicketMechListener::OnScissorsTransferringStarted, scissors, *line, duration);
     api->ScheduleAction(duration, [this, line] { FinishScissorsTransferProcess(*line); });
     _scissors.KillSentTile(scissors);
 }
@@ -206,8 +205,7 @@ int TicketMech::GetScissorsTransferDuration(ScissorsTile& scissors, const Ticket
 
 void TicketMech::FinishScissorsTransferProcess(TicketTapeCuttingLine& line)
 {
-    if (listener)
-        listener->OnScissorsTransferringFinished(line);
+    listeners.Notify(&ITicketMechListener::OnScissorsTransferringFinished, line);
     if (!TryStartTicketTapeCut(line))
         _deferredCuttingLines.push_back(&line);
     _scissors.instability.Remove(*this);
@@ -226,8 +224,7 @@ bool TicketMech::TryStartTicketTapeCut(TicketTapeCuttingLine& line)
     line.cutStartTime = now;
     line.leftCutTicket = left;
     line.rightCutTicket = right;
-    if (listener)
-        listener->OnTicketTapeCutStart(line, left, right);
+    listeners.Notify(&ITicketMechListener::OnTicketTapeCutStart, line, left, right);
     api->ScheduleAction(CUT_APPLY_DELAY, [this, target = &line] {
         target->ParentTape.ApplyCut(*target, *api);
         OnTicketTapeCut(*target, target->leftCutTicket, target->rightCutTicket);
@@ -244,8 +241,7 @@ void TicketMech::TryStartDeferredCuts()
 
 void TicketMech::OnTicketTapeCut(TicketTapeCuttingLine& line, TicketTapeTicket* left, TicketTapeTicket* right)
 {
-    if (listener)
-        listener->OnTicketTapeCutFinish(line, left, right);
+    listeners.Notify(&ITicketMechListener::OnTicketTapeCutFinish, line, left, right);
     TicketTape& tape = line.ParentTape;
     if (tape.IsOutOfTickets())
         _ticketTapes.erase(std::remove(_ticketTapes.begin(), _ticketTapes.end(), &tape), _ticketTapes.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
@@ -175,7 +176,7 @@ public:
     Goal* MainGoal() const { return _mainGoal; }
     const Match3Core::M3CountRelation& TileCreationProgress() const { return _scissors.CreationProgress(); }
 
-    ITicketMechListener* listener = nullptr;
+    Engine::Observers<ITicketMechListener> listeners;
 
 private:
     ScissorsTile& CreateTile(bool hasColor, int colorId);

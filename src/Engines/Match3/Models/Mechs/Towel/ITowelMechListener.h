@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Towel;
 
 // The towel element's view; it draws a retracting towel's length from
 // GetDynamicLength every frame.
-class ITowelMechListener {
+class ITowelMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ITowelMechListener() = default;
     // One cell shorter, the freed cell's slot clear; the engine hears of the cell next.

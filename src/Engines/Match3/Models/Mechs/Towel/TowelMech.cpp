@@ -16,7 +16,7 @@ void TowelMech::Dispose()
 {
     StripMech::Dispose();
     _colorIds.clear();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Towel> TowelMech::CreateStrip(const StripLevelMech::Strip& levelStrip, int idx)
@@ -51,26 +51,22 @@ IColorGroupObject* TowelMech::FindColorGroupObjectAtCell(BoardCell& targetCell)
 
 void TowelMech::NotifyReducingStarted(Towel& towel)
 {
-    if (listener)
-        listener->OnTowelReducingStarted(towel);
+    listeners.Notify(&ITowelMechListener::OnTowelReducingStarted, towel);
 }
 
 void TowelMech::NotifyReducingStepDone(Towel& towel)
 {
-    if (listener)
-        listener->OnTowelReducingStepDone(towel);
+    listeners.Notify(&ITowelMechListener::OnTowelReducingStepDone, towel);
 }
 
 void TowelMech::NotifyReducingStopped(Towel& towel)
 {
-    if (listener)
-        listener->OnTowelReducingStopped(towel);
+    listeners.Notify(&ITowelMechListener::OnTowelReducingStopped, towel);
 }
 
 void TowelMech::NotifyRemoved(Towel& towel)
 {
-    if (listener)
-        listener->OnTowelRemoved(towel);
+    listeners.Notify(&ITowelMechListener::OnTowelRemoved, towel);
 }
 
 } // namespace Norvellan::Match3

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Painter/IColorGroupObjectOwnMech.h"
 #include "Engines/Match3/Models/Mechs/Strip/StripMech.h"
 #include "Engines/Match3/Models/Mechs/Towel/Towel.h"
@@ -31,7 +32,7 @@ public:
     bool HasTowelAtCell(const BoardCell& cell) const { return FindStripAtCell(cell) != nullptr; }
     const std::vector<Towel*>& Towels() const { return Strips(); }
 
-    ITowelMechListener* listener = nullptr;
+    Engine::Observers<ITowelMechListener> listeners;
 
 protected:
     std::unique_ptr<Towel> CreateStrip(const StripLevelMech::Strip& levelStrip, int idx) override;

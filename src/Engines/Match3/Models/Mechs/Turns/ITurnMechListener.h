@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 struct TurnAction;
 
 // The turn view.
-class ITurnMechListener {
+class ITurnMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ITurnMechListener() = default;
     virtual void OnTurnCountChanged() = 0;

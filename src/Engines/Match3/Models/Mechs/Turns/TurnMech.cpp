@@ -46,9 +46,9 @@ void TurnMech::LoadState(const Match3Core::BaseMechState& state)
 void TurnMech::SpendTurn(const TurnAction& turnAction)
 {
     TurnsCountBalance.Increment(1);
-    if (listener) {
-        listener->OnTurnCountChanged();
-        listener->OnTurnSpend(turnAction);
+    if (!listeners.Empty()) {
+        listeners.Notify(&ITurnMechListener::OnTurnCountChanged);
+        listeners.Notify(&ITurnMechListener::OnTurnSpend, turnAction);
     }
     for (ITurnReactMech* reactMech : _turnReactMechs)
         reactMech->OnTurnSpend();
@@ -58,8 +58,7 @@ void TurnMech::AddExtraAvailableTurns(int additionalTurnCount)
 {
     extraTurnCount += additionalTurnCount;
     TurnsCountBalance.ShiftTotalCount(additionalTurnCount);
-    if (listener)
-        listener->OnTurnCountChanged();
+    listeners.Notify(&ITurnMechListener::OnTurnCountChanged);
 }
 
 bool TurnMech::TurnCanBeMadeNow() const
@@ -95,8 +94,7 @@ void TurnMech::ForceSpendAllTurnsForDebug()
 {
     RunUnstable([this] {
         TurnsCountBalance.SetComplete();
-        if (listener)
-            listener->OnTurnCountChanged();
+        listeners.Notify(&ITurnMechListener::OnTurnCountChanged);
         if (auto* finish = api->FindMech<ITurnReactMech>(MechId::FINISH))
             finish->OnTurnSpend();
     });

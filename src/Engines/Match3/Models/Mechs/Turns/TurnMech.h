@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/ITurnMech.h"
+#include "Engines/Match3/Models/Mechs/Turns/ITurnMechListener.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnAction.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnSearcher.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
@@ -13,7 +15,6 @@
 namespace Norvellan::Match3 {
 
 class GoalMech;
-class ITurnMechListener;
 class ITurnReactMech;
 
 // Keeps the round's turn budget: counts a turn for every player action with a
@@ -23,7 +24,7 @@ class ITurnReactMech;
 class TurnMech final : public Match3Core::BaseApiMech<MechApi>, public ITurnMech, public IStabilizableMech {
 public:
     void Load(Match3Core::BaseLevel& level) override;
-    void Dispose() override {}
+    void Dispose() override { EndListeners(listeners); }
     std::unique_ptr<Match3Core::BaseMechState> CreateState() override;
     void SaveState(Match3Core::BaseMechState& state) override;
     // No listener is told.
@@ -52,7 +53,7 @@ public:
     Match3Core::M3CountRelation TurnsCountBalance;
     // Turns added during the round (bonuses, continuations, debug).
     int extraTurnCount = 0;
-    ITurnMechListener* listener = nullptr;
+    Engine::Observers<ITurnMechListener> listeners;
 
     TurnSearcher& Searcher() { return _turnSearcher; }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 // The tutorial's view; the model calls it and never waits for it.
-class ITutorialMechListener {
+class ITutorialMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ITutorialMechListener() = default;
     // The tutorial has started with its first step.

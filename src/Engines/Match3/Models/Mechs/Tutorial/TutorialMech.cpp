@@ -52,6 +52,7 @@ void TutorialMech::Dispose()
     _currentAllowedActionsSet = nullptr;
     _allowedActionsSets.clear();
     _inputMech = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> TutorialMech::CreateState()
@@ -98,8 +99,7 @@ void TutorialMech::TryStart()
     if (_isActive) {
         HandleCellInputBlockStep(_currentIndex + 1, true);
         if (_isActive) {
-            if (listener)
-                listener->OnTutorialStarted();
+            listeners.Notify(&ITutorialMechListener::OnTutorialStarted);
             return;
         }
     }
@@ -123,8 +123,8 @@ void TutorialMech::HandleCellInputBlockStep(int stepIndex, bool suppressEvents)
     } else {
         _currentAllowedActionsSet = &_allowedActionsSets[static_cast<std::size_t>(stepIndex)];
     }
-    if (!suppressEvents && listener)
-        listener->OnCurrentAllowedActionsSetChanged();
+    if (!suppressEvents && !listeners.Empty())
+        listeners.Notify(&ITutorialMechListener::OnCurrentAllowedActionsSetChanged);
     if (isDone)
         RaiseRestart();
 }
@@ -155,8 +155,7 @@ void TutorialMech::HandleAllMechDestabilized()
     if (_inputMech)
         _inputMech->AddLockCount();
     _forbidAll = true;
-    if (listener)
-        listener->OnAllForbidden();
+    listeners.Notify(&ITutorialMechListener::OnAllForbidden);
 }
 
 void TutorialMech::ReleaseInputLock()

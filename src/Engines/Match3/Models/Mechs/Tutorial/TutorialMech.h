@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/BoostTileTriggerAction/IBoostTileTriggerActionBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
@@ -92,7 +93,7 @@ public:
 
     // The tutorial has ended in this round (completed or aborted).
     bool isDone = false;
-    ITutorialMechListener* listener = nullptr;
+    Engine::Observers<ITutorialMechListener> listeners;
 
 private:
     void TryStart();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Tv;
 class TvTileTransferringProcess;
 
 // The TV element's view.
-class ITvMechListener {
+class ITvMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ITvMechListener() = default;
     // The flight has started; the TV already shows its new count and next tile.

@@ -98,7 +98,7 @@ void TvMech::Dispose()
     _goalMech = nullptr;
     _hitMech = nullptr;
     _mainGoal = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> TvMech::CreateState()
@@ -180,14 +180,12 @@ void TvMech::StartTransfer(Tv& tv, const Tv::TargetVariant& target, Tile& tile, 
     _sender.StartTransfer(process, target, tile);
     process.Duration = process.CalculateDuration();
     api->ScheduleAction(process.Duration, [this, started = &process] { ReplaceTileInDestCell(*started); });
-    if (listener)
-        listener->OnTvTileTransferringProcessStart(process);
+    listeners.Notify(&ITvMechListener::OnTvTileTransferringProcessStart, process);
 }
 
 void TvMech::ReplaceTileInDestCell(TvTileTransferringProcess& process)
 {
-    if (listener)
-        listener->OnTvTileTransferringProcessDone(process);
+    listeners.Notify(&ITvMechListener::OnTvTileTransferringProcessDone, process);
     BoardCell& cell = *process.DestCell;
     _sender.Land(process);
     _transfers.Release(*api, process);
@@ -200,8 +198,7 @@ void TvMech::RemoveTv(Tv& tv)
         api->AddTemporaryCellLock(*cell, REMOVAL_CELL_LOCK_TIME);
     _tvs.erase(std::find(_tvs.begin(), _tvs.end(), &tv));
     tv.Unlink();
-    if (listener)
-        listener->OnTvRemoved(tv);
+    listeners.Notify(&ITvMechListener::OnTvRemoved, tv);
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
     api->OnCellTileSlotsUnoccupied(tv.OccupiedCells);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
@@ -133,7 +134,7 @@ public:
     const std::vector<std::unique_ptr<TvTileTransferringProcess>>& ActiveProcesses() const { return _transfers.Active(); }
     Goal* MainGoal() const { return _mainGoal; }
 
-    ITvMechListener* listener = nullptr;
+    Engine::Observers<ITvMechListener> listeners;
 
 private:
     void StartTransfer(Tv& tv, const Tv::TargetVariant& target, Tile& tile, Tile* nextInnerTile);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class Wallpaper;
 
 // The wallpaper view's slot on the mech.
-class IWallpaperMechListener {
+class IWallpaperMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IWallpaperMechListener() = default;
     // After the progress of the wallpaper's inner goal changed.

@@ -115,8 +115,7 @@ void WallpaperMech::OnGoalProgressChanged(Goal& changedGoal)
     if (found == _covers.end())
         return;
     Wallpaper& wallpaper = **found;
-    if (listener)
-        listener->OnWallpaperGoalProgressChanged(wallpaper);
+    listeners.Notify(&IWallpaperMechListener::OnWallpaperGoalProgressChanged, wallpaper);
     if (_accurateMainGoalProgress)
         _accurateMainGoalProgress->CurrentCount = _accurateMainGoalProgress->TotalCount - SumOfLeftInnerCounts();
     if (changedGoal.IsComplete())
@@ -125,8 +124,7 @@ void WallpaperMech::OnGoalProgressChanged(Goal& changedGoal)
 
 void WallpaperMech::OnCoverRemovalStarted(Wallpaper& wallpaper)
 {
-    if (listener)
-        listener->OnWallpaperRemovalStarted(wallpaper);
+    listeners.Notify(&IWallpaperMechListener::OnWallpaperRemovalStarted, wallpaper);
     if (_goalMech)
         _goalMech->TryIncrementGoalCount(*this, 1, 0);
 }

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Cover/CoverMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalDestinationMech.h"
 #include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/Wallpaper/IWallpaperMech.h"
+#include "Engines/Match3/Models/Mechs/Wallpaper/IWallpaperMechListener.h"
 #include "Engines/Match3/Models/Mechs/Wallpaper/Wallpaper.h"
 
 #include <memory>
 #include <vector>
 
 namespace Norvellan::Match3 {
-
-class IWallpaperMechListener;
 
 // Wallpapers: covers tied each to an inner goal, a special goal of another
 // element whose destination sub id is the wallpaper's place in the level's
@@ -23,6 +23,11 @@ class WallpaperMech final : public CoverMech<Wallpaper>,
                             public IGoalDestinationMech,
                             public ICellLayerReportMech {
 public:
+    void Dispose() override
+    {
+        CoverMech::Dispose();
+        EndListeners(listeners);
+    }
     static constexpr int WALLPAPER_REMOVAL_DURATION_PER_CELL = REMOVAL_DURATION_PER_ROW;
 
     void Load(Match3Core::BaseLevel& level) override;
@@ -65,7 +70,7 @@ public:
     // The present wallpapers.
     const std::vector<Wallpaper*>& Wallpapers() const { return Covers(); }
 
-    IWallpaperMechListener* listener = nullptr;
+    Engine::Observers<IWallpaperMechListener> listeners;
 
 protected:
     Wallpaper* CoverAt(const BoardCell& cell) const override { return cell.wallpaper; }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class WaterTile;
 
 // The water view.
-class IWaterMechListener {
+class IWaterMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IWaterMechListener() = default;
     // After every one-row step of the line, CurrentWaterRow already moved.

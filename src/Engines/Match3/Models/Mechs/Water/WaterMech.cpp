@@ -129,7 +129,7 @@ void WaterMech::Dispose()
     _waterRowChangingInProgress = false;
     _replacementScheduled = false;
     _killedButNotAppliedYetMainGoalTileCount = 0;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 std::unique_ptr<Match3Core::BaseMechState> WaterMech::CreateState()
@@ -239,8 +239,8 @@ void WaterMech::ReactOnOwnTileHit(Tile& targetOwnTile, Hit& hit)
 
 void WaterMech::KillTile(WaterTile& tile)
 {
-    if (listener && _mainGoal && !_mainGoal->IsComplete())
-        listener->KillTile(tile);
+    if (!listeners.Empty() && _mainGoal && !_mainGoal->IsComplete())
+        listeners.Notify(&IWaterMechListener::KillTile, tile);
     api->KillTile(tile, false);
 }
 
@@ -282,8 +282,7 @@ void WaterMech::ProcessWaterRowChangingStep()
     // Rows grow downwards: +1 is the water falling.
     const int delta = _currentWaterRow < _targetWaterRow ? 1 : -1;
     _currentWaterRow += delta;
-    if (listener)
-        listener->WaterLevelChange();
+    listeners.Notify(&IWaterMechListener::WaterLevelChange);
     if (_goalMech) {
         _goalMech->TryIncrementGoalCount(*this, -delta, GridDir::UP.Id());
         _goalMech->TryIncrementGoalCount(*this, delta, GridDir::DOWN.Id());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityOutDirChangeMech.h"
@@ -124,7 +125,7 @@ public:
     int KilledButNotAppliedYetMainGoalTileCount() const { return _killedButNotAppliedYetMainGoalTileCount; }
     bool WaterRowChangingInProgress() const { return _waterRowChangingInProgress; }
 
-    IWaterMechListener* listener = nullptr;
+    Engine::Observers<IWaterMechListener> listeners;
 
 private:
     void KillTile(WaterTile& tile);

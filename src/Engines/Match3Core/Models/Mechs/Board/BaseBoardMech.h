@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMechState.h"
@@ -34,7 +35,7 @@ public:
 
     // Takes the area from the level's board data.
     void Load(BaseLevel& level) override;
-    void Dispose() override {}
+    void Dispose() override { EndListeners(listeners); }
 
     // Every cell of the area, row-major.
     virtual std::vector<BaseBoardCell*> EnumerateBaseBoardCells() const = 0;
@@ -43,7 +44,7 @@ public:
     virtual std::unique_ptr<BaseBoardCellState> CreateCellState() const = 0;
 
     // The board's view; set when it loads and cleared when it clears.
-    IBoardMechListener* listener = nullptr;
+    Engine::Observers<IBoardMechListener> listeners;
 
 protected:
     GridRect _area;

@@ -92,8 +92,7 @@ public:
             throw M3Exception(*this, "tile is already on board!");
         _tiles.Add(tile);
         tile.isOnBoard = true;
-        if (listener)
-            listener->OnBoardTileAdded(tile);
+        listeners.Notify(&IBoardMechListener::OnBoardTileAdded, tile);
     }
 
     // Takes a tile off the board's list (the others keep their order) and
@@ -104,8 +103,7 @@ public:
             throw M3Exception(*this, "tile is not on board!");
         _tiles.Remove(tile);
         tile.isOnBoard = false;
-        if (listener)
-            listener->OnBoardTileRemoved(tile, isSilent);
+        listeners.Notify(&IBoardMechListener::OnBoardTileRemoved, tile, isSilent);
     }
 
     // Releases the tiles on the board to their pools, then unlinks and drops the cells.

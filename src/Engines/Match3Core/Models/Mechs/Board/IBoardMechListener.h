@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3Core {
 
 class BaseTile;
 
 // The board's one listener, its view: told when a tile enters or leaves the
 // board during play. The board never waits for it.
-class IBoardMechListener {
+class IBoardMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IBoardMechListener() = default;
     virtual void OnBoardTileAdded(BaseTile& tile) = 0;

@@ -173,22 +173,25 @@ private:
 };
 
 template <typename TMech>
-using MechListenerOf = std::remove_pointer_t<decltype(TMech::listener)>;
+using MechListenerOf = typename decltype(TMech::listeners)::Listener;
 
-// A stand-in that is its mech's listener from load to clear.
+// A stand-in that listens to its mech from load to clear.
 template <typename TMech>
 class ListeningPlaceholderMechView : public PlaceholderMechViewOf<TMech>, public MechListenerOf<TMech> {
 protected:
     void PerformLoad() override
     {
         PlaceholderMechViewOf<TMech>::PerformLoad();
-        this->_mech->listener = this;
+        _subscription = this->_mech->listeners.Subscribe(*this);
     }
     void PerformClear() override
     {
-        this->_mech->listener = nullptr;
+        _subscription.Reset();
         PlaceholderMechViewOf<TMech>::PerformClear();
     }
+
+private:
+    Engine::EventSubscription _subscription;
 };
 
 // The board's cells in two alternating shades.

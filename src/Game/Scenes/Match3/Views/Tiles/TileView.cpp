@@ -100,7 +100,7 @@ void TileView::Load(Match3::Tile& tile)
     SetTile(&tile);
     Move(tile.Pos());
     if (_positionUpdatingLockCount == 0)
-        tile.positionListener = this;
+        _positionSubscription = tile.positionListeners.Subscribe(*this);
     if (M3Juggler* juggler = M3Juggler::Instance(); juggler && juggler->IsActive() && !_pulsatorRegistered) {
         juggler->Add(_pulsator.get());
         _pulsatorRegistered = true;
@@ -120,8 +120,7 @@ void TileView::OnTilePositionChanged()
 void TileView::AddPositionUpdatingLock()
 {
     ++_positionUpdatingLockCount;
-    if (_tile)
-        _tile->positionListener = nullptr;
+    _positionSubscription.Reset();
 }
 
 void TileView::RemovePositionUpdatingLock()
@@ -129,7 +128,7 @@ void TileView::RemovePositionUpdatingLock()
     if (_positionUpdatingLockCount == 0)
         throw Match3Core::M3Exception(ToString(), "position updating lock count error!");
     if (--_positionUpdatingLockCount == 0 && _tile)
-        _tile->positionListener = this;
+        _positionSubscription = _tile->positionListeners.Subscribe(*this);
 }
 
 void TileView::Move(Match3Core::GridPoint pos)
@@ -214,8 +213,7 @@ void TileView::Clear()
         _contentDisplay->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     _positionUpdatingLockCount = 0;
-    if (_tile && _tile->positionListener == this)
-        _tile->positionListener = nullptr;
+    _positionSubscription.Reset();
     SetTile(nullptr);
     if (_alphaUtil)
         _alphaUtil->Clear();
@@ -385,15 +383,13 @@ void TileView::ShowShuffleIn()
 
 void TileView::ShowBlowFromSpinnerHitAndRelease()
 {
-    if (_tile)
-        _tile->positionListener = nullptr;
+    _positionSubscription.Reset();
     PlayContentOnce("off-by-spinner", [this] { Release(); });
 }
 
 void TileView::ShowBlowFromDoubleColorBombHitAndRelease(Match3Core::GridCell blowPos)
 {
-    if (_tile)
-        _tile->positionListener = nullptr;
+    _positionSubscription.Reset();
     const Engine::Vector3 c =
         _tile ? BoardView::GetLocalPosition(_tile->NearestGridCell(), 0.5f, 0.5f) : _display->LocalPosition();
     const Engine::Vector3 b = BoardView::GetLocalPosition(blowPos, 0.5f, 0.5f);

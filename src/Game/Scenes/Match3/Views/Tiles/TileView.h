@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
+#include "Core/EventSubscription.h"
 #include "Engines/Match3Core/Grid/GridPoint.h"
 #include "Engines/Match3Core/Models/Tiles/ITilePositionListener.h"
 #include "Game/Scenes/Match3/Utils/Pools/IM3Poolable.h"
@@ -153,6 +154,8 @@ private:
     bool _isInPool = false;
     Match3::Tile* _tile = nullptr;
     int _positionUpdatingLockCount = 0;
+    // The tile's position notices, while no lock holds them back.
+    Engine::EventSubscription _positionSubscription;
     std::unique_ptr<TileViewPulsator> _pulsator;
     bool _pulsatorRegistered = false;
     std::unique_ptr<ByAnimatorM3GfxAnimation> _contentDisplayAnimation;

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -186,7 +187,7 @@ TEST_F(AquariumMechTest, AHitFishFoodFliesLandsAndTheCompleteAquariumLeaves)
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<AquariumMech>();
     Recorder recorder(ApiOf(round));
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     Aquarium& aquarium = *mech.Aquariums().at(0);
 
     // A hit on the aquarium finds nothing to do there: no hammer on it.
@@ -230,7 +231,7 @@ TEST_F(AquariumMechTest, AHitFishFoodFliesLandsAndTheCompleteAquariumLeaves)
     EXPECT_TRUE(mech.Aquariums().empty());
     EXPECT_EQ(ApiOf(round).GetBoardCell({4, 4})->aquarium, nullptr);
     EXPECT_NE(TileAt(round, {5, 5}), nullptr) << "the freed cells take tiles";
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(AquariumMechTest, TargetsGoByGroupThenBySeedAndTheSameSeedRepeats)
@@ -270,7 +271,7 @@ TEST_F(AquariumMechTest, FlightsBookAnAquariumUpToItsCounterThenTheNextTakesOver
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<AquariumMech>();
     Recorder recorder(ApiOf(round));
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     for (const int col : {1, 2, 3})
         Hit(round, {1, col});
     const std::vector<std::string> targets = {recorder.calls.at(0).second, recorder.calls.at(1).second,
@@ -279,7 +280,7 @@ TEST_F(AquariumMechTest, FlightsBookAnAquariumUpToItsCounterThenTheNextTakesOver
     EXPECT_EQ(mech.Aquariums()[0]->transferringFishFoodCount, 2);
     ASSERT_TRUE(round.Settle());
     EXPECT_EQ(AquariumGoal(round).Progress.CurrentCount, 3);
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(AquariumMechTest, WithoutItsGoalAForcedRemovalLeavesLaterFishFoodToGoInPlace)
@@ -291,7 +292,7 @@ TEST_F(AquariumMechTest, WithoutItsGoalAForcedRemovalLeavesLaterFishFoodToGoInPl
     auto& mech = round.Mech<AquariumMech>();
     ASSERT_EQ(mech.MainGoal(), nullptr);
     Recorder recorder(ApiOf(round));
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     const auto state = mech.CreateState();
 
     mech.UnoccupyCellTileSlot(*ApiOf(round).GetBoardCell({5, 4}));
@@ -304,7 +305,7 @@ TEST_F(AquariumMechTest, WithoutItsGoalAForcedRemovalLeavesLaterFishFoodToGoInPl
     EXPECT_TRUE(mech.IsStable()) << "no flight";
     EXPECT_EQ(recorder.calls.size(), 1u);
     ASSERT_TRUE(round.Settle());
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(AquariumMechTest, AnAquariumForcedOutWhileItWaitsForItsRemovalIsRemovedOnce)
@@ -315,7 +316,7 @@ TEST_F(AquariumMechTest, AnAquariumForcedOutWhileItWaitsForItsRemovalIsRemovedOn
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<AquariumMech>();
     Recorder recorder(ApiOf(round));
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     Hit(round, {5, 1});
     Advance(round, recorder.durations.at(0) + AquariumMech::REMOVAL_START_DELAY);
     ASSERT_EQ(recorder.calls.back().second, "removal 0");
@@ -327,7 +328,7 @@ TEST_F(AquariumMechTest, AnAquariumForcedOutWhileItWaitsForItsRemovalIsRemovedOn
         removals += what.rfind("removed", 0) == 0 ? 1 : 0;
     EXPECT_EQ(removals, 1);
     EXPECT_EQ(recorder.calls.back().second, "removed 0 forced");
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(AquariumMechTest, ARoundStateBringsBackAnAquariumRemovedSinceAndItsFishFood)
@@ -374,13 +375,13 @@ TEST_F(AquariumMechTest, AnAquariumOnTheActivePageIsPreferredToOneBeforeItOffThe
     auto& mech = round.Mech<AquariumMech>();
     ASSERT_EQ(mech.Aquariums().front()->idx, 0) << "group 1 first";
     Recorder recorder(ApiOf(round));
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     Hit(round, {5, 1});
     Hit(round, {6, 1});
     ASSERT_EQ(recorder.calls.size(), 2u);
     EXPECT_EQ(recorder.calls[0].second, "started 1") << "the one on the page";
     EXPECT_EQ(recorder.calls[1].second, "started 0") << "the one on the page is booked";
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -169,7 +170,7 @@ TEST_F(BoxMechTest, EachHitTakesALevelAndHypotheticalHitsChangeNothing)
     auto& boxes = round.Mech<BoxMech>();
     std::vector<std::string> lines;
     Journal journal(lines);
-    boxes.listener = &journal;
+    Engine::EventSubscription boxesListening = boxes.listeners.Subscribe(journal);
     BoardCell& cell = Cell(round, 1, 1);
     const Goal& goal = *round.Mech<GoalMech>().FindRoundGoal(boxes, 0);
 
@@ -185,7 +186,7 @@ TEST_F(BoxMechTest, EachHitTakesALevelAndHypotheticalHitsChangeNothing)
     EXPECT_EQ(goal.Progress.CurrentCount, 1);
     EXPECT_EQ(boxes.GetAccurateRoundGoalProgress(0)->CurrentCount, 3);
     EXPECT_EQ(lines, (std::vector<std::string>{"level 2", "level 1", "destroyed (1,1)"}));
-    boxes.listener = nullptr;
+    boxesListening.Reset();
 }
 
 TEST_F(BoxMechTest, TheAccurateProgressCountsLevelsOnlyWhenTheGoalAsksForEveryBox)
@@ -306,7 +307,7 @@ TEST_F(BoxMechTest, AConveyorCarriesTheBoxWithItsIndexLevelAndTileToTheEndOfTheL
     auto& boxes = round.Mech<BoxMech>();
     std::vector<std::string> lines;
     Journal journal(lines);
-    boxes.listener = &journal;
+    Engine::EventSubscription boxesListening = boxes.listeners.Subscribe(journal);
     BoardCell& from = Cell(round, 1, 1);
     BoardCell& to = Cell(round, 1, 2);
     auto* box = static_cast<BaseBox*>(boxes.GetConveyorMovableElementAtCell(from));
@@ -325,7 +326,7 @@ TEST_F(BoxMechTest, AConveyorCarriesTheBoxWithItsIndexLevelAndTileToTheEndOfTheL
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes().back(), box);
     EXPECT_EQ(lines, (std::vector<std::string>{"moved (1,2)"}));
-    boxes.listener = nullptr;
+    boxesListening.Reset();
 }
 
 TEST_F(BoxMechTest, AColourBoxTakesStrongHitsAndWeakHitsOfItsColourOnly)

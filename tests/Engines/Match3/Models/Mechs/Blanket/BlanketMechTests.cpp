@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -191,7 +192,7 @@ TEST_F(BlanketMechTest, HitsOnCoveredCellsStopAndOnlyRealOnesLowerAButton)
     auto& mech = round.Mech<BlanketMech>();
     auto& hits = round.Mech<HitMech>();
     Journal journal;
-    mech.listener = &journal;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(journal);
     Tile* covered = Cell(round, 0, 1).fixedTile;
     ASSERT_NE(covered, nullptr);
 
@@ -218,7 +219,7 @@ TEST_F(BlanketMechTest, HitsOnCoveredCellsStopAndOnlyRealOnesLowerAButton)
     EXPECT_EQ(mech.GetAccurateRoundGoalProgress(0)->CurrentCount, 2);
     EXPECT_EQ(mech.MainGoal()->Progress.CurrentCount, 1);
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"level (1,0) 1", "button gone (1,0) 1"}));
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(BlanketMechTest, ABlanketGoesAfterItsLastButtonAndFreesItsRowsOneByOne)
@@ -230,7 +231,7 @@ TEST_F(BlanketMechTest, ABlanketGoesAfterItsLastButtonAndFreesItsRowsOneByOne)
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<BlanketMech>();
     Journal journal;
-    mech.listener = &journal;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(journal);
     Hit(round, 1, 1);
     Advance(round, 1000);
     EXPECT_EQ(mech.Blankets().size(), 1u) << "one button is left";
@@ -261,7 +262,7 @@ TEST_F(BlanketMechTest, ABlanketGoesAfterItsLastButtonAndFreesItsRowsOneByOne)
     EXPECT_EQ(Cell(round, 1, 1).matchingLockCount, 0);
     EXPECT_EQ(Cell(round, 3, 2).matchingLockCount, 0);
     EXPECT_TRUE(mech.MainGoal()->IsComplete());
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(BlanketMechTest, CoveredCellsRefuseSwapsAndEveryOtherElementsPassage)

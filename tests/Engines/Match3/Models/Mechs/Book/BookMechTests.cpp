@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -174,7 +175,7 @@ TEST_F(BookMechTest, BooksFillTheSlotsInOrderAndAFullBookcaseLeaves)
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<BookMech>();
     Recorder recorder(ApiOf(round));
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     const Goal& goal = *mech.MainGoal();
 
     Hit(round, {7, 0}, HitStrength::Weak);
@@ -206,7 +207,7 @@ TEST_F(BookMechTest, BooksFillTheSlotsInOrderAndAFullBookcaseLeaves)
     EXPECT_EQ(removed->first, landing + 550);
     EXPECT_EQ(mech.Bookcases().size(), 1u);
     EXPECT_EQ(ApiOf(round).GetBoardCell({0, 0})->bookcase, nullptr);
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(BookMechTest, GroupsGoFirstAndTheSameSeedRepeatsOrderColoursAndDurations)
@@ -223,7 +224,7 @@ TEST_F(BookMechTest, GroupsGoFirstAndTheSameSeedRepeatsOrderColoursAndDurations)
             ASSERT_TRUE(round.Settle());
             auto& mech = round.Mech<BookMech>();
             Recorder recorder(ApiOf(round));
-            mech.listener = &recorder;
+            Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
             std::vector<int> seen;
             for (const Bookcase* bookcase : mech.Bookcases())
                 seen.push_back(bookcase->idx);
@@ -231,7 +232,7 @@ TEST_F(BookMechTest, GroupsGoFirstAndTheSameSeedRepeatsOrderColoursAndDurations)
                 seen.push_back(bookcase->Slots[0]->BookColorId);
             Hit(round, mech.Books().at(0)->fixedCell->Pos());
             seen.push_back(recorder.durations.at(0));
-            mech.listener = nullptr;
+            mechListening.Reset();
             if (run == 1) {
                 EXPECT_EQ(seen, previous) << "seed " << seed;
             }
@@ -254,7 +255,7 @@ TEST_F(BookMechTest, WithoutItsGoalAForcedRemovalLeavesLaterBooksToGoInPlace)
     auto& mech = round.Mech<BookMech>();
     const auto state = mech.CreateState();
     Recorder recorder(ApiOf(round));
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     mech.UnoccupyCellTileSlot(*ApiOf(round).GetBoardCell({1, 0}));
     EXPECT_TRUE(mech.Bookcases().empty());
     Hit(round, {7, 0});
@@ -264,7 +265,7 @@ TEST_F(BookMechTest, WithoutItsGoalAForcedRemovalLeavesLaterBooksToGoInPlace)
     EXPECT_EQ(recorder.calls[0].second, "removed 0 forced");
     EXPECT_EQ(dynamic_cast<BookMechState&>(*state).bookcaseStatesByIdx.at(0).slotStates.size(), 6u);
     ASSERT_TRUE(round.Settle());
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/GloveAction.h"
@@ -61,7 +62,7 @@ protected:
         round = std::make_unique<PlainRound>(PlainLevelText(StillLevel()), 5);
         ASSERT_EQ(round->LoadCode(), 0);
         ASSERT_TRUE(round->Settle());
-        mech().listener = &listener;
+        mechListening = mech().listeners.Subscribe(listener);
         startTime = round->Round().PassedTime();
         turnsLeft = round->Mech<TurnMech>().TurnsCountBalance.LeftCount();
     }
@@ -80,6 +81,7 @@ protected:
     RecordingBoostActionListener listener;
     int startTime = 0;
     int turnsLeft = 0;
+    Engine::EventSubscription mechListening;
 };
 
 TEST_F(BoostActionMechTest, TheHammerStrikesAfterItsSwingAndHoldsTheCellAWhileLonger)

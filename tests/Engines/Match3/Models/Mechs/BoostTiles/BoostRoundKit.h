@@ -9,6 +9,7 @@
 
 #include "../Match/MatchRoundKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/IBombMechListener.h"
@@ -134,8 +135,8 @@ public:
     ~BoostRound()
     {
         if (round && times) {
-            Line().listener = nullptr;
-            Bomb().listener = nullptr;
+            lineListening.Reset();
+            bombListening.Reset();
         }
     }
 
@@ -144,8 +145,8 @@ public:
     {
         ASSERT_EQ(Load(), 0);
         times = std::make_unique<HitTimes>(Api());
-        Line().listener = times.get();
-        Bomb().listener = times.get();
+        lineListening = Line().listeners.Subscribe(*times);
+        bombListening = Bomb().listeners.Subscribe(*times);
     }
 
     LineMech& Line() const { return Mech<LineMech>(); }
@@ -158,6 +159,8 @@ public:
     int FixLocks(int row, int col) const { return Cell(row, col)->tileFixLockCount; }
 
     std::unique_ptr<HitTimes> times;
+    Engine::EventSubscription lineListening;
+    Engine::EventSubscription bombListening;
 };
 
 // Rows of plain tiles in three colours with no three in a row either way.

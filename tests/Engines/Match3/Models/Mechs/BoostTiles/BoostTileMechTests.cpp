@@ -1,5 +1,6 @@
 #include "BoostRoundKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/Turns/ITurnMechListener.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnAction.h"
 
@@ -120,7 +121,7 @@ TEST(BoostTileMechTest, ADoubleTapFiresTheBoosterAndThenSpendsTheTurn)
         BoostRound round(WithHoles(PlainPicture(4, 4), {{1, 1}}), {{}, {{1, 1}}});
         round.Start();
         TurnSpendProbe probe(round.Bomb());
-        round.Mech<TurnMech>().listener = &probe;
+        Engine::EventSubscription turnMechListening = round.Mech<TurnMech>().listeners.Subscribe(probe);
         const int bombId = round.TileAt(1, 1)->Id();
         BoardCell& cell = *round.Cell(c.cell.row, c.cell.col);
 
@@ -135,7 +136,7 @@ TEST(BoostTileMechTest, ADoubleTapFiresTheBoosterAndThenSpendsTheTurn)
             EXPECT_TRUE(probe.spentFor.empty());
             EXPECT_EQ(round.Bomb().Tiles.size(), 1u);
         }
-        round.Mech<TurnMech>().listener = nullptr;
+        turnMechListening.Reset();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -138,7 +139,7 @@ TEST_F(BubbleMechTest, ABubblePopsOnAnyKillMovesWithItsTileAndGuardsItsCell)
     MechApi& api = ApiOf(round);
     const Goal& goal = *round.Mech<GoalMech>().FindRoundGoal(bubbles, 0);
     PopRecorder recorder(goal);
-    bubbles.listener = &recorder;
+    Engine::EventSubscription bubblesListening = bubbles.listeners.Subscribe(recorder);
 
     BoardCell& bubbled = *api.GetBoardCell({1, 3});
     BoardCell& beside = *api.GetBoardCell({1, 2});
@@ -166,7 +167,7 @@ TEST_F(BubbleMechTest, ABubblePopsOnAnyKillMovesWithItsTileAndGuardsItsCell)
     EXPECT_EQ(bubbles.BubbledTiles().Count(), 1);
     ASSERT_TRUE(round.Settle());
     EXPECT_TRUE(api.IsTileSpawnOrReplaceAllowedAtCell(&bubbled));
-    bubbles.listener = nullptr;
+    bubblesListening.Reset();
 }
 
 TEST_F(BubbleMechTest, APageCountBelowZeroIsAnEngineFault)

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -104,7 +105,7 @@ TEST_F(BulbMechTest, EveryHitLightsOneBulbAndALitStandLeavesLater)
     ASSERT_TRUE(round.Settle());
     auto& bulbs = round.Mech<BulbMech>();
     Journal journal;
-    bulbs.listener = &journal;
+    Engine::EventSubscription bulbsListening = bulbs.listeners.Subscribe(journal);
     EXPECT_EQ(Cell(round, 1, 0).fixedTile, nullptr) << "a bulb takes the place of a tile";
     EXPECT_TRUE(bulbs.WillHaveEffectOnCellStrongHit(Cell(round, 1, 0)));
     EXPECT_FALSE(bulbs.WillHaveEffectOnCellStrongHit(Cell(round, 1, 1))) << "already lit";
@@ -137,7 +138,7 @@ TEST_F(BulbMechTest, EveryHitLightsOneBulbAndALitStandLeavesLater)
         EXPECT_NE(Cell(round, 1, col).fixedTile, nullptr) << "tiles fall into (1," << col << ")";
     }
     EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "destroyed 0"), 1) << "removed once";
-    bulbs.listener = nullptr;
+    bulbsListening.Reset();
 }
 
 TEST_F(BulbMechTest, StandsBarBeltsRobotsParquetAndPagesUntilTheyGo)
@@ -149,7 +150,7 @@ TEST_F(BulbMechTest, StandsBarBeltsRobotsParquetAndPagesUntilTheyGo)
     ASSERT_TRUE(round.Settle());
     auto& bulbs = round.Mech<BulbMech>();
     Journal journal;
-    bulbs.listener = &journal;
+    Engine::EventSubscription bulbsListening = bulbs.listeners.Subscribe(journal);
 
     EXPECT_FALSE(bulbs.AllowsConveyorMoving(Cell(round, 1, 0), Cell(round, 1, 1)));
     EXPECT_FALSE(bulbs.AllowsConveyorMoving(Cell(round, 1, 1), Cell(round, 1, 2))) << "out of a bulb cell either";
@@ -201,7 +202,7 @@ TEST_F(BulbMechTest, StandsBarBeltsRobotsParquetAndPagesUntilTheyGo)
     ASSERT_TRUE(round.Settle());
     EXPECT_NE(Cell(round, 1, 1).fixedTile, nullptr);
     EXPECT_NE(Cell(round, 2, 1).fixedTile, nullptr);
-    bulbs.listener = nullptr;
+    bulbsListening.Reset();
 }
 
 TEST_F(BulbMechTest, ARoundStateBringsBackARemovedStandAndItsLights)

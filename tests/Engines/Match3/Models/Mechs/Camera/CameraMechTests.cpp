@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -108,7 +109,7 @@ TEST_F(CameraMechTest, EveryHitTriggersACameraAndAllLeaveWhenTheGoalIsMet)
     ASSERT_TRUE(round.Settle());
     auto& cameras = round.Mech<CameraMech>();
     Journal journal;
-    cameras.listener = &journal;
+    Engine::EventSubscription camerasListening = cameras.listeners.Subscribe(journal);
 
     EXPECT_TRUE(round.Mech<HitMech>().TestSomeEffectWillOccurOnCellStrongHit(Cell(round, 1, 0)));
     EXPECT_EQ(Progress(round), 0) << "a probe triggers nothing";
@@ -131,7 +132,7 @@ TEST_F(CameraMechTest, EveryHitTriggersACameraAndAllLeaveWhenTheGoalIsMet)
     ASSERT_TRUE(round.Settle());
     for (const auto& [row, col] : {std::pair{1, 0}, std::pair{1, 3}, std::pair{3, 1}})
         EXPECT_NE(Cell(round, row, col).fixedTile, nullptr) << "tiles fall into (" << row << "," << col << ")";
-    cameras.listener = nullptr;
+    camerasListening.Reset();
 }
 
 TEST_F(CameraMechTest, AMatchBesideACameraTriggersIt)
@@ -230,7 +231,7 @@ TEST_F(CameraMechTest, ASnapshotBringsBackTheCamerasInTheirOrder)
     ASSERT_TRUE(round.Settle());
     auto& cameras = round.Mech<CameraMech>();
     Journal journal;
-    cameras.listener = &journal;
+    Engine::EventSubscription camerasListening = cameras.listeners.Subscribe(journal);
     ConveyorStep(cameras, Cell(round, 0, 0), Cell(round, 1, 0));
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"moved (1,0)"}));
     ASSERT_EQ(cameras.Cameras().size(), 2u);
@@ -251,7 +252,7 @@ TEST_F(CameraMechTest, ASnapshotBringsBackTheCamerasInTheirOrder)
     EXPECT_EQ(Progress(round), 1);
     HitBlockerCell(round, 3, 3, HitStrength::Weak);
     EXPECT_TRUE(cameras.Cameras().empty()) << "the restored goal completes on the next trigger";
-    cameras.listener = nullptr;
+    camerasListening.Reset();
 }
 
 } // namespace

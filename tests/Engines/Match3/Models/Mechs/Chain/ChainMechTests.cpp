@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -129,7 +130,7 @@ TEST_F(ChainMechTest, OnlyRealStrongHitsTakeALevelAndTheLastOneRemovesTheChain)
     ASSERT_TRUE(round.Settle());
     auto& chains = round.Mech<ChainMech>();
     Journal journal;
-    chains.listener = &journal;
+    Engine::EventSubscription chainsListening = chains.listeners.Subscribe(journal);
     Tile* chained = Cell(round, 3, 0).fixedTile;
     const auto goal = [&] { return round.Mech<GoalMech>().FindRoundGoal(chains, 0)->Progress.CurrentCount; };
     EXPECT_EQ(chains.GetAccurateRoundGoalProgress(0)->TotalCount, 4);
@@ -156,7 +157,7 @@ TEST_F(ChainMechTest, OnlyRealStrongHitsTakeALevelAndTheLastOneRemovesTheChain)
     EXPECT_TRUE(chains.ReactOnRobotMove(Cell(round, 3, 2), Cell(round, 3, 3)));
     EXPECT_EQ(chains.GetAccurateRoundGoalProgress(0)->CurrentCount, 4);
     EXPECT_EQ(goal(), 2);
-    chains.listener = nullptr;
+    chainsListening.Reset();
 }
 
 TEST_F(ChainMechTest, TilesFallThroughAChainedCellAndTheChainStays)

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/M3.h"
@@ -101,7 +102,7 @@ TEST_F(CoinMechTest, AnyRealHitHarvestsACoinAndAProbeDoesNot)
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<CoinMech>();
     HarvestLog log;
-    mech.listener = &log;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(log);
     ASSERT_EQ(mech.Tiles().size(), 3u);
     const Tile& coin = *CellAt(round, {3, 1}).fixedTile;
     EXPECT_FALSE(coin.isColorType);
@@ -130,7 +131,7 @@ TEST_F(CoinMechTest, AnyRealHitHarvestsACoinAndAProbeDoesNot)
     }
     EXPECT_EQ(log.harvested, (std::vector<bool>{true, true, true})) << "the view hears of each coin still in its cell";
     EXPECT_TRUE(mech.Tiles().empty());
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(CoinMechTest, GenerationStopsWhileThePageHoldsTheMost)

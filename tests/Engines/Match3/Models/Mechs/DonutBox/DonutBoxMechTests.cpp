@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -88,7 +89,7 @@ TEST_F(DonutBoxMechTest, ALevelThreeBoxTakesElevenHitsTwoClosuresEightDonutsAndT
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<DonutBoxMech>();
     Recorder recorder;
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     EXPECT_EQ(LayerLevel(round, {5, 3}), 11) << "closures left plus donuts";
     EXPECT_EQ(CellAt(round, {4, 2}).fixedTile, nullptr) << "no tile in a box";
     EXPECT_TRUE(round.Mech<HitMech>().TestSomeEffectWillOccurOnCellStrongHit(CellAt(round, {4, 3})));
@@ -121,7 +122,7 @@ TEST_F(DonutBoxMechTest, ALevelThreeBoxTakesElevenHitsTwoClosuresEightDonutsAndT
     EXPECT_FALSE(IsLocked(round, {4, 2})) << "free after 500 ms";
     ASSERT_TRUE(round.Settle());
     EXPECT_NE(CellAt(round, {5, 3}).fixedTile, nullptr) << "the freed cells take tiles";
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(DonutBoxMechTest, ASourceTakesOneClosureOrTheFirstDonutUntilTheBoardRests)
@@ -181,7 +182,7 @@ TEST_F(DonutBoxMechTest, AProgressionRemovalCountsTheDonutsInsideAndTheStateBrin
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<DonutBoxMech>();
     Recorder recorder;
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     LevelRound& levelRound = round.Round();
     ASSERT_TRUE(levelRound.SaveStateAllowed());
     auto state = levelRound.CreateState();
@@ -201,7 +202,7 @@ TEST_F(DonutBoxMechTest, AProgressionRemovalCountsTheDonutsInsideAndTheStateBrin
     EXPECT_EQ(mech.Boxes()[1]->DonutCount, 9);
     EXPECT_EQ(CellAt(round, {5, 3}).donutBox, mech.Boxes()[0]);
     EXPECT_EQ(GoalCount(round), 0);
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(DonutBoxMechTest, DonutTilesAreCollectedByAnyHitWithinTheRoundsTotalAndThePageLimit)

@@ -2,6 +2,7 @@
 
 #include "../../RoundKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechDescriptor.h"
@@ -88,13 +89,13 @@ void EndOfRoundTest::LoadRound(const EndOfRoundSetup& setup)
     Engine::Log::SetEcho(false);
     ImportJson(level, EndOfRoundBlocks(setup));
     round = std::make_unique<LevelRound>(engine->CreateMechApi());
-    round->listener = &view;
+    roundListening = round->listeners.Subscribe(view);
     const int code = round->Load(level);
     Engine::Log::SetEcho(true);
     ASSERT_EQ(code, 0);
-    Finish().listener = &view;
-    FailProlong().listener = &view;
-    Shuffle().listener = &view;
+    finishListening = Finish().listeners.Subscribe(view);
+    failProlongListening = FailProlong().listeners.Subscribe(view);
+    shuffleListening = Shuffle().listeners.Subscribe(view);
 }
 
 bool EndOfRoundTest::Answer(bool accepted, std::vector<StartAndFailBoostsType> boosts)

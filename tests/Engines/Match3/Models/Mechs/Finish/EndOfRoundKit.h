@@ -8,6 +8,7 @@
 // (line, bomb, colour bomb) and a fake magic time stand in for the booster
 // and magic-time mechs. Views are recorders writing to one journal.
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/ILevelRoundListener.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/ILineMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
@@ -170,6 +171,10 @@ public:
     Level level;
     std::unique_ptr<LevelRound> round;
     EndOfRoundRecorder view;
+    Engine::EventSubscription roundListening;
+    Engine::EventSubscription finishListening;
+    Engine::EventSubscription failProlongListening;
+    Engine::EventSubscription shuffleListening;
 };
 
 } // namespace Norvellan::Match3::Testing

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -198,7 +199,7 @@ TEST_F(FlowerPotMechTest, FlightsFillTheSlotsInOrderAndAFullShelfLeavesAfterItsR
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<FlowerPotMech>();
     Recorder recorder(ApiOf(round));
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     const Goal& goal = *mech.MainGoal();
     ASSERT_TRUE(mech.AccurateMainGoalProgress().has_value());
     EXPECT_EQ(mech.AccurateMainGoalProgress()->TotalCount, 5);
@@ -239,7 +240,7 @@ TEST_F(FlowerPotMechTest, FlightsFillTheSlotsInOrderAndAFullShelfLeavesAfterItsR
     EXPECT_EQ(ApiOf(round).GetBoardCell({2, 2})->shelf, nullptr);
     EXPECT_NE(TileAt(round, {2, 2}), nullptr);
     EXPECT_EQ(FlowerPotMech::RemovalDuration(4), FlowerPotMech::RemovalDuration(5));
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(FlowerPotMechTest, FlightTimeOfAPotBelowItsSlot)
@@ -260,7 +261,7 @@ TEST_F(FlowerPotMechTest, WithoutItsGoalAForcedRemovalStepsNoGoalAndLaterPotsGoI
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<FlowerPotMech>();
     Recorder recorder(ApiOf(round));
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     mech.UnoccupyCellTileSlot(*ApiOf(round).GetBoardCell({2, 1}));
     EXPECT_TRUE(mech.Shelves().empty());
     Hit(round, {6, 2});
@@ -268,7 +269,7 @@ TEST_F(FlowerPotMechTest, WithoutItsGoalAForcedRemovalStepsNoGoalAndLaterPotsGoI
     EXPECT_TRUE(mech.IsStable());
     EXPECT_EQ(recorder.calls, (std::vector<std::pair<int, std::string>>{{recorder.calls.at(0).first, "removed 0 forced"}}));
     ASSERT_TRUE(round.Settle());
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 } // namespace

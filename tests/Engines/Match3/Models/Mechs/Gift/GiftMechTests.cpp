@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -164,7 +165,7 @@ TEST_F(GiftMechTest, ALevelFourGiftRevealsItsTileOnTheSecondHitAndGoesOnTheFourt
     auto& gifts = round.Mech<GiftMech>();
     std::vector<std::string> lines;
     Journal journal(lines);
-    gifts.listener = &journal;
+    Engine::EventSubscription giftsListening = gifts.listeners.Subscribe(journal);
     BoardCell& cell = Cell(round, 2, 2);
     Tile* inner = cell.gift->innerTile;
     ASSERT_NE(inner, nullptr);
@@ -185,7 +186,7 @@ TEST_F(GiftMechTest, ALevelFourGiftRevealsItsTileOnTheSecondHitAndGoesOnTheFourt
     EXPECT_EQ(round.Mech<GoalMech>().FindRoundGoal(gifts, 0)->Progress.CurrentCount, 0) << "no flower";
     Hit(round, Cell(round, 0, 0));
     EXPECT_EQ(round.Mech<GoalMech>().FindRoundGoal(gifts, 0)->Progress.CurrentCount, 1);
-    gifts.listener = nullptr;
+    giftsListening.Reset();
 }
 
 TEST_F(GiftMechTest, AMatchInsideALevelTwoGiftLowersItAndSendsNoWeakHits)

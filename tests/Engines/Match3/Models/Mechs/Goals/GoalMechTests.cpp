@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMechState.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalTestKit.h"
@@ -192,7 +193,7 @@ TEST_F(GoalMechTest, ReportsReachTheGoalsAScanOfBothListsPicksInItsOrder)
     GoalMech& goals = Goals();
     GoalJournal journal;
     RecordingGoalListener view(journal);
-    goals.listener = &view;
+    Engine::EventSubscription goalsListening = goals.listeners.Subscribe(view);
     Wallpaper().journal = &journal;
     const struct {
         int providerId;
@@ -239,7 +240,7 @@ TEST_F(GoalMechTest, RoundGoalChangesReachTheViewThenTheReactMechsAndSpecialOnes
     ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::BOX, 5, 0), GoalEntry(MechId::WALLPAPER, MechId::SIMPLE_TILE, 2, 3)}), 0);
     GoalJournal journal;
     RecordingGoalListener view(journal);
-    Goals().listener = &view;
+    Engine::EventSubscription goalsListening = Goals().listeners.Subscribe(view);
     round->FindMech<FakeGoalReactMech>()->journal = &journal;
 
     Goals().TryIncrementGoalCount(Provider(MechId::BOX), 1, 0);
@@ -257,7 +258,7 @@ TEST_F(GoalMechTest, CompletionLocksHoldAGoalAndTheLastRemovalNotifiesOnce)
     ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::BOX, 2, 0), GoalEntry(MechId::WALLPAPER, MechId::BOX, 2, 0)}), 0);
     GoalJournal journal;
     RecordingGoalListener view(journal);
-    Goals().listener = &view;
+    Engine::EventSubscription goalsListening = Goals().listeners.Subscribe(view);
     Goal& goal = *Goals().RoundGoals()[0];
     Goal& special = *Goals().SpecialGoals()[0];
 
@@ -316,7 +317,7 @@ TEST_F(GoalMechTest, ForcedWinCompletesRoundGoalsAfterTellingTheView)
     ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::BOX, 3, 0, 2), GoalEntry(MechId::WALLPAPER, MechId::BOX, 3, 0)}), 0);
     GoalJournal journal;
     RecordingGoalListener view(journal);
-    Goals().listener = &view;
+    Engine::EventSubscription goalsListening = Goals().listeners.Subscribe(view);
     Goals().AddGoalsLock(MechId::BOX);
     Goals().ForceAllGoalsCompleteForDebug();
     EXPECT_EQ(journal, (GoalJournal{"view force", "view goal(65:0)"}));
@@ -344,7 +345,7 @@ TEST_F(GoalMechTest, StateRestoresCountsLocksAndCollectionsSilently)
     goals.TryIncrementGoalCount(Provider(MechId::BOX), 5, 0);
     GoalJournal journal;
     RecordingGoalListener view(journal);
-    goals.listener = &view;
+    Engine::EventSubscription goalsListening = goals.listeners.Subscribe(view);
     Wallpaper().changed.clear();
     goals.LoadState(*state);
     EXPECT_TRUE(journal.empty());

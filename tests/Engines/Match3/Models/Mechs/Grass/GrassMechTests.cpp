@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -109,7 +110,7 @@ TEST_F(GrassMechTest, OnlyRealStrongHitsTakeALevelAndGoneGrassCountsForTheGoal)
     ASSERT_TRUE(round.Settle());
     auto& grass = round.Mech<GrassMech>();
     Journal journal;
-    grass.listener = &journal;
+    Engine::EventSubscription grassListening = grass.listeners.Subscribe(journal);
     auto& hits = round.Mech<HitMech>();
     BoardCell& cell = Cell(round, 0, 4);
 
@@ -128,7 +129,7 @@ TEST_F(GrassMechTest, OnlyRealStrongHitsTakeALevelAndGoneGrassCountsForTheGoal)
     EXPECT_EQ(grass.MainGoal()->Progress.CurrentCount, 1);
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"level (0,4) 1", "destroyed (0,4) 1"}));
     EXPECT_FALSE(hits.TestSomeEffectWillOccurOnCellStrongHit(cell) && cell.fixedTile == nullptr);
-    grass.listener = nullptr;
+    grassListening.Reset();
 }
 
 TEST_F(GrassMechTest, AMatchLowersTheGrassUnderItsTilesButNotBesideThem)
@@ -156,7 +157,7 @@ TEST_F(GrassMechTest, SpawnsLevelTwoGrassOnlyOnGoodCellsAndWidensTheOpenGoals)
     ASSERT_EQ(round.LoadCode(), 0);
     auto& grass = round.Mech<GrassMech>();
     Journal journal;
-    grass.listener = &journal;
+    Engine::EventSubscription grassListening = grass.listeners.Subscribe(journal);
     const auto total = [&grass] { return grass.MainGoal()->Progress.TotalCount; };
     struct Case {
         const char* name;
@@ -190,7 +191,7 @@ TEST_F(GrassMechTest, SpawnsLevelTwoGrassOnlyOnGoodCellsAndWidensTheOpenGoals)
     grass.TrySpawnMaxLevelElementAtCell(&Cell(round, 2, 2));
     EXPECT_EQ(Level(round, 2, 2), 2);
     EXPECT_EQ(total(), 3);
-    grass.listener = nullptr;
+    grassListening.Reset();
 }
 
 TEST_F(GrassMechTest, AJetIsSentAtEachGrassCellWithAHitPerLevel)

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -130,7 +131,7 @@ TEST_F(GrassSackMechTest, EveryHitTakesALevelAndABurstSackGrassesItsAreaLater)
     ASSERT_TRUE(round.Settle());
     auto& sacks = round.Mech<GrassSackMech>();
     Journal journal(round.Round());
-    sacks.listener = &journal;
+    Engine::EventSubscription sacksListening = sacks.listeners.Subscribe(journal);
     const std::string at0 = " at " + std::to_string(round.Round().PassedTime());
     EXPECT_EQ(sacks.GetAccurateRoundGoalProgress(0)->TotalCount, 4);
     EXPECT_EQ(sacks.TryGetTargetCellForGoalCompletionByStrongHit(0), nullptr);
@@ -159,7 +160,7 @@ TEST_F(GrassSackMechTest, EveryHitTakesALevelAndABurstSackGrassesItsAreaLater)
         << "at the corner only the cells there are; level-2 grass stays as it is";
     EXPECT_EQ(GrassGoal(round).CompletionLockCount(), 0) << "the last sack's grass has landed";
     EXPECT_TRUE(SackGoal(round).IsComplete());
-    sacks.listener = nullptr;
+    sacksListening.Reset();
 }
 
 TEST_F(GrassSackMechTest, TheGrassGoalWaitsForTheLastSacksGrass)
@@ -221,13 +222,13 @@ TEST_F(GrassSackMechTest, GrassJetsAimAtTheSacksTooAndASnapshotBringsThemBack)
     EXPECT_EQ(marks, (std::vector<std::string>{"mark(1,1)x1", "mark(3,0)x3", "mark(0,3)x2"}));
 
     Journal journal(round.Round());
-    sacks.listener = &journal;
+    Engine::EventSubscription sacksListening = sacks.listeners.Subscribe(journal);
     HitBlockerCell(round, 3, 0, HitStrength::Strong);
     ConveyorStep(sacks, Cell(round, 3, 0), Cell(round, 3, 1));
     ASSERT_EQ(sacks.Sacks().size(), 2u);
     EXPECT_EQ(sacks.Sacks()[1]->Idx(), 0) << "the moved sack goes last and keeps its index";
     EXPECT_EQ(journal.lines.back(), "moved (3,1) 2 at " + std::to_string(round.Round().PassedTime()));
-    sacks.listener = nullptr;
+    sacksListening.Reset();
     LevelRound& levelRound = round.Round();
     auto state = levelRound.CreateState();
     levelRound.SaveState(*state);

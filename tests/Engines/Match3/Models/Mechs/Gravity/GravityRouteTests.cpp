@@ -1,5 +1,6 @@
 #include "GravityTestKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMechState.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMechDebugListener.h"
 #include "Engines/Match3/Models/Mechs/Gravity/OutDirApi.h"
@@ -651,7 +652,7 @@ TEST(RouteDebugListenerTest, HearsEveryLinkChangeWhileTheRoutesAreLaid)
     scenario.generatorScript = {1, 2, 3, 4};
     GravityRound game(std::move(scenario));
     ASSERT_EQ(game.Load(), 0);
-    game.Gravity().debugListener = &first;
+    Engine::EventSubscription gravityDebugListening = game.Gravity().debugListeners.Subscribe(first);
     game.Gravity().Links().RouteLinkChanged.Add([&changesAfterStart] { ++changesAfterStart; });
     game.Blocker().Unblock(game.Cell(1, 1));
     game.RunTo(1000);
@@ -661,7 +662,7 @@ TEST(RouteDebugListenerTest, HearsEveryLinkChangeWhileTheRoutesAreLaid)
     game.round->Clear();
     const int heardBeforeReload = first.resolved;
     ASSERT_EQ(game.Load(), 0);
-    game.Gravity().debugListener = &second;
+    gravityDebugListening = game.Gravity().debugListeners.Subscribe(second);
     game.Blocker().Unblock(game.Cell(1, 1));
     game.RunTo(game.round->PassedTime() + 1000);
     EXPECT_EQ(first.resolved, heardBeforeReload);
@@ -681,15 +682,16 @@ TEST(RouteDebugListenerTest, AListenerAloneHearsWhatAHandlerAloneHears)
         scenario.generatorScript = {1, 2, 3, 4, 5, 6, 1, 2};
         GravityRound game(std::move(scenario));
         EXPECT_EQ(game.Load(), 0);
+        Engine::EventSubscription gravityDebugListening;
         if (byListener)
-            game.Gravity().debugListener = &listener;
+            gravityDebugListening = game.Gravity().debugListeners.Subscribe(listener);
         else
             game.Gravity().Links().RouteLinkChanged.Add([&handled] { ++handled; });
         game.Blocker().Unblock(game.Cell(1, 1));
         game.RunTo(300);
         game.Api().KillTile(*game.Api().BoardTiles().front(), true);
         game.RunTo(1000);
-        game.Gravity().debugListener = nullptr;
+        gravityDebugListening.Reset();
         return byListener ? listener.resolved : handled;
     };
     const int byHandler = heard(false);

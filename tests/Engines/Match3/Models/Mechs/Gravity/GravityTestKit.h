@@ -11,6 +11,7 @@
 // '1'..'6' a plain tile of that colour, 'b' a booster-like tile, 'x' an empty
 // cell that the blocker keeps tiles out of.
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMech.h"
@@ -247,13 +248,15 @@ public:
     }
     void Start() override
     {
-        Api().FindMech<GravityMech>()->listener = _scenario.gravityListener;
+        if (_scenario.gravityListener)
+            gravityMechListening = Api().FindMech<GravityMech>()->listeners.Subscribe(*_scenario.gravityListener);
         if (_scenario.beforeGravityStart)
             _scenario.beforeGravityStart(Api());
     }
 
 protected:
     const Scenario& _scenario;
+    Engine::EventSubscription gravityMechListening;
 };
 
 // The holder that also refuses routes (and generator feeds) into the
@@ -428,8 +431,9 @@ private:
 public:
     Scenario scenario;
     Level level;
-    std::unique_ptr<LevelRound> round;
+    // Before the round: the round's end is told to it.
     std::unique_ptr<RecordingGravityListener> listener;
+    std::unique_ptr<LevelRound> round;
 };
 
 } // namespace Norvellan::Match3::Testing::GravityKit

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -9,7 +10,6 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitStrength.h"
 #include "Engines/Match3/Models/Mechs/Hollow/HollowMech.h"
 #include "Engines/Match3/Models/Mechs/Jam/JamMech.h"
-#include "Engines/Match3Core/Utils/M3EventSubscription.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <gtest/gtest.h>
@@ -91,9 +91,8 @@ TEST_P(HiddenCellsMechTest, TheFirstRealHitStopsAndUncoversTheCellAndItsStateFol
     Tile* tile = cell.fixedTile;
     ASSERT_NE(tile, nullptr);
     std::vector<std::string> unhidden;
-    Norvellan::Match3Core::M3EventSubscription subscription(mech.CellUnhideEvent(), [&unhidden](BoardCell& c) {
-        unhidden.push_back(c.Pos().ToString());
-    });
+    Engine::EventSubscription subscription(mech.CellUnhideEvent(),
+                                           [&unhidden](BoardCell& c) { unhidden.push_back(c.Pos().ToString()); });
 
     EXPECT_TRUE(hits.TestSomeEffectWillOccurOnCellStrongHit(cell));
     EXPECT_TRUE(mech.IsHidden(cell)) << "a hypothetical hit uncovers nothing";

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -158,7 +159,7 @@ TEST_F(HydrantMechTest, TheThirdChargeSendsAWaveOutOfEveryOutletToTheEdge)
     auto& mech = round.Mech<HydrantMech>();
     auto& hits = round.Mech<HitMech>();
     Journal journal(round);
-    mech.listener = &journal;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(journal);
     Hydrant& hydrant = *mech.GetHydrantAtCell(Cell(round, 2, 2));
 
     // A hypothetical hit is stopped and charges nothing.
@@ -221,7 +222,7 @@ TEST_F(HydrantMechTest, TheThirdChargeSendsAWaveOutOfEveryOutletToTheEdge)
     const std::vector<std::string> cellHits = {"right (2,3)", "up (1,2)",    "right (2,4)", "up (0,2)",
                                                "right (2,5)", "right (2,6)", "right (2,7)", "right (2,8)"};
     EXPECT_EQ(journal.hits, cellHits);
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(HydrantMechTest, AWaveChargesAnotherHydrantOnceAndGoesOn)
@@ -232,12 +233,12 @@ TEST_F(HydrantMechTest, AWaveChargesAnotherHydrantOnceAndGoesOn)
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<HydrantMech>();
     Journal journal(round);
-    mech.listener = &journal;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(journal);
     Strike(round, {2, 0});
     ASSERT_TRUE(round.Settle());
     EXPECT_EQ(mech.GetHydrantAtCell(Cell(round, 2, 3))->ChargeCount, 1);
     EXPECT_EQ(journal.entries.back().substr(journal.entries.back().find(' ') + 1), "done right at (2,8)");
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(HydrantMechTest, RunningWavesGoBackToThePoolWithTheRound)
@@ -248,7 +249,7 @@ TEST_F(HydrantMechTest, RunningWavesGoBackToThePoolWithTheRound)
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<HydrantMech>();
     Journal journal(round);
-    mech.listener = &journal;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(journal);
     Strike(round, {2, 2});
     Advance(round, HydrantMech::WAVES_START_DELAY + 30);
     ASSERT_EQ(mech.RunningWaveCount(), 2);

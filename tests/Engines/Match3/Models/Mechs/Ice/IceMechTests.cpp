@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -195,7 +196,7 @@ TEST_F(IceMechTest, OnlyRealStrongHitsLowerTheIceAndNothingReachesTheFrozenTile)
     ASSERT_TRUE(round.Settle());
     auto& ice = round.Mech<IceMech>();
     Journal journal;
-    ice.listener = &journal;
+    Engine::EventSubscription iceListening = ice.listeners.Subscribe(journal);
     Tile* frozen = Cell(round, 3, 0).fixedTile;
     ASSERT_NE(frozen, nullptr);
     const auto goal = [&] { return round.Mech<GoalMech>().FindRoundGoal(ice, 0)->Progress.CurrentCount; };
@@ -228,7 +229,7 @@ TEST_F(IceMechTest, OnlyRealStrongHitsLowerTheIceAndNothingReachesTheFrozenTile)
     EXPECT_EQ(goal(), 2);
     EXPECT_EQ(ice.GetAccurateRoundGoalProgress(0)->CurrentCount, 3);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"destroyed (3,3) 1"}));
-    ice.listener = nullptr;
+    iceListening.Reset();
 }
 
 TEST_F(IceMechTest, IceHoldsItsTileAgainstGravityUntilItBreaks)
@@ -336,10 +337,10 @@ TEST_F(IceMechTest, ASnapshotBringsBackTheIceItsOrderAndTheLevelExactProgress)
     auto& ice = round.Mech<IceMech>();
     // A conveyor step takes (3,0) to (2,0): it goes last.
     Journal journal;
-    ice.listener = &journal;
+    Engine::EventSubscription iceListening = ice.listeners.Subscribe(journal);
     ConveyorStep(ice, Cell(round, 3, 0), Cell(round, 2, 0));
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"moved (2,0) 2"}));
-    ice.listener = nullptr;
+    iceListening.Reset();
     Hit(round, 0, 2, HitStrength::Strong);
     ASSERT_TRUE(round.Settle());
 

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -88,7 +89,7 @@ TEST_F(IceBlockMechTest, OnlyStrongHitsLowerABlockAndABrokenOneHoldsItsCell400ms
     ASSERT_TRUE(round.Settle());
     auto& blocks = round.Mech<IceBlockMech>();
     Journal journal;
-    blocks.listener = &journal;
+    Engine::EventSubscription blocksListening = blocks.listeners.Subscribe(journal);
 
     HitBlockerCell(round, 3, 0, HitStrength::Weak);
     EXPECT_TRUE(journal.lines.empty()) << "a weak hit is stopped and changes nothing";
@@ -115,7 +116,7 @@ TEST_F(IceBlockMechTest, OnlyStrongHitsLowerABlockAndABrokenOneHoldsItsCell400ms
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"destroyed (0,3) 2"}));
     EXPECT_EQ(blocks.GetAccurateRoundGoalProgress(0)->CurrentCount, 4);
     EXPECT_EQ(round.Mech<GoalMech>().FindRoundGoal(blocks, 0)->Progress.CurrentCount, 2);
-    blocks.listener = nullptr;
+    blocksListening.Reset();
 }
 
 TEST_F(IceBlockMechTest, AMatchBesideABlockLeavesItAndASnapshotBringsItBack)

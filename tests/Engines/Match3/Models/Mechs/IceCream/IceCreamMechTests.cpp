@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -76,7 +77,7 @@ TEST_F(IceCreamMechTest, WeakHitsEmptyTheFirstSocketOfTheirColourOnceASource)
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<IceCreamMech>();
     Recorder recorder(ApiOf(round));
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     IceCreamStand& stand = *mech.Stands().at(0);
 
     const int match = NewSource(round);
@@ -106,7 +107,7 @@ TEST_F(IceCreamMechTest, WeakHitsEmptyTheFirstSocketOfTheirColourOnceASource)
     EXPECT_TRUE(mech.Stands().empty());
     ASSERT_TRUE(round.Settle());
     EXPECT_NE(CellAt(round, {5, 3}).fixedTile, nullptr) << "the freed cells take tiles";
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(IceCreamMechTest, StrongHitsAndThePageTakeSeededSocketsAndTheSameSeedRepeats)
@@ -122,7 +123,7 @@ TEST_F(IceCreamMechTest, StrongHitsAndThePageTakeSeededSocketsAndTheSameSeedRepe
             ASSERT_TRUE(round.Settle());
             auto& mech = round.Mech<IceCreamMech>();
             Recorder recorder(ApiOf(round));
-            mech.listener = &recorder;
+            Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
             std::string colors;
             for (const IceCreamStand::Socket& socket : mech.Stands().at(0)->Sockets)
                 colors += std::to_string(socket.colorId);
@@ -143,7 +144,7 @@ TEST_F(IceCreamMechTest, StrongHitsAndThePageTakeSeededSocketsAndTheSameSeedRepe
                 EXPECT_EQ(recorder.calls, first) << "seed " << seed;
             }
             first = recorder.calls;
-            mech.listener = nullptr;
+            mechListening.Reset();
         }
         runs.insert(first);
     }

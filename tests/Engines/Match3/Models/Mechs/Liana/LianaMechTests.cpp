@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -124,7 +125,7 @@ TEST_F(LianaMechTest, TheFirstFlowerDownCompletesTheLianaAndItsCellsComeBackInAW
     ASSERT_TRUE(round.Settle());
     auto& lianas = round.Mech<LianaMech>();
     Journal journal;
-    lianas.listener = &journal;
+    Engine::EventSubscription lianasListening = lianas.listeners.Subscribe(journal);
     Liana& liana = *lianas.Lianas()[0];
     EXPECT_EQ(lianas.TryGetTargetCellForGoalCompletionByStrongHit(0), &Cell(round, 1, 1)) << "the first at level 1";
 
@@ -156,7 +157,7 @@ TEST_F(LianaMechTest, TheFirstFlowerDownCompletesTheLianaAndItsCellsComeBackInAW
         EXPECT_EQ(Cell(round, 1, col).lianaFlower, nullptr);
         EXPECT_NE(Cell(round, 1, col).fixedTile, nullptr) << "tiles fall into (1," << col << ")";
     }
-    lianas.listener = nullptr;
+    lianasListening.Reset();
 }
 
 TEST_F(LianaMechTest, APageLeftForGoodTakesALianaAtOnceAndJetsAimNearBreaking)
@@ -168,7 +169,7 @@ TEST_F(LianaMechTest, APageLeftForGoodTakesALianaAtOnceAndJetsAimNearBreaking)
     ASSERT_TRUE(round.Settle());
     auto& lianas = round.Mech<LianaMech>();
     Journal journal;
-    lianas.listener = &journal;
+    Engine::EventSubscription lianasListening = lianas.listeners.Subscribe(journal);
 
     PriorityMarker marker;
     lianas.MarkJetHitCellsForHindranceRemoval(marker);
@@ -194,7 +195,7 @@ TEST_F(LianaMechTest, APageLeftForGoodTakesALianaAtOnceAndJetsAimNearBreaking)
     lianas.AppendCellLayers(Cell(round, 3, 1), layers);
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers[0].level, 1);
-    lianas.listener = nullptr;
+    lianasListening.Reset();
 }
 
 TEST_F(LianaMechTest, ARoundStateBringsBackABrokenLianaWithItsLevels)

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -167,7 +168,7 @@ TEST_F(LollipopBoxMechTest, EveryHitTakesALayerAndTheLastSendsTheLollipops)
     ASSERT_TRUE(round.Settle());
     auto& boxes = round.Mech<LollipopBoxMech>();
     Recorder recorder(ApiOf(round));
-    boxes.listener = &recorder;
+    Engine::EventSubscription boxesListening = boxes.listeners.Subscribe(recorder);
     const Goal& goal = *round.Mech<GoalMech>().FindRoundGoal(boxes, 0);
     auto& hits = round.Mech<HitMech>();
     const int source = hits.GenerateHitSourceId();
@@ -205,7 +206,7 @@ TEST_F(LollipopBoxMechTest, EveryHitTakesALayerAndTheLastSendsTheLollipops)
             EXPECT_EQ(cell->fixedTile->ColorId(), color);
         }
     }
-    boxes.listener = nullptr;
+    boxesListening.Reset();
 }
 
 TEST_F(LollipopBoxMechTest, ThreeLollipopsWithTwoTargetsSendTwo)

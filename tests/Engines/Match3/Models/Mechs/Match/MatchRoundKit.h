@@ -10,6 +10,7 @@
 
 #include "../RulesTestKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -217,7 +218,7 @@ public:
         const int code = round->Load(level);
         Engine::Log::SetEcho(true);
         if (MatchMech* match = round->FindMech<MatchMech>())
-            match->listener = &listener;
+            matchListening = match->listeners.Subscribe(listener);
         return code;
     }
 
@@ -267,6 +268,7 @@ public:
 private:
     std::vector<std::string> _picture;
     int _seed = 1;
+    Engine::EventSubscription matchListening;
 };
 
 } // namespace Norvellan::Match3::Testing::MatchKit

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -122,14 +123,14 @@ TEST_F(ParquetMechTest, AMatchTouchingParquetCoversItAndAMatchBesideItLaysNothin
         ASSERT_EQ(round.LoadCode(), 0);
         ASSERT_TRUE(round.Settle());
         Journal journal;
-        round.Mech<ParquetMech>().listener = &journal;
+        Engine::EventSubscription parquetMechListening = round.Mech<ParquetMech>().listeners.Subscribe(journal);
         ASSERT_TRUE(
             round.Round().TryTriggerInputAction(std::make_shared<NearbyPosAction>(GridCell(3, 2), GridCell(2, 2))));
         ASSERT_TRUE(round.Settle());
         EXPECT_EQ(Floor(round), c.floor);
         EXPECT_EQ(journal.cells, c.heard);
         EXPECT_EQ(GoalCount(round), static_cast<int>(c.heard.size()));
-        round.Mech<ParquetMech>().listener = nullptr;
+        parquetMechListening.Reset();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -150,7 +151,7 @@ TEST_F(PipeMechTest, HitsAcrossASegmentStopAndOnlyARealStrongOneDestroysIt)
     ASSERT_EQ(round.LoadCode(), 0);
     auto& mech = round.Mech<PipeMech>();
     Journal journal;
-    mech.listener = &journal;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(journal);
     std::vector<std::string> raised;
     mech.PipeDestroyed.Add([&raised](GridEdge edge) { raised.push_back(edge.ToString()); });
     const GridEdge top = GridCell(2, 2).TopEdge();
@@ -189,7 +190,7 @@ TEST_F(PipeMechTest, HitsAcrossASegmentStopAndOnlyARealStrongOneDestroysIt)
     EXPECT_EQ(raised, std::vector<std::string>{top.ToString()});
     EXPECT_FALSE(Blocked(round, {1, 2}, {2, 2}));
     ASSERT_TRUE(round.Settle());
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(PipeMechTest, RobotsAndPagesLeftBehindDestroySegments)

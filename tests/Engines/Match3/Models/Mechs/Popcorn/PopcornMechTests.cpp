@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -103,7 +104,7 @@ TEST_F(PopcornMechTest, EveryRealHitTakesALevelAndTheLastOneBurstsItsArea)
     ASSERT_TRUE(round.Settle());
     auto& popcorn = round.Mech<PopcornMech>();
     Journal journal(round.Round());
-    popcorn.listener = &journal;
+    Engine::EventSubscription popcornListening = popcorn.listeners.Subscribe(journal);
     const int start = round.Round().PassedTime();
     const std::string at0 = " at " + std::to_string(start);
     const std::string at500 = " at " + std::to_string(start + PopcornMech::BLOW_DELAY);
@@ -135,7 +136,7 @@ TEST_F(PopcornMechTest, EveryRealHitTakesALevelAndTheLastOneBurstsItsArea)
     EXPECT_TRUE(popcorn.ReactOnRobotMove(Cell(round, 2, 3), Cell(round, 2, 4)));
     EXPECT_EQ(popcorn.GetAccurateRoundGoalProgress(0)->CurrentCount, 5);
     EXPECT_EQ(round.Mech<GoalMech>().FindRoundGoal(popcorn, 0)->Progress.CurrentCount, 3);
-    popcorn.listener = nullptr;
+    popcornListening.Reset();
 }
 
 TEST_F(PopcornMechTest, ABlowFromParquetSpreadsItWherePassageIsAllowed)

@@ -1,9 +1,10 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
-#include "Engines/Match3/Models/Mechs/GuidableTile/GuidableRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
+#include "Engines/Match3/Models/Mechs/GuidableTile/GuidableRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/Key/KeyMech.h"
 #include "Engines/Match3/Models/Mechs/Progression/IProgressionMechListener.h"
@@ -101,7 +102,7 @@ TEST_F(ProgressionPageSwitchTest, ACollectedKeyReleasesThePageAndTheSwitchRunsIt
     auto& progression = round.Mech<ProgressionMech>();
     auto& keyMech = round.Mech<KeyMech>();
     SwitchRecorder recorder(round);
-    progression.listener = &recorder;
+    Engine::EventSubscription progressionListening = progression.listeners.Subscribe(recorder);
     EXPECT_FALSE(progression.SwitchingTryInProgress()) << "the key holds the board on its page";
 
     // The goal shows the key closing in on its exit before it is collected.
@@ -154,7 +155,7 @@ TEST_F(ProgressionPageSwitchTest, PermissionWithdrawnBeforeTheStableMomentAbando
     auto& progression = round.Mech<ProgressionMech>();
     ASSERT_TRUE(progression.SwitchingTryInProgress()) << "the try starts with the round";
     SwitchRecorder recorder(round);
-    progression.listener = &recorder;
+    Engine::EventSubscription progressionListening = progression.listeners.Subscribe(recorder);
 
     PlaceKey(round, {1, 2});
     ASSERT_TRUE(round.Settle());

@@ -1,3 +1,5 @@
+#include "Core/EventSubscription.h"
+#include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -12,7 +14,6 @@
 #include "Engines/Match3/Models/Mechs/Robot/IRobotReactMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/RobotMech.h"
 #include "Engines/Match3/Models/Mechs/Ruler/RulerMech.h"
-#include "Engines/Match3/Models/LevelRound.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -181,7 +182,7 @@ TEST_F(RobotMechTest, OnlyAStrongRealHitOnABatteryChargesTheRobot)
     ASSERT_TRUE(round.Settle());
     auto& robots = round.Mech<RobotMech>();
     Recorder recorder(ApiOf(round));
-    robots.listener = &recorder;
+    Engine::EventSubscription robotsListening = robots.listeners.Subscribe(recorder);
     Robot& robot = *robots.Robots().front();
     ASSERT_EQ(robots.RobotToCharge(), &robot) << "selected at load, unannounced";
     EXPECT_EQ(CellAt(round, {7, 0}).fixedTile, nullptr) << "the robot takes its cell's tile slot";
@@ -212,7 +213,7 @@ TEST_F(RobotMechTest, OnlyAStrongRealHitOnABatteryChargesTheRobot)
     EXPECT_EQ(robots.GetAccurateRoundGoalProgress(0)->CurrentCount, 1) << "one of three steps";
     EXPECT_EQ(robots.GetAccurateRoundGoalProgress(0)->TotalCount, 3);
     EXPECT_EQ(RobotGoal(round).Progress.CurrentCount, 0);
-    robots.listener = nullptr;
+    robotsListening.Reset();
 }
 
 TEST_F(RobotMechTest, AStepWithAnObstacleWaitsForItsReactionsAndEndsAfter1017Ms)
@@ -226,7 +227,7 @@ TEST_F(RobotMechTest, AStepWithAnObstacleWaitsForItsReactionsAndEndsAfter1017Ms)
     ASSERT_TRUE(round.Settle());
     auto& robots = round.Mech<RobotMech>();
     Recorder recorder(ApiOf(round));
-    robots.listener = &recorder;
+    Engine::EventSubscription robotsListening = robots.listeners.Subscribe(recorder);
     ASSERT_NE(CellAt(round, {7, 1}).iceElement, nullptr);
     const int start = ApiOf(round).LevelRoundPassedTime();
     HitCellOnce(round, {1, 5}, HitStrength::Strong);
@@ -241,7 +242,7 @@ TEST_F(RobotMechTest, AStepWithAnObstacleWaitsForItsReactionsAndEndsAfter1017Ms)
         {start + 1017, "stopped 0"},
     };
     EXPECT_EQ(recorder.calls, expected);
-    robots.listener = nullptr;
+    robotsListening.Reset();
 }
 
 TEST_F(RobotMechTest, ThreeChargesOnTheLastButOneCellFinishTheRoadAndSelectTheNextRobot)
@@ -255,7 +256,7 @@ TEST_F(RobotMechTest, ThreeChargesOnTheLastButOneCellFinishTheRoadAndSelectTheNe
     ASSERT_TRUE(round.Settle());
     auto& robots = round.Mech<RobotMech>();
     Recorder recorder(ApiOf(round));
-    robots.listener = &recorder;
+    Engine::EventSubscription robotsListening = robots.listeners.Subscribe(recorder);
     Robot& robot = *robots.Robots().front();
     for (const GridCell& battery : batteries)
         HitCellOnce(round, battery, HitStrength::Strong);
@@ -286,7 +287,7 @@ TEST_F(RobotMechTest, ThreeChargesOnTheLastButOneCellFinishTheRoadAndSelectTheNe
     EXPECT_EQ(count("finished 0"), 1);
     EXPECT_EQ(count("stopped 0"), 0) << "a finished robot is not stopped";
     EXPECT_NE(CellAt(round, {7, 1}).fixedTile, nullptr) << "its last cell refills once it has gone";
-    robots.listener = nullptr;
+    robotsListening.Reset();
 }
 
 TEST_F(RobotMechTest, AStepIntoAStandingObjectStopsTheRobotWithError)
@@ -304,7 +305,7 @@ TEST_F(RobotMechTest, AStepIntoAStandingObjectStopsTheRobotWithError)
     ASSERT_TRUE(round.Settle());
     auto& robots = round.Mech<RobotMech>();
     Recorder recorder(ApiOf(round));
-    robots.listener = &recorder;
+    Engine::EventSubscription robotsListening = robots.listeners.Subscribe(recorder);
     Robot& robot = *robots.Robots().front();
     IRobotAffectMech* refusedBy = nullptr;
     EXPECT_FALSE(robots.AllowsRobotMove(robot.CurrentCell(), robot.NextCell(), &refusedBy));
@@ -322,7 +323,7 @@ TEST_F(RobotMechTest, AStepIntoAStandingObjectStopsTheRobotWithError)
     };
     EXPECT_EQ(recorder.calls, expected);
     EXPECT_EQ(&robot.CurrentCell(), &CellAt(round, {7, 1}));
-    robots.listener = nullptr;
+    robotsListening.Reset();
 }
 
 TEST_F(RobotMechTest, ARulerBarsTheStepIntoItsCellsUntilItHasRolledAway)

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -131,7 +132,7 @@ TEST_F(RulerMechTest, AHitRollsTheReelBackACellAndARulerAtItsHeadLeaves)
     ASSERT_TRUE(round.Settle());
     auto& rulers = round.Mech<RulerMech>();
     Journal journal;
-    rulers.listener = &journal;
+    Engine::EventSubscription rulersListening = rulers.listeners.Subscribe(journal);
     Ruler& left = *rulers.Rulers()[0];
     EXPECT_EQ(left.headEdge, Norvellan::Match3Core::GridCell(0, 3).RightEdge()) << "anchored behind the head";
     EXPECT_EQ(Cell(round, 0, 1).fixedTile, nullptr) << "a ruler takes the place of tiles";
@@ -165,7 +166,7 @@ TEST_F(RulerMechTest, AHitRollsTheReelBackACellAndARulerAtItsHeadLeaves)
     ASSERT_TRUE(round.Settle());
     EXPECT_NE(Cell(round, 4, 1).fixedTile, nullptr);
     EXPECT_NE(Cell(round, 4, 0).fixedTile, nullptr);
-    rulers.listener = nullptr;
+    rulersListening.Reset();
 }
 
 TEST_F(RulerMechTest, OneHitSourceShortensARulerOnceUntilTheBoardRests)
@@ -192,7 +193,7 @@ TEST_F(RulerMechTest, OneHitSourceShortensARulerOnceUntilTheBoardRests)
 
     // Three sources at once roll the second all the way without a stop, and it leaves.
     Journal journal;
-    rulers.listener = &journal;
+    Engine::EventSubscription rulersListening = rulers.listeners.Subscribe(journal);
     HitFrom(round, 0, 3, 2002);
     HitFrom(round, 0, 3, 2003);
     HitFrom(round, 0, 3, 2004);
@@ -209,7 +210,7 @@ TEST_F(RulerMechTest, OneHitSourceShortensARulerOnceUntilTheBoardRests)
         EXPECT_EQ(hit.IsStopped(), stopped) << from << " -> " << to;
     }
     EXPECT_EQ(first.Length(), 2);
-    rulers.listener = nullptr;
+    rulersListening.Reset();
 }
 
 TEST_F(RulerMechTest, ALeavingPageRollsARulerUpAndItIgnoresOtherHitsTillThePageChanges)

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -59,7 +60,7 @@ TEST_F(SafeMechTest, ALevelFiveSafeTakesFiveStrongHitsAndWeakOnesStopAtIt)
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<SafeMech>();
     Recorder recorder;
-    mech.listener = &recorder;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(recorder);
     Safe& safe = *mech.Safes().at(0);
     std::vector<CellLayer> layers;
     mech.AppendCellLayers(CellAt(round, {5, 3}), layers);
@@ -87,7 +88,7 @@ TEST_F(SafeMechTest, ALevelFiveSafeTakesFiveStrongHitsAndWeakOnesStopAtIt)
     EXPECT_TRUE(IsLocked(round, {5, 3}));
     Advance(round, 10);
     EXPECT_FALSE(IsLocked(round, {5, 3})) << "free after 3000 ms";
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(SafeMechTest, TheGoalMayNotAskForMoreSafesThanStand)

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelRoundState.h"
 #include "Engines/Match3/Models/Mechs/Finish/EndOfRoundKit.h"
 #include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
@@ -109,7 +110,7 @@ TEST_F(ShuffleMechTest, AStuckBoardIsRecolouredAt50MsAndLocksInputFor2200Ms)
 TEST_F(ShuffleMechTest, TheShuffleKeepsItsTimeWithoutAView)
 {
     LoadRound({STUCK});
-    Shuffle().listener = nullptr;
+    shuffleListening.Reset();
     round->Update(50);
     Settle();
     ASSERT_EQ(Shuffle().shuffleCount, 1);

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -150,7 +151,7 @@ TEST_F(SimpleTileMechTest, OnlyARealStrongHitRemovesATileAndCountsItsColour)
     auto& hitMech = round.Mech<HitMech>();
     auto& simpleTiles = round.Mech<SimpleTileMech>();
     KillRecorder recorder;
-    simpleTiles.listener = &recorder;
+    Engine::EventSubscription simpleTilesListening = simpleTiles.listeners.Subscribe(recorder);
     BoardCell& cell = *api.GetBoardCell({2, 0});
     Tile* yellow = cell.fixedTile;
     ASSERT_NE(yellow, nullptr);
@@ -182,7 +183,7 @@ TEST_F(SimpleTileMechTest, OnlyARealStrongHitRemovesATileAndCountsItsColour)
     // A tile of another colour counts for no goal.
     hitMech.HitOneCellOnly(*api.GetBoardCell({2, 4}), HitStrength::Strong, 0, hitMech.GenerateHitSourceId());
     EXPECT_EQ(simpleTiles.GetMainGoal(3)->Progress.CurrentCount, 1);
-    simpleTiles.listener = nullptr;
+    simpleTilesListening.Reset();
     EXPECT_TRUE(round.Settle());
 }
 
@@ -208,7 +209,7 @@ TEST_F(SimpleTileMechTest, KilledTilesLeaveTheListWhereverTheyStand)
     MechApi& api = Api(*settled);
     auto& simpleTiles = settled->Mech<SimpleTileMech>();
     KillingListener listener(api);
-    simpleTiles.listener = &listener;
+    Engine::EventSubscription simpleTilesListening = simpleTiles.listeners.Subscribe(listener);
     const auto strongHit = [&](BoardCell& cell) {
         auto& hitMech = settled->Mech<HitMech>();
         hitMech.HitOneCellOnly(cell, HitStrength::Strong, 0, hitMech.GenerateHitSourceId());
@@ -235,7 +236,7 @@ TEST_F(SimpleTileMechTest, KilledTilesLeaveTheListWhereverTheyStand)
     forget(last);
     api.KillTile(*last, false);
     EXPECT_EQ(simpleTiles.Tiles(), expected);
-    simpleTiles.listener = nullptr;
+    simpleTilesListening.Reset();
 }
 
 TEST_F(SimpleTileMechTest, KillsFindTheirTileInAListLoadedInAnyOrder)

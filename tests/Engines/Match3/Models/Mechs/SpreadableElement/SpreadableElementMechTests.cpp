@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -141,8 +142,8 @@ TEST_F(SpreadableElementMechTest, EveryRealHitTakesALevelAndARemovedElementsCell
     Journal foliageJournal("foliage", lines);
     auto& bushes = round.Mech<BushMech>();
     auto& foliage = round.Mech<FoliageMech>();
-    bushes.listener = &bushJournal;
-    foliage.listener = &foliageJournal;
+    Engine::EventSubscription bushesListening = bushes.listeners.Subscribe(bushJournal);
+    Engine::EventSubscription foliageListening = foliage.listeners.Subscribe(foliageJournal);
     auto& hits = round.Mech<HitMech>();
     const auto goal = [&round](IGoalProvideMech& mech) {
         return round.Mech<GoalMech>().FindRoundGoal(mech, 0)->Progress.CurrentCount;
@@ -173,8 +174,8 @@ TEST_F(SpreadableElementMechTest, EveryRealHitTakesALevelAndARemovedElementsCell
     EXPECT_EQ(round.Round().PassedTime() - hitAt, SpreadableElementMech::REMOVAL_LOCK_TIME);
     ASSERT_TRUE(round.Settle());
     EXPECT_NE(Cell(round, 3, 0).fixedTile, nullptr) << "a tile fell into the freed cell";
-    bushes.listener = nullptr;
-    foliage.listener = nullptr;
+    bushesListening.Reset();
+    foliageListening.Reset();
 }
 
 TEST_F(SpreadableElementMechTest, AQuietTurnSpreadsOntoANeighbourAndRaisesABushNextToALevelTwoBush)
@@ -188,7 +189,7 @@ TEST_F(SpreadableElementMechTest, AQuietTurnSpreadsOntoANeighbourAndRaisesABushN
     auto& bushes = round.Mech<BushMech>();
     std::vector<std::string> lines;
     Journal journal("bush", lines);
-    bushes.listener = &journal;
+    Engine::EventSubscription bushesListening = bushes.listeners.Subscribe(journal);
 
     // No turn spent: nothing grows.
     bushes.ReactOnSystemStabilization();
@@ -222,7 +223,7 @@ TEST_F(SpreadableElementMechTest, AQuietTurnSpreadsOntoANeighbourAndRaisesABushN
         level2 += element->Level() == 2 ? 1 : 0;
     EXPECT_GE(level2, 2);
     EXPECT_NE(Floor(round), before);
-    bushes.listener = nullptr;
+    bushesListening.Reset();
 }
 
 TEST_F(SpreadableElementMechTest, NoSpreadOntoBoostersAndAfterAQuietSwapTheFoliageGrowsFirst)
@@ -243,8 +244,8 @@ TEST_F(SpreadableElementMechTest, NoSpreadOntoBoostersAndAfterAQuietSwapTheFolia
     std::vector<std::string> lines;
     Journal foliageJournal("foliage", lines);
     Journal bushJournal("bush", lines);
-    foliage.listener = &foliageJournal;
-    bushes.listener = &bushJournal;
+    Engine::EventSubscription foliageListening = foliage.listeners.Subscribe(foliageJournal);
+    Engine::EventSubscription bushesListening = bushes.listeners.Subscribe(bushJournal);
 
     // With boosters on both of the foliage's neighbours it has nowhere to go.
     ASSERT_TRUE(api.TrySpawnBoostTileForDebug({0, 1}, MechId::BOMB, GridOrient::NONE));
@@ -264,8 +265,8 @@ TEST_F(SpreadableElementMechTest, NoSpreadOntoBoostersAndAfterAQuietSwapTheFolia
     EXPECT_EQ(lines[0], "foliage spawn (1,0) 1 over a tile");
     EXPECT_EQ(lines[1].rfind("bush spawn ", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2].rfind("bush level ", 0), 0u) << lines[2];
-    foliage.listener = nullptr;
-    bushes.listener = nullptr;
+    foliageListening.Reset();
+    bushesListening.Reset();
 }
 
 TEST_F(SpreadableElementMechTest, ASnapshotBringsBackTheElementsAndTheLevelExactProgress)

@@ -2,6 +2,7 @@
 
 #include "../../RoundKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineMechDescriptor.h"
@@ -149,9 +150,9 @@ void BoosterRoundTest::LoadRound(const BoosterRoundSetup& setup)
     const int code = round->Load(level);
     Engine::Log::SetEcho(true);
     ASSERT_EQ(code, 0);
-    Finish().listener = &view;
-    StartBonuses().listener = &view;
-    MagicTime().listener = &view;
+    finishListening = Finish().listeners.Subscribe(view);
+    startBonusesListening = StartBonuses().listeners.Subscribe(view);
+    magicTimeListening = MagicTime().listeners.Subscribe(view);
     for (const int id : {MechId::LINE, MechId::BOMB, MechId::JET, MechId::COLOR_BOMB})
         if (auto* boost = round->FindMech<RecordingBoostMech>(id)) {
             boost->journal = &fired;

@@ -6,6 +6,7 @@
 // and kill the fired tile, unless the setup asks for the real line and bomb.
 // One recorder hears the start bonus, magic time and finish rules.
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/Finish/EndOfRoundKit.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
@@ -118,6 +119,9 @@ public:
     BonusRecorder view;
     // Firings of the booster doubles.
     Journal fired;
+    Engine::EventSubscription finishListening;
+    Engine::EventSubscription startBonusesListening;
+    Engine::EventSubscription magicTimeListening;
 };
 
 } // namespace Norvellan::Match3::Testing

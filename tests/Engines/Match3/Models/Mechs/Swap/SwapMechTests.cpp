@@ -1,5 +1,6 @@
 #include "../Input/InputRulesKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/Swap/ISwapMechListener.h"
 #include "Engines/Match3/Models/Mechs/Turns/ITurnMechListener.h"
 
@@ -38,15 +39,15 @@ protected:
     {
         EXPECT_EQ(rules.LoadCode(), 0);
         rules.PutBoard({"12121", "21212", "12121", "21212", "12121"});
-        rules.Swap().listener = &log;
-        rules.Turns().listener = &log;
+        swapListening = rules.Swap().listeners.Subscribe(log);
+        turnsListening = rules.Turns().listeners.Subscribe(log);
         rules.Swap().HasBecomeStable().Add([this] { log.events.push_back("stable@" + Now()); });
         rules.Swap().HasBecomeUnstable().Add([this] { log.events.push_back("unstable@" + Now()); });
     }
     ~SwapMechTest() override
     {
-        rules.Swap().listener = nullptr;
-        rules.Turns().listener = nullptr;
+        swapListening.Reset();
+        turnsListening.Reset();
     }
 
     std::string Now() { return std::to_string(rules.Round().PassedTime()); }
@@ -56,6 +57,8 @@ protected:
 
     InputRulesRound rules;
     SwapLog log;
+    Engine::EventSubscription swapListening;
+    Engine::EventSubscription turnsListening;
 };
 
 TEST_F(SwapMechTest, NoMatchSwapGoesBackAfter300Plus300MsAndSpendsNoTurn)

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -207,7 +208,7 @@ TEST_F(TicketMechTest, ATwoTicketTapeGoesAtOneCutAndItsCellsMatchAgain)
     auto& tickets = round.Mech<TicketMech>();
     Recorder recorder(ApiOf(round));
     recorder.goal = &TicketGoal(round);
-    tickets.listener = &recorder;
+    Engine::EventSubscription ticketsListening = tickets.listeners.Subscribe(recorder);
     const int coveredId = CellAt(round, {3, 1}).fixedTile->Id();
 
     const int start = ApiOf(round).LevelRoundPassedTime();
@@ -232,7 +233,7 @@ TEST_F(TicketMechTest, ATwoTicketTapeGoesAtOneCutAndItsCellsMatchAgain)
     EXPECT_EQ(CellAt(round, {3, 1}).matchingLockCount, 0);
     ASSERT_NE(CellAt(round, {3, 1}).fixedTile, nullptr);
     EXPECT_NE(CellAt(round, {3, 1}).fixedTile->Id(), coveredId) << "the freed three of colour 2 matched";
-    tickets.listener = nullptr;
+    ticketsListening.Reset();
 }
 
 TEST_F(TicketMechTest, AnInnerCutWaitsForItsNeighbourAndFreesTheRestTogether)
@@ -246,7 +247,7 @@ TEST_F(TicketMechTest, AnInnerCutWaitsForItsNeighbourAndFreesTheRestTogether)
     auto& tickets = round.Mech<TicketMech>();
     Recorder recorder(ApiOf(round));
     recorder.goal = &TicketGoal(round);
-    tickets.listener = &recorder;
+    Engine::EventSubscription ticketsListening = tickets.listeners.Subscribe(recorder);
     HitCellOnce(round, {5, 1}, HitStrength::Strong);
     HitCellOnce(round, {5, 3}, HitStrength::Strong);
     ASSERT_TRUE(round.Settle());
@@ -270,7 +271,7 @@ TEST_F(TicketMechTest, AnInnerCutWaitsForItsNeighbourAndFreesTheRestTogether)
     EXPECT_LT(recorder.calls[4].first, t + TicketTape::TICKET_CUT_DELAY);
     EXPECT_EQ(TicketGoal(round).Progress.CurrentCount, 3);
     EXPECT_TRUE(tickets.DeferredCuttingLines().empty());
-    tickets.listener = nullptr;
+    ticketsListening.Reset();
 }
 
 TEST_F(TicketMechTest, AFlightLastsItsDistanceAtLeast650Ms)

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -101,7 +102,7 @@ TEST_F(TowelMechTest, ATowelRetractsOnStrongHitsAndItsOwnColourAndGoesFromItsRol
     ASSERT_TRUE(round.Settle());
     auto& towels = round.Mech<TowelMech>();
     Journal journal;
-    towels.listener = &journal;
+    Engine::EventSubscription towelsListening = towels.listeners.Subscribe(journal);
     Towel& top = *towels.Towels()[0];
     EXPECT_EQ(&top.RollCell(), &Cell(round, 0, 4));
     EXPECT_EQ(top.Cells.back(), &Cell(round, 0, 2)) << "from the roll outwards";
@@ -132,7 +133,7 @@ TEST_F(TowelMechTest, ATowelRetractsOnStrongHitsAndItsOwnColourAndGoesFromItsRol
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"removed 1"})) << "at length 1 at once";
     EXPECT_EQ(Progress(round), 2);
     EXPECT_EQ(towels.GetAccurateRoundGoalProgress(0)->CurrentCount, 4);
-    towels.listener = nullptr;
+    towelsListening.Reset();
 }
 
 TEST_F(TowelMechTest, AMatchBesideATowelRetractsItOnlyInItsColour)

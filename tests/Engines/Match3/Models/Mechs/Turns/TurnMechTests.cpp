@@ -1,5 +1,6 @@
 #include "../Input/InputRulesKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Core/Log.h"
 
 #include "Engines/Match3/Models/Mechs/Turns/ITurnMechListener.h"
@@ -8,6 +9,12 @@
 #include "Engines/Match3Core/Models/Levels/LevelFormatError.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
@@ -73,14 +80,15 @@ protected:
     TurnMechTest()
     {
         EXPECT_EQ(rules.LoadCode(), 0);
-        rules.Turns().listener = &log;
+        turnsListening = rules.Turns().listeners.Subscribe(log);
     }
-    ~TurnMechTest() override { rules.Turns().listener = nullptr; }
+    ~TurnMechTest() override { turnsListening.Reset(); }
 
     TurnMech& Turns() { return rules.Turns(); }
 
     InputRulesRound rules;
     TurnLog log;
+    Engine::EventSubscription turnsListening;
 };
 
 TEST_F(TurnMechTest, SpentTurnsReachTheViewThenTheReactors)
@@ -171,3 +179,105 @@ TEST_F(TurnMechTest, RandomDebugTurnPlaysAFoundTurn)
 }
 
 } // namespace
+
+namespace TurnMechTests {
+
+// An observer of the turn mech that keeps its own subscription and writes
+// what it hears, under its name, into a shared log.
+class TurnWatcher final : public ITurnMechListener {
+public:
+    TurnWatcher(std::string name, std::vector<std::string>& log) : _name(std::move(name)), _log(log) {}
+    void Watch(TurnMech& mech)
+    {
+        _mech = &mech;
+        subscription = mech.listeners.Subscribe(*this);
+    }
+    void OnTurnCountChanged() override
+    {
+        _log.push_back(_name + " count");
+        if (onCount)
+            onCount();
+    }
+    void OnTurnSpend(const TurnAction& action) override { _log.push_back(_name + " " + action.ToString()); }
+    void OnMechEnd(const Norvellan::Match3Core::BaseMech& mech) override
+    {
+        _log.push_back(_name + (&mech == _mech ? " end" : " end of another mech"));
+        _mech = nullptr;
+    }
+
+    Engine::EventSubscription subscription;
+    std::function<void()> onCount;
+
+private:
+    std::string _name;
+    std::vector<std::string>& _log;
+    TurnMech* _mech = nullptr;
+};
+
+using Log = std::vector<std::string>;
+
+TEST(TurnMechObserversTest, EveryObserverHearsEveryNoticeAndTheMechsEnd)
+{
+    Log log;
+    InputRulesRound rules;
+    ASSERT_EQ(rules.LoadCode(), 0);
+    TurnWatcher view("view", log), hint("hint", log);
+    view.Watch(rules.Turns());
+    hint.Watch(rules.Turns());
+    rules.Turns().SpendTurn(TurnAction(9));
+    EXPECT_EQ(log, (Log{"view count", "hint count", "view ActivateBoostTile(id9)", "hint ActivateBoostTile(id9)"}));
+
+    // The round's Clear disposes the mech: each observer hears its end once,
+    // and the subscriptions are released, so nothing is told after it.
+    log.clear();
+    rules.Round().Clear();
+    EXPECT_EQ(log, (Log{"view end", "hint end"}));
+    EXPECT_FALSE(view.subscription.IsSubscribed());
+    EXPECT_FALSE(hint.subscription.IsSubscribed());
+}
+
+TEST(TurnMechObserversTest, EitherSideMayGoFirst)
+{
+    Log log;
+    auto rules = std::make_unique<InputRulesRound>();
+    ASSERT_EQ(rules->LoadCode(), 0);
+    TurnWatcher stays("stays", log);
+    stays.Watch(rules->Turns());
+    {
+        // The observer goes first: its subscription takes it off the list.
+        TurnWatcher gone("gone", log);
+        gone.Watch(rules->Turns());
+    }
+    rules->Turns().SpendTurn(TurnAction(3));
+    EXPECT_EQ(log, (Log{"stays count", "stays ActivateBoostTile(id3)"}));
+
+    // The mech goes first, its round dropped unclosed: the subscription is
+    // released and its end touches nothing (the sanitizer would say so).
+    rules.reset();
+    EXPECT_FALSE(stays.subscription.IsSubscribed());
+    stays.subscription.Reset();
+}
+
+TEST(TurnMechObserversTest, AnObserverMayDropAnotherDuringANotice)
+{
+    Log log;
+    InputRulesRound rules;
+    ASSERT_EQ(rules.LoadCode(), 0);
+    TurnWatcher first("first", log), second("second", log), late("late", log);
+    first.Watch(rules.Turns());
+    second.Watch(rules.Turns());
+    // At the first count notice, the first drops the second before its turn
+    // and brings in a late one, which hears from the next notice on.
+    bool dropped = false;
+    first.onCount = [&] {
+        if (std::exchange(dropped, true))
+            return;
+        second.subscription.Reset();
+        late.Watch(rules.Turns());
+    };
+    rules.Turns().SpendTurn(TurnAction(5));
+    EXPECT_EQ(log, (Log{"first count", "first ActivateBoostTile(id5)", "late ActivateBoostTile(id5)"}));
+    EXPECT_EQ(rules.Turns().listeners.Count(), 2u);
+}
+
+} // namespace TurnMechTests

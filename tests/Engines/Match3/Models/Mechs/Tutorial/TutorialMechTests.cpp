@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/HammerBoostAction.h"
@@ -61,7 +62,7 @@ protected:
         round = std::make_unique<PlainRound>(WithBlock(PlainLevelText(SwapLevel()), "tutorial", 33, tutorialData), 3);
         ASSERT_EQ(round->LoadCode(), 0);
         ASSERT_TRUE(round->Settle());
-        tutorial().listener = &listener;
+        tutorialListening = tutorial().listeners.Subscribe(listener);
     }
     void TearDown() override { TutorialMech::TUTORIAL_ENABLED = true; }
 
@@ -75,6 +76,7 @@ protected:
     M3 engine;
     std::unique_ptr<PlainRound> round;
     RecordingTutorialListener listener;
+    Engine::EventSubscription tutorialListening;
 };
 
 TEST_F(TutorialMechTest, OnlyTheStepsSwapPlaysAndInputIsLockedUntilTheBoardSettles)

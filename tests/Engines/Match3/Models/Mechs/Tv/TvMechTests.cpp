@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -279,7 +280,7 @@ TEST_F(TvMechTest, TheLastTileRemovesTheTvAndLocksItsCells1200Ms)
     ASSERT_TRUE(round.Settle());
     auto& tvs = round.Mech<TvMech>();
     Recorder recorder(ApiOf(round));
-    tvs.listener = &recorder;
+    Engine::EventSubscription tvsListening = tvs.listeners.Subscribe(recorder);
     const Goal& goal = *round.Mech<GoalMech>().FindRoundGoal(tvs, 0);
     EXPECT_EQ(tvs.GetAccurateRoundGoalProgress(0)->TotalCount, 1);
     HitCellOnce(round, {2, 2}, HitStrength::Weak);
@@ -297,7 +298,7 @@ TEST_F(TvMechTest, TheLastTileRemovesTheTvAndLocksItsCells1200Ms)
     EXPECT_EQ(cell.tileFixLockCount, 0);
     ASSERT_TRUE(round.Settle());
     EXPECT_NE(cell.fixedTile, nullptr) << "the freed cells fill";
-    tvs.listener = nullptr;
+    tvsListening.Reset();
 }
 
 TEST_F(TvMechTest, OlderBlocksCarryTheirGoal)

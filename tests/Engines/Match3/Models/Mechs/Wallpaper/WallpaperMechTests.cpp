@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelLoadingResultCode.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -183,7 +184,7 @@ TEST_F(WallpaperMechTest, AWallpaperGoesInTheStepItsInnerGoalCompletes)
     ASSERT_EQ(round.LoadCode(), 0);
     auto& mech = round.Mech<WallpaperMech>();
     Journal journal;
-    mech.listener = &journal;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(journal);
     Tile* covered = Cell(round, 4, 1).fixedTile;
     ASSERT_NE(covered, nullptr);
     HitCellOnce(round, {4, 1}, HitStrength::Strong);
@@ -219,7 +220,7 @@ TEST_F(WallpaperMechTest, AWallpaperGoesInTheStepItsInnerGoalCompletes)
     mech.OnGoalProgressChanged(*round.Mech<GoalMech>().SpecialGoals()[0]);
     EXPECT_EQ(journal.entries.size(), 3u);
     EXPECT_EQ(round.Mech<GoalMech>().FindRoundGoal(mech, 0)->Progress.CurrentCount, 1);
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(WallpaperMechTest, CoveredCellsRefuseAndJetsAimAtTheInnerGoal)

@@ -1,3 +1,4 @@
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -167,7 +168,7 @@ TEST_F(WaterMechTest, EachCollectionMovesTheLineOneRowEveryRiseDelay)
     PlainRound& round = Play(4, {{{2, 1}, 1, UP}, {{2, 3}, 2, UP}, {{1, 2}, 3, DOWN}}, {{MechId::WATER, UP, 3}});
     auto& mech = round.Mech<WaterMech>();
     ListenerLog log;
-    mech.listener = &log;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(log);
     ASSERT_NE(mech.MainGoal(), nullptr);
     EXPECT_EQ(mech.MainGoalWaterRow(), 1);
 
@@ -201,7 +202,7 @@ TEST_F(WaterMechTest, EachCollectionMovesTheLineOneRowEveryRiseDelay)
     Advance(round, WaterMech::RISE_DELAY);
     EXPECT_EQ(mech.CurrentWaterRow(), 3);
     EXPECT_EQ(goal.Progress.CurrentCount, 1);
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(WaterMechTest, DownwardGeneratorsSwitchBeforeUpwardOnes)
@@ -353,7 +354,7 @@ TEST_F(WaterMechTest, TheCompleteGoalTurnsEveryCanAndSpongeIntoASimpleTile)
     ASSERT_TRUE(round.Settle());
     auto& mech = round.Mech<WaterMech>();
     ListenerLog log;
-    mech.listener = &log;
+    Engine::EventSubscription mechListening = mech.listeners.Subscribe(log);
 
     HitCellOnce(round, {2, 1}, HitStrength::Strong);
     ASSERT_TRUE(round.Settle());
@@ -376,7 +377,7 @@ TEST_F(WaterMechTest, TheCompleteGoalTurnsEveryCanAndSpongeIntoASimpleTile)
     EXPECT_EQ(revealed->ColorId(), 1);
     EXPECT_EQ(log.killed, (std::vector<GridDir>{GridDir::UP})) << "the view hears of no collection after the goal";
     EXPECT_EQ(mech.CurrentWaterRow(), 3);
-    mech.listener = nullptr;
+    mechListening.Reset();
 }
 
 TEST_F(WaterMechTest, ASnapshotBringsTheLineAndTheTilesBack)

@@ -1,5 +1,6 @@
 #include "../../RoundTestKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Core/Log.h"
 #include "Engines/Match3Core/Models/BaseMechApiState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
@@ -147,11 +148,11 @@ TEST_F(BaseBoardMechTest, TilesEnterAndLeaveTheBoardWithTheirFaults)
 {
     Load({0, 1});
     RecordingBoardListener listener;
-    board->listener = &listener;
+    Engine::EventSubscription boardListening = board->listeners.Subscribe(listener);
     CountingPositionListener positions;
 
     TestTile& placed = Api().CreateTestTile(nullptr);
-    placed.positionListener = &positions;
+    Engine::EventSubscription placedPositionListening = placed.positionListeners.Subscribe(positions);
     Api().LoadTileInCell(placed, GridCell(3, 4));
     TestCell* cell = board->GetCell(GridCell(3, 4));
     EXPECT_TRUE(placed.isOnBoard);

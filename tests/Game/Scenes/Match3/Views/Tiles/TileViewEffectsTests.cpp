@@ -178,7 +178,7 @@ TEST_F(TileViewEffectsTest, BlownBySpinnersAViewLeavesItsTileAndGoesBackToItsPoo
     Match3::Tile& single = TileAt(2, 2);
     Game::TileView* spun = tiles->UnlinkTileView(single);
     spun->ShowBlowFromSpinnerHitAndRelease();
-    EXPECT_EQ(single.positionListener, nullptr);
+    EXPECT_TRUE(single.positionListeners.Empty());
     EXPECT_EQ(State(*spun), "off-by-spinner");
     spun->ContentDisplayAnimation()->Animator()->Update(0.5f);
     Step(0.05f);

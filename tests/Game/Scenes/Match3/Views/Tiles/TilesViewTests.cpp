@@ -57,7 +57,8 @@ TEST_F(TilesViewTest, EveryBoardTileHasItsViewUnderTheTileLayerAtItsCellCentreIn
         // The stand-in's art is named after the tile's colour.
         const Engine::Transform* art = tileView->ContentDisplay()->GetChild(0);
         EXPECT_EQ(art->GetGameObject().Name(), "simpleTile-" + std::string(Game::M3ColorSprites::NameOf(tile->ColorId())));
-        EXPECT_EQ(tile->positionListener, tileView);
+        ASSERT_EQ(tile->positionListeners.Count(), 1u);
+        EXPECT_TRUE(tile->positionListeners.Any([tileView](const auto& listener) { return &listener == tileView; }));
     }
 
     // A view follows its tile, unless a lock is open.
@@ -105,7 +106,7 @@ TEST_F(TilesViewTest, RemovedTilesGiveTheirViewsBackAndARepeatedAddChangesNothin
     tiles->RemoveTileView(first, true);
     EXPECT_EQ(tiles->GetTileViewByModel(first), nullptr);
     EXPECT_EQ(Pooled(Match3::MechId::SIMPLE_TILE), resting + 1);
-    EXPECT_EQ(first.positionListener, nullptr);
+    EXPECT_TRUE(first.positionListeners.Empty());
 
     // Unlinking and linking again keeps the same view.
     Game::TileView* taken = tiles->UnlinkTileView(second);

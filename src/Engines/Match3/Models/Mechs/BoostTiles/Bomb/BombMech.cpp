@@ -22,7 +22,7 @@ void BombMech::Load(Match3Core::BaseLevel& level)
 void BombMech::Dispose()
 {
     Base::Dispose();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 bool BombMech::CanCreateBonusTileForMatch(const MatchType& matchType)
@@ -45,8 +45,7 @@ void BombMech::TriggerEffect(BoostEffectOptions& effectOptions)
     }
     StartWaveProcess(*epicenter, effectOptions);
     ReleaseEffectOptions(effectOptions);
-    if (listener)
-        listener->OnBombWaveStarted(*epicenter);
+    listeners.Notify(&IBombMechListener::OnBombWaveStarted, *epicenter);
 }
 
 void BombMech::StartWaveProcess(BoardCell& epicenter, BoostEffectOptions& effectOptions)

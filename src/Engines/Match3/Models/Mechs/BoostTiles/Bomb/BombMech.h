@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/BaseBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombTile.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombWaveProcess.h"
@@ -31,7 +32,7 @@ public:
 
     // After each edge hit of an explosion.
     Engine::Event<BoardCell&, BoardCell&> DirectionHitMade;
-    IBombMechListener* listener = nullptr;
+    Engine::Observers<IBombMechListener> listeners;
 
 protected:
     void TriggerEffect(BoostEffectOptions& effectOptions) override;

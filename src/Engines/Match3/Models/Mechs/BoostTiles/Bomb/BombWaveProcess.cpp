@@ -170,8 +170,7 @@ void BombWaveProcess::PerformCellHit(BoardCell* cell)
 {
     if (!cell || !cell->IsEnabled())
         return;
-    if (_mech->listener)
-        _mech->listener->OnBombWaveProcessHitCell(*cell);
+    _mech->listeners.Notify(&IBombMechListener::OnBombWaveProcessHitCell, *cell);
     _mech->CellHitEventInvokeFromProcess(*this, *cell);
     _mech->GetHitMech().HitCell(*cell, *_hitWave, &_gotHitTiles);
     _hitWave->UnStop();

@@ -48,8 +48,7 @@ void ColorBombBlowProcess::Load(ColorBombMech& mech, BoardCell& fromCell, int ta
 
 void ColorBombBlowProcess::Start()
 {
-    if (_mech->listener)
-        _mech->listener->OnColorBombBlowProcessStart(*this);
+    _mech->listeners.Notify(&IColorBombMechListener::OnColorBombBlowProcessStart, *this);
     HitMech& hits = _mech->Hits();
     for (Tile* tile : _targetTiles) {
         _api->AddTileMovingLock(*tile);
@@ -125,8 +124,7 @@ void ColorBombBlowProcess::LaunchProjectiles()
         if (cell && _api->IsCellHidden(*cell))
             DropTarget(i);
     }
-    if (_mech->listener)
-        _mech->listener->OnColorBombBlowProcessProjectilesStart(*this);
+    _mech->listeners.Notify(&IColorBombMechListener::OnColorBombBlowProcessProjectilesStart, *this);
     for (const Tile* tile : _targetTiles)
         if (!tile->fixedCell)
             throw Match3Core::M3Exception(*_mech, "CBomb target tile lost fixedCell!");
@@ -153,8 +151,7 @@ void ColorBombBlowProcess::DropTarget(std::size_t index)
 
 void ColorBombBlowProcess::StartTargetsHit()
 {
-    if (_mech->listener)
-        _mech->listener->OnColorBombBlowProcessHitsStart(*this);
+    _mech->listeners.Notify(&IColorBombMechListener::OnColorBombBlowProcessHitsStart, *this);
     // Strikes go by id: a target killed meanwhile by another rule has left
     // the list, and its pooled object may already serve another tile.
     const std::vector<int> tileIds = _targetTileIds;
@@ -176,16 +173,14 @@ void ColorBombBlowProcess::HitTarget(int tileId)
     BoardCell& cell = *_lockedCells[index];
     HitMech& hits = _mech->Hits();
 
-    if (_mech->listener)
-        _mech->listener->OnColorBombBlowProcessTileHitStart(tile);
+    _mech->listeners.Notify(&IColorBombMechListener::OnColorBombBlowProcessTileHitStart, tile);
     hits.RemoveTileHitLock(tile);
     _api->RemoveTileMovingLock(tile, true);
     _mech->RemoveFromAllTargetTiles(tile);
 
     hits.HitCell(cell, *_hitWave, nullptr);
     _hitWave->UnStop();
-    if (_mech->listener)
-        _mech->listener->OnColorBombBlowProcessTileHitDone(tileId);
+    _mech->listeners.Notify(&IColorBombMechListener::OnColorBombBlowProcessTileHitDone, tileId);
 
     // As after a match, the neighbours of a destroyed target feel it.
     if (_api->HasWeakSenseMechs() && (cell.fixedTile != &tile || tile.Id() != tileId))

@@ -24,7 +24,7 @@ void ColorBombMech::Dispose()
 {
     BaseBoostTileMech::Dispose();
     _allTargetTiles.clear();
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 void ColorBombMech::StartBlowProcess(const Match3Core::GridCell& fromPos, int colorId)

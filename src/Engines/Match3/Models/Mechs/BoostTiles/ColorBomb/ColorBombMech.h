@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/BaseBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombBlowProcess.h"
@@ -66,7 +67,7 @@ public:
     bool BlocksNearbyPosActionFromCellTemporary(Tile& tileToMove, BoardCell& fromCell) override;
     void OnTileFixedInCell(Tile& fixedTile, BoardCell& fixedCell) override;
 
-    IColorBombMechListener* listener = nullptr;
+    Engine::Observers<IColorBombMechListener> listeners;
 
 protected:
     void TriggerEffect(ColorBombEffectOptions& effectOptions) override;

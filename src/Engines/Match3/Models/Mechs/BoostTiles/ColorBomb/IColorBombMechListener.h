@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class ColorBombBlowProcess;
 class Tile;
 
 // The colour bomb's view.
-class IColorBombMechListener {
+class IColorBombMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IColorBombMechListener() = default;
     // The blow has started; its targets are known.

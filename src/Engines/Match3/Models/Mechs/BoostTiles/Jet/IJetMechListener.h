@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3Core/Grid/GridPoint.h"
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
 
 namespace Norvellan::Match3 {
 
@@ -9,7 +10,7 @@ class IJetStartController;
 class JetFlightProcess;
 
 // The jet view.
-class IJetMechListener {
+class IJetMechListener : public Match3Core::IMechListener {
 public:
     virtual ~IJetMechListener() = default;
     // A jet has started, before its first leg.

@@ -45,8 +45,7 @@ void JetPlusStartController::StrikeCell(JetMech& jetMech, JetFlightProcess& flig
 {
     if (!cell || !cell->IsEnabled())
         return;
-    if (jetMech.listener)
-        jetMech.listener->OnJetWaveProcessHitCell(*cell);
+    jetMech.listeners.Notify(&IJetMechListener::OnJetWaveProcessHitCell, *cell);
     jetMech.Api().AddTemporaryCellLock(*cell, STRUCK_CELL_LOCK_TIME);
     jetMech.CellHitEventInvokeFromProcess(flightProcess, *cell);
     jetMech.GetHitMech().HitCell(*cell, wave, nullptr);

@@ -92,8 +92,7 @@ void JetFlightProcess::Start(JetMech& mech, IJetFinishController& finishControll
     _startStamp = _api->LevelRoundPassedTime();
     const JetFlightSettings& settings = Settings(*_api);
     _maxTotalDuration = _api->Random().GetInt(settings.maxTotalDuration1, settings.maxTotalDuration2);
-    if (_mech->listener)
-        _mech->listener->OnJetProcessStart(*this);
+    _mech->listeners.Notify(&IJetMechListener::OnJetProcessStart, *this);
     const GridPoint from = CenterOf(*_startCell);
     StartFlight(from, InitialTargetPoint(), &JetFlightProcess::OnArrival, true, 1.0f);
 }
@@ -172,8 +171,7 @@ void JetFlightProcess::StartFlight(GridPoint fromPoint, GridPoint toPoint, void 
     _flightFromPoint = fromPoint;
     _flightToPoint = toPoint;
     _flightDuration = LegDuration(Settings(*_api), (toPoint - fromPoint).EuclideanMagnitude(), speedCoef);
-    if (_mech->listener)
-        _mech->listener->OnJetProcessFlightStart(*this, toPoint, _flightDuration, isTemporary);
+    _mech->listeners.Notify(&IJetMechListener::OnJetProcessFlightStart, *this, toPoint, _flightDuration, isTemporary);
     const unsigned run = _run;
     _api->ScheduleAction(_flightDuration, [this, run, onDone] {
         if (run == _run)

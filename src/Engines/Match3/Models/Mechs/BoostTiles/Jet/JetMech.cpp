@@ -49,6 +49,7 @@ void JetMech::Dispose()
             cell->jetCell = nullptr;
     _jetCells.clear();
     _markedCells.clear();
+    EndListeners(listeners);
 }
 
 void JetMech::ResetChoiceMarks()
@@ -136,8 +137,7 @@ void JetMech::CreateAndStartProcess(JetBoostEffectOptions& options)
     OnStartNewProcess(process);
     IJetStartController& startController =
         options.StartController ? *options.StartController : JetStartControllerFactory::GetPlus();
-    if (listener)
-        listener->OnJetLaunchHits(startController, *startCell);
+    listeners.Notify(&IJetMechListener::OnJetLaunchHits, startController, *startCell);
     startController.StartLaunchHits(*this, process);
     StartFlight(process, options);
 }
@@ -158,8 +158,7 @@ void JetMech::OnFlightLanded(JetFlightProcess& process)
 
 void JetMech::HandleOnWaveProcessDone(JetFlightProcess& process)
 {
-    if (listener)
-        listener->OnJetProcessEnd(process);
+    listeners.Notify(&IJetMechListener::OnJetProcessEnd, process);
     if (BoardCell* dest = process.DestCell()) {
         CellHitEventInvokeFromProcess(process, *dest);
         if (IJetFinishController* finish = process.FinishController())

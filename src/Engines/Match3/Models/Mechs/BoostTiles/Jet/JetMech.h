@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/BaseBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetBoostEffectOptions.h"
@@ -65,7 +66,7 @@ public:
     MechApi& Api() const { return *api; }
     HitMech& GetHitMech() const;
 
-    IJetMechListener* listener = nullptr;
+    Engine::Observers<IJetMechListener> listeners;
 
 protected:
     void TriggerEffect(JetBoostEffectOptions& effectOptions) override;

@@ -2,6 +2,7 @@
 
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
 
 namespace Norvellan::Match3 {
 
@@ -9,7 +10,7 @@ class BoardCell;
 class LineWaveProcess;
 
 // The line view. The model never waits for it.
-class ILineMechListener {
+class ILineMechListener : public Match3Core::IMechListener {
 public:
     virtual ~ILineMechListener() = default;
     // A wave has been set up (twice per two-wave firing).

@@ -37,7 +37,7 @@ void LineMech::Dispose()
 {
     Base::Dispose();
     _activeWaveProcess = nullptr;
-    listener = nullptr;
+    EndListeners(listeners);
 }
 
 Tile& LineMech::CreateTile()
@@ -105,8 +105,7 @@ void LineMech::TriggerEffect(LineBoostEffectOptions& effectOptions)
 {
     if (_activeWaveProcess)
         effectOptions.lineOrient = _activeWaveProcess->direction.Orient().OrthoOrient();
-    if (listener)
-        listener->OnLineTileBlow(effectOptions.EpicenterPos);
+    listeners.Notify(&ILineMechListener::OnLineTileBlow, effectOptions.EpicenterPos);
     LineBoostEffectOptions* options = &effectOptions;
     api->ScheduleAction(WAVE_STEP_DELAY * BEFORE_WAVE_START_FACTOR, [this, options] { StartProcesses(*options); });
 }
@@ -147,8 +146,7 @@ void LineMech::StartLineProcess(BoardCell& epicenter, GridDir waveDirection, Lin
     wave.Load(*this, epicenter, waveDirection, effectOptions.ParentParquetCarryProcess, includeEpicenterInProcess);
     _processes.push_back(&wave);
     OnStartNewProcess(wave);
-    if (listener)
-        listener->OnLineWaveProcessStarted(epicenter, wave);
+    listeners.Notify(&ILineMechListener::OnLineWaveProcessStarted, epicenter, wave);
 }
 
 TileGenerationSource* LineMech::GetOwnTileGenerationSource(int ownTileVariantSubId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/BaseBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/ILineMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineBoostEffectOptions.h"
@@ -72,7 +73,7 @@ public:
 
     // After each edge hit of a wave that did not stop it.
     Engine::Event<BoardCell&, BoardCell&> DirectionHitMade;
-    ILineMechListener* listener = nullptr;
+    Engine::Observers<ILineMechListener> listeners;
 
 protected:
     // Inside a wave's step the firing runs across that wave; then the

@@ -54,8 +54,7 @@ void LineWaveProcess::PerformWaveStep()
 bool LineWaveProcess::PerformCellHit()
 {
     BoardCell& cell = *_currentCell;
-    if (_mech->listener)
-        _mech->listener->OnLineWaveProcessHitCell(cell, direction);
+    _mech->listeners.Notify(&ILineMechListener::OnLineWaveProcessHitCell, cell, direction);
     _mech->Api().AddTemporaryCellLock(cell, LineMech::WAVE_STEP_DELAY * LineMech::WAVE_STEP_LOCK_FACTOR);
     Tile* tileBeforeHit = cell.fixedTile;
     _mech->CellHitEventInvokeFromProcess(*this, cell);
@@ -82,8 +81,8 @@ bool LineWaveProcess::PerformDirectionHit()
 
 void LineWaveProcess::Release()
 {
-    if (_mech && _mech->listener)
-        _mech->listener->OnLineWaveProcessDone(*this, _currentCell);
+    if (_mech && !_mech->listeners.Empty())
+        _mech->listeners.Notify(&ILineMechListener::OnLineWaveProcessDone, *this, _currentCell);
     _mech = nullptr;
     _parentParquetCarryProcess = nullptr;
     _currentCell = nullptr;

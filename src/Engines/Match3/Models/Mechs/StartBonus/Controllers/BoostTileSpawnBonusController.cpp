@@ -35,8 +35,7 @@ bool BoostTileSpawnBonusController::TryActivateBonus()
     Tile& tile = _boostTileMech->CreateTile();
     if (!BoostTileSpawner::SpawnReplacingFixedTile(*_api, *spawnMech, tile, *cell))
         return false;
-    if (_mech->listener)
-        _mech->listener->OnStartBoostSpawn(*cell, tile);
+    _mech->listeners.Notify(&IStartBonusMechListener::OnStartBoostSpawn, *cell, tile);
     return true;
 }
 

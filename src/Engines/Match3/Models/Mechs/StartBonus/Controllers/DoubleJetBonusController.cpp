@@ -14,8 +14,8 @@ bool DoubleJetBonusController::TryActivateBonus()
         return false;
     if (_jetMech)
         _jetMech->SetDoubleSpawn();
-    if (_mech && _mech->listener)
-        _mech->listener->OnDoubleJetFlightActivate();
+    if (_mech && !_mech->listeners.Empty())
+        _mech->listeners.Notify(&IStartBonusMechListener::OnDoubleJetFlightActivate);
     return true;
 }
 

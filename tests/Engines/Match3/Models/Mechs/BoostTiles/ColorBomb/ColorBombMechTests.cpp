@@ -1,5 +1,6 @@
 #include "ColorBombRoundKit.h"
 
+#include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosAction.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
@@ -48,13 +49,13 @@ protected:
         ASSERT_EQ(round->LoadCode(), 0);
         ASSERT_TRUE(round->Settle());
         journal = std::make_unique<BlowJournal>(round->Round());
-        Bombs().listener = journal.get();
+        bombsListening = Bombs().listeners.Subscribe(*journal);
         journal->origin = round->Round().PassedTime();
     }
     void TearDown() override
     {
         if (round)
-            Bombs().listener = nullptr;
+            bombsListening.Reset();
     }
 
     ColorBombMech& Bombs() { return round->Mech<ColorBombMech>(); }
@@ -69,6 +70,7 @@ protected:
     M3 engine;
     std::unique_ptr<PlainRound> round;
     std::unique_ptr<BlowJournal> journal;
+    Engine::EventSubscription bombsListening;
 };
 
 TEST_F(ColorBombMechTest, ARedSwapStrikesEveryRedOnTheBlowTimeline)

@@ -1,11 +1,12 @@
 #include "../../Match/MatchRoundKit.h"
 
+#include "Core/EventSubscription.h"
+#include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/Levels/JetLevelMech.h"
 #include "Engines/Match3/Models/Mechs/IHinderingMech.h"
-#include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 #include "Engines/Match3/Models/Replays/Replay.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
@@ -206,7 +207,7 @@ TEST(JetMechTest, ALegToATargetLastsItsLengthFromTheTakeOffLegsEnd)
         MatchRound round = WideJetRound(c.seed);
         ASSERT_NO_FATAL_FAILURE(LoadWithDurationCoefs(round, c.coef1, c.coef2));
         RecordingJetListener listener(round.Api());
-        round.Mech<JetMech>().listener = &listener;
+        Engine::EventSubscription jetMechListening = round.Mech<JetMech>().listeners.Subscribe(listener);
         round.Mech<FakeHinderingMech>().plans = {{c.target, 2, 1}};
         round.round->Update(100);
         round.Mech<JetMech>().TriggerEffectForDebug(*round.Cell(2, 2));
@@ -232,7 +233,7 @@ TEST(JetMechTest, WaitingLegsLastTheirLengthsFromTheLastLegsEnd)
         MatchRound round = WideJetRound(seed);
         ASSERT_NO_FATAL_FAILURE(LoadWithDurationCoefs(round, 100, 0));
         RecordingJetListener listener(round.Api());
-        round.Mech<JetMech>().listener = &listener;
+        Engine::EventSubscription jetMechListening = round.Mech<JetMech>().listeners.Subscribe(listener);
         round.Mech<FakeHinderingMech>().timeout = 500;
         round.round->Update(100);
         round.Mech<JetMech>().TriggerEffectForDebug(*round.Cell(2, 2));
@@ -262,7 +263,7 @@ TEST(JetMechTest, OnlyARealStrongHitLaunchesAndThePlusStrikesLater)
         MatchRound round = JetRound();
         ASSERT_EQ(round.Load(), 0);
         RecordingJetListener listener(round.Api());
-        round.Mech<JetMech>().listener = &listener;
+        Engine::EventSubscription jetMechListening = round.Mech<JetMech>().listeners.Subscribe(listener);
         PutJet(round, 2, 2);
         round.round->Update(100);
         HitWaveHandle wave = HitWave::GetInstance(round.Api(), c.strength, 0, 0, false, c.hypo);
@@ -318,7 +319,7 @@ TEST(JetMechTest, TargetsRankByTheFourMarkersWeights)
         MatchRound round = JetRound();
         ASSERT_EQ(round.Load(), 0);
         RecordingJetListener listener(round.Api());
-        round.Mech<JetMech>().listener = &listener;
+        Engine::EventSubscription jetMechListening = round.Mech<JetMech>().listeners.Subscribe(listener);
         round.Mech<FakeHinderingMech>().plans = {c.a, c.b};
         round.Mech<JetMech>().TriggerEffectForDebug(*round.Cell(2, 2));
         RunUntilStable(round);
@@ -350,7 +351,7 @@ TEST(JetMechTest, JetsInTheAirShareOutTheCellsThatWantHits)
         ASSERT_EQ(round.Load(), 0);
         RecordingJetListener listener(round.Api());
         JetMech& jet = round.Mech<JetMech>();
-        jet.listener = &listener;
+        Engine::EventSubscription jetListening = jet.listeners.Subscribe(listener);
         jet.SetDoubleSpawn();
         round.Mech<FakeHinderingMech>().plans = {{A, 2, 2, c.hitCountOfA}, {B, 2, 1}};
         jet.TriggerEffectForDebug(*round.Cell(2, 2));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combo.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/ColorBombAndBoostTile/ColorBombAndBoostTileComboProcess.h"
@@ -20,7 +21,7 @@ public:
     // step, never by another hit.
     bool TestAllowsTileHit(Tile& tile) override;
 
-    IColorBombAndBoostTileComboListener* listener = nullptr;
+    Engine::Observers<IColorBombAndBoostTileComboListener> listeners;
 };
 
 } // namespace Norvellan::Match3

@@ -41,8 +41,8 @@ void ColorBombAndBoostTileComboProcess::Start(BoardCell& fromCell, BoardCell& to
     _hitWave = HitWave::GetInstance(api, HitStrength::Strong, 0, 0, false, false);
     _protectMechs = api.GetMechsOfType<IColorBombAndBoostTileProtectMech>();
     Prepare();
-    if (IColorBombAndBoostTileComboListener* listener = TypedParentCombo()->listener)
-        listener->OnBombAndBoostTileProcessStarted(*this);
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+        listeners.Notify(&IColorBombAndBoostTileComboListener::OnBombAndBoostTileProcessStarted, *this);
     Schedule(FIRST_BLOW_DELAY, [this] { PerformFlyStartStep(); });
 }
 
@@ -90,8 +90,8 @@ bool ColorBombAndBoostTileComboProcess::TestPostComboHitAllowed(BoardCell& cell)
 
 void ColorBombAndBoostTileComboProcess::PerformFlyStartStep()
 {
-    if (IColorBombAndBoostTileComboListener* listener = TypedParentCombo()->listener)
-        listener->OnFlyStarted(*this);
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+        listeners.Notify(&IColorBombAndBoostTileComboListener::OnFlyStarted, *this);
     if (_targetsList.empty())
         Schedule(FLY_START_TO_NOTHING_TO_TRIGGER, [this] { PerformNothingToTriggerStep(); });
     else
@@ -137,8 +137,8 @@ void ColorBombAndBoostTileComboProcess::PerformAnotherTransformStep()
         api.KillTile(target, true);
     }
     if (newTile) {
-        if (IColorBombAndBoostTileComboListener* listener = TypedParentCombo()->listener)
-            listener->OnGeneratedBoostTile(*newTile);
+        if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+            listeners.Notify(&IColorBombAndBoostTileComboListener::OnGeneratedBoostTile, *newTile);
     }
     ++_currentFlyIndex;
     if (_currentFlyIndex < static_cast<int>(_targetsList.size()))
@@ -152,17 +152,16 @@ void ColorBombAndBoostTileComboProcess::PerformAnotherTransformStep()
 
 void ColorBombAndBoostTileComboProcess::PerformAnotherTriggerStep()
 {
-    IColorBombAndBoostTileComboListener* listener = TypedParentCombo()->listener;
-    if (_currentTurnedIntoIndex == 0 && listener)
-        listener->ColorBombBlow(*this);
+    auto& listeners = TypedParentCombo()->listeners;
+    if (_currentTurnedIntoIndex == 0 && !listeners.Empty())
+        listeners.Notify(&IColorBombAndBoostTileComboListener::ColorBombBlow, *this);
     BoardCell& cell = *_transformTargets[static_cast<std::size_t>(_currentTurnedIntoIndex)];
     if (TestPostComboHitAllowed(cell)) {
         RaiseCellHit(cell);
         Tile* tile = cell.fixedTile;
         if (IBoostTileMech* mech = BoostMechOf(tile)) {
             mech->TryTriggerTile(*tile);
-            if (listener)
-                listener->OnBoostTileActivated(*tile);
+            listeners.Notify(&IColorBombAndBoostTileComboListener::OnBoostTileActivated, *tile);
         }
     }
     ++_currentTurnedIntoIndex;
@@ -171,17 +170,16 @@ void ColorBombAndBoostTileComboProcess::PerformAnotherTriggerStep()
         return;
     }
     KillSwipedTiles();
-    if (listener)
-        listener->OnCompleteAnim(*this);
+    listeners.Notify(&IColorBombAndBoostTileComboListener::OnCompleteAnim, *this);
     Schedule(GetBoostGenerationTime() + COMPLETE_TO_LAST_STEP, [this] { PerformLastStep(); });
 }
 
 void ColorBombAndBoostTileComboProcess::PerformNothingToTriggerStep()
 {
     KillSwipedTiles();
-    if (IColorBombAndBoostTileComboListener* listener = TypedParentCombo()->listener) {
-        listener->ColorBombBlow(*this);
-        listener->OnCompleteAnim(*this);
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty()) {
+        listeners.Notify(&IColorBombAndBoostTileComboListener::ColorBombBlow, *this);
+        listeners.Notify(&IColorBombAndBoostTileComboListener::OnCompleteAnim, *this);
     }
     Schedule(COMPLETE_TO_LAST_STEP, [this] { PerformLastStep(); });
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class ColorBombAndBoostTileComboProcess;
 class Tile;
 
 // The view of the combo of a colour bomb and another booster.
-class IColorBombAndBoostTileComboListener {
+class IColorBombAndBoostTileComboListener : public Match3Core::IMechListener {
 public:
     virtual ~IColorBombAndBoostTileComboListener() = default;
     virtual void OnBombAndBoostTileProcessStarted(ColorBombAndBoostTileComboProcess& proc) = 0;

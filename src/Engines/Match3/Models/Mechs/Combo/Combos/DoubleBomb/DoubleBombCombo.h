@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combo.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleBomb/DoubleBombComboProcess.h"
@@ -16,7 +17,7 @@ public:
         return tile1MechId == MechId::BOMB && tile2MechId == MechId::BOMB;
     }
 
-    IDoubleBombComboListener* listener = nullptr;
+    Engine::Observers<IDoubleBombComboListener> listeners;
 };
 
 } // namespace Norvellan::Match3

@@ -38,8 +38,8 @@ void DoubleBombComboProcess::Start(BoardCell& fromCell, BoardCell& toCell)
     StoreCells(fromCell, toCell);
     Tile* fromTile = fromCell.fixedTile;
     Tile* toTile = toCell.fixedTile;
-    if (IDoubleBombComboListener* listener = TypedParentCombo()->listener)
-        listener->OnDoubleBombComboProcessStarted(fromTile, toTile);
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+        listeners.Notify(&IDoubleBombComboListener::OnDoubleBombComboProcessStarted, fromTile, toTile);
     _hitWave = HitWave::GetInstance(*Api(), HitStrength::Strong, 0, Hits().GenerateHitSourceId(), false, false);
     _alreadyVisitedPositions.push_back(toCell.Pos());
     _lastStepFrontierPositions.push_back(toCell.Pos());
@@ -125,8 +125,8 @@ void DoubleBombComboProcess::PerformCellHit(BoardCell* cell)
     Hits().HitCell(*cell, *_hitWave, nullptr);
     // A stop made in this cell does not end the explosion.
     _hitWave->UnStop();
-    if (IDoubleBombComboListener* listener = TypedParentCombo()->listener)
-        listener->OnDoubleBombWaveProcessHitCell(*cell);
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+        listeners.Notify(&IDoubleBombComboListener::OnDoubleBombWaveProcessHitCell, *cell);
 }
 
 void DoubleBombComboProcess::PerformDirectionHit(BoardCell& fromCell, BoardCell& toCell)

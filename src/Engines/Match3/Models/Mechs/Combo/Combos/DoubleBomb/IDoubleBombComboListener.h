@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
 class Tile;
 
 // The double bomb combo's view.
-class IDoubleBombComboListener {
+class IDoubleBombComboListener : public Match3Core::IMechListener {
 public:
     virtual ~IDoubleBombComboListener() = default;
     // The tiles of the from-cell and the to-cell, before they are killed.

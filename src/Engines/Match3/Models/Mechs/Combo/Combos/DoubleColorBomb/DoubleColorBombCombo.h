@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combo.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleColorBomb/DoubleColorBombComboProcess.h"
@@ -16,7 +17,7 @@ public:
         return tile1MechId == MechId::COLOR_BOMB && tile2MechId == MechId::COLOR_BOMB;
     }
 
-    IDoubleColorBombComboListener* listener = nullptr;
+    Engine::Observers<IDoubleColorBombComboListener> listeners;
 };
 
 } // namespace Norvellan::Match3

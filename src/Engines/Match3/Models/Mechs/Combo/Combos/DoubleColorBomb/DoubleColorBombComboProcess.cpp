@@ -19,8 +19,8 @@ void DoubleColorBombComboProcess::Start(BoardCell& fromCell, BoardCell& toCell)
     _hitWave = HitWave::GetInstance(api, HitStrength::Strong, 0, 0, false, false);
     _lockedCells = api.EnabledBoardCells();
     api.AddCellsLock(_lockedCells);
-    if (IDoubleColorBombComboListener* listener = TypedParentCombo()->listener)
-        listener->OnBlowProcessStarted(*this);
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+        listeners.Notify(&IDoubleColorBombComboListener::OnBlowProcessStarted, *this);
     Tile* fromTile = fromCell.fixedTile;
     Tile* toTile = toCell.fixedTile;
     KillBoostTile(fromTile);
@@ -39,8 +39,8 @@ void DoubleColorBombComboProcess::Release()
 void DoubleColorBombComboProcess::PerformFirstStep()
 {
     _waveRadius = 0;
-    if (IDoubleColorBombComboListener* listener = TypedParentCombo()->listener)
-        listener->OnCellHint(*ToCell());
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+        listeners.Notify(&IDoubleColorBombComboListener::OnCellHint, *ToCell());
     PerformCellHit(*ToCell());
     Schedule(STEP_DELAY, [this] { PerformAnotherStep(); });
 }
@@ -66,8 +66,8 @@ void DoubleColorBombComboProcess::PerformAnotherStep()
         BoardCell* cell = api.GetBoardCell(pos);
         if (!cell)
             continue;
-        if (IDoubleColorBombComboListener* listener = TypedParentCombo()->listener)
-            listener->OnCellHint(*cell);
+        if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+            listeners.Notify(&IDoubleColorBombComboListener::OnCellHint, *cell);
         PerformCellHit(*cell);
         nothingDone = false;
     }

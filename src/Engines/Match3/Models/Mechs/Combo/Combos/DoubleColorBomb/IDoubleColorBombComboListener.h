@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Engines/Match3Core/Models/Mechs/IMechListener.h"
+
 namespace Norvellan::Match3 {
 
 class BoardCell;
 class DoubleColorBombComboProcess;
 
 // The double colour bomb combo's view.
-class IDoubleColorBombComboListener {
+class IDoubleColorBombComboListener : public Match3Core::IMechListener {
 public:
     virtual ~IDoubleColorBombComboListener() = default;
     virtual void OnBlowProcessStarted(DoubleColorBombComboProcess& proc) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combo.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleJet/DoubleJetComboProcess.h"
@@ -17,7 +18,7 @@ public:
         return tile1MechId == MechId::JET && tile2MechId == MechId::JET;
     }
 
-    IDoubleJetComboListener* listener = nullptr;
+    Engine::Observers<IDoubleJetComboListener> listeners;
 };
 
 } // namespace Norvellan::Match3

@@ -16,8 +16,8 @@ void DoubleJetComboProcess::Start(BoardCell& fromCell, BoardCell& toCell)
     StoreCells(fromCell, toCell);
     Tile* fromTile = fromCell.fixedTile;
     Tile* toTile = toCell.fixedTile;
-    if (IDoubleJetComboListener* listener = TypedParentCombo()->listener)
-        listener->OnDoubleJetComboProcessStarted(fromTile, toTile);
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+        listeners.Notify(&IDoubleJetComboListener::OnDoubleJetComboProcessStarted, fromTile, toTile);
     LockCell(fromCell, START_CELLS_LOCK_TIME);
     LockCell(toCell, START_CELLS_LOCK_TIME);
     // All three from the to-cell's tile, so all start at the to-cell.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combo.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/DoubleLine/DoubleLineComboProcess.h"
@@ -16,7 +17,7 @@ public:
         return tile1MechId == MechId::LINE && tile2MechId == MechId::LINE;
     }
 
-    IDoubleLineComboListener* listener = nullptr;
+    Engine::Observers<IDoubleLineComboListener> listeners;
 };
 
 } // namespace Norvellan::Match3

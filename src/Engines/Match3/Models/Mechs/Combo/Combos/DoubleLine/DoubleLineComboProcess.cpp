@@ -13,8 +13,8 @@ void DoubleLineComboProcess::Start(BoardCell& fromCell, BoardCell& toCell)
     StoreCells(fromCell, toCell);
     Tile* fromTile = fromCell.fixedTile;
     Tile* toTile = toCell.fixedTile;
-    if (IDoubleLineComboListener* listener = TypedParentCombo()->listener)
-        listener->OnDoubleLineComboProcessStarted(fromTile, toTile);
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+        listeners.Notify(&IDoubleLineComboListener::OnDoubleLineComboProcessStarted, fromTile, toTile);
     LockCell(fromCell, START_CELLS_LOCK_TIME);
     LockCell(toCell, START_CELLS_LOCK_TIME);
     Schedule(START_DELAY, [this] { TriggerCrossEffect(); });

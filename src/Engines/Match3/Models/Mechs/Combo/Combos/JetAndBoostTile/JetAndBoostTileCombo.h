@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combo.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/JetAndBoostTile/JetAndBoostTileComboProcess.h"
@@ -22,7 +23,7 @@ public:
     bool BlocksNearbyPosActionFromCellTemporary(BoardCell&) const override { return false; }
     bool TestBlocksBoostTrigger(BoardCell&) const override { return false; }
 
-    IJetAndBoostTileComboListener* listener = nullptr;
+    Engine::Observers<IJetAndBoostTileComboListener> listeners;
 };
 
 } // namespace Norvellan::Match3

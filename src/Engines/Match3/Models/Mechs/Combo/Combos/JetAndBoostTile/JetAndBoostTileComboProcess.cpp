@@ -38,8 +38,9 @@ void JetAndBoostTileComboProcess::Start(BoardCell& fromCell, BoardCell& toCell)
     jetOptions->SetFinishController(this);
     LockCell(fromCell, START_CELLS_LOCK_TIME);
     LockCell(toCell, START_CELLS_LOCK_TIME);
-    if (IJetAndBoostTileComboListener* listener = TypedParentCombo()->listener)
-        listener->OnJetAndBoostTileComboProcessStarted(fromCell.fixedTile, toCell.fixedTile);
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+        listeners.Notify(&IJetAndBoostTileComboListener::OnJetAndBoostTileComboProcessStarted, fromCell.fixedTile,
+                         toCell.fixedTile);
     Schedule(BLOW_DELAY, [this, jetOptions] { Jets().TriggerBoostEffect(*jetOptions); });
     _boostMech->TryKillTile(*otherTile);
     jetMech.TryKillTile(*jetTile);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Observers.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combo.h"
 #include "Engines/Match3/Models/Mechs/Combo/Combos/LineAndBomb/LineAndBombComboProcess.h"
@@ -18,7 +19,7 @@ public:
             || (tile1MechId == MechId::BOMB && tile2MechId == MechId::LINE);
     }
 
-    ILineAndBombComboListener* listener = nullptr;
+    Engine::Observers<ILineAndBombComboListener> listeners;
 };
 
 } // namespace Norvellan::Match3

@@ -16,8 +16,9 @@ using Match3Core::GridOrient;
 void LineAndBombComboProcess::Start(BoardCell& fromCell, BoardCell& toCell)
 {
     StoreCells(fromCell, toCell);
-    if (ILineAndBombComboListener* listener = TypedParentCombo()->listener)
-        listener->OnLineAndBombComboProcessStarted(fromCell.fixedTile, toCell.fixedTile);
+    if (auto& listeners = TypedParentCombo()->listeners; !listeners.Empty())
+        listeners.Notify(&ILineAndBombComboListener::OnLineAndBombComboProcessStarted, fromCell.fixedTile,
+                         toCell.fixedTile);
     Tile* lineTile = SelectTileFromStartCells(MechId::LINE);
     Tile* bombTile = SelectTileFromStartCells(MechId::BOMB);
     LockCell(toCell, PRIMARY_LAUNCH_DELAY);
