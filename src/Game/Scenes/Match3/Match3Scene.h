@@ -11,7 +11,6 @@
 #include "Game/Scenes/Match3/LevelSoundPool.h"
 #include "Game/Scenes/Match3/Match3SceneReferences.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
-#include "Game/Scenes/Match3/SceneLevelItem.h"
 #include "Game/Scenes/Match3/StartLevelBoostInfo.h"
 #include "Render/Sprite.h"
 
