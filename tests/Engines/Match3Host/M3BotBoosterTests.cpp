@@ -1,5 +1,5 @@
 #include "Core/EventSubscription.h"
-#include "Engines/Match3/Host/M3Bot.h"
+#include "Engines/Match3Host/M3Bot.h"
 #include "Engines/Match3Host/M3Bot.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/M3.h"

@@ -371,7 +371,7 @@ TEST_F(RobotMechTest, ARobotWalkingIntoARulerStopsWithErrorAndWalksOnOnceTheRule
     auto& robots = round.Mech<RobotMech>();
     auto& rulers = round.Mech<RulerMech>();
     Recorder recorder(ApiOf(round));
-    robots.listener = &recorder;
+    Engine::EventSubscription robotsListening = robots.listeners.Subscribe(recorder);
     Robot& robot = *robots.Robots().front();
     ASSERT_EQ(rulers.Rulers().size(), 1u);
     const int rulerLength = rulers.Rulers().front()->Length();
@@ -419,7 +419,6 @@ TEST_F(RobotMechTest, ARobotWalkingIntoARulerStopsWithErrorAndWalksOnOnceTheRule
     EXPECT_EQ(&robot.CurrentCell(), &CellAt(round, {7, 2}));
     EXPECT_EQ(CellAt(round, {7, 1}).fixedTile, entered);
     EXPECT_EQ(robots.GetAccurateRoundGoalProgress(0)->CurrentCount, 2);
-    robots.listener = nullptr;
 }
 
 // A reactor that tells what it was asked.
