@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace AssetFactoryTests {
+
 namespace {
 
 using namespace Norvellan::Core;
@@ -229,10 +231,6 @@ TEST(AssetFactoryNoLoaderTest, AFactoryWithoutALoaderStaysEmpty)
     EXPECT_TRUE(logs.Mentions("AssetFactory -> Try call GetBundleName(), but assetBundleLoader is null (1)"));
 }
 
-} // namespace
-
-namespace {
-
 TEST(LocalTempLoaderTest, ADevelopmentPackageLoadsFromBesideTheContentFolder)
 {
     TestSupport::TempDir dir;
@@ -256,3 +254,5 @@ TEST(LocalTempLoaderTest, ADevelopmentPackageLoadsFromBesideTheContentFolder)
 }
 
 } // namespace
+
+} // namespace AssetFactoryTests

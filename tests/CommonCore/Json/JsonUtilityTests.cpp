@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+namespace JsonUtilityTests {
+
+namespace {
+
 namespace JsonUtilityTestRecords {
 
 struct SaveRecord {
@@ -20,8 +24,6 @@ struct Envelope {
 };
 
 } // namespace JsonUtilityTestRecords
-
-namespace {
 
 using JsonUtilityTestRecords::SaveRecord;
 using Norvellan::Core::JsonUtility;
@@ -74,3 +76,5 @@ TEST(JsonUtilityTests, ShortTypeNamesDropNamespaces)
 }
 
 } // namespace
+
+} // namespace JsonUtilityTests

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RequestUrlBuilderTests {
+
 namespace {
 
 using namespace Norvellan::Core;
@@ -116,3 +118,5 @@ TEST_F(RequestUrlBuilderTest, SessionValuesThatAreNotPlainAreRefused)
 }
 
 } // namespace
+
+} // namespace RequestUrlBuilderTests

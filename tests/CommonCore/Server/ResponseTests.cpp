@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+namespace ResponseTests {
+
+namespace {
+
 namespace Probe {
 
 struct ItemsData {
@@ -24,8 +28,6 @@ QM_JSON_RECORD(OtherData)
 QM_JSON_RECORD_FIELDS(OtherData, value)
 
 } // namespace Probe
-
-namespace {
 
 using namespace Norvellan::Core;
 
@@ -163,3 +165,5 @@ TEST(RequestErrorTest, ParseErrorsShowTheBodyOnlyWithLogDetails)
 }
 
 } // namespace
+
+} // namespace ResponseTests

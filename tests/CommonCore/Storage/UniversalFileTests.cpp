@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+namespace UniversalFileTests {
+
+namespace {
+
 namespace UniversalFileTestRecords {
 struct Item {
     int id = 0;
@@ -16,8 +20,6 @@ struct Item {
 QM_JSON_RECORD(Item)
 QM_JSON_RECORD_FIELDS(Item, id, tags)
 } // namespace UniversalFileTestRecords
-
-namespace {
 
 using Norvellan::Core::UniversalFile;
 using TestSupport::LogCapture;
@@ -123,3 +125,5 @@ TEST(IOTests, RecordsRoundTripThroughBytes)
 }
 
 } // namespace
+
+} // namespace UniversalFileTests

@@ -30,6 +30,8 @@
 
 #include <fstream>
 
+namespace GameAssetsControllerTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -305,10 +307,6 @@ TEST_F(GameAssetsControllerTest, AnAssetMissingFromAStartUpPackageStopsStartUpWi
     }
 }
 
-} // namespace
-
-namespace {
-
 using Game::GameAssetsController;
 
 // The shipped library with 500 levels, each with a background package of its
@@ -435,10 +433,6 @@ TEST_F(DownloadPlanTest, PlanningAgainAddsNoSecondEntryAndKeepsTheStates)
         EXPECT_FALSE(Core::AssetsHelper::CheckUrlInStreamingAssets(bundle->file.binary)) << bundle->id;
 }
 
-} // namespace
-
-namespace {
-
 // Quest 1 of the shipped library: its chapter's, its own and its characters'
 // packages are the shared art, shipped in the build; its decor is decor 1.
 TEST_F(GameAssetsControllerTest, AQuestPreloadHasADecorStepOnlyWhenTheSceneHasTheDecor)
@@ -478,10 +472,6 @@ TEST_F(GameAssetsControllerTest, AQuestPreloadHasADecorStepOnlyWhenTheSceneHasTh
     assets->DownloadAsset(&noFile, onError, [&done] { done = true; });
     EXPECT_TRUE(done);
 }
-
-} // namespace
-
-namespace {
 
 using Game::AssetsManager;
 
@@ -686,3 +676,5 @@ TEST_F(AssetsManagerTest, ACompletedChapterLeavesTheCacheExceptTheLastChapter)
 }
 
 } // namespace
+
+} // namespace GameAssetsControllerTests

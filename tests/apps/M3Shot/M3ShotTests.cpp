@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <sstream>
 
+namespace M3ShotTests {
+
 namespace {
 
 using namespace Norvellan::Match3;
@@ -170,3 +172,5 @@ TEST_F(M3ShotTest, BadInputEndsInM3sExitCodes)
 }
 
 } // namespace
+
+} // namespace M3ShotTests

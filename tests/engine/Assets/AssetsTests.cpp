@@ -24,6 +24,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace AssetsTests {
+
 namespace {
 
 using namespace Engine;
@@ -271,3 +273,5 @@ TEST(ContentBuilderTest, BadTablesFailTheBuildNamingTheRow)
 #endif
 
 } // namespace
+
+} // namespace AssetsTests

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-using Engine::CommandLine;
+namespace CommandLineTests {
 
 namespace {
+
+using Engine::CommandLine;
 
 struct Parsed {
     std::string level;
@@ -99,3 +101,5 @@ TEST(CommandLineTest, WholeNumbersAreCheckedWithTheirRange)
 }
 
 } // namespace
+
+} // namespace CommandLineTests

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace JsonLimitsTests {
+
+namespace {
+
 namespace JsonLimitsTestRecords {
 
 struct Node {
@@ -13,8 +17,6 @@ QM_JSON_RECORD(Node)
 QM_JSON_RECORD_FIELDS(Node, value)
 
 } // namespace JsonLimitsTestRecords
-
-namespace {
 
 using Engine::Json::CheckLimits;
 using Engine::Json::JsonException;
@@ -96,3 +98,5 @@ TEST(JsonLimitsTests, RecordReadingHoldsTextsToTheLimits)
 }
 
 } // namespace
+
+} // namespace JsonLimitsTests

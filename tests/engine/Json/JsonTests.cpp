@@ -6,6 +6,10 @@
 #include <limits>
 #include <vector>
 
+namespace JsonTests {
+
+namespace {
+
 namespace JsonTestRecords {
 
 struct Inner {
@@ -29,8 +33,6 @@ QM_JSON_RECORD(Outer)
 QM_JSON_RECORD_FIELDS(Outer, count, scale, enabled, items, single, seeds, small, stamp)
 
 } // namespace JsonTestRecords
-
-namespace {
 
 using Engine::Json::FromJson;
 using Engine::Json::JsonException;
@@ -141,3 +143,5 @@ TEST(JsonTests, WritesCompactJsonThatReadsBack)
 }
 
 } // namespace
+
+} // namespace JsonTests

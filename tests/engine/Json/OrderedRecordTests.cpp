@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace OrderedRecordTests {
+
+namespace {
+
 namespace OrderedRecordTestRecords {
 
 struct Inner {
@@ -39,8 +43,6 @@ QM_ORDERED_RECORD(Wide)
 QM_ORDERED_RECORD_FIELDS(Wide, zeta, count, millis, big, ratio, flag, name, colour, inners, maybe, shared, raw)
 
 } // namespace OrderedRecordTestRecords
-
-namespace {
 
 using Engine::Json::JsonException;
 using Engine::Json::Ordered;
@@ -164,3 +166,5 @@ TEST(DateTimeBinaryTest, KeepsTicksInTheLow62BitsAndTheKindInTheTop2)
 }
 
 } // namespace
+
+} // namespace OrderedRecordTests

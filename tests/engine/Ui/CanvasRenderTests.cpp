@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace CanvasRenderTests {
+
 namespace {
 
 using namespace Engine;
@@ -285,3 +287,5 @@ TEST_F(CanvasRenderTest, TextWrapsInItsRectangle)
 }
 
 } // namespace
+
+} // namespace CanvasRenderTests

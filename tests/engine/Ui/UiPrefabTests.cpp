@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace UiPrefabTests {
+
 namespace {
 
 using namespace Engine;
@@ -147,3 +149,5 @@ TEST_F(UiPrefabTest, TheUiPlaceholdersBuildSlicedPanelsButtonsAndIcons)
 #endif
 
 } // namespace
+
+} // namespace UiPrefabTests

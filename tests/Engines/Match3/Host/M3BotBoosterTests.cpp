@@ -16,9 +16,11 @@
 #include <fstream>
 #include <sstream>
 
-using namespace Norvellan::Match3;
+namespace M3BotBoosterTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
 
 std::string ReadLevel(const std::string& name)
 {
@@ -64,8 +66,6 @@ std::string LevelWithBoosterRows()
     return level.dump();
 }
 
-} // namespace
-
 // The bot plays the double taps, booster swaps and combos the turn searcher
 // offers among its moves, and the rounds end as rounds do.
 TEST(M3BotBoosterTest, TheBotFiresBoostersAndStartsCombos)
@@ -95,3 +95,7 @@ TEST(M3BotBoosterTest, TheBotFiresBoostersAndStartsCombos)
     }
     Engine::Log::SetEcho(true);
 }
+
+} // namespace
+
+} // namespace M3BotBoosterTests

@@ -31,13 +31,15 @@
 #include <map>
 #include <sstream>
 
+namespace M3ViewAnswersTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::MatchKit;
 using Norvellan::Match3Core::GridCell;
 using Json = nlohmann::ordered_json;
-
-namespace {
 
 using Boosts = std::vector<StartAndFailBoostsInfo>;
 using Bonuses = std::vector<std::shared_ptr<StartBonus>>;
@@ -347,3 +349,5 @@ TEST_F(M3ViewAnswersTest, ABotRoundWithAStartBoostReplaysToTheSameEnd)
 }
 
 } // namespace
+
+} // namespace M3ViewAnswersTests

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace LevelRoundStateTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 // The colours and ids of the board's tiles, cell by cell.
 std::vector<std::string> BoardTexts(const GameTestApi& api)
@@ -20,8 +22,6 @@ std::vector<std::string> BoardTexts(const GameTestApi& api)
         texts.push_back(cell->fixedTile ? cell->fixedTile->ToString() : "-");
     return texts;
 }
-
-} // namespace
 
 TEST(LevelRoundStateTest, GameRoundRestoresItsBoardAndDrawsOnAsFromTheSnapshot)
 {
@@ -96,3 +96,7 @@ TEST(LevelRoundStateTest, ARefusedSnapshotLeavesTheRoundExactlyAsItWas)
     round.LoadState(*state);
     EXPECT_EQ(RoundFingerprint(round), saved);
 }
+
+} // namespace
+
+} // namespace LevelRoundStateTests

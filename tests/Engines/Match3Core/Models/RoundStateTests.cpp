@@ -12,12 +12,14 @@
 
 #include <stdexcept>
 
+namespace RoundStateTests {
+
+namespace {
+
 using namespace Norvellan::Match3Core;
 using namespace Norvellan::Match3Core::Testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-namespace {
 
 class HolderState final : public BaseMechState {
 public:
@@ -118,8 +120,6 @@ std::vector<std::string> TileTexts(const std::vector<TestTile*>& tiles)
         texts.push_back(tile->ToString() + "/" + std::to_string(tile->kindValue));
     return texts;
 }
-
-} // namespace
 
 TEST_F(RoundStateTest, RestoredRoundPlaysOnExactlyAsFromTheSnapshot)
 {
@@ -240,3 +240,7 @@ TEST(StateToolTest, NoTileAndNoRecordTranslateToNone)
     StateTool::LoadCollection(numbers, std::vector<int>{3, 1, 3});
     EXPECT_EQ(numbers.Count(), 2);
 }
+
+} // namespace
+
+} // namespace RoundStateTests

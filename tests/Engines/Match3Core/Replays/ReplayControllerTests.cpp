@@ -11,11 +11,13 @@
 #include <climits>
 #include <list>
 
+namespace ReplayControllerTests {
+
+namespace {
+
 using namespace Norvellan::Match3Core;
 using namespace Norvellan::Match3Core::Testing;
 using ::testing::ElementsAre;
-
-namespace {
 
 constexpr int INPUT_ID = 10;
 constexpr int TICKER_ID = 20;
@@ -104,8 +106,6 @@ protected:
     TestLevel level;
     std::unique_ptr<TestRound> round;
 };
-
-} // namespace
 
 TEST_F(ReplayControllerTest, PlaybackFeedsEachStampsActionsAfterItsRegularUpdateAndSkipsRefusedOnes)
 {
@@ -277,3 +277,7 @@ TEST(BaseLevelReplayTest, BindingModesAndTheRequiredReplay)
     binding.Clear();
     EXPECT_EQ(binding.ReplayForPlayback(), nullptr);
 }
+
+} // namespace
+
+} // namespace ReplayControllerTests

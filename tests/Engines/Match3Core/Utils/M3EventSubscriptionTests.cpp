@@ -5,9 +5,11 @@
 #include <optional>
 #include <vector>
 
-using Norvellan::Match3Core::M3EventSubscription;
+namespace M3EventSubscriptionTests {
 
 namespace {
+
+using Norvellan::Match3Core::M3EventSubscription;
 
 TEST(M3EventSubscriptionTest, TheHandlerGoesWithItsSubscriptionAndMovesWithIt)
 {
@@ -63,3 +65,5 @@ TEST(M3EventSubscriptionTest, AReleasedSubscriptionLeavesTheEventAlone)
 }
 
 } // namespace
+
+} // namespace M3EventSubscriptionTests

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace AfterLevelShowControllerTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -215,3 +217,5 @@ TEST_F(AfterLevelShowControllerTest, ALossOffersTheRestartWindowWhenAnotherAttem
 }
 
 } // namespace
+
+} // namespace AfterLevelShowControllerTests

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace M3EngineDebuggerTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -221,3 +223,5 @@ TEST_F(M3EngineDebuggerTest, StaticQueriesFollowTheLiveDebuggerAndTheScene)
 }
 
 } // namespace
+
+} // namespace M3EngineDebuggerTests

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace M3EngineUpdaterTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -130,3 +132,5 @@ TEST_F(M3EngineUpdaterOnTheFrameDriverTest, RegisteredItTakesTheAppsScaledFrameT
 }
 
 } // namespace
+
+} // namespace M3EngineUpdaterTests

@@ -27,6 +27,8 @@
 #include <memory>
 #include <string>
 
+namespace Match3SceneLifeCycleTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -329,3 +331,5 @@ TEST_F(Match3SceneLifeCycleTest, ADebugRestartReloadsTheRoundWithTheNewSeedKeepi
 }
 
 } // namespace
+
+} // namespace Match3SceneLifeCycleTests

@@ -47,6 +47,8 @@
 #include <string>
 #include <vector>
 
+namespace LevelRoundViewTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -495,3 +497,5 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
 }
 
 } // namespace
+
+} // namespace LevelRoundViewTests

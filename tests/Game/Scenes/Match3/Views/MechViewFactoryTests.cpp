@@ -23,6 +23,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace MechViewFactoryTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -198,3 +200,5 @@ TEST(MechViewFactoryIdTest, AnIdInNoListIsUnknown)
 }
 
 } // namespace
+
+} // namespace MechViewFactoryTests

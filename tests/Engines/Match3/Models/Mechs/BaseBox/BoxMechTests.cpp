@@ -16,12 +16,14 @@
 #include <string>
 #include <vector>
 
+namespace BoxMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 class Journal final : public IBaseBoxMechListener {
 public:
@@ -409,3 +411,5 @@ TEST_F(BoxMechTest, ASnapshotBringsBackTheBoxesTheirLevelsAndHiddenTiles)
 }
 
 } // namespace
+
+} // namespace BoxMechTests

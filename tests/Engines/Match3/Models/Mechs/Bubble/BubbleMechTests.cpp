@@ -12,11 +12,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace BubbleMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 PlainLevel BubbleBoard()
 {
@@ -210,3 +212,5 @@ TEST_F(BubbleMechTest, ASnapshotBringsBackTheBubblesAndTheirCounts)
 }
 
 } // namespace
+
+} // namespace BubbleMechTests

@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+namespace BulbMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class Journal final : public IBulbMechListener {
 public:
@@ -231,3 +233,5 @@ TEST_F(BulbMechTest, ARoundStateBringsBackARemovedStandAndItsLights)
 }
 
 } // namespace
+
+} // namespace BulbMechTests

@@ -21,12 +21,14 @@
 #include <string>
 #include <vector>
 
+namespace CameraMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class Journal final : public ICameraMechListener {
 public:
@@ -255,3 +257,5 @@ TEST_F(CameraMechTest, ASnapshotBringsBackTheCamerasInTheirOrder)
 }
 
 } // namespace
+
+} // namespace CameraMechTests

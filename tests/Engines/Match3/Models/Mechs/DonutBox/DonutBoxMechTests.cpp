@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
+namespace DonutBoxMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 struct BoxEntry {
     GridCell topLeft;
@@ -320,3 +322,5 @@ TEST_F(DonutBoxMechTest, TheSeedSpreadsFiveOfTheNineDonutsOverTheCellsAndRepeats
 }
 
 } // namespace
+
+} // namespace DonutBoxMechTests

@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+namespace IceCreamMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 struct StandEntry {
     GridCell topLeft;
@@ -202,10 +204,6 @@ TEST_F(IceCreamMechTest, BadBlocksFailTheLoad)
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(IceCreamMechTest, ARoundStateRefillsTheSocketsAndForgetsTheirSources)
 {
     const PlainLevel plain = SquareObjectBoard({{4, 2}});
@@ -234,3 +232,5 @@ TEST_F(IceCreamMechTest, ARoundStateRefillsTheSocketsAndForgetsTheirSources)
 }
 
 } // namespace
+
+} // namespace IceCreamMechTests

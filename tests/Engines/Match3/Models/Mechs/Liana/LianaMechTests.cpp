@@ -17,11 +17,13 @@
 #include <string>
 #include <vector>
 
+namespace LianaMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class Journal final : public ILianaMechListener {
 public:
@@ -223,3 +225,5 @@ TEST_F(LianaMechTest, ARoundStateBringsBackABrokenLianaWithItsLevels)
 }
 
 } // namespace
+
+} // namespace LianaMechTests

@@ -22,12 +22,14 @@
 #include <utility>
 #include <vector>
 
+namespace LollipopBoxMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 struct BoxEntry {
     GridCell pos;
@@ -279,3 +281,5 @@ TEST_F(LollipopBoxMechTest, OlderBlocksCarryTheirGoal)
 }
 
 } // namespace
+
+} // namespace LollipopBoxMechTests

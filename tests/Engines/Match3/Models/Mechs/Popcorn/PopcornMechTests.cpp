@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+namespace PopcornMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class Journal final : public IPopcornMechListener {
 public:
@@ -183,3 +185,5 @@ TEST_F(PopcornMechTest, ASnapshotBringsBackThePopcornAndItsProgress)
 }
 
 } // namespace
+
+} // namespace PopcornMechTests

@@ -22,12 +22,14 @@
 #include <utility>
 #include <vector>
 
+namespace RobotMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 using Road = std::vector<GridCell>;
 
@@ -460,3 +462,5 @@ TEST_F(RobotMechTest, TheStateKeepsEveryRobotByIdxAndTheSelection)
 }
 
 } // namespace
+
+} // namespace RobotMechTests

@@ -17,11 +17,13 @@
 #include <tuple>
 #include <vector>
 
+namespace RulerMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class Journal final : public IRulerMechListener {
 public:
@@ -274,3 +276,5 @@ TEST_F(RulerMechTest, AGoalForOtherThanEveryRulerKeepsItsOwnProgress)
 }
 
 } // namespace
+
+} // namespace RulerMechTests

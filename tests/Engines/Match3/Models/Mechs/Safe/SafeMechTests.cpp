@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+namespace SafeMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 struct SafeEntry {
     GridCell topLeft;
@@ -166,3 +168,5 @@ TEST_F(SafeMechTest, BadBlocksFailTheImport)
 }
 
 } // namespace
+
+} // namespace SafeMechTests

@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+namespace PlainRoundTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 // Three reds wait for one swap; the generators make no red, so only the
 // start tiles can finish the goal of 3 reds in the one turn.
@@ -99,3 +101,5 @@ TEST_F(PlainRoundTest, ASnapshotOfASettledRoundPlaysOnAlike)
 }
 
 } // namespace
+
+} // namespace PlainRoundTests

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+namespace SwapMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class SwapLog final : public ISwapMechListener, public ITurnMechListener {
 public:
@@ -193,3 +195,5 @@ TEST(SwapDurationTest, LevelDurationReplacesTheDefault)
 }
 
 } // namespace
+
+} // namespace SwapMechTests

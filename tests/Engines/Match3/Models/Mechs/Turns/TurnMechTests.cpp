@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+namespace TurnMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class TurnLog final : public ITurnMechListener {
 public:
@@ -171,3 +173,5 @@ TEST_F(TurnMechTest, RandomDebugTurnPlaysAFoundTurn)
 }
 
 } // namespace
+
+} // namespace TurnMechTests

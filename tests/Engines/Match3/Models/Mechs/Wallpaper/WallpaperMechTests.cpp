@@ -21,13 +21,15 @@
 #include <tuple>
 #include <vector>
 
+namespace WallpaperMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
 using ::testing::HasSubstr;
-
-namespace {
 
 struct RectEntry {
     int row, col, rows, cols;
@@ -305,3 +307,5 @@ TEST_F(WallpaperMechTest, ASnapshotBringsBackWallpapersAndTheAccurateProgress)
 }
 
 } // namespace
+
+} // namespace WallpaperMechTests

@@ -24,12 +24,14 @@
 #include <tuple>
 #include <vector>
 
+namespace WaterMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridDir;
-
-namespace {
 
 constexpr int UP = 4;
 constexpr int DOWN = 2;
@@ -476,3 +478,5 @@ TEST_F(WaterMechTest, JetsAimAtTheTilesOfTheWantedDirection)
 }
 
 } // namespace
+
+} // namespace WaterMechTests

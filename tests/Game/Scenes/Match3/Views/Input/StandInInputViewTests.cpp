@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+namespace StandInInputViewTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -118,3 +120,5 @@ TEST_F(StandInInputViewTest, OnlyADragPastHalfACellWhileInteractionsAreAllowedRe
 }
 
 } // namespace
+
+} // namespace StandInInputViewTests

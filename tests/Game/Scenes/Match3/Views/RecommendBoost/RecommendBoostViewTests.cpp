@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace RecommendBoostViewTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -85,3 +87,5 @@ TEST_F(RecommendBoostTutorialTest, TheHammersTutorialLevelCountsOnlyUntilTheFirs
 }
 
 } // namespace
+
+} // namespace RecommendBoostViewTests

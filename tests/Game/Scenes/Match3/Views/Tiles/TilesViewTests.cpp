@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace TilesViewTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -126,3 +128,5 @@ TEST_F(TilesViewTest, RemovedTilesGiveTheirViewsBackAndARepeatedAddChangesNothin
 }
 
 } // namespace
+
+} // namespace TilesViewTests
