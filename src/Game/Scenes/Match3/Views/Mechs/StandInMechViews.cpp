@@ -20,6 +20,7 @@
 #include "Scene/Transform.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace Norvellan::Game {
 
