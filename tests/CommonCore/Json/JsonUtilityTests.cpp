@@ -7,8 +7,6 @@
 
 namespace JsonUtilityTests {
 
-namespace {
-
 namespace JsonUtilityTestRecords {
 
 struct SaveRecord {
@@ -24,6 +22,8 @@ struct Envelope {
 };
 
 } // namespace JsonUtilityTestRecords
+
+namespace {
 
 using JsonUtilityTestRecords::SaveRecord;
 using Norvellan::Core::JsonUtility;

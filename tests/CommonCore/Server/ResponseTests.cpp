@@ -10,8 +10,6 @@
 
 namespace ResponseTests {
 
-namespace {
-
 namespace Probe {
 
 struct ItemsData {
@@ -28,6 +26,8 @@ QM_JSON_RECORD(OtherData)
 QM_JSON_RECORD_FIELDS(OtherData, value)
 
 } // namespace Probe
+
+namespace {
 
 using namespace Norvellan::Core;
 

@@ -10,8 +10,6 @@
 
 namespace UniversalFileTests {
 
-namespace {
-
 namespace UniversalFileTestRecords {
 struct Item {
     int id = 0;
@@ -20,6 +18,8 @@ struct Item {
 QM_JSON_RECORD(Item)
 QM_JSON_RECORD_FIELDS(Item, id, tags)
 } // namespace UniversalFileTestRecords
+
+namespace {
 
 using Norvellan::Core::UniversalFile;
 using TestSupport::LogCapture;

@@ -6,8 +6,6 @@
 
 namespace JsonLimitsTests {
 
-namespace {
-
 namespace JsonLimitsTestRecords {
 
 struct Node {
@@ -17,6 +15,8 @@ QM_JSON_RECORD(Node)
 QM_JSON_RECORD_FIELDS(Node, value)
 
 } // namespace JsonLimitsTestRecords
+
+namespace {
 
 using Engine::Json::CheckLimits;
 using Engine::Json::JsonException;

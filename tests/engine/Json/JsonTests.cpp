@@ -8,8 +8,6 @@
 
 namespace JsonTests {
 
-namespace {
-
 namespace JsonTestRecords {
 
 struct Inner {
@@ -33,6 +31,8 @@ QM_JSON_RECORD(Outer)
 QM_JSON_RECORD_FIELDS(Outer, count, scale, enabled, items, single, seeds, small, stamp)
 
 } // namespace JsonTestRecords
+
+namespace {
 
 using Engine::Json::FromJson;
 using Engine::Json::JsonException;

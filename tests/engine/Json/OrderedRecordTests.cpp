@@ -12,8 +12,6 @@
 
 namespace OrderedRecordTests {
 
-namespace {
-
 namespace OrderedRecordTestRecords {
 
 struct Inner {
@@ -43,6 +41,8 @@ QM_ORDERED_RECORD(Wide)
 QM_ORDERED_RECORD_FIELDS(Wide, zeta, count, millis, big, ratio, flag, name, colour, inners, maybe, shared, raw)
 
 } // namespace OrderedRecordTestRecords
+
+namespace {
 
 using Engine::Json::JsonException;
 using Engine::Json::Ordered;
