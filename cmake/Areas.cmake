@@ -35,9 +35,17 @@ function(qm_add_module name)
   endif()
 endfunction()
 
+# The headers every test unit starts from, precompiled once per test
+# executable: GoogleTest, gmock, JSON and the standard library parts most
+# tests use. An area adds its own kits (PCH).
+set(QM_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <algorithm> <filesystem> <fstream>
+  <functional> <map> <memory> <set> <sstream> <stdexcept> <string> <vector>)
+option(QM_UNITY_TESTS "Compile the test executables as unity batches" ON)
+set(QM_UNITY_TEST_BATCH 12 CACHE STRING "Test files per unity batch")
+
 # One GoogleTest executable per area, tests/<area>/**/*.cpp.
 function(qm_add_area_tests name dir)
-  cmake_parse_arguments(QT "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(QT "" "" "DEPS;PCH;APART" ${ARGN})
   if(NOT TARGET ${name})
     return()
   endif()
@@ -48,6 +56,31 @@ function(qm_add_area_tests name dir)
   add_executable(${name}_tests ${_srcs})
   target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name}_tests PRIVATE ${name} ${QT_DEPS} GTest::gmock GTest::gtest_main)
+  # Batches of test files over one precompiled header cost a fraction of a
+  # unit each: the gtest, gmock and kit headers are read once, not per file.
+  # Each file's helpers live in a namespace named after the file, so the
+  # files of a batch never meet.
+  # The files of a top folder named in APART fill batches of their own (the
+  # scene's tests and the library's each have stand-ins the other may not meet).
+  if(QM_UNITY_TESTS)
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(_src IN LISTS _srcs)
+      file(RELATIVE_PATH _rel "${dir}" "${_src}")
+      string(REGEX MATCH "^[^/]+" _top "${_rel}")
+      if(_top IN_LIST QT_APART)
+        string(MAKE_C_IDENTIFIER "${_top}" _key)
+      else()
+        set(_key "batch")
+      endif()
+      if(NOT DEFINED _count_${_key})
+        set(_count_${_key} 0)
+      endif()
+      math(EXPR _batch "${_count_${_key}} / ${QM_UNITY_TEST_BATCH}")
+      math(EXPR _count_${_key} "${_count_${_key}} + 1")
+      set_property(SOURCE "${_src}" PROPERTY UNITY_GROUP "${_key}_${_batch}")
+    endforeach()
+  endif()
+  target_precompile_headers(${name}_tests PRIVATE ${QM_TEST_PCH} ${QT_PCH})
   target_compile_definitions(${name}_tests PRIVATE
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QM_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")

@@ -41,6 +41,7 @@
 #include <cmath>
 #include <filesystem>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <utility>

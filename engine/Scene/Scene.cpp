@@ -2,7 +2,11 @@
 
 #include "Scene/GameObject.h"
 
+#include <utility>
+
 namespace Engine {
+
+Scene::Scene(std::string name) : _name(std::move(name)) {}
 
 Scene::~Scene() = default;
 

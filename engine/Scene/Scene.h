@@ -26,7 +26,8 @@ private:
     friend class GameObject;
     friend class SceneManager;
 
-    explicit Scene(std::string name) : _name(std::move(name)) {}
+    // Out of line: unwinding it destroys the roots, which needs GameObject whole.
+    explicit Scene(std::string name);
 
     std::string _name;
     bool _isLoaded = true;

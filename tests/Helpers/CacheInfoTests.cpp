@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CacheInfoTests {
+
 namespace {
 
 using Norvellan::Core::JsonUtility;
@@ -41,3 +43,5 @@ TEST(CacheInfoTests, BundlesDescriptionReads)
 }
 
 } // namespace
+
+} // namespace CacheInfoTests

@@ -9,6 +9,8 @@
 #include <deque>
 #include <map>
 
+namespace NVExtensionTests {
+
 namespace {
 
 using Norvellan::Helpers::IElementWithWeight;
@@ -156,3 +158,5 @@ TEST(NVExtensionTests, DictionaryShuffleKeepsPairsAndDrawsOnce)
 }
 
 } // namespace
+
+} // namespace NVExtensionTests

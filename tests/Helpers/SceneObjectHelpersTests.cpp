@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace SceneObjectHelpersTests {
+
 namespace {
 
 using namespace Engine;
@@ -64,3 +66,5 @@ TEST_F(SceneObjectHelpersTest, AudioSourceHelpers)
 }
 
 } // namespace
+
+} // namespace SceneObjectHelpersTests

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace SerializeDictionaryTests {
+
 namespace {
 
 using Pair = Norvellan::Helpers::SerializeKeyAndValue<std::string, int>;
@@ -58,3 +60,5 @@ TEST(SerializeDictionaryTests, AnEmptyDictionaryAndADuplicatedKey)
 }
 
 } // namespace
+
+} // namespace SerializeDictionaryTests

@@ -36,6 +36,7 @@
 #include "Engines/Match3Core/Models/Levels/BlockImportFault.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3DownCast.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
@@ -44,6 +45,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 
@@ -389,10 +391,8 @@ public:
         const int color = tile->ColorId();
         const char symbol =
             SIMPLE_TILE_SYMBOLS[tile->hasColor && color >= 1 && color <= 6 ? static_cast<std::size_t>(color) : 0];
-#ifndef NDEBUG
-        if (symbol != SymbolOf(ViewOf(cell)))
+        if (Match3Core::CROSS_CHECKS && symbol != SymbolOf(ViewOf(cell)))
             throw Match3Core::M3Exception("m3", "a simple tile's symbol differs from the table's");
-#endif
         return symbol;
     }
 

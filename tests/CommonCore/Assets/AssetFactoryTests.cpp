@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace AssetFactoryTests {
+
 namespace {
 
 using namespace Norvellan::Core;
@@ -292,10 +294,6 @@ TEST(AssetFactoryNoLoaderTest, AFactoryWithoutALoaderStaysEmpty)
     EXPECT_TRUE(logs.Mentions("AssetFactory -> Try call GetBundleName(), but assetBundleLoader is null (1)"));
 }
 
-} // namespace
-
-namespace {
-
 TEST(LocalTempLoaderTest, ADevelopmentPackageLoadsFromBesideTheContentFolder)
 {
     TestSupport::TempDir dir;
@@ -319,3 +317,5 @@ TEST(LocalTempLoaderTest, ADevelopmentPackageLoadsFromBesideTheContentFolder)
 }
 
 } // namespace
+
+} // namespace AssetFactoryTests

@@ -12,6 +12,8 @@
 
 #include <fstream>
 
+namespace AssetsControllerTests {
+
 namespace {
 
 using namespace Norvellan::Core;
@@ -247,3 +249,5 @@ TEST_F(AssetsControllerTest, PreloadedAtlasesAnswerLateRequestsUntilCleanUp)
 }
 
 } // namespace
+
+} // namespace AssetsControllerTests

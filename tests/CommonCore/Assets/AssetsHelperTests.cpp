@@ -9,6 +9,8 @@
 
 #include <fstream>
 
+namespace AssetsHelperTests {
+
 namespace {
 
 using namespace Norvellan::Core;
@@ -106,3 +108,5 @@ TEST_F(AssetsHelperTest, AMissingOrBrokenListStopsStartUp)
 }
 
 } // namespace
+
+} // namespace AssetsHelperTests

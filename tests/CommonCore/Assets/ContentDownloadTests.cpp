@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace ContentDownloadTests {
+
 namespace {
 
 using namespace Norvellan::Core;
@@ -209,3 +211,5 @@ TEST_F(ContentDownloadTest, ALocalLoaderWithNoEngineOperationFailsInsteadOfWaiti
 }
 
 } // namespace
+
+} // namespace ContentDownloadTests

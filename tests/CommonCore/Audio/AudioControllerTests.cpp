@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace AudioControllerTests {
+
 namespace {
 
 using namespace Engine;
@@ -275,3 +277,5 @@ TEST_F(AudioControllerTest, HiddenPageSilencesAndVisiblePageRestores)
 }
 
 } // namespace
+
+} // namespace AudioControllerTests

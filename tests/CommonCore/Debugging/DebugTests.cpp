@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace DebugTests {
+
 namespace {
 
 using Norvellan::Core::Debug;
@@ -53,3 +55,5 @@ TEST(DebugTests, GltLineLayout)
 }
 
 } // namespace
+
+} // namespace DebugTests

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace DebugTweenShortcutExtensionsTests {
+
 namespace {
 
 using namespace Engine;
@@ -237,3 +239,5 @@ TEST_F(TaggedTweenTest, DelayedCallsGuardTheirCallback)
 }
 
 } // namespace
+
+} // namespace DebugTweenShortcutExtensionsTests

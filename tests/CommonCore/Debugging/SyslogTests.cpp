@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <sstream>
 
+namespace SyslogTests {
+
 namespace {
 
 using Norvellan::Core::Syslog;
@@ -211,3 +213,5 @@ TEST_F(SyslogTests, TheClockTextIsTheDeviceLocalTimeWhateverTheProcessTimeZone)
 }
 
 } // namespace
+
+} // namespace SyslogTests

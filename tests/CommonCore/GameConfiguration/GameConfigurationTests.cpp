@@ -9,6 +9,8 @@
 
 #include <fstream>
 
+namespace GameConfigurationTests {
+
 namespace {
 
 using Norvellan::Core::ConfigurationData;
@@ -135,3 +137,5 @@ TEST(ConfigurationDataTest, AMissingFileFailsWithItsMessage)
 }
 
 } // namespace
+
+} // namespace GameConfigurationTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace JsonUtilityTests {
+
 namespace JsonUtilityTestRecords {
 
 struct SaveRecord {
@@ -74,3 +76,5 @@ TEST(JsonUtilityTests, ShortTypeNamesDropNamespaces)
 }
 
 } // namespace
+
+} // namespace JsonUtilityTests

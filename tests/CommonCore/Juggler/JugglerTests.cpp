@@ -19,10 +19,12 @@
 #include <thread>
 #include <vector>
 
-using Norvellan::Core::Juggler;
-using Log_ = std::vector<std::string>;
+namespace JugglerTests {
 
 namespace {
+
+using Norvellan::Core::Juggler;
+using Log_ = std::vector<std::string>;
 
 // One object for every handler kind; records its calls as "<name>:<call>".
 struct Handler final : Norvellan::Core::IUpdateHandler,
@@ -62,8 +64,6 @@ protected:
         return log;
     }
 };
-
-} // namespace
 
 TEST_F(JugglerTest, HandlersRemovingThemselvesOrTheNextOneDuringAPass)
 {
@@ -348,3 +348,7 @@ TEST(JugglerLifecycleTest, HandlersRegisteredBeforeTheDriverExists)
     EXPECT_EQ(log, (Log_{"a:update", "queued"}));
     Juggler::ResetForTests();
 }
+
+} // namespace
+
+} // namespace JugglerTests

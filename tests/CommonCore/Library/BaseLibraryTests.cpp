@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace BaseLibraryTests {
+
 namespace {
 
 using Norvellan::Core::BaseLibData;
@@ -378,3 +380,5 @@ TEST(BundleLibraryTests, RecordsReadTheirKeysAndSkipWorkingState)
 }
 
 } // namespace
+
+} // namespace BaseLibraryTests

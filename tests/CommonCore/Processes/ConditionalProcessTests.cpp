@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace ConditionalProcessTests {
+
 namespace {
 
 using namespace ProcessTesting;
@@ -206,3 +208,5 @@ TEST(ConditionalProcess, AbortKillsItemsInListOrder)
 }
 
 } // namespace
+
+} // namespace ConditionalProcessTests

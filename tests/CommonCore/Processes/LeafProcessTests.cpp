@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace LeafProcessTests {
+
 namespace {
 
 using namespace ProcessTesting;
@@ -276,3 +278,5 @@ TEST_F(EngineLeafProcess, CoroutineProcessNeedsARunningDriver)
 }
 
 } // namespace
+
+} // namespace LeafProcessTests

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace ParallelProcessTests {
+
 namespace {
 
 using namespace ProcessTesting;
@@ -197,3 +199,5 @@ TEST(ParallelProcess, DebugLinesListEveryRunningItem)
 }
 
 } // namespace
+
+} // namespace ParallelProcessTests

@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace ProcessTests {
+
 namespace {
 
 using namespace ProcessTesting;
@@ -186,3 +188,5 @@ TEST(Process, OwnerMayDestroyTheProcessInsideItsCallbacks)
 }
 
 } // namespace
+
+} // namespace ProcessTests

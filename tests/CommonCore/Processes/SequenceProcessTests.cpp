@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace SequenceProcessTests {
+
 namespace {
 
 using namespace Engine;
@@ -133,3 +135,5 @@ TEST_F(SequenceProcessTest, RunsAsAStepOfASerialProcess)
 }
 
 } // namespace
+
+} // namespace SequenceProcessTests

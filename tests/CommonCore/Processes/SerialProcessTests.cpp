@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace SerialProcessTests {
+
 namespace {
 
 using namespace ProcessTesting;
@@ -180,3 +182,5 @@ TEST(SerialProcess, OwnerMayDestroyItInsideItsDoneCallback)
 }
 
 } // namespace
+
+} // namespace SerialProcessTests

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace OldProcessTests {
+
 namespace {
 
 using Norvellan::Core::ResAsyncProcessOld;
@@ -256,3 +258,5 @@ TEST(OldProcess, HandlerMayDropTheLastReference)
 }
 
 } // namespace
+
+} // namespace OldProcessTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace AesTests {
+
 namespace {
 
 using Norvellan::Core::Aes;
@@ -73,3 +75,5 @@ TEST(AesTests, UnreadableTextThrows)
 }
 
 } // namespace
+
+} // namespace AesTests

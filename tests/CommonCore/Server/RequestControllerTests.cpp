@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace RequestControllerTests {
+
 namespace {
 
 using namespace Norvellan::Core;
@@ -441,10 +443,6 @@ TEST(ReleaseRequestLoggerTest, CountsOnlyUrlsAndErrors)
               1);
 }
 
-} // namespace
-
-namespace {
-
 TEST(ServerConnectivityProbeTest, NoHostOrNoKeyIsOfflineAndALiveServerIsReachable)
 {
     using Norvellan::Core::ServerConnectivityProbe;
@@ -464,3 +462,5 @@ TEST(ServerConnectivityProbeTest, NoHostOrNoKeyIsOfflineAndALiveServerIsReachabl
 }
 
 } // namespace
+
+} // namespace RequestControllerTests

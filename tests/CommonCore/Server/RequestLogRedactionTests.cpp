@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RequestLogRedactionTests {
+
 namespace {
 
 using Norvellan::Core::RequestLogRedaction;
@@ -33,3 +35,5 @@ TEST(RequestLogRedactionTest, PrivateFormFieldsAreReplacedAndBodiesCut)
 }
 
 } // namespace
+
+} // namespace RequestLogRedactionTests

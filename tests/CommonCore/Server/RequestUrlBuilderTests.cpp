@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RequestUrlBuilderTests {
+
 namespace {
 
 using namespace Norvellan::Core;
@@ -152,3 +154,5 @@ TEST_F(RequestUrlBuilderTest, SessionValuesThatAreNotPlainAreRefused)
 }
 
 } // namespace
+
+} // namespace RequestUrlBuilderTests

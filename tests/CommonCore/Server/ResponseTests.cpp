@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ResponseTests {
+
 namespace Probe {
 
 struct ItemsData {
@@ -163,3 +165,5 @@ TEST(RequestErrorTest, ParseErrorsShowTheBodyOnlyWithLogDetails)
 }
 
 } // namespace
+
+} // namespace ResponseTests

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BaseSettingsControllerTests {
+
 namespace {
 
 using Settings = TestSupport::FakeSettings;
@@ -23,3 +25,5 @@ TEST(BaseSettingsControllerTests, ChangesReachTheHandlersSubscribedAtTheTime)
 }
 
 } // namespace
+
+} // namespace BaseSettingsControllerTests

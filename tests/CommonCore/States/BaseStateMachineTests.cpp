@@ -13,13 +13,15 @@
 #include <string>
 #include <vector>
 
+namespace BaseStateMachineTests {
+
+namespace {
+
 using namespace Norvellan::Core;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using Log_ = std::vector<std::string>;
-
-namespace {
 
 class RecordingState : public BaseState {
 public:
@@ -98,8 +100,6 @@ protected:
     RecordingState a{log, "A"};
     RecordingState b{log, "B"};
 };
-
-} // namespace
 
 TEST_F(StateMachineTest, SwitchRunsTheHooksInOrder)
 {
@@ -237,3 +237,7 @@ TEST_F(StateMachineTest, ActiveMachineForwardsFramesToUpdatableStates)
     app->StepFrame(0.1f);
     EXPECT_TRUE(log.empty());
 }
+
+} // namespace
+
+} // namespace BaseStateMachineTests

@@ -12,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace PlayerPrefsStorageTests {
+
 namespace {
 
 using Norvellan::Core::Aes;
@@ -196,3 +198,5 @@ TEST_F(PlayerPrefsStorageTests, StoreFailuresAreReportedAndKeepThePreviousValue)
 }
 
 } // namespace
+
+} // namespace PlayerPrefsStorageTests

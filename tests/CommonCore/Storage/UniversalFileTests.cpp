@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UniversalFileTests {
+
 namespace UniversalFileTestRecords {
 struct Item {
     int id = 0;
@@ -123,3 +125,5 @@ TEST(IOTests, RecordsRoundTripThroughBytes)
 }
 
 } // namespace
+
+} // namespace UniversalFileTests

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Core;
-using Log_ = std::vector<std::string>;
+namespace ObjectTreeTests {
 
 namespace {
+
+using namespace Norvellan::Core;
+using Log_ = std::vector<std::string>;
 
 class Node final : public TObject {
 public:
@@ -64,8 +66,6 @@ class SceneReset : public ::testing::Test {
 protected:
     ~SceneReset() override { Engine::SceneManager::Reset(); }
 };
-
-} // namespace
 
 TEST(TObjectTest, DisposingAParentDisposesItsChildrenFirstAndOnlyOnce)
 {
@@ -166,3 +166,7 @@ TEST_F(SceneReset, MonoObjectDestroyedByTheEngineDisposesOnce)
     root.Dispose();
     EXPECT_EQ(log, (Log_{"component child:dispose", "root"}));
 }
+
+} // namespace
+
+} // namespace ObjectTreeTests

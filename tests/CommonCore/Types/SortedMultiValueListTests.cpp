@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-using Norvellan::Core::SortedMultiValueList;
+namespace SortedMultiValueListTests {
 
 namespace {
+
+using Norvellan::Core::SortedMultiValueList;
+
 std::vector<std::string> Values(const SortedMultiValueList<int, std::string>& list)
 {
     std::vector<std::string> out;
@@ -17,7 +20,6 @@ std::vector<std::string> Values(const SortedMultiValueList<int, std::string>& li
         out.push_back(v);
     return out;
 }
-} // namespace
 
 TEST(SortedMultiValueListTest, EnumeratesKeyByKeyInAdditionOrder)
 {
@@ -87,3 +89,7 @@ TEST(SortedMultiValueListTest, ChangingTheContainerDuringEnumerationFailsTheNext
         EXPECT_THROW(++it, std::logic_error) << "change " << i;
     }
 }
+
+} // namespace
+
+} // namespace SortedMultiValueListTests

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace DateTimeTests {
+
 namespace {
 
 using Norvellan::Core::DateTime;
@@ -74,3 +76,5 @@ TEST(DateTime, AddSecondsRoundsToTheNearestMillisecondAndKeepsTheKind)
 }
 
 } // namespace
+
+} // namespace DateTimeTests

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace HierarchyPathExtensionsTests {
+
 namespace {
 
 TEST(HierarchyPathExtensionsTests, AfterTakesTheTextBehindTheLastOccurrence)
@@ -15,3 +17,5 @@ TEST(HierarchyPathExtensionsTests, AfterTakesTheTextBehindTheLastOccurrence)
 }
 
 } // namespace
+
+} // namespace HierarchyPathExtensionsTests

@@ -11,6 +11,8 @@
 #include <future>
 #include <memory>
 
+namespace InternetCheckerTests {
+
 namespace {
 
 using Norvellan::Core::ConnectivityMonitor;
@@ -102,3 +104,5 @@ TEST_F(InternetCheckerTest, ConnectivityMonitorWorkerStopsOnDestruction)
 }
 
 } // namespace
+
+} // namespace InternetCheckerTests

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace SceneExtensionsTests {
+
 namespace {
 
 using namespace Engine;
@@ -98,3 +100,5 @@ TEST_F(SceneExtensionsTest, FindOrCreateDontDestroyableMakesOnePersistentHolder)
 }
 
 } // namespace
+
+} // namespace SceneExtensionsTests

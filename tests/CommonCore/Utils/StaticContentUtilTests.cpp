@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace StaticContentUtilTests {
+
 namespace {
 
 using namespace Norvellan::Core;
@@ -208,3 +210,5 @@ TEST_F(StaticContentUtilTest, TheBlockingBatchWritesEveryFileOrStopsAtTheFirstFa
 }
 
 } // namespace
+
+} // namespace StaticContentUtilTests

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TcpConnectivityProbeTests {
+
 namespace {
 
 using Norvellan::Core::TcpConnectivityProbe;
@@ -53,3 +55,5 @@ TEST(TcpConnectivityProbe, ReachableOnlyWhileSomethingListens)
 }
 
 } // namespace
+
+} // namespace TcpConnectivityProbeTests

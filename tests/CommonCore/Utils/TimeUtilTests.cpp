@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace TimeUtilTests {
+
 namespace {
 
 using Norvellan::Core::DateTime;
@@ -191,3 +193,5 @@ TEST(TimeUtil, SystemTimeSourceReadsTheProcessTimeZone)
 }
 
 } // namespace
+
+} // namespace TimeUtilTests

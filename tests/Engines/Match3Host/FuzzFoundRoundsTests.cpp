@@ -16,10 +16,12 @@
 #include <regex>
 #include <sstream>
 
-using Norvellan::Match3::M3Host;
-namespace fs = std::filesystem;
+namespace FuzzFoundRoundsTests {
 
 namespace {
+
+using Norvellan::Match3::M3Host;
+namespace fs = std::filesystem;
 
 // The inputs the fuzzers once failed on, tests/fixtures/fuzz/TARGET/, each
 // named NAME.exitN.EXT with N the exit code "m3 run" must end it with:
@@ -86,3 +88,5 @@ TEST_P(FuzzFoundRoundsTest, EndsWithItsPinnedExitCode)
 INSTANTIATE_TEST_SUITE_P(Kept, FuzzFoundRoundsTest, ::testing::ValuesIn(KeptInputs()), TestSupport::FileCaseName);
 
 } // namespace
+
+} // namespace FuzzFoundRoundsTests

@@ -18,9 +18,11 @@
 #include <fstream>
 #include <sstream>
 
-using namespace Norvellan::Match3;
+namespace M3BotBoosterTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
 
 std::string ReadLevel(const std::string& name)
 {
@@ -67,8 +69,6 @@ std::string LevelWithBoosterRows()
     return level.dump();
 }
 
-} // namespace
-
 // The bot plays the double taps, booster swaps and combos the turn searcher
 // offers among its moves, and the rounds end as rounds do.
 TEST(M3BotBoosterTest, TheBotFiresBoostersAndStartsCombos)
@@ -98,3 +98,7 @@ TEST(M3BotBoosterTest, TheBotFiresBoostersAndStartsCombos)
     }
     Engine::Log::SetEcho(true);
 }
+
+} // namespace
+
+} // namespace M3BotBoosterTests

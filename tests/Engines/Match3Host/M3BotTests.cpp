@@ -22,9 +22,11 @@
 #include <sstream>
 #include <thread>
 
-using namespace Norvellan::Match3;
+namespace M3BotTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
 
 const std::filesystem::path LEVELS_DIR = std::filesystem::path(QM_SOURCE_DIR) / "content" / "levels";
 
@@ -452,3 +454,5 @@ TEST_F(M3BotTest, AThousandReferenceRoundsFinishWithoutAnEngineFault)
 }
 
 } // namespace
+
+} // namespace M3BotTests

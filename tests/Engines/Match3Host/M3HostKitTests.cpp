@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-using Norvellan::Match3::M3HostKit;
+namespace M3HostKitTests {
 
 namespace {
+
+using Norvellan::Match3::M3HostKit;
 
 using CellText = M3HostKit::CellText;
 
@@ -82,3 +84,5 @@ TEST(M3HostKitTest, BoardTextRefusesLinesOutsideTheGrammar)
 }
 
 } // namespace
+
+} // namespace M3HostKitTests

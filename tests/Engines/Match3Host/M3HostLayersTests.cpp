@@ -9,9 +9,11 @@
 #include <sstream>
 #include <string>
 
-using namespace Norvellan::Match3;
+namespace M3HostLayersTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
 
 TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
 {
@@ -68,3 +70,5 @@ TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
 }
 
 } // namespace
+
+} // namespace M3HostLayersTests

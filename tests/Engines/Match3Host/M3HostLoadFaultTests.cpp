@@ -11,11 +11,13 @@
 #include <fstream>
 #include <sstream>
 
+namespace M3HostLoadFaultTests {
+
+namespace {
+
 using Norvellan::Match3::M3Host;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
-
-namespace {
 
 // The reference level with one block's record replaced.
 std::string ReferenceLevelWith(const std::string& blockId, const std::string& data)
@@ -63,3 +65,5 @@ TEST(M3HostLoadFaultTest, AMechRefusingItsLevelDataIsALevelThatDoesNotLoad)
 }
 
 } // namespace
+
+} // namespace M3HostLoadFaultTests

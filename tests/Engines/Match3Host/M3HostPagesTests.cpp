@@ -11,10 +11,12 @@
 #include <fstream>
 #include <sstream>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace M3HostPagesTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 // The host plays a level of two pages as a windowed round would: the key on
 // the rows left behind falls into its exit, the board moves to the second
@@ -70,3 +72,5 @@ TEST(M3HostPagesTest, ATwoPageLevelSwitchesPagesHeadlessly)
 }
 
 } // namespace
+
+} // namespace M3HostPagesTests

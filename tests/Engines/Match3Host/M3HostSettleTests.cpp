@@ -14,6 +14,7 @@
 #include "Core/Log.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -23,9 +24,11 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Match3;
+namespace M3HostSettleTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
 
 constexpr int STEP_TIME = 10;
 constexpr int SETTLE_TIME = 60 * 60 * 1000;
@@ -137,3 +140,5 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, M3HostSettleTest,
                                            "foliage-conveyor-9x9.json", "ice-9x9.json"));
 
 } // namespace
+
+} // namespace M3HostSettleTests

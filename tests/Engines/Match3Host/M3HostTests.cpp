@@ -10,13 +10,15 @@
 #include <fstream>
 #include <sstream>
 
+namespace M3HostTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-namespace {
 
 // A 3 x 3 board whose bottom right cell is disabled.
 const std::string BOARD_LEVEL =
@@ -75,8 +77,6 @@ protected:
 private:
     std::filesystem::path _dir;
 };
-
-} // namespace
 
 TEST_F(M3HostTest, RunPrintsTheSameStableJsonEveryTime)
 {
@@ -235,3 +235,7 @@ TEST_F(M3HostTest, DecodePrintsTheReplayFieldsAndHelpNamesEveryCommand)
     }
     EXPECT_THAT(Run({}).err, HasSubstr("m3 --help"));
 }
+
+} // namespace
+
+} // namespace M3HostTests

@@ -11,11 +11,13 @@
 #include <fstream>
 #include <sstream>
 
+namespace M3HostTileElementsTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using ::testing::HasSubstr;
-
-namespace {
 
 class M3HostTileElementsTest : public ::testing::Test {
 protected:
@@ -182,3 +184,5 @@ TEST_F(M3HostTileElementsTest, WaterTilesCarryTheirSourceAndFloodedCellsTheWater
 }
 
 } // namespace
+
+} // namespace M3HostTileElementsTests

@@ -36,13 +36,15 @@
 #include <map>
 #include <sstream>
 
+namespace M3ViewAnswersTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::MatchKit;
 using Norvellan::Match3Core::GridCell;
 using Json = nlohmann::ordered_json;
-
-namespace {
 
 using Boosts = std::vector<StartAndFailBoostsInfo>;
 using Bonuses = std::vector<std::shared_ptr<StartBonus>>;
@@ -354,8 +356,6 @@ TEST_F(M3ViewAnswersTest, ABotRoundWithAStartBoostReplaysToTheSameEnd)
 }
 
 } // namespace
-
-namespace M3ViewAnswersTests {
 
 // A host's own view of the round: whether the start was given when it
 // heard each rest.

@@ -11,10 +11,12 @@
 #include <fstream>
 #include <sstream>
 
-using namespace Norvellan::Match3;
-namespace fs = std::filesystem;
+namespace ReplayCorpusTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+namespace fs = std::filesystem;
 
 const fs::path LEVELS = fs::path(QM_SOURCE_DIR) / "content" / "levels";
 const fs::path CORPUS = fs::path(QM_FIXTURES_DIR) / "replays";
@@ -106,3 +108,5 @@ TEST(ReplayCorpusLevelsTest, EveryShippedLevelHasRecordedRounds)
 }
 
 } // namespace
+
+} // namespace ReplayCorpusTests

@@ -15,14 +15,17 @@
 #include "../Match3/Models/Mechs/Hit/RoundFingerprint.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace RoundSnapshotTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 const std::filesystem::path LEVELS = std::filesystem::path(QM_SOURCE_DIR) / "content" / "levels";
 
@@ -118,3 +121,5 @@ TEST(RoundSnapshotTest, AMidRoundSnapshotOfTheMixedLevelPlaysOnIdentically)
 }
 
 } // namespace
+
+} // namespace RoundSnapshotTests

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace GameAssetsControllerTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -318,10 +320,6 @@ TEST_F(GameAssetsControllerTest, AnAssetMissingFromAStartUpPackageStopsStartUpWi
     }
 }
 
-} // namespace
-
-namespace {
-
 using Game::GameAssetsController;
 
 // The shipped library with 500 levels, each with a background package of its
@@ -448,10 +446,6 @@ TEST_F(DownloadPlanTest, PlanningAgainAddsNoSecondEntryAndKeepsTheStates)
         EXPECT_FALSE(Core::AssetsHelper::CheckUrlInStreamingAssets(bundle->file.binary)) << bundle->id;
 }
 
-} // namespace
-
-namespace {
-
 // Quest 1 of the shipped library: its chapter's, its own and its characters'
 // packages are the shared art, shipped in the build; its decor is decor 1.
 TEST_F(GameAssetsControllerTest, AQuestPreloadHasADecorStepOnlyWhenTheSceneHasTheDecor)
@@ -491,10 +485,6 @@ TEST_F(GameAssetsControllerTest, AQuestPreloadHasADecorStepOnlyWhenTheSceneHasTh
     assets->DownloadAsset(&noFile, onError, [&done] { done = true; });
     EXPECT_TRUE(done);
 }
-
-} // namespace
-
-namespace {
 
 using Game::AssetsManager;
 
@@ -699,3 +689,5 @@ TEST_F(AssetsManagerTest, ACompletedChapterLeavesTheCacheExceptTheLastChapter)
 }
 
 } // namespace
+
+} // namespace GameAssetsControllerTests

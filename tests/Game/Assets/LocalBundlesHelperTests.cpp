@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace LocalBundlesHelperTests {
+
 namespace {
 
 using Norvellan::Core::BundleLibItem;
@@ -207,3 +209,5 @@ TEST_F(LocalBundlesHelperTests, CleanupDropsOnlyWhatTheOtherDocumentDoesNotShare
 }
 
 } // namespace
+
+} // namespace LocalBundlesHelperTests

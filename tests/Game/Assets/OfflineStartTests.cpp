@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace OfflineStartTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -138,3 +140,5 @@ TEST_F(OfflineStartTest, TheGameStartsOnWhatItShipsWithoutOpeningASocket)
 }
 
 } // namespace
+
+} // namespace OfflineStartTests

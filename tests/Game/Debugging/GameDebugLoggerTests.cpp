@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+namespace DebugLoggerTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -491,3 +493,5 @@ TEST_F(DebugLoggerTest, AForcedFormIsSentAtOnceWithoutBeingQueued)
 }
 
 } // namespace
+
+} // namespace DebugLoggerTests

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GameLogFormTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -77,3 +79,5 @@ TEST_F(GameLogFormTest, AReportNamesThePlayerAndItsProgress)
 }
 
 } // namespace
+
+} // namespace GameLogFormTests

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerDataTests {
+
 namespace {
 
 using Engine::Json::JsonException;
@@ -217,3 +219,5 @@ TEST(PlayerDataTest, TextThatIsNotJsonOrBreaksTheCapsIsRefused)
 }
 
 } // namespace
+
+} // namespace PlayerDataTests

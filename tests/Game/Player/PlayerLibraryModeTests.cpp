@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace PlayerLibraryModeTests {
+
 namespace {
 
 using Norvellan::Game::LibraryMode;
@@ -101,3 +103,5 @@ TEST_F(PlayerLibraryModeTests, LoadingTheSaveAnnouncesTheMode)
 }
 
 } // namespace
+
+} // namespace PlayerLibraryModeTests

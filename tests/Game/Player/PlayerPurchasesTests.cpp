@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace PlayerPurchasesTests {
+
 namespace {
 
 using Norvellan::Core::EPaymentState;
@@ -178,3 +180,5 @@ TEST_F(PlayerPurchasesTests, CooldownSlotsEndingBeforeTheStampAreRemoved)
 }
 
 } // namespace
+
+} // namespace PlayerPurchasesTests

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace PlayerSaveCycleTests {
+
 namespace {
 
 using Norvellan::Game::Player;
@@ -277,10 +279,6 @@ TEST_F(PlayerSaveCycleTests, IdentityChangesReachTheCrashReporterAndAnalytics)
     EXPECT_EQ(player.Hooks().analyticsUserMetadata, (std::vector<Pair>{{"data.pid", "m-1"}}));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(PlayerSaveCycleTests, AnAdminSaveShowsTheDebugHudWhenLoaded)
 {
     Player& player = Start();
@@ -291,10 +289,6 @@ TEST_F(PlayerSaveCycleTests, AnAdminSaveShowsTheDebugHudWhenLoaded)
     EXPECT_TRUE(admin.IsAdmin());
     EXPECT_EQ(admin.Hooks().debugHudShows, 1);
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(PlayerSaveCycleTests, UnparsableSettingsGiveDefaultsAndAreWrittenAgainOnTheNextChange)
 {
@@ -309,3 +303,5 @@ TEST_F(PlayerSaveCycleTests, UnparsableSettingsGiveDefaultsAndAreWrittenAgainOnT
 }
 
 } // namespace
+
+} // namespace PlayerSaveCycleTests

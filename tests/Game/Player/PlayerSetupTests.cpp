@@ -28,6 +28,8 @@
 
 #include <stdexcept>
 
+namespace PlayerSetupTests {
+
 namespace {
 
 using Norvellan::Core::Process;
@@ -271,10 +273,6 @@ TEST_F(PlayerSetupTests, TheSocialHolderSetsUpItsFriendsAndWarnsWithoutAPlayerId
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "LoadSocialPlayerData"), 1);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(PlayerSetupTests, TheFacadeAnswersNoneWithoutItsControllerOrSave)
 {
     Player bare;
@@ -298,3 +296,5 @@ TEST_F(PlayerSetupTests, TheFacadeAnswersNoneWithoutItsControllerOrSave)
 }
 
 } // namespace
+
+} // namespace PlayerSetupTests

@@ -3,6 +3,8 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Support/PlayerWorld.h"
 
+namespace PlayerStartTests {
+
 namespace {
 
 using Norvellan::Game::Player;
@@ -41,3 +43,5 @@ TEST_F(PlayerStartTests, TwoRunsKeepTheProgressOfTheFirst)
 }
 
 } // namespace
+
+} // namespace PlayerStartTests

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerTargetingTests {
+
 namespace {
 
 using Norvellan::Game::Player;
@@ -228,3 +230,5 @@ TEST_F(PlayerTargetingTests, AQuestWindowWalksTheChainsOfTheShippedChapters)
 }
 
 } // namespace
+
+} // namespace PlayerTargetingTests

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace SaveRecordOperationsTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -283,3 +285,5 @@ TEST(SaveRecordsTest, EventRecordsShareTheBaseInterface)
 }
 
 } // namespace
+
+} // namespace SaveRecordOperationsTests

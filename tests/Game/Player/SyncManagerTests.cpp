@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SyncManagerTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -314,3 +316,5 @@ TEST_F(SyncManagerTest, GoingOnlineStartsARoundThroughTheMonitorsEventOnTheMainT
 }
 
 } // namespace
+
+} // namespace SyncManagerTests

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GameRequestControllerTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -424,3 +426,5 @@ TEST_F(GameRequestControllerTest, WithNoServerConfiguredNoSocketOpens)
 }
 
 } // namespace
+
+} // namespace GameRequestControllerTests

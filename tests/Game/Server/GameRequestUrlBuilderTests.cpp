@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GameRequestUrlBuilderTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -38,3 +40,5 @@ TEST(GameRequestUrlBuilderTest, AuthvarsNameTheSocialPlatform)
 }
 
 } // namespace
+
+} // namespace GameRequestUrlBuilderTests

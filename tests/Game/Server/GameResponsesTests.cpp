@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GameResponsesTests {
+
 namespace {
 
 using namespace Norvellan::Game::Server;
@@ -75,3 +77,5 @@ TEST(GameResponsesTest, RepliesReadTheirBlocksAndLeaveWhatIsAbsentAsNone)
 }
 
 } // namespace
+
+} // namespace GameResponsesTests

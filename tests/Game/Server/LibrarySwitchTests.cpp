@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace LibrarySwitchTests {
+
 namespace {
 
 using Norvellan::Game::GameWindowManager;
@@ -381,3 +383,5 @@ TEST_F(LibrarySwitchTests, OfflineOrWithoutATestListTheCheckEndsAtOnceWithTheLoc
 }
 
 } // namespace
+
+} // namespace LibrarySwitchTests

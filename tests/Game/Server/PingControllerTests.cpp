@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PingControllerTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -127,3 +129,5 @@ TEST_F(PingControllerTest, TheIntervalIsTheControlValueWhenPositiveAndDisposeSto
 }
 
 } // namespace
+
+} // namespace PingControllerTests

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace SettingsControllerTests {
+
 namespace {
 
 using Norvellan::Game::PlayerGameSettings;
@@ -129,3 +131,5 @@ TEST(OperatingSystemTests, VersionsAndPlatformName)
 }
 
 } // namespace
+
+} // namespace SettingsControllerTests

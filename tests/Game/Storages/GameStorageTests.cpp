@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+namespace GameStorageTests {
+
 namespace {
 
 using Norvellan::Core::ReadResult;
@@ -132,3 +134,5 @@ TEST_F(GameStorageTests, AFacadeThatWasNeverBuiltRefusesToWork)
 }
 
 } // namespace
+
+} // namespace GameStorageTests

@@ -7,6 +7,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace GameWindowManagerTests {
+
 namespace {
 
 using Norvellan::Game::GameWindowManager;
@@ -60,3 +62,5 @@ TEST(GameWindowManagerTest, EachOpenerRecordsItsWindowAndItsButtonAnswersOnce)
 }
 
 } // namespace
+
+} // namespace GameWindowManagerTests

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace M3ShotTests {
+
 namespace {
 
 using namespace Norvellan::Match3;
@@ -245,3 +247,5 @@ TEST_F(M3ShotTest, BadInputEndsInM3sExitCodes)
 }
 
 } // namespace
+
+} // namespace M3ShotTests

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace AnimationTests {
+
 namespace {
 
 using namespace Engine;
@@ -219,3 +221,5 @@ TEST_F(ParticleTest, ParticlesAreDrawnByTheCamera)
 }
 
 } // namespace
+
+} // namespace AnimationTests

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TimelineTests {
+
 namespace {
 
 using namespace Engine;
@@ -119,3 +121,5 @@ TEST(TimelineParseTest, RejectsBrokenTimelines)
 }
 
 } // namespace
+
+} // namespace TimelineTests

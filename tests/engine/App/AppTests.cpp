@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
-using namespace Engine;
+namespace AppTests {
 
 namespace {
+
+using namespace Engine;
 
 struct Recorder final : IAppListener {
     Recorder(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
@@ -37,8 +39,6 @@ struct Recorder final : IAppListener {
     std::string name;
     std::function<void()> onUpdate;
 };
-
-} // namespace
 
 TEST(AppTest, FrameTimingFollowsStepsAndTimeScale)
 {
@@ -172,3 +172,7 @@ TEST(AppTest, HeadlessRunStopsAtItsFrameLimit)
     EXPECT_DOUBLE_EQ(app.RealtimeSinceStartup(), 1.5);
     EXPECT_EQ(log.back(), "a:quit");
 }
+
+} // namespace
+
+} // namespace AppTests

@@ -5,6 +5,10 @@
 
 #include <stdexcept>
 
+namespace AsyncOperationTests {
+
+namespace {
+
 using namespace Engine;
 
 TEST(AsyncOperationTest, CompletionIsSeenOnTheFrameAfterFinish)
@@ -45,3 +49,7 @@ TEST(AsyncOperationTest, FinishNeedsAnApp)
     app.StepFrame(0.1f);
     EXPECT_TRUE(op->IsDone());
 }
+
+} // namespace
+
+} // namespace AsyncOperationTests

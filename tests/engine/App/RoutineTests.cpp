@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-using namespace Engine;
+namespace RoutineTests {
 
 namespace {
+
+using namespace Engine;
 
 using Log_ = std::vector<std::string>;
 
@@ -66,8 +68,6 @@ protected:
     PhaseMarker marker;
     RoutineHost host;
 };
-
-} // namespace
 
 TEST_F(RoutineTest, FirstStepRunsInsideStartAndWaitsResumeInTheirPhase)
 {
@@ -172,7 +172,6 @@ TEST_F(RoutineTest, StoppingByHandleObjectSelfAndHost)
     EXPECT_EQ(other.RunningCount(), 0u);
 }
 
-namespace {
 Routine StopsItself(RoutineHost* host, RoutineHandle* self, int* steps)
 {
     ++*steps;
@@ -192,7 +191,6 @@ Routine DestroysItsHost(std::unique_ptr<RoutineHost>* host, int* steps)
     co_yield Wait::NextFrame();
     ++*steps;
 }
-} // namespace
 
 TEST_F(RoutineTest, RoutineMayStopItselfOrDestroyItsHostDuringItsStep)
 {
@@ -237,3 +235,7 @@ TEST(RoutineHostTest, HostOutlivingItsAppStartsNothing)
     EXPECT_EQ(host.RunningCount(), 0u);
     EXPECT_EQ(steps, 1);
 }
+
+} // namespace
+
+} // namespace RoutineTests

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <fstream>
 
+namespace AssetBundleCacheTests {
+
 namespace {
 
 using Engine::AssetBundle;
@@ -169,3 +171,5 @@ TEST_F(AssetBundleCacheTest, ABundleLoadsWithoutAnAppAtOnceAndPreloadsItsAtlases
 }
 
 } // namespace
+
+} // namespace AssetBundleCacheTests

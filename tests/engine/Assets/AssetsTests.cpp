@@ -27,6 +27,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace AssetsTests {
+
 namespace {
 
 using namespace Engine;
@@ -352,3 +354,5 @@ TEST(ContentBuilderTest, AMaterialRowBecomesAManifestEntryWithoutArt)
 #endif
 
 } // namespace
+
+} // namespace AssetsTests

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace AudioTests {
+
 namespace {
 
 using namespace Engine;
@@ -161,3 +163,5 @@ TEST(MixerAudioBackend, PlaysAGeneratedClipOnARealDevice)
 }
 
 } // namespace
+
+} // namespace AudioTests

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-using Engine::CommandLine;
+namespace CommandLineTests {
 
 namespace {
+
+using Engine::CommandLine;
 
 struct Parsed {
     std::string level;
@@ -109,3 +111,5 @@ TEST(CommandLineTest, HelpIsAskedByEitherSpellingAnywhere)
 }
 
 } // namespace
+
+} // namespace CommandLineTests

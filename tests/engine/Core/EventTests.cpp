@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace EventTests {
+
 namespace {
 
 TEST(Event, RaisesInOrderAndSkipsHandlersRemovedDuringRaise)
@@ -199,3 +201,5 @@ TEST(Event, HandlerCapturesOutliveChangesItMakes)
 }
 
 } // namespace
+
+} // namespace EventTests

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace HtmlColorTests {
+
 namespace {
 
 using Engine::Color;
@@ -47,3 +49,5 @@ TEST(HtmlColorTests, TextThatIsNoColourGivesWhiteAndALogLine)
 }
 
 } // namespace
+
+} // namespace HtmlColorTests

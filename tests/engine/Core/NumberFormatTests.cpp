@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace NumberFormatTests {
+
 namespace {
 
 using Engine::NumberFormat::Format;
@@ -72,3 +74,5 @@ TEST(CompositeFormatTests, FillsPlaceholders)
 }
 
 } // namespace
+
+} // namespace NumberFormatTests

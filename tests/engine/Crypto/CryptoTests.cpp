@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CryptoTests {
+
 namespace {
 
 using Engine::Crypto::Bytes;
@@ -125,3 +127,5 @@ TEST(GzipTests, RejectsTruncatedOrForeignData)
 }
 
 } // namespace
+
+} // namespace CryptoTests

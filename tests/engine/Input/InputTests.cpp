@@ -16,6 +16,8 @@
 
 #include <cstdlib>
 
+namespace InputTests {
+
 namespace {
 
 using namespace Engine;
@@ -164,3 +166,5 @@ TEST_F(SdlAppBackendTest, DrawsTheScenesIntoTheWindow)
 }
 
 } // namespace
+
+} // namespace InputTests

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace JsonLimitsTests {
+
 namespace JsonLimitsTestRecords {
 
 struct Node {
@@ -96,3 +98,5 @@ TEST(JsonLimitsTests, RecordReadingHoldsTextsToTheLimits)
 }
 
 } // namespace
+
+} // namespace JsonLimitsTests

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+namespace JsonTests {
+
 namespace JsonTestRecords {
 
 struct Inner {
@@ -141,3 +143,5 @@ TEST(JsonTests, WritesCompactJsonThatReadsBack)
 }
 
 } // namespace
+
+} // namespace JsonTests

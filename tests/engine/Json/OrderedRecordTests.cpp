@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace OrderedRecordTests {
+
 namespace OrderedRecordTestRecords {
 
 struct Inner {
@@ -164,3 +166,5 @@ TEST(DateTimeBinaryTest, KeepsTicksInTheLow62BitsAndTheKindInTheTop2)
 }
 
 } // namespace
+
+} // namespace OrderedRecordTests

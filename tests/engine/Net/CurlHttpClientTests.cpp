@@ -11,6 +11,8 @@
 #include <deque>
 #include <mutex>
 
+namespace CurlHttpClientTests {
+
 namespace {
 
 using Engine::CurlHttpClient;
@@ -213,3 +215,5 @@ TEST(UrlEscapeTest, EscapesDataAndFormValues)
 }
 
 } // namespace
+
+} // namespace CurlHttpClientTests

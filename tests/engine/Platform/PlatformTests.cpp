@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace PlatformTests {
+
 namespace {
 
 using TestSupport::LocaleVariables;
@@ -64,3 +66,5 @@ TEST(PlatformTests, TheRenderBackendThatDrawsNamesTheGraphicsDevice)
 }
 
 } // namespace
+
+} // namespace PlatformTests

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace RenderTests {
+
 namespace {
 
 using namespace Engine;
@@ -311,3 +313,5 @@ TEST(LineRendererTest, ALoopJoinsTheLastPointBackToTheFirst)
 }
 
 } // namespace
+
+} // namespace RenderTests

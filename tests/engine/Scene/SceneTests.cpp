@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace SceneTests {
+
 namespace {
 
 using namespace Engine;
@@ -268,3 +270,5 @@ TEST_F(SceneTest, TypeNameDropsNamespaces)
 }
 
 } // namespace
+
+} // namespace SceneTests

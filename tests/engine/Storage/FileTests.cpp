@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+namespace FileTests {
+
 namespace {
 
 using Engine::IOException;
@@ -103,3 +105,5 @@ TEST(DataPathsTests, ContentFilesStayInsideTheContentFolder)
 }
 
 } // namespace
+
+} // namespace FileTests

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace PrefsStoreTests {
+
 namespace {
 
 using Engine::PrefsStore;
@@ -153,3 +155,5 @@ TEST(PrefsStoreTests, AWriterKilledAtAnyPointLeavesTheOldOrTheNewValueWhole)
 }
 
 } // namespace
+
+} // namespace PrefsStoreTests

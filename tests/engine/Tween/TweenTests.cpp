@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace TweenTests {
+
 namespace {
 
 using namespace Engine;
@@ -341,3 +343,5 @@ TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne)
 }
 
 } // namespace
+
+} // namespace TweenTests

@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace CanvasRenderTests {
+
 namespace {
 
 using namespace Engine;
@@ -286,3 +288,5 @@ TEST_F(CanvasRenderTest, TextWrapsInItsRectangle)
 }
 
 } // namespace
+
+} // namespace CanvasRenderTests

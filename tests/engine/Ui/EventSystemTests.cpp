@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace EventSystemTests {
+
 namespace {
 
 using namespace Engine;
@@ -338,3 +340,5 @@ TEST_F(EventSystemTest, AnInputFieldTakesTypedTextWhileSelected)
 }
 
 } // namespace
+
+} // namespace EventSystemTests

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace LayoutTests {
+
 namespace {
 
 using namespace Engine;
@@ -121,3 +123,5 @@ TEST_F(LayoutTest, ReparentingKeepsTheWorldPositionOrTheLayout)
 }
 
 } // namespace
+
+} // namespace LayoutTests

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace ScrollRectTests {
+
 namespace {
 
 using namespace Engine;
@@ -126,3 +128,5 @@ TEST_F(ScrollRectTest, ContentOutsideTheMaskedViewTakesNoRays)
 }
 
 } // namespace
+
+} // namespace ScrollRectTests

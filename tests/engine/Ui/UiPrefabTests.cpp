@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace UiPrefabTests {
+
 namespace {
 
 using namespace Engine;
@@ -157,3 +159,5 @@ TEST_F(UiPrefabTest, TheUiPlaceholdersBuildSlicedPanelsButtonsAndIcons)
 #endif
 
 } // namespace
+
+} // namespace UiPrefabTests

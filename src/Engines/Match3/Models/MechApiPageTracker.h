@@ -3,6 +3,7 @@
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Grid/GridRect.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
 #include <utility>
@@ -124,13 +125,9 @@ private:
     CellSet _hiddenCells;
     CellSet _unhiddenCells;
     unsigned _unhiddenCellsVersion = 0;
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_TILE_MARKS = false;
-#else
     // Development builds also keep the marked tiles in sets, as the
     // tracking once did, and prove every mark read against them.
-    static constexpr bool CROSS_CHECK_TILE_MARKS = true;
-#endif
+    static constexpr bool CROSS_CHECK_TILE_MARKS = Match3Core::CROSS_CHECKS;
     void CheckMarks(const Tile& tile) const;
     // An engine fault where the cell's page mark and the page's cells disagree.
     void CheckCellMark(BoardCell& cell, bool onPage) const;
@@ -146,12 +143,8 @@ private:
     // The sets list the board's cells inside area in order, and the enabled
     // set the enabled ones of them: what SetActivePageCells would make.
     bool ActivePageSetsHold(const std::vector<BoardCell*>& boardCells, const Match3Core::GridRect& area) const;
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_KEPT_PAGE_SETS = false;
-#else
     // Development builds make the sets anew beside kept ones and compare.
-    static constexpr bool CROSS_CHECK_KEPT_PAGE_SETS = true;
-#endif
+    static constexpr bool CROSS_CHECK_KEPT_PAGE_SETS = Match3Core::CROSS_CHECKS;
 
     // Only for the cross-check.
     TileSet _onActivePageMovingTiles;

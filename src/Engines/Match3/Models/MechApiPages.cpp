@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/Match/IMatchMech.h"
 #include "Engines/Match3/Models/Mechs/Progression/IProgressionMech.h"
 #include "Engines/Match3/Models/Mechs/Wallpaper/IWallpaperMech.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,13 +19,9 @@ namespace Norvellan::Match3 {
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool CROSS_CHECK_PAGE_MOVE_HEARERS = false;
-#else
 // Development builds prove at every notice that the listeners that hear the
 // moves still lead the list, as the hooks put them at Start.
-constexpr bool CROSS_CHECK_PAGE_MOVE_HEARERS = true;
-#endif
+constexpr bool CROSS_CHECK_PAGE_MOVE_HEARERS = Match3Core::CROSS_CHECKS;
 
 // The listeners that hear the moves lead the list (the hooks sort them so):
 // the notice stops at the first that does not.

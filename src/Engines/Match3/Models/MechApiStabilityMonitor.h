@@ -3,6 +3,7 @@
 #include "Core/EventSubscription.h"
 #include "Core/Observers.h"
 #include "Engines/Match3/Models/ILevelRoundListener.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 
 #include <deque>
 #include <functional>
@@ -20,13 +21,9 @@ class MechApiHooks;
 // through the mech API, the timeline's listener.
 class MechApiStabilityMonitor {
 public:
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_INSTABILITY_NOTICES = false;
-#else
     // Development builds ask every mech where the notices say none turned
     // unstable, and fault when one did.
-    static constexpr bool CROSS_CHECK_INSTABILITY_NOTICES = true;
-#endif
+    static constexpr bool CROSS_CHECK_INSTABILITY_NOTICES = Match3Core::CROSS_CHECKS;
 
     MechApiStabilityMonitor(const MechApi& api, const MechApiHooks& hooks) : _api(api), _hooks(hooks) {}
     MechApiStabilityMonitor(const MechApiStabilityMonitor&) = delete;

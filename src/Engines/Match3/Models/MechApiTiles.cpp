@@ -26,6 +26,7 @@
 #include "Engines/Match3/Models/Mechs/Pipe/IPipeMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 
 #include <algorithm>
 
@@ -33,15 +34,10 @@ namespace Norvellan::Match3 {
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool CROSS_CHECK_MECH_IDLE_MARKS = false;
-constexpr bool CROSS_CHECK_UNFIXED_LISTING = false;
-#else
 // Development builds also ask the mechs that said they refuse nothing.
-constexpr bool CROSS_CHECK_MECH_IDLE_MARKS = true;
+constexpr bool CROSS_CHECK_MECH_IDLE_MARKS = Match3Core::CROSS_CHECKS;
 // And check that the kill path's unsearched removal takes the tile's only entry.
-constexpr bool CROSS_CHECK_UNFIXED_LISTING = true;
-#endif
+constexpr bool CROSS_CHECK_UNFIXED_LISTING = Match3Core::CROSS_CHECKS;
 
 MechApi::BoardMechType& RequireBoard(const MechApi& api)
 {

@@ -5,6 +5,7 @@
 
 #include "Engines/Match3Core/Models/BaseLevelRound.h"
 #include "Engines/Match3Core/Replays/BaseReplayController.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>
@@ -24,13 +25,9 @@ void BaseLevelRound::UpdateUntilWatchedStepEnd(int deltaTime, int stepTime, cons
     RunStamps(deltaTime, stepTime, &watch);
 }
 
-#ifdef NDEBUG
-inline constexpr bool CROSS_CHECK_STAMP_LOOP_SHORTCUTS = false;
-#else
 // Development builds keep the regular stamp as each stamp would have left it
 // and compare, and read the replay's mode at every stamp.
-inline constexpr bool CROSS_CHECK_STAMP_LOOP_SHORTCUTS = true;
-#endif
+inline constexpr bool CROSS_CHECK_STAMP_LOOP_SHORTCUTS = Match3Core::CROSS_CHECKS;
 
 inline int BaseLevelRound::AdvancedRegularStamp(int next)
 {

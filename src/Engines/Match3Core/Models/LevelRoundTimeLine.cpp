@@ -1,5 +1,6 @@
 #include "Engines/Match3Core/Models/LevelRoundTimeLine.h"
 
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3Core {
@@ -12,12 +13,8 @@ constexpr std::size_t NO_OP_TASK_RESERVE = 256;
 // Delays below it are walked to from the head, the others from the tail.
 constexpr int SHORT_DELAY_LIMIT = 50;
 
-#ifdef NDEBUG
-constexpr bool CROSS_CHECK_INSERT_WALKS = false;
-#else
 // Development builds walk from both ends and fault where they disagree.
-constexpr bool CROSS_CHECK_INSERT_WALKS = true;
-#endif
+constexpr bool CROSS_CHECK_INSERT_WALKS = Match3Core::CROSS_CHECKS;
 
 using TaskLink = LevelRoundTimeLine::TaskLink;
 

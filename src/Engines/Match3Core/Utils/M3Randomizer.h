@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -68,13 +70,9 @@ public:
     // 0 to variantCount - 1 for a positive count; 0 for 0.
     int GetInt(int variantCount) { return IntOfValue(GetValue(), variantCount); }
 
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_INT_TABLES = false;
-#else
     // Development builds draw each tabled int by the arithmetic too and
     // fault where the two differ.
-    static constexpr bool CROSS_CHECK_INT_TABLES = true;
-#endif
+    static constexpr bool CROSS_CHECK_INT_TABLES = Match3Core::CROSS_CHECKS;
 
     // GetInt(variantCount) of a state the generator makes, for one count, by
     // a table of the state's top bits. The int only grows with the state, so

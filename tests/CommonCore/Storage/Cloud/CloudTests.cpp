@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CloudTests {
+
 namespace {
 
 using Norvellan::Core::BaseCloud;
@@ -89,3 +91,5 @@ TEST(CloudTests, AHandlerMayLoadItsKeyAgainWhileItRuns)
 }
 
 } // namespace
+
+} // namespace CloudTests

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+namespace ActivePageTileCountBalanceHelperTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::Api;
 using Norvellan::Match3Core::GridPoint;
 using Norvellan::Match3Core::M3CountRelationState;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 // Two pages of 2 rows on a 4 x 2 board; the coin mech owns tiles placed while
 // it loads, a second owner ("cookie") owns others.
@@ -125,3 +127,5 @@ TEST_F(PageBalanceTest, CompletenessWithAnAddition)
 }
 
 } // namespace
+
+} // namespace ActivePageTileCountBalanceHelperTests

@@ -13,10 +13,13 @@
 #include <stdexcept>
 #include <string>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+
+namespace LevelRoundStateTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 // The colours and ids of the board's tiles, cell by cell.
 std::vector<std::string> BoardTexts(const GameTestApi& api)
@@ -26,8 +29,6 @@ std::vector<std::string> BoardTexts(const GameTestApi& api)
         texts.push_back(cell->fixedTile ? cell->fixedTile->ToString() : "-");
     return texts;
 }
-
-} // namespace
 
 TEST(LevelRoundStateTest, GameRoundRestoresItsBoardAndDrawsOnAsFromTheSnapshot)
 {
@@ -201,3 +202,7 @@ TEST(LevelRoundStateTest, ARefusedSnapshotLeavesTheRoundExactlyAsItWas)
     round.LoadState(*state);
     EXPECT_EQ(RoundFingerprint(round), saved);
 }
+
+} // namespace
+
+} // namespace LevelRoundStateTests

@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <string>
 
+namespace M3RegistryTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using Norvellan::Match3Core::BaseM3;
 using Norvellan::Match3Core::BaseMechDescriptor;
@@ -19,8 +23,6 @@ using Norvellan::Match3Core::M3Exception;
 using Norvellan::Match3Core::MechNotImplementedException;
 using I = Norvellan::Match3Core::InLevelIncludingPolicy;
 using D = Norvellan::Match3Core::LevelDataImportingPolicy;
-
-namespace {
 
 struct ExpectedRow {
     int id;
@@ -119,8 +121,6 @@ class M3RegistryTest : public ::testing::Test {
 protected:
     M3 engine;
 };
-
-} // namespace
 
 TEST_F(M3RegistryTest, RegistryHoldsTheBoardAndEightyMechsInTheirFixedOrder)
 {
@@ -285,3 +285,7 @@ TEST_F(M3RegistryTest, LegacyBlockIdsAndTheirVersions)
         }
     }
 }
+
+} // namespace
+
+} // namespace M3RegistryTests

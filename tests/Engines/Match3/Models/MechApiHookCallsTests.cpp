@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-using Norvellan::Match3::CallHookMechs;
+namespace MechApiHookCallsTests {
 
 namespace {
+
+using Norvellan::Match3::CallHookMechs;
 
 struct Hook {
     int id = 0;
@@ -20,8 +22,6 @@ std::vector<Hook*> ListOf(std::vector<Hook>& hooks)
         list.push_back(&hook);
     return list;
 }
-
-} // namespace
 
 // Lists shorter than, as long as and longer than the sites: each mech once,
 // in list order, up to and including the first that says stop.
@@ -70,3 +70,7 @@ TEST(MechApiHookCalls, ListEmptiedByACallEndsTheWalk)
         EXPECT_EQ(called, expected) << "cleared at " << clearAt;
     }
 }
+
+} // namespace
+
+} // namespace MechApiHookCallsTests

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing::Api;
+namespace MechApiHooksTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing::Api;
 
 TEST(MechApiHooks, LoadTimeListsServeTheMechsLoadStartTimeListsDoNot)
 {
@@ -451,3 +453,5 @@ TEST(MechApiHooks, TwoRoundsSideBySideShareNothing)
 }
 
 } // namespace
+
+} // namespace MechApiHooksTests

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+namespace MechApiPagesTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::Api;
 using Norvellan::Match3Core::GridPoint;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 std::vector<std::string> CellTexts(const MechApi::CellSet& cells)
 {
@@ -362,3 +364,5 @@ TEST(MechApiPages, TileGeneratorsDecidePageSwitchesAndMarkForJetsInTheirPasses)
 }
 
 } // namespace
+
+} // namespace MechApiPagesTests

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing::Api;
+namespace MechApiSubscriptionsTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing::Api;
 
 // The API listens to its mechs from Start to Clear and to nothing else: a
 // handler left behind would call into an API that has moved on to another
@@ -49,3 +51,5 @@ TEST(MechApiSubscriptions, TheApiHearsItsMechsFromStartUntilItsClear)
 }
 
 } // namespace
+
+} // namespace MechApiSubscriptionsTests

@@ -4,14 +4,17 @@
 #include "Engines/Match3/Models/MechApiState.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 
 #include <gtest/gtest.h>
+
+namespace MechApiTilesTests {
+
+namespace {
 
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::Api;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 template <class TAction>
 std::string FaultOf(TAction&& action)
@@ -507,11 +510,7 @@ TEST(MechApiTiles, AMechThatRefusesNoCellIsNotAskedAndABreachOfThatMarkIsAFault)
         bool asked;
     };
     // Development builds ask an idle mech too, to prove its mark.
-#ifdef NDEBUG
-    const bool idleAsked = false;
-#else
-    const bool idleAsked = true;
-#endif
+    const bool idleAsked = Norvellan::Match3Core::CROSS_CHECKS;
     const std::vector<Case> cases = {
         {true, true, true, true},
         {true, false, false, true},
@@ -698,3 +697,5 @@ TEST(MechApiTiles, SnapshotKeepsTheUnfixedTilesAndTheCellSets)
 }
 
 } // namespace
+
+} // namespace MechApiTilesTests

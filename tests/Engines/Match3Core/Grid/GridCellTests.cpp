@@ -8,9 +8,11 @@
 #include <stdexcept>
 #include <string>
 
-using namespace Norvellan::Match3Core;
+namespace GridCellTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 TEST(GridCellTest, NeighboursAndAdjacency)
 {
@@ -139,3 +141,5 @@ TEST(GridValuesTest, HashesAndTextForms)
 }
 
 } // namespace
+
+} // namespace GridCellTests

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Match3Core;
+namespace GridDirTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 // The stored table of directions: ids, names, vectors and every link.
 struct DirRow {
@@ -153,3 +155,5 @@ TEST(GridOrientTest, IdsNamesAndDerivation)
 }
 
 } // namespace
+
+} // namespace GridDirTests

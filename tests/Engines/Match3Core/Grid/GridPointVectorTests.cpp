@@ -5,9 +5,11 @@
 
 #include <limits>
 
-using namespace Norvellan::Match3Core;
+namespace GridPointVectorTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 TEST(GridVectorTest, MagnitudesOrientAndMainDir)
 {
@@ -78,3 +80,5 @@ TEST(GridPointTest, DifferencesComparisonsAndHashes)
 }
 
 } // namespace
+
+} // namespace GridPointVectorTests

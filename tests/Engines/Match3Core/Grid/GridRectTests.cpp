@@ -4,9 +4,11 @@
 
 #include <vector>
 
-using namespace Norvellan::Match3Core;
+namespace GridRectTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 template <class TSequence>
 auto ToVector(const TSequence& sequence)
@@ -142,3 +144,5 @@ TEST(GridRectTest, Hash)
 }
 
 } // namespace
+
+} // namespace GridRectTests

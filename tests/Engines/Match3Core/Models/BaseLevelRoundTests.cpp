@@ -13,11 +13,13 @@
 #include <list>
 #include <utility>
 
+namespace BaseLevelRoundTests {
+
+namespace {
+
 using namespace Norvellan::Match3Core;
 using namespace Norvellan::Match3Core::Testing;
 using ::testing::ElementsAre;
-
-namespace {
 
 constexpr int INPUT_ID = 10;
 
@@ -129,8 +131,6 @@ protected:
 private:
     Engine::EventHandle _logHandle = 0;
 };
-
-} // namespace
 
 TEST_F(LevelRoundTest, LoadRunsTheLifeCycleInItsFixedOrder)
 {
@@ -743,3 +743,7 @@ TEST_F(LevelRoundTest, RememberedCastsStayRightWhileTheirTableGrows)
         round->Clear();
     }
 }
+
+} // namespace
+
+} // namespace BaseLevelRoundTests

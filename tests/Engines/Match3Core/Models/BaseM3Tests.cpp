@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+namespace BaseM3Tests {
+
+namespace {
+
 using namespace Norvellan::Match3Core;
 using Norvellan::Match3Core::Testing::CoreTestEngine;
 
@@ -47,3 +51,7 @@ TEST(BaseM3Test, BoardDescriptorAnswersOnlyItsOwnBlocks)
     EXPECT_NE(board.CreateLevelMech(), nullptr);
     EXPECT_EQ(board.CreateMech(), nullptr);
 }
+
+} // namespace
+
+} // namespace BaseM3Tests

@@ -5,11 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace BaseMechApiTests {
+
+namespace {
+
 using namespace Norvellan::Match3Core;
 using namespace Norvellan::Match3Core::Testing;
 using ::testing::ElementsAre;
-
-namespace {
 
 class BaseMechApiTest : public ::testing::Test {
 protected:
@@ -24,8 +26,6 @@ protected:
     RoundTestEngine engine;
     TestApi api;
 };
-
-} // namespace
 
 TEST_F(BaseMechApiTest, TileIdsStartAtOneGrowByOneAndRestartAfterClear)
 {
@@ -143,3 +143,7 @@ TEST_F(BaseMechApiTest, SnapshotRestoresTilesRandomizerAndIdSequence)
     EXPECT_EQ(api.Random().GetValue(), drawAfterSave);
     EXPECT_EQ(api.CreateTestTile(nullptr).Id(), 5);
 }
+
+} // namespace
+
+} // namespace BaseMechApiTests

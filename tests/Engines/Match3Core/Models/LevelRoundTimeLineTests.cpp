@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
-using Norvellan::Match3Core::LevelRoundTimeLine;
-using Norvellan::Match3Core::M3Exception;
+namespace LevelRoundTimeLineTests {
 
 namespace {
+
+using Norvellan::Match3Core::LevelRoundTimeLine;
+using Norvellan::Match3Core::M3Exception;
 
 struct RecordingListener : LevelRoundTimeLine::IListener {
     int emptyCount = 0;
@@ -38,8 +40,6 @@ void RunUntil(LevelRoundTimeLine& timeLine, int target)
     }
     timeLine.SetPassedTime(target);
 }
-
-} // namespace
 
 TEST(LevelRoundTimeLineTests, EqualDueTimesRunInSchedulingOrderAndListenerHearsEachEdgeOnce)
 {
@@ -531,3 +531,7 @@ TEST(LevelRoundTimeLineTests, RunOrderHoldsForStampsFarApartOutOfOrderOrSchedule
         }
     }
 }
+
+} // namespace
+
+} // namespace LevelRoundTimeLineTests

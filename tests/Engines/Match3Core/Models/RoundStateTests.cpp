@@ -14,12 +14,14 @@
 #include <stdexcept>
 #include <string>
 
+namespace RoundStateTests {
+
+namespace {
+
 using namespace Norvellan::Match3Core;
 using namespace Norvellan::Match3Core::Testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-namespace RoundStateTests {
 
 class FailingLoadState final : public BaseMechState {
 public:
@@ -44,10 +46,6 @@ public:
     int value = 0;
     int failOn = -1;
 };
-
-} // namespace RoundStateTests
-
-namespace {
 
 class HolderState final : public BaseMechState {
 public:
@@ -114,7 +112,7 @@ protected:
                 21, "stateless", [this] { return std::make_unique<ScriptedMech>(journal, script); }));
             if (withFailingMech)
                 descriptors.push_back(std::make_unique<TestMechDescriptor>(
-                    30, "failing", [] { return std::make_unique<RoundStateTests::FailingLoadMech>(); }));
+                    30, "failing", [] { return std::make_unique<FailingLoadMech>(); }));
             return descriptors;
         });
         round = std::make_unique<TestRound>(std::make_unique<TestApi>());
@@ -153,8 +151,6 @@ std::vector<std::string> TileTexts(const std::vector<TestTile*>& tiles)
         texts.push_back(tile->ToString() + "/" + std::to_string(tile->kindValue));
     return texts;
 }
-
-} // namespace
 
 TEST_F(RoundStateTest, RestoredRoundPlaysOnExactlyAsFromTheSnapshot)
 {
@@ -206,8 +202,6 @@ TEST_F(RoundStateTest, RestoredRoundPlaysOnExactlyAsFromTheSnapshot)
     round->LoadState(*state);
     EXPECT_EQ(PlayOn(), afterSave);
 }
-
-namespace RoundStateTests {
 
 // Everything a fresh save of the round writes, as text: the record's own
 // numbers, every tile record, and the mechs' records with tile records named
@@ -308,8 +302,6 @@ TEST_F(RoundStateLoadFailureTest, AMechFailingPartWayLeavesTheRoundAsBeforeTheCa
     EXPECT_EQ(SavedText(*round), snapshot);
 }
 
-} // namespace RoundStateTests
-
 TEST_F(RoundStateTest, SnapshotsAreRefusedWhileTasksWaitAndOnAClearedRound)
 {
     auto state = round->CreateState();
@@ -378,3 +370,7 @@ TEST(StateToolTest, NoTileAndNoRecordTranslateToNone)
     StateTool::LoadCollection(numbers, std::vector<int>{3, 1, 3});
     EXPECT_EQ(numbers.Count(), 2);
 }
+
+} // namespace
+
+} // namespace RoundStateTests

@@ -6,10 +6,12 @@
 
 #include <string>
 
-using namespace Norvellan::Match3Core;
-using ::testing::HasSubstr;
+namespace TypedStateTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
+using ::testing::HasSubstr;
 
 struct CounterState final : BaseMechState {
     int count = 0;
@@ -44,3 +46,5 @@ TEST(TypedStateTest, ARecordOfAnotherKindIsAnEngineFaultNamingOwnerAndKind)
 }
 
 } // namespace
+
+} // namespace TypedStateTests

@@ -12,11 +12,13 @@
 #include <climits>
 #include <list>
 
+namespace ReplayControllerTests {
+
+namespace {
+
 using namespace Norvellan::Match3Core;
 using namespace Norvellan::Match3Core::Testing;
 using ::testing::ElementsAre;
-
-namespace {
 
 constexpr int INPUT_ID = 10;
 constexpr int TICKER_ID = 20;
@@ -106,8 +108,6 @@ protected:
     std::unique_ptr<TestRound> round;
     Engine::EventSubscription roundBaseListening;
 };
-
-} // namespace
 
 TEST_F(ReplayControllerTest, PlaybackFeedsEachStampsActionsAfterItsRegularUpdateAndSkipsRefusedOnes)
 {
@@ -279,3 +279,7 @@ TEST(BaseLevelReplayTest, BindingModesAndTheRequiredReplay)
     binding.Clear();
     EXPECT_EQ(binding.ReplayForPlayback(), nullptr);
 }
+
+} // namespace
+
+} // namespace ReplayControllerTests

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Match3Core;
-using ReadException = BaseReplayDataReader::ReadException;
+namespace ReplayDataWriterReaderTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
+using ReadException = BaseReplayDataReader::ReadException;
 
 std::string Written(const std::function<void(BaseReplayDataWriter&)>& write)
 {
@@ -198,3 +200,5 @@ TEST(ReplayDataReaderTest, EveryBadTextIsAReadException)
 }
 
 } // namespace
+
+} // namespace ReplayDataWriterReaderTests

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace Norvellan::Match3Core;
+namespace M3CountRelationTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 TEST(M3CountRelationTest, LoadShiftsOnlyPartlyDoneRelationsToZero)
 {
@@ -60,3 +62,5 @@ TEST(M3CountRelationTest, RatiosAndCompletion)
 }
 
 } // namespace
+
+} // namespace M3CountRelationTests

@@ -6,9 +6,11 @@
 #include <typeinfo>
 #include <vector>
 
-using namespace Norvellan::Match3Core;
+namespace M3DownCastTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 struct Base {
     virtual ~Base() = default;
@@ -65,3 +67,5 @@ TEST(M3DownCastTest, AnswersAsDynamicCastForFinalAndOtherTargets)
 }
 
 } // namespace
+
+} // namespace M3DownCastTests

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Match3Core;
+namespace M3ExceptionTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 std::vector<std::string> Lines(const TestSupport::LogCapture& log)
 {
@@ -111,3 +113,5 @@ TEST(M3FaultReporterTest, ReportSurvivesAFailingReplayAndSkipsEmptyParts)
 }
 
 } // namespace
+
+} // namespace M3ExceptionTests

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <limits>
 
-using namespace Norvellan::Match3Core;
+namespace M3MathTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 TEST(M3MathTest, TruncateFloatRoundsToFourPlacesHalvesToEven)
 {
@@ -121,3 +123,5 @@ TEST(M3MathTest, ConversionsOutsideTheIntRangeAreDefined)
 }
 
 } // namespace
+
+} // namespace M3MathTests

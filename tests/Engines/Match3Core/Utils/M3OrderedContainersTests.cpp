@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Match3Core;
+namespace M3OrderedContainersTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 template <class TSet>
 std::vector<typename TSet::value_type> Order(const TSet& set)
@@ -220,3 +222,5 @@ TEST(M3OrderedMapTest, HoldsMoveOnlyValues)
 }
 
 } // namespace
+
+} // namespace M3OrderedContainersTests

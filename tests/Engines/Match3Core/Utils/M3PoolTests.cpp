@@ -6,9 +6,11 @@
 #include <typeinfo>
 #include <vector>
 
-using namespace Norvellan::Match3Core;
+namespace M3PoolTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 struct Item {
     int id = 0;
@@ -110,3 +112,5 @@ TEST(M3PoolTest, UntypedFastFaceSharesTheStackAndTakesOnlyItsOwnClass)
 }
 
 } // namespace
+
+} // namespace M3PoolTests

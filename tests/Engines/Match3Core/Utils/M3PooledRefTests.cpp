@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace Norvellan::Match3Core;
-using namespace Norvellan::Match3Core::Testing;
+namespace M3PooledRefTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
+using namespace Norvellan::Match3Core::Testing;
 
 TEST(M3PooledRefTest, AnswersTheTileUntilItIsReleasedAndNeverTheTileItsObjectServesNext)
 {
@@ -44,3 +46,5 @@ TEST(M3PooledRefTest, NoObjectAndAResetReferenceAnswerNull)
 }
 
 } // namespace
+
+} // namespace M3PooledRefTests

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Match3Core;
+namespace M3RandomizerTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 struct SnapshotRecord {
     std::int64_t randomizerSeed = 0;
@@ -305,3 +307,5 @@ TEST(M3RandomizerTest, SnapshotContinuesTheSameSequence)
 }
 
 } // namespace
+
+} // namespace M3RandomizerTests

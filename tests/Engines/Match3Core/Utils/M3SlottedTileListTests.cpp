@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Match3Core;
+namespace M3SlottedTileListTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 class ListTile final : public BaseTile {
 public:
@@ -120,3 +122,5 @@ TEST(M3SlottedTileListTest, AssignListsInOrderLeavingOutNoTileAndClearEmpties)
 }
 
 } // namespace
+
+} // namespace M3SlottedTileListTests

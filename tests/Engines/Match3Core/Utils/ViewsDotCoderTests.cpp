@@ -6,9 +6,11 @@
 
 #include <unordered_set>
 
-using namespace Norvellan::Match3Core;
+namespace ViewsDotCoderTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 TEST(ViewsDotCoderTest, CodesTheCellsAroundANode)
 {
@@ -29,3 +31,5 @@ TEST(ViewsDotCoderTest, CodesTheCellsAroundANode)
 }
 
 } // namespace
+
+} // namespace ViewsDotCoderTests

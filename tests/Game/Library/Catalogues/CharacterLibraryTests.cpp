@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace CharacterLibraryTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -118,3 +120,5 @@ TEST_F(CharacterLibraryTests, RandomAvatar)
 }
 
 } // namespace
+
+} // namespace CharacterLibraryTests

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace DecorLibraryTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -215,3 +217,5 @@ TEST_F(DecorLibraryTests, PreviewOfAStateWithoutASkinCallsBackWithNone)
 }
 
 } // namespace
+
+} // namespace DecorLibraryTests

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace EventLibraryTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -146,3 +148,5 @@ TEST_F(EventLibraryTests, TournamentsByKindAndBotsByType)
 }
 
 } // namespace
+
+} // namespace EventLibraryTests

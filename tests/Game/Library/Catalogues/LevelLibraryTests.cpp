@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace LevelLibraryTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -198,3 +200,5 @@ TEST_F(LevelLibraryTests, ShippedLevelsNameLevelFilesTheRoundHostPlays)
 }
 
 } // namespace
+
+} // namespace LevelLibraryTests

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+namespace LocaleLibraryTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -83,3 +85,5 @@ TEST(LocaleLibraryTests, TheNextReadAfterAnotherLanguageGivesItsText)
 }
 
 } // namespace
+
+} // namespace LocaleLibraryTests

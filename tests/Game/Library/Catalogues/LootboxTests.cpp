@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace LootboxTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -199,3 +201,5 @@ TEST_F(LootboxTests, LootboxChoice)
 }
 
 } // namespace
+
+} // namespace LootboxTests

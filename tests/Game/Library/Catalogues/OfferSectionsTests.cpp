@@ -24,6 +24,8 @@
 #include <string_view>
 #include <utility>
 
+namespace OfferSectionsTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -161,3 +163,5 @@ TEST_F(OfferSectionsTests, SmallSectionLookups)
 }
 
 } // namespace
+
+} // namespace OfferSectionsTests

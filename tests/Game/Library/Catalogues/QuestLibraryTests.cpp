@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace QuestLibraryTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -129,3 +131,5 @@ TEST_F(QuestLibraryTests, QuestsFoundByTheirDecorsScenePath)
 }
 
 } // namespace
+
+} // namespace QuestLibraryTests

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+namespace ShippedOfferSectionsTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -51,3 +53,5 @@ TEST_P(ShippedOfferSectionsTests, ReadAndWrittenBackUnchangedAndUsable)
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedOfferSectionsTests, ::testing::Values("en", "de"));
 
 } // namespace
+
+} // namespace ShippedOfferSectionsTests

@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <string>
 
+namespace ShippedSectionsTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -126,3 +128,5 @@ TEST_P(ShippedSectionsTests, ValidAndTheirReferencesResolve)
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedSectionsTests, ::testing::Values("en", "de"));
 
 } // namespace
+
+} // namespace ShippedSectionsTests

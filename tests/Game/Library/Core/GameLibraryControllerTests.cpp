@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GameLibraryControllerTests {
+
 namespace {
 
 using Norvellan::Game::GameLibraryController;
@@ -170,3 +172,5 @@ TEST_F(GameLibraryControllerTests, ALocalLoadWithoutADocumentFailsWithTheReasons
 }
 
 } // namespace
+
+} // namespace GameLibraryControllerTests

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace LibrariesDataTests {
+
 namespace {
 
 using Norvellan::Game::LibrariesData;
@@ -190,3 +192,5 @@ TEST(ControlLibraryTests, NestedRecordsAndCarriedEntriesRoundTrip)
 }
 
 } // namespace
+
+} // namespace LibrariesDataTests

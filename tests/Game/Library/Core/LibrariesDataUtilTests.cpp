@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace LibrariesDataUtilTests {
+
 namespace {
 
 using Norvellan::Core::BundleLibItem;
@@ -220,3 +222,5 @@ TEST(LibrariesDataUtilDocumentTests, DifferentBundlesCompareCrcTextsExactly)
 }
 
 } // namespace
+
+} // namespace LibrariesDataUtilTests

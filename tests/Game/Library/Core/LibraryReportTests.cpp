@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+namespace LibraryReportTests {
+
 namespace {
 
 using Norvellan::Game::LibrariesData;
@@ -32,3 +34,5 @@ TEST(LibraryReportTests, SummarisesSectionsInListOrderAndTheOutcome)
 }
 
 } // namespace
+
+} // namespace LibraryReportTests

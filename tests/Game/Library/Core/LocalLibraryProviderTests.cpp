@@ -15,6 +15,8 @@
 
 #include <optional>
 
+namespace LocalLibraryProviderTests {
+
 namespace {
 
 using Norvellan::Game::LibrariesData;
@@ -238,3 +240,5 @@ TEST_F(LocalLibraryProviderTests, PlainTextShippedCopiesAreCopied)
 }
 
 } // namespace
+
+} // namespace LocalLibraryProviderTests

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace CategoryDropTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -106,3 +108,5 @@ TEST_F(CategoryDropTests, NoWeightFails)
 }
 
 } // namespace
+
+} // namespace CategoryDropTests

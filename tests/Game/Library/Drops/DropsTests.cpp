@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace DropsTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -329,3 +331,5 @@ TEST(DropDataTests, CategoryAndRoundTrip)
 }
 
 } // namespace
+
+} // namespace DropsTests

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace PriceTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -118,3 +120,5 @@ TEST_F(ConverseNpcAdTests, SwitchOffLeavesThePrice)
 }
 
 } // namespace
+
+} // namespace PriceTests

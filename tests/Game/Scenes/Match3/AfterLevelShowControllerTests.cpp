@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace AfterLevelShowControllerTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -222,3 +224,5 @@ TEST_F(AfterLevelShowControllerTest, ALossOffersTheRestartWindowWhenAnotherAttem
 }
 
 } // namespace
+
+} // namespace AfterLevelShowControllerTests

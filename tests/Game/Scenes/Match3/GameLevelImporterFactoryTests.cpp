@@ -16,6 +16,8 @@
 #include <optional>
 #include <set>
 
+namespace LevelImporterFactoryTests {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -352,3 +354,5 @@ TEST_F(LevelDownloadListTest, UpdateLevelsAnswersOnceAndRetriesOnlyWhatFailed)
 }
 
 } // namespace
+
+} // namespace LevelImporterFactoryTests

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace GameRoundTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -164,3 +166,5 @@ TEST(M3RandomUtilTest, ShuffleDrawsFromTheGeneralSourceFromTheLastPlaceDown)
 }
 
 } // namespace
+
+} // namespace GameRoundTests

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace M3EngineDebuggerTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -222,3 +224,5 @@ TEST_F(M3EngineDebuggerTest, StaticQueriesFollowTheLiveDebuggerAndTheScene)
 }
 
 } // namespace
+
+} // namespace M3EngineDebuggerTests

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace M3EngineUpdaterTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -150,3 +152,5 @@ TEST_F(M3EngineUpdaterOnTheFrameDriverTest, RegisteredItTakesTheAppsScaledFrameT
 }
 
 } // namespace
+
+} // namespace M3EngineUpdaterTests

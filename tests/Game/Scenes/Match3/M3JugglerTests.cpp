@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace M3JugglerTests {
+
 namespace {
 
 using Norvellan::Game::IM3Updatable;
@@ -116,3 +118,5 @@ TEST_F(M3JugglerTest, ClearingDuringAPassEndsItAndInactiveUseThrows)
 }
 
 } // namespace
+
+} // namespace M3JugglerTests

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace M3TimeLineSchedulerTests {
+
 namespace {
 
 using Norvellan::Game::M3TimeLineScheduler;
@@ -143,3 +145,5 @@ TEST_F(M3TimeLineSchedulerTest, NodesAreReusedSoTheWarmPoolDoesNotGrow)
 }
 
 } // namespace
+
+} // namespace M3TimeLineSchedulerTests

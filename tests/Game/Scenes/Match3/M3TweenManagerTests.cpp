@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace M3TweenManagerTests {
+
 namespace {
 
 using Norvellan::Game::M3TweenManager;
@@ -65,3 +67,5 @@ TEST_F(M3TweenManagerTest, MisuseThrowsItsMessage)
 }
 
 } // namespace
+
+} // namespace M3TweenManagerTests

@@ -29,6 +29,8 @@
 #include <memory>
 #include <string>
 
+namespace Match3SceneLifeCycleTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -411,3 +413,5 @@ TEST_F(Match3SceneLifeCycleTest, ADebugRestartReloadsTheRoundWithTheNewSeedKeepi
 }
 
 } // namespace
+
+} // namespace Match3SceneLifeCycleTests

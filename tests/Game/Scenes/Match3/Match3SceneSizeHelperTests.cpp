@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Match3SceneSizeHelperTests {
+
 namespace {
 
 using Norvellan::Game::Match3SceneSizeHelper;
@@ -86,3 +88,5 @@ TEST(Match3SceneSizeHelperTest, OnlyBackgroundsShapedAsExpectedGiveASpriteName)
 }
 
 } // namespace
+
+} // namespace Match3SceneSizeHelperTests

@@ -28,6 +28,8 @@
 #include <climits>
 #include <stdexcept>
 
+namespace Match3SceneTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -448,3 +450,5 @@ TEST(ControlLibraryClientTest, TheShippedValuesReadAndMissingKeysKeepDefaults)
 }
 
 } // namespace
+
+} // namespace Match3SceneTests

@@ -11,19 +11,17 @@
 
 #include <gtest/gtest.h>
 
+namespace ScreenBackgroundTests {
+
 namespace {
 
 using namespace Norvellan;
-
-namespace {
 
 // A one-pixel sprite known by its name.
 std::shared_ptr<const Engine::Sprite> NamedSprite(const std::string& name)
 {
     return std::make_shared<Engine::Sprite>(std::make_shared<Engine::Texture2D>(name, 1, 1), name);
 }
-
-} // namespace
 
 class FakeBackgroundAssets final : public Game::IScreenBackgroundAssets {
 public:
@@ -149,3 +147,5 @@ TEST_F(ScreenBackgroundTest, NoBackgroundLeavesThePreviousOneAndTheSeasonsComesF
 }
 
 } // namespace
+
+} // namespace ScreenBackgroundTests

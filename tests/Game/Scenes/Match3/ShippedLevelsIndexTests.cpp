@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+namespace ShippedLevelsIndexTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -63,3 +65,5 @@ TEST(ShippedLevelsIndexTest, ListsOnlyLevelsWhoseFlatFileTheFolderHoldsAndReadsB
 }
 
 } // namespace
+
+} // namespace ShippedLevelsIndexTests

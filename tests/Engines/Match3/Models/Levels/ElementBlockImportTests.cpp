@@ -11,12 +11,14 @@
 #include <set>
 #include <string>
 
+namespace ElementBlockImportTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using Norvellan::Match3Core::LevelImporterFactory;
 using Norvellan::Match3Core::M3Exception;
 namespace Texts = Norvellan::Match3::LevelTexts;
-
-namespace {
 
 // The level file's newest block version: a version above it is refused as too new.
 constexpr int BUILD_VERSION = 84;
@@ -68,3 +70,5 @@ TEST(ElementBlockImportTest, EveryElementRowImportsAtItsVersionsAndNoOther)
 }
 
 } // namespace
+
+} // namespace ElementBlockImportTests

@@ -11,11 +11,13 @@
 #include <memory>
 #include <string>
 
+namespace JsonLevelImporterTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3Core;
 namespace Texts = Norvellan::Match3::LevelTexts;
-
-namespace {
 
 class JsonLevelImportTest : public ::testing::Test {
 protected:
@@ -58,8 +60,6 @@ std::string BoardOf(int reqVer, const std::string& data)
 {
     return Texts::Level({{"board", reqVer, data}, {"generator", 50, "{}"}, {"turn", 20, "{}"}, {"progression", 31, "{}"}});
 }
-
-} // namespace
 
 TEST_F(JsonLevelImportTest, EveryFaultHasItsCodeAndText)
 {
@@ -211,3 +211,7 @@ TEST_F(JsonLevelImportTest, ImportingAFileThatCannotBeReadIsCoded)
         LevelImporterFactory::CreateImporterFromFile(std::string(QM_FIXTURES_DIR) + "/levels/board-v3.json");
     EXPECT_EQ(importer->GetLevelPreprod(), 0);
 }
+
+} // namespace
+
+} // namespace JsonLevelImporterTests

@@ -9,11 +9,13 @@
 #include <random>
 #include <string>
 
+namespace LevelImportFuzzTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3Core;
 namespace Texts = Norvellan::Match3::LevelTexts;
-
-namespace {
 
 // Level files come from outside: whatever the text, an import either succeeds
 // or fails with a coded engine fault, and never touches memory it must not
@@ -66,8 +68,6 @@ protected:
 
     M3 engine;
 };
-
-} // namespace
 
 TEST_F(LevelImportFuzzTest, MutatedAndTruncatedLevelFilesNeverCrash)
 {
@@ -124,3 +124,7 @@ TEST_F(LevelImportFuzzTest, RandomBytesAndDeepNestingNeverCrash)
     ASSERT_TRUE(ImportSurvives(Texts::Level(Texts::WithBoard({{"water", 55, deepData}})), imported));
     EXPECT_EQ(imported, 0);
 }
+
+} // namespace
+
+} // namespace LevelImportFuzzTests

@@ -14,11 +14,13 @@
 
 #include <gtest/gtest.h>
 
+namespace LevelModelTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3Core;
 namespace Texts = Norvellan::Match3::LevelTexts;
-
-namespace {
 
 class LevelModelTest : public ::testing::Test {
 protected:
@@ -58,8 +60,6 @@ protected:
     M3 engine;
     Level level;
 };
-
-} // namespace
 
 // One fixture per board block version: the area and the enabled cells in list order.
 TEST_F(LevelModelTest, BoardBlockOfEveryVersion)
@@ -209,3 +209,7 @@ TEST_F(LevelModelTest, ImportTwiceAppendsAndClearEmpties)
     EXPECT_EQ(level.GetMech<WaterLevelMech>(true), nullptr);
     EXPECT_EQ(level.GetMech<BoardLevelMech>(false), level.BoardMech());
 }
+
+} // namespace
+
+} // namespace LevelModelTests

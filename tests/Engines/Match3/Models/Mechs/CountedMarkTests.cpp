@@ -6,10 +6,12 @@
 #include <array>
 #include <cstddef>
 
-using Norvellan::Match3::CountedMark;
-using Norvellan::Match3Core::M3Randomizer;
+namespace CountedMarkTests {
 
 namespace {
+
+using Norvellan::Match3::CountedMark;
+using Norvellan::Match3Core::M3Randomizer;
 
 // Marks raised and dropped, repeated, counted in and out at random: the
 // count is always the number of counted marks that are raised.
@@ -51,3 +53,5 @@ TEST(CountedMarkTest, StartsRaisedAndCountsOnlyChanges)
 }
 
 } // namespace
+
+} // namespace CountedMarkTests

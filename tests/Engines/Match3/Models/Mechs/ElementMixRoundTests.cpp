@@ -15,6 +15,7 @@
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <stdexcept>
@@ -22,10 +23,12 @@
 #include <utility>
 #include <vector>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace ElementMixRoundTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 using Json = M3HostKit::Json;
 using Cell = std::pair<int, int>;
@@ -337,3 +340,5 @@ TEST_F(ElementMixRoundTest, ConveyorsCarryEveryRiderElement)
 }
 
 } // namespace
+
+} // namespace ElementMixRoundTests

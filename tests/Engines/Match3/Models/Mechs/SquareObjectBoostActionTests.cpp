@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+namespace SquareObjectBoostActionTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 // The level an object's cell reports, or -1 without one.
 int ReportedLevel(PlainRound& round, GridCell pos)
@@ -61,3 +63,5 @@ TEST(SquareObjectBoostActionTest, TheHammerStrikesOnceAndTheMaulsLinesCountOnceE
 }
 
 } // namespace
+
+} // namespace SquareObjectBoostActionTests

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+namespace SquareObjectJetMarkTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 // The marks a mech's hindrance gives, one "mark(r, c)xN" each.
 template <class TMech>
@@ -66,3 +68,5 @@ TEST_F(SquareObjectJetMarkTest, TheJetAimsAtEachCellByItsWeightAndNotAtAnEmptied
 }
 
 } // namespace
+
+} // namespace SquareObjectJetMarkTests

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+namespace SquareObjectMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 // What every element of 2x2 objects answers to the page switch and to
 // others' moves, the object standing on (4,2)-(5,3).
@@ -63,3 +65,5 @@ TEST(SquareObjectMechTest, BoxesSafesAndStandsHoldTheirPageAndBarOthersMoves)
 }
 
 } // namespace
+
+} // namespace SquareObjectMechTests

@@ -11,6 +11,10 @@
 
 #include <random>
 
+namespace ReplayCodecTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::BaseReplay;
@@ -18,8 +22,6 @@ using Norvellan::Match3Core::BaseReplayDecoder;
 using Norvellan::Match3Core::GridCell;
 using DecodeErrorType = BaseReplayDecoder::DecodeErrorType;
 using ::testing::HasSubstr;
-
-namespace {
 
 // The example replay: level 7 of the ordinary library, seed 12345, engine
 // 84.7, one swap of (2,3) and (2,4) at 1500 ms, swap 300, gravity 0.012 and
@@ -75,8 +77,6 @@ protected:
 
     ReplayTestEngine engine;
 };
-
-} // namespace
 
 TEST_F(ReplayCodecTest, ExampleIsWrittenExactlyAndReadBack)
 {
@@ -353,3 +353,7 @@ TEST_F(ReplayCodecTest, MutatedTextsNeverBreakTheDecoder)
     // The loop reaches the decoder's far fields, not only its first checks.
     EXPECT_GT(decoded, 100);
 }
+
+} // namespace
+
+} // namespace ReplayCodecTests

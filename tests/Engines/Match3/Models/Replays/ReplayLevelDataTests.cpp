@@ -8,11 +8,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace ReplayLevelDataTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using ::testing::HasSubstr;
-
-namespace {
 
 class ReplayLevelDataTest : public ::testing::Test {
 protected:
@@ -38,8 +40,6 @@ protected:
     std::unique_ptr<ReplayTestEngine> engine;
     Level level;
 };
-
-} // namespace
 
 TEST_F(ReplayLevelDataTest, ImportTakesTheTuningAndExportPutsItBackWithoutTheLevelsPlace)
 {
@@ -120,3 +120,7 @@ TEST_F(ReplayLevelDataTest, MissingLevelDataIsAFaultWhilePendingOneContributesNo
     replay.gravityMaxVel = 1.5f;
     EXPECT_NO_THROW(replay.ExportDataToLevel(level));
 }
+
+} // namespace
+
+} // namespace ReplayLevelDataTests

@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
+namespace TileTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridPoint;
-
-namespace {
 
 class TileTest : public ::testing::Test {
 protected:
     GameTestEngine engine;
     GameTestApi api;
 };
-
-} // namespace
 
 TEST_F(TileTest, TextFormChoosesTheColourByTheFlags)
 {
@@ -78,3 +78,7 @@ TEST_F(TileTest, StateCarriesTheTileLevelAndTheKindsFields)
     EXPECT_EQ(typed.fixedCell, &cell);
     typed.Clear();
 }
+
+} // namespace
+
+} // namespace TileTests

@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace Norvellan::Match3Core;
-using Norvellan::Match3Core::Testing::CoreTestEngine;
+namespace BackupLevelImporterTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
+using Norvellan::Match3Core::Testing::CoreTestEngine;
 
 struct OtherRecord final : IBlockData {
     int Version() const override { return 3; }
@@ -46,8 +48,6 @@ protected:
 
     CoreTestEngine engine;
 };
-
-} // namespace
 
 TEST_F(BackupLevelImporterTest, ImportsRecordsInMemory)
 {
@@ -115,3 +115,7 @@ TEST_F(BackupLevelImporterTest, Faults)
         EXPECT_EQ(fault.Message(), c.message);
     }
 }
+
+} // namespace
+
+} // namespace BackupLevelImporterTests

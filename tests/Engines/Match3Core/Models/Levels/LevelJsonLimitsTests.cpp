@@ -4,12 +4,15 @@
 #include "Json/Json.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
-using namespace Norvellan::Match3Core;
+namespace LevelJsonLimitsTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 std::string Deep(int depth)
 {
@@ -53,3 +56,5 @@ TEST(LevelJsonLimitsTests, ContainerAndBlockTextsPastTheLimitsAreRefused)
 }
 
 } // namespace
+
+} // namespace LevelJsonLimitsTests

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace Norvellan::Match3Core;
+namespace BaseMechTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
 
 class OrderedMech final : public BaseMech {
 public:
@@ -19,8 +21,6 @@ public:
 private:
     int _startOrder;
 };
-
-} // namespace
 
 TEST(BaseMechTest, StartOrderIsAscendingWithListOrderAmongEquals)
 {
@@ -48,3 +48,7 @@ TEST(BaseMechTest, InitTakesIdAndNameFromTheDescriptor)
     EXPECT_EQ(std::string(M3Exception(mech, "broken").what()), "M3 Error! [m:board] broken");
     EXPECT_FALSE(mech.isPostLoaded);
 }
+
+} // namespace
+
+} // namespace BaseMechTests

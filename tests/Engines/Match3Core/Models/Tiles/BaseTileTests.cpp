@@ -7,10 +7,12 @@
 
 #include <typeinfo>
 
-using namespace Norvellan::Match3Core;
-using namespace Norvellan::Match3Core::Testing;
+namespace BaseTileTests {
 
 namespace {
+
+using namespace Norvellan::Match3Core;
+using namespace Norvellan::Match3Core::Testing;
 
 struct CountingPositionListener : ITilePositionListener {
     int calls = 0;
@@ -37,8 +39,6 @@ protected:
     RoundTestEngine engine;
     TestApi api;
 };
-
-} // namespace
 
 TEST_F(BaseTileTest, MoveSetsThePositionAndTellsTheListenerOnce)
 {
@@ -153,3 +153,7 @@ TEST(TileVariantTests, EqualityHashAndTextForm)
     EXPECT_EQ(TileVariant(1, 2).ToString(), "board.2");
     EXPECT_EQ(TileVariant(13, 2).ToString(), "13.2");
 }
+
+} // namespace
+
+} // namespace BaseTileTests

@@ -22,6 +22,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace M3GfxKitTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -246,3 +248,5 @@ TEST(M3ColorItemSetTest, ItemsByIdAndName)
 }
 
 } // namespace
+
+} // namespace M3GfxKitTests

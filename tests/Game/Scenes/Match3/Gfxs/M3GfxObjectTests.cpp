@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace M3GfxObjectTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -324,3 +326,5 @@ TEST(M3GfxAwaiterTest, CommandsThatNeedAnAwaiterFailWhileTheJugglerIsInactive)
 }
 
 } // namespace
+
+} // namespace M3GfxObjectTests

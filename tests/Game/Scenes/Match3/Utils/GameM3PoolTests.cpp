@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace M3PoolTests {
+
 namespace {
 
 using namespace Norvellan::Game;
@@ -144,3 +146,5 @@ TEST(M3PoolCastTest, AnInstanceOfAnotherTypeIsABadCast)
 }
 
 } // namespace
+
+} // namespace M3PoolTests

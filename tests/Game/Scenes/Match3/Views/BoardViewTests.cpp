@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BoardViewTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -77,3 +79,5 @@ TEST(BoardViewGeometryTest, TransferToLayerKeepsTheWorldPlaceAndFlattensDepth)
 }
 
 } // namespace
+
+} // namespace BoardViewTests

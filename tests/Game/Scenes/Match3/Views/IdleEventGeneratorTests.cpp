@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace IdleEventGeneratorTests {
+
 namespace {
 
 using Norvellan::Game::IdleEventGenerator;
@@ -121,3 +123,5 @@ TEST_F(IdleEventGeneratorTest, AnEventStillPendingWhenTheGeneratorIsGoneDoesNoth
 }
 
 } // namespace
+
+} // namespace IdleEventGeneratorTests

@@ -48,6 +48,8 @@
 #include <string>
 #include <vector>
 
+namespace LevelRoundViewTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -507,3 +509,5 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
 }
 
 } // namespace
+
+} // namespace LevelRoundViewTests

@@ -23,6 +23,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace MechViewFactoryTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -200,3 +202,5 @@ TEST(MechViewFactoryIdTest, AnIdInNoListIsUnknown)
 }
 
 } // namespace
+
+} // namespace MechViewFactoryTests

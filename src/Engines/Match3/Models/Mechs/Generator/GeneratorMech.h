@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
 #include "Engines/Match3Core/Models/LevelRoundTimeLine.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3OrderedMap.h"
 
 #include <memory>
@@ -35,14 +36,10 @@ public:
     static constexpr int GENERATION_DELAY = 10;
     // The delay after a switch is drawn from 1 to this many ms.
     static constexpr int MAX_SWITCH_GENERATION_DELAY = 26;
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_GENERATOR_BOX = false;
-#else
     // Development builds prove the generator box against the generator maps,
     // and the kept timeline against the round's, on every generation they
     // schedule.
-    static constexpr bool CROSS_CHECK_GENERATOR_BOX = true;
-#endif
+    static constexpr bool CROSS_CHECK_GENERATOR_BOX = Match3Core::CROSS_CHECKS;
     static constexpr int START_ORDER = -5;
 
     GeneratorMech();

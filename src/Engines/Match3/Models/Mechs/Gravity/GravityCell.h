@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/RouteUpdateMemo.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Models/Mechs/Board/BaseTypedBoardCell.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 
 #include <array>
 #include <cstddef>
@@ -36,12 +37,8 @@ public:
     // A primary destination and the diagonal ones (a cell has at most two,
     // the cells in front of it), held inline so detaching allocates nothing.
     using DetachedLinks = Match3Core::BoardCellList<RouteLink, 9>;
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_PRIMARY_CELLS = false;
-#else
     // Development builds prove the kept cells against the links on every ask.
-    static constexpr bool CROSS_CHECK_PRIMARY_CELLS = true;
-#endif
+    static constexpr bool CROSS_CHECK_PRIMARY_CELLS = Match3Core::CROSS_CHECKS;
 
     // One side and the cell through it (null where the board ends).
     struct Passage {

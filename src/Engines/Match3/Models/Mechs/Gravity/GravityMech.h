@@ -20,6 +20,7 @@
 #include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3OrderedMap.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
@@ -64,20 +65,12 @@ public:
     // The lock of the cell of a tile killed in it, drawn per kill.
     static constexpr int KILL_LOCK_MIN = 50;
     static constexpr int KILL_LOCK_MAX = 65;
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_MOVE_START_TEST = false;
-#else
     // Development builds prove the recheck's pre-test on every tile it
     // skips, and the coalesced pass's list of flagged cells.
-    static constexpr bool CROSS_CHECK_MOVE_START_TEST = true;
-#endif
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_TILE_PROCESS_MARKS = false;
-#else
+    static constexpr bool CROSS_CHECK_MOVE_START_TEST = Match3Core::CROSS_CHECKS;
     // Development builds also keep the moving tiles in a map, as the mech
     // once did, and prove every tile's move mark against it.
-    static constexpr bool CROSS_CHECK_TILE_PROCESS_MARKS = true;
-#endif
+    static constexpr bool CROSS_CHECK_TILE_PROCESS_MARKS = Match3Core::CROSS_CHECKS;
 
     GravityMech();
     ~GravityMech() override;

@@ -6,6 +6,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/RouteDescription.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteManager.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
@@ -39,12 +40,8 @@ public:
     // Adds a link when the admission rules allow it; true when one was made.
     bool TryMakeLink(GravityCell& sourceCell, GravityCell& destCell, RouteLink::Priority priority,
                      RouteLink::Strength strength, RouteLink::MovingType type);
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_ADMITTED_LINKS = false;
-#else
     // Development builds ask the admission rules of a replayed link too.
-    static constexpr bool CROSS_CHECK_ADMITTED_LINKS = true;
-#endif
+    static constexpr bool CROSS_CHECK_ADMITTED_LINKS = Match3Core::CROSS_CHECKS;
     // TryMakeLink for a step of a kept route laying replayed on the inputs it
     // was laid on: the rules read only what the laying description covers,
     // so they admit the link again and are not asked. False only where a

@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLink.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 
 #include <vector>
 
@@ -35,19 +36,11 @@ public:
     static constexpr int MAX_PROPAGATION_DEPTH = 999;
     // Re-resolution deeper than this: "infinite recursion!".
     static constexpr int MAX_UPDATE_DEPTH = 1000;
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_KEPT_PLANS = false;
-#else
     // Development builds plan again wherever a kept plan is used.
-    static constexpr bool CROSS_CHECK_KEPT_PLANS = true;
-#endif
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_KEPT_LAYING = false;
-#else
+    static constexpr bool CROSS_CHECK_KEPT_PLANS = Match3Core::CROSS_CHECKS;
     // Development builds lay the routes afresh where the last load's laying
     // would be made again, and fault where the calls differ.
-    static constexpr bool CROSS_CHECK_KEPT_LAYING = true;
-#endif
+    static constexpr bool CROSS_CHECK_KEPT_LAYING = Match3Core::CROSS_CHECKS;
 
     explicit RouteManager(GravityMech& mech);
     RouteManager(const RouteManager&) = delete;

@@ -11,6 +11,7 @@
 #include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
 #include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3 {
@@ -20,12 +21,8 @@ namespace {
 using KeptLists = Match3Core::RoundKeptBuffers<HitMech, std::vector<ITileHitAffectMech*>,
                                                std::vector<std::pair<const Match3Core::BaseMech*, ITileOwnMech*>>>;
 
-#ifdef NDEBUG
-constexpr bool CROSS_CHECK_TILE_HIT_MARKS = false;
-#else
 // Development builds ask the unmarked mechs too and fault where one refuses.
-constexpr bool CROSS_CHECK_TILE_HIT_MARKS = true;
-#endif
+constexpr bool CROSS_CHECK_TILE_HIT_MARKS = Match3Core::CROSS_CHECKS;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3 {
@@ -10,11 +11,11 @@ namespace Norvellan::Match3 {
 // the mark faults where its colour is first read.
 [[gnu::always_inline]] inline int KeptMatchColorId(const BoardCell& cell)
 {
-#ifndef NDEBUG
-    if (cell.matchColorId != cell.SlowMatchColorId())
-        throw Match3Core::M3Exception("match", "kept match colour of cell " + cell.Pos().ToString()
-                                                   + " differs from its tile: a writer skipped the mark");
-#endif
+    if constexpr (Match3Core::CROSS_CHECKS) {
+        if (cell.matchColorId != cell.SlowMatchColorId())
+            throw Match3Core::M3Exception("match", "kept match colour of cell " + cell.Pos().ToString()
+                                                       + " differs from its tile: a writer skipped the mark");
+    }
     return cell.matchColorId;
 }
 

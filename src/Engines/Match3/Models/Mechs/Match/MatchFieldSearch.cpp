@@ -4,18 +4,15 @@
 #include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3 {
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool CROSS_CHECK_HYPOTHETICAL_ANSWER = false;
-#else
 // Development builds run the whole type pass as well and compare.
-constexpr bool CROSS_CHECK_HYPOTHETICAL_ANSWER = true;
-#endif
+constexpr bool CROSS_CHECK_HYPOTHETICAL_ANSWER = Match3Core::CROSS_CHECKS;
 
 BoardCell* L(BoardCell* cell) { return cell ? cell->LeftCell : nullptr; }
 BoardCell* R(BoardCell* cell) { return cell ? cell->RightCell : nullptr; }

@@ -12,6 +12,7 @@
 #include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/Row3MatchType.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3DownCast.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
@@ -23,19 +24,11 @@ namespace Norvellan::Match3 {
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool CROSS_CHECK_HIDDEN_MEMO = false;
-#else
 // Development builds compare a kept hidden memo with the unhidden cells.
-constexpr bool CROSS_CHECK_HIDDEN_MEMO = true;
-#endif
+constexpr bool CROSS_CHECK_HIDDEN_MEMO = Match3Core::CROSS_CHECKS;
 
-#ifdef NDEBUG
-constexpr bool CROSS_CHECK_KEPT_LOOKS = false;
-#else
 // Development builds detect again where a kept look is taken and compare.
-constexpr bool CROSS_CHECK_KEPT_LOOKS = true;
-#endif
+constexpr bool CROSS_CHECK_KEPT_LOOKS = Match3Core::CROSS_CHECKS;
 
 } // namespace
 

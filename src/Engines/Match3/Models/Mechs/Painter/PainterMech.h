@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Match/MatchFieldSearch.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 #include "Engines/Match3Core/Utils/M3Randomizer.h"
 
@@ -69,13 +70,9 @@ public:
             return last == other.last && std::equal(std::begin(places), std::end(places), std::begin(other.places));
         }
     };
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_READY_LINES = false;
-#else
     // Development builds paint an attempt stopped at a ready line whole and
     // prove that the check refuses it and that the skip left the draws' state.
-    static constexpr bool CROSS_CHECK_READY_LINES = true;
-#endif
+    static constexpr bool CROSS_CHECK_READY_LINES = Match3Core::CROSS_CHECKS;
 
     // Not ready until every other mech has post-loaded; then paints and
     // answers PaintLevel's code.

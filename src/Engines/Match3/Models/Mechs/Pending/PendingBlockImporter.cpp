@@ -3,6 +3,8 @@
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Norvellan::Match3 {
 
 PendingBlockImporter::PendingBlockImporter(int relatedMechId, int blockVersion) : _relatedMechId(relatedMechId)

@@ -11,6 +11,7 @@
 #include "Engines/Match3/Models/Mechs/Tutorial/ITutorialActivityMech.h"
 #include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/TypedState.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 
 namespace Norvellan::Match3 {
 
@@ -81,11 +82,9 @@ void ShuffleMech::TryMakeShuffle(bool forced)
 
 void ShuffleMech::TryMakeShuffleAtRest(bool forced)
 {
-#ifndef NDEBUG
     // Development builds prove the rest the caller vouches for.
-    if (!api->AreAllMechIsStable())
+    if (Match3Core::CROSS_CHECKS && !api->AreAllMechIsStable())
         throw Match3Core::M3Exception(*this, "the shuffle was asked at a rest that is none");
-#endif
     if (_isFailed)
         return;
     if (_goalMech && _goalMech->TestAllRoundGoalsCompleted())

@@ -3,6 +3,7 @@
 #include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/Mechs/Input/BaseInputAction.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 
 #include <array>
 #include <cstdint>
@@ -215,11 +216,7 @@ private:
     BoostTileTriggerActionMech* _boostTileTriggerActionMech = nullptr;
     std::vector<TurnInfo> _turns;
     // The search's turns as it finds them, moved to _turns at its end.
-#ifdef NDEBUG
-    static constexpr bool CHECK_TURN_BUFFER = false;
-#else
-    static constexpr bool CHECK_TURN_BUFFER = true;
-#endif
+    static constexpr bool CHECK_TURN_BUFFER = Match3Core::CROSS_CHECKS;
     std::vector<TurnInfo> _turnBuffer;
     std::size_t _turnCount = 0;
     // By colour id, then map row; and the map rows' plain-tile and booster
@@ -237,13 +234,9 @@ private:
     std::vector<std::uint64_t> _intoLowerMoves;
     // By row of the area: its unhidden cells, one bit a column; kept for
     // the area and the version of the unhidden cells they were made of.
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_KEPT_ROWS = false;
-#else
     // Development builds make the rows anew on every search and prove the
     // kept ones equal.
-    static constexpr bool CROSS_CHECK_KEPT_ROWS = true;
-#endif
+    static constexpr bool CROSS_CHECK_KEPT_ROWS = Match3Core::CROSS_CHECKS;
     std::vector<std::uint64_t> _unhiddenRows;
     // The mech API's turn search marks, by board row, as the last search took them.
     std::vector<std::uint64_t> _markedRows;
@@ -253,13 +246,9 @@ private:
     Match3Core::GridRect _unhiddenRowsArea;
     // The map and masks hold the cells of _mapArea as the last search read
     // them, and the candidates were worked out from them.
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_KEPT_MAP = false;
-#else
     // Development builds fill the map, masks and candidates anew after each
     // update of kept ones and prove them equal.
-    static constexpr bool CROSS_CHECK_KEPT_MAP = true;
-#endif
+    static constexpr bool CROSS_CHECK_KEPT_MAP = Match3Core::CROSS_CHECKS;
     bool _mapKept = false;
     bool _candidatesKept = false;
     Match3Core::GridRect _mapArea;

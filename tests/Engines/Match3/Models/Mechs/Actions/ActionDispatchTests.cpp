@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+namespace ActionDispatchTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 using CellPair = std::pair<GridCell, GridCell>;
 
@@ -209,3 +211,5 @@ TEST_F(BoostTriggerDispatchTest, OffPageTapIsRefusedThoughThePositionTestIgnores
 }
 
 } // namespace
+
+} // namespace ActionDispatchTests

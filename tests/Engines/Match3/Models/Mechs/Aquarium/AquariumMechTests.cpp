@@ -23,12 +23,14 @@
 #include <tuple>
 #include <vector>
 
+namespace AquariumMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 // The aquariums' cells and the fish food cells are left free on the board.
 PlainLevel AquariumBoard(const std::vector<std::pair<int, int>>& freeCells)
@@ -386,3 +388,4 @@ TEST_F(AquariumMechTest, AnAquariumOnTheActivePageIsPreferredToOneBeforeItOffThe
 
 } // namespace
 
+} // namespace AquariumMechTests

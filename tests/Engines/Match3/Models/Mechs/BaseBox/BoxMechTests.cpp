@@ -17,12 +17,14 @@
 #include <string>
 #include <vector>
 
+namespace BoxMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 class Journal final : public IBaseBoxMechListener {
 public:
@@ -410,3 +412,5 @@ TEST_F(BoxMechTest, ASnapshotBringsBackTheBoxesTheirLevelsAndHiddenTiles)
 }
 
 } // namespace
+
+} // namespace BoxMechTests

@@ -23,12 +23,14 @@
 #include <tuple>
 #include <vector>
 
+namespace BlanketMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 struct RectEntry {
     int row, col, rows, cols;
@@ -354,3 +356,5 @@ TEST_F(BlanketMechTest, ASnapshotBringsBackBlanketsButtonsAndTheAccurateProgress
 }
 
 } // namespace
+
+} // namespace BlanketMechTests

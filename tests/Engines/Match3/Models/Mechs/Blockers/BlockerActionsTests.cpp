@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+namespace BlockerActionsTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 // A box, a colour box, a gift and an envelope box, each of two levels, on
 // the striped board's row 2 (columns 0, 2, 4) and at (4,2).
@@ -93,3 +95,5 @@ TEST_F(BlockerActionsTest, AMidRoundSnapshotBringsBackAllFour)
 }
 
 } // namespace
+
+} // namespace BlockerActionsTests

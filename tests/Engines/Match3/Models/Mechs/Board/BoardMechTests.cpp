@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+namespace BoardMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class GameBoardTest : public ::testing::Test {
 protected:
@@ -28,8 +30,6 @@ protected:
     TestLevel level;
     LevelRound round{std::make_unique<GameTestApi>()};
 };
-
-} // namespace
 
 TEST_F(GameBoardTest, TheRoundsBoardIsTheMatch3Board)
 {
@@ -112,3 +112,7 @@ TEST_F(GameBoardTest, ClearReturnsTheBoardsTilesAndTheRoundLoadsAgain)
     Engine::Log::SetEcho(true);
     EXPECT_EQ(Api().CreateColorTile(1).Id(), 1);
 }
+
+} // namespace
+
+} // namespace BoardMechTests

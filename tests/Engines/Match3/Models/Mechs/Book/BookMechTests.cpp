@@ -20,13 +20,15 @@
 #include <string>
 #include <vector>
 
+namespace BookMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::M3Exception;
 using SlotState = Bookcase::SlotState;
-
-namespace {
 
 // Colour 6 is never generated on these boards: such books never match.
 constexpr int BOOK_COLOR = 6;
@@ -269,3 +271,5 @@ TEST_F(BookMechTest, WithoutItsGoalAForcedRemovalLeavesLaterBooksToGoInPlace)
 }
 
 } // namespace
+
+} // namespace BookMechTests

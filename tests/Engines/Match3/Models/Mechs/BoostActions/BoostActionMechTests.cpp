@@ -17,11 +17,13 @@
 #include <algorithm>
 #include <vector>
 
+namespace BoostActionMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class RecordingBoostActionListener final : public IBoostActionMechListener {
 public:
@@ -254,3 +256,5 @@ TEST(BoostActionPagesTest, PositionsOffTheCurrentPageAreRefused)
 }
 
 } // namespace
+
+} // namespace BoostActionMechTests

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Norvellan::Match3::Testing::BoostKit {
+namespace Norvellan::Match3::Testing::BoostKit::BombMechTests {
 namespace {
 
 using Times = std::map<int, std::vector<std::string>>;
@@ -117,4 +117,4 @@ TEST(BombMechTest, ATileReplacingOneTheExplosionHitIsNotHitAgain)
 }
 
 } // namespace
-} // namespace Norvellan::Match3::Testing::BoostKit
+} // namespace Norvellan::Match3::Testing::BoostKit::BombMechTests

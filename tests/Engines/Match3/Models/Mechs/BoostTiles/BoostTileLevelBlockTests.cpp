@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace Norvellan::Match3::Testing {
+namespace Norvellan::Match3::Testing::BoostTileLevelBlockTests {
 namespace {
 
 using Match3Core::GridCell;
@@ -160,4 +160,4 @@ TEST(BoostTileLevelBlockTest, TheRoundHostNamesBoostersWithTheirVariant)
 }
 
 } // namespace
-} // namespace Norvellan::Match3::Testing
+} // namespace Norvellan::Match3::Testing::BoostTileLevelBlockTests

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Norvellan::Match3::Testing::BoostKit {
+namespace Norvellan::Match3::Testing::BoostKit::BoostTileMechTests {
 namespace {
 
 // The parquet-carry events of the bomb mech: which process started, hit a
@@ -230,4 +230,4 @@ TEST(BoostTileMechTest, ARestoredRoundGetsItsBoostersBackWithTheirOrientation)
 }
 
 } // namespace
-} // namespace Norvellan::Match3::Testing::BoostKit
+} // namespace Norvellan::Match3::Testing::BoostKit::BoostTileMechTests

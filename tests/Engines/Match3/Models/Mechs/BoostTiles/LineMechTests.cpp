@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Norvellan::Match3::Testing::BoostKit {
+namespace Norvellan::Match3::Testing::BoostKit::LineMechTests {
 namespace {
 
 using Times = std::map<int, std::vector<std::string>>;
@@ -174,4 +174,4 @@ TEST(LineMechTest, GeneratorVariantsNameTheOrientation)
 }
 
 } // namespace
-} // namespace Norvellan::Match3::Testing::BoostKit
+} // namespace Norvellan::Match3::Testing::BoostKit::LineMechTests

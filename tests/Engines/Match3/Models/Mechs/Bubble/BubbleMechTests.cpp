@@ -13,11 +13,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace BubbleMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 PlainLevel BubbleBoard()
 {
@@ -211,3 +213,5 @@ TEST_F(BubbleMechTest, ASnapshotBringsBackTheBubblesAndTheirCounts)
 }
 
 } // namespace
+
+} // namespace BubbleMechTests

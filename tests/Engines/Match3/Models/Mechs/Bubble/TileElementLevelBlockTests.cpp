@@ -18,12 +18,14 @@
 
 #include <optional>
 
+namespace TileElementLevelBlockTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
 using LegacyGoal = GoalMechMissingBlockImporter::LegacyGoal;
-
-namespace {
 
 // The level blocks of bubbles, lollipops, kites, nesting cats and coins, on a 3 x 4 area.
 class TileElementLevelBlockTest : public ::testing::Test {
@@ -264,3 +266,5 @@ TEST_F(TileElementLevelBlockTest, BadCellsColoursAndLevelsAreRefusedWithCodeTwo)
 }
 
 } // namespace
+
+} // namespace TileElementLevelBlockTests

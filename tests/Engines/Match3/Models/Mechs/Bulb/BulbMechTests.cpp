@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
+namespace BulbMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class Journal final : public IBulbMechListener {
 public:
@@ -232,3 +234,5 @@ TEST_F(BulbMechTest, ARoundStateBringsBackARemovedStandAndItsLights)
 }
 
 } // namespace
+
+} // namespace BulbMechTests

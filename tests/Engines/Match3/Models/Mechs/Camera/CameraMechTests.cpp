@@ -22,12 +22,14 @@
 #include <string>
 #include <vector>
 
+namespace CameraMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class Journal final : public ICameraMechListener {
 public:
@@ -256,3 +258,5 @@ TEST_F(CameraMechTest, ASnapshotBringsBackTheCamerasInTheirOrder)
 }
 
 } // namespace
+
+} // namespace CameraMechTests

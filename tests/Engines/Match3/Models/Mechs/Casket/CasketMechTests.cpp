@@ -15,11 +15,13 @@
 #include <tuple>
 #include <vector>
 
+namespace CasketMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 PlainLevel CasketBoard()
 {
@@ -170,3 +172,5 @@ TEST_F(CasketMechTest, NoSwapTouchesACasketAndASnapshotKeepsItsRing)
 }
 
 } // namespace
+
+} // namespace CasketMechTests

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace CellBlockerPageSwitchTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 constexpr int ALL = 1;
 
@@ -96,3 +98,5 @@ TEST(CellBlockerPageSwitchTest, AnOpenGoalHoldsThePageAndALeftBlockerGoesWithIt)
 }
 
 } // namespace
+
+} // namespace CellBlockerPageSwitchTests

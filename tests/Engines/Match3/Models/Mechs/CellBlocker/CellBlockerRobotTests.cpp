@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace CellBlockerRobotTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 constexpr int ALL = 1;
 
@@ -56,3 +58,5 @@ TEST(CellBlockerRobotTest, ARobotStepRemovesEveryBlockerWhateverItsLevel)
 }
 
 } // namespace
+
+} // namespace CellBlockerRobotTests

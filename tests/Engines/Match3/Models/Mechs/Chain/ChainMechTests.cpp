@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
+namespace ChainMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class Journal final : public IChainMechListener {
 public:
@@ -224,3 +226,5 @@ TEST_F(ChainMechTest, ASnapshotBringsBackTheChainsAndTheirOrder)
 }
 
 } // namespace
+
+} // namespace ChainMechTests

@@ -19,11 +19,13 @@
 #include <tuple>
 #include <vector>
 
+namespace CoinMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 PlainLevel CoinBoard()
 {
@@ -209,3 +211,5 @@ TEST_F(CoinMechTest, ASnapshotBringsTheCoinsBack)
 }
 
 } // namespace
+
+} // namespace CoinMechTests

@@ -9,11 +9,13 @@
 #include <set>
 #include <string>
 
+namespace ColorBombCombosTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::ComboKit;
 using Norvellan::Match3Core::GridOrient;
-
-namespace {
 
 int Key(const GridCell& pos)
 {
@@ -28,8 +30,6 @@ std::vector<std::string> SparseBoard(int rows, int cols, const std::vector<std::
         picture[static_cast<std::size_t>(pos.row)][static_cast<std::size_t>(pos.col)] = color;
     return picture;
 }
-
-} // namespace
 
 // The whole board is locked; the to-cell is hit at 950, ring R at 950 + 24 R,
 // every cell once, until the first ring with nothing on the page; 400 ms
@@ -237,3 +237,7 @@ TEST(ColorBombAndBoostTileComboTest, RealLinesFireOnceEach)
     EXPECT_EQ(round.Cell(line.row, line.col).fixedTile, nullptr);
     EXPECT_TRUE(round.Combos().IsStable());
 }
+
+} // namespace
+
+} // namespace ColorBombCombosTests

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+namespace ComboGravityTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
@@ -56,3 +60,7 @@ TEST(ComboGravityTest, NoTileRestsInTheStartCellsWhileTheComboRuns)
     }
     Engine::Log::SetEcho(true);
 }
+
+} // namespace
+
+} // namespace ComboGravityTests

@@ -10,10 +10,12 @@
 #include <stdexcept>
 #include <string>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing::ComboKit;
+namespace ComboMechTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing::ComboKit;
 
 struct StabilityLog {
     explicit StabilityLog(ComboMech& mech)
@@ -24,8 +26,6 @@ struct StabilityLog {
     int unstable = 0;
     int stable = 0;
 };
-
-} // namespace
 
 // Two double bombs side by side: the turn is spent when each starts, the
 // mech is unstable from the first start to the last end, the start cells are
@@ -222,3 +222,7 @@ TEST(DoubleBombComboTest, RingsFromTheToCell)
         EXPECT_EQ(doneTime, 970);
     }
 }
+
+} // namespace
+
+} // namespace ComboMechTests

@@ -18,11 +18,13 @@
 #include <map>
 #include <string>
 
+namespace LineAndJetCombosTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::ComboKit;
 using Norvellan::Match3Core::GridOrient;
-
-namespace {
 
 std::string KindOf(const Combo& combo)
 {
@@ -51,8 +53,6 @@ std::vector<GridCell> Positions(const std::vector<TimedEvent>& events, int time)
             positions.push_back(event.pos);
     return positions;
 }
-
-} // namespace
 
 // Every pair of the four boosters has its combo, whichever tile was swiped.
 TEST(ComboTableTest, PairsPickTheirComboInEitherOrder)
@@ -267,3 +267,7 @@ TEST(JetAndBoostTileComboTest, CarriesTheLineToTheTarget)
         EXPECT_EQ(parent, comboProcess);
     }
 }
+
+} // namespace
+
+} // namespace LineAndJetCombosTests

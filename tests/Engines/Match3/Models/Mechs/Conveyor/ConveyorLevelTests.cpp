@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+namespace ConveyorLevelTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 TEST(ConveyorLevelTest, ASwapsTurnStepsTheBeltUnderAnInputLockAndGrassNeverSpawnsOnIt)
 {
@@ -54,3 +56,5 @@ TEST(ConveyorLevelTest, ASwapsTurnStepsTheBeltUnderAnInputLockAndGrassNeverSpawn
 }
 
 } // namespace
+
+} // namespace ConveyorLevelTests

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Norvellan::Match3::Testing {
+namespace Norvellan::Match3::Testing::ConveyorMechTests {
 namespace {
 
 using Match3Core::GridCell;
@@ -243,4 +243,4 @@ TEST(ConveyorMechTest, TheBlockRefusesBadDirectionsAndCellsTwiceAndCellsOffTheBo
 }
 
 } // namespace
-} // namespace Norvellan::Match3::Testing
+} // namespace Norvellan::Match3::Testing::ConveyorMechTests

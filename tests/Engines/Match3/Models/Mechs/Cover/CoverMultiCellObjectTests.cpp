@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+namespace CoverMultiCellObjectTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 // A flower shelf over (1,0) and (1,1) is one object on two cells: a cover
 // must hold both or neither.
@@ -57,3 +59,5 @@ TEST(CoverMultiCellObjectTest, AnObjectStickingOutOfACoverFailsTheLoad)
 }
 
 } // namespace
+
+} // namespace CoverMultiCellObjectTests

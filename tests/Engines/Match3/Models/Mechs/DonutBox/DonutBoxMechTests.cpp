@@ -20,11 +20,13 @@
 #include <string>
 #include <vector>
 
+namespace DonutBoxMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 struct BoxEntry {
     GridCell topLeft;
@@ -321,3 +323,5 @@ TEST_F(DonutBoxMechTest, TheSeedSpreadsFiveOfTheNineDonutsOverTheCellsAndRepeats
 }
 
 } // namespace
+
+} // namespace DonutBoxMechTests

@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+namespace EnvelopeMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 struct BoxAt {
     std::pair<int, int> cell;
@@ -246,3 +248,5 @@ TEST_F(EnvelopeMechTest, AConveyorMovesTheClosedCellWithTheBoxAndASnapshotBrings
 }
 
 } // namespace
+
+} // namespace EnvelopeMechTests

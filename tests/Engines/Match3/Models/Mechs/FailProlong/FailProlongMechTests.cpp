@@ -6,11 +6,13 @@
 
 #include <algorithm>
 
+namespace FailProlongMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Boost = StartAndFailBoostsType;
-
-namespace {
 
 const std::vector<std::string>& PLAYABLE = PLAYABLE_BOARD;
 
@@ -111,3 +113,5 @@ TEST_F(FailProlongMechTest, TheFailCountIsSaved)
 }
 
 } // namespace
+
+} // namespace FailProlongMechTests

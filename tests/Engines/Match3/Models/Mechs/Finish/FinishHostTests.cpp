@@ -16,11 +16,13 @@
 #include <fstream>
 #include <sstream>
 
+namespace FinishHostTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::BaseInputActionLogItem;
-
-namespace {
 
 const std::vector<std::string>& PLAYABLE = PLAYABLE_BOARD;
 
@@ -83,3 +85,5 @@ TEST(FinishHostTest, RunReportsHowTheRoundEnded)
 }
 
 } // namespace
+
+} // namespace FinishHostTests

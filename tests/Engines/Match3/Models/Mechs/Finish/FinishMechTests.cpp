@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace FinishMechTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 const std::vector<std::string>& PLAYABLE = PLAYABLE_BOARD;
 
@@ -151,3 +153,5 @@ TEST_F(FinishMechTest, AFailedShuffleLosesEvenWithTurnsLeft)
 }
 
 } // namespace
+
+} // namespace FinishMechTests

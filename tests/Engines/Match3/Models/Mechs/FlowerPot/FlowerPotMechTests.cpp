@@ -21,12 +21,14 @@
 #include <string>
 #include <vector>
 
+namespace FlowerPotMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 // Colour 6 is never generated on these boards: such pots never match.
 constexpr int POT_COLOR = 6;
@@ -273,3 +275,5 @@ TEST_F(FlowerPotMechTest, WithoutItsGoalAForcedRemovalStepsNoGoalAndLaterPotsGoI
 }
 
 } // namespace
+
+} // namespace FlowerPotMechTests

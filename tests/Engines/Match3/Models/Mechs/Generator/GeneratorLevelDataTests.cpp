@@ -13,14 +13,16 @@
 
 #include <gtest/gtest.h>
 
+namespace GeneratorLevelDataTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridDir;
 using Norvellan::Match3Core::M3Exception;
 using Norvellan::Match3Core::TileVariant;
-
-namespace {
 
 class GeneratorLevelDataTest : public ::testing::Test {
 protected:
@@ -207,3 +209,5 @@ TEST_F(GeneratorLevelDataTest, RoundLoadingRefusesGeneratorsWithoutVariants)
 }
 
 } // namespace
+
+} // namespace GeneratorLevelDataTests

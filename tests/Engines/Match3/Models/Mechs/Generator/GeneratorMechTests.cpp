@@ -9,14 +9,16 @@
 
 #include <tuple>
 
+namespace GeneratorMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridDir;
 using Norvellan::Match3Core::GridPoint;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class GeneratorMechTest : public ::testing::Test {
 protected:
@@ -165,3 +167,5 @@ TEST_F(GeneratorMechTest, StateKeepsSwitchesAndDropPositions)
 }
 
 } // namespace
+
+} // namespace GeneratorMechTests

@@ -13,14 +13,16 @@
 #include <string>
 #include <vector>
 
+namespace GeneratorTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridDir;
 using Norvellan::Match3Core::M3Exception;
 using Norvellan::Match3Core::M3Randomizer;
 using Norvellan::Match3Core::TileVariant;
-
-namespace {
 
 class LooseTile final : public Tile {
 protected:
@@ -364,3 +366,5 @@ TEST_F(GeneratorTest, LoadedStateNeverPointsPastTheDropList)
 }
 
 } // namespace
+
+} // namespace GeneratorTests

@@ -17,12 +17,14 @@
 #include <string>
 #include <vector>
 
+namespace GiftMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 class Journal final : public IGiftMechListener {
 public:
@@ -308,3 +310,5 @@ TEST_F(GiftMechTest, AConveyorCarriesTheGiftAndASnapshotBringsItBack)
 }
 
 } // namespace
+
+} // namespace GiftMechTests

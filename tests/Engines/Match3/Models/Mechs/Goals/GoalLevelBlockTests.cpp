@@ -12,13 +12,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace GoalLevelBlockTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 using Record = GoalLevelMech::Goal;
 
@@ -226,3 +228,5 @@ TEST_F(GoalLevelBlockTest, LegacyWaterAndParquetGoalsCountFromTheBoard)
 }
 
 } // namespace
+
+} // namespace GoalLevelBlockTests

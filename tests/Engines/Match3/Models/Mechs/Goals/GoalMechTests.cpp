@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <string>
 
+namespace GoalMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::BackupLevelData;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 constexpr int ROUND = MechId::GOAL;
 
@@ -60,9 +62,9 @@ protected:
 
 TEST_F(GoalMechTest, LoadSplitsRoundAndSpecialGoalsAndGroupsProvidersByPriority)
 {
-    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::SIMPLE_TILE, 10, 1), GoalEntry(MechId::WALLPAPER, MechId::BOX, 3, 0, 0, 2),
-                         GoalEntry(ROUND, MechId::BOX, 5, 0), GoalEntry(ROUND, MechId::SIMPLE_TILE, 7, 2),
-                         GoalEntry(ROUND, MechId::GRASS, 4, 0)}),
+    ASSERT_EQ(LoadRound({GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 10, 1), GoalBlockEntry(MechId::WALLPAPER, MechId::BOX, 3, 0, 0, 2),
+                         GoalBlockEntry(ROUND, MechId::BOX, 5, 0), GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 7, 2),
+                         GoalBlockEntry(ROUND, MechId::GRASS, 4, 0)}),
               0);
     const GoalMech& goals = Goals();
     ASSERT_EQ(goals.RoundGoals().size(), 4u);
@@ -86,12 +88,12 @@ TEST_F(GoalMechTest, LoadFaults)
     // A fifth round goal fails; special goals are not counted.
     std::vector<GoalMechBlockDataV81::GoalData> entries;
     for (int i = 0; i < 6; ++i)
-        entries.push_back(GoalEntry(MechId::WALLPAPER, MechId::BOX, 1, 0));
+        entries.push_back(GoalBlockEntry(MechId::WALLPAPER, MechId::BOX, 1, 0));
     for (int i = 0; i < 4; ++i)
-        entries.push_back(GoalEntry(ROUND, MechId::SIMPLE_TILE, 1, i + 1));
+        entries.push_back(GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 1, i + 1));
     EXPECT_EQ(LoadRound(entries), 0);
 
-    entries.push_back(GoalEntry(ROUND, MechId::SIMPLE_TILE, 1, 6));
+    entries.push_back(GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 1, 6));
     try {
         LoadRound(entries);
         FAIL() << "a fifth round goal loaded";
@@ -101,7 +103,7 @@ TEST_F(GoalMechTest, LoadFaults)
     }
 
     try {
-        LoadRound({GoalEntry(ROUND, MechId::ICE, 3, 0)});
+        LoadRound({GoalBlockEntry(ROUND, MechId::ICE, 3, 0)});
         FAIL() << "a goal without provider loaded";
     } catch (const M3Exception& fault) {
         EXPECT_EQ(fault.Message(), "Goal provider mech is not found!");
@@ -117,13 +119,13 @@ TEST_F(GoalMechTest, PostLoadCodes)
     };
     const Case cases[] = {
         {"no goals", {}, LevelLoadingResultCode::NO_ROUND_GOALS},
-        {"special goals only", {GoalEntry(MechId::WALLPAPER, MechId::BOX, 2, 0)}, LevelLoadingResultCode::NO_ROUND_GOALS},
-        {"round goal of 0", {GoalEntry(ROUND, MechId::BOX, 0, 0)}, LevelLoadingResultCode::ROUND_GOAL_COMPLETE_ON_START},
+        {"special goals only", {GoalBlockEntry(MechId::WALLPAPER, MechId::BOX, 2, 0)}, LevelLoadingResultCode::NO_ROUND_GOALS},
+        {"round goal of 0", {GoalBlockEntry(ROUND, MechId::BOX, 0, 0)}, LevelLoadingResultCode::ROUND_GOAL_COMPLETE_ON_START},
         {"special goal of 0",
-         {GoalEntry(ROUND, MechId::BOX, 2, 0), GoalEntry(MechId::WALLPAPER, MechId::BOX, 0, 0)},
+         {GoalBlockEntry(ROUND, MechId::BOX, 2, 0), GoalBlockEntry(MechId::WALLPAPER, MechId::BOX, 0, 0)},
          LevelLoadingResultCode::SPECIAL_GOAL_COMPLETE_ON_START},
-        {"collect goal of 0", {GoalEntry(ROUND, MechId::BOX, 0, 0, 2)}, 0},
-        {"all goal", {GoalEntry(ROUND, MechId::BOX, 3, 0, 1)}, 0},
+        {"collect goal of 0", {GoalBlockEntry(ROUND, MechId::BOX, 0, 0, 2)}, 0},
+        {"all goal", {GoalBlockEntry(ROUND, MechId::BOX, 3, 0, 1)}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LoadRound(c.entries), c.code) << c.what;
@@ -133,7 +135,7 @@ TEST_F(GoalMechTest, PostLoadWaitsForTheGrassSacksLocks)
 {
     // A grass goal of 0 would be complete on start, but the sack's lock holds it.
     MakeEngine(true);
-    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::GRASS, 0, 0)}), 0);
+    ASSERT_EQ(LoadRound({GoalBlockEntry(ROUND, MechId::GRASS, 0, 0)}), 0);
     Goal& grass = *Goals().RoundGoals()[0];
     EXPECT_EQ(grass.CompletionLockCount(), 1);
     EXPECT_FALSE(Goals().TestAllRoundGoalsCompleted());
@@ -143,8 +145,8 @@ TEST_F(GoalMechTest, PostLoadWaitsForTheGrassSacksLocks)
 
 TEST_F(GoalMechTest, CountGoalsFreezeOnceCompleteAndCollectGoalsWaitForTheProvider)
 {
-    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::SIMPLE_TILE, 5, 1), GoalEntry(ROUND, MechId::SIMPLE_TILE, 4, 2, 1),
-                         GoalEntry(ROUND, MechId::BOX, 0, 0, 2)}),
+    ASSERT_EQ(LoadRound({GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 5, 1), GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 4, 2, 1),
+                         GoalBlockEntry(ROUND, MechId::BOX, 0, 0, 2)}),
               0);
     GoalMech& goals = Goals();
     Goal& red = *goals.RoundGoals()[0];
@@ -184,11 +186,11 @@ TEST_F(GoalMechTest, CountGoalsFreezeOnceCompleteAndCollectGoalsWaitForTheProvid
 // goals, picks by provider and sub id, and tells them in the scan's order.
 TEST_F(GoalMechTest, ReportsReachTheGoalsAScanOfBothListsPicksInItsOrder)
 {
-    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::SIMPLE_TILE, 10, 1), GoalEntry(MechId::WALLPAPER, MechId::SIMPLE_TILE, 10, 1),
-                         GoalEntry(ROUND, MechId::BOX, 10, 0), GoalEntry(MechId::WALLPAPER, MechId::BOX, 10, 0),
-                         GoalEntry(ROUND, MechId::SIMPLE_TILE, 10, 2),
-                         GoalEntry(MechId::WALLPAPER, MechId::SIMPLE_TILE, 10, 1, 0, 1),
-                         GoalEntry(ROUND, MechId::GRASS, 10, 0)}),
+    ASSERT_EQ(LoadRound({GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 10, 1), GoalBlockEntry(MechId::WALLPAPER, MechId::SIMPLE_TILE, 10, 1),
+                         GoalBlockEntry(ROUND, MechId::BOX, 10, 0), GoalBlockEntry(MechId::WALLPAPER, MechId::BOX, 10, 0),
+                         GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 10, 2),
+                         GoalBlockEntry(MechId::WALLPAPER, MechId::SIMPLE_TILE, 10, 1, 0, 1),
+                         GoalBlockEntry(ROUND, MechId::GRASS, 10, 0)}),
               0);
     GoalMech& goals = Goals();
     GoalJournal journal;
@@ -237,7 +239,7 @@ TEST_F(GoalMechTest, ReportsReachTheGoalsAScanOfBothListsPicksInItsOrder)
 
 TEST_F(GoalMechTest, RoundGoalChangesReachTheViewThenTheReactMechsAndSpecialOnesTheirDestinationOnly)
 {
-    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::BOX, 5, 0), GoalEntry(MechId::WALLPAPER, MechId::SIMPLE_TILE, 2, 3)}), 0);
+    ASSERT_EQ(LoadRound({GoalBlockEntry(ROUND, MechId::BOX, 5, 0), GoalBlockEntry(MechId::WALLPAPER, MechId::SIMPLE_TILE, 2, 3)}), 0);
     GoalJournal journal;
     RecordingGoalListener view(journal);
     Engine::EventSubscription goalsListening = Goals().listeners.Subscribe(view);
@@ -255,7 +257,7 @@ TEST_F(GoalMechTest, RoundGoalChangesReachTheViewThenTheReactMechsAndSpecialOnes
 
 TEST_F(GoalMechTest, CompletionLocksHoldAGoalAndTheLastRemovalNotifiesOnce)
 {
-    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::BOX, 2, 0), GoalEntry(MechId::WALLPAPER, MechId::BOX, 2, 0)}), 0);
+    ASSERT_EQ(LoadRound({GoalBlockEntry(ROUND, MechId::BOX, 2, 0), GoalBlockEntry(MechId::WALLPAPER, MechId::BOX, 2, 0)}), 0);
     GoalJournal journal;
     RecordingGoalListener view(journal);
     Engine::EventSubscription goalsListening = Goals().listeners.Subscribe(view);
@@ -289,7 +291,7 @@ TEST_F(GoalMechTest, CompletionLocksHoldAGoalAndTheLastRemovalNotifiesOnce)
 
 TEST_F(GoalMechTest, LastGoalWithOneStepLeft)
 {
-    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::BOX, 3, 0), GoalEntry(ROUND, MechId::SIMPLE_TILE, 2, 1)}), 0);
+    ASSERT_EQ(LoadRound({GoalBlockEntry(ROUND, MechId::BOX, 3, 0), GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 2, 1)}), 0);
     GoalMech& goals = Goals();
     goals.TryIncrementGoalCount(Provider(MechId::BOX), 2, 0);
     EXPECT_EQ(goals.TryFindLastGoalWithOneProgressStepLeft(), nullptr) << "two incomplete goals";
@@ -301,8 +303,8 @@ TEST_F(GoalMechTest, LastGoalWithOneStepLeft)
 
 TEST_F(GoalMechTest, JetMarksOnlyIncompleteRoundGoalsInGroupOrder)
 {
-    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::SIMPLE_TILE, 1, 1), GoalEntry(ROUND, MechId::SIMPLE_TILE, 3, 2),
-                         GoalEntry(ROUND, MechId::BOX, 3, 0), GoalEntry(MechId::WALLPAPER, MechId::BOX, 3, 0)}),
+    ASSERT_EQ(LoadRound({GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 1, 1), GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 3, 2),
+                         GoalBlockEntry(ROUND, MechId::BOX, 3, 0), GoalBlockEntry(MechId::WALLPAPER, MechId::BOX, 3, 0)}),
               0);
     GoalMech& goals = Goals();
     goals.TryIncrementGoalCount(Provider(MechId::SIMPLE_TILE), 1, 1);
@@ -314,7 +316,7 @@ TEST_F(GoalMechTest, JetMarksOnlyIncompleteRoundGoalsInGroupOrder)
 
 TEST_F(GoalMechTest, ForcedWinCompletesRoundGoalsAfterTellingTheView)
 {
-    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::BOX, 3, 0, 2), GoalEntry(MechId::WALLPAPER, MechId::BOX, 3, 0)}), 0);
+    ASSERT_EQ(LoadRound({GoalBlockEntry(ROUND, MechId::BOX, 3, 0, 2), GoalBlockEntry(MechId::WALLPAPER, MechId::BOX, 3, 0)}), 0);
     GoalJournal journal;
     RecordingGoalListener view(journal);
     Engine::EventSubscription goalsListening = Goals().listeners.Subscribe(view);
@@ -327,8 +329,8 @@ TEST_F(GoalMechTest, ForcedWinCompletesRoundGoalsAfterTellingTheView)
 
 TEST_F(GoalMechTest, StateRestoresCountsLocksAndCollectionsSilently)
 {
-    ASSERT_EQ(LoadRound({GoalEntry(ROUND, MechId::BOX, 4, 0), GoalEntry(MechId::WALLPAPER, MechId::BOX, 3, 0),
-                         GoalEntry(ROUND, MechId::SIMPLE_TILE, 0, 1, 2)}),
+    ASSERT_EQ(LoadRound({GoalBlockEntry(ROUND, MechId::BOX, 4, 0), GoalBlockEntry(MechId::WALLPAPER, MechId::BOX, 3, 0),
+                         GoalBlockEntry(ROUND, MechId::SIMPLE_TILE, 0, 1, 2)}),
               0);
     GoalMech& goals = Goals();
     goals.TryIncrementGoalCount(Provider(MechId::BOX), 2, 0);
@@ -359,3 +361,5 @@ TEST_F(GoalMechTest, StateRestoresCountsLocksAndCollectionsSilently)
 }
 
 } // namespace
+
+} // namespace GoalMechTests

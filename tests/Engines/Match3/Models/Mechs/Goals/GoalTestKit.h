@@ -125,7 +125,7 @@ inline RulesTestEngine::DescriptorList GoalTestDescriptors(bool withGrassSack)
 }
 
 // {dmi, dsi, smi, c, si, a} of a goal block entry.
-inline GoalMechBlockDataV81::GoalData GoalEntry(int dmi, int smi, int c, int si, int a = 0, int dsi = 0)
+inline GoalMechBlockDataV81::GoalData GoalBlockEntry(int dmi, int smi, int c, int si, int a = 0, int dsi = 0)
 {
     GoalMechBlockDataV81::GoalData entry;
     entry.dmi = dmi;

@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+namespace GrassMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 FloorBlock GrassBlock(const PlainLevel& plain, const std::vector<std::pair<int, int>>& level1,
                         const std::vector<std::pair<int, int>>& level2)
@@ -233,3 +235,5 @@ TEST_F(GrassMechTest, ASnapshotBringsBackTheGrassAndItsLevels)
 }
 
 } // namespace
+
+} // namespace GrassMechTests

@@ -21,11 +21,13 @@
 #include <string>
 #include <vector>
 
+namespace GrassSackMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class Journal final : public IGrassSackMechListener {
 public:
@@ -248,3 +250,5 @@ TEST_F(GrassSackMechTest, GrassJetsAimAtTheSacksTooAndASnapshotBringsThemBack)
 }
 
 } // namespace
+
+} // namespace GrassSackMechTests

@@ -8,10 +8,12 @@
 #include <set>
 #include <vector>
 
-using Norvellan::Match3::GravityCellIndexSet;
-using Norvellan::Match3Core::M3Randomizer;
+namespace GravityCellIndexSetTests {
 
 namespace {
+
+using Norvellan::Match3::GravityCellIndexSet;
+using Norvellan::Match3Core::M3Randomizer;
 
 // The places taken in order, as the move control walks them.
 std::vector<std::size_t> Walk(const GravityCellIndexSet& set)
@@ -218,3 +220,5 @@ TEST(GravityCellIndexSetTest, TakeEachInVisitsTheSharedPlacesAndCountsTheRest)
 }
 
 } // namespace
+
+} // namespace GravityCellIndexSetTests

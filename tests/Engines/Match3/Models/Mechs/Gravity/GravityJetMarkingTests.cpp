@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+namespace GravityJetMarkingTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::GravityKit;
-
-namespace {
 
 using Journal = std::vector<std::string>;
 
@@ -182,3 +184,5 @@ TEST(GravityJetMarkingTest, BlockedStraightWayLooksAtTheDiagonals)
 }
 
 } // namespace
+
+} // namespace GravityJetMarkingTests

@@ -9,11 +9,13 @@
 #include <cstddef>
 #include <vector>
 
+namespace GravityMoveProcessListTests {
+
+namespace {
+
 using Norvellan::Match3::GravityMoveProcess;
 using Norvellan::Match3::GravityMoveProcessList;
 using Norvellan::Match3Core::M3Randomizer;
-
-namespace {
 
 std::vector<GravityMoveProcess*> ItemsOf(const GravityMoveProcessList& list)
 {
@@ -92,3 +94,5 @@ TEST(GravityMoveProcessListTest, KeepsTheStartOrderOfAPlainVector)
 }
 
 } // namespace
+
+} // namespace GravityMoveProcessListTests

@@ -11,6 +11,10 @@
 #include <set>
 #include <vector>
 
+namespace GravityMoveTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::GravityKit;
 using Norvellan::Match3Core::GridPoint;
@@ -18,8 +22,6 @@ using Norvellan::Match3Core::M3Exception;
 using Norvellan::Match3Core::M3Math;
 using Norvellan::Match3Core::M3Randomizer;
 using Lines = std::vector<std::string>;
-
-namespace {
 
 TEST(GravityMoveKinematicsTest, DefaultsInSinglePrecision)
 {
@@ -554,3 +556,5 @@ TEST(GravityMoveStartCandidates, EveryCellThatMayStartIsMarked)
 }
 
 } // namespace
+
+} // namespace GravityMoveTests

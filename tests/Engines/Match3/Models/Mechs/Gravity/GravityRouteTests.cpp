@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
+namespace GravityRouteTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::GravityKit;
 using Norvellan::Match3Core::M3Exception;
 using Lines = std::vector<std::string>;
-
-namespace {
 
 class GravityRouteTest : public ::testing::Test {
 protected:
@@ -700,3 +702,5 @@ TEST(RouteDebugListenerTest, AListenerAloneHearsWhatAHandlerAloneHears)
 }
 
 } // namespace
+
+} // namespace GravityRouteTests

@@ -4,9 +4,11 @@
 
 #include <vector>
 
-using Norvellan::Match3::RouteDescription;
+namespace RouteDescriptionTests {
 
 namespace {
+
+using Norvellan::Match3::RouteDescription;
 
 void Describe(RouteDescription& description, const std::vector<int>& numbers, std::size_t bound)
 {
@@ -51,3 +53,5 @@ TEST(RouteDescriptionTest, ComparesTheNumbersWrittenNotTheRoomLeftOver)
 }
 
 } // namespace
+
+} // namespace RouteDescriptionTests

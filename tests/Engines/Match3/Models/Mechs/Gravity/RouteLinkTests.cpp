@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace RouteLinkTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridDir;
@@ -18,8 +22,6 @@ using Norvellan::Match3Core::M3Exception;
 using Priority = RouteLink::Priority;
 using Strength = RouteLink::Strength;
 using MovingType = RouteLink::MovingType;
-
-namespace {
 
 // A rows x cols grid of linked board cells with gravity cells that belong to no mech.
 class RouteGraphTest : public ::testing::Test {
@@ -279,8 +281,6 @@ TEST_F(RouteGraphTest, StateRestoresLinksSilently)
     EXPECT_TRUE(At(0, 0).isStopper);
 }
 
-} // namespace
-
 // A round keeps its gravity cells from load to load: a cell reset for the
 // next load carries nothing of the last one.
 TEST_F(RouteGraphTest, ResetCellIsAsNewlyMadeForItsBoardCell)
@@ -320,3 +320,7 @@ TEST_F(RouteGraphTest, ResetCellIsAsNewlyMadeForItsBoardCell)
         EXPECT_EQ(cell.passageCellsByDir()[i].cell, nullptr);
     }
 }
+
+} // namespace
+
+} // namespace RouteLinkTests

@@ -16,13 +16,15 @@
 
 #include <gtest/gtest.h>
 
+namespace GuidableTileLevelBlockTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
 using LegacyGoal = GoalMechMissingBlockImporter::LegacyGoal;
-
-namespace {
 
 class GuidableTileLevelBlockTest : public ::testing::Test {
 protected:
@@ -138,3 +140,5 @@ TEST_F(GuidableTileLevelBlockTest, AnOldKeyBlockStandsInForTheGoalBlock)
 }
 
 } // namespace
+
+} // namespace GuidableTileLevelBlockTests

@@ -16,11 +16,13 @@
 
 #include <algorithm>
 
+namespace GuidableTileMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 // A 12 x 5 board played as two pages, rows 0-8 and rows 3-11: rows 9-11
 // are off the page at the start.
@@ -227,3 +229,5 @@ TEST_F(GuidableTileMechTest, AJetWaitsForAMovingKeyAndIgnoresKeysOffThePage)
 }
 
 } // namespace
+
+} // namespace GuidableTileMechTests

@@ -10,12 +10,14 @@
 
 #include <stdexcept>
 
+namespace HitMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::MatchKit;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 // A cell element of the given order that journals its hits and may stop them.
 class FakeCellReactor final : public StatelessTestMech, public ICellHitReactMech {
@@ -381,3 +383,5 @@ TEST(HitMechTest, AFaultInADeliveryLeavesTheCountAtZeroWithoutReportingStability
 }
 
 } // namespace
+
+} // namespace HitMechTests

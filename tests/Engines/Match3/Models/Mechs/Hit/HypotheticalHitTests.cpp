@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+namespace HypotheticalHitTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::MatchKit;
-
-namespace {
 
 // Journals the marks it is given.
 using RecordingMarker = RecordingJetMarker;
@@ -313,3 +315,5 @@ TEST(HypotheticalHitTest, QueriesLeaveTheRoundAsItWas)
 }
 
 } // namespace
+
+} // namespace HypotheticalHitTests

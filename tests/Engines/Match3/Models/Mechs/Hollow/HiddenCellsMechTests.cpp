@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+namespace HiddenCellsMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 struct Element {
     const char* id;
@@ -170,3 +172,5 @@ INSTANTIATE_TEST_SUITE_P(HollowAndJam, HiddenCellsMechTest, ::testing::Values(HO
                          [](const ::testing::TestParamInfo<Element>& info) { return std::string(info.param.id); });
 
 } // namespace
+
+} // namespace HiddenCellsMechTests

@@ -18,13 +18,15 @@
 #include <string>
 #include <vector>
 
+namespace HydrantMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridDir;
 using ::testing::HasSubstr;
-
-namespace {
 
 constexpr int RIGHT = 1;
 constexpr int UP = 4;
@@ -310,3 +312,5 @@ TEST_F(HydrantMechTest, ASnapshotBringsBackTheCharges)
 }
 
 } // namespace
+
+} // namespace HydrantMechTests

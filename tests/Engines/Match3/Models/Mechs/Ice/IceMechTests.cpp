@@ -27,12 +27,14 @@
 #include <string>
 #include <vector>
 
+namespace IceMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridOrient;
-
-namespace {
 
 class Journal final : public IIceMechListener {
 public:
@@ -369,3 +371,5 @@ TEST_F(IceMechTest, ASnapshotBringsBackTheIceItsOrderAndTheLevelExactProgress)
 }
 
 } // namespace
+
+} // namespace IceMechTests

@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+namespace IceBlockMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class Journal final : public IIceBlockMechListener {
 public:
@@ -150,3 +152,5 @@ TEST_F(IceBlockMechTest, AMatchBesideABlockLeavesItAndASnapshotBringsItBack)
 }
 
 } // namespace
+
+} // namespace IceBlockMechTests

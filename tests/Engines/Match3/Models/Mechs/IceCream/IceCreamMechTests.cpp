@@ -17,11 +17,13 @@
 #include <string>
 #include <vector>
 
+namespace IceCreamMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 struct StandEntry {
     GridCell topLeft;
@@ -203,10 +205,6 @@ TEST_F(IceCreamMechTest, BadBlocksFailTheLoad)
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(IceCreamMechTest, ARoundStateRefillsTheSocketsAndForgetsTheirSources)
 {
     const PlainLevel plain = SquareObjectBoard({{4, 2}});
@@ -235,3 +233,5 @@ TEST_F(IceCreamMechTest, ARoundStateRefillsTheSocketsAndForgetsTheirSources)
 }
 
 } // namespace
+
+} // namespace IceCreamMechTests

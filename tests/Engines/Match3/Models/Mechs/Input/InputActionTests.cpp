@@ -21,6 +21,10 @@
 #include <stdexcept>
 #include <string>
 
+namespace InputActionTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using Norvellan::Match3Core::BaseInputAction;
 using Norvellan::Match3Core::BaseReplayDataReader;
@@ -28,8 +32,6 @@ using Norvellan::Match3Core::BaseReplayDataWriter;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridEdge;
 using Norvellan::Match3Core::GridOrient;
-
-namespace {
 
 std::string ParamsText(const BaseInputAction& action)
 {
@@ -207,3 +209,5 @@ TEST_F(InputActionTest, FactoryKnowsExactlyTheGamesIds)
 }
 
 } // namespace
+
+} // namespace InputActionTests

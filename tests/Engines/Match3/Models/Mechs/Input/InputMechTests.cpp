@@ -26,14 +26,16 @@
 
 #include <gtest/gtest.h>
 
+namespace InputMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::BaseInputAction;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridEdge;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 class UnknownAction final : public BaseInputAction {
 public:
@@ -312,3 +314,5 @@ TEST_F(InputMechTest, TestPosLooksAtTheLockThePageTheBoosterAndTheSwapGate)
 }
 
 } // namespace
+
+} // namespace InputMechTests

@@ -16,12 +16,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace KiteMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 // Colour 6 is never generated: such kites never match.
 constexpr int KITE_COLOR = 6;
@@ -292,3 +294,5 @@ TEST_F(KiteMechTest, GeneratorsThatCouldOnlyMakeKitesFailTheLoadByName)
 }
 
 } // namespace
+
+} // namespace KiteMechTests

@@ -24,11 +24,13 @@
 #include <tuple>
 #include <vector>
 
+namespace LevelledTileMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 PlainLevel LevelledBoard()
 {
@@ -419,3 +421,5 @@ TEST_F(LevelledTileMechTest, ASimpleTilePageSwitchWaitsOnAJellyOfThatColour)
 }
 
 } // namespace
+
+} // namespace LevelledTileMechTests

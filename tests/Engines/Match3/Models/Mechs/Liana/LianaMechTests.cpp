@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+namespace LianaMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class Journal final : public ILianaMechListener {
 public:
@@ -224,3 +226,5 @@ TEST_F(LianaMechTest, ARoundStateBringsBackABrokenLianaWithItsLevels)
 }
 
 } // namespace
+
+} // namespace LianaMechTests

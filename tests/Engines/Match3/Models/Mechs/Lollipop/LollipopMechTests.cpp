@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace LollipopMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using State = LollipopTile::State;
-
-namespace {
 
 // Colours 1-5 on the board; the hits below colour lollipops 6, which cannot match.
 constexpr int HIT_COLOR = 6;
@@ -230,3 +232,5 @@ TEST_F(LollipopMechTest, ASnapshotBringsBackGreyAndColouredLollipops)
 }
 
 } // namespace
+
+} // namespace LollipopMechTests

@@ -23,12 +23,14 @@
 #include <utility>
 #include <vector>
 
+namespace LollipopBoxMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 struct BoxEntry {
     GridCell pos;
@@ -280,3 +282,5 @@ TEST_F(LollipopBoxMechTest, OlderBlocksCarryTheirGoal)
 }
 
 } // namespace
+
+} // namespace LollipopBoxMechTests

@@ -15,10 +15,12 @@
 #include <fstream>
 #include <sstream>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace MagicTimeHostTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 // The booster round's rules with the level data the game's replays read.
 RulesTestEngine::DescriptorList HostDescriptors()
@@ -85,3 +87,5 @@ TEST(MagicTimeHostTest, AHeadlessRoundAnswersTheContinueAsTheViewDoesAndIsWonThr
 }
 
 } // namespace
+
+} // namespace MagicTimeHostTests

@@ -8,14 +8,16 @@
 
 #include <set>
 
+namespace MagicTimeMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
-
-namespace {
 
 using State = MagicTimeMech::State;
 
@@ -248,3 +250,5 @@ TEST_F(MagicTimeMechTest, EveryBoosterLeavingTheBoardDuringTheBonusIsReportedWit
 }
 
 } // namespace
+
+} // namespace MagicTimeMechTests

@@ -13,10 +13,12 @@
 #include <string_view>
 #include <vector>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace MatchDetectionTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 class MatchDetectionTest : public ::testing::Test {
 protected:
@@ -867,3 +869,5 @@ TEST_F(MatchFieldSearchTest, ReadyMatchComparesTheColoursOfTheMomentWithinTheFie
 }
 
 } // namespace
+
+} // namespace MatchDetectionTests

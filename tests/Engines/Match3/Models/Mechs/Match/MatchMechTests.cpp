@@ -12,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+namespace MatchMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::MatchKit;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 // Makes a tile of its own for rows of four, journalling the orientation the
 // record gives (its best pattern's first two cells).
@@ -657,3 +659,5 @@ TEST(MatchMechTest, WithoutWeakSensingElementsNoWeakHitsAreMade)
 }
 
 } // namespace
+
+} // namespace MatchMechTests

@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace NestingCatMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 PlainLevel CatBoard()
 {
@@ -227,3 +229,5 @@ TEST_F(NestingCatMechTest, ASnapshotBringsBackTheCatsOrder)
 }
 
 } // namespace
+
+} // namespace NestingCatMechTests

@@ -17,12 +17,14 @@
 
 #include <algorithm>
 
+namespace PainterMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::MatchKit;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class FakeGeneratorLevelData final : public Norvellan::Match3Core::BaseLevelMech, public IGeneratorColorsLevelData {
 public:
@@ -542,3 +544,5 @@ TEST(PainterBlockDataTest, MinimumVersionsFollowTheMarks)
 }
 
 } // namespace
+
+} // namespace PainterMechTests

@@ -23,12 +23,14 @@
 #include <string>
 #include <vector>
 
+namespace ParquetMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridOrient;
-
-namespace {
 
 FloorBlock ParquetBlock(const PlainLevel& plain, const std::vector<std::pair<int, int>>& cells)
 {
@@ -303,3 +305,5 @@ TEST_F(ParquetMechTest, ThePageWaitsForParquetOnEveryEnabledCellAndASnapshotKeep
 }
 
 } // namespace
+
+} // namespace ParquetMechTests

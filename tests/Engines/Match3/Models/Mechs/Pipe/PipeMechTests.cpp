@@ -17,14 +17,16 @@
 #include <tuple>
 #include <vector>
 
+namespace PipeMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridEdge;
 using Norvellan::Match3Core::GridNode;
 using ::testing::HasSubstr;
-
-namespace {
 
 constexpr int TOP = 0;
 constexpr int LEFT = 2;
@@ -261,3 +263,5 @@ TEST_F(PipeMechTest, ASnapshotBringsBackSegmentsAndJoints)
 }
 
 } // namespace
+
+} // namespace PipeMechTests

@@ -17,11 +17,13 @@
 #include <string>
 #include <vector>
 
+namespace PopcornMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class Journal final : public IPopcornMechListener {
 public:
@@ -184,3 +186,5 @@ TEST_F(PopcornMechTest, ASnapshotBringsBackThePopcornAndItsProgress)
 }
 
 } // namespace
+
+} // namespace PopcornMechTests

@@ -6,13 +6,15 @@
 
 #include <gtest/gtest.h>
 
+namespace PortalTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::GravityKit;
 using Norvellan::Match3Core::GridPoint;
 using Norvellan::Match3Core::M3Exception;
 using Lines = std::vector<std::string>;
-
-namespace {
 
 // A 2 x 2 board whose bottom-left cell (index 2) leads down into the top-right
 // cell (index 1) through its top side.
@@ -134,3 +136,5 @@ TEST(PortalFallTest, PlansFacingThroughAPortalBothBecomeZero)
 }
 
 } // namespace
+
+} // namespace PortalTests

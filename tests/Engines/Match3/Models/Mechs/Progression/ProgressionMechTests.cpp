@@ -13,12 +13,14 @@
 
 #include <gtest/gtest.h>
 
+namespace ProgressionMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridRect;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 class ProgressionMechTest : public ::testing::Test {
 protected:
@@ -95,3 +97,5 @@ TEST_F(ProgressionMechTest, LevelsWithoutAUsablePageDoNotLoad)
 }
 
 } // namespace
+
+} // namespace ProgressionMechTests

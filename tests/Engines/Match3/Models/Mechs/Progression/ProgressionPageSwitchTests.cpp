@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+namespace ProgressionPageSwitchTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 // Each call with the round time, the input lock count and the page then.
 class SwitchRecorder final : public IProgressionMechListener {
@@ -173,3 +175,5 @@ TEST_F(ProgressionPageSwitchTest, PermissionWithdrawnBeforeTheStableMomentAbando
 }
 
 } // namespace
+
+} // namespace ProgressionPageSwitchTests

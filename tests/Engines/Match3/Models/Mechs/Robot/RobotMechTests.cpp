@@ -23,12 +23,14 @@
 #include <utility>
 #include <vector>
 
+namespace RobotMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 using Road = std::vector<GridCell>;
 
@@ -528,3 +530,5 @@ TEST_F(RobotMechTest, TheStateKeepsEveryRobotByIdxAndTheSelection)
 }
 
 } // namespace
+
+} // namespace RobotMechTests

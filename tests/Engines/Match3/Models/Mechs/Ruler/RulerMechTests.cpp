@@ -18,11 +18,13 @@
 #include <tuple>
 #include <vector>
 
+namespace RulerMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class Journal final : public IRulerMechListener {
 public:
@@ -275,3 +277,5 @@ TEST_F(RulerMechTest, AGoalForOtherThanEveryRulerKeepsItsOwnProgress)
 }
 
 } // namespace
+
+} // namespace RulerMechTests

@@ -17,11 +17,13 @@
 #include <string>
 #include <vector>
 
+namespace SafeMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 struct SafeEntry {
     GridCell topLeft;
@@ -167,3 +169,5 @@ TEST_F(SafeMechTest, BadBlocksFailTheImport)
 }
 
 } // namespace
+
+} // namespace SafeMechTests

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace SculptMechTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 constexpr int ALL = 1;
 
@@ -91,3 +93,5 @@ TEST_F(SculptMechTest, EveryRealHitTakesALevelAndTheLockIsShortWhileTheGoalIsOpe
 }
 
 } // namespace
+
+} // namespace SculptMechTests

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <map>
 
-using namespace Norvellan::Match3;
-using namespace Norvellan::Match3::Testing;
+namespace ShuffleMechTests {
 
 namespace {
+
+using namespace Norvellan::Match3;
+using namespace Norvellan::Match3::Testing;
 
 // No swap lines up three, but the colours allow a playable board.
 const std::vector<std::string> STUCK = {
@@ -217,3 +219,5 @@ TEST_F(ShuffleMechTest, EachRestSeesTheMatchLocksOfTheMoment)
 }
 
 } // namespace
+
+} // namespace ShuffleMechTests

@@ -15,11 +15,13 @@
 
 #include <gtest/gtest.h>
 
+namespace PlainRoundTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 // Three reds wait for one swap; the generators make no red, so only the
 // start tiles can finish the goal of 3 reds in the one turn.
@@ -152,3 +154,5 @@ TEST_F(PlainRoundTest, TheRoundViewFollowsThePlay)
 }
 
 } // namespace
+
+} // namespace PlainRoundTests

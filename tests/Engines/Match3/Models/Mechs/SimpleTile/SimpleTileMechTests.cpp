@@ -24,12 +24,14 @@
 #include <memory>
 #include <utility>
 
+namespace SimpleTileMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class KillRecorder final : public ISimpleTileMechListener {
 public:
@@ -324,3 +326,5 @@ TEST_F(SimpleTileMechTest, TheGoalTargetIsTheFirstVisibleTileOfTheColour)
 }
 
 } // namespace
+
+} // namespace SimpleTileMechTests

@@ -13,11 +13,13 @@
 #include <tuple>
 #include <vector>
 
+namespace SnowGlobeMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 PlainLevel GlobeBoard()
 {
@@ -160,3 +162,5 @@ TEST_F(SnowGlobeMechTest, ASnapshotBringsBackLevelsAndLooks)
 }
 
 } // namespace
+
+} // namespace SnowGlobeMechTests

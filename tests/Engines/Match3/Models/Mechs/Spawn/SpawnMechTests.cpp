@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+namespace SpawnMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing::GravityKit;
 using Norvellan::Match3Core::M3Randomizer;
 using Lines = std::vector<std::string>;
-
-namespace {
 
 class SpawnMechTest : public ::testing::Test {
 protected:
@@ -153,3 +155,5 @@ TEST_F(SpawnMechTest, CellChoiceKeepsEmptyAndPlainCellsInUnhiddenOrderWithOneDra
 }
 
 } // namespace
+
+} // namespace SpawnMechTests

@@ -17,12 +17,14 @@
 #include <string>
 #include <vector>
 
+namespace SpreadableElementMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridOrient;
-
-namespace {
 
 class Journal final : public ISpreadableElementMechListener {
 public:
@@ -301,3 +303,5 @@ TEST_F(SpreadableElementMechTest, ASnapshotBringsBackTheElementsAndTheLevelExact
 }
 
 } // namespace
+
+} // namespace SpreadableElementMechTests

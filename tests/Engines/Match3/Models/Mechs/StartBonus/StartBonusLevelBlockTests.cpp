@@ -11,6 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace StartBonusLevelBlockTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
@@ -19,8 +23,6 @@ using Norvellan::Match3Core::M3Exception;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-namespace {
 
 using Mark = BoostSpawnAllowanceMark;
 
@@ -150,3 +152,5 @@ TEST(StartBonusLevelMechTest, StartBoostsBecomeBonusesInOrder)
 }
 
 } // namespace
+
+} // namespace StartBonusLevelBlockTests

@@ -14,14 +14,16 @@
 
 #include <set>
 
+namespace StartBonusMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
-
-namespace {
 
 using Boost = StartAndFailBoostsType;
 
@@ -284,3 +286,5 @@ TEST_F(StartBonusMechTest, TheRealLineAndBombArePlacedForBombAndRocket)
 }
 
 } // namespace
+
+} // namespace StartBonusMechTests

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+namespace SwapMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class SwapLog final : public ISwapMechListener, public ITurnMechListener {
 public:
@@ -196,3 +198,5 @@ TEST(SwapDurationTest, LevelDurationReplacesTheDefault)
 }
 
 } // namespace
+
+} // namespace SwapMechTests

@@ -21,12 +21,14 @@
 #include <utility>
 #include <vector>
 
+namespace TicketMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using ::testing::HasSubstr;
-
-namespace {
 
 struct TapeEntry {
     int row;
@@ -325,3 +327,5 @@ TEST_F(TicketMechTest, TheStateBringsBackACutTape)
 }
 
 } // namespace
+
+} // namespace TicketMechTests

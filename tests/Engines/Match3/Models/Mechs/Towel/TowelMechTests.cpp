@@ -19,12 +19,14 @@
 #include <utility>
 #include <vector>
 
+namespace TowelMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class Journal final : public ITowelMechListener {
 public:
@@ -209,3 +211,5 @@ TEST_F(TowelMechTest, ATowelAcrossTwoPagesHoldsTheSwitchAndALeavingPageShrinksIt
 }
 
 } // namespace
+
+} // namespace TowelMechTests

@@ -16,11 +16,13 @@
 #include <utility>
 #include <vector>
 
+namespace TurnMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class TurnLog final : public ITurnMechListener {
 public:
@@ -179,8 +181,6 @@ TEST_F(TurnMechTest, RandomDebugTurnPlaysAFoundTurn)
 }
 
 } // namespace
-
-namespace TurnMechTests {
 
 // An observer of the turn mech that keeps its own subscription and writes
 // what it hears, under its name, into a shared log.

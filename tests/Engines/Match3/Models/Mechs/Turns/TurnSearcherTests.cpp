@@ -12,12 +12,14 @@
 #include <functional>
 #include <random>
 
+namespace TurnSearcherTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 using Texts = std::vector<std::string>;
 
@@ -560,8 +562,6 @@ TEST(TurnSearcherTest, AKeepingActionMakerRefitsOnlyActionsNothingElseHolds)
     EXPECT_EQ(actions.ActionOf(turns[0]).use_count(), 2);
 }
 
-} // namespace
-
 TEST(TurnSearchMarksTest, ATakeVouchesForTheMarksOnlyWhenTheyHoldEveryChangeSinceTheOwnersLastTake)
 {
     using Rows = std::vector<std::uint64_t>;
@@ -607,3 +607,7 @@ TEST(TurnSearchMarksTest, ATakeVouchesForTheMarksOnlyWhenTheyHoldEveryChangeSinc
     EXPECT_TRUE(marks.Take(&other, board, rows));
     EXPECT_FALSE(marks.Take(&owner, board, rows));
 }
+
+} // namespace
+
+} // namespace TurnSearcherTests

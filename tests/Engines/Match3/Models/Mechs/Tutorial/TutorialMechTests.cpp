@@ -15,13 +15,15 @@
 
 #include <vector>
 
+namespace TutorialMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridEdge;
 using Norvellan::Match3Core::GridRect;
-
-namespace {
 
 class RecordingTutorialListener final : public ITutorialMechListener {
 public:
@@ -234,3 +236,5 @@ TEST(TutorialBlockTest, StepsBecomeSetsOfBoardAreaCells)
 }
 
 } // namespace
+
+} // namespace TutorialMechTests

@@ -21,13 +21,15 @@
 #include <utility>
 #include <vector>
 
+namespace TvMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
 using ::testing::HasSubstr;
-
-namespace {
 
 // Purple: the board's tiles are of colours 1-5, so a sent tile never matches.
 constexpr int SENT_COLOR = 6;
@@ -316,3 +318,5 @@ TEST_F(TvMechTest, OlderBlocksCarryTheirGoal)
 }
 
 } // namespace
+
+} // namespace TvMechTests

@@ -22,13 +22,15 @@
 #include <tuple>
 #include <vector>
 
+namespace WallpaperMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridRect;
 using ::testing::HasSubstr;
-
-namespace {
 
 struct RectEntry {
     int row, col, rows, cols;
@@ -306,3 +308,5 @@ TEST_F(WallpaperMechTest, ASnapshotBringsBackWallpapersAndTheAccurateProgress)
 }
 
 } // namespace
+
+} // namespace WallpaperMechTests

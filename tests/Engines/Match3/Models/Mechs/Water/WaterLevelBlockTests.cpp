@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace WaterLevelBlockTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
@@ -23,8 +27,6 @@ using Norvellan::Match3Core::GridRect;
 using Norvellan::Match3Core::M3Exception;
 using LegacyGoal = GoalMechMissingBlockImporter::LegacyGoal;
 using ::testing::HasSubstr;
-
-namespace {
 
 // The water blocks of every version, on a 3 x 4 area.
 class WaterLevelBlockTest : public ::testing::Test {
@@ -173,3 +175,5 @@ TEST_F(WaterLevelBlockTest, ALevelWithABadBlockDoesNotLoad)
 }
 
 } // namespace
+
+} // namespace WaterLevelBlockTests

@@ -25,12 +25,14 @@
 #include <tuple>
 #include <vector>
 
+namespace WaterMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::GridDir;
-
-namespace {
 
 constexpr int UP = 4;
 constexpr int DOWN = 2;
@@ -477,3 +479,5 @@ TEST_F(WaterMechTest, JetsAimAtTheTilesOfTheWantedDirection)
 }
 
 } // namespace
+
+} // namespace WaterMechTests

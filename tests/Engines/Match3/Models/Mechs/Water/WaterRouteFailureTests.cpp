@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+namespace WaterRouteFailureTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::GravityKit;
-
-namespace {
 
 // Fails every route question once gravity has laid its own routes: only
 // the water's out-direction change asks after that.
@@ -58,3 +60,5 @@ TEST(WaterRouteFailureTest, AFailureWhileTheOutDirectionsAreLaidIsTheRoutesError
 }
 
 } // namespace
+
+} // namespace WaterRouteFailureTests

@@ -12,11 +12,13 @@
 #include <stdexcept>
 #include <utility>
 
+namespace BaseBoardMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3Core;
 using namespace Norvellan::Match3Core::Testing;
 using ::testing::ElementsAre;
-
-namespace {
 
 struct RecordingBoardListener : IBoardMechListener {
     std::vector<std::string> calls;
@@ -76,8 +78,6 @@ protected:
     TestRound round{std::make_unique<TestApi>()};
     TestBoardMech* board = nullptr;
 };
-
-} // namespace
 
 TEST_F(BaseBoardMechTest, LoadMakesEveryCellOfTheAreaLinkedWhateverItsEnabledState)
 {
@@ -315,3 +315,7 @@ TEST_F(BaseBoardMechTest, StateRestoresCellsAndTheirFixedTilesThroughTheTileReco
     EXPECT_TRUE(board->Tiles()[1]->isOnBoard);
     EXPECT_EQ(board->Tiles()[1]->ColorId(), 2);
 }
+
+} // namespace
+
+} // namespace BaseBoardMechTests

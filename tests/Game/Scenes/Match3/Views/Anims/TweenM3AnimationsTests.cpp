@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace TweenM3AnimationsTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -290,3 +292,5 @@ TEST(TweenM3AnimationsRotateTest, TurnsCounterClockwise)
 }
 
 } // namespace
+
+} // namespace TweenM3AnimationsTests

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace HintViewTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -208,3 +210,5 @@ TEST(HintViewOutline, CornerNodesRunClockwiseFromTheFirstCellsTopLeftAndCutEvery
 }
 
 } // namespace
+
+} // namespace HintViewTests

@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 
+namespace StandInInputViewTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -119,3 +121,5 @@ TEST_F(StandInInputViewTest, OnlyADragPastHalfACellWhileInteractionsAreAllowedRe
 }
 
 } // namespace
+
+} // namespace StandInInputViewTests

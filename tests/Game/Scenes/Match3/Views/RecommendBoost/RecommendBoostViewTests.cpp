@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace RecommendBoostViewTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -92,3 +94,5 @@ TEST_F(RecommendBoostTutorialTest, TheHammersTutorialLevelCountsOnlyUntilTheFirs
 }
 
 } // namespace
+
+} // namespace RecommendBoostViewTests

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace TileViewEffectsTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -199,3 +201,5 @@ TEST_F(TileViewEffectsTest, BlownBySpinnersAViewLeavesItsTileAndGoesBackToItsPoo
 }
 
 } // namespace
+
+} // namespace TileViewEffectsTests

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TileViewPulsatorTests {
+
 namespace {
 
 using Norvellan::Game::PulsatorSettings;
@@ -86,3 +88,5 @@ TEST(TileViewPulsatorTest, TheTargetMovesAndScalesWithItsAxesAndTheSceneMayRetun
 }
 
 } // namespace
+
+} // namespace TileViewPulsatorTests

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+namespace TilesViewTests {
+
 namespace {
 
 using namespace Norvellan;
@@ -128,3 +130,5 @@ TEST_F(TilesViewTest, RemovedTilesGiveTheirViewsBackAndARepeatedAddChangesNothin
 }
 
 } // namespace
+
+} // namespace TilesViewTests

@@ -5,6 +5,7 @@
 
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
 
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
 #include <vector>

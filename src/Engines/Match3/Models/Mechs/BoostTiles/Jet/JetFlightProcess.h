@@ -2,6 +2,7 @@
 
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMechProcess.h"
 #include "Engines/Match3Core/Grid/GridPoint.h"
+#include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3Pool.h"
 
 #include <functional>
@@ -85,12 +86,8 @@ private:
     void ChangeAim(BoardCell& center, int delta);
     BoardCell* Choose();
     bool FindReasonToWait();
-#ifdef NDEBUG
-    static constexpr bool CROSS_CHECK_MARKED_CELLS = false;
-#else
     // Development builds prove every page cell off the mech's marked list unmarked.
-    static constexpr bool CROSS_CHECK_MARKED_CELLS = true;
-#endif
+    static constexpr bool CROSS_CHECK_MARKED_CELLS = Match3Core::CROSS_CHECKS;
     void CheckUnlistedCellsUnmarked() const;
     BoardCell* ChooseBestRankedFreeCell();
     BoardCell* ChooseRandomFreeCellWithFixedTile();

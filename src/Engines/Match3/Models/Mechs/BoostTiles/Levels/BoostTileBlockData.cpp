@@ -4,6 +4,8 @@
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Norvellan::Match3 {
 
 void BoostTileBlockData::CheckCellIndex(const std::string& importerName, int index,

@@ -6,6 +6,8 @@
 #include "Engines/Match3Core/Models/Mechs/BaseMechDescriptor.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Norvellan::Match3Core {
 
 namespace Fields = LevelJsonFields;

@@ -1,9 +1,9 @@
 #pragma once
 
-// JSON field readers for level records. Include from .cpp files only: it
-// brings in nlohmann/json, which the engine's headers keep out.
+// JSON field readers for level records. The json type is only declared here:
+// a unit that reads records includes <nlohmann/json.hpp> itself.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>

@@ -21,13 +21,15 @@
 #include <string>
 #include <vector>
 
+namespace BoostTileGoalMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::ColorBombKit;
 using Norvellan::Match3Core::GridCell;
 using Norvellan::Match3Core::M3Exception;
-
-namespace {
 
 using Record = GoalLevelMech::Goal;
 
@@ -212,3 +214,5 @@ TEST_F(BoostTileGoalTest, JetsAimAtTheWantedBoostersButNeverAtAColourBomb)
 }
 
 } // namespace
+
+} // namespace BoostTileGoalMechTests

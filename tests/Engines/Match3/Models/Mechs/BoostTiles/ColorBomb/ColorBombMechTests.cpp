@@ -17,12 +17,14 @@
 #include <memory>
 #include <set>
 
+namespace ColorBombMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::ColorBombKit;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 // Four reds at rest, none in a line of three; the colour bomb at (2, 2)
 // (cell 12) beside the red at (2, 3).
@@ -228,10 +230,6 @@ TEST_F(ColorBombMechTest, TheBonusPhaseTakesTheMostCommonColourNoBlowHoldsYet)
     EXPECT_EQ(SpentTurns(), 0);
 }
 
-} // namespace
-
-namespace {
-
 // Another rule may still kill a target the blow holds (it bypasses hits):
 // the blow lets it go instead of waiting for it or striking its pooled object.
 // The mech API tells the mech of fixes, and of other mechs' tiles' kills,
@@ -286,10 +284,6 @@ TEST_F(ColorBombMechTest, ATargetKilledElsewhereIsLetGo)
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ColorBombMechTest, TheProjectilesWaitUntilEveryTargetIsAtRest)
 {
     Open(FourRedsLevel());
@@ -310,3 +304,5 @@ TEST_F(ColorBombMechTest, TheProjectilesWaitUntilEveryTargetIsAtRest)
 }
 
 } // namespace
+
+} // namespace ColorBombMechTests

@@ -16,11 +16,13 @@
 
 #include <nlohmann/json.hpp>
 
+namespace ColorBombShieldTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 class ShieldMech final : public StatelessTestMech, public ICellHitReactMech {
 public:
@@ -102,3 +104,5 @@ TEST_F(ColorBombShieldTest, ASwappedBombIsUsedUpEvenWhenItsOwnHitIsStopped)
 }
 
 } // namespace
+
+} // namespace ColorBombShieldTests

@@ -14,12 +14,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace JetMechTests {
+
+namespace {
+
 using namespace Norvellan::Match3;
 using namespace Norvellan::Match3::Testing;
 using namespace Norvellan::Match3::Testing::MatchKit;
 using Norvellan::Match3Core::GridCell;
-
-namespace {
 
 // The jet view: what the model tells it, with the round time.
 class RecordingJetListener final : public IJetMechListener {
@@ -398,3 +400,5 @@ TEST(JetMechTest, TheReplayRecordsTheFlightTimingAndPutsItBack)
 }
 
 } // namespace
+
+} // namespace JetMechTests

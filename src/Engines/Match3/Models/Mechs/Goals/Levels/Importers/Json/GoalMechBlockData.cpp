@@ -4,6 +4,8 @@
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
 #include "Engines/Match3Core/Models/Levels/LevelFormatError.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Norvellan::Match3 {
 
 template <int VERSION>

@@ -2,6 +2,8 @@
 
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Norvellan::Match3 {
 
 void GrassMechBlockDataV71::ReadJsonText(std::string_view text)

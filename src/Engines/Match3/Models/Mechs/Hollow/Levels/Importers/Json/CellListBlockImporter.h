@@ -6,6 +6,7 @@
 #include "Engines/Match3Core/Models/Levels/IBlockData.h"
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

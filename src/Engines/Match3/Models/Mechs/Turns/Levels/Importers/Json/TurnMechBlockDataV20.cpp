@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace Norvellan::Match3 {
 
 void TurnMechBlockDataV20::ReadJsonText(std::string_view text)

@@ -3,6 +3,8 @@
 #include "Engines/Match3Core/Models/Levels/Importers/Json/LevelJsonFields.h"
 #include "Engines/Match3Core/Models/Levels/LevelFormatError.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Norvellan::Match3 {
 
 namespace {
