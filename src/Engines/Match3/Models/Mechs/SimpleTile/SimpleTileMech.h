@@ -10,6 +10,7 @@
 #include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/ISimpleTileMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileGenerationSource.h"
+#include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 #include "Engines/Match3Core/Utils/M3SlottedTileList.h"
 
