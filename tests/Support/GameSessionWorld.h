@@ -81,6 +81,7 @@ protected:
         options.PROXY = proxy;
         options.settings = settings;
         options.client = httpClient ? std::move(httpClient) : client;
+        options.libraryMaxBytes = libraryMaxBytes;
         controller = std::make_unique<GameRequestController>(player->PlayerId(), player->Settings()->Locale(),
                                                              host.empty() ? server->Host() : host, std::move(options));
         controller->Init();
@@ -139,6 +140,8 @@ protected:
     std::unique_ptr<Norvellan::Game::GameWindowManager> windows;
     Norvellan::Core::RequestSettings settings;
     std::unique_ptr<GameRequestController> controller;
+    // The library document cap the next session runs with.
+    std::size_t libraryMaxBytes = GameRequestController::LIBRARY_MAX_BYTES;
     std::unique_ptr<Norvellan::Game::SyncManager> sync;
 };
 

@@ -72,7 +72,7 @@ GameRequestController::GameRequestController(std::string playerId, std::string p
     : RequestController(PROJECT_NAME, std::move(options.serverKey), std::move(playerId),
                         OperatingSystem::ExternalPlatformName(), std::move(initialServerUrl), options.settings,
                         std::move(options.client)),
-      _proxy(std::move(options.PROXY)), _signIn(options.signIn)
+      _proxy(std::move(options.PROXY)), _signIn(options.signIn), _libraryMaxBytes(options.libraryMaxBytes)
 {
     SetUrlBuilder(std::make_shared<RequestUrlBuilder>(GetAuthData(), Logger(), Settings().apiDomain, _signIn,
                                                       options.isWebBuild));

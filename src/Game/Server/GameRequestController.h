@@ -69,6 +69,8 @@ public:
         // Null when the build has no social sign-in.
         const ISocialSignInStatus* signIn = nullptr;
         bool isWebBuild = false;
+        // The size cap of a downloaded library document.
+        std::size_t libraryMaxBytes = LIBRARY_MAX_BYTES;
     };
 
     GameRequestController(std::string playerId, std::string preferredLocale, std::string initialServerUrl,
@@ -186,6 +188,7 @@ private:
 
     std::string _proxy;
     const ISocialSignInStatus* _signIn;
+    std::size_t _libraryMaxBytes;
     int _currentFailedRequests = 0;
     bool _isAuthorized = false;
     bool _isNewUser = false;

@@ -289,7 +289,7 @@ void GameRequestController::LoadLibraryDocument(const std::string& url,
         path = slash == std::string::npos ? "/" : url.substr(slash);
     }
     Core::StaticContentUtil::LoadTextAsync(path, std::move(onDone), base, LIBRARY_DOWNLOAD_TIMEOUT,
-                                           LIBRARY_MAX_BYTES);
+                                           _libraryMaxBytes);
 }
 
 void GameRequestController::TryUpdateGameLibraryFromInfo(const LibrarySwitchInfo& info, LibraryInfoDone onDone)

@@ -307,9 +307,12 @@ TEST_F(LibrarySwitchTests, OnlyTheMostPreferredLibraryAsksToRetry)
 
 TEST_F(LibrarySwitchTests, ADocumentPastTheSizeCapIsNotTaken)
 {
+    // A cap above the shipped document keeps the oversized one small: the cut
+    // is the same code at any size, and 32 MB over loopback is slow under load.
+    libraryMaxBytes = 1024 * 1024;
     StartSession(InTest5("ab5v2"));
     std::string big = ValidDocument("ab5v2");
-    big.insert(big.size() - 1, ",\"pad\":\"" + std::string(32 * 1024 * 1024, 'x') + "\"");
+    big.insert(big.size() - 1, ",\"pad\":\"" + std::string(libraryMaxBytes, 'x') + "\"");
     PutLibrary("ab5v2", big);
     PutLibrary("main1", ValidDocument("main1"));
     choices = {GameWindowManager::CHOICE_CONFIRM};
