@@ -11,7 +11,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/Levels/GravityLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
-#include "Engines/Match3/Models/Mechs/MarkedMechs.h"
+#include "Engines/Match3/Models/Mechs/Hooks/MarkedMechs.h"
 #include "Engines/Match3/Models/Mechs/MechStartOrder.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"

@@ -10,7 +10,7 @@
 #include "Engines/Match3/Models/Mechs/Gravity/RouteDescription.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteLinkRegistry.h"
 #include "Engines/Match3/Models/Mechs/Gravity/RouteUpdateMemo.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
