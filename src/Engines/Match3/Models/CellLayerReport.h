@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellLayerReportMech.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 #include "Engines/Match3/Models/MechApiPageTracker.h"
 #include "Engines/Match3/Models/MechApiStabilityMonitor.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
-#include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileGeneratingMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnSearchMarks.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Grid/GridOrient.h"

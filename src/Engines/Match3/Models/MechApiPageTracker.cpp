@@ -2,7 +2,7 @@
 
 #include "Engines/Match3/Models/MechApiState.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
-#include "Engines/Match3/Models/Mechs/ICellsHidingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellsHidingMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"

@@ -5,9 +5,9 @@
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/MechApiHookCalls.h"
 #include "Engines/Match3/Models/MechApiHooks.h"
-#include "Engines/Match3/Models/Mechs/IDestabilizationReactMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IDestabilizationReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizationReactMech.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 namespace Norvellan::Match3 {

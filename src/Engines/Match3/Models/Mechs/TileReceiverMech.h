@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Engines/Match3/Models/MechApiFwd.h"
-#include "Engines/Match3/Models/Mechs/CellObjectBlockingAnswers.h"
-#include "Engines/Match3/Models/Mechs/IProgressionReactMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
-#include "Engines/Match3/Models/Mechs/ITileKillListenMech.h"
-#include "Engines/Match3/Models/Mechs/ITileMovingListenMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/CellObjectBlockingAnswers.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IProgressionReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileKillListenMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileMovingListenMech.h"
 #include "Engines/Match3/Models/Mechs/TileReceiverKit.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 

@@ -1,7 +1,7 @@
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/ElementRoundKit.h"
-#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/HammerBoostAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/MaulBoostAction.h"
 #include "Engines/Match3/Models/Mechs/SquareObjectRoundKit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Aquarium/Levels/AquariumLevelMech.h"
-#include "Engines/Match3/Models/Mechs/IMultiCellObject.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IMultiCellObject.h"
 #include "Engines/Match3Core/Grid/GridRect.h"
 
 #include <vector>

@@ -4,11 +4,11 @@
 #include "Engines/Match3/Models/Mechs/Aquarium/Aquarium.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
-#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
-#include "Engines/Match3/Models/Mechs/IHinderingMech.h"
-#include "Engines/Match3/Models/Mechs/IMultiCellObjectOwnMech.h"
-#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
-#include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellLayerReportMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IHinderingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IMultiCellObjectOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/TileReceiverMech.h"
 
 #include <memory>

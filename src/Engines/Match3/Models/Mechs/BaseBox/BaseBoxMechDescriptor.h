@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/IGoalProvideMechDescriptor.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IGoalProvideMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/MechDescriptor.h"
 
 namespace Norvellan::Match3 {

@@ -6,7 +6,7 @@
 #include "Engines/Match3/Models/Mechs/Blanket/IBlanketMechListener.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Cover/CoverMech.h"
-#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellLayerReportMech.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Book/Levels/BookLevelMech.h"
-#include "Engines/Match3/Models/Mechs/IMultiCellObject.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IMultiCellObject.h"
 #include "Engines/Match3Core/Grid/GridPoint.h"
 #include "Engines/Match3Core/Grid/GridRect.h"
 

@@ -5,7 +5,7 @@
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionType.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetCarryMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 

@@ -5,8 +5,8 @@
 #include "Engines/Match3/Models/Mechs/Camera/CameraMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/Camera/ICameraMechListener.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/CellSlotElementMech.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
-#include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
 
 namespace Norvellan::Match3 {

@@ -4,7 +4,7 @@
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionStableAffectMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IGloveAffectMech.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/CellBlockerMech.h"
-#include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileSpawnOrReplaceAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/ILollipopAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Match/IMatchWeakHitAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Shuffle/IShuffleAffectMech.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/CellBlocker/CellBlockerMech.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellTileSlotOccupyMech.h"
 
 namespace Norvellan::Match3 {
 

@@ -4,7 +4,7 @@
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/CellChain/CellChainMechState.h"
 #include "Engines/Match3/Models/Mechs/CellChain/Levels/CellChainLevelMech.h"
-#include "Engines/Match3/Models/Mechs/IMultiCellObject.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IMultiCellObject.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <memory>

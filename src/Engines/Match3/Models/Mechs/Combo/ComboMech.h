@@ -7,9 +7,9 @@
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/ITileHitAffectMech.h"
-#include "Engines/Match3/Models/Mechs/IFixTilesInCellAffectMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IFixTilesInCellAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileFixReactMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetCarryMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 

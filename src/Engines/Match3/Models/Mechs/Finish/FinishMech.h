@@ -4,8 +4,8 @@
 #include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Finish/IFinishMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/ITurnReactMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 

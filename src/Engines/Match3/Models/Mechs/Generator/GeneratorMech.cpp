@@ -8,7 +8,7 @@
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMechListener.h"
 #include "Engines/Match3/Models/Mechs/Generator/TileGenerationSource.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
-#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileGenerationSource.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"

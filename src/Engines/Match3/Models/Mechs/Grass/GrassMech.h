@@ -6,7 +6,7 @@
 #include "Engines/Match3/Models/Mechs/Grass/GrassElement.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
-#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/PooledCellElementList.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 

@@ -4,7 +4,7 @@
 #include "Engines/Match3/Models/Mechs/CellBlocker/TileSlotBlockerMech.h"
 #include "Engines/Match3/Models/Mechs/GrassSack/GrassSack.h"
 #include "Engines/Match3/Models/Mechs/GrassSack/GrassSackMechDescriptor.h"
-#include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IWeakHitSenseMech.h"
 
 namespace Norvellan::Match3 {
 

@@ -6,7 +6,7 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityCell.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
-#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileOwnMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 
 namespace Norvellan::Match3 {

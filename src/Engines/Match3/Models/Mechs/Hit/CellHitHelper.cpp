@@ -5,7 +5,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3/Models/Mechs/Hit/ICellHitReactMech.h"
-#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileOwnMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
-#include "Engines/Match3/Models/Mechs/IMultiCellObject.h"
-#include "Engines/Match3/Models/Mechs/IMultiCellObjectOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IMultiCellObject.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IMultiCellObjectOwnMech.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/Hollow/HiddenCellsMech.h"
 #include "Engines/Match3/Models/Mechs/Hollow/IHollowMechListener.h"
-#include "Engines/Match3/Models/Mechs/IHidingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IHidingMech.h"
 
 namespace Norvellan::Match3 {
 

@@ -3,7 +3,7 @@
 #include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/TileShieldMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
-#include "Engines/Match3/Models/Mechs/IFixTilesInCellAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IFixTilesInCellAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Ice/IIceMechListener.h"
 #include "Engines/Match3/Models/Mechs/Ice/IceElement.h"
 #include "Engines/Match3/Models/Mechs/Ice/IceMechDescriptor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Observers.h"
-#include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/IceCream/IceCreamStand.h"
 #include "Engines/Match3/Models/Mechs/SquareObject/SquareObjectMech.h"
 

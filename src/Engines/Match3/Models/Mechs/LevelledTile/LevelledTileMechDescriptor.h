@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/IGoalProvideMechDescriptor.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IGoalProvideMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/LevelledTileMech.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/Levels/LevelledTileLevelMech.h"
 #include "Engines/Match3/Models/Mechs/MechDescriptor.h"

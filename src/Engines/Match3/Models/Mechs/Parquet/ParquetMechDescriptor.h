@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/MechId.h"
-#include "Engines/Match3/Models/Mechs/IGoalProvideMechDescriptor.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IGoalProvideMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/MechDescriptor.h"
 
 namespace Norvellan::Match3 {

@@ -6,7 +6,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityRouteAffectMech.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/Progression/IProgressionMechListener.h"
 #include "Engines/Match3/Models/Mechs/Progression/Levels/ProgressionLevelMech.h"

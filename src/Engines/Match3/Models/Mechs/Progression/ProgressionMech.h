@@ -3,7 +3,7 @@
 #include "Core/Event.h"
 #include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
-#include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/MechStartOrder.h"
 #include "Engines/Match3/Models/Mechs/Progression/IProgressionMech.h"
 #include "Engines/Match3/Models/Mechs/Progression/ProgressionMechDescriptor.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Observers.h"
 #include "Engines/Match3/Models/Mechs/CellBlocker/TileSlotBlockerMech.h"
-#include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/Sculpt.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/SculptMechDescriptor.h"

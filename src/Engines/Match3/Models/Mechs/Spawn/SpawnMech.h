@@ -3,8 +3,8 @@
 #include "Core/Event.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/INearbyPosActionTemporaryAffectMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
-#include "Engines/Match3/Models/Mechs/ITileUnfixReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileUnfixReactMech.h"
 #include "Engines/Match3Core/Models/IUpdatableMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 

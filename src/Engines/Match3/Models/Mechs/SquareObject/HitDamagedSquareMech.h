@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizationReactMech.h"
 #include "Engines/Match3/Models/Mechs/SquareObject/SquareObjectMech.h"
 
 namespace Norvellan::Match3 {

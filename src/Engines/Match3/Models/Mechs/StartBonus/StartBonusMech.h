@@ -2,8 +2,8 @@
 
 #include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
-#include "Engines/Match3/Models/Mechs/IDestabilizationReactMech.h"
-#include "Engines/Match3/Models/Mechs/IStabilizationReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IDestabilizationReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizationReactMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
 
 #include <map>

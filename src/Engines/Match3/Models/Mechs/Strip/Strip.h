@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/IMultiCellObject.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IMultiCellObject.h"
 #include "Engines/Match3/Models/Mechs/Strip/StripMotion.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Grid/GridDir.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/IMultiCellObject.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IMultiCellObject.h"
 #include "Engines/Match3/Models/Mechs/Ticket/Levels/TicketLevelMech.h"
 #include "Engines/Match3/Models/Mechs/Ticket/TicketTapeCuttingLine.h"
 #include "Engines/Match3/Models/Mechs/Ticket/TicketTapeTicket.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Observers.h"
 #include "Engines/Match3/Models/MechApiFwd.h"
-#include "Engines/Match3/Models/Mechs/IStabilizableMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IStabilizableMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/ITurnMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/ITurnMechListener.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnAction.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/IMultiCellObject.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IMultiCellObject.h"
 #include "Engines/Match3/Models/Mechs/TileSenderKit.h"
 #include "Engines/Match3/Models/Mechs/Tv/Levels/TvLevelMech.h"
 #include "Engines/Match3Core/Grid/GridRect.h"

@@ -10,7 +10,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
-#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/Tv/ITvMechListener.h"
 #include "Engines/Match3/Models/Mechs/Tv/TvMechState.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"

@@ -4,7 +4,7 @@
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Cover/CoverMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/IGoalDestinationMech.h"
-#include "Engines/Match3/Models/Mechs/ICellLayerReportMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellLayerReportMech.h"
 #include "Engines/Match3/Models/Mechs/Wallpaper/IWallpaperMech.h"
 #include "Engines/Match3/Models/Mechs/Wallpaper/IWallpaperMechListener.h"
 #include "Engines/Match3/Models/Mechs/Wallpaper/Wallpaper.h"

@@ -1,11 +1,11 @@
 #include "../BoostTiles/Jet/RecordingJetMarker.h"
 #include "GravityTestKit.h"
 
-#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
 #include "Core/Log.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
-#include "Engines/Match3/Models/Mechs/IHidingMech.h"
-#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetHitCellMarker.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IHidingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileOwnMech.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/IFailProlongMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/IHitMech.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMech.h"

@@ -12,8 +12,8 @@
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
-#include "Engines/Match3/Models/Mechs/IHinderingMech.h"
-#include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IHinderingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileGeneratingMech.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMech.h"
 

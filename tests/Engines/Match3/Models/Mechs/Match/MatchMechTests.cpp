@@ -1,9 +1,9 @@
 #include "MatchRoundKit.h"
 
-#include "Engines/Match3/Models/Mechs/ICellsHidingMech.h"
-#include "Engines/Match3/Models/Mechs/IFixTilesInCellPossibilityReactMech.h"
-#include "Engines/Match3/Models/Mechs/ITileSpawnOrReplaceAffectMech.h"
-#include "Engines/Match3/Models/Mechs/IWeakHitSenseMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellsHidingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IFixTilesInCellPossibilityReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileSpawnOrReplaceAffectMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IWeakHitSenseMech.h"
 #include "Engines/Match3/Models/Mechs/Match/IMatchBonusTileCreateMech.h"
 #include "Engines/Match3/Models/Mechs/Match/IMatchWeakHitAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Match/MatchMechState.h"

@@ -18,7 +18,7 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitWave.h"
 #include "Engines/Match3/Models/Mechs/Hit/IDirectionHitReactMech.h"
-#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileOwnMech.h"
 #include "Engines/Match3/Models/Mechs/Match/IMatchMechListener.h"
 #include "Engines/Match3/Models/Mechs/Match/MatchDetectionData.h"
 #include "Engines/Match3/Models/Mechs/Match/MatchMech.h"

@@ -4,7 +4,7 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/BaseBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombTile.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombWaveProcess.h"
-#include "Engines/Match3/Models/Mechs/ITileExchangeListenMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileExchangeListenMech.h"
 
 namespace Norvellan::Match3 {
 

@@ -7,7 +7,7 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombEffectOptions.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombTile.h"
 #include "Engines/Match3/Models/Mechs/Gravity/IGravityMovingTemporaryAffectMech.h"
-#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileFixReactMech.h"
 #include "Engines/Match3Core/Utils/M3PooledRef.h"
 
 #include <climits>

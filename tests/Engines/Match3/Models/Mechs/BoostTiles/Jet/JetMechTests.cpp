@@ -6,7 +6,7 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetMechDescriptor.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/Levels/JetLevelMech.h"
-#include "Engines/Match3/Models/Mechs/IHinderingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/IHinderingMech.h"
 #include "Engines/Match3/Models/Mechs/SimpleTile/PlainRoundKit.h"
 #include "Engines/Match3/Models/Replays/Replay.h"
 #include "Engines/Match3Core/Models/Levels/Importers/LevelImporterFactory.h"

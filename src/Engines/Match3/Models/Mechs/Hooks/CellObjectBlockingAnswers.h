@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMovingAffectMech.h"
-#include "Engines/Match3/Models/Mechs/ICellTileSlotOccupyMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ICellTileSlotOccupyMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetPassageAffectMech.h"
 #include "Engines/Match3/Models/Mechs/Robot/IRobotAffectMech.h"
 

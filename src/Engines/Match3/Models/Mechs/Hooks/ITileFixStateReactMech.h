@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/ITileFixReactMech.h"
-#include "Engines/Match3/Models/Mechs/ITileUnfixReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileFixReactMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileUnfixReactMech.h"
 
 namespace Norvellan::Match3 {
 

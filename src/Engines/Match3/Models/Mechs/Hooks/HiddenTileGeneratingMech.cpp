@@ -1,7 +1,7 @@
-#include "Engines/Match3/Models/Mechs/HiddenTileGeneratingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/HiddenTileGeneratingMech.h"
 
 #include "Engines/Match3/Models/MechId.h"
-#include "Engines/Match3/Models/Mechs/ITileOwnMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileOwnMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Grid/GridRect.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"

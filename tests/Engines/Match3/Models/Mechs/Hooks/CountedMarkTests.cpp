@@ -1,4 +1,4 @@
-#include "Engines/Match3/Models/Mechs/CountedMark.h"
+#include "Engines/Match3/Models/Mechs/Hooks/CountedMark.h"
 #include "Engines/Match3Core/Utils/M3Randomizer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/CountedMark.h"
+#include "Engines/Match3/Models/Mechs/Hooks/CountedMark.h"
 
 namespace Norvellan::Match3 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/ITileGeneratingMech.h"
+#include "Engines/Match3/Models/Mechs/Hooks/ITileGeneratingMech.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 
 #include <vector>
