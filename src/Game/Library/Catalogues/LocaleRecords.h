@@ -1,8 +1,9 @@
 #pragma once
 
 // The records of the "locale" section: a tree whose leaves are all texts.
-// Written by hand after the section's member list; every member is a text or a
-// record, and a member added to the section needs its field here.
+// Written by hand after the shipped section's member list; no tool makes
+// them. Every member is a text or a record; a member added to the section
+// needs its field here and in its record's list in LocaleRecords.cpp.
 
 #include "Json/Json.h"
 
