@@ -106,35 +106,6 @@ struct JsonFieldReader {
     }
 };
 
-// One member of a hand-written mapping: an absent key keeps the member as it
-// is; an optional member is empty for an absent key or null.
-template <typename T>
-void ReadField(const nlohmann::json& json, const char* key, T& member)
-{
-    if (auto found = json.find(key); found != json.end())
-        ReadCheckedValue(*found, member, FieldPath{"", key});
-}
-
-template <typename T>
-void ReadField(const nlohmann::json& json, const char* key, std::optional<T>& member)
-{
-    auto found = json.find(key);
-    if (found == json.end() || found->is_null()) {
-        member.reset();
-        return;
-    }
-    ReadCheckedValue(*found, member.emplace(), FieldPath{"", key});
-}
-
-template <typename T>
-void ReadRecordField(const nlohmann::json& json, const char* record, const char* key, T& member, const T& fallback)
-{
-    if (auto found = json.find(key); found != json.end())
-        ReadCheckedValue(*found, member, FieldPath{record, key});
-    else
-        member = fallback;
-}
-
 // "expected an object for <record>, got <kind>" unless the value is an object.
 void RequireObject(const nlohmann::json& json, const char* record);
 

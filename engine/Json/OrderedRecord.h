@@ -204,10 +204,6 @@ struct FieldReader {
 
 } // namespace Engine::Json
 
-// Visits each named field of `record` with `visit`, in the order given.
-#define QM_ORDERED_FIELD(name) visit(#name, record.name);
-#define QM_ORDERED_FIELDS(...) NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QM_ORDERED_FIELD, __VA_ARGS__))
-
 // Defines the mapping QM_ORDERED_RECORD declared from the record's description
 // (QM_RECORD_DESCRIPTION), in the record's namespace. The json handed in is an
 // object already.
@@ -224,15 +220,3 @@ struct FieldReader {
 
 // The description and the mapping in one, for a record declared with QM_ORDERED_RECORD.
 #define QM_ORDERED_RECORD_FIELDS(Type, ...) QM_RECORD_DESCRIPTION(Type, __VA_ARGS__) QM_ORDERED_MAPPING(Type)
-
-#define QM_ORDERED_RECORD_FIELDS_NAMED(Type, Name, ...)                          \
-    void WriteOrdered(::Engine::Json::Ordered& json, const Type& record)         \
-    {                                                                             \
-        const ::Engine::Json::FieldWriter visit{json};                            \
-        QM_ORDERED_FIELDS(__VA_ARGS__)                                            \
-    }                                                                             \
-    void ReadOrdered(const ::Engine::Json::Ordered& json, Type& record)          \
-    {                                                                             \
-        const ::Engine::Json::FieldReader visit{json, Name};                      \
-        QM_ORDERED_FIELDS(__VA_ARGS__)                                            \
-    }
