@@ -63,15 +63,21 @@ constexpr std::array<char, N> RecordName(const char (&spelling)[N])
 
 } // namespace Engine::Json
 
-// Each argument handed to macro in turn, up to 256 of them (a record may have
-// more members than the JSON library's own field-list macros take).
-#define QM_PP_FOR_EACH(macro, ...) __VA_OPT__(QM_PP_EXPAND(QM_PP_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define QM_PP_FOR_EACH_STEP(macro, first, ...)                                                                         \
-    macro(first) __VA_OPT__(QM_PP_FOR_EACH_AGAIN QM_PP_PARENS(macro, __VA_ARGS__))
-#define QM_PP_FOR_EACH_AGAIN() QM_PP_FOR_EACH_STEP
+// Each argument handed to macro in turn, 512 of them at least (a record may
+// have more members than the JSON library's own field-list macros take):
+// eight a step, each further step deferred to another scan of QM_PP_EXPAND.
+#define QM_PP_FOR_EACH(macro, ...) __VA_OPT__(QM_PP_EXPAND(QM_PP_STEP1(macro, __VA_ARGS__)))
+#define QM_PP_STEP1(m, a, ...) m(a) __VA_OPT__(QM_PP_STEP2(m, __VA_ARGS__))
+#define QM_PP_STEP2(m, a, ...) m(a) __VA_OPT__(QM_PP_STEP3(m, __VA_ARGS__))
+#define QM_PP_STEP3(m, a, ...) m(a) __VA_OPT__(QM_PP_STEP4(m, __VA_ARGS__))
+#define QM_PP_STEP4(m, a, ...) m(a) __VA_OPT__(QM_PP_STEP5(m, __VA_ARGS__))
+#define QM_PP_STEP5(m, a, ...) m(a) __VA_OPT__(QM_PP_STEP6(m, __VA_ARGS__))
+#define QM_PP_STEP6(m, a, ...) m(a) __VA_OPT__(QM_PP_STEP7(m, __VA_ARGS__))
+#define QM_PP_STEP7(m, a, ...) m(a) __VA_OPT__(QM_PP_STEP8(m, __VA_ARGS__))
+#define QM_PP_STEP8(m, a, ...) m(a) __VA_OPT__(QM_PP_AGAIN QM_PP_PARENS(m, __VA_ARGS__))
+#define QM_PP_AGAIN() QM_PP_STEP1
 #define QM_PP_PARENS ()
-#define QM_PP_EXPAND(...) QM_PP_EXPAND4(QM_PP_EXPAND4(QM_PP_EXPAND4(QM_PP_EXPAND4(__VA_ARGS__))))
-#define QM_PP_EXPAND4(...) QM_PP_EXPAND3(QM_PP_EXPAND3(QM_PP_EXPAND3(QM_PP_EXPAND3(__VA_ARGS__))))
+#define QM_PP_EXPAND(...) QM_PP_EXPAND3(QM_PP_EXPAND3(QM_PP_EXPAND3(QM_PP_EXPAND3(__VA_ARGS__))))
 #define QM_PP_EXPAND3(...) QM_PP_EXPAND2(QM_PP_EXPAND2(QM_PP_EXPAND2(QM_PP_EXPAND2(__VA_ARGS__))))
 #define QM_PP_EXPAND2(...) QM_PP_EXPAND1(QM_PP_EXPAND1(QM_PP_EXPAND1(QM_PP_EXPAND1(__VA_ARGS__))))
 #define QM_PP_EXPAND1(...) __VA_ARGS__
