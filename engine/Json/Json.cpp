@@ -83,6 +83,12 @@ std::string WriteOrderedText(const Ordered& tree)
     return tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void RequireObject(const nlohmann::json& json, const char* record)
+{
+    if (!json.is_object())
+        throw JsonException(std::string("expected an object for ") + record + ", got " + json.type_name());
+}
+
 std::string Write(const std::function<void(nlohmann::json&)>& map)
 {
     nlohmann::json tree;

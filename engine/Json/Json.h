@@ -2,8 +2,9 @@
 
 // Record mapping over nlohmann-json, light enough for widely included headers:
 // only the forward declarations of the library are pulled in. A record declares
-// its mapping with QM_JSON_RECORD(Type) next to its definition and defines it in
-// its .cpp with QM_JSON_RECORD_FIELDS (Json/JsonRecord.h).
+// its mappings next to its definition (QM_JSON_RECORD, QM_ORDERED_RECORD, or
+// QM_RECORD for both) and defines them in its .cpp from one description of its
+// fields (Json/RecordFields.h).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -71,3 +72,6 @@ std::string ToJson(const T& record)
 #define QM_ORDERED_RECORD(Type)                                            \
     void WriteOrdered(::Engine::Json::Ordered& json, const Type& record);  \
     void ReadOrdered(const ::Engine::Json::Ordered& json, Type& record);
+
+// Declares both, for a record that the library's documents and the save both hold.
+#define QM_RECORD(Type) QM_JSON_RECORD(Type) QM_ORDERED_RECORD(Type)

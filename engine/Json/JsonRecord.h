@@ -1,9 +1,11 @@
 #pragma once
 
-// For .cpp files only: the full JSON library and the field-list mapping.
+// For .cpp files only: the full JSON library and the library's mapping of
+// records from their descriptions (Json/RecordFields.h).
 
 #include "Json/CheckedValue.h"
 #include "Json/Json.h"
+#include "Json/RecordFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -67,37 +69,7 @@ void ReadCheckedValue(const nlohmann::json& json, T& member, const FieldPath& pa
     }
 }
 
-// One member of a hand-written mapping: an absent key keeps the member as it
-// is; an optional member is empty for an absent key or null and written as null.
-template <typename T>
-void ReadField(const nlohmann::json& json, const char* key, T& member)
-{
-    if (auto found = json.find(key); found != json.end())
-        ReadCheckedValue(*found, member, FieldPath{"", key});
-}
-
-template <typename T>
-void ReadField(const nlohmann::json& json, const char* key, std::optional<T>& member)
-{
-    auto found = json.find(key);
-    if (found == json.end() || found->is_null()) {
-        member.reset();
-        return;
-    }
-    ReadCheckedValue(*found, member.emplace(), FieldPath{"", key});
-}
-
-// A field of a QM_JSON_RECORD_FIELDS mapping: an absent key gives the
-// default record's value.
-template <typename T>
-void ReadRecordField(const nlohmann::json& json, const char* record, const char* key, T& member, const T& fallback)
-{
-    if (auto found = json.find(key); found != json.end())
-        ReadCheckedValue(*found, member, FieldPath{record, key});
-    else
-        member = fallback;
-}
-
+// A member written under its key; an optional member that is none as null.
 template <typename T>
 void WriteField(nlohmann::json& json, const char* key, const T& member)
 {
@@ -110,28 +82,52 @@ void WriteField(nlohmann::json& json, const char* key, const std::optional<T>& m
     json[key] = member ? nlohmann::json(*member) : nlohmann::json();
 }
 
+// The visitors behind QM_JSON_MAPPING. The reader leaves a field whose key is
+// absent as it is and ignores unknown keys; null makes an optional member none.
+struct JsonFieldWriter {
+    nlohmann::json& json;
+
+    template <typename T>
+    void operator()(const char* key, const T& member) const
+    {
+        WriteField(json, key, member);
+    }
+};
+
+struct JsonFieldReader {
+    const nlohmann::json& json;
+    const char* record;
+
+    template <typename T>
+    void operator()(const char* key, T& member) const
+    {
+        if (auto found = json.find(key); found != json.end())
+            ReadCheckedValue(*found, member, FieldPath{record, key});
+    }
+};
+
+// "expected an object for <record>, got <kind>" unless the value is an object.
+void RequireObject(const nlohmann::json& json, const char* record);
+
 } // namespace Engine::Json
 
-#define QM_JSON_FROM_CHECKED(v1)                                                                     \
-    ::Engine::Json::ReadRecordField(nlohmann_json_j, qm_json_record_name, #v1, nlohmann_json_t.v1,     \
-                                    nlohmann_json_default_obj.v1);
-
-// Defines the functions QM_JSON_RECORD declared: each named field is written
-// under its own name; on reading, a field whose key is absent keeps the value a
-// default-constructed record has, and unknown keys are ignored. Use it in the
-// record's namespace.
-#define QM_JSON_RECORD_FIELDS(Type, ...)                                                                   \
-    void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t)                             \
-    {                                                                                                      \
-        nlohmann_json_j = nlohmann::json::object();                                                        \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                            \
-    }                                                                                                      \
-    void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t)                           \
-    {                                                                                                      \
-        if (!nlohmann_json_j.is_object())                                                                  \
-            throw ::Engine::Json::JsonException(std::string("expected an object for ") + #Type + ", got "   \
-                                                + nlohmann_json_j.type_name());                            \
-        const Type nlohmann_json_default_obj{};                                                            \
-        const char* const qm_json_record_name = #Type;                                                     \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QM_JSON_FROM_CHECKED, __VA_ARGS__))                       \
+// Defines the functions QM_JSON_RECORD declared from the record's description
+// (QM_RECORD_DESCRIPTION), in the record's namespace: each field is written
+// under its key; reading starts from a default-constructed record, so a field
+// whose key is absent has the value such a record has, and ignores unknown keys.
+#define QM_JSON_MAPPING(Type)                                                                                          \
+    void to_json(nlohmann::json& json, const Type& record)                                                             \
+    {                                                                                                                  \
+        json = nlohmann::json::object();                                                                               \
+        VisitFields(::Engine::Json::JsonFieldWriter{json}, record);                                                    \
+    }                                                                                                                  \
+    void from_json(const nlohmann::json& json, Type& record)                                                           \
+    {                                                                                                                  \
+        static constexpr auto name = ::Engine::Json::RecordName(#Type);                                                \
+        ::Engine::Json::RequireObject(json, name.data());                                                              \
+        record = Type{};                                                                                               \
+        VisitFields(::Engine::Json::JsonFieldReader{json, name.data()}, record);                                       \
     }
+
+// The description and the mapping in one, for a record declared with QM_JSON_RECORD.
+#define QM_JSON_RECORD_FIELDS(Type, ...) QM_RECORD_DESCRIPTION(Type, __VA_ARGS__) QM_JSON_MAPPING(Type)

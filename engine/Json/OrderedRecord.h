@@ -1,10 +1,10 @@
 #pragma once
 
 // For .cpp files only: the mapping of records whose documents keep their keys
-// in declaration order and whose reading checks every value (the save). A
-// record declares it with QM_ORDERED_RECORD(Type) (Json/Json.h) beside its
-// definition and defines it with QM_ORDERED_RECORD_FIELDS(Type, fields...) in
-// its .cpp; a hand-written mapping uses FieldWriter and FieldReader.
+// in declaration order and whose reading checks every value (saves, reports).
+// A record declares it with QM_ORDERED_RECORD(Type) (Json/Json.h) beside its
+// definition and defines it from its description (Json/RecordFields.h) with
+// QM_ORDERED_RECORD_FIELDS(Type, fields...) in its .cpp.
 //
 // Writing puts every field under its own name, in the order listed. Reading
 // keeps a field whose key is absent as it is, ignores unknown keys, and fails
@@ -13,6 +13,7 @@
 
 #include "Json/CheckedValue.h"
 #include "Json/Json.h"
+#include "Json/RecordFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -178,7 +179,7 @@ void WriteValue(Ordered& json, const std::optional<T>& value)
     WriteValue(json, value ? *value : T{});
 }
 
-// The visitors behind QM_ORDERED_RECORD_FIELDS.
+// The visitors behind QM_ORDERED_MAPPING.
 struct FieldWriter {
     Ordered& json;
 
@@ -203,22 +204,19 @@ struct FieldReader {
 
 } // namespace Engine::Json
 
-// Visits each named field of `record` with `visit`, in the order given.
-#define QM_ORDERED_FIELD(name) visit(#name, record.name);
-#define QM_ORDERED_FIELDS(...) NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(QM_ORDERED_FIELD, __VA_ARGS__))
-
-// Defines the mapping QM_ORDERED_RECORD declared; Name is the record's name in
-// error texts. The json handed in is an object already.
-#define QM_ORDERED_RECORD_FIELDS_NAMED(Type, Name, ...)                          \
-    void WriteOrdered(::Engine::Json::Ordered& json, const Type& record)         \
-    {                                                                             \
-        const ::Engine::Json::FieldWriter visit{json};                            \
-        QM_ORDERED_FIELDS(__VA_ARGS__)                                            \
-    }                                                                             \
-    void ReadOrdered(const ::Engine::Json::Ordered& json, Type& record)          \
-    {                                                                             \
-        const ::Engine::Json::FieldReader visit{json, Name};                      \
-        QM_ORDERED_FIELDS(__VA_ARGS__)                                            \
+// Defines the mapping QM_ORDERED_RECORD declared from the record's description
+// (QM_RECORD_DESCRIPTION), in the record's namespace. The json handed in is an
+// object already.
+#define QM_ORDERED_MAPPING(Type)                                                                                       \
+    void WriteOrdered(::Engine::Json::Ordered& json, const Type& record)                                               \
+    {                                                                                                                  \
+        VisitFields(::Engine::Json::FieldWriter{json}, record);                                                        \
+    }                                                                                                                  \
+    void ReadOrdered(const ::Engine::Json::Ordered& json, Type& record)                                                \
+    {                                                                                                                  \
+        static constexpr auto name = ::Engine::Json::RecordName(#Type);                                                \
+        VisitFields(::Engine::Json::FieldReader{json, name.data()}, record);                                           \
     }
 
-#define QM_ORDERED_RECORD_FIELDS(Type, ...) QM_ORDERED_RECORD_FIELDS_NAMED(Type, #Type, __VA_ARGS__)
+// The description and the mapping in one, for a record declared with QM_ORDERED_RECORD.
+#define QM_ORDERED_RECORD_FIELDS(Type, ...) QM_RECORD_DESCRIPTION(Type, __VA_ARGS__) QM_ORDERED_MAPPING(Type)

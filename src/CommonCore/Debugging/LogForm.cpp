@@ -15,88 +15,24 @@ namespace Norvellan::Core {
 
 namespace LogDocument {
 
+QM_RECORD_DESCRIPTION(ErrorContext, session_id, level, event_level_id, current_scene, quest, (register, register_),
+                      isOnline)
+QM_RECORD_DESCRIPTION(ErrorPlace, scene, used_memory, clientStamp)
+
 QM_ORDERED_RECORD_FIELDS(SystemData, model, os, memory, lang, gpu_name, gpu_api, cpu_type, cpu_count, max_texture_size,
                          shader_level)
+QM_ORDERED_RECORD_FIELDS(ErrorDic, build_version, (ErrorContext), message, elapsed_time, log, stack_trace, capabilities,
+                         (ErrorPlace))
 QM_ORDERED_RECORD_FIELDS(ServerDic, web, pid, method, duration, generation)
 QM_ORDERED_RECORD_FIELDS(TypeDic, iid, build_type, build_lib, buildStamp, error, syslog, requestLog, server)
 QM_ORDERED_RECORD_FIELDS(UserDic, platform, social_id, uid)
 QM_ORDERED_RECORD_FIELDS(DataDic, mobile, user)
 QM_ORDERED_RECORD_FIELDS(LogDic, index, index_type, data)
 
-namespace {
-template <typename Visit, typename Record>
-void VisitErrorDic(const Visit& visit, Record& record)
-{
-    visit("build_version", record.build_version);
-    visit("session_id", record.session_id);
-    visit("level", record.level);
-    visit("event_level_id", record.event_level_id);
-    visit("current_scene", record.current_scene);
-    visit("quest", record.quest);
-    visit("register", record.register_);
-    visit("isOnline", record.isOnline);
-    visit("message", record.message);
-    visit("elapsed_time", record.elapsed_time);
-    visit("log", record.log);
-    visit("stack_trace", record.stack_trace);
-    visit("capabilities", record.capabilities);
-    visit("scene", record.scene);
-    visit("used_memory", record.used_memory);
-    visit("clientStamp", record.clientStamp);
-}
-} // namespace
-
-void WriteOrdered(Engine::Json::Ordered& json, const ErrorDic& record)
-{
-    VisitErrorDic(Engine::Json::FieldWriter{json}, record);
-}
-
-void ReadOrdered(const Engine::Json::Ordered& json, ErrorDic& record)
-{
-    VisitErrorDic(Engine::Json::FieldReader{json, "ErrorDic"}, record);
-}
-
 } // namespace LogDocument
 
-namespace {
-template <typename Visit, typename Record>
-void VisitLogForm(const Visit& visit, Record& record)
-{
-    visit("errorMessage", record.errorMessage);
-    visit("stackTrace", record.stackTrace);
-    visit("elapsedTime", record.elapsedTime);
-    visit("debugLog", record.debugLog);
-    visit("type", record.type);
-    visit("platform", record.platform);
-    visit("social_id", record.social_id);
-    visit("uid", record.uid);
-    visit("session_id", record.session_id);
-    visit("level", record.level);
-    visit("event_level_id", record.event_level_id);
-    visit("current_scene", record.current_scene);
-    visit("quest", record.quest);
-    visit("register", record.register_);
-    visit("isOnline", record.isOnline);
-    visit("scene", record.scene);
-    visit("used_memory", record.used_memory);
-    visit("clientStamp", record.clientStamp);
-    visit("web", record.web);
-    visit("pid", record.pid);
-    visit("method", record.method);
-    visit("duration", record.duration);
-    visit("generation", record.generation);
-}
-} // namespace
-
-void WriteOrdered(Engine::Json::Ordered& json, const LogForm& record)
-{
-    VisitLogForm(Engine::Json::FieldWriter{json}, record);
-}
-
-void ReadOrdered(const Engine::Json::Ordered& json, LogForm& record)
-{
-    VisitLogForm(Engine::Json::FieldReader{json, "LogForm"}, record);
-}
+QM_ORDERED_RECORD_FIELDS(LogForm, errorMessage, stackTrace, elapsedTime, debugLog, type, (LogDocument::UserDic),
+                         (LogDocument::ErrorContext), (LogDocument::ErrorPlace), (LogDocument::ServerDic))
 
 std::int64_t LogForm::BuildStamp() { return QM_BUILD_STAMP; }
 
@@ -120,22 +56,14 @@ LogDocument::SystemData LogForm::SystemData() const
 LogDocument::ErrorDic LogForm::ErrorDic() const
 {
     LogDocument::ErrorDic error;
+    static_cast<LogDocument::ErrorContext&>(error) = *this;
+    static_cast<LogDocument::ErrorPlace&>(error) = *this;
     error.build_version = QM_PROJECT_VERSION;
-    error.session_id = session_id;
-    error.level = level;
-    error.event_level_id = event_level_id;
-    error.current_scene = current_scene;
-    error.quest = quest;
-    error.register_ = register_;
-    error.isOnline = isOnline;
     error.message = errorMessage;
     error.elapsed_time = elapsedTime;
     error.log = debugLog;
     error.stack_trace = stackTrace;
     error.capabilities = SystemData();
-    error.scene = scene;
-    error.used_memory = used_memory;
-    error.clientStamp = clientStamp;
     return error;
 }
 
@@ -149,11 +77,17 @@ LogDocument::TypeDic LogForm::TypeDic() const
     return mobile;
 }
 
-LogDocument::UserDic LogForm::UserDic() const { return {platform, social_id, uid}; }
+LogDocument::UserDic LogForm::UserDic() const
+{
+    return *this;
+}
 
 LogDocument::DataDic LogForm::DataDic() const { return {TypeDic(), UserDic()}; }
 
-LogDocument::ServerDic LogForm::ServerDic() const { return {web, pid, method, duration, generation}; }
+LogDocument::ServerDic LogForm::ServerDic() const
+{
+    return *this;
+}
 
 std::string LogForm::ToJson() const
 {

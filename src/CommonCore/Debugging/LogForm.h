@@ -24,8 +24,9 @@ struct SystemData {
     std::int32_t shader_level = 0;
 };
 
-struct ErrorDic {
-    std::string build_version;
+// What the game was doing when the error happened: the report keeps it and
+// sends it in its error part under the same keys.
+struct ErrorContext {
     std::uint32_t session_id = 0;
     std::uint32_t level = 0;
     std::uint32_t event_level_id = 0;
@@ -34,14 +35,22 @@ struct ErrorDic {
     // Written as "register" (a C++ keyword).
     std::int64_t register_ = 0;
     bool isOnline = false;
+};
+
+// Where and when it happened; the error part names it after the texts.
+struct ErrorPlace {
+    std::string scene;
+    std::uint32_t used_memory = 0;
+    std::int64_t clientStamp = 0;
+};
+
+struct ErrorDic : ErrorContext, ErrorPlace {
+    std::string build_version;
     std::string message;
     std::uint32_t elapsed_time = 0;
     std::string log;
     std::string stack_trace;
     SystemData capabilities;
-    std::string scene;
-    std::uint32_t used_memory = 0;
-    std::int64_t clientStamp = 0;
 };
 
 struct ServerDic {
@@ -93,8 +102,13 @@ QM_ORDERED_RECORD(LogDic)
 
 // One error report: what was known when the error happened. The stored forms
 // keep these fields; the sent document (ToJson) is built when it is sent, so
-// the values that are not fields here are read then.
-class LogForm {
+// the values that are not fields here are read then. The fields the document
+// holds under the same keys are its own parts (user, error context and place,
+// server), declared and listed once there.
+class LogForm : public LogDocument::UserDic,
+                public LogDocument::ErrorContext,
+                public LogDocument::ErrorPlace,
+                public LogDocument::ServerDic {
 public:
     // The build's time stamp, seconds since 1970, fixed when the build is configured.
     static std::int64_t BuildStamp();
@@ -107,25 +121,6 @@ public:
     std::uint32_t elapsedTime = 0;
     std::string debugLog;
     std::string type;
-    std::string platform;
-    std::string social_id;
-    std::string uid;
-    std::uint32_t session_id = 0;
-    std::uint32_t level = 0;
-    std::uint32_t event_level_id = 0;
-    std::string current_scene;
-    std::uint32_t quest = 0;
-    // Stored as "register" (a C++ keyword).
-    std::int64_t register_ = 0;
-    bool isOnline = false;
-    std::string scene;
-    std::uint32_t used_memory = 0;
-    std::int64_t clientStamp = 0;
-    std::string web;
-    std::uint32_t pid = 0;
-    std::string method;
-    float duration = 0.0f;
-    float generation = 0.0f;
 
     virtual LogDocument::SystemData SystemData() const;
     virtual LogDocument::ErrorDic ErrorDic() const;

@@ -2,12 +2,14 @@
 #include "Game/Player/Data/TournamentItem.h"
 
 #include "Core/Log.h"
+#include "Json/OrderedRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -282,6 +284,26 @@ TEST(SaveRecordsTest, EventRecordsShareTheBaseInterface)
     EXPECT_EQ(tournament.BankId(), 13);
     EXPECT_FALSE(tournament.IsOneOffEvent());
     EXPECT_EQ(tournament.LastWindowShowTime(), 9);
+}
+
+TEST(SaveRecordsTest, ATournamentRecordSavesTheBaseFieldsUnderItsOwnKeys)
+{
+    const std::string text = R"({"isActiveState":true,"beginTournamentDate":10,"beginTournamentDateLastIteration":11,)"
+                             R"("stateEndServerTime":12,"bankId":13,"isOneOffEvent":true})";
+    // The time its window was last shown is kept in memory only.
+    TournamentItem read;
+    read.lastWindowShowTime = 3;
+    Engine::Json::ReadOrderedText(text, [&read](const Engine::Json::Ordered& document) {
+        Engine::Json::ReadValue(document, read, Engine::Json::FieldPath{"TournamentItem", "(document)"});
+    });
+    EXPECT_EQ(std::make_tuple(read.IsActiveState(), read.BeginEventDate(), read.BeginEventDateLastIteration(),
+                              read.StateEndServerTime(), read.BankId(), read.IsOneOffEvent(),
+                              read.LastWindowShowTime()),
+              std::make_tuple(true, 10, 11, 12, 13, true, 3));
+
+    Engine::Json::Ordered tree;
+    Engine::Json::WriteValue(tree, read);
+    EXPECT_EQ(Engine::Json::WriteOrderedText(tree), text);
 }
 
 } // namespace

@@ -37,164 +37,32 @@ QM_JSON_RECORD_FIELDS(ArrayTargetings, targeting)
 
 } // namespace ControlRecords
 
-// More members than the field-list mapping takes: one list serves both directions.
-#define QM_CONTROL_CLIENT_FIELDS(X) \
-    X(beginCameraMovementThreshold) \
-    X(decorDetectTime) \
-    X(decorActivationTime) \
-    X(decorMoveThreshold) \
-    X(cutsceneRewindSpeed) \
-    X(magicTimeSkipLevel) \
-    X(initialDrops) \
-    X(lives) \
-    X(hideableObjectConst) \
-    X(camera) \
-    X(lastLevel) \
-    X(lastChapter) \
-    X(boostsMinLevel) \
-    X(fbReward) \
-    X(magicTimeBoostCostTurns) \
-    X(magicTimeBoostCostCoins) \
-    X(tutorial) \
-    X(netMarketRevenue) \
-    X(groupFBLink) \
-    X(groupFbId) \
-    X(notification) \
-    X(charAutoInteractionRange) \
-    X(languages) \
-    X(showroomRechargePrice) \
-    X(failsForHint) \
-    X(hardcoreEvent) \
-    X(showroomFirstGiveOut) \
-    X(boostsMinLevelForTutorial) \
-    X(linksFromRateWindow) \
-    X(mobileAdsTestDevices) \
-    X(chaptersInBuild) \
-    X(privacyPolicyEnabled) \
-    X(pauseLimit) \
-    X(buyTurnsWindowEnabled) \
-    X(maxJsonItemCountForSend) \
-    X(skinPanelTargeting) \
-    X(livesForAdsOnFail) \
-    X(kibanaSyncTime) \
-    X(chaptersCountForReloading) \
-    X(chaptersCountBeforeEnd) \
-    X(bundlesCacheExpiration) \
-    X(bundlesManualDeleteEnabled) \
-    X(rateUs) \
-    X(showroomLives) \
-    X(seedVariations) \
-    X(recommendedSeedsEnabled) \
-    X(facebook) \
-    X(dailyBonusWindowBundle) \
-    X(enableNotesPermission) \
-    X(fbAuthorizeButtonsEnabled) \
-    X(logCurrency) \
-    X(forceReloadLimit) \
-    X(levelsInBuild) \
-    X(levelsCountForUpdate) \
-    X(randomSpecialOfferReminder) \
-    X(delayOfCloseLevelAd) \
-    X(friendsFeedPanel) \
-    X(postbox) \
-    X(autoSyncTime) \
-    X(pingSyncTime) \
-    X(timeScale) \
-    X(timeScaleM3) \
-    X(popupsEnabled) \
-    X(questReminderIcoScale) \
-    X(adUnitId) \
-    X(adUnitIdBanner) \
-    X(adUnitIdInterstitial) \
-    X(adMobLoadAdFailedCooldown) \
-    X(adMobIntersitialCooldown) \
-    X(appleAuthorizeButtonsEnabled) \
-    X(canEnableFullscreen) \
-    X(okPrepareAdCooldown) \
-    X(afActivationLevelEvent) \
-    X(idfa) \
-    X(initIAPLimit) \
-    X(initIAPDelay) \
-    X(m3BoardShakingEnabled) \
-    X(m3EnlargedTilesEnabled) \
-    X(firstLevelAutoStart) \
-    X(adConversion) \
-    X(useAppQuit) \
-    X(battlePassShowBigPrize) \
-    X(mapPanelTargeting) \
-    X(battlePassGoldCoefficient) \
-    X(battlePassPurchasedEffects) \
-    X(battlePassPurchasedLifesCount) \
-    X(hiverControls) \
-    X(honeyRacingControls) \
-    X(loaderOverlayFade) \
-    X(avatarnicknames) \
-    X(retryLevelImporterLimit) \
-    X(notificationsNoCLearsFlag) \
-    X(m3SwapDuration) \
-    X(m3GravityMaxVel) \
-    X(m3GravityAcc) \
-    X(m3JetFlightDurCoef1) \
-    X(m3JetFlightDurCoef2) \
-    X(m3JetFlightMaxTotalDur1) \
-    X(m3JetFlightMaxTotalDur2) \
-    X(m3JetFlightMinRadius) \
-    X(m3JetFlightMaxRadius) \
-    X(maxTimeDelta) \
-    X(adFpsHack) \
-    X(battlePassPurchaseOnLevelFailEnabled) \
-    X(maxSlotsOffer) \
-    X(cooldownSlotsOffer) \
-    X(starterVideoEnabled) \
-    X(loadAdFailedCooldown) \
-    X(admob) \
-    X(yandexmobile) \
-    X(vungle) \
-    X(defaultDecorZoom) \
-    X(m3BoardVariation) \
-    X(m3BoardAutoScaleEnabled) \
-    X(isDailyEnabled) \
-    X(canShowOpenStageButtonWithNotActivatedBattlePass) \
-    X(battlepassStageToShowOpenStageButton) \
-    X(shortBattlepassStageToShowOpenStageButton) \
-    X(levelBgPreloadCount) \
-    X(ticketMultiplier) \
-    X(isThreeCardsEventEnable) \
-    X(interstitialWinAltTargeting) \
-    X(packagePrize) \
-    X(balloon) \
-    X(ostrellaCurrencyMultiplier) \
-    X(levelWinAdvReward) \
-    X(decorOrderAddFirst) \
-    X(adsEnabledTargeting) \
-    X(secondaryAdsNetwork) \
-    X(bankIdTypesSupportToShow) \
-    X(syslog) \
-    X(offersForAdsTargeting) \
-    X(turnsForAdsTargeting) \
-    X(consentTestDevices) \
-    X(ftueAdsOffersEnable) \
-    X(showStartLevelArrow) \
-    X(isFTUE) \
-    X(supportButtonEnabled) \
-    X(privacyButtonEnabled) \
-    X(lastLevelWindowLink)
-
-void to_json(nlohmann::json& json, const ControlClient& record)
-{
-    json = nlohmann::json::object();
-#define QM_WRITE(name) Engine::Json::WriteField(json, #name, record.name);
-    QM_CONTROL_CLIENT_FIELDS(QM_WRITE)
-#undef QM_WRITE
-}
-
-void from_json(const nlohmann::json& json, ControlClient& record)
-{
-    if (!json.is_object())
-        throw Engine::Json::JsonException(std::string("expected an object for ControlClient, got ") + json.type_name());
-#define QM_READ(name) Engine::Json::ReadField(json, #name, record.name);
-    QM_CONTROL_CLIENT_FIELDS(QM_READ)
-#undef QM_READ
-}
+QM_JSON_RECORD_FIELDS(
+    ControlClient, beginCameraMovementThreshold, decorDetectTime, decorActivationTime, decorMoveThreshold,
+    cutsceneRewindSpeed, magicTimeSkipLevel, initialDrops, lives, hideableObjectConst, camera, lastLevel, lastChapter,
+    boostsMinLevel, fbReward, magicTimeBoostCostTurns, magicTimeBoostCostCoins, tutorial, netMarketRevenue, groupFBLink,
+    groupFbId, notification, charAutoInteractionRange, languages, showroomRechargePrice, failsForHint, hardcoreEvent,
+    showroomFirstGiveOut, boostsMinLevelForTutorial, linksFromRateWindow, mobileAdsTestDevices, chaptersInBuild,
+    privacyPolicyEnabled, pauseLimit, buyTurnsWindowEnabled, maxJsonItemCountForSend, skinPanelTargeting,
+    livesForAdsOnFail, kibanaSyncTime, chaptersCountForReloading, chaptersCountBeforeEnd, bundlesCacheExpiration,
+    bundlesManualDeleteEnabled, rateUs, showroomLives, seedVariations, recommendedSeedsEnabled, facebook,
+    dailyBonusWindowBundle, enableNotesPermission, fbAuthorizeButtonsEnabled, logCurrency, forceReloadLimit,
+    levelsInBuild, levelsCountForUpdate, randomSpecialOfferReminder, delayOfCloseLevelAd, friendsFeedPanel, postbox,
+    autoSyncTime, pingSyncTime, timeScale, timeScaleM3, popupsEnabled, questReminderIcoScale, adUnitId, adUnitIdBanner,
+    adUnitIdInterstitial, adMobLoadAdFailedCooldown, adMobIntersitialCooldown, appleAuthorizeButtonsEnabled,
+    canEnableFullscreen, okPrepareAdCooldown, afActivationLevelEvent, idfa, initIAPLimit, initIAPDelay,
+    m3BoardShakingEnabled, m3EnlargedTilesEnabled, firstLevelAutoStart, adConversion, useAppQuit,
+    battlePassShowBigPrize, mapPanelTargeting, battlePassGoldCoefficient, battlePassPurchasedEffects,
+    battlePassPurchasedLifesCount, hiverControls, honeyRacingControls, loaderOverlayFade, avatarnicknames,
+    retryLevelImporterLimit, notificationsNoCLearsFlag, m3SwapDuration, m3GravityMaxVel, m3GravityAcc,
+    m3JetFlightDurCoef1, m3JetFlightDurCoef2, m3JetFlightMaxTotalDur1, m3JetFlightMaxTotalDur2, m3JetFlightMinRadius,
+    m3JetFlightMaxRadius, maxTimeDelta, adFpsHack, battlePassPurchaseOnLevelFailEnabled, maxSlotsOffer,
+    cooldownSlotsOffer, starterVideoEnabled, loadAdFailedCooldown, admob, yandexmobile, vungle, defaultDecorZoom,
+    m3BoardVariation, m3BoardAutoScaleEnabled, isDailyEnabled, canShowOpenStageButtonWithNotActivatedBattlePass,
+    battlepassStageToShowOpenStageButton, shortBattlepassStageToShowOpenStageButton, levelBgPreloadCount,
+    ticketMultiplier, isThreeCardsEventEnable, interstitialWinAltTargeting, packagePrize, balloon,
+    ostrellaCurrencyMultiplier, levelWinAdvReward, decorOrderAddFirst, adsEnabledTargeting, secondaryAdsNetwork,
+    bankIdTypesSupportToShow, syslog, offersForAdsTargeting, turnsForAdsTargeting, consentTestDevices,
+    ftueAdsOffersEnable, showStartLevelArrow, isFTUE, supportButtonEnabled, privacyButtonEnabled, lastLevelWindowLink)
 
 } // namespace Norvellan::Game

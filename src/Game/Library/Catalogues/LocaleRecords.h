@@ -1,10 +1,11 @@
 #pragma once
 
 // The records of the "locale" section: a tree whose leaves are all texts.
-// Written by hand after the section's member list; every member is a text or a
-// record, and a member added to the section needs its field here. The "windows"
-// tree is in LocaleWindowRecords.h; the panels, overlays, popup and shared
-// trees and the list of every record are here.
+// Written by hand after the shipped section's member list; no tool makes
+// them. Every member is a text or a record; a member added to the section
+// needs its field here and in its record's list in LocaleRecords.cpp. The
+// "windows" tree is in LocaleWindowRecords.h; the panels, overlays, popup and
+// shared trees and the list of every record are here.
 
 #include "Game/Library/Catalogues/LocaleWindowRecords.h"
 #include "Json/Json.h"

@@ -18,31 +18,22 @@ void AppendMember(std::string& text, const char* key, const T& member)
 
 } // namespace
 
+QM_RECORD_DESCRIPTION(LibrarySections, advTargeting, bank, bankType, boost, bundle, control, currency, daily, decor,
+                      decorSkins, decorType, dialog, event, eventLevel, fakeMail, ftue, hideBoxPath, level,
+                      levelHardness, locale, location, lootBox, market, notificationMobile, npc, npcSkins,
+                      platformAction, quest, questChapter, rateWindow, reward, room, tutorial, traffic, bots, avatars,
+                      botNames, tournaments, battlepass, bpQuest)
+QM_JSON_RECORD_FIELDS(LibrariesData, version, checksum, (LibrarySections), abId, overrideLibrary, abTrack)
+
 std::any LibrariesData::FindSection(std::string_view name)
 {
-#define QM_FIND(section)     \
-    if (name == #section)    \
-        return std::any(&section);
-    QM_LIBRARY_SECTIONS(QM_FIND)
-#undef QM_FIND
-    return {};
-}
-
-void to_json(nlohmann::json& json, const LibrariesData& record) { json = nlohmann::json::parse(record.ToJson()); }
-
-void from_json(const nlohmann::json& json, LibrariesData& record)
-{
-    if (!json.is_object())
-        throw Engine::Json::JsonException(std::string("expected an object for LibrariesData, got ")
-                                          + json.type_name());
-    Engine::Json::ReadField(json, "version", record.version);
-    Engine::Json::ReadField(json, "checksum", record.checksum);
-#define QM_READ(section) Engine::Json::ReadField(json, #section, record.section);
-    QM_LIBRARY_SECTIONS(QM_READ)
-#undef QM_READ
-    Engine::Json::ReadField(json, "abId", record.abId);
-    Engine::Json::ReadField(json, "overrideLibrary", record.overrideLibrary);
-    Engine::Json::ReadField(json, "abTrack", record.abTrack);
+    std::any found;
+    const auto find = [name, &found](const char* key, auto& section) {
+        if (!found.has_value() && name == key)
+            found = &section;
+    };
+    VisitFields(find, Engine::Json::AsPart<LibrarySections>(*this));
+    return found;
 }
 
 std::shared_ptr<LibrariesData> LibrariesData::FromJson(std::string_view text)
@@ -56,14 +47,7 @@ std::string LibrariesData::ToJson() const
 {
     // nlohmann's objects sort their keys; the document keeps its member order.
     std::string text = "{";
-    AppendMember(text, "version", version);
-    AppendMember(text, "checksum", checksum);
-#define QM_WRITE(section) AppendMember(text, #section, section);
-    QM_LIBRARY_SECTIONS(QM_WRITE)
-#undef QM_WRITE
-    AppendMember(text, "abId", abId);
-    AppendMember(text, "overrideLibrary", overrideLibrary);
-    AppendMember(text, "abTrack", abTrack);
+    VisitFields([&text](const char* key, const auto& member) { AppendMember(text, key, member); }, *this);
     text += '}';
     return text;
 }

@@ -3,6 +3,7 @@
 #include "CommonCore/Library/BaseLibrariesData.h"
 #include "CommonCore/Library/BundleLibItem.h"
 #include "Game/Library/Catalogues/ControlLibData.h"
+#include "Game/Library/Catalogues/LocaleLibData.h"
 #include "Game/Library/Items/AdvTargetingLibItem.h"
 #include "Game/Library/Items/AvatarsLibItem.h"
 #include "Game/Library/Items/BankLibItem.h"
@@ -39,7 +40,6 @@
 #include "Game/Library/Items/TournamentsLibItem.h"
 #include "Game/Library/Items/TrafficLibItem.h"
 #include "Game/Library/Items/TutorialLibItem.h"
-#include "Game/Library/Catalogues/LocaleLibData.h"
 #include "Json/Json.h"
 
 #include <cstdint>
@@ -50,11 +50,9 @@
 
 namespace Norvellan::Game {
 
-// The game's configuration document: the forty sections and the document
-// values. A section absent from a text reads as an empty list or an empty
-// record; unknown members are ignored.
-class LibrariesData : public Core::BaseLibrariesData {
-public:
+// The forty sections of the configuration document, in the order they are
+// written back; a library finds its own by name (FindSection).
+struct LibrarySections {
     std::vector<AdvTargetingLibItem> advTargeting;
     std::vector<BankLibItem> bank;
     std::vector<BankTypeLibItem> bankType;
@@ -95,6 +93,13 @@ public:
     std::vector<TournamentsLibItem> tournaments;
     std::vector<BattlePassLibItem> battlepass;
     std::vector<BattlePassQuestLibItem> bpQuest;
+};
+
+// The game's configuration document: the sections and the document values.
+// A section absent from a text reads as an empty list or an empty record;
+// unknown members are ignored.
+class LibrariesData : public Core::BaseLibrariesData, public LibrarySections {
+public:
     // The A/B test and track the document belongs to: carried through, not read.
     std::int32_t abId = 0;
     // When set, names the document in place of "version".
@@ -114,48 +119,5 @@ public:
     std::string ToJson() const;
 };
 QM_JSON_RECORD(LibrariesData)
-
-// The section members in the order they are written back.
-#define QM_LIBRARY_SECTIONS(X) \
-    X(advTargeting) \
-    X(bank) \
-    X(bankType) \
-    X(boost) \
-    X(bundle) \
-    X(control) \
-    X(currency) \
-    X(daily) \
-    X(decor) \
-    X(decorSkins) \
-    X(decorType) \
-    X(dialog) \
-    X(event) \
-    X(eventLevel) \
-    X(fakeMail) \
-    X(ftue) \
-    X(hideBoxPath) \
-    X(level) \
-    X(levelHardness) \
-    X(locale) \
-    X(location) \
-    X(lootBox) \
-    X(market) \
-    X(notificationMobile) \
-    X(npc) \
-    X(npcSkins) \
-    X(platformAction) \
-    X(quest) \
-    X(questChapter) \
-    X(rateWindow) \
-    X(reward) \
-    X(room) \
-    X(tutorial) \
-    X(traffic) \
-    X(bots) \
-    X(avatars) \
-    X(botNames) \
-    X(tournaments) \
-    X(battlepass) \
-    X(bpQuest)
 
 } // namespace Norvellan::Game

@@ -5,60 +5,23 @@
 
 namespace Norvellan::Game {
 
-// Both mappings from one field list: the library's and the save's, which keeps
-// the order and checks every number.
-#define QM_DROP_RECORD_FIELDS(Type, ...) \
-    QM_JSON_RECORD_FIELDS(Type, __VA_ARGS__) QM_ORDERED_RECORD_FIELDS(Type, __VA_ARGS__)
-
-QM_DROP_RECORD_FIELDS(DropCurrencyEntry, currencyID, count)
-QM_DROP_RECORD_FIELDS(DropBoostEntry, boostID, count)
-QM_DROP_RECORD_FIELDS(DropDecorSkinEntry, decor)
-QM_DROP_RECORD_FIELDS(DropNpcSkinEntry, npc, skin)
-QM_DROP_RECORD_FIELDS(DropCurrencyCategoryEntry, weight, currencyID, count)
-QM_DROP_RECORD_FIELDS(DropBoostCategoryEntry, weight, boostID, count)
-QM_DROP_RECORD_FIELDS(DropInfLivesCategoryEntry, weight, duration)
-QM_DROP_RECORD_FIELDS(DropNpcSkinCategoryEntry, weight, npcID, skinID)
-QM_DROP_RECORD_FIELDS(DropDecorCategoryEntry, weight, decorID)
-QM_DROP_RECORD_FIELDS(DropTicketsCategoryEntry, weight, count)
-
-#define QM_DROP_DATA_FIELDS(X)                                                                              \
-    X(currency) X(boost) X(unlBoost) X(lives) X(showroomLives) X(unlLives) X(decorSkin) X(npcSkin) X(weight) \
-        X(currencyCategory) X(boostsCategory) X(unlBoostsCategory) X(infLivesCategory) X(npcSkinsCategory)  \
-            X(decorCategory) X(ticketsCategory) X(ticketMultiplier)
-
-void to_json(nlohmann::json& json, const DropData::Data& record)
-{
-    json = nlohmann::json::object();
-#define QM_WRITE(name) Engine::Json::WriteField(json, #name, record.name);
-    QM_DROP_DATA_FIELDS(QM_WRITE)
-#undef QM_WRITE
-}
-
-void from_json(const nlohmann::json& json, DropData::Data& record)
-{
-    if (!json.is_object())
-        throw Engine::Json::JsonException(std::string("expected an object for DropData.Data, got ") + json.type_name());
-#define QM_READ(name) Engine::Json::ReadField(json, #name, record.name);
-    QM_DROP_DATA_FIELDS(QM_READ)
-#undef QM_READ
-}
-
-// In the save an absent array is written as an empty one, and null reads as absent.
-void WriteOrdered(Engine::Json::Ordered& json, const DropData::Data& record)
-{
-    const Engine::Json::FieldWriter visit{json};
-#define QM_VISIT(name) visit(#name, record.name);
-    QM_DROP_DATA_FIELDS(QM_VISIT)
-}
-
-void ReadOrdered(const Engine::Json::Ordered& json, DropData::Data& record)
-{
-    const Engine::Json::FieldReader visit{json, "DropData.Data"};
-    QM_DROP_DATA_FIELDS(QM_VISIT)
-#undef QM_VISIT
-}
-
-QM_DROP_RECORD_FIELDS(DropData, id, data)
+// The library's mapping and the save's, which keeps the order and checks every
+// value, from one list each. In the save an absent array is written as an
+// empty one, and null reads as absent.
+QM_RECORD_FIELDS(DropCurrencyEntry, currencyID, count)
+QM_RECORD_FIELDS(DropBoostEntry, boostID, count)
+QM_RECORD_FIELDS(DropDecorSkinEntry, decor)
+QM_RECORD_FIELDS(DropNpcSkinEntry, npc, skin)
+QM_RECORD_FIELDS(DropCurrencyCategoryEntry, weight, currencyID, count)
+QM_RECORD_FIELDS(DropBoostCategoryEntry, weight, boostID, count)
+QM_RECORD_FIELDS(DropInfLivesCategoryEntry, weight, duration)
+QM_RECORD_FIELDS(DropNpcSkinCategoryEntry, weight, npcID, skinID)
+QM_RECORD_FIELDS(DropDecorCategoryEntry, weight, decorID)
+QM_RECORD_FIELDS(DropTicketsCategoryEntry, weight, count)
+QM_RECORD_FIELDS(DropData::Data, currency, boost, unlBoost, lives, showroomLives, unlLives, decorSkin, npcSkin, weight,
+                 currencyCategory, boostsCategory, unlBoostsCategory, infLivesCategory, npcSkinsCategory, decorCategory,
+                 ticketsCategory, ticketMultiplier)
+QM_RECORD_FIELDS(DropData, id, data)
 
 namespace {
 

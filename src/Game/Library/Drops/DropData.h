@@ -55,26 +55,16 @@ struct DropTicketsCategoryEntry {
     std::int32_t weight = 0;
     std::int32_t count = 0;
 };
-QM_JSON_RECORD(DropCurrencyEntry)
-QM_JSON_RECORD(DropBoostEntry)
-QM_JSON_RECORD(DropDecorSkinEntry)
-QM_JSON_RECORD(DropNpcSkinEntry)
-QM_JSON_RECORD(DropCurrencyCategoryEntry)
-QM_JSON_RECORD(DropBoostCategoryEntry)
-QM_JSON_RECORD(DropInfLivesCategoryEntry)
-QM_JSON_RECORD(DropNpcSkinCategoryEntry)
-QM_JSON_RECORD(DropDecorCategoryEntry)
-QM_JSON_RECORD(DropTicketsCategoryEntry)
-QM_ORDERED_RECORD(DropCurrencyEntry)
-QM_ORDERED_RECORD(DropBoostEntry)
-QM_ORDERED_RECORD(DropDecorSkinEntry)
-QM_ORDERED_RECORD(DropNpcSkinEntry)
-QM_ORDERED_RECORD(DropCurrencyCategoryEntry)
-QM_ORDERED_RECORD(DropBoostCategoryEntry)
-QM_ORDERED_RECORD(DropInfLivesCategoryEntry)
-QM_ORDERED_RECORD(DropNpcSkinCategoryEntry)
-QM_ORDERED_RECORD(DropDecorCategoryEntry)
-QM_ORDERED_RECORD(DropTicketsCategoryEntry)
+QM_RECORD(DropCurrencyEntry)
+QM_RECORD(DropBoostEntry)
+QM_RECORD(DropDecorSkinEntry)
+QM_RECORD(DropNpcSkinEntry)
+QM_RECORD(DropCurrencyCategoryEntry)
+QM_RECORD(DropBoostCategoryEntry)
+QM_RECORD(DropInfLivesCategoryEntry)
+QM_RECORD(DropNpcSkinCategoryEntry)
+QM_RECORD(DropDecorCategoryEntry)
+QM_RECORD(DropTicketsCategoryEntry)
 
 // The count of the first entry of the currency; 0 when none or the array is absent.
 std::int32_t CurrencyCountOf(const std::optional<std::vector<DropCurrencyEntry>>& entries, std::int32_t currencyId);
@@ -134,9 +124,7 @@ public:
     bool IsEmpty() const;
     DropCategory GetCategory() const;
 };
-QM_JSON_RECORD(DropData::Data)
-QM_JSON_RECORD(DropData)
-QM_ORDERED_RECORD(DropData::Data)
-QM_ORDERED_RECORD(DropData)
+QM_RECORD(DropData::Data)
+QM_RECORD(DropData)
 
 } // namespace Norvellan::Game

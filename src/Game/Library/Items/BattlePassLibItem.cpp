@@ -10,39 +10,8 @@ namespace Norvellan::Game {
 
 QM_JSON_RECORD_FIELDS(BattlePassTimeData::Date, day, month)
 
-// By hand: the long quests' key is a C++ keyword.
-void to_json(nlohmann::json& json, const BattlePassTimeData& record)
-{
-    json = nlohmann::json::object();
-    json["type"] = record.type;
-    json["begin"] = record.begin;
-    json["end"] = record.end;
-    json["duration"] = record.duration;
-    json["noobActive"] = record.noobActive;
-    json["daily"] = record.daily;
-    json["long"] = record.longs;
-    json["order"] = record.order;
-    json["durationInDays"] = record.durationInDays;
-}
-
-void from_json(const nlohmann::json& json, BattlePassTimeData& record)
-{
-    if (!json.is_object())
-        throw Engine::Json::JsonException(std::string("expected an object for BattlePassTimeData, got ")
-                                          + json.type_name());
-    const BattlePassTimeData defaults{};
-    const char* name = "BattlePassTimeData";
-    using Engine::Json::ReadRecordField;
-    ReadRecordField(json, name, "type", record.type, defaults.type);
-    ReadRecordField(json, name, "begin", record.begin, defaults.begin);
-    ReadRecordField(json, name, "end", record.end, defaults.end);
-    ReadRecordField(json, name, "duration", record.duration, defaults.duration);
-    ReadRecordField(json, name, "noobActive", record.noobActive, defaults.noobActive);
-    ReadRecordField(json, name, "daily", record.daily, defaults.daily);
-    ReadRecordField(json, name, "long", record.longs, defaults.longs);
-    ReadRecordField(json, name, "order", record.order, defaults.order);
-    ReadRecordField(json, name, "durationInDays", record.durationInDays, defaults.durationInDays);
-}
+QM_JSON_RECORD_FIELDS(BattlePassTimeData, type, begin, end, duration, noobActive, daily, (long, longs), order,
+                      durationInDays)
 
 QM_JSON_RECORD_FIELDS(BattlePassLibItem, id, title, targeting, notification, battlepassData, beginDate, endDate,
                       rewardsByStep, mainPrize, priorityDecor, maxGradeDecorSkins, previewDecor, priceUnlock,

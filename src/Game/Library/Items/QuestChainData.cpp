@@ -7,22 +7,8 @@ namespace Norvellan::Game {
 QM_JSON_RECORD_FIELDS(ChainInfo, questId, mergeNext)
 QM_JSON_RECORD_FIELDS(QuestChainIndex, index)
 QM_JSON_RECORD_FIELDS(NeedData::Data, questChain)
+QM_JSON_RECORD_FIELDS(NeedData, (_id, kind), data)
 QM_JSON_RECORD_FIELDS(QuestChainData, id, list, need)
-
-void to_json(nlohmann::json& json, const NeedData& record)
-{
-    json = nlohmann::json::object();
-    Engine::Json::WriteField(json, "_id", record.kind);
-    Engine::Json::WriteField(json, "data", record.data);
-}
-
-void from_json(const nlohmann::json& json, NeedData& record)
-{
-    if (!json.is_object())
-        throw Engine::Json::JsonException(std::string("expected an object for NeedData, got ") + json.type_name());
-    Engine::Json::ReadField(json, "_id", record.kind);
-    Engine::Json::ReadField(json, "data", record.data);
-}
 
 const Needs& QuestChainData::GetNeeds() const
 {

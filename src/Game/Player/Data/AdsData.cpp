@@ -4,7 +4,7 @@
 
 namespace Norvellan::Game::PlayerController {
 
-QM_ORDERED_RECORD_FIELDS_NAMED(AdsData::AdsInfo, "AdsData.AdsInfo", place, showCount, showAdLastTimeStamp)
+QM_ORDERED_RECORD_FIELDS(AdsData::AdsInfo, place, showCount, showAdLastTimeStamp)
 QM_ORDERED_RECORD_FIELDS(AdsData, ads, showAdLastTimeStamp, lastDayTimestamp, startLevelBoostId, failLivesShowCount,
                          showroomFailLivesShowCount)
 

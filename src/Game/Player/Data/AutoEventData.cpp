@@ -23,8 +23,8 @@ void AutoEventData::ClearData()
     isShownNotification = false;
 }
 
-QM_ORDERED_RECORD_FIELDS(AutoEventData, QM_EVENT_ITEM_FIELDS, levels, previousLevels, currentLevelOrder,
-                         previousLevelOrder, shownCount, isShownNotification, livesCount, lastAutoIncrementLiveStamp,
-                         hasReservedLife, lastTakenLootboxId, currentLootboxId, currentLootboxEndTimeStamp)
+QM_ORDERED_RECORD_FIELDS(AutoEventData, (EventItem), levels, previousLevels, currentLevelOrder, previousLevelOrder,
+                         shownCount, isShownNotification, livesCount, lastAutoIncrementLiveStamp, hasReservedLife,
+                         lastTakenLootboxId, currentLootboxId, currentLootboxEndTimeStamp)
 
 } // namespace Norvellan::Game

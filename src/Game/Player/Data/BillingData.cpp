@@ -69,8 +69,7 @@ double BillingData::Round2(double value)
     return std::nearbyint(scaled) / 100.0;
 }
 
-QM_ORDERED_RECORD_FIELDS_NAMED(BillingData::BillingItem, "BillingData.BillingItem", timestamp, platform, bankId, price,
-                               priceTargeting, googleOrderId)
+QM_ORDERED_RECORD_FIELDS(BillingData::BillingItem, timestamp, platform, bankId, price, priceTargeting, googleOrderId)
 QM_ORDERED_RECORD_FIELDS(BillingData, count, paid, max, paidV2, maxV2, items, pendingPayment)
 
 } // namespace Norvellan::Game

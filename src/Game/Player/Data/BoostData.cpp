@@ -17,7 +17,7 @@ BoostData::BoostItem::BoostItem(std::int32_t id, bool unlimited, std::int32_t en
 {
 }
 
-QM_ORDERED_RECORD_FIELDS_NAMED(BoostData::BoostItem, "BoostData.BoostItem", id, count, unlimited, endTimestamp)
+QM_ORDERED_RECORD_FIELDS(BoostData::BoostItem, id, count, unlimited, endTimestamp)
 QM_ORDERED_RECORD_FIELDS(BoostData, boosts, boostsIdHasUsedOnce, unlimitedBoostEndStamp)
 
 } // namespace Norvellan::Game

@@ -19,9 +19,9 @@ DecorData::PendingItem::PendingItem(std::int32_t id, bool isShowed, bool isPaid)
 {
 }
 
-QM_ORDERED_RECORD_FIELDS_NAMED(DecorData::DecorItem, "DecorData.DecorItem", decorPath, state, skins)
-QM_ORDERED_RECORD_FIELDS_NAMED(DecorData::AdvProgress, "DecorData.AdvProgress", skinId, adCounter)
-QM_ORDERED_RECORD_FIELDS_NAMED(DecorData::PendingItem, "DecorData.PendingItem", id, isShowed, isPaid)
+QM_ORDERED_RECORD_FIELDS(DecorData::DecorItem, decorPath, state, skins)
+QM_ORDERED_RECORD_FIELDS(DecorData::AdvProgress, skinId, adCounter)
+QM_ORDERED_RECORD_FIELDS(DecorData::PendingItem, id, isShowed, isPaid)
 QM_ORDERED_RECORD_FIELDS(DecorData, decorItems, adsProgress, pendingDecors)
 
 } // namespace Norvellan::Game

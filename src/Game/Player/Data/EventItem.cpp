@@ -10,6 +10,6 @@ void EventItem::CopyFrom(const EventItem& source)
     EventItem::operator=(source);
 }
 
-QM_ORDERED_RECORD_FIELDS(EventItem, QM_EVENT_ITEM_FIELDS)
+QM_ORDERED_MAPPING(EventItem)
 
 } // namespace Norvellan::Game

@@ -2,6 +2,7 @@
 
 #include "Game/Player/Data/IEventItem.h"
 #include "Json/Json.h"
+#include "Json/RecordFields.h"
 
 #include <cstdint>
 
@@ -15,8 +16,9 @@ public:
 };
 QM_ORDERED_RECORD(EventItem)
 
-} // namespace Norvellan::Game
+// Here rather than in the .cpp: every record derived from it lists these
+// first, as (EventItem), in files of their own.
+QM_RECORD_DESCRIPTION(EventItem, isActiveState, lastWindowShowTime, beginEventDate, beginEventDateLastIteration,
+                      stateEndServerTime, bankId, isOneOffEvent)
 
-// The base fields in document order, for the mappings of the derived records.
-#define QM_EVENT_ITEM_FIELDS \
-    isActiveState, lastWindowShowTime, beginEventDate, beginEventDateLastIteration, stateEndServerTime, bankId, isOneOffEvent
+} // namespace Norvellan::Game

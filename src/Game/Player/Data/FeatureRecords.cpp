@@ -11,8 +11,7 @@ QM_ORDERED_RECORD_FIELDS(RateUsData, lastShowStamp, rating, completedBuildVersio
 QM_ORDERED_RECORD_FIELDS(TrafficData, lastShowStamp, lastDayTimestamp, cooldownDuration, countShow, isGiftReceived)
 QM_ORDERED_RECORD_FIELDS(PackagePrizeData, takenPrize, firstShowStamp, eventEndLogged)
 QM_ORDERED_RECORD_FIELDS(BalloonData, firstShowStamp, cooldownStamp, resetTimeStamp, wasFirstShow, countShow)
-QM_ORDERED_RECORD_FIELDS_NAMED(FakeMailData::FakeMailInfo, "FakeMailData.FakeMailInfo", fakeMailLibItemId,
-                               platformLibItemId, userId)
+QM_ORDERED_RECORD_FIELDS(FakeMailData::FakeMailInfo, fakeMailLibItemId, platformLibItemId, userId)
 QM_ORDERED_RECORD_FIELDS(FakeMailData, lastGenerateTime, fakeMailInfo)
 QM_ORDERED_RECORD_FIELDS(OkGiftData, lastGenerateTime, currentGiftCount, exceptedUids)
 QM_ORDERED_RECORD_FIELDS(BankData, lastFreeCoinsPickupTime)

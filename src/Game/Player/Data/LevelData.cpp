@@ -4,7 +4,7 @@
 
 namespace Norvellan::Game::PlayerController {
 
-QM_ORDERED_RECORD_FIELDS_NAMED(LevelData::PlannedLevelInfo, "LevelData.PlannedLevelInfo", LevelId, LevelType)
+QM_ORDERED_RECORD_FIELDS(LevelData::PlannedLevelInfo, LevelId, LevelType)
 QM_ORDERED_RECORD_FIELDS(LevelData, isPlayingLevel, lastPlayedSeed, levelType, isPlayingEventLevel, currentLevelOrder,
                          winStreak, failStreak, usualFailStreak, lastUsualEaseName, plannedLevel, playedRecommendedSeeds)
 

@@ -61,8 +61,7 @@ LevelRangeShowsData::LevelRangeShowItem* LevelRangeShowsData::Find(std::int32_t 
     return const_cast<LevelRangeShowItem*>(std::as_const(*this).Find(bankId));
 }
 
-QM_ORDERED_RECORD_FIELDS_NAMED(LevelRangeShowsData::LevelRangeShowItem, "LevelRangeShowsData.LevelRangeShowItem",
-                               bankId, currentNumOfShows, currentMin, currentMax)
+QM_ORDERED_RECORD_FIELDS(LevelRangeShowsData::LevelRangeShowItem, bankId, currentNumOfShows, currentMin, currentMax)
 QM_ORDERED_RECORD_FIELDS(LevelRangeShowsData, levelRangeShowItems)
 
 } // namespace Norvellan::Game

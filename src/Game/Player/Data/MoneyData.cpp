@@ -15,7 +15,7 @@ void MoneyData::CopyFrom(const MoneyData& source)
         currencyCounts = source.currencyCounts;
 }
 
-QM_ORDERED_RECORD_FIELDS_NAMED(MoneyData::CurrencyCounts, "MoneyData.CurrencyCounts", currencyId, count)
+QM_ORDERED_RECORD_FIELDS(MoneyData::CurrencyCounts, currencyId, count)
 QM_ORDERED_RECORD_FIELDS(MoneyData, currencyCounts)
 
 } // namespace Norvellan::Game

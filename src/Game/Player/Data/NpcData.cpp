@@ -13,7 +13,7 @@ NpcData::NpcStateItem::NpcStateItem(std::int32_t id, std::string npcPath, std::i
 {
 }
 
-QM_ORDERED_RECORD_FIELDS_NAMED(NpcData::NpcStateItem, "NpcData.NpcStateItem", id, npcPath, currentSkin, skins, enabled)
+QM_ORDERED_RECORD_FIELDS(NpcData::NpcStateItem, id, npcPath, currentSkin, skins, enabled)
 QM_ORDERED_RECORD_FIELDS(NpcData, npcs)
 
 } // namespace Norvellan::Game

@@ -35,32 +35,17 @@ std::string PlayerData::ToJson() const
     return Engine::Json::WriteOrderedText(tree);
 }
 
-// More fields than one field list takes: two lists, in document order.
-#define QM_PLAYER_DATA_FIELDS_1                                                                                      \
-    timeHack, fbRewardReceived, stamp, registerStamp, lastTimeSeen, daysGone, sessionId, privacyAccept, quests, lives, \
-        levels, dailyBonus, moneyData, decorData, npcData, adTransactions, boostData, tutorialData, avatarData,        \
-        autoEventData, billing, specialOfferData, paintsEventItem, hardcoreEventItem, seasonEventitem,                 \
-        stainedGlassEventItem, battlePassEventItem, nonPayerluckyCouponEventItem, payerluckyCouponEventItem,           \
-        doubleKeysEventItem, jackpotEventItem, threeBoxesEventItem
-#define QM_PLAYER_DATA_FIELDS_2                                                                                       \
-    mysteryCaseEventItem, winstreakGardenEventItem, tournaments, packagePrizeData, battlePass, rewardedVideoEventItem, \
-        threeCardsEventItem, ballData, rewards, appRated, type, adTestData, adsData, levelWinAdvRewardData, rateUsData,  \
-        trafficData, firebaseNotificationToken, lastEnableNotesPermissionTime, notesPermissionCount,                    \
-        LevelRangeShowsData, fakeMail, bankData, okGiftData, afAdset, afCampaign, afAttribution, ref, idfaRequested,     \
-        lastBattlePassId, CooldownSlotsData, isStarterVideoWatched, completedNewbieEvents, completedNewbieTournaments
-
-void WriteOrdered(Engine::Json::Ordered& json, const PlayerData& record)
-{
-    const Engine::Json::FieldWriter visit{json};
-    QM_ORDERED_FIELDS(QM_PLAYER_DATA_FIELDS_1)
-    QM_ORDERED_FIELDS(QM_PLAYER_DATA_FIELDS_2)
-}
-
-void ReadOrdered(const Engine::Json::Ordered& json, PlayerData& record)
-{
-    const Engine::Json::FieldReader visit{json, "PlayerData"};
-    QM_ORDERED_FIELDS(QM_PLAYER_DATA_FIELDS_1)
-    QM_ORDERED_FIELDS(QM_PLAYER_DATA_FIELDS_2)
-}
+QM_ORDERED_RECORD_FIELDS(PlayerData, timeHack, fbRewardReceived, stamp, registerStamp, lastTimeSeen, daysGone,
+                         sessionId, privacyAccept, quests, lives, levels, dailyBonus, moneyData, decorData, npcData,
+                         adTransactions, boostData, tutorialData, avatarData, autoEventData, billing, specialOfferData,
+                         paintsEventItem, hardcoreEventItem, seasonEventitem, stainedGlassEventItem,
+                         battlePassEventItem, nonPayerluckyCouponEventItem, payerluckyCouponEventItem,
+                         doubleKeysEventItem, jackpotEventItem, threeBoxesEventItem, mysteryCaseEventItem,
+                         winstreakGardenEventItem, tournaments, packagePrizeData, battlePass, rewardedVideoEventItem,
+                         threeCardsEventItem, ballData, rewards, appRated, type, adTestData, adsData,
+                         levelWinAdvRewardData, rateUsData, trafficData, firebaseNotificationToken,
+                         lastEnableNotesPermissionTime, notesPermissionCount, LevelRangeShowsData, fakeMail, bankData,
+                         okGiftData, afAdset, afCampaign, afAttribution, ref, idfaRequested, lastBattlePassId,
+                         CooldownSlotsData, isStarterVideoWatched, completedNewbieEvents, completedNewbieTournaments)
 
 } // namespace Norvellan::Game

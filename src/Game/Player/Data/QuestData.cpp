@@ -10,7 +10,7 @@ QuestData::QuestItem::QuestItem(std::int32_t id, QuestState state)
 {
 }
 
-QM_ORDERED_RECORD_FIELDS_NAMED(QuestData::QuestItem, "QuestData.QuestItem", id, state, selectedVariantName)
+QM_ORDERED_RECORD_FIELDS(QuestData::QuestItem, id, state, selectedVariantName)
 QM_ORDERED_RECORD_FIELDS(QuestData, lastCompletedQuestId, currentChapterOrder, currentQuests, completedQuests)
 
 } // namespace Norvellan::Game

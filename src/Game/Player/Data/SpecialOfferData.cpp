@@ -112,13 +112,11 @@ BankType SpecialOfferData::GetTypeByLegacyId(std::int32_t legacyId)
     return byLegacyId[static_cast<std::size_t>(legacyId)];
 }
 
-QM_ORDERED_RECORD_FIELDS_NAMED(SpecialOfferItem::ItemState, "SpecialOfferData.SpecialOfferItem.ItemState", itemId,
-                               buyCount, showCount, fullBuyCount)
-QM_ORDERED_RECORD_FIELDS_NAMED(SpecialOfferItem, "SpecialOfferData.SpecialOfferItem", type, bankId, bankIds, marketId,
-                               marketIds, beginShowTime, beginBuyTime, windowShowedAfterCondition,
-                               windowShowedAfterConditionFull, coinsInDoggyBank, prevCoinsInDoggyBank,
-                               lastDailyRewardTimestamp, dailyRewardCounter, windowShowed, wasMissed, boughtBankItems,
-                               boughtMarketItems)
+QM_ORDERED_RECORD_FIELDS(SpecialOfferData::SpecialOfferItem::ItemState, itemId, buyCount, showCount, fullBuyCount)
+QM_ORDERED_RECORD_FIELDS(SpecialOfferData::SpecialOfferItem, type, bankId, bankIds, marketId, marketIds, beginShowTime,
+                         beginBuyTime, windowShowedAfterCondition, windowShowedAfterConditionFull, coinsInDoggyBank,
+                         prevCoinsInDoggyBank, lastDailyRewardTimestamp, dailyRewardCounter, windowShowed, wasMissed,
+                         boughtBankItems, boughtMarketItems)
 QM_ORDERED_RECORD_FIELDS(SpecialOfferData, offers, v)
 
 } // namespace Norvellan::Game

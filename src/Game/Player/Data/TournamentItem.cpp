@@ -14,29 +14,8 @@ void TournamentItem::CopyFrom(const EventItem& source)
     bankId = source.bankId;
 }
 
-namespace {
-
-template <class TRecord, class TVisit>
-void VisitTournamentFields(TRecord& record, const TVisit& visit)
-{
-    visit("isActiveState", record.isActiveState);
-    visit("beginTournamentDate", record.beginEventDate);
-    visit("beginTournamentDateLastIteration", record.beginEventDateLastIteration);
-    visit("stateEndServerTime", record.stateEndServerTime);
-    visit("bankId", record.bankId);
-    visit("isOneOffEvent", record.isOneOffEvent);
-}
-
-} // namespace
-
-void WriteOrdered(Engine::Json::Ordered& json, const TournamentItem& record)
-{
-    VisitTournamentFields(record, Engine::Json::FieldWriter{json});
-}
-
-void ReadOrdered(const Engine::Json::Ordered& json, TournamentItem& record)
-{
-    VisitTournamentFields(record, Engine::Json::FieldReader{json, "TournamentItem"});
-}
+QM_ORDERED_RECORD_FIELDS(TournamentItem, isActiveState, (beginTournamentDate, beginEventDate),
+                         (beginTournamentDateLastIteration, beginEventDateLastIteration), stateEndServerTime, bankId,
+                         isOneOffEvent)
 
 } // namespace Norvellan::Game

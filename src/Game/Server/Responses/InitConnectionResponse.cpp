@@ -1,6 +1,6 @@
 #include "Game/Server/Responses/InitConnectionResponse.h"
 
-#include "Game/Server/Responses/ResponseRecordMapping.h"
+#include "Json/JsonRecord.h"
 
 namespace Norvellan::Game::Server {
 
@@ -17,35 +17,18 @@ QM_JSON_RECORD_FIELDS(InitConnectionResponse::InitControlData::VersionControlDat
 QM_JSON_RECORD_FIELDS(InitConnectionResponse::InitControlData::VersionAlertData, title, confirmLabel, okLabel,
                       cancelBtn, confirmBtn, confirmationDictionary)
 QM_JSON_RECORD_FIELDS(InitConnectionResponse::InitControlData::AppVersionData, title, description, okBtn)
-QM_JSON_RECORD_FIELDS(InitConnectionResponse::InitControlData::LibraryUpdateData, title, description, okBtn,
-                      cancelBtn)
+QM_JSON_RECORD_FIELDS(InitConnectionResponse::InitControlData::LibraryUpdateData, title, description, okBtn, cancelBtn)
 QM_JSON_RECORD_FIELDS(InitConnectionResponse::InitControlData::LibraryErrorData, title, description, tryLater, retry,
                       support)
 QM_JSON_RECORD_FIELDS(InitConnectionResponse::InitControlData::DiskFullData, title, description, okBtn)
 
-#define QM_AUTHVARS_FIELDS(X) X("platformId", platformId) X("locale", locale) X("currency", currency) X("try", try_) X("ref", ref)
-QM_RESPONSE_RECORD(InitConnectionResponse::GameData::AuthvarsData, QM_AUTHVARS_FIELDS)
-
-#define QM_AB_TESTING_FIELDS(X)                                                                                  \
-    X("id", id) X("library", library) X("targeting", targeting) X("exitTargeting", exitTargeting)                \
-        X("available", available)
-QM_RESPONSE_RECORD(InitConnectionResponse::AbTestingItemData, QM_AB_TESTING_FIELDS)
-
-#define QM_WINDOW_FIELDS(X)                                                                                      \
-    X("versionControl", versionControl) X("versionAlert", versionAlert) X("appVersion", appVersion)              \
-        X("libraryUpdate", libraryUpdate) X("libraryError", libraryError) X("diskFull", diskFull)
-QM_RESPONSE_RECORD(InitConnectionResponse::InitControlData::WindowData, QM_WINDOW_FIELDS)
-
-#define QM_INIT_CONTROL_FIELDS(X)                                                                                \
-    X("chaptersCountForPreloading", chaptersCountForPreloading) X("window", window)                              \
-        X("appVersionV2", appVersionV2) X("libraryUpdateVersionV2", libraryUpdateVersionV2)                      \
-            X("softLibraryUpdateVersionV2", softLibraryUpdateVersionV2) X("marketUrl", marketUrl)                \
-                X("downloadSizeFormat", downloadSizeFormat) X("afAttributionWaitingTime", afAttributionWaitingTime)
-QM_RESPONSE_RECORD(InitConnectionResponse::InitControlData, QM_INIT_CONTROL_FIELDS)
-
-#define QM_INIT_FIELDS(X)                                                                                        \
-    X("game", game) X("abTesting", abTesting) X("initControl", initControl) X("localeAvailable", localeAvailable) \
-        X("libraryList", libraryList)
-QM_RESPONSE_RECORD(InitConnectionResponse, QM_INIT_FIELDS)
+QM_JSON_RECORD_FIELDS(InitConnectionResponse::GameData::AuthvarsData, platformId, locale, currency, (try, try_), ref)
+QM_JSON_RECORD_FIELDS(InitConnectionResponse::AbTestingItemData, id, library, targeting, exitTargeting, available)
+QM_JSON_RECORD_FIELDS(InitConnectionResponse::InitControlData::WindowData, versionControl, versionAlert, appVersion,
+                      libraryUpdate, libraryError, diskFull)
+QM_JSON_RECORD_FIELDS(InitConnectionResponse::InitControlData, chaptersCountForPreloading, window, appVersionV2,
+                      libraryUpdateVersionV2, softLibraryUpdateVersionV2, marketUrl, downloadSizeFormat,
+                      afAttributionWaitingTime)
+QM_JSON_RECORD_FIELDS(InitConnectionResponse, game, abTesting, initControl, localeAvailable, libraryList)
 
 } // namespace Norvellan::Game::Server

@@ -5,23 +5,22 @@
 
 namespace Norvellan::Game::Server {
 
+// The save copy travels as the save's own ordered document, so it is mapped
+// by hand beside the described fields.
+QM_RECORD_DESCRIPTION(ResponseGame, lastSyncDevice, lastSyncStamp, _id)
+
 void to_json(nlohmann::json& json, const ResponseGame& record)
 {
     json = nlohmann::json::object();
-    json["lastSyncDevice"] = record.lastSyncDevice;
-    json["lastSyncStamp"] = record.lastSyncStamp;
+    VisitFields(Engine::Json::JsonFieldWriter{json}, record);
     json["syncData"] = record.syncData ? nlohmann::json::parse(record.syncData->ToJson()) : nlohmann::json();
-    json["_id"] = record._id;
 }
 
 void from_json(const nlohmann::json& json, ResponseGame& record)
 {
-    if (!json.is_object())
-        throw Engine::Json::JsonException(std::string("expected an object for ResponseGame, got ") + json.type_name());
-    Engine::Json::ReadField(json, "lastSyncDevice", record.lastSyncDevice);
-    Engine::Json::ReadField(json, "lastSyncStamp", record.lastSyncStamp);
-    Engine::Json::ReadField(json, "_id", record._id);
-    record.syncData.reset();
+    Engine::Json::RequireObject(json, "ResponseGame");
+    record = ResponseGame{};
+    VisitFields(Engine::Json::JsonFieldReader{json, "ResponseGame"}, record);
     if (auto found = json.find("syncData"); found != json.end() && !found->is_null())
         record.syncData = std::make_shared<PlayerData>(PlayerData::FromJson(found->dump()));
 }
