@@ -189,7 +189,8 @@ void BuildCells(BoardArt& art, const json& board, Engine::Transform& root, bool 
                 : Engine::Vector3{c - (cols - 1) * 0.5f, (rows - 1) * 0.5f - r, 0.0f};
             auto* cellObject = Engine::GameObject::Create("cell", &root);
             cellObject->GetTransform().SetLocalPosition(position);
-            auto ground = art.Packaged((r + c) % 2 ? "Board_BgTileOdd" : "Board_BgTileEven");
+            // The first skin's cells, as the board view draws them.
+            auto ground = art.Packaged((r + c) % 2 ? "board-skin1-0" : "board-skin1-1");
             Place("ground", cellObject->GetTransform(), {}, 1.0f, 0,
                   ground ? ground : art.Get("square", (r + c) % 2 ? odd : even, ""));
             if (const auto tile = cell.find("tile"); tile != cell.end() && tile->is_object())

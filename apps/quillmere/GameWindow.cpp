@@ -24,6 +24,7 @@
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/Input/StandInInputView.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Board/BoardCameraMaskController.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Input/Input.h"
 #include "Input/InputEvent.h"
@@ -53,11 +54,6 @@ namespace {
 using Engine::EInputEventType;
 
 constexpr int BACKGROUND_LAYER = 1;
-
-Engine::Transform* Layer(const char* name, Engine::GameObject& board)
-{
-    return &Engine::GameObject::Create(name, &board.GetTransform())->GetTransform();
-}
 
 } // namespace
 
@@ -120,7 +116,6 @@ GameWindow::GameWindow(Options options, Engine::Input& input) : _options(std::mo
     _item.file = file.filename().string();
     // A usual level of its own: the window plays it as the map would.
     _item.hardness = static_cast<std::int32_t>(Game::ELevelHardness::Easy);
-    _control.m3BoardAutoScaleEnabled = true;
 }
 
 GameWindow::~GameWindow()
@@ -153,10 +148,7 @@ void GameWindow::BuildSceneObjects()
     _references.screenBg->SetRenderingLayer(BACKGROUND_LAYER);
 
     _references.board = Engine::GameObject::Create("Board");
-    _references.boardLayers.back = Layer("back", *_references.board);
-    _references.boardLayers.fig1 = Layer("fig1", *_references.board);
-    _references.boardLayers.highFig = Layer("highFig", *_references.board);
-    _references.boardLayers.front = Layer("front", *_references.board);
+    _references.boardLayers = Game::Match3SceneReferences::BoardLayers::Build(_references.board->GetTransform());
     // Inactive, so resting pooled objects stay hidden.
     auto* pools = Engine::GameObject::Create("Pools");
     _references.poolContainer = &pools->GetTransform();
@@ -165,6 +157,12 @@ void GameWindow::BuildSceneObjects()
     boardCamera->SetCullingMask(~(1u << BACKGROUND_LAYER));
     boardCamera->SetDepth(1.0f);
     _references.boardCamera = boardCamera;
+    // The page masks switch it on; until then it draws nothing.
+    auto* maskCamera = Engine::GameObject::Create("MaskCamera");
+    maskCamera->AddComponent<Engine::SceneCamera>();
+    maskCamera->AddComponent<Game::BoardCameraMaskController>()->SetBoardCamera(boardCamera);
+    maskCamera->SetActive(false);
+    _references.maskCamera = maskCamera;
 
     // The panel sits left of the board, in the board camera's view.
     _panel = Engine::GameObject::Create("Panel", &_references.board->GetTransform());
@@ -176,6 +174,19 @@ void GameWindow::Start()
 {
     _content = std::make_unique<GameContent>();
     _content->Load();
+    // The shipped library's control values, the board fitted to the window.
+    // The round keeps the engine's own tuning, as m3 plays it: moves the bot
+    // finds play the same here.
+    _control = Game::ControlLibraryClient::LoadShipped();
+    _control.m3BoardAutoScaleEnabled = true;
+    const Game::ControlLibraryClient engineTuning;
+    _control.m3SwapDuration = engineTuning.m3SwapDuration;
+    _control.m3GravityMaxVel = engineTuning.m3GravityMaxVel;
+    _control.m3GravityAcc = engineTuning.m3GravityAcc;
+    _control.m3JetFlightDurCoef1 = engineTuning.m3JetFlightDurCoef1;
+    _control.m3JetFlightDurCoef2 = engineTuning.m3JetFlightDurCoef2;
+    _control.m3JetFlightMaxTotalDur1 = engineTuning.m3JetFlightMaxTotalDur1;
+    _control.m3JetFlightMaxTotalDur2 = engineTuning.m3JetFlightMaxTotalDur2;
     BuildSceneObjects();
     _screens = std::make_unique<StandInLevelScreens>(
         _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)});
@@ -186,7 +197,9 @@ void GameWindow::Start()
     const auto w = static_cast<float>(WIDTH);
     const auto h = static_cast<float>(HEIGHT);
     _scene->SetScreenViewport({WIDTH, HEIGHT, 1.0f, 1.0f});
-    _scene->SetScreenLayout({w, h, w, h, {0.0f, 0.0f}, {0.0f, 0.0f}});
+    // The match-3 area leaves room above and below for the board's frame,
+    // which stands out over the field's edge.
+    _scene->SetScreenLayout({w, h, w, h * 0.94f, {0.0f, 0.0f}, {0.0f, 0.0f}});
     _scene->SetFixedSeed(_options.seed);
     _scene->ShowDefaultScreenBg();
     _scene->LevelRoundViewLoaded().Add([this] { OnLevelRoundViewLoaded(); });

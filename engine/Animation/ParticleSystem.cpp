@@ -24,6 +24,15 @@ void Visit(GameObject& object, const std::function<void(ParticleSystem&)>& f)
 }
 } // namespace
 
+const Sprite* ParticleTextureSheet::SpriteAt(float lifeFraction) const
+{
+    if (_sprites.empty())
+        return nullptr;
+    const int count = SpriteCount();
+    const int frame = std::clamp(static_cast<int>(lifeFraction * static_cast<float>(count)), 0, count - 1);
+    return _sprites[static_cast<std::size_t>(frame)].get();
+}
+
 template <typename F>
 void ParticleSystem::ForEachBelow(bool withChildren, F&& f)
 {
@@ -136,6 +145,18 @@ void ParticleSystem::Awake()
         Play(false);
 }
 
+void ParticleSystem::OnEnable()
+{
+    if (_settings.playOnAwake)
+        Play(false);
+}
+
+void ParticleSystem::OnDisable()
+{
+    if (_settings.playOnAwake)
+        Stop(false, EParticleStopBehavior::StopEmittingAndClear);
+}
+
 void ParticleSystem::Update()
 {
     if (const App* app = App::Instance())
@@ -162,9 +183,10 @@ void ParticleSystem::Collect(const CameraProjection& projection, std::vector<Dra
     for (const Particle& p : _particles) {
         DrawCommand& command = out.emplace_back();
         command.kind = EDrawKind::Quad;
-        if (_sprite) {
-            command.texture = _sprite->Texture();
-            command.source = _sprite->TextureRect();
+        const Sprite* frame = _textureSheet.SpriteAt(p.age / p.lifetime);
+        if (const Sprite* sprite = frame ? frame : _sprite.get()) {
+            command.texture = sprite->Texture();
+            command.source = sprite->TextureRect();
         }
         command.color = {p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
         const float h = p.size * 0.5f;

@@ -34,15 +34,36 @@ struct ParticleSettings {
 
 enum class EParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
+// Frames a particle shows over its life, in equal parts of it; frames left
+// empty show the system's own sprite.
+class ParticleTextureSheet {
+public:
+    int SpriteCount() const { return static_cast<int>(_sprites.size()); }
+    // Throws std::out_of_range for a frame the sheet does not have.
+    void SetSprite(int index, std::shared_ptr<const Sprite> sprite) { _sprites.at(index) = std::move(sprite); }
+    const std::shared_ptr<const Sprite>& GetSprite(int index) const { return _sprites.at(index); }
+    void AddSprite(std::shared_ptr<const Sprite> sprite) { _sprites.push_back(std::move(sprite)); }
+    // The frame of a particle at that fraction (0..1) of its life; null
+    // without frames.
+    const Sprite* SpriteAt(float lifeFraction) const;
+
+private:
+    std::vector<std::shared_ptr<const Sprite>> _sprites;
+};
+
 // Emits and moves particles in world space from its object's position and
 // draws them as quads of its sprite (or of its colour where it has none),
 // tinted by each particle's colour. It advances by the app's delta time each
-// frame while active and enabled, or by Simulate(seconds).
+// frame while active and enabled, or by Simulate(seconds). One that plays on
+// awake starts again each time it is enabled, and is cleared when disabled,
+// so a pooled effect plays anew on every activation.
 class ParticleSystem : public Renderer {
 public:
     ParticleSettings& Settings() { return _settings; }
     const ParticleSettings& Settings() const { return _settings; }
     void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    ParticleTextureSheet& TextureSheetAnimation() { return _textureSheet; }
+    const ParticleTextureSheet& TextureSheetAnimation() const { return _textureSheet; }
 
     // From the start of a cycle, reseeded; withChildren also every system below.
     void Play(bool withChildren = true);
@@ -61,6 +82,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -79,6 +102,7 @@ private:
 
     ParticleSettings _settings;
     std::shared_ptr<const Sprite> _sprite;
+    ParticleTextureSheet _textureSheet;
     std::vector<Particle> _particles;
     std::uint32_t _state = 1;
     float _cycleTime = 0.0f;

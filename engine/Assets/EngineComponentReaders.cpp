@@ -156,6 +156,9 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
         s.gravity = j.value("gravity", s.gravity);
         s.seed = j.value("seed", s.seed);
         s.maxParticles = j.value("maxParticles", s.maxParticles);
+        // "textureSheet": the sprite names of its frames, in order.
+        for (const json& frame : j.value("textureSheet", json::array()))
+            ps->TextureSheetAnimation().AddSprite(ReadSprite({{"sprite", frame}}, a, object));
         // Its Awake ran before the settings were read.
         if (s.playOnAwake && object.ActiveInHierarchy())
             ps->Play(false);

@@ -23,7 +23,8 @@ class Sprite;
 //   Animator: "controller" (name), "speed"
 //   TimelinePlayer: "timeline" (name), "playOnAwake"
 //   ParticleSystem: "sprite", "duration", "loop", "playOnAwake", "rate", "bursts" [{"time", "count"}],
-//     "lifetime" / "speed" / "size" [min, max], "colorMin", "colorMax", "gravity", "seed", "maxParticles"
+//     "lifetime" / "speed" / "size" [min, max], "colorMin", "colorMax", "gravity", "seed", "maxParticles",
+//     "textureSheet" [sprite names of the frames a particle shows over its life]
 class EngineComponentReaders {
 public:
     static void RegisterAll(Assets& assets);

@@ -18,7 +18,8 @@ namespace Engine {
 // and may subscribe others: one that goes before its turn is skipped, one
 // that comes first hears the next notice. Entries are only marked during a
 // notice and settled after the outermost one, so a notice never allocates;
-// with no observer it costs one test.
+// with no observer it costs one test. Joining changes who hears, not the
+// observed object: an observer holding its model const may subscribe.
 template <class IListener>
 class Observers {
 public:
@@ -29,22 +30,22 @@ public:
     Observers& operator=(const Observers&) = delete;
     ~Observers() { Clear(); }
 
-    [[nodiscard]] EventSubscription Subscribe(IListener& listener)
+    [[nodiscard]] EventSubscription Subscribe(IListener& listener) const
     {
         const EventHandle handle = ++_lastHandle;
         _entries.push_back(Entry{&listener, handle, nullptr});
-        return EventSubscription(this, handle, OPS);
+        return EventSubscription(Self(), handle, OPS);
     }
 
     // Puts the listener before every other: for the one that must hear
     // first. Not while a notice is raised.
-    [[nodiscard]] EventSubscription SubscribeFirst(IListener& listener)
+    [[nodiscard]] EventSubscription SubscribeFirst(IListener& listener) const
     {
         if (_depth > 0)
             throw std::logic_error("an observer cannot come first while a notice is raised");
         const EventHandle handle = ++_lastHandle;
         _entries.insert(_entries.begin(), Entry{&listener, handle, nullptr});
-        return EventSubscription(this, handle, OPS);
+        return EventSubscription(Self(), handle, OPS);
     }
 
     bool Empty() const { return _entries.empty(); }
@@ -178,9 +179,11 @@ private:
             entry->owner = owner;
     }
     static constexpr SubscriptionSourceOps OPS{&RemoveEntry, &RebindEntry};
+    Observers* Self() const { return const_cast<Observers*>(this); }
 
-    std::vector<Entry> _entries;
-    EventHandle _lastHandle = 0;
+    // The subscriptions are not the observed object's state.
+    mutable std::vector<Entry> _entries;
+    mutable EventHandle _lastHandle = 0;
     int _depth = 0;
     bool _hasRemoved = false;
 };

@@ -256,11 +256,19 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
     SDL_SetTextureAlphaMod(texture, color.a);
     const SDL_Rect src{command.source.x, command.source.y, command.source.width, command.source.height};
     const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
-    if (angle == 0.0 && !mirrored)
-        SDL_RenderCopyF(_state->renderer, texture, &src, &dst);
-    else
+    // Upright, mirrored or not: flips alone, so a mirrored picture lands on
+    // the same pixels as its unmirrored twin (a turn by 180 degrees may not).
+    const bool upright = std::abs(top.y) <= 1e-4f * width && std::abs(side.x) <= 1e-4f * height;
+    if (upright) {
+        const int flip = (top.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (side.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0)
+            SDL_RenderCopyF(_state->renderer, texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(_state->renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
         SDL_RenderCopyExF(_state->renderer, texture, &src, &dst, angle, nullptr,
             mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
 }
 
 void SdlRenderBackend::DrawTriangles(const DrawCommand& command)

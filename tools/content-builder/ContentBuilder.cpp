@@ -106,6 +106,10 @@ struct PackageBuild {
     json manifest = json::array();
     std::vector<AtlasSprite> atlas;
     std::set<std::string> names; // of rows, aliases and sheet frames
+    std::set<std::string> sprites; // drawn by some row
+    // Sprites a row shows without drawing them ("sprite": NAME, a particle
+    // sheet's frames): checked once every row is drawn.
+    std::vector<std::pair<std::string, std::string>> spriteReferences; // (row, sprite)
 };
 
 // One more name for the package: a row's, an alias's or a frame's.
@@ -202,6 +206,7 @@ std::pair<std::pair<int, int>, std::string> DrawSvgRow(const json& row, PackageB
         if (frames > 0)
             for (const std::string& frameName : sprite.names)
                 Reserve(build, frameName, false);
+        build.sprites.insert(sprite.names.begin(), sprite.names.end());
         sprite.picture = svg.Render(size.first, size.second, frames > 0 ? "f" + std::to_string(frame) : "");
         build.atlas.push_back(std::move(sprite));
     }
@@ -233,10 +238,40 @@ std::pair<int, int> DrawPlaceholderRow(const json& row, PackageBuild& build, con
     for (const std::string& spriteName : aliases) {
         sprite["name"] = spriteName;
         build.manifest.push_back(sprite);
+        build.sprites.insert(spriteName);
     }
     sprite["name"] = name;
     build.manifest.push_back(sprite);
+    build.sprites.insert(name);
     return {request.width, request.height};
+}
+
+// The renderer of a sprite row: its layer, order and flips.
+json Renderer(const json& row, const std::string& sprite)
+{
+    json renderer{{"type", "SpriteRenderer"}, {"sprite", sprite}};
+    for (const char* key : {"sortingLayer", "order", "flipX", "flipY"})
+        if (row.contains(key))
+            renderer[key] = row.at(key);
+    return renderer;
+}
+
+// A child is a row's name, or {"prefab": row, "name", "transform"} placing it.
+json ChildNode(const json& child)
+{
+    if (child.is_string())
+        return {{"prefab", child.get<std::string>()}};
+    if (!child.is_object() || !child.contains("prefab") || !child.at("prefab").is_string())
+        throw std::runtime_error("a child is a row's name or {\"prefab\": name, \"name\", \"transform\"}");
+    for (const auto& [key, value] : child.items())
+        if (key != "prefab" && key != "name" && key != "transform")
+            throw std::runtime_error("a child has no field \"" + key + "\"");
+    return child;
+}
+
+std::string ChildRowName(const json& child)
+{
+    return child.is_string() ? child.get<std::string>() : child.at("prefab").get<std::string>();
 }
 
 void BuildRow(const json& row, PackageBuild& build)
@@ -257,7 +292,21 @@ void BuildRow(const json& row, PackageBuild& build)
         return;
     }
     json prefab{{"name", name}, {"components", json::array()}};
-    if (row.value("sprite", true)) {
+    if (const auto active = row.find("active"); active != row.end()) {
+        if (!active->is_boolean())
+            throw std::runtime_error("active is true or false");
+        prefab["active"] = *active;
+    }
+    const json spriteField = row.value("sprite", json(true));
+    if (!spriteField.is_boolean() && !spriteField.is_string())
+        throw std::runtime_error("sprite is false (none) or the name of a sprite another row draws");
+    if (spriteField.is_string()) {
+        // The picture of another row, shown in this row's own way (flipped).
+        if (row.contains("svg") || row.contains("shape") || row.value("ui", false))
+            throw std::runtime_error("a row showing another row's sprite draws nothing itself");
+        build.spriteReferences.emplace_back(name, spriteField.get<std::string>());
+        prefab["components"].push_back(Renderer(row, spriteField.get<std::string>()));
+    } else if (spriteField.get<bool>()) {
         std::pair<int, int> size;
         std::string shown = name;
         if (row.contains("svg"))
@@ -272,13 +321,23 @@ void BuildRow(const json& row, PackageBuild& build)
             if (row.value("button", false))
                 prefab["components"].push_back({{"type", "Button"}});
         } else {
-            json renderer{{"type", "SpriteRenderer"}, {"sprite", shown}};
-            if (row.contains("sortingLayer"))
-                renderer["sortingLayer"] = row.at("sortingLayer");
-            if (row.contains("order"))
-                renderer["order"] = row.at("order");
-            prefab["components"].push_back(renderer);
+            prefab["components"].push_back(Renderer(row, shown));
         }
+    }
+    if (const auto particles = row.find("particles"); particles != row.end()) {
+        // A particle system; its sheet's frames are sprites of the package.
+        if (!particles->is_object())
+            throw std::runtime_error("particles are the settings of a particle system");
+        json system = *particles;
+        system["type"] = "ParticleSystem";
+        for (const json& frame : system.value("textureSheet", json::array())) {
+            if (!frame.is_string())
+                throw std::runtime_error("a texture sheet lists sprite names");
+            build.spriteReferences.emplace_back(name, frame.get<std::string>());
+        }
+        if (system.contains("sprite"))
+            build.spriteReferences.emplace_back(name, system.at("sprite").get<std::string>());
+        prefab["components"].push_back(system);
     }
     if (const auto line = row.find("line"); line != row.end()) {
         // A polyline the game fills with points (an outline drawn round cells).
@@ -302,7 +361,7 @@ void BuildRow(const json& row, PackageBuild& build)
     if (const auto children = row.find("children"); children != row.end()) {
         prefab["children"] = json::array();
         for (const json& child : *children)
-            prefab["children"].push_back({{"prefab", child.get<std::string>()}});
+            prefab["children"].push_back(ChildNode(child));
     }
     // An alias is a prefab of its own name showing the same things.
     for (const std::string& prefabName : aliases) {
@@ -418,6 +477,8 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
                            art,
                            json::array(),
                            {},
+                           {},
+                           {},
                            {}};
         for (const json& row : table.at("rows")) {
             rowName = row.value("name", "(unnamed)");
@@ -426,9 +487,13 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
         rowName = "(children)";
         for (const json& row : table.at("rows"))
             for (const json& child : row.value("children", json::array()))
-                if (!build.names.contains(child.get<std::string>()))
+                if (!build.names.contains(ChildRowName(child)))
                     throw std::runtime_error("\"" + row.at("name").get<std::string>() + "\" names the unknown row \""
-                        + child.get<std::string>() + "\"");
+                        + ChildRowName(child) + "\"");
+        rowName = "(sprites)";
+        for (const auto& [row, sprite] : build.spriteReferences)
+            if (!build.sprites.contains(sprite))
+                throw std::runtime_error("\"" + row + "\" shows the sprite \"" + sprite + "\", which no row draws");
         rowName = "(atlas)";
         WriteAtlases(build);
         WriteJson(staging / "manifest.json",

@@ -19,14 +19,17 @@ namespace Norvellan::Tools {
 //              or "shape", "color": [r, g, b, a], "label", "size" (default: the table's),
 //              "pivot": [x, y] (0..1, default the centre), "pixelsPerUnit" (default: the table's),
 //              "aliases": [older names of the same sprites (NAME-i of a sheet: alias-i), prefab, animator],
-//              "sprite": false (no sprite of its own),
+//              "sprite": false (no sprite of its own) or a sprite another row draws ("board-skin1-2",
+//              shown by this row's prefab and renderer),
 //              "type": "renderTarget" (a target name only),
-//              "sortingLayer", "order",
+//              "sortingLayer", "order", "flipX", "flipY" (the renderer mirrors the sprite),
+//              "active": false (instances are made inactive: effects a pool switches on),
+//              "particles": {the ParticleSystem fields of a prefab, "textureSheet": [sprite names]},
 //              "ui": true (a UI element: a rect of the sprite's size with an Image),
 //              "button": true (a UI element that is also a Button),
 //              "border": [left, bottom, right, top] (pixels kept when the image is sliced),
 //              "states": ["stay", {"name", "length", "loop", "speed", "tracks", ...}],
-//              "children": [ROW NAME, ...] (nested prefabs)}]}
+//              "children": [ROW NAME or {"prefab": ROW NAME, "name", "transform"}, ...] (nested prefabs)}]}
 class ContentBuilder {
 public:
     // 0 on success; otherwise 1 with the reason on err, and the folder as it

@@ -149,7 +149,7 @@ TEST_F(GameAssetsControllerTest, WithEveryFixedPackageShippedStartUpNeedsNoNetwo
         EXPECT_EQ((*factory)->Name().rfind("bundles_", 0), 0u) << (*factory)->Name();
     }
     // Both sets of atlases are preloaded: sprites answer at once.
-    EXPECT_NE(assets->MainM3()->GetSprite("tile-1-red"), nullptr);
+    EXPECT_NE(assets->MainM3()->GetSprite("simpleTile-red"), nullptr);
     EXPECT_NE(assets->MainUi()->GetSprite("ui-panel"), nullptr);
     ASSERT_NE(assets->MyriadProFont(), nullptr);
     ASSERT_NE(assets->PoetsenOneFont(), nullptr);
@@ -221,7 +221,7 @@ TEST_F(GameAssetsControllerTest, ANewerMatch3PackageThatFailsFallsBackToTheCopyS
     ASSERT_TRUE(RunInit());
     ASSERT_NE(assets->MainM3(), nullptr);
     EXPECT_EQ(assets->MainM3()->Name(), "bundles_m3_main");
-    EXPECT_NE(assets->MainM3()->GetSprite("tile-2-orange"), nullptr);
+    EXPECT_NE(assets->MainM3()->GetSprite("simpleTile-orange"), nullptr);
     EXPECT_FALSE(server->StaticRequests().empty());
 }
 

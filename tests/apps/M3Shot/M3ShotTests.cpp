@@ -119,7 +119,7 @@ TEST_F(M3ShotTest, CellsPlainTilesAndBoostersShowTheShippedPackagesArt)
     std::filesystem::create_directories(dir / "packages");
     std::ofstream(dir / "packages" / "m3.json") << R"({"package": "m3", "pixelsPerUnit": 32, "rows": [
         {"name": "simpleTile-red", "svg": "tile.svg"}, {"name": "Bomb_Element", "svg": "tile.svg"},
-        {"name": "Board_BgTileEven", "svg": "cell.svg"}, {"name": "Board_BgTileOdd", "svg": "cell.svg"}]})";
+        {"name": "board-skin1-1", "svg": "cell.svg"}, {"name": "board-skin1-0", "svg": "cell.svg"}]})";
     std::ofstream(dir / "packages" / "shipped.json")
         << R"({"bundles": [{"id": 1880, "fileName": "m3/main-00", "table": "m3.json"}]})";
     ASSERT_EQ(Norvellan::Tools::ContentBuilder::BuildShipped(dir / "packages" / "shipped.json", dir / "content", err,

@@ -12,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace AnimationTests {
 
 namespace {
@@ -218,6 +224,57 @@ TEST_F(ParticleTest, ParticlesAreDrawnByTheCamera)
     SceneRenderer renderer;
     renderer.Render(backend);
     EXPECT_EQ(backend.Draws().size(), static_cast<std::size_t>(ps->ParticleCount()));
+}
+
+TEST_F(ParticleTest, ASheetShowsItsFramesOverEachParticlesLife)
+{
+    GameObject::Create("cam")->AddComponent<SceneCamera>();
+    ParticleSystem* ps = Make("ps");
+    ps->Settings().bursts = {{0.0f, 1}};
+    ps->Settings().rateOverTime = 0.0f;
+    ps->Settings().lifetimeMin = ps->Settings().lifetimeMax = 1.0f;
+    // Four frames side by side on one texture.
+    const auto sheet = std::make_shared<Texture2D>("sheet", 8, 2);
+    std::vector<std::shared_ptr<const Sprite>> frames;
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(std::make_shared<Sprite>(sheet, RectInt{2 * i, 0, 2, 2}, Vector2{0.5f, 0.5f}));
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        ps->TextureSheetAnimation().AddSprite(nullptr);
+    for (int i = 0; i < 4; ++i)
+        ps->TextureSheetAnimation().SetSprite(i, frames[static_cast<std::size_t>(i)]);
+    EXPECT_THROW(ps->TextureSheetAnimation().SetSprite(4, frames[0]), std::out_of_range);
+    ps->Play();
+    ps->Simulate(0.01f);
+    // A quarter of its life per frame: at 0.01 s the first, at 0.6 s the third, at 0.98 s the last.
+    for (const auto& [step, frame] : {std::pair{0.0f, 0}, {0.59f, 2}, {0.38f, 3}}) {
+        ps->Simulate(step);
+        NullRenderBackend backend(100, 100);
+        SceneRenderer renderer;
+        renderer.Render(backend);
+        ASSERT_EQ(backend.Draws().size(), 1u) << step;
+        EXPECT_EQ(backend.Draws()[0].source.x, frames[static_cast<std::size_t>(frame)]->TextureRect().x) << step;
+    }
+}
+
+TEST_F(ParticleTest, APlayOnAwakeSystemStartsAgainEachTimeItIsEnabled)
+{
+    ParticleSystem* ps = Make("ps");
+    ps->Settings().playOnAwake = true;
+    ps->Settings().bursts = {{0.0f, 3}};
+    ps->Settings().rateOverTime = 0.0f;
+    GameObject& object = ps->GetGameObject();
+    object.SetActive(false);
+    object.SetActive(true);
+    ps->Simulate(0.1f);
+    EXPECT_EQ(ps->ParticleCount(), 3);
+    ps->Simulate(1.0f);
+    EXPECT_FALSE(ps->IsAlive());
+    // A pooled effect put away mid-play and taken again bursts anew.
+    object.SetActive(false);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    object.SetActive(true);
+    ps->Simulate(0.1f);
+    EXPECT_EQ(ps->ParticleCount(), 3);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Animation/AnimationClip.h"
+#include "Animation/ParticleSystem.h"
 #include "Animation/Animator.h"
 #include "Animation/Timeline.h"
 #include "Animation/TimelinePlayer.h"
@@ -273,13 +274,16 @@ TEST_F(BuiltPackageTest, QuotedNamesInstantiateWithTheirStates)
     EXPECT_FLOAT_EQ(frame->GetComponent<LineRenderer>()->Width(), 0.08f);
     EXPECT_EQ(frame->GetComponent<LineRenderer>()->SortingOrder(), 5);
     EXPECT_TRUE(frame->GetComponent<LineRenderer>()->Loop()) << "the outline closes on itself";
-    GameObject* cell = assets.Instantiate("cell-even");
+    // A cell shows the first skin's even cell: a unit square on its 1.25-unit canvas.
+    GameObject* cell = assets.Instantiate("Board_BgTileEven");
     ASSERT_NE(cell->GetComponent<SpriteRenderer>(), nullptr);
-    EXPECT_EQ(cell->GetComponent<SpriteRenderer>()->GetSprite()->Size(), (Vector2{1.0f, 1.0f}));
+    EXPECT_EQ(cell->GetComponent<SpriteRenderer>()->GetSprite(), assets.GetSprite("board-skin1-1"));
+    EXPECT_EQ(cell->GetComponent<SpriteRenderer>()->GetSprite()->Size(), (Vector2{1.25f, 1.25f}));
 
+    // The tile views' content: only the editor's preview, which they remove.
     GameObject* content = assets.Instantiate("Shared_TileContent");
-    ASSERT_EQ(content->ChildCount(), 2u);
-    EXPECT_EQ(content->GetChildAt(1)->Name(), "Shared_TileImage");
+    ASSERT_EQ(content->ChildCount(), 1u);
+    EXPECT_EQ(content->GetChildAt(0)->Name(), "Shared_TileContent_Preview");
     auto* animator = content->GetComponent<Animator>();
     ASSERT_NE(animator, nullptr);
     for (const char* state : {"stay", "hint", "hint-right", "hint-down", "hint-left", "hint-up", "spinner-aim",
@@ -289,15 +293,16 @@ TEST_F(BuiltPackageTest, QuotedNamesInstantiateWithTheirStates)
         EXPECT_TRUE(assets.Instantiate("TargetAnim")->GetComponent<Animator>()->HasState(state)) << state;
     for (const char* name : {"Hint_HorSpark", "Hint_VerSpark", "shared-default-shadow", "Shared_ColoredExplosion-red",
              "Shared_ColoredExplosion-orange", "Shared_ColoredExplosion-yellow", "Shared_ColoredExplosion-green",
-             "Shared_ColoredExplosion-blue", "Shared_ColoredExplosion-purple", "cell-even", "cell-odd",
-             "background-default", "element-ice", "booster-bomb", "tile-1-red"})
+             "Shared_ColoredExplosion-blue", "Shared_ColoredExplosion-purple", "background-default", "element-ice",
+             "booster-bomb"})
         EXPECT_NE(assets.GetPrefab(name, true), nullptr) << name;
+    // The names the board and the plain tiles used before their views: gone.
+    for (const char* retired : {"cell-even", "cell-odd", "tile-1-red", "tile-6-purple"})
+        EXPECT_EQ(assets.GetPrefab(retired, true), nullptr) << retired;
     EXPECT_EQ(assets.GetRenderTarget("MaskRT"), "MaskRT");
     EXPECT_EQ(assets.GetMaterial("BackgroundMaskDistort")->GetColor(), Color::White());
     // Old names show the same pictures as the names that replace them.
-    for (const auto& [old, name] : {std::pair{"tile-1-red", "simpleTile-red"},
-                                    {"cell-odd", "Board_BgTileOdd"},
-                                    {"booster-line-ver", "Line_Element-ver"},
+    for (const auto& [old, name] : {std::pair{"booster-line-ver", "Line_Element-ver"},
                                     {"booster-color-bomb", "ColorBomb_Tile"}}) {
         const auto was = assets.GetSprite(old);
         const auto is = assets.GetSprite(name);
@@ -319,6 +324,11 @@ TEST(ContentBuilderTest, BadTablesFailTheBuildNamingTheRow)
         {R"({"package": "p", "rows": [{"name": "../a"}]})", "may hold only letters"},
         {R"({"package": "p", "rows": [{"name": "a"}, {"name": "a"}]})", "row a: a second row"},
         {R"({"package": "p", "rows": [{"name": "a", "children": ["b"]}]})", "names the unknown row \"b\""},
+        {R"({"package": "p", "rows": [{"name": "a", "sprite": "b"}]})", "shows the sprite \"b\", which no row draws"},
+        {R"({"package": "p", "rows": [{"name": "a"}, {"name": "c", "children": [{"prefab": "a", "at": 1}]}]})",
+         "row c: a child has no field \"at\""},
+        {R"({"package": "p", "rows": [{"name": "a", "sprite": false, "particles": {"textureSheet": ["z"]}}]})",
+         "\"a\" shows the sprite \"z\""},
         {R"({"package": "p", "rows": [{"name": "a", "states": [{"name": "s", "length": -1}]}]})", "row a:"},
         {R"({"package": "p", "rows": [{"name": "m", "type": "material", "color": [1, 0]}]})", "row m: a colour is"},
         {R"({"package": "p", "rows": [{"name": "m", "type": "material", "floats": {"x": "1"}}]})",
@@ -331,6 +341,42 @@ TEST(ContentBuilderTest, BadTablesFailTheBuildNamingTheRow)
         EXPECT_EQ(Norvellan::Tools::ContentBuilder::Build(dir / "table.json", dir / "out", err), 1) << c.table;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     }
+}
+
+TEST(ContentBuilderTest, RowsShowAnotherRowsSpriteMirroredTurnedOrAsParticleFrames)
+{
+    TestSupport::TempDir dir;
+    Write(dir / "table.json", R"({"package": "p", "rows": [
+        {"name": "sheet", "shape": "square", "color": [1, 0, 0, 1], "label": ""},
+        {"name": "corner", "sprite": "sheet", "flipX": true, "order": 3},
+        {"name": "edge", "sprite": false,
+         "children": [{"prefab": "corner", "name": "turned", "transform": {"rotation": [0, 0, -90]}}]},
+        {"name": "burst", "sprite": false, "active": false,
+         "particles": {"bursts": [{"time": 0, "count": 2}], "textureSheet": ["sheet", "sheet"]}}]})");
+    std::ostringstream err;
+    ASSERT_EQ(Norvellan::Tools::ContentBuilder::Build(dir / "table.json", dir / "out", err), 0) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "out" / "sprites" / "corner.png"));
+    SceneManager::Reset();
+    Assets assets;
+    ASSERT_TRUE(assets.Mount(dir / "out"));
+    EXPECT_EQ(assets.GetSprite("corner", true), nullptr);
+    const auto* corner = assets.Instantiate("corner")->GetComponent<SpriteRenderer>();
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->GetSprite(), assets.GetSprite("sheet"));
+    EXPECT_TRUE(corner->FlipX());
+    EXPECT_FALSE(corner->FlipY());
+    EXPECT_EQ(corner->SortingOrder(), 3);
+    GameObject* edge = assets.Instantiate("edge");
+    ASSERT_EQ(edge->ChildCount(), 1u);
+    EXPECT_EQ(edge->GetChildAt(0)->Name(), "turned");
+    EXPECT_NEAR(edge->GetChildAt(0)->GetTransform().LocalRotation().EulerAngles().z, 270.0f, 1e-3f);
+    GameObject* effect = assets.Instantiate("burst");
+    EXPECT_FALSE(effect->ActiveSelf());
+    const auto* burst = effect->GetComponent<ParticleSystem>();
+    ASSERT_NE(burst, nullptr);
+    ASSERT_EQ(burst->TextureSheetAnimation().SpriteCount(), 2);
+    EXPECT_EQ(burst->TextureSheetAnimation().GetSprite(1), assets.GetSprite("sheet"));
+    SceneManager::Reset();
 }
 
 TEST(ContentBuilderTest, AMaterialRowBecomesAManifestEntryWithoutArt)

@@ -59,7 +59,9 @@ TEST(ObserversTest, EveryObserverHearsEveryNoticeInSubscriptionOrder)
     Recorder a("a", log), b("b", log), c("c", log);
     c.subscription = probe.listeners.Subscribe(c);
     a.subscription = probe.listeners.Subscribe(a);
-    b.subscription = probe.listeners.Subscribe(b);
+    // A view holds its model const and still joins.
+    const Probe& watched = probe;
+    b.subscription = watched.listeners.Subscribe(b);
     probe.Step(1);
     probe.Step(2);
     EXPECT_EQ(log, (std::vector<std::string>{"c1", "a1", "b1", "c2", "a2", "b2"}));

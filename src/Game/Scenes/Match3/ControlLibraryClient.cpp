@@ -1,8 +1,17 @@
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 
 #include "CommonCore/Storage/UniversalFile.h"
+#include "Crypto/Gzip.h"
 #include "Json/JsonRecord.h"
 #include "Storage/DataPaths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Norvellan::Game {
 
@@ -10,8 +19,8 @@ QM_JSON_RECORD_FIELDS(ControlLibraryClient::BoostsMinLevelForTutorial, hammer)
 QM_JSON_RECORD_FIELDS(ControlLibraryClient, m3SwapDuration, m3GravityMaxVel, m3GravityAcc, m3JetFlightDurCoef1,
                       m3JetFlightDurCoef2, m3JetFlightMaxTotalDur1, m3JetFlightMaxTotalDur2, m3JetFlightMinRadius,
                       m3JetFlightMaxRadius, timeScaleM3, retryLevelImporterLimit, seedVariations,
-                      recommendedSeedsEnabled, m3BoardAutoScaleEnabled, failsForHint, levelsCountForUpdate,
-                      boostsMinLevelForTutorial)
+                      recommendedSeedsEnabled, m3BoardAutoScaleEnabled, m3BoardVariation, m3BoardShakingEnabled,
+                      m3EnlargedTilesEnabled, failsForHint, levelsCountForUpdate, boostsMinLevelForTutorial)
 
 ControlLibraryClient ControlLibraryClient::FromLibraryJson(std::string_view text)
 {
@@ -27,12 +36,39 @@ ControlLibraryClient ControlLibraryClient::FromLibraryJson(std::string_view text
 
 ControlLibraryClient ControlLibraryClient::LoadShipped()
 {
-    return FromLibraryJson(Core::UniversalFile::LoadText(ShippedFile()));
+    const std::vector<std::uint8_t> packed = Core::UniversalFile::LoadBytes(ShippedFile());
+    const Engine::Crypto::Bytes library = Engine::Gzip::Decompress(packed);
+    std::string control;
+    Engine::Json::Read(std::string_view(reinterpret_cast<const char*>(library.data()), library.size()),
+                       [&control](const nlohmann::json& document) {
+                           const auto section = document.is_object() ? document.find("control") : document.end();
+                           if (!document.is_object() || section == document.end())
+                               throw Engine::Json::JsonException("the library has no \"control\" section");
+                           control = section->dump();
+                       });
+    return FromLibraryJson(control);
 }
 
 std::filesystem::path ControlLibraryClient::ShippedFile()
 {
-    return Engine::DataPaths::ContentFile("library/control.json");
+    // The list names the language the build falls back to.
+    std::string code = "en";
+    Engine::Json::Read(Core::UniversalFile::LoadText(Engine::DataPaths::ContentFile("library/LibraryList.txt")),
+                       [&code](const nlohmann::json& list) {
+                           const nlohmann::json* response = list.is_object() && list.contains("response")
+                                                                ? &list.at("response")
+                                                                : nullptr;
+                           if (response && response->is_object() && response->contains("localeDefault")
+                               && response->at("localeDefault").is_string())
+                               code = response->at("localeDefault").get<std::string>();
+                       });
+    // A language code names a file of the folder, nothing beyond it.
+    const bool plain = !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    if (!plain)
+        throw Engine::Json::JsonException("the library list's default language \"" + code + "\" is not a language code");
+    return Engine::DataPaths::ContentFile("library/Library_" + code + ".bin");
 }
 
 } // namespace Norvellan::Game

@@ -30,15 +30,24 @@ struct ControlLibraryClient {
     int seedVariations = 0;
     bool recommendedSeedsEnabled = false;
     bool m3BoardAutoScaleEnabled = false;
+    // The board's skin, 1-based; the views clamp it to the skins there are.
+    int m3BoardVariation = 1;
+    bool m3BoardShakingEnabled = true;
+    // The big faces of the plain tiles.
+    bool m3EnlargedTilesEnabled = false;
     int failsForHint = 0;
     int levelsCountForUpdate = 0;
     BoostsMinLevelForTutorial boostsMinLevelForTutorial;
 
-    // From a library text {"client": {...}}; a text that is not such a record
-    // throws Engine::Json::JsonException.
+    // From the text of the library's "control" section, {"client": {...}}; a
+    // text that is not such a record throws Engine::Json::JsonException.
     static ControlLibraryClient FromLibraryJson(std::string_view text);
-    // The library shipped with the build: the content folder's "library/control.json".
+    // The "control" section of the library shipped with the build, in its
+    // default language. Throws Engine::Json::JsonException for a library
+    // that does not read and Engine::Crypto::CryptoException for a file that
+    // is not gzip.
     static ControlLibraryClient LoadShipped();
+    // The content folder's "library/Library_<code>.bin" of the default language.
     static std::filesystem::path ShippedFile();
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Scenes/Match3/LevelStatistics.h"
+
 #include <string>
 
 namespace Norvellan::Game {
@@ -17,6 +19,8 @@ public:
     virtual void AddPlayedRecommendedSeed(int seed) = 0;
     virtual void SetPlayedLevelSeed(int seed) = 0;
     virtual void SetLastUsualEaseName(const std::string& name) = 0;
+    // The current level's counts.
+    virtual LevelStatistics& Statistics() = 0;
 };
 
 } // namespace Norvellan::Game

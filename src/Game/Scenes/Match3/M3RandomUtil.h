@@ -14,6 +14,12 @@ class M3RandomUtil {
 public:
     M3RandomUtil() = delete;
 
+    static int Range(int minInclusive, int maxExclusive) { return Engine::Random::Range(minInclusive, maxExclusive); }
+    static float Range(float minInclusive, float maxInclusive)
+    {
+        return Engine::Random::Range(minInclusive, maxInclusive);
+    }
+
     template <typename T>
     static void ShuffleList(std::vector<T>& targetList)
     {

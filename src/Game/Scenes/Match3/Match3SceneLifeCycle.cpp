@@ -20,6 +20,7 @@
 #include "Game/Scenes/Match3/AfterLevelShowController.h"
 #include "Game/Scenes/Match3/AfterLevelShowControllerCreator.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Board/BoardCameraMaskController.h"
 #include "Game/Scenes/Match3/IAfterLevelPlayer.h"
 #include "Game/Scenes/Match3/ILevelWindows.h"
 #include "Game/Scenes/Match3/IMatch3Analytics.h"
@@ -217,11 +218,16 @@ void Match3Scene::FailPreparation(const std::string& message)
 
 void Match3Scene::PrepareAssetLinks()
 {
-    // The board camera's mask draws into the art package's mask texture. The
-    // progression element's mask view takes its material when it is built.
-    Engine::SceneCamera* mask = _references.maskCamera ? _references.maskCamera->GetComponent<Engine::SceneCamera>() : nullptr;
-    if (mask && _gfxAssets)
-        mask->SetTargetTexture(_gfxAssets->GetRenderTarget(MASK_TEXTURE));
+    // The board camera's mask draws into the art package's mask texture,
+    // through its controller when it has one. The progression element's mask
+    // view takes its material when it is built.
+    if (!_references.maskCamera || !_gfxAssets)
+        return;
+    const std::string texture = _gfxAssets->GetRenderTarget(MASK_TEXTURE);
+    if (auto* controller = _references.maskCamera->GetComponent<BoardCameraMaskController>())
+        controller->SetMaskTexture(texture);
+    else if (auto* mask = _references.maskCamera->GetComponent<Engine::SceneCamera>())
+        mask->SetTargetTexture(texture);
 }
 
 void Match3Scene::PrepareLevelImporter(const StepDone& done)

@@ -30,6 +30,12 @@ struct Match3SceneReferences {
         Engine::Transform* highFig = nullptr;
         Engine::Transform* front = nullptr;
         ExplosionLayers explosion;
+
+        // Every layer as a child of the board root, in this order, named as
+        // here ("explosion.fx" for the effects): what the game's window and
+        // the scene's own prefab both lay out. Objects of equal sorting order
+        // draw in it.
+        static BoardLayers Build(Engine::Transform& board);
     };
 
     Engine::SceneCamera* boardCamera = nullptr;

@@ -1,4 +1,5 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Views/Mechs/Board/BoardCameraMaskController.h"
 
 #include "App/App.h"
 #include "Assets/Assets.h"
@@ -341,6 +342,10 @@ TEST_F(Match3SceneLifeCycleTest, TheMaskCameraDrawsIntoTheArtPackagesMaskTexture
     auto* mask = Engine::GameObject::Create("MaskCamera");
     mask->AddComponent<Engine::SceneCamera>();
     references.maskCamera = mask;
+    // A second mask camera with its controller: the scene hands the texture to the controller.
+    auto* controlled = Engine::GameObject::Create("ControlledMaskCamera");
+    controlled->AddComponent<Engine::SceneCamera>();
+    auto* controller = controlled->AddComponent<Game::BoardCameraMaskController>();
     // The kit's art needs the board's layers.
     Engine::Transform* board = &references.board->GetTransform();
     for (Engine::Transform** layer : {&references.boardLayers.back, &references.boardLayers.fig2,
@@ -351,6 +356,12 @@ TEST_F(Match3SceneLifeCycleTest, TheMaskCameraDrawsIntoTheArtPackagesMaskTexture
     MakeScene(&art);
     ASSERT_TRUE(Prepare(&item));
     EXPECT_EQ(mask->GetComponent<Engine::SceneCamera>()->TargetTexture(), Game::Match3Scene::MASK_TEXTURE);
+    EXPECT_EQ(controller->MaskTexture(), "");
+    Leave();
+    references.maskCamera = controlled;
+    MakeScene(&art);
+    ASSERT_TRUE(Prepare(&item));
+    EXPECT_EQ(controller->MaskTexture(), Game::Match3Scene::MASK_TEXTURE);
     Leave();
 }
 

@@ -104,6 +104,8 @@ public:
     void AddPlayedRecommendedSeed(int seed) override { playedRecommendedSeeds.push_back(seed); }
     void SetPlayedLevelSeed(int seed) override { lastPlayedSeed = seed; }
     void SetLastUsualEaseName(const std::string& name) override { lastUsualEaseName = name; }
+    Norvellan::Game::LevelStatistics& Statistics() override { return statistics; }
+    Norvellan::Game::LevelStatistics statistics;
 
     int currentLevelOrder = 1;
     unsigned usualFailStreak = 0;

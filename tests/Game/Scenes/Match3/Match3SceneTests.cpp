@@ -22,10 +22,12 @@
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
+#include "Storage/DataPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <stdexcept>
 
 namespace Match3SceneTests {
@@ -435,17 +437,26 @@ TEST_F(Match3SceneTest, TheTurnLogRunsOnlyOnTheFirstLevelOutsideDebugMode)
     Game::TurnLevelLogHelper::SetEnabled(false);
 }
 
-TEST(ControlLibraryClientTest, TheShippedValuesReadAndMissingKeysKeepDefaults)
+TEST(ControlLibraryClientTest, TheShippedLibrarysControlSectionReadsAndMissingKeysKeepDefaults)
 {
-    const auto shipped = Game::ControlLibraryClient::FromLibraryJson(
-        Core::UniversalFile::LoadText(std::string(QM_SOURCE_DIR) + "/content/library/control.json"));
+    const std::filesystem::path content = Engine::DataPaths::ContentPath();
+    Engine::DataPaths::SetContentPath(std::string(QM_SOURCE_DIR) + "/content");
+    EXPECT_EQ(Game::ControlLibraryClient::ShippedFile().filename(), "Library_en.bin");
+    const auto shipped = Game::ControlLibraryClient::LoadShipped();
+    Engine::DataPaths::SetContentPath(content);
     EXPECT_TRUE(shipped.recommendedSeedsEnabled);
-    EXPECT_EQ(shipped.retryLevelImporterLimit, 4);
-    EXPECT_EQ(shipped.m3JetFlightMaxRadius, 2.0f);
+    EXPECT_EQ(shipped.retryLevelImporterLimit, 2);
+    EXPECT_EQ(shipped.m3JetFlightMaxRadius, 6.0f);
+    // The board: the first skin, shakes shown, the plain faces.
+    EXPECT_EQ(shipped.m3BoardVariation, 1);
+    EXPECT_TRUE(shipped.m3BoardShakingEnabled);
+    EXPECT_FALSE(shipped.m3EnlargedTilesEnabled);
     const auto partial = Game::ControlLibraryClient::FromLibraryJson(R"({"client":{"seedVariations":7}})");
     EXPECT_EQ(partial.seedVariations, 7);
     EXPECT_EQ(partial.retryLevelImporterLimit, 4);
     EXPECT_EQ(partial.timeScaleM3, 1.0f);
+    EXPECT_EQ(partial.m3BoardVariation, 1);
+    EXPECT_TRUE(partial.m3BoardShakingEnabled);
     EXPECT_ANY_THROW(Game::ControlLibraryClient::FromLibraryJson("[1]"));
 }
 

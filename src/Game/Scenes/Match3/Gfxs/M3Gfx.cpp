@@ -10,6 +10,8 @@
 #include "Game/Scenes/Match3/Gfxs/SharedGfx.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 
 #include "Core/CompositeFormat.h"
 #include "Render/SpriteRenderer.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace Norvellan::Game {
 
@@ -85,6 +88,21 @@ const Engine::Prefab& M3GfxBlock::GetPrefab(std::string_view prefabName) const
     return *_gfx.Assets().GetPrefab(prefabName);
 }
 
+std::function<Engine::GameObject*(Engine::Transform*)> M3GfxBlock::PrefabTemplate(const Engine::Prefab& prefab) const
+{
+    Engine::Assets& assets = _gfx.Assets();
+    return [&assets, &prefab](Engine::Transform* parent) { return assets.Instantiate(prefab, parent); };
+}
+
+std::vector<std::shared_ptr<const Engine::Sprite>> M3GfxBlock::GetMultiSprites(std::string_view rootSpriteName) const
+{
+    const std::string root(rootSpriteName);
+    std::vector<std::shared_ptr<const Engine::Sprite>> sprites{_gfx.Assets().GetSprite(root + "-0")};
+    while (auto next = _gfx.Assets().GetSprite(root + "-" + std::to_string(sprites.size()), true))
+        sprites.push_back(std::move(next));
+    return sprites;
+}
+
 std::shared_ptr<const Engine::Sprite> M3GfxBlock::GetSprite(std::string_view spriteName) const
 {
     return _gfx.Assets().GetSprite(spriteName);
@@ -149,53 +167,32 @@ MechsGfx::MechsGfx(M3Gfx& gfx)
 #undef QM_MECH_GFX
 }
 
+MechsGfx::~MechsGfx() = default;
+
+namespace {
+template <typename TBlock>
+IPlaceholderArtBlock* AsPlaceholder(TBlock* block)
+{
+    if constexpr (std::is_base_of_v<IPlaceholderArtBlock, TBlock>)
+        return block;
+    else
+        return nullptr;
+}
+} // namespace
+
 IPlaceholderArtBlock* MechsGfx::PlaceholderArt(int mechId) const
 {
 #define QM_MECH_GFX(Name, Field, Id, Base, Art, Tiles)                                                                 \
     if (mechId == (Id))                                                                                                \
         return Field.get();
-#define QM_OWN_MECH_GFX QM_MECH_GFX
+// A block with art of its own is no placeholder unless it says so.
+#define QM_OWN_MECH_GFX(Name, Field, Id, Base, Art, Tiles)                                                             \
+    if (mechId == (Id))                                                                                                \
+        return AsPlaceholder(Field.get());
 #include "Game/Scenes/Match3/Gfxs/MechsGfxList.h"
 #undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
     return nullptr;
-}
-
-namespace {
-// The template of a pool, instantiated under the parent.
-M3GfxPrefab Template(Engine::Assets& assets, const Engine::Prefab& prefab)
-{
-    return [&assets, &prefab](Engine::Transform* parent) { return assets.Instantiate(prefab, parent); };
-}
-} // namespace
-
-void BoardMechGfx::PerformInit()
-{
-    PlaceholderMechGfx::PerformInit();
-    _oddCellSprite = GetSprite("Board_BgTileOdd");
-    _whiteCellFramePool =
-        std::make_unique<ByAnimatorM3GfxAnimationPool>(Template(Gfx().Assets(), GetPrefab("Board_WhiteCellFrame")),
-                                                       nullptr);
-}
-
-void BoardMechGfx::Populate(const QuillmereLevelRound& levelRound)
-{
-    PlaceholderMechGfx::Populate(levelRound);
-    // One selected cell at a time.
-    _whiteCellFramePool->Populate(1);
-}
-
-void SimpleTileMechGfx::PerformInit()
-{
-    TilePlaceholderMechGfx::PerformInit();
-    _tileSprites.Load(
-        [this](int colorId) { return GetSprite("simpleTile-" + std::string(M3ColorSprites::NameOf(colorId))); });
-}
-
-std::shared_ptr<const Engine::Sprite> SimpleTileMechGfx::TileSprite(int subId) const
-{
-    const auto& ids = M3ColorSprites::COLOR_IDS;
-    return std::find(ids.begin(), ids.end(), subId) != ids.end() ? _tileSprites[subId] : nullptr;
 }
 
 void LineMechGfx::PerformInit()
@@ -225,14 +222,13 @@ void EnvelopeMechGfx::PerformInit()
 
 void SharedGfx::PerformInit()
 {
-    Engine::Assets& assets = Gfx().Assets();
     _rocketFinalExplosionsPool =
-        std::make_unique<ByActivationM3GfxAnimationPool>(Template(assets, GetPrefab("Shared_FinalExplosion")), 0.5f,
+        std::make_unique<ByActivationM3GfxAnimationPool>(GetPrefabTemplate("Shared_FinalExplosion"), 0.5f,
                                                          nullptr);
     const M3ColorGameObjects explosions = GetColorPrefabs("Shared_ColoredExplosion-");
     for (const int colorId : M3ColorGameObjects::COLOR_IDS)
         _coloredExplosionPoolsByColorId[colorId] =
-            std::make_unique<ByActivationM3GfxAnimationPool>(Template(assets, *explosions[colorId]), 0.5f, nullptr);
+            std::make_unique<ByActivationM3GfxAnimationPool>(PrefabTemplate(*explosions[colorId]), 0.5f, nullptr);
     DefaultShadowSprite = GetSprite("shared-default-shadow");
     _fxColorsByColorId.red = {0.871f, 0.2f, 0.255f, 1.0f};
     _fxColorsByColorId.orange = {0.953f, 0.678f, 0.247f, 1.0f};
@@ -274,12 +270,11 @@ Engine::Color SharedGfx::GetFxColorByTile(const Match3::Tile& tile) const
 
 void HintGfx::PerformInit()
 {
-    Engine::Assets& assets = Gfx().Assets();
-    _framePool = std::make_unique<M3GfxImagePool>(Template(assets, GetPrefab("Hint_Frame")), nullptr);
+    _framePool = std::make_unique<M3GfxImagePool>(GetPrefabTemplate("Hint_Frame"), nullptr);
     _horizontalSparkPool =
-        std::make_unique<ByActivationM3GfxAnimationPool>(Template(assets, GetPrefab("Hint_HorSpark")), 1.35f, nullptr);
+        std::make_unique<ByActivationM3GfxAnimationPool>(GetPrefabTemplate("Hint_HorSpark"), 1.35f, nullptr);
     _verticalSparkPool =
-        std::make_unique<ByActivationM3GfxAnimationPool>(Template(assets, GetPrefab("Hint_VerSpark")), 1.35f, nullptr);
+        std::make_unique<ByActivationM3GfxAnimationPool>(GetPrefabTemplate("Hint_VerSpark"), 1.35f, nullptr);
 }
 
 void HintGfx::Populate(const QuillmereLevelRound&)
@@ -290,7 +285,7 @@ void HintGfx::Populate(const QuillmereLevelRound&)
 void RecommendBoostGfx::PerformInit()
 {
     _targetFramePool =
-        std::make_unique<ByAnimatorM3GfxAnimationPool>(Template(Gfx().Assets(), GetPrefab("TargetAnim")), nullptr);
+        std::make_unique<ByAnimatorM3GfxAnimationPool>(GetPrefabTemplate("TargetAnim"), nullptr);
 }
 
 void RecommendBoostGfx::Populate(const QuillmereLevelRound&)

@@ -2,6 +2,7 @@
 
 #include "Game/Scenes/Match3/Gfxs/M3ColorItemSet.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,12 +43,22 @@ protected:
 
     // Art of the match-3 package by name; missing art throws the assets' error.
     const Engine::Prefab& GetPrefab(std::string_view prefabName) const;
+    // What a pool makes its instances from: the prefab instantiated under
+    // the parent it is asked for.
+    std::function<Engine::GameObject*(Engine::Transform*)> GetPrefabTemplate(std::string_view prefabName) const
+    {
+        return PrefabTemplate(GetPrefab(prefabName));
+    }
+    std::function<Engine::GameObject*(Engine::Transform*)> PrefabTemplate(const Engine::Prefab& prefab) const;
     std::shared_ptr<const Engine::Sprite> GetSprite(std::string_view spriteName) const;
     std::shared_ptr<const Engine::Texture2D> GetTexture2D(std::string_view textureName) const;
     // The sprites "{base}{suffix}" for suffix first to last; a missing one is
     // an empty entry when nullsAllowed, else the assets' error.
     std::vector<std::shared_ptr<const Engine::Sprite>> GetSprites(std::string_view spriteBaseName, int firstSuffix,
                                                                   int lastSuffix, bool nullsAllowed) const;
+    // The sprites cut from a sheet, "{root}-0", "{root}-1", ... in order;
+    // a sheet without its first sprite throws the assets' error.
+    std::vector<std::shared_ptr<const Engine::Sprite>> GetMultiSprites(std::string_view rootSpriteName) const;
     // The art named base name and colour name ("Shared_ColoredExplosion-red").
     M3ColorSprites GetColorSprites(std::string_view spriteBaseName) const;
     M3ColorGameObjects GetColorPrefabs(std::string_view prefabBaseName) const;

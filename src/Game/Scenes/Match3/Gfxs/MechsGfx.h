@@ -91,44 +91,12 @@ using PlaceholderMechGfxKind = std::conditional_t<TILES, TilePlaceholderMechGfx<
     public:                                                                                                            \
         explicit Name(M3Gfx& gfx) : PlaceholderMechGfxKind<Base, Tiles>(gfx, Id, Art) {}                               \
     };
-#define QM_OWN_MECH_GFX(Name, Field, Id, Base, Art, Tiles)
+// Blocks with art of their own: declared here, written out below or in
+// their element's folder of the views.
+#define QM_OWN_MECH_GFX(Name, Field, Id, Base, Art, Tiles) class Name;
 #include "Game/Scenes/Match3/Gfxs/MechsGfxList.h"
 #undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
-
-// The board's cell art and the white cell highlight the input view shows.
-class BoardMechGfx final : public PlaceholderMechGfx<MechGfx> {
-public:
-    explicit BoardMechGfx(M3Gfx& gfx) : PlaceholderMechGfx(gfx, Match3::MechId::BOARD, "Board_BgTileEven") {}
-    M3GfxAnimation* GetWhiteCellFrame(Engine::Transform* parentTransform)
-    {
-        return _whiteCellFramePool->GetInstance(parentTransform);
-    }
-    const std::shared_ptr<const Engine::Sprite>& OddCellSprite() const { return _oddCellSprite; }
-
-protected:
-    void PerformInit() override;
-    void Populate(const QuillmereLevelRound& levelRound) override;
-
-private:
-    std::shared_ptr<const Engine::Sprite> _oddCellSprite;
-    std::unique_ptr<ByAnimatorM3GfxAnimationPool> _whiteCellFramePool;
-};
-
-// A coloured tile for each colour id.
-class SimpleTileMechGfx final : public TilePlaceholderMechGfx<MechGfx> {
-public:
-    explicit SimpleTileMechGfx(M3Gfx& gfx) : TilePlaceholderMechGfx(gfx, Match3::MechId::SIMPLE_TILE, "") {}
-    const M3ColorSprites& TileSprites() const { return _tileSprites; }
-    // By colour id.
-    std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const override;
-
-protected:
-    void PerformInit() override;
-
-private:
-    M3ColorSprites _tileSprites;
-};
 
 // Horizontal (sub id 1) and vertical (2) lines.
 class LineMechGfx final : public TilePlaceholderMechGfx<MechGfx> {
@@ -172,10 +140,12 @@ private:
     EnvelopeMechAssets _assets;
 };
 
-// The element blocks, one field per element kind, made in field order.
+// The element blocks, one field per element kind, made in field order. A
+// block of an element's own folder is reached through its header.
 class MechsGfx {
 public:
     explicit MechsGfx(M3Gfx& gfx);
+    ~MechsGfx();
 
     // The block of the element with that mech id; none for ids without one.
     IPlaceholderArtBlock* PlaceholderArt(int mechId) const;

@@ -11,6 +11,7 @@
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Engines/Match3Core/Utils/M3TypeName.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
+#include "Game/Scenes/Match3/M3SceneState.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
@@ -19,6 +20,7 @@
 #include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
+#include "Game/Tutorial/TutorialController.h"
 
 #include <stdexcept>
 #include <typeinfo>
@@ -46,6 +48,11 @@ LevelRoundView::LevelRoundView(Parts parts)
 {
     if (!_parts.stopMusic)
         _parts.stopMusic = [] { Core::AudioController::StopMusic(false); };
+    if (!_parts.isTutorialPlaying)
+        _parts.isTutorialPlaying = [] {
+            const TutorialController* tutorial = TutorialController::Instance();
+            return tutorial && tutorial->IsTutorialPlaying();
+        };
 }
 
 void LevelRoundView::Load()
@@ -54,6 +61,7 @@ void LevelRoundView::Load()
     scene.TimeLineScheduler().Activate();
     scene.Juggler().Activate();
     scene.TweenManager().Activate();
+    scene.SceneState().Reset();
     _levelRound = &scene.LevelRound();
 
     for (const auto& mech : _levelRound->Mechs())
@@ -123,6 +131,7 @@ void LevelRoundView::Clear(bool clearAllPools)
     else
         Pools::M3Pool::ReleaseAllInstancesOfAllPools();
     Match3Scene& scene = *Match3Scene::Instance();
+    scene.SceneState().Reset();
     scene.TimeLineScheduler().ClearAndDeactivate();
     scene.Juggler().ClearAndDeactivate();
     scene.TweenManager().ClearAndDeactivate();

@@ -6,6 +6,7 @@
 #include "Game/Scenes/Match3/LiveInstance.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/LevelRoundViewParts.h"
+#include "Game/Scenes/Match3/Views/Mechs/IGoalAffectMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
 
 #include <functional>
@@ -33,7 +34,8 @@ public:
         IRestingBoardView* hintView = nullptr;
         IRestingBoardView* recommendBoostView = nullptr;
         ITilesView* tilesView = nullptr;
-        // Whether a tutorial plays (moves counted then are not the player's).
+        // Whether a tutorial plays (moves counted then are not the player's);
+        // the default asks the tutorial controller.
         std::function<bool()> isTutorialPlaying;
         // Stops the music without forcing; the default goes to the audio controller.
         std::function<void()> stopMusic;

@@ -7,6 +7,8 @@
 #include "Game/Scenes/Match3/Gfxs/ITileProvideM3GfxBlock.h"
 #include "Game/Scenes/Match3/Gfxs/M3AssetFactory.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Render/SpriteRenderer.h"
 #include "Game/Scenes/Match3/Gfxs/SharedGfx.h"
@@ -114,9 +116,10 @@ TEST_F(M3GfxKitTest, SharedArtGivesEffectColoursAndPooledExplosions)
         EXPECT_STREQ(e.what(), "unknown colorId: 7");
     }
     // 10 rockets and 10 of each colour rest in the pools after populating,
-    // with the hint frame, the recommended-boost marker and the board's
-    // white cell frame.
-    EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + 1u);
+    // with the hint frame, the recommended-boost marker, the board's cells
+    // (half the 49 each kind) and 20 white cell frames, and 16 plain tiles of
+    // each colour.
+    EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + (24u + 24u + 20u) + 6u * 16u);
     auto* board = Engine::GameObject::Create("board");
     Game::M3GfxAnimation* blue = gfx->shared().GetColoredExplosion(5, &board->GetTransform());
     EXPECT_EQ(blue->Display()->GetGameObject().Name(), "Shared_ColoredExplosion-blue");
@@ -131,6 +134,7 @@ public:
     explicit ProbeGfx(Game::M3Gfx& gfx) : M3GfxBlock(gfx) {}
     using M3GfxBlock::GetColorSprites;
     using M3GfxBlock::GetSprites;
+    using M3GfxBlock::GetMultiSprites;
     using M3GfxBlock::GetTexture2D;
 
 protected:
@@ -142,14 +146,19 @@ TEST_F(M3GfxKitTest, ArtLookUpsByNameSuffixAndColour)
 {
     ProbeGfx probe(*gfx);
     EXPECT_EQ(gfx->AllBlocks().back(), &probe);
-    EXPECT_TRUE(probe.GetSprites("tile-", 2, 1, false).empty());
-    // The colour tiles are "tile-1-red" and so on: no "tile-1" or "tile-2".
-    const auto withGaps = probe.GetSprites("tile-", 1, 2, true);
-    EXPECT_EQ(withGaps, (std::vector<std::shared_ptr<const Engine::Sprite>>{nullptr, nullptr}));
-    EXPECT_THROW(probe.GetSprites("tile-", 1, 1, false), std::exception);
+    EXPECT_TRUE(probe.GetSprites("board-skin1-", 2, 1, false).empty());
+    // A skin has frames 0 to 6: no "board-skin1-7".
+    const auto withGaps = probe.GetSprites("board-skin1-", 6, 7, true);
+    EXPECT_EQ(withGaps, (std::vector<std::shared_ptr<const Engine::Sprite>>{assets.GetSprite("board-skin1-6"), nullptr}));
+    EXPECT_THROW(probe.GetSprites("board-skin1-", 7, 7, false), std::exception);
+    // A sheet's sprites are its frames in order, as many as it has.
+    const auto sheet = probe.GetMultiSprites("simpleTile-ps-blue");
+    ASSERT_EQ(sheet.size(), 5u);
+    EXPECT_EQ(sheet[4], assets.GetSprite("simpleTile-ps-blue-4"));
+    EXPECT_THROW(probe.GetMultiSprites("no-such-sheet"), std::exception);
     const Game::M3ColorSprites explosions = probe.GetColorSprites("Shared_ColoredExplosion-");
     EXPECT_EQ(explosions[4], assets.GetSprite("Shared_ColoredExplosion-green"));
-    EXPECT_NE(probe.GetTexture2D("Board_BgTileOdd"), nullptr);
+    EXPECT_NE(probe.GetTexture2D("element-ice"), nullptr);
     EXPECT_THROW(probe.GetTexture2D("no-such-art"), std::exception);
 }
 
@@ -205,8 +214,7 @@ TEST_F(M3GfxKitTest, BlockKindsDecideWhichRoundsNeedThem)
     EXPECT_FALSE(gfx->mechs().aquarium->TestNeedAtLevelRound(*round));
     gfx->TryInitBlocks(*round);
     gfx->Populate(*round);
-    EXPECT_EQ(gfx->mechs().simpleTile->TileSprites()[1], assets.GetSprite("simpleTile-red"));
-    EXPECT_EQ(gfx->mechs().board->OddCellSprite(), assets.GetSprite("Board_BgTileOdd"));
+    EXPECT_EQ(gfx->mechs().simpleTile->TileSprites[1], assets.GetSprite("simpleTile-red"));
     auto* board = Engine::GameObject::Create("board");
     EXPECT_EQ(gfx->mechs().board->GetWhiteCellFrame(&board->GetTransform())->Display()->GetGameObject().Name(),
               "Board_WhiteCellFrame");

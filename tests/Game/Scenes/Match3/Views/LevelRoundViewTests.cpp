@@ -28,6 +28,8 @@
 #include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
 #include "Tween/Tweens.h"
+#include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
@@ -344,12 +346,7 @@ protected:
         ASSERT_TRUE(assets.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/m3"));
         gfx = std::make_unique<Game::M3Gfx>(assets);
         references.board = Engine::GameObject::Create("Board");
-        references.boardLayers.back =
-            &Engine::GameObject::Create("back", &references.board->GetTransform())->GetTransform();
-        references.boardLayers.fig1 =
-            &Engine::GameObject::Create("fig1", &references.board->GetTransform())->GetTransform();
-        references.boardLayers.front =
-            &Engine::GameObject::Create("front", &references.board->GetTransform())->GetTransform();
+        references.boardLayers = Game::Match3SceneReferences::BoardLayers::Build(references.board->GetTransform());
         // Inactive, so resting pooled objects stay hidden.
         auto* pools = Engine::GameObject::Create("Pools");
         pools->SetActive(false);
@@ -422,7 +419,10 @@ TEST_F(LevelRoundViewSceneTest, TheNestingCatLevelLoadsItsViewsAndShowsThemThrou
 
     // Every enabled cell has its ground, every cat its placeholder.
     const auto* board = scene->LevelRound().FindMech<Match3::BoardMech>();
-    EXPECT_EQ(references.boardLayers.back->GetChild(0)->ChildCount(), static_cast<int>(board->enabledCells.size()));
+    int grounds = 0;
+    for (int i = 0; i < references.boardLayers.back->ChildCount(); ++i)
+        grounds += references.boardLayers.back->GetChild(i)->GetGameObject().Name().starts_with("Board_BgTile");
+    EXPECT_EQ(grounds, static_cast<int>(board->enabledCells.size()));
     int cats = 0;
     for (const auto* cell : board->enabledCells)
         if (cell->fixedTile && cell->fixedTile->ParentMech()->Id() == Match3::MechId::NESTING_CAT)
@@ -473,10 +473,8 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
         }
     }
     EXPECT_GT(aquariumCells, 1);
-    Engine::GameObject* simpleTiles = view->GetMechView<Game::SimpleTileMechView>()->Root();
-    ASSERT_GT(simpleTiles->GetTransform().ChildCount(), 0);
-    Engine::GameObject& firstTile = simpleTiles->GetTransform().GetChild(0)->GetGameObject();
-    EXPECT_EQ(firstTile.GetComponent<Engine::SpriteRenderer>()->GetSprite(), assets.GetSprite(firstTile.Name()));
+    EXPECT_TRUE(HasObserver(round.FindMech<Match3::SimpleTileMech>()->listeners,
+                            view->GetMechView<Game::SimpleTileMechView>()));
 
     // The input view is not first in the round's order, yet post-loads last:
     // its art comes to the front of the layer.

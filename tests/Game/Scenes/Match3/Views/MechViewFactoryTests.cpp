@@ -11,6 +11,8 @@
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,8 @@ TEST(MechViewFactoryLevelsTest, EveryShippedLevelsMechsFitTheirViewsAndListeners
                 return static_cast<Match3::BoxMech*>(mech)->listeners.Any(isView);
             if (dynamic_cast<const Game::CookieMechView*>(&view))
                 return static_cast<Match3::CookieMech*>(mech)->listeners.Any(isView);
+            if (dynamic_cast<const Game::SimpleTileMechView*>(&view))
+                return static_cast<Match3::SimpleTileMech*>(mech)->listeners.Any(isView);
             return std::nullopt;
         };
         for (const auto& view : views) {
@@ -155,8 +159,8 @@ TEST(MechViewFactoryLevelsTest, EveryShippedLevelsMechsFitTheirViewsAndListeners
         round.Clear();
     }
     EXPECT_GT(levels, 30);
-    // Gravity and goals in every level, and the box and cookie levels.
-    EXPECT_GE(listening, 2 * levels + 2);
+    // Gravity, goals and the plain tiles in every level, and the box and cookie levels.
+    EXPECT_GE(listening, 3 * levels + 2);
 }
 
 TEST(MechViewFactoryIdTest, IdsByTheirLists)

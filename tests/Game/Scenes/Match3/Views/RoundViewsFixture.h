@@ -44,9 +44,7 @@ protected:
         gfx = std::make_unique<Game::M3Gfx>(assets);
         references.board = Engine::GameObject::Create("Board");
         Engine::Transform* board = &references.board->GetTransform();
-        references.boardLayers.back = &Engine::GameObject::Create("back", board)->GetTransform();
-        references.boardLayers.fig1 = &Engine::GameObject::Create("fig1", board)->GetTransform();
-        references.boardLayers.fig2 = &Engine::GameObject::Create("fig2", board)->GetTransform();
+        references.boardLayers = Game::Match3SceneReferences::BoardLayers::Build(*board);
         auto* pools = Engine::GameObject::Create("Pools");
         pools->SetActive(false);
         references.poolContainer = &pools->GetTransform();

@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxObject.h"
 #include "Game/Scenes/Match3/Gfxs/SharedGfx.h"

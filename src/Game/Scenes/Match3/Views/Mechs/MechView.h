@@ -34,9 +34,6 @@ public:
     virtual bool AllowsTileMobilityAtCell(const Match3::BoardCell& targetCell) const = 0;
 };
 
-// Views whose element feeds the goal panel.
-class IGoalAffectMechView : public virtual IMechView {};
-
 // The view of one mech for the length of a round. The level round view
 // calls SetMech (through the factory), Load, PostLoad and, at the end of the
 // round, Dispose.

@@ -3,6 +3,8 @@
 #include "Core/CompositeFormat.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
-#include "Game/Scenes/Match3/Gfxs/M3ColorItemSet.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 
@@ -21,9 +20,6 @@ struct TileArtName {
 // Its art's name, its sub id among the element's tiles and its label.
 TileArtName TileArtNameOf(const std::string& blockName, const Match3::Tile& tile)
 {
-    const int colorId = tile.ColorId();
-    if (blockName == "simple-tile" && colorId >= 1 && colorId <= 6)
-        return {"simpleTile-" + std::string(M3ColorSprites::NameOf(colorId)), colorId, ""};
     if (const auto* line = dynamic_cast<const Match3::LineTile*>(&tile))
         return line->orient == Match3Core::GridOrient::VER ? TileArtName{"Line_Element-ver", 2, ""}
                                                            : TileArtName{"Line_Element-hor", 1, ""};

@@ -86,23 +86,6 @@ void TurnMechView::OnTurnSpend(const Match3::TurnAction& action)
     Redraw();
 }
 
-void BoardMechView::PerformLoad()
-{
-    _root = Engine::GameObject::Create("BoardMechView", BoardLayer(&Match3SceneReferences::BoardLayers::back));
-    M3Gfx* gfx = M3Gfx::Instance();
-    const BoardMechGfx* art = gfx ? gfx->mechs().board.get() : nullptr;
-    for (const Match3::BoardCell* cell : _mech->enabledCells) {
-        const bool odd = (cell->Pos().row + cell->Pos().col) % 2;
-        PlaceInCell(*_root, *cell, odd ? "Board_BgTileOdd" : "Board_BgTileEven",
-                    art ? (odd ? art->OddCellSprite() : art->Sprite()) : nullptr, 0);
-    }
-}
-
-void BoardMechView::PerformClear()
-{
-    DestroyRoot(_root);
-}
-
 PlaceholderMechDrawing::~PlaceholderMechDrawing()
 {
     // The objects belong to the scene, which may be gone already; only the

@@ -5,7 +5,6 @@
 #include "Engines/Match3/Models/Mechs/BaseBox/IBaseBoxMechListener.h"
 #include "Engines/Match3/Models/Mechs/Blanket/BlanketMech.h"
 #include "Engines/Match3/Models/Mechs/Blanket/IBlanketMechListener.h"
-#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
 #include "Engines/Match3/Models/Mechs/Book/BookMech.h"
 #include "Engines/Match3/Models/Mechs/Book/IBookMechListener.h"
@@ -89,8 +88,6 @@
 #include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
 #include "Engines/Match3/Models/Mechs/Shuffle/IShuffleMechListener.h"
 #include "Engines/Match3/Models/Mechs/Shuffle/ShuffleMech.h"
-#include "Engines/Match3/Models/Mechs/SimpleTile/ISimpleTileMechListener.h"
-#include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTileMech.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementMechListener.h"
@@ -194,19 +191,6 @@ private:
     Engine::EventSubscription _subscription;
 };
 
-// The board's cells in two alternating shades.
-class BoardMechView final : public MechViewOf<Match3::BoardMech> {
-public:
-    Engine::GameObject* Root() const { return _root; }
-
-protected:
-    void PerformLoad() override;
-    void PerformClear() override;
-
-private:
-    Engine::GameObject* _root = nullptr;
-};
-
 // Core and tile views.
 class InputMechView final : public PlaceholderMechViewOf<Match3::InputMech> {};
 
@@ -291,11 +275,6 @@ public:
     void OnPageSwitchingStart() override { Redraw(); }
     void OnPageSwitchingFinish() override { Redraw(); }
     void OnPageSwitchingTryFinish() override { Redraw(); }
-};
-
-class SimpleTileMechView final : public ListeningPlaceholderMechView<Match3::SimpleTileMech> {
-public:
-    void OnKillTile(Match3::SimpleTile&) override { Redraw(); }
 };
 
 class LineMechView final : public ListeningPlaceholderMechView<Match3::LineMech> {

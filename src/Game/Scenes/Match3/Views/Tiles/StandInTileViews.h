@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/SimpleTile/SimpleTile.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombTile.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetTile.h"
@@ -63,7 +62,6 @@ private:
     PlaceholderTileDrawing _drawing;
 };
 
-class SimpleTileView final : public PlaceholderTileView<Match3::SimpleTile> {};
 class LineTileView final : public PlaceholderTileView<Match3::LineTile> {};
 class BombTileView final : public PlaceholderTileView<Match3::BombTile> {};
 class JetTileView final : public PlaceholderTileView<Match3::JetTile> {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/StandInTileViews.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPool.h"
 

@@ -45,9 +45,9 @@ public:
 TEST_F(TileViewEffectsTest, TheContentIsACopyOfTheTemplateWithoutItsPreviewAndPlaysItsStates)
 {
     Game::TileView& view = ViewAt(4, 4);
-    // The template's preview is gone; its tile image shows the tile's colour.
+    // The template's preview is gone; the plain tile's element is all it holds.
     ASSERT_EQ(view.ContentDisplay()->ChildCount(), 1);
-    EXPECT_EQ(view.ContentDisplay()->GetChild(0)->GetGameObject().Name().rfind("simpleTile-", 0), 0u);
+    EXPECT_EQ(view.ContentDisplay()->GetChild(0)->GetGameObject().Name(), "SimpleTile_Element");
     ASSERT_NE(view.ContentDisplayAnimation(), nullptr);
     EXPECT_EQ(State(view), "stay");
 

@@ -56,9 +56,11 @@ TEST_F(TilesViewTest, EveryBoardTileHasItsViewUnderTheTileLayerAtItsCellCentreIn
         const Engine::Vector3 at = tileView->Display()->LocalPosition();
         EXPECT_FLOAT_EQ(at.x, (tile->Pos().col + 0.5f) * 1.12f);
         EXPECT_FLOAT_EQ(at.y, -(tile->Pos().row + 0.5f) * 1.12f);
-        // The stand-in's art is named after the tile's colour.
+        // The plain tile's element, its face in the tile's colour.
         const Engine::Transform* art = tileView->ContentDisplay()->GetChild(0);
-        EXPECT_EQ(art->GetGameObject().Name(), "simpleTile-" + std::string(Game::M3ColorSprites::NameOf(tile->ColorId())));
+        EXPECT_EQ(art->GetGameObject().Name(), "SimpleTile_Element");
+        EXPECT_EQ(tileView->EnumerateCurrentContentSpriteRenderers().at(0)->GetSprite(),
+                  assets.GetSprite("simpleTile-" + std::string(Game::M3ColorSprites::NameOf(tile->ColorId()))));
         ASSERT_EQ(tile->positionListeners.Count(), 1u);
         EXPECT_TRUE(tile->positionListeners.Any([tileView](const auto& listener) { return &listener == tileView; }));
     }

@@ -1,0 +1,11 @@
+#include "Game/Scenes/Match3/M3SceneState.h"
+
+namespace Norvellan::Game {
+
+void M3SceneState::Reset()
+{
+    jellyExchange = {};
+    boardMechView = nullptr;
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engines/Match3Core/Grid/GridPoint.h"
+#include "Game/Scenes/Match3/LiveInstance.h"
+
+namespace Norvellan::Game {
+
+class BoardMechView;
+class IJellyExchangeGfx;
+class M3GfxAnimation;
+
+// What the views of a round share besides their pools: what one view hands
+// another and the instances they reach each other by. The scene owns one;
+// each round's views start from an empty state and leave none behind.
+class M3SceneState : public LiveInstance<M3SceneState> {
+public:
+    // A jelly turning into a plain tile leaves its animation here for the
+    // plain tile's view, which loads in the same model step and takes it.
+    struct JellyExchange {
+        M3GfxAnimation* animForExchange = nullptr;
+        // Where the jelly stood when it handed over.
+        Match3Core::GridPoint tilePosForExchange;
+        // The jelly's block: it dresses the animation and has the bursts.
+        IJellyExchangeGfx* gfx = nullptr;
+    };
+
+    M3SceneState() = default;
+
+    // Empty again: at the start and the end of every round's views.
+    void Reset();
+
+    JellyExchange jellyExchange;
+    // Set while the board's view lives.
+    BoardMechView* boardMechView = nullptr;
+};
+
+} // namespace Norvellan::Game
