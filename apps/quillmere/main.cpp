@@ -51,15 +51,16 @@ Usage:
   quillmere [LEVEL.json] [--seed N] [--headless] [--script FILE] [--frames K]
             [--shot FILE.png] [--debug] [--verbose]
       A 1280x720 window on the level (the reference level by default, seed 1).
-      Drag a tile half a cell towards a neighbour to swap them; click a
-      booster to set it off; Escape asks whether to quit the level.
+      Drag a tile towards a neighbour, or tap a tile and then the neighbour,
+      to swap them; tap a booster twice to set it off; Escape asks whether
+      to quit the level.
       --seed N        the round's random seed (default 1)
       --headless      draw offscreen, with no window (also without a display)
       --script FILE   play "swap r c r c" and "tap r c" lines (when the board
-                      rests), "down|move|up SECONDS X Y" pointer events and
-                      "key SECONDS NAME" key presses (at SECONDS of game time,
-                      X Y in screen pixels), then print the round's JSON line
-                      as "m3 run" does
+                      rests) as drags and taps, "down|move|up SECONDS X Y"
+                      pointer events and "key SECONDS NAME" key presses (at
+                      SECONDS of game time, X Y in screen pixels), then print
+                      the round's JSON line as "m3 run" does
       --frames K      stop after K frames (headless without a script: 60)
       --shot FILE     write the last frame as a PNG
       --debug         the developer's keys, below
@@ -105,18 +106,37 @@ Options ParseOptions(const std::vector<std::string>& args)
     return options;
 }
 
-// Runs the window's frames until the script has played and the board rests,
-// the frame count is reached, or the player closes the window.
-class FrameLoop final : public Engine::IAppListener {
+// The frame's input, first of all the frame's work: a new frame of the
+// headless input, then the window's scripted events, so that the board's
+// input view reads them when the round advances in the same frame.
+class InputFeed final : public Engine::IAppListener {
 public:
-    FrameLoop(Engine::App& app, GameWindow& window, Engine::Input* ownInput, const Options& options)
-        : _app(app), _window(window), _ownInput(ownInput), _options(options)
-    {
-    }
+    InputFeed(Engine::App& app, Engine::Input* ownInput) : _app(app), _ownInput(ownInput) {}
+    void SetWindow(GameWindow* window) { _window = window; }
     void OnUpdate() override
     {
         if (_ownInput)
             _ownInput->BeginFrame();
+        if (_window)
+            _window->FeedInput(_app.DeltaTime());
+    }
+
+private:
+    Engine::App& _app;
+    Engine::Input* _ownInput;
+    GameWindow* _window = nullptr;
+};
+
+// Runs the window's frames until the script has played and the board rests,
+// the frame count is reached, or the player closes the window.
+class FrameLoop final : public Engine::IAppListener {
+public:
+    FrameLoop(Engine::App& app, GameWindow& window, bool headless, const Options& options)
+        : _app(app), _window(window), _headless(headless), _options(options)
+    {
+    }
+    void OnUpdate() override
+    {
         _window.Update(_app.DeltaTime());
         ++_frames;
         const bool scripted = !_options.scriptFile.empty();
@@ -126,7 +146,7 @@ public:
             _app.Quit();
         else if (_options.frames && _frames >= *_options.frames)
             _app.Quit();
-        else if (!scripted && !_options.frames && _ownInput && _frames >= DEFAULT_HEADLESS_FRAMES)
+        else if (!scripted && !_options.frames && _headless && _frames >= DEFAULT_HEADLESS_FRAMES)
             _app.Quit();
         else if (scripted && _frames >= MAX_SCRIPT_FRAMES) {
             _timedOut = true;
@@ -138,7 +158,7 @@ public:
 private:
     Engine::App& _app;
     GameWindow& _window;
-    Engine::Input* _ownInput;
+    bool _headless;
     const Options& _options;
     int _frames = 0;
     bool _timedOut = false;
@@ -236,6 +256,9 @@ int Play(const Options& options, TerminalLog& log)
     Engine::SdlAppBackend* windowBackend = window.get();
     Engine::App app(window ? std::unique_ptr<Engine::IAppBackend>(std::move(window))
                            : std::make_unique<Engine::HeadlessBackend>(HEADLESS_DELTA));
+    // Scripted input goes in before the round advances.
+    InputFeed feed(app, windowBackend ? nullptr : &headlessInput);
+    app.AddListener(feed);
     // The frame driver advances the round, before the window's own frame work.
     Norvellan::Core::Juggler juggler(app);
     Norvellan::Core::Juggler::Execute();
@@ -254,10 +277,12 @@ int Play(const Options& options, TerminalLog& log)
     }
     log.Release(true);
     game.SetScript(std::move(script));
-    FrameLoop loop(app, game, windowBackend ? nullptr : &headlessInput, options);
+    feed.SetWindow(&game);
+    FrameLoop loop(app, game, windowBackend == nullptr, options);
     app.AddListener(loop);
     app.Run();
     app.RemoveListener(loop);
+    app.RemoveListener(feed);
     if (loop.TimedOut()) {
         std::cerr << "quillmere: engine fault: the round did not come to rest\n";
         return M3Host::EXIT_ENGINE_FAULT;

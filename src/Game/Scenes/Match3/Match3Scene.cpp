@@ -28,6 +28,7 @@
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
+#include "Game/Scenes/Match3/M3SceneState.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
@@ -85,6 +86,7 @@ Match3Scene::Match3Scene(const ControlLibraryClient& control, const LevelSoundPo
     _m3Juggler = std::make_unique<M3Juggler>();
     _poolContext = std::make_unique<M3PoolContext>();
     _poolContext->pooledGameObjectContainer = _references.poolContainer;
+    _sceneState = std::make_unique<M3SceneState>();
     _m3TweenManager = std::make_unique<M3TweenManager>();
     _m3EngineUpdater = std::make_unique<M3EngineUpdater>(*_levelRound, *_m3TimeLineScheduler, *_m3Juggler);
 

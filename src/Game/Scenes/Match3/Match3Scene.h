@@ -41,6 +41,7 @@ class M3EngineUpdater;
 class M3Gfx;
 class M3Juggler;
 class M3PoolContext;
+class M3SceneState;
 class M3TimeLineScheduler;
 class M3TweenManager;
 class QuillmereLevelRound;
@@ -115,6 +116,8 @@ public:
     M3EngineUpdater& EngineUpdater() { return *_m3EngineUpdater; }
     // What the pools of the views share; pools and pooled objects must not outlive it.
     M3PoolContext& PoolContext() { return *_poolContext; }
+    // What the round's views share besides pools.
+    M3SceneState& SceneState() { return *_sceneState; }
 
     // Window manager and page switches hold these; throws std::runtime_error
     // "M3 round interaction lock error!" for a removal without an addition.
@@ -251,6 +254,7 @@ private:
     std::unique_ptr<M3Juggler> _m3Juggler;
     std::unique_ptr<M3TweenManager> _m3TweenManager;
     std::unique_ptr<M3PoolContext> _poolContext;
+    std::unique_ptr<M3SceneState> _sceneState;
     std::unique_ptr<M3EngineUpdater> _m3EngineUpdater;
     LevelSoundPool _levelSounds;
     std::unique_ptr<M3Gfx> _gfx;

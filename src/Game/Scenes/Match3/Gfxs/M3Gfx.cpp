@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace Norvellan::Game {
 
@@ -149,11 +150,23 @@ MechsGfx::MechsGfx(M3Gfx& gfx)
 #undef QM_MECH_GFX
 }
 
+namespace {
+// Blocks of views that draw their own art have none for the stand-ins.
+template <typename TBlock>
+IPlaceholderArtBlock* PlaceholderArtOf(TBlock* block)
+{
+    if constexpr (std::is_base_of_v<IPlaceholderArtBlock, TBlock>)
+        return block;
+    else
+        return nullptr;
+}
+} // namespace
+
 IPlaceholderArtBlock* MechsGfx::PlaceholderArt(int mechId) const
 {
 #define QM_MECH_GFX(Name, Field, Id, Base, Art, Tiles)                                                                 \
     if (mechId == (Id))                                                                                                \
-        return Field.get();
+        return PlaceholderArtOf(Field.get());
 #define QM_OWN_MECH_GFX QM_MECH_GFX
 #include "Game/Scenes/Match3/Gfxs/MechsGfxList.h"
 #undef QM_OWN_MECH_GFX

@@ -11,14 +11,15 @@
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Engines/Match3Core/Utils/M3TypeName.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
+#include "Game/Scenes/Match3/M3SceneState.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
 #include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
-#include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 
 #include <stdexcept>
 #include <typeinfo>
@@ -118,6 +119,8 @@ void LevelRoundView::Clear(bool clearAllPools)
     _roundSubscription.Reset();
     _turnMech = nullptr;
     _goalMech = nullptr;
+    if (M3SceneState* state = M3SceneState::Instance())
+        state->Reset();
     if (clearAllPools)
         Pools::M3Pool::DisposeAllInstancesOfAllPools();
     else

@@ -26,6 +26,7 @@
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
 #include "Tween/Tweens.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
@@ -447,7 +448,7 @@ TEST_F(LevelRoundViewSceneTest, TheNestingCatLevelLoadsItsViewsAndShowsThemThrou
 // Aquariums span several cells: the stand-in draws the element on each, is
 // the aquarium mech's listener from load to clear and redraws in the juggler
 // pass after its mech reports.
-TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInputViewPostLoadsLast)
+TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInputViewIsTheScenes)
 {
     LoadViews("aquarium-9x9.json");
     Game::QuillmereLevelRound& round = scene->LevelRound();
@@ -478,12 +479,11 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
     Engine::GameObject& firstTile = simpleTiles->GetTransform().GetChild(0)->GetGameObject();
     EXPECT_EQ(firstTile.GetComponent<Engine::SpriteRenderer>()->GetSprite(), assets.GetSprite(firstTile.Name()));
 
-    // The input view is not first in the round's order, yet post-loads last:
-    // its art comes to the front of the layer.
+    // The round's input view is the scene's while the views are loaded.
     const auto* inputView = view->GetMechView<Game::InputMechView>();
-    ASSERT_NE(inputView, view->MechViews().back().get());
-    Engine::Transform& front = *references.boardLayers.front;
-    EXPECT_EQ(front.GetChild(front.ChildCount() - 1), &inputView->Root()->GetTransform());
+    ASSERT_NE(inputView, nullptr);
+    EXPECT_EQ(Game::InputMechView::CurrentInstance(), inputView);
+    EXPECT_EQ(inputView->StateName(), "idle");
 
     const auto pixels = Render("level-round-view-aquarium.png");
     ASSERT_NE(pixels, nullptr);
@@ -502,6 +502,7 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
     EXPECT_EQ(aquariumView->Root()->GetTransform().ChildCount(), before->GetTransform().ChildCount());
 
     view->Clear(true);
+    EXPECT_EQ(Game::InputMechView::CurrentInstance(), nullptr);
     EXPECT_TRUE(aquariumMech->listeners.Empty());
     EXPECT_TRUE(goalMech->listeners.Empty());
     EXPECT_TRUE(turnMech->listeners.Empty());

@@ -62,7 +62,6 @@
 #include "Engines/Match3/Models/Mechs/Ice/IceMech.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IIceBlockMechListener.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IceBlockMech.h"
-#include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/Jam/IJamMechListener.h"
 #include "Engines/Match3/Models/Mechs/Jam/JamMech.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
@@ -208,8 +207,6 @@ private:
 };
 
 // Core and tile views.
-class InputMechView final : public PlaceholderMechViewOf<Match3::InputMech> {};
-
 class GravityMechView final : public ListeningPlaceholderMechView<Match3::GravityMech> {
 public:
     void OnGravityMoveProcessStarted(Match3::GravityMoveProcess&) override { Redraw(); }
