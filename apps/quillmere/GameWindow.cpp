@@ -158,6 +158,8 @@ void GameWindow::BuildSceneObjects()
     _references.boardLayers.fig1 = Layer("fig1", *_references.board);
     _references.boardLayers.highFig = Layer("highFig", *_references.board);
     _references.boardLayers.front = Layer("front", *_references.board);
+    // One-shot effects (the swap's flash) above everything on the board.
+    _references.boardLayers.explosion.fx = Layer("explosion.fx", *_references.board);
     // Inactive, so resting pooled objects stay hidden.
     auto* pools = Engine::GameObject::Create("Pools");
     _references.poolContainer = &pools->GetTransform();

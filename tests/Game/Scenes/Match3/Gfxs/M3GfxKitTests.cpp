@@ -115,8 +115,8 @@ TEST_F(M3GfxKitTest, SharedArtGivesEffectColoursAndPooledExplosions)
     }
     // 10 rockets and 10 of each colour rest in the pools after populating,
     // with the hint frame, the recommended-boost marker, the board's white
-    // cell frame and the input's selection marker.
-    EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + 1u + 1u);
+    // cell frame, the input's selection marker and three swap flashes.
+    EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + 1u + 1u + 3u);
     auto* board = Engine::GameObject::Create("board");
     Game::M3GfxAnimation* blue = gfx->shared().GetColoredExplosion(5, &board->GetTransform());
     EXPECT_EQ(blue->Display()->GetGameObject().Name(), "Shared_ColoredExplosion-blue");

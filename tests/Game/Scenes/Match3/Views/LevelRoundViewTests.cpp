@@ -28,6 +28,7 @@
 #include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
+#include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Tween/Tweens.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Render/SceneRenderer.h"

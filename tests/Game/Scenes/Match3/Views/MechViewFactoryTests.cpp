@@ -11,6 +11,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
 #include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
+#include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,10 @@
 #include "Core/CompositeFormat.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
+#include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"
 
 #include <algorithm>
 #include <array>
