@@ -218,7 +218,7 @@ void GameWindow::PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts)
 {
     _preparationError.clear();
     _scriptTime = 0.0f;
-    _scene->SetLevelToPlay(&_item, std::move(startBoosts), _options.debug, nullptr);
+    _scene->SetLevelToPlay(&_item, std::move(startBoosts), _options.debug, _options.replay);
     _scene->LevelRound().debugActionsAllowed = _options.debug;
     bool prepared = false;
     _scene->PrepareToActivate([&prepared] { prepared = true; });

@@ -28,6 +28,9 @@ class Texture2D;
 namespace Norvellan::Match3 {
 class M3ViewAnswers;
 }
+namespace Norvellan::Match3Core {
+class BaseReplay;
+}
 namespace Norvellan::Game {
 class M3EngineDebugger;
 class M3PointerInput;
@@ -55,6 +58,9 @@ public:
         std::string levelFile;
         int seed = 1;
         bool debug = false;
+        // A recorded round to play back (the player's input then waits);
+        // its own seed is the round's.
+        std::shared_ptr<const Match3Core::BaseReplay> replay;
     };
     // One scripted step. A gesture is played once the board rests and the
     // player may act: a swap drags from the first cell towards the second, a

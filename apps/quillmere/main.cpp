@@ -12,6 +12,8 @@
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Replays/BaseReplay.h"
+#include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
 #include "Render/Texture2D.h"
@@ -40,6 +42,7 @@ struct Options {
     GameWindow::Options window;
     bool headless = false;
     std::string scriptFile;
+    std::string replayFile;
     std::optional<int> frames;
     std::string shotFile;
     bool verbose = false;
@@ -48,8 +51,8 @@ struct Options {
 constexpr const char* HELP_TEXT = R"(quillmere - the game window on one level
 
 Usage:
-  quillmere [LEVEL.json] [--seed N] [--headless] [--script FILE] [--frames K]
-            [--shot FILE.png] [--debug] [--verbose]
+  quillmere [LEVEL.json] [--seed N] [--headless] [--script FILE | --replay-file FILE]
+            [--frames K] [--shot FILE.png] [--debug] [--verbose]
       A 1280x720 window on the level (the reference level by default, seed 1).
       Drag a tile towards a neighbour, or tap a tile and then the neighbour,
       to swap them; tap a booster twice to set it off; Escape asks whether
@@ -61,6 +64,10 @@ Usage:
                       pointer events and "key SECONDS NAME" key presses (at
                       SECONDS of game time, X Y in screen pixels), then print
                       the round's JSON line as "m3 run" does
+      --replay-file FILE
+                      play the replay in FILE back (its own seed; the board
+                      takes no touch meanwhile), then print the round's JSON
+                      line as "m3 run --replay-file" does
       --frames K      stop after K frames (headless without a script: 60)
       --shot FILE     write the last frame as a PNG
       --debug         the developer's keys, below
@@ -82,7 +89,7 @@ Developer's keys (--debug):
                   2 vertical line, 3 jet, 4 bomb, 5 colour bomb
 
 Exit codes are m3's: 0 success, 1 engine fault, 2 the level does not load,
-64 the command line is wrong.
+3 the replay does not decode, 64 the command line is wrong.
 )";
 
 Options ParseOptions(const std::vector<std::string>& args)
@@ -94,13 +101,17 @@ Options ParseOptions(const std::vector<std::string>& args)
     parser->add_option("level", options.window.levelFile, "level file (the reference level by default)");
     Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
     parser->add_flag("--headless", options.headless, "render offscreen, with no window");
-    parser->add_option("--script", options.scriptFile,
-                       "\"swap r c r c\", \"tap r c\" and \"down|move|up SECONDS X Y\" lines to play");
+    const CLI::Option* scriptOption = parser->add_option(
+        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\" and \"down|move|up SECONDS X Y\" lines to play");
+    const CLI::Option* replayOption
+        = parser->add_option("--replay-file", options.replayFile, "a replay to play back");
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
     parser->add_option("--shot", options.shotFile, "PNG of the last frame");
     parser->add_flag("--debug", options.window.debug, "the developer's keyboard aid");
     parser->add_flag("--verbose", options.verbose, "the log's information lines too");
     Engine::CommandLine::Parse(*parser, args);
+    if (scriptOption->count() > 0 && replayOption->count() > 0)
+        throw Engine::CommandLine::UsageError("give --script or --replay-file, not both");
     if (framesOption->count() > 0)
         options.frames = frames;
     return options;
@@ -127,8 +138,8 @@ private:
     GameWindow* _window = nullptr;
 };
 
-// Runs the window's frames until the script has played and the board rests,
-// the frame count is reached, or the player closes the window.
+// Runs the window's frames until the script or replay has played and the
+// board rests, the frame count is reached, or the player closes the window.
 class FrameLoop final : public Engine::IAppListener {
 public:
     FrameLoop(Engine::App& app, GameWindow& window, bool headless, const Options& options)
@@ -139,7 +150,7 @@ public:
     {
         _window.Update(_app.DeltaTime());
         ++_frames;
-        const bool scripted = !_options.scriptFile.empty();
+        const bool scripted = !_options.scriptFile.empty() || !_options.replayFile.empty();
         if (_window.Left())
             _app.Quit();
         else if (scripted && _window.ScriptDone() && _window.Settled() && !_options.frames)
@@ -234,9 +245,28 @@ void CheckLevel(const std::string& levelFile, int seed, TerminalLog& log)
     log.Release(false);
 }
 
-int Play(const Options& options, TerminalLog& log)
+// The replay of --replay-file, as "m3 run --replay-file" reads it.
+std::shared_ptr<const Norvellan::Match3Core::BaseReplay> ReadReplay(const std::string& replayFile)
+{
+    using Norvellan::Match3::M3HostKit;
+    using Norvellan::Match3Core::BaseReplayDecoder;
+    const std::optional<std::string> text = M3HostKit::ReadFile(replayFile);
+    if (!text)
+        throw M3HostKit::Exit(M3Host::EXIT_REPLAY_NOT_DECODED, "replay file cannot be read: " + replayFile);
+    std::unique_ptr<Norvellan::Match3Core::BaseReplay> replay;
+    BaseReplayDecoder::DecodeErrorType errorType = BaseReplayDecoder::DecodeErrorType::None;
+    if (!Norvellan::Match3Core::BaseM3::Get().ReplayDecoder().TryCreateReplayFromString(*text, replay, errorType))
+        throw M3HostKit::Exit(M3Host::EXIT_REPLAY_NOT_DECODED,
+                              "replay does not decode: " + std::string(BaseReplayDecoder::ErrorTypeName(errorType))
+                                  + " (" + BaseReplayDecoder::ErrorToDebugString(errorType) + ")");
+    return replay;
+}
+
+int Play(Options options, TerminalLog& log)
 {
     CheckLevel(options.window.levelFile, options.window.seed, log);
+    if (!options.replayFile.empty())
+        options.window.replay = ReadReplay(options.replayFile);
     std::vector<GameWindow::ScriptStep> script;
     if (!options.scriptFile.empty()) {
         std::ifstream file(options.scriptFile);
@@ -287,7 +317,7 @@ int Play(const Options& options, TerminalLog& log)
         std::cerr << "quillmere: engine fault: the round did not come to rest\n";
         return M3Host::EXIT_ENGINE_FAULT;
     }
-    if (!options.scriptFile.empty())
+    if (!options.scriptFile.empty() || !options.replayFile.empty())
         std::cout << game.RoundJsonLine() << '\n';
     if (!options.shotFile.empty()) {
         const auto pixels = game.Snapshot(error);
