@@ -22,7 +22,8 @@
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
-#include "Game/Scenes/Match3/Views/Input/StandInInputView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardCameraMaskController.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
@@ -122,7 +123,6 @@ GameWindow::~GameWindow()
 {
     _answers.reset();
     _debugger.reset();
-    _inputView.reset();
     if (_scene && _scene->IsActive()) {
         _scene->PrepareToDeactivate();
         _scene->Deactivate();
@@ -130,6 +130,7 @@ GameWindow::~GameWindow()
     if (_scene)
         _scene->Dispose();
     _scene.reset();
+    _pointerInput.reset();
     _screens.reset();
     Engine::SceneManager::Reset();
 }
@@ -205,10 +206,19 @@ void GameWindow::Start()
     _scene->LevelRoundViewLoaded().Add([this] { OnLevelRoundViewLoaded(); });
     _scene->CreateInitProcess()->Execute();
 
-    _inputView = std::make_unique<Game::StandInInputView>(_input, *_references.boardCamera, Engine::Vector2{w, h});
+    // The board's input view reads the pointer; presses over the level
+    // screens' buttons are theirs.
+    _pointerInput = std::make_unique<Game::M3PointerInput>();
+    _pointerInput->input = &_input;
+    _pointerInput->eventSystem = _screens->EventSystem();
+    _pointerInput->screenSize = {w, h};
     if (_options.debug)
         _debugger = std::make_unique<Game::M3EngineDebugger>(
-            _input, [this] { return _inputView->CellAt(_input.PointerPosition()); },
+            _input,
+            [] {
+                const Game::InputMechView* inputView = Game::InputMechView::CurrentInstance();
+                return inputView ? inputView->CellUnderPointer() : std::nullopt;
+            },
             [this](int seed) { _pendingRestartSeed = seed; });
     PlayLevel({});
     if (!_preparationError.empty())
@@ -219,7 +229,7 @@ void GameWindow::PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts)
 {
     _preparationError.clear();
     _scriptTime = 0.0f;
-    _scene->SetLevelToPlay(&_item, std::move(startBoosts), _options.debug, nullptr);
+    _scene->SetLevelToPlay(&_item, std::move(startBoosts), _options.debug, _options.replay);
     _scene->LevelRound().debugActionsAllowed = _options.debug;
     bool prepared = false;
     _scene->PrepareToActivate([&prepared] { prepared = true; });
@@ -264,6 +274,7 @@ void GameWindow::LeaveLevel()
     std::string error;
     _leftFrame = Snapshot(error);
     _answers.reset();
+    ReleaseQuitWindowLock();
     _screens->HideAll();
     _scene->PrepareToDeactivate();
     _scene->Deactivate();
@@ -303,10 +314,10 @@ void GameWindow::FeedScript()
             || (inputMech && !inputMech->IsInputEnabled()))
             return;
     }
-    const Engine::Vector2 from = _inputView->ScreenPointOf(step.from);
-    // Three quarters of the way to the neighbour: past the half-cell mark.
+    const Engine::Vector2 from = ScreenPointOf(step.from);
+    // Three quarters of the way to the neighbour: a drag into its cell.
     const bool swap = step.kind == ScriptStep::EKind::Swap;
-    const Engine::Vector2 to = swap ? from + (_inputView->ScreenPointOf(step.to) - from) * 0.75f : from;
+    const Engine::Vector2 to = swap ? from + (ScreenPointOf(step.to) - from) * 0.75f : from;
     switch (_scriptPhase++) {
     case 0:
         _input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerDown, from));
@@ -333,6 +344,7 @@ void GameWindow::Update(float deltaSeconds)
         _pendingRestart.reset();
         _leftRoundJson = RoundJsonLine();
         _answers.reset();
+        ReleaseQuitWindowLock();
         _screens->HideAll();
         _scene->PrepareToDeactivate();
         _scene->Deactivate();
@@ -347,26 +359,53 @@ void GameWindow::Update(float deltaSeconds)
         if (!_left)
             _scene->RestartLevelForDebug(seed);
     }
-    _scriptTime += deltaSeconds;
-    FeedScript();
     _screens->Update(deltaSeconds);
     if (_left)
         return;
     // Escape asks before the level is left; the level-end windows answer
     // their own buttons.
     if (_input.GetKeyDown("Escape") && !_screens->RestartWindowOpen() && !_screens->BannerShown())
-        _screens->ToggleQuitWindow([this](bool quit) { _pendingLeave = _pendingLeave || quit; });
-    // While the player is asked, the board takes no gestures.
-    if (!_screens->QuitWindowOpen()) {
-        _inputView->Update();
-        if (_debugger)
-            _debugger->Update();
-    }
+        ToggleQuitWindow();
+    if (_debugger && !_screens->QuitWindowOpen())
+        _debugger->Update();
     AnswerViews();
     Engine::Tweens::Update(Engine::EUpdateType::Normal, deltaSeconds, deltaSeconds);
     // The sprite fades of the tile views run in the late update.
     Engine::Tweens::Update(Engine::EUpdateType::Late, deltaSeconds, deltaSeconds);
     UpdatePanel();
+}
+
+void GameWindow::FeedInput(float deltaSeconds)
+{
+    if (!_scene || _left)
+        return;
+    _scriptTime += deltaSeconds;
+    FeedScript();
+}
+
+void GameWindow::ToggleQuitWindow()
+{
+    if (!_screens->QuitWindowOpen() && !_quitWindowLockHeld) {
+        _scene->AddM3RoundInteractionsLock();
+        _quitWindowLockHeld = true;
+    }
+    _screens->ToggleQuitWindow([this](bool quit) {
+        ReleaseQuitWindowLock();
+        _pendingLeave = _pendingLeave || quit;
+    });
+}
+
+void GameWindow::ReleaseQuitWindowLock()
+{
+    if (_quitWindowLockHeld && _scene)
+        _scene->RemoveM3RoundInteractionsLock();
+    _quitWindowLockHeld = false;
+}
+
+Engine::Vector2 GameWindow::ScreenPointOf(Match3Core::GridCell cell) const
+{
+    const Engine::Vector2 screen{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)};
+    return _references.boardCamera->WorldToScreenPoint(Game::BoardView::GetWorldPosition(cell, 0.5f, 0.5f), screen);
 }
 
 void GameWindow::AnswerViews()

@@ -28,10 +28,13 @@ class Texture2D;
 namespace Norvellan::Match3 {
 class M3ViewAnswers;
 }
+namespace Norvellan::Match3Core {
+class BaseReplay;
+}
 namespace Norvellan::Game {
 class M3EngineDebugger;
+class M3PointerInput;
 class Match3Scene;
-class StandInInputView;
 } // namespace Norvellan::Game
 
 namespace Norvellan::Quillmere {
@@ -55,6 +58,9 @@ public:
         std::string levelFile;
         int seed = 1;
         bool debug = false;
+        // A recorded round to play back (the player's input then waits);
+        // its own seed is the round's.
+        std::shared_ptr<const Match3Core::BaseReplay> replay;
     };
     // One scripted step. A gesture is played once the board rests and the
     // player may act: a swap drags from the first cell towards the second, a
@@ -88,12 +94,16 @@ public:
     // Creates the scene and plays the level. Throws std::runtime_error with
     // the reason when the level does not load; the scene undoes what it built.
     void Start();
-    // One frame of deltaSeconds: the script, the gestures, the end screens,
-    // the panel; what the level's end asked for is done first.
+    // The frame's scripted input, before the round and its views advance:
+    // the board's input view reads it in the same frame.
+    void FeedInput(float deltaSeconds);
+    // One frame of deltaSeconds after the round advanced: the end screens,
+    // the debugger, the panel; what the level's end asked for is done first.
     void Update(float deltaSeconds);
 
     // Scripted gestures go into input as pointer events, one at a time,
-    // each when the board rests and the player may act.
+    // each when the board rests and the player may act; the board's input
+    // view turns them into moves.
     void SetScript(std::vector<ScriptStep> steps) { _script.assign(steps.begin(), steps.end()); }
     bool ScriptDone() const { return _script.empty() && _scriptPhase == 0; }
     // The round is over or rests with nothing left to play, and no restart
@@ -112,7 +122,8 @@ public:
     Engine::CanvasOverlay& Overlay() { return _overlay; }
 
     Game::Match3Scene& Scene() { return *_scene; }
-    Game::StandInInputView& InputView() { return *_inputView; }
+    // Where a cell's centre shows on the screen.
+    Engine::Vector2 ScreenPointOf(Match3Core::GridCell cell) const;
 
     // IMatch3Shell: leaving and restarting wait for the next frame, out of the round's update.
     void SetTimeScale(float, bool) override {}
@@ -129,6 +140,9 @@ private:
     void LeaveLevel();
     void FeedScript();
     void AnswerViews();
+    // The board takes no touch while the quit window asks.
+    void ToggleQuitWindow();
+    void ReleaseQuitWindowLock();
     void UpdatePanel();
 
     Options _options;
@@ -143,7 +157,7 @@ private:
     std::unique_ptr<StandInLevelScreens> _screens;
     std::unique_ptr<Game::Match3Scene> _scene;
     std::unique_ptr<Match3::M3ViewAnswers> _answers;
-    std::unique_ptr<Game::StandInInputView> _inputView;
+    std::unique_ptr<Game::M3PointerInput> _pointerInput;
     std::unique_ptr<Game::M3EngineDebugger> _debugger;
     Engine::GameObject* _panel = nullptr;
     std::vector<Engine::TextRenderer*> _panelLines;
@@ -154,6 +168,7 @@ private:
     float _scriptTime = 0.0f;
     int _pendingRestartSeed = 0;
     bool _pendingLeave = false;
+    bool _quitWindowLockHeld = false;
     std::optional<std::vector<Game::StartLevelBoostInfo>> _pendingRestart;
     std::string _preparationError;
     bool _left = false;

@@ -60,7 +60,8 @@ StandInLevelScreens::StandInLevelScreens(Engine::Input& input, Engine::Vector2 s
     _canvas = _root->AddComponent<Engine::Canvas>();
     _canvas->SetSortingOrder(100);
     _root->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution(screenSize);
-    Engine::GameObject::Create("LevelScreensEvents", &_root->GetTransform())->AddComponent<Engine::EventSystem>(input);
+    _eventSystem = Engine::GameObject::Create("LevelScreensEvents", &_root->GetTransform())
+                       ->AddComponent<Engine::EventSystem>(input);
     Engine::Transform& root = _root->GetTransform();
 
     // The banner sits above the board, the window over its middle.

@@ -11,6 +11,7 @@
 namespace Engine {
 class Button;
 class Canvas;
+class EventSystem;
 class GameObject;
 class Input;
 class Text;
@@ -49,6 +50,8 @@ public:
     bool QuitWindowOpen() const;
     // The quit window over the board; asked again, it closes as Play on.
     void ToggleQuitWindow(QuitClosed onClose);
+    // The screens' event system: a press over one of their objects is theirs.
+    Engine::EventSystem* EventSystem() const { return _eventSystem; }
 
     void ShowDoggyBankLevelOverlay(const Game::LevelLibItem*, Done onDone) override { onDone(); }
     void ShowStainedGlassCompleteOverlay(bool, Done onClose) override { onClose(); }
@@ -75,6 +78,7 @@ private:
     Engine::Vector2 _screenSize;
     Engine::GameObject* _root = nullptr;
     Engine::Canvas* _canvas = nullptr;
+    Engine::EventSystem* _eventSystem = nullptr;
     Engine::GameObject* _banner = nullptr;
     Engine::GameObject* _restartWindow = nullptr;
     Engine::GameObject* _quitWindow = nullptr;

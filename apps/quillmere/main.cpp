@@ -12,6 +12,8 @@
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
+#include "Engines/Match3Core/Replays/BaseReplay.h"
+#include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
 #include "Render/Texture2D.h"
@@ -40,6 +42,7 @@ struct Options {
     GameWindow::Options window;
     bool headless = false;
     std::string scriptFile;
+    std::string replayFile;
     std::optional<int> frames;
     std::string shotFile;
     bool verbose = false;
@@ -48,18 +51,23 @@ struct Options {
 constexpr const char* HELP_TEXT = R"(quillmere - the game window on one level
 
 Usage:
-  quillmere [LEVEL.json] [--seed N] [--headless] [--script FILE] [--frames K]
-            [--shot FILE.png] [--debug] [--verbose]
+  quillmere [LEVEL.json] [--seed N] [--headless] [--script FILE | --replay-file FILE]
+            [--frames K] [--shot FILE.png] [--debug] [--verbose]
       A 1280x720 window on the level (the reference level by default, seed 1).
-      Drag a tile half a cell towards a neighbour to swap them; click a
-      booster to set it off; Escape asks whether to quit the level.
+      Drag a tile towards a neighbour, or tap a tile and then the neighbour,
+      to swap them; tap a booster twice to set it off; Escape asks whether
+      to quit the level.
       --seed N        the round's random seed (default 1)
       --headless      draw offscreen, with no window (also without a display)
       --script FILE   play "swap r c r c" and "tap r c" lines (when the board
-                      rests), "down|move|up SECONDS X Y" pointer events and
-                      "key SECONDS NAME" key presses (at SECONDS of game time,
-                      X Y in screen pixels), then print the round's JSON line
-                      as "m3 run" does
+                      rests) as drags and taps, "down|move|up SECONDS X Y"
+                      pointer events and "key SECONDS NAME" key presses (at
+                      SECONDS of game time, X Y in screen pixels), then print
+                      the round's JSON line as "m3 run" does
+      --replay-file FILE
+                      play the replay in FILE back (its own seed; the board
+                      takes no touch meanwhile), then print the round's JSON
+                      line as "m3 run --replay-file" does
       --frames K      stop after K frames (headless without a script: 60)
       --shot FILE     write the last frame as a PNG
       --debug         the developer's keys, below
@@ -81,7 +89,7 @@ Developer's keys (--debug):
                   2 vertical line, 3 jet, 4 bomb, 5 colour bomb
 
 Exit codes are m3's: 0 success, 1 engine fault, 2 the level does not load,
-64 the command line is wrong.
+3 the replay does not decode, 64 the command line is wrong.
 )";
 
 Options ParseOptions(const std::vector<std::string>& args)
@@ -93,40 +101,63 @@ Options ParseOptions(const std::vector<std::string>& args)
     parser->add_option("level", options.window.levelFile, "level file (the reference level by default)");
     Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
     parser->add_flag("--headless", options.headless, "render offscreen, with no window");
-    parser->add_option("--script", options.scriptFile,
-                       "\"swap r c r c\", \"tap r c\" and \"down|move|up SECONDS X Y\" lines to play");
+    const CLI::Option* scriptOption = parser->add_option(
+        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\" and \"down|move|up SECONDS X Y\" lines to play");
+    const CLI::Option* replayOption
+        = parser->add_option("--replay-file", options.replayFile, "a replay to play back");
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
     parser->add_option("--shot", options.shotFile, "PNG of the last frame");
     parser->add_flag("--debug", options.window.debug, "the developer's keyboard aid");
     parser->add_flag("--verbose", options.verbose, "the log's information lines too");
     Engine::CommandLine::Parse(*parser, args);
+    if (scriptOption->count() > 0 && replayOption->count() > 0)
+        throw Engine::CommandLine::UsageError("give --script or --replay-file, not both");
     if (framesOption->count() > 0)
         options.frames = frames;
     return options;
 }
 
-// Runs the window's frames until the script has played and the board rests,
-// the frame count is reached, or the player closes the window.
-class FrameLoop final : public Engine::IAppListener {
+// The frame's input, first of all the frame's work: a new frame of the
+// headless input, then the window's scripted events, so that the board's
+// input view reads them when the round advances in the same frame.
+class InputFeed final : public Engine::IAppListener {
 public:
-    FrameLoop(Engine::App& app, GameWindow& window, Engine::Input* ownInput, const Options& options)
-        : _app(app), _window(window), _ownInput(ownInput), _options(options)
-    {
-    }
+    InputFeed(Engine::App& app, Engine::Input* ownInput) : _app(app), _ownInput(ownInput) {}
+    void SetWindow(GameWindow* window) { _window = window; }
     void OnUpdate() override
     {
         if (_ownInput)
             _ownInput->BeginFrame();
+        if (_window)
+            _window->FeedInput(_app.DeltaTime());
+    }
+
+private:
+    Engine::App& _app;
+    Engine::Input* _ownInput;
+    GameWindow* _window = nullptr;
+};
+
+// Runs the window's frames until the script or replay has played and the
+// board rests, the frame count is reached, or the player closes the window.
+class FrameLoop final : public Engine::IAppListener {
+public:
+    FrameLoop(Engine::App& app, GameWindow& window, bool headless, const Options& options)
+        : _app(app), _window(window), _headless(headless), _options(options)
+    {
+    }
+    void OnUpdate() override
+    {
         _window.Update(_app.DeltaTime());
         ++_frames;
-        const bool scripted = !_options.scriptFile.empty();
+        const bool scripted = !_options.scriptFile.empty() || !_options.replayFile.empty();
         if (_window.Left())
             _app.Quit();
         else if (scripted && _window.ScriptDone() && _window.Settled() && !_options.frames)
             _app.Quit();
         else if (_options.frames && _frames >= *_options.frames)
             _app.Quit();
-        else if (!scripted && !_options.frames && _ownInput && _frames >= DEFAULT_HEADLESS_FRAMES)
+        else if (!scripted && !_options.frames && _headless && _frames >= DEFAULT_HEADLESS_FRAMES)
             _app.Quit();
         else if (scripted && _frames >= MAX_SCRIPT_FRAMES) {
             _timedOut = true;
@@ -138,7 +169,7 @@ public:
 private:
     Engine::App& _app;
     GameWindow& _window;
-    Engine::Input* _ownInput;
+    bool _headless;
     const Options& _options;
     int _frames = 0;
     bool _timedOut = false;
@@ -214,9 +245,28 @@ void CheckLevel(const std::string& levelFile, int seed, TerminalLog& log)
     log.Release(false);
 }
 
-int Play(const Options& options, TerminalLog& log)
+// The replay of --replay-file, as "m3 run --replay-file" reads it.
+std::shared_ptr<const Norvellan::Match3Core::BaseReplay> ReadReplay(const std::string& replayFile)
+{
+    using Norvellan::Match3::M3HostKit;
+    using Norvellan::Match3Core::BaseReplayDecoder;
+    const std::optional<std::string> text = M3HostKit::ReadFile(replayFile);
+    if (!text)
+        throw M3HostKit::Exit(M3Host::EXIT_REPLAY_NOT_DECODED, "replay file cannot be read: " + replayFile);
+    std::unique_ptr<Norvellan::Match3Core::BaseReplay> replay;
+    BaseReplayDecoder::DecodeErrorType errorType = BaseReplayDecoder::DecodeErrorType::None;
+    if (!Norvellan::Match3Core::BaseM3::Get().ReplayDecoder().TryCreateReplayFromString(*text, replay, errorType))
+        throw M3HostKit::Exit(M3Host::EXIT_REPLAY_NOT_DECODED,
+                              "replay does not decode: " + std::string(BaseReplayDecoder::ErrorTypeName(errorType))
+                                  + " (" + BaseReplayDecoder::ErrorToDebugString(errorType) + ")");
+    return replay;
+}
+
+int Play(Options options, TerminalLog& log)
 {
     CheckLevel(options.window.levelFile, options.window.seed, log);
+    if (!options.replayFile.empty())
+        options.window.replay = ReadReplay(options.replayFile);
     std::vector<GameWindow::ScriptStep> script;
     if (!options.scriptFile.empty()) {
         std::ifstream file(options.scriptFile);
@@ -236,6 +286,9 @@ int Play(const Options& options, TerminalLog& log)
     Engine::SdlAppBackend* windowBackend = window.get();
     Engine::App app(window ? std::unique_ptr<Engine::IAppBackend>(std::move(window))
                            : std::make_unique<Engine::HeadlessBackend>(HEADLESS_DELTA));
+    // Scripted input goes in before the round advances.
+    InputFeed feed(app, windowBackend ? nullptr : &headlessInput);
+    app.AddListener(feed);
     // The frame driver advances the round, before the window's own frame work.
     Norvellan::Core::Juggler juggler(app);
     Norvellan::Core::Juggler::Execute();
@@ -254,15 +307,17 @@ int Play(const Options& options, TerminalLog& log)
     }
     log.Release(true);
     game.SetScript(std::move(script));
-    FrameLoop loop(app, game, windowBackend ? nullptr : &headlessInput, options);
+    feed.SetWindow(&game);
+    FrameLoop loop(app, game, windowBackend == nullptr, options);
     app.AddListener(loop);
     app.Run();
     app.RemoveListener(loop);
+    app.RemoveListener(feed);
     if (loop.TimedOut()) {
         std::cerr << "quillmere: engine fault: the round did not come to rest\n";
         return M3Host::EXIT_ENGINE_FAULT;
     }
-    if (!options.scriptFile.empty())
+    if (!options.scriptFile.empty() || !options.replayFile.empty())
         std::cout << game.RoundJsonLine() << '\n';
     if (!options.shotFile.empty()) {
         const auto pixels = game.Snapshot(error);

@@ -25,4 +25,12 @@ void TutorialController::HideTutorialUntilNewStep()
     // Nothing of a step is shown.
 }
 
+void TutorialController::EndTutorial()
+{
+    if (!_currentStep)
+        return;
+    _currentStep.reset();
+    OnTutorialEnd.Raise();
+}
+
 } // namespace Norvellan::Game

@@ -36,6 +36,10 @@ public:
     // Stops the step's time-out and hides the board hider and the bubble.
     void HideTutorialUntilNewStep();
 
+    // A step starts (the tutorial then plays), or the tutorial ends.
+    void StartStep(Step step) { _currentStep = step; }
+    void EndTutorial();
+
 private:
     std::optional<Step> _currentStep;
 };

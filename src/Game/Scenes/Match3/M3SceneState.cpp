@@ -6,6 +6,7 @@ void M3SceneState::Reset()
 {
     jellyExchange = {};
     boardMechView = nullptr;
+    inputMechView = nullptr;
 }
 
 } // namespace Norvellan::Game

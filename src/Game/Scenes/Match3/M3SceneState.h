@@ -6,6 +6,7 @@
 namespace Norvellan::Game {
 
 class BoardMechView;
+class InputMechView;
 class IJellyExchangeGfx;
 class M3GfxAnimation;
 
@@ -32,6 +33,8 @@ public:
     JellyExchange jellyExchange;
     // Set while the board's view lives.
     BoardMechView* boardMechView = nullptr;
+    // The loaded round's input view: locks and aborts go to it.
+    InputMechView* inputMechView = nullptr;
 };
 
 } // namespace Norvellan::Game

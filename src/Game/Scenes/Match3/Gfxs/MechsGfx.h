@@ -6,6 +6,8 @@
 #include "Game/Scenes/Match3/Gfxs/M3ColorItemSet.h"
 #include "Game/Scenes/Match3/Gfxs/M3GfxBlock.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxPools.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/InputMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechGfx.h"
 
 #include <memory>
 #include <string_view>

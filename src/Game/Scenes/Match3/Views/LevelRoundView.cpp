@@ -18,6 +18,7 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
 #include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Tutorial/TutorialController.h"
@@ -126,6 +127,8 @@ void LevelRoundView::Clear(bool clearAllPools)
     _roundSubscription.Reset();
     _turnMech = nullptr;
     _goalMech = nullptr;
+    if (M3SceneState* state = M3SceneState::Instance())
+        state->Reset();
     if (clearAllPools)
         Pools::M3Pool::DisposeAllInstancesOfAllPools();
     else

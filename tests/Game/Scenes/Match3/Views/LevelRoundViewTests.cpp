@@ -26,7 +26,9 @@
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/Utils/Pools/M3PoolContext.h"
 #include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
+#include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Tween/Tweens.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
@@ -447,7 +449,7 @@ TEST_F(LevelRoundViewSceneTest, TheNestingCatLevelLoadsItsViewsAndShowsThemThrou
 // Aquariums span several cells: the stand-in draws the element on each, is
 // the aquarium mech's listener from load to clear and redraws in the juggler
 // pass after its mech reports.
-TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInputViewPostLoadsLast)
+TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInputViewIsTheScenes)
 {
     LoadViews("aquarium-9x9.json");
     Game::QuillmereLevelRound& round = scene->LevelRound();
@@ -476,12 +478,11 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
     EXPECT_TRUE(HasObserver(round.FindMech<Match3::SimpleTileMech>()->listeners,
                             view->GetMechView<Game::SimpleTileMechView>()));
 
-    // The input view is not first in the round's order, yet post-loads last:
-    // its art comes to the front of the layer.
+    // The round's input view is the scene's while the views are loaded.
     const auto* inputView = view->GetMechView<Game::InputMechView>();
-    ASSERT_NE(inputView, view->MechViews().back().get());
-    Engine::Transform& front = *references.boardLayers.front;
-    EXPECT_EQ(front.GetChild(front.ChildCount() - 1), &inputView->Root()->GetTransform());
+    ASSERT_NE(inputView, nullptr);
+    EXPECT_EQ(Game::InputMechView::CurrentInstance(), inputView);
+    EXPECT_EQ(inputView->StateName(), "idle");
 
     const auto pixels = Render("level-round-view-aquarium.png");
     ASSERT_NE(pixels, nullptr);
@@ -500,6 +501,7 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
     EXPECT_EQ(aquariumView->Root()->GetTransform().ChildCount(), before->GetTransform().ChildCount());
 
     view->Clear(true);
+    EXPECT_EQ(Game::InputMechView::CurrentInstance(), nullptr);
     EXPECT_TRUE(aquariumMech->listeners.Empty());
     EXPECT_TRUE(goalMech->listeners.Empty());
     EXPECT_TRUE(turnMech->listeners.Empty());

@@ -14,7 +14,7 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Library/Items/LevelLibItem.h"
-#include "Game/Scenes/Match3/SilentLevelSoundSource.h"
+#include "Game/Scenes/Match3/ILevelSoundSource.h"
 #include "Game/Scenes/Match3/Views/Hints/HintView.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
@@ -28,8 +28,34 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
+
+// A clip the scene's level sounds played.
+struct PlayedClip {
+    std::string name;
+    float volume = 0.0f;
+};
+
+// A silent level sound source that writes down what it is asked to play.
+class RecordingSoundSource final : public Norvellan::Game::ILevelSoundSource {
+public:
+    explicit RecordingSoundSource(std::vector<PlayedClip>& played) : _played(played) {}
+    bool IsPlaying() const override { return false; }
+    const std::string& ClipName() const override { return _clip; }
+    float PlaybackTime() const override { return 0.0f; }
+    void Play(const std::string& clipName, float volume, bool, Norvellan::Core::AudioController::EType,
+              float) override
+    {
+        _clip = clipName;
+        _played.push_back({clipName, volume});
+    }
+
+private:
+    std::vector<PlayedClip>& _played;
+    std::string _clip;
+};
 
 // The reference level (a full 9x9 board of six colours) loaded at rest in a
 // scene with the art kit, its tile views and a hint view; Step runs frames
@@ -48,11 +74,12 @@ protected:
         auto* pools = Engine::GameObject::Create("Pools");
         pools->SetActive(false);
         references.poolContainer = &pools->GetTransform();
+        ExtendReferences(references);
         item.id = 7;
         item.order = 1;
         item.file = "reference-9x9.json";
         scene = std::make_unique<Game::Match3Scene>(
-            control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, references);
+            control, [this] { return std::make_unique<RecordingSoundSource>(playedClips); }, references);
         scene->SetLevelToPlay(&item, {}, false, nullptr);
         scene->SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(
             std::string(QM_SOURCE_DIR) + "/content/levels/reference-9x9.json"));
@@ -93,6 +120,8 @@ protected:
     }
     // More views for the level round view, before it loads.
     virtual void ExtendParts(Norvellan::Game::LevelRoundView::Parts&) {}
+    // More scene objects (layers, cameras), before the scene is made.
+    virtual void ExtendReferences(Norvellan::Game::Match3SceneReferences&) {}
 
     // Frames of dt seconds of round time, with the tweens on the same clock.
     void Step(float seconds, float dt = 0.05f)
@@ -113,6 +142,9 @@ protected:
         for (Norvellan::Match3::Tile* tile : Board().Tiles()) {
             const auto pos = tile->NearestGridCell();
             tile->ChangeColor((pos.row + 2 * pos.col) % 5 + 1);
+            // The match rules read the colour their cell keeps.
+            if (tile->fixedCell)
+                tile->fixedCell->RenewMatchColorId();
         }
     }
 
@@ -121,6 +153,7 @@ protected:
     std::unique_ptr<Norvellan::Game::M3Gfx> gfx;
     Norvellan::Game::ControlLibraryClient control;
     Norvellan::Game::LevelLibItem item = TestSupport::UsualLevel();
+    std::vector<PlayedClip> playedClips;
     Norvellan::Game::Match3SceneReferences references;
     std::unique_ptr<Norvellan::Game::Match3Scene> scene;
     std::unique_ptr<Norvellan::Game::TilesView> tiles;

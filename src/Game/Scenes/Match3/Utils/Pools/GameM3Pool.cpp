@@ -55,6 +55,11 @@ void M3PoolContext::RemoveAllPools()
     for (Pools::M3Pool* pool : _allPools)
         pool->_context = nullptr;
     _allPools.clear();
+    for (const auto& instance : _allInstances)
+        for (const auto& [type, pool] : _sharedPools)
+            if (instance->ParentPool() == pool.get())
+                instance->SetParentPool(nullptr);
+    _sharedPools.clear();
 }
 
 void M3PoolContext::ForgetPool(Pools::M3Pool* pool)

@@ -5,7 +5,10 @@
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
+#include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"
 
 #include <algorithm>
 #include <array>

@@ -53,15 +53,12 @@
 #include "Engines/Match3/Models/Mechs/Goals/IGoalMechListener.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassMech.h"
 #include "Engines/Match3/Models/Mechs/Grass/IGrassMechListener.h"
-#include "Engines/Match3/Models/Mechs/Gravity/GravityMech.h"
-#include "Engines/Match3/Models/Mechs/Gravity/IGravityMechListener.h"
 #include "Engines/Match3/Models/Mechs/Hollow/HollowMech.h"
 #include "Engines/Match3/Models/Mechs/Hollow/IHollowMechListener.h"
 #include "Engines/Match3/Models/Mechs/Ice/IIceMechListener.h"
 #include "Engines/Match3/Models/Mechs/Ice/IceMech.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IIceBlockMechListener.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IceBlockMech.h"
-#include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/Jam/IJamMechListener.h"
 #include "Engines/Match3/Models/Mechs/Jam/JamMech.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
@@ -91,8 +88,6 @@
 #include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementMechListener.h"
-#include "Engines/Match3/Models/Mechs/Swap/ISwapMechListener.h"
-#include "Engines/Match3/Models/Mechs/Swap/SwapMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/ITurnMechListener.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3/Models/Mechs/Water/IWaterMechListener.h"
@@ -192,23 +187,6 @@ private:
 };
 
 // Core and tile views.
-class InputMechView final : public PlaceholderMechViewOf<Match3::InputMech> {};
-
-class GravityMechView final : public ListeningPlaceholderMechView<Match3::GravityMech> {
-public:
-    void OnGravityMoveProcessStarted(Match3::GravityMoveProcess&) override { Redraw(); }
-    void OnGravityMoveProcessTileExchanged(Match3::GravityMoveProcess&, Match3::Tile&, Match3::Tile&) override { Redraw(); }
-    void OnGravityMoveProcessFinished(Match3::GravityMoveProcess&) override { Redraw(); }
-    void OnProcessProlonged(Match3::GravityMoveProcess&) override { Redraw(); }
-};
-
-class SwapMechView final : public ListeningPlaceholderMechView<Match3::SwapMech> {
-public:
-    void OnSwapProcessStarted(Match3::SwapProcess&, bool) override { Redraw(); }
-    void OnSwapProcessFinished(Match3::SwapProcess&) override { Redraw(); }
-    void OnSwapProcessTileKilled(Match3::SwapProcess&) override { Redraw(); }
-};
-
 class BoostActionMechView final : public ListeningPlaceholderMechView<Match3::BoostActionMech> {
 public:
     void OnHammerBlowStarted(const Match3Core::GridCell&) override { Redraw(); }

@@ -49,6 +49,8 @@ public:
 
     const AxisData& XAxis() const { return _xAxisData; }
     const AxisData& YAxis() const { return _yAxisData; }
+    const AxisData& XScaleAxis() const { return _xScaleAxisData; }
+    const AxisData& YScaleAxis() const { return _yScaleAxisData; }
 
 private:
     AxisData _xAxisData;
