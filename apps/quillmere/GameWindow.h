@@ -111,6 +111,7 @@ public:
     // The canvas drawing, for the window's renderer.
     Engine::CanvasOverlay& Overlay() { return _overlay; }
 
+    // The scene of the "Match3" prefab, as the scene controller loaded it.
     Game::Match3Scene& Scene() { return *_scene; }
     Game::StandInInputView& InputView() { return *_inputView; }
 
@@ -123,7 +124,7 @@ public:
     void PlayAppClip(const std::string&, float, bool, Core::AudioController::EType) override {}
 
 private:
-    void BuildSceneObjects();
+    void LoadScene();
     void PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts);
     void OnLevelRoundViewLoaded();
     void LeaveLevel();
@@ -141,7 +142,8 @@ private:
     Game::Match3SceneReferences _references;
     std::unique_ptr<StandInPlayer> _player;
     std::unique_ptr<StandInLevelScreens> _screens;
-    std::unique_ptr<Game::Match3Scene> _scene;
+    // Owned by its engine scene; disposing it unloads that.
+    Game::Match3Scene* _scene = nullptr;
     std::unique_ptr<Match3::M3ViewAnswers> _answers;
     std::unique_ptr<Game::StandInInputView> _inputView;
     std::unique_ptr<Game::M3EngineDebugger> _debugger;

@@ -21,6 +21,8 @@ namespace Norvellan::Tools {
 //              "aliases": [older names of the same sprites (NAME-i of a sheet: alias-i), prefab, animator],
 //              "sprite": false (no sprite of its own),
 //              "type": "renderTarget" (a target name only),
+//              "type": "scene", "roots": [prefab node, ...] (a scene loaded by name, its root
+//              objects written as they stand),
 //              "sortingLayer", "order",
 //              "ui": true (a UI element: a rect of the sprite's size with an Image),
 //              "button": true (a UI element that is also a Button),
