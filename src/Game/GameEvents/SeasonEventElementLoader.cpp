@@ -25,7 +25,7 @@ SeasonEventController* SeasonEvent()
 
 } // namespace
 
-void SeasonEventElementLoader::Awake()
+void SeasonEventElementLoader::Start()
 {
     Engine::Ref<SeasonEventElementLoader> self(this);
     Player::HandleInitialize([self] {

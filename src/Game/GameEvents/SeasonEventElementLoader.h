@@ -43,7 +43,8 @@ public:
     static void SetSprite(Engine::Image* image, bool setNativeSize, std::function<void(bool)> onDone);
 
 protected:
-    void Awake() override;
+    // Before its first frame, once whoever made it has set its parent.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -14,6 +14,7 @@ void SeasonEventController::SetUiBundleFactory(std::shared_ptr<Core::IAssetFacto
 {
     _uiBundleFactory = std::move(factory);
     _waitingForUiBundle = false;
+    _uiBundlePreloaded = false;
 }
 
 Engine::EventSubscription SeasonEventController::HandleOnBundlePreloaded(const std::string& bundleName,
@@ -21,27 +22,33 @@ Engine::EventSubscription SeasonEventController::HandleOnBundlePreloaded(const s
 {
     if (bundleName != UI_BUNDLE || !_uiBundleFactory || !onDone)
         return {};
-    if (_uiBundleFactory->BundleIsReady()) {
+    if (_uiBundlePreloaded) {
         onDone();
         return {};
     }
-    Engine::EventSubscription subscription = _uiBundlePreloaded.Subscribe(std::move(onDone));
+    Engine::EventSubscription subscription = _uiBundlePreloadedEvent.Subscribe(std::move(onDone));
     if (!_waitingForUiBundle) {
         _waitingForUiBundle = true;
         std::weak_ptr<bool> alive = _alive;
-        _uiBundleFactory->HandleOnBundleReady([this, alive] {
-            if (!alive.expired())
-                OnUiBundleReady();
+        std::shared_ptr<Core::IAssetFactory> factory = _uiBundleFactory;
+        factory->HandleOnBundleReady([this, alive, factory] {
+            if (alive.expired() || factory != _uiBundleFactory)
+                return;
+            factory->PreloadAllAssets([this, alive, factory] {
+                if (!alive.expired() && factory == _uiBundleFactory)
+                    OnUiBundlePreloaded();
+            });
         });
     }
     return subscription;
 }
 
-void SeasonEventController::OnUiBundleReady()
+void SeasonEventController::OnUiBundlePreloaded()
 {
     _waitingForUiBundle = false;
+    _uiBundlePreloaded = true;
     // Each waiting callback runs once: the list is emptied before they run.
-    Engine::Event<> waiting = std::move(_uiBundlePreloaded);
+    Engine::Event<> waiting = std::move(_uiBundlePreloadedEvent);
     waiting.Raise();
 }
 

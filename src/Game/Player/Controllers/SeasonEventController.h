@@ -33,18 +33,20 @@ public:
     const std::shared_ptr<Core::IAssetFactory>& UiBundleFactory() const { return _uiBundleFactory; }
     void SetUiBundleFactory(std::shared_ptr<Core::IAssetFactory> factory);
 
-    // onDone at once when the named package is ready; else once, when it
-    // finishes preloading, while the returned subscription is held (dropping
-    // it removes the callback). Nothing for a package the event lacks.
+    // onDone at once when the named package is preloaded (ready, with its
+    // assets loaded); else once, when it is, while the returned subscription
+    // is held (dropping it removes the callback). Nothing for a package the
+    // event lacks.
     [[nodiscard]] Engine::EventSubscription HandleOnBundlePreloaded(const std::string& bundleName,
                                                                     std::function<void()> onDone);
 
 private:
-    void OnUiBundleReady();
+    void OnUiBundlePreloaded();
 
     std::shared_ptr<Core::IAssetFactory> _uiBundleFactory;
-    Engine::Event<> _uiBundlePreloaded;
+    Engine::Event<> _uiBundlePreloadedEvent;
     bool _waitingForUiBundle = false;
+    bool _uiBundlePreloaded = false;
     // Package callbacks that outlive the controller find this expired.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
