@@ -10,7 +10,10 @@
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
+#include "App/App.h"
+#include "CommonCore/Assets/AssetFactory.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Scenes/SceneController.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "GameContent.h"
@@ -19,13 +22,13 @@
 #include "Game/Scenes/Match3/M3EngineDebugger.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Match3ScenePrefab.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
-#include "Game/Scenes/Match3/Views/Mechs/Board/BoardCameraMaskController.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Input/Input.h"
 #include "Input/InputEvent.h"
@@ -54,7 +57,8 @@ namespace {
 
 using Engine::EInputEventType;
 
-constexpr int BACKGROUND_LAYER = 1;
+// The scene loads from the content folder within a few frames.
+constexpr int MAX_SCENE_LOAD_FRAMES = 600;
 
 } // namespace
 
@@ -124,46 +128,38 @@ GameWindow::~GameWindow()
     _answers.reset();
     _debugger.reset();
     if (_scene && _scene->IsActive()) {
-        _scene->PrepareToDeactivate();
-        _scene->Deactivate();
+        Game::SceneController::PrepareSceneToDeactivate(_scene);
+        Game::SceneController::DeactivateScene(_scene);
     }
     if (_scene)
         _scene->Dispose();
-    _scene.reset();
+    _scene = nullptr;
     _pointerInput.reset();
     _screens.reset();
     Engine::SceneManager::Reset();
 }
 
-void GameWindow::BuildSceneObjects()
+void GameWindow::LoadScene()
 {
     Engine::SceneManager::Reset();
-    auto* bgCamera = Engine::GameObject::Create("BgCamera")->AddComponent<Engine::SceneCamera>();
-    bgCamera->SetBackgroundColor({0.05f, 0.05f, 0.08f, 1.0f});
-    bgCamera->SetCullingMask(1u << BACKGROUND_LAYER);
-    bgCamera->SetDepth(0.0f);
-    bgCamera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-    _references.bgCamera = bgCamera;
-    auto* background = Engine::GameObject::Create("ScreenBg");
-    _references.screenBg = background->AddComponent<Engine::SpriteRenderer>();
-    _references.screenBg->SetRenderingLayer(BACKGROUND_LAYER);
-
-    _references.board = Engine::GameObject::Create("Board");
-    _references.boardLayers = Game::Match3SceneReferences::BoardLayers::Build(_references.board->GetTransform());
-    // Inactive, so resting pooled objects stay hidden.
-    auto* pools = Engine::GameObject::Create("Pools");
-    _references.poolContainer = &pools->GetTransform();
-    auto* boardCamera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::SceneCamera>();
-    boardCamera->SetClearFlags(Engine::SceneCamera::EClearFlags::Nothing);
-    boardCamera->SetCullingMask(~(1u << BACKGROUND_LAYER));
-    boardCamera->SetDepth(1.0f);
-    _references.boardCamera = boardCamera;
-    // The page masks switch it on; until then it draws nothing.
-    auto* maskCamera = Engine::GameObject::Create("MaskCamera");
-    maskCamera->AddComponent<Engine::SceneCamera>();
-    maskCamera->AddComponent<Game::BoardCameraMaskController>()->SetBoardCamera(boardCamera);
-    maskCamera->SetActive(false);
-    _references.maskCamera = maskCamera;
+    // The "Match3" scene of the match-3 art package: its objects (cameras,
+    // board layers, pools, background) and the scene component made with them.
+    auto* factory = dynamic_cast<Core::AssetFactory*>(_content->Assets().MainM3().get());
+    Engine::Assets* package = factory ? factory->PackageAssets() : nullptr;
+    if (!package)
+        throw std::runtime_error("the match-3 art package is not loaded");
+    Game::Match3ScenePrefab::RegisterComponentReader(
+        *package, _control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); });
+    package->RegisterScenes();
+    const std::unique_ptr<Core::Process> load = Game::SceneController::GetLoadMatch3SceneProcess();
+    load->Execute();
+    for (int frame = 0; frame < MAX_SCENE_LOAD_FRAMES && load->CurrentState() != Core::Process::State::Complete;
+         ++frame)
+        Engine::App::Instance()->StepFrame(0.0f);
+    _scene = Game::SceneController::Match3Scene();
+    if (load->CurrentState() != Core::Process::State::Complete || !_scene || !_scene->References().board)
+        throw std::runtime_error("the match-3 scene did not load from the match-3 art package");
+    _references = _scene->References();
 
     // The panel sits left of the board, in the board camera's view.
     _panel = Engine::GameObject::Create("Panel", &_references.board->GetTransform());
@@ -188,12 +184,10 @@ void GameWindow::Start()
     _control.m3JetFlightDurCoef2 = engineTuning.m3JetFlightDurCoef2;
     _control.m3JetFlightMaxTotalDur1 = engineTuning.m3JetFlightMaxTotalDur1;
     _control.m3JetFlightMaxTotalDur2 = engineTuning.m3JetFlightMaxTotalDur2;
-    BuildSceneObjects();
+    LoadScene();
     _screens = std::make_unique<StandInLevelScreens>(
         _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)});
     _player = std::make_unique<StandInPlayer>(_item);
-    _scene = std::make_unique<Game::Match3Scene>(
-        _control, [] { return std::make_unique<Game::SilentLevelSoundSource>(); }, _references);
     _scene->defaultScreenBgSprite = _content->Assets().MainM3()->GetSprite("background-default", true);
     const auto w = static_cast<float>(WIDTH);
     const auto h = static_cast<float>(HEIGHT);
@@ -204,7 +198,6 @@ void GameWindow::Start()
     _scene->SetFixedSeed(_options.seed);
     _scene->ShowDefaultScreenBg();
     _scene->LevelRoundViewLoaded().Add([this] { OnLevelRoundViewLoaded(); });
-    _scene->CreateInitProcess()->Execute();
 
     // The board's input view reads the pointer; presses over the level
     // screens' buttons are theirs.
@@ -232,14 +225,14 @@ void GameWindow::PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts)
     _scene->SetLevelToPlay(&_item, std::move(startBoosts), _options.debug, _options.replay);
     _scene->LevelRound().debugActionsAllowed = _options.debug;
     bool prepared = false;
-    _scene->PrepareToActivate([&prepared] { prepared = true; });
+    Game::SceneController::PrepareSceneToActivate(_scene, [&prepared] { prepared = true; });
     // Every step of this game's preparation answers at once.
     if (!prepared) {
         if (_preparationError.empty())
             _preparationError = "the level's preparation did not complete";
         return;
     }
-    _scene->Activate();
+    Game::SceneController::ActivateScene(_scene);
     UpdatePanel();
 }
 
@@ -276,8 +269,8 @@ void GameWindow::LeaveLevel()
     _answers.reset();
     ReleaseQuitWindowLock();
     _screens->HideAll();
-    _scene->PrepareToDeactivate();
-    _scene->Deactivate();
+    Game::SceneController::PrepareSceneToDeactivate(_scene);
+    Game::SceneController::DeactivateScene(_scene);
     _left = true;
     Engine::Log::Info("the player left the level");
 }
@@ -346,8 +339,8 @@ void GameWindow::Update(float deltaSeconds)
         _answers.reset();
         ReleaseQuitWindowLock();
         _screens->HideAll();
-        _scene->PrepareToDeactivate();
-        _scene->Deactivate();
+        Game::SceneController::PrepareSceneToDeactivate(_scene);
+        Game::SceneController::DeactivateScene(_scene);
         PlayLevel(std::move(startBoosts));
         if (!_preparationError.empty()) {
             Engine::Log::Error("the level cannot be played again: " + _preparationError);

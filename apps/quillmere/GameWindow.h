@@ -121,6 +121,7 @@ public:
     // The canvas drawing, for the window's renderer.
     Engine::CanvasOverlay& Overlay() { return _overlay; }
 
+    // The scene of the "Match3" prefab, as the scene controller loaded it.
     Game::Match3Scene& Scene() { return *_scene; }
     // Where a cell's centre shows on the screen.
     Engine::Vector2 ScreenPointOf(Match3Core::GridCell cell) const;
@@ -134,7 +135,7 @@ public:
     void PlayAppClip(const std::string&, float, bool, Core::AudioController::EType) override {}
 
 private:
-    void BuildSceneObjects();
+    void LoadScene();
     void PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts);
     void OnLevelRoundViewLoaded();
     void LeaveLevel();
@@ -155,7 +156,8 @@ private:
     Game::Match3SceneReferences _references;
     std::unique_ptr<StandInPlayer> _player;
     std::unique_ptr<StandInLevelScreens> _screens;
-    std::unique_ptr<Game::Match3Scene> _scene;
+    // Owned by its engine scene; disposing it unloads that.
+    Game::Match3Scene* _scene = nullptr;
     std::unique_ptr<Match3::M3ViewAnswers> _answers;
     std::unique_ptr<Game::M3PointerInput> _pointerInput;
     std::unique_ptr<Game::M3EngineDebugger> _debugger;

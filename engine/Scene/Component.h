@@ -19,6 +19,8 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *_gameObject; }
+    // False for a component made apart from any object (tests of its logic).
+    bool HasGameObject() const { return _gameObject != nullptr; }
     Transform& GetTransform() const;
     // The object's name.
     const std::string& Name() const;

@@ -291,6 +291,20 @@ void BuildRow(const json& row, PackageBuild& build)
         build.manifest.push_back(MaterialEntry(name, row));
         return;
     }
+    if (row.value("type", "") == "scene") {
+        // A scene loaded by name: its root objects as the row writes them,
+        // prefab nodes whose components the game's readers make.
+        const auto roots = row.find("roots");
+        if (roots == row.end() || !roots->is_array() || roots->empty())
+            throw std::runtime_error("a scene row lists its root objects in \"roots\"");
+        for (const json& root : *roots)
+            if (!root.is_object())
+                throw std::runtime_error("a scene's root is an object node");
+        const std::string file = "scenes/" + name + ".json";
+        WriteJson(build.out / file, {{"name", name}, {"children", *roots}});
+        build.manifest.push_back({{"name", name}, {"type", "scene"}, {"file", file}});
+        return;
+    }
     json prefab{{"name", name}, {"components", json::array()}};
     if (const auto active = row.find("active"); active != row.end()) {
         if (!active->is_boolean())
@@ -467,7 +481,7 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
         const json table = ReadJson(tablePath);
         CheckReplaceable(out);
         std::filesystem::remove_all(staging);
-        for (const char* folder : {"sprites", "prefabs", "animators"})
+        for (const char* folder : {"sprites", "prefabs", "animators", "scenes"})
             std::filesystem::create_directories(staging / folder);
         Engine::TextRasterizer rasterizer;
         Engine::PlaceholderArt art(rasterizer);

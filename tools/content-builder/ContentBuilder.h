@@ -25,6 +25,8 @@ namespace Norvellan::Tools {
 //              "sortingLayer", "order", "flipX", "flipY" (the renderer mirrors the sprite),
 //              "active": false (instances are made inactive: effects a pool switches on),
 //              "particles": {the ParticleSystem fields of a prefab, "textureSheet": [sprite names]},
+//              "type": "scene", "roots": [prefab node, ...] (a scene loaded by name, its root
+//              objects written as they stand),
 //              "ui": true (a UI element: a rect of the sprite's size with an Image),
 //              "button": true (a UI element that is also a Button),
 //              "border": [left, bottom, right, top] (pixels kept when the image is sliced),

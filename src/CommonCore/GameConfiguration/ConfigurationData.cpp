@@ -17,10 +17,10 @@ std::unique_ptr<ConfigurationData>& Loaded()
     return loaded;
 }
 
-std::string Text(const nlohmann::json& block, const char* key)
+std::string Text(const nlohmann::json& block, const char* key, const std::string& fallback = {})
 {
     const auto it = block.find(key);
-    return it == block.end() || it->is_null() ? std::string() : it->get<std::string>();
+    return it == block.end() || it->is_null() ? fallback : it->get<std::string>();
 }
 
 float Seconds(const nlohmann::json& block, const char* key, float fallback)
@@ -83,6 +83,11 @@ std::unique_ptr<ConfigurationData> ConfigurationData::FromJson(std::string_view 
         settings.watchdogTimeout = Seconds(server, "watchdogTimeout", RequestSettings::WATCHDOG_TIMEOUT);
         data->_server.serverKeyFile = Text(server, "serverKeyFile");
         data->_server.proxyHostUrl = Text(server, "proxyHostUrl");
+        const nlohmann::json& support = Block(tree, "support");
+        SupportSettings& help = data->_support;
+        help.projectName = Text(support, "projectName", help.projectName);
+        help.mailAddress = Text(support, "mailAddress", help.mailAddress);
+        help.mailSubject = Text(support, "mailSubject", help.mailSubject);
         const nlohmann::json& ads = Block(tree, "ads");
         if (auto platforms = ads.find("platforms"); platforms != ads.end())
             for (const nlohmann::json& platform : *platforms)

@@ -16,6 +16,13 @@ class ConfigurationData {
 public:
     static constexpr const char* FILE_NAME = "GameConfiguration";
 
+    // The help desk's mail ("support"): an empty address opens no mail.
+    struct SupportSettings {
+        std::string projectName = "quillmere";
+        std::string mailAddress;
+        std::string mailSubject = "Brackwater";
+    };
+
     // Throws std::runtime_error "Can't load game configuration asset" when the
     // file is missing or malformed.
     static ConfigurationData& Instance();
@@ -27,12 +34,14 @@ public:
     AdsData& Ads() { return _ads; }
     LibraryData& Library() { return _library; }
     ServerData& Server() { return _server; }
+    SupportSettings& Support() { return _support; }
     const std::string& ProjectName() const { return _projectName; }
 
 private:
     AdsData _ads;
     LibraryData _library;
     ServerData _server;
+    SupportSettings _support;
     std::string _projectName;
 };
 

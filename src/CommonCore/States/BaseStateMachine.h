@@ -59,6 +59,11 @@ public:
     // A hook for tracing; does nothing.
     void Log(const std::string& msg);
 
+protected:
+    // For a machine with a switch rule of its own: makes the state current,
+    // with no hooks, no checks and no error wrapping.
+    void AssignCurrentState(BaseState* state) { SetCurrent(state); }
+
 private:
     struct Transition;
 

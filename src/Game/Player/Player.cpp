@@ -458,7 +458,7 @@ void Player::ProcessSaveSettings()
 {
     Core::IStorage* storage = Storage();
     if (_gameSettings && storage)
-        storage->Save(PLAYER_SETTINGS_FIELD, Engine::Json::ToJson(*_gameSettings));
+        storage->Save(PLAYER_SETTINGS_FIELD, _gameSettings->ToJson());
 }
 
 void Player::InitSettings(const std::function<void()>& onDone)

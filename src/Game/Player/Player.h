@@ -43,6 +43,7 @@ class NpcController;
 class PackagePrizeController;
 class PaintsEventController;
 class StainedGlassEventController;
+class SeasonEventController;
 class PlayerData;
 class PlayerGameSettings;
 class PlayerSubcontroller;
@@ -212,6 +213,7 @@ public:
     // None without the events controller.
     PaintsEventController* PaintsEvent() const;
     StainedGlassEventController* StainedGlass() const;
+    SeasonEventController* SeasonEvent() const;
     PlayerHooks& Hooks() { return _hooks; }
     bool PrivacyUserConsent() const { return _privacyUserConsent; }
 

@@ -2,6 +2,7 @@
 
 #include "Game/Settings/SettingsController.h"
 #include "Json/JsonRecord.h"
+#include "Json/OrderedRecord.h"
 
 namespace Norvellan::Game {
 
@@ -10,7 +11,18 @@ PlayerGameSettings::PlayerGameSettings()
 {
 }
 
-QM_JSON_RECORD_FIELDS(PlayerGameSettings, locale, isSoundsEnabled, isMusicEnabled, isNotificationsEnabled, isDirty,
-                      hash, sid, pid, iid, id, libVersionCode)
+std::string PlayerGameSettings::ToJson() const
+{
+    Engine::Json::Ordered tree;
+    Engine::Json::WriteValue(tree, *this);
+    return Engine::Json::WriteOrderedText(tree);
+}
+
+// The stored order; the plain mapping reads the same keys in any order.
+#define QM_PLAYER_GAME_SETTINGS_FIELDS \
+    locale, isSoundsEnabled, isMusicEnabled, isNotificationsEnabled, isDirty, hash, sid, pid, iid, id, libVersionCode
+
+QM_JSON_RECORD_FIELDS(PlayerGameSettings, QM_PLAYER_GAME_SETTINGS_FIELDS)
+QM_ORDERED_RECORD_FIELDS(PlayerGameSettings, QM_PLAYER_GAME_SETTINGS_FIELDS)
 
 } // namespace Norvellan::Game

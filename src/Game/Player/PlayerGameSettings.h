@@ -14,6 +14,9 @@ public:
     // The device language as the game's language code.
     PlayerGameSettings();
 
+    // The stored text: one flat object of the eleven keys in the order below.
+    std::string ToJson() const;
+
     std::string locale;
     bool isSoundsEnabled = true;
     bool isMusicEnabled = true;
@@ -34,5 +37,6 @@ public:
     std::int32_t libVersionCode = 0;
 };
 QM_JSON_RECORD(PlayerGameSettings)
+QM_ORDERED_RECORD(PlayerGameSettings)
 
 } // namespace Norvellan::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Analytics/DownloadsBundlesData.h"
+#include "Game/Analytics/FtueData.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ public:
     std::vector<std::pair<std::string, std::string>> analyticsUserMetadata;
     // Package download rows ("downloads_bundles"), in the order they were logged.
     std::vector<DownloadsBundlesData> downloadsBundlesEvents;
+    // First-time-experience milestones ("FTUE"), in the order they were logged.
+    std::vector<FtueData> ftueEvents;
 };
 
 } // namespace Norvellan::Game

@@ -145,4 +145,9 @@ StainedGlassEventController* Player::StainedGlass() const
     return EventsController ? EventsController->StainedGlass() : nullptr;
 }
 
+SeasonEventController* Player::SeasonEvent() const
+{
+    return EventsController ? EventsController->SeasonEvent() : nullptr;
+}
+
 } // namespace Norvellan::Game

@@ -12,11 +12,11 @@
 #include "Game/Library/Core/LibrariesDataUtil.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
-#include "Game/Platform/GameFeedback.h"
 #include "Game/Platform/OperatingSystem.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Server/Requests/AbStartRequest.h"
+#include "Game/Support/GameFeedback.h"
 #include "Game/Windows/GameWindowManager.h"
 
 #include <charconv>

@@ -27,13 +27,16 @@ std::string NewGuid()
 SettingsController::SettingsController(PlayerGameSettings& record)
     : _record(record)
 {
-    if (_record.iid.empty()) {
-        // The device model, never the host or user name: the id travels to the server.
-        const std::string model = OperatingSystem::DeviceModel();
-        _record.iid = INTERNAL_ID_PREFIX + Engine::Crypto::ToHex(Engine::Crypto::Md5(Engine::Crypto::ToBytes(model)))
-                      + "_" + NewGuid();
-        CallOnChanged();
-    }
+    // Takes effect only on a record without one.
+    SetInternalId(GetInternalId());
+}
+
+std::string SettingsController::GetInternalId() const
+{
+    // The device model, never the host or user name: the id travels to the server.
+    const std::string model = OperatingSystem::DeviceModel();
+    return INTERNAL_ID_PREFIX + Engine::Crypto::ToHex(Engine::Crypto::Md5(Engine::Crypto::ToBytes(model))) + "_"
+           + NewGuid();
 }
 
 std::string SettingsController::GetSystemLanguage() { return LanguageCodeFor(OperatingSystem::SystemLanguage()); }
@@ -96,7 +99,11 @@ void SettingsController::SetMobileId(const std::string& value)
         _onMobileIdChanged.Raise(value);
 }
 const std::string& SettingsController::InternalId() const { return _record.iid; }
-void SettingsController::SetInternalId(const std::string& value) { Change(_record.iid, value); }
+void SettingsController::SetInternalId(const std::string& value)
+{
+    if (_record.iid.empty() && !value.empty())
+        Change(_record.iid, value);
+}
 std::uint32_t SettingsController::Id() const { return _record.id; }
 void SettingsController::SetId(std::uint32_t value)
 {

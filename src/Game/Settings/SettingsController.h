@@ -18,9 +18,14 @@ class SettingsController : public Core::BaseSettingsController {
 public:
     static constexpr const char* INTERNAL_ID_PREFIX = "_iid_";
 
+    // A screen size in pixels.
+    struct Resolution {
+        int width = 0;
+        int height = 0;
+    };
+
     // Wraps the record, which the caller keeps alive. A record without an
-    // internal id gets one: "_iid_", the MD5 of the device model in lower-case
-    // hexadecimal, "_", a new GUID.
+    // internal id gets a new one (GetInternalId).
     explicit SettingsController(PlayerGameSettings& record);
 
     // The device language as the game's two-letter code.
@@ -46,7 +51,12 @@ public:
     const std::string& MobileId() const;
     void SetMobileId(const std::string& value);
     const std::string& InternalId() const;
+    // Taken only while the record has none and the value is not empty: an
+    // internal id never changes once set.
     void SetInternalId(const std::string& value);
+    // A new internal id: "_iid_", the MD5 of the device model (never the
+    // user's or host's name) in lower-case hexadecimal, "_", a new GUID.
+    std::string GetInternalId() const;
     std::uint32_t Id() const;
     void SetId(std::uint32_t value);
     std::int32_t LibVersionCode() const;
@@ -58,6 +68,9 @@ public:
     // From the authorisation answer; not stored.
     std::string Country;
     std::int64_t RegisterStamp = 0;
+    // The device's screen size at the first start: the windowed size that
+    // leaving full-screen mode restores. Not stored.
+    Resolution StartScreenResolution;
 
     Engine::Event<>& OnLanguageChanged() { return _onLanguageChanged; }
     Engine::Event<std::uint32_t>& OnIdChanged() { return _onIdChanged; }

@@ -1,16 +1,116 @@
 #include "Game/Utils/GameTimeUtil.h"
 
+#include "CommonCore/Server/RequestController.h"
+#include "CommonCore/Server/Requests/PingRequest.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 
+#include <utility>
+
 namespace Norvellan::Game {
 
-std::int32_t TimeUtil::GetTimestamp()
+namespace {
+
+struct ServerTimeCache {
+    bool cached = false;
+    // Server time minus game time when it was learned, in seconds.
+    std::int32_t difference = 0;
+};
+
+ServerTimeCache& Cache()
 {
-    const std::int32_t now = Core::TimeUtil::GetTimestamp();
+    static ServerTimeCache cache;
+    return cache;
+}
+
+std::int32_t TimeHack()
+{
     const Player* player = Player::Instance();
     const PlayerData* data = player ? player->GetData() : nullptr;
-    return data ? now + data->timeHack : now;
+    return data ? data->timeHack : 0;
+}
+
+const Locale::Time* TimeLabels()
+{
+    const LocaleLibrary* library = LocaleLibrary::Instance();
+    const LocaleLibData* locale = library ? library->Locale() : nullptr;
+    return locale ? &locale->shared.time : nullptr;
+}
+
+std::string Part(std::int32_t value, const std::string& label) { return std::to_string(value) + label; }
+
+} // namespace
+
+std::int32_t TimeUtil::GetTimestamp() { return Core::TimeUtil::GetTimestamp() + TimeHack(); }
+
+void TimeUtil::ResetCachedServerTime() { Cache().cached = false; }
+
+std::optional<std::int32_t> TimeUtil::CachedServerTime()
+{
+    if (!Cache().cached)
+        return std::nullopt;
+    return GetTimestamp() + Cache().difference;
+}
+
+void TimeUtil::GetCachedServerTime(std::function<void(std::int32_t)> onDone, std::function<void()> onServerError)
+{
+    if (const std::optional<std::int32_t> known = CachedServerTime()) {
+        onDone(*known);
+        return;
+    }
+    if (!Core::InternetChecker::IsConnectionAvailable()) {
+        onDone(-1);
+        return;
+    }
+    auto ping = Core::PingRequest::Send(std::move(onServerError));
+    if (!ping) {
+        onDone(-1);
+        return;
+    }
+    ping->Handle([onDone = std::move(onDone)](Core::RequestResult<Core::Response> result) {
+        if (!result.isSuccess) {
+            onDone(-1);
+            return;
+        }
+        // Milliseconds since 1970, cut to 32 bits of seconds.
+        const auto serverTime = static_cast<std::int32_t>(static_cast<std::int64_t>(result.system.time / 1000));
+        if (serverTime == -1) {
+            onDone(-1);
+            return;
+        }
+        const std::int32_t shifted = serverTime + TimeHack();
+        Cache().difference = shifted - GetTimestamp();
+        Cache().cached = true;
+        onDone(shifted);
+    });
+}
+
+std::string TimeUtil::SecondsToTimeString(std::int32_t seconds)
+{
+    static const Locale::Time none;
+    const Locale::Time& labels = TimeLabels() ? *TimeLabels() : none;
+    const std::int32_t days = seconds / SECONDS_PER_DAY;
+    const std::int32_t hours = seconds / SECONDS_PER_HOUR % HOURS_PER_DAY;
+    const std::int32_t minutes = seconds / SECONDS_PER_MINUTE % MINUTES_PER_HOUR;
+    const std::int32_t secs = seconds % SECONDS_PER_MINUTE;
+    if (days >= 1)
+        return Part(days, labels.days) + " " + Part(hours, labels.hours);
+    if (seconds < SECONDS_PER_MINUTE)
+        return Part(secs, labels.seconds);
+    if (seconds < SECONDS_PER_HOUR)
+        return Part(minutes, labels.minutes) + " " + Part(secs, labels.seconds);
+    return Part(hours, labels.hours) + " " + Part(minutes, labels.minutes) + " " + Part(secs, labels.seconds);
+}
+
+std::string TimeUtil::GetShortTimeInHoursAndMin(std::int32_t timeInSeconds, bool showZeros, std::int32_t maxPartToShow)
+{
+    const Locale::Time* labels = TimeLabels();
+    if (!labels)
+        return {};
+    return Core::TimeUtil::GetShortTimeInHoursAndMin({labels->seconds, labels->minutes, labels->hours, labels->days},
+                                                     timeInSeconds, showZeros, maxPartToShow);
 }
 
 } // namespace Norvellan::Game

@@ -1,8 +1,8 @@
 #include "CommonCore/GameConfiguration/ConfigurationData.h"
 #include "Game/Library/Core/GameLibraryController.h"
 #include "Game/Library/Core/LibrariesData.h"
-#include "Game/Platform/GameFeedback.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Support/GameFeedback.h"
 #include "Storage/File.h"
 #include "Support/LibrarySwitchWorld.h"
 

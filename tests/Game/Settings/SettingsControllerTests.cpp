@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -118,6 +119,86 @@ TEST(SettingsControllerTests, ThePlayerIdIsTheSocialIdWhenThereIsOne)
     EXPECT_EQ(settings.PlayerId(), "mobile");
     settings.SetSocialId("social");
     EXPECT_EQ(settings.PlayerId(), "social");
+}
+
+TEST(SettingsControllerTests, TheRecordListsItsElevenKeysInOrder)
+{
+    PlayerGameSettings record;
+    record.locale = "fr";
+    const std::string written = record.ToJson();
+    std::size_t last = 0;
+    int keys = 0;
+    for (const char* key : {"locale", "isSoundsEnabled", "isMusicEnabled", "isNotificationsEnabled", "isDirty", "hash",
+                            "sid", "pid", "iid", "id", "libVersionCode"}) {
+        const std::size_t at = written.find(std::string("\"") + key + "\":");
+        ASSERT_NE(at, std::string::npos) << key;
+        EXPECT_GT(at, last) << key << " in " << written;
+        last = at;
+        ++keys;
+    }
+    EXPECT_EQ(keys, 11);
+    EXPECT_EQ(std::count(written.begin(), written.end(), ':'), 11) << written;
+}
+
+TEST(SettingsControllerTests, SettingAValueItHoldsRaisesNothingAndIdsOnceSetStay)
+{
+    PlayerGameSettings record;
+    record.locale = "en";
+    record.pid = "mobile";
+    SettingsController settings(record);
+    const std::string internalId = settings.InternalId();
+    int changes = 0;
+    settings.OnChanged().Add([&changes] { ++changes; });
+    settings.SetLocale("en");
+    settings.SetIsSoundsEnabled(true);
+    settings.SetIsMusicEnabled(true);
+    settings.SetIsNotificationsEnabled(true);
+    settings.SetIsDirty(true);
+    settings.SetHash("");
+    settings.SetSocialId("");
+    settings.SetMobileId("mobile");
+    settings.SetInternalId(internalId);
+    settings.SetId(0);
+    settings.SetLibVersionCode(0);
+    // A mobile id is never cleared, an internal id never replaced.
+    settings.SetMobileId("");
+    settings.SetInternalId("_iid_other");
+    settings.SetInternalId("");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(settings.MobileId(), "mobile");
+    EXPECT_EQ(settings.InternalId(), internalId);
+
+    // A record without an internal id takes the first one given.
+    record.iid.clear();
+    settings.SetInternalId("");
+    settings.SetInternalId("_iid_first");
+    settings.SetInternalId("_iid_second");
+    EXPECT_EQ(settings.InternalId(), "_iid_first");
+    EXPECT_EQ(changes, 1);
+
+    // After a social log-out the player is the mobile id again.
+    settings.SetSocialId("social");
+    EXPECT_EQ(settings.PlayerId(), "social");
+    settings.SetSocialId("");
+    EXPECT_EQ(settings.PlayerId(), "mobile");
+}
+
+TEST(SettingsControllerTests, ANewInternalIdIsTheDeviceModelsDigestAndAFreshGuid)
+{
+    PlayerGameSettings record;
+    SettingsController settings(record);
+    const std::string first = settings.GetInternalId();
+    const std::string second = settings.GetInternalId();
+    const std::string prefix = "_iid_"
+        + Engine::Crypto::ToHex(Engine::Crypto::Md5(Engine::Crypto::ToBytes(Norvellan::Game::OperatingSystem::DeviceModel())))
+        + "_";
+    EXPECT_EQ(first.substr(0, prefix.size()), prefix);
+    EXPECT_EQ(first.size(), prefix.size() + 36);
+    EXPECT_NE(first, second);
+    // The window size leaving full screen restores, known once the start-up sets it.
+    EXPECT_EQ(settings.StartScreenResolution.width, 0);
+    settings.StartScreenResolution = {1280, 720};
+    EXPECT_EQ(settings.StartScreenResolution.height, 720);
 }
 
 TEST(OperatingSystemTests, VersionsAndPlatformName)

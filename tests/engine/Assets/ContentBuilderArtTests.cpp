@@ -5,6 +5,8 @@
 #include "Render/SpriteRenderer.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
+#include "Scene/Scene.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDir.h"
@@ -194,6 +196,8 @@ TEST_F(ContentBuilderArtTest, BadArtStopsTheBuildNamingTheFileAndLeavesThePackag
         {R"({"name": "a", "svg": "missing.svg"})", "missing.svg: no such SVG file"},
         {R"({"name": "a", "svg": "../art/tile.svg"})", "is not a path inside the art folder"},
         {R"({"name": "a", "svg": "sheet.svg", "frames": 0})", "frames is a count"},
+        {R"({"name": "a", "type": "scene"})", "a scene row lists its root objects in \"roots\""},
+        {R"({"name": "a", "type": "scene", "roots": [3]})", "a scene's root is an object node"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Build(std::string(R"({"package": "p", "rows": [{"name": "z", "svg": "tile.svg"}, )") + c.rows + "]}"),
@@ -213,6 +217,33 @@ TEST_F(ContentBuilderArtTest, BadArtStopsTheBuildNamingTheFileAndLeavesThePackag
     EXPECT_EQ(ContentBuilder::Build(dir / "table.json", dir / "notes" / ".", errors, ART), 1);
     EXPECT_NE(errors.str().find("notes is neither empty nor a package"), std::string::npos) << errors.str();
     EXPECT_EQ(ReadAll(dir / "notes" / "keep.txt"), "mine");
+}
+
+TEST_F(ContentBuilderArtTest, SceneRowsLoadByNameWithTheirRootsInOrder)
+{
+    ASSERT_EQ(Build(R"({"package": "p", "rows": [
+        {"name": "tile", "svg": "tile.svg"},
+        {"name": "Level", "type": "scene", "roots": [
+          {"name": "Camera", "transform": {"position": [0, 0, -10]}, "components": [{"type": "Camera", "depth": 2}]},
+          {"name": "Board", "children": [{"name": "back"}, {"prefab": "tile", "name": "first"}]}]}]})"),
+              0)
+        << errors.str();
+    TestSupport::LogCapture log;
+    Assets assets;
+    ASSERT_TRUE(assets.Mount(dir / "out"));
+    assets.RegisterScenes();
+    Scene* scene = SceneManager::LoadScene("Level");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->RootCount(), 2u);
+    EXPECT_EQ(scene->GetRootAt(0)->GetComponent<SceneCamera>()->Depth(), 2.0f);
+    EXPECT_EQ(scene->GetRootAt(0)->GetTransform().LocalPosition().z, -10.0f);
+    GameObject* board = scene->GetRootAt(1);
+    ASSERT_EQ(board->ChildCount(), 2u);
+    EXPECT_EQ(board->GetChildAt(0)->Name(), "back");
+    EXPECT_NE(board->GetChildAt(1)->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+    EXPECT_TRUE(log.Messages.empty()) << log.Messages.front();
+    // A scene is no prefab.
+    EXPECT_EQ(assets.GetPrefab("Level", true), nullptr);
 }
 
 TEST_F(ContentBuilderArtTest, AShippedListWithBadArtShipsNothing)

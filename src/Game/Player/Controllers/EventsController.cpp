@@ -1,11 +1,18 @@
 #include "Game/Player/Controllers/EventsController.h"
 
+#include "Game/Utils/GameTimeUtil.h"
+
 namespace Norvellan::Game {
 
 EventsController::EventsController()
     : _paints(std::make_unique<PaintsEventController>())
     , _stainedGlass(std::make_unique<StainedGlassEventController>())
 {
+}
+
+std::int32_t EventsController::CurrentTime() const
+{
+    return TimeUtil::CachedServerTime().value_or(TimeUtil::GetTimestamp());
 }
 
 template <typename Call>

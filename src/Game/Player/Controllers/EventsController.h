@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Game/Player/Controllers/PaintsEventController.h"
+#include "Game/Player/Controllers/SeasonEventController.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 #include "Game/Player/Controllers/StainedGlassEventController.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Norvellan::Game {
@@ -22,6 +24,12 @@ public:
     // None when the registry holds no controller of that kind.
     PaintsEventController* PaintsEvent() const { return _paints.get(); }
     StainedGlassEventController* StainedGlass() const { return _stainedGlass.get(); }
+    // None until the season event is set up.
+    SeasonEventController* SeasonEvent() const { return _season.get(); }
+    void SetSeasonEvent(std::unique_ptr<SeasonEventController> season) { _season = std::move(season); }
+
+    // The events' clock in seconds: the server time when it is known, else the device's.
+    std::int32_t CurrentTime() const;
 
 private:
     template <typename Call>
@@ -29,6 +37,7 @@ private:
 
     std::unique_ptr<PaintsEventController> _paints;
     std::unique_ptr<StainedGlassEventController> _stainedGlass;
+    std::unique_ptr<SeasonEventController> _season;
 };
 
 } // namespace Norvellan::Game

@@ -431,6 +431,7 @@ void Match3Scene::PerformDispose()
     _poolContext->RemoveAllPools();
     _poolContext->pooledGameObjectContainer = nullptr;
     ClearInstance();
+    UnloadOwnScene();
 }
 
 void Match3Scene::RestartLevelForDebug(int randomSeed)

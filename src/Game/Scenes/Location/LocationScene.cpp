@@ -1,0 +1,58 @@
+#include "Game/Scenes/Location/LocationScene.h"
+
+#include "Assets/Assets.h"
+#include "CommonCore/Processes/ProcessFactory.h"
+#include "Core/CompositeFormat.h"
+#include "Game/Scenes/Location/QuillmereScene.h"
+#include "Scene/GameObject.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Norvellan::Game {
+
+LocationScene::LocationScene(int locationId) : BaseScene(SceneNameFor(locationId)), _locationId(locationId) {}
+
+std::string LocationScene::SceneNameFor(int locationId)
+{
+    return Engine::CompositeFormat(SCENE_NAME_FORMAT, {locationId});
+}
+
+void LocationScene::RegisterComponentReaders(Engine::Assets& assets)
+{
+    assets.RegisterComponent(COMPONENT_TYPE, [](Engine::GameObject& object, const nlohmann::json&, Engine::Assets&) {
+        object.AddComponent<LocationScene>();
+    });
+    assets.RegisterComponent(QuillmereScene::COMPONENT_TYPE,
+                             [](Engine::GameObject& object, const nlohmann::json&, Engine::Assets&) {
+                                 object.AddComponent<QuillmereScene>();
+                             });
+}
+
+void LocationScene::SetLocationId(int locationId)
+{
+    _locationId = locationId;
+    SetSceneName(SceneNameFor(locationId));
+}
+
+void LocationScene::SetLayers(Engine::Transform* dialogueLayer, Engine::RectTransform* bubblesLayer)
+{
+    _dialogueLayer = dialogueLayer;
+    _bubblesLayer = bubblesLayer;
+}
+
+std::unique_ptr<Core::Process> LocationScene::PerformCreateInitProcess() { return Core::ProcessFactory::CreateEmpty(); }
+
+void LocationScene::PerformActivate() { SetOtherRootsActive(true); }
+
+void LocationScene::PerformDeactivate() { SetOtherRootsActive(false); }
+
+void LocationScene::PerformDispose() { UnloadOwnScene(); }
+
+void LocationScene::SetOtherRootsActive(bool active)
+{
+    for (Engine::GameObject* root : GetRootGameObjects())
+        if (root != &GetGameObject())
+            root->SetActive(active);
+}
+
+} // namespace Norvellan::Game
