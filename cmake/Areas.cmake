@@ -1,13 +1,52 @@
+# Libraries compile as unity batches too: a batch of neighbouring files reads
+# the standard library, JSON and the area's common headers once, and emits the
+# inline code and the sanitizers' records they share once, instead of once a
+# file: that is most of what a unit of this code base costs. A file's local
+# helpers (anonymous namespace, static, file-level aliases) must not share a
+# name with another file's of the same library; every header still compiles
+# alone in the header check. An edit recompiles its whole batch: a tree for
+# quick edit loops may take -DQM_UNITY_BATCH=8 or -DQM_UNITY=OFF (one unit a
+# file).
+option(QM_UNITY "Compile the libraries as unity batches" ON)
+set(QM_UNITY_BATCH 32 CACHE STRING "Library files per unity batch")
+
+# Sorts a target's sources into unity batches of SIZE files in the order
+# given. The files of a top folder of DIR named in APART fill batches of
+# their own (a folder whose files may not meet the others'); PREFIX names the
+# batches of a second call on one target.
+function(qm_unity_batches target dir size)
+  cmake_parse_arguments(QU "" "PREFIX" "SOURCES;APART" ${ARGN})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(_src IN LISTS QU_SOURCES)
+    file(RELATIVE_PATH _rel "${dir}" "${_src}")
+    string(REGEX MATCH "^[^/]+" _top "${_rel}")
+    if(_top IN_LIST QU_APART)
+      string(MAKE_C_IDENTIFIER "${_top}" _key)
+    else()
+      set(_key "batch")
+    endif()
+    if(NOT DEFINED _count_${_key})
+      set(_count_${_key} 0)
+    endif()
+    math(EXPR _batch "${_count_${_key}} / ${size}")
+    math(EXPR _count_${_key} "${_count_${_key}} + 1")
+    set_property(SOURCE "${_src}" TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "${QU_PREFIX}${_key}_${_batch}")
+  endforeach()
+endfunction()
+
 # One static library per area. Sources are collected from the area's folder so
 # that adding a class never means editing a list; CONFIGURE_DEPENDS re-globs on
 # every build.
 function(qm_add_area name dir)
-  cmake_parse_arguments(QA "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(QA "" "" "DEPS;APART" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT _srcs)
     return()
   endif()
   add_library(${name} STATIC ${_srcs})
+  if(QM_UNITY)
+    qm_unity_batches(${name} "${dir}" ${QM_UNITY_BATCH} SOURCES ${_srcs} APART ${QA_APART})
+  endif()
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/engine")
   if(QA_DEPS)
     target_link_libraries(${name} PUBLIC ${QA_DEPS})
@@ -24,6 +63,9 @@ function(qm_add_module name)
   endforeach()
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
+    if(QM_UNITY)
+      qm_unity_batches(${name} "${PROJECT_SOURCE_DIR}/engine" ${QM_UNITY_BATCH} SOURCES ${_srcs})
+    endif()
     set(_scope PUBLIC)
   else()
     add_library(${name} INTERFACE)
@@ -35,9 +77,12 @@ function(qm_add_module name)
   endif()
 endfunction()
 
-# The headers every test unit starts from, precompiled once per test
-# executable: GoogleTest, gmock, JSON and the standard library parts most
-# tests use. An area adds its own kits (PCH).
+# The headers every test unit starts from, precompiled: GoogleTest, gmock,
+# JSON and the standard library parts most tests use. An area with many
+# batches adds its own kits (PCH); one without takes the state another area's
+# executable built (PCH_FROM: an area compiled with the same macros, for the
+# state is only taken as it was made), instead of a copy of its own (each is
+# some 150 MB).
 set(QM_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <algorithm> <filesystem> <fstream>
   <functional> <map> <memory> <set> <sstream> <stdexcept> <string> <vector>)
 option(QM_UNITY_TESTS "Compile the test executables as unity batches" ON)
@@ -45,7 +90,7 @@ set(QM_UNITY_TEST_BATCH 12 CACHE STRING "Test files per unity batch")
 
 # One GoogleTest executable per area, tests/<area>/**/*.cpp.
 function(qm_add_area_tests name dir)
-  cmake_parse_arguments(QT "" "" "DEPS;PCH;APART" ${ARGN})
+  cmake_parse_arguments(QT "" "PCH_FROM" "DEPS;PCH;APART" ${ARGN})
   if(NOT TARGET ${name})
     return()
   endif()
@@ -63,24 +108,13 @@ function(qm_add_area_tests name dir)
   # The files of a top folder named in APART fill batches of their own (the
   # scene's tests and the library's each have stand-ins the other may not meet).
   if(QM_UNITY_TESTS)
-    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    foreach(_src IN LISTS _srcs)
-      file(RELATIVE_PATH _rel "${dir}" "${_src}")
-      string(REGEX MATCH "^[^/]+" _top "${_rel}")
-      if(_top IN_LIST QT_APART)
-        string(MAKE_C_IDENTIFIER "${_top}" _key)
-      else()
-        set(_key "batch")
-      endif()
-      if(NOT DEFINED _count_${_key})
-        set(_count_${_key} 0)
-      endif()
-      math(EXPR _batch "${_count_${_key}} / ${QM_UNITY_TEST_BATCH}")
-      math(EXPR _count_${_key} "${_count_${_key}} + 1")
-      set_property(SOURCE "${_src}" PROPERTY UNITY_GROUP "${_key}_${_batch}")
-    endforeach()
+    qm_unity_batches(${name}_tests "${dir}" ${QM_UNITY_TEST_BATCH} SOURCES ${_srcs} APART ${QT_APART})
   endif()
-  target_precompile_headers(${name}_tests PRIVATE ${QM_TEST_PCH} ${QT_PCH})
+  if(QT_PCH_FROM AND TARGET ${QT_PCH_FROM}_tests)
+    target_precompile_headers(${name}_tests REUSE_FROM ${QT_PCH_FROM}_tests)
+  else()
+    target_precompile_headers(${name}_tests PRIVATE ${QM_TEST_PCH} ${QT_PCH})
+  endif()
   target_compile_definitions(${name}_tests PRIVATE
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QM_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")

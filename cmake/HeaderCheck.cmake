@@ -4,32 +4,220 @@
 # includes, so a change rechecks only the headers that read it. A file
 # without #pragma once is a list meant to be read under macros of the
 # includer's (an X-macro table), not a header, and is left out.
+#
+# A header G whose text another header H opens with (nothing but comments
+# and #pragma once before "#include G") needs no unit of its own: H's unit
+# reads G first, before anything else, exactly as G's own unit would, and a
+# syntax-only pass reports nothing at the end of a unit that G's unit could
+# add. That holds unless G reads H back (its include would then be skipped
+# inside H's unit), so G keeps its unit when any include path from G leads
+# to H. Most of a unit's cost is the standard library it reads; about a
+# fifth of the headers are read this way.
+
+# The project header an include names, as the compiler finds it: beside the
+# including file first, then under src/ and engine/. Empty when it is none.
+function(_qm_resolve_include out name from_dir)
+  set(${out} "" PARENT_SCOPE)
+  foreach(_base IN ITEMS "${from_dir}" "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/engine")
+    if(EXISTS "${_base}/${name}" AND NOT IS_DIRECTORY "${_base}/${name}")
+      get_filename_component(_path "${_base}/${name}" ABSOLUTE)
+      set(${out} "${_path}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+function(_qm_write_if_changed path text)
+  if(EXISTS "${path}")
+    file(READ "${path}" _old)
+    if(_old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE "${path}" "${text}")
+endfunction()
+
+# Headers opening with one header, at least this many, share a precompiled
+# state of it.
+set(QM_HEADER_CHECK_SHARED 12 CACHE STRING "Header check units that share a precompiled first include")
+
 function(qm_add_header_check name)
   cmake_parse_arguments(HC "" "" "DIRS;DEPS" ${ARGN})
-  set(_units)
+  set(_headers)
   foreach(_dir IN LISTS HC_DIRS)
-    file(GLOB_RECURSE _headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/${_dir}/*.h")
-    foreach(_header IN LISTS _headers)
-      file(STRINGS "${PROJECT_SOURCE_DIR}/${_header}" _once REGEX "^#pragma once" LIMIT_COUNT 1)
-      if(NOT _once)
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${_dir}/*.h")
+    list(APPEND _headers ${_found})
+  endforeach()
+  list(SORT _headers)
+
+  # For each header: whether it is one (#pragma once), the project headers
+  # it includes anywhere (under any #if: more paths only keep more units),
+  # and the one it opens with.
+  set(_checked)
+  foreach(_header IN LISTS _headers)
+    string(MD5 _id "${_header}")
+    get_filename_component(_dir "${_header}" DIRECTORY)
+    file(STRINGS "${_header}" _directives REGEX "^[ \t]*#[ \t]*(include|pragma[ \t]+once)")
+    set(_once FALSE)
+    set(_includes)
+    foreach(_line IN LISTS _directives)
+      # <name> without a folder is the standard library's.
+      if(_line MATCHES "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+|<[^>]*/[^>]+)[\">]")
+        string(SUBSTRING "${CMAKE_MATCH_1}" 1 -1 _name)
+        _qm_resolve_include(_path "${_name}" "${_dir}")
+        if(_path)
+          list(APPEND _includes "${_path}")
+        endif()
+      elseif(_line MATCHES "pragma")
+        set(_once TRUE)
+      endif()
+    endforeach()
+    # The first line that is not blank, a // comment or #pragma once.
+    set(_first "")
+    file(STRINGS "${_header}" _head LIMIT_COUNT 40)
+    foreach(_line IN LISTS _head)
+      string(STRIP "${_line}" _line)
+      if(_line STREQUAL "" OR _line MATCHES "^//" OR _line MATCHES "^#[ \t]*pragma[ \t]+once")
         continue()
       endif()
-      set(_unit "${CMAKE_CURRENT_BINARY_DIR}/${name}/${_header}.cpp")
-      set(_text "#include \"${PROJECT_SOURCE_DIR}/${_header}\"\n")
-      if(EXISTS "${_unit}")
-        file(READ "${_unit}" _old)
-      else()
-        set(_old "")
+      if(_line MATCHES "^#[ \t]*include[ \t]*\"([^\"]+)\"")
+        _qm_resolve_include(_path "${CMAKE_MATCH_1}" "${_dir}")
+        if(_path AND NOT _path STREQUAL _header)
+          set(_first "${_path}")
+        endif()
       endif()
-      if(NOT _old STREQUAL _text)
-        file(WRITE "${_unit}" "${_text}")
+      break()
+    endforeach()
+    set(_includes_${_id} ${_includes})
+    if(NOT _once)
+      continue()
+    endif()
+    list(APPEND _checked "${_header}")
+    set(_once_${_id} TRUE)
+    set(_first_${_id} "${_first}")
+  endforeach()
+
+  # A header some other header opens with is read there, unless it reads
+  # that header back.
+  set(_read 0)
+  set(_covered)
+  foreach(_header IN LISTS _checked)
+    string(MD5 _id "${_header}")
+    set(_g "${_first_${_id}}")
+    if(NOT _g)
+      continue()
+    endif()
+    string(MD5 _gid "${_g}")
+    if(NOT _once_${_gid} OR _covered_${_gid})
+      continue()
+    endif()
+    # Every header reachable from G; G is covered when H is not among them.
+    set(_seen)
+    set(_todo ${_includes_${_gid}})
+    while(_todo)
+      list(POP_FRONT _todo _next)
+      string(MD5 _nid "${_next}")
+      if(_seen_${_nid})
+        continue()
       endif()
-      list(APPEND _units "${_unit}")
+      set(_seen_${_nid} TRUE)
+      list(APPEND _seen "${_nid}")
+      list(APPEND _todo ${_includes_${_nid}})
+    endwhile()
+    if(NOT _seen_${_id})
+      set(_covered_${_gid} TRUE)
+      set(_coverer_${_gid} "${_id}")
+      set(_reach_${_gid} ${_seen})
+      list(APPEND _covered "${_gid}")
+    endif()
+    foreach(_nid IN LISTS _seen)
+      unset(_seen_${_nid})
     endforeach()
   endforeach()
+  # H may be read first by a header of its own, and so on: G is read inside
+  # every header of that chain, so it may reach none of them. Giving G back
+  # its unit only shortens the chains through it.
+  foreach(_gid IN LISTS _covered)
+    set(_up "${_coverer_${_gid}}")
+    while(_up)
+      if(_up IN_LIST _reach_${_gid})
+        set(_covered_${_gid} FALSE)
+        break()
+      endif()
+      if(_covered_${_up})
+        set(_up "${_coverer_${_up}}")
+      else()
+        set(_up "")
+      endif()
+    endwhile()
+    if(_covered_${_gid})
+      math(EXPR _read "${_read} + 1")
+    endif()
+  endforeach()
+
+  # Headers that open with the same G, many of them, start from G read
+  # once: a precompiled header of "#include G" stands in for that first
+  # include. It is G's state exactly as the unit would reach it (G first,
+  # from nothing, and not a system header, so its warnings still count), and
+  # building it compiles G alone. Where the compiler cannot use it, it reads
+  # the same include as text: slower, never different.
+  set(_units)
+  set(_starts)
+  foreach(_header IN LISTS _checked)
+    string(MD5 _id "${_header}")
+    if(_covered_${_id})
+      continue()
+    endif()
+    file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}" "${_header}")
+    set(_unit "${CMAKE_CURRENT_BINARY_DIR}/${name}/${_rel}.cpp")
+    _qm_write_if_changed("${_unit}" "#include \"${_header}\"\n")
+    list(APPEND _units "${_unit}")
+    set(_unit_${_id} "${_unit}")
+    set(_g "${_first_${_id}}")
+    if(_g)
+      string(MD5 _gid "${_g}")
+      list(APPEND _members_${_gid} "${_unit}")
+      if(NOT _g IN_LIST _starts)
+        list(APPEND _starts "${_g}")
+      endif()
+    endif()
+  endforeach()
+
+  set(_pch_sources)
+  set(_pch_dir "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}_pch.dir/${name}_pch")
+  foreach(_g IN LISTS _starts)
+    string(MD5 _gid "${_g}")
+    list(LENGTH _members_${_gid} _count)
+    if(_count LESS QM_HEADER_CHECK_SHARED)
+      continue()
+    endif()
+    # The compiler takes a folder P.gch for "-include P" and uses the file in
+    # it that fits: the object of the unit below is that file.
+    string(SUBSTRING "${_gid}" 0 12 _key)
+    set(_source "${CMAKE_CURRENT_BINARY_DIR}/${name}_pch/${_key}.gch/pch.cpp")
+    _qm_write_if_changed("${_source}" "#include \"${_g}\"\n")
+    _qm_write_if_changed("${_pch_dir}/${_key}" "#include \"${_g}\"\n")
+    list(APPEND _pch_sources "${_source}")
+    set_source_files_properties(${_members_${_gid}} PROPERTIES
+      COMPILE_OPTIONS "-include;${_pch_dir}/${_key}"
+      OBJECT_DEPENDS "${_pch_dir}/${_key}.gch/pch.cpp.o")
+  endforeach()
+  list(LENGTH _checked _all)
+  list(LENGTH _units _alone)
+  list(LENGTH _pch_sources _shared)
+  message(STATUS "Header check: ${_all} headers, ${_read} read first by another, ${_alone} units, ${_shared} shared starts")
+
   add_library(${name} OBJECT ${_units})
   target_link_libraries(${name} PRIVATE ${HC_DEPS})
   set_target_properties(${name} PROPERTIES
     CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/syntax-only"
     UNITY_BUILD OFF DISABLE_PRECOMPILE_HEADERS ON)
+  if(_pch_sources)
+    # Same flags as the units, so the compiler takes each one.
+    add_library(${name}_pch OBJECT ${_pch_sources})
+    target_link_libraries(${name}_pch PRIVATE ${HC_DEPS})
+    set_source_files_properties(${_pch_sources} PROPERTIES COMPILE_OPTIONS "-x;c++-header")
+    set_target_properties(${name}_pch PROPERTIES UNITY_BUILD OFF DISABLE_PRECOMPILE_HEADERS ON)
+    add_dependencies(${name} ${name}_pch)
+  endif()
 endfunction()

@@ -18,7 +18,7 @@ namespace {
 App* s_instance = nullptr;
 
 template <typename Fn>
-void Guarded(Fn&& fn)
+void GuardedListenerCall(Fn&& fn)
 {
     try {
         fn();
@@ -86,7 +86,7 @@ void App::Dispatch(bool startedOnly, Call&& call)
     for (std::size_t i = 0; i < count; ++i) {
         IAppListener* listener = _listeners[i].listener;
         if (listener && (_listeners[i].started || !startedOnly))
-            Guarded([&] { call(*listener); });
+            GuardedListenerCall([&] { call(*listener); });
     }
     --_dispatchDepth;
     Compact();
@@ -101,7 +101,7 @@ void App::StartListeners()
             continue;
         _listeners[i].started = true;
         IAppListener* listener = _listeners[i].listener;
-        Guarded([&] { listener->OnStart(); });
+        GuardedListenerCall([&] { listener->OnStart(); });
     }
     --_dispatchDepth;
     Compact();
@@ -120,7 +120,7 @@ void App::CompleteOperations()
     std::vector<std::shared_ptr<AsyncOperation>> finishing;
     finishing.swap(_finishingOperations);
     for (auto& operation : finishing)
-        Guarded([&] { operation->Complete(); });
+        GuardedListenerCall([&] { operation->Complete(); });
 }
 
 void App::StepFrame(float unscaledDelta)

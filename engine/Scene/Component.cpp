@@ -15,7 +15,7 @@ namespace Engine {
 
 namespace {
 template <typename F>
-void Guarded(F&& f)
+void GuardedComponentCall(F&& f)
 {
     try {
         f();
@@ -75,7 +75,7 @@ std::string Component::GetTypeName() const
 void Component::CallAwake()
 {
     _awoken = true;
-    Guarded([this] { Awake(); });
+    GuardedComponentCall([this] { Awake(); });
 }
 
 void Component::CallEnable()
@@ -84,26 +84,26 @@ void Component::CallEnable()
     SceneManager::RegisterBehaviour(*this);
     if (!_started)
         SceneManager::QueueStart(*this);
-    Guarded([this] { OnEnable(); });
+    GuardedComponentCall([this] { OnEnable(); });
 }
 
 void Component::CallDisable()
 {
     _enableCalled = false;
     SceneManager::UnregisterBehaviour(*this);
-    Guarded([this] { OnDisable(); });
+    GuardedComponentCall([this] { OnDisable(); });
 }
 
 void Component::CallStart()
 {
     _started = true;
-    Guarded([this] { Start(); });
+    GuardedComponentCall([this] { Start(); });
 }
 
 void Component::CallDestroyHook()
 {
     if (_awoken)
-        Guarded([this] { OnDestroy(); });
+        GuardedComponentCall([this] { OnDestroy(); });
 }
 
 void Component::PerformDestroy()

@@ -14,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-struct State {
+struct SceneState {
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> persistent;
     Scene* active = nullptr;
@@ -29,14 +29,14 @@ struct State {
 };
 
 // Never freed: objects destroyed at exit must not outlive the lists they use.
-State& S()
+SceneState& Scenes()
 {
-    static State* state = new State();
+    static SceneState* state = new SceneState();
     return *state;
 }
 
 template <typename F>
-void Guarded(F&& f)
+void GuardedSceneCall(F&& f)
 {
     try {
         f();
@@ -46,15 +46,15 @@ void Guarded(F&& f)
 }
 
 struct PassGuard {
-    PassGuard() { ++S().passDepth; }
-    ~PassGuard() { --S().passDepth; }
+    PassGuard() { ++Scenes().passDepth; }
+    ~PassGuard() { --Scenes().passDepth; }
 };
 
 } // namespace
 
 Scene& SceneManager::GetActiveScene()
 {
-    State& s = S();
+    SceneState& s = Scenes();
     if (!s.active) {
         if (s.scenes.empty())
             s.scenes.push_back(std::unique_ptr<Scene>(new Scene("Untitled")));
@@ -65,20 +65,20 @@ Scene& SceneManager::GetActiveScene()
 
 void SceneManager::SetActiveScene(Scene& scene)
 {
-    if (&scene == S().persistent.get()) {
+    if (&scene == Scenes().persistent.get()) {
         Log::Error("The persistent scene can't be the active scene");
         return;
     }
-    S().active = &scene;
+    Scenes().active = &scene;
 }
 
-std::size_t SceneManager::SceneCount() { return S().scenes.size(); }
+std::size_t SceneManager::SceneCount() { return Scenes().scenes.size(); }
 
-Scene& SceneManager::GetSceneAt(std::size_t index) { return *S().scenes.at(index); }
+Scene& SceneManager::GetSceneAt(std::size_t index) { return *Scenes().scenes.at(index); }
 
 Scene* SceneManager::GetSceneByName(std::string_view name)
 {
-    for (auto& scene : S().scenes)
+    for (auto& scene : Scenes().scenes)
         if (scene->Name() == name)
             return scene.get();
     return nullptr;
@@ -86,14 +86,14 @@ Scene* SceneManager::GetSceneByName(std::string_view name)
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder)
 {
-    S().builders[std::move(name)] = std::move(builder);
+    Scenes().builders[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::IsSceneRegistered(std::string_view name) { return S().builders.find(name) != S().builders.end(); }
+bool SceneManager::IsSceneRegistered(std::string_view name) { return Scenes().builders.find(name) != Scenes().builders.end(); }
 
 Scene* SceneManager::LoadScene(std::string_view name, ELoadSceneMode mode)
 {
-    State& s = S();
+    SceneState& s = Scenes();
     auto builder = s.builders.find(name);
     if (builder == s.builders.end()) {
         Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name is registered");
@@ -109,7 +109,7 @@ Scene* SceneManager::LoadScene(std::string_view name, ELoadSceneMode mode)
     Scene* previous = s.active;
     s.active = scene;
     SceneBuilder build = builder->second;
-    Guarded([&] { build(*scene); });
+    GuardedSceneCall([&] { build(*scene); });
     if (mode == ELoadSceneMode::Additive && previous)
         s.active = previous;
     return scene;
@@ -127,7 +127,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 
 bool SceneManager::UnloadScene(std::string_view name)
 {
-    State& s = S();
+    SceneState& s = Scenes();
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(),
         [name](const std::unique_ptr<Scene>& scene) { return scene->Name() == name; });
     if (it == s.scenes.end())
@@ -158,7 +158,7 @@ void SceneManager::DestroyScene(Scene& scene)
 
 Scene& SceneManager::PersistentScene()
 {
-    State& s = S();
+    SceneState& s = Scenes();
     if (!s.persistent)
         s.persistent = std::unique_ptr<Scene>(new Scene(PERSISTENT_SCENE_NAME));
     return *s.persistent;
@@ -182,7 +182,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object)
 
 void SceneManager::ForEachRoot(const std::function<bool(GameObject&)>& visit)
 {
-    State& s = S();
+    SceneState& s = Scenes();
     for (std::size_t i = 0; i < s.scenes.size(); ++i) {
         Scene* scene = s.scenes[i].get();
         for (std::size_t r = 0; r < scene->_roots.size(); ++r)
@@ -197,7 +197,7 @@ void SceneManager::ForEachRoot(const std::function<bool(GameObject&)>& visit)
 
 void SceneManager::RegisterBehaviour(Component& component)
 {
-    State& s = S();
+    SceneState& s = Scenes();
     if (component._behaviourSlot >= 0)
         return;
     component._behaviourSlot = static_cast<int>(s.behaviours.size());
@@ -206,7 +206,7 @@ void SceneManager::RegisterBehaviour(Component& component)
 
 void SceneManager::UnregisterBehaviour(Component& component)
 {
-    State& s = S();
+    SceneState& s = Scenes();
     if (component._behaviourSlot < 0)
         return;
     s.behaviours[static_cast<std::size_t>(component._behaviourSlot)] = nullptr;
@@ -219,18 +219,18 @@ void SceneManager::QueueStart(Component& component)
     if (component._startQueued)
         return;
     component._startQueued = true;
-    S().startQueue.emplace_back(&component);
+    Scenes().startQueue.emplace_back(&component);
 }
 
 void SceneManager::DeferFree(std::unique_ptr<Object> object)
 {
     if (object)
-        S().pendingFree.push_back(std::move(object));
+        Scenes().pendingFree.push_back(std::move(object));
 }
 
 void SceneManager::CompactBehaviours()
 {
-    State& s = S();
+    SceneState& s = Scenes();
     if (!s.behavioursHaveHoles || s.passDepth > 0)
         return;
     std::erase(s.behaviours, nullptr);
@@ -241,7 +241,7 @@ void SceneManager::CompactBehaviours()
 
 void SceneManager::Update()
 {
-    State& s = S();
+    SceneState& s = Scenes();
     CompactBehaviours();
     PassGuard guard;
     // Start runs before a component's first Update; components enabled by a
@@ -262,26 +262,26 @@ void SceneManager::Update()
     for (std::size_t i = 0; i < count && i < s.behaviours.size(); ++i) {
         Component* c = s.behaviours[i];
         if (c && c->_started)
-            Guarded([c] { c->Update(); });
+            GuardedSceneCall([c] { c->Update(); });
     }
 }
 
 void SceneManager::LateUpdate()
 {
-    State& s = S();
+    SceneState& s = Scenes();
     CompactBehaviours();
     PassGuard guard;
     const std::size_t count = s.behaviours.size();
     for (std::size_t i = 0; i < count && i < s.behaviours.size(); ++i) {
         Component* c = s.behaviours[i];
         if (c && c->_started)
-            Guarded([c] { c->LateUpdate(); });
+            GuardedSceneCall([c] { c->LateUpdate(); });
     }
 }
 
 void SceneManager::EndFrame()
 {
-    State& s = S();
+    SceneState& s = Scenes();
     CompactBehaviours();
     while (!s.pendingFree.empty()) {
         std::vector<std::unique_ptr<Object>> batch;
@@ -292,7 +292,7 @@ void SceneManager::EndFrame()
 
 void SceneManager::Reset()
 {
-    State& s = S();
+    SceneState& s = Scenes();
     while (!s.scenes.empty())
         UnloadScene(s.scenes.front()->Name());
     if (s.persistent)

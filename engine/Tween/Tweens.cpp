@@ -9,22 +9,22 @@
 namespace Engine {
 
 namespace {
-struct State {
+struct TweenState {
     std::vector<TweenPtr> tweens; // top-level tweens in creation order
     int passDepth = 0;
     EEase defaultEase = EEase::OutQuad;
 };
 
-State& S()
+TweenState& Running()
 {
-    static State* state = new State(); // outlives objects destroyed at exit
+    static TweenState* state = new TweenState(); // outlives objects destroyed at exit
     return *state;
 }
 
 template <typename F>
 int ForTarget(const void* target, F&& f)
 {
-    State& s = S();
+    TweenState& s = Running();
     std::vector<TweenPtr> matching;
     for (const auto& t : s.tweens)
         if (t->IsActive() && !t->IsNested() && t->Target() == target)
@@ -37,10 +37,10 @@ int ForTarget(const void* target, F&& f)
 }
 } // namespace
 
-EEase Tweens::DefaultEase() { return S().defaultEase; }
-void Tweens::SetDefaultEase(EEase ease) { S().defaultEase = ease; }
+EEase Tweens::DefaultEase() { return Running().defaultEase; }
+void Tweens::SetDefaultEase(EEase ease) { Running().defaultEase = ease; }
 
-void Tweens::Register(TweenPtr tween) { S().tweens.push_back(std::move(tween)); }
+void Tweens::Register(TweenPtr tween) { Running().tweens.push_back(std::move(tween)); }
 
 TweenerPtr<Color> Tweens::ToAlpha(Tweener<Color>::Getter getter, Tweener<Color>::Setter setter, float endAlpha,
     float duration)
@@ -120,7 +120,7 @@ int Tweens::Play(const void* target)
 
 int Tweens::KillAll(bool complete)
 {
-    std::vector<TweenPtr> all = S().tweens;
+    std::vector<TweenPtr> all = Running().tweens;
     int count = 0;
     for (const auto& t : all) {
         if (t->IsActive() && !t->IsNested()) {
@@ -134,7 +134,7 @@ int Tweens::KillAll(bool complete)
 
 bool Tweens::IsTweening(const void* target, bool alsoCheckIfIsPlaying)
 {
-    for (const auto& t : S().tweens)
+    for (const auto& t : Running().tweens)
         if (t->IsActive() && !t->IsNested() && t->Target() == target && !t->IsComplete()
             && (!alsoCheckIfIsPlaying || t->IsPlaying()))
             return true;
@@ -144,7 +144,7 @@ bool Tweens::IsTweening(const void* target, bool alsoCheckIfIsPlaying)
 int Tweens::TotalActiveTweens()
 {
     int n = 0;
-    for (const auto& t : S().tweens)
+    for (const auto& t : Running().tweens)
         if (t->IsActive() && !t->IsNested())
             ++n;
     return n;
@@ -153,7 +153,7 @@ int Tweens::TotalActiveTweens()
 int Tweens::TotalPlayingTweens()
 {
     int n = 0;
-    for (const auto& t : S().tweens)
+    for (const auto& t : Running().tweens)
         if (!t->IsNested() && t->IsPlaying())
             ++n;
     return n;
@@ -182,7 +182,7 @@ void Tweens::Guarded(Tween& tween, const std::function<void()>& f)
 
 void Tweens::Compact()
 {
-    State& s = S();
+    TweenState& s = Running();
     if (s.passDepth > 0)
         return;
     std::erase_if(s.tweens, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
@@ -190,7 +190,7 @@ void Tweens::Compact()
 
 void Tweens::Update(EUpdateType updateType, float deltaTime, float unscaledDeltaTime)
 {
-    State& s = S();
+    TweenState& s = Running();
     Compact();
     ++s.passDepth;
     // Tweens made during the pass take their first step next frame.
@@ -217,7 +217,7 @@ void Tweens::Update(EUpdateType updateType, float deltaTime, float unscaledDelta
 
 void Tweens::Reset()
 {
-    State& s = S();
+    TweenState& s = Running();
     std::vector<TweenPtr> all;
     all.swap(s.tweens);
     for (const auto& t : all)

@@ -19,7 +19,7 @@ struct HelperState {
     std::optional<BundlesCacheInfo> cacheInfo;
 };
 
-HelperState& State()
+HelperState& HelperStore()
 {
     static HelperState state;
     return state;
@@ -40,13 +40,13 @@ std::optional<std::string> ReadFile(const std::string& path)
 
 void AssetsHelper::Init(std::function<void()> onDone)
 {
-    HelperState& state = State();
+    HelperState& state = HelperStore();
     if (state.initCalled)
         throw std::logic_error("AssetsHelper already initialized!");
     state.initCalled = true;
     const std::string url = Engine::DataPaths::ContentPath().string() + "/" + BundlesCacheInfo::FILE_NAME;
     LoadTextFile(url, [onDone = std::move(onDone)](std::optional<std::string> text) {
-        HelperState& loaded = State();
+        HelperState& loaded = HelperStore();
         loaded.cacheInfo.reset();
         if (text && !text->empty()) {
             try {
@@ -65,7 +65,7 @@ void AssetsHelper::Init(std::function<void()> onDone)
 
 void AssetsHelper::CheckReady()
 {
-    if (!State().cacheInfo)
+    if (!HelperStore().cacheInfo)
         throw std::logic_error("AssetsHelper must be initialized before usage!");
 }
 
@@ -74,7 +74,7 @@ bool AssetsHelper::CheckUrlInStreamingAssets(const std::string& url)
     CheckReady();
     if (url.empty())
         return false;
-    for (const auto& bundle : State().cacheInfo->bundles)
+    for (const auto& bundle : HelperStore().cacheInfo->bundles)
         if (bundle.fileName == url)
             return true;
     return false;
@@ -83,7 +83,7 @@ bool AssetsHelper::CheckUrlInStreamingAssets(const std::string& url)
 bool AssetsHelper::TryGetUrlInStreamingAssets(std::int32_t bundleId, std::string& url)
 {
     CheckReady();
-    for (const auto& bundle : State().cacheInfo->bundles) {
+    for (const auto& bundle : HelperStore().cacheInfo->bundles) {
         if (bundle.id == bundleId) {
             url = bundle.fileName;
             return true;
@@ -117,7 +117,7 @@ void AssetsHelper::LoadTextFile(const std::string& url, std::function<void(std::
 
 void AssetsHelper::ResetForTests()
 {
-    State() = {};
+    HelperStore() = {};
 }
 
 } // namespace Norvellan::Core

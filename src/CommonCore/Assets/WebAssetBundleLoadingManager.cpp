@@ -21,7 +21,7 @@ struct ManagerState {
     int generation = 0;
 };
 
-ManagerState& State()
+ManagerState& ManagerStore()
 {
     static ManagerState state;
     return state;
@@ -48,7 +48,7 @@ void WebAssetBundleLoadingManager::AddRequestWithoutContent(const std::string& u
 
 void WebAssetBundleLoadingManager::Add(Request request)
 {
-    State().requests.push_back(std::move(request));
+    ManagerStore().requests.push_back(std::move(request));
     TryProcessNextRequest();
 }
 
@@ -59,20 +59,20 @@ std::string WebAssetBundleLoadingManager::CacheNameOf(const std::string& uri)
 
 int WebAssetBundleLoadingManager::ActiveProcessCount()
 {
-    return State().activeProcessCount;
+    return ManagerStore().activeProcessCount;
 }
 std::size_t WebAssetBundleLoadingManager::QueuedCount()
 {
-    return State().requests.size();
+    return ManagerStore().requests.size();
 }
 bool WebAssetBundleLoadingManager::IsWaitingForCaching()
 {
-    return State().waitingForCachingIsInProgress;
+    return ManagerStore().waitingForCachingIsInProgress;
 }
 
 void WebAssetBundleLoadingManager::ResetForTests()
 {
-    ManagerState& state = State();
+    ManagerState& state = ManagerStore();
     state.requests.clear();
     state.activeProcessCount = 0;
     state.waitingForCachingIsInProgress = false;
@@ -85,9 +85,9 @@ Engine::Routine WaitForCaching(int generation, std::function<void()> onReady)
 {
     while (!Engine::AssetBundleCache::IsReady())
         co_yield Engine::Wait::NextFrame();
-    if (State().generation != generation)
+    if (ManagerStore().generation != generation)
         co_return;
-    State().waitingForCachingIsInProgress = false;
+    ManagerStore().waitingForCachingIsInProgress = false;
     onReady();
 }
 
@@ -95,7 +95,7 @@ Engine::Routine WaitForCaching(int generation, std::function<void()> onReady)
 
 void WebAssetBundleLoadingManager::TryProcessNextRequest()
 {
-    ManagerState& state = State();
+    ManagerState& state = ManagerStore();
     if (!Engine::AssetBundleCache::IsReady() && !state.waitingForCachingIsInProgress) {
         state.waitingForCachingIsInProgress = true;
         Juggler::StartCoroutine(WaitForCaching(state.generation, [] { TryProcessNextRequest(); }));
@@ -109,7 +109,7 @@ void WebAssetBundleLoadingManager::TryProcessNextRequest()
 
 void WebAssetBundleLoadingManager::Start(Request request)
 {
-    ManagerState& state = State();
+    ManagerState& state = ManagerStore();
     ++state.activeProcessCount;
     Engine::WebRequest::CachedBundle cached{CacheNameOf(request.uri), request.version, request.crc, request.size,
                                             request.needGetContent};
@@ -124,9 +124,9 @@ void WebAssetBundleLoadingManager::Start(Request request)
         // The slot is freed even when a callback throws.
         auto release = [&done, generation] {
             done.Dispose();
-            if (State().generation != generation)
+            if (ManagerStore().generation != generation)
                 return;
-            --State().activeProcessCount;
+            --ManagerStore().activeProcessCount;
             TryProcessNextRequest();
         };
         try {

@@ -27,7 +27,7 @@ constexpr float FADE_STEP_SECONDS = 0.1f;
 constexpr int FADE_MAX_STEPS = 10;
 constexpr float MUSIC_VOLUME = 0.7f;
 
-struct State {
+struct AudioState {
     std::vector<AudioDatabase*> audioDatabaseCatalog;
     // By component class name; ordered so that every pass over them is reproducible.
     std::map<std::string, AudioController::ExtendedAudioSource, std::less<>> sharedAudioSources;
@@ -42,9 +42,9 @@ struct State {
     std::vector<Engine::RoutineHandle> musicFadeOutCoroutines;
 };
 
-State& S()
+AudioState& AudioStore()
 {
-    static State state;
+    static AudioState state;
     return state;
 }
 
@@ -82,7 +82,7 @@ Engine::Routine FadeOutCoroutine(Engine::Ref<AudioSource> source)
 
 Engine::AudioClipPtr GetClipFromAudiobase(std::string_view clipName)
 {
-    for (AudioDatabase* database : S().audioDatabaseCatalog)
+    for (AudioDatabase* database : AudioStore().audioDatabaseCatalog)
         if (Engine::AudioClipPtr clip = database->GetClipByName(clipName))
             return clip;
     Log::Warning("Can't find clipName=" + std::string(clipName) + " in audiobaseCatalog");
@@ -91,7 +91,7 @@ Engine::AudioClipPtr GetClipFromAudiobase(std::string_view clipName)
 
 bool DatabasesMissing(std::string_view clipName)
 {
-    if (!S().audioDatabaseCatalog.empty())
+    if (!AudioStore().audioDatabaseCatalog.empty())
         return false;
     Log::Warning("Audio database not loaded, try playClip: " + std::string(clipName));
     return true;
@@ -100,7 +100,7 @@ bool DatabasesMissing(std::string_view clipName)
 template <typename F>
 void ForSharedSources(AudioController::EType type, F&& f)
 {
-    for (auto& [name, entry] : S().sharedAudioSources)
+    for (auto& [name, entry] : AudioStore().sharedAudioSources)
         if (entry.type == type)
             if (AudioSource* source = entry.audioSource.Get())
                 f(*source);
@@ -114,19 +114,19 @@ void StopRoutines(const std::vector<Engine::RoutineHandle>& handles)
 
 } // namespace
 
-bool AudioController::IsInitialized() { return S().isInitialized; }
-bool AudioController::SoundsEnabled() { return S().soundsEnabled; }
-bool AudioController::MusicsEnabled() { return S().musicsEnabled; }
+bool AudioController::IsInitialized() { return AudioStore().isInitialized; }
+bool AudioController::SoundsEnabled() { return AudioStore().soundsEnabled; }
+bool AudioController::MusicsEnabled() { return AudioStore().musicsEnabled; }
 
 AudioSource* AudioController::FindSharedAudioSource(std::string_view className)
 {
-    auto it = S().sharedAudioSources.find(className);
-    return it == S().sharedAudioSources.end() ? nullptr : it->second.audioSource.Get();
+    auto it = AudioStore().sharedAudioSources.find(className);
+    return it == AudioStore().sharedAudioSources.end() ? nullptr : it->second.audioSource.Get();
 }
 
 void AudioController::Init(BaseSettingsController* settings)
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     if (s.isInitialized) {
         Log::Warning("AudioController already initialized");
         return;
@@ -149,7 +149,7 @@ void AudioController::CheckSoundState() { CheckSoundState(false); }
 
 void AudioController::CheckSoundState(bool checkInnerState)
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     if (!s.playerSettings) {
         Log::Warning("Can't check sound state, AudioController not initialized");
         return;
@@ -172,7 +172,7 @@ void AudioController::CheckSoundState(bool checkInnerState)
 
 void AudioController::OnVisibilityChanged(bool state)
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     s.isVisible = state;
     if (!CheckSoundOnVisibilityChanged)
         return;
@@ -188,7 +188,7 @@ void AudioController::OnVisibilityChanged(bool state)
 
 void AudioController::Dispose()
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     if (!s.isInitialized) {
         Log::Error("AudioController not initialized!");
         return;
@@ -207,7 +207,7 @@ void AudioController::Dispose()
 
 void AudioController::AddDatabase(AudioDatabase* database)
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     if (!database) {
         Log::Error("Can't add AudioDatabase, target AudioDatabase is null");
         return;
@@ -222,7 +222,7 @@ void AudioController::AddDatabase(AudioDatabase* database)
 
 AudioDatabase* AudioController::FindAudiobase(std::string_view audiobaseName)
 {
-    for (AudioDatabase* database : S().audioDatabaseCatalog)
+    for (AudioDatabase* database : AudioStore().audioDatabaseCatalog)
         if (database->Name() == audiobaseName)
             return database;
     return nullptr;
@@ -236,13 +236,13 @@ void AudioController::RemoveDatabase(std::string_view audiobaseName)
         return;
     }
     database->Dispose();
-    auto& catalog = S().audioDatabaseCatalog;
+    auto& catalog = AudioStore().audioDatabaseCatalog;
     catalog.erase(std::find(catalog.begin(), catalog.end(), database));
 }
 
 AudioSource* AudioController::FindAudioSource(Engine::Component* component)
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     auto it = s.sharedAudioSources.find(component->GetTypeName());
     if (it != s.sharedAudioSources.end()) {
         if (AudioSource* shared = it->second.audioSource.Get())
@@ -256,7 +256,7 @@ AudioSource* AudioController::FindAudioSource(Engine::Component* component)
 void AudioController::PlayClip(Engine::Component* component, std::string_view clipName, float volume, bool loop,
     EType type)
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     if (DatabasesMissing(clipName))
         return;
     if (!component || component->IsDestroyed()) {
@@ -285,7 +285,7 @@ void AudioController::PlayClip(Engine::Component* component, std::string_view cl
 void AudioController::CreateSharedAudioSource(Engine::Component* component, std::string_view deferredClipName,
     float volume, bool loop, EType type)
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     if (!s.sharedSourcesGo) {
         Engine::GameObject* parent = Engine::GameObject::Create("SharedAudioSources");
         Engine::SceneManager::DontDestroyOnLoad(parent);
@@ -303,7 +303,7 @@ void AudioController::CreateSharedAudioSource(Engine::Component* component, std:
 void AudioController::PlayClip(AudioSource* audioSource, std::string_view clipName, float volume, bool loop,
     EType type, float pitch)
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     if (DatabasesMissing(clipName))
         return;
     if (!audioSource || audioSource->IsDestroyed()) {
@@ -359,7 +359,7 @@ bool AudioController::UnloadClip(Engine::Component* component, bool destroyAudio
 
 void AudioController::DestroySharedAudioSource(Engine::Component* component)
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     std::string className = component && !component->IsDestroyed() ? component->GetTypeName() : std::string("null");
     auto it = s.sharedAudioSources.find(className);
     if (it == s.sharedAudioSources.end()) {
@@ -379,7 +379,7 @@ void AudioController::StopAudio()
 
 void AudioController::PlayMusic()
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     StopRoutines(s.musicFadeOutCoroutines);
     s.musicFadeOutCoroutines.clear();
     ForSharedSources(EType::Music, [&s](AudioSource& source) {
@@ -391,7 +391,7 @@ void AudioController::PlayMusic()
 
 void AudioController::StopMusic(bool forced)
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     StopRoutines(s.musicFadeInCoroutines);
     if (forced)
         StopRoutines(s.musicFadeOutCoroutines); // the handles stay listed until PlayMusic
@@ -414,10 +414,10 @@ void AudioController::StopSounds()
 
 void AudioController::ResetForTests()
 {
-    State& s = S();
+    AudioState& s = AudioStore();
     if (s.playerSettings)
         s.playerSettings->OnChanged().Remove(s.settingsHandle);
-    s = State{};
+    s = AudioState{};
     CheckSoundOnVisibilityChanged = true;
 }
 

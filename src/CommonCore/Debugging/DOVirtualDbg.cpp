@@ -9,14 +9,14 @@
 namespace Norvellan::Core {
 
 namespace {
-struct Closure {
+struct VirtualClosure {
     std::function<void()> callback;
     std::string info;
 };
 
 std::function<void()> Guarded(std::function<void()> callback, const std::string& info)
 {
-    auto c = std::make_shared<Closure>(Closure{std::move(callback), info});
+    auto c = std::make_shared<VirtualClosure>(VirtualClosure{std::move(callback), info});
     return [c] {
         if (!c->callback)
             return;

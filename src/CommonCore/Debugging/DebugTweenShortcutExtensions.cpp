@@ -29,7 +29,7 @@ namespace {
 
 // What every getter and setter of one call shares: the animated object and the tag.
 template <typename T>
-struct Closure {
+struct ShortcutClosure {
     Engine::Ref<T> target;
     std::string info;
 };
@@ -40,7 +40,7 @@ struct Closure {
 }
 
 template <typename T>
-T& Alive(const Closure<T>& c, const char* shortcut)
+T& Alive(const ShortcutClosure<T>& c, const char* shortcut)
 {
     T* t = c.target.Get();
     if (!t)
@@ -53,7 +53,7 @@ template <typename V, typename T, typename Get, typename Set>
 std::pair<std::function<V()>, std::function<void(V)>> Accessors(const char* shortcut, T* target,
     const std::string& info, Get get, Set set)
 {
-    auto c = std::make_shared<Closure<T>>(Closure<T>{Engine::Ref<T>(target), info});
+    auto c = std::make_shared<ShortcutClosure<T>>(ShortcutClosure<T>{Engine::Ref<T>(target), info});
     return {[c, shortcut, get] { return get(Alive(*c, shortcut)); },
         [c, shortcut, set](V v) { set(Alive(*c, shortcut), v); }};
 }

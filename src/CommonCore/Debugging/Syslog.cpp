@@ -19,15 +19,15 @@ struct LogBuffer {
     std::string text;
 };
 
-struct State {
+struct SyslogState {
     LogBuffer app;
     LogBuffer requests;
     std::string currentAppState;
 };
 
-State& S()
+SyslogState& Logs()
 {
-    static State state;
+    static SyslogState state;
     return state;
 }
 
@@ -43,9 +43,9 @@ const char* MessageTypeName(Syslog::MessageType type)
 
 } // namespace
 
-const std::string& Syslog::AppLog() { return S().app.text; }
+const std::string& Syslog::AppLog() { return Logs().app.text; }
 
-const std::string& Syslog::RequestsLog() { return S().requests.text; }
+const std::string& Syslog::RequestsLog() { return Logs().requests.text; }
 
 std::string Syslog::LongTimeText(const DateTime& time)
 {
@@ -73,9 +73,9 @@ void Syslog::LogMessage(MessageType type, std::string_view message)
 
 void Syslog::LogAppState(std::string_view state)
 {
-    AppendLog(Engine::CompositeFormat("[s] {0} [{1}s] {2}=>{3}", {NowText(), RealtimeText(), S().currentAppState, state}),
+    AppendLog(Engine::CompositeFormat("[s] {0} [{1}s] {2}=>{3}", {NowText(), RealtimeText(), Logs().currentAppState, state}),
               LogType::App, true);
-    S().currentAppState = std::string(state);
+    Logs().currentAppState = std::string(state);
 }
 
 void Syslog::LogRequest(int id, const RequestInfo* request, const FormFields* wwwArgs)
@@ -112,17 +112,17 @@ void Syslog::LogResponse(int id, const RequestInfo* request, bool hasWebRequestE
 void Syslog::UpdateLogsLimit(int appLogsLimit, int requestsLogsLimit)
 {
     if (appLogsLimit > 0)
-        S().app.limit = appLogsLimit;
+        Logs().app.limit = appLogsLimit;
     if (requestsLogsLimit > 0)
-        S().requests.limit = requestsLogsLimit;
+        Logs().requests.limit = requestsLogsLimit;
 }
 
 void Syslog::AppendLog(std::string_view value, LogType logType, bool logTruncatedInfo)
 {
     LogBuffer* buffer = nullptr;
     switch (logType) {
-    case LogType::App: buffer = &S().app; break;
-    case LogType::Request: buffer = &S().requests; break;
+    case LogType::App: buffer = &Logs().app; break;
+    case LogType::Request: buffer = &Logs().requests; break;
     }
     if (!buffer)
         return;

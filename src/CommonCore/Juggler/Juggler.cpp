@@ -44,7 +44,7 @@ struct JugglerState {
 };
 
 // Built on first use, before any driver exists.
-JugglerState& State()
+JugglerState& JugglerStore()
 {
     static JugglerState state;
     return state;
@@ -126,7 +126,7 @@ private:
 // do nothing (destroyed). Throws before Execute.
 Juggler* GuardedDriver()
 {
-    JugglerState& state = State();
+    JugglerState& state = JugglerStore();
     if (state.isDestroyed)
         return nullptr;
     Juggler::CheckIfStarted();
@@ -139,7 +139,7 @@ Juggler* GuardedDriver()
 
 Juggler::Juggler(Engine::App& app) : _app(app), _host(app.Routines())
 {
-    JugglerState& state = State();
+    JugglerState& state = JugglerStore();
     if (state.instance)
         throw std::runtime_error("There must be only one Juggler!");
     state.instance = this;
@@ -148,7 +148,7 @@ Juggler::Juggler(Engine::App& app) : _app(app), _host(app.Routines())
 
 Juggler::~Juggler()
 {
-    JugglerState& state = State();
+    JugglerState& state = JugglerStore();
     _app.RemoveListener(*this);
     state.instance = nullptr;
     state.isDestroyed = true;
@@ -156,42 +156,42 @@ Juggler::~Juggler()
 
 Juggler* Juggler::Instance()
 {
-    return State().instance;
+    return JugglerStore().instance;
 }
 
 void Juggler::Execute()
 {
-    State().isStarted = true;
+    JugglerStore().isStarted = true;
 }
 
 bool Juggler::IsStarted()
 {
-    return State().isStarted;
+    return JugglerStore().isStarted;
 }
 
 bool Juggler::IsDestroyed()
 {
-    return State().isDestroyed;
+    return JugglerStore().isDestroyed;
 }
 
 void Juggler::CheckIfStarted()
 {
-    if (!State().isStarted)
+    if (!JugglerStore().isStarted)
         throw std::runtime_error("Juggler is not started yet!");
 }
 
-void Juggler::AddUpdateHandler(IUpdateHandler* updateHandler) { State().updateBlock.AddHandler(updateHandler); }
-void Juggler::AddAnimateHandler(IAnimateHandler* animateHandler) { State().animateBlock.AddHandler(animateHandler); }
-void Juggler::AddLateUpdateHandler(ILateUpdateHandler* lateUpdateHandler) { State().lateUpdateBlock.AddHandler(lateUpdateHandler); }
-void Juggler::AddPauseHandler(IPauseHandler* pauseHandler) { State().pauseBlock.AddHandler(pauseHandler); }
-void Juggler::AddFocusHandler(IFocusHandler* focusHandler) { State().focusBlock.AddHandler(focusHandler); }
-void Juggler::AddQuitHandler(IQuitHandler* quitHandler) { State().quitBlock.AddHandler(quitHandler); }
-void Juggler::RemoveUpdateHandler(IUpdateHandler* updateHandler) { State().updateBlock.RemoveHandler(updateHandler); }
-void Juggler::RemoveAnimateHandler(IAnimateHandler* animateHandler) { State().animateBlock.RemoveHandler(animateHandler); }
-void Juggler::RemoveLateUpdateHandler(ILateUpdateHandler* lateUpdateHandler) { State().lateUpdateBlock.RemoveHandler(lateUpdateHandler); }
-void Juggler::RemovePauseHandler(IPauseHandler* pauseHandler) { State().pauseBlock.RemoveHandler(pauseHandler); }
-void Juggler::RemoveFocusHandler(IFocusHandler* focusHandler) { State().focusBlock.RemoveHandler(focusHandler); }
-void Juggler::RemoveQuitHandler(IQuitHandler* quitHandler) { State().quitBlock.RemoveHandler(quitHandler); }
+void Juggler::AddUpdateHandler(IUpdateHandler* updateHandler) { JugglerStore().updateBlock.AddHandler(updateHandler); }
+void Juggler::AddAnimateHandler(IAnimateHandler* animateHandler) { JugglerStore().animateBlock.AddHandler(animateHandler); }
+void Juggler::AddLateUpdateHandler(ILateUpdateHandler* lateUpdateHandler) { JugglerStore().lateUpdateBlock.AddHandler(lateUpdateHandler); }
+void Juggler::AddPauseHandler(IPauseHandler* pauseHandler) { JugglerStore().pauseBlock.AddHandler(pauseHandler); }
+void Juggler::AddFocusHandler(IFocusHandler* focusHandler) { JugglerStore().focusBlock.AddHandler(focusHandler); }
+void Juggler::AddQuitHandler(IQuitHandler* quitHandler) { JugglerStore().quitBlock.AddHandler(quitHandler); }
+void Juggler::RemoveUpdateHandler(IUpdateHandler* updateHandler) { JugglerStore().updateBlock.RemoveHandler(updateHandler); }
+void Juggler::RemoveAnimateHandler(IAnimateHandler* animateHandler) { JugglerStore().animateBlock.RemoveHandler(animateHandler); }
+void Juggler::RemoveLateUpdateHandler(ILateUpdateHandler* lateUpdateHandler) { JugglerStore().lateUpdateBlock.RemoveHandler(lateUpdateHandler); }
+void Juggler::RemovePauseHandler(IPauseHandler* pauseHandler) { JugglerStore().pauseBlock.RemoveHandler(pauseHandler); }
+void Juggler::RemoveFocusHandler(IFocusHandler* focusHandler) { JugglerStore().focusBlock.RemoveHandler(focusHandler); }
+void Juggler::RemoveQuitHandler(IQuitHandler* quitHandler) { JugglerStore().quitBlock.RemoveHandler(quitHandler); }
 
 Engine::RoutineHandle Juggler::StartCoroutine(Engine::RoutinePtr routine)
 {
@@ -243,7 +243,7 @@ void Juggler::InvokeAfterWaitFrame(Engine::RoutineHost& host, Action action, int
 
 void Juggler::EnqueueInMainThread(Engine::RoutinePtr routine)
 {
-    JugglerState& state = State();
+    JugglerState& state = JugglerStore();
     std::lock_guard lock(state.queueLock);
     if (state.drainingThread == std::this_thread::get_id())
         state.drainBatch.push_back(std::move(routine));
@@ -261,7 +261,7 @@ void Juggler::DrainMainThreadQueue()
     // Entries run outside the lock: an action may wait on a thread that
     // enqueues. What other threads enqueue meanwhile goes to the queue and runs
     // at the next frame's drain.
-    JugglerState& state = State();
+    JugglerState& state = JugglerStore();
     {
         std::lock_guard lock(state.queueLock);
         if (state.mainThreadExecutionQueue.empty())
@@ -297,7 +297,7 @@ void Juggler::DrainMainThreadQueue()
 
 void Juggler::OnUpdate()
 {
-    JugglerState& state = State();
+    JugglerState& state = JugglerStore();
     state.updateBlock.Pass([](IUpdateHandler* h) { h->Update(); });
     float dt = 0.0f;
     state.animateBlock.Pass([&dt](IAnimateHandler* h) { h->AdvanceTime(dt); }, [&] { dt = _app.DeltaTime(); });
@@ -306,27 +306,27 @@ void Juggler::OnUpdate()
 
 void Juggler::OnLateUpdate()
 {
-    State().lateUpdateBlock.Pass([](ILateUpdateHandler* h) { h->LateUpdate(); });
+    JugglerStore().lateUpdateBlock.Pass([](ILateUpdateHandler* h) { h->LateUpdate(); });
 }
 
 void Juggler::OnApplicationPause(bool pauseStatus)
 {
-    State().pauseBlock.Pass([pauseStatus](IPauseHandler* h) { h->OnApplicationPause(pauseStatus); });
+    JugglerStore().pauseBlock.Pass([pauseStatus](IPauseHandler* h) { h->OnApplicationPause(pauseStatus); });
 }
 
 void Juggler::OnApplicationFocus(bool hasFocus)
 {
-    State().focusBlock.Pass([hasFocus](IFocusHandler* h) { h->OnApplicationFocus(hasFocus); });
+    JugglerStore().focusBlock.Pass([hasFocus](IFocusHandler* h) { h->OnApplicationFocus(hasFocus); });
 }
 
 void Juggler::OnApplicationQuit()
 {
-    State().quitBlock.Pass([](IQuitHandler* h) { h->OnApplicationQuit(); });
+    JugglerStore().quitBlock.Pass([](IQuitHandler* h) { h->OnApplicationQuit(); });
 }
 
 void Juggler::ResetForTests()
 {
-    JugglerState& state = State();
+    JugglerState& state = JugglerStore();
     if (state.instance)
         throw std::logic_error("Destroy the Juggler before resetting it");
     state.isStarted = false;

@@ -26,7 +26,7 @@ namespace Norvellan::Game {
 
 namespace {
 
-AssetsManager* g_instance = nullptr;
+AssetsManager* g_assetsManager = nullptr;
 
 const ControlClient* Control()
 {
@@ -64,9 +64,9 @@ std::uint32_t LevelSize(const LevelLibItem* level)
 
 AssetsManager::AssetsManager()
 {
-    if (g_instance)
+    if (g_assetsManager)
         throw std::logic_error("AssetsManager already exists");
-    g_instance = this;
+    g_assetsManager = this;
     const ControlClient* control = Control();
     const std::int64_t days
         = std::max<std::int64_t>(MIN_CACHE_EXPIRATION_DAYS, control ? control->bundlesCacheExpiration : 0);
@@ -82,13 +82,13 @@ AssetsManager::AssetsManager()
 AssetsManager::~AssetsManager()
 {
     Clear();
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_assetsManager == this)
+        g_assetsManager = nullptr;
 }
 
 AssetsManager* AssetsManager::Instance()
 {
-    return g_instance;
+    return g_assetsManager;
 }
 
 void AssetsManager::Clear()

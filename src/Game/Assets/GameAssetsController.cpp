@@ -39,7 +39,7 @@ namespace Norvellan::Game {
 
 namespace {
 
-GameAssetsController* g_instance = nullptr;
+GameAssetsController* g_assetsController = nullptr;
 
 Core::BundleLibItem* BundleOf(std::int32_t id)
 {
@@ -70,22 +70,22 @@ std::int32_t AsianFontBundleId(const std::string& locale)
 
 GameAssetsController::GameAssetsController()
 {
-    if (g_instance)
+    if (g_assetsController)
         throw std::logic_error("GameAssetsController already exists");
-    g_instance = this;
+    g_assetsController = this;
 }
 
 GameAssetsController::~GameAssetsController()
 {
     if (_sharedAudioDatabase)
         Core::AudioController::RemoveDatabase(_sharedAudioDatabase->Name());
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_assetsController == this)
+        g_assetsController = nullptr;
 }
 
 GameAssetsController* GameAssetsController::Instance()
 {
-    return g_instance;
+    return g_assetsController;
 }
 
 Core::BundleLibItem* GameAssetsController::ARTDES_SHARED_BUNDLE() { return BundleOf(ARTDES_SHARED_BUNDLE_ID); }

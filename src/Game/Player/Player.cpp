@@ -88,7 +88,7 @@ std::optional<std::string> LoadPlain(Core::IStorage& storage, const char* key)
     return data;
 }
 
-const ControlClient* Client()
+const ControlClient* PlayerClient()
 {
     const ControlLibrary* control = ControlLibrary::Instance();
     return control ? control->Client() : nullptr;
@@ -274,7 +274,7 @@ void Player::RequestTrackingAuthorization(const std::function<void()>& onDone)
 
 void Player::RequestConsentInformation(const std::function<void()>& onDone)
 {
-    const ControlClient* client = Client();
+    const ControlClient* client = PlayerClient();
     _hooks.consentRequests.push_back(client ? client->consentTestDevices : std::vector<std::string>{});
     // No consent service here: the failure, like any answer, arrives on the next update.
     Core::Juggler::EnqueueInMainThread([this, life = _life.Watch(), onDone] {
@@ -556,7 +556,7 @@ void Player::FillPlayerWithDefaultData(const std::function<void()>& onDone)
         _localData = std::make_unique<PlayerData>();
         _localData->LoadInitialState(1);
     }
-    const ControlClient* client = Client();
+    const ControlClient* client = PlayerClient();
     if (client && !client->initialDrops.Empty()) {
         try {
             std::vector<DropData> records;

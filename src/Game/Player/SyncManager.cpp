@@ -21,7 +21,7 @@ namespace Norvellan::Game {
 
 namespace {
 
-SyncManager*& CurrentInstance()
+SyncManager*& CurrentSyncManager()
 {
     static SyncManager* instance = nullptr;
     return instance;
@@ -44,17 +44,17 @@ SyncManager::SyncManager()
     if (const ControlLibrary* control = ControlLibrary::Instance())
         if (const ControlClient* client = control->Client(); client && client->autoSyncTime > 0)
             _autoSyncTime = client->autoSyncTime;
-    CurrentInstance() = this;
+    CurrentSyncManager() = this;
 }
 
 SyncManager::~SyncManager()
 {
     Dispose();
-    if (CurrentInstance() == this)
-        CurrentInstance() = nullptr;
+    if (CurrentSyncManager() == this)
+        CurrentSyncManager() = nullptr;
 }
 
-SyncManager* SyncManager::Instance() { return CurrentInstance(); }
+SyncManager* SyncManager::Instance() { return CurrentSyncManager(); }
 
 void SyncManager::Activate()
 {

@@ -29,7 +29,7 @@ bool GameRequestController::disableLibraryHackModeOnUpdate = false;
 
 namespace {
 
-GameRequestController*& CurrentInstance()
+GameRequestController*& CurrentRequestController()
 {
     static GameRequestController* instance = nullptr;
     return instance;
@@ -76,18 +76,18 @@ GameRequestController::GameRequestController(std::string playerId, std::string p
 {
     SetUrlBuilder(std::make_shared<RequestUrlBuilder>(GetAuthData(), Logger(), Settings().apiDomain, _signIn,
                                                       options.isWebBuild));
-    CurrentInstance() = this;
+    CurrentRequestController() = this;
     GetAuthData().SetLocale(std::move(preferredLocale));
     GetAuthData().SetOrigin(ORIGIN);
 }
 
 GameRequestController::~GameRequestController()
 {
-    if (CurrentInstance() == this)
-        CurrentInstance() = nullptr;
+    if (CurrentRequestController() == this)
+        CurrentRequestController() = nullptr;
 }
 
-GameRequestController* GameRequestController::Instance() { return CurrentInstance(); }
+GameRequestController* GameRequestController::Instance() { return CurrentRequestController(); }
 
 Engine::Event<>& GameRequestController::OnInitControlsReady()
 {
@@ -463,8 +463,8 @@ void GameRequestController::SetMainLibraryAsCurrent()
 
 void GameRequestController::Dispose()
 {
-    if (CurrentInstance() == this)
-        CurrentInstance() = nullptr;
+    if (CurrentRequestController() == this)
+        CurrentRequestController() = nullptr;
     RequestController::Dispose();
 }
 

@@ -34,7 +34,7 @@ PingStatics& Statics()
     return statics;
 }
 
-const ControlClient* Client()
+const ControlClient* PingClient()
 {
     const ControlLibrary* control = ControlLibrary::Instance();
     return control ? control->Client() : nullptr;
@@ -75,7 +75,7 @@ void PingController::Initialize()
     PingStatics& statics = Statics();
     if (statics.isInitialized)
         return;
-    if (const ControlClient* client = Client(); client && client->pingSyncTime > 0)
+    if (const ControlClient* client = PingClient(); client && client->pingSyncTime > 0)
         statics.syncTime = client->pingSyncTime;
     statics.isInitialized = true;
     _lastReceivedServerTime = 0;
@@ -120,7 +120,7 @@ void PingController::Update()
     const std::uint64_t now = Now();
     if (now == _lastServerTimeSyncTimestamp)
         return;
-    const ControlClient* client = Client();
+    const ControlClient* client = PingClient();
     std::uint64_t cap = client ? static_cast<std::uint64_t>(std::max(0.0f, client->maxTimeDelta)) : 0;
     if (cap == 0)
         cap = static_cast<std::uint64_t>(DEFAULT_TIME_DELTA_VALUE);

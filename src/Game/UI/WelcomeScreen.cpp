@@ -7,7 +7,7 @@ namespace Norvellan::Game {
 
 namespace {
 
-WelcomeScreen*& CurrentInstance()
+WelcomeScreen*& CurrentWelcomeScreen()
 {
     static WelcomeScreen* instance = nullptr;
     return instance;
@@ -42,18 +42,18 @@ void WelcomeScreen::Progressbar::WaitTillAnimationComplete(std::function<void()>
 
 WelcomeScreen::WelcomeScreen()
 {
-    if (CurrentInstance())
+    if (CurrentWelcomeScreen())
         throw std::logic_error("There must be only one WelcomeScreen!");
-    CurrentInstance() = this;
+    CurrentWelcomeScreen() = this;
 }
 
 WelcomeScreen::~WelcomeScreen()
 {
-    if (CurrentInstance() == this)
-        CurrentInstance() = nullptr;
+    if (CurrentWelcomeScreen() == this)
+        CurrentWelcomeScreen() = nullptr;
 }
 
-WelcomeScreen* WelcomeScreen::Instance() { return CurrentInstance(); }
+WelcomeScreen* WelcomeScreen::Instance() { return CurrentWelcomeScreen(); }
 
 void WelcomeScreen::EnableSpecialProgress(std::shared_ptr<IProgressProvider> provider)
 {

@@ -12,7 +12,7 @@ namespace Norvellan::Game {
 
 namespace {
 
-GameWindowManager*& CurrentInstance()
+GameWindowManager*& CurrentWindowManager()
 {
     static GameWindowManager* instance = nullptr;
     return instance;
@@ -34,18 +34,18 @@ GameWindowManager::Answer Once(std::function<void(int)> action)
 
 GameWindowManager::GameWindowManager()
 {
-    if (CurrentInstance())
+    if (CurrentWindowManager())
         throw std::logic_error("There must be only one GameWindowManager!");
-    CurrentInstance() = this;
+    CurrentWindowManager() = this;
 }
 
 GameWindowManager::~GameWindowManager()
 {
-    if (CurrentInstance() == this)
-        CurrentInstance() = nullptr;
+    if (CurrentWindowManager() == this)
+        CurrentWindowManager() = nullptr;
 }
 
-GameWindowManager* GameWindowManager::Instance() { return CurrentInstance(); }
+GameWindowManager* GameWindowManager::Instance() { return CurrentWindowManager(); }
 
 void GameWindowManager::Open(WindowRequest request, Answer answer)
 {

@@ -11,7 +11,7 @@ namespace Norvellan::Game {
 
 namespace {
 
-SceneDecorController* g_instance = nullptr;
+SceneDecorController* g_decorController = nullptr;
 
 bool SamePath(const std::string& a, const std::string& b)
 {
@@ -24,20 +24,20 @@ bool SamePath(const std::string& a, const std::string& b)
 
 SceneDecorController::SceneDecorController()
 {
-    if (g_instance)
+    if (g_decorController)
         throw std::logic_error("SceneDecorController already exists");
-    g_instance = this;
+    g_decorController = this;
 }
 
 SceneDecorController::~SceneDecorController()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_decorController == this)
+        g_decorController = nullptr;
 }
 
 SceneDecorController* SceneDecorController::Instance()
 {
-    return g_instance;
+    return g_decorController;
 }
 
 void SceneDecorController::SetLocations(std::vector<SceneDecor> current, std::vector<SceneDecor> last)

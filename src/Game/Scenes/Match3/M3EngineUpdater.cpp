@@ -14,7 +14,7 @@
 namespace Norvellan::Game {
 
 namespace {
-M3EngineUpdater* g_instance = nullptr;
+M3EngineUpdater* g_engineUpdater = nullptr;
 }
 
 M3EngineUpdater::M3EngineUpdater(Match3Core::BaseLevelRound& levelRound, M3TimeLineScheduler& timeLineScheduler,
@@ -23,18 +23,18 @@ M3EngineUpdater::M3EngineUpdater(Match3Core::BaseLevelRound& levelRound, M3TimeL
     , _timeLineScheduler(timeLineScheduler)
     , _m3juggler(m3juggler)
 {
-    g_instance = this;
+    g_engineUpdater = this;
 }
 
 M3EngineUpdater::~M3EngineUpdater()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_engineUpdater == this)
+        g_engineUpdater = nullptr;
 }
 
 M3EngineUpdater* M3EngineUpdater::Instance()
 {
-    return g_instance;
+    return g_engineUpdater;
 }
 
 void M3EngineUpdater::Update()

@@ -6,9 +6,9 @@
 namespace Norvellan::Game {
 
 namespace {
-M3Juggler* g_instance = nullptr;
+M3Juggler* g_m3Juggler = nullptr;
 
-void ThrowIfInactive(bool isActive)
+void ThrowIfJugglerInactive(bool isActive)
 {
     if (!isActive)
         throw std::logic_error("m3juggler is not active!");
@@ -17,7 +17,7 @@ void ThrowIfInactive(bool isActive)
 
 M3Juggler::M3Juggler()
 {
-    g_instance = this;
+    g_m3Juggler = this;
 }
 
 M3Juggler::~M3Juggler()
@@ -27,12 +27,12 @@ M3Juggler::~M3Juggler()
 
 M3Juggler* M3Juggler::Instance()
 {
-    return g_instance;
+    return g_m3Juggler;
 }
 
 void M3Juggler::Add(IM3Updatable* target)
 {
-    ThrowIfInactive(_isActive);
+    ThrowIfJugglerInactive(_isActive);
     _targets.push_back(target);
     if (_isUpdateInProcess && _nextTargetNodeForUpdate == _targets.end())
         _nextTargetNodeForUpdate = std::prev(_targets.end());
@@ -40,7 +40,7 @@ void M3Juggler::Add(IM3Updatable* target)
 
 void M3Juggler::Remove(IM3Updatable* target)
 {
-    ThrowIfInactive(_isActive);
+    ThrowIfJugglerInactive(_isActive);
     if (_nextTargetNodeForUpdate != _targets.end() && *_nextTargetNodeForUpdate == target) {
         auto node = _nextTargetNodeForUpdate++;
         _targets.erase(node);
@@ -93,8 +93,8 @@ void M3Juggler::ClearAndDeactivate()
 
 void M3Juggler::Dispose()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_m3Juggler == this)
+        g_m3Juggler = nullptr;
 }
 
 } // namespace Norvellan::Game

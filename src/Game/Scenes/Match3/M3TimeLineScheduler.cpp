@@ -5,13 +5,13 @@
 namespace Norvellan::Game {
 
 namespace {
-M3TimeLineScheduler* g_instance = nullptr;
+M3TimeLineScheduler* g_timeLineScheduler = nullptr;
 }
 
 M3TimeLineScheduler::M3TimeLineScheduler()
     : _taskNodePool(INITIAL_TASK_NODE_COUNT)
 {
-    g_instance = this;
+    g_timeLineScheduler = this;
 }
 
 M3TimeLineScheduler::~M3TimeLineScheduler()
@@ -21,7 +21,7 @@ M3TimeLineScheduler::~M3TimeLineScheduler()
 
 M3TimeLineScheduler* M3TimeLineScheduler::Instance()
 {
-    return g_instance;
+    return g_timeLineScheduler;
 }
 
 void M3TimeLineScheduler::AddAction(double delayInSec, Action action)
@@ -86,8 +86,8 @@ void M3TimeLineScheduler::ClearAndDeactivate()
 
 void M3TimeLineScheduler::Dispose()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_timeLineScheduler == this)
+        g_timeLineScheduler = nullptr;
 }
 
 } // namespace Norvellan::Game

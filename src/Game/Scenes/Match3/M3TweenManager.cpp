@@ -7,9 +7,9 @@
 namespace Norvellan::Game {
 
 namespace {
-M3TweenManager* g_instance = nullptr;
+M3TweenManager* g_tweenManager = nullptr;
 
-void ThrowIfInactive(bool isActive)
+void ThrowIfTweensInactive(bool isActive)
 {
     if (!isActive)
         throw std::logic_error("m3TweenManager is not active!");
@@ -18,7 +18,7 @@ void ThrowIfInactive(bool isActive)
 
 M3TweenManager::M3TweenManager()
 {
-    g_instance = this;
+    g_tweenManager = this;
 }
 
 M3TweenManager::~M3TweenManager()
@@ -28,18 +28,18 @@ M3TweenManager::~M3TweenManager()
 
 M3TweenManager* M3TweenManager::Instance()
 {
-    return g_instance;
+    return g_tweenManager;
 }
 
 void M3TweenManager::AddTween(Engine::TweenPtr tween)
 {
-    ThrowIfInactive(_isActive);
+    ThrowIfTweensInactive(_isActive);
     _tweens.push_back(std::move(tween));
 }
 
 Engine::SequencePtr M3TweenManager::GetNewSequence()
 {
-    ThrowIfInactive(_isActive);
+    ThrowIfTweensInactive(_isActive);
     Engine::SequencePtr sequence = Engine::Tweens::NewSequence();
     _tweens.push_back(sequence);
     return sequence;
@@ -67,8 +67,8 @@ void M3TweenManager::ClearAndDeactivate()
 
 void M3TweenManager::Dispose()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_tweenManager == this)
+        g_tweenManager = nullptr;
 }
 
 } // namespace Norvellan::Game

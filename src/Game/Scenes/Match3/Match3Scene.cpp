@@ -51,7 +51,7 @@ namespace Norvellan::Game {
 
 namespace {
 
-Match3Scene* g_instance = nullptr;
+Match3Scene* g_scene = nullptr;
 std::string g_levelName;
 int g_levelPreprod = 0;
 
@@ -63,7 +63,7 @@ bool IsSet(float value)
     return !std::isnan(value) && value > MIN_TUNING_VALUE;
 }
 
-ILevelController* LevelController()
+ILevelController* PlayerLevels()
 {
     IPlayer* player = IPlayer::Instance();
     return player ? player->Levels() : nullptr;
@@ -78,7 +78,7 @@ Match3Scene::Match3Scene(const ControlLibraryClient& control, const LevelSoundPo
     , _references(references)
     , _levelSounds(createSoundSource)
 {
-    if (g_instance)
+    if (g_scene)
         throw std::logic_error("there must be only one Match3Scene!");
     _level = std::make_unique<Match3::Level>();
     _levelRound = std::make_unique<QuillmereLevelRound>(Match3Core::BaseM3::Get().CreateMechApi());
@@ -104,13 +104,13 @@ Match3Scene::Match3Scene(const ControlLibraryClient& control, const LevelSoundPo
         _jetFlightMaxRadius = control.m3JetFlightMaxRadius * CELL_SIZE;
     }
     _retryLevelImporterLimit = control.retryLevelImporterLimit;
-    g_instance = this;
+    g_scene = this;
 }
 
 Match3Scene::~Match3Scene()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_scene == this)
+        g_scene = nullptr;
     StopEngine();
     RemoveTryWinLevelForDebugSkipHandler();
     // The views and the updater refer to the round and the timing objects: they go first.
@@ -127,12 +127,12 @@ Match3Scene::~Match3Scene()
 
 Match3Scene* Match3Scene::Instance()
 {
-    return g_instance;
+    return g_scene;
 }
 
 bool Match3Scene::ActiveScene()
 {
-    return g_instance && g_instance->IsActive();
+    return g_scene && g_scene->IsActive();
 }
 
 const std::string& Match3Scene::LevelName()
@@ -210,15 +210,15 @@ void Match3Scene::EnableTurnLog()
 
 void Match3Scene::ClearInstance()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_scene == this)
+        g_scene = nullptr;
 }
 
 int Match3Scene::GenerateSeedForLevel()
 {
     const int recommended = TryGetRecommendedSeed();
     if (recommended != 0) {
-        if (ILevelController* levels = LevelController()) {
+        if (ILevelController* levels = PlayerLevels()) {
             levels->AddPlayedRecommendedSeed(recommended);
             levels->SetPlayedLevelSeed(recommended);
         }
@@ -226,7 +226,7 @@ int Match3Scene::GenerateSeedForLevel()
         return recommended;
     }
     const int seed = GetRandomSeed();
-    if (ILevelController* levels = LevelController())
+    if (ILevelController* levels = PlayerLevels())
         levels->SetPlayedLevelSeed(seed);
     return seed;
 }
@@ -236,7 +236,7 @@ int Match3Scene::TryGetRecommendedSeed() const
     if (!_control.recommendedSeedsEnabled || !_targetLevelLibItem || _targetLevelLibItem->Type() != LevelType::Usual
         || _debugMode)
         return 0;
-    const ILevelController* levels = LevelController();
+    const ILevelController* levels = PlayerLevels();
     for (int seed : _targetLevelLibItem->recommendedSeeds)
         if (!levels || !levels->TestRecommendedSeedWasPlayed(seed))
             return seed;
@@ -306,7 +306,7 @@ void Match3Scene::TryProcessComplexity()
     const ComplexityData* chosen = GetComplexityDataForCurrentLevel();
     if (chosen)
         ApplyComplexityCorrectionToLevel(*chosen);
-    ILevelController* levels = LevelController();
+    ILevelController* levels = PlayerLevels();
     if (!levels)
         return;
     if (!chosen) {
@@ -350,7 +350,7 @@ const ComplexityData* Match3Scene::GetComplexityDataForCurrentLevel() const
                      [](const ComplexityData& a, const ComplexityData& b) {
                          return a.count > b.count;
                      });
-    const ILevelController* levels = LevelController();
+    const ILevelController* levels = PlayerLevels();
     const IPlayer* player = IPlayer::Instance();
     if (!levels || !player)
         return nullptr;

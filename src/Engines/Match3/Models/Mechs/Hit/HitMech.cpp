@@ -18,7 +18,7 @@ namespace Norvellan::Match3 {
 
 namespace {
 
-using KeptLists = Match3Core::RoundKeptBuffers<HitMech, std::vector<ITileHitAffectMech*>,
+using HitKeptLists = Match3Core::RoundKeptBuffers<HitMech, std::vector<ITileHitAffectMech*>,
                                                std::vector<std::pair<const Match3Core::BaseMech*, ITileOwnMech*>>>;
 
 // Development builds ask the unmarked mechs too and fault where one refuses.
@@ -34,7 +34,7 @@ void HitMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core:
     BaseApiMech::Init(descriptor, mechApi);
     if (api)
         _pools = &api->RoundShared<HitPools>();
-    KeptLists::Take(api, _tileHitAffectMechs, _tileOwners);
+    HitKeptLists::Take(api, _tileHitAffectMechs, _tileOwners);
 }
 
 void HitMech::Load(Match3Core::BaseLevel& level)
@@ -58,7 +58,7 @@ void HitMech::Start()
 
 void HitMech::Dispose()
 {
-    KeptLists::Give(api, _tileHitAffectMechs, _tileOwners);
+    HitKeptLists::Give(api, _tileHitAffectMechs, _tileOwners);
     if (_cellHitHelper)
         _cellHitHelper->Dispose();
     if (_directionHitHelper)

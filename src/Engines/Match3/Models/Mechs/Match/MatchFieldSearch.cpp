@@ -14,10 +14,10 @@ namespace {
 // Development builds run the whole type pass as well and compare.
 constexpr bool CROSS_CHECK_HYPOTHETICAL_ANSWER = Match3Core::CROSS_CHECKS;
 
-BoardCell* L(BoardCell* cell) { return cell ? cell->LeftCell : nullptr; }
-BoardCell* R(BoardCell* cell) { return cell ? cell->RightCell : nullptr; }
-BoardCell* U(BoardCell* cell) { return cell ? cell->UpCell : nullptr; }
-BoardCell* D(BoardCell* cell) { return cell ? cell->DownCell : nullptr; }
+BoardCell* LeftOf(BoardCell* cell) { return cell ? cell->LeftCell : nullptr; }
+BoardCell* RightOf(BoardCell* cell) { return cell ? cell->RightCell : nullptr; }
+BoardCell* UpOf(BoardCell* cell) { return cell ? cell->UpCell : nullptr; }
+BoardCell* DownOf(BoardCell* cell) { return cell ? cell->DownCell : nullptr; }
 
 // Clears the marks of the cells (a prepare step's, which may end by a throw)
 // when it goes: every cell's mark is 0 outside a prepare step.
@@ -310,8 +310,8 @@ bool VisitFindsSwapMatch(const SwapMatchProbe& probe, BoardCell* cell)
             && (probe.Line(c, opposite, ProbeKey(in1), out) || probe.Line(c, opposite, ProbeKey(in2), out)
                 || probe.Line(c, opposite, ProbeKey(in3), out));
     };
-    if (linesInto(l, kr, U(l), D(l), L(l)) || linesInto(r, kl, U(r), D(r), R(r))
-        || linesInto(u, kd, L(u), R(u), U(u)) || linesInto(d, ku, L(d), R(d), D(d))
+    if (linesInto(l, kr, UpOf(l), DownOf(l), LeftOf(l)) || linesInto(r, kl, UpOf(r), DownOf(r), RightOf(r))
+        || linesInto(u, kd, LeftOf(u), RightOf(u), UpOf(u)) || linesInto(d, ku, LeftOf(d), RightOf(d), DownOf(d))
         || probe.Line(kl, kr, ku, cell) || probe.Line(kl, kr, kd, cell) || probe.Line(ku, kd, kl, cell)
         || probe.Line(ku, kd, kr, cell))
         return true;
@@ -324,8 +324,8 @@ bool VisitFindsSwapMatch(const SwapMatchProbe& probe, BoardCell* cell)
         const ProbeKey fix3(corner);
         return probe.Square(fix1, fix2, fix3, in1, cell) || probe.Square(fix1, fix2, fix3, in2, cell);
     };
-    return squaresWith(kd, kr, D(r), ku, kl) || squaresWith(kd, kl, D(l), ku, kr)
-        || squaresWith(ku, kr, U(r), kd, kl) || squaresWith(ku, kl, U(l), kd, kr);
+    return squaresWith(kd, kr, DownOf(r), ku, kl) || squaresWith(kd, kl, DownOf(l), ku, kr)
+        || squaresWith(ku, kr, UpOf(r), kd, kl) || squaresWith(ku, kl, UpOf(l), kd, kr);
 }
 
 BoardCell* FindSwapMatchCell(const SwapMatchProbe& probe, const MatchFieldSearch::CellSet& cells, BoardCell* first)

@@ -106,7 +106,7 @@ struct PainterMech::ColorGroups {
 
 namespace {
 
-using KeptLists = Match3Core::RoundKeptBuffers<PainterMech, std::vector<Tile*>, std::vector<Tile*>, std::vector<Tile*>,
+using PainterKeptLists = Match3Core::RoundKeptBuffers<PainterMech, std::vector<Tile*>, std::vector<Tile*>, std::vector<Tile*>,
                                                std::vector<IColorGroupObjectOwnMech*>>;
 
 } // namespace
@@ -114,7 +114,7 @@ using KeptLists = Match3Core::RoundKeptBuffers<PainterMech, std::vector<Tile*>, 
 void PainterMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
 {
     BaseApiMech::Init(descriptor, mechApi);
-    KeptLists::Take(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
+    PainterKeptLists::Take(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
 }
 
 int PainterMech::TryPostLoad(Match3Core::BaseLevel& level)
@@ -132,7 +132,7 @@ int PainterMech::TryPostLoad(Match3Core::BaseLevel& level)
 
 void PainterMech::Dispose()
 {
-    KeptLists::Give(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
+    PainterKeptLists::Give(api, _tilesToPaint, _paintedTiles, _mainTiles, _colorGroupObjectOwnMechs);
     _readyLines = nullptr;
     _readyLineColors = nullptr;
     _readyLineInts = nullptr;

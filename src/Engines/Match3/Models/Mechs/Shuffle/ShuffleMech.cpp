@@ -17,14 +17,14 @@ namespace Norvellan::Match3 {
 
 namespace {
 
-using KeptLists = Match3Core::RoundKeptBuffers<ShuffleMech, std::vector<BoardCell*>, std::vector<BoardCell*>>;
+using ShuffleKeptLists = Match3Core::RoundKeptBuffers<ShuffleMech, std::vector<BoardCell*>, std::vector<BoardCell*>>;
 
 } // namespace
 
 void ShuffleMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
 {
     BaseApiMech::Init(descriptor, mechApi);
-    KeptLists::Take(api, _fieldCellList, _collectedCells);
+    ShuffleKeptLists::Take(api, _fieldCellList, _collectedCells);
 }
 
 void ShuffleMech::Load(Match3Core::BaseLevel& /*level*/)
@@ -51,7 +51,7 @@ void ShuffleMech::Dispose()
     _tilesForShuffle.clear();
     _tilesColors.clear();
     _fieldCells.Clear();
-    KeptLists::Give(api, _fieldCellList, _collectedCells);
+    ShuffleKeptLists::Give(api, _fieldCellList, _collectedCells);
     EndListeners(listeners);
 }
 

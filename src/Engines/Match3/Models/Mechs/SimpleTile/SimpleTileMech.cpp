@@ -43,7 +43,7 @@ SimpleTileMech::~SimpleTileMech() = default;
 
 namespace {
 
-using KeptLists = Match3Core::RoundKeptBuffers<SimpleTileMech, Match3Core::M3SlottedTileList<Tile, &Match3Core::BaseTile::ownerSlot>,
+using SimpleTileKeptLists = Match3Core::RoundKeptBuffers<SimpleTileMech, Match3Core::M3SlottedTileList<Tile, &Match3Core::BaseTile::ownerSlot>,
                                                std::vector<int>, std::vector<ISimpleTileSpawnAtStartAffectMech*>>;
 
 } // namespace
@@ -51,7 +51,7 @@ using KeptLists = Match3Core::RoundKeptBuffers<SimpleTileMech, Match3Core::M3Slo
 void SimpleTileMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
 {
     BaseApiMech::Init(descriptor, mechApi);
-    KeptLists::Take(api, _tiles, _colorIdsForGeneration, _spawnAtStartAffectMechs);
+    SimpleTileKeptLists::Take(api, _tiles, _colorIdsForGeneration, _spawnAtStartAffectMechs);
 }
 
 void SimpleTileMech::Load(Match3Core::BaseLevel& level)
@@ -100,7 +100,7 @@ int SimpleTileMech::TryPostLoad(Match3Core::BaseLevel& level)
 
 void SimpleTileMech::Dispose()
 {
-    KeptLists::Give(api, _tiles, _colorIdsForGeneration, _spawnAtStartAffectMechs);
+    SimpleTileKeptLists::Give(api, _tiles, _colorIdsForGeneration, _spawnAtStartAffectMechs);
     _goalMech = nullptr;
     _tilePool = nullptr;
     EndListeners(listeners);

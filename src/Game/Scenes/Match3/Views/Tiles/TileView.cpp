@@ -50,7 +50,7 @@ Engine::TweenPtr Registered(Engine::TweenPtr tween)
     return tween;
 }
 
-Engine::TweenPtr LocalMove(Engine::Transform& target, Engine::Vector3 to, float duration)
+Engine::TweenPtr TileLocalMove(Engine::Transform& target, Engine::Vector3 to, float duration)
 {
     return Engine::Tweens::To<Engine::Vector3>([&target] { return target.LocalPosition(); },
                                                [&target](Engine::Vector3 v) { target.SetLocalPosition(v); }, to,
@@ -397,8 +397,8 @@ void TileView::ShowBlowFromDoubleColorBombHitAndRelease(Match3Core::GridCell blo
     const Engine::Vector3 p2 =
         AnimationCalculateHelper::CalculatePointOnLine(p1, b, Engine::Random::Range(0.5f, 1.0f), false);
     Engine::SequencePtr sequence = TweenManager().GetNewSequence();
-    sequence->Append(LocalMove(*_display, p1, 0.05f));
-    sequence->Append(LocalMove(*_display, p2, 0.05f));
+    sequence->Append(TileLocalMove(*_display, p1, 0.05f));
+    sequence->Append(TileLocalMove(*_display, p2, 0.05f));
     PlayContentOnce("off-by-dbl-spinner", [this] { Release(); });
 }
 
@@ -434,7 +434,7 @@ void TileView::ShowFloatingUp(float delay, float time)
         const Engine::Vector3 rest = _display->LocalPosition();
         if (_tile)
             Move(Match3Core::GridPoint(_tile->Pos().row + FLOAT_OFFSET_ROWS, _tile->Pos().col));
-        Engine::TweenPtr rise = LocalMove(*_display, {rest.x, rest.y, 0.0f}, _floatingUpTime);
+        Engine::TweenPtr rise = TileLocalMove(*_display, {rest.x, rest.y, 0.0f}, _floatingUpTime);
         rise->OnComplete([this] { EndFloating(); });
         _displayTween = Registered(rise);
     }, false);
@@ -450,7 +450,7 @@ void TileView::ShowDelayedLanding(float delay)
         const Engine::Vector3 rest = _display->LocalPosition();
         if (_tile)
             Move(Match3Core::GridPoint(_tile->Pos().row - FLOAT_OFFSET_ROWS, _tile->Pos().col));
-        Engine::TweenPtr land = LocalMove(*_display, {rest.x, rest.y, 0.0f}, 0.2f);
+        Engine::TweenPtr land = TileLocalMove(*_display, {rest.x, rest.y, 0.0f}, 0.2f);
         land->SetEase(Engine::EEase::OutQuad);
         land->OnComplete([this] {
             EndFloating();

@@ -14,7 +14,7 @@ namespace Norvellan::Match3 {
 
 namespace {
 
-using KeptLists = Match3Core::RoundKeptBuffers<BoostTileTriggerActionMech, std::vector<IBoostTileTriggerActionBlockMech*>,
+using BoostTileTriggerActionKeptLists = Match3Core::RoundKeptBuffers<BoostTileTriggerActionMech, std::vector<IBoostTileTriggerActionBlockMech*>,
                                                std::vector<IBoostTileTriggerActionReactMech*>>;
 
 } // namespace
@@ -22,7 +22,7 @@ using KeptLists = Match3Core::RoundKeptBuffers<BoostTileTriggerActionMech, std::
 void BoostTileTriggerActionMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
 {
     BaseApiMech::Init(descriptor, mechApi);
-    KeptLists::Take(api, _blockers, _reactors);
+    BoostTileTriggerActionKeptLists::Take(api, _blockers, _reactors);
 }
 
 void BoostTileTriggerActionMech::Load(Match3Core::BaseLevel& /*level*/)
@@ -37,7 +37,7 @@ void BoostTileTriggerActionMech::Load(Match3Core::BaseLevel& /*level*/)
 
 void BoostTileTriggerActionMech::Dispose()
 {
-    KeptLists::Give(api, _blockers, _reactors);
+    BoostTileTriggerActionKeptLists::Give(api, _blockers, _reactors);
     _tutorialMech = nullptr;
 }
 

@@ -16,7 +16,7 @@ namespace Norvellan::Match3 {
 
 namespace {
 
-using KeptLists = Match3Core::RoundKeptBuffers<NearbyPosActionMech, std::vector<INearbyPosActionReactMech*>,
+using NearbyPosActionKeptLists = Match3Core::RoundKeptBuffers<NearbyPosActionMech, std::vector<INearbyPosActionReactMech*>,
                                                std::vector<INearbyPosActionStableAffectMech*>,
                                                std::vector<INearbyPosActionTemporaryAffectMech*>>;
 
@@ -25,7 +25,7 @@ using KeptLists = Match3Core::RoundKeptBuffers<NearbyPosActionMech, std::vector<
 void NearbyPosActionMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
 {
     BaseApiMech::Init(descriptor, mechApi);
-    KeptLists::Take(api, _reactMechs, _stableAffectMechs, _temporaryAffectMechs);
+    NearbyPosActionKeptLists::Take(api, _reactMechs, _stableAffectMechs, _temporaryAffectMechs);
 }
 
 void NearbyPosActionMech::Load(Match3Core::BaseLevel& /*level*/)
@@ -42,7 +42,7 @@ void NearbyPosActionMech::Load(Match3Core::BaseLevel& /*level*/)
 
 void NearbyPosActionMech::Dispose()
 {
-    KeptLists::Give(api, _reactMechs, _stableAffectMechs, _temporaryAffectMechs);
+    NearbyPosActionKeptLists::Give(api, _reactMechs, _stableAffectMechs, _temporaryAffectMechs);
     _tutorialMech = nullptr;
     _mayBlockEnabledPairs = true;
 }

@@ -5,7 +5,7 @@ namespace Norvellan::Match3 {
 namespace {
 
 // Cells after the origin, in record order.
-constexpr MatchType::Pattern PATTERNS[] = {
+constexpr MatchType::Pattern ROW_3_PATTERNS[] = {
     {{{"L", "R"}}}, // 1
     {{{"L", "LL"}}}, // 2
     {{{"R", "RR"}}}, // 3
@@ -16,7 +16,7 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-Row3MatchType::Row3MatchType() : MatchType("row3", PATTERNS)
+Row3MatchType::Row3MatchType() : MatchType("row3", ROW_3_PATTERNS)
 {
 }
 

@@ -5,7 +5,7 @@ namespace Norvellan::Match3 {
 namespace {
 
 // Cells after the origin, in record order.
-constexpr MatchType::Pattern PATTERNS[] = {
+constexpr MatchType::Pattern ROW_4_PATTERNS[] = {
     {{{"L", "R", "LL"}}}, // 1
     {{{"L", "R", "RR"}}}, // 2
     {{{"L", "LL", "LLL"}}}, // 3
@@ -18,7 +18,7 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-Row4MatchType::Row4MatchType() : MatchType("row4", PATTERNS)
+Row4MatchType::Row4MatchType() : MatchType("row4", ROW_4_PATTERNS)
 {
 }
 

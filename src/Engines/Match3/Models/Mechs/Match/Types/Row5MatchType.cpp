@@ -5,7 +5,7 @@ namespace Norvellan::Match3 {
 namespace {
 
 // Cells after the origin, in record order.
-constexpr MatchType::Pattern PATTERNS[] = {
+constexpr MatchType::Pattern ROW_5_PATTERNS[] = {
     {{{"R", "L", "LL", "LLL"}}}, // 1
     {{{"L", "R", "LL", "RR"}}}, // 2
     {{{"L", "R", "RR", "RRR"}}}, // 3
@@ -20,7 +20,7 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-Row5MatchType::Row5MatchType() : MatchType("row5", PATTERNS)
+Row5MatchType::Row5MatchType() : MatchType("row5", ROW_5_PATTERNS)
 {
 }
 

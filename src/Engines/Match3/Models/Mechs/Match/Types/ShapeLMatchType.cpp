@@ -5,7 +5,7 @@ namespace Norvellan::Match3 {
 namespace {
 
 // Cells after the origin, in record order.
-constexpr MatchType::Pattern PATTERNS[] = {
+constexpr MatchType::Pattern SHAPE_L_PATTERNS[] = {
     {{{"D", "DD", "DDR", "DDRR"}}}, // 1
     {{{"U", "D", "DR", "DRR"}}}, // 2
     {{{"U", "R", "UU", "RR"}}}, // 3
@@ -30,7 +30,7 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-ShapeLMatchType::ShapeLMatchType() : MatchType("shape-L", PATTERNS)
+ShapeLMatchType::ShapeLMatchType() : MatchType("shape-L", SHAPE_L_PATTERNS)
 {
 }
 

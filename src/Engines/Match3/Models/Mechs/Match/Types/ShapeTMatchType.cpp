@@ -5,7 +5,7 @@ namespace Norvellan::Match3 {
 namespace {
 
 // Cells after the origin, in record order.
-constexpr MatchType::Pattern PATTERNS[] = {
+constexpr MatchType::Pattern SHAPE_T_PATTERNS[] = {
     {{{"R", "RR", "RD", "RDD"}}}, // 1
     {{{"L", "R", "D", "DD"}}}, // 2
     {{{"L", "LL", "LD", "LDD"}}}, // 3
@@ -30,7 +30,7 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-ShapeTMatchType::ShapeTMatchType() : MatchType("shape-T", PATTERNS)
+ShapeTMatchType::ShapeTMatchType() : MatchType("shape-T", SHAPE_T_PATTERNS)
 {
 }
 

@@ -5,7 +5,7 @@ namespace Norvellan::Match3 {
 namespace {
 
 // Cells after the origin, in record order.
-constexpr MatchType::Pattern PATTERNS[] = {
+constexpr MatchType::Pattern SQUARE_PATTERNS[] = {
     {{{"R", "D", "RD"}}}, // 1
     {{{"L", "D", "LD"}}}, // 2
     {{{"R", "U", "RU"}}}, // 3
@@ -14,7 +14,7 @@ constexpr MatchType::Pattern PATTERNS[] = {
 
 } // namespace
 
-SquareMatchType::SquareMatchType() : MatchType("square", PATTERNS)
+SquareMatchType::SquareMatchType() : MatchType("square", SQUARE_PATTERNS)
 {
 }
 

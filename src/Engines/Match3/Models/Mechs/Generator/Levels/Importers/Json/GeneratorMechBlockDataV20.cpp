@@ -6,22 +6,22 @@ namespace Norvellan::Match3 {
 
 namespace {
 
-namespace Fields = GeneratorBlockFields;
+namespace GeneratorFields = GeneratorBlockFields;
 
 void ReadVariant(const nlohmann::json& object, GeneratorMechBlockDataV20::VariantData& variant)
 {
-    Fields::Read(object, "tile", variant.tile);
-    Fields::Read(object, "w", variant.w);
+    GeneratorFields::Read(object, "tile", variant.tile);
+    GeneratorFields::Read(object, "w", variant.w);
 }
 
-void ReadTile(const nlohmann::json& object, GeneratorTileData& tile)
+void ReadStartTile(const nlohmann::json& object, GeneratorTileData& tile)
 {
-    Fields::Read(object, tile);
+    GeneratorFields::Read(object, tile);
 }
 
-void ReadLayout(const nlohmann::json& object, GeneratorLayoutData& layout)
+void ReadUsualLayout(const nlohmann::json& object, GeneratorLayoutData& layout)
 {
-    Fields::Read(object, layout);
+    GeneratorFields::Read(object, layout);
 }
 
 } // namespace
@@ -30,12 +30,12 @@ void GeneratorMechBlockDataV20::ReadJsonText(std::string_view text)
 {
     const nlohmann::json object = Match3Core::LevelJsonFields::ParseObject(text);
     Match3Core::LevelJsonFields::Read(object, "colors", colors);
-    Fields::ReadObjects(object, "variants", variants, ReadVariant);
-    Fields::ReadObjects(object, "usuals", usuals, ReadLayout);
-    Fields::ReadObjects(object, "customs", customs, [](const nlohmann::json& record, CustomData& custom) {
-        Fields::Read(record, "layout", custom.layout);
-        Fields::ReadObjects(record, "variants", custom.variants, ReadVariant);
-        Fields::ReadObjects(record, "startTiles", custom.startTiles, ReadTile);
+    GeneratorFields::ReadObjects(object, "variants", variants, ReadVariant);
+    GeneratorFields::ReadObjects(object, "usuals", usuals, ReadUsualLayout);
+    GeneratorFields::ReadObjects(object, "customs", customs, [](const nlohmann::json& record, CustomData& custom) {
+        GeneratorFields::Read(record, "layout", custom.layout);
+        GeneratorFields::ReadObjects(record, "variants", custom.variants, ReadVariant);
+        GeneratorFields::ReadObjects(record, "startTiles", custom.startTiles, ReadStartTile);
     });
 }
 

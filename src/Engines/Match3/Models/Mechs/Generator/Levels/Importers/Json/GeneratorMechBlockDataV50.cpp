@@ -6,35 +6,35 @@ namespace Norvellan::Match3 {
 
 namespace {
 
-namespace Fields = GeneratorBlockFields;
+namespace GeneratorFields = GeneratorBlockFields;
 using Data = GeneratorMechBlockDataV50;
 
 void ReadTile(const nlohmann::json& object, GeneratorTileData& tile)
 {
-    Fields::Read(object, tile);
+    GeneratorFields::Read(object, tile);
 }
 
 void ReadLayout(const nlohmann::json& object, GeneratorLayoutData& layout)
 {
-    Fields::Read(object, layout);
+    GeneratorFields::Read(object, layout);
 }
 
 void ReadDropItem(const nlohmann::json& object, Data::DropItemData& item)
 {
-    Fields::Read(object, "t", item.t);
+    GeneratorFields::Read(object, "t", item.t);
     Match3Core::LevelJsonFields::Read(object, "b", item.b);
 }
 
 void ReadProps(const nlohmann::json& object, Data::PropsData& props)
 {
-    Fields::Read(object, "w", props.w);
+    GeneratorFields::Read(object, "w", props.w);
     Match3Core::LevelJsonFields::Read(object, "wl", props.wl);
-    if (const nlohmann::json* drop = Fields::FindObject(object, "d")) {
+    if (const nlohmann::json* drop = GeneratorFields::FindObject(object, "d")) {
         Match3Core::LevelJsonFields::Read(*drop, "f", props.d.f);
-        Fields::ReadObjects(*drop, "i", props.d.i, ReadDropItem);
+        GeneratorFields::ReadObjects(*drop, "i", props.d.i, ReadDropItem);
     }
-    Fields::Read(object, "bp", props.bp);
-    Fields::ReadObjects(object, "vi", props.vi, ReadTile);
+    GeneratorFields::Read(object, "bp", props.bp);
+    GeneratorFields::ReadObjects(object, "vi", props.vi, ReadTile);
 }
 
 } // namespace
@@ -43,15 +43,15 @@ void GeneratorMechBlockDataV50::ReadJsonText(std::string_view text)
 {
     const nlohmann::json object = Match3Core::LevelJsonFields::ParseObject(text);
     Match3Core::LevelJsonFields::Read(object, "colors", colors);
-    Fields::ReadObjects(object, "tiles", tiles, ReadTile);
-    if (const nlohmann::json* found = Fields::FindObject(object, "usuals")) {
-        Fields::ReadObjects(*found, "layouts", usuals.layouts, ReadLayout);
-        if (const nlohmann::json* props = Fields::FindObject(*found, "props"))
+    GeneratorFields::ReadObjects(object, "tiles", tiles, ReadTile);
+    if (const nlohmann::json* found = GeneratorFields::FindObject(object, "usuals")) {
+        GeneratorFields::ReadObjects(*found, "layouts", usuals.layouts, ReadLayout);
+        if (const nlohmann::json* props = GeneratorFields::FindObject(*found, "props"))
             ReadProps(*props, usuals.props);
     }
-    Fields::ReadObjects(object, "customs", customs, [](const nlohmann::json& record, CustomData& custom) {
-        Fields::Read(record, "l", custom.l);
-        if (const nlohmann::json* props = Fields::FindObject(record, "p"))
+    GeneratorFields::ReadObjects(object, "customs", customs, [](const nlohmann::json& record, CustomData& custom) {
+        GeneratorFields::Read(record, "l", custom.l);
+        if (const nlohmann::json* props = GeneratorFields::FindObject(record, "p"))
             ReadProps(*props, custom.p);
     });
 }
