@@ -6,23 +6,23 @@ namespace Norvellan::Game {
 
 namespace {
 
-App* g_instance = nullptr;
+App* g_app = nullptr;
 
 } // namespace
 
-App* App::Instance() { return g_instance; }
+App* App::Instance() { return g_app; }
 
 App::App()
 {
-    if (g_instance)
+    if (g_app)
         throw std::logic_error("there must be only one App!");
-    g_instance = this;
+    g_app = this;
 }
 
 App::~App()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_app == this)
+        g_app = nullptr;
 }
 
 } // namespace Norvellan::Game

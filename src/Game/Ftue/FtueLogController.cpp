@@ -9,20 +9,20 @@ namespace Norvellan::Game {
 
 namespace {
 
-FtueLogController* g_instance = nullptr;
+FtueLogController* g_ftueLogController = nullptr;
 
 } // namespace
 
-FtueLogController::FtueLogController() { g_instance = this; }
+FtueLogController::FtueLogController() { g_ftueLogController = this; }
 
 FtueLogController::~FtueLogController() { Dispose(); }
 
-FtueLogController* FtueLogController::Instance() { return g_instance; }
+FtueLogController* FtueLogController::Instance() { return g_ftueLogController; }
 
 void FtueLogController::Dispose()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_ftueLogController == this)
+        g_ftueLogController = nullptr;
 }
 
 void FtueLogController::TryLogFtueAction(FtuePlace place)

@@ -11,7 +11,7 @@ namespace Norvellan::Game {
 
 namespace {
 
-GameEventsManager* g_instance = nullptr;
+GameEventsManager* g_gameEventsManager = nullptr;
 
 // The events controller's clock, the device's without a player.
 std::int64_t CurrentTime()
@@ -24,15 +24,15 @@ std::int64_t CurrentTime()
 
 } // namespace
 
-GameEventsManager::GameEventsManager() { g_instance = this; }
+GameEventsManager::GameEventsManager() { g_gameEventsManager = this; }
 
 GameEventsManager::~GameEventsManager()
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_gameEventsManager == this)
+        g_gameEventsManager = nullptr;
 }
 
-GameEventsManager* GameEventsManager::Instance() { return g_instance; }
+GameEventsManager* GameEventsManager::Instance() { return g_gameEventsManager; }
 
 const char* GameEventsManager::GetEventType(EventType eventType)
 {

@@ -125,6 +125,12 @@ Match3Scene::~Match3Scene()
     _gfx.reset();
 }
 
+const Match3SceneReferences::BoardLayers* Match3Scene::CurrentBoardLayers()
+{
+    const Match3Scene* scene = Instance();
+    return scene ? &scene->References().boardLayers : nullptr;
+}
+
 Match3Scene* Match3Scene::Instance()
 {
     return g_scene;

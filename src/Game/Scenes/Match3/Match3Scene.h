@@ -85,6 +85,8 @@ public:
     Match3Scene& operator=(const Match3Scene&) = delete;
 
     static Match3Scene* Instance();
+    // The live scene's board layers; null without a scene.
+    static const Match3SceneReferences::BoardLayers* CurrentBoardLayers();
     // The scene exists and is active.
     static bool ActiveScene();
 

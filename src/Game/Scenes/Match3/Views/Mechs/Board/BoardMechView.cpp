@@ -26,7 +26,7 @@
 namespace Norvellan::Game {
 
 namespace {
-BoardMechGfx* Gfx()
+BoardMechGfx* BoardGfx()
 {
     M3Gfx* gfx = M3Gfx::Instance();
     return gfx ? gfx->mechs().board.get() : nullptr;
@@ -98,7 +98,7 @@ void BoardMechView::DrawBoard()
         _fieldCells.push_back(cell);
         _fieldPoses.Add(cell->Pos());
     }
-    BoardMechGfx* gfx = Gfx();
+    BoardMechGfx* gfx = BoardGfx();
     if (!gfx)
         return;
     for (const Match3Core::GridCell& pos : _fieldPoses) {

@@ -36,7 +36,7 @@ using Match3Core::GridCell;
 using Match3Core::GridPoint;
 using Match3Core::GridVector;
 
-int Sign(int value)
+int StepSign(int value)
 {
     return (value > 0) - (value < 0);
 }
@@ -331,7 +331,7 @@ bool InputMechView::CheckDragSwap(State& state)
     // Past a neighbour, along x when the drag went more right (or less left)
     // than up: a step of zero is the engine's to refuse.
     if (step.ManhattanMagnitude() != 1)
-        step = dx >= dy ? GridVector(0, Sign(step.deltaCol)) : GridVector(Sign(step.deltaRow), 0);
+        step = dx >= dy ? GridVector(0, StepSign(step.deltaCol)) : GridVector(StepSign(step.deltaRow), 0);
     ClearSelection();
     const GridCell target = _lastDownPos + step;
     if (TestPosIsValidForAction(target, true))

@@ -11,7 +11,7 @@
 namespace Norvellan::Game {
 
 namespace {
-const SimpleTileMechGfx* Gfx()
+const SimpleTileMechGfx* TileMechGfx()
 {
     M3Gfx* gfx = M3Gfx::Instance();
     return gfx ? gfx->mechs().simpleTile.get() : nullptr;
@@ -44,7 +44,7 @@ int SimpleTileMechView::GoalColorOf(const GoalElement& element) const
 std::shared_ptr<const Engine::Sprite> SimpleTileMechView::GetSpriteForGoalElement(const GoalElement& element) const
 {
     const int colorId = GoalColorOf(element);
-    const SimpleTileMechGfx* gfx = Gfx();
+    const SimpleTileMechGfx* gfx = TileMechGfx();
     return colorId && gfx ? gfx->TileSprites[colorId] : nullptr;
 }
 
@@ -52,7 +52,7 @@ std::shared_ptr<const Engine::Sprite>
 SimpleTileMechView::GetShadowSpriteForGoalElement(const GoalElement& element) const
 {
     const int colorId = GoalColorOf(element);
-    const SimpleTileMechGfx* gfx = Gfx();
+    const SimpleTileMechGfx* gfx = TileMechGfx();
     return colorId && gfx ? gfx->TileShadowSprites[colorId] : nullptr;
 }
 
@@ -68,7 +68,7 @@ const Match3::Goal* SimpleTileMechView::FindGoalForTileFly(const Match3::Tile& t
 
 std::shared_ptr<const Engine::Sprite> SimpleTileMechView::GetSpriteForGoalPanel(const Match3::Goal& goal) const
 {
-    const SimpleTileMechGfx* gfx = Gfx();
+    const SimpleTileMechGfx* gfx = TileMechGfx();
     return gfx ? gfx->TileSprites[goal.SubId] : nullptr;
 }
 

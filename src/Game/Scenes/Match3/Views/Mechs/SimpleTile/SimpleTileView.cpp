@@ -17,21 +17,15 @@ namespace Norvellan::Game {
 
 namespace {
 // None where the scene builds no art (the round host, the model's tests).
-SimpleTileMechGfx* Gfx()
+SimpleTileMechGfx* SimpleTileGfx()
 {
     M3Gfx* gfx = M3Gfx::Instance();
     return gfx ? gfx->mechs().simpleTile.get() : nullptr;
 }
 
-const Match3SceneReferences::BoardLayers* Layers()
-{
-    const Match3Scene* scene = Match3Scene::Instance();
-    return scene ? &scene->References().boardLayers : nullptr;
-}
-
 Engine::Transform* FxLayer()
 {
-    const Match3SceneReferences::BoardLayers* layers = Layers();
+    const Match3SceneReferences::BoardLayers* layers = Match3Scene::CurrentBoardLayers();
     return layers ? layers->explosion.fx : nullptr;
 }
 } // namespace
@@ -47,7 +41,7 @@ void SimpleTileView::PerformLoad()
 
 void SimpleTileView::TakeElement(int colorId)
 {
-    SimpleTileMechGfx* gfx = Gfx();
+    SimpleTileMechGfx* gfx = SimpleTileGfx();
     if (!gfx)
         return;
     _mainAnim = gfx->GetElement(colorId, ContentDisplay());
@@ -156,9 +150,9 @@ void SimpleTileView::Blow(int colorId)
     _mainAnim = nullptr;
     if (BoardView* board = BoardView::Instance())
         board->TransferToTileLayer(*element->Display());
-    else if (const Match3SceneReferences::BoardLayers* layers = Layers())
+    else if (const Match3SceneReferences::BoardLayers* layers = Match3Scene::CurrentBoardLayers())
         BoardView::TransferToLayer(*element->Display(), layers->fig1);
-    if (SimpleTileMechGfx* gfx = Gfx()) {
+    if (SimpleTileMechGfx* gfx = SimpleTileGfx()) {
         M3GfxAnimation* fx = gfx->GetBlowFx(colorId, FxLayer());
         fx->Display()->SetLocalPosition(element->Display()->LocalPosition());
         fx->PlayOnceAndRelease();

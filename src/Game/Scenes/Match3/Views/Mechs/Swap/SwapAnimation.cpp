@@ -28,12 +28,6 @@ using Engine::Vector3;
 using Match3Core::GridCell;
 using Match3Core::GridDir;
 
-const Match3SceneReferences::BoardLayers* Layers()
-{
-    const Match3Scene* scene = Match3Scene::Instance();
-    return scene ? &scene->References().boardLayers : nullptr;
-}
-
 // Degrees about the view axis for a flash drawn pointing right.
 float FxAngle(const GridDir& dir)
 {
@@ -103,7 +97,7 @@ void SwapAnimation::TryAddTileAnimationToSequence(Match3::Tile* tile, GridCell f
     const bool lifted = midScaleValue > 1.0f;
     if (lifted) {
         _temporaryTransferredTileDisplay = display;
-        const Match3SceneReferences::BoardLayers* layers = Layers();
+        const Match3SceneReferences::BoardLayers* layers = Match3Scene::CurrentBoardLayers();
         display->SetParent(layers ? layers->highFig : nullptr, false);
         display->SetPosition(p0);
     }
@@ -126,7 +120,7 @@ void SwapAnimation::TryAddTileAnimationToSequence(Match3::Tile* tile, GridCell f
     if (lifted)
         _sequence->AppendCallback([this] {
             if (_temporaryTransferredTileDisplay)
-                if (const Match3SceneReferences::BoardLayers* layers = Layers())
+                if (const Match3SceneReferences::BoardLayers* layers = Match3Scene::CurrentBoardLayers())
                     _temporaryTransferredTileDisplay->SetParent(layers->fig1, true);
             _temporaryTransferredTileDisplay = nullptr;
         });
@@ -137,7 +131,7 @@ void SwapAnimation::ShowFx()
     M3Gfx* gfx = M3Gfx::Instance();
     if (!gfx)
         return;
-    const Match3SceneReferences::BoardLayers* layers = Layers();
+    const Match3SceneReferences::BoardLayers* layers = Match3Scene::CurrentBoardLayers();
     M3GfxAnimation* fx = gfx->mechs().swap->GetFxAnimation(layers ? layers->explosion.fx : nullptr);
     const GridCell from = _process->fromCell->Pos();
     const GridCell to = _process->toCell->Pos();
