@@ -204,6 +204,57 @@ TEST_F(DirectorTest, AMutedTrackGetsNothingAfterARebuildAndSettingsSurviveIt)
     EXPECT_EQ(director->GetGenericBinding("Probe"), nullptr) << "a destroyed object reads as none";
 }
 
+// Sends the playhead back to a time while its clip is active, as a looping
+// section of a cutscene does.
+struct JumpMixer : TimelineBehaviour {
+    explicit JumpMixer(PlayableDirector& director) : director(director) {}
+    void ProcessFrame(TimelinePlayable& playable, const TimelineFrameInfo&, Object*) override
+    {
+        for (int i = 0; i < playable.GetInputCount(); ++i)
+            if (playable.GetInputWeight(i) > 0.0f)
+                director.SetTime(0.5);
+    }
+    PlayableDirector& director;
+};
+
+struct JumpTrack : TimelineCustomTrack {
+    std::unique_ptr<TimelineCustomClip> CreateClip(const TimelineAsset::Clip&, std::string&) override
+    {
+        return std::make_unique<ProbeClip>();
+    }
+    std::unique_ptr<TimelineBehaviour> CreateTrackMixer(PlayableDirector& d, const TimelineAsset::Track&, int) override
+    {
+        return std::make_unique<JumpMixer>(d);
+    }
+};
+
+TEST_F(DirectorTest, ATrackThatMovesThePlayheadLoopsASectionUntilMuted)
+{
+    TimelineTrackRegistry::Register("jump", [] { return std::make_unique<JumpTrack>(); });
+    auto looping = TimelineAsset::Parse(R"({"tracks": [
+        {"type": "jump", "name": "Jump", "clips": [{"start": 1.5, "duration": 0.25}]},
+        {"type": "activation", "name": "Flash", "clips": [{"start": 2.5, "duration": 0.5}]}]})");
+    director->SetPlayableAsset(looping);
+    director->SetGenericBinding("Flash", flash);
+    director->SetExtrapolationMode(EDirectorWrapMode::Hold);
+    director->Play();
+    for (int frame = 0; frame < 40; ++frame) {
+        director->Advance(0.1);
+        ASSERT_LE(director->Time(), 1.75) << "frame " << frame;
+    }
+    // Muted and rebuilt at the same moment, it plays on to its end.
+    const double time = director->Time();
+    looping->SetMuted(0, true);
+    director->RebuildGraph();
+    director->SetTime(time);
+    for (int frame = 0; frame < 40; ++frame)
+        director->Advance(0.1);
+    EXPECT_DOUBLE_EQ(director->Time(), 3.0);
+    EXPECT_TRUE(flash->ActiveSelf()) << "the clip reaching the end holds there";
+    EXPECT_EQ(stopped, 0);
+    TimelineTrackRegistry::Unregister("jump");
+}
+
 TEST_F(DirectorTest, SignalsReachOnlyReceiversRegisteredByCode)
 {
     int notified = 0;
