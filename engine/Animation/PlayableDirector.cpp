@@ -114,10 +114,6 @@ void PlayableDirector::Evaluate()
 
 void PlayableDirector::RebuildGraph()
 {
-    if (_evaluating) {
-        _rebuildAfterEvaluate = true;
-        return;
-    }
     DestroyGraph();
     if (_asset)
         BuildGraph();
@@ -160,12 +156,12 @@ TimelinePlayable* PlayableDirector::GetTrackMixer(int track) const
     return nullptr;
 }
 
-Object* PlayableDirector::BoundObject(int track) const
+Object* PlayableDirector::BoundObject(const TimelineAsset& asset, int track) const
 {
-    if (const TimelineAsset::Output* output = _asset->OutputOf(track))
+    if (const TimelineAsset::Output* output = asset.OutputOf(track))
         if (Object* bound = GetGenericBinding(output->streamName))
             return bound;
-    const std::string& target = _asset->Tracks()[track].target;
+    const std::string& target = asset.Tracks()[track].target;
     if (target.empty() || !HasGameObject())
         return nullptr;
     if (target == ".")
@@ -176,7 +172,7 @@ Object* PlayableDirector::BoundObject(int track) const
 
 void PlayableDirector::BuildGraph()
 {
-    _nodes.clear();
+    DestroyGraph();
     const auto& tracks = _asset->Tracks();
     for (int i = 0; i < static_cast<int>(tracks.size()); ++i) {
         const TimelineAsset::Track& track = tracks[i];
@@ -222,15 +218,19 @@ void PlayableDirector::BuildGraph()
 
 void PlayableDirector::DestroyGraph()
 {
-    if (_evaluating) {
-        _destroyAfterEvaluate = true;
+    if (_nodes.empty() && !_graphValid)
         return;
-    }
     for (auto& node : _nodes)
         if (node->mixer)
             node->mixer->Destroy();
+    // A pass over the graph may be under way (a receiver stopped or rebuilt
+    // it): its nodes live on until the pass is over, which then stops.
+    if (_evaluating)
+        for (auto& node : _nodes)
+            _retired.push_back(std::move(node));
     _nodes.clear();
     _graphValid = false;
+    ++_graphGeneration;
 }
 
 void PlayableDirector::StopAudio()
@@ -239,24 +239,29 @@ void PlayableDirector::StopAudio()
         return;
     for (int i = 0; i < static_cast<int>(_asset->Tracks().size()); ++i)
         if (_asset->Tracks()[i].type == "audio")
-            if (auto* source = ComponentOf<AudioSource>(BoundObject(i)))
+            if (auto* source = ComponentOf<AudioSource>(BoundObject(*_asset, i)))
                 source->Stop();
 }
 
 void PlayableDirector::Apply(double from, double to, bool inclusive, bool jump)
 {
-    const double duration = Duration();
+    // A receiver may give the director another asset: this pass keeps the one it began with.
+    const std::shared_ptr<TimelineAsset> asset = _asset;
+    const double duration = asset->Duration();
     auto entered = [&](double t) { return (t > from || (inclusive && t == from)) && t <= to; };
     // Half open, except that the clips reaching the end stay on at the end.
     auto covers = [&](const TimelineAsset::Clip& c) {
         return c.start <= to && (to < c.End() || (to >= duration && c.End() >= duration));
     };
     const TimelineFrameInfo info{to, _applicationPlaying};
+    // A receiver may evaluate this director again: only the outermost pass tears down.
+    const bool nested = _evaluating;
+    const int generation = _graphGeneration;
     _evaluating = true;
-    for (std::size_t n = 0; n < _nodes.size(); ++n) {
+    for (std::size_t n = 0; n < _nodes.size() && _graphGeneration == generation; ++n) {
         TrackNode& node = *_nodes[n];
-        const TimelineAsset::Track& track = _asset->Tracks()[node.track];
-        Object* bound = BoundObject(node.track);
+        const TimelineAsset::Track& track = asset->Tracks()[node.track];
+        Object* bound = BoundObject(*asset, node.track);
         if (node.mixer) {
             for (int k = 0; k < node.mixer->GetInputCount(); ++k) {
                 const bool active = covers(track.clips[node.inputClips[k]]);
@@ -266,22 +271,24 @@ void PlayableDirector::Apply(double from, double to, bool inclusive, bool jump)
             try {
                 node.mixer->GetBehaviour()->ProcessFrame(*node.mixer, info, bound);
             } catch (const std::exception& error) {
-                Log::Error("timeline '" + _asset->Name() + "': track '" + track.name + "': " + error.what());
+                Log::Error("timeline '" + asset->Name() + "': track '" + track.name + "': " + error.what());
             }
         } else if (track.type == "signal") {
             for (const TimelineAsset::Marker& marker : track.markers) {
+                if (_graphGeneration != generation)
+                    break;
                 if (!entered(marker.time))
                     continue;
                 _signalRaised.Raise(marker.name);
                 if (marker.receiver.empty())
                     continue;
                 if (!SignalReceivers::IsRegistered(marker.receiver))
-                    Log::Warning("timeline '" + _asset->Name() + "': signal receiver '" + marker.receiver +
+                    Log::Warning("timeline '" + asset->Name() + "': signal receiver '" + marker.receiver +
                         "' is not registered; the signal is ignored");
                 else if (GameObject* object = ObjectOf(bound))
                     SignalReceivers::Send(marker.receiver, *object);
                 else
-                    Log::Warning("timeline '" + _asset->Name() + "': signal track '" + track.name + "' is unbound");
+                    Log::Warning("timeline '" + asset->Name() + "': signal track '" + track.name + "' is unbound");
             }
         } else if (track.type == "activation" || track.type == "control") {
             GameObject* object = ObjectOf(bound);
@@ -313,14 +320,9 @@ void PlayableDirector::Apply(double from, double to, bool inclusive, bool jump)
             }
         }
     }
-    _evaluating = false;
-    if (_destroyAfterEvaluate || _rebuildAfterEvaluate) {
-        const bool rebuild = _rebuildAfterEvaluate && !_destroyAfterEvaluate;
-        _destroyAfterEvaluate = _rebuildAfterEvaluate = false;
-        DestroyGraph();
-        if (rebuild && _asset)
-            BuildGraph();
-    }
+    _evaluating = nested;
+    if (!nested)
+        _retired.clear();
 }
 
 void PlayableDirector::Advance(double seconds)

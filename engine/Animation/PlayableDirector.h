@@ -98,7 +98,7 @@ private:
     // The time moves from `from` to `to`; a jump sets clips that cover `to`,
     // a pass fires what it crosses (and `from` itself when inclusive).
     void Apply(double from, double to, bool inclusive, bool jump);
-    Object* BoundObject(int track) const;
+    Object* BoundObject(const TimelineAsset& asset, int track) const;
     void StopAudio();
 
     std::shared_ptr<TimelineAsset> _asset;
@@ -112,9 +112,9 @@ private:
     bool _timeMoved = false;  // SetTime was called while the tracks were evaluated
     bool _applicationPlaying = true;
     bool _evaluating = false;
-    bool _destroyAfterEvaluate = false; // Stop or RebuildGraph from inside a track
-    bool _rebuildAfterEvaluate = false;
+    int _graphGeneration = 0;
     std::vector<std::unique_ptr<TrackNode>> _nodes;
+    std::vector<std::unique_ptr<TrackNode>> _retired; // torn down during a pass over them
     std::map<std::string, Ref<Object>, std::less<>> _bindings;
     Event<const std::string&> _signalRaised;
     Event<> _stopped;

@@ -281,6 +281,25 @@ TEST_F(DirectorTest, SignalsReachOnlyReceiversRegisteredByCode)
     EXPECT_EQ(raised, (std::vector<std::string>{"SkipReceiver.Notify", "GameObject.Destroy", "cue"}));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("'GameObject.Destroy' is not registered"), std::string::npos) << logged[0];
+
+    // A receiver that gives the director another asset and evaluates it
+    // mid-pass: the new graph is evaluated, the old pass goes no further.
+    SignalReceivers::Register("Cutscene.Swap", [&](GameObject&) {
+        director->SetPlayableAsset(asset);
+        director->Evaluate();
+    });
+    director->SetPlayableAsset(TimelineAsset::Parse(R"({"tracks": [{"type": "signal", "name": "Signals", "markers": [
+        {"time": 0.1, "receiver": "Cutscene.Swap"}, {"time": 0.2, "name": "after"}]},
+        {"type": "probe", "name": "Probe", "clips": [{"start": 0, "duration": 1, "data": {"value": 3}}]}]})"));
+    director->Play();
+    director->Advance(0.5);
+    SignalReceivers::Unregister("Cutscene.Swap");
+    EXPECT_EQ(raised.back(), "Cutscene.Swap");
+    EXPECT_EQ(director->PlayableAsset(), asset);
+    EXPECT_TRUE(director->IsGraphValid());
+    EXPECT_EQ(seen.values, (std::vector<int>{10}));
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_EQ(director->Time(), 0.0);
 }
 
 TEST_F(DirectorTest, MalformedContentIsLoggedAndSkipped)
