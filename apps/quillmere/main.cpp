@@ -16,6 +16,7 @@
 #include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
+#include "Physics/PhysicsDriver.h"
 #include "Render/Texture2D.h"
 #include "Scene/SceneDriver.h"
 
@@ -294,6 +295,8 @@ int Play(Options options, TerminalLog& log)
     Norvellan::Core::Juggler::Execute();
     // The animators of the views (tile states, hint highlights) step with the frame.
     const Engine::SceneDriver sceneDriver(app);
+    // Trigger contacts after the frame's moves.
+    const Engine::PhysicsDriver physicsDriver(app);
     GameWindow game(options.window, input);
     if (windowBackend)
         windowBackend->Scenes().AddOverlay(game.Overlay());

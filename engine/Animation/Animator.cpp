@@ -24,6 +24,19 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _eventsFromStart = true;
 }
 
+void Animator::Rebind()
+{
+    auto controller = _controller;
+    SetController(std::move(controller));
+    if (_controller)
+        ApplyPose();
+}
+
+Vector3 Animator::TargetPosition() const
+{
+    return HasGameObject() ? GetTransform().Position() : Vector3{};
+}
+
 bool Animator::HasState(std::string_view name) const
 {
     return _controller && _controller->FindState(name);

@@ -2,6 +2,7 @@
 
 #include "Animation/AnimatorController.h"
 #include "Core/Event.h"
+#include "Core/Vector.h"
 #include "Scene/Component.h"
 
 #include <functional>
@@ -43,6 +44,13 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+
+    // Back to the controller's default state at time 0 with the parameters'
+    // defaults, as if the controller had just been set.
+    void Rebind();
+    // Where the animation puts the object's root this frame: the clips move
+    // no root, so it is the object's position.
+    Vector3 TargetPosition() const;
 
     bool HasState(std::string_view name) const;
     // Jumps to the state at a normalised time, ending any cross-fade. An

@@ -3,6 +3,7 @@
 #include "Animation/AnimationClip.h"
 #include "Animation/AnimatorController.h"
 #include "Animation/Timeline.h"
+#include "Animation/TimelineAsset.h"
 #include "App/AsyncOperation.h"
 #include "Assets/EngineComponentReaders.h"
 #include "Assets/UiComponentReaders.h"
@@ -252,6 +253,30 @@ std::shared_ptr<const Timeline> Assets::GetTimeline(std::string_view name, bool 
         [](const std::string& text) { return Timeline::Parse(text); });
 }
 
+std::shared_ptr<TimelineAsset> Assets::GetTimelineAsset(std::string_view name, bool allowNull)
+{
+    auto it = _timelineAssets.find(name);
+    if (it == _timelineAssets.end()) {
+        const ContentPackage* package = nullptr;
+        if (const AssetEntry* entry = Find(name, EAssetType::Timeline, &package)) {
+            std::shared_ptr<TimelineAsset> asset;
+            try {
+                const auto text = ReadText(package->PathOf(*entry));
+                if (!text)
+                    throw std::runtime_error("file missing");
+                asset = TimelineAsset::Parse(*text, std::string(name));
+            } catch (const std::exception& error) {
+                Log::Error("asset '" + std::string(name) + "' cannot be read: " + error.what());
+            }
+            it = _timelineAssets.emplace(std::string(name), asset).first;
+        }
+    }
+    std::shared_ptr<TimelineAsset> found = it == _timelineAssets.end() ? nullptr : it->second;
+    if (!found && !allowNull)
+        throw AssetNotFoundException(name);
+    return found;
+}
+
 std::shared_ptr<const AnimationClip> Assets::GetAnimationClip(std::string_view name, bool allowNull)
 {
     return LoadParsed(_clips, name, EAssetType::AnimationClip, allowNull,
@@ -290,7 +315,12 @@ std::shared_ptr<Material> Assets::GetMaterial(std::string_view name, bool allowN
 std::shared_ptr<Shader> Assets::GetShader(std::string_view name, bool allowNull)
 {
     return LoadMade(_shaders, name, EAssetType::Shader, allowNull,
-        [](const AssetEntry& entry) { return std::make_shared<Shader>(entry.name); });
+        [](const AssetEntry& entry) {
+            const EShaderDrawMode mode = entry.drawMode == "opaque" ? EShaderDrawMode::Opaque
+                : entry.drawMode == "dithered"                      ? EShaderDrawMode::Dithered
+                                                                    : EShaderDrawMode::Transparent;
+            return std::make_shared<Shader>(entry.name, mode);
+        });
 }
 
 std::shared_ptr<FontAsset> Assets::GetFontAsset(std::string_view name, bool allowNull)
@@ -427,6 +457,7 @@ GameObject* Assets::Build(const json& node, Transform* parent, std::vector<std::
         // is switched on.
         if (!node.value("active", true))
             object->SetActive(false);
+        ReadTagAndLayer(*object, node, prefabName);
         ReadTransform(object->GetTransform(), node);
         ReadRect(object->GetTransform(), node);
     } catch (const std::exception& error) {
@@ -440,6 +471,22 @@ GameObject* Assets::Build(const json& node, Transform* parent, std::vector<std::
         for (const json& child : *children)
             Build(child, &object->GetTransform(), chain);
     return object;
+}
+
+void Assets::ReadTagAndLayer(GameObject& object, const json& node, const std::string& prefab)
+{
+    if (const auto tag = node.find("tag"); tag != node.end()) {
+        if (tag->is_string() && !tag->get<std::string>().empty())
+            object.SetTag(tag->get<std::string>());
+        else
+            Log::Error("prefab '" + prefab + "': the tag of '" + object.Name() + "' is not a name; left untagged");
+    }
+    if (const auto layer = node.find("layer"); layer != node.end()) {
+        if (layer->is_number_integer() && layer->get<int>() >= 0 && layer->get<int>() < 32)
+            object.SetLayer(layer->get<int>());
+        else
+            Log::Error("prefab '" + prefab + "': the layer of '" + object.Name() + "' is not 0 to 31; left at 0");
+    }
 }
 
 void Assets::ReadComponents(GameObject& object, const json& node, const std::string& prefab)

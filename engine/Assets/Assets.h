@@ -17,6 +17,7 @@ namespace Engine {
 class AnimationClip;
 class AnimatorController;
 class Timeline;
+class TimelineAsset;
 class AsyncOperation;
 class FontAsset;
 class GameObject;
@@ -71,6 +72,9 @@ public:
     std::shared_ptr<const Texture2D> GetTexture2D(std::string_view name, bool allowNull = false);
     std::shared_ptr<const AnimatorController> GetAnimatorController(std::string_view name, bool allowNull = false);
     std::shared_ptr<const Timeline> GetTimeline(std::string_view name, bool allowNull = false);
+    // The same package entry as a director's asset, read leniently: a
+    // malformed track or clip is logged and left out.
+    std::shared_ptr<TimelineAsset> GetTimelineAsset(std::string_view name, bool allowNull = false);
     // The atlas with the sprites it lists; a listed sprite that cannot be
     // loaded is logged and left out.
     std::shared_ptr<const SpriteAtlas> GetSpriteAtlas(std::string_view name, bool allowNull = false);
@@ -115,6 +119,7 @@ private:
     const Prefab* LoadPrefab(std::string_view name, EAssetType type);
     GameObject* Build(const nlohmann::json& node, Transform* parent, std::vector<std::string>& chain);
     void ReadComponents(GameObject& object, const nlohmann::json& node, const std::string& prefab);
+    void ReadTagAndLayer(GameObject& object, const nlohmann::json& node, const std::string& prefab);
 
     std::vector<std::unique_ptr<ContentPackage>> _packages;
     std::map<std::string, ComponentReader, std::less<>> _readers;
@@ -123,6 +128,7 @@ private:
     std::map<std::string, std::unique_ptr<Prefab>, std::less<>> _prefabs;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> _controllers;
     std::map<std::string, std::shared_ptr<const Timeline>, std::less<>> _timelines;
+    std::map<std::string, std::shared_ptr<TimelineAsset>, std::less<>> _timelineAssets;
     std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> _atlases;
     std::map<std::string, std::shared_ptr<FontAsset>, std::less<>> _fonts;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> _data;

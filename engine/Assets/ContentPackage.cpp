@@ -45,7 +45,13 @@ AssetEntry ReadEntry(const json& j)
         }
     if (!known)
         throw Json::JsonException("unknown type \"" + type + "\"");
-    if (entry.type == EAssetType::RenderTarget || entry.type == EAssetType::Shader)
+    if (entry.type == EAssetType::Shader) {
+        entry.drawMode = j.value("drawMode", "transparent");
+        if (entry.drawMode != "opaque" && entry.drawMode != "transparent" && entry.drawMode != "dithered")
+            throw Json::JsonException("unknown draw mode \"" + entry.drawMode + "\"");
+        return entry;
+    }
+    if (entry.type == EAssetType::RenderTarget)
         return entry;
     if (entry.type == EAssetType::Material) {
         if (const auto color = j.find("color"); color != j.end())

@@ -46,6 +46,8 @@ struct AssetEntry {
     // Materials: the tint, its alpha included, and named float properties.
     Color color = Color::White();
     std::vector<std::pair<std::string, float>> floats;
+    // Shaders: "opaque", "transparent" (the default) or "dithered".
+    std::string drawMode;
 };
 
 // A folder of content with a manifest.json:

@@ -2,7 +2,11 @@
 
 #include "Animation/Animator.h"
 #include "Animation/ParticleSystem.h"
+#include "Animation/PlayableDirector.h"
 #include "Animation/TimelinePlayer.h"
+#include "Physics/BoxCollider2D.h"
+#include "Scene/NavMeshAgent.h"
+#include "Ui/PhysicsRaycaster2D.h"
 #include "Assets/Assets.h"
 #include "Core/Log.h"
 #include "Json/Json.h"
@@ -134,6 +138,40 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
         player->SetTimeline(std::move(found));
         if (j.value("playOnAwake", false))
             player->Play();
+    });
+    assets.RegisterComponent("PlayableDirector", [](GameObject& object, const json& j, Assets& a) {
+        auto* director = object.AddComponent<PlayableDirector>();
+        director->SetPlayOnAwake(j.value("playOnAwake", true));
+        const std::string wrap = j.value("wrap", "hold");
+        director->SetExtrapolationMode(wrap == "loop" ? EDirectorWrapMode::Loop
+                : wrap == "none"                      ? EDirectorWrapMode::None
+                                                      : EDirectorWrapMode::Hold);
+        if (wrap != "loop" && wrap != "none" && wrap != "hold")
+            Log::Error("'" + object.Name() + "': unknown wrap mode '" + wrap + "'; holding");
+        const std::string timeline = j.value("timeline", "");
+        if (timeline.empty())
+            return;
+        auto found = a.GetTimelineAsset(timeline, true);
+        if (!found)
+            Log::Error("'" + object.Name() + "': " + AssetNotFoundException(timeline).what());
+        director->SetPlayableAsset(std::move(found));
+    });
+    assets.RegisterComponent("BoxCollider2D", [](GameObject& object, const json& j, Assets&) {
+        auto* collider = object.AddComponent<BoxCollider2D>();
+        if (const auto size = j.find("size"); size != j.end())
+            collider->SetSize({size->at(0).get<float>(), size->at(1).get<float>()});
+        if (const auto offset = j.find("offset"); offset != j.end())
+            collider->SetOffset({offset->at(0).get<float>(), offset->at(1).get<float>()});
+        collider->SetIsTrigger(j.value("isTrigger", false));
+        collider->SetEnabled(j.value("enabled", true));
+    });
+    assets.RegisterComponent("PhysicsRaycaster2D", [](GameObject& object, const json& j, Assets&) {
+        auto* raycaster = object.AddComponent<PhysicsRaycaster2D>();
+        raycaster->SetEventMask(j.value("eventMask", -1));
+        raycaster->SetEnabled(j.value("enabled", true));
+    });
+    assets.RegisterComponent("NavMeshAgent", [](GameObject& object, const json& j, Assets&) {
+        object.AddComponent<NavMeshAgent>()->SetEnabled(j.value("enabled", true));
     });
     assets.RegisterComponent("ParticleSystem", [](GameObject& object, const json& j, Assets& a) {
         auto* ps = object.AddComponent<ParticleSystem>();

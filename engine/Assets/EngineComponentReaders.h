@@ -22,6 +22,10 @@ class Sprite;
 //   Camera: "size", "background", "viewport" [x, y, w, h], "depth", "target", "cullingMask", "clear" ("color", "nothing")
 //   Animator: "controller" (name), "speed"
 //   TimelinePlayer: "timeline" (name), "playOnAwake"
+//   PlayableDirector: "timeline" (name), "playOnAwake" (true), "wrap" ("hold", "loop", "none")
+//   BoxCollider2D: "size" [w, h], "offset" [x, y], "isTrigger", "enabled"
+//   PhysicsRaycaster2D: "eventMask", "enabled"; NavMeshAgent: "enabled"
+// Objects themselves may carry a "tag" and a "layer" (0 to 31).
 //   ParticleSystem: "sprite", "duration", "loop", "playOnAwake", "rate", "bursts" [{"time", "count"}],
 //     "lifetime" / "speed" / "size" [min, max], "colorMin", "colorMax", "gravity", "seed", "maxParticles",
 //     "textureSheet" [sprite names of the frames a particle shows over its life]

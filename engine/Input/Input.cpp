@@ -8,11 +8,14 @@ void Input::BeginFrame()
     _up = 0;
     _keysDown.clear();
     _keysUp.clear();
+    _scroll = {};
 }
 
 void Input::Feed(const InputEvent& event)
 {
     const unsigned bit = Valid(event.pointer) ? 1u << event.pointer : 0u;
+    if (bit && event.type <= EInputEventType::PointerUp)
+        _positions[event.pointer] = event.position;
     switch (event.type) {
     case EInputEventType::PointerDown:
         _held |= bit;
@@ -45,6 +48,9 @@ void Input::Feed(const InputEvent& event)
             _keysUp.insert(event.key);
         break;
     case EInputEventType::TextInput:
+        break;
+    case EInputEventType::Scroll:
+        _scroll = _scroll + event.scroll;
         break;
     }
     _received.Raise(event);

@@ -3,6 +3,7 @@
 #include "Core/Event.h"
 #include "Input/InputEvent.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ public:
     bool GetPointerDown(int pointer = 0) const;
     bool GetPointerUp(int pointer = 0) const;
     Vector2 PointerPosition() const { return _position; }
+    // Where that pointer was last seen (down, moved or up).
+    Vector2 PointerPosition(int pointer) const { return Valid(pointer) ? _positions[pointer] : Vector2{}; }
+    // The wheel's turn this frame.
+    Vector2 MouseScrollDelta() const { return _scroll; }
 
     bool GetKey(std::string_view key) const;
     bool GetKeyDown(std::string_view key) const;
@@ -38,6 +43,11 @@ public:
     Vector2 PressPosition() const { return _pressPosition; }
     Vector2 DragDelta() const { return _position - _pressPosition; }
 
+    // Whether a screen point is over the user interface, as the UI's event
+    // system answers it (false while none answers).
+    bool IsPointerOverUi(Vector2 screen) const { return _overUi && _overUi(screen); }
+    void SetPointerOverUiTest(std::function<bool(Vector2)> test) { _overUi = std::move(test); }
+
     // Every event as it is fed, for event systems built on top.
     Event<const InputEvent&>& Received() { return _received; }
 
@@ -48,6 +58,8 @@ private:
     unsigned _down = 0;
     unsigned _up = 0;
     Vector2 _position;
+    Vector2 _positions[POINTERS];
+    Vector2 _scroll;
     Vector2 _pressPosition;
     bool _dragging = false;
     float _dragThreshold = DEFAULT_DRAG_THRESHOLD;
@@ -55,6 +67,7 @@ private:
     std::set<std::string, std::less<>> _keysDown;
     std::set<std::string, std::less<>> _keysUp;
     Event<const InputEvent&> _received;
+    std::function<bool(Vector2)> _overUi;
 };
 
 } // namespace Engine

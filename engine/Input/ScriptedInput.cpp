@@ -15,21 +15,28 @@ void ScriptedInput::Add(double time, InputEvent event)
     _events.insert(at, {time, std::move(event)});
 }
 
-void ScriptedInput::Tap(double time, Vector2 position)
+void ScriptedInput::Tap(double time, Vector2 position, int pointer)
 {
-    Add(time, InputEvent::Pointer(EInputEventType::PointerDown, position));
-    Add(time, InputEvent::Pointer(EInputEventType::PointerUp, position));
+    Add(time, InputEvent::Pointer(EInputEventType::PointerDown, position, pointer));
+    Add(time, InputEvent::Pointer(EInputEventType::PointerUp, position, pointer));
 }
 
-void ScriptedInput::Drag(double time, Vector2 from, Vector2 to, double seconds, int steps)
+void ScriptedInput::Drag(double time, Vector2 from, Vector2 to, double seconds, int steps, int pointer, bool lift)
 {
     steps = std::max(1, steps);
-    Add(time, InputEvent::Pointer(EInputEventType::PointerDown, from));
+    Add(time, InputEvent::Pointer(EInputEventType::PointerDown, from, pointer));
     for (int i = 1; i <= steps; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(steps);
-        Add(time + seconds * f, InputEvent::Pointer(EInputEventType::PointerMove, Vector2::Lerp(from, to, f)));
+        Add(time + seconds * f,
+            InputEvent::Pointer(EInputEventType::PointerMove, Vector2::Lerp(from, to, f), pointer));
     }
-    Add(time + seconds, InputEvent::Pointer(EInputEventType::PointerUp, to));
+    if (lift)
+        Add(time + seconds, InputEvent::Pointer(EInputEventType::PointerUp, to, pointer));
+}
+
+void ScriptedInput::Scroll(double time, float amount)
+{
+    Add(time, InputEvent::Wheel({0.0f, amount}));
 }
 
 void ScriptedInput::OnUpdate()

@@ -20,9 +20,13 @@ public:
 
     void Add(double time, InputEvent event);
     // Down and up at one point.
-    void Tap(double time, Vector2 position);
-    // Down at from, moves in steps over seconds, up at to.
-    void Drag(double time, Vector2 from, Vector2 to, double seconds, int steps = 4);
+    void Tap(double time, Vector2 position, int pointer = 0);
+    // Down at from, moves in steps over seconds, up at to unless told to
+    // keep the finger down. Fingers are pointers 0, 1, ...
+    void Drag(double time, Vector2 from, Vector2 to, double seconds, int steps = 4, int pointer = 0,
+        bool lift = true);
+    // The mouse wheel turned by amount (positive: away from the player).
+    void Scroll(double time, float amount);
     bool Finished() const { return _next == _events.size(); }
 
     void OnUpdate() override;

@@ -1,11 +1,13 @@
 #include "Input/SdlAppBackend.h"
 
 #include "App/App.h"
+#include "Input/Input.h"
 #include "Render/SdlRenderBackend.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace Engine {
@@ -24,6 +26,20 @@ std::optional<int> PointerOfButton(Uint8 button)
     default:
         return std::nullopt;
     }
+}
+
+// Touches take the lowest free pointer while they last, so several fingers
+// are told apart; one beyond the pointers the input knows is left out.
+std::optional<int> PointerOfFinger(SDL_FingerID finger, EInputEventType type)
+{
+    static std::array<std::optional<SDL_FingerID>, Input::POINTERS> fingers;
+    auto it = std::find(fingers.begin(), fingers.end(), finger);
+    if (it == fingers.end() && type == EInputEventType::PointerDown)
+        it = std::find(fingers.begin(), fingers.end(), std::nullopt);
+    if (it == fingers.end())
+        return std::nullopt;
+    *it = type == EInputEventType::PointerUp ? std::nullopt : std::optional<SDL_FingerID>(finger);
+    return static_cast<int>(it - fingers.begin());
 }
 
 std::optional<InputEvent> Translate(const SDL_Event& e, int width, int height)
@@ -51,7 +67,18 @@ std::optional<InputEvent> Translate(const SDL_Event& e, int width, int height)
         const EInputEventType type = e.type == SDL_FINGERDOWN
             ? EInputEventType::PointerDown
             : (e.type == SDL_FINGERUP ? EInputEventType::PointerUp : EInputEventType::PointerMove);
-        return InputEvent::Pointer(type, {e.tfinger.x * width, e.tfinger.y * height});
+        const auto pointer = PointerOfFinger(e.tfinger.fingerId, type);
+        if (!pointer)
+            return std::nullopt;
+        return InputEvent::Pointer(type, {e.tfinger.x * width, e.tfinger.y * height}, *pointer);
+    }
+    case SDL_MOUSEWHEEL: {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        return InputEvent::Wheel({sign * static_cast<float>(e.wheel.x), sign * static_cast<float>(e.wheel.y)},
+            {static_cast<float>(x), static_cast<float>(y)});
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:

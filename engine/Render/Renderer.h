@@ -2,8 +2,10 @@
 
 #include "Core/Color.h"
 #include "Core/Rect.h"
+#include "Render/MaterialPropertyBlock.h"
 #include "Scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,14 @@ namespace Engine {
 struct CameraProjection;
 class SceneCamera;
 struct DrawCommand;
+class Material;
 
-// Base of what a camera draws. Renderers draw in sorting-layer order (the
-// scene renderer's list of layer names), then by order in layer, then in
-// hierarchy order; a SortingGroup above makes its subtree sort as one.
+// Base of what a camera draws. Renderers draw in their material's render
+// queue order, then in sorting-layer order (the scene renderer's list of
+// layer names), then by order in layer, then in hierarchy order; a
+// SortingGroup above makes its subtree sort as one. What they draw is tinted
+// by their colour times the property block's "_Color", or, without one, the
+// material's colour.
 class Renderer : public Component {
 public:
     static constexpr const char* DEFAULT_SORTING_LAYER = "Default";
@@ -24,12 +30,28 @@ public:
     void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
-    // Bit index (0..31) tested against a camera's culling mask.
-    int RenderingLayer() const { return _renderingLayer; }
-    void SetRenderingLayer(int layer) { _renderingLayer = layer & 31; }
+    // Bit index (0..31) tested against a camera's culling mask: its object's layer.
+    int RenderingLayer() const;
+    void SetRenderingLayer(int layer);
     // Multiplies what is drawn; alpha blends it.
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+
+    // The material shared with other renderers (null: none, white).
+    const std::shared_ptr<Material>& SharedMaterial() const { return _sharedMaterial; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material: a copy of the shared one made on first
+    // use, which then replaces it here only.
+    Material* GetMaterial();
+    void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block; }
+    bool HasPropertyBlock() const { return !_block.IsEmpty(); }
+
+    // What multiplies the renderer's colour when drawn.
+    Color MaterialTint() const;
+    int RenderQueue() const;
 
     // World-space box around what it draws (x, y), empty when nothing.
     virtual Rect Bounds() const = 0;
@@ -42,6 +64,9 @@ private:
     int _sortingOrder = 0;
     int _renderingLayer = 0;
     Color _color = Color::White();
+    std::shared_ptr<Material> _sharedMaterial;
+    bool _ownsMaterial = false;
+    MaterialPropertyBlock _block;
 };
 
 } // namespace Engine

@@ -67,7 +67,7 @@ void SceneRenderer::Visit(GameObject& object)
             const std::size_t start = _keys.size();
             _keys.insert(_keys.end(), _groupStack.begin(), _groupStack.end());
             _keys.push_back({SortingLayerIndex(renderer->SortingLayerName()), renderer->SortingOrder(), _sequence++});
-            _items.push_back({renderer, start, _keys.size() - start});
+            _items.push_back({renderer, renderer->RenderQueue(), start, _keys.size() - start});
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
@@ -78,6 +78,8 @@ void SceneRenderer::Visit(GameObject& object)
 
 bool SceneRenderer::Before(const Item& a, const Item& b) const
 {
+    if (a.queue != b.queue)
+        return a.queue < b.queue;
     return std::lexicographical_compare(_keys.begin() + a.keyStart, _keys.begin() + a.keyStart + a.keyCount,
         _keys.begin() + b.keyStart, _keys.begin() + b.keyStart + b.keyCount);
 }
@@ -115,7 +117,10 @@ void SceneRenderer::Render(IRenderBackend& backend)
                 continue;
             _commands.clear();
             item.renderer->Collect(projection, _commands);
+            const Color tint = item.renderer->MaterialTint();
             for (DrawCommand& command : _commands) {
+                command.color = {command.color.r * tint.r, command.color.g * tint.g, command.color.b * tint.b,
+                    command.color.a * tint.a};
                 command.camera = camera;
                 command.renderer = item.renderer;
                 backend.Draw(command);

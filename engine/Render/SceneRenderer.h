@@ -44,6 +44,7 @@ private:
     };
     struct Item {
         Renderer* renderer;
+        int queue;
         std::size_t keyStart;
         std::size_t keyCount;
     };

@@ -7,6 +7,7 @@
 #include "Scene/Transform.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Engine {
 
@@ -212,6 +213,54 @@ void GameObject::PerformDestroy()
         SetSceneRecursive(nullptr);
         SceneManager::DeferFree(std::move(owned));
     }
+}
+
+} // namespace Engine
+
+namespace Engine {
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag)
+{
+    std::vector<GameObject*> found;
+    std::function<void(GameObject&)> visit = [&](GameObject& object) {
+        if (!object.ActiveSelf())
+            return;
+        if (object.CompareTag(tag))
+            found.push_back(&object);
+        for (const auto& child : object._children)
+            visit(*child);
+    };
+    SceneManager::ForEachRoot([&](GameObject& root) {
+        visit(root);
+        return true;
+    });
+    return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag)
+{
+    const auto found = FindGameObjectsWithTag(tag);
+    return found.empty() ? nullptr : found.front();
+}
+
+GameObject* GameObject::FindInChildren(std::string_view name, bool includeInactive) const
+{
+    for (const auto& child : _children) {
+        if (!includeInactive && !child->ActiveSelf())
+            continue;
+        if (child->Name() == name)
+            return child.get();
+        if (GameObject* found = child->FindInChildren(name, includeInactive))
+            return found;
+    }
+    return nullptr;
+}
+
+void GameObject::SetLayerRecursively(int layer)
+{
+    SetLayer(layer);
+    for (const auto& child : _children)
+        child->SetLayerRecursively(layer);
 }
 
 } // namespace Engine

@@ -38,9 +38,25 @@ public:
     // is looked up that way (a leading "/" restricts it to roots) and the
     // rest below it through Transform::Find.
     static GameObject* Find(std::string_view nameOrPath);
+    // Active objects carrying the tag, depth first, scenes in load order.
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    static GameObject* FindWithTag(std::string_view tag);
+    // The first object of this subtree, below this one, with the name (depth
+    // first); inactive ones count only when asked.
+    GameObject* FindInChildren(std::string_view name, bool includeInactive = false) const;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+
+    // "Untagged" unless content or code tags it.
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    // Bit index (0..31) that layer masks and cameras' culling masks test.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer & 31; }
+    // This object's layer and its whole subtree's.
+    void SetLayerRecursively(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
@@ -129,6 +145,8 @@ private:
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
     std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
     bool _activeSelf = true;
     Transform* _transform = nullptr;
     GameObject* _parent = nullptr;

@@ -33,4 +33,20 @@ float SceneCamera::Aspect(Vector2 targetSize) const
     return h > 0.0f ? _viewport.width * targetSize.x / h : 1.0f;
 }
 
+Vector2 SceneCamera::WorldToViewportPoint(Vector3 world, Vector2 targetSize) const
+{
+    const CameraProjection p = Projection(targetSize);
+    const Vector2 screen = p.ToScreen(world);
+    const float w = p.pixelRect.width > 0.0f ? p.pixelRect.width : 1.0f;
+    const float h = p.pixelRect.height > 0.0f ? p.pixelRect.height : 1.0f;
+    return {(screen.x - p.pixelRect.x) / w, 1.0f - (screen.y - p.pixelRect.y) / h};
+}
+
+Vector3 SceneCamera::ViewportToWorldPoint(Vector2 viewport, Vector2 targetSize) const
+{
+    const CameraProjection p = Projection(targetSize);
+    return p.ToWorld({p.pixelRect.x + viewport.x * p.pixelRect.width,
+        p.pixelRect.y + (1.0f - viewport.y) * p.pixelRect.height});
+}
+
 } // namespace Engine

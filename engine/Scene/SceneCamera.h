@@ -53,6 +53,9 @@ public:
     CameraProjection Projection(Vector2 targetSize) const;
     Vector2 WorldToScreenPoint(Vector3 world, Vector2 targetSize) const { return Projection(targetSize).ToScreen(world); }
     Vector3 ScreenToWorldPoint(Vector2 screen, Vector2 targetSize) const { return Projection(targetSize).ToWorld(screen); }
+    // Viewport points run from (0, 0) at the viewport's bottom left to (1, 1) at its top right.
+    Vector2 WorldToViewportPoint(Vector3 world, Vector2 targetSize) const;
+    Vector3 ViewportToWorldPoint(Vector2 viewport, Vector2 targetSize) const;
     // Width over height of the viewport on a target of this size.
     float Aspect(Vector2 targetSize) const;
 

@@ -56,6 +56,9 @@ public:
 
     template <typename T>
     static T* FindObjectOfType(bool includeInactive = false);
+    // Every such component, depth first, scenes in load order.
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
     static void Update();
     static void LateUpdate();
@@ -89,6 +92,25 @@ T* SceneManager::FindObjectOfType(bool includeInactive)
     ForEachRoot([&](GameObject& root) {
         found = root.GetComponentInChildren<T>(includeInactive);
         return found == nullptr;
+    });
+    return found;
+}
+
+template <typename T>
+std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive)
+{
+    std::vector<T*> found;
+    std::function<void(GameObject&)> visit = [&](GameObject& object) {
+        if (!includeInactive && !object.ActiveSelf())
+            return;
+        for (T* component : object.GetComponents<T>())
+            found.push_back(component);
+        for (std::size_t i = 0; i < object.ChildCount(); ++i)
+            visit(*object.GetChildAt(i));
+    };
+    ForEachRoot([&](GameObject& root) {
+        visit(root);
+        return true;
     });
     return found;
 }

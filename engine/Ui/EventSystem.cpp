@@ -6,6 +6,7 @@
 #include "Ui/CanvasGroup.h"
 #include "Ui/EventHandlers.h"
 #include "Ui/Graphic.h"
+#include "Ui/PhysicsRaycaster2D.h"
 #include "Ui/RectMask2D.h"
 
 namespace Engine {
@@ -46,11 +47,13 @@ GameObject* ObjectOf(Graphic* hit)
 EventSystem::EventSystem(Input& input) : _input(input)
 {
     _subscription = _input.Received().Add([this](const InputEvent& event) { OnInput(event); });
+    _input.SetPointerOverUiTest([this](Vector2 screen) { return IsActiveAndEnabled() && IsPointerOverGameObject(screen); });
 }
 
 EventSystem::~EventSystem()
 {
     _input.Received().Remove(_subscription);
+    _input.SetPointerOverUiTest(nullptr);
 }
 
 void EventSystem::OnDisable()
@@ -117,14 +120,27 @@ void EventSystem::OnInput(const InputEvent& event)
         }
         return;
     }
-    if (event.type == EInputEventType::KeyUp)
+    if (event.type == EInputEventType::KeyUp || event.type == EInputEventType::Scroll)
         return;
     Pointer& p = _pointers[static_cast<std::size_t>(event.pointer)];
-    Graphic* hit = RaycastTop(event.position);
+    // Canvases first; what no canvas takes goes to the scene's colliders.
+    RaycastAll(event.position, _hits);
+    Graphic* graphic = _hits.empty() ? nullptr : _hits.front();
+    p.data.hovered.clear();
+    GameObject* hit = nullptr;
+    if (graphic) {
+        hit = ObjectOf(graphic);
+        for (Graphic* g : _hits)
+            p.data.hovered.push_back(ObjectOf(g));
+    } else {
+        p.data.hovered = PhysicsRaycaster2D::RaycastAll(event.position);
+        hit = p.data.hovered.empty() ? nullptr : p.data.hovered.front();
+    }
     p.data.pointerId = event.pointer;
     p.data.position = event.position;
     p.data.delta = event.type == EInputEventType::PointerDown ? Vector2{} : event.position - p.last;
-    p.data.hit = hit;
+    p.data.hit = graphic;
+    p.data.hitObject = hit;
     p.last = event.position;
     switch (event.type) {
     case EInputEventType::PointerDown:
@@ -139,10 +155,10 @@ void EventSystem::OnInput(const InputEvent& event)
     }
 }
 
-void EventSystem::UpdateHover(Pointer& p, Graphic* hit)
+void EventSystem::UpdateHover(Pointer& p, GameObject* hit)
 {
     GameObject* owner = nullptr;
-    FindHandler<IPointerEnterHandler>(ObjectOf(hit), owner);
+    FindHandler<IPointerEnterHandler>(hit, owner);
     GameObject* previous = p.hover.Get();
     if (owner == previous)
         return;
@@ -153,10 +169,10 @@ void EventSystem::UpdateHover(Pointer& p, Graphic* hit)
         enter->OnPointerEnter(p.data);
 }
 
-void EventSystem::PointerDown(Pointer& p, Graphic* hit)
+void EventSystem::PointerDown(Pointer& p, GameObject* hit)
 {
     UpdateHover(p, hit);
-    GameObject* from = ObjectOf(hit);
+    GameObject* from = hit;
     p.data.pressPosition = p.data.position;
     p.data.dragging = false;
     GameObject* pressed = nullptr;
@@ -179,7 +195,7 @@ void EventSystem::PointerDown(Pointer& p, Graphic* hit)
     p.eligibleForClick = true;
 }
 
-void EventSystem::PointerMove(Pointer& p, Graphic* hit)
+void EventSystem::PointerMove(Pointer& p, GameObject* hit)
 {
     UpdateHover(p, hit);
     if (!p.down)
@@ -203,7 +219,7 @@ void EventSystem::PointerMove(Pointer& p, Graphic* hit)
             drag->OnDrag(p.data);
 }
 
-void EventSystem::PointerUp(Pointer& p, Graphic* hit)
+void EventSystem::PointerUp(Pointer& p, GameObject* hit)
 {
     if (!p.down)
         return;
@@ -211,7 +227,7 @@ void EventSystem::PointerUp(Pointer& p, Graphic* hit)
         up->OnPointerUp(p.data);
     if (p.eligibleForClick) {
         GameObject* clicked = nullptr;
-        auto* click = FindHandler<IPointerClickHandler>(ObjectOf(hit), clicked);
+        auto* click = FindHandler<IPointerClickHandler>(hit, clicked);
         if (click && clicked == p.clickTarget.Get())
             click->OnPointerClick(p.data);
     }

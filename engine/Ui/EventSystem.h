@@ -24,7 +24,9 @@ struct InputEvent;
 // the object that took the press); a press that moves past the input's drag
 // threshold becomes a drag of the first drag handler above it, and is then
 // no click. Typed text and key presses go to the selected object's
-// keyboard handler. While the system's object is inactive or it is disabled, no UI
+// keyboard handler. A pointer no canvas takes is cast into the scene by the
+// enabled physics raycasters (PhysicsRaycaster2D) and goes the same way to
+// the handlers above the collider hit. While the system's object is inactive or it is disabled, no UI
 // event is sent and presses in progress are dropped.
 class EventSystem : public Component {
 public:
@@ -64,10 +66,10 @@ private:
         Vector2 last;
     };
     void OnInput(const InputEvent& event);
-    void PointerDown(Pointer& p, Graphic* hit);
-    void PointerMove(Pointer& p, Graphic* hit);
-    void PointerUp(Pointer& p, Graphic* hit);
-    void UpdateHover(Pointer& p, Graphic* hit);
+    void PointerDown(Pointer& p, GameObject* hit);
+    void PointerMove(Pointer& p, GameObject* hit);
+    void PointerUp(Pointer& p, GameObject* hit);
+    void UpdateHover(Pointer& p, GameObject* hit);
 
     Input& _input;
     EventHandle _subscription = 0;

@@ -2,6 +2,8 @@
 
 #include "Core/Vector.h"
 
+#include <vector>
+
 namespace Engine {
 
 class GameObject;
@@ -15,6 +17,8 @@ struct PointerEventData {
     Vector2 pressPosition;
     Vector2 delta;          // since the pointer's previous event
     Graphic* hit = nullptr; // the topmost graphic under the pointer, or none
+    GameObject* hitObject = nullptr; // the graphic's object, or the collider's the scene ray hit
+    std::vector<GameObject*> hovered; // everything under the pointer that ray passed, topmost first
     GameObject* pointerPress = nullptr;
     bool dragging = false;
 };

@@ -1,6 +1,8 @@
 #include "ContentBuilder.h"
 
 #include "Animation/AnimatorController.h"
+#include "Animation/TimelineAsset.h"
+#include "Core/Log.h"
 #include "Assets/EngineComponentReaders.h"
 #include "Assets/PlaceholderArt.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
@@ -56,6 +58,29 @@ void CheckName(const std::string& name)
             throw std::runtime_error("row name \"" + name + "\" may hold only letters, digits, '-', '_' and '.'");
     if (name == "." || name == "..")
         throw std::runtime_error("row name \"" + name + "\" is not a file name");
+}
+
+// A timeline as the game will read it; the game skips what does not read
+// (logged), the build fails on it instead.
+void CheckTimeline(const std::string& name, const json& timeline)
+{
+    std::string problem;
+    const Engine::EventHandle handle = Engine::Log::MessageReceived().Add(
+        [&](const std::string& message, const std::string&, Engine::LogType type) {
+            if (type != Engine::LogType::Log && problem.empty())
+                problem = message;
+        });
+    try {
+        if (!timeline.is_object())
+            throw std::runtime_error("a timeline is an object");
+        Engine::TimelineAsset::Parse(timeline.dump(), name);
+    } catch (...) {
+        Engine::Log::MessageReceived().Remove(handle);
+        throw;
+    }
+    Engine::Log::MessageReceived().Remove(handle);
+    if (!problem.empty())
+        throw std::runtime_error(problem);
 }
 
 json Controller(const json& states)
@@ -498,6 +523,16 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
             rowName = row.value("name", "(unnamed)");
             BuildRow(row, build);
         }
+        // Timelines of the table's "timelines" column, each {"name", "timeline"}.
+        for (const json& timeline : table.value("timelines", json::array())) {
+            rowName = timeline.value("name", "(unnamed timeline)");
+            CheckName(rowName);
+            CheckTimeline(rowName, timeline.at("timeline"));
+            const std::string file = "timelines/" + rowName + ".json";
+            std::filesystem::create_directories(staging / "timelines");
+            WriteJson(staging / file, timeline.at("timeline"));
+            build.manifest.push_back({{"name", rowName}, {"type", "timeline"}, {"file", file}});
+        }
         rowName = "(children)";
         for (const json& row : table.at("rows"))
             for (const json& child : row.value("children", json::array()))
@@ -535,8 +570,11 @@ void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
         if (!names.insert(type + "/" + name).second)
             throw std::runtime_error("a second " + type + " named \"" + name + "\"");
         if (type == "shader") {
-            // A drawing program by name: no file.
-            assets.push_back({{"name", name}, {"type", type}});
+            // A drawing program by name and draw mode: no file.
+            json entry{{"name", name}, {"type", type}};
+            if (asset.contains("drawMode"))
+                entry["drawMode"] = asset.at("drawMode");
+            assets.push_back(entry);
             continue;
         }
         // Asset names may hold blanks; the files get plain numbered names.
@@ -547,6 +585,10 @@ void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
             std::filesystem::copy_file(source, out / (file + ".ttf"), std::filesystem::copy_options::overwrite_existing);
             assets.push_back({{"name", name}, {"type", type}, {"file", file + ".ttf"}});
         } else if (type == "data") {
+            WriteJson(out / (file + ".json"), asset.at("document"));
+            assets.push_back({{"name", name}, {"type", type}, {"file", file + ".json"}});
+        } else if (type == "timeline") {
+            CheckTimeline(name, asset.at("document"));
             WriteJson(out / (file + ".json"), asset.at("document"));
             assets.push_back({{"name", name}, {"type", type}, {"file", file + ".json"}});
         } else {
