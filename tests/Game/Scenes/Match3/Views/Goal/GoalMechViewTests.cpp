@@ -3,12 +3,11 @@
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
-#include "Engines/Match3/Models/Mechs/Goals/IGoalProvideMech.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
-#include "Game/Scenes/Match3/Views/Mechs/IGoalAffectMechView.h"
-#include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
 #include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
 #include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
@@ -53,16 +52,6 @@ protected:
         goal = scene->LevelRound().FindMech<Match3::GoalMech>()->RoundGoals().front();
         goal->Progress.CurrentCount = goal->Progress.TotalCount - leftAtStart;
         goal->Mode = modeAtStart;
-        if (!providedByStandIn)
-            return;
-        // Another provider of the round, one whose view is still a stand-in.
-        for (const auto& mech : scene->LevelRound().Mechs())
-            if (auto* provider = dynamic_cast<Match3::IGoalProvideMech*>(mech.get());
-                provider && provider != goal->ProviderMech && !Game::MechViewFactory::HasNoView(mech->Id())
-                && !dynamic_cast<Game::IGoalAffectMechView*>(Game::MechViewFactory::CreateMechView(mech->Id()).get())) {
-                goal->ProviderMech = provider;
-                return;
-            }
     }
     void SetUp() override
     {
@@ -70,7 +59,8 @@ protected:
         for (Match3::Tile* tile : Board().Tiles()) {
             const auto pos = tile->NearestGridCell();
             tile->ChangeColor((pos.row + 2 * pos.col) % 5 + 2);
-            tile->fixedCell->RenewMatchColorId();
+            if (tile->fixedCell)
+                tile->fixedCell->RenewMatchColorId();
         }
         Engine::GameObject* hud = Engine::GameObject::CreateWith<Engine::RectTransform>("Hud");
         canvas = hud->AddComponent<Engine::Canvas>();
@@ -123,7 +113,6 @@ protected:
     double Now() const { return Game::M3TimeLineScheduler::Instance()->TotalPassedTime(); }
 
     int leftAtStart = 2;
-    bool providedByStandIn = false;
     Match3::GoalMode modeAtStart = Match3::GoalMode::Count;
     Match3::Goal* goal = nullptr;
     Engine::Canvas* canvas = nullptr;
@@ -244,22 +233,30 @@ TEST_F(CollectGoalTest, ACollectGoalCountsUpAndIsDoneOnlyWhenComplete)
     EXPECT_FALSE(Item().StatusIcon().ActiveSelf());
 }
 
+// The box level: its goal's element view is still a stand-in.
 class StandInGoalTest : public GoalMechViewTest {
 protected:
-    StandInGoalTest() { providedByStandIn = true; }
+    StandInGoalTest()
+    {
+        levelFile = "box-9x9.json";
+        modeAtStart = Match3::GoalMode::Count;
+    }
 };
 
-// A goal whose element has no goal view yet: its changes reach the counter
-// directly, so the panel never freezes; its tiles fly nowhere.
+// A goal whose element has no goal view yet shows the element's stand-in
+// picture, and its changes reach the counter directly: the panel never
+// freezes while nothing can fly.
 TEST_F(StandInGoalTest, AGoalWithoutAGoalViewIsCountedDirectly)
 {
-    ASSERT_EQ(goalView->ViewOf(*goal), nullptr);
+    ASSERT_EQ(goal->ProviderMech->Id(), Match3::MechId::BOX);
+    EXPECT_EQ(goalView->ViewOf(*goal), nullptr);
+    EXPECT_NE(Item().Icon().GetSprite(), nullptr);
     EXPECT_EQ(Counter(), "2");
     const int hits = Item().IconAnimationCount();
     goal->IncrementCount(1);
     EXPECT_EQ(Counter(), "1");
     EXPECT_EQ(Item().IconAnimationCount(), hits + 1);
-    EXPECT_FALSE(goalView->StartMoveSingleElement({0.0f, 0.0f}, *goal, Game::GoalElement(TileAt(0, 0))));
+    EXPECT_FALSE(goalView->StartMoveSingleElement({0.0f, 0.0f}, *goal, Game::GoalElement(*Board().Tiles().front())));
     goal->IncrementCount(1);
     EXPECT_EQ(Counter(), "0");
     EXPECT_TRUE(Item().StatusIcon().ActiveSelf());

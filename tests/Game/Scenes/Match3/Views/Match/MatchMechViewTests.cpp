@@ -108,9 +108,11 @@ TEST_F(MatchMechViewTest, AThreeMatchPushesItsNeighboursAndPlaysTheFirstSound)
     // Below the middle tile: its own push down and the two diagonal ones,
     // whose sideways parts cancel.
     EXPECT_LT(below->Pulsator()->YAxis().Velocity(), 0.0f);
-    ASSERT_EQ(playedClips.size(), 1u);
-    EXPECT_EQ(playedClips[0].name, "match_1");
-    EXPECT_FLOAT_EQ(playedClips[0].volume, 1.0f);
+    const auto clip = std::find_if(playedClips.begin(), playedClips.end(),
+                                   [](const TestSupport::PlayedClip& played) { return played.name == "match_1"; });
+    ASSERT_NE(clip, playedClips.end());
+    EXPECT_FLOAT_EQ(clip->volume, 1.0f);
+    EXPECT_EQ(MatchClips(), 1);
     EXPECT_EQ(matchView->CurrentData(), nullptr);
     EXPECT_EQ(matchView->ViewDestroyOrder(), 2);
     // Three bursts on the effect layer.
@@ -127,7 +129,8 @@ TEST_F(MatchMechViewTest, QuickMatchesClimbTheSoundsAndAPauseStartsThemOver)
     const auto names = [this] {
         std::vector<std::string> found;
         for (const auto& clip : playedClips)
-            found.push_back(clip.name);
+            if (clip.name.rfind("match_", 0) == 0)
+                found.push_back(clip.name);
         return found;
     };
     matchView->OnMatchEnded();
@@ -142,7 +145,7 @@ TEST_F(MatchMechViewTest, QuickMatchesClimbTheSoundsAndAPauseStartsThemOver)
                                                  "match_6"}));
     Step(1.1f);
     matchView->OnMatchEnded();
-    EXPECT_EQ(playedClips.back().name, "match_1");
+    EXPECT_EQ(names().back(), "match_1");
     EXPECT_EQ(matchView->CurrentMatchSoundPrefix(), 2);
 }
 
