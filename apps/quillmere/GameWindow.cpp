@@ -17,6 +17,7 @@
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "GameContent.h"
+#include "LevelHud.h"
 #include "StandInLevelScreens.h"
 #include "StandInPlayer.h"
 #include "Game/Scenes/Match3/M3EngineDebugger.h"
@@ -35,7 +36,6 @@
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
 #include "Render/SpriteRenderer.h"
-#include "Render/TextRenderer.h"
 #include "Render/Texture2D.h"
 #include "Scene/SceneCamera.h"
 #include "Scene/GameObject.h"
@@ -160,11 +160,6 @@ void GameWindow::LoadScene()
     if (load->CurrentState() != Core::Process::State::Complete || !_scene || !_scene->References().board)
         throw std::runtime_error("the match-3 scene did not load from the match-3 art package");
     _references = _scene->References();
-
-    // The panel sits left of the board, in the board camera's view.
-    _panel = Engine::GameObject::Create("Panel", &_references.board->GetTransform());
-    _panel->GetTransform().SetLocalPosition({-0.4f, -0.6f, 0.0f});
-    _panelLines.clear();
 }
 
 void GameWindow::Start()
@@ -187,6 +182,8 @@ void GameWindow::Start()
     LoadScene();
     _screens = std::make_unique<StandInLevelScreens>(
         _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)});
+    _hud = std::make_unique<LevelHud>(_content->Assets(),
+                                      Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)});
     _player = std::make_unique<StandInPlayer>(_item);
     _scene->defaultScreenBgSprite = _content->Assets().MainM3()->GetSprite("background-default", true);
     const auto w = static_cast<float>(WIDTH);
@@ -233,7 +230,6 @@ void GameWindow::PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts)
         return;
     }
     Game::SceneController::ActivateScene(_scene);
-    UpdatePanel();
 }
 
 void GameWindow::OnLevelRoundViewLoaded()
@@ -365,7 +361,7 @@ void GameWindow::Update(float deltaSeconds)
     Engine::Tweens::Update(Engine::EUpdateType::Normal, deltaSeconds, deltaSeconds);
     // The sprite fades of the tile views run in the late update.
     Engine::Tweens::Update(Engine::EUpdateType::Late, deltaSeconds, deltaSeconds);
-    UpdatePanel();
+    _hud->Update();
 }
 
 void GameWindow::FeedInput(float deltaSeconds)
@@ -411,32 +407,6 @@ void GameWindow::AnswerViews()
     if (failProlong && failProlong->HasPendingRequest() && !round.IsReplayPlaybackMode())
         round.TryTriggerInputAction(std::make_shared<Match3::AnswerProlongAction>(
             false, std::vector<Match3::StartAndFailBoostsType>{}));
-}
-
-void GameWindow::UpdatePanel()
-{
-    const Game::QuillmereLevelRound& round = _scene->LevelRound();
-    std::vector<std::string> lines{"Goals"};
-    for (const auto& goal : Match3::M3HostKit::RoundGoals(round)) {
-        const Match3Core::BaseMech* mech = round.FindMech<Match3Core::BaseMech>(goal.id);
-        lines.push_back((mech ? std::string(mech->Name()) : std::to_string(goal.id)) + "  "
-                        + std::to_string(goal.left) + " / " + std::to_string(goal.total));
-    }
-    if (const auto* turnMech = round.FindMech<Match3::TurnMech>())
-        lines.push_back("Turns left  " + std::to_string(turnMech->TurnsCountBalance.LeftCount()));
-    // One text object a line, made when first needed.
-    constexpr float LINE_HEIGHT = 0.45f;
-    while (_panelLines.size() < lines.size()) {
-        auto* line = Engine::GameObject::Create("line", &_panel->GetTransform());
-        line->GetTransform().SetLocalPosition({0.0f, -LINE_HEIGHT * static_cast<float>(_panelLines.size()), 0.0f});
-        auto* text = line->AddComponent<Engine::TextRenderer>();
-        text->SetCharacterSize(0.3f);
-        text->SetAlignment(Engine::ETextAlignment::Right);
-        text->SetSortingOrder(10);
-        _panelLines.push_back(text);
-    }
-    for (std::size_t i = 0; i < _panelLines.size(); ++i)
-        _panelLines[i]->SetText(i < lines.size() ? lines[i] : std::string());
 }
 
 std::string GameWindow::RoundJsonLine() const

@@ -21,7 +21,6 @@ namespace Engine {
 class SceneCamera;
 class GameObject;
 class Input;
-class TextRenderer;
 class Texture2D;
 } // namespace Engine
 
@@ -39,12 +38,13 @@ class Match3Scene;
 
 namespace Norvellan::Quillmere {
 
+class LevelHud;
 class StandInLevelScreens;
 class StandInPlayer;
 class GameContent;
 
 // One level on the screen: the match-3 scene with its views, the board and
-// background cameras, a panel with goals and turns, the player's gestures,
+// background cameras, the goal panel with goals and moves, the player's gestures,
 // and the level's end (a result banner, a restart window). It is the shell
 // the scene reports to: leaving ends the game, a restart plays the level
 // again. The frame loop (a window or headless) feeds it input and time; the
@@ -144,7 +144,6 @@ private:
     // The board takes no touch while the quit window asks.
     void ToggleQuitWindow();
     void ReleaseQuitWindowLock();
-    void UpdatePanel();
 
     Options _options;
     Engine::Input& _input;
@@ -161,8 +160,8 @@ private:
     std::unique_ptr<Match3::M3ViewAnswers> _answers;
     std::unique_ptr<Game::M3PointerInput> _pointerInput;
     std::unique_ptr<Game::M3EngineDebugger> _debugger;
-    Engine::GameObject* _panel = nullptr;
-    std::vector<Engine::TextRenderer*> _panelLines;
+    // The goal panel: the scene's UI while a level plays.
+    std::unique_ptr<LevelHud> _hud;
     std::deque<ScriptStep> _script;
     // 0 idle, then the frames of the gesture under way.
     int _scriptPhase = 0;

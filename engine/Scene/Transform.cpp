@@ -51,7 +51,7 @@ Vector3 Transform::Position() const
 void Transform::SetPosition(Vector3 world)
 {
     const Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::Rotation() const

@@ -13,7 +13,11 @@ namespace Engine {
 class Transform : public Component {
 public:
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 value) { _localPosition = value; }
+    void SetLocalPosition(Vector3 value)
+    {
+        _localPosition = value;
+        OnLocalPositionSet();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion value) { _localRotation = value.Normalized(); }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
@@ -51,6 +55,10 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+
+protected:
+    // A placement of the object by position (SetLocalPosition, SetPosition).
+    virtual void OnLocalPositionSet() {}
 
 private:
     Vector3 _localPosition{};

@@ -9,6 +9,12 @@ const RectTransform* AsRect(const Transform* t)
 }
 } // namespace
 
+void RectTransform::OnLocalPositionSet()
+{
+    const Vector3 local = LocalPosition();
+    _anchoredPosition = Vector2{local.x, local.y} - ParentReferencePoint(ParentRect());
+}
+
 void RectTransform::SetAnchoredPosition(Vector2 value)
 {
     _anchoredPosition = value;

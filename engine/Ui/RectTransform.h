@@ -46,6 +46,10 @@ public:
     // Places this object and every rect transform below it.
     void ForceUpdateRectTransforms();
 
+protected:
+    // A rectangle placed by position keeps that place through later layouts.
+    void OnLocalPositionSet() override;
+
 private:
     friend class Canvas;
 

@@ -362,6 +362,9 @@ void BuildRow(const json& row, PackageBuild& build)
         } else {
             prefab["components"].push_back(Renderer(row, shown));
         }
+    } else if (row.value("ui", false)) {
+        // A UI holder of other rows' pictures: a rectangle of the row's size.
+        prefab["rect"] = {{"sizeDelta", row.value("size", json::array({0, 0}))}};
     }
     if (const auto particles = row.find("particles"); particles != row.end()) {
         // A particle system; its sheet's frames are sprites of the package.

@@ -122,6 +122,27 @@ TEST_F(LayoutTest, ReparentingKeepsTheWorldPositionOrTheLayout)
     EXPECT_EQ(other->GetSiblingIndex(), 1);
 }
 
+// A rectangle moved by position (a tween's world move) stays there through
+// the next layout, as one placed by its anchored position does.
+TEST_F(LayoutTest, ARectPlacedByPositionKeepsItsPlaceThroughLayouts)
+{
+    Canvas* canvas = MakeCanvas("canvas", {1280, 720}, {1280, 720}, 0.5f);
+    RectTransform* parent = MakeRect("parent", canvas->GetTransform(), {100, 0}, {200, 200});
+    RectTransform* child = MakeRect("child", *parent, {}, {20, 20});
+    child->SetPosition({900.0f, 500.0f, 0.0f});
+    canvas->ApplyLayout({1280, 720});
+    EXPECT_NEAR(child->Position().x, 900.0f, 0.01f);
+    EXPECT_NEAR(child->Position().y, 500.0f, 0.01f);
+    EXPECT_NEAR(child->AnchoredPosition().x, 900.0f - 740.0f, 0.01f);
+    child->SetLocalPosition({-30.0f, 40.0f, 0.0f});
+    canvas->ApplyLayout({1280, 720});
+    EXPECT_NEAR(child->AnchoredPosition().x, -30.0f, 0.01f);
+    EXPECT_NEAR(child->LocalPosition().y, 40.0f, 0.01f);
+    // The parent's move carries it along.
+    parent->SetAnchoredPosition({0, 0});
+    EXPECT_NEAR(child->Position().x, 640.0f - 30.0f, 0.01f);
+}
+
 } // namespace
 
 } // namespace LayoutTests

@@ -7,6 +7,8 @@ void M3SceneState::Reset()
     jellyExchange = {};
     boardMechView = nullptr;
     inputMechView = nullptr;
+    matchMechView = nullptr;
+    goalMechView = nullptr;
 }
 
 } // namespace Norvellan::Game

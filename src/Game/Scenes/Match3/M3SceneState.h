@@ -6,9 +6,11 @@
 namespace Norvellan::Game {
 
 class BoardMechView;
+class GoalMechView;
 class InputMechView;
 class IJellyExchangeGfx;
 class M3GfxAnimation;
+class MatchMechView;
 
 // What the views of a round share besides their pools: what one view hands
 // another and the instances they reach each other by. The scene owns one;
@@ -35,6 +37,10 @@ public:
     BoardMechView* boardMechView = nullptr;
     // The loaded round's input view: locks and aborts go to it.
     InputMechView* inputMechView = nullptr;
+    // The loaded round's match view: the goal view reads its current match.
+    MatchMechView* matchMechView = nullptr;
+    // The loaded round's goal view: element views start their flights through it.
+    GoalMechView* goalMechView = nullptr;
 };
 
 } // namespace Norvellan::Game

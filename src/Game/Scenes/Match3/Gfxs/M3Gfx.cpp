@@ -11,6 +11,8 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Match/MatchGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 
 #include "Core/CompositeFormat.h"

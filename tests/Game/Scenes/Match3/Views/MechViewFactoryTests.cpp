@@ -14,7 +14,9 @@
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
+#include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
 
 #include <gtest/gtest.h>
 

@@ -77,12 +77,12 @@ protected:
         ExtendReferences(references);
         item.id = 7;
         item.order = 1;
-        item.file = "reference-9x9.json";
+        item.file = levelFile;
         scene = std::make_unique<Game::Match3Scene>(
             control, [this] { return std::make_unique<RecordingSoundSource>(playedClips); }, references);
         scene->SetLevelToPlay(&item, {}, false, nullptr);
         scene->SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(
-            std::string(QM_SOURCE_DIR) + "/content/levels/reference-9x9.json"));
+            std::string(QM_SOURCE_DIR) + "/content/levels/" + levelFile));
         scene->PrepareLevel();
         scene->Level().LoadRandomSeed(1);
         ASSERT_EQ(scene->LevelRound().Load(scene->Level()), 0);
@@ -148,6 +148,8 @@ protected:
         }
     }
 
+    // A shipped level; a test fixture may name another in its constructor.
+    std::string levelFile = "reference-9x9.json";
     Norvellan::Match3::M3 engine;
     Engine::Assets assets;
     std::unique_ptr<Norvellan::Game::M3Gfx> gfx;

@@ -17,7 +17,7 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
-#include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
+#include "Game/Scenes/Match3/Views/Mechs/Match/MatchMechView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Render/LineRenderer.h"

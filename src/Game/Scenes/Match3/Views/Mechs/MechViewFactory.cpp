@@ -5,10 +5,13 @@
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Match/MatchMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
 
 #include <algorithm>
 #include <array>

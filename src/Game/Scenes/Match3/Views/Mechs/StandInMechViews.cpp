@@ -10,7 +10,6 @@
 #include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
-#include "Game/Scenes/Match3/Views/Hints/HintView.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/Mechs/PlaceholderTileArt.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
@@ -76,15 +75,6 @@ void DestroyRoot(Engine::GameObject*& root)
 }
 
 } // namespace
-
-void TurnMechView::OnTurnSpend(const Match3::TurnAction& action)
-{
-    if (const HintView* hint = HintView::CurrentInstance(); hint && action != Match3::TurnAction()
-                                                               && action == hint->LastHintedTurnAction())
-        if (Match3Scene* scene = Match3Scene::Instance())
-            ++scene->LevelRound().hintedTurnCount;
-    Redraw();
-}
 
 PlaceholderMechDrawing::~PlaceholderMechDrawing()
 {

@@ -49,8 +49,6 @@
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMechListener.h"
 #include "Engines/Match3/Models/Mechs/Gift/GiftMech.h"
 #include "Engines/Match3/Models/Mechs/Gift/IGiftMechListener.h"
-#include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
-#include "Engines/Match3/Models/Mechs/Goals/IGoalMechListener.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassMech.h"
 #include "Engines/Match3/Models/Mechs/Grass/IGrassMechListener.h"
 #include "Engines/Match3/Models/Mechs/Hollow/HollowMech.h"
@@ -70,8 +68,6 @@
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
-#include "Engines/Match3/Models/Mechs/Match/IMatchMechListener.h"
-#include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/INestingCatMechListener.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatMech.h"
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetMechListener.h"
@@ -88,8 +84,6 @@
 #include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementMechListener.h"
-#include "Engines/Match3/Models/Mechs/Turns/ITurnMechListener.h"
-#include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3/Models/Mechs/Water/IWaterMechListener.h"
 #include "Engines/Match3/Models/Mechs/Water/WaterMech.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/ITutorialMechListener.h"
@@ -197,19 +191,6 @@ public:
     void OnGloveSwapEnded() override { Redraw(); }
 };
 
-class GoalMechView final : public ListeningPlaceholderMechView<Match3::GoalMech> {
-public:
-    void OnRoundGoalProgressChanged(Match3::Goal&) override { Redraw(); }
-    void OnBeforeAllGoalsForcedCompleteForDebug() override { Redraw(); }
-};
-
-class TurnMechView final : public ListeningPlaceholderMechView<Match3::TurnMech> {
-public:
-    void OnTurnCountChanged() override { Redraw(); }
-    // A spent turn that is the move the last hint showed counts as hinted.
-    void OnTurnSpend(const Match3::TurnAction& action) override;
-};
-
 class FailProlongMechView final : public ListeningPlaceholderMechView<Match3::FailProlongMech> {
 public:
     void OnFailBoostSpawn(Match3::BoardCell&, Match3::Tile&) override { Redraw(); }
@@ -227,18 +208,6 @@ public:
     void OnMagicTimePhase3Ended() override { Redraw(); }
     void OnEndCalled(bool, const std::vector<int>&, int, int) override { Redraw(); }
     void LogBoosts(const std::vector<int>&) override { Redraw(); }
-};
-
-class MatchMechView final : public ListeningPlaceholderMechView<Match3::MatchMech> {
-public:
-    // The engine's best match one swap could make now, for the hint.
-    std::optional<Match3::MatchMech::HypotheticalMatchData> GetBestMatchOnField() const
-    {
-        return _mech ? _mech->GetBestHypotheticalMatchOnField() : std::nullopt;
-    }
-    void OnMatch(const Match3::MatchDetectionData&) override { Redraw(); }
-    void OnMatchTriedToGenerateBoostTile(Match3::Tile*) override { Redraw(); }
-    void OnMatchEnded() override { Redraw(); }
 };
 
 class ShuffleMechView final : public ListeningPlaceholderMechView<Match3::ShuffleMech> {
