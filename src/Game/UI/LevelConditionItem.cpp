@@ -23,8 +23,15 @@ constexpr int COUNTER_FONT_SIZE = 32;
 // UI ink on the frame's cream.
 constexpr Engine::Color COUNTER_COLOR{0.353f, 0.204f, 0.094f, 1.0f};
 
-Engine::RectTransform* MakeRect(const char* name, Engine::Transform& parent, Engine::Vector2 position,
-                                Engine::Vector2 size)
+int ShownCount(const Match3::Goal& goal)
+{
+    return goal.Mode == Match3::GoalMode::Collect ? goal.Progress.CurrentCount : goal.Progress.LeftCount();
+}
+
+} // namespace
+
+Engine::RectTransform* LevelConditionItem::MakeRect(const char* name, Engine::Transform& parent, Engine::Vector2 position,
+                                                   Engine::Vector2 size)
 {
     Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
     auto* rect = static_cast<Engine::RectTransform*>(&object->GetTransform());
@@ -32,13 +39,6 @@ Engine::RectTransform* MakeRect(const char* name, Engine::Transform& parent, Eng
     rect->SetAnchoredPosition(position);
     return rect;
 }
-
-int ShownCount(const Match3::Goal& goal)
-{
-    return goal.Mode == Match3::GoalMode::Collect ? goal.Progress.CurrentCount : goal.Progress.LeftCount();
-}
-
-} // namespace
 
 LevelConditionItem::LevelConditionItem(int itemIndex, Engine::RectTransform& parent,
                                        Engine::RectTransform& countersTransform, const Art& art)

@@ -13,6 +13,7 @@ class Image;
 class RectTransform;
 class Sprite;
 class Text;
+class Transform;
 } // namespace Engine
 namespace Norvellan::Match3 {
 class Goal;
@@ -31,6 +32,10 @@ public:
     static constexpr float HIT_DURATION = 0.25f;
     static constexpr float HIT_SCALE = 1.25f;
     static constexpr float ICON_SIZE = 72.0f;
+
+    // A UI child of parent, anchored at position with the given size.
+    static Engine::RectTransform* MakeRect(const char* name, Engine::Transform& parent, Engine::Vector2 position,
+                                           Engine::Vector2 size);
 
     // The art a slot is made of; any may be none.
     struct Art {

@@ -1,4 +1,5 @@
 #include "Game/UI/LevelConditionPanel.h"
+#include "Game/UI/LevelConditionItem.h"
 
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
@@ -60,20 +61,10 @@ ItemLayout LayoutFor(int goalCount)
     }
 }
 
-Engine::RectTransform* MakeRect(const char* name, Engine::Transform& parent, Engine::Vector2 position,
-                                Engine::Vector2 size)
-{
-    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
-    auto* rect = static_cast<Engine::RectTransform*>(&object->GetTransform());
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
 Engine::Image* MakeImage(const char* name, Engine::Transform& parent, Engine::Vector2 position, Engine::Vector2 size,
                          std::shared_ptr<const Engine::Sprite> sprite)
 {
-    auto* image = MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Image>();
+    auto* image = LevelConditionItem::MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Image>();
     image->SetSprite(std::move(sprite));
     image->SetRaycastTarget(false);
     if (image->GetSprite() && image->GetSprite()->Border() != Engine::SpriteBorder{})
@@ -84,7 +75,7 @@ Engine::Image* MakeImage(const char* name, Engine::Transform& parent, Engine::Ve
 Engine::Text* MakeText(const char* name, Engine::Transform& parent, Engine::Vector2 position, Engine::Vector2 size,
                        int fontSize)
 {
-    auto* text = MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Text>();
+    auto* text = LevelConditionItem::MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Text>();
     text->SetFontSize(fontSize);
     text->SetColor(CREAM);
     text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
@@ -116,21 +107,21 @@ LevelConditionPanel::LevelConditionPanel(Engine::RectTransform& parent, Engine::
     turnsBack->SetColor(DEEP_BLUE);
     _turnsTransform = turnsBack->GetRectTransform();
     _turnsLabel = MakeText("TurnsLabel", *_turnsTransform, {}, TURNS_SIZE, TURNS_FONT_SIZE);
-    _conditionsContent = MakeRect("Conditions", *_root, {0.0f, CONDITIONS_CENTER_Y}, {WIDTH, HEIGHT - 140.0f});
-    _countersTransform = MakeRect("Counters", *_root, {}, {WIDTH, HEIGHT});
+    _conditionsContent = LevelConditionItem::MakeRect("Conditions", *_root, {0.0f, CONDITIONS_CENTER_Y}, {WIDTH, HEIGHT - 140.0f});
+    _countersTransform = LevelConditionItem::MakeRect("Counters", *_root, {}, {WIDTH, HEIGHT});
     for (int i = 0; i < ITEM_COUNT; ++i)
         _items[static_cast<std::size_t>(i)]
             = std::make_unique<LevelConditionItem>(i, *_conditionsContent, *_countersTransform, art.item);
-    _magicTimeItem = &MakeRect("MagicTimeItem", *_root, {0.0f, CONDITIONS_CENTER_Y}, {WIDTH, 120.0f})->GetGameObject();
+    _magicTimeItem = &LevelConditionItem::MakeRect("MagicTimeItem", *_root, {0.0f, CONDITIONS_CENTER_Y}, {WIDTH, 120.0f})->GetGameObject();
     MakeImage("Coin", _magicTimeItem->GetTransform(), {0.0f, 24.0f}, {64.0f, 64.0f}, art.coin);
     _magicTimeCoinsCount = MakeText("MagicTimeCoinsCount", _magicTimeItem->GetTransform(), {0.0f, -34.0f},
                                     {WIDTH, 44.0f}, 36);
     _magicTimeCoinsCount->SetText("0");
     _magicTimeItem->SetActive(false);
-    _coinsTarget = MakeRect("CoinsTarget", _magicTimeItem->GetTransform(), {0.0f, 24.0f}, {});
+    _coinsTarget = LevelConditionItem::MakeRect("CoinsTarget", _magicTimeItem->GetTransform(), {0.0f, 24.0f}, {});
     // Flying copies above everything else of the panel, their shadows just under them.
-    _shadowsTransform = MakeRect("Shadows", *_root, {}, {WIDTH, HEIGHT});
-    _elementsTransform = MakeRect("Elements", *_root, {}, {WIDTH, HEIGHT});
+    _shadowsTransform = LevelConditionItem::MakeRect("Shadows", *_root, {}, {WIDTH, HEIGHT});
+    _elementsTransform = LevelConditionItem::MakeRect("Elements", *_root, {}, {WIDTH, HEIGHT});
     _root->GetGameObject().SetActive(false);
 }
 
