@@ -34,6 +34,8 @@ class BaseReplay;
 namespace Norvellan::Game {
 class M3EngineDebugger;
 class M3PointerInput;
+class GameUIController;
+class TutorialController;
 class Match3Scene;
 } // namespace Norvellan::Game
 
@@ -161,6 +163,10 @@ private:
     std::unique_ptr<Match3::M3ViewAnswers> _answers;
     std::unique_ptr<Game::M3PointerInput> _pointerInput;
     std::unique_ptr<Game::M3EngineDebugger> _debugger;
+    // The interface and tutorial the views reach; they outlive the scene.
+    std::unique_ptr<Game::GameUIController> _ui;
+    std::unique_ptr<Game::TutorialController> _tutorial;
+    Engine::GameObject* _popupLayer = nullptr;
     Engine::GameObject* _panel = nullptr;
     std::vector<Engine::TextRenderer*> _panelLines;
     std::deque<ScriptStep> _script;

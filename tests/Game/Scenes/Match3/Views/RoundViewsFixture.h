@@ -82,7 +82,7 @@ protected:
             control, [this] { return std::make_unique<RecordingSoundSource>(playedClips); }, references);
         scene->SetLevelToPlay(&item, {}, false, nullptr);
         scene->SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(
-            std::string(QM_SOURCE_DIR) + "/content/levels/reference-9x9.json"));
+            std::string(QM_SOURCE_DIR) + "/content/levels/" + LevelFile()));
         scene->PrepareLevel();
         scene->Level().LoadRandomSeed(1);
         ASSERT_EQ(scene->LevelRound().Load(scene->Level()), 0);
@@ -118,6 +118,8 @@ protected:
         Engine::Tweens::Reset();
         Engine::SceneManager::Reset();
     }
+    // The shipped level the round plays.
+    virtual std::string LevelFile() const { return "reference-9x9.json"; }
     // More views for the level round view, before it loads.
     virtual void ExtendParts(Norvellan::Game::LevelRoundView::Parts&) {}
     // More scene objects (layers, cameras), before the scene is made.
