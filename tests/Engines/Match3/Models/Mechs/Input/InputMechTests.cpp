@@ -139,10 +139,14 @@ TEST_F(InputMechTest, ActionsAreRoutedToTheirMechs)
     EXPECT_EQ(rules.LogSize(), 5u);
 }
 
-TEST_F(InputMechTest, TheTutorialTapIsLoggedOnlyWhenItEndsAHiderOnlyStep)
+TEST_F(InputMechTest, WithoutATutorialItsTapIsRefused)
 {
-    // Without a tutorial the tap is refused.
     EXPECT_FALSE(Trigger(std::make_shared<TutorialNextStepAction>()));
+    EXPECT_EQ(rules.LogSize(), 0u);
+}
+
+TEST(InputMechTutorialTest, TheTutorialTapIsLoggedOnlyWhenItEndsAHiderOnlyStep)
+{
     InputRulesRound withTutorial({.tutorial = true});
     ASSERT_EQ(withTutorial.LoadCode(), 0);
     withTutorial.PutBoard({"12", "21"});
