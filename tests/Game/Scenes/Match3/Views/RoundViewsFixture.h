@@ -11,6 +11,7 @@
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
+#include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Library/Items/LevelLibItem.h"
@@ -103,6 +104,9 @@ protected:
         parts.stopMusic = [] {};
         ExtendParts(parts);
         view = std::make_unique<Game::LevelRoundView>(std::move(parts));
+        // The views' timeline at the round's time, as the scene's engine
+        // start leaves it: what the views schedule at load waits its delay.
+        scene->TimeLineScheduler().Update(scene->EngineUpdater().passedTime / 1000.0);
         view->Load();
     }
     void TearDown() override

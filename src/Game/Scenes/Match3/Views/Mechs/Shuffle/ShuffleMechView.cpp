@@ -10,6 +10,7 @@
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
+#include "Game/Scenes/Match3/Views/Tiles/TileViewAlphaUtil.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Game/UI/GameUIController.h"
 #include "Helpers/NVExtension.h"
@@ -174,8 +175,13 @@ void ShuffleMechView::OnShuffleFinished()
         for (const auto& ref : _tiles) {
             const Match3::Tile* tile = ref.Get();
             TileView* view = tile && tiles ? tiles->GetTileViewByModel(*tile) : nullptr;
-            if (view)
-                AsColored(*view).ForceShuffleComplete();
+            if (!view)
+                continue;
+            AsColored(*view).ForceShuffleComplete();
+            // Whatever its half-move or fade was doing: at rest on its cell.
+            const Match3Core::GridCell pos = tile->NearestGridCell();
+            view->Move(Match3Core::GridPoint(static_cast<float>(pos.row), static_cast<float>(pos.col)));
+            view->AlphaUtil().SetAlpha(1.0f);
         }
     } catch (const std::exception&) {
         throw Match3Core::M3Exception(*this, "OnShuffleFinished error!");

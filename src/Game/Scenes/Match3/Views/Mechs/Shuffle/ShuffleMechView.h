@@ -30,8 +30,9 @@ public:
     using Entry = std::pair<Match3Core::M3PooledRef<Match3::Tile>, TileShuffleAnimSettings>;
 
     void OnShuffleStarted(const std::vector<Match3::Tile*>& tiles) override;
-    // Throws the engine's M3Exception "OnShuffleFinished error!" when a
-    // shuffled tile's view is not a coloured tile view.
+    // Every shuffled tile in its final look, at rest on its cell. Throws the
+    // engine's M3Exception "OnShuffleFinished error!" when a shuffled tile's
+    // view is not a coloured tile view.
     void OnShuffleFinished() override;
 
     // A shuffled neighbour among the eight around the tile with no part yet;

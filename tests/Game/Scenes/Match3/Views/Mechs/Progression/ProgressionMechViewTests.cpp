@@ -1,4 +1,5 @@
 #include "Engines/Match3/Models/Mechs/Progression/ProgressionMech.h"
+#include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/MaskView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 #include "Scene/SceneCamera.h"
@@ -22,6 +23,9 @@ class ProgressionFixture : public TestSupport::RoundViewsFixture {
 protected:
     void ExtendReferences(Game::Match3SceneReferences& refs) override
     {
+        // Centred on the match-3 area: no offsets left by other scenes.
+        Game::Match3SceneSizeHelper::boardCameraDx = 0.0f;
+        Game::Match3SceneSizeHelper::boardCameraDy = 0.0f;
         camera = Engine::GameObject::Create("BoardCamera")->AddComponent<Engine::SceneCamera>();
         camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         refs.boardCamera = camera;
