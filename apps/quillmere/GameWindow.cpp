@@ -29,6 +29,8 @@
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
+#include "Game/Tutorial/TutorialController.h"
+#include "Game/UI/GameUIController.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Input/Input.h"
@@ -136,6 +138,8 @@ GameWindow::~GameWindow()
     _scene = nullptr;
     _pointerInput.reset();
     _screens.reset();
+    _tutorial.reset();
+    _ui.reset();
     Engine::SceneManager::Reset();
 }
 
@@ -195,6 +199,14 @@ void GameWindow::Start()
     _scene->SetFixedSeed(_options.seed);
     _scene->ShowDefaultScreenBg();
     _scene->LevelRoundViewLoaded().Add([this] { OnLevelRoundViewLoaded(); });
+    _ui = std::make_unique<Game::GameUIController>();
+    _tutorial = std::make_unique<Game::TutorialController>();
+    _popupLayer = Engine::GameObject::Create("LevelPopups", &_references.board->GetTransform());
+    Game::LevelPopupTextPresenter& popups = _ui->levelPopupTextPresenter();
+    popups.SetLayer(&_popupLayer->GetTransform());
+    popups.SetTextLookup([](const std::string& key) {
+        return key == Game::LevelPopupTextPresenter::NO_MOVES ? std::string("No moves!") : std::string("Reshuffle!");
+    });
 
     // The board's input view reads the pointer; presses over the level
     // screens' buttons are theirs.
@@ -235,13 +247,11 @@ void GameWindow::PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts)
 void GameWindow::OnLevelRoundViewLoaded()
 {
     // The views still missing answer the round as the round host does; the
-    // board camera looks at the board's middle, as the progression view would place it.
+    // progression view has placed the board camera.
     _answers = std::make_unique<Match3::M3ViewAnswers>(_scene->LevelRound());
-    const Match3Core::GridRect& area = _scene->RoundView()->Board().BoardArea();
-    const Engine::Rect rect = Game::BoardView::GetLocalRect(area);
-    _references.boardCamera->GetTransform().SetPosition(
-        {rect.x + rect.width * 0.5f + Game::Match3SceneSizeHelper::boardCameraDx,
-         rect.y - rect.height * 0.5f + Game::Match3SceneSizeHelper::boardCameraDy, -10.0f});
+    // The level's pop-ups show over the board's middle.
+    const Engine::Rect rect = Game::BoardView::GetLocalRect(_scene->RoundView()->Board().BoardArea());
+    _popupLayer->GetTransform().SetLocalPosition({rect.x + rect.width * 0.5f, rect.y - rect.height * 0.5f, 0.0f});
 }
 
 void GameWindow::TryStartLevel(Game::LevelLibItem*, std::vector<Game::StartLevelBoostInfo> startBoosts)

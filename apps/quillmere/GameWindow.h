@@ -33,6 +33,8 @@ class BaseReplay;
 namespace Norvellan::Game {
 class M3EngineDebugger;
 class M3PointerInput;
+class GameUIController;
+class TutorialController;
 class Match3Scene;
 } // namespace Norvellan::Game
 
@@ -162,6 +164,10 @@ private:
     std::unique_ptr<Game::M3EngineDebugger> _debugger;
     // The goal panel: the scene's UI while a level plays.
     std::unique_ptr<LevelHud> _hud;
+    // The interface and tutorial the views reach; they outlive the scene.
+    std::unique_ptr<Game::GameUIController> _ui;
+    std::unique_ptr<Game::TutorialController> _tutorial;
+    Engine::GameObject* _popupLayer = nullptr;
     std::deque<ScriptStep> _script;
     // 0 idle, then the frames of the gesture under way.
     int _scriptPhase = 0;

@@ -4,6 +4,8 @@
 #include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3Host/M3HostKit.h"
 #include "Engines/Match3/Models/M3ViewAnswers.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/TutorialNextStepAction.h"
+#include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
 #include "Engines/Match3/Models/LevelRound.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
@@ -222,6 +224,7 @@ M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int 
     const auto* finishMech = round.FindMech<FinishMech>();
     const auto* failProlongMech = round.FindMech<FailProlongMech>();
     const auto* magicTimeMech = round.FindMech<MagicTimeMech>();
+    const auto* tutorialMech = round.FindMech<TutorialMech>();
     // Kept by the round for its next loads, as the bot plays many on one.
     auto& moveSearch = api->RoundShared<MoveSearch>();
     moveSearch.searcher.Load(*api);
@@ -243,6 +246,13 @@ M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int 
             observer(round);
         if (moves >= MAX_MOVES)
             throw Match3Core::M3Exception("m3 bot", "round still going after " + std::to_string(MAX_MOVES) + " moves");
+        // A step that only shows part of the board waits for the player's tap.
+        if (tutorialMech != nullptr && tutorialMech->IsReadyForStep() && !tutorialMech->IsForbiddingAll()
+            && tutorialMech->IsCurrentAllowedActionsSetOnlyHider()) {
+            if (!round.TryTriggerInputAction(std::make_shared<TutorialNextStepAction>()))
+                throw Match3Core::M3Exception("m3 bot", "the round refused the tap on a tutorial step");
+            continue;
+        }
         if (!MakeMove(round, moveSearch, picker))
             throw Match3Core::M3Exception("m3 bot", "no move on a settled board that the round goes on with");
     }

@@ -14,6 +14,7 @@
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Engines/Match3Core/Replays/BaseReplay.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Game/Scenes/Match3/Views/Mechs/Progression/MaskView.h"
 #include "Game/Scenes/Match3/ILevelController.h"
 #include "Game/Scenes/Match3/IMatch3Events.h"
 #include "Game/Scenes/Match3/IPlayer.h"
@@ -87,6 +88,10 @@ Match3Scene::Match3Scene(const ControlLibraryClient& control, const LevelSoundPo
     _poolContext = std::make_unique<M3PoolContext>();
     _poolContext->pooledGameObjectContainer = _references.poolContainer;
     _sceneState = std::make_unique<M3SceneState>();
+    // The prefab has no page-mask object of its own yet: the mask keeps its
+    // state and materials, and the level background it would show.
+    _maskView = std::make_unique<MaskView>();
+    _maskView->Bind(nullptr, nullptr, _references.screenBg);
     _m3TweenManager = std::make_unique<M3TweenManager>();
     _m3EngineUpdater = std::make_unique<M3EngineUpdater>(*_levelRound, *_m3TimeLineScheduler, *_m3Juggler);
 

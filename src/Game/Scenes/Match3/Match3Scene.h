@@ -42,6 +42,7 @@ class M3Gfx;
 class M3Juggler;
 class M3PoolContext;
 class M3SceneState;
+class MaskView;
 class M3TimeLineScheduler;
 class M3TweenManager;
 class QuillmereLevelRound;
@@ -120,6 +121,8 @@ public:
     M3PoolContext& PoolContext() { return *_poolContext; }
     // What the views of a round hand each other.
     M3SceneState& SceneState() { return *_sceneState; }
+    // The page mask; lives as long as the scene.
+    MaskView* maskView() const { return _maskView.get(); }
 
     // Window manager and page switches hold these; throws std::runtime_error
     // "M3 round interaction lock error!" for a removal without an addition.
@@ -257,6 +260,7 @@ private:
     std::unique_ptr<M3TweenManager> _m3TweenManager;
     std::unique_ptr<M3PoolContext> _poolContext;
     std::unique_ptr<M3SceneState> _sceneState;
+    std::unique_ptr<MaskView> _maskView;
     std::unique_ptr<M3EngineUpdater> _m3EngineUpdater;
     LevelSoundPool _levelSounds;
     std::unique_ptr<M3Gfx> _gfx;

@@ -13,6 +13,7 @@
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
 #include "Engines/Match3/Models/Mechs/Finish/FinishMechFinishReason.h"
+#include "Engines/Match3/Models/Mechs/Progression/ProgressionMech.h"
 #include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
@@ -21,6 +22,7 @@
 #include "Game/Scenes/Match3/AfterLevelShowControllerCreator.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardCameraMaskController.h"
+#include "Game/Scenes/Match3/Views/Mechs/Progression/MaskView.h"
 #include "Game/Scenes/Match3/IAfterLevelPlayer.h"
 #include "Game/Scenes/Match3/ILevelWindows.h"
 #include "Game/Scenes/Match3/IMatch3Analytics.h"
@@ -220,7 +222,9 @@ void Match3Scene::PrepareAssetLinks()
 {
     // The board camera's mask draws into the art package's mask texture,
     // through its controller when it has one. The progression element's mask
-    // view takes its material when it is built.
+    // view takes its material here.
+    if (_gfxAssets)
+        _maskView->MainInit(*_gfxAssets);
     if (!_references.maskCamera || !_gfxAssets)
         return;
     const std::string texture = _gfxAssets->GetRenderTarget(MASK_TEXTURE);
@@ -279,10 +283,14 @@ void Match3Scene::PrepareGfx()
 void Match3Scene::PrepareSceneObjects()
 {
     const auto* boardMech = _levelRound->FindMech<Match3::BoardMech>();
+    // On a board of pages the camera shows one page at a time.
+    const auto* progression = _levelRound->FindMech<Match3::ProgressionMech>();
+    const Match3Core::GridRect shown = progression && progression->PageCount() > 1
+                                           ? progression->Pages().front()
+                                           : (boardMech ? boardMech->Area() : Match3Core::GridRect());
     if (_references.boardCamera && boardMech)
-        Match3SceneSizeHelper::SetBoardCameraSize(*_references.boardCamera, boardMech->Area().rowCount,
-                                                  boardMech->Area().colCount, _control.m3BoardAutoScaleEnabled,
-                                                  _screenLayout);
+        Match3SceneSizeHelper::SetBoardCameraSize(*_references.boardCamera, shown.rowCount, shown.colCount,
+                                                  _control.m3BoardAutoScaleEnabled, _screenLayout);
     SetSceneObjectsActive(true);
 }
 

@@ -200,8 +200,11 @@ TEST_F(Match3SceneLifeCycleTest, PreparationRunsItsStepsInOrderAndTheRoundAdvanc
     log.clear();
     scene->Activate();
     EXPECT_TRUE(scene->IsActive());
-    EXPECT_TRUE(scene->M3RoundInteractionsAllowed());
     EXPECT_EQ(log, CallLog{"SwitchToLevel"});
+    // The opening's second holds the board.
+    EXPECT_FALSE(scene->M3RoundInteractionsAllowed());
+    Frames(20);
+    EXPECT_TRUE(scene->M3RoundInteractionsAllowed());
 }
 
 TEST_F(Match3SceneLifeCycleTest, AWinEndsInteractionsRecordsTheWinBeforeTheOverlayAndLeavesTheLevel)
@@ -248,6 +251,7 @@ TEST_F(Match3SceneLifeCycleTest, AQuitWithLivesOffersTheRestartWindowAndTheSameS
     scene->PrepareToActivate([&] { prepared = true; });
     ASSERT_TRUE(prepared) << shell.failure;
     scene->Activate();
+    Frames(21);
     EXPECT_TRUE(scene->M3RoundInteractionsAllowed());
     EXPECT_EQ(scene->CurrentRandomSeed(), 5);
 }

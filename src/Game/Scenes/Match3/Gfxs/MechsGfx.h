@@ -8,6 +8,7 @@
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxPools.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechGfx.h"
 
 #include <memory>
 #include <string_view>

@@ -67,6 +67,6 @@ QM_MECH_GFX(StartAndFailBoostsMechGfx, startBoosts, Match3::MechId::START_BONUS,
 QM_OWN_MECH_GFX(SwapMechGfx, swap, Match3::MechId::SWAP, MechGfx, "", false)
 QM_MECH_GFX(TicketMechGfx, ticket, Match3::MechId::TICKET, OptionalMechGfx, "element-ticket", true)
 QM_MECH_GFX(TowelMechGfx, towel, Match3::MechId::TOWEL, OptionalMechGfx, "element-towel", false)
-QM_MECH_GFX(TutorialMechGfx, tutorial, Match3::MechId::TUTORIAL, MechGfx, "", false)
+QM_OWN_MECH_GFX(TutorialMechGfx, tutorial, Match3::MechId::TUTORIAL, MechGfx, "", false)
 QM_MECH_GFX(TvMechGfx, tv, Match3::MechId::TV, OptionalMechGfx, "element-tv", false)
 QM_MECH_GFX(WaterMechGfx, water, Match3::MechId::WATER, OptionalMechGfx, "element-water", true)

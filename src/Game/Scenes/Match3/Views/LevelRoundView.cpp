@@ -20,6 +20,7 @@
 #include "Game/Scenes/Match3/Utils/Pools/GameM3Pool.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechViewFactory.h"
+#include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Tutorial/TutorialController.h"
 
@@ -174,7 +175,8 @@ void LevelRoundView::OnForcedWinForDebug()
 
 void LevelRoundView::AbortProgressionProcesses()
 {
-    // The progression view runs no processes of its own yet.
+    if (ProgressionMechView* progression = ProgressionMechView::CurrentInstance())
+        progression->AbortCurrentProcesses();
 }
 
 void LevelRoundView::ActivateRestingBoardViews()

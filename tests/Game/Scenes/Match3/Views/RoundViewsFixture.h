@@ -11,6 +11,7 @@
 #include "Game/Scenes/Match3/ControlLibraryClient.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
+#include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Library/Items/LevelLibItem.h"
@@ -77,12 +78,12 @@ protected:
         ExtendReferences(references);
         item.id = 7;
         item.order = 1;
-        item.file = levelFile;
+        item.file = LevelFile();
         scene = std::make_unique<Game::Match3Scene>(
             control, [this] { return std::make_unique<RecordingSoundSource>(playedClips); }, references);
         scene->SetLevelToPlay(&item, {}, false, nullptr);
         scene->SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(
-            std::string(QM_SOURCE_DIR) + "/content/levels/" + levelFile));
+            std::string(QM_SOURCE_DIR) + "/content/levels/" + LevelFile()));
         scene->PrepareLevel();
         scene->Level().LoadRandomSeed(1);
         ASSERT_EQ(scene->LevelRound().Load(scene->Level()), 0);
@@ -103,6 +104,9 @@ protected:
         parts.stopMusic = [] {};
         ExtendParts(parts);
         view = std::make_unique<Game::LevelRoundView>(std::move(parts));
+        // The views' timeline at the round's time, as the scene's engine
+        // start leaves it: what the views schedule at load waits its delay.
+        scene->TimeLineScheduler().Update(scene->EngineUpdater().passedTime / 1000.0);
         view->Load();
     }
     void TearDown() override
@@ -118,6 +122,8 @@ protected:
         Engine::Tweens::Reset();
         Engine::SceneManager::Reset();
     }
+    // The shipped level the round plays.
+    virtual std::string LevelFile() const { return levelFile; }
     // More views for the level round view, before it loads.
     virtual void ExtendParts(Norvellan::Game::LevelRoundView::Parts&) {}
     // More scene objects (layers, cameras), before the scene is made.

@@ -22,6 +22,7 @@
 #include "Engines/Match3/Models/Mechs/Input/Actions/MaulBoostAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/SkipAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/SkipTutorialAction.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/TutorialNextStepAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputActionId.h"
 
 namespace Norvellan::Match3 {
@@ -41,6 +42,7 @@ std::unique_ptr<Match3Core::BaseInputAction> InputActionFactory::CreateInputActi
     case InputActionId::GLOVE_BOOST_FIRST_CELL: return std::make_unique<GloveBoostFirstCellAction>();
     case InputActionId::ANY_KEY: return std::make_unique<AnyKeyAction>();
     case InputActionId::SKIP_TUTORIAL: return std::make_unique<SkipTutorialAction>();
+    case InputActionId::TUTORIAL_NEXT_STEP: return std::make_unique<TutorialNextStepAction>();
     case InputActionId::DBG_HIT: return std::make_unique<DbgHitAction>();
     case InputActionId::DBG_SPAWN_BOOST_TILE: return std::make_unique<DbgSpawnBoostTileAction>();
     case InputActionId::DBG_CHANGE_TURNS: return std::make_unique<DbgChangeTurnsAction>();

@@ -2,7 +2,7 @@
 
 namespace Norvellan::Match3 {
 
-// The ids of the input actions, as the replay text stores them. 1 to 12 are
+// The ids of the input actions, as the replay text stores them. 1 to 13 are
 // the player's actions; from MIN_DBG_ID on they are the debug tools', which
 // only rounds that allow debugging execute.
 struct InputActionId {
@@ -18,6 +18,7 @@ struct InputActionId {
     static constexpr int GLOVE_BOOST_FIRST_CELL = 10;
     static constexpr int ANY_KEY = 11;
     static constexpr int SKIP_TUTORIAL = 12;
+    static constexpr int TUTORIAL_NEXT_STEP = 13;
 
     static constexpr int MIN_DBG_ID = 64;
     static constexpr int DBG_HIT = 64;

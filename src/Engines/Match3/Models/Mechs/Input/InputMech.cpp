@@ -54,7 +54,7 @@ bool ParamsAreWritable(const BaseInputAction& action)
 
 bool IsKnownActionId(int id)
 {
-    return (id >= InputActionId::NEARBY_POS && id <= InputActionId::SKIP_TUTORIAL)
+    return (id >= InputActionId::NEARBY_POS && id <= InputActionId::TUTORIAL_NEXT_STEP)
            || (id >= InputActionId::MIN_DBG_ID && id <= InputActionId::DBG_JET);
 }
 
@@ -191,6 +191,10 @@ bool InputMech::ExecutePlayerAction(BaseInputAction& action)
         if (_tutorialMech)
             _tutorialMech->SkipAll();
         return true;
+    case InputActionId::TUTORIAL_NEXT_STEP:
+        // Refused unless the current step shows only part of the board, so
+        // a stray tap in a replay changes nothing.
+        return _tutorialMech && _tutorialMech->TryGoToNextHiderOnlyStep();
     default:
         return false;
     }

@@ -17,6 +17,9 @@ public:
     virtual bool TestCellIsGoodForNearbyPosAction(BoardCell& fromCell) = 0;
     // The skip-tutorial input action.
     virtual void SkipAll() = 0;
+    // The tap that ends a step showing only part of the board: false when
+    // no such step is current.
+    virtual bool TryGoToNextHiderOnlyStep() = 0;
 };
 
 } // namespace Norvellan::Match3

@@ -148,6 +148,14 @@ bool TutorialMech::IsCurrentAllowedActionsSetOnlyHider() const
            && _currentAllowedActionsSet->triggerTileCells.IsEmpty();
 }
 
+bool TutorialMech::TryGoToNextHiderOnlyStep()
+{
+    if (!IsRestricting() || !IsCurrentAllowedActionsSetOnlyHider())
+        return false;
+    GoToNextCellInputBlockStep(false);
+    return true;
+}
+
 void TutorialMech::HandleAllMechDestabilized()
 {
     if (!_isActive || _forbidAll || !_currentAllowedActionsSet)

@@ -90,6 +90,9 @@ public:
     bool TestAllowsBoostAction(const Match3Core::GridCell& /*atPos*/) const { return true; }
     // The skip-tutorial input action: accepted, the round unchanged.
     void SkipAll() override {}
+    // The tutorial-next-step input action, on a hider-only step of an
+    // active tutorial whose move is not playing out.
+    bool TryGoToNextHiderOnlyStep() override;
 
     // The tutorial has ended in this round (completed or aborted).
     bool isDone = false;

@@ -9,8 +9,11 @@
 #include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Shuffle/ShuffleMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
 
 #include <algorithm>

@@ -75,19 +75,13 @@
 #include "Engines/Match3/Models/Mechs/Popcorn/IPopcornMechListener.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/PopcornMech.h"
 #include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
-#include "Engines/Match3/Models/Mechs/Progression/IProgressionMechListener.h"
-#include "Engines/Match3/Models/Mechs/Progression/ProgressionMech.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
-#include "Engines/Match3/Models/Mechs/Shuffle/IShuffleMechListener.h"
-#include "Engines/Match3/Models/Mechs/Shuffle/ShuffleMech.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementMechListener.h"
 #include "Engines/Match3/Models/Mechs/Water/IWaterMechListener.h"
 #include "Engines/Match3/Models/Mechs/Water/WaterMech.h"
-#include "Engines/Match3/Models/Mechs/Tutorial/ITutorialMechListener.h"
-#include "Engines/Match3/Models/Mechs/Tutorial/TutorialMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
@@ -210,20 +204,6 @@ public:
     void LogBoosts(const std::vector<int>&) override { Redraw(); }
 };
 
-class ShuffleMechView final : public ListeningPlaceholderMechView<Match3::ShuffleMech> {
-public:
-    void OnShuffleStarted(const std::vector<Match3::Tile*>&) override { Redraw(); }
-    void OnShuffleFinished() override { Redraw(); }
-};
-
-class ProgressionMechView final : public ListeningPlaceholderMechView<Match3::ProgressionMech> {
-public:
-    void OnPageSwitchingTryStart() override { Redraw(); }
-    void OnPageSwitchingStart() override { Redraw(); }
-    void OnPageSwitchingFinish() override { Redraw(); }
-    void OnPageSwitchingTryFinish() override { Redraw(); }
-};
-
 class LineMechView final : public ListeningPlaceholderMechView<Match3::LineMech> {
 public:
     void OnLineWaveProcessStarted(Match3::BoardCell&, Match3::LineWaveProcess&) override { Redraw(); }
@@ -273,13 +253,6 @@ public:
     void OnDamageTile(Match3::CookieTile&) override { Redraw(); }
     void OnTileLevelChanged(Match3::CookieTile&) override { Redraw(); }
     void OnTurnIntoSimpleTile(Match3::CookieTile&) override { Redraw(); }
-};
-
-class TutorialMechView final : public ListeningPlaceholderMechView<Match3::TutorialMech> {
-public:
-    void OnTutorialStarted() override { Redraw(); }
-    void OnCurrentAllowedActionsSetChanged() override { Redraw(); }
-    void OnAllForbidden() override { Redraw(); }
 };
 
 class LollipopMechView final : public ListeningPlaceholderMechView<Match3::LollipopMech> {

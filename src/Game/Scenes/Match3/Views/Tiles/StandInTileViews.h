@@ -20,6 +20,7 @@
 #include "Engines/Match3/Models/Mechs/Coin/CoinTile.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewOf.h"
 
 namespace Engine {
@@ -41,9 +42,19 @@ private:
     Engine::SpriteRenderer* _renderer = nullptr;
 };
 
+// Answers as a coloured tile view, so that a shuffle or a match meeting a
+// stand-in redraws it in its tile's colour: the stand-in has no match
+// animation and no picture to hand over.
 template <typename T>
-class PlaceholderTileView : public TileViewOf<T> {
+class PlaceholderTileView : public TileViewOf<T>, public IColoredTileView {
 public:
+    void SaveDataForShowMatch(int index) override { _savedForShowMatchIndex = index; }
+    int SavedForShowMatchIndex() const override { return _savedForShowMatchIndex; }
+    void ShowMatch(float) override {}
+    M3GfxAnimation* UnlinkMainAnimForEmergence() override { return nullptr; }
+    void UpdateContentColor() override { _drawing.Draw(*this); }
+    void ForceShuffleComplete() override { UpdateContentColor(); }
+
     void ShowAppear(float) override {}
     void ShowBlow() override {}
     std::vector<Engine::SpriteRenderer*> EnumerateCurrentContentSpriteRenderers() const override
@@ -60,6 +71,7 @@ protected:
 
 private:
     PlaceholderTileDrawing _drawing;
+    int _savedForShowMatchIndex = -1;
 };
 
 class LineTileView final : public PlaceholderTileView<Match3::LineTile> {};

@@ -191,7 +191,7 @@ TEST_F(InputActionTest, FactoryKnowsExactlyTheGamesIds)
 {
     const InputActionFactory factory;
     for (int id = 0; id <= 255; ++id) {
-        const bool known = (id >= 1 && id <= 12) || (id >= 64 && id <= 73);
+        const bool known = (id >= 1 && id <= 13) || (id >= 64 && id <= 73);
         const auto action = factory.CreateInputAction(id);
         ASSERT_EQ(action != nullptr, known) << id;
         if (action) {
@@ -203,7 +203,7 @@ TEST_F(InputActionTest, FactoryKnowsExactlyTheGamesIds)
             }
         }
     }
-    EXPECT_EQ(factory.CreateInputAction(13), nullptr);
+    EXPECT_EQ(factory.CreateInputAction(14), nullptr);
     EXPECT_EQ(factory.CreateInputAction(63), nullptr);
     EXPECT_EQ(factory.CreateInputAction(-1), nullptr);
 }

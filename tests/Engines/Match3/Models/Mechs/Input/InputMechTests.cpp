@@ -21,6 +21,7 @@
 #include "Engines/Match3/Models/Mechs/Input/Actions/MaulBoostAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/SkipAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/SkipTutorialAction.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/TutorialNextStepAction.h"
 #include "Engines/Match3/Models/Mechs/Input/IInputListenMech.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
@@ -65,7 +66,7 @@ TEST_F(InputMechTest, InputLockLetsOnlySkipProlongAnswerAndMagicTimeContinueThro
     EXPECT_FALSE(Trigger(std::make_shared<AnyKeyAction>()));
     EXPECT_FALSE(Trigger(std::make_shared<HammerBoostAction>(GridCell(0, 0))));
     // Even an unknown id is refused before it could fault.
-    EXPECT_FALSE(Trigger(std::make_shared<UnknownAction>(13)));
+    EXPECT_FALSE(Trigger(std::make_shared<UnknownAction>(14)));
     EXPECT_EQ(rules.LogSize(), 0u);
     EXPECT_TRUE(rules.Swap().IsStable());
     EXPECT_FALSE(rules.Input().TestPosIsGoodForSomeAction({0, 0}));
@@ -138,9 +139,37 @@ TEST_F(InputMechTest, ActionsAreRoutedToTheirMechs)
     EXPECT_EQ(rules.LogSize(), 5u);
 }
 
+TEST_F(InputMechTest, WithoutATutorialItsTapIsRefused)
+{
+    EXPECT_FALSE(Trigger(std::make_shared<TutorialNextStepAction>()));
+    EXPECT_EQ(rules.LogSize(), 0u);
+}
+
+TEST(InputMechTutorialTest, TheTutorialTapIsLoggedOnlyWhenItEndsAHiderOnlyStep)
+{
+    InputRulesRound withTutorial({.tutorial = true});
+    ASSERT_EQ(withTutorial.LoadCode(), 0);
+    withTutorial.PutBoard({"12", "21"});
+    const auto trigger = [&withTutorial] {
+        return withTutorial.Round().TryTriggerInputAction(std::make_shared<TutorialNextStepAction>());
+    };
+    auto& tutorial = withTutorial.Fake<FakeTutorialMech>(MechId::TUTORIAL);
+    EXPECT_FALSE(trigger());
+    EXPECT_EQ(withTutorial.LogSize(), 0u);
+    tutorial.hiderOnly = true;
+    EXPECT_TRUE(trigger());
+    EXPECT_EQ(tutorial.nextSteps, 2);
+    ASSERT_EQ(withTutorial.LogSize(), 1u);
+    EXPECT_EQ(withTutorial.Input().GetActionLogItems()[0].action->ToString(), "tutorial next step");
+    // Under an input lock it never reaches the tutorial.
+    withTutorial.Input().AddLockCount();
+    EXPECT_FALSE(trigger());
+    EXPECT_EQ(tutorial.nextSteps, 2);
+}
+
 TEST_F(InputMechTest, UnknownIdIsAProgrammingFault)
 {
-    for (const int id : {13, 63, 74}) {
+    for (const int id : {14, 63, 74}) {
         try {
             Trigger(std::make_shared<UnknownAction>(id));
             ADD_FAILURE() << id;

@@ -217,8 +217,15 @@ public:
     bool TestAllowsNearbyPosAction(BoardCell&, BoardCell&) override { return allows; }
     bool TestCellIsGoodForNearbyPosAction(BoardCell&) override { return allows; }
     void SkipAll() override { ++skips; }
+    bool TryGoToNextHiderOnlyStep() override
+    {
+        ++nextSteps;
+        return hiderOnly;
+    }
     bool allows = true;
+    bool hiderOnly = false;
     int skips = 0;
+    int nextSteps = 0;
 };
 
 // One page of the board; Switch moves to another area.

@@ -8,6 +8,7 @@
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/ITappedMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
+#include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Input/Input.h"
 #include "Input/InputEvent.h"
@@ -72,6 +73,9 @@ protected:
     void SetUp() override
     {
         RoundViewsFixture::SetUp();
+        // Play without the opening, the board where the screen expects it.
+        Game::ProgressionMechView::CurrentInstance()->AbortCurrentProcesses();
+        camera->GetTransform().SetPosition({SCREEN / 2.0f / PIXELS_PER_UNIT, -SCREEN / 2.0f / PIXELS_PER_UNIT, -10.0f});
         pointer.input = &input;
         pointer.eventSystem = Engine::GameObject::Create("Events")->AddComponent<Engine::EventSystem>(input);
         pointer.screenSize = {SCREEN, SCREEN};
