@@ -305,6 +305,19 @@ void BuildRow(const json& row, PackageBuild& build)
         build.manifest.push_back({{"name", name}, {"type", "scene"}, {"file", file}});
         return;
     }
+    if (row.value("type", "") == "prefab") {
+        // A prefab written whole: a node of rect, components and children
+        // (children may place other rows as {"prefab": name}).
+        const auto node = row.find("node");
+        if (node == row.end() || !node->is_object())
+            throw std::runtime_error("a prefab row gives its object as \"node\"");
+        json written = *node;
+        written["name"] = name;
+        const std::string file = "prefabs/" + name + ".json";
+        WriteJson(build.out / file, written);
+        build.manifest.push_back({{"name", name}, {"type", "prefab"}, {"file", file}});
+        return;
+    }
     json prefab{{"name", name}, {"components", json::array()}};
     if (const auto active = row.find("active"); active != row.end()) {
         if (!active->is_boolean())

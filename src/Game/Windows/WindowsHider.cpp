@@ -141,7 +141,8 @@ void WindowsHider::ClearOnDestroy()
 {
     if (_currentProcess)
         _currentProcess->OnKill.Remove(_killHandle);
-    KillViewTweens(true);
+    // Destroyed with its object, the image can no longer take the tween's end.
+    KillViewTweens(_view && !_view->IsDestroyed());
 }
 
 } // namespace Norvellan::Game
