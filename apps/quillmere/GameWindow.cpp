@@ -186,7 +186,7 @@ void GameWindow::Start()
     _control.m3JetFlightMaxTotalDur2 = engineTuning.m3JetFlightMaxTotalDur2;
     LoadScene();
     _screens = std::make_unique<StandInLevelScreens>(
-        _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)});
+        _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)}, _content->Assets().MainUi().get());
     _player = std::make_unique<StandInPlayer>(_item);
     _scene->defaultScreenBgSprite = _content->Assets().MainM3()->GetSprite("background-default", true);
     const auto w = static_cast<float>(WIDTH);
