@@ -52,12 +52,12 @@ GameWindowManager::GameWindowManager() : GameWindowManager(nullptr, nullptr) {}
 GameWindowManager::GameWindowManager(Engine::Transform* windowsLayer, Core::IAssetFactory* ui)
     : WindowManager(OnlyManagerLayer(windowsLayer)), _ui(ui)
 {
-    CurrentInstance() = this;
     if (Hider() && _ui)
         if (auto sprite = _ui->GetSprite(HIDER_SPRITE, true)) {
             Hider()->View()->SetSprite(std::move(sprite));
             Hider()->View()->SetType(Engine::Image::EType::Sliced);
         }
+    CurrentInstance() = this;
 }
 
 GameWindowManager::~GameWindowManager()

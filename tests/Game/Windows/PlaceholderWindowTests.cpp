@@ -48,6 +48,12 @@ protected:
         for (int i = 0; i < 300 && !ui->BundleIsReady() && !ui->BundleIsError(); ++i)
             Frames(1);
         ASSERT_TRUE(ui->BundleIsReady());
+        // As the game's start-up leaves the main UI package: its atlases preloaded.
+        bool preloaded = false;
+        ui->PreloadAllAtlases([&preloaded] { preloaded = true; });
+        for (int i = 0; i < 300 && !preloaded; ++i)
+            Frames(1);
+        ASSERT_TRUE(preloaded);
         layer = &Engine::GameObject::CreateWith<Engine::RectTransform>("WindowsLayer")->GetTransform();
         windows = std::make_unique<GameWindowManager>(layer, ui.get());
     }
