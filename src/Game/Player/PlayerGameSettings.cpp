@@ -19,10 +19,7 @@ std::string PlayerGameSettings::ToJson() const
 }
 
 // The stored order; the plain mapping reads the same keys in any order.
-#define QM_PLAYER_GAME_SETTINGS_FIELDS \
-    locale, isSoundsEnabled, isMusicEnabled, isNotificationsEnabled, isDirty, hash, sid, pid, iid, id, libVersionCode
-
-QM_JSON_RECORD_FIELDS(PlayerGameSettings, QM_PLAYER_GAME_SETTINGS_FIELDS)
-QM_ORDERED_RECORD_FIELDS(PlayerGameSettings, QM_PLAYER_GAME_SETTINGS_FIELDS)
+QM_RECORD_FIELDS(PlayerGameSettings, locale, isSoundsEnabled, isMusicEnabled, isNotificationsEnabled, isDirty, hash, sid,
+                 pid, iid, id, libVersionCode)
 
 } // namespace Norvellan::Game

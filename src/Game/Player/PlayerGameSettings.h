@@ -36,7 +36,6 @@ public:
     // The version code of the build whose shipped library the device's copy was last restored from.
     std::int32_t libVersionCode = 0;
 };
-QM_JSON_RECORD(PlayerGameSettings)
-QM_ORDERED_RECORD(PlayerGameSettings)
+QM_RECORD(PlayerGameSettings)
 
 } // namespace Norvellan::Game
