@@ -185,7 +185,7 @@ void GameWindow::Start()
     _control.m3JetFlightMaxTotalDur2 = engineTuning.m3JetFlightMaxTotalDur2;
     LoadScene();
     _screens = std::make_unique<StandInLevelScreens>(
-        _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)});
+        _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)}, _content->Assets().MainUi().get());
     _hud = std::make_unique<LevelHud>(_content->Assets(),
                                       Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)});
     _player = std::make_unique<StandInPlayer>(_item);

@@ -1,5 +1,7 @@
 #include "StandInLevelScreens.h"
 
+#include "Game/Windows/GameWindowManager.h"
+
 #include "Scene/GameObject.h"
 #include "Ui/Button.h"
 #include "Ui/Canvas.h"
@@ -54,7 +56,8 @@ Engine::Button& MakeButton(const char* name, Engine::Transform& parent, Engine::
 
 } // namespace
 
-StandInLevelScreens::StandInLevelScreens(Engine::Input& input, Engine::Vector2 screenSize) : _screenSize(screenSize)
+StandInLevelScreens::StandInLevelScreens(Engine::Input& input, Engine::Vector2 screenSize, Core::IAssetFactory* ui)
+    : _screenSize(screenSize)
 {
     _root = Engine::GameObject::CreateWith<Engine::RectTransform>("LevelScreens");
     _canvas = _root->AddComponent<Engine::Canvas>();
@@ -71,10 +74,19 @@ StandInLevelScreens::StandInLevelScreens(Engine::Input& input, Engine::Vector2 s
     _banner = &banner->GetGameObject();
     _banner->SetActive(false);
 
-    _restartWindow = &MakeWindow("RestartWindow", LOSE_TEXT, "Restart", "Leave",
-                                 [this](bool leave) { CloseRestartWindow(!leave); });
     _quitWindow = &MakeWindow("QuitWindow", QUIT_TEXT, "Play on", "Quit", [this](bool quit) { CloseQuitWindow(quit); });
+
+    // The windows layer covers the screen, over the banner and the quit window.
+    Engine::RectTransform* layer = MakeRect("WindowsLayer", root, {}, {});
+    layer->SetAnchorMin({0.0f, 0.0f});
+    layer->SetAnchorMax({1.0f, 1.0f});
+    _windows = std::make_unique<Game::GameWindowManager>(layer, ui);
     _canvas->ApplyLayout(_screenSize);
+}
+
+StandInLevelScreens::~StandInLevelScreens()
+{
+    _windows->Dispose();
 }
 
 Engine::GameObject& StandInLevelScreens::MakeWindow(const char* name, const char* titleText, const char* stayText,
@@ -116,7 +128,8 @@ void StandInLevelScreens::HideAll()
     _restartClosed = nullptr;
     _quitClosed = nullptr;
     _banner->SetActive(false);
-    _restartWindow->SetActive(false);
+    _restartWindowOpen = false;
+    _windows->CloseAllWindows(true, false);
     _quitWindow->SetActive(false);
 }
 
@@ -127,7 +140,7 @@ bool StandInLevelScreens::BannerShown() const
 
 bool StandInLevelScreens::RestartWindowOpen() const
 {
-    return _restartWindow->ActiveSelf();
+    return _restartWindowOpen;
 }
 
 bool StandInLevelScreens::QuitWindowOpen() const
@@ -148,7 +161,9 @@ void StandInLevelScreens::ToggleQuitWindow(QuitClosed onClose)
 void StandInLevelScreens::OpenRestartLevelWindow(RestartClosed onClose, std::optional<Game::BoostLibItem>)
 {
     _restartClosed = std::move(onClose);
-    _restartWindow->SetActive(true);
+    _restartWindowOpen = true;
+    _windows->OpenRestartLevelWindow(
+        LOSE_TEXT, [this] { CloseRestartWindow(true); }, [this] { CloseRestartWindow(false); }, false);
 }
 
 void StandInLevelScreens::ShowBanner(Done onDone)
@@ -171,7 +186,7 @@ void StandInLevelScreens::CloseRestartWindow(bool restart)
 {
     if (!RestartWindowOpen())
         return;
-    _restartWindow->SetActive(false);
+    _restartWindowOpen = false;
     if (RestartClosed closed = std::exchange(_restartClosed, nullptr))
         closed(restart, {});
 }

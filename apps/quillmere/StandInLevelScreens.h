@@ -6,6 +6,7 @@
 #include "Core/Vector.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -17,14 +18,23 @@ class Input;
 class Text;
 } // namespace Engine
 
+namespace Norvellan::Core {
+class IAssetFactory;
+}
+
+namespace Norvellan::Game {
+class GameWindowManager;
+}
+
 namespace Norvellan::Quillmere {
 
 // The level-end overlays and windows until the game's own exist: a result
 // banner ("Level complete") that is done when clicked or after a few
 // seconds of game time, a restart window ("Out of turns") with Restart
 // and Leave, and a quit window ("Quit the level?") with Play on and Quit.
-// Drawn on a screen canvas; the other overlays and windows have nothing to
-// show and are done at once.
+// Drawn on a screen canvas; the restart window is the game's placeholder
+// window, opened through the window manager over its dim. The other
+// overlays and windows have nothing to show and are done at once.
 class StandInLevelScreens final : public Game::ILevelOverlays, public Game::ILevelWindows {
 public:
     static constexpr float BANNER_SECONDS = 3.0f;
@@ -35,8 +45,10 @@ public:
     using QuitClosed = std::function<void(bool quit)>;
 
     // Builds the canvas under a new root object of the loaded scene, which
-    // keeps the objects; clicks come from input, which must outlive this.
-    StandInLevelScreens(Engine::Input& input, Engine::Vector2 screenSize);
+    // keeps the objects, and the window manager on its windows layer with the
+    // UI package's windows; clicks come from input. Both must outlive this.
+    StandInLevelScreens(Engine::Input& input, Engine::Vector2 screenSize, Core::IAssetFactory* ui);
+    ~StandInLevelScreens() override;
     StandInLevelScreens(const StandInLevelScreens&) = delete;
     StandInLevelScreens& operator=(const StandInLevelScreens&) = delete;
 
@@ -48,6 +60,7 @@ public:
     bool BannerShown() const;
     bool RestartWindowOpen() const;
     bool QuitWindowOpen() const;
+    Game::GameWindowManager& Windows() const { return *_windows; }
     // The quit window over the board; asked again, it closes as Play on.
     void ToggleQuitWindow(QuitClosed onClose);
     // The screens' event system: a press over one of their objects is theirs.
@@ -80,7 +93,8 @@ private:
     Engine::Canvas* _canvas = nullptr;
     Engine::EventSystem* _eventSystem = nullptr;
     Engine::GameObject* _banner = nullptr;
-    Engine::GameObject* _restartWindow = nullptr;
+    std::unique_ptr<Game::GameWindowManager> _windows;
+    bool _restartWindowOpen = false;
     Engine::GameObject* _quitWindow = nullptr;
     Done _bannerDone;
     float _bannerTime = 0.0f;

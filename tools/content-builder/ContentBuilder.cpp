@@ -135,6 +135,7 @@ struct PackageBuild {
     // Sprites a row shows without drawing them ("sprite": NAME, a particle
     // sheet's frames): checked once every row is drawn.
     std::vector<std::pair<std::string, std::string>> spriteReferences; // (row, sprite)
+    std::vector<std::pair<std::string, std::string>> placedRows; // (prefab row, row it places)
 };
 
 // One more name for the package: a row's, an alias's or a frame's.
@@ -281,6 +282,16 @@ json Renderer(const json& row, const std::string& sprite)
     return renderer;
 }
 
+// The rows a whole prefab's nodes place, checked once every row is read.
+void CollectPlacedRows(const json& node, const std::string& row, PackageBuild& build)
+{
+    if (const auto placed = node.find("prefab"); placed != node.end() && placed->is_string())
+        build.placedRows.emplace_back(row, placed->get<std::string>());
+    for (const json& child : node.value("children", json::array()))
+        if (child.is_object())
+            CollectPlacedRows(child, row, build);
+}
+
 // A child is a row's name, or {"prefab": row, "name", "transform"} placing it.
 json ChildNode(const json& child)
 {
@@ -328,6 +339,20 @@ void BuildRow(const json& row, PackageBuild& build)
         const std::string file = "scenes/" + name + ".json";
         WriteJson(build.out / file, {{"name", name}, {"children", *roots}});
         build.manifest.push_back({{"name", name}, {"type", "scene"}, {"file", file}});
+        return;
+    }
+    if (row.value("type", "") == "prefab") {
+        // A prefab written whole: a node of rect, components and children
+        // (children may place other rows as {"prefab": name}).
+        const auto node = row.find("node");
+        if (node == row.end() || !node->is_object())
+            throw std::runtime_error("a prefab row gives its object as \"node\"");
+        json written = *node;
+        written["name"] = name;
+        CollectPlacedRows(written, name, build);
+        const std::string file = "prefabs/" + name + ".json";
+        WriteJson(build.out / file, written);
+        build.manifest.push_back({{"name", name}, {"type", "prefab"}, {"file", file}});
         return;
     }
     json prefab{{"name", name}, {"components", json::array()}};
@@ -521,6 +546,7 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
                            {},
                            {},
                            {},
+                           {},
                            {}};
         for (const json& row : table.at("rows")) {
             rowName = row.value("name", "(unnamed)");
@@ -541,7 +567,10 @@ int ContentBuilder::Build(const std::filesystem::path& tablePath, const std::fil
             for (const json& child : row.value("children", json::array()))
                 if (!build.names.contains(ChildRowName(child)))
                     throw std::runtime_error("\"" + row.at("name").get<std::string>() + "\" names the unknown row \""
-                        + ChildRowName(child) + "\"");
+                                             + ChildRowName(child) + "\"");
+        for (const auto& [row, placed] : build.placedRows)
+            if (!build.names.contains(placed))
+                throw std::runtime_error("\"" + row + "\" names the unknown row \"" + placed + "\"");
         rowName = "(sprites)";
         for (const auto& [row, sprite] : build.spriteReferences)
             if (!build.sprites.contains(sprite))

@@ -27,6 +27,8 @@ namespace Norvellan::Tools {
 //              "particles": {the ParticleSystem fields of a prefab, "textureSheet": [sprite names]},
 //              "type": "scene", "roots": [prefab node, ...] (a scene loaded by name, its root
 //              objects written as they stand),
+//              "type": "prefab", "node": {prefab node} (a prefab written as it stands: rect,
+//              components and children, which may place rows as {"prefab": ROW NAME}),
 //              "ui": true (a UI element: a rect of the sprite's size with an Image),
 //              "button": true (a UI element that is also a Button),
 //              "border": [left, bottom, right, top] (pixels kept when the image is sliced),

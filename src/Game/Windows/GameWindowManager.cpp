@@ -1,9 +1,16 @@
 #include "Game/Windows/GameWindowManager.h"
 
+#include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Server/Responses/ResponseGame.h"
+#include "Game/UI/Transitions/UiTransition.h"
+#include "Game/Windows/PlaceholderWindow.h"
+#include "Game/Windows/WindowsHider.h"
+#include "Animation/Animator.h"
+#include "Scene/GameObject.h"
+#include "Ui/Image.h"
 
 #include <memory>
 #include <stdexcept>
@@ -30,19 +37,71 @@ GameWindowManager::Answer Once(std::function<void(int)> action)
     };
 }
 
-} // namespace
-
-GameWindowManager::GameWindowManager()
+// Refused before the base is built, so the living manager stays the manager.
+Engine::Transform* OnlyManagerLayer(Engine::Transform* windowsLayer)
 {
     if (CurrentWindowManager())
         throw std::logic_error("There must be only one GameWindowManager!");
+    return windowsLayer;
+}
+
+} // namespace
+
+GameWindowManager::GameWindowManager() : GameWindowManager(nullptr, nullptr) {}
+
+GameWindowManager::GameWindowManager(Engine::Transform* windowsLayer, Core::IAssetFactory* ui)
+    : WindowManager(OnlyManagerLayer(windowsLayer)), _ui(ui)
+{
+    if (Hider() && _ui)
+        if (auto sprite = _ui->GetSprite(HIDER_SPRITE, true)) {
+            Hider()->View()->SetSprite(std::move(sprite));
+            Hider()->View()->SetType(Engine::Image::EType::Sliced);
+        }
     CurrentWindowManager() = this;
 }
 
 GameWindowManager::~GameWindowManager()
 {
+    if (WindowsLayer() && !_disposed)
+        Dispose();
     if (CurrentWindowManager() == this)
         CurrentWindowManager() = nullptr;
+}
+
+void GameWindowManager::Dispose()
+{
+    _disposed = true;
+    WindowManager::Dispose();
+    _windowsCache.clear();
+}
+
+PlaceholderWindow* GameWindowManager::CachedWindow(const std::string& windowName) const
+{
+    const auto it = _windowsCache.find(windowName);
+    return it == _windowsCache.end() ? nullptr : it->second;
+}
+
+PlaceholderWindow* GameWindowManager::GetWindow(const std::string& windowName)
+{
+    if (PlaceholderWindow* cached = CachedWindow(windowName); cached && !cached->IsDestroyed())
+        return cached;
+    Engine::GameObject* object = _ui ? _ui->InstantiateObject(PlaceholderWindow::PREFAB, WindowsLayer(), true) : nullptr;
+    if (!object) {
+        Core::Debug::LogError("GameWindowManager: no " + std::string(PlaceholderWindow::PREFAB) + " to show "
+                              + windowName);
+        return nullptr;
+    }
+    // Parts wake when the manager first switches the window on.
+    object->SetActive(false);
+    object->SetName(windowName);
+    auto* window = object->AddComponent<PlaceholderWindow>();
+    if (auto* animator = object->GetComponent<Engine::Animator>()) {
+        auto* transition = object->AddComponent<UiTransition>();
+        transition->SetAnimator(animator);
+        window->SetTransition(transition);
+    }
+    _windowsCache[windowName] = window;
+    return window;
 }
 
 GameWindowManager* GameWindowManager::Instance() { return CurrentWindowManager(); }
@@ -51,15 +110,46 @@ void GameWindowManager::Open(WindowRequest request, Answer answer)
 {
     Core::Debug::Log("GameWindowManager: open " + request.window);
     _opened.push_back(request);
-    if (_responder)
-        _responder(_opened.back(), std::move(answer));
+    PlaceholderWindow* window = WindowsLayer() ? GetWindow(request.window) : nullptr;
+    if (!window) {
+        if (_responder)
+            _responder(_opened.back(), std::move(answer));
+        return;
+    }
+    std::string text = request.text;
+    if (text.empty())
+        for (const char* key : {"title", "description"})
+            if (const auto it = request.texts.find(key); it != request.texts.end() && !it->second.empty())
+                text += (text.empty() ? "" : "\n") + it->second;
+    window->SetContent(request.window, text, request.okLabel, request.cancelLabel,
+                       [answer] { answer(CHOICE_OK); }, [answer] { answer(CHOICE_CANCEL); }, request.isSwap);
+    WindowManager::Open(window, request.useQueue);
+}
+
+void GameWindowManager::OpenRestartLevelWindow(const std::string& text, std::function<void()> restartClick,
+                                               std::function<void()> leaveClick, bool useQueue)
+{
+    WindowRequest request{RESTART_LEVEL_WINDOW, {}, useQueue};
+    request.text = text;
+    request.okLabel = "Restart";
+    request.cancelLabel = "Leave";
+    Open(std::move(request),
+         Once([restartClick = std::move(restartClick), leaveClick = std::move(leaveClick)](int choice) {
+             const auto& click = choice == CHOICE_OK ? restartClick : leaveClick;
+             if (click)
+                 click();
+         }));
 }
 
 void GameWindowManager::OpenAppVersionErrorWindow(const std::string& title, const std::string& description,
                                                   const std::string& okBtn, std::function<void()> okClick,
                                                   bool useQueue)
 {
-    Open({APP_VERSION_ERROR_WINDOW, {{"title", title}, {"description", description}, {"okBtn", okBtn}}, useQueue},
+    WindowRequest request{APP_VERSION_ERROR_WINDOW, {{"title", title}, {"description", description}, {"okBtn", okBtn}},
+                          useQueue};
+    if (!okBtn.empty())
+        request.okLabel = okBtn;
+    Open(std::move(request),
          Once([okClick = std::move(okClick)](int) {
              if (okClick)
                  okClick();
@@ -96,6 +186,8 @@ void GameWindowManager::OpenVersionControlWindow(const Server::InitConnectionRes
     request.texts["serverDate"] = std::to_string(remote.lastSyncStamp);
     request.texts["localSessionId"] = std::to_string(local.sessionId);
     request.texts["serverSessionId"] = remote.syncData ? std::to_string(remote.syncData->sessionId) : "";
+    request.okLabel = "This device";
+    request.cancelLabel = "Server";
     Open(std::move(request), Once([callback = std::move(callback)](int choice) {
              if (callback)
                  callback(choice == CHOICE_LOCAL_COPY);
@@ -107,10 +199,14 @@ void GameWindowManager::OpenConfirmWindow(const std::string& title, const std::s
                                           std::function<void()> confirmClick, std::function<void()> cancelClick,
                                           bool useQueue, bool isSwap)
 {
-    Open({CONFIRM_WINDOW,
-          {{"title", title}, {"description", description}, {"confirmBtn", confirmBtn}, {"cancelBtn", cancelBtn}},
-          useQueue,
-          isSwap},
+    WindowRequest request{CONFIRM_WINDOW,
+                          {{"title", title}, {"description", description}, {"confirmBtn", confirmBtn},
+                           {"cancelBtn", cancelBtn}},
+                          useQueue,
+                          isSwap};
+    request.okLabel = confirmBtn.empty() ? "OK" : confirmBtn;
+    request.cancelLabel = cancelBtn.empty() ? "Cancel" : cancelBtn;
+    Open(std::move(request),
          Once([confirmClick = std::move(confirmClick), cancelClick = std::move(cancelClick)](int choice) {
              const auto& click = choice == CHOICE_CONFIRM ? confirmClick : cancelClick;
              if (click)

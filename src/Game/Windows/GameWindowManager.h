@@ -1,32 +1,46 @@
 #pragma once
 
 #include "Game/Server/Responses/InitConnectionResponse.h"
+#include "Game/Windows/WindowManager.h"
 
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Transform;
+}
+
+namespace Norvellan::Core {
+class IAssetFactory;
+}
+
 namespace Norvellan::Game {
 
+class PlaceholderWindow;
 class PlayerData;
 
 namespace Server {
 struct ResponseGame;
 }
 
-// The game's window openers that the server session needs. The windows
-// themselves are not built yet: each opener records what it was asked to show
-// and hands the request to the responder, which answers with the button the
-// player chose, now or later (scripted in tests). Without a responder the
-// window stays open and nothing answers. One at a time (Instance).
-class GameWindowManager {
+// The game's window openers. Each records what it was asked to show. Given a
+// windows layer and the UI package, it opens a placeholder window there whose
+// buttons answer (one instance a window name, parked and reopened); without a
+// layer it hands the request to the responder, which answers with the button
+// the player chose, now or later (scripted in tests), and without a responder
+// nothing answers. One at a time (Instance).
+class GameWindowManager : public WindowManager {
 public:
     static constexpr const char* APP_VERSION_ERROR_WINDOW = "AppVersionErrorWindow";
     static constexpr const char* SESSION_ERROR_WINDOW = "SessionErrorWindow";
     static constexpr const char* INTERNET_ALERT_WINDOW = "InternetAlertWindow";
     static constexpr const char* VERSION_CONTROL_WINDOW = "VersionControlWindow";
     static constexpr const char* CONFIRM_WINDOW = "ConfirmWindow";
+    static constexpr const char* RESTART_LEVEL_WINDOW = "RestartLevelWindow";
+    // The sprite of the dim behind the windows.
+    static constexpr const char* HIDER_SPRITE = "ui-hider";
 
     // Answers of the version-control window.
     static constexpr int CHOICE_SERVER_COPY = 0;
@@ -43,13 +57,19 @@ public:
         bool useQueue = false;
         // Buttons in swapped layout.
         bool isSwap = false;
+        // The shown window's text and button labels; no cancel label, one button.
+        std::string text = {};
+        std::string okLabel = "OK";
+        std::string cancelLabel = {};
     };
     using Answer = std::function<void(int choice)>;
     using Responder = std::function<void(const WindowRequest& request, Answer answer)>;
 
     // Becomes the manager. Throws std::logic_error while another lives.
     GameWindowManager();
-    ~GameWindowManager();
+    // Windows from ui's placeholder prefab on windowsLayer; both outlive this.
+    GameWindowManager(Engine::Transform* windowsLayer, Core::IAssetFactory* ui);
+    ~GameWindowManager() override;
     GameWindowManager(const GameWindowManager&) = delete;
     GameWindowManager& operator=(const GameWindowManager&) = delete;
 
@@ -77,12 +97,23 @@ public:
     void OpenLibraryUpdateWindow(const std::string& title, const std::string& description, const std::string& okBtn,
                                  const std::string& cancelBtn, std::function<void()> cancelClick,
                                  std::function<void()> confirmClick, bool useQueue, bool isSwap);
+    // The level's restart window: okBtn restarts, cancelBtn leaves.
+    void OpenRestartLevelWindow(const std::string& text, std::function<void()> restartClick,
+                                std::function<void()> leaveClick, bool useQueue);
+
+    // The cached window of that name; none before its first opening.
+    PlaceholderWindow* CachedWindow(const std::string& windowName) const;
+    void Dispose() override;
 
 private:
     void Open(WindowRequest request, Answer answer);
+    PlaceholderWindow* GetWindow(const std::string& windowName);
 
+    Core::IAssetFactory* _ui = nullptr;
     Responder _responder;
     std::vector<WindowRequest> _opened;
+    std::map<std::string, PlaceholderWindow*> _windowsCache;
+    bool _disposed = false;
 };
 
 } // namespace Norvellan::Game

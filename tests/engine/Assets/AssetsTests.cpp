@@ -333,6 +333,9 @@ TEST(ContentBuilderTest, BadTablesFailTheBuildNamingTheRow)
         {R"({"package": "p", "rows": [{"name": "m", "type": "material", "color": [1, 0]}]})", "row m: a colour is"},
         {R"({"package": "p", "rows": [{"name": "m", "type": "material", "floats": {"x": "1"}}]})",
          "row m: the material float \"x\" is not a number"},
+        {R"({"package": "p", "rows": [{"name": "w", "type": "prefab"}]})", "row w: a prefab row gives its object"},
+        {R"({"package": "p", "rows": [{"name": "w", "type": "prefab", "node": {"children": [{"prefab": "b"}]}}]})",
+         "\"w\" names the unknown row \"b\""},
     };
     for (const auto& c : cases) {
         TestSupport::TempDir dir;

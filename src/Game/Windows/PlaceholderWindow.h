@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Game/Windows/Window.h"
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+class Button;
+class Text;
+} // namespace Engine
+
+namespace Norvellan::Game {
+
+// A window of the UI package's placeholder prefab for the windows whose own
+// looks are not made yet: the window frame, a title with the window's name,
+// a text, and "okBtn" and "cancelBtn" (hidden without a label) that close
+// it and run their callbacks. The close button and the back key answer with
+// cancel, or ok when there is no cancel. A tap on the dim does not close it:
+// its question wants a button.
+class PlaceholderWindow : public Window {
+public:
+    static constexpr const char* PREFAB = "PlaceholderWindow";
+    static constexpr const char* OK_BUTTON = "okBtn";
+    static constexpr const char* CANCEL_BUTTON = "cancelBtn";
+    static constexpr const char* CLOSE_BUTTON = "closeBtn";
+
+    ~PlaceholderWindow() override;
+
+    // The texts and answers of the next opening; a cancel label that is empty
+    // leaves one button. With swap the two buttons trade places.
+    void SetContent(const std::string& title, const std::string& text, const std::string& okLabel,
+                    const std::string& cancelLabel, std::function<void()> onOk, std::function<void()> onCancel,
+                    bool swap = false);
+
+    Engine::Button* OkButton() const { return _ok; }
+    Engine::Button* CancelButton() const { return _cancel; }
+    std::string TitleText() const;
+    std::string BodyText() const;
+
+    void OnCloseTriggered() override;
+
+private:
+    void Bind();
+    void Answer(bool ok);
+
+    bool _bound = false;
+    Engine::Text* _title = nullptr;
+    Engine::Text* _text = nullptr;
+    Engine::Button* _ok = nullptr;
+    Engine::Button* _cancel = nullptr;
+    Engine::Vector2 _okPosition{};
+    Engine::Vector2 _cancelPosition{};
+    std::function<void()> _onOk;
+    std::function<void()> _onCancel;
+    bool _hasCancel = false;
+    bool _answered = false;
+};
+
+} // namespace Norvellan::Game

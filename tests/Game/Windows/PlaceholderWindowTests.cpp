@@ -1,0 +1,160 @@
+#include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/PlaceholderWindow.h"
+#include "Game/Windows/WindowsHider.h"
+#include "Scene/SceneDriver.h"
+#include "Support/PlayerWorld.h"
+#include "Support/ShippedPackages.h"
+#include "Tween/TweenDriver.h"
+#include "Ui/Button.h"
+#include "Ui/Image.h"
+#include "Ui/PointerEventData.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace PlaceholderWindowTests {
+
+namespace {
+
+using Norvellan::Game::GameWindowManager;
+using Norvellan::Game::PlaceholderWindow;
+using Norvellan::Game::WindowState;
+
+void CollectImages(const Engine::GameObject& object, std::vector<const Engine::Image*>& out)
+{
+    for (const Engine::Image* image : object.GetComponents<Engine::Image>())
+        out.push_back(image);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        CollectImages(*object.GetChildAt(i), out);
+}
+
+// The game's window manager on a windows layer with the shipped UI package.
+class PlaceholderWindowTest : public TestSupport::PlayerWorld {
+protected:
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        TestSupport::CopyShippedPackages();
+        scenes = std::make_unique<Engine::SceneDriver>(*app);
+        tweens = std::make_unique<Engine::TweenDriver>(*app);
+        ui = Norvellan::Core::AssetFactory::Create(Norvellan::Core::LocalAssetBundleLoader::Create("ui/main-a0c3"));
+        for (int i = 0; i < 300 && !ui->BundleIsReady() && !ui->BundleIsError(); ++i)
+            Frames(1);
+        ASSERT_TRUE(ui->BundleIsReady());
+        // As the game's start-up leaves the main UI package: its atlases preloaded.
+        bool preloaded = false;
+        ui->PreloadAllAtlases([&preloaded] { preloaded = true; });
+        for (int i = 0; i < 300 && !preloaded; ++i)
+            Frames(1);
+        ASSERT_TRUE(preloaded);
+        layer = &Engine::GameObject::CreateWith<Engine::RectTransform>("WindowsLayer")->GetTransform();
+        windows = std::make_unique<GameWindowManager>(layer, ui.get());
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        Engine::SceneManager::Reset();
+        ui.reset();
+        tweens.reset();
+        scenes.reset();
+        PlayerWorld::TearDown();
+    }
+    void Frames(int count) { app->StepFrames(count, 1.0f / 30.0f); }
+    static void Click(Engine::Button* button)
+    {
+        Engine::PointerEventData data;
+        button->OnPointerClick(data);
+    }
+    static std::string Label(Engine::Button* button)
+    {
+        return button->GetTransform().Find("label")->GetGameObject().GetComponent<Engine::Text>()->GetText();
+    }
+
+    std::unique_ptr<Engine::SceneDriver> scenes;
+    std::unique_ptr<Engine::TweenDriver> tweens;
+    std::shared_ptr<Norvellan::Core::AssetFactory> ui;
+    Engine::Transform* layer = nullptr;
+    std::unique_ptr<GameWindowManager> windows;
+};
+
+TEST_F(PlaceholderWindowTest, AnOpenerShowsItsWindowOverTheDimAndItsButtonsAnswerOnce)
+{
+    int answered = 0;
+    windows->SetResponder([&answered](const GameWindowManager::WindowRequest&, GameWindowManager::Answer) {
+        ++answered;
+    });
+    struct Case {
+        const char* button;
+        int confirms;
+        int cancels;
+    };
+    for (const Case c : {Case{PlaceholderWindow::OK_BUTTON, 1, 0}, Case{PlaceholderWindow::CANCEL_BUTTON, 0, 1},
+                         Case{PlaceholderWindow::CLOSE_BUTTON, 0, 1}}) {
+        int confirms = 0, cancels = 0;
+        windows->OpenConfirmWindow("Leave?", "Progress is kept.", "Yes", "", [&] { ++confirms; }, [&] { ++cancels; },
+                                   false, false);
+        PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Name(), "ConfirmWindow");
+        EXPECT_EQ(window->TitleText(), "ConfirmWindow");
+        EXPECT_EQ(window->BodyText(), "Leave?\nProgress is kept.");
+        EXPECT_EQ(Label(window->OkButton()), "Yes");
+        EXPECT_EQ(Label(window->CancelButton()), "Cancel");
+        Frames(20);
+        ASSERT_EQ(window->State(), WindowState::Open) << c.button;
+        EXPECT_EQ(windows->Hider()->State(), Norvellan::Game::WindowsHiderState::Show);
+        Engine::Button* pressed = window->GetTransform().Find(c.button)->GetGameObject().GetComponent<Engine::Button>();
+        Click(pressed);
+        Click(pressed);
+        EXPECT_EQ(confirms, c.confirms) << c.button;
+        EXPECT_EQ(cancels, c.cancels) << c.button;
+        Frames(20);
+        EXPECT_EQ(window->State(), WindowState::Closed);
+        EXPECT_FALSE(window->GetGameObject().ActiveSelf()) << "parked for the next opening";
+    }
+    EXPECT_EQ(answered, 0) << "with a canvas the window answers, not the responder";
+    EXPECT_EQ(windows->Opened().size(), 3u);
+    int instances = 0;
+    for (int i = 0; i < layer->ChildCount(); ++i)
+        instances += layer->GetChild(i)->GetGameObject().Name() == "ConfirmWindow";
+    EXPECT_EQ(instances, 1) << "reopened, not rebuilt";
+}
+
+TEST_F(PlaceholderWindowTest, TheWindowIsDrawnFromTheKitWithOneButtonForAnAlert)
+{
+    int restarts = 0;
+    windows->OpenInternetAlertWindow(nullptr, true);
+    windows->OpenRestartLevelWindow("Out of turns", [&restarts] { ++restarts; }, nullptr, false);
+    Frames(20);
+    PlaceholderWindow* restart = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
+    PlaceholderWindow* alert = windows->CachedWindow(GameWindowManager::INTERNET_ALERT_WINDOW);
+    ASSERT_NE(restart, nullptr);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(Label(restart->OkButton()), "Restart");
+    EXPECT_EQ(Label(restart->CancelButton()), "Leave");
+    EXPECT_FALSE(alert->CancelButton()->GetGameObject().ActiveSelf());
+    // Every picture of the window and of the dim is a sprite of the kit.
+    std::vector<const Engine::Image*> images;
+    CollectImages(restart->GetGameObject(), images);
+    images.push_back(windows->Hider()->View());
+    EXPECT_GE(images.size(), 5u);
+    for (const Engine::Image* image : images)
+        EXPECT_NE(image->GetSprite(), nullptr) << image->Name();
+    // The queued alert is the active window; the unqueued restart window
+    // stands over it with the dim between.
+    EXPECT_EQ(windows->ActiveWindow(), alert);
+    EXPECT_EQ(restart->GetTransform().GetSiblingIndex(), windows->Hider()->GetTransform().GetSiblingIndex() + 1);
+    Click(restart->OkButton());
+    EXPECT_EQ(restarts, 1);
+}
+
+} // namespace
+
+} // namespace PlaceholderWindowTests
