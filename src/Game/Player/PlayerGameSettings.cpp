@@ -22,7 +22,6 @@ std::string PlayerGameSettings::ToJson() const
 #define QM_PLAYER_GAME_SETTINGS_FIELDS \
     locale, isSoundsEnabled, isMusicEnabled, isNotificationsEnabled, isDirty, hash, sid, pid, iid, id, libVersionCode
 
-QM_JSON_RECORD_FIELDS(PlayerGameSettings, QM_PLAYER_GAME_SETTINGS_FIELDS)
-QM_ORDERED_RECORD_FIELDS(PlayerGameSettings, QM_PLAYER_GAME_SETTINGS_FIELDS)
+QM_RECORD_FIELDS(PlayerGameSettings, QM_PLAYER_GAME_SETTINGS_FIELDS)
 
 } // namespace Norvellan::Game
