@@ -30,7 +30,7 @@ TEST(M3HostLayersTest, TheBoardReportsFloorAndBoardLayersWithTheirLevels)
         {"grass-9x9.json", 2, 1, R"([{"name":"grass","level":1}])"_json, true},
         {"grass-9x9.json", 0, 0, R"([])"_json, true},
         {"parquet-7x7.json", 6, 3, R"([{"name":"parquet","level":0}])"_json, true},
-        {"bush-9x9.json", 8, 4, R"([{"name":"bush","level":2}])"_json, false},
+        {"bush-9x9.json", 4, 4, R"([{"name":"bush","level":2}])"_json, false},
         {"foliage-conveyor-9x9.json", 3, 3, R"([{"name":"conveyor","level":0}])"_json, true},
         {"foliage-conveyor-9x9.json", 8, 0, R"([{"name":"foliage","level":1}])"_json, false},
         {"box-9x9.json", 4, 4, R"([{"name":"box","level":3}])"_json, false},

@@ -89,7 +89,7 @@ TEST(CellLayerReportTest, EveryElementKindReportsItselfWithItsLevel)
         {"jam-hollows-9x9.json", 7, 0, {{"hollow", 0}}},
         {"jam-hollows-9x9.json", 5, 2, {{"jam", 0}}},
         {"foliage-conveyor-9x9.json", 3, 3, {{"conveyor", 0}}},
-        {"bush-9x9.json", 8, 4, {{"bush", 2}}},
+        {"bush-9x9.json", 4, 4, {{"bush", 2}}},
         {"foliage-conveyor-9x9.json", 8, 0, {{"foliage", 1}}},
         {"ice-9x9.json", 4, 4, {{"ice", 2}}},
         {"ice-9x9.json", 3, 1, {{"ice", 1}}},
