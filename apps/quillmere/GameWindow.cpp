@@ -309,8 +309,11 @@ void GameWindow::FeedScript()
     if (_scriptPhase == 0) {
         const Game::QuillmereLevelRound& round = _scene->LevelRound();
         const auto* inputMech = round.FindMech<Match3::InputMech>();
+        // The input view too: a press it would not read (a tile still
+        // floating into a booster, say) would drop the line.
+        const Game::InputMechView* inputView = Game::InputMechView::CurrentInstance();
         if (!round.AreAllMechIsStable() || !_scene->M3RoundInteractionsAllowed()
-            || (inputMech && !inputMech->IsInputEnabled()))
+            || (inputMech && !inputMech->IsInputEnabled()) || (inputView && !inputView->PlayerMayAct()))
             return;
     }
     const Engine::Vector2 from = ScreenPointOf(step.from);

@@ -118,8 +118,9 @@ TEST_F(M3GfxKitTest, SharedArtGivesEffectColoursAndPooledExplosions)
     // 10 rockets and 10 of each colour rest in the pools after populating,
     // with the hint frame, the recommended-boost marker, the board's cells
     // (half the 49 each kind) and 20 white cell frames, 16 plain tiles of
-    // each colour, the input's selection marker and three swap flashes.
-    EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + (24u + 24u + 20u) + 6u * 16u + 1u + 3u);
+    // each colour, the input's selection marker, three swap flashes, five
+    // match sparks and 25 goal copies with their 25 shadows.
+    EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + (24u + 24u + 20u) + 6u * 16u + 1u + 3u + 5u + 25u + 25u);
     auto* board = Engine::GameObject::Create("board");
     Game::M3GfxAnimation* blue = gfx->shared().GetColoredExplosion(5, &board->GetTransform());
     EXPECT_EQ(blue->Display()->GetGameObject().Name(), "Shared_ColoredExplosion-blue");

@@ -49,6 +49,9 @@ public:
 
     // The view of the loaded round, or none.
     static InputMechView* CurrentInstance();
+    // Whether a press now would be read: no lock, interactions allowed, no
+    // replay playing, no tile floating and no tutorial step off the board.
+    bool PlayerMayAct() const;
 
     // Back to idle, the marker gone: the scene revokes interaction, a
     // booster action's choice is dropped.
@@ -99,7 +102,6 @@ private:
     class CellSelectedAndAdjacentCellDownState;
 
     void UpdateM3() override;
-    bool PlayerMayAct() const;
 
     // Pointer reading.
     const M3PointerInput* Pointer() const;
