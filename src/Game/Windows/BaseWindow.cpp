@@ -214,19 +214,19 @@ void BaseWindow::Dispose(bool destroyObj)
 
 void BaseWindow::ClearOnDestroy(bool)
 {
-    // A show stopped here would leave the window Opening for good, where a
+    // A window parked while opening or open would keep that state, where a
     // later Show does nothing: it goes back to Closed so the cache can reopen it.
     if (_showRoutine) {
         Core::Juggler::StopCoroutine(_showRoutine);
         _showRoutine = {};
     }
-    const bool showing = _state == WindowState::Opening;
+    const bool shown = _state == WindowState::Opening || _state == WindowState::Open;
     std::vector<std::unique_ptr<Core::Process>> steps = std::move(_steps);
     _steps.clear();
     _currentProcess = nullptr;
     for (const auto& step : steps)
         step->KillIfIncomplete();
-    if (showing)
+    if (shown)
         _state = WindowState::Closed;
 }
 

@@ -78,7 +78,7 @@ TEST_F(BaseWindowTest, TwoLocksAndOneAllowLeaveTheHiderClickOffAndRestoreTheTrig
 
 TEST_F(BaseWindowTest, DisposingWithoutDestructionStopsTheShowOrTheHide)
 {
-    for (const char* when : {"before its frame ends", "while it animates", "while it hides"}) {
+    for (const char* when : {"before its frame ends", "while it animates", "while it is open", "while it hides"}) {
         const std::string moment = when;
         TestWindow* w = MakeWindow("W");
         w->deferShow = moment == "while it animates";
@@ -100,9 +100,11 @@ TEST_F(BaseWindowTest, DisposingWithoutDestructionStopsTheShowOrTheHide)
             w->FinishHide();
         EXPECT_FALSE(w->GetGameObject().ActiveSelf()) << moment;
         EXPECT_EQ(closed, 0) << moment;
-        EXPECT_EQ(opened, moment == "while it hides" ? 1 : 0) << moment;
+        const int openedBefore = moment == "while it hides" || moment == "while it is open" ? 1 : 0;
+        EXPECT_EQ(opened, openedBefore) << moment;
         EXPECT_EQ(w->beginShow, moment == "before its frame ends" ? 0 : 1) << moment << ": the show routine stops";
         EXPECT_NE(w->State(), WindowState::Opening) << moment << ": a stopped show leaves the window closed";
+        EXPECT_NE(w->State(), WindowState::Open) << moment << ": a parked window is not open";
 
         // Parked, it opens again.
         w->GetGameObject().SetActive(true);
@@ -110,6 +112,7 @@ TEST_F(BaseWindowTest, DisposingWithoutDestructionStopsTheShowOrTheHide)
         w->Show();
         Frames(1);
         EXPECT_EQ(w->State(), WindowState::Open) << moment;
+        EXPECT_EQ(opened, openedBefore + 1) << moment << ": the reopened window tells it is open";
         w->Dispose(true);
         w->Dispose(true);
     }
