@@ -4,6 +4,7 @@
 #include "Animation/ParticleSystem.h"
 #include "Animation/PlayableDirector.h"
 #include "Animation/TimelinePlayer.h"
+#include "Input/GestureInput.h"
 #include "Physics/BoxCollider2D.h"
 #include "Scene/NavMeshAgent.h"
 #include "Ui/PhysicsRaycaster2D.h"
@@ -65,6 +66,13 @@ std::shared_ptr<const Sprite> EngineComponentReaders::ReadSprite(const json& j, 
     if (!sprite)
         Log::Error("'" + object.Name() + "': " + AssetNotFoundException(name).what());
     return sprite;
+}
+
+void EngineComponentReaders::RegisterInput(Assets& assets, Input& input)
+{
+    assets.RegisterComponent("GestureInput", [&input](GameObject& object, const json& j, Assets&) {
+        object.AddComponent<GestureInput>(input)->SetEnabled(j.value("enabled", true));
+    });
 }
 
 void EngineComponentReaders::RegisterAll(Assets& assets)

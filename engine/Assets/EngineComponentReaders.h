@@ -10,6 +10,7 @@ namespace Engine {
 
 class Assets;
 class GameObject;
+class Input;
 class Renderer;
 class Sprite;
 
@@ -25,6 +26,7 @@ class Sprite;
 //   PlayableDirector: "timeline" (name), "playOnAwake" (true), "wrap" ("hold", "loop", "none")
 //   BoxCollider2D: "size" [w, h], "offset" [x, y], "isTrigger", "enabled"
 //   PhysicsRaycaster2D: "eventMask", "enabled"; NavMeshAgent: "enabled"
+//   GestureInput: "enabled" (read only once RegisterInput has given the readers an input)
 // Objects themselves may carry a "tag" and a "layer" (0 to 31).
 //   ParticleSystem: "sprite", "duration", "loop", "playOnAwake", "rate", "bursts" [{"time", "count"}],
 //     "lifetime" / "speed" / "size" [min, max], "colorMin", "colorMax", "gravity", "seed", "maxParticles",
@@ -32,6 +34,9 @@ class Sprite;
 class EngineComponentReaders {
 public:
     static void RegisterAll(Assets& assets);
+    // The components that read a pointer: their input must outlive what the
+    // assets instantiate.
+    static void RegisterInput(Assets& assets, Input& input);
     static Color ReadColor(const nlohmann::json& value);
     // The sprite named by "sprite", null when none is named or it is missing (logged).
     static std::shared_ptr<const Sprite> ReadSprite(const nlohmann::json& j, Assets& assets, GameObject& object);

@@ -143,6 +143,41 @@ TEST_F(DirectorTest, EvaluateAppliesOnlyTheClipsCoveringTheTime)
     EXPECT_EQ(asset->Tracks()[1].clips[1].displayName, "probe 20");
 }
 
+TEST_F(DirectorTest, AControlTrackShowsItsObjectAndPlaysItsDirectorFromTheClipStart)
+{
+    // The outer timeline shows "Sub" over [1, 3); Sub's own director lights
+    // its lamp over [0.5, 1.5) of its own time. Unbound spacers carry both
+    // past those clips, so no time is held at an end.
+    GameObject* sub = GameObject::Create("sub");
+    GameObject* lamp = GameObject::Create("lamp");
+    auto* inner = sub->AddComponent<PlayableDirector>();
+    inner->SetPlayableAsset(TimelineAsset::Parse(R"({"name": "inner", "tracks": [
+        {"type": "activation", "name": "Lamp", "clips": [{"start": 0.5, "duration": 1}]},
+        {"type": "activation", "name": "Spacer", "clips": [{"start": 1.5, "duration": 1}]}]})"));
+    inner->SetGenericBinding("Lamp", lamp);
+    director->SetPlayableAsset(TimelineAsset::Parse(R"({"name": "outer", "tracks": [
+        {"type": "control", "name": "Sub", "clips": [{"start": 1, "duration": 2}]},
+        {"type": "activation", "name": "Spacer", "clips": [{"start": 3, "duration": 1}]}]})"));
+    director->SetGenericBinding("Sub", sub);
+    struct Case {
+        double time;
+        bool subActive;
+        double innerTime; // checked while Sub is shown
+        bool lampActive;
+    };
+    for (const Case& c : {Case{0.5, false, 0, false}, Case{1.25, true, 0.25, false}, Case{2.0, true, 1.0, true},
+             Case{2.75, true, 1.75, false}, Case{3.5, false, 0, false}}) {
+        lamp->SetActive(false);
+        director->SetTime(c.time);
+        director->Evaluate();
+        EXPECT_EQ(sub->ActiveSelf(), c.subActive) << c.time;
+        if (!c.subActive)
+            continue;
+        EXPECT_NEAR(inner->Time(), c.innerTime, 1e-9) << c.time;
+        EXPECT_EQ(lamp->ActiveSelf(), c.lampActive) << c.time;
+    }
+}
+
 TEST_F(DirectorTest, WrapModesDecideTheEnd)
 {
     struct Case {

@@ -1,7 +1,11 @@
 #include "Animation/PlayableDirector.h"
 #include "Animation/TimelineAsset.h"
 #include "Assets/Assets.h"
+#include "Assets/EngineComponentReaders.h"
 #include "ContentBuilder.h"
+#include "Input/GestureInput.h"
+#include "Input/Input.h"
+#include "Input/InputEvent.h"
 #include "Physics/BoxCollider2D.h"
 #include "Render/Shader.h"
 #include "Scene/GameObject.h"
@@ -41,7 +45,8 @@ TEST(DirectorAssetsTest, BuiltTimelinesAndPrefabComponentsReachTheGame)
     Write(dir / "out" / "prefabs" / "zone.json", R"({"name": "Zone", "tag": "ZoneRay", "layer": 5,
         "components": [{"type": "BoxCollider2D", "size": [2, 3], "isTrigger": true},
                        {"type": "PlayableDirector", "timeline": "Before_3", "wrap": "loop", "playOnAwake": false},
-                       {"type": "BoxCollider2D", "size": "big"}],
+                       {"type": "BoxCollider2D", "size": "big"},
+                       {"type": "GestureInput"}],
         "children": [{"name": "Odd", "layer": 40}]})");
     nlohmann::json manifest = nlohmann::json::parse(std::ifstream(dir / "out" / "manifest.json"));
     manifest["assets"].push_back({{"name", "zone"}, {"type", "prefab"}, {"file", "prefabs/zone.json"}});
@@ -50,7 +55,9 @@ TEST(DirectorAssetsTest, BuiltTimelinesAndPrefabComponentsReachTheGame)
 
     SceneManager::Reset();
     TestSupport::LogCapture log;
+    Input input;
     Assets assets;
+    EngineComponentReaders::RegisterInput(assets, input);
     ASSERT_TRUE(assets.Mount(dir / "out"));
     const auto timeline = assets.GetTimelineAsset("Before_3");
     ASSERT_EQ(timeline->Tracks().size(), 2u);
@@ -70,6 +77,11 @@ TEST(DirectorAssetsTest, BuiltTimelinesAndPrefabComponentsReachTheGame)
     EXPECT_EQ(director->PlayableAsset(), timeline);
     EXPECT_EQ(director->ExtrapolationMode(), EDirectorWrapMode::Loop);
     EXPECT_FALSE(director->PlayOnAwake());
+    auto* gestures = zone->GetComponent<GestureInput>();
+    ASSERT_NE(gestures, nullptr);
+    input.Feed(InputEvent::Pointer(EInputEventType::PointerDown, {10, 20}));
+    ASSERT_EQ(gestures->Fingers().size(), 1u) << "the gestures read the input they were given";
+    EXPECT_EQ(gestures->Fingers()[0].startScreenPosition, (Vector2{10, 20}));
     EXPECT_EQ(zone->FindInChildren("Odd")->Layer(), 0);
     EXPECT_EQ(log.Count(LogType::Error, "the layer of 'Odd' is not 0 to 31"), 1);
     EXPECT_EQ(log.Count(LogType::Error, "component 'BoxCollider2D' on 'Zone'"), 1);
