@@ -112,7 +112,7 @@ bool InputMech::TryTriggerBoostTriggerAction(const GridCell& pos)
     return TryTriggerAction(std::make_shared<BoostTileTriggerAction>(pos));
 }
 
-bool InputMech::TestPosIsGoodForSomeAction(const GridCell& pos)
+bool InputMech::TestPosIsGoodForSomeAction(const GridCell& pos) const
 {
     if (_inputLockCount > 0 || !api->IsPosOnCurrentActivePage(pos))
         return false;

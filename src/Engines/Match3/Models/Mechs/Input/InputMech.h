@@ -44,7 +44,7 @@ public:
     // The input view's double tap.
     bool TryTriggerBoostTriggerAction(const Match3Core::GridCell& pos);
     // Whether a touch at pos may start an action.
-    bool TestPosIsGoodForSomeAction(const Match3Core::GridCell& pos);
+    bool TestPosIsGoodForSomeAction(const Match3Core::GridCell& pos) const;
 
     void AddLockCount() { ++_inputLockCount; }
     // Never below 0.

@@ -34,6 +34,7 @@ constexpr bool CROSS_CHECK_KEPT_LOOKS = Match3Core::CROSS_CHECKS;
 
 MatchMech::MatchMech()
     : _fieldSearch(_detectionData),
+      _queryFieldSearch(_queryDetectionData),
       _swapBlockedTest([this](BoardCell* swapInCell, BoardCell* swapOutCell) {
           return SwapIsBlockedStably(swapInCell, swapOutCell);
       })
@@ -753,9 +754,9 @@ void MatchMech::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells)
     _fieldSearch.PrepareForCheckHasAnySwapMatchOnField(fieldCells, _swapBlockedTest);
 }
 
-std::optional<MatchMech::HypotheticalMatchData> MatchMech::GetBestHypotheticalMatchOnField()
+std::optional<MatchMech::HypotheticalMatchData> MatchMech::GetBestHypotheticalMatchOnField() const
 {
-    return _fieldSearch.GetBestHypotheticalMatchOnField(api->UnhiddenCells(), _swapBlockedTest);
+    return _queryFieldSearch.GetBestHypotheticalMatchOnField(api->UnhiddenCells(), _swapBlockedTest);
 }
 
 bool MatchMech::CheckHasAnySwapMatchOnField() const

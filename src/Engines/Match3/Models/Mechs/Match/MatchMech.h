@@ -135,8 +135,9 @@ public:
     bool TryDetectHypotethicalMatch(const CellSet& availableForMatchCells, BoardCell& originCell, Tile* tile,
                                     BoardCell* fakeCell, Tile* fakeTile);
     void PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells);
-    // The best match one swap could make among the unhidden cells.
-    std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField();
+    // The best match one swap could make among the unhidden cells. A query
+    // from outside the round (the hint): it searches with scratch of its own.
+    std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField() const;
     bool CheckHasAnySwapMatchOnField() const;
     void CleanupAfterCheckHasAnySwapMatchOnField();
     // Prepare, check and cleanup in one pass, at the tiles' present colours.
@@ -235,6 +236,10 @@ private:
 
     MatchDetectionData _detectionData;
     MatchFieldSearch _fieldSearch;
+    // Scratch for const queries, so asking never touches what the round's
+    // own search and detection hold between its steps.
+    mutable MatchDetectionData _queryDetectionData;
+    mutable MatchFieldSearch _queryFieldSearch;
     MatchFieldSearch::SwapBlockedTest _swapBlockedTest;
     std::vector<IMatchBonusTileCreateMech*> _tileCreators;
     std::vector<IMatchWeakHitAffectMech*> _matchWeakHitAffectMechs;

@@ -3,6 +3,7 @@
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 
 #include <stdexcept>
+#include <type_traits>
 #include <typeinfo>
 
 namespace Norvellan::Match3 {
@@ -57,9 +58,12 @@ private:
 };
 
 // A mech view of one mech class: Dispose clears the view while its mech is
-// still set, then forgets it.
-template <typename T>
+// still set, then forgets it. Views read their mech; only one that Acts (the
+// player's input, whose taps become the round's input actions) may change it.
+template <typename T, bool Acts = false>
 class MechViewOf : public MechView {
+    using Held = std::conditional_t<Acts, T, const T>;
+
 public:
     // std::bad_cast for a mech that is not a T.
     void SetMech(Match3Core::BaseMech* mech) override
@@ -78,7 +82,7 @@ public:
 
 protected:
     virtual void PerformClear() = 0;
-    T* _mech = nullptr;
+    Held* _mech = nullptr;
 };
 
 } // namespace Norvellan::Game

@@ -31,7 +31,7 @@ class M3PointerInput;
 // through the juggler; it reads the pointer of M3PointerInput and takes no
 // touch while the round replays, the scene forbids interaction, a tile
 // floats in, a lock is held, or a tutorial step off the board plays.
-class InputMechView final : public MechViewOf<Match3::InputMech>, private IM3Updatable {
+class InputMechView final : public MechViewOf<Match3::InputMech, true>, private IM3Updatable {
 public:
     static constexpr float MOUSE_MOVE_THRESHOLD = 0.0001f;
     // Pixels from the press before a drag starts.
