@@ -90,9 +90,9 @@ TEST_F(MechViewFactoryTest, ADisposedViewClearsWhileItsMechIsStillSet)
             baseMechAtClear = BaseMech();
             mechAtClear = _mech;
         }
-        Match3::BoardMech* Mech() const { return _mech; }
+        const Match3::BoardMech* Mech() const { return _mech; }
         Match3Core::BaseMech* baseMechAtClear = nullptr;
-        Match3::BoardMech* mechAtClear = nullptr;
+        const Match3::BoardMech* mechAtClear = nullptr;
     };
     auto* board = round.FindMech<Match3::BoardMech>();
     Probe probe;

@@ -756,6 +756,10 @@ void MatchMech::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells)
 
 std::optional<MatchMech::HypotheticalMatchData> MatchMech::GetBestHypotheticalMatchOnField() const
 {
+    if (!_queryCellsDataPool) {
+        _queryCellsDataPool = std::make_unique<MatchCellsDataPool>(MatchCellsData::POOL_INITIAL_COUNT);
+        _queryDetectionData.SetCellsDataPool(_queryCellsDataPool.get());
+    }
     return _queryFieldSearch.GetBestHypotheticalMatchOnField(api->UnhiddenCells(), _swapBlockedTest);
 }
 

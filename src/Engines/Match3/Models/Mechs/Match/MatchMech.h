@@ -238,6 +238,8 @@ private:
     MatchFieldSearch _fieldSearch;
     // Scratch for const queries, so asking never touches what the round's
     // own search and detection hold between its steps.
+    // The pool outlives the detection that returns its patterns to it.
+    mutable std::unique_ptr<MatchCellsDataPool> _queryCellsDataPool; // made on the first query
     mutable MatchDetectionData _queryDetectionData;
     mutable MatchFieldSearch _queryFieldSearch;
     MatchFieldSearch::SwapBlockedTest _swapBlockedTest;
