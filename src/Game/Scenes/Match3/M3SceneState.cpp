@@ -9,6 +9,7 @@ void M3SceneState::Reset()
     inputMechView = nullptr;
     matchMechView = nullptr;
     goalMechView = nullptr;
+    hollowMechView = nullptr;
 }
 
 } // namespace Norvellan::Game

@@ -7,6 +7,7 @@ namespace Norvellan::Game {
 
 class BoardMechView;
 class GoalMechView;
+class HollowMechView;
 class InputMechView;
 class IJellyExchangeGfx;
 class M3GfxAnimation;
@@ -41,6 +42,8 @@ public:
     MatchMechView* matchMechView = nullptr;
     // The loaded round's goal view: element views start their flights through it.
     GoalMechView* goalMechView = nullptr;
+    // The loaded round's hollow view: key and duck views hear of uncovered cells from it.
+    HollowMechView* hollowMechView = nullptr;
 };
 
 } // namespace Norvellan::Game

@@ -10,6 +10,10 @@ namespace Norvellan::Match3 {
 class BoardCell;
 class Tile;
 } // namespace Norvellan::Match3
+namespace Norvellan::Match3Core {
+class GridDir;
+struct GridEdge;
+} // namespace Norvellan::Match3Core
 namespace Engine {
 struct Color;
 }
@@ -33,6 +37,37 @@ class ITileMobilityAffectMechView {
 public:
     virtual ~ITileMobilityAffectMechView() = default;
     virtual bool AllowsTileMobilityAtCell(const Match3::BoardCell& targetCell) const = 0;
+};
+
+// Views whose elements sit on cell edges, hidden and shown edge by edge (a
+// hollow cell hides every edge it touches). An edge without an element of
+// the view is ignored.
+class IEdgeElementContainsMechView {
+public:
+    virtual ~IEdgeElementContainsMechView() = default;
+    virtual void ShowElementAtEdge(const Match3Core::GridEdge& edge) = 0;
+    virtual void HideElementAtEdge(const Match3Core::GridEdge& edge) = 0;
+};
+
+// Views whose board objects ride conveyor belts. Each call is made on every
+// such view; a view answers only for an object of its own mech at the cell,
+// found through its model at call time.
+class IConveyorMovableMechView {
+public:
+    virtual ~IConveyorMovableMechView() = default;
+    // A step to a neighbouring cell, announced while the model still holds
+    // the object at fromCell.
+    virtual void TryMoveElementBetweenAdjacentCells(const Match3::BoardCell& fromCell,
+                                                    const Match3::BoardCell& toCell) = 0;
+    // A step out through fromCell's edge on fromDir and in through toCell's
+    // edge behind toDir.
+    virtual void TryMoveElementFromEdgeToEdge(const Match3::BoardCell& fromCell, const Match3::BoardCell& toCell,
+                                              const Match3Core::GridDir& fromDir,
+                                              const Match3Core::GridDir& toDir) = 0;
+    // A push of the belt's light wave, in board units per second.
+    virtual void TryAddImpulseAtCell(const Match3::BoardCell& cell, float impulseVelX, float impulseVelY) = 0;
+    // The model has finished the step.
+    virtual void OnAllMovingDone() = 0;
 };
 
 // The view of one mech for the length of a round. The level round view

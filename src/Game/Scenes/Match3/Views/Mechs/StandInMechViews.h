@@ -33,10 +33,7 @@
 #include "Engines/Match3/Models/Mechs/Coin/ICoinMechListener.h"
 #include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
 #include "Engines/Match3/Models/Mechs/Combo/ComboMech.h"
-#include "Engines/Match3/Models/Mechs/Conveyor/ConveyorMech.h"
-#include "Engines/Match3/Models/Mechs/Conveyor/IConveyorMechListener.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
-#include "Engines/Match3/Models/Mechs/Duck/DuckMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/IEnvelopeMechListener.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
@@ -51,8 +48,6 @@
 #include "Engines/Match3/Models/Mechs/Gift/IGiftMechListener.h"
 #include "Engines/Match3/Models/Mechs/Grass/GrassMech.h"
 #include "Engines/Match3/Models/Mechs/Grass/IGrassMechListener.h"
-#include "Engines/Match3/Models/Mechs/Hollow/HollowMech.h"
-#include "Engines/Match3/Models/Mechs/Hollow/IHollowMechListener.h"
 #include "Engines/Match3/Models/Mechs/Ice/IIceMechListener.h"
 #include "Engines/Match3/Models/Mechs/Ice/IceMech.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IIceBlockMechListener.h"
@@ -60,7 +55,6 @@
 #include "Engines/Match3/Models/Mechs/Jam/IJamMechListener.h"
 #include "Engines/Match3/Models/Mechs/Jam/JamMech.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
-#include "Engines/Match3/Models/Mechs/Key/KeyMech.h"
 #include "Engines/Match3/Models/Mechs/Kite/IKiteMechListener.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
@@ -74,7 +68,6 @@
 #include "Engines/Match3/Models/Mechs/Parquet/ParquetMech.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/IPopcornMechListener.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/PopcornMech.h"
-#include "Engines/Match3/Models/Mechs/Portal/PortalMech.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
@@ -238,15 +231,11 @@ public:
 
 class ComboMechView final : public PlaceholderMechViewOf<Match3::ComboMech> {};
 
-class KeyMechView final : public PlaceholderMechViewOf<Match3::KeyMech> {};
-
 class WaterMechView final : public ListeningPlaceholderMechView<Match3::WaterMech> {
 public:
     void WaterLevelChange() override { Redraw(); }
     void KillTile(Match3::WaterTile&) override { Redraw(); }
 };
-
-class DuckMechView final : public PlaceholderMechViewOf<Match3::DuckMech> {};
 
 class CookieMechView final : public ListeningPlaceholderMechView<Match3::CookieMech> {
 public:
@@ -351,24 +340,9 @@ public:
     void OnBubbleDestroy(Match3::Tile&) override { Redraw(); }
 };
 
-class PipeMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class ConveyorMechView final : public ListeningPlaceholderMechView<Match3::ConveyorMech> {
-public:
-    void OnConveyorMove() override { Redraw(); }
-    void OnMoveDone() override { Redraw(); }
-};
-
-class PortalMechView final : public PlaceholderMechViewOf<Match3::PortalMech> {};
-
 class ParquetMechView final : public ListeningPlaceholderMechView<Match3::ParquetMech> {
 public:
     void OnParquetCellAdded(Match3::BoardCell&) override { Redraw(); }
-};
-
-class HollowMechView final : public ListeningPlaceholderMechView<Match3::HollowMech> {
-public:
-    void OnHollowCellRemoved(Match3::BoardCell&) override { Redraw(); }
 };
 
 class GiftMechView final : public ListeningPlaceholderMechView<Match3::GiftMech> {

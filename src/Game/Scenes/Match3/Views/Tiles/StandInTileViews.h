@@ -4,8 +4,6 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombTile.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetTile.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombTile.h"
-#include "Engines/Match3/Models/Mechs/Key/KeyTile.h"
-#include "Engines/Match3/Models/Mechs/Duck/DuckTile.h"
 #include "Engines/Match3/Models/Mechs/Robot/BatteryTile.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopTile.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
@@ -78,9 +76,7 @@ class LineTileView final : public PlaceholderTileView<Match3::LineTile> {};
 class BombTileView final : public PlaceholderTileView<Match3::BombTile> {};
 class JetTileView final : public PlaceholderTileView<Match3::JetTile> {};
 class ColorBombTileView final : public PlaceholderTileView<Match3::ColorBombTile> {};
-class KeyTileView final : public PlaceholderTileView<Match3::KeyTile> {};
 class WaterTileView final : public PlaceholderTileView<Match3::Tile> {};
-class DuckTileView final : public PlaceholderTileView<Match3::DuckTile> {};
 class CookieTileView final : public PlaceholderTileView<Match3::Tile> {};
 class DonutTileView final : public PlaceholderTileView<Match3::DonutTile> {};
 class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {};

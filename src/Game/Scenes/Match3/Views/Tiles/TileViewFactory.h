@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Scenes/Match3/Views/Mechs/Duck/DuckTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Key/KeyTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/StandInTileViews.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPool.h"

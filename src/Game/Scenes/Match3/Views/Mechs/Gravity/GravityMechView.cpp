@@ -6,6 +6,8 @@
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 
@@ -26,6 +28,8 @@ void GravityMechView::PerformLoad()
         _inJuggler = true;
     }
     _engineUpdater = M3EngineUpdater::Instance();
+    const LevelRoundView* roundView = LevelRoundView::Instance();
+    _portalView = roundView ? roundView->GetMechView<PortalMechView>() : nullptr;
     _tileViewsByMoveProcess.reserve(EXPECTED_PROCESSES);
     // The tiles view has made the views of the board's tiles by now.
     for (Match3::GravityMoveProcess* process : _mech->moveProcesses())
@@ -36,6 +40,7 @@ void GravityMechView::PerformClear()
 {
     _subscription.Reset();
     _engineUpdater = nullptr;
+    _portalView = nullptr;
     if (_inJuggler) {
         if (M3Juggler* juggler = M3Juggler::Instance(); juggler && juggler->IsActive())
             juggler->Remove(this);
@@ -101,6 +106,8 @@ void GravityMechView::OnProcessProlonged(Match3::GravityMoveProcess& process)
         return;
     if (TileView* view = ViewOf(process))
         view->ShowPortal(PORTAL_STEP_SQUEEZE);
+    if (_portalView && process.fromCell)
+        _portalView->ShowPortalIn(process.fromCell->boardCell->Pos().GetEdge(process.fromCell->outDir));
 }
 
 void GravityMechView::OnGravityMoveProcessFinished(Match3::GravityMoveProcess& process)

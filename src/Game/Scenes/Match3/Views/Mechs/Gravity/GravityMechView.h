@@ -12,12 +12,14 @@
 namespace Norvellan::Game {
 
 class M3EngineUpdater;
+class PortalMechView;
 class TileView;
 
 // Shows tiles falling: it animates nothing itself, but every frame puts the
 // view of each falling tile where its move process expects the tile at the
 // engine's time, so the view follows the engine between its steps too. A
-// landing bounces once; a step through a portal squeezes the tile. While it
+// landing bounces once; a step through a portal squeezes the tile and plays
+// the portal's gates. While it
 // places a tile's view it holds one position-updating lock of that view.
 class GravityMechView final : public MechViewOf<Match3::GravityMech>,
                               public Match3::IGravityMechListener,
@@ -54,6 +56,8 @@ private:
     static TileView* LockedViewOf(const Match3::Tile* tile);
 
     M3EngineUpdater* _engineUpdater = nullptr;
+    // The round's portal view; null without portals.
+    PortalMechView* _portalView = nullptr;
     // In start order; a board's worth at most.
     std::vector<Entry> _tileViewsByMoveProcess;
     Engine::EventSubscription _subscription;
