@@ -9,6 +9,8 @@ void M3SceneState::Reset()
     inputMechView = nullptr;
     matchMechView = nullptr;
     goalMechView = nullptr;
+    blanketTapEffectCount = 0;
+    blanketNextTapEffectSortingOrder = 0;
 }
 
 } // namespace Norvellan::Game

@@ -41,6 +41,10 @@ public:
     MatchMechView* matchMechView = nullptr;
     // The loaded round's goal view: element views start their flights through it.
     GoalMechView* goalMechView = nullptr;
+    // The cloth ripples playing on all blankets of the round, and the sorting
+    // order the next one takes.
+    int blanketTapEffectCount = 0;
+    int blanketNextTapEffectSortingOrder = 0;
 };
 
 } // namespace Norvellan::Game

@@ -10,9 +10,13 @@
 #include "Game/Scenes/Match3/Gfxs/SharedGfx.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Grass/GrassMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 
 #include "Core/CompositeFormat.h"
