@@ -10,6 +10,8 @@ void M3SceneState::Reset()
     matchMechView = nullptr;
     goalMechView = nullptr;
     hollowMechView = nullptr;
+    blanketTapEffectCount = 0;
+    blanketNextTapEffectSortingOrder = 0;
 }
 
 } // namespace Norvellan::Game

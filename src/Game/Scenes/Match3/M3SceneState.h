@@ -44,6 +44,10 @@ public:
     GoalMechView* goalMechView = nullptr;
     // The loaded round's hollow view: key and duck views hear of uncovered cells from it.
     HollowMechView* hollowMechView = nullptr;
+    // The cloth ripples playing on all blankets of the round, and the sorting
+    // order the next one takes.
+    int blanketTapEffectCount = 0;
+    int blanketNextTapEffectSortingOrder = 0;
 };
 
 } // namespace Norvellan::Game

@@ -3,8 +3,6 @@
 #include "Engines/Match3/Models/Mechs/Aquarium/AquariumMech.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/IAquariumMechListener.h"
 #include "Engines/Match3/Models/Mechs/BaseBox/IBaseBoxMechListener.h"
-#include "Engines/Match3/Models/Mechs/Blanket/BlanketMech.h"
-#include "Engines/Match3/Models/Mechs/Blanket/IBlanketMechListener.h"
 #include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
 #include "Engines/Match3/Models/Mechs/Book/BookMech.h"
 #include "Engines/Match3/Models/Mechs/Book/IBookMechListener.h"
@@ -46,14 +44,10 @@
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMechListener.h"
 #include "Engines/Match3/Models/Mechs/Gift/GiftMech.h"
 #include "Engines/Match3/Models/Mechs/Gift/IGiftMechListener.h"
-#include "Engines/Match3/Models/Mechs/Grass/GrassMech.h"
-#include "Engines/Match3/Models/Mechs/Grass/IGrassMechListener.h"
 #include "Engines/Match3/Models/Mechs/Ice/IIceMechListener.h"
 #include "Engines/Match3/Models/Mechs/Ice/IceMech.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IIceBlockMechListener.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IceBlockMech.h"
-#include "Engines/Match3/Models/Mechs/Jam/IJamMechListener.h"
-#include "Engines/Match3/Models/Mechs/Jam/JamMech.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
 #include "Engines/Match3/Models/Mechs/Kite/IKiteMechListener.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
@@ -64,8 +58,6 @@
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/INestingCatMechListener.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatMech.h"
-#include "Engines/Match3/Models/Mechs/Parquet/IParquetMechListener.h"
-#include "Engines/Match3/Models/Mechs/Parquet/ParquetMech.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/IPopcornMechListener.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/PopcornMech.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
@@ -340,11 +332,6 @@ public:
     void OnBubbleDestroy(Match3::Tile&) override { Redraw(); }
 };
 
-class ParquetMechView final : public ListeningPlaceholderMechView<Match3::ParquetMech> {
-public:
-    void OnParquetCellAdded(Match3::BoardCell&) override { Redraw(); }
-};
-
 class GiftMechView final : public ListeningPlaceholderMechView<Match3::GiftMech> {
 public:
     void OnGiftLevelChanged(Match3::BoardCell&, int) override { Redraw(); }
@@ -374,13 +361,6 @@ public:
     void OnElementSpawn(Match3::BoardCell&, int, Match3::Tile*) override { Redraw(); }
 };
 
-class BlanketMechView final : public ListeningPlaceholderMechView<Match3::BlanketMech> {
-public:
-    void OnBlanketButtonLevelChanged(Match3::Button&) override { Redraw(); }
-    void OnBlanketButtonRemoved(Match3::Button&) override { Redraw(); }
-    void OnBlanketRemovalStarted(Match3::Blanket&) override { Redraw(); }
-};
-
 class ChainMechView final : public ListeningPlaceholderMechView<Match3::ChainMech> {
 public:
     void OnChainElementLevelChanged(Match3::ChainElement&) override { Redraw(); }
@@ -406,13 +386,6 @@ public:
 
 class HydrantMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
-class GrassMechView final : public ListeningPlaceholderMechView<Match3::GrassMech> {
-public:
-    void OnElementLevelChanged(Match3::GrassElement&) override { Redraw(); }
-    void OnElementDestroyed(Match3::GrassElement&) override { Redraw(); }
-    void OnElementCreated(Match3::GrassElement&) override { Redraw(); }
-};
-
 class GrassSackMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class IceBlockMechView final : public ListeningPlaceholderMechView<Match3::IceBlockMech> {
@@ -420,11 +393,6 @@ public:
     void OnIceBlockElementLevelChanged(Match3::IceBlockElement&) override { Redraw(); }
     void OnIceBlockElementMoved(Match3::IceBlockElement&) override { Redraw(); }
     void OnIceBlockElementDestroyed(Match3::IceBlockElement&) override { Redraw(); }
-};
-
-class JamMechView final : public ListeningPlaceholderMechView<Match3::JamMech> {
-public:
-    void OnJamCellRemoved(Match3::BoardCell&) override { Redraw(); }
 };
 
 class ColorBoxMechView final : public ListeningPlaceholderMechView<Match3::ColorBoxMech> {
