@@ -71,7 +71,7 @@ void ReleaseBlanketRipple(M3GfxAnimation& ripple)
 }
 } // namespace
 
-BlanketView::BlanketView(Match3::Blanket& blanket, Engine::Transform* blanketLayer, Match3::BlanketMech& mech)
+BlanketView::BlanketView(Match3::Blanket& blanket, Engine::Transform* blanketLayer, const Match3::BlanketMech& mech)
     : _mech(&mech), _blanket(&blanket), _activeTapAnims(std::make_shared<TapAnimSet>())
 {
     const Match3Core::GridRect& rect = blanket.Rect;

@@ -54,7 +54,7 @@ public:
     static constexpr float THREAD_DAMAGE_FX_DELAY = 0.117f;
     static constexpr float BUTTON_BLOW_FX_DELAY = 0.133f;
 
-    BlanketView(Match3::Blanket& blanket, Engine::Transform* blanketLayer, Match3::BlanketMech& mech);
+    BlanketView(Match3::Blanket& blanket, Engine::Transform* blanketLayer, const Match3::BlanketMech& mech);
     ~BlanketView();
     BlanketView(const BlanketView&) = delete;
     BlanketView& operator=(const BlanketView&) = delete;
@@ -86,7 +86,7 @@ private:
     void ReleaseRoll();
     void HoldIdle(M3GfxAnimation& button, M3GfxAnimation& thread, const Match3::Button& model);
 
-    Match3::BlanketMech* _mech;
+    const Match3::BlanketMech* _mech;
     Match3::Blanket* _blanket;
     std::vector<M3GfxImage*> _elementImages;
     std::vector<std::vector<NodeInfo>> _nodeInfoLists;
