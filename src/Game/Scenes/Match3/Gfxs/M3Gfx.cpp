@@ -11,6 +11,11 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Bomb/BombMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechsGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Jet/JetMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Line/LineMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
@@ -195,17 +200,6 @@ IPlaceholderArtBlock* MechsGfx::PlaceholderArt(int mechId) const
 #undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
     return nullptr;
-}
-
-void LineMechGfx::PerformInit()
-{
-    TilePlaceholderMechGfx::PerformInit();
-    _verticalSprite = GetSprite("Line_Element-ver");
-}
-
-std::shared_ptr<const Engine::Sprite> LineMechGfx::TileSprite(int subId) const
-{
-    return subId == 2 ? _verticalSprite : Sprite();
 }
 
 void LollipopMechGfx::PerformInit()

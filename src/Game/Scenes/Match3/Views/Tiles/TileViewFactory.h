@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Game/Scenes/Match3/Views/Mechs/Bomb/BombTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Jet/JetTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Line/LineTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/StandInTileViews.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPool.h"
