@@ -135,11 +135,11 @@ std::string SpriteNameOf(const json& tile)
         return orient == "ver" ? "Line_Element-ver" : (orient == "hor" ? "Line_Element-hor" : "");
     }
     if (name == "bomb")
-        return "Bomb_Element";
+        return "bomb";
     if (name == "jet")
-        return "Jet_Element";
+        return "bee";
     if (name == "color-bomb")
-        return "ColorBomb_Tile";
+        return "spinner";
     return "";
 }
 

@@ -118,7 +118,7 @@ TEST_F(M3ShotTest, CellsPlainTilesAndBoostersShowTheShippedPackagesArt)
     // SVGs: a red square in a clear tile, a navy cell.
     std::filesystem::create_directories(dir / "packages");
     std::ofstream(dir / "packages" / "m3.json") << R"({"package": "m3", "pixelsPerUnit": 32, "rows": [
-        {"name": "simpleTile-red", "svg": "tile.svg"}, {"name": "Bomb_Element", "svg": "tile.svg"},
+        {"name": "simpleTile-red", "svg": "tile.svg"}, {"name": "bomb", "svg": "tile.svg"},
         {"name": "board-skin1-1", "svg": "cell.svg"}, {"name": "board-skin1-0", "svg": "cell.svg"}]})";
     std::ofstream(dir / "packages" / "shipped.json")
         << R"({"bundles": [{"id": 1880, "fileName": "m3/main-00", "table": "m3.json"}]})";

@@ -294,16 +294,16 @@ TEST_F(BuiltPackageTest, QuotedNamesInstantiateWithTheirStates)
     for (const char* name : {"Hint_HorSpark", "Hint_VerSpark", "shared-default-shadow", "Shared_ColoredExplosion-red",
              "Shared_ColoredExplosion-orange", "Shared_ColoredExplosion-yellow", "Shared_ColoredExplosion-green",
              "Shared_ColoredExplosion-blue", "Shared_ColoredExplosion-purple", "background-default", "element-ice",
-             "booster-bomb"})
+             "Bomb_Element", "Line_Element", "Jet_ElementNew", "ColorBomb_Tile", "Combo_DoubleColorBombExplosion"})
         EXPECT_NE(assets.GetPrefab(name, true), nullptr) << name;
     // The names the board and the plain tiles used before their views: gone.
-    for (const char* retired : {"cell-even", "cell-odd", "tile-1-red", "tile-6-purple"})
+    for (const char* retired : {"cell-even", "cell-odd", "tile-1-red", "tile-6-purple", "booster-bomb", "booster-jet",
+             "booster-line-ver", "booster-color-bomb"})
         EXPECT_EQ(assets.GetPrefab(retired, true), nullptr) << retired;
     EXPECT_EQ(assets.GetRenderTarget("MaskRT"), "MaskRT");
     EXPECT_EQ(assets.GetMaterial("BackgroundMaskDistort")->GetColor(), Color::White());
     // Old names show the same pictures as the names that replace them.
-    for (const auto& [old, name] : {std::pair{"booster-line-ver", "Line_Element-ver"},
-                                    {"booster-color-bomb", "ColorBomb_Tile"}}) {
+    for (const auto& [old, name] : {std::pair{"Line_Element-hor", "rocket"}}) {
         const auto was = assets.GetSprite(old);
         const auto is = assets.GetSprite(name);
         EXPECT_EQ(was->Texture(), is->Texture()) << old;

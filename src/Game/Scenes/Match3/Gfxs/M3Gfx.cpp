@@ -14,6 +14,11 @@
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Conveyor/ConveyorMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Duck/DuckMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Bomb/BombMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechsGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Jet/JetMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Line/LineMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Hollow/HollowMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Key/KeyMechGfx.h"
@@ -205,17 +210,6 @@ IPlaceholderArtBlock* MechsGfx::PlaceholderArt(int mechId) const
 #undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
     return nullptr;
-}
-
-void LineMechGfx::PerformInit()
-{
-    TilePlaceholderMechGfx::PerformInit();
-    _verticalSprite = GetSprite("Line_Element-ver");
-}
-
-std::shared_ptr<const Engine::Sprite> LineMechGfx::TileSprite(int subId) const
-{
-    return subId == 2 ? _verticalSprite : Sprite();
 }
 
 void LollipopMechGfx::PerformInit()

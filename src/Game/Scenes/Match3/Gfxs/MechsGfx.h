@@ -101,19 +101,6 @@ using PlaceholderMechGfxKind = std::conditional_t<TILES, TilePlaceholderMechGfx<
 #undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
 
-// Horizontal (sub id 1) and vertical (2) lines.
-class LineMechGfx final : public TilePlaceholderMechGfx<MechGfx> {
-public:
-    explicit LineMechGfx(M3Gfx& gfx) : TilePlaceholderMechGfx(gfx, Match3::MechId::LINE, "Line_Element-hor") {}
-    std::shared_ptr<const Engine::Sprite> TileSprite(int subId) const override;
-
-protected:
-    void PerformInit() override;
-
-private:
-    std::shared_ptr<const Engine::Sprite> _verticalSprite;
-};
-
 // The lollipop's effect colours come from the scene's asset factory.
 class LollipopMechGfx final : public TilePlaceholderMechGfx<OptionalMechGfx> {
 public:

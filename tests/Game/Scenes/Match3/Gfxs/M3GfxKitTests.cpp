@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -120,8 +122,14 @@ TEST_F(M3GfxKitTest, SharedArtGivesEffectColoursAndPooledExplosions)
     // with the hint frame, the recommended-boost marker, the board's cells
     // (half the 49 each kind) and 20 white cell frames, 16 plain tiles of
     // each colour, the input's selection marker, three swap flashes, five
-    // match sparks and 25 goal copies with their 25 shadows.
-    EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + (24u + 24u + 20u) + 6u * 16u + 1u + 3u + 5u + 25u + 25u);
+    // match sparks and 25 goal copies with their 25 shadows; of the
+    // boosters 16 spare tile pictures of each kind (8 colour bombs), 8 rocket
+    // blasts and 12 rockets each way, 16 bomb blasts, 5 bee launch blasts,
+    // the colour bomb's 3 spinning blasts, 3 effects, 20 projectiles and
+    // 20 charged looks each side, and the combos' 28 blasts.
+    EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + (24u + 24u + 20u) + 6u * 16u + 1u + 3u + 5u + 25u + 25u
+                                         + (16u + 8u + 12u + 12u) + (16u + 16u) + (16u + 5u)
+                                         + (8u + 3u + 3u + 20u + 20u + 20u) + 28u);
     auto* board = Engine::GameObject::Create("board");
     Game::M3GfxAnimation* blue = gfx->shared().GetColoredExplosion(5, &board->GetTransform());
     EXPECT_EQ(blue->Display()->GetGameObject().Name(), "Shared_ColoredExplosion-blue");
@@ -181,14 +189,26 @@ TEST_F(M3GfxKitTest, TileVariantsAreDrawnByTheirElementsBlockOnTheSharedTileImag
         const char* sprite;
     };
     for (const Case& c : {Case{{Match3::MechId::SIMPLE_TILE, 3}, "simpleTile-yellow"},
-                          Case{{Match3::MechId::LINE, 2}, "Line_Element-ver"},
-                          Case{{Match3::MechId::LINE, 1}, "Line_Element-hor"},
+                          Case{{Match3::MechId::LINE, 2}, "rocket"},
+                          Case{{Match3::MechId::LINE, 1}, "rocket"},
+                          Case{{Match3::MechId::BOMB, 0}, "bomb"},
+                          Case{{Match3::MechId::JET, 0}, "bee"},
+                          Case{{Match3::MechId::COLOR_BOMB, 0}, "spinner"},
                           Case{{Match3::MechId::COIN, 1}, "element-coin"}}) {
         Engine::GameObject* image = gfx->CreateTileVariantImage(c.variant, &generator->GetTransform());
         ASSERT_NE(image, nullptr) << c.sprite;
         EXPECT_EQ(image->Name(), "Shared_TileImage");
         EXPECT_EQ(image->GetTransform().Parent(), &generator->GetTransform());
         EXPECT_EQ(image->GetComponent<Engine::SpriteRenderer>()->GetSprite(), assets.GetSprite(c.sprite)) << c.sprite;
+    }
+    // The vertical rocket is the horizontal one turned a quarter clockwise and mirrored.
+    for (const int subId : {1, 2}) {
+        Engine::GameObject* image = gfx->CreateTileVariantImage({Match3::MechId::LINE, subId}, &generator->GetTransform());
+        const Engine::Vector3 angles = image->GetTransform().LocalRotation().EulerAngles();
+        const Engine::Vector3 scale = image->GetTransform().LocalScale();
+        EXPECT_NEAR(std::fmod(angles.z + 360.0f, 360.0f), subId == 2 ? 270.0f : 0.0f, 0.01f) << subId;
+        EXPECT_FLOAT_EQ(scale.y, subId == 2 ? -1.0f : 1.0f) << subId;
+        EXPECT_FLOAT_EQ(scale.x, 1.0f) << subId;
     }
     // No colour 7, no tiles of the hit, and a bulb block this round never loaded.
     for (const Match3Core::TileVariant variant :

@@ -24,11 +24,11 @@ TileArtName TileArtNameOf(const std::string& blockName, const Match3::Tile& tile
         return line->orient == Match3Core::GridOrient::VER ? TileArtName{"Line_Element-ver", 2, ""}
                                                            : TileArtName{"Line_Element-hor", 1, ""};
     if (blockName == "bomb")
-        return {"Bomb_Element", 0, ""};
+        return {"bomb", 0, ""};
     if (blockName == "jet")
-        return {"Jet_Element", 0, ""};
+        return {"bee", 0, ""};
     if (blockName == "color-bomb")
-        return {"ColorBomb_Tile", 0, ""};
+        return {"spinner", 0, ""};
     if (const auto* cat = dynamic_cast<const Match3::NestingCatTile*>(&tile))
         return {"element-" + blockName, 0, std::to_string(cat->Order)};
     return {"element-" + blockName, 0, ""};

@@ -8,15 +8,7 @@
 #include "Engines/Match3/Models/Mechs/Book/IBookMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombMech.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/IBombMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/BoostTileGoal/BoostTileGoalMech.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombMech.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/IColorBombMechListener.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/IJetMechListener.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetMech.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/Line/ILineMechListener.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineMech.h"
 #include "Engines/Match3/Models/Mechs/Box/BoxMech.h"
 #include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
 #include "Engines/Match3/Models/Mechs/Bubble/IBubbleMechListener.h"
@@ -30,7 +22,6 @@
 #include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
 #include "Engines/Match3/Models/Mechs/Coin/ICoinMechListener.h"
 #include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
-#include "Engines/Match3/Models/Mechs/Combo/ComboMech.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/IEnvelopeMechListener.h"
@@ -189,39 +180,10 @@ public:
     void LogBoosts(const std::vector<int>&) override { Redraw(); }
 };
 
-class LineMechView final : public ListeningPlaceholderMechView<Match3::LineMech> {
-public:
-    void OnLineWaveProcessStarted(Match3::BoardCell&, Match3::LineWaveProcess&) override { Redraw(); }
-    void OnLineTileBlow(const Match3Core::GridCell&) override { Redraw(); }
-    void OnLineWaveProcessDone(Match3::LineWaveProcess&, Match3::BoardCell*) override { Redraw(); }
-    void OnLineWaveProcessHitCell(Match3::BoardCell&, Match3Core::GridDir) override { Redraw(); }
-};
 
-class BombMechView final : public ListeningPlaceholderMechView<Match3::BombMech> {
-public:
-    void OnBombWaveStarted(Match3::BoardCell&) override { Redraw(); }
-    void OnBombWaveProcessHitCell(Match3::BoardCell&) override { Redraw(); }
-};
 
-class JetMechView final : public ListeningPlaceholderMechView<Match3::JetMech> {
-public:
-    void OnJetProcessStart(Match3::JetFlightProcess&) override { Redraw(); }
-    void OnJetProcessFlightStart(Match3::JetFlightProcess&, const Match3Core::GridPoint&, int, bool) override { Redraw(); }
-    void OnJetProcessEnd(Match3::JetFlightProcess&) override { Redraw(); }
-    void OnJetWaveProcessHitCell(Match3::BoardCell&) override { Redraw(); }
-    void OnJetLaunchHits(Match3::IJetStartController&, Match3::BoardCell&) override { Redraw(); }
-};
 
-class ColorBombMechView final : public ListeningPlaceholderMechView<Match3::ColorBombMech> {
-public:
-    void OnColorBombBlowProcessStart(Match3::ColorBombBlowProcess&) override { Redraw(); }
-    void OnColorBombBlowProcessProjectilesStart(Match3::ColorBombBlowProcess&) override { Redraw(); }
-    void OnColorBombBlowProcessHitsStart(Match3::ColorBombBlowProcess&) override { Redraw(); }
-    void OnColorBombBlowProcessTileHitStart(Match3::Tile&) override { Redraw(); }
-    void OnColorBombBlowProcessTileHitDone(int) override { Redraw(); }
-};
 
-class ComboMechView final : public PlaceholderMechViewOf<Match3::ComboMech> {};
 
 class WaterMechView final : public ListeningPlaceholderMechView<Match3::WaterMech> {
 public:

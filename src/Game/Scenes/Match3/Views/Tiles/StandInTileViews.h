@@ -1,9 +1,5 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineTile.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/Bomb/BombTile.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/Jet/JetTile.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombTile.h"
 #include "Engines/Match3/Models/Mechs/Robot/BatteryTile.h"
 #include "Engines/Match3/Models/Mechs/Lollipop/LollipopTile.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
@@ -72,10 +68,6 @@ private:
     int _savedForShowMatchIndex = -1;
 };
 
-class LineTileView final : public PlaceholderTileView<Match3::LineTile> {};
-class BombTileView final : public PlaceholderTileView<Match3::BombTile> {};
-class JetTileView final : public PlaceholderTileView<Match3::JetTile> {};
-class ColorBombTileView final : public PlaceholderTileView<Match3::ColorBombTile> {};
 class WaterTileView final : public PlaceholderTileView<Match3::Tile> {};
 class CookieTileView final : public PlaceholderTileView<Match3::Tile> {};
 class DonutTileView final : public PlaceholderTileView<Match3::DonutTile> {};

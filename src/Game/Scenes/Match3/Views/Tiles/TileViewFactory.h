@@ -2,6 +2,10 @@
 
 #include "Game/Scenes/Match3/Views/Mechs/Duck/DuckTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Key/KeyTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Bomb/BombTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Jet/JetTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Line/LineTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/StandInTileViews.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPool.h"
