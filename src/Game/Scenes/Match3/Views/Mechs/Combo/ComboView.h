@@ -16,7 +16,7 @@ namespace Norvellan::Game {
 class ComboView {
 public:
     virtual ~ComboView() = default;
-    virtual void SetupCombo(Match3::ComboMech& mech) = 0;
+    virtual void SetupCombo(const Match3::ComboMech& mech) = 0;
     // Listens to its combo from load to clear.
     virtual void Load() = 0;
     virtual void Clear() = 0;
@@ -32,7 +32,7 @@ using ComboListenerOf = typename decltype(TCombo::listeners)::Listener;
 template <typename TCombo>
 class ComboViewOf : public ComboView, public ComboListenerOf<TCombo> {
 public:
-    void SetupCombo(Match3::ComboMech& mech) override { _combo = &mech.GetCombo<TCombo>(); }
+    void SetupCombo(const Match3::ComboMech& mech) override { _combo = &mech.GetCombo<TCombo>(); }
     TCombo* Combo() const { return _combo; }
     void Load() override { _subscription = _combo->listeners.Subscribe(*this); }
     void Clear() override

@@ -59,7 +59,7 @@ float JetFlyProcessView::NormRadAngle(float angle)
     return angle;
 }
 
-void JetFlyProcessView::Load(Match3::JetFlightProcess& process, Match3::JetMech& mech, M3GfxAnimation* jetAnim,
+void JetFlyProcessView::Load(Match3::JetFlightProcess& process, const Match3::JetMech& mech, M3GfxAnimation* jetAnim,
                              bool needKeepState)
 {
     _mech = &mech;

@@ -50,7 +50,7 @@ public:
 
     // Takes the bee (a new one when none is given) to the start cell,
     // heading up and right.
-    void Load(Match3::JetFlightProcess& process, Match3::JetMech& mech, M3GfxAnimation* jetAnim, bool needKeepState);
+    void Load(Match3::JetFlightProcess& process, const Match3::JetMech& mech, M3GfxAnimation* jetAnim, bool needKeepState);
     // durationMs of engine time to the board point.
     void OnFlightStart(Match3Core::GridPoint toPoint, int durationMs);
     void SetJetViewDirection(Engine::Vector3 vector);
@@ -83,7 +83,7 @@ private:
     Engine::Vector2 BeePosition() const;
     void LeaveJuggler();
 
-    Match3::JetMech* _mech = nullptr;
+    const Match3::JetMech* _mech = nullptr;
     M3GfxAnimation* _jetAnim = nullptr;
     bool _isAddedToJuggler = false;
     float _flightStartTime = 0.0f;
