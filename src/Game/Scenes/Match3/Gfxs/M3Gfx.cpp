@@ -11,9 +11,13 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 
 #include "Core/CompositeFormat.h"
 #include "Render/SpriteRenderer.h"
@@ -206,13 +210,6 @@ void LineMechGfx::PerformInit()
 std::shared_ptr<const Engine::Sprite> LineMechGfx::TileSprite(int subId) const
 {
     return subId == 2 ? _verticalSprite : Sprite();
-}
-
-void LollipopMechGfx::PerformInit()
-{
-    TilePlaceholderMechGfx::PerformInit();
-    if (const M3AssetFactory* factory = M3AssetFactory::Instance())
-        _assets = factory->assets.mechs.lollipop;
 }
 
 void EnvelopeMechGfx::PerformInit()

@@ -114,22 +114,6 @@ private:
     std::shared_ptr<const Engine::Sprite> _verticalSprite;
 };
 
-// The lollipop's effect colours come from the scene's asset factory.
-class LollipopMechGfx final : public TilePlaceholderMechGfx<OptionalMechGfx> {
-public:
-    explicit LollipopMechGfx(M3Gfx& gfx)
-        : TilePlaceholderMechGfx(gfx, Match3::MechId::LOLLIPOP, "element-lollipop")
-    {
-    }
-    const LollipopMechAssets& Assets() const { return _assets; }
-
-protected:
-    void PerformInit() override;
-
-private:
-    LollipopMechAssets _assets;
-};
-
 // The envelope's tear-up colours come from the scene's asset factory.
 class EnvelopeMechGfx final : public PlaceholderMechGfx<OptionalMechGfx> {
 public:

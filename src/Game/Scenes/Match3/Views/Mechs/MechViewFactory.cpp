@@ -4,10 +4,13 @@
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Shuffle/ShuffleMechView.h"
@@ -15,6 +18,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechView.h"
 
 #include <algorithm>
 #include <array>

@@ -20,8 +20,6 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/ILineMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/Line/LineMech.h"
 #include "Engines/Match3/Models/Mechs/Box/BoxMech.h"
-#include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
-#include "Engines/Match3/Models/Mechs/Bubble/IBubbleMechListener.h"
 #include "Engines/Match3/Models/Mechs/Bush/BushMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/ICasketMechListener.h"
@@ -61,11 +59,7 @@
 #include "Engines/Match3/Models/Mechs/Jam/JamMech.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
 #include "Engines/Match3/Models/Mechs/Key/KeyMech.h"
-#include "Engines/Match3/Models/Mechs/Kite/IKiteMechListener.h"
-#include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
-#include "Engines/Match3/Models/Mechs/Lollipop/ILollipopMechListener.h"
-#include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/INestingCatMechListener.h"
@@ -80,8 +74,6 @@
 #include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementMechListener.h"
-#include "Engines/Match3/Models/Mechs/Water/IWaterMechListener.h"
-#include "Engines/Match3/Models/Mechs/Water/WaterMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
@@ -240,12 +232,6 @@ class ComboMechView final : public PlaceholderMechViewOf<Match3::ComboMech> {};
 
 class KeyMechView final : public PlaceholderMechViewOf<Match3::KeyMech> {};
 
-class WaterMechView final : public ListeningPlaceholderMechView<Match3::WaterMech> {
-public:
-    void WaterLevelChange() override { Redraw(); }
-    void KillTile(Match3::WaterTile&) override { Redraw(); }
-};
-
 class DuckMechView final : public PlaceholderMechViewOf<Match3::DuckMech> {};
 
 class CookieMechView final : public ListeningPlaceholderMechView<Match3::CookieMech> {
@@ -255,12 +241,6 @@ public:
     void OnTurnIntoSimpleTile(Match3::CookieTile&) override { Redraw(); }
 };
 
-class LollipopMechView final : public ListeningPlaceholderMechView<Match3::LollipopMech> {
-public:
-    void OnLollipopColorizationStarted(Match3::LollipopTile&) override { Redraw(); }
-    void OnLollipopColorizationFinished(Match3::LollipopTile&) override { Redraw(); }
-};
-
 class BoostTileGoalMechView final : public PlaceholderMechViewOf<Match3::BoostTileGoalMech> {};
 
 class FilmReelMechView final : public ListeningPlaceholderMechView<Match3::FilmReelMech> {
@@ -268,19 +248,6 @@ public:
     void OnDamageTile(Match3::FilmReelTile&) override { Redraw(); }
     void OnTileLevelChanged(Match3::FilmReelTile&) override { Redraw(); }
     void OnTurnIntoSimpleTile(Match3::FilmReelTile&) override { Redraw(); }
-};
-
-class KiteMechView final : public ListeningPlaceholderMechView<Match3::KiteMech> {
-public:
-    void OnKiteSwapProcessStarted(Match3::KiteSwapProcess&) override { Redraw(); }
-    void OnKiteSwapProcessFinished(Match3::KiteSwapProcess&) override { Redraw(); }
-    void OnKiteGeneratorCharged(Match3::KiteGenerator&) override { Redraw(); }
-    void OnKiteGeneratorUncharged(Match3::KiteGenerator&) override { Redraw(); }
-    void OnKiteStartedBoardLeaving(Match3::KiteTile&) override { Redraw(); }
-    void OnKiteBornStarted(Match3::KiteTile&, Match3::BoardCell&) override { Redraw(); }
-    void OnKiteBornFinished(Match3::KiteTile&, Match3::BoardCell&) override { Redraw(); }
-    void OnKiteSwapProcessToTileLost(Match3::KiteSwapProcess&) override { Redraw(); }
-    void OnKiteSwapProcessFromKiteLost(Match3::KiteSwapProcess&) override { Redraw(); }
 };
 
 class CasketMechView final : public ListeningPlaceholderMechView<Match3::CasketMech> {
@@ -344,11 +311,6 @@ public:
     void OnBoxLevelChanged(Match3::BaseBox&) override { Redraw(); }
     void OnBoxDestroyed(Match3::BaseBox&) override { Redraw(); }
     void OnBoxMoved(Match3::BaseBox&) override { Redraw(); }
-};
-
-class BubbleMechView final : public ListeningPlaceholderMechView<Match3::BubbleMech> {
-public:
-    void OnBubbleDestroy(Match3::Tile&) override { Redraw(); }
 };
 
 class PipeMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};

@@ -7,10 +7,8 @@
 #include "Engines/Match3/Models/Mechs/Key/KeyTile.h"
 #include "Engines/Match3/Models/Mechs/Duck/DuckTile.h"
 #include "Engines/Match3/Models/Mechs/Robot/BatteryTile.h"
-#include "Engines/Match3/Models/Mechs/Lollipop/LollipopTile.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeTile.h"
-#include "Engines/Match3/Models/Mechs/Kite/KiteTile.h"
 #include "Engines/Match3/Models/Mechs/Book/BookTile.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketTile.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
@@ -79,16 +77,13 @@ class BombTileView final : public PlaceholderTileView<Match3::BombTile> {};
 class JetTileView final : public PlaceholderTileView<Match3::JetTile> {};
 class ColorBombTileView final : public PlaceholderTileView<Match3::ColorBombTile> {};
 class KeyTileView final : public PlaceholderTileView<Match3::KeyTile> {};
-class WaterTileView final : public PlaceholderTileView<Match3::Tile> {};
 class DuckTileView final : public PlaceholderTileView<Match3::DuckTile> {};
 class CookieTileView final : public PlaceholderTileView<Match3::Tile> {};
 class DonutTileView final : public PlaceholderTileView<Match3::DonutTile> {};
 class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {};
-class LollipopTileView final : public PlaceholderTileView<Match3::LollipopTile> {};
 class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
 class EnvelopeTileView final : public PlaceholderTileView<Match3::EnvelopeTile> {};
 class FilmReelTileView final : public PlaceholderTileView<Match3::Tile> {};
-class KiteTileView final : public PlaceholderTileView<Match3::KiteTile> {};
 class BookTileView final : public PlaceholderTileView<Match3::BookTile> {};
 class CasketTileView final : public PlaceholderTileView<Match3::CasketTile> {};
 class JellyTileView final : public PlaceholderTileView<Match3::Tile> {};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Game/Scenes/Match3/Views/Mechs/Kite/KiteTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Water/WaterTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/StandInTileViews.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPool.h"
 
