@@ -19,16 +19,20 @@
 #include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechsGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Hollow/HollowMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Key/KeyMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Grass/GrassMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Pipe/PipeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 
 #include "Core/CompositeFormat.h"
 #include "Render/SpriteRenderer.h"
@@ -212,11 +216,8 @@ IPlaceholderArtBlock* MechsGfx::PlaceholderArt(int mechId) const
     return nullptr;
 }
 
-void LollipopMechGfx::PerformInit()
 {
     TilePlaceholderMechGfx::PerformInit();
-    if (const M3AssetFactory* factory = M3AssetFactory::Instance())
-        _assets = factory->assets.mechs.lollipop;
 }
 
 void EnvelopeMechGfx::PerformInit()

@@ -101,20 +101,12 @@ using PlaceholderMechGfxKind = std::conditional_t<TILES, TilePlaceholderMechGfx<
 #undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
 
-// The lollipop's effect colours come from the scene's asset factory.
-class LollipopMechGfx final : public TilePlaceholderMechGfx<OptionalMechGfx> {
 public:
-    explicit LollipopMechGfx(M3Gfx& gfx)
-        : TilePlaceholderMechGfx(gfx, Match3::MechId::LOLLIPOP, "element-lollipop")
-    {
-    }
-    const LollipopMechAssets& Assets() const { return _assets; }
 
 protected:
     void PerformInit() override;
 
 private:
-    LollipopMechAssets _assets;
 };
 
 // The envelope's tear-up colours come from the scene's asset factory.

@@ -8,6 +8,9 @@
 #include "Game/Scenes/Match3/Gfxs/M3AssetFactory.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 #include "Engines/Match3/Models/MechId.h"
@@ -90,14 +93,18 @@ TEST_F(M3GfxKitTest, OnlyTheBlocksARoundNeedsLoadAndEachLoadsOnce)
     EXPECT_FALSE(gfx->mechs().bulb->IsInitialized());
     EXPECT_TRUE(gfx->mechs().board->IsInitialized());
     ASSERT_TRUE(gfx->mechs().bubble->IsInitialized());
-    EXPECT_NE(gfx->mechs().bubble->Sprite(), nullptr);
+    EXPECT_NE(gfx->mechs().bubble->BubbleSprite(), nullptr);
+    const auto* elements = &gfx->mechs().bubble->ElementPool();
+    // Eight bubbled start tiles and five more.
+    EXPECT_EQ(elements->PooledInstanceCount(), 13);
     first->Clear();
 
     const auto second = LoadRound("bubbles-8x8.json");
     gfx->TryInitBlocks(*second);
     gfx->Populate(*second);
-    EXPECT_EQ(gfx->mechs().bubble->InitCount(), 1);
-    EXPECT_EQ(gfx->mechs().bubble->PopulateCount(), 2);
+    // Loaded once: the same pools, topped up to the same count.
+    EXPECT_EQ(&gfx->mechs().bubble->ElementPool(), elements);
+    EXPECT_EQ(elements->PooledInstanceCount(), 13);
     EXPECT_EQ(gfx->mechs().bulb->PopulateCount(), 0);
     second->Clear();
 }

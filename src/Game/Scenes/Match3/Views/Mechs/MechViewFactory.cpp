@@ -12,6 +12,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Grass/GrassMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
@@ -19,6 +20,8 @@
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Key/KeyMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Pipe/PipeMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechView.h"
@@ -30,6 +33,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechView.h"
 
 #include <algorithm>
 #include <array>

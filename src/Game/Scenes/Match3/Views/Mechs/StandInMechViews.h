@@ -10,8 +10,6 @@
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/BoostTileGoal/BoostTileGoalMech.h"
 #include "Engines/Match3/Models/Mechs/Box/BoxMech.h"
-#include "Engines/Match3/Models/Mechs/Bubble/BubbleMech.h"
-#include "Engines/Match3/Models/Mechs/Bubble/IBubbleMechListener.h"
 #include "Engines/Match3/Models/Mechs/Bush/BushMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/ICasketMechListener.h"
@@ -40,11 +38,7 @@
 #include "Engines/Match3/Models/Mechs/IceBlock/IIceBlockMechListener.h"
 #include "Engines/Match3/Models/Mechs/IceBlock/IceBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
-#include "Engines/Match3/Models/Mechs/Kite/IKiteMechListener.h"
-#include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
-#include "Engines/Match3/Models/Mechs/Lollipop/ILollipopMechListener.h"
-#include "Engines/Match3/Models/Mechs/Lollipop/LollipopMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/INestingCatMechListener.h"
@@ -56,8 +50,6 @@
 #include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementMechListener.h"
-#include "Engines/Match3/Models/Mechs/Water/IWaterMechListener.h"
-#include "Engines/Match3/Models/Mechs/Water/WaterMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
@@ -185,23 +177,12 @@ public:
 
 
 
-class WaterMechView final : public ListeningPlaceholderMechView<Match3::WaterMech> {
-public:
-    void WaterLevelChange() override { Redraw(); }
-    void KillTile(Match3::WaterTile&) override { Redraw(); }
-};
 
 class CookieMechView final : public ListeningPlaceholderMechView<Match3::CookieMech> {
 public:
     void OnDamageTile(Match3::CookieTile&) override { Redraw(); }
     void OnTileLevelChanged(Match3::CookieTile&) override { Redraw(); }
     void OnTurnIntoSimpleTile(Match3::CookieTile&) override { Redraw(); }
-};
-
-class LollipopMechView final : public ListeningPlaceholderMechView<Match3::LollipopMech> {
-public:
-    void OnLollipopColorizationStarted(Match3::LollipopTile&) override { Redraw(); }
-    void OnLollipopColorizationFinished(Match3::LollipopTile&) override { Redraw(); }
 };
 
 class BoostTileGoalMechView final : public PlaceholderMechViewOf<Match3::BoostTileGoalMech> {};
@@ -211,19 +192,6 @@ public:
     void OnDamageTile(Match3::FilmReelTile&) override { Redraw(); }
     void OnTileLevelChanged(Match3::FilmReelTile&) override { Redraw(); }
     void OnTurnIntoSimpleTile(Match3::FilmReelTile&) override { Redraw(); }
-};
-
-class KiteMechView final : public ListeningPlaceholderMechView<Match3::KiteMech> {
-public:
-    void OnKiteSwapProcessStarted(Match3::KiteSwapProcess&) override { Redraw(); }
-    void OnKiteSwapProcessFinished(Match3::KiteSwapProcess&) override { Redraw(); }
-    void OnKiteGeneratorCharged(Match3::KiteGenerator&) override { Redraw(); }
-    void OnKiteGeneratorUncharged(Match3::KiteGenerator&) override { Redraw(); }
-    void OnKiteStartedBoardLeaving(Match3::KiteTile&) override { Redraw(); }
-    void OnKiteBornStarted(Match3::KiteTile&, Match3::BoardCell&) override { Redraw(); }
-    void OnKiteBornFinished(Match3::KiteTile&, Match3::BoardCell&) override { Redraw(); }
-    void OnKiteSwapProcessToTileLost(Match3::KiteSwapProcess&) override { Redraw(); }
-    void OnKiteSwapProcessFromKiteLost(Match3::KiteSwapProcess&) override { Redraw(); }
 };
 
 class CasketMechView final : public ListeningPlaceholderMechView<Match3::CasketMech> {
@@ -289,9 +257,7 @@ public:
     void OnBoxMoved(Match3::BaseBox&) override { Redraw(); }
 };
 
-class BubbleMechView final : public ListeningPlaceholderMechView<Match3::BubbleMech> {
 public:
-    void OnBubbleDestroy(Match3::Tile&) override { Redraw(); }
 };
 
 class GiftMechView final : public ListeningPlaceholderMechView<Match3::GiftMech> {

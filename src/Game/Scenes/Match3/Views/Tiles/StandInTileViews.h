@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Robot/BatteryTile.h"
-#include "Engines/Match3/Models/Mechs/Lollipop/LollipopTile.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeTile.h"
-#include "Engines/Match3/Models/Mechs/Kite/KiteTile.h"
 #include "Engines/Match3/Models/Mechs/Book/BookTile.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketTile.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
@@ -68,15 +66,12 @@ private:
     int _savedForShowMatchIndex = -1;
 };
 
-class WaterTileView final : public PlaceholderTileView<Match3::Tile> {};
 class CookieTileView final : public PlaceholderTileView<Match3::Tile> {};
 class DonutTileView final : public PlaceholderTileView<Match3::DonutTile> {};
 class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {};
-class LollipopTileView final : public PlaceholderTileView<Match3::LollipopTile> {};
 class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
 class EnvelopeTileView final : public PlaceholderTileView<Match3::EnvelopeTile> {};
 class FilmReelTileView final : public PlaceholderTileView<Match3::Tile> {};
-class KiteTileView final : public PlaceholderTileView<Match3::KiteTile> {};
 class BookTileView final : public PlaceholderTileView<Match3::BookTile> {};
 class CasketTileView final : public PlaceholderTileView<Match3::CasketTile> {};
 class JellyTileView final : public PlaceholderTileView<Match3::Tile> {};

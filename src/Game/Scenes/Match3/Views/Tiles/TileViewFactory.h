@@ -6,7 +6,10 @@
 #include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Kite/KiteTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Water/WaterTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/StandInTileViews.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPool.h"
 

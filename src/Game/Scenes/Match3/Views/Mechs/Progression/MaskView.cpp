@@ -3,7 +3,7 @@
 #include "Assets/Assets.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
-#include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
+#include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechView.h"
 #include "Render/Material.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteRenderer.h"
@@ -85,8 +85,8 @@ void MaskView::UpdateM3()
     if (!allowsRecalculatePosition)
         return;
     UpdateMaskShaderFactor();
-    // The water's surface follows the mask once the water view draws one.
-    (void)_waterMechView;
+    if (_waterMechView)
+        _waterMechView->UpdateWaterPosition();
 }
 
 } // namespace Norvellan::Game
