@@ -18,6 +18,8 @@
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "GameContent.h"
 #include "LevelHud.h"
+#include "Platform/Screen.h"
+#include "ScreenFit.h"
 #include "StandInLevelScreens.h"
 #include "StandInPlayer.h"
 #include "Game/Scenes/Match3/M3EngineDebugger.h"
@@ -44,6 +46,7 @@
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
+#include "Ui/CanvasScaler.h"
 
 #include <cmath>
 #include <filesystem>
@@ -137,6 +140,7 @@ GameWindow::~GameWindow()
         _scene->Dispose();
     _scene = nullptr;
     _pointerInput.reset();
+    _screenFit.reset();
     _screens.reset();
     _tutorial.reset();
     _ui.reset();
@@ -213,7 +217,7 @@ void GameWindow::Start()
     _pointerInput = std::make_unique<Game::M3PointerInput>();
     _pointerInput->input = &_input;
     _pointerInput->eventSystem = _screens->EventSystem();
-    _pointerInput->screenSize = {w, h};
+    _pointerInput->screenSize = Engine::Screen::Size();
     if (_options.debug)
         _debugger = std::make_unique<Game::M3EngineDebugger>(
             _input,
@@ -225,6 +229,12 @@ void GameWindow::Start()
     PlayLevel({});
     if (!_preparationError.empty())
         throw std::runtime_error(_preparationError);
+    // The cameras draw into the screen's 16:9 rectangle, the bars over the rest.
+    _screenFit = std::make_unique<ScreenFit>(_content->Assets().MainUi().get());
+    _screenFit->AddCameras({_references.bgCamera, _references.boardCamera});
+    for (const char* canvas : {"LevelHud", "LevelScreens"})
+        if (Engine::GameObject* root = Engine::GameObject::Find(canvas))
+            _screenFit->AddScaler(root->GetComponent<Engine::CanvasScaler>());
 }
 
 void GameWindow::PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts)
@@ -337,6 +347,11 @@ void GameWindow::FeedScript()
 
 void GameWindow::Update(float deltaSeconds)
 {
+    if (_input.GetKeyDown(FULL_SCREEN_KEY))
+        Engine::Screen::SetFullScreen(!Engine::Screen::FullScreen());
+    if (_screenFit)
+        _screenFit->Update();
+    _pointerInput->screenSize = Engine::Screen::Size();
     if (_pendingLeave) {
         _pendingLeave = false;
         LeaveLevel();
@@ -406,7 +421,7 @@ void GameWindow::ReleaseQuitWindowLock()
 
 Engine::Vector2 GameWindow::ScreenPointOf(Match3Core::GridCell cell) const
 {
-    const Engine::Vector2 screen{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)};
+    const Engine::Vector2 screen = Engine::Screen::Size();
     return _references.boardCamera->WorldToScreenPoint(Game::BoardView::GetWorldPosition(cell, 0.5f, 0.5f), screen);
 }
 
@@ -433,7 +448,7 @@ std::shared_ptr<Engine::Texture2D> GameWindow::Snapshot(std::string& error)
 {
     if (_left && _leftFrame)
         return _leftFrame;
-    auto backend = Engine::SdlRenderBackend::CreateOffscreen(WIDTH, HEIGHT, &error);
+    auto backend = Engine::SdlRenderBackend::CreateOffscreen(Engine::Screen::Width(), Engine::Screen::Height(), &error);
     if (!backend)
         return nullptr;
     Engine::SceneRenderer renderer;

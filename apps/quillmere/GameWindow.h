@@ -41,6 +41,7 @@ class Match3Scene;
 namespace Norvellan::Quillmere {
 
 class LevelHud;
+class ScreenFit;
 class StandInLevelScreens;
 class StandInPlayer;
 class GameContent;
@@ -53,8 +54,12 @@ class GameContent;
 // frame driver advances the round.
 class GameWindow final : public Game::IMatch3Shell {
 public:
+    // The layout's size: the cameras frame it in the 16:9 rectangle of the
+    // screen, whatever the screen's size, and the canvases scale from it.
     static constexpr int WIDTH = 1280;
     static constexpr int HEIGHT = 720;
+    // Switches full screen on and off.
+    static constexpr const char* FULL_SCREEN_KEY = "F11";
 
     struct Options {
         std::string levelFile;
@@ -117,8 +122,8 @@ public:
     // The round's outcome as "m3 run" prints it; after leaving, the round's
     // as it was left.
     std::string RoundJsonLine() const;
-    // What the cameras and the canvas show now (after leaving, as the level
-    // was left), drawn offscreen; null with error set.
+    // What the cameras and the canvas show now on the screen's size (after
+    // leaving, as the level was left), drawn offscreen; null with error set.
     std::shared_ptr<Engine::Texture2D> Snapshot(std::string& error);
     // The canvas drawing, for the window's renderer.
     Engine::CanvasOverlay& Overlay() { return _overlay; }
@@ -164,6 +169,7 @@ private:
     std::unique_ptr<Game::M3EngineDebugger> _debugger;
     // The goal panel: the scene's UI while a level plays.
     std::unique_ptr<LevelHud> _hud;
+    std::unique_ptr<ScreenFit> _screenFit;
     // The interface and tutorial the views reach; they outlive the scene.
     std::unique_ptr<Game::GameUIController> _ui;
     std::unique_ptr<Game::TutorialController> _tutorial;

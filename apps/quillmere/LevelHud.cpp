@@ -7,10 +7,11 @@
 #include "Ui/Canvas.h"
 #include "Ui/CanvasScaler.h"
 #include "Ui/RectTransform.h"
+#include "Platform/Screen.h"
 
 namespace Norvellan::Quillmere {
 
-LevelHud::LevelHud(const Game::GameAssetsController& assets, Engine::Vector2 screenSize) : _screenSize(screenSize)
+LevelHud::LevelHud(const Game::GameAssetsController& assets, Engine::Vector2 screenSize)
 {
     _root = Engine::GameObject::CreateWith<Engine::RectTransform>("LevelHud");
     _canvas = _root->AddComponent<Engine::Canvas>();
@@ -25,19 +26,19 @@ LevelHud::LevelHud(const Game::GameAssetsController& assets, Engine::Vector2 scr
     }
     auto& rect = static_cast<Engine::RectTransform&>(_root->GetTransform());
     _conditionPanel = std::make_unique<Game::LevelConditionPanel>(rect, PANEL_POSITION, art);
-    _canvas->ApplyLayout(_screenSize);
+    _canvas->ApplyLayout(Engine::Screen::Size());
 }
 
 LevelHud::~LevelHud() = default;
 
 void LevelHud::Update()
 {
-    _canvas->ApplyLayout(_screenSize);
+    _canvas->ApplyLayout(Engine::Screen::Size());
 }
 
 void LevelHud::SwitchToLevel(bool)
 {
-    _canvas->ApplyLayout(_screenSize);
+    _canvas->ApplyLayout(Engine::Screen::Size());
     _conditionPanel->Show();
 }
 

@@ -42,7 +42,6 @@ public:
     Game::IHammerRecommendPanel* LevelBoostPanel() override { return nullptr; }
 
 private:
-    Engine::Vector2 _screenSize;
     Engine::GameObject* _root = nullptr;
     Engine::Canvas* _canvas = nullptr;
     std::unique_ptr<Game::LevelConditionPanel> _conditionPanel;

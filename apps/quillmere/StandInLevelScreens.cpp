@@ -10,6 +10,7 @@
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
+#include "Platform/Screen.h"
 
 #include <utility>
 
@@ -57,7 +58,6 @@ Engine::Button& MakeButton(const char* name, Engine::Transform& parent, Engine::
 } // namespace
 
 StandInLevelScreens::StandInLevelScreens(Engine::Input& input, Engine::Vector2 screenSize, Core::IAssetFactory* ui)
-    : _screenSize(screenSize)
 {
     _root = Engine::GameObject::CreateWith<Engine::RectTransform>("LevelScreens");
     _canvas = _root->AddComponent<Engine::Canvas>();
@@ -81,7 +81,7 @@ StandInLevelScreens::StandInLevelScreens(Engine::Input& input, Engine::Vector2 s
     layer->SetAnchorMin({0.0f, 0.0f});
     layer->SetAnchorMax({1.0f, 1.0f});
     _windows = std::make_unique<Game::GameWindowManager>(layer, ui);
-    _canvas->ApplyLayout(_screenSize);
+    _canvas->ApplyLayout(Engine::Screen::Size());
 }
 
 StandInLevelScreens::~StandInLevelScreens()
@@ -114,7 +114,7 @@ Engine::GameObject& StandInLevelScreens::MakeWindow(const char* name, const char
 void StandInLevelScreens::Update(float deltaSeconds)
 {
     // Laid out every frame, not only when drawn: clicks find the buttons headless too.
-    _canvas->ApplyLayout(_screenSize);
+    _canvas->ApplyLayout(Engine::Screen::Size());
     if (!BannerShown())
         return;
     _bannerTime += deltaSeconds;

@@ -88,7 +88,6 @@ private:
     Engine::GameObject& MakeWindow(const char* name, const char* titleText, const char* stayText, const char* goText,
                                    const std::function<void(bool go)>& onClick);
 
-    Engine::Vector2 _screenSize;
     Engine::GameObject* _root = nullptr;
     Engine::Canvas* _canvas = nullptr;
     Engine::EventSystem* _eventSystem = nullptr;

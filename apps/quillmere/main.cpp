@@ -17,6 +17,7 @@
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
 #include "Physics/PhysicsDriver.h"
+#include "Platform/Screen.h"
 #include "Render/Texture2D.h"
 #include "Scene/SceneDriver.h"
 
@@ -47,19 +48,28 @@ struct Options {
     std::optional<int> frames;
     std::string shotFile;
     bool verbose = false;
+    int width = GameWindow::WIDTH;
+    int height = GameWindow::HEIGHT;
 };
+
+// The same sides "m3 shot --size" takes.
+constexpr int MIN_SIDE = 16;
+constexpr int MAX_SIDE = 8192;
 
 constexpr const char* HELP_TEXT = R"(quillmere - the game window on one level
 
 Usage:
-  quillmere [LEVEL.json] [--seed N] [--headless] [--script FILE | --replay-file FILE]
+  quillmere [LEVEL.json] [--seed N] [--headless] [--size WxH] [--script FILE | --replay-file FILE]
             [--frames K] [--shot FILE.png] [--debug] [--verbose]
       A 1280x720 window on the level (the reference level by default, seed 1).
       Drag a tile towards a neighbour, or tap a tile and then the neighbour,
       to swap them; tap a booster twice to set it off; Escape asks whether
-      to quit the level.
+      to quit the level. The window can be resized; F11 switches full screen.
+      The board keeps to the window's 16:9 rectangle, with bars beside it.
       --seed N        the round's random seed (default 1)
       --headless      draw offscreen, with no window (also without a display)
+      --size WxH      the window's (or the offscreen screen's) size, each side
+                      16 to 8192 (default 1280x720)
       --script FILE   play "swap r c r c" and "tap r c" lines (when the board
                       rests) as drags and taps, "down|move|up SECONDS X Y"
                       pointer events and "key SECONDS NAME" key presses (at
@@ -107,6 +117,8 @@ Options ParseOptions(const std::vector<std::string>& args)
     const CLI::Option* replayOption
         = parser->add_option("--replay-file", options.replayFile, "a replay to play back");
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
+    std::string size;
+    const CLI::Option* sizeOption = parser->add_option("--size", size, "the screen's size, WIDTHxHEIGHT");
     parser->add_option("--shot", options.shotFile, "PNG of the last frame");
     parser->add_flag("--debug", options.window.debug, "the developer's keyboard aid");
     parser->add_flag("--verbose", options.verbose, "the log's information lines too");
@@ -115,6 +127,15 @@ Options ParseOptions(const std::vector<std::string>& args)
         throw Engine::CommandLine::UsageError("give --script or --replay-file, not both");
     if (framesOption->count() > 0)
         options.frames = frames;
+    if (sizeOption->count() > 0) {
+        const auto x = size.find('x');
+        const auto w = x == std::string::npos ? std::nullopt : Engine::CommandLine::ParseWholeNumber(size.substr(0, x), MIN_SIDE);
+        const auto h = x == std::string::npos ? std::nullopt : Engine::CommandLine::ParseWholeNumber(size.substr(x + 1), MIN_SIDE);
+        if (!w || !h || *w > MAX_SIDE || *h > MAX_SIDE)
+            throw Engine::CommandLine::UsageError("--size takes WIDTHxHEIGHT, each 16 to 8192, not \"" + size + "\"");
+        options.width = *w;
+        options.height = *h;
+    }
     return options;
 }
 
@@ -278,10 +299,16 @@ int Play(Options options, TerminalLog& log)
     std::unique_ptr<Engine::SdlAppBackend> window;
     std::string error;
     if (!options.headless) {
-        window = Engine::SdlAppBackend::Create({}, &error);
+        Engine::SdlAppBackend::Options windowOptions;
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+        window = Engine::SdlAppBackend::Create(windowOptions, &error);
         if (!window)
             std::cerr << "quillmere: no window (" << error << "), rendering offscreen\n";
     }
+    // Offscreen, the screen is the size asked for; a window tells its own.
+    if (!window)
+        Engine::Screen::SetResolution(options.width, options.height, false);
     Engine::Input headlessInput;
     Engine::Input& input = window ? window->GetInput() : headlessInput;
     Engine::SdlAppBackend* windowBackend = window.get();

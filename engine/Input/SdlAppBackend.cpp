@@ -101,19 +101,27 @@ std::unique_ptr<SdlAppBackend> SdlAppBackend::Create(const Options& options, std
         return nullptr;
     }
     std::unique_ptr<SdlAppBackend> backend(new SdlAppBackend());
+    Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
     backend->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-        options.width, options.height, options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+        options.width, options.height, flags);
     if (backend->_window)
         backend->_renderer = SdlRenderBackend::CreateForWindow(backend->_window, options.software, error);
     else if (error)
         *error = SDL_GetError();
     if (!backend->_renderer)
         return nullptr;
+    Screen::SetHost(backend.get());
+    Screen::OnHostFullScreen(false);
+    backend->ReportSize();
     return backend;
 }
 
 SdlAppBackend::~SdlAppBackend()
 {
+    if (_renderer)
+        Screen::SetHost(nullptr);
     _renderer.reset();
     if (_window)
         SDL_DestroyWindow(_window);
@@ -143,6 +151,10 @@ float SdlAppBackend::BeginFrame(App& app)
             case SDL_WINDOWEVENT_RESTORED:
                 app.SetPaused(false);
                 break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                ReportSize();
+                SDL_GetWindowSize(_window, &width, &height);
+                break;
             default:
                 break;
             }
@@ -156,6 +168,36 @@ float SdlAppBackend::BeginFrame(App& app)
         : static_cast<float>(static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency()));
     _lastCounter = now;
     return std::clamp(seconds, 0.0f, MAX_FRAME_SECONDS);
+}
+
+void SdlAppBackend::ReportSize()
+{
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(SDL_GetRenderer(_window), &width, &height) != 0)
+        SDL_GetWindowSize(_window, &width, &height);
+    Screen::OnHostResized(width, height);
+}
+
+void SdlAppBackend::ResizeWindow(int width, int height)
+{
+    SDL_SetWindowSize(_window, width, height);
+    ReportSize();
+}
+
+void SdlAppBackend::SwitchFullScreen(bool fullScreen)
+{
+    if (SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        Screen::OnHostFullScreen(fullScreen);
+    ReportSize();
+}
+
+ScreenResolution SdlAppBackend::DisplayResolution() const
+{
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0)
+        return {Screen::Width(), Screen::Height()};
+    return {mode.w, mode.h};
 }
 
 void SdlAppBackend::EndFrame(App& app)

@@ -2,6 +2,7 @@
 
 #include "App/IAppBackend.h"
 #include "Input/Input.h"
+#include "Platform/Screen.h"
 #include "Render/SceneRenderer.h"
 
 #include <memory>
@@ -17,7 +18,10 @@ class SdlRenderBackend;
 // focus, minimise as pause, pointer and keys into Input), measures the
 // frame on the wall clock, and at its end draws the loaded scenes and
 // presents them. With SDL_VIDEODRIVER=dummy it runs without a display.
-class SdlAppBackend final : public IAppBackend {
+// While it lives it is the screen's host: the window can be resized by the
+// player or the game and switched to full screen (the desktop's mode), and
+// the screen follows its size.
+class SdlAppBackend final : public IAppBackend, public IScreenHost {
 public:
     struct Options {
         std::string title = "Quillmere";
@@ -25,6 +29,7 @@ public:
         int height = 720;
         bool software = false; // SDL's software renderer instead of the GPU
         bool hidden = false;
+        bool resizable = true;
     };
     // A frame never counts longer than this, so a stall does not jump the game.
     static constexpr float MAX_FRAME_SECONDS = 0.25f;
@@ -37,6 +42,10 @@ public:
     float BeginFrame(App& app) override;
     void EndFrame(App& app) override;
 
+    void ResizeWindow(int width, int height) override;
+    void SwitchFullScreen(bool fullScreen) override;
+    ScreenResolution DisplayResolution() const override;
+
     Input& GetInput() { return _input; }
     SceneRenderer& Scenes() { return _scenes; }
     // Its CaptureNextFrame and TakeCapture give screenshots.
@@ -44,6 +53,8 @@ public:
 
 private:
     SdlAppBackend() = default;
+    // The screen takes the window's drawable size.
+    void ReportSize();
 
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderBackend> _renderer;

@@ -10,7 +10,7 @@
 namespace Engine {
 
 namespace {
-constexpr const char* GREYSCALE = "greyscale";
+constexpr const char* GREYSCALE = "_EffectAmount";
 } // namespace
 
 void Image::SetNativeSize()

@@ -12,7 +12,7 @@ class Material;
 // A UI element that draws a sprite stretched over its rectangle, or, sliced,
 // with the sprite's borders kept at their size and the middle stretched.
 // Without a sprite it fills the rectangle with its colour. A material's
-// "greyscale" float (0..1) draws the sprite that far towards grey.
+// "_EffectAmount" float (0..1) draws the sprite that far towards grey.
 class Image : public Graphic {
 public:
     enum class EType { Simple, Sliced };

@@ -188,7 +188,7 @@ TEST_F(CanvasRenderTest, AGreyscaleMaterialGreysTheSpriteByItsAmount)
     // Red's luma is 0.299: 76 of 255.
     const Case cases[] = {{0.0f, {255, 0, 0, 255}}, {1.0f, {76, 76, 76, 255}}, {0.5f, {166, 38, 38, 255}}};
     for (const Case& c : cases) {
-        material->SetFloat("greyscale", c.amount);
+        material->SetFloat("_EffectAmount", c.amount);
         out.clear();
         image->Collect(context, out);
         ASSERT_EQ(out.size(), 1u);

@@ -1,0 +1,31 @@
+#include "Game/UI/UIElementAnimations/BaseUIElementAnimation.h"
+
+#include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
+#include "Ui/Graphic.h"
+
+namespace Norvellan::Game {
+
+void BaseUIElementAnimation::FadeGraphic(Engine::TweenPtr& tween, Engine::Graphic* graphic, const std::string& tag,
+                                         float alpha, float duration, float delay)
+{
+    if (tween)
+        tween->Kill();
+    tween.reset();
+    if (!graphic)
+        return;
+    auto fade = Core::DebugTweenShortcutExtensions::DOFadeDbg(graphic, tag, alpha, duration);
+    fade->SetId(tag);
+    fade->SetDelay(delay);
+    tween = fade;
+}
+
+void BaseUIElementAnimation::ClearGraphic(Engine::Graphic* graphic)
+{
+    if (!graphic)
+        return;
+    Engine::Color color = graphic->GetColor();
+    color.a = 0.0f;
+    graphic->SetColor(color);
+}
+
+} // namespace Norvellan::Game

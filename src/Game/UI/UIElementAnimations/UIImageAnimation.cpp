@@ -1,0 +1,30 @@
+#include "Game/UI/UIElementAnimations/UIImageAnimation.h"
+
+#include "Ui/Image.h"
+
+namespace Norvellan::Game {
+
+void UIImageAnimation::Prepare(float duration)
+{
+    _duration = duration;
+    _image = GetComponent<Engine::Image>();
+    ClearGraphic(_image);
+}
+
+void UIImageAnimation::AnimateShow()
+{
+    FadeGraphic(_tween, _image, "UIImageAnimation::AnimateShow", 1.0f, _duration, _delay);
+}
+
+void UIImageAnimation::AnimateHide()
+{
+    FadeGraphic(_tween, _image, "UIImageAnimation::AnimateHide", 0.0f, _duration, 0.0f);
+}
+
+void UIImageAnimation::OnDestroy()
+{
+    if (_tween)
+        _tween->Kill();
+}
+
+} // namespace Norvellan::Game
