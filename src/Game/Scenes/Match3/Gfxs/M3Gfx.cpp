@@ -216,10 +216,6 @@ IPlaceholderArtBlock* MechsGfx::PlaceholderArt(int mechId) const
     return nullptr;
 }
 
-{
-    TilePlaceholderMechGfx::PerformInit();
-}
-
 void EnvelopeMechGfx::PerformInit()
 {
     PlaceholderMechGfx::PerformInit();

@@ -101,14 +101,6 @@ using PlaceholderMechGfxKind = std::conditional_t<TILES, TilePlaceholderMechGfx<
 #undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
 
-public:
-
-protected:
-    void PerformInit() override;
-
-private:
-};
-
 // The envelope's tear-up colours come from the scene's asset factory.
 class EnvelopeMechGfx final : public PlaceholderMechGfx<OptionalMechGfx> {
 public:

@@ -257,9 +257,6 @@ public:
     void OnBoxMoved(Match3::BaseBox&) override { Redraw(); }
 };
 
-public:
-};
-
 class GiftMechView final : public ListeningPlaceholderMechView<Match3::GiftMech> {
 public:
     void OnGiftLevelChanged(Match3::BoardCell&, int) override { Redraw(); }
