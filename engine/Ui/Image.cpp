@@ -89,8 +89,12 @@ void Image::Collect(const UiDrawContext& context, std::vector<DrawCommand>& out)
         fit = std::min(fit, w / ((b.left + b.right) * unit));
     if ((b.top + b.bottom) * unit > h && b.top + b.bottom > 0)
         fit = std::min(fit, h / ((b.top + b.bottom) * unit));
-    const float xs[4] = {tl.x, tl.x + b.left * unit * fit, br.x - b.right * unit * fit, br.x};
-    const float ys[4] = {tl.y, tl.y + b.top * unit * fit, br.y - b.bottom * unit * fit, br.y};
+    // Piece edges on whole pixels: at a fractional scale neighbours rounded
+    // apart by the backend would leave a seam between them.
+    const float xs[4] = {std::round(tl.x), std::round(tl.x + b.left * unit * fit),
+        std::round(br.x - b.right * unit * fit), std::round(br.x)};
+    const float ys[4] = {std::round(tl.y), std::round(tl.y + b.top * unit * fit),
+        std::round(br.y - b.bottom * unit * fit), std::round(br.y)};
     const int sx[4] = {r.x, r.x + b.left, r.x + r.width - b.right, r.x + r.width};
     const int sy[4] = {r.y, r.y + b.top, r.y + r.height - b.bottom, r.y + r.height};
     for (int row = 0; row < 3; ++row)
