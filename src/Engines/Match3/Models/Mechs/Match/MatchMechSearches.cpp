@@ -1,0 +1,72 @@
+// The match mech's hypothetical searches: what one swap could match, asked
+// by the round's rules and, through a scratch of their own, by the hint.
+
+#include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
+#include "Engines/Match3/Models/MechApi.h"
+#include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosActionMech.h"
+
+#include <memory>
+
+namespace Norvellan::Match3 {
+
+bool MatchMech::SwapIsBlockedStably(BoardCell* swapInCell, BoardCell* swapOutCell) const
+{
+    return _nearbyPosActionMech && _nearbyPosActionMech->CheckActionWithCellsIsBlockedStably(*swapInCell, *swapOutCell);
+}
+
+bool MatchMech::TryDetectHypotethicalMatch(const CellSet& availableForMatchCells, BoardCell& originCell, Tile* tile,
+                                           BoardCell* fakeCell, Tile* fakeTile)
+{
+    return _fieldSearch.TryDetectHypotethicalMatch(availableForMatchCells, &originCell, tile, fakeCell, fakeTile);
+}
+
+void MatchMech::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells)
+{
+    _fieldSearch.PrepareForCheckHasAnySwapMatchOnField(fieldCells, _swapBlockedTest);
+}
+
+std::optional<MatchMech::HypotheticalMatchData> MatchMech::GetBestHypotheticalMatchOnField() const
+{
+    if (!_queryCellsDataPool) {
+        _queryCellsDataPool = std::make_unique<MatchCellsDataPool>(MatchCellsData::POOL_INITIAL_COUNT);
+        _queryDetectionData.SetCellsDataPool(_queryCellsDataPool.get());
+    }
+    return _queryFieldSearch.GetBestHypotheticalMatchOnField(api->UnhiddenCells(), _swapBlockedTest);
+}
+
+bool MatchMech::CheckHasAnySwapMatchOnField() const
+{
+    return _fieldSearch.CheckHasAnySwapMatchOnField();
+}
+
+bool MatchMech::HasAnySwapMatchOnField(const CellSet& fieldCells) const
+{
+    return MatchFieldSearch::HasAnySwapMatchOnField(fieldCells, _swapBlockedTest);
+}
+
+bool MatchMech::HasAnySwapMatchOnUnlockedCells(const CellSet& cells) const
+{
+    return _fieldSearch.HasAnySwapMatchOnUnlockedCellsFromLastFound(cells, _swapBlockedTest);
+}
+
+void MatchMech::CleanupAfterCheckHasAnySwapMatchOnField()
+{
+    _fieldSearch.CleanupAfterCheckHasAnySwapMatchOnField();
+}
+
+void MatchMech::PrepareForCheckHasAnyMatchOnField(const CellSet& fieldCells)
+{
+    _fieldSearch.PrepareForCheckHasAnyMatchOnField(fieldCells);
+}
+
+bool MatchMech::CheckHasAnyMatchOnField() const
+{
+    return _fieldSearch.CheckHasAnyMatchOnField();
+}
+
+void MatchMech::CleanupAfterCheckHasAnyMatchOnField()
+{
+    _fieldSearch.CleanupAfterCheckHasAnyMatchOnField();
+}
+
+} // namespace Norvellan::Match3
