@@ -248,13 +248,6 @@ public:
 
 class DuckMechView final : public PlaceholderMechViewOf<Match3::DuckMech> {};
 
-class CookieMechView final : public ListeningPlaceholderMechView<Match3::CookieMech> {
-public:
-    void OnDamageTile(Match3::CookieTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::CookieTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::CookieTile&) override { Redraw(); }
-};
-
 class LollipopMechView final : public ListeningPlaceholderMechView<Match3::LollipopMech> {
 public:
     void OnLollipopColorizationStarted(Match3::LollipopTile&) override { Redraw(); }
@@ -262,13 +255,6 @@ public:
 };
 
 class BoostTileGoalMechView final : public PlaceholderMechViewOf<Match3::BoostTileGoalMech> {};
-
-class FilmReelMechView final : public ListeningPlaceholderMechView<Match3::FilmReelMech> {
-public:
-    void OnDamageTile(Match3::FilmReelTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::FilmReelTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::FilmReelTile&) override { Redraw(); }
-};
 
 class KiteMechView final : public ListeningPlaceholderMechView<Match3::KiteMech> {
 public:
@@ -288,13 +274,6 @@ public:
     void OnCasketDamaged(Match3::CasketTile&) override { Redraw(); }
 };
 
-class JellyMechView final : public ListeningPlaceholderMechView<Match3::JellyMech> {
-public:
-    void OnDamageTile(Match3::JellyTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::JellyTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::JellyTile&) override { Redraw(); }
-};
-
 class CoffeeMechView final : public ListeningPlaceholderMechView<Match3::CoffeeMech> {
 public:
     void OnDamageTile(Match3::CoffeeCupTile&) override { Redraw(); }
@@ -310,20 +289,6 @@ public:
 class SnowGlobeMechView final : public ListeningPlaceholderMechView<Match3::SnowGlobeMech> {
 public:
     void OnSnowGlobeLevelChanged(Match3::SnowGlobeTile&) override { Redraw(); }
-};
-
-class BobbinMechView final : public ListeningPlaceholderMechView<Match3::BobbinMech> {
-public:
-    void OnDamageTile(Match3::BobbinTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::BobbinTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::BobbinTile&) override { Redraw(); }
-};
-
-class CoconutMechView final : public ListeningPlaceholderMechView<Match3::CoconutMech> {
-public:
-    void OnDamageTile(Match3::CoconutTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::CoconutTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::CoconutTile&) override { Redraw(); }
 };
 
 // Layer and blocker views.

@@ -81,24 +81,19 @@ class ColorBombTileView final : public PlaceholderTileView<Match3::ColorBombTile
 class KeyTileView final : public PlaceholderTileView<Match3::KeyTile> {};
 class WaterTileView final : public PlaceholderTileView<Match3::Tile> {};
 class DuckTileView final : public PlaceholderTileView<Match3::DuckTile> {};
-class CookieTileView final : public PlaceholderTileView<Match3::Tile> {};
 class DonutTileView final : public PlaceholderTileView<Match3::DonutTile> {};
 class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {};
 class LollipopTileView final : public PlaceholderTileView<Match3::LollipopTile> {};
 class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
 class EnvelopeTileView final : public PlaceholderTileView<Match3::EnvelopeTile> {};
-class FilmReelTileView final : public PlaceholderTileView<Match3::Tile> {};
 class KiteTileView final : public PlaceholderTileView<Match3::KiteTile> {};
 class BookTileView final : public PlaceholderTileView<Match3::BookTile> {};
 class CasketTileView final : public PlaceholderTileView<Match3::CasketTile> {};
-class JellyTileView final : public PlaceholderTileView<Match3::Tile> {};
 class FishFoodTileView final : public PlaceholderTileView<Match3::FishFoodTile> {};
 class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 class CoffeeCupTileView final : public PlaceholderTileView<Match3::Tile> {};
 class CoinTileView final : public PlaceholderTileView<Match3::CoinTile> {};
 class SnowGlobeTileView final : public PlaceholderTileView<Match3::SnowGlobeTile> {};
-class BobbinTileView final : public PlaceholderTileView<Match3::Tile> {};
-class CoconutTileView final : public PlaceholderTileView<Match3::Tile> {};
 // Nesting cats have no tile view of their own in the art kit; a stand-in keeps
 // their levels playable in the scene.
 class NestingCatTileView final : public PlaceholderTileView<Match3::NestingCatTile> {};

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "Game/Scenes/Match3/Views/Mechs/Bobbin/BobbinTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/FilmReel/FilmReelTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/StandInTileViews.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPool.h"
