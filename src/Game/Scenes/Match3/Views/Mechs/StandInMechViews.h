@@ -178,32 +178,17 @@ public:
 
 
 
-class CookieMechView final : public ListeningPlaceholderMechView<Match3::CookieMech> {
 public:
-    void OnDamageTile(Match3::CookieTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::CookieTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::CookieTile&) override { Redraw(); }
 };
 
 class BoostTileGoalMechView final : public PlaceholderMechViewOf<Match3::BoostTileGoalMech> {};
 
-class FilmReelMechView final : public ListeningPlaceholderMechView<Match3::FilmReelMech> {
 public:
-    void OnDamageTile(Match3::FilmReelTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::FilmReelTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::FilmReelTile&) override { Redraw(); }
 };
 
 class CasketMechView final : public ListeningPlaceholderMechView<Match3::CasketMech> {
 public:
     void OnCasketDamaged(Match3::CasketTile&) override { Redraw(); }
-};
-
-class JellyMechView final : public ListeningPlaceholderMechView<Match3::JellyMech> {
-public:
-    void OnDamageTile(Match3::JellyTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::JellyTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::JellyTile&) override { Redraw(); }
 };
 
 class CoffeeMechView final : public ListeningPlaceholderMechView<Match3::CoffeeMech> {
@@ -221,20 +206,6 @@ public:
 class SnowGlobeMechView final : public ListeningPlaceholderMechView<Match3::SnowGlobeMech> {
 public:
     void OnSnowGlobeLevelChanged(Match3::SnowGlobeTile&) override { Redraw(); }
-};
-
-class BobbinMechView final : public ListeningPlaceholderMechView<Match3::BobbinMech> {
-public:
-    void OnDamageTile(Match3::BobbinTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::BobbinTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::BobbinTile&) override { Redraw(); }
-};
-
-class CoconutMechView final : public ListeningPlaceholderMechView<Match3::CoconutMech> {
-public:
-    void OnDamageTile(Match3::CoconutTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::CoconutTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::CoconutTile&) override { Redraw(); }
 };
 
 // Layer and blocker views.

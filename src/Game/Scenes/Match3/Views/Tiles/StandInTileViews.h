@@ -66,22 +66,17 @@ private:
     int _savedForShowMatchIndex = -1;
 };
 
-class CookieTileView final : public PlaceholderTileView<Match3::Tile> {};
 class DonutTileView final : public PlaceholderTileView<Match3::DonutTile> {};
 class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {};
 class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
 class EnvelopeTileView final : public PlaceholderTileView<Match3::EnvelopeTile> {};
-class FilmReelTileView final : public PlaceholderTileView<Match3::Tile> {};
 class BookTileView final : public PlaceholderTileView<Match3::BookTile> {};
 class CasketTileView final : public PlaceholderTileView<Match3::CasketTile> {};
-class JellyTileView final : public PlaceholderTileView<Match3::Tile> {};
 class FishFoodTileView final : public PlaceholderTileView<Match3::FishFoodTile> {};
 class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 class CoffeeCupTileView final : public PlaceholderTileView<Match3::Tile> {};
 class CoinTileView final : public PlaceholderTileView<Match3::CoinTile> {};
 class SnowGlobeTileView final : public PlaceholderTileView<Match3::SnowGlobeTile> {};
-class BobbinTileView final : public PlaceholderTileView<Match3::Tile> {};
-class CoconutTileView final : public PlaceholderTileView<Match3::Tile> {};
 // Nesting cats have no tile view of their own in the art kit; a stand-in keeps
 // their levels playable in the scene.
 class NestingCatTileView final : public PlaceholderTileView<Match3::NestingCatTile> {};

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "Core/EventSubscription.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/Views/IdleEventGenerator.h"
+#include "Game/Scenes/Match3/Views/Mechs/MechView.h"
+#include "Game/Scenes/Match3/Views/Tiles/TileViewOf.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Sprite;
+class Transform;
+} // namespace Engine
+
+namespace Norvellan::Match3 {
+class Tile;
+}
+
+namespace Norvellan::Game {
+
+class M3GfxAnimation;
+class TileView;
+
+// What the views of the elements whose objects are tiles share: the
+// element's mech view listens to its mech from load to clear and finds the
+// tile views; the tile views run idle events and delayed steps that die
+// with the view's load.
+namespace TileElementViews {
+
+constexpr float IDLE_MIN_DELAY = 6.0f;
+constexpr float IDLE_MAX_DELAY = 10.0f;
+
+// The tile's view when it is a T; none for a tile without one.
+TileView* FindTileView(const Match3::Tile& tile);
+template <typename T>
+T* FindTileViewOf(const Match3::Tile& tile)
+{
+    return dynamic_cast<T*>(FindTileView(tile));
+}
+
+// The round's count of the element's tiles for pre-warming, or -1 when the
+// round has no such mech. TMech::Tiles() or the element's own list.
+template <typename TMech, typename TCount>
+int CountInRound(const QuillmereLevelRound& round, TCount count);
+
+// The board's one-shot effect layer and tile layer; none without a scene.
+Engine::Transform* FxLayer();
+// Into the board's tile layer keeping its world position.
+void MoveToTileLayer(M3GfxAnimation& anim);
+// Into the one-shot effect layer keeping its world position.
+void MoveToFxLayer(M3GfxAnimation& anim);
+// A sprite of the main interface package ("bobbin.png"), else the fallback
+// (the scene runs without the interface package in the tests).
+std::shared_ptr<const Engine::Sprite> MainUiSprite(const std::string& name,
+                                                   std::shared_ptr<const Engine::Sprite> fallback);
+void PlayClip(const std::string& name, float volume = 1.0f);
+// A level or variation outside a view's table is clamped to it and logged
+// once per element and kind.
+int ClampIndex(int value, int first, int last, std::string_view what);
+// On the view timeline; the step runs only while the token lives.
+void ScheduleStep(float delay, const std::shared_ptr<const bool>& token, std::function<void()> step);
+
+} // namespace TileElementViews
+
+// A mech view that listens to its mech from load to clear. TListener is the
+// mech's listener interface, which the element's view implements.
+template <typename TMech, typename TListener>
+class TileElementMechView : public MechViewOf<TMech>, public TListener {
+protected:
+    void PerformLoad() override { _subscription = this->_mech->listeners.Subscribe(*this); }
+    void PerformClear() override { _subscription.Reset(); }
+
+private:
+    Engine::EventSubscription _subscription;
+};
+
+// A pooled tile view of one element: the idle events at 6 to 10 s and
+// delayed steps that a clear drops.
+template <typename TTile>
+class TileElementTileView : public TileViewOf<TTile>, public IdleEventGenerator::IIdleEventHandler {
+public:
+    TileElementTileView()
+        : _idleEventGenerator(*this, TileElementViews::IDLE_MIN_DELAY, TileElementViews::IDLE_MAX_DELAY)
+    {
+    }
+    const IdleEventGenerator& IdleEvents() const { return _idleEventGenerator; }
+    void HandleIdleEvent() override {}
+
+protected:
+    // The step after delay seconds of view time, unless the view is cleared
+    // (or cleared and loaded again) first.
+    void After(float delay, std::function<void()> step)
+    {
+        TileElementViews::ScheduleStep(delay, _loadToken, std::move(step));
+    }
+    // The steps still pending are dropped.
+    void DropPendingSteps() { _loadToken = std::make_shared<const bool>(true); }
+    void ClearIdleAndSteps()
+    {
+        _idleEventGenerator.Clear();
+        DropPendingSteps();
+    }
+
+    IdleEventGenerator _idleEventGenerator;
+
+private:
+    std::shared_ptr<const bool> _loadToken = std::make_shared<const bool>(true);
+};
+
+template <typename TMech, typename TCount>
+int TileElementViews::CountInRound(const QuillmereLevelRound& round, TCount count)
+{
+    const TMech* mech = round.template FindMech<TMech>();
+    return mech ? static_cast<int>(count(*mech)) : -1;
+}
+
+} // namespace Norvellan::Game
