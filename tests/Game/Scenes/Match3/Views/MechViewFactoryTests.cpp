@@ -16,6 +16,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
+#include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
 
 #include <gtest/gtest.h>

@@ -172,19 +172,7 @@ public:
     void LogBoosts(const std::vector<int>&) override { Redraw(); }
 };
 
-
-
-
-
-
-
-public:
-};
-
 class BoostTileGoalMechView final : public PlaceholderMechViewOf<Match3::BoostTileGoalMech> {};
-
-public:
-};
 
 class CasketMechView final : public ListeningPlaceholderMechView<Match3::CasketMech> {
 public:
