@@ -13,6 +13,7 @@
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPulsator.h"
 #include "Animation/Animator.h"
 #include "Assets/Assets.h"
+#include "Render/SpriteRenderer.h"
 #include "Core/Random.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
@@ -479,6 +480,18 @@ void TileView::RemoveElement()
 std::string TileView::ToString() const
 {
     return _tile ? "TileView" + _tile->ToString() : std::string("TileView");
+}
+
+std::vector<Engine::SpriteRenderer*> TileView::FirstChildFaceRenderers(const M3GfxAnimation* element)
+{
+    if (!element)
+        return {};
+    Engine::GameObject& object = element->Display()->GetGameObject();
+    if (object.ChildCount() == 0)
+        return {};
+    if (auto* face = object.GetChildAt(0)->GetComponent<Engine::SpriteRenderer>())
+        return {face};
+    return {};
 }
 
 } // namespace Norvellan::Game

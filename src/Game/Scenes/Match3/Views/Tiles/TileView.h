@@ -30,6 +30,7 @@ namespace Norvellan::Game {
 
 class ByAnimatorM3GfxAnimation;
 class ITileViewElement;
+class M3GfxAnimation;
 
 // The pooled view of one board tile: made once by its pool (InitDisplay),
 // taken for a tile (Load), following the tile's position while no lock is
@@ -131,6 +132,9 @@ public:
     static int FloatingAnimCount() { return floatingAnimCount; }
 
 protected:
+    // The face sprite of a tile element whose first child draws it; none
+    // without the element or that child.
+    static std::vector<Engine::SpriteRenderer*> FirstChildFaceRenderers(const M3GfxAnimation* element);
     virtual void PerformLoad() = 0;
     virtual void PerformClear() = 0;
     virtual void PerformFreeze() {}

@@ -196,14 +196,7 @@ std::vector<Engine::SpriteRenderer*> SimpleTileView::EnumerateCurrentContentSpri
 {
     // Asking for the sprites ends a jelly's change, as every use of the element does.
     const_cast<SimpleTileView*>(this)->ForceTransformationFromJellyComplete();
-    if (!_mainAnim)
-        return {};
-    Engine::GameObject& element = _mainAnim->Display()->GetGameObject();
-    if (element.ChildCount() == 0)
-        return {};
-    if (auto* face = element.GetChildAt(0)->GetComponent<Engine::SpriteRenderer>())
-        return {face};
-    return {};
+    return FirstChildFaceRenderers(_mainAnim);
 }
 
 void SimpleTileView::PerformClear()

@@ -169,14 +169,7 @@ void WaterTileView::UpdateContentColor()
 
 std::vector<Engine::SpriteRenderer*> WaterTileView::EnumerateCurrentContentSpriteRenderers() const
 {
-    if (!_mainAnim)
-        return {};
-    Engine::GameObject& element = _mainAnim->Display()->GetGameObject();
-    if (element.ChildCount() == 0)
-        return {};
-    if (auto* face = element.GetChildAt(0)->GetComponent<Engine::SpriteRenderer>())
-        return {face};
-    return {};
+    return FirstChildFaceRenderers(_mainAnim);
 }
 
 void WaterTileView::PerformClear()
