@@ -18,6 +18,7 @@
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "GameContent.h"
 #include "LevelHud.h"
+#include "Game/UI/LevelConditionPanel.h"
 #include "Platform/Screen.h"
 #include "ScreenFit.h"
 #include "StandInLevelScreens.h"
@@ -198,8 +199,12 @@ void GameWindow::Start()
     const auto h = static_cast<float>(HEIGHT);
     _scene->SetScreenViewport({WIDTH, HEIGHT, 1.0f, 1.0f});
     // The match-3 area leaves room above and below for the board's frame,
-    // which stands out over the field's edge.
-    _scene->SetScreenLayout({w, h, w, h * 0.94f, {0.0f, 0.0f}, {0.0f, 0.0f}});
+    // which stands out over the field's edge, and lies right of the goal
+    // panel, so a page as wide as the framed board never runs under it.
+    const float areaLeft = w * 0.5f + LevelHud::PANEL_POSITION.x + Game::LevelConditionPanel::WIDTH * 0.5f
+                           + BOARD_AREA_GAP;
+    _scene->SetScreenLayout(
+        {w, h, w - areaLeft - BOARD_AREA_GAP, h * 0.94f, {areaLeft, 0.0f}, {-BOARD_AREA_GAP, 0.0f}});
     _scene->SetFixedSeed(_options.seed);
     _scene->ShowDefaultScreenBg();
     _scene->LevelRoundViewLoaded().Add([this] { OnLevelRoundViewLoaded(); });

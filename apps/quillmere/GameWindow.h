@@ -58,6 +58,8 @@ public:
     // screen, whatever the screen's size, and the canvases scale from it.
     static constexpr int WIDTH = 1280;
     static constexpr int HEIGHT = 720;
+    // Canvas units between the board's area and the goal panel or the edge.
+    static constexpr float BOARD_AREA_GAP = 20.0f;
     // Switches full screen on and off.
     static constexpr const char* FULL_SCREEN_KEY = "F11";
 

@@ -30,6 +30,7 @@ void NullRenderBackend::Draw(const DrawCommand& command)
     record.color = command.color;
     std::copy(std::begin(command.corners), std::end(command.corners), record.corners);
     record.source = command.source;
+    record.viewport = _viewport;
 }
 
 } // namespace Engine

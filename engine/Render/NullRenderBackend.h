@@ -23,6 +23,7 @@ public:
         Color color;
         Vector2 corners[4];
         RectInt source;
+        RectInt viewport; // what the draw was clipped to
     };
 
     NullRenderBackend(int width = 1280, int height = 720) : _width(width), _height(height) {}
@@ -33,7 +34,7 @@ public:
     void BeginFrame() override;
     void SetTarget(const std::string& name) override { _target = name; }
     void Clear(Color, RectInt) override {}
-    void SetViewport(RectInt) override {}
+    void SetViewport(RectInt viewport) override { _viewport = viewport; }
     void Draw(const DrawCommand& command) override;
     void EndFrame() override { ++_framesDrawn; }
     std::shared_ptr<Texture2D> ReadPixels(const std::string&) override { return nullptr; }
@@ -46,6 +47,7 @@ private:
     int _width;
     int _height;
     std::string _target;
+    RectInt _viewport;
     std::vector<DrawRecord> _draws;
     int _framesDrawn = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Render/IRenderBackend.h"
 #include "Render/IScreenOverlay.h"
+#include "Render/RectClip.h"
 #include "Render/Renderer.h"
 #include "Render/SortingGroup.h"
 #include "Scene/SceneCamera.h"
@@ -12,6 +13,40 @@
 #include <cmath>
 
 namespace Engine {
+
+namespace {
+
+Rect IntersectRects(const Rect& a, const Rect& b)
+{
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.XMax(), b.XMax());
+    const float y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+RectInt IntersectPixels(const RectInt& a, const RectInt& b)
+{
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width);
+    const int y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The whole pixels a world rectangle covers under a projection.
+RectInt ClipPixels(const CameraProjection& projection, const Rect& world)
+{
+    const Vector2 a = projection.ToScreen({world.x, world.y, 0.0f});
+    const Vector2 b = projection.ToScreen({world.XMax(), world.YMax(), 0.0f});
+    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace
 
 SceneRenderer::SceneRenderer(std::vector<std::string> sortingLayers)
 {
@@ -57,6 +92,16 @@ void SceneRenderer::Visit(GameObject& object)
         _groupStack.push_back({SortingLayerIndex(group->SortingLayerName()), group->SortingOrder(), sequence});
         grouped = true;
     }
+    bool clipped = false;
+    if (auto* clip = object.GetComponent<RectClip>(); clip && clip->Enabled()) {
+        Rect world = clip->WorldRect();
+        if (!_clipStack.empty())
+            world = IntersectRects(world, _clips[static_cast<std::size_t>(_clipStack.back())]);
+        _clips.push_back(world);
+        _clipStack.push_back(static_cast<int>(_clips.size()) - 1);
+        clipped = true;
+    }
+    const int clip = _clipStack.empty() ? -1 : _clipStack.back();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.GetComponentAt(i);
         if (!component->Enabled())
@@ -67,13 +112,15 @@ void SceneRenderer::Visit(GameObject& object)
             const std::size_t start = _keys.size();
             _keys.insert(_keys.end(), _groupStack.begin(), _groupStack.end());
             _keys.push_back({SortingLayerIndex(renderer->SortingLayerName()), renderer->SortingOrder(), _sequence++});
-            _items.push_back({renderer, renderer->RenderQueue(), start, _keys.size() - start});
+            _items.push_back({renderer, renderer->RenderQueue(), start, _keys.size() - start, clip});
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         Visit(*object.GetChildAt(i));
     if (grouped)
         _groupStack.pop_back();
+    if (clipped)
+        _clipStack.pop_back();
 }
 
 bool SceneRenderer::Before(const Item& a, const Item& b) const
@@ -90,6 +137,8 @@ void SceneRenderer::Render(IRenderBackend& backend)
     _items.clear();
     _keys.clear();
     _groupStack.clear();
+    _clips.clear();
+    _clipStack.clear();
     _sequence = 0;
     SceneManager::ForEachRoot([this](GameObject& root) {
         Visit(root);
@@ -112,9 +161,19 @@ void SceneRenderer::Render(IRenderBackend& backend)
         if (camera->ClearFlags() == SceneCamera::EClearFlags::SolidColor)
             backend.Clear(camera->BackgroundColor(), viewport);
         backend.SetViewport(viewport);
+        RectInt current = viewport;
         for (const Item& item : _items) {
             if (!(camera->CullingMask() & (1u << item.renderer->RenderingLayer())))
                 continue;
+            const RectInt wanted = item.clip < 0
+                ? viewport
+                : IntersectPixels(viewport, ClipPixels(projection, _clips[static_cast<std::size_t>(item.clip)]));
+            if (wanted.width <= 0 || wanted.height <= 0)
+                continue;
+            if (wanted != current) {
+                backend.SetViewport(wanted);
+                current = wanted;
+            }
             _commands.clear();
             item.renderer->Collect(projection, _commands);
             const Color tint = item.renderer->MaterialTint();

@@ -47,6 +47,7 @@ private:
         int queue;
         std::size_t keyStart;
         std::size_t keyCount;
+        int clip; // index into _clips, or -1
     };
     void Visit(GameObject& object);
     bool Before(const Item& a, const Item& b) const;
@@ -58,6 +59,9 @@ private:
     std::vector<Item> _items;
     std::vector<SortLevel> _keys;
     std::vector<SortLevel> _groupStack;
+    // World rectangles, each already cut by the clips above it.
+    std::vector<Rect> _clips;
+    std::vector<int> _clipStack;
     std::vector<DrawCommand> _commands;
     int _sequence = 0;
 };

@@ -1,4 +1,5 @@
 #include "Render/NullRenderBackend.h"
+#include "Render/RectClip.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
 #include "Render/SortingGroup.h"
@@ -272,6 +273,45 @@ TEST_F(RenderTest, InactiveParentHidesItsChildrenAndGroupsSortAsOne)
     parent->SetActive(false);
     group->GetComponent<SortingGroup>()->SetEnabled(false);
     EXPECT_EQ(names(), (std::vector<std::string>{"member-0", "member-1", "loose-3", "loose-9"}));
+}
+
+TEST_F(RenderTest, ClipsCutTheirSubtreeAndIntersectWhenNested)
+{
+    MakeCamera();
+    // A parent at world (-2, 0) clips to its local x in [0, 3): world -2..1,
+    // pixels 30..59. A nested clip keeps y >= 0 of world: pixels 0..49.
+    auto* clipped = GameObject::Create("clipped");
+    clipped->GetTransform().SetPosition({-2.0f, 0.0f, 0.0f});
+    clipped->AddComponent<RectClip>()->SetLocalRect({0.0f, -5.0f, 3.0f, 10.0f});
+    // A 4 by 4 unit square centred on world (0, 0): pixels 30..69.
+    SpriteRenderer* wide = MakeSprite("wide", RED, {0.0f, 0.0f, 0.0f}, 0, &clipped->GetTransform());
+    wide->GetTransform().SetLocalScale({4.0f, 4.0f, 1.0f});
+    auto* inner = GameObject::Create("inner", &clipped->GetTransform());
+    inner->AddComponent<RectClip>()->SetLocalRect({-10.0f, 0.0f, 20.0f, 10.0f});
+    SpriteRenderer* top = MakeSprite("top", BLUE, {0.0f, 0.0f, 0.0f}, 1, &inner->GetTransform());
+    top->GetTransform().SetLocalScale({4.0f, 4.0f, 1.0f});
+    // Wholly outside a clip: not drawn at all.
+    auto* gone = GameObject::Create("gone", &clipped->GetTransform());
+    gone->AddComponent<RectClip>()->SetLocalRect({10.0f, 0.0f, 1.0f, 1.0f});
+    MakeSprite("hidden", RED, {}, 2, &gone->GetTransform());
+    MakeSprite("free", RED, {4.0f, 4.0f, 0.0f}, 3);
+
+    auto shot = Shoot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->GetPixel(35, 60), RED);   // the parent's clip, lower half
+    EXPECT_EQ(shot->GetPixel(65, 60), BLACK); // cut at world x 1
+    EXPECT_EQ(shot->GetPixel(35, 40), BLUE);  // both clips
+    EXPECT_EQ(shot->GetPixel(65, 40), BLACK); // the parent's clip holds inside the child's
+    EXPECT_EQ(shot->GetPixel(90, 10), RED);   // no clip above it
+    NullRenderBackend backend(100, 100);
+    SceneRenderer renderer;
+    renderer.Render(backend);
+    std::vector<std::string> drawn;
+    for (const auto& draw : backend.Draws())
+        drawn.push_back(draw.object);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"wide", "top", "free"}));
+    EXPECT_EQ(backend.Draws()[1].viewport, (RectInt{30, 0, 30, 50}));
+    EXPECT_EQ(backend.Draws()[2].viewport, (RectInt{0, 0, 100, 100}));
 }
 
 TEST_F(RenderTest, BoundsFollowTheTransform)

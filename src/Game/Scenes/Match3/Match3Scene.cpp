@@ -88,10 +88,13 @@ Match3Scene::Match3Scene(const ControlLibraryClient& control, const LevelSoundPo
     _poolContext = std::make_unique<M3PoolContext>();
     _poolContext->pooledGameObjectContainer = _references.poolContainer;
     _sceneState = std::make_unique<M3SceneState>();
-    // The prefab has no page-mask object of its own yet: the mask keeps its
-    // state and materials, and the level background it would show.
+    // The prefab has no page-mask picture of its own: the mask keeps its
+    // state, materials and the level background, and clips the board's root
+    // to the page.
     _maskView = std::make_unique<MaskView>();
     _maskView->Bind(nullptr, nullptr, _references.screenBg);
+    _maskView->BindPageClip(_references.board,
+                            _references.boardCamera ? &_references.boardCamera->GetTransform() : nullptr);
     _m3TweenManager = std::make_unique<M3TweenManager>();
     _m3EngineUpdater = std::make_unique<M3EngineUpdater>(*_levelRound, *_m3TimeLineScheduler, *_m3Juggler);
 

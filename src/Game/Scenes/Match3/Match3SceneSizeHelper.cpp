@@ -33,6 +33,13 @@ float Match3SceneSizeHelper::BoardViewHeight(FramedSize framed, const Match3Scre
 void Match3SceneSizeHelper::SetBoardCameraSize(Engine::SceneCamera& boardCamera, int boardRows, int boardCols,
                                                bool autoScaleEnabled, const Match3ScreenLayout& layout)
 {
+    // A scene never given its screen's layout keeps its camera: dividing by
+    // the empty layout would put the camera nowhere.
+    if (layout.canvasWidth <= 0.0f || layout.canvasHeight <= 0.0f || layout.areaWidth <= 0.0f
+        || layout.areaHeight <= 0.0f) {
+        boardCameraDx = boardCameraDy = 0.0f;
+        return;
+    }
     const float S = BoardViewHeight(FramedBoardSize(boardRows, boardCols, autoScaleEnabled), layout);
     boardCamera.SetOrthographicSize(S * 0.5f);
     const float worldPerCanvasUnit = S / layout.canvasHeight;

@@ -1,8 +1,11 @@
 #include "Game/Scenes/Match3/Views/Mechs/Progression/MaskView.h"
 
 #include "Assets/Assets.h"
+#include "Engines/Match3/Models/Mechs/Progression/ProgressionMech.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Progression/BoardPageClip.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechView.h"
 #include "Render/Material.h"
 #include "Render/Sprite.h"
@@ -24,6 +27,13 @@ void MaskView::Bind(Engine::GameObject* maskObject, std::shared_ptr<Engine::Mate
     _backgroundRenderer = backgroundRenderer;
 }
 
+void MaskView::BindPageClip(Engine::GameObject* board, const Engine::Transform* boardCamera)
+{
+    _board = board;
+    _boardCamera = boardCamera;
+    _pageClip = nullptr;
+}
+
 void MaskView::MainInit(Engine::Assets& assets)
 {
     _maskDistortMaterial = assets.GetMaterial(DISTORT_MATERIAL, false);
@@ -31,8 +41,18 @@ void MaskView::MainInit(Engine::Assets& assets)
 
 void MaskView::Init()
 {
-    const LevelRoundView* roundView = LevelRoundView::Instance();
+    LevelRoundView* roundView = LevelRoundView::Instance();
     _waterMechView = roundView ? roundView->GetMechView<WaterMechView>() : nullptr;
+    _page = _boardArea = Match3Core::GridRect();
+    if (roundView) {
+        _boardArea = roundView->Board().BoardArea();
+        const auto* progression = roundView->LevelRound()
+                                      ? roundView->LevelRound()->View().FindMech<Match3::ProgressionMech>()
+                                      : nullptr;
+        _page = progression && !progression->Pages().empty() ? progression->Pages().front() : _boardArea;
+    }
+    if (_pageClip)
+        _pageClip->Setup(_boardCamera, _page, _boardArea);
     if (!_inJuggler)
         if (M3Juggler* juggler = M3Juggler::Instance()) {
             juggler->Add(this);
@@ -43,6 +63,8 @@ void MaskView::Init()
 void MaskView::Clear()
 {
     allowsRecalculatePosition = false;
+    if (_pageClip)
+        _pageClip->SetEnabled(false);
     _waterMechView = nullptr;
     if (_inJuggler)
         if (M3Juggler* juggler = M3Juggler::Instance())
@@ -55,6 +77,14 @@ void MaskView::SetPageMaskEnabled(bool value)
     _pageMaskEnabled = value;
     if (_maskObject)
         _maskObject->SetActive(value);
+    if (_board && !_pageClip && value) {
+        _pageClip = _board->GetComponent<BoardPageClip>();
+        if (!_pageClip)
+            _pageClip = _board->AddComponent<BoardPageClip>();
+        _pageClip->Setup(_boardCamera, _page, _boardArea);
+    }
+    if (_pageClip)
+        _pageClip->SetEnabled(value);
 }
 
 void MaskView::SetNeutralFactors(Engine::Material& material)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3Core/Grid/GridRect.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 
 #include <memory>
@@ -10,15 +11,20 @@ class GameObject;
 class Material;
 class SpriteRenderer;
 class Texture2D;
+class Transform;
 } // namespace Engine
 
 namespace Norvellan::Game {
 
+class BoardPageClip;
 class WaterMechView;
 
 // The page mask of the match-3 scene: what hides the board outside the page
 // in play on boards of pages. The scene owns it; the progression view turns
-// it on and lets it follow the camera while the camera moves.
+// it on and lets it follow the camera while the camera moves. On a screen
+// wider than a page the hiding is a clip of the board's root to a page-sized
+// window under the camera: the level background shows around it, as the
+// mask's own picture would.
 class MaskView final : private IM3Updatable {
 public:
     static constexpr const char* DISTORT_MATERIAL = "BackgroundMaskDistort";
@@ -37,6 +43,9 @@ public:
     // level background; any may be null.
     void Bind(Engine::GameObject* maskObject, std::shared_ptr<Engine::Material> maskMaterial,
               Engine::SpriteRenderer* backgroundRenderer);
+    // The board root the page clip goes on and the camera it follows; either
+    // may be null (no clip).
+    void BindPageClip(Engine::GameObject* board, const Engine::Transform* boardCamera);
     // When the scene binds its assets. Throws the assets' not-found error
     // when the package lacks the distort material.
     void MainInit(Engine::Assets& assets);
@@ -57,6 +66,8 @@ public:
     // would take is kept here.
     const std::shared_ptr<const Engine::Texture2D>& BackTexture() const { return _backTexture; }
     int RefreshCount() const { return _refreshCount; }
+    // The clip on the board's root, once the page mask has been on.
+    const BoardPageClip* PageClip() const { return _pageClip; }
 
     bool allowsRecalculatePosition = false;
 
@@ -70,6 +81,11 @@ private:
     Engine::SpriteRenderer* _backgroundRenderer = nullptr;
     std::shared_ptr<const Engine::Texture2D> _backTexture;
     WaterMechView* _waterMechView = nullptr;
+    Engine::GameObject* _board = nullptr;
+    const Engine::Transform* _boardCamera = nullptr;
+    BoardPageClip* _pageClip = nullptr;
+    Match3Core::GridRect _page;
+    Match3Core::GridRect _boardArea;
     bool _pageMaskEnabled = false;
     bool _inJuggler = false;
     int _refreshCount = 0;

@@ -17,6 +17,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
+#include "Render/RectClip.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
 
@@ -69,7 +70,18 @@ void WaterMechView::PerformLoad()
     _subscription = _mech->listeners.Subscribe(*this);
     _maxEnabledRowOnBoard = _mech->MaxEnabledRowOnBoard();
     if (WaterMechGfx* gfx = WaterGfx()) {
-        Engine::Transform* back = ElementViewKit::BackLayer();
+        _clip = Engine::GameObject::Create("WaterClip", ElementViewKit::BackLayer());
+        if (LevelRoundView* roundView = LevelRoundView::Instance()) {
+            // The field's sides and bottom: the body reaching on under the
+            // frame would be drawn over it.
+            const Match3Core::GridRect area = roundView->Board().BoardArea();
+            const float cell = BoardView::CELL_SIZE;
+            const float bottom = -static_cast<float>(area.row + area.rowCount) * cell;
+            _clip->AddComponent<Engine::RectClip>()->SetLocalRect(
+                {static_cast<float>(area.col) * cell, bottom, static_cast<float>(area.colCount) * cell,
+                 WATER_CLIP_HEIGHT});
+        }
+        Engine::Transform* back = &_clip->GetTransform();
         _waterLineView = gfx->CreateWaterLine(back);
         _water = gfx->CreateWaterFill(back);
         _lineController = _waterLineView->GetComponent<WaterLineController>();
@@ -86,7 +98,7 @@ void WaterMechView::PrepareWater()
     _water->GetTransform().SetLocalScale({WATER_SIZE, FillScaleForRow(_maxEnabledRowOnBoard), 0.0f});
     _lineController->Prepare(_maxEnabledRowOnBoard);
     for (int c = 0; c < BUBBLE_COUNT; ++c) {
-        M3GfxAnimation* bubble = gfx->GetWaterBubble(ElementViewKit::BackLayer());
+        M3GfxAnimation* bubble = gfx->GetWaterBubble(&_clip->GetTransform());
         bubble->Display()->SetPosition({static_cast<float>(c + 1) * BoardView::CELL_SIZE, bottomY, 0.0f});
         waterBubbles.push_back(bubble);
         bubble->PlayLoop();
@@ -270,6 +282,10 @@ void WaterMechView::PerformClear()
     for (M3GfxAnimation* bubble : waterBubbles)
         bubble->Release();
     waterBubbles.clear();
+    if (_clip) {
+        Engine::Object::Destroy(_clip);
+        _clip = nullptr;
+    }
     if (Match3Scene* scene = Match3Scene::Instance())
         scene->ChangeMaskCameraActiveSelf(false);
 }

@@ -36,6 +36,8 @@ public:
     static constexpr float LOAD_CHANGE_TIME = 1.0f;
     static constexpr float PAGED_LOAD_CHANGE_TIME = 0.01f;
     static constexpr int BUBBLE_COUNT = 11;
+    // The clip's height in board units: nothing above limits the line.
+    static constexpr float WATER_CLIP_HEIGHT = 1000.0f;
     // The line rests once the body is this close to its target.
     static constexpr float STOP_SCALE_DISTANCE = 0.05f;
 
@@ -62,6 +64,10 @@ public:
     // The body's y scale that reaches up to the given row.
     float FillScaleForRow(int waterRow) const;
 
+    // What the water is drawn under: clipped to the board's field, since the
+    // body is as wide as a phone's screen and a wider screen would show it
+    // past the board's sides.
+    Engine::GameObject* WaterClip() const { return _clip; }
     Engine::GameObject* WaterLine() const { return _waterLineView; }
     Engine::GameObject* WaterFill() const { return _water; }
     WaterLineController* LineController() const { return _lineController; }
@@ -79,6 +85,7 @@ private:
     void ChangeLevel(float duration);
     void PlaceWater();
 
+    Engine::GameObject* _clip = nullptr;
     Engine::GameObject* _waterLineView = nullptr;
     WaterLineController* _lineController = nullptr;
     Engine::GameObject* _water = nullptr;

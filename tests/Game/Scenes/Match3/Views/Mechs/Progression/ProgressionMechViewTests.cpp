@@ -1,6 +1,7 @@
 #include "Engines/Match3/Models/Mechs/Progression/ProgressionMech.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/MaskView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Progression/BoardPageClip.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 #include "Scene/SceneCamera.h"
 #include "../../RoundViewsFixture.h"
@@ -55,6 +56,20 @@ protected:
     Match3::ProgressionMech* mech = nullptr;
 };
 
+// The page clip on the board's root, as left, right, bottom, top, in board units.
+void ExpectClip(const Game::MaskView& mask, float left, float right, float bottom, float top)
+{
+    const Game::BoardPageClip* clip = mask.PageClip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->Enabled());
+    // The camera's tween lands within float noise of its page.
+    const Engine::Rect r = clip->LocalRect();
+    EXPECT_NEAR(r.x, left, 5e-3f);
+    EXPECT_NEAR(r.XMax(), right, 5e-3f);
+    EXPECT_NEAR(r.y, bottom, 5e-3f);
+    EXPECT_NEAR(r.YMax(), top, 5e-3f);
+}
+
 void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -80,6 +95,7 @@ TEST_P(OnePageTest, TheCameraRestsOnTheBoardAndPlayStartsAfterTheDelay)
     ExpectNear(Camera(), CameraOn(view->Board().BoardArea()));
     EXPECT_TRUE(progression->DelayInProgress());
     EXPECT_FALSE(scene->maskView()->PageMaskEnabled());
+    EXPECT_EQ(scene->maskView()->PageClip(), nullptr) << "a one-page board is never clipped";
     EXPECT_FALSE(scene->M3RoundInteractionsAllowed());
     Step(delay - 0.1f);
     EXPECT_FALSE(scene->M3RoundInteractionsAllowed());
@@ -115,6 +131,11 @@ TEST_F(TwoPagesTest, TheOpeningRestsOnTheLastPageThenShiftsToTheFirstInSixSecond
     EXPECT_FALSE(scene->M3RoundInteractionsAllowed());
     const Engine::Rect rect = progression->CurrentPageAreaRect();
     EXPECT_FLOAT_EQ(rect.width, 11 * 1.12f);
+    // Only the page shows: columns 5 to 15 and the frame past the field's
+    // right, top and bottom edges; column 4 and those before it are cut.
+    constexpr float C = 1.12f;
+    constexpr float M = Game::BoardPageClip::FRAME_MARGIN;
+    ExpectClip(*scene->maskView(), 5 * C, 16 * C + M, -9 * C - M, M);
 
     Step(2.9f);
     ExpectNear(Camera(), CameraOn(page1));
@@ -124,7 +145,10 @@ TEST_F(TwoPagesTest, TheOpeningRestsOnTheLastPageThenShiftsToTheFirstInSixSecond
     EXPECT_LT(Camera().x, CameraOn(page1).x);
     EXPECT_GT(Camera().x, CameraOn(page0).x);
     const int refreshes = scene->maskView()->RefreshCount();
-    Step(2.7f);
+    Step(1.4f);
+    const float mid = Camera().x;
+    ExpectClip(*scene->maskView(), mid - 5.5f * C, mid + 5.5f * C, -9 * C - M, M);
+    Step(1.3f);
     EXPECT_GT(scene->maskView()->RefreshCount(), refreshes) << "the mask follows the moving camera";
     EXPECT_FALSE(scene->M3RoundInteractionsAllowed());
     EXPECT_EQ(progression->ReadyToStartCount(), 0);
@@ -135,6 +159,7 @@ TEST_F(TwoPagesTest, TheOpeningRestsOnTheLastPageThenShiftsToTheFirstInSixSecond
     EXPECT_FALSE(scene->maskView()->allowsRecalculatePosition);
     EXPECT_TRUE(scene->M3RoundInteractionsAllowed());
     EXPECT_EQ(Clips(Game::ProgressionMechView::SHIFT_CLIP), 1);
+    ExpectClip(*scene->maskView(), -M, 11 * C, -9 * C - M, M);
 }
 
 TEST_F(TwoPagesTest, LeavingDuringTheOpeningGivesTheLockBackAndStartsNothing)
@@ -179,6 +204,9 @@ TEST_F(TwoPagesTest, ClearingTheRoundGivesBackEveryLock)
     view.reset();
     EXPECT_EQ(Game::ProgressionMechView::CurrentInstance(), nullptr);
     EXPECT_TRUE(scene->M3RoundInteractionsAllowed());
+    // The next round's board is shown whole until its own mask says otherwise.
+    ASSERT_NE(scene->maskView()->PageClip(), nullptr);
+    EXPECT_FALSE(scene->maskView()->PageClip()->Enabled());
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterTileView.h"
 #include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
 #include "Render/Material.h"
+#include "Render/NullRenderBackend.h"
+#include "Render/SceneRenderer.h"
 #include "Render/SpriteRenderer.h"
 #include "Scene/SceneCamera.h"
 
@@ -107,6 +109,37 @@ TEST_F(WaterViewsTest, TheWaterRisesFromTheBottomEdgeToItsRowInOneSecond)
     EXPECT_EQ(water->WaterLine()->GetComponent<Engine::SpriteRenderer>()->SharedMaterial(), line->PeaceMaterial());
     Step(0.35f);
     EXPECT_FALSE(line->UpEffect()->ActiveSelf());
+}
+
+// The body is as wide as a phone's screen; the wider view here shows past the
+// board on both sides, and the water must stop at the field's edges.
+TEST_F(WaterViewsTest, TheWaterIsDrawnOnlyOverTheFieldOnAScreenWiderThanIt)
+{
+    Step(1.5f);
+    Engine::NullRenderBackend backend(1280, 720);
+    Engine::SceneRenderer renderer;
+    renderer.Render(backend);
+    const Engine::Vector2 screen{1280.0f, 720.0f};
+    const float fieldLeft = camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f}, screen).x;
+    const float fieldRight = camera->WorldToScreenPoint({8 * CELL, 0.0f, 0.0f}, screen).x;
+    const float fieldBottom = camera->WorldToScreenPoint({0.0f, -8 * CELL, 0.0f}, screen).y;
+    int fills = 0;
+    for (const auto& draw : backend.Draws()) {
+        const bool fill = draw.object == "Water_Fill";
+        const bool bubble = draw.object == "Water_Bubble";
+        if (!fill && !bubble && draw.object != "Water_Line")
+            continue;
+        fills += fill;
+        EXPECT_GE(draw.viewport.x, fieldLeft - 1.0f) << draw.object;
+        EXPECT_LE(draw.viewport.x + draw.viewport.width, fieldRight + 1.0f) << draw.object;
+        EXPECT_LE(draw.viewport.y + draw.viewport.height, fieldBottom + 1.0f) << draw.object;
+        if (fill) {
+            // Drawn unclipped, the body would reach past both sides.
+            EXPECT_LT(draw.corners[0].x, fieldLeft - 50.0f);
+            EXPECT_GT(draw.corners[1].x, fieldRight + 50.0f);
+        }
+    }
+    EXPECT_EQ(fills, 1);
 }
 
 TEST_F(WaterViewsTest, DryTilesLandFromTheLineUpAndWetOnesFloatUpWithinASecond)

@@ -1,0 +1,52 @@
+#include "Game/Scenes/Match3/Views/Mechs/Progression/BoardPageClip.h"
+
+#include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
+#include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+
+#include <cmath>
+
+namespace Norvellan::Game {
+
+void BoardPageClip::Setup(const Engine::Transform* boardCamera, Match3Core::GridRect page,
+                          Match3Core::GridRect boardArea)
+{
+    _boardCamera = boardCamera;
+    _page = page;
+    _boardArea = boardArea;
+}
+
+Engine::Rect BoardPageClip::LocalRect() const
+{
+    // Unset, the window hides everything: a half-made clip must not show
+    // other pages.
+    if (!_boardCamera || _page.rowCount <= 0 || _page.colCount <= 0)
+        return {};
+    // The camera sits on the page's centre plus the scene's board offsets.
+    const Engine::Vector3 camera = _boardCamera->Position();
+    const Engine::Vector3 centre = GetGameObject().GetTransform().InverseTransformPoint(
+        {camera.x - Match3SceneSizeHelper::boardCameraDx, camera.y - Match3SceneSizeHelper::boardCameraDy, 0.0f});
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y))
+        return {};
+    const float cell = BoardView::CELL_SIZE;
+    const float halfWidth = static_cast<float>(_page.colCount) * cell * 0.5f;
+    const float halfHeight = static_cast<float>(_page.rowCount) * cell * 0.5f;
+    float left = centre.x - halfWidth;
+    float right = centre.x + halfWidth;
+    float top = centre.y + halfHeight;
+    float bottom = centre.y - halfHeight;
+    // Float noise of a camera at rest on an edge page.
+    constexpr float EDGE = 1e-2f;
+    if (left <= static_cast<float>(_boardArea.col) * cell + EDGE)
+        left -= FRAME_MARGIN;
+    if (right >= static_cast<float>(_boardArea.col + _boardArea.colCount) * cell - EDGE)
+        right += FRAME_MARGIN;
+    if (top >= -static_cast<float>(_boardArea.row) * cell - EDGE)
+        top += FRAME_MARGIN;
+    if (bottom <= -static_cast<float>(_boardArea.row + _boardArea.rowCount) * cell + EDGE)
+        bottom -= FRAME_MARGIN;
+    return {left, bottom, right - left, top - bottom};
+}
+
+} // namespace Norvellan::Game
