@@ -510,6 +510,17 @@ TEST_F(IceBlockViewsTest, BlocksStandOnTheSecondLayerWithTheirLookInsideAJumping
               &block->RootAnim()->Display()->GetGameObject().GetChildAt(0)->GetTransform());
     EXPECT_EQ(block->ContentAnim()->ParentPool(), &Art().ContentPool(2));
     EXPECT_TRUE(block->SteamFx()->ParticleSystem()->IsPlaying());
+
+    // A ride: the look plays its conveyor state, the steam goes on.
+    blocks->TryMoveElementFromEdgeToEdge(Cell(6, 3), Cell(6, 4), GridDir::RIGHT, GridDir::RIGHT);
+    Frames(0.25f);
+    EXPECT_EQ(StateOf(block->ContentAnim()), "conveyor");
+    EXPECT_TRUE(block->SteamFx()->ParticleSystem()->IsPlaying());
+    Frames(0.6f);
+    ExpectAt(block->RootAnim()->Display()->LocalPosition(), Centre({6, 4}));
+    // Until the model moves the block, its cell is still the old one.
+    block->UpdatePosition();
+    ExpectAt(block->RootAnim()->Display()->LocalPosition(), Centre({6, 3}));
 }
 
 TEST_F(IceBlockViewsTest, AHitJumpsBlowsAndSwitchesTheLookAtThePeakASecondHitEndsIt)
