@@ -10,6 +10,7 @@ void M3SceneState::Reset()
     matchMechView = nullptr;
     goalMechView = nullptr;
     hollowMechView = nullptr;
+    chainMechView = nullptr;
     blanketTapEffectCount = 0;
     blanketNextTapEffectSortingOrder = 0;
 }

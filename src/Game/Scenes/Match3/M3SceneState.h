@@ -6,6 +6,7 @@
 namespace Norvellan::Game {
 
 class BoardMechView;
+class ChainMechView;
 class GoalMechView;
 class HollowMechView;
 class InputMechView;
@@ -44,6 +45,8 @@ public:
     GoalMechView* goalMechView = nullptr;
     // The loaded round's hollow view: key and duck views hear of uncovered cells from it.
     HollowMechView* hollowMechView = nullptr;
+    // The loaded round's chain view: the gravity view has its chains shake.
+    ChainMechView* chainMechView = nullptr;
     // The cloth ripples playing on all blankets of the round, and the sorting
     // order the next one takes.
     int blanketTapEffectCount = 0;

@@ -2,24 +2,19 @@
 
 #include "Engines/Match3/Models/Mechs/Aquarium/AquariumMech.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/IAquariumMechListener.h"
-#include "Engines/Match3/Models/Mechs/BaseBox/IBaseBoxMechListener.h"
 #include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
 #include "Engines/Match3/Models/Mechs/Book/BookMech.h"
 #include "Engines/Match3/Models/Mechs/Book/IBookMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/BoostTileGoal/BoostTileGoalMech.h"
-#include "Engines/Match3/Models/Mechs/Box/BoxMech.h"
 #include "Engines/Match3/Models/Mechs/Bush/BushMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/ICasketMechListener.h"
-#include "Engines/Match3/Models/Mechs/Chain/ChainMech.h"
-#include "Engines/Match3/Models/Mechs/Chain/IChainMechListener.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
 #include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
 #include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
 #include "Engines/Match3/Models/Mechs/Coin/ICoinMechListener.h"
-#include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/IEnvelopeMechListener.h"
@@ -31,12 +26,6 @@
 #include "Engines/Match3/Models/Mechs/Foliage/FoliageMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMechListener.h"
-#include "Engines/Match3/Models/Mechs/Gift/GiftMech.h"
-#include "Engines/Match3/Models/Mechs/Gift/IGiftMechListener.h"
-#include "Engines/Match3/Models/Mechs/Ice/IIceMechListener.h"
-#include "Engines/Match3/Models/Mechs/Ice/IceMech.h"
-#include "Engines/Match3/Models/Mechs/IceBlock/IIceBlockMechListener.h"
-#include "Engines/Match3/Models/Mechs/IceBlock/IceBlockMech.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
@@ -202,26 +191,6 @@ public:
     void OnGeneratorVisualItemGenerated(Match3::Generator&) override { Redraw(); }
 };
 
-class IceMechView final : public ListeningPlaceholderMechView<Match3::IceMech> {
-public:
-    void OnIceElementLevelChanged(Match3::IceElement&) override { Redraw(); }
-    void OnIceElementMoved(Match3::IceElement&) override { Redraw(); }
-    void OnIceElementDestroyed(Match3::IceElement&) override { Redraw(); }
-};
-
-class BoxMechView final : public ListeningPlaceholderMechView<Match3::BoxMech> {
-public:
-    void OnBoxLevelChanged(Match3::BaseBox&) override { Redraw(); }
-    void OnBoxDestroyed(Match3::BaseBox&) override { Redraw(); }
-    void OnBoxMoved(Match3::BaseBox&) override { Redraw(); }
-};
-
-class GiftMechView final : public ListeningPlaceholderMechView<Match3::GiftMech> {
-public:
-    void OnGiftLevelChanged(Match3::BoardCell&, int) override { Redraw(); }
-    void OnGiftDestroyed(Match3::BoardCell&, bool) override { Redraw(); }
-};
-
 class EnvelopeMechView final : public ListeningPlaceholderMechView<Match3::EnvelopeMech> {
 public:
     void OnBoxGotHit(Match3::EnvelopeBox&) override { Redraw(); }
@@ -245,13 +214,6 @@ public:
     void OnElementSpawn(Match3::BoardCell&, int, Match3::Tile*) override { Redraw(); }
 };
 
-class ChainMechView final : public ListeningPlaceholderMechView<Match3::ChainMech> {
-public:
-    void OnChainElementLevelChanged(Match3::ChainElement&) override { Redraw(); }
-    void OnChainElementDestroyed(Match3::ChainElement&) override { Redraw(); }
-    void OnChainElementMoved(Match3::ChainElement&) override { Redraw(); }
-};
-
 class PopcornMechView final : public ListeningPlaceholderMechView<Match3::PopcornMech> {
 public:
     void OnPopcornLevelChanged(Match3::Popcorn&) override { Redraw(); }
@@ -271,20 +233,6 @@ public:
 class HydrantMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class GrassSackMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class IceBlockMechView final : public ListeningPlaceholderMechView<Match3::IceBlockMech> {
-public:
-    void OnIceBlockElementLevelChanged(Match3::IceBlockElement&) override { Redraw(); }
-    void OnIceBlockElementMoved(Match3::IceBlockElement&) override { Redraw(); }
-    void OnIceBlockElementDestroyed(Match3::IceBlockElement&) override { Redraw(); }
-};
-
-class ColorBoxMechView final : public ListeningPlaceholderMechView<Match3::ColorBoxMech> {
-public:
-    void OnBoxLevelChanged(Match3::BaseBox&) override { Redraw(); }
-    void OnBoxDestroyed(Match3::BaseBox&) override { Redraw(); }
-    void OnBoxMoved(Match3::BaseBox&) override { Redraw(); }
-};
 
 // Multi-cell object views.
 class DonutBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};

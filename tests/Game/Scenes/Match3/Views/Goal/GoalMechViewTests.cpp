@@ -233,12 +233,12 @@ TEST_F(CollectGoalTest, ACollectGoalCountsUpAndIsDoneOnlyWhenComplete)
     EXPECT_FALSE(Item().StatusIcon().ActiveSelf());
 }
 
-// The box level: its goal's element view is still a stand-in.
+// The popcorn level: its goal's element view is still a stand-in.
 class StandInGoalTest : public GoalMechViewTest {
 protected:
     StandInGoalTest()
     {
-        levelFile = "box-9x9.json";
+        levelFile = "popcorn-9x9.json";
         modeAtStart = Match3::GoalMode::Count;
     }
 };
@@ -248,7 +248,7 @@ protected:
 // freezes while nothing can fly.
 TEST_F(StandInGoalTest, AGoalWithoutAGoalViewIsCountedDirectly)
 {
-    ASSERT_EQ(goal->ProviderMech->Id(), Match3::MechId::BOX);
+    ASSERT_EQ(goal->ProviderMech->Id(), Match3::MechId::POPCORN);
     EXPECT_EQ(goalView->ViewOf(*goal), nullptr);
     EXPECT_NE(Item().Icon().GetSprite(), nullptr);
     EXPECT_EQ(Counter(), "2");

@@ -7,6 +7,7 @@
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Chain/ChainMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
@@ -102,6 +103,8 @@ void GravityMechView::OnGravityMoveProcessTileExchanged(Match3::GravityMoveProce
 
 void GravityMechView::OnProcessProlonged(Match3::GravityMoveProcess& process)
 {
+    if (ChainMechView* chains = ChainMechView::ActiveInstance())
+        chains->OnGravityProcessProlonged(process);
     if (!process.IsPortal)
         return;
     if (TileView* view = ViewOf(process))
@@ -112,6 +115,8 @@ void GravityMechView::OnProcessProlonged(Match3::GravityMoveProcess& process)
 
 void GravityMechView::OnGravityMoveProcessFinished(Match3::GravityMoveProcess& process)
 {
+    if (ChainMechView* chains = ChainMechView::ActiveInstance())
+        chains->OnGravityProcessFinished(process);
     const auto found = Find(process);
     if (found == _tileViewsByMoveProcess.end())
         throw Match3Core::M3Exception("GravityMechView", "GravityMechView error!");
