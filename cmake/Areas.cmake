@@ -86,7 +86,7 @@ endfunction()
 set(QM_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <algorithm> <filesystem> <fstream>
   <functional> <map> <memory> <set> <sstream> <stdexcept> <string> <vector>)
 option(QM_UNITY_TESTS "Compile the test executables as unity batches" ON)
-set(QM_UNITY_TEST_BATCH 12 CACHE STRING "Test files per unity batch")
+set(QM_UNITY_TEST_BATCH 24 CACHE STRING "Test files per unity batch")
 
 # One GoogleTest executable per area, tests/<area>/**/*.cpp.
 function(qm_add_area_tests name dir)
@@ -101,6 +101,12 @@ function(qm_add_area_tests name dir)
   add_executable(${name}_tests ${_srcs})
   target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name}_tests PRIVATE ${name} ${QT_DEPS} GTest::gmock GTest::gtest_main)
+  # The tests' own code takes AddressSanitizer only: the undefined-behaviour
+  # checks cost a test unit as much again as all else, and the code under
+  # test keeps them (its libraries are built with both).
+  if(QM_SANITIZE)
+    target_compile_options(${name}_tests PRIVATE -fno-sanitize=undefined)
+  endif()
   # Batches of test files over one precompiled header cost a fraction of a
   # unit each: the gtest, gmock and kit headers are read once, not per file.
   # Each file's helpers live in a namespace named after the file, so the
