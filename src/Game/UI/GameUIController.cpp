@@ -20,7 +20,7 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Server/GameRequestController.h"
-#include "Game/Server/Requests/TakeRewardsRequest.h"
+#include "Game/Server/AdminRewardTakes.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/Components/DecorSelector.h"
 #include "Game/UI/Components/LevelPopupText.h"
@@ -486,7 +486,16 @@ void GameUIController::TryShowAdminDropWindow(std::function<void()> onDone)
     // Out of the list before its window opens: a restart of the step shows only the others.
     Server::AuthorizeResponse::ResponseReward reward = std::move(requests->rewards.front());
     requests->rewards.erase(requests->rewards.begin());
+    if (Server::AdminRewardTakes::IsRecorded(reward.id)) {
+        // Credited already, its take unconfirmed: the server grants it again
+        // until it hears of the take. Tell it again; credit and show nothing.
+        Server::AdminRewardTakes::Take(reward.id);
+        TryShowAdminDropWindow(std::move(onDone));
+        return;
+    }
     const int transactionId = player->Drop->ApplyAnimatedDrop(Drops(reward.drop));
+    // Recorded with the credit, so no failed take can credit it twice.
+    Server::AdminRewardTakes::Take(reward.id);
     Core::Debug::Log("GameUIController:: TryShowAdminReward");
     windows->OpenAdminDropWindow(reward.title, reward.text, reward.drop, transactionId,
                                  [this, alive = _alive, onDone = std::move(onDone)] {
@@ -494,7 +503,6 @@ void GameUIController::TryShowAdminDropWindow(std::function<void()> onDone)
                                          TryShowAdminDropWindow(onDone);
                                  },
                                  true);
-    Server::TakeRewardsRequest::Send({reward.id});
 }
 
 void GameUIController::ToUpperUiLayer(Engine::GameObject* object, bool worldPositionStays)

@@ -66,7 +66,9 @@ void DropOverlay::ShowDrops()
         Engine::Object::Destroy(_list);
     Engine::RectTransform* list = LevelConditionItem::MakeRect("Drops", Content(), {}, {});
     _list = &list->GetGameObject();
-    const auto items = _drops.GetAllDropItems();
+    // Kinds the reward holds none of are not shown.
+    std::vector<std::shared_ptr<DropItem>> items = _drops.GetAllDropItems();
+    std::erase_if(items, [](const auto& item) { return item->value == 0; });
     const float first = -ICON_PITCH * (static_cast<float>(items.size()) - 1.0f) * 0.5f;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Engine::Vector2 at{first + ICON_PITCH * static_cast<float>(i), 10.0f};

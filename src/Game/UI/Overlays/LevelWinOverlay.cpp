@@ -9,7 +9,7 @@ namespace Norvellan::Game {
 void LevelWinOverlay::Build(Core::IAssetFactory* ui)
 {
     PlaceholderOverlay::Build(ui);
-    AddPicture("StarBurst", Content(), "ui-star-burst", {0.0f, 10.0f}, {BURST_SIZE, BURST_SIZE});
+    AddPicture("StarBurst", Content(), "ui-star-burst", {0.0f, 20.0f}, {BURST_SIZE, BURST_SIZE});
 }
 
 void LevelWinOverlay::Show()

@@ -12,7 +12,7 @@ public:
     static constexpr const char* NAME = "LevelWinOverlay";
     static constexpr const char* TITLE = "Level complete";
     static constexpr float SHOWN_SECONDS = 3.0f;
-    static constexpr float BURST_SIZE = 300.0f;
+    static constexpr float BURST_SIZE = 250.0f;
 
     void Load(Done onDone) { SetDone(std::move(onDone)); }
     void Show() override;

@@ -3,6 +3,7 @@
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Processes/ParallelProcess.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
@@ -23,8 +24,6 @@ namespace {
 
 // The goal panel's centre, from the layer's centre: left of the board.
 constexpr Engine::Vector2 PANEL_MANAGER_CONDITION_POSITION{-500.0f, 0.0f};
-constexpr std::int32_t PANEL_MANAGER_KEYS = 1;
-constexpr std::int32_t PANEL_MANAGER_COINS = 2;
 
 std::int32_t PanelManagerCurrency(const MoneyData& money, std::int32_t currencyId)
 {
@@ -70,10 +69,11 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
     // The counters along the top, the way into the level at the bottom.
     const Engine::Vector2 counter{200.0f, 64.0f};
     livesPanel = make("LivesPanel", {frame, sprite("ui-icon-life"), nullptr, {}, counter, {150.0f, -56.0f}, {0.0f, 1.0f}});
+    // The soft currency is the keys, the hard one the coins.
     softCurrencyPanel
-        = make("SoftCurrencyPanel", {frame, sprite("ui-icon-coin"), nullptr, {}, counter, {-130.0f, -56.0f}, {0.5f, 1.0f}});
+        = make("SoftCurrencyPanel", {frame, sprite("ui-icon-key"), nullptr, {}, counter, {-130.0f, -56.0f}, {0.5f, 1.0f}});
     hardCurrencyPanel
-        = make("HardCurrencyPanel", {frame, sprite("ui-icon-key"), nullptr, {}, counter, {130.0f, -56.0f}, {0.5f, 1.0f}});
+        = make("HardCurrencyPanel", {frame, sprite("ui-icon-coin"), nullptr, {}, counter, {130.0f, -56.0f}, {0.5f, 1.0f}});
     levelStartPanel = make("LevelStartPanel", {nullptr, nullptr, sprite("ui-button"), PLAY_LEVEL_BUTTON,
                                                {320.0f, 96.0f}, {0.0f, 90.0f}, {0.5f, 0.0f}});
     levelStartPanel->SetText("Play");
@@ -137,8 +137,9 @@ void PanelManager::RefreshCounters()
     if (player->Lives && player->Lives->Slice())
         livesPanel->SetText(std::to_string(player->Lives->FakeData().count));
     if (player->Money && player->Money->Slice()) {
-        softCurrencyPanel->SetText(std::to_string(PanelManagerCurrency(player->Money->FakeData(), PANEL_MANAGER_COINS)));
-        hardCurrencyPanel->SetText(std::to_string(PanelManagerCurrency(player->Money->FakeData(), PANEL_MANAGER_KEYS)));
+        const MoneyData& money = player->Money->FakeData();
+        softCurrencyPanel->SetText(std::to_string(PanelManagerCurrency(money, CurrencyLibrary::SOFT_ID)));
+        hardCurrencyPanel->SetText(std::to_string(PanelManagerCurrency(money, CurrencyLibrary::HARD_ID)));
     }
 }
 

@@ -22,8 +22,8 @@ class HudPanel;
 class LevelConditionPanel;
 class OverlayPanel;
 
-// Owns the HUD panels on the lower UI layer: the location's (lives, coins,
-// keys and the level start button) and the level's (the goal and turn
+// Owns the HUD panels on the lower UI layer: the location's (lives, keys,
+// coins and the level start button) and the level's (the goal and turn
 // panel beside the board, and the level's id, info, boost and settings
 // panels, which show nothing yet). The showroom and hardcore event scenes
 // have no panels on this build.
