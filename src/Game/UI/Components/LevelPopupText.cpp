@@ -13,9 +13,36 @@ namespace {
 
 constexpr Engine::Vector2 LEVEL_POPUP_TEXT_SIZE{900.0f, 160.0f};
 
+// The word's outline, drawn first: ink copies round it and one lower as its shadow.
+constexpr Engine::Vector2 LEVEL_POPUP_TEXT_OUTLINE[] = {{-4.0f, 0.0f}, {4.0f, 0.0f}, {0.0f, 4.0f}, {0.0f, -4.0f},
+                                                         {-3.0f, 3.0f}, {3.0f, 3.0f}, {-3.0f, -3.0f}, {3.0f, -3.0f},
+                                                         {3.0f, -7.0f}};
+
+Engine::Text* LevelPopupTextMake(const char* name, Engine::Transform& parent, Engine::Vector2 offset, Engine::Color color)
+{
+    auto* text = LevelConditionItem::MakeRect(name, parent, offset, LEVEL_POPUP_TEXT_SIZE)
+                     ->GetGameObject()
+                     .AddComponent<Engine::Text>();
+    text->SetFontSize(LevelPopupText::FONT_SIZE);
+    text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+    text->SetColor(color);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+// Every text of the item: the outline's, then the word's.
+void LevelPopupTextSet(Engine::GameObject* item, const std::string& value)
+{
+    const Engine::Transform& transform = item->GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i)
+        if (auto* text = transform.GetChild(i)->GetGameObject().GetComponent<Engine::Text>())
+            text->SetText(value);
+}
+
 Engine::Text* LevelPopupTextLabel(Engine::GameObject* item)
 {
-    return item ? item->GetComponent<Engine::Text>() : nullptr;
+    Engine::Transform* label = item ? item->GetTransform().Find("Label") : nullptr;
+    return label ? label->GetGameObject().GetComponent<Engine::Text>() : nullptr;
 }
 
 } // namespace
@@ -23,12 +50,10 @@ Engine::Text* LevelPopupTextLabel(Engine::GameObject* item)
 Engine::GameObject* LevelPopupText::MakeItem(const char* name)
 {
     Engine::RectTransform* rect = LevelConditionItem::MakeRect(name, GetTransform(), {}, LEVEL_POPUP_TEXT_SIZE);
-    auto* text = rect->GetGameObject().AddComponent<Engine::Text>();
-    text->SetFontSize(FONT_SIZE);
-    text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    // Gold on the board, as the win's stars.
-    text->SetColor({1.0f, 0.76f, 0.12f, 1.0f});
-    text->SetRaycastTarget(false);
+    // UI ink round the gold word, so it reads over any tile.
+    for (const Engine::Vector2 offset : LEVEL_POPUP_TEXT_OUTLINE)
+        LevelPopupTextMake("Outline", *rect, offset, {0.18f, 0.14f, 0.25f, 0.9f});
+    LevelPopupTextMake("Label", *rect, {}, {1.0f, 0.76f, 0.12f, 1.0f});
     rect->GetGameObject().SetActive(false);
     return &rect->GetGameObject();
 }
@@ -46,7 +71,7 @@ void LevelPopupText::ShowItem(Engine::GameObject* item, const std::string& text)
 {
     HideAll();
     GetGameObject().SetActive(true);
-    LevelPopupTextLabel(item)->SetText(text);
+    LevelPopupTextSet(item, text);
     item->SetActive(true);
     Engine::Transform* transform = &item->GetTransform();
     transform->SetLocalScale({0.4f, 0.4f, 1.0f});
