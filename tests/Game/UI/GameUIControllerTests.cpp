@@ -1,5 +1,7 @@
 #include "CommonCore/Processes/ParallelProcess.h"
 #include "CommonCore/Processes/SerialProcess.h"
+#include "Game/Scenes/Location/LocationScene.h"
+#include "Game/Scenes/SceneController.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/Components/DecorSelector.h"
 #include "Game/UI/LevelConditionPanel.h"
@@ -237,6 +239,32 @@ TEST_F(GameUIControllerTest, AWindowOpeningKillsTheHudProcessThatWaitsForItsChai
     windows->Close(window);
     Settle();
     EXPECT_FALSE(windows->HasWindowsChain);
+}
+
+TEST_F(GameUIControllerTest, TheLastWindowClosingOnAnIdleLocationRebuildsTheHudOnClosingAndOnClosed)
+{
+    Game::LocationScene location(1);
+    Game::SceneController::ActivateScene(&location);
+    ui->SwitchToLocation();
+    Settle();
+    TestSupport::TestWindow* window = OpenWindow("LastWindow");
+    EXPECT_FALSE(LocationHudShown());
+    // After the controller's own handlers, which were subscribed first.
+    std::vector<Core::ParallelProcess*> built;
+    const Engine::EventHandle closing
+        = windows->OnAllWindowsClosingEvent.Add([&] { built.push_back(ui->ShowQuillmereUIParallelProcess()); });
+    const Engine::EventHandle closed
+        = windows->OnAllWindowsClosedEvent.Add([&] { built.push_back(ui->ShowQuillmereUIParallelProcess()); });
+    windows->Close(window);
+    Settle();
+    ASSERT_EQ(built.size(), 2u);
+    ASSERT_NE(built[0], nullptr);
+    EXPECT_NE(built[0], built[1]);
+    EXPECT_EQ(ui->ShowQuillmereUIParallelProcess(), built[1]);
+    EXPECT_TRUE(LocationHudShown());
+    windows->OnAllWindowsClosingEvent.Remove(closing);
+    windows->OnAllWindowsClosedEvent.Remove(closed);
+    Game::SceneController::DeactivateScene(&location);
 }
 
 TEST_F(GameUIControllerTest, TheLevelHudFollowsTheLastSceneState)

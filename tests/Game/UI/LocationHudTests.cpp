@@ -186,6 +186,17 @@ TEST_F(LocationHudTest, TheDropOverlayCreditsAnUncreditedRewardOnceWhenItShowsIt
     EXPECT_EQ(drop->TransactionId(), prms.transactionId);
 }
 
+TEST_F(LocationHudTest, TheReturnRewardOfflineCallsBackAndLeavesTheDaysGone)
+{
+    player->GetData()->daysGone = 9;
+    int done = 0;
+    // No online check runs here: the game is offline.
+    controller->OverlayManager().TryShowReturnRewardOverlay([&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(player->GetData()->daysGone, 9);
+    EXPECT_EQ(controller->OverlayManager().CurrentOpenedOverlay(), nullptr);
+}
+
 } // namespace
 
 } // namespace LocationHudTests
