@@ -8,6 +8,7 @@
 #include "Game/Library/Items/DecorLibItem.h"
 #include "Game/Library/Items/DecorSkinLibItem.h"
 #include "Game/Library/Items/LocationLibItem.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -52,7 +53,10 @@ std::optional<int> OverlayManagerDecorSkinLocation(const Drops& drops)
 
 OverlayManager::OverlayManager() = default;
 
-OverlayManager::~OverlayManager() = default;
+OverlayManager::~OverlayManager()
+{
+    *_alive = false;
+}
 
 void OverlayManager::Init(Engine::Transform* parentTransform)
 {
@@ -379,6 +383,33 @@ void OverlayManager::ShowLootboxRewardOverlay(const RestorePurchaseParams& prms,
     else if (callback)
         callback();
     HideCutsceneHider();
+}
+
+void OverlayManager::ShowChapterCompleteOverlay(const QuestChapterLibItem& chapter, Done OnDone, int transactionId)
+{
+    // Library items live for the run: the chapter outlasts the switch.
+    const QuestChapterLibItem* item = &chapter;
+    SceneController::SwitchLocation(chapter.location, [this, alive = _alive, item, OnDone = std::move(OnDone), transactionId] {
+        if (!*alive)
+            return;
+        const Drops& drops = item->GetDrops();
+        if (!drops.decorSkins.empty()) {
+            RestorePurchaseParams prms;
+            prms.drops = drops.Clone();
+            prms.placeTag = DropOverlay::CHAPTER_PLACE_TAG;
+            prms.logType = "reward";
+            prms.transactionId = transactionId;
+            ShowDecorReward(prms, OnDone, false);
+        } else if (drops.IsEmpty()) {
+            if (OnDone)
+                OnDone();
+        } else {
+            DropOverlay* overlay = GetOrCreate(_dropOverlay);
+            overlay->Load_ChapterCompleteData(*item, OnDone, transactionId);
+            ShowOverlay(overlay);
+        }
+        HideCutsceneHider();
+    });
 }
 
 DropOverlay* OverlayManager::ShowMysteryCaseFinalRewardOverlay(const RestorePurchaseParams& prms, Done callback)

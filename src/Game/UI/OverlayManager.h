@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -36,6 +37,7 @@ class LevelWinOverlay;
 class MagicTimeOverlay;
 class NpcSkinPreviewOverlay;
 class Overlay;
+class QuestChapterLibItem;
 class RestorePurchaseParams;
 class ReturnRewardOverlay;
 class RewardLibItem;
@@ -98,6 +100,9 @@ public:
     // Rewards.
     void ShowRestorePurchaseOverlay(const RestorePurchaseParams& prms, const Done& callback);
     void ShowLootboxRewardOverlay(const RestorePurchaseParams& prms, const Done& callback);
+    // After the switch to the chapter's location: the decor reward for decor
+    // skins, else the drop overlay, or OnDone at once for no reward.
+    void ShowChapterCompleteOverlay(const QuestChapterLibItem& chapter, Done OnDone, int transactionId);
     DropOverlay* ShowMysteryCaseFinalRewardOverlay(const RestorePurchaseParams& prms, Done callback);
     DropOverlay* ShowAdsRewardOverlay(Drops drops, std::string placeTag, int transactionId, Done callback);
     DropOverlay* ShowHardcorePresentOverlay(Drops drops, Done callback);
@@ -157,6 +162,8 @@ private:
     std::map<const Overlay*, Engine::EventHandle> _returnHandles;
     // The done callback HideSmthLoadingOverlay last handed the loading overlay.
     Engine::EventHandle _loadingHideHandle = 0;
+    // Cleared when the manager goes: a location switch may end after it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace Norvellan::Game

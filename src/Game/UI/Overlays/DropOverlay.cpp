@@ -1,5 +1,6 @@
 #include "Game/UI/Overlays/DropOverlay.h"
 
+#include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/LevelConditionItem.h"
@@ -43,6 +44,11 @@ void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag,
 void DropOverlay::Load_HardcoreEventData(Drops drops, Done onDone)
 {
     Load(DEFAULT_TITLE, std::move(drops), {}, {}, {}, -1, std::move(onDone));
+}
+
+void DropOverlay::Load_ChapterCompleteData(const QuestChapterLibItem& chapter, Done onDone, int transactionId)
+{
+    Load(CHAPTER_TITLE, chapter.GetDrops().Clone(), CHAPTER_PLACE_TAG, "reward", {}, transactionId, std::move(onDone));
 }
 
 void DropOverlay::Show()

@@ -7,6 +7,8 @@
 
 namespace Norvellan::Game {
 
+class QuestChapterLibItem;
+
 // The reward of currencies, boosts and other drops: one icon a kind with
 // its count. Loaded with transaction -1 it credits the drops itself when it
 // shows them; with another it shows that transaction and credits nothing.
@@ -14,6 +16,8 @@ class DropOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "DropOverlay";
     static constexpr const char* DEFAULT_TITLE = "Reward";
+    static constexpr const char* CHAPTER_TITLE = "Chapter complete";
+    static constexpr const char* CHAPTER_PLACE_TAG = "chapter_complete";
     static constexpr float ICON_SIZE = 96.0f;
     static constexpr float ICON_PITCH = 120.0f;
 
@@ -25,6 +29,9 @@ public:
     void Load(std::string titleText, Drops drops, std::string placeTag, std::string logType, Done callbackDropReward,
               std::string status, int transactionId, Done onDone);
     void Load_HardcoreEventData(Drops drops, Done onDone);
+    // The chapter's reward under the chapter's title; credited by this
+    // overlay only when transactionId is -1.
+    void Load_ChapterCompleteData(const QuestChapterLibItem& chapter, Done onDone, int transactionId = -1);
 
     void Show() override;
 

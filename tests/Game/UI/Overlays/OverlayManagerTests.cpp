@@ -1,4 +1,8 @@
+#include "CommonCore/Processes/ProcessFactory.h"
 #include "Game/Library/Drops/DropItems.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
+#include "Game/Scenes/BaseScene.h"
+#include "Game/Scenes/SceneController.h"
 #include "Game/UI/Overlays/DropOverlay.h"
 #include "Game/UI/Overlays/LevelWinOverlay.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
@@ -146,6 +150,58 @@ TEST_F(OverlayManagerTest, DisposeDisposesEveryCachedOverlay)
     EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
     Frames(2);
     EXPECT_EQ(upper->ChildCount(), 0);
+}
+
+// A level being played: a location switch then calls back at once.
+class PlayingLevelScene final : public Game::BaseScene {
+public:
+    PlayingLevelScene() : BaseScene("Match3") {}
+
+protected:
+    std::unique_ptr<Core::Process> PerformCreateInitProcess() override { return Core::ProcessFactory::CreateEmpty(); }
+    void PerformActivate() override {}
+    void PerformDeactivate() override {}
+    void PerformDispose() override {}
+};
+
+TEST_F(OverlayManagerTest, TheChapterRewardShowsByWhatTheChapterHoldsOnceTheSwitchIsDone)
+{
+    PlayingLevelScene level;
+    Game::SceneController::ActivateScene(&level);
+    Game::QuestChapterLibItem empty;
+    empty.location = 2;
+    int done = 0;
+    Overlays().ShowChapterCompleteOverlay(empty, [&done] { ++done; }, -1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+
+    Game::QuestChapterLibItem decor;
+    decor.location = 2;
+    Game::Drops skins;
+    skins.AddDecorSkin(9);
+    decor.drop = skins.ConvertToDropDataList();
+    Overlays().ShowChapterCompleteOverlay(decor, [&done] { ++done; }, 12);
+    Game::DecorRewardOverlay* reward = Overlays().CachedDecorRewardOverlay();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->placeTag, "chapter_complete");
+    EXPECT_EQ(reward->logType, "reward");
+    EXPECT_EQ(reward->transactionId, 12);
+    Tap(reward);
+    EXPECT_EQ(done, 2);
+
+    // Currencies go to the drop overlay, under the chapter's title.
+    Game::QuestChapterLibItem coins;
+    coins.location = 2;
+    coins.drop = Game::Drops::CreateMoneyDrop(0, 15, 0, 0).ConvertToDropDataList();
+    Overlays().ShowChapterCompleteOverlay(coins, [&done] { ++done; }, 13);
+    Game::DropOverlay* drop = Overlays().CachedDropOverlay();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->TitleText(), Game::DropOverlay::CHAPTER_TITLE);
+    EXPECT_EQ(drop->PlaceTag(), "chapter_complete");
+    EXPECT_EQ(drop->ShownCounts(), (std::vector<std::string>{"x15"}));
+    Tap(drop);
+    EXPECT_EQ(done, 3);
+    Game::SceneController::DeactivateScene(&level);
 }
 
 TEST(RestorePurchaseParamsTest, DefaultsAreNotCreditedAndUnlabelled)
