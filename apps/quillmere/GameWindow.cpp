@@ -17,8 +17,9 @@
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
 #include "GameContent.h"
-#include "LevelHud.h"
+#include "GameUiRoot.h"
 #include "Game/UI/LevelConditionPanel.h"
+#include "Game/UI/Panels/PanelManager.h"
 #include "Platform/Screen.h"
 #include "ScreenFit.h"
 #include "StandInLevelScreens.h"
@@ -34,6 +35,8 @@
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/WindowsHider.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Input/Input.h"
@@ -142,9 +145,8 @@ GameWindow::~GameWindow()
     _scene = nullptr;
     _pointerInput.reset();
     _screenFit.reset();
-    _screens.reset();
     _tutorial.reset();
-    _ui.reset();
+    _uiRoot.reset();
     Engine::SceneManager::Reset();
 }
 
@@ -189,10 +191,11 @@ void GameWindow::Start()
     _control.m3JetFlightMaxTotalDur1 = engineTuning.m3JetFlightMaxTotalDur1;
     _control.m3JetFlightMaxTotalDur2 = engineTuning.m3JetFlightMaxTotalDur2;
     LoadScene();
-    _screens = std::make_unique<StandInLevelScreens>(
+    _uiRoot = std::make_unique<GameUiRoot>(
         _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)}, _content->Assets().MainUi().get());
-    _hud = std::make_unique<LevelHud>(_content->Assets(),
-                                      Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)});
+    // Quit (the level quit window's, or the application's) leaves the level.
+    _uiRoot->Screens().Windows().levelQuitAction = [this] { _pendingLeave = true; };
+    _uiRoot->Ui().quitApplication = [this] { _pendingLeave = true; };
     _player = std::make_unique<StandInPlayer>(_item);
     _scene->defaultScreenBgSprite = _content->Assets().MainM3()->GetSprite("background-default", true);
     const auto w = static_cast<float>(WIDTH);
@@ -201,27 +204,20 @@ void GameWindow::Start()
     // The match-3 area leaves room above and below for the board's frame,
     // which stands out over the field's edge, and lies right of the goal
     // panel, so a page as wide as the framed board never runs under it.
-    const float areaLeft = w * 0.5f + LevelHud::PANEL_POSITION.x + Game::LevelConditionPanel::WIDTH * 0.5f
-                           + BOARD_AREA_GAP;
+    const float areaLeft = w * 0.5f + Game::PanelManager::CONDITION_PANEL_POSITION.x
+                           + Game::LevelConditionPanel::WIDTH * 0.5f + BOARD_AREA_GAP;
     _scene->SetScreenLayout(
         {w, h, w - areaLeft - BOARD_AREA_GAP, h * 0.94f, {areaLeft, 0.0f}, {-BOARD_AREA_GAP, 0.0f}});
     _scene->SetFixedSeed(_options.seed);
     _scene->ShowDefaultScreenBg();
     _scene->LevelRoundViewLoaded().Add([this] { OnLevelRoundViewLoaded(); });
-    _ui = std::make_unique<Game::GameUIController>();
     _tutorial = std::make_unique<Game::TutorialController>();
-    _popupLayer = Engine::GameObject::Create("LevelPopups", &_references.board->GetTransform());
-    Game::LevelPopupTextPresenter& popups = _ui->levelPopupTextPresenter();
-    popups.SetLayer(&_popupLayer->GetTransform());
-    popups.SetTextLookup([](const std::string& key) {
-        return key == Game::LevelPopupTextPresenter::NO_MOVES ? std::string("No moves!") : std::string("Reshuffle!");
-    });
 
-    // The board's input view reads the pointer; presses over the level
-    // screens' buttons are theirs.
+    // The board's input view reads the pointer; presses over the
+    // interface's buttons and dims are its own.
     _pointerInput = std::make_unique<Game::M3PointerInput>();
     _pointerInput->input = &_input;
-    _pointerInput->eventSystem = _screens->EventSystem();
+    _pointerInput->eventSystem = _uiRoot->EventSystem();
     _pointerInput->screenSize = Engine::Screen::Size();
     if (_options.debug)
         _debugger = std::make_unique<Game::M3EngineDebugger>(
@@ -237,9 +233,7 @@ void GameWindow::Start()
     // The cameras draw into the screen's 16:9 rectangle, the bars over the rest.
     _screenFit = std::make_unique<ScreenFit>(_content->Assets().MainUi().get());
     _screenFit->AddCameras({_references.bgCamera, _references.boardCamera});
-    for (const char* canvas : {"LevelHud", "LevelScreens"})
-        if (Engine::GameObject* root = Engine::GameObject::Find(canvas))
-            _screenFit->AddScaler(root->GetComponent<Engine::CanvasScaler>());
+    _screenFit->AddScaler(_uiRoot->Scaler());
 }
 
 void GameWindow::PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts)
@@ -264,9 +258,6 @@ void GameWindow::OnLevelRoundViewLoaded()
     // The views still missing answer the round as the round host does; the
     // progression view has placed the board camera.
     _answers = std::make_unique<Match3::M3ViewAnswers>(_scene->LevelRound());
-    // The level's pop-ups show over the board's middle.
-    const Engine::Rect rect = Game::BoardView::GetLocalRect(_scene->RoundView()->Board().BoardArea());
-    _popupLayer->GetTransform().SetLocalPosition({rect.x + rect.width * 0.5f, rect.y - rect.height * 0.5f, 0.0f});
 }
 
 void GameWindow::TryStartLevel(Game::LevelLibItem*, std::vector<Game::StartLevelBoostInfo> startBoosts)
@@ -288,8 +279,8 @@ void GameWindow::LeaveLevel()
     std::string error;
     _leftFrame = Snapshot(error);
     _answers.reset();
-    ReleaseQuitWindowLock();
-    _screens->HideAll();
+    ReleaseWindowLock();
+    _uiRoot->Screens().HideAll();
     Game::SceneController::PrepareSceneToDeactivate(_scene);
     Game::SceneController::DeactivateScene(_scene);
     _left = true;
@@ -366,8 +357,8 @@ void GameWindow::Update(float deltaSeconds)
         _pendingRestart.reset();
         _leftRoundJson = RoundJsonLine();
         _answers.reset();
-        ReleaseQuitWindowLock();
-        _screens->HideAll();
+        ReleaseWindowLock();
+        _uiRoot->Screens().HideAll();
         Game::SceneController::PrepareSceneToDeactivate(_scene);
         Game::SceneController::DeactivateScene(_scene);
         PlayLevel(std::move(startBoosts));
@@ -381,20 +372,17 @@ void GameWindow::Update(float deltaSeconds)
         if (!_left)
             _scene->RestartLevelForDebug(seed);
     }
-    _screens->Update(deltaSeconds);
+    // The back key is the game UI controller's, read in the frame driver's update.
+    _uiRoot->Update();
     if (_left)
         return;
-    // Escape asks before the level is left; the level-end windows answer
-    // their own buttons.
-    if (_input.GetKeyDown("Escape") && !_screens->RestartWindowOpen() && !_screens->BannerShown())
-        ToggleQuitWindow();
-    if (_debugger && !_screens->QuitWindowOpen())
+    SyncWindowLock();
+    if (_debugger && !_windowLockHeld)
         _debugger->Update();
     AnswerViews();
     Engine::Tweens::Update(Engine::EUpdateType::Normal, deltaSeconds, deltaSeconds);
     // The sprite fades of the tile views run in the late update.
     Engine::Tweens::Update(Engine::EUpdateType::Late, deltaSeconds, deltaSeconds);
-    _hud->Update();
 }
 
 void GameWindow::FeedInput(float deltaSeconds)
@@ -405,23 +393,25 @@ void GameWindow::FeedInput(float deltaSeconds)
     FeedScript();
 }
 
-void GameWindow::ToggleQuitWindow()
+void GameWindow::SyncWindowLock()
 {
-    if (!_screens->QuitWindowOpen() && !_quitWindowLockHeld) {
+    // Until the dim has faded out too: a press on it would not reach the board.
+    const Game::GameWindowManager& windows = _uiRoot->Screens().Windows();
+    const bool windowOpen
+        = windows.HasOpenedWindows() || (windows.Hider() && windows.Hider()->State() != Game::WindowsHiderState::Hide);
+    if (windowOpen && !_windowLockHeld) {
         _scene->AddM3RoundInteractionsLock();
-        _quitWindowLockHeld = true;
+        _windowLockHeld = true;
+    } else if (!windowOpen) {
+        ReleaseWindowLock();
     }
-    _screens->ToggleQuitWindow([this](bool quit) {
-        ReleaseQuitWindowLock();
-        _pendingLeave = _pendingLeave || quit;
-    });
 }
 
-void GameWindow::ReleaseQuitWindowLock()
+void GameWindow::ReleaseWindowLock()
 {
-    if (_quitWindowLockHeld && _scene)
+    if (_windowLockHeld && _scene)
         _scene->RemoveM3RoundInteractionsLock();
-    _quitWindowLockHeld = false;
+    _windowLockHeld = false;
 }
 
 Engine::Vector2 GameWindow::ScreenPointOf(Match3Core::GridCell cell) const

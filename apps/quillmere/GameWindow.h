@@ -33,14 +33,13 @@ class BaseReplay;
 namespace Norvellan::Game {
 class M3EngineDebugger;
 class M3PointerInput;
-class GameUIController;
 class TutorialController;
 class Match3Scene;
 } // namespace Norvellan::Game
 
 namespace Norvellan::Quillmere {
 
-class LevelHud;
+class GameUiRoot;
 class ScreenFit;
 class StandInLevelScreens;
 class StandInPlayer;
@@ -150,9 +149,9 @@ private:
     void LeaveLevel();
     void FeedScript();
     void AnswerViews();
-    // The board takes no touch while the quit window asks.
-    void ToggleQuitWindow();
-    void ReleaseQuitWindowLock();
+    // The board takes no touch while a window asks.
+    void SyncWindowLock();
+    void ReleaseWindowLock();
 
     Options _options;
     Engine::Input& _input;
@@ -163,19 +162,17 @@ private:
     Game::LevelLibItem _item;
     Game::Match3SceneReferences _references;
     std::unique_ptr<StandInPlayer> _player;
-    std::unique_ptr<StandInLevelScreens> _screens;
     // Owned by its engine scene; disposing it unloads that.
     Game::Match3Scene* _scene = nullptr;
     std::unique_ptr<Match3::M3ViewAnswers> _answers;
     std::unique_ptr<Game::M3PointerInput> _pointerInput;
     std::unique_ptr<Game::M3EngineDebugger> _debugger;
-    // The goal panel: the scene's UI while a level plays.
-    std::unique_ptr<LevelHud> _hud;
+    // The interface: the HUD, the windows and the overlays, and the UI
+    // controller the scene and its views reach; it outlives the scene.
+    std::unique_ptr<GameUiRoot> _uiRoot;
     std::unique_ptr<ScreenFit> _screenFit;
-    // The interface and tutorial the views reach; they outlive the scene.
-    std::unique_ptr<Game::GameUIController> _ui;
+    // The tutorial the views reach; it outlives the scene.
     std::unique_ptr<Game::TutorialController> _tutorial;
-    Engine::GameObject* _popupLayer = nullptr;
     std::deque<ScriptStep> _script;
     // 0 idle, then the frames of the gesture under way.
     int _scriptPhase = 0;
@@ -183,7 +180,7 @@ private:
     float _scriptTime = 0.0f;
     int _pendingRestartSeed = 0;
     bool _pendingLeave = false;
-    bool _quitWindowLockHeld = false;
+    bool _windowLockHeld = false;
     std::optional<std::vector<Game::StartLevelBoostInfo>> _pendingRestart;
     std::string _preparationError;
     bool _left = false;

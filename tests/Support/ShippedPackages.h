@@ -1,8 +1,12 @@
 #pragma once
 
+#include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Storage/DataPaths.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace TestSupport {
 
@@ -16,6 +20,23 @@ inline void CopyShippedPackages()
                                   std::filesystem::copy_options::recursive);
     std::filesystem::copy_file(built / "BundlesCacheInfo.txt",
                                Engine::DataPaths::ContentPath() / "BundlesCacheInfo.txt");
+}
+
+// The shipped main UI package (copied in already) as the game's start-up
+// leaves it, its atlases preloaded; frame() steps the app while it loads.
+// Null when it does not load within a few hundred frames.
+inline std::shared_ptr<Norvellan::Core::AssetFactory> LoadShippedMainUi(const std::function<void()>& frame)
+{
+    auto ui = Norvellan::Core::AssetFactory::Create(Norvellan::Core::LocalAssetBundleLoader::Create("ui/main-a0c3"));
+    for (int i = 0; i < 300 && !ui->BundleIsReady() && !ui->BundleIsError(); ++i)
+        frame();
+    if (!ui->BundleIsReady())
+        return nullptr;
+    bool preloaded = false;
+    ui->PreloadAllAtlases([&preloaded] { preloaded = true; });
+    for (int i = 0; i < 300 && !preloaded; ++i)
+        frame();
+    return preloaded ? ui : nullptr;
 }
 
 } // namespace TestSupport

@@ -1,6 +1,7 @@
 #include "Game/Player/SyncManager.h"
 
 #include "App/Routine.h"
+#include "Game/Server/AdminRewardTakes.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Utils/InternetChecker.h"
@@ -172,6 +173,8 @@ void SyncManager::Sync(std::function<void()> onDone)
         done();
         return;
     }
+    // Takes the server has not confirmed go again with every sync.
+    Server::AdminRewardTakes::ResendUnconfirmed();
     auto process = Server::SyncSetDataRequest::Send();
     if (!process) {
         _playerSettings->SetIsDirty(true);

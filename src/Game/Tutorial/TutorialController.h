@@ -22,7 +22,17 @@ public:
 
     TutorialController() = default;
 
+    // The static instance the UI reaches.
+    static TutorialController* instance() { return Instance(); }
+
     bool IsTutorialPlaying() const { return _currentStep.has_value(); }
+    // Shows the current step's elements again (after the quit window's
+    // cancel); this build's steps are the board's, shown by its hider.
+    void ShowTutorial() { ++_showTutorialCount; }
+    // The step that follows the last completed level; no such step on this build.
+    void TryShowLastCompletedLevelStep(int levelOrder) { _lastCompletedLevelAsked = levelOrder; }
+    int ShowTutorialCount() const { return _showTutorialCount; }
+    std::optional<int> LastCompletedLevelAsked() const { return _lastCompletedLevelAsked; }
     const std::optional<Step>& CurrentStep() const { return _currentStep; }
     // Raised when a tutorial ends.
     Engine::Event<> OnTutorialEnd;
@@ -52,6 +62,8 @@ private:
     void ShowStep();
 
     std::optional<Step> _currentStep;
+    int _showTutorialCount = 0;
+    std::optional<int> _lastCompletedLevelAsked;
     TutorialBoardHider _boardHider;
 };
 

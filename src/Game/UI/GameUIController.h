@@ -1,71 +1,161 @@
 #pragma once
 
-#include "Game/Scenes/Match3/LiveInstance.h"
+#include "CommonCore/Juggler/IUpdateHandler.h"
+#include "Core/Event.h"
+#include "Core/Vector.h"
+#include "Game/Scenes/Match3/IMatch3Ui.h"
 
 #include <functional>
-#include <string>
+#include <memory>
 
 namespace Engine {
+class EventSystem;
 class GameObject;
+class RectTransform;
 class SceneCamera;
 class Transform;
 } // namespace Engine
+namespace Norvellan::Core {
+class IAssetFactory;
+class ParallelProcess;
+} // namespace Norvellan::Core
 
 namespace Norvellan::Game {
 
-// The level's short pop-up texts over the board (no moves, reshuffle). Each
-// replaces the one before; an inactive presenter shows nothing.
-class LevelPopupTextPresenter {
+class BalloonItemPresenter;
+class BaseWindow;
+class DecorSelectorPresenter;
+class LevelPopupTextPresenter;
+class OverlayManager;
+class PanelManager;
+class ReminderPanelsController;
+class SpecialOffersPresenter;
+
+// The root of the game's interface: the HUD of whichever scene is up (the
+// UI state), switched as scenes change and windows open and all close; the
+// location's UI (its window chain, then its panels); the one handler of the
+// back key; and the entry points that open windows for other parts of the
+// game. It owns the panel and overlay managers, the presenters and the
+// reminder panels. One at a time (Instance, from construction to Dispose);
+// the match-3 scene reaches it as its UI.
+class GameUIController final : public Core::IUpdateHandler, public IMatch3Ui {
 public:
-    static constexpr const char* NO_MOVES = "popup.nomoves";
-    static constexpr const char* RESHUFFLE = "popup.reshuffle";
+    enum class EUIState { location = 0, level = 1, showroomEvent = 2, hardcoreEvent = 3, empty = 4 };
+    static constexpr const char* EVENT_SYSTEM_NAME = "EventSystem";
+    static constexpr const char* APP_EXIT_LOG = "App exit button";
 
-    LevelPopupTextPresenter() = default;
-    LevelPopupTextPresenter(const LevelPopupTextPresenter&) = delete;
-    LevelPopupTextPresenter& operator=(const LevelPopupTextPresenter&) = delete;
-
-    void ShowNoMoves() { Show(NO_MOVES); }
-    void ShowReshuffle() { Show(RESHUFFLE); }
-    void Hide();
-
-    // Where the texts show (none: they are only remembered), and the
-    // locale's text of a key (none: the key itself).
-    void SetLayer(Engine::Transform* layer) { Hide(), _layer = layer; }
-    void SetTextLookup(std::function<std::string(const std::string&)> textOf) { _textOf = std::move(textOf); }
-
-    bool active = true;
-    // The key of the last text shown, and how many were shown.
-    const std::string& LastShown() const { return _lastShown; }
-    int ShownCount() const { return _shownCount; }
-    // The text's object; null while none shows.
-    const Engine::GameObject* Shown() const { return _shown; }
-
-private:
-    void Show(const char* key);
-
-    Engine::Transform* _layer = nullptr;
-    Engine::GameObject* _shown = nullptr;
-    std::function<std::string(const std::string&)> _textOf;
-    std::string _lastShown;
-    int _shownCount = 0;
-};
-
-// The game's interface as the match-3 views reach it: its camera, the layer
-// above the HUD, and the level pop-ups. While it lives it is Instance.
-class GameUIController : public LiveInstance<GameUIController> {
-public:
-    GameUIController() = default;
+    // The UI camera, the root canvas's rectangle and the lower (HUD) and
+    // upper (overlays) layers; all belong to the application's scene.
+    explicit GameUIController(Engine::SceneCamera* uiCamera = nullptr, Engine::RectTransform* uiCanvas = nullptr,
+                              Engine::RectTransform* uiLowerLayer = nullptr,
+                              Engine::RectTransform* uiUpperLayer = nullptr);
+    ~GameUIController() override;
     GameUIController(const GameUIController&) = delete;
     GameUIController& operator=(const GameUIController&) = delete;
 
-    LevelPopupTextPresenter& levelPopupTextPresenter() { return _popups; }
+    static GameUIController* Instance();
+    // Raised in each frame the back key went down, subscribers in order.
+    static Engine::Event<>& OnEscapeDown();
 
-    // Not owned; null while the interface has none.
-    Engine::SceneCamera* uiCamera = nullptr;
-    Engine::Transform* uiUpperLayer = nullptr;
+    // The presenters' widgets and the sprites come from ui (the game's main
+    // UI package when none).
+    void Init(std::unique_ptr<Game::PanelManager> panelManager, std::unique_ptr<Game::OverlayManager> overlayManager,
+              Core::IAssetFactory* ui = nullptr);
+    void Activate();
+    void Deactivate();
+    void Dispose();
+    void Update() override;
+    void EnableEventSystem();
+    void DisableEventSystem();
+    bool EventSystemActive() const;
+
+    void SwitchToLocation();
+    void SwitchToLevel(bool debugMode) override;
+    void SwitchToEmpty() override;
+    void SwitchToShowroomEvent();
+    void SwitchToHardcoreEvent();
+    EUIState UIState() const { return _state; }
+
+    void ShowQuillmereUI(bool forced);
+    void HideQuillmereUI();
+    void FinalizeShowQuillmereUiProcess(bool forced);
+    void ShowShowroomUI();
+
+    void WindowOpeningHandler(BaseWindow* window);
+    void AllWindowsClosedHandler();
+    void OnDown_EscapeBtn();
+
+    // The rewards the server granted at "authorize", one window at a time;
+    // onDone once none is left.
+    void TryShowAdminDropWindow(std::function<void()> onDone);
+
+    void ToUpperUiLayer(Engine::GameObject* object, bool worldPositionStays);
+    Engine::Vector2 UIToCanvasPosition(const Engine::Transform& transform, bool fromBottomLeft) const;
+    Engine::Vector2 ConvertToCanvasPosition(Engine::Vector2 screenPosition, bool fromBottomLeft) const;
+    Engine::Vector2 WorldToCanvasPosition(Engine::Vector3 worldPosition, const Engine::SceneCamera& worldCamera,
+                                          bool fromBottomLeft) const;
+
+    // IMatch3Ui.
+    void CloseAllWindows(bool immediate, bool destroyObj) override;
+    void ReloadLevelConditionPanel() override;
+    IHammerRecommendPanel* LevelBoostPanel() override { return nullptr; }
+
+    Game::PanelManager& PanelManager() const { return *_panelManager; }
+    Game::OverlayManager& OverlayManager() const { return *_overlayManager; }
+    Game::LevelPopupTextPresenter& LevelPopupTextPresenter() const { return *_levelPopupTextPresenter; }
+    Game::DecorSelectorPresenter& DecorSelectorPresenter() const { return *_decorSelectorPresenter; }
+    Game::SpecialOffersPresenter& SpecialOffersPresenter() const { return *_specialOffersPresenter; }
+    Game::BalloonItemPresenter& BalloonItemPresenter() const { return *_balloonItemPresenter; }
+    ReminderPanelsController* ReminderPanels() const { return _reminderPanelsController.get(); }
+    Core::ParallelProcess* ShowQuillmereUIParallelProcess() const { return _showQuillmereUIParallelProcess.get(); }
+    Core::ParallelProcess* ShowShowroomUIParallelProcess() const { return _showShowRoomUIParallelProcess.get(); }
+    Engine::SceneCamera* uiCamera() const { return _uiCamera; }
+    Engine::RectTransform* uiCanvas() const { return _uiCanvas; }
+    Engine::RectTransform* uiLowerLayer() const { return _uiLowerLayer; }
+    Engine::RectTransform* uiUpperLayer() const { return _uiUpperLayer; }
+    bool IsActive() const { return _isActive; }
+
+    // Raised with each current quest's id once the location UI has shown.
+    Engine::Event<int> OnWindowsChainEnd;
+    bool ShowTapEffect = false;
+    bool SpecialOfferShowIsForbidden = false;
+    bool ShowedSomeWindowInQuillmereScene = false;
+    bool BattlePassMainWindowShowIsForbidden = false;
+    // How the application quits after the quit window's confirm; none: the engine's.
+    std::function<void()> quitApplication;
 
 private:
-    LevelPopupTextPresenter _popups;
+    void AttachListeners();
+    void DetachListeners();
+    void ExecuteUI(bool forced);
+    void ExecuteShowroomUI();
+    void ShowQuillmereUIAfterConfirmClosed();
+
+    EUIState _state = EUIState::empty;
+    EUIState _stateTemp = EUIState::empty;
+    std::unique_ptr<Game::PanelManager> _panelManager;
+    std::unique_ptr<Game::OverlayManager> _overlayManager;
+    std::unique_ptr<Game::LevelPopupTextPresenter> _levelPopupTextPresenter;
+    std::unique_ptr<Game::DecorSelectorPresenter> _decorSelectorPresenter;
+    std::unique_ptr<Game::SpecialOffersPresenter> _specialOffersPresenter;
+    std::unique_ptr<Game::BalloonItemPresenter> _balloonItemPresenter;
+    std::unique_ptr<ReminderPanelsController> _reminderPanelsController;
+    std::unique_ptr<Core::ParallelProcess> _showQuillmereUIParallelProcess;
+    std::unique_ptr<Core::ParallelProcess> _showShowRoomUIParallelProcess;
+    Engine::SceneCamera* _uiCamera = nullptr;
+    Engine::RectTransform* _uiCanvas = nullptr;
+    Engine::RectTransform* _uiLowerLayer = nullptr;
+    Engine::RectTransform* _uiUpperLayer = nullptr;
+    bool _isActive = false;
+    bool _needCloseConfirmWindow = false;
+    Engine::GameObject* _eventSystem = nullptr;
+    Engine::EventHandle _escapeHandle = 0;
+    Engine::EventHandle _windowOpeningHandle = 0;
+    Engine::EventHandle _allClosedHandle = 0;
+    Engine::EventHandle _allClosingHandle = 0;
+    Engine::EventHandle _confirmClosedHandle = 0;
+    // Cleared when the controller goes, so a chain's late end does nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace Norvellan::Game

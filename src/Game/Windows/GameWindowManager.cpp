@@ -223,4 +223,45 @@ void GameWindowManager::OpenLibraryUpdateWindow(const std::string& title, const 
                       isSwap);
 }
 
+void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
+{
+    WindowRequest request{LEVEL_QUIT_WINDOW, {}, useQueue, true};
+    request.text = "Quit the level?";
+    request.okLabel = "Quit";
+    request.cancelLabel = "Play on";
+    Open(std::move(request), Once([this](int choice) {
+             if (choice == CHOICE_OK && levelQuitAction)
+                 levelQuitAction();
+         }));
+}
+
+void GameWindowManager::OpenQuitWindow(std::function<void()> cancelClick, std::function<void()> confirmClick,
+                                       bool useQueue)
+{
+    WindowRequest request{QUIT_WINDOW, {}, useQueue, true};
+    request.text = "Quit the game?";
+    request.okLabel = "Quit";
+    request.cancelLabel = "Stay";
+    Open(std::move(request),
+         Once([cancelClick = std::move(cancelClick), confirmClick = std::move(confirmClick)](int choice) {
+             const auto& click = choice == CHOICE_OK ? confirmClick : cancelClick;
+             if (click)
+                 click();
+         }));
+}
+
+void GameWindowManager::OpenAdminDropWindow(const std::string& title, const std::string& text,
+                                            const std::vector<DropData>&, int transactionId,
+                                            std::function<void()> callback, bool useQueue)
+{
+    WindowRequest request{ADMIN_DROP_WINDOW,
+                          {{"title", title}, {"description", text}, {"transactionId", std::to_string(transactionId)}},
+                          useQueue};
+    request.okLabel = "Take";
+    Open(std::move(request), Once([callback = std::move(callback)](int) {
+             if (callback)
+                 callback();
+         }));
+}
+
 } // namespace Norvellan::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Library/Drops/DropData.h"
 #include "Game/Server/Responses/InitConnectionResponse.h"
 #include "Game/Windows/WindowManager.h"
 
@@ -39,6 +40,9 @@ public:
     static constexpr const char* VERSION_CONTROL_WINDOW = "VersionControlWindow";
     static constexpr const char* CONFIRM_WINDOW = "ConfirmWindow";
     static constexpr const char* RESTART_LEVEL_WINDOW = "RestartLevelWindow";
+    static constexpr const char* LEVEL_QUIT_WINDOW = "LevelQuitWindow";
+    static constexpr const char* QUIT_WINDOW = "QuitWindow";
+    static constexpr const char* ADMIN_DROP_WINDOW = "RestorePurchaseWindow";
     // The sprite of the dim behind the windows.
     static constexpr const char* HIDER_SPRITE = "ui-hider";
 
@@ -100,6 +104,17 @@ public:
     // The level's restart window: okBtn restarts, cancelBtn leaves.
     void OpenRestartLevelWindow(const std::string& text, std::function<void()> restartClick,
                                 std::function<void()> leaveClick, bool useQueue);
+
+    // The level's quit question: "Quit" runs the level quit action, "Play on" (and the back key) stays.
+    void OpenLevelQuitWindow(bool useQueue);
+    // What the level quit window's "Quit" does; set by the shell that plays the level.
+    std::function<void()> levelQuitAction;
+    // The application's quit question: confirm quits, cancel (and the back key) stays.
+    void OpenQuitWindow(std::function<void()> cancelClick, std::function<void()> confirmClick, bool useQueue);
+    // A reward the server granted, already credited under transactionId;
+    // callback once the window has closed.
+    void OpenAdminDropWindow(const std::string& title, const std::string& text, const std::vector<DropData>& drop,
+                             int transactionId, std::function<void()> callback, bool useQueue);
 
     // The cached window of that name; none before its first opening.
     PlaceholderWindow* CachedWindow(const std::string& windowName) const;

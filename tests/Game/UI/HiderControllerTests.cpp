@@ -38,15 +38,8 @@ protected:
         WindowWorld::SetUp();
         folders = std::make_unique<TestSupport::LibraryFolders>();
         TestSupport::CopyShippedPackages();
-        ui = Norvellan::Core::AssetFactory::Create(Norvellan::Core::LocalAssetBundleLoader::Create("ui/main-a0c3"));
-        for (int i = 0; i < 300 && !ui->BundleIsReady() && !ui->BundleIsError(); ++i)
-            Frames(1);
-        ASSERT_TRUE(ui->BundleIsReady());
-        bool preloaded = false;
-        ui->PreloadAllAtlases([&preloaded] { preloaded = true; });
-        for (int i = 0; i < 300 && !preloaded; ++i)
-            Frames(1);
-        ASSERT_TRUE(preloaded);
+        ui = TestSupport::LoadShippedMainUi([this] { Frames(1); });
+        ASSERT_NE(ui, nullptr);
         hiders = std::make_unique<HiderController>(layer, ui.get());
     }
     void TearDown() override

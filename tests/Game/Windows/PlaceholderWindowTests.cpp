@@ -44,16 +44,8 @@ protected:
         TestSupport::CopyShippedPackages();
         scenes = std::make_unique<Engine::SceneDriver>(*app);
         tweens = std::make_unique<Engine::TweenDriver>(*app);
-        ui = Norvellan::Core::AssetFactory::Create(Norvellan::Core::LocalAssetBundleLoader::Create("ui/main-a0c3"));
-        for (int i = 0; i < 300 && !ui->BundleIsReady() && !ui->BundleIsError(); ++i)
-            Frames(1);
-        ASSERT_TRUE(ui->BundleIsReady());
-        // As the game's start-up leaves the main UI package: its atlases preloaded.
-        bool preloaded = false;
-        ui->PreloadAllAtlases([&preloaded] { preloaded = true; });
-        for (int i = 0; i < 300 && !preloaded; ++i)
-            Frames(1);
-        ASSERT_TRUE(preloaded);
+        ui = TestSupport::LoadShippedMainUi([this] { Frames(1); });
+        ASSERT_NE(ui, nullptr);
         layer = &Engine::GameObject::CreateWith<Engine::RectTransform>("WindowsLayer")->GetTransform();
         windows = std::make_unique<GameWindowManager>(layer, ui.get());
     }

@@ -67,4 +67,17 @@ void DropController::ApplyInstantDrop(const Drops& drop)
     }
 }
 
+int DropController::ApplyAnimatedDrop(const Drops& drop)
+{
+    ApplyInstantDrop(drop);
+    const int id = _nextTransactionId++;
+    _pendingTransactions.push_back(id);
+    return id;
+}
+
+void DropController::CompleteTransaction(int transactionId)
+{
+    std::erase(_pendingTransactions, transactionId);
+}
+
 } // namespace Norvellan::Game

@@ -28,9 +28,22 @@ public:
     // absent, and logs "DecorLibItem is null!" for a missing record.
     const SceneDecor* FindDecor(const DecorLibItem* decorLibItem) const;
 
+    // The decor reminder icons of the pending decors; none is pending on
+    // this build's location.
+    void TryShowReminders() { _remindersShown = true; }
+    void HideReminders() { _remindersShown = false; }
+    // The characters' automatic decor interaction, after a delay; this
+    // build's location has no characters to run it.
+    void StartDelayAutoInteraction() { _autoInteractionScheduled = true; }
+    void StopDelayAutoInteraction() { _autoInteractionScheduled = false; }
+    bool RemindersShown() const { return _remindersShown; }
+    bool AutoInteractionScheduled() const { return _autoInteractionScheduled; }
+
 private:
     std::vector<SceneDecor> _current;
     std::vector<SceneDecor> _last;
+    bool _remindersShown = false;
+    bool _autoInteractionScheduled = false;
 };
 
 } // namespace Norvellan::Game

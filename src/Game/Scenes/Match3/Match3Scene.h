@@ -129,6 +129,7 @@ public:
     void AddM3RoundInteractionsLock();
     void RemoveM3RoundInteractionsLock();
     void SetM3RoundPlayingInProgress(bool inProgress);
+    bool M3RoundPlayingInProgress() const { return _m3RoundPlayingInProgress; }
     bool M3RoundInteractionsAllowed() const { return _m3RoundInteractionsAllowed; }
     // Raised when interactions stop being allowed: the booster view drops its
     // choice and the input view aborts its gesture.

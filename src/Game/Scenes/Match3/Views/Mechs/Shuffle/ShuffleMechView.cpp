@@ -13,6 +13,7 @@
 #include "Game/Scenes/Match3/Views/Tiles/TileViewAlphaUtil.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Game/UI/GameUIController.h"
+#include "Game/UI/Presenters/LevelPopupTextPresenter.h"
 #include "Helpers/NVExtension.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ IColoredTileView& AsColored(TileView& view)
 LevelPopupTextPresenter* Popups()
 {
     GameUIController* ui = GameUIController::Instance();
-    return ui ? &ui->levelPopupTextPresenter() : nullptr;
+    return ui ? &ui->LevelPopupTextPresenter() : nullptr;
 }
 
 } // namespace
@@ -169,7 +170,7 @@ void ShuffleMechView::PlayTileViewShuffle(TileView& tileView, Match3Core::GridCe
 void ShuffleMechView::OnShuffleFinished()
 {
     if (LevelPopupTextPresenter* popups = Popups())
-        popups->Hide();
+        popups->HideAll();
     try {
         TilesView* tiles = TilesView::Instance();
         for (const auto& ref : _tiles) {

@@ -4,6 +4,12 @@
 #include "Game/Scenes/Match3/Views/Mechs/Shuffle/ShuffleMechView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Game/UI/GameUIController.h"
+#include "Game/UI/OverlayManager.h"
+#include "Game/UI/Panels/PanelManager.h"
+#include "Game/UI/Presenters/LevelPopupTextPresenter.h"
+#include "Game/UI/Components/LevelPopupText.h"
+#include "Scene/GameObject.h"
+#include "Ui/RectTransform.h"
 #include "../../RoundViewsFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +31,12 @@ protected:
     {
         RoundViewsFixture::SetUp();
         Game::ProgressionMechView::CurrentInstance()->AbortCurrentProcesses();
+        // The level's interface: the pop-ups show while its UI is up.
+        auto* canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
+        auto* layer = static_cast<Engine::RectTransform*>(&canvas->GetTransform());
+        ui = std::make_unique<Game::GameUIController>(nullptr, layer, layer, layer);
+        ui->Init(std::make_unique<Game::PanelManager>(), std::make_unique<Game::OverlayManager>());
+        ui->SwitchToLevel(false);
         shuffleView = view->GetMechView<Game::ShuffleMechView>();
         ASSERT_NE(shuffleView, nullptr);
     }
@@ -40,9 +52,17 @@ protected:
         return static_cast<int>(std::count_if(playedClips.begin(), playedClips.end(),
                                               [&name](const TestSupport::PlayedClip& clip) { return clip.name == name; }));
     }
-    Game::LevelPopupTextPresenter& Popups() { return ui.levelPopupTextPresenter(); }
+    void TearDown() override
+    {
+        ui->Dispose();
+        ui.reset();
+        RoundViewsFixture::TearDown();
+    }
+    Game::LevelPopupTextPresenter& Popups() { return ui->LevelPopupTextPresenter(); }
+    // The text the pop-up shows; empty while none does.
+    std::string ShownText() { return Popups().Popup()->ShownText(); }
 
-    Game::GameUIController ui;
+    std::unique_ptr<Game::GameUIController> ui;
     Game::ShuffleMechView* shuffleView = nullptr;
 };
 
@@ -87,7 +107,7 @@ TEST_F(ShuffleMechViewTest, PopUpsAndSoundThenTheTilesTakeTheirNewColoursAndRest
     EXPECT_EQ(Clips(Game::ShuffleMechView::SHUFFLE_CLIP), 1);
     // The mech reports the end at 2.2 s; every tile rests on its cell.
     Step(1.2f);
-    EXPECT_EQ(Popups().Shown(), nullptr);
+    EXPECT_EQ(ShownText(), "");
     for (const auto& [ref, part] : shuffleView->AnimSettings()) {
         const Match3::Tile* tile = ref.Get();
         ASSERT_NE(tile, nullptr);
@@ -101,7 +121,7 @@ TEST_F(ShuffleMechViewTest, PopUpsAndSoundThenTheTilesTakeTheirNewColoursAndRest
 
 TEST_F(ShuffleMechViewTest, AnInactivePresenterShowsNothing)
 {
-    Popups().active = false;
+    Popups().Deactivate();
     Shuffle();
     Step(1.3f);
     EXPECT_EQ(Popups().ShownCount(), 0);

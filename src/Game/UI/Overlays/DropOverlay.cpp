@@ -1,0 +1,108 @@
+#include "Game/UI/Overlays/DropOverlay.h"
+
+#include "Game/Library/Items/QuestChapterLibItem.h"
+#include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Player.h"
+#include "Game/UI/LevelConditionItem.h"
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Norvellan::Game {
+
+void DropOverlay::Load(Drops drops, std::string placeTag, std::string logType, std::string status, int transactionId,
+                       Done onDone)
+{
+    Load(DEFAULT_TITLE, std::move(drops), std::move(placeTag), std::move(logType), nullptr, std::move(status),
+         transactionId, std::move(onDone));
+}
+
+void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag, std::string logType,
+                       std::string status, int transactionId, Done onDone)
+{
+    Load(std::move(titleText), std::move(drops), std::move(placeTag), std::move(logType), nullptr, std::move(status),
+         transactionId, std::move(onDone));
+}
+
+void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag, std::string logType,
+                       Done callbackDropReward, std::string status, int transactionId, Done onDone)
+{
+    SetTitle(titleText);
+    _drops = std::move(drops);
+    _placeTag = std::move(placeTag);
+    _logType = std::move(logType);
+    _status = std::move(status);
+    _transactionId = transactionId;
+    _callbackDropReward = std::move(callbackDropReward);
+    SetDone(std::move(onDone));
+}
+
+void DropOverlay::Load_HardcoreEventData(Drops drops, Done onDone)
+{
+    Load(DEFAULT_TITLE, std::move(drops), {}, {}, {}, -1, std::move(onDone));
+}
+
+void DropOverlay::Load_ChapterCompleteData(const QuestChapterLibItem& chapter, Done onDone, int transactionId)
+{
+    Load(CHAPTER_TITLE, chapter.GetDrops().Clone(), CHAPTER_PLACE_TAG, "reward", {}, transactionId, std::move(onDone));
+}
+
+void DropOverlay::Show()
+{
+    // Credited once, when shown: a show of the same load again finds the transaction set.
+    if (_transactionId == -1) {
+        Player* player = Player::Instance();
+        if (!player || !player->Drop)
+            throw std::logic_error("DropOverlay: drops to credit without a player");
+        _transactionId = player->Drop->ApplyAnimatedDrop(_drops);
+        if (Done credited = std::exchange(_callbackDropReward, nullptr))
+            credited();
+    }
+    ShowDrops();
+    PlaceholderOverlay::Show();
+}
+
+void DropOverlay::ShowDrops()
+{
+    if (_list)
+        Engine::Object::Destroy(_list);
+    Engine::RectTransform* list = LevelConditionItem::MakeRect("Drops", Content(), {}, {});
+    _list = &list->GetGameObject();
+    // Kinds the reward holds none of are not shown.
+    std::vector<std::shared_ptr<DropItem>> items = _drops.GetAllDropItems();
+    std::erase_if(items, [](const auto& item) { return item->value == 0; });
+    const float first = -ICON_PITCH * (static_cast<float>(items.size()) - 1.0f) * 0.5f;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Engine::Vector2 at{first + ICON_PITCH * static_cast<float>(i), 10.0f};
+        const auto preview = items[i]->GetPreview();
+        if (preview && preview->source == EPreviewSource::MainUi)
+            AddPicture("Icon", *list, preview->name, at, {ICON_SIZE, ICON_SIZE});
+        auto* count = LevelConditionItem::MakeRect("Count", *list, {at.x, at.y - ICON_SIZE * 0.5f - 24.0f},
+                                                   {ICON_PITCH, 44.0f})
+                          ->GetGameObject()
+                          .AddComponent<Engine::Text>();
+        count->SetText("x" + std::to_string(items[i]->value));
+        count->SetFontSize(36);
+        count->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+        count->SetColor({0.353f, 0.204f, 0.094f, 1.0f});
+        count->SetRaycastTarget(false);
+    }
+}
+
+std::vector<std::string> DropOverlay::ShownCounts() const
+{
+    std::vector<std::string> counts;
+    if (!_list)
+        return counts;
+    const Engine::Transform& list = _list->GetTransform();
+    for (int i = 0; i < list.ChildCount(); ++i)
+        if (auto* text = list.GetChild(i)->GetGameObject().GetComponent<Engine::Text>())
+            counts.push_back(text->GetText());
+    return counts;
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Game/Library/Drops/Drops.h"
+#include "Game/UI/Overlays/PlaceholderOverlay.h"
+
+#include <string>
+
+namespace Norvellan::Game {
+
+class QuestChapterLibItem;
+
+// The reward of currencies, boosts and other drops: one icon a kind with
+// its count. Loaded with transaction -1 it credits the drops itself when it
+// shows them; with another it shows that transaction and credits nothing.
+class DropOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "DropOverlay";
+    static constexpr const char* DEFAULT_TITLE = "Reward";
+    static constexpr const char* CHAPTER_TITLE = "Chapter complete";
+    static constexpr const char* CHAPTER_PLACE_TAG = "chapter_complete";
+    static constexpr float ICON_SIZE = 96.0f;
+    static constexpr float ICON_PITCH = 120.0f;
+
+    void Load(Drops drops, std::string placeTag, std::string logType, std::string status, int transactionId,
+              Done onDone);
+    void Load(std::string titleText, Drops drops, std::string placeTag, std::string logType, std::string status,
+              int transactionId, Done onDone);
+    // callbackDropReward runs once the drops are credited.
+    void Load(std::string titleText, Drops drops, std::string placeTag, std::string logType, Done callbackDropReward,
+              std::string status, int transactionId, Done onDone);
+    void Load_HardcoreEventData(Drops drops, Done onDone);
+    // The chapter's reward under the chapter's title; credited by this
+    // overlay only when transactionId is -1.
+    void Load_ChapterCompleteData(const QuestChapterLibItem& chapter, Done onDone, int transactionId = -1);
+
+    void Show() override;
+
+    const Drops& LoadedDrops() const { return _drops; }
+    const std::string& PlaceTag() const { return _placeTag; }
+    const std::string& LogType() const { return _logType; }
+    const std::string& Status() const { return _status; }
+    // The transaction the shown drops fly in under; -1 before a show credits them.
+    int TransactionId() const { return _transactionId; }
+    // The shown kinds' counts, in order ("x3").
+    std::vector<std::string> ShownCounts() const;
+
+protected:
+    std::string Title() const override { return DEFAULT_TITLE; }
+
+private:
+    void ShowDrops();
+
+    Drops _drops;
+    std::string _placeTag;
+    std::string _logType;
+    std::string _status;
+    int _transactionId = -1;
+    Done _callbackDropReward;
+    Engine::GameObject* _list = nullptr;
+};
+
+} // namespace Norvellan::Game

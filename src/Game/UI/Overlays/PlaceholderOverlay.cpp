@@ -1,0 +1,86 @@
+#include "Game/UI/Overlays/PlaceholderOverlay.h"
+
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "Game/UI/LevelConditionItem.h"
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+#include "Ui/Image.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <utility>
+
+namespace Norvellan::Game {
+
+Engine::GameObject* PlaceholderOverlay::MakeObject(const char* name, Engine::Transform& parent)
+{
+    Engine::RectTransform* rect = LevelConditionItem::MakeRect(name, parent, {}, {});
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->GetGameObject().SetActive(false);
+    return &rect->GetGameObject();
+}
+
+void PlaceholderOverlay::Build(Core::IAssetFactory* ui)
+{
+    _ui = ui;
+    // The dimmer first, under the card.
+    Hider();
+    _card = LevelConditionItem::MakeRect("Card", GetTransform(), {}, CARD_SIZE);
+    if (Engine::Image* frame = AddPicture("Frame", *_card, "ui-window-frame", {}, CARD_SIZE))
+        frame->SetType(Engine::Image::EType::Sliced);
+    _title = LevelConditionItem::MakeRect("title", *_card, {0.0f, CARD_SIZE.y * 0.5f - 60.0f}, {CARD_SIZE.x - 60.0f, 80.0f})
+                 ->GetGameObject()
+                 .AddComponent<Engine::Text>();
+    _title->SetFontSize(48);
+    _title->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+    // UI ink on the card's cream.
+    _title->SetColor({0.353f, 0.204f, 0.094f, 1.0f});
+    _title->SetRaycastTarget(false);
+    _title->SetText(Title());
+    _content = LevelConditionItem::MakeRect("Content", *_card, {0.0f, -40.0f}, {CARD_SIZE.x - 60.0f, CARD_SIZE.y - 140.0f});
+    if (const std::string art = ArtSprite(); !art.empty())
+        AddPicture("Art", *_content, art, {}, {ART_SIZE, ART_SIZE});
+}
+
+std::string PlaceholderOverlay::TitleText() const
+{
+    return _title ? _title->GetText() : std::string();
+}
+
+void PlaceholderOverlay::SetTitle(const std::string& title)
+{
+    if (_title)
+        _title->SetText(title);
+}
+
+Engine::Image* PlaceholderOverlay::AddPicture(const char* name, Engine::Transform& parent, const std::string& sprite,
+                                              Engine::Vector2 position, Engine::Vector2 size) const
+{
+    auto picture = _ui ? _ui->GetSprite(sprite, true) : nullptr;
+    if (!picture)
+        return nullptr;
+    auto* image = LevelConditionItem::MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Image>();
+    image->SetSprite(std::move(picture));
+    // A tap anywhere reaches the dimmer.
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+void PlaceholderOverlay::AttachListeners()
+{
+    if (!_doneHandle)
+        _doneHandle = OnHideDone.Add([this](Overlay*) {
+            if (Done done = std::exchange(_onDone, nullptr))
+                done();
+        });
+}
+
+void PlaceholderOverlay::PerformDispose()
+{
+    if (_doneHandle)
+        OnHideDone.Remove(std::exchange(_doneHandle, 0));
+    _onDone = nullptr;
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,261 @@
+#pragma once
+
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Library/Drops/DropData.h"
+#include "Game/UI/Overlays/PlaceholderOverlay.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Norvellan::Core {
+class IAssetFactory;
+}
+
+namespace Norvellan::Game {
+
+class LevelLibItem;
+
+// The overlays the overlay manager loads, until each kind's own
+// presentation is made: each keeps what its Load was given and shows the
+// placeholder card with its title and picture; a tap hides it, and the
+// callback it was loaded with runs once it has hidden.
+
+class EventLevelWinOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "EventLevelWinOverlay";
+    void Load(Done onDone) { SetDone(std::move(onDone)); }
+
+protected:
+    std::string Title() const override { return "Event level complete"; }
+    std::string ArtSprite() const override { return "ui-icon-star"; }
+};
+
+class LevelDoneAdOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "LevelDoneAdOverlay";
+    void Load(Done onDone) { SetDone(std::move(onDone)); }
+    // The back key acts as its close button, which this build shows at once.
+    void HandleEscapeClick() { Hide(); }
+
+protected:
+    std::string Title() const override { return "Watch and win more"; }
+    std::string ArtSprite() const override { return "ui-icon-coin"; }
+};
+
+class BoostDropOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "BoostDropOverlay";
+    void Load(DropData drop) { loadedDrop = std::move(drop); }
+    DropData loadedDrop;
+
+protected:
+    std::string Title() const override { return "New boost"; }
+    std::string ArtSprite() const override { return "ui-icon-hammer"; }
+};
+
+class BoostLockOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "BoostLockOverlay";
+    void Load() { ++loadCount; }
+    int loadCount = 0;
+
+protected:
+    std::string Title() const override { return "Boost locked"; }
+    std::string ArtSprite() const override { return "ui-icon-maul"; }
+};
+
+class AllGoalCompleteOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "AllGoalCompleteOverlay";
+    void Load(Done onShowAnimDone) { SetDone(std::move(onShowAnimDone)); }
+    // The bonus coins the level condition panel counts from.
+    int coins = 0;
+
+protected:
+    std::string Title() const override { return "All goals complete"; }
+    std::string ArtSprite() const override { return "ui-icon-tick"; }
+};
+
+class MagicTimeOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "MagicTimeOverlay";
+    void Load() {}
+
+protected:
+    std::string Title() const override { return "Bonus time"; }
+    std::string ArtSprite() const override { return "ui-icon-coin"; }
+};
+
+class JackpotOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "JackpotOverlay";
+    void Load(Done onDone)
+    {
+        SetDone(std::move(onDone));
+        IsOpened = true;
+    }
+    bool IsOpened = false;
+
+protected:
+    std::string Title() const override { return "Jackpot"; }
+    std::string ArtSprite() const override { return "ui-icon-coin"; }
+    void PerformHide() override { IsOpened = false; }
+};
+
+class DoggyBankLevelOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "DoggyBankLevelOverlay";
+    void Load(const LevelLibItem* loadedLevel, Done onDone)
+    {
+        level = loadedLevel;
+        SetDone(std::move(onDone));
+    }
+    const LevelLibItem* level = nullptr;
+
+protected:
+    std::string Title() const override { return "Piggy bank"; }
+    std::string ArtSprite() const override { return "ui-icon-coin"; }
+};
+
+class StainedGlassCompleteOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "StainedGlassCompleteOverlay";
+    void Load(bool levelWin, Done onClose)
+    {
+        isLevelWin = levelWin;
+        SetDone(std::move(onClose));
+    }
+    bool isLevelWin = false;
+
+protected:
+    std::string Title() const override { return "Window complete"; }
+    std::string ArtSprite() const override { return "ui-icon-star"; }
+};
+
+class ThreePreciousBoxesOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "ThreePreciousBoxesOverlay";
+    void Load(Done onClose) { SetDone(std::move(onClose)); }
+
+protected:
+    std::string Title() const override { return "Three boxes"; }
+    std::string ArtSprite() const override { return "ui-icon-key"; }
+};
+
+class GameCycleOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "CoreLoopOverlay";
+    void Load() {}
+
+protected:
+    std::string Title() const override { return "Play, earn, decorate"; }
+    std::string ArtSprite() const override { return "ui-icon-star"; }
+};
+
+// The decor and character skin rewards; the fields of the reward record it
+// was loaded with.
+class DecorRewardOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "DecorRewardOverlay";
+    void Load(Drops loadedDrops, std::string loadedPlaceTag, std::string loadedLogType, std::string loadedStatus,
+              int loadedTransactionId, Done onDone, bool loadedFromShowroom)
+    {
+        drops = std::move(loadedDrops);
+        placeTag = std::move(loadedPlaceTag);
+        logType = std::move(loadedLogType);
+        status = std::move(loadedStatus);
+        transactionId = loadedTransactionId;
+        fromShowroom = loadedFromShowroom;
+        SetDone(std::move(onDone));
+    }
+    Drops drops;
+    std::string placeTag;
+    std::string logType;
+    std::string status;
+    int transactionId = -1;
+    bool fromShowroom = false;
+
+protected:
+    std::string Title() const override { return "New decoration"; }
+    std::string ArtSprite() const override { return "ui-icon-star"; }
+};
+
+class ReturnRewardOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "ReturnRewardOverlay";
+    void Load(int loadedRewardId, Done onDone)
+    {
+        rewardId = loadedRewardId;
+        SetDone(std::move(onDone));
+    }
+    int rewardId = 0;
+
+protected:
+    std::string Title() const override { return "Welcome back"; }
+    std::string ArtSprite() const override { return "ui-icon-life"; }
+};
+
+// Shown while the bank loads; loaded with nothing.
+class BankLoadingOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "BankLoadingOverlay";
+
+protected:
+    std::string Title() const override { return "Loading"; }
+    std::string ArtSprite() const override { return "ui-loading-ring"; }
+};
+
+class BattlePassAddTicketsOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "BattlePassAddTicketsOverlay";
+    void Load(Done onShowAnimDone) { SetDone(std::move(onShowAnimDone)); }
+
+protected:
+    std::string Title() const override { return "Tickets earned"; }
+    std::string ArtSprite() const override { return "ui-icon-star"; }
+};
+
+class TournamentAddPointsOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "TournamentAddPointsOverlay";
+    void Load(Done onShowAnimDone) { SetDone(std::move(onShowAnimDone)); }
+
+protected:
+    std::string Title() const override { return "Points earned"; }
+    std::string ArtSprite() const override { return "ui-icon-star"; }
+};
+
+class NpcSkinPreviewOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "NpcSkinPreviewOverlay";
+    void Load(DropData loadedDrop, int loadedSkin)
+    {
+        drop = std::move(loadedDrop);
+        skin = loadedSkin;
+    }
+    DropData drop;
+    int skin = 0;
+
+protected:
+    std::string Title() const override { return "New outfit"; }
+    std::string ArtSprite() const override { return "ui-icon-star"; }
+};
+
+class DecorSkinPreviewOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "DecorSkinPreviewOverlay";
+    void Load(DropData loadedDrop, std::string loadedDecorImage)
+    {
+        drop = std::move(loadedDrop);
+        decorImage = std::move(loadedDecorImage);
+    }
+    DropData drop;
+    std::string decorImage;
+
+protected:
+    std::string Title() const override { return "New decoration"; }
+    std::string ArtSprite() const override { return "ui-icon-star"; }
+};
+
+} // namespace Norvellan::Game

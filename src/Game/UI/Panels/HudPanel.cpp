@@ -1,0 +1,89 @@
+#include "Game/UI/Panels/HudPanel.h"
+
+#include "Game/UI/LevelConditionItem.h"
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+#include "Ui/Button.h"
+#include "Ui/Image.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+namespace Norvellan::Game {
+
+namespace {
+
+constexpr float HUD_PANEL_ICON_SIZE = 64.0f;
+constexpr Engine::Color HUD_PANEL_INK{0.353f, 0.204f, 0.094f, 1.0f};
+
+} // namespace
+
+HudPanel* HudPanel::Create(const char* name, Engine::Transform& layer, const Look& look)
+{
+    Engine::RectTransform* rect = LevelConditionItem::MakeRect(name, layer, look.position, look.size);
+    rect->SetAnchorMin(look.anchor);
+    rect->SetAnchorMax(look.anchor);
+    // Awake (its first activity) readies it hidden.
+    auto* panel = rect->GetGameObject().AddComponent<HudPanel>();
+    panel->Build(look);
+    return panel;
+}
+
+Engine::RectTransform& HudPanel::Rect() const
+{
+    return static_cast<Engine::RectTransform&>(const_cast<HudPanel*>(this)->GetTransform());
+}
+
+void HudPanel::Build(const Look& look)
+{
+    // The button is a child of its own name, the label on it.
+    Engine::Transform* plateParent = &GetTransform();
+    if (look.button) {
+        Engine::RectTransform* rect = LevelConditionItem::MakeRect(look.buttonName.c_str(), GetTransform(), {}, look.size);
+        auto* image = rect->GetGameObject().AddComponent<Engine::Image>();
+        image->SetSprite(look.button);
+        image->SetType(Engine::Image::EType::Sliced);
+        _button = rect->GetGameObject().AddComponent<Engine::Button>();
+        _button->SetTargetGraphic(image);
+        plateParent = rect;
+    } else if (look.frame) {
+        auto* image = GetGameObject().AddComponent<Engine::Image>();
+        image->SetSprite(look.frame);
+        image->SetType(Engine::Image::EType::Sliced);
+        image->SetRaycastTarget(false);
+    }
+    const bool plate = look.button || look.frame;
+    float textLeft = -look.size.x * 0.5f + 16.0f;
+    if (look.icon) {
+        // The icon stands out of the plate's left end, as a badge.
+        auto* icon = LevelConditionItem::MakeRect("Icon", GetTransform(), {-look.size.x * 0.5f + 8.0f, 0.0f},
+                                                  {HUD_PANEL_ICON_SIZE, HUD_PANEL_ICON_SIZE})
+                         ->GetGameObject()
+                         .AddComponent<Engine::Image>();
+        icon->SetSprite(look.icon);
+        icon->SetRaycastTarget(false);
+        textLeft += HUD_PANEL_ICON_SIZE * 0.5f;
+    }
+    if (!plate)
+        return;
+    const float width = look.size.x * 0.5f - textLeft;
+    _text = LevelConditionItem::MakeRect("Text", *plateParent, {textLeft + width * 0.5f, 0.0f}, {width, look.size.y})
+                ->GetGameObject()
+                .AddComponent<Engine::Text>();
+    _text->SetFontSize(static_cast<int>(look.size.y * 0.5f));
+    _text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+    _text->SetColor(look.button ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : HUD_PANEL_INK);
+    _text->SetRaycastTarget(false);
+}
+
+void HudPanel::SetText(const std::string& text)
+{
+    if (_text)
+        _text->SetText(text);
+}
+
+std::string HudPanel::GetText() const
+{
+    return _text ? _text->GetText() : std::string();
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Core/Vector.h"
+#include "Game/UI/Panels/BasePanel.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Button;
+class RectTransform;
+class Sprite;
+class Text;
+class Transform;
+} // namespace Engine
+
+namespace Norvellan::Game {
+
+// A HUD panel until its own is made: a framed plate with an icon and a
+// count or label, or a button; none of them for the panels that show
+// nothing yet. Made shown-ready (hidden) under a layer.
+class HudPanel : public BasePanel {
+public:
+    struct Look {
+        // The plate's 9-sliced frame; none: no plate.
+        std::shared_ptr<const Engine::Sprite> frame;
+        std::shared_ptr<const Engine::Sprite> icon;
+        // A button sprite: the plate is a button named buttonName.
+        std::shared_ptr<const Engine::Sprite> button;
+        std::string buttonName;
+        Engine::Vector2 size{};
+        Engine::Vector2 position{};
+        // Anchored at this point of the layer (0..1 each way).
+        Engine::Vector2 anchor{0.5f, 0.5f};
+    };
+
+    static HudPanel* Create(const char* name, Engine::Transform& layer, const Look& look);
+
+    void SetText(const std::string& text);
+    std::string GetText() const;
+    Engine::Button* Button() const { return _button; }
+    Engine::RectTransform& Rect() const;
+
+private:
+    void Build(const Look& look);
+
+    Engine::Text* _text = nullptr;
+    Engine::Button* _button = nullptr;
+};
+
+} // namespace Norvellan::Game

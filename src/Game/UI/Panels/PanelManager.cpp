@@ -1,0 +1,224 @@
+#include "Game/UI/Panels/PanelManager.h"
+
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Processes/ParallelProcess.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/QuestController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/Tutorial/TutorialController.h"
+#include "Game/UI/LevelConditionPanel.h"
+#include "Game/UI/Panels/HudPanel.h"
+#include "Ui/Button.h"
+#include "Ui/RectTransform.h"
+
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+namespace {
+
+std::int32_t PanelManagerCurrency(const MoneyData& money, std::int32_t currencyId)
+{
+    for (const auto& entry : money.currencyCounts)
+        if (entry.currencyId == currencyId)
+            return entry.count;
+    return 0;
+}
+
+void PanelManagerShow(HudPanel* panel)
+{
+    if (panel)
+        panel->Show(nullptr);
+}
+
+void PanelManagerHide(HudPanel* panel)
+{
+    if (panel)
+        panel->Hide(nullptr);
+}
+
+} // namespace
+
+PanelManager::PanelManager() = default;
+
+PanelManager::~PanelManager() = default;
+
+void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory* ui)
+{
+    auto* layer = dynamic_cast<Engine::RectTransform*>(parentTransform);
+    if (!layer)
+        throw std::logic_error("PanelManager: the HUD layer must be a rectangle of a canvas");
+    if (!ui)
+        if (const GameAssetsController* assets = GameAssetsController::Instance())
+            ui = assets->MainUi().get();
+    auto sprite = [ui](const char* name) { return ui ? ui->GetSprite(name, true) : nullptr; };
+    const auto frame = sprite("ui-panel");
+    auto make = [&](const char* name, HudPanel::Look look) {
+        HudPanel* panel = HudPanel::Create(name, *layer, look);
+        _panels.push_back(panel);
+        return panel;
+    };
+    // The counters along the top, the way into the level at the bottom.
+    const Engine::Vector2 counter{200.0f, 64.0f};
+    livesPanel = make("LivesPanel", {frame, sprite("ui-icon-life"), nullptr, {}, counter, {150.0f, -56.0f}, {0.0f, 1.0f}});
+    // The soft currency is the keys, the hard one the coins.
+    softCurrencyPanel
+        = make("SoftCurrencyPanel", {frame, sprite("ui-icon-key"), nullptr, {}, counter, {-130.0f, -56.0f}, {0.5f, 1.0f}});
+    hardCurrencyPanel
+        = make("HardCurrencyPanel", {frame, sprite("ui-icon-coin"), nullptr, {}, counter, {130.0f, -56.0f}, {0.5f, 1.0f}});
+    levelStartPanel = make("LevelStartPanel", {nullptr, nullptr, sprite("ui-button"), PLAY_LEVEL_BUTTON,
+                                               {320.0f, 96.0f}, {0.0f, 90.0f}, {0.5f, 0.0f}});
+    levelStartPanel->SetText("Play");
+    settingsPanel = make("SettingsPanel", {});
+    mainLeftSidePanel = make("MainLeftSidePanel", {});
+    questPanel = make("QuestPanel", {});
+    levelBoostPanel = make("LevelBoostPanel", {});
+    levelSettingsPanel = make("LevelSettingsPanel", {});
+    levelIdPanel = make("LevelIdPanel", {});
+    levelInfoPanel = make("LevelInfoPanel", {});
+
+    LevelConditionPanel::Art art;
+    art.frame = frame;
+    art.item.tick = sprite("ui-icon-tick");
+    art.coin = sprite("ui-icon-coin");
+    levelConditionPanel = std::make_unique<LevelConditionPanel>(*layer, CONDITION_PANEL_POSITION, art);
+    _initialized = true;
+}
+
+void PanelManager::RegisterListeners()
+{
+    if (_playClickHandle || !levelStartPanel || !levelStartPanel->Button())
+        return;
+    _playClickHandle = levelStartPanel->Button()->OnClick().Add([this] { OnPlayLevelClicked.Raise(); });
+}
+
+void PanelManager::RemoveListeners()
+{
+    if (_playClickHandle && levelStartPanel && levelStartPanel->Button())
+        levelStartPanel->Button()->OnClick().Remove(_playClickHandle);
+    _playClickHandle = 0;
+}
+
+void PanelManager::Dispose()
+{
+    RemoveListeners();
+    for (HudPanel* panel : _panels)
+        panel->Dispose();
+    _panels.clear();
+    levelConditionPanel.reset();
+    ActiveOverlayPanels.clear();
+    _initialized = false;
+}
+
+std::vector<HudPanel*> PanelManager::LocationPanels() const
+{
+    return {livesPanel, hardCurrencyPanel, softCurrencyPanel, settingsPanel, mainLeftSidePanel, questPanel,
+            levelStartPanel};
+}
+
+std::vector<HudPanel*> PanelManager::LevelPanels() const
+{
+    return {levelBoostPanel, levelSettingsPanel, levelIdPanel, levelInfoPanel};
+}
+
+void PanelManager::RefreshCounters()
+{
+    const Player* player = Player::Instance();
+    if (!player || !_initialized)
+        return;
+    if (player->Lives && player->Lives->Slice())
+        livesPanel->SetText(std::to_string(player->Lives->FakeData().count));
+    if (player->Money && player->Money->Slice()) {
+        const MoneyData& money = player->Money->FakeData();
+        softCurrencyPanel->SetText(std::to_string(PanelManagerCurrency(money, CurrencyLibrary::SOFT_ID)));
+        hardCurrencyPanel->SetText(std::to_string(PanelManagerCurrency(money, CurrencyLibrary::HARD_ID)));
+    }
+}
+
+std::unique_ptr<Core::ParallelProcess> PanelManager::GetShowQuillmereUIProcess()
+{
+    auto process = std::make_unique<Core::ParallelProcess>();
+    RefreshCounters();
+    for (HudPanel* panel : LocationPanels())
+        if (panel)
+            process->AddAsyncAction([panel](Core::Process::DoneCallback done) { panel->Show(std::move(done)); });
+    return process;
+}
+
+void PanelManager::FinalizeShowQuillmereUiProcess(Engine::Event<int>& onDone, bool forced)
+{
+    const Player* player = Player::Instance();
+    if (player && player->Quests && player->Quests->Slice())
+        for (const QuestData::QuestItem& quest : player->Quests->Slice()->currentQuests)
+            onDone.Raise(quest.id);
+    if (!forced)
+        if (TutorialController* tutorial = TutorialController::instance())
+            tutorial->TryShowLastCompletedLevelStep(player && player->Levels ? player->Levels->CurrentLevelOrder() : 0);
+    if (settingsPanel && settingsPanel->InteractionLockCount() > 0)
+        settingsPanel->RemoveInteractionLock("PanelManager::FinalizeShowQuillmereUiProcess");
+}
+
+void PanelManager::HideQuillmereUI()
+{
+    for (HudPanel* panel : LocationPanels())
+        PanelManagerHide(panel);
+}
+
+void PanelManager::TryShowSkinSmallPanel(const Done& onDone)
+{
+    if (onDone)
+        onDone();
+}
+
+void PanelManager::TryShowMapPanel(const Done& onDone)
+{
+    if (onDone)
+        onDone();
+}
+
+void PanelManager::ShowLevelUI(bool idInfoPanel, bool isShowroom)
+{
+    if (levelConditionPanel)
+        levelConditionPanel->Show();
+    PanelManagerShow(levelBoostPanel);
+    PanelManagerShow(levelSettingsPanel);
+    if (idInfoPanel)
+        PanelManagerShow(levelIdPanel);
+    if (!isShowroom)
+        PanelManagerShow(levelInfoPanel);
+}
+
+void PanelManager::HideLevelUI()
+{
+    if (levelConditionPanel)
+        levelConditionPanel->Hide();
+    for (HudPanel* panel : LevelPanels())
+        PanelManagerHide(panel);
+}
+
+std::unique_ptr<Core::ParallelProcess> PanelManager::GetShowroomProcess()
+{
+    auto process = std::make_unique<Core::ParallelProcess>();
+    if (HudPanel* panel = settingsPanel)
+        process->AddAsyncAction([panel](Core::Process::DoneCallback done) { panel->Show(std::move(done)); });
+    return process;
+}
+
+void PanelManager::HideShowroomUI()
+{
+    PanelManagerHide(settingsPanel);
+}
+
+void PanelManager::ShowHardcoreEventUI()
+{
+    // No hardcore event scene on this build.
+}
+
+void PanelManager::HideHardcorePanels() {}
+
+} // namespace Norvellan::Game

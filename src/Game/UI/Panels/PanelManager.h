@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Core/Event.h"
+#include "Core/Vector.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class RectTransform;
+class Transform;
+} // namespace Engine
+namespace Norvellan::Core {
+class IAssetFactory;
+class ParallelProcess;
+} // namespace Norvellan::Core
+
+namespace Norvellan::Game {
+
+class BasePanel;
+class HudPanel;
+class LevelConditionPanel;
+class OverlayPanel;
+
+// Owns the HUD panels on the lower UI layer: the location's (lives, keys,
+// coins and the level start button) and the level's (the goal and turn
+// panel beside the board, and the level's id, info, boost and settings
+// panels, which show nothing yet). The showroom and hardcore event scenes
+// have no panels on this build.
+class PanelManager {
+public:
+    // The goal panel's centre, from the layer's centre: left of the board.
+    static constexpr Engine::Vector2 CONDITION_PANEL_POSITION{-500.0f, 0.0f};
+
+    using Done = std::function<void()>;
+    static constexpr const char* PLAY_LEVEL_BUTTON = "playLevelBtn";
+
+    PanelManager();
+    ~PanelManager();
+    PanelManager(const PanelManager&) = delete;
+    PanelManager& operator=(const PanelManager&) = delete;
+
+    // The panels under the layer (a rectangle of a screen canvas); their
+    // sprites from ui (the game's main UI package when none).
+    void Init(Engine::Transform* parentTransform, Core::IAssetFactory* ui = nullptr);
+    void RegisterListeners();
+    void RemoveListeners();
+    void Dispose();
+
+    // The location's panels, shown in parallel.
+    std::unique_ptr<Core::ParallelProcess> GetShowQuillmereUIProcess();
+    // Raises the chain's end with each current quest id, then asks the
+    // tutorial for the last completed level's step unless forced.
+    void FinalizeShowQuillmereUiProcess(Engine::Event<int>& onDone, bool forced);
+    void HideQuillmereUI();
+    // No skin or map panel targets this build's player: both answer at once.
+    void TryShowSkinSmallPanel(const Done& onDone);
+    void TryShowMapPanel(const Done& onDone);
+
+    void ShowLevelUI(bool idInfoPanel, bool isShowroom);
+    void HideLevelUI();
+    std::unique_ptr<Core::ParallelProcess> GetShowroomProcess();
+    void HideShowroomUI();
+    void ShowHardcoreEventUI();
+    void HideHardcorePanels();
+    void HideDecorPanelDescription() {}
+
+    // Lives, coins and keys again from the player's displayed counts.
+    void RefreshCounters();
+
+    HudPanel* livesPanel = nullptr;
+    HudPanel* softCurrencyPanel = nullptr;
+    HudPanel* hardCurrencyPanel = nullptr;
+    HudPanel* settingsPanel = nullptr;
+    HudPanel* mainLeftSidePanel = nullptr;
+    HudPanel* questPanel = nullptr;
+    HudPanel* levelStartPanel = nullptr;
+    HudPanel* levelBoostPanel = nullptr;
+    HudPanel* levelSettingsPanel = nullptr;
+    HudPanel* levelIdPanel = nullptr;
+    HudPanel* levelInfoPanel = nullptr;
+    std::unique_ptr<LevelConditionPanel> levelConditionPanel;
+    // Shown and not yet hiding, in the order they were shown.
+    std::vector<OverlayPanel*> ActiveOverlayPanels;
+
+    // The level start button was clicked.
+    Engine::Event<> OnPlayLevelClicked;
+
+private:
+    std::vector<HudPanel*> LocationPanels() const;
+    std::vector<HudPanel*> LevelPanels() const;
+
+    std::vector<HudPanel*> _panels;
+    Engine::EventHandle _playClickHandle = 0;
+    bool _initialized = false;
+};
+
+} // namespace Norvellan::Game

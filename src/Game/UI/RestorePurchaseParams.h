@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Game/Library/Drops/Drops.h"
+
+#include <optional>
+#include <string>
+
+namespace Norvellan::Game {
+
+// How a reward giver asks the overlay manager to show a reward: the drops,
+// the transaction they were already credited under (-1: the overlay credits
+// them) and the reward's analytics labels (an empty place tag: no event).
+class RestorePurchaseParams {
+public:
+    RestorePurchaseParams() = default;
+
+    std::optional<Drops> drops;
+    int transactionId = -1;
+    std::string placeTag;
+    std::string logType;
+    std::string status;
+};
+
+} // namespace Norvellan::Game

@@ -1,0 +1,202 @@
+#include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/LevelConditionPanel.h"
+#include "Game/Windows/WindowsHider.h"
+#include "Game/UI/OverlayManager.h"
+#include "Game/UI/Overlays/DropOverlay.h"
+#include "Game/UI/Panels/HudPanel.h"
+#include "Game/UI/Panels/PanelManager.h"
+#include "Game/UI/RestorePurchaseParams.h"
+#include "Platform/Screen.h"
+#include "Render/SceneRenderer.h"
+#include "Render/SdlRenderBackend.h"
+#include "Render/Texture2D.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneDriver.h"
+#include "Scene/SceneManager.h"
+#include "Support/PlayerWorld.h"
+#include "Support/ShippedPackages.h"
+#include "Tween/TweenDriver.h"
+#include "Ui/Button.h"
+#include "Ui/Canvas.h"
+#include "Ui/CanvasOverlay.h"
+#include "Ui/CanvasScaler.h"
+#include "Ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace LocationHudTests {
+
+namespace {
+
+using namespace Norvellan;
+
+// The game's interface with the shipped UI package over a started player.
+class LocationHudTest : public TestSupport::PlayerWorld {
+protected:
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 720;
+
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        TestSupport::CopyShippedPackages();
+        scenes = std::make_unique<Engine::SceneDriver>(*app);
+        tweens = std::make_unique<Engine::TweenDriver>(*app);
+        ui = TestSupport::LoadShippedMainUi([this] { Frames(1); });
+        ASSERT_NE(ui, nullptr);
+        Start();
+        Engine::Screen::SetResolution(WIDTH, HEIGHT, false);
+        root = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
+        root->AddComponent<Engine::Canvas>();
+        root->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution({WIDTH, HEIGHT});
+        auto* canvas = static_cast<Engine::RectTransform*>(&root->GetTransform());
+        Engine::RectTransform* lower = Layer("UILowerLayer", *canvas);
+        Engine::RectTransform* upper = Layer("UIUpperLayer", *canvas);
+        controller = std::make_unique<Game::GameUIController>(nullptr, canvas, lower, upper);
+        controller->Init(std::make_unique<Game::PanelManager>(), std::make_unique<Game::OverlayManager>(), ui.get());
+        controller->Activate();
+    }
+    void TearDown() override
+    {
+        controller->Dispose();
+        controller.reset();
+        Engine::SceneManager::Reset();
+        ui.reset();
+        tweens.reset();
+        scenes.reset();
+        PlayerWorld::TearDown();
+    }
+    static Engine::RectTransform* Layer(const char* name, Engine::RectTransform& canvas)
+    {
+        Engine::RectTransform* layer = Game::LevelConditionItem::MakeRect(name, canvas, {}, {});
+        layer->SetAnchorMin({0.0f, 0.0f});
+        layer->SetAnchorMax({1.0f, 1.0f});
+        return layer;
+    }
+    void Frames(int count) { app->StepFrames(count, 1.0f / 30.0f); }
+    Game::PanelManager& Panels() { return controller->PanelManager(); }
+
+    // The canvases drawn offscreen; written to QM_TEST_SHOTS/name when that is set.
+    std::shared_ptr<Engine::Texture2D> Shot(const char* name)
+    {
+        std::string error;
+        auto backend = Engine::SdlRenderBackend::CreateOffscreen(WIDTH, HEIGHT, &error);
+        if (!backend)
+            return nullptr;
+        Engine::CanvasOverlay overlay;
+        Engine::SceneRenderer renderer;
+        renderer.AddOverlay(overlay);
+        renderer.Render(*backend);
+        auto pixels = backend->ReadPixels();
+        if (const char* dir = std::getenv("QM_TEST_SHOTS"); pixels && dir)
+            pixels->SavePng(std::string(dir) + "/" + name);
+        return pixels;
+    }
+
+    std::unique_ptr<Engine::SceneDriver> scenes;
+    std::unique_ptr<Engine::TweenDriver> tweens;
+    std::shared_ptr<Core::AssetFactory> ui;
+    Engine::GameObject* root = nullptr;
+    std::unique_ptr<Game::GameUIController> controller;
+};
+
+TEST_F(LocationHudTest, TheLocationHudCountsThePlayersLivesCoinsAndKeysAndOffersTheLevel)
+{
+    Game::Drops gift = Game::Drops::CreateMoneyDrop(250, 7, 0, 0);
+    const auto count = [this](std::int32_t currency) {
+        for (const auto& entry : player->GetData()->moneyData.currencyCounts)
+            if (entry.currencyId == currency)
+                return entry.count;
+        return 0;
+    };
+    player->Drop->ApplyInstantDrop(gift);
+    player->Money->SyncDatas();
+    controller->SwitchToLocation();
+    Frames(10);
+    Game::PanelManager& panels = Panels();
+    EXPECT_EQ(panels.livesPanel->State(), Game::PanelState::Shown);
+    EXPECT_EQ(panels.livesPanel->GetText(), std::to_string(player->GetData()->lives.count));
+    EXPECT_EQ(panels.softCurrencyPanel->GetText(), std::to_string(count(Game::CurrencyLibrary::SOFT_ID)));
+    EXPECT_EQ(panels.hardCurrencyPanel->GetText(), std::to_string(count(Game::CurrencyLibrary::HARD_ID)));
+    EXPECT_GE(count(Game::CurrencyLibrary::HARD_ID), 7);
+    ASSERT_NE(panels.levelStartPanel->Button(), nullptr);
+    EXPECT_EQ(panels.levelStartPanel->Button()->GetGameObject().Name(), Game::PanelManager::PLAY_LEVEL_BUTTON);
+    EXPECT_TRUE(panels.levelStartPanel->Button()->GetGameObject().ActiveInHierarchy());
+    int plays = 0;
+    panels.OnPlayLevelClicked.Add([&plays] { ++plays; });
+    Engine::PointerEventData click;
+    panels.levelStartPanel->Button()->OnPointerClick(click);
+    EXPECT_EQ(plays, 1);
+    EXPECT_FALSE(panels.levelConditionPanel->IsShown());
+
+    const auto shot = Shot("location-hud.png");
+    ASSERT_NE(shot, nullptr);
+    // The heart of the lives counter, near the top-left corner (the shot's rows run from the top or the bottom).
+    const Engine::Color32 heart = shot->GetPixel(58, 56);
+    const Engine::Color32 heartFlipped = shot->GetPixel(58, HEIGHT - 1 - 56);
+    EXPECT_TRUE((heart.r > 150 && heart.g < 110) || (heartFlipped.r > 150 && heartFlipped.g < 110));
+
+    // A window's opening takes the HUD down.
+    controller->SwitchToLevel(false);
+    Frames(5);
+    EXPECT_EQ(panels.livesPanel->State(), Game::PanelState::Hided);
+    EXPECT_TRUE(panels.levelConditionPanel->IsShown());
+}
+
+TEST_F(LocationHudTest, TheDropOverlayCreditsAnUncreditedRewardOnceWhenItShowsIt)
+{
+    Game::RestorePurchaseParams prms;
+    prms.drops = Game::Drops::CreateMoneyDrop(40, 0, 0, 0);
+    const auto coins = [this] {
+        for (const auto& entry : player->GetData()->moneyData.currencyCounts)
+            if (entry.currencyId == Game::CurrencyLibrary::SOFT_ID)
+                return entry.count;
+        return 0;
+    };
+    const int before = coins();
+    int done = 0;
+    controller->OverlayManager().ShowRestorePurchaseOverlay(prms, [&done] { ++done; });
+    Game::DropOverlay* drop = controller->OverlayManager().CachedDropOverlay();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(coins(), before + 40);
+    EXPECT_GE(drop->TransactionId(), 0);
+    EXPECT_EQ(player->Drop->PendingTransactions(), (std::vector<int>{drop->TransactionId()}));
+    Frames(10);
+    Shot("drop-overlay.png");
+    drop->Hider().OnPointerClick();
+    Frames(10);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(coins(), before + 40);
+
+    // Credited by its giver: shown, not credited again.
+    prms.transactionId = player->Drop->ApplyAnimatedDrop(*prms.drops);
+    controller->OverlayManager().ShowRestorePurchaseOverlay(prms, nullptr);
+    EXPECT_EQ(coins(), before + 80);
+    EXPECT_EQ(drop->TransactionId(), prms.transactionId);
+}
+
+TEST_F(LocationHudTest, TheReturnRewardOfflineCallsBackAndLeavesTheDaysGone)
+{
+    player->GetData()->daysGone = 9;
+    int done = 0;
+    // No online check runs here: the game is offline.
+    controller->OverlayManager().TryShowReturnRewardOverlay([&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(player->GetData()->daysGone, 9);
+    EXPECT_EQ(controller->OverlayManager().CurrentOpenedOverlay(), nullptr);
+}
+
+} // namespace
+
+} // namespace LocationHudTests

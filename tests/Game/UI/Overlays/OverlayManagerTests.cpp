@@ -1,0 +1,219 @@
+#include "CommonCore/Processes/ProcessFactory.h"
+#include "Game/Library/Drops/DropItems.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
+#include "Game/Scenes/BaseScene.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/UI/Overlays/DropOverlay.h"
+#include "Game/UI/Overlays/LevelWinOverlay.h"
+#include "Game/UI/Overlays/StandInOverlays.h"
+#include "Game/UI/RestorePurchaseParams.h"
+#include "Game/Windows/WindowsHider.h"
+#include "../GameUiWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace OverlayManagerTests {
+
+namespace {
+
+using namespace Norvellan;
+
+class OverlayManagerTest : public TestSupport::GameUiWorld {
+protected:
+    // A tap on the overlay's dimmer, then time for it to fade out.
+    void Tap(Game::Overlay* overlay)
+    {
+        overlay->Hider().OnPointerClick();
+        Settle();
+    }
+};
+
+TEST_F(OverlayManagerTest, TwoLevelWinShowsReuseOneInstanceWithTheNewCallback)
+{
+    int first = 0;
+    int second = 0;
+    Overlays().ShowLevelWinOverlay([&] { ++first; });
+    Game::LevelWinOverlay* overlay = Overlays().CachedLevelWinOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->TitleText(), Game::LevelWinOverlay::TITLE);
+    EXPECT_EQ(overlay->GetTransform().Parent(), upper);
+    Settle();
+    Overlays().ShowLevelWinOverlay([&] { ++second; });
+    EXPECT_EQ(Overlays().CachedLevelWinOverlay(), overlay);
+    Tap(overlay);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+    // A third show hides by itself after its seconds of game time.
+    Overlays().ShowLevelWinOverlay([&] { ++first; });
+    Frames(static_cast<int>(Game::LevelWinOverlay::SHOWN_SECONDS * 60.0f) - 6);
+    EXPECT_EQ(first, 0);
+    Frames(30);
+    EXPECT_EQ(first, 1);
+}
+
+TEST_F(OverlayManagerTest, AHideOfAnotherClassLeavesTheCurrentOverlay)
+{
+    Overlays().ShowLevelWinOverlay(nullptr);
+    Settle();
+    Overlays().ShowEventLevelWinOverlay(nullptr);
+    Game::Overlay* eventWin = Overlays().CurrentOpenedOverlay();
+    Tap(Overlays().CachedLevelWinOverlay());
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), eventWin);
+    Tap(eventWin);
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+}
+
+TEST_F(OverlayManagerTest, RestorePurchaseWithEmptyDropsCallsBackAtOnceAndShowsNothing)
+{
+    int called = 0;
+    Game::RestorePurchaseParams prms;
+    Overlays().ShowRestorePurchaseOverlay(prms, [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    prms.drops = Game::Drops();
+    Overlays().ShowRestorePurchaseOverlay(prms, [&] { ++called; });
+    Overlays().ShowLootboxRewardOverlay(prms, [&] { ++called; });
+    EXPECT_EQ(called, 3);
+    EXPECT_EQ(Overlays().CachedDropOverlay(), nullptr);
+    EXPECT_EQ(Overlays().CachedDecorRewardOverlay(), nullptr);
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+}
+
+TEST_F(OverlayManagerTest, RewardsWithSkinsGoToTheDecorRewardOverlayAndTheRestToTheDropOverlay)
+{
+    Game::RestorePurchaseParams prms;
+    prms.drops.emplace().AddNpcSkin(3, 7);
+    prms.placeTag = "reward_letter";
+    prms.transactionId = 4;
+    int done = 0;
+    Overlays().ShowRestorePurchaseOverlay(prms, [&] { ++done; });
+    Game::DecorRewardOverlay* decor = Overlays().CachedDecorRewardOverlay();
+    ASSERT_NE(decor, nullptr);
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), decor);
+    EXPECT_EQ(decor->placeTag, "reward_letter");
+    EXPECT_EQ(decor->transactionId, 4);
+    EXPECT_FALSE(decor->fromShowroom);
+    Tap(decor);
+    EXPECT_EQ(done, 1);
+
+    Game::RestorePurchaseParams coins;
+    coins.drops.emplace().money.push_back(std::make_shared<Game::MoneyDropItem>(2, 150));
+    coins.transactionId = 9;
+    Overlays().ShowRestorePurchaseOverlay(coins, [&] { ++done; });
+    Game::DropOverlay* drop = Overlays().CachedDropOverlay();
+    ASSERT_NE(drop, nullptr);
+    // Already credited: the overlay shows the giver's transaction and credits nothing.
+    EXPECT_EQ(drop->TransactionId(), 9);
+    EXPECT_EQ(drop->ShownCounts(), (std::vector<std::string>{"x150"}));
+    Tap(drop);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(OverlayManagerTest, TheLoadingOverlaysDoneRunsOnceAndANeverMadeOneAnswersAtOnce)
+{
+    int never = 0;
+    Overlays().HideSmthLoadingOverlay([&] { ++never; });
+    EXPECT_EQ(never, 1);
+    int done = 0;
+    Overlays().ShowSmthLoadingOverlay();
+    Settle();
+    Overlays().HideSmthLoadingOverlay([&] { ++done; });
+    Settle();
+    EXPECT_EQ(done, 1);
+    Overlays().ShowSmthLoadingOverlay();
+    Settle();
+    Overlays().HideSmthLoadingOverlay(nullptr);
+    Settle();
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(OverlayManagerTest, AddTicketsAndPointsWithNoPackageCallBack)
+{
+    int done = 0;
+    EXPECT_EQ(Overlays().ShowBattlePassAddTicketsOverlay([&] { ++done; }), nullptr);
+    EXPECT_EQ(Overlays().ShowTournamentAddPointsOverlay([&] { ++done; }), nullptr);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(OverlayManagerTest, DisposeDisposesEveryCachedOverlay)
+{
+    Overlays().ShowJackpotOverlay(nullptr);
+    Overlays().ShowLevelDoneAdOverlay(nullptr);
+    Overlays().ShowSmthLoadingOverlay();
+    Game::Overlay* jackpot = Overlays().JackpotOverlay();
+    Game::Overlay* loading = Overlays().CachedBankLoadingOverlay();
+    Overlays().Dispose();
+    EXPECT_TRUE(jackpot->IsDisposed());
+    EXPECT_TRUE(loading->IsDisposed());
+    EXPECT_EQ(Overlays().JackpotOverlay(), nullptr);
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+    Frames(2);
+    EXPECT_EQ(upper->ChildCount(), 0);
+}
+
+// A level being played: a location switch then calls back at once.
+class PlayingLevelScene final : public Game::BaseScene {
+public:
+    PlayingLevelScene() : BaseScene("Match3") {}
+
+protected:
+    std::unique_ptr<Core::Process> PerformCreateInitProcess() override { return Core::ProcessFactory::CreateEmpty(); }
+    void PerformActivate() override {}
+    void PerformDeactivate() override {}
+    void PerformDispose() override {}
+};
+
+TEST_F(OverlayManagerTest, TheChapterRewardShowsByWhatTheChapterHoldsOnceTheSwitchIsDone)
+{
+    PlayingLevelScene level;
+    Game::SceneController::ActivateScene(&level);
+    Game::QuestChapterLibItem empty;
+    empty.location = 2;
+    int done = 0;
+    Overlays().ShowChapterCompleteOverlay(empty, [&done] { ++done; }, -1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+
+    Game::QuestChapterLibItem decor;
+    decor.location = 2;
+    Game::Drops skins;
+    skins.AddDecorSkin(9);
+    decor.drop = skins.ConvertToDropDataList();
+    Overlays().ShowChapterCompleteOverlay(decor, [&done] { ++done; }, 12);
+    Game::DecorRewardOverlay* reward = Overlays().CachedDecorRewardOverlay();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->placeTag, "chapter_complete");
+    EXPECT_EQ(reward->logType, "reward");
+    EXPECT_EQ(reward->transactionId, 12);
+    Tap(reward);
+    EXPECT_EQ(done, 2);
+
+    // Currencies go to the drop overlay, under the chapter's title.
+    Game::QuestChapterLibItem coins;
+    coins.location = 2;
+    coins.drop = Game::Drops::CreateMoneyDrop(0, 15, 0, 0).ConvertToDropDataList();
+    Overlays().ShowChapterCompleteOverlay(coins, [&done] { ++done; }, 13);
+    Game::DropOverlay* drop = Overlays().CachedDropOverlay();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->TitleText(), Game::DropOverlay::CHAPTER_TITLE);
+    EXPECT_EQ(drop->PlaceTag(), "chapter_complete");
+    EXPECT_EQ(drop->ShownCounts(), (std::vector<std::string>{"x15"}));
+    Tap(drop);
+    EXPECT_EQ(done, 3);
+    Game::SceneController::DeactivateScene(&level);
+}
+
+TEST(RestorePurchaseParamsTest, DefaultsAreNotCreditedAndUnlabelled)
+{
+    const Game::RestorePurchaseParams prms;
+    EXPECT_FALSE(prms.drops.has_value());
+    EXPECT_EQ(prms.transactionId, -1);
+    EXPECT_EQ(prms.placeTag, "");
+    EXPECT_EQ(prms.logType, "");
+    EXPECT_EQ(prms.status, "");
+}
+
+} // namespace
+
+} // namespace OverlayManagerTests
