@@ -10,7 +10,6 @@
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/BoostTileGoal/BoostTileGoalMech.h"
 #include "Engines/Match3/Models/Mechs/Box/BoxMech.h"
-#include "Engines/Match3/Models/Mechs/Bush/BushMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/ICasketMechListener.h"
 #include "Engines/Match3/Models/Mechs/Chain/ChainMech.h"
@@ -28,7 +27,6 @@
 #include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/IFlowerPotMechListener.h"
-#include "Engines/Match3/Models/Mechs/Foliage/FoliageMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMechListener.h"
 #include "Engines/Match3/Models/Mechs/Gift/GiftMech.h"
@@ -49,7 +47,6 @@
 #include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
-#include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementMechListener.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
@@ -231,20 +228,6 @@ public:
     void OnBoxMoved(Match3::EnvelopeBox&) override { Redraw(); }
 };
 
-class BushMechView final : public ListeningPlaceholderMechView<Match3::BushMech> {
-public:
-    void OnElementLevelChanged(Match3::BoardCell&, int) override { Redraw(); }
-    void OnElementDestroyed(Match3::BoardCell&) override { Redraw(); }
-    void OnElementSpawn(Match3::BoardCell&, int, Match3::Tile*) override { Redraw(); }
-};
-
-class FoliageMechView final : public ListeningPlaceholderMechView<Match3::FoliageMech> {
-public:
-    void OnElementLevelChanged(Match3::BoardCell&, int) override { Redraw(); }
-    void OnElementDestroyed(Match3::BoardCell&) override { Redraw(); }
-    void OnElementSpawn(Match3::BoardCell&, int, Match3::Tile*) override { Redraw(); }
-};
-
 class ChainMechView final : public ListeningPlaceholderMechView<Match3::ChainMech> {
 public:
     void OnChainElementLevelChanged(Match3::ChainElement&) override { Redraw(); }
@@ -335,8 +318,6 @@ class TowelMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {
 class SafeMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 // Elements the engine has and the scene had no view for.
-class WallpaperMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 class NestingCatMechView final : public ListeningPlaceholderMechView<Match3::NestingCatMech> {
 public:
     void OnNestingCatBirth(Match3::NestingCatTile&, Match3::NestingCatTile&) override { Redraw(); }
