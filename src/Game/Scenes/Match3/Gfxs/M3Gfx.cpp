@@ -20,6 +20,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Bush/BushMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bobbin/BobbinMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Box/BoxMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Chain/ChainMechGfx.h"
@@ -30,6 +31,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/FilmReel/FilmReelMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Foliage/FoliageMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Hollow/HollowMechGfx.h"
@@ -43,6 +45,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 
 #include "Core/CompositeFormat.h"

@@ -13,6 +13,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Bush/BushMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bobbin/BobbinMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Box/BoxMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Chain/ChainMechView.h"
@@ -23,6 +24,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/FilmReel/FilmReelMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Foliage/FoliageMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Grass/GrassMechView.h"
@@ -44,6 +46,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechView.h"
 
 #include <algorithm>

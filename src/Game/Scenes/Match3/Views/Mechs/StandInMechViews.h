@@ -8,7 +8,6 @@
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/BoostTileGoal/BoostTileGoalMech.h"
-#include "Engines/Match3/Models/Mechs/Bush/BushMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/ICasketMechListener.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
@@ -23,7 +22,6 @@
 #include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/IFlowerPotMechListener.h"
-#include "Engines/Match3/Models/Mechs/Foliage/FoliageMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
 #include "Engines/Match3/Models/Mechs/Generator/IGeneratorMechListener.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
@@ -38,7 +36,6 @@
 #include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
-#include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementMechListener.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
@@ -200,20 +197,6 @@ public:
     void OnBoxMoved(Match3::EnvelopeBox&) override { Redraw(); }
 };
 
-class BushMechView final : public ListeningPlaceholderMechView<Match3::BushMech> {
-public:
-    void OnElementLevelChanged(Match3::BoardCell&, int) override { Redraw(); }
-    void OnElementDestroyed(Match3::BoardCell&) override { Redraw(); }
-    void OnElementSpawn(Match3::BoardCell&, int, Match3::Tile*) override { Redraw(); }
-};
-
-class FoliageMechView final : public ListeningPlaceholderMechView<Match3::FoliageMech> {
-public:
-    void OnElementLevelChanged(Match3::BoardCell&, int) override { Redraw(); }
-    void OnElementDestroyed(Match3::BoardCell&) override { Redraw(); }
-    void OnElementSpawn(Match3::BoardCell&, int, Match3::Tile*) override { Redraw(); }
-};
-
 class PopcornMechView final : public ListeningPlaceholderMechView<Match3::PopcornMech> {
 public:
     void OnPopcornLevelChanged(Match3::Popcorn&) override { Redraw(); }
@@ -283,8 +266,6 @@ class TowelMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {
 class SafeMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 // Elements the engine has and the scene had no view for.
-class WallpaperMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 class NestingCatMechView final : public ListeningPlaceholderMechView<Match3::NestingCatMech> {
 public:
     void OnNestingCatBirth(Match3::NestingCatTile&, Match3::NestingCatTile&) override { Redraw(); }

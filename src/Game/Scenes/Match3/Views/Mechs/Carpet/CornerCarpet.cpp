@@ -1,11 +1,15 @@
 #include "Game/Scenes/Match3/Views/Mechs/Carpet/CornerCarpet.h"
 
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "Engines/Match3/Models/IRoundView.h"
+#include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3Core/Utils/ViewsDotCoder.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Render/SortingGroup.h"
 #include "Render/SpriteRenderer.h"
 #include "Scene/GameObject.h"
@@ -71,6 +75,14 @@ std::shared_ptr<const Engine::Sprite> CornerCarpet::MainUiSprite(const std::stri
     if (!assets || !assets->MainUi())
         return nullptr;
     return assets->MainUi()->GetSprite(spriteName, false);
+}
+
+Match3Core::GridRect CornerCarpet::BoardArea()
+{
+    const LevelRoundView* roundView = LevelRoundView::Instance();
+    const QuillmereLevelRound* round = roundView ? roundView->LevelRound() : nullptr;
+    const Match3::BoardMech* board = round ? round->View().Board() : nullptr;
+    return board ? board->Area() : Match3Core::GridRect{};
 }
 
 M3GfxAnimation* CornerCarpet::PlaceNewPiece(const Match3Core::GridNode& node)

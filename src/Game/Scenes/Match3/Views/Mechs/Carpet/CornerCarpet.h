@@ -92,6 +92,8 @@ public:
     // A goal-panel picture of the main interface package; none while that
     // package is not loaded.
     static std::shared_ptr<const Engine::Sprite> MainUiSprite(const std::string& spriteName);
+    // The loaded round's board area; empty without a round.
+    static Match3Core::GridRect BoardArea();
 
 private:
     M3GfxAnimation* PlaceNewPiece(const Match3Core::GridNode& node);

@@ -10,6 +10,7 @@
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Carpet/CarpetFramesFixture.h"
 #include "Game/Scenes/Match3/Views/Mechs/Carpet/CornerCarpet.h"
 #include "Game/Scenes/Match3/Views/Mechs/Grass/GrassMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Grass/GrassMechView.h"
@@ -17,7 +18,6 @@
 #include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechView.h"
-#include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
 #include "Render/SpriteRenderer.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneDriver.h"
@@ -56,18 +56,8 @@ std::string StateOf(const Game::M3GfxAnimation& piece)
     return animator ? animator->GetCurrentAnimatorStateInfo().name : std::string();
 }
 
-class CarpetViewsTest : public TestSupport::RoundViewsFixture {
+class CarpetViewsTest : public TestSupport::CarpetFramesFixture {
 protected:
-    // Frames of the app (animators) and of the round's clock together.
-    void Frames(int count, float dt = 0.05f)
-    {
-        for (int i = 0; i < count; ++i) {
-            app.StepFrame(dt);
-            scene->EngineUpdater().Step(dt);
-            Engine::Tweens::Update(Engine::EUpdateType::Normal, dt, dt);
-            Engine::Tweens::Update(Engine::EUpdateType::Late, dt, dt);
-        }
-    }
     // Every node of the area: no piece where no covered cell touches it, else
     // one showing the code's picture.
     static void ExpectTiling(const Game::CornerCarpet& carpet, const GridRect& area,
@@ -87,9 +77,6 @@ protected:
                 << node.row << "," << node.col << " code " << code;
         }
     }
-
-    Engine::App app;
-    Engine::SceneDriver driver{app};
 };
 
 class GrassViewsTest : public CarpetViewsTest {
