@@ -8,6 +8,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Conveyor/ConveyorMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Duck/DuckMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bomb/BombMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/BoostTileGoal/BoostTileGoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetMechView.h"

@@ -8,7 +8,6 @@
 #include "Engines/Match3/Models/Mechs/Book/IBookMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/BoostTileGoal/BoostTileGoalMech.h"
 #include "Engines/Match3/Models/Mechs/Box/BoxMech.h"
 #include "Engines/Match3/Models/Mechs/Bush/BushMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
@@ -171,8 +170,6 @@ public:
     void OnEndCalled(bool, const std::vector<int>&, int, int) override { Redraw(); }
     void LogBoosts(const std::vector<int>&) override { Redraw(); }
 };
-
-class BoostTileGoalMechView final : public PlaceholderMechViewOf<Match3::BoostTileGoalMech> {};
 
 class CasketMechView final : public ListeningPlaceholderMechView<Match3::CasketMech> {
 public:
