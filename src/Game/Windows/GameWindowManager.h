@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ class IAssetFactory;
 
 namespace Norvellan::Game {
 
+class OutOfTurnsWindow;
 class PlaceholderWindow;
 class PlayerData;
 
@@ -101,6 +104,14 @@ public:
     void OpenRestartLevelWindow(const std::string& text, std::function<void()> restartClick,
                                 std::function<void()> leaveClick, bool useQueue);
 
+    // The offer when a level runs out of turns ("OutOfTurnsWindow", text
+    // "failCount"): okBtn continues with five more moves, cancelBtn gives
+    // up. One at a time: a new one replaces the last. source is unused.
+    OutOfTurnsWindow* OpenOutOfTurnsWindow(int failCount,
+                                           std::function<void(std::optional<std::vector<int>>)> onDecisionDone,
+                                           bool useQueue, const void* source);
+    OutOfTurnsWindow* CurrentOutOfTurnsWindow() const { return _outOfTurnsWindow.get(); }
+
     // The cached window of that name; none before its first opening.
     PlaceholderWindow* CachedWindow(const std::string& windowName) const;
     void Dispose() override;
@@ -113,6 +124,7 @@ private:
     Responder _responder;
     std::vector<WindowRequest> _opened;
     std::map<std::string, PlaceholderWindow*> _windowsCache;
+    std::unique_ptr<OutOfTurnsWindow> _outOfTurnsWindow;
     bool _disposed = false;
 };
 

@@ -37,6 +37,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/StartAndFailBoosts/StartAndFailBoostsMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 
 #include "Core/CompositeFormat.h"

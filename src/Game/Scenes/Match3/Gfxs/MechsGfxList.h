@@ -63,7 +63,7 @@ QM_MECH_GFX(SafeMechGfx, safe, Match3::MechId::SAFE, OptionalMechGfx, "element-s
 QM_MECH_GFX(SculptMechGfx, sculpt, Match3::MechId::SCULPT, OptionalMechGfx, "element-sculpt", false)
 QM_OWN_MECH_GFX(SimpleTileMechGfx, simpleTile, Match3::MechId::SIMPLE_TILE, MechGfx, "", true)
 QM_MECH_GFX(SnowGlobeMechGfx, snowGlobe, Match3::MechId::SNOW_GLOBE, OptionalMechGfx, "element-snow-globe", true)
-QM_MECH_GFX(StartAndFailBoostsMechGfx, startBoosts, Match3::MechId::START_BONUS, MechGfx, "", false)
+QM_OWN_MECH_GFX(StartAndFailBoostsMechGfx, startBoosts, Match3::MechId::START_BONUS, MechGfx, "", false)
 QM_OWN_MECH_GFX(SwapMechGfx, swap, Match3::MechId::SWAP, MechGfx, "", false)
 QM_MECH_GFX(TicketMechGfx, ticket, Match3::MechId::TICKET, OptionalMechGfx, "element-ticket", true)
 QM_MECH_GFX(TowelMechGfx, towel, Match3::MechId::TOWEL, OptionalMechGfx, "element-towel", false)

@@ -11,6 +11,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/BoostTileGoal/BoostTileGoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/FailProlong/FailProlongMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechView.h"

@@ -22,8 +22,6 @@
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/IEnvelopeMechListener.h"
-#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
-#include "Engines/Match3/Models/Mechs/FailProlong/IFailProlongMechListener.h"
 #include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/IFlowerPotMechListener.h"
@@ -150,13 +148,6 @@ public:
     void OnMaulBlowEnded(const Match3Core::GridCell&) override { Redraw(); }
     void OnGloveSwapStarted(const Match3Core::GridCell&, const Match3Core::GridCell&) override { Redraw(); }
     void OnGloveSwapEnded() override { Redraw(); }
-};
-
-class FailProlongMechView final : public ListeningPlaceholderMechView<Match3::FailProlongMech> {
-public:
-    void OnFailBoostSpawn(Match3::BoardCell&, Match3::Tile&) override { Redraw(); }
-    void OnProlongDecisionRequested() override { Redraw(); }
-    void OnProlongDecisionDone() override { Redraw(); }
 };
 
 class MagicTimeMechView final : public ListeningPlaceholderMechView<Match3::MagicTimeMech> {
