@@ -22,6 +22,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bobbin/BobbinMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Coin/CoinMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/FilmReel/FilmReelMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyMechGfx.h"

@@ -19,7 +19,7 @@ QM_MECH_GFX(CasketMechGfx, casket, Match3::MechId::CASKET, OptionalMechGfx, "ele
 QM_MECH_GFX(ChainMechGfx, chain, Match3::MechId::CHAIN, OptionalMechGfx, "element-chain", false)
 QM_OWN_MECH_GFX(CoconutMechGfx, coconut, Match3::MechId::COCONUT, OptionalMechGfx, "element-coconut", true)
 QM_MECH_GFX(CoffeeMechGfx, coffee, Match3::MechId::COFFEE, OptionalMechGfx, "element-coffee", true)
-QM_MECH_GFX(CoinMechGfx, coin, Match3::MechId::COIN, M3GfxBlock, "element-coin", true)
+QM_OWN_MECH_GFX(CoinMechGfx, coin, Match3::MechId::COIN, M3GfxBlock, "element-coin", true)
 QM_OWN_MECH_GFX(ColorBombMechGfx, colorBomb, Match3::MechId::COLOR_BOMB, MechGfx, "ColorBomb_Tile", true)
 QM_MECH_GFX(ColorBoxMechGfx, colorBox, Match3::MechId::COLOR_BOX, OptionalMechGfx, "element-color-box", false)
 QM_OWN_MECH_GFX(ConveyorMechGfx, conveyor, Match3::MechId::CONVEYOR, OptionalMechGfx, "element-conveyor", false)

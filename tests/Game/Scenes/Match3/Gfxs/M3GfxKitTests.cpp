@@ -9,6 +9,7 @@
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Coin/CoinMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
@@ -202,7 +203,7 @@ TEST_F(M3GfxKitTest, TileVariantsAreDrawnByTheirElementsBlockOnTheSharedTileImag
                           Case{{Match3::MechId::BOMB, 0}, "bomb"},
                           Case{{Match3::MechId::JET, 0}, "bee"},
                           Case{{Match3::MechId::COLOR_BOMB, 0}, "spinner"},
-                          Case{{Match3::MechId::COIN, 1}, "element-coin"}}) {
+                          Case{{Match3::MechId::COIN, 1}, "coin-coin"}}) {
         Engine::GameObject* image = gfx->CreateTileVariantImage(c.variant, &generator->GetTransform());
         ASSERT_NE(image, nullptr) << c.sprite;
         EXPECT_EQ(image->Name(), "Shared_TileImage");

@@ -17,6 +17,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bobbin/BobbinMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Coin/CoinMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/FilmReel/FilmReelMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyMechView.h"

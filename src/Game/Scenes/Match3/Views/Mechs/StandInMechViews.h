@@ -16,8 +16,6 @@
 #include "Engines/Match3/Models/Mechs/Chain/IChainMechListener.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
 #include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
-#include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
-#include "Engines/Match3/Models/Mechs/Coin/ICoinMechListener.h"
 #include "Engines/Match3/Models/Mechs/ColorBox/ColorBoxMech.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeMech.h"
@@ -172,11 +170,6 @@ public:
     void OnDamageTile(Match3::CoffeeCupTile&) override { Redraw(); }
     void OnTileLevelChanged(Match3::CoffeeCupTile&) override { Redraw(); }
     void OnTurnIntoSimpleTile(Match3::CoffeeCupTile&) override { Redraw(); }
-};
-
-class CoinMechView final : public ListeningPlaceholderMechView<Match3::CoinMech> {
-public:
-    void OnCoinHarvested(Match3::CoinTile&) override { Redraw(); }
 };
 
 class SnowGlobeMechView final : public ListeningPlaceholderMechView<Match3::SnowGlobeMech> {
