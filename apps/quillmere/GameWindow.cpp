@@ -6,7 +6,6 @@
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
-#include "Engines/Match3/Models/Mechs/Input/Actions/AnswerProlongAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
@@ -36,6 +35,7 @@
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
@@ -98,6 +98,16 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
                 steps.push_back(step);
                 step.pointerType = EInputEventType::KeyUp;
             }
+        } else if (verb == "prolong") {
+            step.kind = ScriptStep::EKind::Prolong;
+            std::string answer;
+            ok = static_cast<bool>(words >> answer) && (answer == "yes" || answer == "no");
+            step.accept = answer == "yes";
+            for (int id = 0; ok && step.accept && (words >> id);)
+                step.boostIds.push_back(id);
+            if (step.accept && !words.eof())
+                ok = false;
+            words.clear();
         } else if (verb == "down" || verb == "move" || verb == "up") {
             step.kind = ScriptStep::EKind::Pointer;
             step.pointerType = verb == "down" ? EInputEventType::PointerDown
@@ -111,7 +121,7 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\" or \"key SECONDS NAME\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\" or \"prolong no|yes ID...\"");
         steps.push_back(step);
     }
     return steps;
@@ -303,6 +313,9 @@ void GameWindow::FeedScript()
     if (_script.empty())
         return;
     const ScriptStep& step = _script.front();
+    // Answered by AnswerViews once the out-of-turns window asks.
+    if (step.kind == ScriptStep::EKind::Prolong)
+        return;
     if (step.kind == ScriptStep::EKind::Pointer || step.kind == ScriptStep::EKind::Key) {
         // One event a frame, so a press and its release are never one frame.
         if (_scriptTime + 1e-6f >= step.time) {
@@ -424,12 +437,23 @@ void GameWindow::AnswerViews()
 {
     Game::QuillmereLevelRound& round = _scene->LevelRound();
     Match3::M3ViewAnswers::TryAnswerMagicTimeContinue(round);
-    // Out of turns the player takes no more turns: the offer is declined,
-    // and the round ends with the restart window.
-    const auto* failProlong = round.FindMech<Match3::FailProlongMech>();
-    if (failProlong && failProlong->HasPendingRequest() && !round.IsReplayPlaybackMode())
-        round.TryTriggerInputAction(std::make_shared<Match3::AnswerProlongAction>(
-            false, std::vector<Match3::StartAndFailBoostsType>{}));
+    // The out-of-turns window waits for the player; a script answers it
+    // with its next line, or declines when that line is no answer, and the
+    // round then ends with the restart window.
+    const Game::GameWindowManager* windows = Game::GameWindowManager::Instance();
+    Game::OutOfTurnsWindow* offer = windows ? windows->CurrentOutOfTurnsWindow() : nullptr;
+    if (!offer || offer->Decided() || offer->CloseRequested() || !_scripted || round.IsReplayPlaybackMode())
+        return;
+    if (!_script.empty() && _script.front().kind == ScriptStep::EKind::Prolong) {
+        const ScriptStep step = _script.front();
+        _script.pop_front();
+        if (step.accept)
+            offer->Continue(step.boostIds);
+        else
+            offer->Close();
+        return;
+    }
+    offer->Close();
 }
 
 std::string GameWindow::RoundJsonLine() const

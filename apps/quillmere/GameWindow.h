@@ -75,7 +75,7 @@ public:
     // tap clicks the cell. A pointer or key event goes in as it stands once
     // its time (seconds of game time since the level started) has come.
     struct ScriptStep {
-        enum class EKind { Swap, Tap, Pointer, Key };
+        enum class EKind { Swap, Tap, Pointer, Key, Prolong };
         EKind kind = EKind::Tap;
         Match3Core::GridCell from;
         Match3Core::GridCell to;
@@ -86,9 +86,13 @@ public:
         Engine::Vector2 position;
         // SDL's key name ("Escape").
         std::string key;
+        // The out-of-turns answer: go on with the boosts of these ids, or not.
+        bool accept = false;
+        std::vector<int> boostIds;
     };
-    // "swap r c r c", "tap r c", "down|move|up SECONDS X Y" and
-    // "key SECONDS NAME" (a press and its release) lines, played
+    // "swap r c r c", "tap r c", "down|move|up SECONDS X Y",
+    // "key SECONDS NAME" (a press and its release) and "prolong no" or
+    // "prolong yes ID..." (the answer of the out-of-turns window) lines, played
     // in order; blank lines and "#" comments are skipped. Throws
     // std::invalid_argument naming the bad line.
     static std::vector<ScriptStep> ParseScript(std::istream& text);
@@ -112,7 +116,11 @@ public:
     // Scripted gestures go into input as pointer events, one at a time,
     // each when the board rests and the player may act; the board's input
     // view turns them into moves.
-    void SetScript(std::vector<ScriptStep> steps) { _script.assign(steps.begin(), steps.end()); }
+    void SetScript(std::vector<ScriptStep> steps)
+    {
+        _script.assign(steps.begin(), steps.end());
+        _scripted = true;
+    }
     bool ScriptDone() const { return _script.empty() && _scriptPhase == 0; }
     // The round is over or rests with nothing left to play, and no restart
     // or leave is waiting.
@@ -174,6 +182,8 @@ private:
     // The tutorial the views reach; it outlives the scene.
     std::unique_ptr<Game::TutorialController> _tutorial;
     std::deque<ScriptStep> _script;
+    // A scripted round declines the out-of-turns offer that no line answers.
+    bool _scripted = false;
     // 0 idle, then the frames of the gesture under way.
     int _scriptPhase = 0;
     // Game time since the level started, for timed pointer events.

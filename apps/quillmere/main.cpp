@@ -73,8 +73,11 @@ Usage:
       --script FILE   play "swap r c r c" and "tap r c" lines (when the board
                       rests) as drags and taps, "down|move|up SECONDS X Y"
                       pointer events and "key SECONDS NAME" key presses (at
-                      SECONDS of game time, X Y in screen pixels), then print
-                      the round's JSON line as "m3 run" does
+                      SECONDS of game time, X Y in screen pixels), and
+                      "prolong no" or "prolong yes ID..." answers to the
+                      out-of-turns window (which a script declines when its
+                      next line is no answer), then print the round's JSON
+                      line as "m3 run" does
       --replay-file FILE
                       play the replay in FILE back (its own seed; the board
                       takes no touch meanwhile), then print the round's JSON
@@ -113,7 +116,7 @@ Options ParseOptions(const std::vector<std::string>& args)
     Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
     parser->add_flag("--headless", options.headless, "render offscreen, with no window");
     const CLI::Option* scriptOption = parser->add_option(
-        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\" and \"down|move|up SECONDS X Y\" lines to play");
+        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\" and \"prolong no|yes ID...\" lines to play");
     const CLI::Option* replayOption
         = parser->add_option("--replay-file", options.replayFile, "a replay to play back");
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
@@ -336,7 +339,8 @@ int Play(Options options, TerminalLog& log)
         return M3Host::EXIT_LEVEL_NOT_LOADED;
     }
     log.Release(true);
-    game.SetScript(std::move(script));
+    if (!options.scriptFile.empty())
+        game.SetScript(std::move(script));
     feed.SetWindow(&game);
     FrameLoop loop(app, game, windowBackend == nullptr, options);
     app.AddListener(loop);

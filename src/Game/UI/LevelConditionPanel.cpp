@@ -1,4 +1,6 @@
 #include "Game/UI/LevelConditionPanel.h"
+
+#include "Game/Scenes/Match3/Views/Mechs/Coin/CoinMechView.h"
 #include "Game/UI/LevelConditionItem.h"
 
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
@@ -266,18 +268,16 @@ void LevelConditionPanel::ShowMagicTime(int coinCount)
     _conditionsContent->GetGameObject().SetActive(false);
     _countersTransform->GetGameObject().SetActive(false);
     _magicTimeItem->SetActive(true);
+    _magicTimeCoins = coinCount;
     _magicTimeCoinsCount->SetText(std::to_string(coinCount));
+    if (CoinMechView* coins = CoinMechView::CurrentInstance())
+        coins->ActivateMagicTimeMode();
 }
 
 void LevelConditionPanel::IncreaseCoins()
 {
-    int count = 0;
-    try {
-        count = std::stoi(_magicTimeCoinsCount->GetText());
-    } catch (const std::exception&) {
-        count = 0;
-    }
-    ++count;
+    // The count is kept as a number: the text is only how it shows.
+    const int count = ++_magicTimeCoins;
     _magicTimeCoinsCount->SetText(std::to_string(count));
     _increasedCoins.Raise(count);
 }

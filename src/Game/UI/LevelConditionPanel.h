@@ -103,6 +103,7 @@ private:
     Engine::Text* _turnsLabel = nullptr;
     Engine::GameObject* _magicTimeItem = nullptr;
     Engine::Text* _magicTimeCoinsCount = nullptr;
+    int _magicTimeCoins = 0;
     Engine::RectTransform* _coinsTarget = nullptr;
     std::array<std::unique_ptr<LevelConditionItem>, ITEM_COUNT> _items;
     std::map<const Match3::Goal*, LevelConditionItem*> _itemsByGoal;

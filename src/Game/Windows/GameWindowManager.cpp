@@ -6,6 +6,7 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Animation/Animator.h"
@@ -71,6 +72,7 @@ GameWindowManager::~GameWindowManager()
 void GameWindowManager::Dispose()
 {
     _disposed = true;
+    _outOfTurnsWindow.reset();
     WindowManager::Dispose();
     _windowsCache.clear();
 }
@@ -124,6 +126,30 @@ void GameWindowManager::Open(WindowRequest request, Answer answer)
     window->SetContent(request.window, text, request.okLabel, request.cancelLabel,
                        [answer] { answer(CHOICE_OK); }, [answer] { answer(CHOICE_CANCEL); }, request.isSwap);
     WindowManager::Open(window, request.useQueue);
+}
+
+OutOfTurnsWindow* GameWindowManager::OpenOutOfTurnsWindow(
+    int failCount, std::function<void(std::optional<std::vector<int>>)> onDecisionDone, bool useQueue, const void*)
+{
+    if (_outOfTurnsWindow)
+        _outOfTurnsWindow->CloseAsSoonAsPossible();
+    _outOfTurnsWindow = std::make_unique<OutOfTurnsWindow>(failCount, std::move(onDecisionDone));
+    OutOfTurnsWindow* window = _outOfTurnsWindow.get();
+    WindowRequest request{OutOfTurnsWindow::WINDOW, {{"failCount", std::to_string(failCount)}}, useQueue};
+    request.text = "Out of moves!";
+    request.okLabel = "+5 moves";
+    request.cancelLabel = "Give up";
+    Open(std::move(request), Once([this, window](int choice) {
+             // A window replaced or closed by the round answers nothing.
+             if (_outOfTurnsWindow.get() != window)
+                 return;
+             if (choice == CHOICE_OK)
+                 window->Continue({OutOfTurnsWindow::MOVES_BOOST_ID});
+             else
+                 window->Close();
+         }));
+    window->Bind(CachedWindow(OutOfTurnsWindow::WINDOW), this);
+    return window;
 }
 
 void GameWindowManager::OpenRestartLevelWindow(const std::string& text, std::function<void()> restartClick,

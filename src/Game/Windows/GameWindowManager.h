@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ class IAssetFactory;
 
 namespace Norvellan::Game {
 
+class OutOfTurnsWindow;
 class PlaceholderWindow;
 class PlayerData;
 
@@ -115,6 +118,13 @@ public:
     // callback once the window has closed.
     void OpenAdminDropWindow(const std::string& title, const std::string& text, const std::vector<DropData>& drop,
                              int transactionId, std::function<void()> callback, bool useQueue);
+    // The offer when a level runs out of turns ("OutOfTurnsWindow", text
+    // "failCount"): okBtn continues with five more moves, cancelBtn gives
+    // up. One at a time: a new one replaces the last. source is unused.
+    OutOfTurnsWindow* OpenOutOfTurnsWindow(int failCount,
+                                           std::function<void(std::optional<std::vector<int>>)> onDecisionDone,
+                                           bool useQueue, const void* source);
+    OutOfTurnsWindow* CurrentOutOfTurnsWindow() const { return _outOfTurnsWindow.get(); }
 
     // The cached window of that name; none before its first opening.
     PlaceholderWindow* CachedWindow(const std::string& windowName) const;
@@ -128,6 +138,7 @@ private:
     Responder _responder;
     std::vector<WindowRequest> _opened;
     std::map<std::string, PlaceholderWindow*> _windowsCache;
+    std::unique_ptr<OutOfTurnsWindow> _outOfTurnsWindow;
     bool _disposed = false;
 };
 

@@ -29,6 +29,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Ice/IceMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/IceBlock/IceBlockMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Coin/CoinMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/FilmReel/FilmReelMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Foliage/FoliageMechGfx.h"
@@ -46,6 +47,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/StartAndFailBoosts/StartAndFailBoostsMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 
 #include "Core/CompositeFormat.h"

@@ -6,6 +6,7 @@
 #include "Game/Scenes/Match3/LiveInstance.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/LevelRoundViewParts.h"
+#include "Game/Scenes/Match3/Views/Mechs/StartAndFailBoosts/StartAndFailBoostsView.h"
 #include "Game/Scenes/Match3/Views/Mechs/IGoalAffectMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
 

@@ -9,6 +9,7 @@
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Coin/CoinMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
@@ -135,10 +136,11 @@ TEST_F(M3GfxKitTest, SharedArtGivesEffectColoursAndPooledExplosions)
     // boosters 16 spare tile pictures of each kind (8 colour bombs), 8 rocket
     // blasts and 12 rockets each way, 16 bomb blasts, 5 bee launch blasts,
     // the colour bomb's 3 spinning blasts, 3 effects, 20 projectiles and
-    // 20 charged looks each side, and the combos' 28 blasts.
+    // 20 charged looks each side, the combos' 28 blasts and the 3 sparkles
+    // of placed start boosts.
     EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + (24u + 24u + 20u) + 6u * 16u + 1u + 3u + 5u + 25u + 25u
                                          + (16u + 8u + 12u + 12u) + (16u + 16u) + (16u + 5u)
-                                         + (8u + 3u + 3u + 20u + 20u + 20u) + 28u);
+                                         + (8u + 3u + 3u + 20u + 20u + 20u) + 28u + 3u);
     auto* board = Engine::GameObject::Create("board");
     Game::M3GfxAnimation* blue = gfx->shared().GetColoredExplosion(5, &board->GetTransform());
     EXPECT_EQ(blue->Display()->GetGameObject().Name(), "Shared_ColoredExplosion-blue");
@@ -203,7 +205,7 @@ TEST_F(M3GfxKitTest, TileVariantsAreDrawnByTheirElementsBlockOnTheSharedTileImag
                           Case{{Match3::MechId::BOMB, 0}, "bomb"},
                           Case{{Match3::MechId::JET, 0}, "bee"},
                           Case{{Match3::MechId::COLOR_BOMB, 0}, "spinner"},
-                          Case{{Match3::MechId::COIN, 1}, "element-coin"}}) {
+                          Case{{Match3::MechId::COIN, 1}, "coin-coin"}}) {
         Engine::GameObject* image = gfx->CreateTileVariantImage(c.variant, &generator->GetTransform());
         ASSERT_NE(image, nullptr) << c.sprite;
         EXPECT_EQ(image->Name(), "Shared_TileImage");

@@ -14,6 +14,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Box/BoxMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/ColorBox/ColorBoxMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/BoostTileGoal/BoostTileGoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"

@@ -7,18 +7,13 @@
 #include "Engines/Match3/Models/Mechs/Book/IBookMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
-#include "Engines/Match3/Models/Mechs/BoostTiles/BoostTileGoal/BoostTileGoalMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
 #include "Engines/Match3/Models/Mechs/Casket/ICasketMechListener.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
 #include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
-#include "Engines/Match3/Models/Mechs/Coin/CoinMech.h"
-#include "Engines/Match3/Models/Mechs/Coin/ICoinMechListener.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeMech.h"
 #include "Engines/Match3/Models/Mechs/Envelope/IEnvelopeMechListener.h"
-#include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
-#include "Engines/Match3/Models/Mechs/FailProlong/IFailProlongMechListener.h"
 #include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/IFlowerPotMechListener.h"
@@ -139,13 +134,6 @@ public:
     void OnGloveSwapEnded() override { Redraw(); }
 };
 
-class FailProlongMechView final : public ListeningPlaceholderMechView<Match3::FailProlongMech> {
-public:
-    void OnFailBoostSpawn(Match3::BoardCell&, Match3::Tile&) override { Redraw(); }
-    void OnProlongDecisionRequested() override { Redraw(); }
-    void OnProlongDecisionDone() override { Redraw(); }
-};
-
 class MagicTimeMechView final : public ListeningPlaceholderMechView<Match3::MagicTimeMech> {
 public:
     void OnMagicTimePhase1Started() override { Redraw(); }
@@ -158,8 +146,6 @@ public:
     void LogBoosts(const std::vector<int>&) override { Redraw(); }
 };
 
-class BoostTileGoalMechView final : public PlaceholderMechViewOf<Match3::BoostTileGoalMech> {};
-
 class CasketMechView final : public ListeningPlaceholderMechView<Match3::CasketMech> {
 public:
     void OnCasketDamaged(Match3::CasketTile&) override { Redraw(); }
@@ -170,11 +156,6 @@ public:
     void OnDamageTile(Match3::CoffeeCupTile&) override { Redraw(); }
     void OnTileLevelChanged(Match3::CoffeeCupTile&) override { Redraw(); }
     void OnTurnIntoSimpleTile(Match3::CoffeeCupTile&) override { Redraw(); }
-};
-
-class CoinMechView final : public ListeningPlaceholderMechView<Match3::CoinMech> {
-public:
-    void OnCoinHarvested(Match3::CoinTile&) override { Redraw(); }
 };
 
 class SnowGlobeMechView final : public ListeningPlaceholderMechView<Match3::SnowGlobeMech> {

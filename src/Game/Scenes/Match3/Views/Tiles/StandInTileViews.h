@@ -9,7 +9,6 @@
 #include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
 #include "Engines/Match3/Models/Mechs/DonutBox/DonutTile.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeTile.h"
-#include "Engines/Match3/Models/Mechs/Coin/CoinTile.h"
 #include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
@@ -75,7 +74,6 @@ class CasketTileView final : public PlaceholderTileView<Match3::CasketTile> {};
 class FishFoodTileView final : public PlaceholderTileView<Match3::FishFoodTile> {};
 class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 class CoffeeCupTileView final : public PlaceholderTileView<Match3::Tile> {};
-class CoinTileView final : public PlaceholderTileView<Match3::CoinTile> {};
 class SnowGlobeTileView final : public PlaceholderTileView<Match3::SnowGlobeTile> {};
 // Nesting cats have no tile view of their own in the art kit; a stand-in keeps
 // their levels playable in the scene.

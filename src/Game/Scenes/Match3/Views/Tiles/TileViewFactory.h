@@ -10,6 +10,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bobbin/BobbinTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Coin/CoinTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/FilmReel/FilmReelTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyTileView.h"

@@ -72,16 +72,12 @@ void ColorBombMechView::PerformClear()
 void ColorBombMechView::OnColorBombBlowProcessStart(Match3::ColorBombBlowProcess& proc)
 {
     BoosterFx::PlayClip("spinner_1");
-    ColorBombMechGfx* gfx = SpinnerGfx();
-    if (gfx && _explosionLayer && proc.StartCell()) {
-        M3GfxAnimation* explosion = gfx->GetExplosion(_explosionLayer);
-        M3GfxAnimation* effect = gfx->GetSpinnerExplosionEffect(_explosionLayer);
-        for (M3GfxAnimation* anim : {explosion, effect}) {
-            BoosterFx::PlaceAtCell(*anim, proc.StartCell()->Pos());
-            anim->PlayLoop("idle", 1.0f, true);
+    if (proc.StartCell()) {
+        const SpinningBlast blast = StartSpinningBlast(proc.StartCell()->Pos(), _explosionLayer);
+        if (blast.explosion) {
+            _explosionAnimsByProcess[&proc] = blast.explosion;
+            _spinnerExplosionEffectAnimsByProcess[&proc] = blast.effect;
         }
-        _explosionAnimsByProcess[&proc] = explosion;
-        _spinnerExplosionEffectAnimsByProcess[&proc] = effect;
     }
     if (LevelStatistics* statistics = BoosterFx::Statistics())
         statistics->AddSpinner(1);
@@ -143,21 +139,52 @@ void ColorBombMechView::Fly(Engine::Vector3 from, Engine::Vector3 to, M3GfxAnima
     projectile.PlayOnceAndRelease(0.0f);
 }
 
+ColorBombMechView::SpinningBlast ColorBombMechView::StartSpinningBlast(Match3Core::GridCell pos,
+                                                                       Engine::Transform* layer)
+{
+    ColorBombMechGfx* gfx = SpinnerGfx();
+    if (!gfx || !layer)
+        return {};
+    const SpinningBlast blast{gfx->GetExplosion(layer), gfx->GetSpinnerExplosionEffect(layer)};
+    for (M3GfxAnimation* anim : {blast.explosion, blast.effect}) {
+        BoosterFx::PlaceAtCell(*anim, pos);
+        anim->PlayLoop("idle", 1.0f, true);
+    }
+    return blast;
+}
+
+void ColorBombMechView::EndSpinningBlast(const SpinningBlast& blast)
+{
+    if (blast.effect)
+        blast.effect->PlayOnceAndRelease("blow");
+    if (blast.explosion)
+        blast.explosion->Release();
+}
+
+ColorBombMechView::ChargedLook ColorBombMechView::StartChargedLook(Match3Core::GridPoint pos,
+                                                                   Engine::Transform* tileLayer,
+                                                                   Engine::Transform* fxLayer)
+{
+    ColorBombMechGfx* gfx = SpinnerGfx();
+    if (!gfx || !tileLayer || !fxLayer)
+        return {};
+    const ChargedLook look{gfx->GetTileBackFx(tileLayer), gfx->GetTileFrontFx(fxLayer)};
+    for (M3GfxAnimation* fx : {look.back, look.front}) {
+        BoosterFx::PlaceAtPoint(*fx, pos);
+        fx->PlayLoop();
+    }
+    return look;
+}
+
 void ColorBombMechView::SwitchTileViewToChargedState(const Match3::Tile& tile, bool withSound)
 {
     if (withSound)
         BoosterFx::PlayClip("spinner_2");
-    if (ColorBombMechGfx* gfx = SpinnerGfx(); gfx && _explosionLayer && _tileEffectsLayer) {
-        M3GfxAnimation* back = gfx->GetTileBackFx(_tileEffectsLayer);
-        M3GfxAnimation* front = gfx->GetTileFrontFx(_explosionLayer);
-        for (M3GfxAnimation* fx : {back, front}) {
-            BoosterFx::PlaceAtPoint(*fx, tile.Pos());
-            fx->PlayLoop();
-        }
+    if (const ChargedLook look = StartChargedLook(tile.Pos(), _tileEffectsLayer, _explosionLayer); look.back) {
         ReleaseSpinnerFx(_tileBackFxsByTileId, tile.Id());
         ReleaseSpinnerFx(_tileFrontFxsAnimsByTileId, tile.Id());
-        _tileBackFxsByTileId[tile.Id()] = back;
-        _tileFrontFxsAnimsByTileId[tile.Id()] = front;
+        _tileBackFxsByTileId[tile.Id()] = look.back;
+        _tileFrontFxsAnimsByTileId[tile.Id()] = look.front;
     }
     if (tile.fixedCell && BoosterFx::TileMobilityAllowedAt(*tile.fixedCell))
         if (TileView* view = BoosterFx::ViewOf(&tile))
@@ -176,15 +203,17 @@ void ColorBombMechView::OnColorBombBlowProcessHitsStart(Match3::ColorBombBlowPro
         BoosterFx::Schedule(static_cast<double>(i) * DELAY_BETWEEN_TARGETS_HIT,
                             [this, info] { SwitchBackTileViewFromChargedState(info); });
     }
+    SpinningBlast blast;
     if (const auto effect = _spinnerExplosionEffectAnimsByProcess.find(&proc);
         effect != _spinnerExplosionEffectAnimsByProcess.end()) {
-        effect->second->PlayOnceAndRelease("blow");
+        blast.effect = effect->second;
         _spinnerExplosionEffectAnimsByProcess.erase(effect);
     }
     if (const auto explosion = _explosionAnimsByProcess.find(&proc); explosion != _explosionAnimsByProcess.end()) {
-        explosion->second->Release();
+        blast.explosion = explosion->second;
         _explosionAnimsByProcess.erase(explosion);
     }
+    EndSpinningBlast(blast);
 }
 
 void ColorBombMechView::SwitchBackTileViewFromChargedState(std::tuple<int, int, Match3Core::GridPoint> tileInfo)

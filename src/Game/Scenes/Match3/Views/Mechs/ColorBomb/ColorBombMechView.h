@@ -4,6 +4,7 @@
 #include "Core/Vector.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/ColorBombMech.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/ColorBomb/IColorBombMechListener.h"
+#include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Grid/GridPoint.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
 #include "Game/Scenes/Match3/Views/Tiles/ITileDestroyingMechView.h"
@@ -39,6 +40,17 @@ public:
     static constexpr float DELAY_BETWEEN_TARGETS_HIT = 0.04f;
     static constexpr int COUNT_POINTS_FOR_FLY_PATH = 5;
 
+    // The spinning blast over a blowing bomb's cell and its effect.
+    struct SpinningBlast {
+        M3GfxAnimation* explosion = nullptr;
+        M3GfxAnimation* effect = nullptr;
+    };
+    // The charged look of a target, behind and in front of the tiles.
+    struct ChargedLook {
+        M3GfxAnimation* back = nullptr;
+        M3GfxAnimation* front = nullptr;
+    };
+
     void OnColorBombBlowProcessStart(Match3::ColorBombBlowProcess& proc) override;
     void OnColorBombBlowProcessProjectilesStart(Match3::ColorBombBlowProcess& proc) override;
     void OnColorBombBlowProcessHitsStart(Match3::ColorBombBlowProcess& proc) override;
@@ -55,6 +67,14 @@ public:
     // A projectile from the cell's centre to the tile's, along FlyPath.
     static void Fly(Engine::Vector3 from, Engine::Vector3 to, M3GfxAnimation& projectile, float duration,
                     const char* tag);
+    // Both looping "idle" at the cell's centre from a random point; none
+    // without the art or the layer.
+    static SpinningBlast StartSpinningBlast(Match3Core::GridCell pos, Engine::Transform* layer);
+    // The effect plays "blow" and goes, the spinning blast goes at once.
+    static void EndSpinningBlast(const SpinningBlast& blast);
+    // Both looping at the position's centre; none without the art or the layers.
+    static ChargedLook StartChargedLook(Match3Core::GridPoint pos, Engine::Transform* tileLayer,
+                                        Engine::Transform* fxLayer);
     void SwitchTileViewToChargedState(const Match3::Tile& tile, bool withSound);
     void SwitchBackTileViewFromChargedState(std::tuple<int, int, Match3Core::GridPoint> tileInfo);
 

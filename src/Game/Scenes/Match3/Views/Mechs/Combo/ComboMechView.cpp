@@ -1,5 +1,6 @@
 #include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechView.h"
 
+#include "Game/Scenes/Match3/Views/Mechs/Combo/ColorBombComboViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Combo/JetComboViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Combo/MergeComboViews.h"
 
@@ -9,6 +10,8 @@ ComboMechView::ComboMechView()
 {
     _comboViews.push_back(std::make_unique<JetAndBoostTileComboView>());
     _comboViews.push_back(std::make_unique<DoubleBombComboView>());
+    _comboViews.push_back(std::make_unique<DoubleColorBombComboView>());
+    _comboViews.push_back(std::make_unique<ColorBombAndBoostTileComboView>());
     _comboViews.push_back(std::make_unique<DoubleJetComboView>());
     _comboViews.push_back(std::make_unique<LineAndBombComboView>());
     _comboViews.push_back(std::make_unique<DoubleLineComboView>());

@@ -554,7 +554,9 @@ TEST_F(IceBlockViewsTest, TheIdleWaveRunsAlongTheDiagonalsAndAClearTakesABreakin
     blocks->HandleIdleEvent();
     // (5,1) after 1.08 s, (6,7) after 2.34 s.
     EXPECT_FALSE(AnimatorRuns(BlockAt(5, 1)->ContentAnim()));
-    Frames(1.1f, 0.01f);
+    // A margin over 1.08 s: the app's clock runs on from earlier tests, and
+    // its float steps of 0.01 s lose a little at larger times.
+    Frames(1.2f, 0.01f);
     EXPECT_TRUE(AnimatorRuns(BlockAt(5, 1)->ContentAnim()));
     EXPECT_FALSE(AnimatorRuns(BlockAt(6, 7)->ContentAnim()));
 

@@ -2,13 +2,21 @@
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgSpawnBoostTileAction.h"
 #include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
+#include "Assets/Assets.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bomb/BombMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/BoostTileGoal/BoostTileGoalMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Combo/ColorBombComboViews.h"
+#include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Combo/DoubleColorBombBlackout.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jet/JetFlyProcessView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineMechView.h"
 #include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
 #include "Game/Scenes/Match3/Views/Tiles/PulsatorSettings.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPulsator.h"
+#include "App/App.h"
+#include "Scene/SceneDriver.h"
 #include "Scene/Transform.h"
 #include "../../../Match3SceneStandIns.h"
 
@@ -108,9 +116,44 @@ protected:
         EXPECT_TRUE(Effects("Line_ExplosionR").empty());
         EXPECT_EQ(lines->TilesForDestroyCount(), 0u);
     }
+    void Swap(GridCell from, GridCell to)
+    {
+        ASSERT_TRUE(scene->LevelRound().FindMech<Match3::InputMech>()->TryTriggerNearbyPosAction(from, to));
+    }
+    template <typename T>
+    T* ComboViewOfKind() const
+    {
+        auto* combos = view->GetMechView<Game::ComboMechView>();
+        return combos ? combos->GetComboView<T>() : nullptr;
+    }
+    // Frames with the animators stepping too: pictures that play a state
+    // once go back to their pools at its end.
+    void Frames(float seconds, float dt = 0.01f)
+    {
+        if (!app) {
+            app = std::make_unique<Engine::App>();
+            driver = std::make_unique<Engine::SceneDriver>(*app);
+        }
+        for (float done = 0.0f; done < seconds - 1e-4f; done += dt) {
+            app->StepFrame(dt);
+            Step(dt, dt);
+        }
+    }
+    void TearDown() override
+    {
+        if (view) {
+            view->Clear(true);
+            view.reset();
+        }
+        driver.reset();
+        app.reset();
+        RoundViewsFixture::TearDown();
+    }
     static float Turn(const Engine::Transform& t) { return std::fmod(t.Rotation().EulerAngles().z + 360.0f, 360.0f); }
 
     TestSupport::FakePlayer player;
+    std::unique_ptr<Engine::App> app;
+    std::unique_ptr<Engine::SceneDriver> driver;
 };
 
 TEST_F(BoosterViewsTest, AHorizontalLineFiresRocketsRightAndLeft)
@@ -187,6 +230,153 @@ TEST_F(BoosterViewsTest, AJetFliesItsBeeAndLandsWithABlast)
     for (int i = 0; i < 80 && Clips("bee_end") == 0; ++i)
         Step(0.05f);
     EXPECT_EQ(Clips("bee_end"), 1);
+}
+
+// Which merge a swap of two boosters shows: a colour bomb with any other
+// booster is the colour-bomb-and-booster merge, never the jet's.
+TEST_F(BoosterViewsTest, EachPairOfSwappedBoostersShowsItsOwnComboMerge)
+{
+    struct Case {
+        int from;
+        int to;
+        const char* blast;
+        const char* notBlast;
+    };
+    const Case cases[] = {
+        {MechId::COLOR_BOMB, MechId::JET, "Combo_ColorBombAndBoostMatch", "Combo_DoubleJetMatchAdd"},
+        {MechId::JET, MechId::COLOR_BOMB, "Combo_ColorBombAndBoostMatch", "Combo_DoubleJetMatchAdd"},
+        {MechId::COLOR_BOMB, MechId::COLOR_BOMB, "Combo_DoubleColorBombExplosion", "Combo_ColorBombAndBoostMatch"},
+        {MechId::JET, MechId::JET, "Combo_DoubleJetMatchAdd", "Combo_ColorBombAndBoostMatch"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.from) + " onto " + std::to_string(test.to));
+        TearDown();
+        SetUp();
+        Spawn({4, 4}, test.from, GridOrient::HOR);
+        Spawn({4, 5}, test.to, GridOrient::HOR);
+        Swap({4, 4}, {4, 5});
+        for (int i = 0; i < 150 && Effects(test.blast).empty(); ++i)
+            Step(0.01f, 0.01f);
+        EXPECT_FALSE(Effects(test.blast).empty());
+        EXPECT_TRUE(Effects(test.notBlast).empty());
+    }
+}
+
+// A colour bomb swapped with a rocket: the two merge, projectiles charge
+// every target, each new rocket shows charged until it fires, and when the
+// combo is over the view holds nothing: no look, no blast, no picture.
+TEST_F(BoosterViewsTest, AColourBombAndARocketChargeTheirTargetsAndLeaveNothingBehind)
+{
+    Spawn({4, 4}, MechId::COLOR_BOMB);
+    Spawn({4, 5}, MechId::LINE, GridOrient::HOR);
+    auto* combo = ComboViewOfKind<Game::ColorBombAndBoostTileComboView>();
+    ASSERT_NE(combo, nullptr);
+    Swap({4, 5}, {4, 4});
+    ASSERT_TRUE(StepToClip("spinner_1"));
+    EXPECT_EQ(combo->MergingPictureCount(), 1u);
+    // The merge's blast at 0.25 s, the spinning blast from 0.85 s.
+    Frames(0.3f);
+    EXPECT_EQ(Effects("Combo_ColorBombAndBoostMatch").size(), 1u);
+    Frames(0.6f);
+    EXPECT_EQ(combo->SpinningBlastCount(), 1u);
+    EXPECT_FALSE(Effects("ColorBomb_AttackFly").empty());
+    std::size_t mostCharged = 0;
+    for (int i = 0; i < 400 && !scene->LevelRound().AreAllMechIsStable(); ++i) {
+        Frames(0.01f);
+        mostCharged = std::max(mostCharged, combo->ChargedTileCount());
+    }
+    Frames(1.0f);
+    EXPECT_GT(mostCharged, 1u);
+    // One "spinner_2" per new rocket.
+    EXPECT_EQ(static_cast<std::size_t>(Clips("spinner_2")), mostCharged);
+    EXPECT_EQ(combo->ChargedTileCount(), 0u);
+    EXPECT_EQ(combo->SpinningBlastCount(), 0u);
+    EXPECT_EQ(combo->MergingPictureCount(), 0u);
+}
+
+// Two colour bombs: the blast and, behind it on the same layer, the
+// blackout, which darkens to 0.7 and is gone about 1.1 s after it was made;
+// clearing the views mid-combo takes a live blackout with it.
+TEST_F(BoosterViewsTest, TwoColourBombsDarkenTheScreenBehindTheirBlast)
+{
+    Spawn({4, 4}, MechId::COLOR_BOMB);
+    Spawn({4, 5}, MechId::COLOR_BOMB);
+    auto* combo = ComboViewOfKind<Game::DoubleColorBombComboView>();
+    ASSERT_NE(combo, nullptr);
+    Swap({4, 4}, {4, 5});
+    ASSERT_TRUE(StepToClip("spinner_1"));
+    EXPECT_EQ(combo->BlowPos(), GridCell(4, 5));
+    Frames(0.4f);
+    Engine::GameObject* blackout = combo->LiveBlackout();
+    ASSERT_NE(blackout, nullptr);
+    Engine::Transform* layer = references.boardLayers.explosion.fx;
+    EXPECT_EQ(layer->GetChild(0), &blackout->GetTransform());
+    EXPECT_EQ(Effects("Combo_DoubleColorBombExplosion").size(), 1u);
+    EXPECT_EQ(Clips("bomb"), 1);
+    Frames(0.4f);
+    auto* dark = blackout->GetComponent<Game::DoubleColorBombBlackout>();
+    ASSERT_NE(dark, nullptr);
+    EXPECT_NEAR(dark->CurrentColor().a, Game::DoubleColorBombBlackout::FULL_ALPHA, 1e-3f);
+    Frames(0.8f);
+    EXPECT_EQ(combo->LiveBlackout(), nullptr);
+    EXPECT_TRUE(Effects("Blackout").empty());
+    // Once the combo is over, tiles blow as their own views show it.
+    for (int i = 0; i < 400 && !scene->LevelRound().AreAllMechIsStable(); ++i)
+        Step(0.05f);
+    EXPECT_EQ(combo->TryShowDestroyTile(TileAt(0, 0)), std::make_pair(false, false));
+
+    TearDown();
+    SetUp();
+    Spawn({4, 4}, MechId::COLOR_BOMB);
+    Spawn({4, 5}, MechId::COLOR_BOMB);
+    Swap({4, 4}, {4, 5});
+    ASSERT_TRUE(StepToClip("spinner_1"));
+    Frames(0.5f);
+    ASSERT_NE(ComboViewOfKind<Game::DoubleColorBombComboView>()->LiveBlackout(), nullptr);
+    view->Clear(true);
+    view.reset();
+    EXPECT_TRUE(Effects("Blackout").empty());
+}
+
+// A colour bomb swapped with a plain tile: it spins over its cell, sounds its
+// first landing only, charges and then blows its targets in their colour,
+// and keeps nothing once done.
+TEST_F(BoosterViewsTest, AColourBombChargesItsTargetsAndBlowsThemInTheirColour)
+{
+    Spawn({4, 4}, MechId::COLOR_BOMB);
+    const int color = TileAt(4, 5).ColorId();
+    auto* bombs = view->GetMechView<Game::ColorBombMechView>();
+    ASSERT_NE(bombs, nullptr);
+    Swap({4, 4}, {4, 5});
+    ASSERT_TRUE(StepToClip("spinner_1"));
+    EXPECT_EQ(bombs->RunningBlowCount(), 1u);
+    EXPECT_EQ(player.levels.statistics.spinner_collected, 1u);
+    std::size_t mostCharged = 0;
+    for (int i = 0; i < 300 && Clips("spinner_3") == 0; ++i) {
+        Frames(0.01f);
+        mostCharged = std::max(mostCharged, bombs->ChargedTileCount());
+    }
+    EXPECT_GT(mostCharged, 1u);
+    EXPECT_EQ(Clips("spinner_2"), 1);
+    Frames(0.1f);
+    static const char* const COLORS[] = {"", "red", "orange", "yellow", "green", "blue", "purple"};
+    EXPECT_FALSE(Effects(std::string("Shared_ColoredExplosion-") + COLORS[color]).empty());
+    Frames(2.0f);
+    EXPECT_EQ(bombs->ChargedTileCount(), 0u);
+    EXPECT_EQ(bombs->RunningBlowCount(), 0u);
+}
+
+// The booster goals are pictured by their kind's own sprite, which the
+// interface package ships.
+TEST(BoostTileGoalMechViewTest, EachBoosterGoalHasItsSpriteInTheInterfacePackage)
+{
+    Engine::Assets ui;
+    ASSERT_TRUE(ui.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/ui"));
+    for (const int subId : {0, MechId::LINE, MechId::BOMB, MechId::JET, MechId::COLOR_BOMB}) {
+        const std::string name = Game::BoostTileGoalMechView::GoalSpriteName(subId);
+        EXPECT_EQ(name, "boostTile_" + std::to_string(subId));
+        EXPECT_NE(ui.GetSprite(name, true), nullptr) << name;
+    }
 }
 
 } // namespace
