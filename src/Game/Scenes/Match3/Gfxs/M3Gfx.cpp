@@ -21,6 +21,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bobbin/BobbinMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Casket/CasketMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/FilmReel/FilmReelMechGfx.h"
@@ -37,6 +38,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/SnowGlobe/SnowGlobeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 
 #include "Core/CompositeFormat.h"

@@ -11,8 +11,6 @@
 #include "Engines/Match3/Models/Mechs/BoostTiles/BoostTileGoal/BoostTileGoalMech.h"
 #include "Engines/Match3/Models/Mechs/Box/BoxMech.h"
 #include "Engines/Match3/Models/Mechs/Bush/BushMech.h"
-#include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
-#include "Engines/Match3/Models/Mechs/Casket/ICasketMechListener.h"
 #include "Engines/Match3/Models/Mechs/Chain/ChainMech.h"
 #include "Engines/Match3/Models/Mechs/Chain/IChainMechListener.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
@@ -47,8 +45,6 @@
 #include "Engines/Match3/Models/Mechs/Popcorn/PopcornMech.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
-#include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
-#include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3/Models/Mechs/SpreadableElement/ISpreadableElementMechListener.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
@@ -174,11 +170,6 @@ public:
 
 class BoostTileGoalMechView final : public PlaceholderMechViewOf<Match3::BoostTileGoalMech> {};
 
-class CasketMechView final : public ListeningPlaceholderMechView<Match3::CasketMech> {
-public:
-    void OnCasketDamaged(Match3::CasketTile&) override { Redraw(); }
-};
-
 class CoffeeMechView final : public ListeningPlaceholderMechView<Match3::CoffeeMech> {
 public:
     void OnDamageTile(Match3::CoffeeCupTile&) override { Redraw(); }
@@ -189,11 +180,6 @@ public:
 class CoinMechView final : public ListeningPlaceholderMechView<Match3::CoinMech> {
 public:
     void OnCoinHarvested(Match3::CoinTile&) override { Redraw(); }
-};
-
-class SnowGlobeMechView final : public ListeningPlaceholderMechView<Match3::SnowGlobeMech> {
-public:
-    void OnSnowGlobeLevelChanged(Match3::SnowGlobeTile&) override { Redraw(); }
 };
 
 // Layer and blocker views.
