@@ -34,6 +34,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Pipe/PipeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"

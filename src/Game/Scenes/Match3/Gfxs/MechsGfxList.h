@@ -53,6 +53,7 @@ QM_OWN_MECH_GFX(LollipopMechGfx, lollipop, Match3::MechId::LOLLIPOP, OptionalMec
 QM_MECH_GFX(LollipopBoxMechGfx, lollipopBox, Match3::MechId::LOLLIPOP_BOX, OptionalMechGfx, "element-lollipop-box", false)
 QM_MECH_GFX(MagicTimeMechGfx, magicTime, Match3::MechId::MAGIC_TIME, MechGfx, "", false)
 QM_OWN_MECH_GFX(MatchGfx, match, Match3::MechId::MATCH, MechGfx, "", false)
+QM_OWN_MECH_GFX(NestingCatMechGfx, nestingCat, Match3::MechId::NESTING_CAT, OptionalMechGfx, "", false)
 QM_OWN_MECH_GFX(PipeMechGfx, pipe, Match3::MechId::PIPE, OptionalMechGfx, "element-pipe", false)
 QM_OWN_MECH_GFX(ParquetMechGfx, parquet, Match3::MechId::PARQUET, OptionalMechGfx, "element-parquet", false)
 QM_MECH_GFX(PopcornMechGfx, popcorn, Match3::MechId::POPCORN, OptionalMechGfx, "element-popcorn", false)

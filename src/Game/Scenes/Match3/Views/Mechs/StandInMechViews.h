@@ -39,8 +39,6 @@
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
-#include "Engines/Match3/Models/Mechs/NestingCat/INestingCatMechListener.h"
-#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatMech.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/IPopcornMechListener.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/PopcornMech.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
@@ -323,10 +321,5 @@ class SafeMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {}
 // Elements the engine has and the scene had no view for.
 class WallpaperMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
-class NestingCatMechView final : public ListeningPlaceholderMechView<Match3::NestingCatMech> {
-public:
-    void OnNestingCatBirth(Match3::NestingCatTile&, Match3::NestingCatTile&) override { Redraw(); }
-    void OnNestingCatBirthFinished(Match3::NestingCatTile&) override { Redraw(); }
-};
 
 } // namespace Norvellan::Game

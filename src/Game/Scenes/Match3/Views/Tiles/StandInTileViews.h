@@ -8,7 +8,6 @@
 #include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
 #include "Engines/Match3/Models/Mechs/DonutBox/DonutTile.h"
 #include "Engines/Match3/Models/Mechs/Coin/CoinTile.h"
-#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewOf.h"
@@ -73,8 +72,5 @@ class FishFoodTileView final : public PlaceholderTileView<Match3::FishFoodTile> 
 class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 class CoffeeCupTileView final : public PlaceholderTileView<Match3::Tile> {};
 class CoinTileView final : public PlaceholderTileView<Match3::CoinTile> {};
-// Nesting cats have no tile view of their own in the art kit; a stand-in keeps
-// their levels playable in the scene.
-class NestingCatTileView final : public PlaceholderTileView<Match3::NestingCatTile> {};
 
 } // namespace Norvellan::Game

@@ -8,6 +8,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Line/LineTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bobbin/BobbinTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Casket/CasketTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutTileView.h"

@@ -7,6 +7,7 @@
 #include "Game/Scenes/Match3/Views/IdleEventGenerator.h"
 #include "Game/Scenes/Match3/Views/Mechs/ISpriteGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
+#include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewOf.h"
 
 #include <cstddef>
@@ -106,6 +107,20 @@ public:
         return this->_mech ? this->_mech->MainGoal() : nullptr;
     }
     bool NeedsPivotCorrectionForSpriteInGoalPanel(const Match3::Goal&) const override { return false; }
+};
+
+// The coloured-tile answers of an element with no match animation of its
+// own: the index the match view saves is kept (also past a clear), and a
+// finished shuffle redraws the tile's colour.
+class TileElementColoredView : public IColoredTileView {
+public:
+    void SaveDataForShowMatch(int index) override { _savedForShowMatchIndex = index; }
+    int SavedForShowMatchIndex() const override { return _savedForShowMatchIndex; }
+    void ShowMatch(float) override {}
+    void ForceShuffleComplete() override { UpdateContentColor(); }
+
+private:
+    int _savedForShowMatchIndex = 0;
 };
 
 // A pooled tile view of one element: the idle events at 6 to 10 s and

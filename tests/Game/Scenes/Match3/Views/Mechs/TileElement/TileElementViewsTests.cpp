@@ -8,6 +8,7 @@
 #include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgHitAction.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
+#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatMech.h"
 #include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3Core/Models/Tiles/TileVariant.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
@@ -30,6 +31,9 @@
 #include "Game/Scenes/Match3/Views/Mechs/FilmReel/FilmReelTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SnowGlobe/SnowGlobeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SnowGlobe/SnowGlobeMechView.h"
@@ -650,6 +654,63 @@ TEST_F(CasketViewsTest, AHitOpensTheCasketALookFurtherWithTapeAndTheBrokenOneGoe
     EXPECT_EQ(open->Display()->Parent(), references.boardLayers.fig1);
     Frames(0.5f);
     EXPECT_TRUE(open->IsInPool());
+}
+
+class NestingCatViewsTest : public TileElementFixture {
+protected:
+    std::string LevelFile() const override { return "cats-8x8.json"; }
+    Match3::NestingCatTile& CatAt(int row, int col) { return dynamic_cast<Match3::NestingCatTile&>(TileAt(row, col)); }
+    static Engine::GameObject& Part(const Game::M3GfxAnimation& cat, std::size_t index)
+    {
+        return *cat.Display()->GetGameObject().GetChildAt(0)->GetChildAt(index);
+    }
+};
+
+TEST_F(NestingCatViewsTest, ACatIsADollOfItsColourAndAHitBringsTheNextOutOfIt)
+{
+    Match3::NestingCatTile& cat = CatAt(3, 2);
+    ASSERT_FALSE(cat.HasLastOrder());
+    auto& catView = ViewAt<Game::NestingCatTileView>(3, 2);
+    Game::M3GfxAnimation* mother = catView.CatAnim();
+    ASSERT_NE(mother, nullptr);
+    EXPECT_EQ(Part(*mother, 0).GetComponent<Engine::SpriteRenderer>()->GetSprite(),
+              assets.GetSprite("nestingCat-" + Colour(cat.ColorId())));
+    EXPECT_TRUE(Part(*mother, 1).ActiveSelf()) << "a seam while a cat waits inside";
+    EXPECT_FLOAT_EQ(mother->Display()->LocalScale().x, 1.0f);
+    auto* mechView = view->GetMechView<Game::NestingCatMechView>();
+    ASSERT_NE(mechView, nullptr);
+    EXPECT_EQ(mechView->FindGoalForTileFly(cat), nullptr) << "only the last cat counts";
+
+    // The killed mother's tile is cleared: her daughter shares her colour list.
+    const Match3::NestingCatTile::ColorList colours = cat.ColorIds;
+    Hit(3, 2);
+    // The mother opens in the tile layer; her daughter, smaller, pops out in her place.
+    EXPECT_EQ(StateOf(*mother), "open");
+    EXPECT_EQ(mother->Display()->Parent(), references.boardLayers.fig1);
+    Match3::NestingCatTile* daughter = nullptr;
+    for (Match3::NestingCatTile* live : scene->LevelRound().FindMech<Match3::NestingCatMech>()->Cats())
+        if (live->Order == 1 && live->ColorIds == colours)
+            daughter = live;
+    ASSERT_NE(daughter, nullptr);
+    auto* born = dynamic_cast<Game::NestingCatTileView*>(tiles->GetTileViewByModel(*daughter));
+    ASSERT_NE(born, nullptr);
+    ASSERT_NE(born->CatAnim(), nullptr);
+    EXPECT_EQ(StateOf(*born->CatAnim()), "born");
+    EXPECT_LT(born->CatAnim()->Display()->LocalScale().x, 1.0f);
+    EXPECT_EQ(Part(*born->CatAnim(), 0).GetComponent<Engine::SpriteRenderer>()->GetSprite(),
+              assets.GetSprite("nestingCat-" + Colour(daughter->ColorId())));
+    EXPECT_TRUE(HasActiveChildNamed(references.boardLayers.explosion.fx, "NestingCat_BirthFx"));
+    Frames(0.6f);
+    EXPECT_TRUE(mother->IsInPool());
+
+    // The last of a line, smaller again, has no seam and flies to the goal.
+    const float daughterScale = born->CatAnim()->Display()->LocalScale().x;
+    daughter->Order = static_cast<int>(daughter->ColorIds->size()) - 1;
+    born->UpdateContentColor();
+    EXPECT_FALSE(Part(*born->CatAnim(), 1).ActiveSelf());
+    EXPECT_LT(born->CatAnim()->Display()->LocalScale().x, daughterScale);
+    EXPECT_EQ(mechView->FindGoalForTileFly(*daughter),
+              scene->LevelRound().FindMech<Match3::NestingCatMech>()->MainGoal());
 }
 
 class CookieViewsTest : public TileElementFixture {
