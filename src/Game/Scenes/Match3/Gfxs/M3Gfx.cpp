@@ -26,6 +26,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/FilmReel/FilmReelMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Generator/GeneratorMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Hollow/HollowMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Key/KeyMechGfx.h"

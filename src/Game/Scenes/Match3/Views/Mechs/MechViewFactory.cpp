@@ -34,6 +34,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Shuffle/ShuffleMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Generator/GeneratorMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SnowGlobe/SnowGlobeMechView.h"

@@ -27,8 +27,6 @@
 #include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/IFlowerPotMechListener.h"
 #include "Engines/Match3/Models/Mechs/Foliage/FoliageMech.h"
-#include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
-#include "Engines/Match3/Models/Mechs/Generator/IGeneratorMechListener.h"
 #include "Engines/Match3/Models/Mechs/Gift/GiftMech.h"
 #include "Engines/Match3/Models/Mechs/Gift/IGiftMechListener.h"
 #include "Engines/Match3/Models/Mechs/Ice/IIceMechListener.h"
@@ -181,11 +179,6 @@ public:
 };
 
 // Layer and blocker views.
-class GeneratorMechView final : public ListeningPlaceholderMechView<Match3::GeneratorMech> {
-public:
-    void OnGeneratorVisualItemGenerated(Match3::Generator&) override { Redraw(); }
-};
-
 class IceMechView final : public ListeningPlaceholderMechView<Match3::IceMech> {
 public:
     void OnIceElementLevelChanged(Match3::IceElement&) override { Redraw(); }
