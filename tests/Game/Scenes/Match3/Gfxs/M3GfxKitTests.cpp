@@ -75,15 +75,15 @@ protected:
 TEST_F(M3GfxKitTest, BlocksRegisterInFieldOrderThenHintSharedAndRecommendBoost)
 {
     const auto& blocks = gfx->AllBlocks();
-    ASSERT_EQ(blocks.size(), 71u);
+    ASSERT_EQ(blocks.size(), 72u);
     EXPECT_EQ(blocks[0], gfx->mechs().aquarium.get());
     EXPECT_EQ(blocks[1], gfx->mechs().blanket.get());
     EXPECT_EQ(blocks[2], gfx->mechs().board.get());
-    EXPECT_EQ(blocks[66], gfx->mechs().wallpaper.get());
-    EXPECT_EQ(blocks[67], gfx->mechs().water.get());
-    EXPECT_EQ(blocks[68], static_cast<Game::M3GfxBlock*>(&gfx->hint()));
-    EXPECT_EQ(blocks[69], static_cast<Game::M3GfxBlock*>(&gfx->shared()));
-    EXPECT_EQ(blocks[70], static_cast<Game::M3GfxBlock*>(&gfx->recommendBoost()));
+    EXPECT_EQ(blocks[67], gfx->mechs().wallpaper.get());
+    EXPECT_EQ(blocks[68], gfx->mechs().water.get());
+    EXPECT_EQ(blocks[69], static_cast<Game::M3GfxBlock*>(&gfx->hint()));
+    EXPECT_EQ(blocks[70], static_cast<Game::M3GfxBlock*>(&gfx->shared()));
+    EXPECT_EQ(blocks[71], static_cast<Game::M3GfxBlock*>(&gfx->recommendBoost()));
     for (const auto* block : blocks)
         EXPECT_FALSE(block->IsInitialized()) << "no art loads before a round needs it";
 }

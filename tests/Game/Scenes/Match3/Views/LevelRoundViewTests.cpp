@@ -33,6 +33,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
 #include "Render/SceneRenderer.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/App.h"
 #include "Assets/Assets.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
@@ -20,6 +21,7 @@
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
@@ -167,6 +169,40 @@ protected:
     std::unique_ptr<Norvellan::Game::TilesView> tiles;
     Norvellan::Game::HintView hint;
     std::unique_ptr<Norvellan::Game::LevelRoundView> view;
+};
+
+// The same round with the game's clock running as the app runs it: Frames
+// advance the scene's components (animators, particles), the round, its
+// timeline and view juggler, and the tweens.
+class AppFramesFixture : public RoundViewsFixture {
+protected:
+    void SetUp() override
+    {
+        RoundViewsFixture::SetUp();
+        app = std::make_unique<Engine::App>();
+        driver = std::make_unique<Engine::SceneDriver>(*app);
+    }
+    void TearDown() override
+    {
+        // The views go before the app that drives their objects.
+        if (view) {
+            view->Clear(true);
+            view.reset();
+        }
+        driver.reset();
+        app.reset();
+        RoundViewsFixture::TearDown();
+    }
+    void Frames(float seconds, float dt = 0.05f)
+    {
+        for (float done = 0.0f; done < seconds - 1e-4f; done += dt) {
+            app->StepFrame(dt);
+            Step(dt, dt);
+        }
+    }
+
+    std::unique_ptr<Engine::App> app;
+    std::unique_ptr<Engine::SceneDriver> driver;
 };
 
 } // namespace TestSupport

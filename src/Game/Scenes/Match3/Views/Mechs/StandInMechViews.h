@@ -7,8 +7,6 @@
 #include "Engines/Match3/Models/Mechs/Book/IBookMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
-#include "Engines/Match3/Models/Mechs/Casket/CasketMech.h"
-#include "Engines/Match3/Models/Mechs/Casket/ICasketMechListener.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
 #include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
@@ -17,20 +15,14 @@
 #include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/IFlowerPotMechListener.h"
-#include "Engines/Match3/Models/Mechs/Generator/GeneratorMech.h"
-#include "Engines/Match3/Models/Mechs/Generator/IGeneratorMechListener.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
-#include "Engines/Match3/Models/Mechs/NestingCat/INestingCatMechListener.h"
-#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatMech.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/IPopcornMechListener.h"
 #include "Engines/Match3/Models/Mechs/Popcorn/PopcornMech.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
-#include "Engines/Match3/Models/Mechs/SnowGlobe/ISnowGlobeMechListener.h"
-#include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
@@ -146,10 +138,6 @@ public:
     void LogBoosts(const std::vector<int>&) override { Redraw(); }
 };
 
-class CasketMechView final : public ListeningPlaceholderMechView<Match3::CasketMech> {
-public:
-    void OnCasketDamaged(Match3::CasketTile&) override { Redraw(); }
-};
 
 class CoffeeMechView final : public ListeningPlaceholderMechView<Match3::CoffeeMech> {
 public:
@@ -158,17 +146,7 @@ public:
     void OnTurnIntoSimpleTile(Match3::CoffeeCupTile&) override { Redraw(); }
 };
 
-class SnowGlobeMechView final : public ListeningPlaceholderMechView<Match3::SnowGlobeMech> {
-public:
-    void OnSnowGlobeLevelChanged(Match3::SnowGlobeTile&) override { Redraw(); }
-};
-
 // Layer and blocker views.
-class GeneratorMechView final : public ListeningPlaceholderMechView<Match3::GeneratorMech> {
-public:
-    void OnGeneratorVisualItemGenerated(Match3::Generator&) override { Redraw(); }
-};
-
 class EnvelopeMechView final : public ListeningPlaceholderMechView<Match3::EnvelopeMech> {
 public:
     void OnBoxGotHit(Match3::EnvelopeBox&) override { Redraw(); }
@@ -247,10 +225,5 @@ class TowelMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {
 class SafeMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 // Elements the engine has and the scene had no view for.
-class NestingCatMechView final : public ListeningPlaceholderMechView<Match3::NestingCatMech> {
-public:
-    void OnNestingCatBirth(Match3::NestingCatTile&, Match3::NestingCatTile&) override { Redraw(); }
-    void OnNestingCatBirthFinished(Match3::NestingCatTile&) override { Redraw(); }
-};
 
 } // namespace Norvellan::Game

@@ -4,12 +4,9 @@
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeTile.h"
 #include "Engines/Match3/Models/Mechs/Book/BookTile.h"
-#include "Engines/Match3/Models/Mechs/Casket/CasketTile.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
 #include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
 #include "Engines/Match3/Models/Mechs/DonutBox/DonutTile.h"
-#include "Engines/Match3/Models/Mechs/SnowGlobe/SnowGlobeTile.h"
-#include "Engines/Match3/Models/Mechs/NestingCat/NestingCatTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewOf.h"
@@ -70,13 +67,8 @@ class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {}
 class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
 class EnvelopeTileView final : public PlaceholderTileView<Match3::EnvelopeTile> {};
 class BookTileView final : public PlaceholderTileView<Match3::BookTile> {};
-class CasketTileView final : public PlaceholderTileView<Match3::CasketTile> {};
 class FishFoodTileView final : public PlaceholderTileView<Match3::FishFoodTile> {};
 class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 class CoffeeCupTileView final : public PlaceholderTileView<Match3::Tile> {};
-class SnowGlobeTileView final : public PlaceholderTileView<Match3::SnowGlobeTile> {};
-// Nesting cats have no tile view of their own in the art kit; a stand-in keeps
-// their levels playable in the scene.
-class NestingCatTileView final : public PlaceholderTileView<Match3::NestingCatTile> {};
 
 } // namespace Norvellan::Game

@@ -27,11 +27,6 @@ std::shared_ptr<const Engine::Sprite> BobbinMechView::GetSpriteForGoalElement(co
     return gfx ? gfx->GetGoalSprite() : nullptr;
 }
 
-const Match3::Goal* BobbinMechView::FindGoalForTileFly(const Match3::Tile&) const
-{
-    return _mech ? _mech->MainGoal() : nullptr;
-}
-
 std::shared_ptr<const Engine::Sprite> BobbinMechView::GetSpriteForGoalPanel(const Match3::Goal&) const
 {
     const BobbinMechGfx* gfx = BobbinGfxOfScene();

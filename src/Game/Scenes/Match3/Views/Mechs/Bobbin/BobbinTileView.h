@@ -3,7 +3,6 @@
 #include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/ITappedMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/TileElement/TileElementViews.h"
-#include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
 
 namespace Norvellan::Game {
 
@@ -14,7 +13,7 @@ class IM3PoolableGo;
 // the thread of the level in the tile's colour mounted inside it.
 class BobbinTileView final : public TileElementTileView<Match3::BobbinTile>,
                              public ITappedTileView,
-                             public IColoredTileView {
+                             public TileElementColoredView {
 public:
     static constexpr float TAP_CROSSFADE = 0.25f;
     static constexpr float BODY_ON_DELAY_AT_3 = 0.5f;
@@ -31,12 +30,8 @@ public:
     // The tile already has its new level (3, 2 or 1).
     void ShowLevelChange();
 
-    void SaveDataForShowMatch(int index) override { _savedForShowMatchIndex = index; }
-    int SavedForShowMatchIndex() const override { return _savedForShowMatchIndex; }
-    void ShowMatch(float) override {}
     M3GfxAnimation* UnlinkMainAnimForEmergence() override;
     void UpdateContentColor() override;
-    void ForceShuffleComplete() override { UpdateContentColor(); }
 
     M3GfxAnimation* RootAnim() const { return _rootAnim; }
     M3GfxAnimation* BodyAnim() const { return _bodyAnim; }
@@ -55,7 +50,6 @@ private:
     M3GfxAnimation* _bodyAnim = nullptr;
     // The body of the lost level while its "off" plays inside the root.
     M3GfxAnimation* _fadingBody = nullptr;
-    int _savedForShowMatchIndex = 0;
 };
 
 } // namespace Norvellan::Game

@@ -27,11 +27,6 @@ std::shared_ptr<const Engine::Sprite> CoconutMechView::GetSpriteForGoalElement(c
     return gfx && gfx->IsInitialized() ? gfx->GetGoalSprite() : nullptr;
 }
 
-const Match3::Goal* CoconutMechView::FindGoalForTileFly(const Match3::Tile&) const
-{
-    return _mech ? _mech->MainGoal() : nullptr;
-}
-
 std::shared_ptr<const Engine::Sprite> CoconutMechView::GetSpriteForGoalPanel(const Match3::Goal&) const
 {
     const CoconutMechGfx* gfx = CoconutGfxOfScene();

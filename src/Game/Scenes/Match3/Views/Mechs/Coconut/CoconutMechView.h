@@ -1,29 +1,20 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
-#include "Game/Scenes/Match3/Views/Mechs/ISpriteGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/TileElement/TileElementViews.h"
 
 namespace Norvellan::Game {
 
 // The coconuts' mech view: a lost level is shown on the coconut's view, and
 // collected coconuts fly to the goal panel with the split-open picture.
-class CoconutMechView final : public TileElementMechView<Match3::CoconutMech, Match3::ICoconutMechListener>,
-                              public ISpriteGoalFlyView {
+class CoconutMechView final : public TileElementGoalMechView<Match3::CoconutMech, Match3::ICoconutMechListener> {
 public:
     void OnDamageTile(Match3::CoconutTile&) override {}
     // After a strong hit lowered the level; never for the removal.
     void OnTileLevelChanged(Match3::CoconutTile& coconut) override;
 
     std::shared_ptr<const Engine::Sprite> GetSpriteForGoalElement(const GoalElement& element) const override;
-    M3GfxAnimation* GetEffectForGoalElement(const GoalElement&, Engine::Transform*) const override { return nullptr; }
-    std::shared_ptr<const Engine::Sprite> GetShadowSpriteForGoalElement(const GoalElement&) const override
-    {
-        return nullptr;
-    }
-    const Match3::Goal* FindGoalForTileFly(const Match3::Tile& tile) const override;
     std::shared_ptr<const Engine::Sprite> GetSpriteForGoalPanel(const Match3::Goal& goal) const override;
-    bool NeedsPivotCorrectionForSpriteInGoalPanel(const Match3::Goal&) const override { return false; }
 };
 
 } // namespace Norvellan::Game

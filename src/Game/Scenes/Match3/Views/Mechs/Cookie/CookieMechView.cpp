@@ -60,11 +60,6 @@ std::shared_ptr<const Engine::Sprite> CookieMechView::GetSpriteForGoalElement(co
     return gfx && cookie ? gfx->GetElementSprite(cookie->level) : nullptr;
 }
 
-const Match3::Goal* CookieMechView::FindGoalForTileFly(const Match3::Tile&) const
-{
-    return _mech ? _mech->MainGoal() : nullptr;
-}
-
 std::shared_ptr<const Engine::Sprite> CookieMechView::GetSpriteForGoalPanel(const Match3::Goal&) const
 {
     const CookieMechGfx* gfx = CookieGfxOfScene();

@@ -2,7 +2,6 @@
 
 #include "Core/Color.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
-#include "Game/Scenes/Match3/Views/Mechs/ISpriteGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/TileElement/TileElementViews.h"
 
 #include <memory>
@@ -16,8 +15,7 @@ namespace Norvellan::Game {
 // The cookies' mech view: told of each hit before the model applies it, it
 // breaks a whole cookie on its view with crumbs, and shows crumbs for a last
 // hit only when the cookie will not fly to the goal panel.
-class CookieMechView final : public TileElementMechView<Match3::CookieMech, Match3::ICookieMechListener>,
-                             public ISpriteGoalFlyView,
+class CookieMechView final : public TileElementGoalMechView<Match3::CookieMech, Match3::ICookieMechListener>,
                              public ITileFxColorProvideMechView {
 public:
     static constexpr Engine::Color FX_COLOR{1.0f, 0.953f, 0.741f, 1.0f};
@@ -31,14 +29,7 @@ public:
     void ShowBlowEffect(const Match3Core::GridCell& pos);
 
     std::shared_ptr<const Engine::Sprite> GetSpriteForGoalElement(const GoalElement& element) const override;
-    M3GfxAnimation* GetEffectForGoalElement(const GoalElement&, Engine::Transform*) const override { return nullptr; }
-    std::shared_ptr<const Engine::Sprite> GetShadowSpriteForGoalElement(const GoalElement&) const override
-    {
-        return nullptr;
-    }
-    const Match3::Goal* FindGoalForTileFly(const Match3::Tile& tile) const override;
     std::shared_ptr<const Engine::Sprite> GetSpriteForGoalPanel(const Match3::Goal& goal) const override;
-    bool NeedsPivotCorrectionForSpriteInGoalPanel(const Match3::Goal&) const override { return false; }
     Engine::Color GetFxColorByTile(const Match3::Tile&) const override { return FX_COLOR; }
 
 protected:

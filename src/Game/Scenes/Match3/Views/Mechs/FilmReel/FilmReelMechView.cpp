@@ -29,11 +29,6 @@ std::shared_ptr<const Engine::Sprite> FilmReelMechView::GetSpriteForGoalElement(
     return gfx ? gfx->GoalSprite() : nullptr;
 }
 
-const Match3::Goal* FilmReelMechView::FindGoalForTileFly(const Match3::Tile&) const
-{
-    return _mech ? _mech->MainGoal() : nullptr;
-}
-
 std::shared_ptr<const Engine::Sprite> FilmReelMechView::GetSpriteForGoalPanel(const Match3::Goal&) const
 {
     const FilmReelMechGfx* gfx = FilmReelGfxOfScene();

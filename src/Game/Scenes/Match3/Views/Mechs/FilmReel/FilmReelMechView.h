@@ -2,7 +2,6 @@
 
 #include "Core/Color.h"
 #include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
-#include "Game/Scenes/Match3/Views/Mechs/ISpriteGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/TileElement/TileElementViews.h"
 
 namespace Norvellan::Game {
@@ -10,8 +9,7 @@ namespace Norvellan::Game {
 // The film reels' mech view: a lost level swaps the reel's template, the
 // collected reel flies with the empty-reel picture, and the shared hit
 // effects take the reel's colour of its level.
-class FilmReelMechView final : public TileElementMechView<Match3::FilmReelMech, Match3::IFilmReelMechListener>,
-                               public ISpriteGoalFlyView,
+class FilmReelMechView final : public TileElementGoalMechView<Match3::FilmReelMech, Match3::IFilmReelMechListener>,
                                public ITileFxColorProvideMechView {
 public:
     static constexpr Engine::Color LEVEL_1_FX_COLOR{0.557f, 0.58f, 0.682f, 1.0f};
@@ -22,12 +20,6 @@ public:
     void OnTileLevelChanged(Match3::FilmReelTile& reel) override;
 
     std::shared_ptr<const Engine::Sprite> GetSpriteForGoalElement(const GoalElement& element) const override;
-    M3GfxAnimation* GetEffectForGoalElement(const GoalElement&, Engine::Transform*) const override { return nullptr; }
-    std::shared_ptr<const Engine::Sprite> GetShadowSpriteForGoalElement(const GoalElement&) const override
-    {
-        return nullptr;
-    }
-    const Match3::Goal* FindGoalForTileFly(const Match3::Tile& tile) const override;
     std::shared_ptr<const Engine::Sprite> GetSpriteForGoalPanel(const Match3::Goal& goal) const override;
     bool NeedsPivotCorrectionForSpriteInGoalPanel(const Match3::Goal&) const override { return true; }
     // std::bad_cast for a tile that is not a reel.

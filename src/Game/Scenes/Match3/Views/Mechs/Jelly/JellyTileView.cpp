@@ -4,6 +4,7 @@
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/M3SceneState.h"
+#include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyMechGfx.h"
 #include "Scene/Transform.h"
@@ -102,8 +103,20 @@ void JellyTileView::StartTurnIntoSimpleTile()
     if (exchange.animForExchange)
         exchange.animForExchange->Release();
     exchange = {_anim, Tile()->Pos(), JellyGfx()};
-    _handedOver = _anim;
+    M3GfxAnimation* handedOver = _anim;
     _anim = nullptr;
+    // The model takes the jelly off the board before the plain tile comes,
+    // so the jelly's own clear is too early: a hand-over still waiting when
+    // the timeline next runs, after the model's step, is released (a delay
+    // of 0 would run at once).
+    if (M3TimeLineScheduler* scheduler = M3TimeLineScheduler::Instance())
+        scheduler->AddAction(HAND_OVER_WAIT, [handedOver] {
+            M3SceneState* now = M3SceneState::Instance();
+            if (now && now->jellyExchange.animForExchange == handedOver) {
+                now->jellyExchange = {};
+                handedOver->Release();
+            }
+        });
 }
 
 void JellyTileView::ShowBlow()
@@ -143,14 +156,6 @@ M3GfxAnimation* JellyTileView::UnlinkMainAnimForEmergence()
 void JellyTileView::PerformClear()
 {
     ClearIdleAndSteps();
-    // The plain tile that loads in the jelly's step takes the hand-over; one
-    // still waiting when the jelly goes is released.
-    if (M3SceneState* state = M3SceneState::Instance();
-        state && _handedOver && state->jellyExchange.animForExchange == _handedOver) {
-        state->jellyExchange = {};
-        _handedOver->Release();
-    }
-    _handedOver = nullptr;
     if (M3GfxAnimation* jelly = _anim) {
         _anim = nullptr;
         jelly->Release();

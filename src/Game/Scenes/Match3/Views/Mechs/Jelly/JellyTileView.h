@@ -17,6 +17,8 @@ class JellyTileView final : public TileElementTileView<Match3::JellyTile>,
 public:
     static constexpr float BURST_DELAY = 0.25f;
     static constexpr float SWITCH_DELAY = 0.333f;
+    // Seconds a hand-over waits for the plain tile: until the timeline next runs.
+    static constexpr double HAND_OVER_WAIT = 1e-6;
 
     void ShowAppear(float speed) override;
     void ShowBlow() override;
@@ -48,8 +50,6 @@ protected:
 
 private:
     M3GfxAnimation* _anim = nullptr;
-    // The animation this view left in the hand-over slot.
-    M3GfxAnimation* _handedOver = nullptr;
 };
 
 } // namespace Norvellan::Game

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "Core/EventSubscription.h"
+#include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
+#include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/IdleEventGenerator.h"
+#include "Game/Scenes/Match3/Views/Mechs/ISpriteGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
+#include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewOf.h"
 
 #include <cstddef>
@@ -34,6 +38,14 @@ namespace TileElementViews {
 
 constexpr float IDLE_MIN_DELAY = 6.0f;
 constexpr float IDLE_MAX_DELAY = 10.0f;
+
+// The scene's block of an element (&MechsGfx::casket); none without a scene's art.
+template <auto Field>
+auto* SceneBlock()
+{
+    M3Gfx* gfx = M3Gfx::Instance();
+    return gfx ? (gfx->mechs().*Field).get() : nullptr;
+}
 
 // The tile's view when it is a T; none for a tile without one.
 TileView* FindTileView(const Match3::Tile& tile);
@@ -77,6 +89,38 @@ protected:
 
 private:
     Engine::EventSubscription _subscription;
+};
+
+// The mech view of an element whose destroyed tiles fly to the mech's main
+// goal as a picture: no effect travels along, the default shadow, the panel
+// picture's pivot as it is.
+template <typename TMech, typename TListener>
+class TileElementGoalMechView : public TileElementMechView<TMech, TListener>, public ISpriteGoalFlyView {
+public:
+    M3GfxAnimation* GetEffectForGoalElement(const GoalElement&, Engine::Transform*) const override { return nullptr; }
+    std::shared_ptr<const Engine::Sprite> GetShadowSpriteForGoalElement(const GoalElement&) const override
+    {
+        return nullptr;
+    }
+    const Match3::Goal* FindGoalForTileFly(const Match3::Tile&) const override
+    {
+        return this->_mech ? this->_mech->MainGoal() : nullptr;
+    }
+    bool NeedsPivotCorrectionForSpriteInGoalPanel(const Match3::Goal&) const override { return false; }
+};
+
+// The coloured-tile answers of an element with no match animation of its
+// own: the index the match view saves is kept (also past a clear), and a
+// finished shuffle redraws the tile's colour.
+class TileElementColoredView : public IColoredTileView {
+public:
+    void SaveDataForShowMatch(int index) override { _savedForShowMatchIndex = index; }
+    int SavedForShowMatchIndex() const override { return _savedForShowMatchIndex; }
+    void ShowMatch(float) override {}
+    void ForceShuffleComplete() override { UpdateContentColor(); }
+
+private:
+    int _savedForShowMatchIndex = 0;
 };
 
 // A pooled tile view of one element: the idle events at 6 to 10 s and

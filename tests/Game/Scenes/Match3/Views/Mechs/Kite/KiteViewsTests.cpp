@@ -1,7 +1,6 @@
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechView.h"
 
 #include "Animation/Animator.h"
-#include "App/App.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteGenerator.h"
 #include "Engines/Match3/Models/Mechs/Kite/KiteMech.h"
@@ -9,13 +8,12 @@
 #include "Engines/Match3/Models/Mechs/Kite/KiteTile.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
+#include "Game/Scenes/Match3/Views/Mechs/GoalElement.h"
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteSwapProcessView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteTileView.h"
-#include "Game/Scenes/Match3/Views/Mechs/GoalElement.h"
 #include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
 #include "Render/SpriteRenderer.h"
-#include "Scene/SceneDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -36,37 +34,16 @@ void ExpectAt(Engine::Vector3 actual, float row, float col, float tolerance = 1e
 }
 
 // kites-8x8: kites at (6,2) and (6,5), four generators in the bottom row.
-class KiteViewsTest : public TestSupport::RoundViewsFixture {
+class KiteViewsTest : public TestSupport::AppFramesFixture {
 protected:
     KiteViewsTest() { levelFile = "kites-8x8.json"; }
     void SetUp() override
     {
-        RoundViewsFixture::SetUp();
-        app = std::make_unique<Engine::App>();
-        driver = std::make_unique<Engine::SceneDriver>(*app);
+        AppFramesFixture::SetUp();
         kites = view->GetMechView<Game::KiteMechView>();
         ASSERT_NE(kites, nullptr);
         mech = scene->LevelRound().FindMech<Match3::KiteMech>();
         Frames(0.05f);
-    }
-    void TearDown() override
-    {
-        if (view) {
-            view->Clear(true);
-            view.reset();
-        }
-        driver.reset();
-        app.reset();
-        RoundViewsFixture::TearDown();
-    }
-    void Frames(float seconds, float dt = 0.05f)
-    {
-        for (float done = 0.0f; done < seconds - 1e-4f; done += dt) {
-            app->StepFrame(dt);
-            scene->EngineUpdater().Step(dt);
-            Engine::Tweens::Update(Engine::EUpdateType::Normal, dt, dt);
-            Engine::Tweens::Update(Engine::EUpdateType::Late, dt, dt);
-        }
     }
     Game::KiteTileView& KiteView(int row, int col)
     {
@@ -78,8 +55,6 @@ protected:
     }
     Game::KiteMechGfx& Art() { return *gfx->mechs().kite; }
 
-    std::unique_ptr<Engine::App> app;
-    std::unique_ptr<Engine::SceneDriver> driver;
     Game::KiteMechView* kites = nullptr;
     Match3::KiteMech* mech = nullptr;
 };
