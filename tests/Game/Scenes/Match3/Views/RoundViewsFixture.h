@@ -173,36 +173,40 @@ protected:
 
 // The same round with the game's clock running as the app runs it: Frames
 // advance the scene's components (animators, particles), the round, its
-// timeline and view juggler, and the tweens.
-class AppFramesFixture : public RoundViewsFixture {
+// timeline and view juggler, and the tweens. Base is this fixture or one
+// built on it.
+template <class Base>
+class AppFramesOf : public Base {
 protected:
     void SetUp() override
     {
-        RoundViewsFixture::SetUp();
+        Base::SetUp();
         app = std::make_unique<Engine::App>();
         driver = std::make_unique<Engine::SceneDriver>(*app);
     }
     void TearDown() override
     {
         // The views go before the app that drives their objects.
-        if (view) {
-            view->Clear(true);
-            view.reset();
+        if (this->view) {
+            this->view->Clear(true);
+            this->view.reset();
         }
         driver.reset();
         app.reset();
-        RoundViewsFixture::TearDown();
+        Base::TearDown();
     }
     void Frames(float seconds, float dt = 0.05f)
     {
         for (float done = 0.0f; done < seconds - 1e-4f; done += dt) {
             app->StepFrame(dt);
-            Step(dt, dt);
+            this->Step(dt, dt);
         }
     }
 
     std::unique_ptr<Engine::App> app;
     std::unique_ptr<Engine::SceneDriver> driver;
 };
+
+using AppFramesFixture = AppFramesOf<RoundViewsFixture>;
 
 } // namespace TestSupport

@@ -52,34 +52,8 @@ using Match3Core::GridDir;
 
 // A blocker level at rest; hits are the debug tools' strong hits, taken by
 // the engine on its next step.
-class BlockerViewsFixture : public TestSupport::BoardFeatureViewsFixture {
+class BlockerViewsFixture : public TestSupport::AppFramesOf<TestSupport::BoardFeatureViewsFixture> {
 protected:
-    void SetUp() override
-    {
-        BoardFeatureViewsFixture::SetUp();
-        app = std::make_unique<Engine::App>();
-        driver = std::make_unique<Engine::SceneDriver>(*app);
-    }
-    void TearDown() override
-    {
-        if (view) {
-            view->Clear(true);
-            view.reset();
-        }
-        driver.reset();
-        app.reset();
-        BoardFeatureViewsFixture::TearDown();
-    }
-    // Frames of the app too: the animators and particles run on its clock.
-    void Frames(float seconds, float dt = 0.05f)
-    {
-        for (float done = 0.0f; done < seconds - 1e-4f; done += dt) {
-            app->StepFrame(dt);
-            scene->EngineUpdater().Step(dt);
-            Engine::Tweens::Update(Engine::EUpdateType::Normal, dt, dt);
-            Engine::Tweens::Update(Engine::EUpdateType::Late, dt, dt);
-        }
-    }
     void HitAt(int row, int col)
     {
         Hit({{row, col}});
@@ -103,8 +77,6 @@ protected:
     }
     Game::TileView* TileViewAt(int row, int col) { return tiles->GetTileViewByModel(TileAt(row, col)); }
 
-    std::unique_ptr<Engine::App> app;
-    std::unique_ptr<Engine::SceneDriver> driver;
 };
 
 // box-9x9: boxes across row 4 (levels 1, 1, 2, 3, 2, 1, 1 from column 1),

@@ -28,7 +28,7 @@ protected:
     BubbleViewsTest() { levelFile = "bubbles-8x8.json"; }
     void SetUp() override
     {
-        AppFramesFixture::SetUp();
+        TestSupport::AppFramesFixture::SetUp();
         bubbles = view->GetMechView<Game::BubbleMechView>();
         ASSERT_NE(bubbles, nullptr);
         mech = scene->LevelRound().FindMech<Match3::BubbleMech>();

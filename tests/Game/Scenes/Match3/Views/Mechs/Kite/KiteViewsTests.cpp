@@ -39,7 +39,7 @@ protected:
     KiteViewsTest() { levelFile = "kites-8x8.json"; }
     void SetUp() override
     {
-        AppFramesFixture::SetUp();
+        TestSupport::AppFramesFixture::SetUp();
         kites = view->GetMechView<Game::KiteMechView>();
         ASSERT_NE(kites, nullptr);
         mech = scene->LevelRound().FindMech<Match3::KiteMech>();
