@@ -9,7 +9,6 @@
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
-#include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/TurnLevelLogHelper.h"
 #include "Game/Scenes/Match3/Views/Anims/TweenM3Animations.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
@@ -21,13 +20,9 @@
 #include "Game/Scenes/Match3/Views/Tiles/IDoubleColorBombBlowed.h"
 #include "Game/Scenes/Match3/Views/Tiles/ISpawnableTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
-#include "Game/UI/GameUIController.h"
-#include "Game/UI/Utils.h"
 #include "Scene/GameObject.h"
-#include "Scene/SceneCamera.h"
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
-#include "Ui/RectTransform.h"
 
 #include <vector>
 
@@ -39,13 +34,6 @@ ComboMechsGfx* ColorBombComboGfx()
 {
     M3Gfx* gfx = BoosterFx::Gfx();
     return gfx ? gfx->mechs().combo.get() : nullptr;
-}
-
-// The interface's upper layer, when the interface has one.
-Engine::RectTransform* ColorBombComboUpperLayer()
-{
-    const GameUIController* ui = GameUIController::Instance();
-    return ui ? ui->uiUpperLayer() : nullptr;
 }
 
 M3GfxAnimation* TakeColorBombComboPicture(const Match3::Tile* tile)
@@ -122,16 +110,11 @@ void DoubleColorBombComboView::OnBlowProcessStarted(Match3::DoubleColorBombCombo
 
 void DoubleColorBombComboView::PlayBlow(Engine::Vector2 startPosition)
 {
+    // On the board's effects layer, not the interface's upper layer: the
+    // blast is a picture of the board's world, which a canvas does not draw,
+    // and the darkening must stay behind it.
     ComboMechsGfx* gfx = ColorBombComboGfx();
-    Engine::RectTransform* upper = ColorBombComboUpperLayer();
-    const Match3Scene* scene = Match3Scene::Instance();
-    const Engine::SceneCamera* boardCamera = scene ? scene->References().boardCamera : nullptr;
-    if (gfx && upper && boardCamera) {
-        const Engine::Vector2 local = UI::Utils::WorldToCanvasPosition(*boardCamera, *upper, startPosition, false);
-        M3GfxAnimation* blast = gfx->GetDoubleColorBombExplosion(upper);
-        blast->Display()->SetLocalPosition({local.x, local.y, 0.0f});
-        blast->PlayOnceAndRelease();
-    } else if (gfx && BoosterFx::FxLayer()) {
+    if (gfx && BoosterFx::FxLayer()) {
         M3GfxAnimation* blast = gfx->GetDoubleColorBombExplosion(BoosterFx::FxLayer());
         blast->Display()->SetPosition({startPosition.x, startPosition.y, 0.0f});
         blast->PlayOnceAndRelease();
@@ -143,20 +126,15 @@ void DoubleColorBombComboView::PlayBlow(Engine::Vector2 startPosition)
 
 void DoubleColorBombComboView::PlayBlackout()
 {
-    Engine::Transform* layer = ColorBombComboUpperLayer();
-    Engine::GameObject* object = nullptr;
-    if (layer) {
-        object = Engine::GameObject::CreateWith<Engine::RectTransform>(BLACKOUT_NAME);
-        object->GetTransform().SetParent(layer, false);
-    } else if ((layer = BoosterFx::FxLayer())) {
-        object = Engine::GameObject::Create(BLACKOUT_NAME);
-        object->GetTransform().SetParent(layer, false);
-        if (const BoardView* board = BoardView::Instance()) {
-            const Engine::Rect rect = BoardView::GetLocalRect(board->BoardArea());
-            object->GetTransform().SetLocalPosition({rect.x + rect.width * 0.5f, rect.y - rect.height * 0.5f, 0.0f});
-        }
-    } else {
+    // A dark sheet over the board, with the blast on the same layer.
+    Engine::Transform* layer = BoosterFx::FxLayer();
+    if (!layer)
         return;
+    Engine::GameObject* object = Engine::GameObject::Create(BLACKOUT_NAME);
+    object->GetTransform().SetParent(layer, false);
+    if (const BoardView* board = BoardView::Instance()) {
+        const Engine::Rect rect = BoardView::GetLocalRect(board->BoardArea());
+        object->GetTransform().SetLocalPosition({rect.x + rect.width * 0.5f, rect.y - rect.height * 0.5f, 0.0f});
     }
     // First on its layer: behind the blast.
     object->GetTransform().SetAsFirstSibling();
