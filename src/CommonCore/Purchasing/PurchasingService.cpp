@@ -19,6 +19,7 @@ public:
     {
         Debug::Log("No store to confirm the purchase " + storeId);
     }
+    bool IsInitialized() const override { return false; }
 };
 
 } // namespace

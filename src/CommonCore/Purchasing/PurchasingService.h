@@ -26,6 +26,8 @@ public:
     void ClearPendingPayment(std::int32_t bankId);
     const std::optional<PendingPayment>& GetPendingPayment() const { return _pendingPayment; }
     void FinishPendingPurchase(const std::string& storeId);
+    // The store has initialised; never on a platform without one.
+    bool IsInitialized() const { return _store && _store->IsInitialized(); }
 
 private:
     std::unique_ptr<IPurchaseStore> _store;

@@ -44,6 +44,7 @@ class PackagePrizeController;
 class PaintsEventController;
 class StainedGlassEventController;
 class SeasonEventController;
+class ShowroomEventController;
 class PlayerData;
 class PlayerGameSettings;
 class PlayerSubcontroller;
@@ -214,6 +215,9 @@ public:
     PaintsEventController* PaintsEvent() const;
     StainedGlassEventController* StainedGlass() const;
     SeasonEventController* SeasonEvent() const;
+    ShowroomEventController* ShowroomEvent() const;
+    // The showroom event has a life for a level now.
+    bool CanStartShowroomLevel() const;
     PlayerHooks& Hooks() { return _hooks; }
     bool PrivacyUserConsent() const { return _privacyUserConsent; }
 

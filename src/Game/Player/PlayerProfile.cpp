@@ -150,4 +150,15 @@ SeasonEventController* Player::SeasonEvent() const
     return EventsController ? EventsController->SeasonEvent() : nullptr;
 }
 
+ShowroomEventController* Player::ShowroomEvent() const
+{
+    return EventsController ? EventsController->ShowroomEvent() : nullptr;
+}
+
+bool Player::CanStartShowroomLevel() const
+{
+    const ShowroomEventController* showroom = ShowroomEvent();
+    return showroom && showroom->HasLives();
+}
+
 } // namespace Norvellan::Game

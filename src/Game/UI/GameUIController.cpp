@@ -12,7 +12,15 @@
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Drops/Drops.h"
+#include "Game/App.h"
+#include "CommonCore/Purchasing/PurchasingService.h"
 #include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/GameAdsController.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/ShowroomEventController.h"
+#include "Game/Player/Controllers/SpecialOffers/SpecialOfferExtensions.h"
+#include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/Location/QuestsCutscenesController.h"
@@ -48,6 +56,7 @@
 #include "Ui/EventSystem.h"
 #include "Ui/RectTransform.h"
 
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -356,10 +365,8 @@ void GameUIController::ShowShowroomUI()
         _showShowRoomUIParallelProcess->KillIfIncomplete();
     _showShowRoomUIParallelProcess = std::make_unique<Core::ParallelProcess>(false, std::string());
     _showShowRoomUIParallelProcess->AddItem(_panelManager->GetShowroomProcess());
-    // The showroom's lives window wants an advert, which this build cannot
-    // show: the chain's one step ends at once.
     auto chain = std::make_shared<Core::SerialProcess>(false, std::string());
-    chain->AddAsyncAction([](Core::Process::DoneCallback done) { done(); });
+    chain->AddAsyncAction([this](Core::Process::DoneCallback done) { TryShowShowroomLivesForAdsWindow(done); });
     if (WindowManager* windows = WindowManager::Instance())
         windows->BeginWindowChainProcess(chain, [this, alive = _alive] {
             if (*alive)
@@ -503,6 +510,98 @@ void GameUIController::TryShowAdminDropWindow(std::function<void()> onDone)
                                          TryShowAdminDropWindow(onDone);
                                  },
                                  true);
+}
+
+void GameUIController::TryShowShowroomLivesForAdsWindow(std::function<void()> onDone)
+{
+    const TutorialController* tutorial = TutorialController::instance();
+    Player* player = Player::Instance();
+    const BaseScene* previous = SceneController::PreviousScene();
+    const ControlClient* client = GameUIControllerClient();
+    GameWindowManager* windows = GameWindowManager::Instance();
+    const bool open = (!tutorial || !tutorial->IsTutorialPlaying()) && player && player->Levels
+                      && player->Levels->IsLastLevelFailed() && previous
+                      && previous->SceneName() == Match3Scene::SCENE_NAME && player->Ads
+                      && player->Ads->CanShowAds(EAdsPlace::LivesShowroom, true).IsAvailable
+                      && player->Ads->CanShowFailLivesWindow() && player->Lives && client
+                      && client->livesForAdsOnFail && player->Lives->Count() == client->livesForAdsOnFail->trigger
+                      && windows;
+    if (!open) {
+        if (onDone)
+            onDone();
+        return;
+    }
+    player->Ads->OnShowShowroomFailLivesWindow();
+    windows->OpenShowroomLivesBuyForAdsWindow(std::move(onDone), true);
+}
+
+void GameUIController::TryShowSpecialOfferWindow(BankType bankType)
+{
+    GameWindowManager* windows = GameWindowManager::Instance();
+    if (!windows)
+        return;
+    const App* app = App::Instance();
+    const Core::PurchasingService* purchasing = app ? app->PurchasingService() : nullptr;
+    const Player* player = Player::Instance();
+    BaseSpecialOfferController* offer = purchasing && purchasing->IsInitialized() && player && player->SpecialOffers
+                                            ? player->SpecialOffers->GetOffer(bankType)
+                                            : nullptr;
+    if (!offer || !offer->IsReadyToShow(-1)) {
+        windows->OpenInternetAlertWindow({}, true);
+        return;
+    }
+    using Opener = void (GameWindowManager::*)(bool, std::function<void()>);
+    static const std::map<BankType, Opener> openers = {
+        {BankType::Conversion, &GameWindowManager::OpenFirstPaySpecialOfferWindow},
+        {BankType::DoggyBank, &GameWindowManager::OpenDoggyBankIntervalWindow},
+        {BankType::WithImage, &GameWindowManager::OpenWithImageSpecialOfferWindow},
+        {BankType::SimpleOffer, &GameWindowManager::OpenSimpleSpecialOfferWindow},
+        {BankType::ConversionEvent, &GameWindowManager::OpenConversionEventSpecialOfferWindow},
+        {BankType::WithImageEvent, &GameWindowManager::OpenWithImageEventSpecialOfferWindow},
+        {BankType::Animated, &GameWindowManager::OpenAnimatedSpecialOfferWindow},
+        {BankType::NpcSkinConversion, &GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow},
+        {BankType::DecorPlusNpcSkin, &GameWindowManager::OpenDecorPlusNpcSkinSpecialOfferWindow},
+        {BankType::DoubleSpecialOfferWithSkin, &GameWindowManager::OpenDoubleSpecialOfferWithSkinWindow},
+        {BankType::Cascade, &GameWindowManager::OpenCascadeOfferWindow},
+        {BankType::KeysBeginners, &GameWindowManager::OpenKeysBeginnersOfferWindow},
+        {BankType::TicketMultiplier, &GameWindowManager::OpenTicketMultiplierSpecialOfferWindow},
+    };
+    if (bankType == BankType::RegularBpCompanion)
+        windows->OpenBattlePassCompanionSpecialOfferWindow(BankType::RegularBpCompanion, true, {});
+    else if (const auto it = openers.find(bankType); it != openers.end())
+        (windows->*(it->second))(true, {});
+    else
+        return;
+    SpecialOfferExtensions::AddPlaceTag(*offer);
+    offer->OnShowSpecialWindow();
+}
+
+void GameUIController::TryGoToShowroom(std::function<void()> callback, bool useQueueValue)
+{
+    GameWindowManager* windows = GameWindowManager::Instance();
+    const Player* player = Player::Instance();
+    if (!windows || !player)
+        return;
+    if (!player->CanStartShowroomLevel()) {
+        windows->OpenShowroomLivesBuyWindow(std::move(callback), useQueueValue);
+        return;
+    }
+    if (!Core::InternetChecker::IsConnectionAvailable()) {
+        windows->OpenInternetAlertWindow(std::move(callback), useQueueValue);
+        return;
+    }
+    const ShowroomEventController* showroom = player->ShowroomEvent();
+    if (!showroom || !showroom->IsReadyToShow()) {
+        windows->OpenBundlesDownloadWindow(useQueueValue);
+        return;
+    }
+    // StartShowroom: from a location the event's scene takes over; elsewhere its level's start window.
+    const BaseScene* current = SceneController::CurrentScene();
+    App* app = App::Instance();
+    if (current && SceneController::IsLocationScene(current) && app)
+        app->StartShowroomEvent();
+    else
+        windows->OpenStartLevelWindow(showroom->GetLevel(), {}, false);
 }
 
 void GameUIController::ToUpperUiLayer(Engine::GameObject* object, bool worldPositionStays)

@@ -3,6 +3,7 @@
 #include "CommonCore/Juggler/IUpdateHandler.h"
 #include "Core/Event.h"
 #include "Core/Vector.h"
+#include "Game/Player/Data/SpecialOfferData.h"
 #include "Game/Scenes/Match3/IMatch3Ui.h"
 
 #include <functional>
@@ -88,6 +89,15 @@ public:
     // The rewards the server granted at "authorize", one window at a time;
     // onDone once none is left.
     void TryShowAdminDropWindow(std::function<void()> onDone);
+    // After a failed level with exactly the control library's trigger count
+    // of lives, the showroom's lives-for-adverts window; onDone at once when
+    // it does not open, else when it completes.
+    void TryShowShowroomLivesForAdsWindow(std::function<void()> onDone);
+    // The window of the player's offer of that bank type, or the internet
+    // alert when the offer cannot be sold now.
+    void TryShowSpecialOfferWindow(BankType bankType);
+    // callback reaches only the showroom lives and internet alert windows.
+    void TryGoToShowroom(std::function<void()> callback, bool useQueueValue);
 
     void ToUpperUiLayer(Engine::GameObject* object, bool worldPositionStays);
     Engine::Vector2 UIToCanvasPosition(const Engine::Transform& transform, bool fromBottomLeft) const;

@@ -3,6 +3,7 @@
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/UI/Transitions/UiTransition.h"
@@ -190,12 +191,124 @@ void GameWindowManager::OpenSessionErrorWindow(std::function<void()> okClick, bo
          }));
 }
 
+void GameWindowManager::OpenNamed(WindowRequest request, std::function<void()> onClose)
+{
+    Open(std::move(request), Once([onClose = std::move(onClose)](int) {
+             if (onClose)
+                 onClose();
+         }));
+}
+
 void GameWindowManager::OpenInternetAlertWindow(std::function<void()> callback, bool useQueue)
 {
-    Open({INTERNET_ALERT_WINDOW, {}, useQueue}, Once([callback = std::move(callback)](int) {
-             if (callback)
-                 callback();
-         }));
+    OpenNamed({INTERNET_ALERT_WINDOW, {}, useQueue}, std::move(callback));
+}
+
+void GameWindowManager::OpenShowroomLivesBuyForAdsWindow(std::function<void()> onComplete, bool useQueue)
+{
+    WindowRequest request{SHOWROOM_LIVES_BUY_FOR_ADS_WINDOW, {}, useQueue};
+    request.text = "Watch an advert for showroom lives";
+    OpenNamed(std::move(request), std::move(onComplete));
+}
+
+void GameWindowManager::OpenShowroomLivesBuyWindow(std::function<void()> onComplete, bool useQueue)
+{
+    WindowRequest request{SHOWROOM_LIVES_BUY_WINDOW, {}, useQueue};
+    request.text = "More showroom lives";
+    OpenNamed(std::move(request), std::move(onComplete));
+}
+
+void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::function<void()> onClose, bool debugMode)
+{
+    WindowRequest request{START_LEVEL_WINDOW, {}, false};
+    if (level) {
+        request.texts["level"] = std::to_string(level->order);
+        request.text = "Level " + std::to_string(level->order);
+    }
+    if (debugMode)
+        request.texts["debugMode"] = "true";
+    OpenNamed(std::move(request), std::move(onClose));
+}
+
+void GameWindowManager::OpenBundlesDownloadWindow(bool useQueue)
+{
+    WindowRequest request{BUNDLES_DOWNLOAD_WINDOW, {}, useQueue};
+    request.text = "Content is still downloading";
+    OpenNamed(std::move(request), {});
+}
+
+void GameWindowManager::OpenBattlePassCompanionSpecialOfferWindow(BankType bankType, bool useQueue,
+                                                                  std::function<void()> onClose)
+{
+    WindowRequest request{"BattlePassCompanionSpecialOfferWindow",
+                          {{"bankType", std::to_string(static_cast<int>(bankType))}}, useQueue};
+    request.text = "Special offer";
+    OpenNamed(std::move(request), std::move(onClose));
+}
+
+void GameWindowManager::OpenFirstPaySpecialOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"SpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenDoggyBankIntervalWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"DoggyBankIntervalWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenWithImageSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"WithImageSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenSimpleSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"SimpleSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenConversionEventSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"SpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenWithImageEventSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"WithImageSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenAnimatedSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"AnimatedSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"NpcSkinConversionSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenDecorPlusNpcSkinSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"DecorPlusNpcSkinSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenDoubleSpecialOfferWithSkinWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"DoubleSpecialOfferWithSkinWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenCascadeOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"CascadeOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenKeysBeginnersOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"KeysBeginnersOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+}
+
+void GameWindowManager::OpenTicketMultiplierSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed({"TicketMultiplierSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
 }
 
 void GameWindowManager::OpenVersionControlWindow(const Server::InitConnectionResponse::InitControlData& control,

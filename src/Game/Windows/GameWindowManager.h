@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Library/Drops/DropData.h"
+#include "Game/Player/Data/SpecialOfferData.h"
 #include "Game/Server/Responses/InitConnectionResponse.h"
 #include "Game/Windows/WindowManager.h"
 
@@ -22,6 +23,7 @@ class IAssetFactory;
 namespace Norvellan::Game {
 
 class OutOfTurnsWindow;
+class LevelLibItem;
 class PlaceholderWindow;
 class PlayerData;
 
@@ -46,6 +48,10 @@ public:
     static constexpr const char* LEVEL_QUIT_WINDOW = "LevelQuitWindow";
     static constexpr const char* QUIT_WINDOW = "QuitWindow";
     static constexpr const char* ADMIN_DROP_WINDOW = "RestorePurchaseWindow";
+    static constexpr const char* SHOWROOM_LIVES_BUY_FOR_ADS_WINDOW = "ShowroomLivesBuyForAdsWindow";
+    static constexpr const char* SHOWROOM_LIVES_BUY_WINDOW = "ShowroomLivesBuyWindow";
+    static constexpr const char* START_LEVEL_WINDOW = "StartLevelWindow";
+    static constexpr const char* BUNDLES_DOWNLOAD_WINDOW = "BundlesDownloadWindow";
     // The sprite of the dim behind the windows.
     static constexpr const char* HIDER_SPRITE = "ui-hider";
 
@@ -126,12 +132,39 @@ public:
                                            bool useQueue, const void* source);
     OutOfTurnsWindow* CurrentOutOfTurnsWindow() const { return _outOfTurnsWindow.get(); }
 
+    // The showroom's lives, for an advert or bought; onComplete once closed.
+    void OpenShowroomLivesBuyForAdsWindow(std::function<void()> onComplete, bool useQueue);
+    void OpenShowroomLivesBuyWindow(std::function<void()> onComplete, bool useQueue);
+    // The start of a level (the current one when none); never queued.
+    void OpenStartLevelWindow(const LevelLibItem* level, std::function<void()> onClose, bool debugMode);
+    // Content is still downloading.
+    void OpenBundlesDownloadWindow(bool useQueue);
+
+    // The special offers' windows; onClose (may be empty) once closed.
+    void OpenFirstPaySpecialOfferWindow(bool useQueue, std::function<void()> onClose);
+    void OpenDoggyBankIntervalWindow(bool useQueue, std::function<void()> onClose);
+    void OpenWithImageSpecialOfferWindow(bool useQueue, std::function<void()> onClose);
+    void OpenSimpleSpecialOfferWindow(bool useQueue, std::function<void()> onClose);
+    void OpenConversionEventSpecialOfferWindow(bool useQueue, std::function<void()> onClose);
+    void OpenWithImageEventSpecialOfferWindow(bool useQueue, std::function<void()> onClose);
+    void OpenAnimatedSpecialOfferWindow(bool useQueue, std::function<void()> onClose);
+    void OpenNpcSkinConversionSpecialOfferWindow(bool useQueue, std::function<void()> onClose);
+    void OpenDecorPlusNpcSkinSpecialOfferWindow(bool useQueue, std::function<void()> onClose);
+    void OpenDoubleSpecialOfferWithSkinWindow(bool useQueue, std::function<void()> onClose);
+    void OpenCascadeOfferWindow(bool useQueue, std::function<void()> onClose);
+    // The companion offer of that bank type (text "bankType").
+    void OpenBattlePassCompanionSpecialOfferWindow(BankType bankType, bool useQueue, std::function<void()> onClose);
+    void OpenKeysBeginnersOfferWindow(bool useQueue, std::function<void()> onClose);
+    void OpenTicketMultiplierSpecialOfferWindow(bool useQueue, std::function<void()> onClose);
+
     // The cached window of that name; none before its first opening.
     PlaceholderWindow* CachedWindow(const std::string& windowName) const;
     void Dispose() override;
 
 private:
     void Open(WindowRequest request, Answer answer);
+    // A window with one button and a text; onClose (may be empty) once it has closed.
+    void OpenNamed(WindowRequest request, std::function<void()> onClose);
     PlaceholderWindow* GetWindow(const std::string& windowName);
 
     Core::IAssetFactory* _ui = nullptr;

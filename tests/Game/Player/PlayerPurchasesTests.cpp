@@ -31,6 +31,7 @@ public:
     {
     }
     void ConfirmPendingPurchase(const std::string& storeId) override { _confirmed.push_back(storeId); }
+    bool IsInitialized() const override { return true; }
 
 private:
     std::vector<std::string>& _confirmed;

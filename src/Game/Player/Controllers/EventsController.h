@@ -2,6 +2,7 @@
 
 #include "Game/Player/Controllers/PaintsEventController.h"
 #include "Game/Player/Controllers/SeasonEventController.h"
+#include "Game/Player/Controllers/ShowroomEventController.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 #include "Game/Player/Controllers/StainedGlassEventController.h"
 
@@ -27,6 +28,9 @@ public:
     // None until the season event is set up.
     SeasonEventController* SeasonEvent() const { return _season.get(); }
     void SetSeasonEvent(std::unique_ptr<SeasonEventController> season) { _season = std::move(season); }
+    // None until the showroom event is set up.
+    ShowroomEventController* ShowroomEvent() const { return _showroom.get(); }
+    void SetShowroomEvent(std::unique_ptr<ShowroomEventController> showroom) { _showroom = std::move(showroom); }
 
     // The events' clock in seconds: the server time when it is known, else the device's.
     std::int32_t CurrentTime() const;
@@ -38,6 +42,7 @@ private:
     std::unique_ptr<PaintsEventController> _paints;
     std::unique_ptr<StainedGlassEventController> _stainedGlass;
     std::unique_ptr<SeasonEventController> _season;
+    std::unique_ptr<ShowroomEventController> _showroom;
 };
 
 } // namespace Norvellan::Game

@@ -1,13 +1,24 @@
 #pragma once
 
+#include "Game/Player/Controllers/IAdAvailability.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 
+#include <memory>
+
 namespace Norvellan::Game {
+
+// The answer to whether an advert of a place may be shown now.
+struct AdCheckResult {
+    bool IsAvailable = false;
+};
 
 // The adverts: "adsData" of the save, and the player's consent answer given
 // at creation.
 class GameAdsController : public SliceSubcontroller<PlayerController::AdsData, &PlayerData::adsData> {
 public:
+    GameAdsController();
+    ~GameAdsController() override;
+
     bool UserConsent = false;
 
     // A time shift invalidates the show counts; the advert service resets
@@ -15,7 +26,17 @@ public:
     void TimeHackDelayedResetShowCounts() { _resetShowCountsPending = true; }
     bool IsResetShowCountsPending() const { return _resetShowCountsPending; }
 
+    // logAdStatus asks for the advert status to be logged; nothing logs it here.
+    AdCheckResult CanShowAds(EAdsPlace place, bool logAdStatus);
+    // The lives-for-adverts window after a failed level was offered fewer
+    // times than the control library's limit.
+    bool CanShowFailLivesWindow() const;
+    void OnShowShowroomFailLivesWindow();
+    // Replaces the platform's advert availability (a test's, or the service's).
+    void SetAdAvailability(std::unique_ptr<IAdAvailability> availability);
+
 private:
+    std::unique_ptr<IAdAvailability> _availability;
     bool _resetShowCountsPending = false;
 };
 

@@ -15,6 +15,8 @@ public:
     void TryFixData() {}
     // 0 before the save is bound.
     std::uint32_t CurrentLevelOrder() const { return Slice() ? Slice()->currentLevelOrder : 0; }
+    // The last level played was lost (the fail streak runs).
+    bool IsLastLevelFailed() const { return Slice() && Slice()->failStreak != 0; }
     // The level of the event scene being played. Only the showroom and
     // hardcore event scenes play event levels, and there is no scene
     // controller to name one yet, so no scene is an event scene.

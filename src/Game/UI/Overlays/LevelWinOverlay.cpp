@@ -1,6 +1,7 @@
 #include "Game/UI/Overlays/LevelWinOverlay.h"
 
 #include "Tween/Tweens.h"
+#include "Ui/RectTransform.h"
 
 #include <utility>
 

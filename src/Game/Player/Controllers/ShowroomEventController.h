@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Norvellan::Game {
+
+class LevelLibItem;
+
+// The showroom event as the UI meets it: whether it may be shown, its
+// current level and its own lives. Its rules (save, levels, lives, content)
+// come with the live events; until then it is not running unless a subclass
+// says so.
+class ShowroomEventController {
+public:
+    ShowroomEventController() = default;
+    virtual ~ShowroomEventController() = default;
+    ShowroomEventController(const ShowroomEventController&) = delete;
+    ShowroomEventController& operator=(const ShowroomEventController&) = delete;
+
+    virtual bool IsActive() const { return false; }
+    // Running with its content ready.
+    virtual bool IsReadyToShow() const { return false; }
+    // The event's current level; none while it has none.
+    virtual const LevelLibItem* GetLevel() const { return nullptr; }
+    // Its life controller has a life to start a level with.
+    virtual bool HasLives() const { return false; }
+};
+
+} // namespace Norvellan::Game
