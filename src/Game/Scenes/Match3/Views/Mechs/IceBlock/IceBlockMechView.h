@@ -39,6 +39,7 @@ public:
     // Views destroying, gone from the map until their objects go.
     std::size_t DestroyingCount() const { return _destroyingViews.size(); }
     const IdleEventGenerator* IdleEvents() const { return _idleEventGenerator ? &*_idleEventGenerator : nullptr; }
+    IdleEventGenerator* IdleEvents() { return _idleEventGenerator ? &*_idleEventGenerator : nullptr; }
 
 protected:
     void PerformLoad() override;

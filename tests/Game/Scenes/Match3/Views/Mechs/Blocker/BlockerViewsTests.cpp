@@ -523,11 +523,13 @@ TEST_F(IceBlockViewsTest, AHitJumpsBlowsAndSwitchesTheLookAtThePeakASecondHitEnd
 TEST_F(IceBlockViewsTest, TheIdleWaveRunsAlongTheDiagonalsAndAClearTakesABreakingBlock)
 {
     EXPECT_FLOAT_EQ(Game::IceBlockMechView::IDLE_WAVE_STEP * (1 + 2), 0.54f);
+    // The view's own waves start at a random point of their interval: one of
+    // them would restart this wave's delays.
+    ASSERT_NE(blocks->IdleEvents(), nullptr);
+    blocks->IdleEvents()->Deactivate();
     blocks->HandleIdleEvent();
     // (5,1) after 1.08 s, (6,7) after 2.34 s.
     EXPECT_FALSE(AnimatorRuns(BlockAt(5, 1)->ContentAnim()));
-    // A margin over 1.08 s: the app's clock runs on from earlier tests, and
-    // its float steps of 0.01 s lose a little at larger times.
     Frames(1.2f, 0.01f);
     EXPECT_TRUE(AnimatorRuns(BlockAt(5, 1)->ContentAnim()));
     EXPECT_FALSE(AnimatorRuns(BlockAt(6, 7)->ContentAnim()));
