@@ -93,12 +93,7 @@ void BobbinTileView::ShowLevelChange()
 
 void BobbinTileView::ShowBlow()
 {
-    M3GfxAnimation* root = _rootAnim;
-    if (!root)
-        return;
-    _rootAnim = nullptr;
-    TileElementViews::MoveToTileLayer(*root);
-    root->PlayOnceAndRelease(BOBBIN_OFF_STATE);
+    TileElementViews::PlayOffInTileLayer(_rootAnim, BOBBIN_OFF_STATE);
 }
 
 M3GfxAnimation* BobbinTileView::UnlinkMainAnimForEmergence()

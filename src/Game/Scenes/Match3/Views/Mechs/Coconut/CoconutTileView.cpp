@@ -68,12 +68,9 @@ void CoconutTileView::ShowLevelChange()
 void CoconutTileView::ShowBlow()
 {
     CoconutMechGfx* gfx = CoconutGfx();
-    M3GfxAnimation* coconut = _coconutAnim;
-    if (!gfx || !coconut)
+    if (!gfx || !_coconutAnim)
         return;
-    _coconutAnim = nullptr;
-    TileElementViews::MoveToTileLayer(*coconut);
-    coconut->PlayOnceAndRelease(COCONUT_OFF_STATE);
+    M3GfxAnimation* coconut = TileElementViews::PlayOffInTileLayer(_coconutAnim, COCONUT_OFF_STATE);
     M3GfxAnimation* burst = gfx->GetCoconutFx(Tile()->level, coconut->Display());
     TileElementViews::MoveToFxLayer(*burst);
     burst->PlayOnceAndRelease(BLOW_BURST_DELAY);

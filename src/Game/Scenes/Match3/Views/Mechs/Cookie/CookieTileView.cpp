@@ -66,11 +66,7 @@ void CookieTileView::ShowSecondLevelBlow()
 
 void CookieTileView::ShowBlow()
 {
-    if (M3GfxAnimation* cookie = _anim) {
-        _anim = nullptr;
-        TileElementViews::MoveToTileLayer(*cookie);
-        cookie->PlayOnceAndRelease("hp1Destroy");
-    }
+    TileElementViews::PlayOffInTileLayer(_anim, "hp1Destroy");
     TileElementViews::PlayClip(DESTROY_CLIP);
 }
 

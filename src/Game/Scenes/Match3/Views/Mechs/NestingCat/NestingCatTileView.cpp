@@ -7,6 +7,8 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 
+#include <utility>
+
 namespace Norvellan::Game {
 
 namespace {
@@ -64,25 +66,17 @@ void NestingCatTileView::ShowBirth()
 
 void NestingCatTileView::ShowBlow()
 {
-    if (M3GfxAnimation* cat = _anim) {
-        _anim = nullptr;
-        TileElementViews::MoveToTileLayer(*cat);
-        cat->PlayOnceAndRelease(NESTING_CAT_OPEN_STATE);
-    }
+    TileElementViews::PlayOffInTileLayer(_anim, NESTING_CAT_OPEN_STATE);
 }
 
 IM3PoolableGo* NestingCatTileView::DisconnectAndGetView()
 {
-    M3GfxAnimation* cat = _anim;
-    _anim = nullptr;
-    return cat;
+    return UnlinkMainAnimForEmergence();
 }
 
 M3GfxAnimation* NestingCatTileView::UnlinkMainAnimForEmergence()
 {
-    M3GfxAnimation* cat = _anim;
-    _anim = nullptr;
-    return cat;
+    return std::exchange(_anim, nullptr);
 }
 
 void NestingCatTileView::UpdateContentColor()

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <set>
 
+#include <utility>
+
 namespace Norvellan::Game::TileElementViews {
 
 TileView* FindTileView(const Match3::Tile& tile)
@@ -31,6 +33,16 @@ void MoveToTileLayer(M3GfxAnimation& anim)
         board->TransferToTileLayer(*anim.Display());
     else if (const Match3SceneReferences::BoardLayers* layers = Match3Scene::CurrentBoardLayers())
         BoardView::TransferToLayer(*anim.Display(), layers->fig1);
+}
+
+M3GfxAnimation* PlayOffInTileLayer(M3GfxAnimation*& slot, const std::string& state)
+{
+    M3GfxAnimation* anim = std::exchange(slot, nullptr);
+    if (!anim)
+        return nullptr;
+    MoveToTileLayer(*anim);
+    anim->PlayOnceAndRelease(state);
+    return anim;
 }
 
 void MoveToFxLayer(M3GfxAnimation& anim)

@@ -64,6 +64,10 @@ int CountInRound(const QuillmereLevelRound& round, TCount count);
 Engine::Transform* FxLayer();
 // Into the board's tile layer keeping its world position.
 void MoveToTileLayer(M3GfxAnimation& anim);
+// Takes the element's picture off its view (the slot goes empty), moves it to
+// the tile layer and plays its last state there, then back to its pool; an
+// empty slot does nothing. Returns the picture, still playing.
+M3GfxAnimation* PlayOffInTileLayer(M3GfxAnimation*& slot, const std::string& state);
 // Into the one-shot effect layer keeping its world position.
 void MoveToFxLayer(M3GfxAnimation& anim);
 // A sprite of the main interface package ("bobbin.png"), else the fallback
