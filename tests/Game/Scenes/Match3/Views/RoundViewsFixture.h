@@ -20,11 +20,15 @@
 #include "Game/Scenes/Match3/Views/Hints/HintView.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
+#include "Game/UI/LevelConditionPanel.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
+#include "Ui/Canvas.h"
+#include "Ui/RectTransform.h"
 #include "../SceneLevels.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +174,34 @@ protected:
     Norvellan::Game::HintView hint;
     std::unique_ptr<Norvellan::Game::LevelRoundView> view;
 };
+
+// A board camera of half-height 6 over the board point (x, y), as the views'
+// flights to the goal panel need one.
+inline Engine::SceneCamera* MakeBoardCamera(float x, float y)
+{
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("BoardCamera");
+    cameraObject->GetTransform().SetPosition({x, y, -10.0f});
+    auto* camera = cameraObject->AddComponent<Engine::SceneCamera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(6.0f);
+    return camera;
+}
+
+// The goal panel shown where the game puts it, on a 1280 x 720 interface
+// canvas of its own (returned in canvas).
+inline std::unique_ptr<Norvellan::Game::LevelConditionPanel> MakeShownGoalPanel(Engine::Canvas*& canvas)
+{
+    constexpr Engine::Vector2 screen{1280.0f, 720.0f};
+    Engine::GameObject* hud = Engine::GameObject::CreateWith<Engine::RectTransform>("Hud");
+    canvas = hud->AddComponent<Engine::Canvas>();
+    canvas->ApplyLayout(screen);
+    auto panel = std::make_unique<Norvellan::Game::LevelConditionPanel>(
+        static_cast<Engine::RectTransform&>(hud->GetTransform()), Engine::Vector2{-500.0f, 0.0f},
+        Norvellan::Game::LevelConditionPanel::Art{});
+    panel->Show();
+    canvas->ApplyLayout(screen);
+    return panel;
+}
 
 // The same round with the game's clock running as the app runs it: Frames
 // advance the scene's components (animators, particles), the round, its

@@ -32,7 +32,6 @@ using namespace Norvellan;
 using Match3Core::GridCell;
 
 constexpr int RED = 1;
-constexpr Engine::Vector2 SCREEN{1280.0f, 720.0f};
 
 // The reference level's red goal with 2 left, on a board whose other tiles
 // are never red, under a board camera, with the goal panel shown.
@@ -40,12 +39,7 @@ class GoalMechViewTest : public TestSupport::RoundViewsFixture {
 protected:
     void ExtendReferences(Game::Match3SceneReferences& refs) override
     {
-        Engine::GameObject* cameraObject = Engine::GameObject::Create("BoardCamera");
-        cameraObject->GetTransform().SetPosition({5.04f, -5.04f, -10.0f});
-        auto* camera = cameraObject->AddComponent<Engine::SceneCamera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(6.0f);
-        refs.boardCamera = camera;
+        refs.boardCamera = TestSupport::MakeBoardCamera(5.04f, -5.04f);
     }
     void ExtendParts(Game::LevelRoundView::Parts&) override
     {
@@ -62,14 +56,7 @@ protected:
             if (tile->fixedCell)
                 tile->fixedCell->RenewMatchColorId();
         }
-        Engine::GameObject* hud = Engine::GameObject::CreateWith<Engine::RectTransform>("Hud");
-        canvas = hud->AddComponent<Engine::Canvas>();
-        canvas->ApplyLayout(SCREEN);
-        panel = std::make_unique<Game::LevelConditionPanel>(static_cast<Engine::RectTransform&>(hud->GetTransform()),
-                                                            Engine::Vector2{-500.0f, 0.0f},
-                                                            Game::LevelConditionPanel::Art{});
-        panel->Show();
-        canvas->ApplyLayout(SCREEN);
+        panel = TestSupport::MakeShownGoalPanel(canvas);
         goalView = view->GetMechView<Game::GoalMechView>();
         ASSERT_NE(goalView, nullptr);
         ASSERT_EQ(Game::GoalMechView::CurrentInstance(), goalView);

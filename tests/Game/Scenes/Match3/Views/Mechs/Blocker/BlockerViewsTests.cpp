@@ -263,24 +263,13 @@ protected:
     // A board camera and the goal panel, for the flights.
     void ExtendReferences(Game::Match3SceneReferences& refs) override
     {
-        Engine::GameObject* cameraObject = Engine::GameObject::Create("BoardCamera");
-        cameraObject->GetTransform().SetPosition({5.04f, -5.04f, -10.0f});
-        auto* camera = cameraObject->AddComponent<Engine::SceneCamera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(6.0f);
-        refs.boardCamera = camera;
+        refs.boardCamera = TestSupport::MakeBoardCamera(5.04f, -5.04f);
     }
     void SetUp() override
     {
         BlockerViewsFixture::SetUp();
-        Engine::GameObject* hud = Engine::GameObject::CreateWith<Engine::RectTransform>("Hud");
-        auto* canvas = hud->AddComponent<Engine::Canvas>();
-        canvas->ApplyLayout({1280.0f, 720.0f});
-        panel = std::make_unique<Game::LevelConditionPanel>(static_cast<Engine::RectTransform&>(hud->GetTransform()),
-                                                            Engine::Vector2{-500.0f, 0.0f},
-                                                            Game::LevelConditionPanel::Art{});
-        panel->Show();
-        canvas->ApplyLayout({1280.0f, 720.0f});
+        Engine::Canvas* canvas = nullptr;
+        panel = TestSupport::MakeShownGoalPanel(canvas);
         gifts = view->GetMechView<Game::GiftMechView>();
         ASSERT_NE(gifts, nullptr);
         mech = scene->LevelRound().FindMech<Match3::GiftMech>();

@@ -175,25 +175,13 @@ protected:
     CoinViewsTest() { levelFile = "coins-8x8.json"; }
     void ExtendReferences(Game::Match3SceneReferences& refs) override
     {
-        Engine::GameObject* cameraObject = Engine::GameObject::Create("BoardCamera");
-        cameraObject->GetTransform().SetPosition({4.48f, -4.48f, -10.0f});
-        auto* camera = cameraObject->AddComponent<Engine::SceneCamera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(6.0f);
-        refs.boardCamera = camera;
+        refs.boardCamera = TestSupport::MakeBoardCamera(4.48f, -4.48f);
     }
     void SetUp() override
     {
         RoundViewsFixture::SetUp();
         scene->LevelRound().debugActionsAllowed = true;
-        Engine::GameObject* hud = Engine::GameObject::CreateWith<Engine::RectTransform>("Hud");
-        canvas = hud->AddComponent<Engine::Canvas>();
-        canvas->ApplyLayout({1280.0f, 720.0f});
-        panel = std::make_unique<Game::LevelConditionPanel>(static_cast<Engine::RectTransform&>(hud->GetTransform()),
-                                                            Engine::Vector2{-500.0f, 0.0f},
-                                                            Game::LevelConditionPanel::Art{});
-        panel->Show();
-        canvas->ApplyLayout({1280.0f, 720.0f});
+        panel = TestSupport::MakeShownGoalPanel(canvas);
         app = std::make_unique<Engine::App>();
         driver = std::make_unique<Engine::SceneDriver>(*app);
         coins = view->GetMechView<Game::CoinMechView>();
