@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -605,14 +606,23 @@ TEST_F(CasketViewsTest, EachCasketShowsItsLookAndOnlyTapedOrRingedOnesHaveIdleEv
         EXPECT_EQ(casketView.EnumerateCurrentContentSpriteRenderers().size(), look.renderers) << look.look;
     }
     EXPECT_GE(seen, 3);
-    // The first idle event comes within 10 s, and only to the looks that have one.
-    Frames(10.5f, 0.1f);
-    for (const auto& look : looks)
-        if (Match3::CasketTile* casket = Find(look.level, look.ring)) {
-            const auto* animator
-                = ViewOf(*casket).CasketAnim()->Display()->GetGameObject().GetComponent<Engine::Animator>();
-            EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime > 0.0f, look.idle) << look.look;
+    // The first idle event comes within 10 s, and only to the looks that have one. Watched on every
+    // frame: a later event may have just restarted the clip at the last one.
+    bool played[std::size(looks)] = {};
+    for (int frame = 0; frame < 105; ++frame) {
+        Frames(0.1f, 0.1f);
+        for (std::size_t i = 0; i < std::size(looks); ++i)
+            if (Match3::CasketTile* casket = Find(looks[i].level, looks[i].ring)) {
+                const auto* animator
+                    = ViewOf(*casket).CasketAnim()->Display()->GetGameObject().GetComponent<Engine::Animator>();
+                played[i] = played[i] || animator->GetCurrentAnimatorStateInfo().normalizedTime > 0.0f;
+            }
+    }
+    for (std::size_t i = 0; i < std::size(looks); ++i) {
+        if (Find(looks[i].level, looks[i].ring)) {
+            EXPECT_EQ(played[i], looks[i].idle) << looks[i].look;
         }
+    }
     auto* mechView = view->GetMechView<Game::CasketMechView>();
     ASSERT_NE(mechView, nullptr);
     EXPECT_FLOAT_EQ(mechView->GetFxColorByTile(*Mech().Caskets().front()).g, 0.439f);
