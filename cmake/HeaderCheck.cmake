@@ -1,9 +1,12 @@
 # The header check: every header under src/ and engine/ compiles on its own,
-# as the only include of a unit, syntax-only and without the precompiled
-# headers. One generated unit per header; the build tracks each unit's
-# includes, so a change rechecks only the headers that read it. A file
-# without #pragma once is a list meant to be read under macros of the
-# includer's (an X-macro table), not a header, and is left out.
+# as the only project include of a unit, syntax-only and without the
+# targets' precompiled headers. The standard library is read first, from a
+# precompiled header of its own (most of a unit's cost was parsing it);
+# whether a header includes the standard headers it uses is
+# scripts/check-std-includes' part. One generated unit per header; the build
+# tracks each unit's includes, so a change rechecks only the headers that
+# read it. A file without #pragma once is a list meant to be read under
+# macros of the includer's (an X-macro table), not a header, and is left out.
 #
 # A header G whose text another header H opens with (nothing but comments
 # and #pragma once before "#include G") needs no unit of its own: H's unit
@@ -11,21 +14,9 @@
 # syntax-only pass reports nothing at the end of a unit that G's unit could
 # add. That holds unless G reads H back (its include would then be skipped
 # inside H's unit), so G keeps its unit when any include path from G leads
-# to H. Most of a unit's cost is the standard library it reads; about a
-# fifth of the headers are read this way.
+# to H. About a fifth of the headers are read this way.
 
-# The project header an include names, as the compiler finds it: beside the
-# including file first, then under src/ and engine/. Empty when it is none.
-function(_qm_resolve_include out name from_dir)
-  set(${out} "" PARENT_SCOPE)
-  foreach(_base IN ITEMS "${from_dir}" "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/engine")
-    if(EXISTS "${_base}/${name}" AND NOT IS_DIRECTORY "${_base}/${name}")
-      get_filename_component(_path "${_base}/${name}" ABSOLUTE)
-      set(${out} "${_path}" PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/ResolveInclude.cmake")
 
 function(_qm_write_if_changed path text)
   if(EXISTS "${path}")
@@ -49,6 +40,7 @@ function(qm_add_header_check name)
     list(APPEND _headers ${_found})
   endforeach()
   list(SORT _headers)
+  set(_std)
 
   # For each header: whether it is one (#pragma once), the project headers
   # it includes anywhere (under any #if: more paths only keep more units),
@@ -62,9 +54,11 @@ function(qm_add_header_check name)
     set(_includes)
     foreach(_line IN LISTS _directives)
       # <name> without a folder is the standard library's.
-      if(_line MATCHES "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+|<[^>]*/[^>]+)[\">]")
+      if(_line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([a-z_0-9]+)>")
+        list(APPEND _std "${CMAKE_MATCH_1}")
+      elseif(_line MATCHES "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+|<[^>]*/[^>]+)[\">]")
         string(SUBSTRING "${CMAKE_MATCH_1}" 1 -1 _name)
-        _qm_resolve_include(_path "${_name}" "${_dir}")
+        qm_resolve_include(_path "${_name}" "${_dir}" "${PROJECT_SOURCE_DIR}")
         if(_path)
           list(APPEND _includes "${_path}")
         endif()
@@ -81,7 +75,7 @@ function(qm_add_header_check name)
         continue()
       endif()
       if(_line MATCHES "^#[ \t]*include[ \t]*\"([^\"]+)\"")
-        _qm_resolve_include(_path "${CMAKE_MATCH_1}" "${_dir}")
+        qm_resolve_include(_path "${CMAKE_MATCH_1}" "${_dir}" "${PROJECT_SOURCE_DIR}")
         if(_path AND NOT _path STREQUAL _header)
           set(_first "${_path}")
         endif()
@@ -183,20 +177,37 @@ function(qm_add_header_check name)
     endif()
   endforeach()
 
+  # Every unit starts from the standard library read once: a precompiled
+  # header of every standard header the checked headers name. A header that
+  # leaves out a standard include it needs compiles here all the same;
+  # scripts/check-std-includes catches that instead.
   set(_pch_sources)
   set(_pch_dir "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}_pch.dir/${name}_pch")
+  list(REMOVE_DUPLICATES _std)
+  list(SORT _std)
+  set(_std_text "")
+  foreach(_s IN LISTS _std)
+    string(APPEND _std_text "#include <${_s}>\n")
+  endforeach()
+  # The compiler takes a folder P.gch for "-include P" and uses the file in
+  # it that fits: the object of the unit below is that file.
+  set(_source "${CMAKE_CURRENT_BINARY_DIR}/${name}_pch/std.gch/pch.cpp")
+  _qm_write_if_changed("${_source}" "${_std_text}")
+  _qm_write_if_changed("${_pch_dir}/std" "${_std_text}")
+  list(APPEND _pch_sources "${_source}")
+  set_source_files_properties(${_units} PROPERTIES
+    COMPILE_OPTIONS "-include;${_pch_dir}/std"
+    OBJECT_DEPENDS "${_pch_dir}/std.gch/pch.cpp.o")
   foreach(_g IN LISTS _starts)
     string(MD5 _gid "${_g}")
     list(LENGTH _members_${_gid} _count)
     if(_count LESS QM_HEADER_CHECK_SHARED)
       continue()
     endif()
-    # The compiler takes a folder P.gch for "-include P" and uses the file in
-    # it that fits: the object of the unit below is that file.
     string(SUBSTRING "${_gid}" 0 12 _key)
     set(_source "${CMAKE_CURRENT_BINARY_DIR}/${name}_pch/${_key}.gch/pch.cpp")
-    _qm_write_if_changed("${_source}" "#include \"${_g}\"\n")
-    _qm_write_if_changed("${_pch_dir}/${_key}" "#include \"${_g}\"\n")
+    _qm_write_if_changed("${_source}" "${_std_text}#include \"${_g}\"\n")
+    _qm_write_if_changed("${_pch_dir}/${_key}" "${_std_text}#include \"${_g}\"\n")
     list(APPEND _pch_sources "${_source}")
     set_source_files_properties(${_members_${_gid}} PROPERTIES
       COMPILE_OPTIONS "-include;${_pch_dir}/${_key}"
@@ -212,12 +223,10 @@ function(qm_add_header_check name)
   set_target_properties(${name} PROPERTIES
     CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/syntax-only"
     UNITY_BUILD OFF DISABLE_PRECOMPILE_HEADERS ON)
-  if(_pch_sources)
-    # Same flags as the units, so the compiler takes each one.
-    add_library(${name}_pch OBJECT ${_pch_sources})
-    target_link_libraries(${name}_pch PRIVATE ${HC_DEPS})
-    set_source_files_properties(${_pch_sources} PROPERTIES COMPILE_OPTIONS "-x;c++-header")
-    set_target_properties(${name}_pch PROPERTIES UNITY_BUILD OFF DISABLE_PRECOMPILE_HEADERS ON)
-    add_dependencies(${name} ${name}_pch)
-  endif()
+  # Same flags as the units, so the compiler takes each one.
+  add_library(${name}_pch OBJECT ${_pch_sources})
+  target_link_libraries(${name}_pch PRIVATE ${HC_DEPS})
+  set_source_files_properties(${_pch_sources} PROPERTIES COMPILE_OPTIONS "-x;c++-header")
+  set_target_properties(${name}_pch PROPERTIES UNITY_BUILD OFF DISABLE_PRECOMPILE_HEADERS ON)
+  add_dependencies(${name} ${name}_pch)
 endfunction()

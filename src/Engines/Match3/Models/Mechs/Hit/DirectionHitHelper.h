@@ -2,6 +2,7 @@
 
 #include "Engines/Match3Core/Utils/M3OrderedSet.h"
 
+#include <string>
 #include <vector>
 
 namespace Norvellan::Match3 {
