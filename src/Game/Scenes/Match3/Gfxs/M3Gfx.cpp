@@ -38,6 +38,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Generator/GeneratorMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Hollow/HollowMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Hydrant/HydrantMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Key/KeyMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Grass/GrassMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechGfx.h"

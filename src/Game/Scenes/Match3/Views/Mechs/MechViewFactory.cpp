@@ -35,6 +35,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Hollow/HollowMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Hydrant/HydrantMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Key/KeyMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechView.h"

@@ -172,8 +172,6 @@ public:
     void OnSculptMoved(Match3::Sculpt&) override { Redraw(); }
 };
 
-class HydrantMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 class GrassSackMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 // Multi-cell object views.
