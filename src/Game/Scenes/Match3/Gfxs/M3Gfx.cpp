@@ -48,6 +48,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Pipe/PipeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Popcorn/PopcornMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechGfx.h"

@@ -43,6 +43,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Pipe/PipeMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Popcorn/PopcornMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Shuffle/ShuffleMechView.h"

@@ -19,8 +19,6 @@
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
-#include "Engines/Match3/Models/Mechs/Popcorn/IPopcornMechListener.h"
-#include "Engines/Match3/Models/Mechs/Popcorn/PopcornMech.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
 #include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
@@ -154,13 +152,6 @@ public:
     void OnBoxDestroyed(Match3::EnvelopeBox&) override { Redraw(); }
     void OnBoxDestroyedInForceMode(Match3::EnvelopeBox&) override { Redraw(); }
     void OnBoxMoved(Match3::EnvelopeBox&) override { Redraw(); }
-};
-
-class PopcornMechView final : public ListeningPlaceholderMechView<Match3::PopcornMech> {
-public:
-    void OnPopcornLevelChanged(Match3::Popcorn&) override { Redraw(); }
-    void OnPopcornDestroyed(Match3::Popcorn&) override { Redraw(); }
-    void OnPopcornMoved(Match3::Popcorn&) override { Redraw(); }
 };
 
 class CameraMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
