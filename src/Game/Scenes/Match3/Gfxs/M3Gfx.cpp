@@ -51,6 +51,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Popcorn/PopcornMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Sculpt/SculptMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/StartAndFailBoosts/StartAndFailBoostsMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SnowGlobe/SnowGlobeMechGfx.h"

@@ -50,6 +50,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Generator/GeneratorMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Sculpt/SculptMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SnowGlobe/SnowGlobeMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"

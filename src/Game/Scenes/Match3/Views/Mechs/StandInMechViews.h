@@ -19,8 +19,6 @@
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
-#include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
-#include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
@@ -155,13 +153,6 @@ public:
 };
 
 class CameraMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class SculptMechView final : public ListeningPlaceholderMechView<Match3::SculptMech> {
-public:
-    void OnSculptLevelChanged(Match3::Sculpt&) override { Redraw(); }
-    void OnSculptDestroyed(Match3::Sculpt&) override { Redraw(); }
-    void OnSculptMoved(Match3::Sculpt&) override { Redraw(); }
-};
 
 class GrassSackMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
