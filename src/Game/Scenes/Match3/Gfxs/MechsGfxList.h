@@ -35,7 +35,7 @@ QM_OWN_MECH_GFX(GiftMechGfx, gift, Match3::MechId::GIFT, OptionalMechGfx, "eleme
 QM_OWN_MECH_GFX(GeneratorMechGfx, generator, Match3::MechId::GENERATOR, MechGfx, "element-generator", false)
 QM_OWN_MECH_GFX(GoalMechGfx, goal, Match3::MechId::GOAL, MechGfx, "", false)
 QM_OWN_MECH_GFX(GrassMechGfx, grass, Match3::MechId::GRASS, OptionalMechGfx, "element-grass", false)
-QM_MECH_GFX(GrassSackMechGfx, grassSack, Match3::MechId::GRASS_SACK, OptionalMechGfx, "element-grass-sack", false)
+QM_OWN_MECH_GFX(GrassSackMechGfx, grassSack, Match3::MechId::GRASS_SACK, OptionalMechGfx, "element-grass-sack", false)
 QM_OWN_MECH_GFX(HollowMechGfx, hollow, Match3::MechId::HOLLOW, OptionalMechGfx, "element-hollow", false)
 QM_OWN_MECH_GFX(HydrantMechGfx, hydrant, Match3::MechId::HYDRANT, OptionalMechGfx, "element-hydrant", false)
 QM_OWN_MECH_GFX(IceMechGfx, ice, Match3::MechId::ICE, OptionalMechGfx, "element-ice", false)

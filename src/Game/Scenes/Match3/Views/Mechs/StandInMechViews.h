@@ -154,8 +154,6 @@ public:
 
 class CameraMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
-class GrassSackMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 // Multi-cell object views.
 class DonutBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
