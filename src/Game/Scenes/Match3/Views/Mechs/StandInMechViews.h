@@ -19,10 +19,6 @@
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
-#include "Engines/Match3/Models/Mechs/Popcorn/IPopcornMechListener.h"
-#include "Engines/Match3/Models/Mechs/Popcorn/PopcornMech.h"
-#include "Engines/Match3/Models/Mechs/Sculpt/ISculptMechListener.h"
-#include "Engines/Match3/Models/Mechs/Sculpt/SculptMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
@@ -156,25 +152,7 @@ public:
     void OnBoxMoved(Match3::EnvelopeBox&) override { Redraw(); }
 };
 
-class PopcornMechView final : public ListeningPlaceholderMechView<Match3::PopcornMech> {
-public:
-    void OnPopcornLevelChanged(Match3::Popcorn&) override { Redraw(); }
-    void OnPopcornDestroyed(Match3::Popcorn&) override { Redraw(); }
-    void OnPopcornMoved(Match3::Popcorn&) override { Redraw(); }
-};
-
 class CameraMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class SculptMechView final : public ListeningPlaceholderMechView<Match3::SculptMech> {
-public:
-    void OnSculptLevelChanged(Match3::Sculpt&) override { Redraw(); }
-    void OnSculptDestroyed(Match3::Sculpt&) override { Redraw(); }
-    void OnSculptMoved(Match3::Sculpt&) override { Redraw(); }
-};
-
-class HydrantMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class GrassSackMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 // Multi-cell object views.
 class DonutBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};

@@ -103,13 +103,20 @@ void BlockerObjectView::AddImpulse(float impulseVelX, float impulseVelY, Match3C
         _pulsator->AddImpulse(impulseVelX, impulseVelY, BlockerViews::CellCentre(restPos));
 }
 
-void BlockerObjectView::PlayLastOnTileLayer(const std::string& stateName)
+void BlockerObjectView::PlayLastOnTileLayer(const std::string& stateName, float crossfadeDuration)
 {
     M3GfxAnimation* element = std::exchange(_element, nullptr);
     if (!element)
         return;
     TileElementViews::MoveToTileLayer(*element);
-    element->PlayOnceAndRelease(stateName, 1.0f, 0.0f, 0.0f);
+    element->PlayOnceAndRelease(stateName, 1.0f, crossfadeDuration, 0.0f);
+}
+
+void BlockerObjectView::ReplaceElement(M3GfxAnimation* element)
+{
+    _element = element;
+    if (_pulsator)
+        _pulsator->ChangeTargetDisplay(element ? element->Display() : nullptr);
 }
 
 void SingleObjectBlockerView::MoveToPos(Match3Core::GridCell newPos, float duration)

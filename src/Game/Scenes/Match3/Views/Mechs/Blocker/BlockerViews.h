@@ -90,7 +90,10 @@ public:
     void AddImpulse(float impulseVelX, float impulseVelY, Match3Core::GridCell restPos);
     // The element leaves the view for the tile layer, plays the state once
     // there and goes back to its pool.
-    void PlayLastOnTileLayer(const std::string& stateName);
+    void PlayLastOnTileLayer(const std::string& stateName, float crossfadeDuration = 0.0f);
+    // Another object stands in the element's place (none: the view shows
+    // nothing more); the pulsator follows it. The old one is not released.
+    void ReplaceElement(M3GfxAnimation* element);
     void Dispose();
 
 private:
@@ -123,10 +126,10 @@ protected:
     ~SingleObjectBlockerView() override = default;
     // The ride has started with the element still held.
     virtual void OnConveyorRide(M3GfxAnimation& element) = 0;
-    void PlayLastOnTileLayer(const std::string& stateName)
+    void PlayLastOnTileLayer(const std::string& stateName, float crossfadeDuration = 0.0f)
     {
         if (_object)
-            _object->PlayLastOnTileLayer(stateName);
+            _object->PlayLastOnTileLayer(stateName, crossfadeDuration);
     }
 
 private:

@@ -147,6 +147,11 @@ void LineMechView::OnLineWaveProcessHitCell(Match3::BoardCell& hitCell, GridDir 
         }
     if (hitCell.IsEnabled())
         BoosterFx::Highlight(hitCell, HIGHLIGHT_DELAY, 1.0f);
+    PushTilesAcrossWave(hitCell, dir);
+}
+
+void LineMechView::PushTilesAcrossWave(const Match3::BoardCell& hitCell, GridDir dir)
+{
     const GridCell pos = hitCell.Pos();
     std::array<GridCell, 3> strip{pos + dir.Cw90Dir().Vector(), pos, pos + dir.Ccw90Dir().Vector()};
     std::sort(strip.begin(), strip.end(),

@@ -60,6 +60,9 @@ public:
     // Pushes the tile at pos, when it may move, along the wave and away from hitPos.
     static void AddImpulse(Match3Core::GridCell pos, Match3Core::GridCell hitPos, Match3Core::GridDir waveDir,
                            float strength);
+    // The tiles of the hit cell and of its two neighbours across the wave,
+    // each pushed along the wave and away from its path.
+    static void PushTilesAcrossWave(const Match3::BoardCell& hitCell, Match3Core::GridDir dir);
     static void AddImpulseToTile(const Match3::Tile& tile, Match3Core::GridDir dirFromHit,
                                  Match3Core::GridDir waveDir, float strength);
 
