@@ -3,8 +3,6 @@
 #include "Engines/Match3/Models/Mechs/Aquarium/AquariumMech.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/IAquariumMechListener.h"
 #include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
-#include "Engines/Match3/Models/Mechs/Book/BookMech.h"
-#include "Engines/Match3/Models/Mechs/Book/IBookMechListener.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
@@ -155,8 +153,6 @@ public:
 class CameraMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 // Multi-cell object views.
-class DonutBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 class RobotMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class FlowerPotMechView final : public ListeningPlaceholderMechView<Match3::FlowerPotMech> {
@@ -174,16 +170,6 @@ class TvMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 class IceCreamMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class LollipopBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class BookMechView final : public ListeningPlaceholderMechView<Match3::BookMech> {
-public:
-    void OnBookTransferringStarted(Match3::BookTile&, Match3::Bookcase::Slot&, int) override { Redraw(); }
-    void OnBookTransferringFinished(Match3::Bookcase::Slot&) override { Redraw(); }
-    void OnBookcaseRemovalStarted(Match3::Bookcase&) override { Redraw(); }
-    void OnBookcaseRemoved(Match3::Bookcase&, bool) override { Redraw(); }
-};
-
-class BulbMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class AquariumMechView final : public ListeningPlaceholderMechView<Match3::AquariumMech> {
 public:
