@@ -93,7 +93,7 @@ TEST_F(M3GfxKitTest, OnlyTheBlocksARoundNeedsLoadAndEachLoadsOnce)
     const auto first = LoadRound("bubbles-8x8.json");
     gfx->TryInitBlocks(*first);
     gfx->Populate(*first);
-    EXPECT_FALSE(gfx->mechs().hydrant->IsInitialized());
+    EXPECT_FALSE(gfx->mechs().towel->IsInitialized());
     EXPECT_TRUE(gfx->mechs().board->IsInitialized());
     ASSERT_TRUE(gfx->mechs().bubble->IsInitialized());
     EXPECT_NE(gfx->mechs().bubble->BubbleSprite(), nullptr);
@@ -108,7 +108,7 @@ TEST_F(M3GfxKitTest, OnlyTheBlocksARoundNeedsLoadAndEachLoadsOnce)
     // Loaded once: the same pools, topped up to the same count.
     EXPECT_EQ(&gfx->mechs().bubble->ElementPool(), elements);
     EXPECT_EQ(elements->PooledInstanceCount(), 13);
-    EXPECT_EQ(gfx->mechs().hydrant->PopulateCount(), 0);
+    EXPECT_EQ(gfx->mechs().towel->PopulateCount(), 0);
     second->Clear();
 }
 
