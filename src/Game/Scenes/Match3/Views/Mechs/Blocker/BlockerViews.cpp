@@ -105,11 +105,15 @@ void BlockerObjectView::AddImpulse(float impulseVelX, float impulseVelY, Match3C
 
 void BlockerObjectView::PlayLastOnTileLayer(const std::string& stateName)
 {
-    M3GfxAnimation* element = std::exchange(_element, nullptr);
-    if (!element)
-        return;
-    TileElementViews::MoveToTileLayer(*element);
-    element->PlayOnceAndRelease(stateName, 1.0f, 0.0f, 0.0f);
+    if (_element)
+        TileElementViews::MoveToTileLayer(*_element);
+    PlayLastInPlace(stateName);
+}
+
+void BlockerObjectView::PlayLastInPlace(const std::string& stateName)
+{
+    if (M3GfxAnimation* element = std::exchange(_element, nullptr))
+        element->PlayOnceAndRelease(stateName, 1.0f, 0.0f, 0.0f);
 }
 
 void SingleObjectBlockerView::MoveToPos(Match3Core::GridCell newPos, float duration)
