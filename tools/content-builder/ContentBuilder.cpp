@@ -327,6 +327,17 @@ void BuildRow(const json& row, PackageBuild& build)
         build.manifest.push_back(MaterialEntry(name, row));
         return;
     }
+    if (row.value("type", "") == "data") {
+        // A JSON document read by name, as the listed packages' data assets.
+        const auto document = row.find("document");
+        if (document == row.end())
+            throw std::runtime_error("a data row gives its JSON as \"document\"");
+        std::filesystem::create_directories(build.out / "data");
+        const std::string file = "data/" + name + ".json";
+        WriteJson(build.out / file, *document);
+        build.manifest.push_back({{"name", name}, {"type", "data"}, {"file", file}});
+        return;
+    }
     if (row.value("type", "") == "scene") {
         // A scene loaded by name: its root objects as the row writes them,
         // prefab nodes whose components the game's readers make.

@@ -27,6 +27,7 @@ namespace Norvellan::Tools {
 //              "particles": {the ParticleSystem fields of a prefab, "textureSheet": [sprite names]},
 //              "type": "scene", "roots": [prefab node, ...] (a scene loaded by name, its root
 //              objects written as they stand),
+//              "type": "data", "document": {JSON} (a data asset, as the listed packages' ones),
 //              "type": "prefab", "node": {prefab node} (a prefab written as it stands: rect,
 //              components and children, which may place rows as {"prefab": ROW NAME}),
 //              "ui": true (a UI element: a rect of the sprite's size with an Image),

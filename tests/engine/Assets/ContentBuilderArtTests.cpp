@@ -13,6 +13,7 @@
 #include "SvgArt.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <random>
@@ -198,6 +199,7 @@ TEST_F(ContentBuilderArtTest, BadArtStopsTheBuildNamingTheFileAndLeavesThePackag
         {R"({"name": "a", "svg": "sheet.svg", "frames": 0})", "frames is a count"},
         {R"({"name": "a", "type": "scene"})", "a scene row lists its root objects in \"roots\""},
         {R"({"name": "a", "type": "scene", "roots": [3]})", "a scene's root is an object node"},
+        {R"({"name": "a", "type": "data"})", "a data row gives its JSON as \"document\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Build(std::string(R"({"package": "p", "rows": [{"name": "z", "svg": "tile.svg"}, )") + c.rows + "]}"),
@@ -244,6 +246,22 @@ TEST_F(ContentBuilderArtTest, SceneRowsLoadByNameWithTheirRootsInOrder)
     EXPECT_TRUE(log.Messages.empty()) << log.Messages.front();
     // A scene is no prefab.
     EXPECT_EQ(assets.GetPrefab("Level", true), nullptr);
+}
+
+TEST_F(ContentBuilderArtTest, DataRowsAreDocumentsReadByName)
+{
+    ASSERT_EQ(Build(R"({"package": "p", "rows": [
+        {"name": "tile", "svg": "tile.svg"},
+        {"name": "Colours", "type": "data", "document": {"red": [1, 0, 0, 1], "names": ["a", "b"]}}]})"),
+              0)
+        << errors.str();
+    Assets assets;
+    ASSERT_TRUE(assets.Mount(dir / "out"));
+    const auto document = assets.GetDataAsset("Colours");
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->at("red").at(0).get<int>(), 1);
+    EXPECT_EQ(document->at("names").at(1).get<std::string>(), "b");
+    EXPECT_EQ(assets.GetPrefab("Colours", true), nullptr);
 }
 
 TEST_F(ContentBuilderArtTest, AShippedListWithBadArtShipsNothing)

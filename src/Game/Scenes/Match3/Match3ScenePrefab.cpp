@@ -1,8 +1,11 @@
 #include "Game/Scenes/Match3/Match3ScenePrefab.h"
 
 #include "Assets/Assets.h"
+#include "Game/Scenes/Match3/Gfxs/M3AssetFactory.h"
+#include "Game/Scenes/Match3/Gfxs/M3AssetFactoryDocument.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardCameraMaskController.h"
+#include "Core/Log.h"
 #include "Render/SpriteRenderer.h"
 #include "Scene/GameObject.h"
 #include "Scene/Scene.h"
@@ -11,7 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -66,6 +71,15 @@ void Match3ScenePrefab::RegisterComponentReader(Engine::Assets& assets, ControlL
         Match3SceneReferences references = ReadReferences(*scene);
         references.mainCamera = mainCamera;
         object.AddComponent<Match3Scene>(control, createSoundSource, references);
+    });
+    assets.RegisterComponent(ASSET_FACTORY_COMPONENT_TYPE, [](Engine::GameObject& object, const nlohmann::json& j,
+                                                              Engine::Assets& a) {
+        auto* factory = object.AddComponent<M3AssetFactory>();
+        const std::string name = j.value("data", std::string(M3AssetFactoryDocument::DATA_ASSET));
+        const std::shared_ptr<const nlohmann::json> document = a.GetDataAsset(name, true);
+        if (!document)
+            Engine::Log::Error("M3AssetFactory: no data asset \"" + name + "\"; the colours stay the code defaults");
+        factory->assets = M3AssetFactoryDocument::Read(document ? *document : nlohmann::json::object());
     });
 }
 

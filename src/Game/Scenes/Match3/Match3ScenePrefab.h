@@ -18,6 +18,9 @@ namespace Norvellan::Game {
 class Match3ScenePrefab {
 public:
     static constexpr const char* COMPONENT_TYPE = "Match3Scene";
+    // The scene's colour tables (M3AssetFactory), read from the package's
+    // data document the component names ("data", default "M3AssetFactory").
+    static constexpr const char* ASSET_FACTORY_COMPONENT_TYPE = "M3AssetFactory";
 
     Match3ScenePrefab() = delete;
 
@@ -27,9 +30,9 @@ public:
     // mask camera gets its controller. What the scene lacks stays null; the
     // main camera is not the scene's.
     static Match3SceneReferences ReadReferences(const Engine::Scene& scene);
-    // Makes the component's reader: a Match3Scene with the references of the
+    // Makes the components' readers: a Match3Scene with the references of the
     // roots built before its own object, and the game's main camera (not
-    // owned, may be null).
+    // owned, may be null); the asset factory with its document.
     static void RegisterComponentReader(Engine::Assets& assets, ControlLibraryClient control,
                                         LevelSoundPool::SourceFactory createSoundSource,
                                         Engine::SceneCamera* mainCamera = nullptr);

@@ -1,7 +1,11 @@
 #ifdef QM_CONTENT_PACKAGES_DIR
+
 #include "Assets/Assets.h"
 #include "CommonCore/Processes/Process.h"
 #include "Engines/Match3/Models/M3.h"
+#include "Game/Scenes/Match3/Gfxs/M3AssetFactory.h"
+#include "Game/Scenes/Match3/Gfxs/M3AssetFactoryDocument.h"
+#include "Game/Scenes/Match3/Gfxs/M3ColorItemSet.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Match3ScenePrefab.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardCameraMaskController.h"
@@ -15,6 +19,7 @@
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -100,6 +105,35 @@ TEST_F(Match3ScenePrefabTest, TheSceneComesFromThePackageWithItsObjectsAsReferen
     app->StepFrame(0.02f);
     EXPECT_EQ(Game::Match3Scene::Instance(), nullptr);
     EXPECT_NE(Load(), nullptr);
+}
+
+TEST_F(Match3ScenePrefabTest, TheSceneCarriesTheAssetFactoryWithThePackagesColours)
+{
+    ASSERT_NE(Load(), nullptr);
+    EXPECT_TRUE(log.Messages.empty()) << log.Messages.front();
+    const Game::M3AssetFactory* factory = Game::M3AssetFactory::Instance();
+    ASSERT_NE(factory, nullptr);
+    const auto document = package.GetDataAsset(Game::M3AssetFactoryDocument::DATA_ASSET);
+    ASSERT_NE(document, nullptr);
+    const auto channel = [](const nlohmann::json& colour, int i) { return colour.at(i).get<float>(); };
+    for (const int colorId : Game::M3Colors::COLOR_IDS) {
+        const std::string name(Game::M3Colors::NameOf(colorId));
+        const nlohmann::json& tearUp = document->at("envelope").at("inBoxEnvelopeTearUpFxColors").at(name);
+        const Game::InBoxEnvelopeTearUpFxColors& envelope = factory->assets.mechs.envelope.inBoxEnvelopeTearUpFxColors[colorId];
+        EXPECT_FLOAT_EQ(envelope.psColor1.g, channel(tearUp.at("psColor1"), 1)) << name;
+        EXPECT_FLOAT_EQ(envelope.glowColor.a, channel(tearUp.at("glowColor"), 3)) << name;
+        const nlohmann::json& blow = document->at("lollipop").at("blowEffectColors").at(name);
+        EXPECT_FLOAT_EQ(factory->assets.mechs.lollipop.blowEffectColors[colorId].minColor.r,
+                        channel(blow.at("minColor"), 0))
+            << name;
+    }
+    // A new load's scene brings its own factory, which the blocks then read.
+    Game::SceneController::Match3Scene()->Dispose();
+    app->StepFrame(0.02f);
+    Game::Match3Scene* again = Load();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(Game::M3AssetFactory::Instance(), nullptr);
+    EXPECT_EQ(Game::M3AssetFactory::Instance()->GetGameObject().GetScene(), again->GetGameObject().GetScene());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Conveyor/ConveyorMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Duck/DuckMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Envelope/EnvelopeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bomb/BombMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/ColorBomb/ColorBombMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Combo/ComboMechsGfx.h"
@@ -30,7 +31,9 @@
 #include "Game/Scenes/Match3/Views/Mechs/Gift/GiftMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Ice/IceMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/IceBlock/IceBlockMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Camera/CameraMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Casket/CasketMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Coffee/CoffeeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coin/CoinMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieMechGfx.h"
@@ -241,13 +244,6 @@ IPlaceholderArtBlock* MechsGfx::PlaceholderArt(int mechId) const
 #undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
     return nullptr;
-}
-
-void EnvelopeMechGfx::PerformInit()
-{
-    PlaceholderMechGfx::PerformInit();
-    if (const M3AssetFactory* factory = M3AssetFactory::Instance())
-        _assets = factory->assets.mechs.envelope;
 }
 
 void SharedGfx::PerformInit()

@@ -101,19 +101,6 @@ using PlaceholderMechGfxKind = std::conditional_t<TILES, TilePlaceholderMechGfx<
 #undef QM_OWN_MECH_GFX
 #undef QM_MECH_GFX
 
-// The envelope's tear-up colours come from the scene's asset factory.
-class EnvelopeMechGfx final : public PlaceholderMechGfx<OptionalMechGfx> {
-public:
-    explicit EnvelopeMechGfx(M3Gfx& gfx) : PlaceholderMechGfx(gfx, Match3::MechId::ENVELOPE, "element-envelope") {}
-    const EnvelopeMechAssets& Assets() const { return _assets; }
-
-protected:
-    void PerformInit() override;
-
-private:
-    EnvelopeMechAssets _assets;
-};
-
 // The element blocks, one field per element kind, made in field order. A
 // block of an element's own folder is reached through its header.
 class MechsGfx {

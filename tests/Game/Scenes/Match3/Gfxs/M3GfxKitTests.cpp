@@ -10,6 +10,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coin/CoinMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Envelope/EnvelopeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"

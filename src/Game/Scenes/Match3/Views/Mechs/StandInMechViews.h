@@ -6,10 +6,7 @@
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
-#include "Engines/Match3/Models/Mechs/Coffee/CoffeeMech.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
-#include "Engines/Match3/Models/Mechs/Envelope/EnvelopeMech.h"
-#include "Engines/Match3/Models/Mechs/Envelope/IEnvelopeMechListener.h"
 #include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/IFlowerPotMechListener.h"
@@ -132,25 +129,6 @@ public:
     void LogBoosts(const std::vector<int>&) override { Redraw(); }
 };
 
-
-class CoffeeMechView final : public ListeningPlaceholderMechView<Match3::CoffeeMech> {
-public:
-    void OnDamageTile(Match3::CoffeeCupTile&) override { Redraw(); }
-    void OnTileLevelChanged(Match3::CoffeeCupTile&) override { Redraw(); }
-    void OnTurnIntoSimpleTile(Match3::CoffeeCupTile&) override { Redraw(); }
-};
-
-// Layer and blocker views.
-class EnvelopeMechView final : public ListeningPlaceholderMechView<Match3::EnvelopeMech> {
-public:
-    void OnBoxGotHit(Match3::EnvelopeBox&) override { Redraw(); }
-    void OnBoxEnvelopeRemove(Match3::EnvelopeBox&, int) override { Redraw(); }
-    void OnBoxDestroyed(Match3::EnvelopeBox&) override { Redraw(); }
-    void OnBoxDestroyedInForceMode(Match3::EnvelopeBox&) override { Redraw(); }
-    void OnBoxMoved(Match3::EnvelopeBox&) override { Redraw(); }
-};
-
-class CameraMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 // Multi-cell object views.
 class RobotMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};

@@ -2,7 +2,6 @@
 
 #include "Engines/Match3/Models/Mechs/Robot/BatteryTile.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
-#include "Engines/Match3/Models/Mechs/Envelope/EnvelopeTile.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
 #include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
@@ -62,9 +61,7 @@ private:
 
 class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {};
 class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
-class EnvelopeTileView final : public PlaceholderTileView<Match3::EnvelopeTile> {};
 class FishFoodTileView final : public PlaceholderTileView<Match3::FishFoodTile> {};
 class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
-class CoffeeCupTileView final : public PlaceholderTileView<Match3::Tile> {};
 
 } // namespace Norvellan::Game

@@ -12,6 +12,8 @@
 #include "Game/Scenes/Match3/Views/Mechs/Bobbin/BobbinTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Book/BookTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Casket/CasketTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Coffee/CoffeeCupTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Envelope/EnvelopeTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coconut/CoconutTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coin/CoinTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieTileView.h"

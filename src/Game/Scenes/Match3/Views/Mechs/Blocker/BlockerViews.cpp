@@ -105,11 +105,15 @@ void BlockerObjectView::AddImpulse(float impulseVelX, float impulseVelY, Match3C
 
 void BlockerObjectView::PlayLastOnTileLayer(const std::string& stateName, float crossfadeDuration)
 {
-    M3GfxAnimation* element = std::exchange(_element, nullptr);
-    if (!element)
-        return;
-    TileElementViews::MoveToTileLayer(*element);
-    element->PlayOnceAndRelease(stateName, 1.0f, crossfadeDuration, 0.0f);
+    if (_element)
+        TileElementViews::MoveToTileLayer(*_element);
+    PlayLastInPlace(stateName, crossfadeDuration);
+}
+
+void BlockerObjectView::PlayLastInPlace(const std::string& stateName, float crossfadeDuration)
+{
+    if (M3GfxAnimation* element = std::exchange(_element, nullptr))
+        element->PlayOnceAndRelease(stateName, 1.0f, crossfadeDuration, 0.0f);
 }
 
 void BlockerObjectView::ReplaceElement(M3GfxAnimation* element)

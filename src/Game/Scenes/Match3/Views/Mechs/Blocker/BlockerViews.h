@@ -7,6 +7,8 @@
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/IGoalAffectMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/ISpriteGoalFlyView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/ITappedMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
 
 #include <algorithm>
@@ -22,6 +24,7 @@ class Transform;
 namespace Norvellan::Match3 {
 class BoardCell;
 class Goal;
+class Tile;
 } // namespace Norvellan::Match3
 
 namespace Norvellan::Game {
@@ -91,6 +94,8 @@ public:
     // The element leaves the view for the tile layer, plays the state once
     // there and goes back to its pool.
     void PlayLastOnTileLayer(const std::string& stateName, float crossfadeDuration = 0.0f);
+    // The same where the element stands.
+    void PlayLastInPlace(const std::string& stateName, float crossfadeDuration = 0.0f);
     // Another object stands in the element's place (none: the view shows
     // nothing more); the pulsator follows it. The old one is not released.
     void ReplaceElement(M3GfxAnimation* element);
@@ -130,6 +135,11 @@ protected:
     {
         if (_object)
             _object->PlayLastOnTileLayer(stateName, crossfadeDuration);
+    }
+    void PlayLastInPlace(const std::string& stateName)
+    {
+        if (_object)
+            _object->PlayLastInPlace(stateName);
     }
 
 private:
@@ -224,6 +234,23 @@ private:
     static float MoveDuration();
 
     Engine::EventSubscription _subscription;
+};
+
+// A blocker whose objects fly pictures of their own to the goal panel (the
+// element it passes names the picture): no effect or shadow travels along,
+// no tile of it flies, and its objects answer taps at the blockers' order.
+template <typename TMech, typename TListener>
+class BlockerGoalFlyMechView : public BlockerMechView<TMech, TListener>,
+                               public ISpriteGoalFlyView,
+                               public ITappedMechView {
+public:
+    M3GfxAnimation* GetEffectForGoalElement(const GoalElement&, Engine::Transform*) const override { return nullptr; }
+    std::shared_ptr<const Engine::Sprite> GetShadowSpriteForGoalElement(const GoalElement&) const override
+    {
+        return nullptr;
+    }
+    const Match3::Goal* FindGoalForTileFly(const Match3::Tile&) const override { return nullptr; }
+    int TapEffectOrder() const override { return BlockerViews::TAP_EFFECT_ORDER; }
 };
 
 namespace BlockerViews {
