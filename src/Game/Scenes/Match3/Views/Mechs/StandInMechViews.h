@@ -191,8 +191,6 @@ public:
 
 class RulerMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
-class TvMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 class IceCreamMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class LollipopBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
