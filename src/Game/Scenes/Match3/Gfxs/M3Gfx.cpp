@@ -48,6 +48,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Pipe/PipeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Safe/SafeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/StartAndFailBoosts/StartAndFailBoostsMechGfx.h"

@@ -220,8 +220,6 @@ class TicketMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> 
 
 class TowelMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
-class SafeMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 // Elements the engine has and the scene had no view for.
 
 } // namespace Norvellan::Game
