@@ -3,7 +3,7 @@
 // Optional blocks are needed by rounds holding their mech, the others by every round.
 // Blocks with art beyond one sprite are written out (QM_OWN_MECH_GFX).
 // No include guard: included with different QM_MECH_GFX definitions.
-QM_MECH_GFX(AquariumMechGfx, aquarium, Match3::MechId::AQUARIUM, OptionalMechGfx, "element-aquarium", true)
+QM_OWN_MECH_GFX(AquariumMechGfx, aquarium, Match3::MechId::AQUARIUM, OptionalMechGfx, "element-aquarium", true)
 QM_OWN_MECH_GFX(BlanketMechGfx, blanket, Match3::MechId::BLANKET, OptionalMechGfx, "element-blanket", false)
 QM_OWN_MECH_GFX(BoardMechGfx, board, Match3::MechId::BOARD, MechGfx, "Board_BgTileEven", false)
 QM_OWN_MECH_GFX(BombMechGfx, bomb, Match3::MechId::BOMB, MechGfx, "Bomb_Element", true)

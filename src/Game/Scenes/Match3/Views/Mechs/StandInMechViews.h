@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/Aquarium/AquariumMech.h"
-#include "Engines/Match3/Models/Mechs/Aquarium/IAquariumMechListener.h"
 #include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
 #include "Engines/Match3/Models/Mechs/Book/BookMech.h"
 #include "Engines/Match3/Models/Mechs/Book/IBookMechListener.h"
@@ -204,15 +202,6 @@ public:
 };
 
 class BulbMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class AquariumMechView final : public ListeningPlaceholderMechView<Match3::AquariumMech> {
-public:
-    void OnFishFoodTransferringStarted(Match3::FishFoodTile&, Match3::Aquarium&, int) override { Redraw(); }
-    void OnFishFoodTransferringFinished(int, Match3::Aquarium&) override { Redraw(); }
-    void OnAquariumCounterChanged(Match3::Aquarium&) override { Redraw(); }
-    void OnAquariumRemovalStarted(Match3::Aquarium&) override { Redraw(); }
-    void OnAquariumRemoved(Match3::Aquarium&, bool) override { Redraw(); }
-};
 
 class LianaMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 

@@ -4,7 +4,6 @@
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
 #include "Engines/Match3/Models/Mechs/Envelope/EnvelopeTile.h"
 #include "Engines/Match3/Models/Mechs/Book/BookTile.h"
-#include "Engines/Match3/Models/Mechs/Aquarium/FishFoodTile.h"
 #include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
 #include "Engines/Match3/Models/Mechs/DonutBox/DonutTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
@@ -67,7 +66,6 @@ class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {}
 class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
 class EnvelopeTileView final : public PlaceholderTileView<Match3::EnvelopeTile> {};
 class BookTileView final : public PlaceholderTileView<Match3::BookTile> {};
-class FishFoodTileView final : public PlaceholderTileView<Match3::FishFoodTile> {};
 class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 class CoffeeCupTileView final : public PlaceholderTileView<Match3::Tile> {};
 
