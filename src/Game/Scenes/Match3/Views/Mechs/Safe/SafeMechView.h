@@ -3,9 +3,9 @@
 #include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/Safe/ISafeMechListener.h"
 #include "Engines/Match3/Models/Mechs/Safe/SafeMech.h"
-#include "Game/Scenes/Match3/Views/Mechs/ISpriteGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/ITappedMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/PlainSpriteGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Safe/SafeView.h"
 
 #include <map>
@@ -17,7 +17,7 @@ namespace Norvellan::Game {
 // The safes of a round, one view a safe from load until it has broken open.
 class SafeMechView final : public MechViewOf<Match3::SafeMech>,
                            public Match3::ISafeMechListener,
-                           public ISpriteGoalFlyView,
+                           public PlainSpriteGoalFlyView,
                            public ITappedMechView {
 public:
     static constexpr int TAP_EFFECT_ORDER = 20;
@@ -26,14 +26,7 @@ public:
     void OnSafeDestroyed(Match3::Safe& safe) override;
 
     std::shared_ptr<const Engine::Sprite> GetSpriteForGoalElement(const GoalElement& element) const override;
-    M3GfxAnimation* GetEffectForGoalElement(const GoalElement&, Engine::Transform*) const override { return nullptr; }
-    std::shared_ptr<const Engine::Sprite> GetShadowSpriteForGoalElement(const GoalElement&) const override
-    {
-        return nullptr;
-    }
-    const Match3::Goal* FindGoalForTileFly(const Match3::Tile&) const override { return nullptr; }
     std::shared_ptr<const Engine::Sprite> GetSpriteForGoalPanel(const Match3::Goal& goal) const override;
-    bool NeedsPivotCorrectionForSpriteInGoalPanel(const Match3::Goal&) const override { return false; }
     int TapEffectOrder() const override { return TAP_EFFECT_ORDER; }
     bool TryShowTapEffectAtCell(const Match3::BoardCell& tapCell, Match3Core::GridPoint tapPoint) override;
 

@@ -3,9 +3,9 @@
 #include "Core/EventSubscription.h"
 #include "Engines/Match3/Models/Mechs/Tv/ITvMechListener.h"
 #include "Engines/Match3/Models/Mechs/Tv/TvMech.h"
-#include "Game/Scenes/Match3/Views/Mechs/ISpriteGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/ITappedMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/PlainSpriteGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tv/TvView.h"
 
 #include <map>
@@ -22,7 +22,7 @@ class TvTileTransferringProcessViewPool;
 class TvMechView final : public MechViewOf<Match3::TvMech>,
                          public Match3::ITvMechListener,
                          public ITappedMechView,
-                         public ISpriteGoalFlyView {
+                         public PlainSpriteGoalFlyView {
 public:
     static constexpr int TAP_EFFECT_ORDER = 20;
 
@@ -37,14 +37,7 @@ public:
     bool TryShowTapEffectAtCell(const Match3::BoardCell& tapCell, Match3Core::GridPoint tapPoint) override;
 
     std::shared_ptr<const Engine::Sprite> GetSpriteForGoalElement(const GoalElement& element) const override;
-    M3GfxAnimation* GetEffectForGoalElement(const GoalElement&, Engine::Transform*) const override { return nullptr; }
-    std::shared_ptr<const Engine::Sprite> GetShadowSpriteForGoalElement(const GoalElement&) const override
-    {
-        return nullptr;
-    }
-    const Match3::Goal* FindGoalForTileFly(const Match3::Tile&) const override { return nullptr; }
     std::shared_ptr<const Engine::Sprite> GetSpriteForGoalPanel(const Match3::Goal& goal) const override;
-    bool NeedsPivotCorrectionForSpriteInGoalPanel(const Match3::Goal&) const override { return false; }
 
     TvView* FindTvView(const Match3::Tv& tv) const;
     TvTileTransferringProcessView* FindProcessView(const Match3::TvTileTransferringProcess& process) const;

@@ -8,7 +8,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Aquarium/AquariumView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Aquarium/FishFoodFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Aquarium/FishFoodTileView.h"
-#include "Game/Scenes/Match3/Views/Mechs/BoardFeatures/BoardFeatureViewsFixture.h"
+#include "Game/Scenes/Match3/Views/Mechs/MultiCell/MultiCellViewsFixture.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
 #include "Render/TextRenderer.h"
 
@@ -27,18 +27,17 @@ using EatState = Game::AquariumFishView::EatState;
 
 // aquarium-9x9: aquariums wanting six portions each with their top-left
 // cells at (3,1) and (3,6); fish food at (7,2), (7,6) and (6,4).
-class AquariumViewsTest : public TestSupport::AppFramesOf<TestSupport::BoardFeatureViewsFixture> {
+class AquariumViewsTest : public TestSupport::MultiCellViewsFixture {
 protected:
     AquariumViewsTest() { levelFile = "aquarium-9x9.json"; }
     void SetUp() override
     {
-        AppFramesOf::SetUp();
+        MultiCellViewsFixture::SetUp();
         aquariums = view->GetMechView<Game::AquariumMechView>();
         ASSERT_NE(aquariums, nullptr);
         mech = scene->LevelRound().FindMech<Match3::AquariumMech>();
         ASSERT_EQ(mech->Aquariums().size(), 2u);
     }
-    const Match3::BoardCell& Cell(int row, int col) { return *Board().GetCell({row, col}); }
     // The aquarium over (3,1).
     Match3::Aquarium& Left()
     {
@@ -48,11 +47,6 @@ protected:
         throw std::logic_error("no aquarium at (3,1)");
     }
     Game::AquariumView& LeftView() { return *aquariums->FindAquariumView(Left()); }
-    void FramesUntil(double ms)
-    {
-        while (scene->EngineUpdater().passedTime < ms)
-            Frames(0.01f, 0.01f);
-    }
     double Now() const { return scene->EngineUpdater().passedTime; }
 
     Game::AquariumMechView* aquariums = nullptr;

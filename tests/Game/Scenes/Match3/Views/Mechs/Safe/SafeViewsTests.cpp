@@ -2,13 +2,11 @@
 #include "Engines/Match3/Models/Mechs/Goals/Goal.h"
 #include "Engines/Match3/Models/Mechs/Safe/Safe.h"
 #include "Engines/Match3/Models/Mechs/Safe/SafeMech.h"
-#include "Game/Scenes/Match3/Views/Mechs/BoardFeatures/BoardFeatureViewsFixture.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/MultiCell/MultiCellViewsFixture.h"
 #include "Game/Scenes/Match3/Views/Mechs/Safe/SafeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Safe/SafeMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Safe/SafeView.h"
-#include "Game/UI/LevelConditionPanel.h"
-#include "Ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -26,42 +24,21 @@ using Game::SafeView;
 
 // safe-9x9: level-3 safes with their top-left cells at (3,1) and (3,6), a
 // level-2 one at (6,3).
-class SafeViewsTest : public TestSupport::AppFramesOf<TestSupport::BoardFeatureViewsFixture> {
+class SafeViewsTest : public TestSupport::MultiCellViewsFixture {
 protected:
     SafeViewsTest() { levelFile = "safe-9x9.json"; }
-    void ExtendReferences(Game::Match3SceneReferences& refs) override
-    {
-        refs.boardCamera = TestSupport::MakeBoardCamera(5.04f, -5.04f);
-    }
     void SetUp() override
     {
-        AppFramesOf::SetUp();
-        Engine::Canvas* canvas = nullptr;
-        panel = TestSupport::MakeShownGoalPanel(canvas);
+        MultiCellViewsFixture::SetUp();
         safes = view->GetMechView<Game::SafeMechView>();
         ASSERT_NE(safes, nullptr);
         mech = scene->LevelRound().FindMech<Match3::SafeMech>();
-    }
-    void TearDown() override
-    {
-        if (view) {
-            view->Clear(true);
-            view.reset();
-        }
-        panel.reset();
-        AppFramesOf::TearDown();
-    }
-    void HitAt(int row, int col)
-    {
-        Hit({{row, col}});
-        Frames(0.01f, 0.01f);
     }
     static bool AnimatorRuns(const M3GfxAnimation* anim)
     {
         const auto* typed = dynamic_cast<const Game::ByAnimatorM3GfxAnimation*>(anim);
         return typed && typed->Animator() && typed->Animator()->Enabled();
     }
-    const Match3::BoardCell& Cell(int row, int col) { return *Board().GetCell({row, col}); }
     Match3::Safe& SafeAt(int row, int col) { return *mech->FindSafeAtCell(Cell(row, col)); }
     SafeView* ViewAt(int row, int col) { return safes->FindSafeView(SafeAt(row, col)); }
     // Waits for the board to rest between hits, so that each is taken.
@@ -71,7 +48,6 @@ protected:
         Frames(1.0f, 0.05f);
     }
 
-    std::unique_ptr<Game::LevelConditionPanel> panel;
     Game::SafeMechView* safes = nullptr;
     Match3::SafeMech* mech = nullptr;
 };

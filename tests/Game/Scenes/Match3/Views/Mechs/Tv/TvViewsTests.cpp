@@ -4,17 +4,15 @@
 #include "Engines/Match3/Models/Mechs/Tv/TvMech.h"
 #include "Engines/Match3/Models/Mechs/Tv/TvTileTransferringProcess.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxSubAnimator.h"
-#include "Game/Scenes/Match3/Views/Mechs/BoardFeatures/BoardFeatureViewsFixture.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/MultiCell/MultiCellViewsFixture.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tv/TvMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tv/TvMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tv/TvTileTransferringProcessView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tv/TvView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
-#include "Game/UI/LevelConditionPanel.h"
 #include "Render/TextRenderer.h"
-#include "Ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -35,48 +33,20 @@ std::string SubState(const Game::M3GfxSubAnimator* anim)
 }
 
 // tv-9x9: TVs of ten tiles with their top-left cells at (3,1) and (3,6).
-class TvViewsTest : public TestSupport::AppFramesOf<TestSupport::BoardFeatureViewsFixture> {
+class TvViewsTest : public TestSupport::MultiCellViewsFixture {
 protected:
     TvViewsTest() { levelFile = "tv-9x9.json"; }
-    void ExtendReferences(Game::Match3SceneReferences& refs) override
-    {
-        refs.boardCamera = TestSupport::MakeBoardCamera(5.04f, -5.04f);
-    }
     void SetUp() override
     {
-        AppFramesOf::SetUp();
-        Engine::Canvas* canvas = nullptr;
-        panel = TestSupport::MakeShownGoalPanel(canvas);
+        MultiCellViewsFixture::SetUp();
         tvs = view->GetMechView<Game::TvMechView>();
         ASSERT_NE(tvs, nullptr);
         mech = scene->LevelRound().FindMech<Match3::TvMech>();
         ASSERT_EQ(mech->Tvs().size(), 2u);
     }
-    void TearDown() override
-    {
-        if (view) {
-            view->Clear(true);
-            view.reset();
-        }
-        panel.reset();
-        AppFramesOf::TearDown();
-    }
-    void HitAt(int row, int col)
-    {
-        Hit({{row, col}});
-        Frames(0.01f, 0.01f);
-    }
-    // Frames of 10 ms until the round's view time reaches the ms.
-    void FramesUntil(double ms)
-    {
-        while (scene->EngineUpdater().passedTime < ms)
-            Frames(0.01f, 0.01f);
-    }
     Match3::Tv& LeftTv() { return *mech->Tvs()[0]; }
     Game::TvView& LeftTvView() { return *tvs->FindTvView(LeftTv()); }
-    const Match3::BoardCell& Cell(int row, int col) { return *Board().GetCell({row, col}); }
 
-    std::unique_ptr<Game::LevelConditionPanel> panel;
     Game::TvMechView* tvs = nullptr;
     Match3::TvMech* mech = nullptr;
 };
