@@ -34,7 +34,8 @@ void AquariumMechView::PerformLoad()
         return;
     for (const Match3::Aquarium* aquarium : _mech->Aquariums())
         _aquariumViewsByModel.emplace(aquarium, std::make_unique<AquariumView>(*gfx, *aquarium, layers->fig2));
-    _fishFoodFlyViewPool = std::make_unique<FishFoodFlyViewPool>();
+    if (!_fishFoodFlyViewPool)
+        _fishFoodFlyViewPool = std::make_unique<FishFoodFlyViewPool>();
     _fishFoodFlyViewPool->Populate(FLY_VIEW_POOL_COUNT);
 }
 

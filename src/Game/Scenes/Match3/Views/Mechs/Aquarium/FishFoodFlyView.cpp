@@ -18,12 +18,11 @@
 #include "Tween/Tweens.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 namespace Norvellan::Game {
-
-std::array<Engine::Vector3, 4> FishFoodFlyView::_bPath;
 
 namespace {
 constexpr float FishFoodFlySideAngle = 45.0f;
@@ -110,8 +109,9 @@ void FishFoodFlyView::StartDeliveryTween()
         angle1 = -angle1;
         angle2 = -angle2;
     }
-    _bPath = {s, s + FishFoodFlyRotate(n, angle1) * m, t + FishFoodFlyRotate(n * -1.0f, angle2) * m, t};
-    const std::array<Engine::Vector3, 4> path = _bPath;
+    // Start, two control points, end.
+    const std::array<Engine::Vector3, 4> path = {s, s + FishFoodFlyRotate(n, angle1) * m,
+                                                 t + FishFoodFlyRotate(n * -1.0f, angle2) * m, t};
     Engine::GameObject* wrapperObject = _wrapper;
     auto tween = Engine::Tweens::To<float>([] { return 0.0f; },
                                            [wrapperObject, path](float u) {

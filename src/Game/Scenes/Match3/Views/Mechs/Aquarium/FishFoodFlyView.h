@@ -5,7 +5,6 @@
 #include "Game/Scenes/Match3/Utils/Pools/IM3Poolable.h"
 #include "Tween/Tween.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -70,8 +69,6 @@ private:
     Pools::M3Pool* _parentPool = nullptr;
     bool _isInPool = false;
     std::shared_ptr<const bool> _stepsToken = std::make_shared<const bool>(true);
-    // The delivery path: start, two control points, end.
-    static std::array<Engine::Vector3, 4> _bPath;
 };
 
 class FishFoodFlyViewPool final : public M3Pool<FishFoodFlyView> {};
