@@ -3,7 +3,7 @@
 // Optional blocks are needed by rounds holding their mech, the others by every round.
 // Blocks with art beyond one sprite are written out (QM_OWN_MECH_GFX).
 // No include guard: included with different QM_MECH_GFX definitions.
-QM_MECH_GFX(AquariumMechGfx, aquarium, Match3::MechId::AQUARIUM, OptionalMechGfx, "element-aquarium", true)
+QM_OWN_MECH_GFX(AquariumMechGfx, aquarium, Match3::MechId::AQUARIUM, OptionalMechGfx, "element-aquarium", true)
 QM_OWN_MECH_GFX(BlanketMechGfx, blanket, Match3::MechId::BLANKET, OptionalMechGfx, "element-blanket", false)
 QM_OWN_MECH_GFX(BoardMechGfx, board, Match3::MechId::BOARD, MechGfx, "Board_BgTileEven", false)
 QM_OWN_MECH_GFX(BombMechGfx, bomb, Match3::MechId::BOMB, MechGfx, "Bomb_Element", true)
@@ -60,7 +60,7 @@ QM_OWN_MECH_GFX(PopcornMechGfx, popcorn, Match3::MechId::POPCORN, OptionalMechGf
 QM_OWN_MECH_GFX(PortalMechGfx, portal, Match3::MechId::PORTAL, OptionalMechGfx, "element-portal", false)
 QM_MECH_GFX(RobotMechGfx, robot, Match3::MechId::ROBOT, OptionalMechGfx, "element-robot", true)
 QM_MECH_GFX(RulerMechGfx, ruler, Match3::MechId::RULER, OptionalMechGfx, "element-ruler", false)
-QM_MECH_GFX(SafeMechGfx, safe, Match3::MechId::SAFE, OptionalMechGfx, "element-safe", false)
+QM_OWN_MECH_GFX(SafeMechGfx, safe, Match3::MechId::SAFE, OptionalMechGfx, "element-safe", false)
 QM_OWN_MECH_GFX(SculptMechGfx, sculpt, Match3::MechId::SCULPT, OptionalMechGfx, "element-sculpt", false)
 QM_OWN_MECH_GFX(SimpleTileMechGfx, simpleTile, Match3::MechId::SIMPLE_TILE, MechGfx, "", true)
 QM_OWN_MECH_GFX(StartAndFailBoostsMechGfx, startBoosts, Match3::MechId::START_BONUS, MechGfx, "", false)
@@ -69,6 +69,6 @@ QM_OWN_MECH_GFX(SwapMechGfx, swap, Match3::MechId::SWAP, MechGfx, "", false)
 QM_MECH_GFX(TicketMechGfx, ticket, Match3::MechId::TICKET, OptionalMechGfx, "element-ticket", true)
 QM_MECH_GFX(TowelMechGfx, towel, Match3::MechId::TOWEL, OptionalMechGfx, "element-towel", false)
 QM_OWN_MECH_GFX(TutorialMechGfx, tutorial, Match3::MechId::TUTORIAL, MechGfx, "", false)
-QM_MECH_GFX(TvMechGfx, tv, Match3::MechId::TV, OptionalMechGfx, "element-tv", false)
+QM_OWN_MECH_GFX(TvMechGfx, tv, Match3::MechId::TV, OptionalMechGfx, "element-tv", false)
 QM_OWN_MECH_GFX(WallpaperMechGfx, wallpaper, Match3::MechId::WALLPAPER, OptionalMechGfx, "element-wallpaper", false)
 QM_OWN_MECH_GFX(WaterMechGfx, water, Match3::MechId::WATER, OptionalMechGfx, "", true)

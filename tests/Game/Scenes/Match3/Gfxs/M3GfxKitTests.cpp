@@ -7,6 +7,7 @@
 #include "Game/Scenes/Match3/Gfxs/ITileProvideM3GfxBlock.h"
 #include "Game/Scenes/Match3/Gfxs/M3AssetFactory.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Aquarium/AquariumMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bubble/BubbleMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coin/CoinMechGfx.h"

@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Aquarium/Aquarium.h"
 #include "Engines/Match3/Models/Mechs/Aquarium/AquariumMech.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
@@ -34,6 +35,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Aquarium/AquariumMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
 #include "Render/SceneRenderer.h"
@@ -449,9 +451,8 @@ TEST_F(LevelRoundViewSceneTest, TheNestingCatLevelLoadsItsViewsAndShowsThemThrou
     view->Clear(true);
 }
 
-// Aquariums span several cells: the stand-in draws the element on each, is
-// the aquarium mech's listener from load to clear and redraws in the juggler
-// pass after its mech reports.
+// Aquariums span several cells: each is one drawn object over its four
+// cells, its view the aquarium mech's listener from load to clear.
 TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInputViewIsTheScenes)
 {
     LoadViews("aquarium-9x9.json");
@@ -466,18 +467,17 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
     EXPECT_TRUE(HasObserver(goalMech->listeners, view->GetMechView<Game::GoalMechView>()));
     EXPECT_TRUE(HasObserver(turnMech->listeners, view->GetMechView<Game::TurnMechView>()));
     EXPECT_TRUE(HasObserver(gravityMech->listeners, view->GetMechView<Game::GravityMechView>()));
-    // One aquarium placeholder per covered cell, each labelled, in the art
-    // the aquarium's block loaded; likewise the coloured tiles.
-    int aquariumCells = 0;
-    for (int i = 0; i < aquariumView->Root()->GetTransform().ChildCount(); ++i) {
-        Engine::GameObject& art = aquariumView->Root()->GetTransform().GetChild(i)->GetGameObject();
-        if (art.Name() == "element-aquarium") {
-            ++aquariumCells;
-            ASSERT_NE(gfx->mechs().aquarium->Sprite(), nullptr);
-            EXPECT_EQ(art.GetComponent<Engine::SpriteRenderer>()->GetSprite(), gfx->mechs().aquarium->Sprite());
-        }
+    // One aquarium object per aquarium, at the centre of its cells.
+    ASSERT_FALSE(aquariumMech->Aquariums().empty());
+    EXPECT_EQ(aquariumView->AquariumViewCount(), aquariumMech->Aquariums().size());
+    for (const Match3::Aquarium* aquarium : aquariumMech->Aquariums()) {
+        const Game::AquariumView* drawn = aquariumView->FindAquariumView(*aquarium);
+        ASSERT_NE(drawn, nullptr);
+        const Engine::Vector3 at = drawn->Anim()->Display()->LocalPosition();
+        const Engine::Vector3 centre = Game::BoardView::GetLocalPosition(aquarium->Rect.CenterPoint());
+        EXPECT_NEAR(at.x, centre.x, 1e-4f);
+        EXPECT_NEAR(at.y, centre.y, 1e-4f);
     }
-    EXPECT_GT(aquariumCells, 1);
     EXPECT_TRUE(HasObserver(round.FindMech<Match3::SimpleTileMech>()->listeners,
                             view->GetMechView<Game::SimpleTileMechView>()));
 
@@ -489,19 +489,6 @@ TEST_F(LevelRoundViewSceneTest, AMultiCellLevelsViewsListenToTheirMechsAndTheInp
 
     const auto pixels = Render("level-round-view-aquarium.png");
     ASSERT_NE(pixels, nullptr);
-
-    // A report through the registered listener redraws once, in the next pass.
-    Engine::GameObject* before = aquariumView->Root();
-    aquariumMech->listeners.Notify(&Match3::IAquariumMechListener::OnAquariumCounterChanged,
-                                   *aquariumMech->Aquariums().front());
-    aquariumMech->listeners.Notify(&Match3::IAquariumMechListener::OnAquariumCounterChanged,
-                                   *aquariumMech->Aquariums().front());
-    EXPECT_TRUE(aquariumView->IsRedrawPending());
-    EXPECT_EQ(aquariumView->Root(), before);
-    scene->Juggler().Update();
-    EXPECT_FALSE(aquariumView->IsRedrawPending());
-    EXPECT_NE(aquariumView->Root(), before);
-    EXPECT_EQ(aquariumView->Root()->GetTransform().ChildCount(), before->GetTransform().ChildCount());
 
     view->Clear(true);
     EXPECT_EQ(Game::InputMechView::CurrentInstance(), nullptr);

@@ -22,6 +22,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Cookie/CookieMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Tv/TvMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechView.h"
 
 #include <gtest/gtest.h>

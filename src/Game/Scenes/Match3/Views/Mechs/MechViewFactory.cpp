@@ -3,6 +3,7 @@
 #include "Core/CompositeFormat.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
+#include "Game/Scenes/Match3/Views/Mechs/Aquarium/AquariumMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Conveyor/ConveyorMechView.h"
@@ -53,6 +54,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Safe/SafeMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Shuffle/ShuffleMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Generator/GeneratorMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechView.h"
@@ -63,6 +65,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Tv/TvMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechView.h"
 

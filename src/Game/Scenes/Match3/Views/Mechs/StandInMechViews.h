@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/Aquarium/AquariumMech.h"
-#include "Engines/Match3/Models/Mechs/Aquarium/IAquariumMechListener.h"
 #include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
 #include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
@@ -143,28 +141,15 @@ public:
 
 class RulerMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
-class TvMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 class IceCreamMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class LollipopBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class AquariumMechView final : public ListeningPlaceholderMechView<Match3::AquariumMech> {
-public:
-    void OnFishFoodTransferringStarted(Match3::FishFoodTile&, Match3::Aquarium&, int) override { Redraw(); }
-    void OnFishFoodTransferringFinished(int, Match3::Aquarium&) override { Redraw(); }
-    void OnAquariumCounterChanged(Match3::Aquarium&) override { Redraw(); }
-    void OnAquariumRemovalStarted(Match3::Aquarium&) override { Redraw(); }
-    void OnAquariumRemoved(Match3::Aquarium&, bool) override { Redraw(); }
-};
 
 class LianaMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class TicketMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class TowelMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class SafeMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 // Elements the engine has and the scene had no view for.
 
