@@ -1,7 +1,10 @@
 #pragma once
 
 #include "CommonCore/Assets/AssetFactory.h"
+#include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/OverlayManager.h"
+#include "Game/UI/Panels/PanelManager.h"
 #include "Platform/Screen.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
@@ -61,6 +64,18 @@ protected:
         layer->SetAnchorMin({0.0f, 0.0f});
         layer->SetAnchorMax({1.0f, 1.0f});
         return layer;
+    }
+    // The game's interface over a new canvas with its lower and upper
+    // layers, its panels and overlays from the shipped package; not active.
+    std::unique_ptr<Norvellan::Game::GameUIController> CreateGameUi()
+    {
+        Engine::RectTransform* canvas = CreateCanvas();
+        Engine::RectTransform* lower = Layer("UILowerLayer", *canvas);
+        Engine::RectTransform* upper = Layer("UIUpperLayer", *canvas);
+        auto game = std::make_unique<Norvellan::Game::GameUIController>(nullptr, canvas, lower, upper);
+        game->Init(std::make_unique<Norvellan::Game::PanelManager>(), std::make_unique<Norvellan::Game::OverlayManager>(),
+                   ui.get());
+        return game;
     }
     static std::shared_ptr<Engine::Texture2D> Shot(const char* name) { return OffscreenShot(WIDTH, HEIGHT, name); }
 

@@ -45,11 +45,7 @@ protected:
         if (HasFatalFailure())
             return;
         Start();
-        Engine::RectTransform* canvas = CreateCanvas();
-        Engine::RectTransform* lower = Layer("UILowerLayer", *canvas);
-        Engine::RectTransform* upper = Layer("UIUpperLayer", *canvas);
-        controller = std::make_unique<Game::GameUIController>(nullptr, canvas, lower, upper);
-        controller->Init(std::make_unique<Game::PanelManager>(), std::make_unique<Game::OverlayManager>(), ui.get());
+        controller = CreateGameUi();
         controller->Activate();
     }
     void TearDown() override

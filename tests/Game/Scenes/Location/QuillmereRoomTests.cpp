@@ -34,12 +34,7 @@ protected:
         if (HasFatalFailure())
             return;
         Start();
-        Engine::RectTransform* canvas = CreateCanvas();
-        Engine::RectTransform* lower = Layer("UILowerLayer", *canvas);
-        Engine::RectTransform* upper = Layer("UIUpperLayer", *canvas);
-        interfaceController = std::make_unique<Game::GameUIController>(nullptr, canvas, lower, upper);
-        interfaceController->Init(std::make_unique<Game::PanelManager>(), std::make_unique<Game::OverlayManager>(),
-                                  ui.get());
+        interfaceController = CreateGameUi();
         cameras = std::make_unique<Game::CameraController>();
         stateMachine = std::make_unique<Game::LocationSceneStateMachine>(states);
         Game::LocationScene::RegisterComponentReaders(*ui->PackageAssets());
