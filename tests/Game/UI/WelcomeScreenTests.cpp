@@ -107,6 +107,8 @@ TEST_F(WelcomeScreenTest, AFirstStartWaitsForPlayAndARestartDoesNot)
     EXPECT_TRUE(Child(WelcomeScreen::PLAY_BUTTON)->ActiveSelf());
     EXPECT_FALSE(Child(WelcomeScreen::PROGRESS_BAR)->ActiveSelf());
     ASSERT_NE(screen->PlayButton(), nullptr);
+    Frames(1);
+    Shot("welcome-screen-play.png");
     Engine::PointerEventData click;
     screen->PlayButton()->OnPointerClick(click);
     screen->PlayButton()->OnPointerClick(click);

@@ -35,6 +35,7 @@ protected:
             return;
         Start();
         interfaceController = CreateGameUi();
+        interfaceController->Activate();
         cameras = std::make_unique<Game::CameraController>();
         stateMachine = std::make_unique<Game::LocationSceneStateMachine>(states);
         Game::LocationScene::RegisterComponentReaders(*ui->PackageAssets());
