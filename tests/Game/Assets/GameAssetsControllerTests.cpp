@@ -17,6 +17,8 @@
 #include "Game/Scenes/Location/SceneDecorController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Location/ObjectsHideController.h"
+#include "Game/Scenes/Location/QuillmereScene.h"
+#include "Game/Scenes/SceneController.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Render/FontAsset.h"
 #include "Render/Shader.h"
@@ -686,6 +688,18 @@ TEST_F(AssetsManagerTest, ACompletedChapterLeavesTheCacheExceptTheLastChapter)
     EXPECT_FALSE(cached(5001));
     EXPECT_FALSE(cached(5011));
     EXPECT_TRUE(cached(5002));
+}
+
+TEST_F(GameAssetsControllerTest, LocationOneLoadsFromTheMainUiPackageOnceStartUpHasIt)
+{
+    Begin();
+    ASSERT_TRUE(RunInit());
+    Game::SceneController::Initialize(nullptr, nullptr);
+    auto load = Game::SceneController::GetLoadLocationSceneProcess(1);
+    load->Execute();
+    ASSERT_TRUE(PumpFramesUntil([&load] { return load->CurrentState() == Core::Process::State::Complete; }));
+    EXPECT_NE(Game::SceneController::QuillmereScene(), nullptr);
+    Game::SceneController::Dispose();
 }
 
 } // namespace
