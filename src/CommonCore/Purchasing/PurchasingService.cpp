@@ -49,6 +49,25 @@ void PurchasingService::ClearPendingPayment(std::int32_t bankId)
         _pendingPayment.reset();
 }
 
+void PurchasingService::Initialize(std::vector<BillingProduct> products)
+{
+    if (_catalogueSet) {
+        Debug::LogWarning(NOT_INITIALIZED_WARNING);
+        return;
+    }
+    _catalogueSet = true;
+    _products = std::move(products);
+}
+
+void PurchasingService::InitiatePurchase(const BillingProduct& product)
+{
+    if (!IsInitialized()) {
+        Debug::LogWarning(NOT_INITIALIZED_WARNING);
+        return;
+    }
+    InitiateAppPurchase(product);
+}
+
 void PurchasingService::FinishPendingPurchase(const std::string& storeId)
 {
     if (_store)

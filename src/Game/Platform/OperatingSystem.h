@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Norvellan::Game {
@@ -23,6 +24,16 @@ public:
     static std::int32_t SdkVersion();
     // Physical memory in megabytes; 0 when unknown.
     static std::int32_t SystemMemorySize();
+    // Desktop stores of a mobile build; neither is this platform.
+    static bool IsGooglePlayGamesPC() { return false; }
+    static bool IsChromeOS() { return false; }
+
+    // What only an Android device answers: this platform has no advertising
+    // id and no other apps to look for.
+    struct Android {
+        static std::optional<std::string> RequestAdvertisingIdentifier() { return std::nullopt; }
+        static bool IsAppInstalled(const std::string&) { return false; }
+    };
 };
 
 } // namespace Norvellan::Game

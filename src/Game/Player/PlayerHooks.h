@@ -3,6 +3,7 @@
 #include "Game/Analytics/DownloadsBundlesData.h"
 #include "Game/Analytics/FtueData.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,6 +16,14 @@ namespace Norvellan::Game {
 // the services can be plugged in behind it and tests can see what was asked.
 class PlayerHooks {
 public:
+    // An event as one analytics service received it.
+    struct AnalyticsEvent {
+        std::string service;
+        std::string name;
+        std::int32_t channel = 0;
+        bool operator==(const AnalyticsEvent&) const = default;
+    };
+
     // Consent requests with their test device ids. With no consent service the
     // answer is a failure, delivered on the next main-thread update.
     std::vector<std::vector<std::string>> consentRequests;
@@ -28,6 +37,8 @@ public:
     std::vector<DownloadsBundlesData> downloadsBundlesEvents;
     // First-time-experience milestones ("FTUE"), in the order they were logged.
     std::vector<FtueData> ftueEvents;
+    // What the analytics services were given, in delivery order.
+    std::vector<AnalyticsEvent> analyticsEvents;
 };
 
 } // namespace Norvellan::Game

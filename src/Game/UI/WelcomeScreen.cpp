@@ -1,6 +1,14 @@
 #include "Game/UI/WelcomeScreen.h"
 
-#include <stdexcept>
+#include "App/Time.h"
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Processes/Process.h"
+#include "Scene/GameObject.h"
+#include "Ui/Button.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -13,11 +21,22 @@ WelcomeScreen*& CurrentWelcomeScreen()
     return instance;
 }
 
+// The bar over the loading process; it names no step.
+class LoadingProcessProgress final : public WelcomeScreen::IProgressProvider {
+public:
+    explicit LoadingProcessProgress(Core::Process& process) : _process(process) {}
+    float GetCurrentProgressForWelcomeScreen() override { return _process.GetProgress(); }
+    std::optional<std::string> GetCurrentProgressTextForWelcomeScreen(float) override { return std::nullopt; }
+
+private:
+    Core::Process& _process;
+};
+
 } // namespace
 
 void WelcomeScreen::Progressbar::Show(float progress, std::optional<std::string> text)
 {
-    _progress = progress;
+    _progress = std::clamp(progress, 0.0f, 1.0f);
     _text = std::move(text);
 }
 
@@ -40,12 +59,20 @@ void WelcomeScreen::Progressbar::WaitTillAnimationComplete(std::function<void()>
     _waiting.push_back(std::move(onDone));
 }
 
-WelcomeScreen::WelcomeScreen()
+void WelcomeScreen::Progressbar::Advance(float deltaTime)
 {
-    if (CurrentWelcomeScreen())
-        throw std::logic_error("There must be only one WelcomeScreen!");
-    CurrentWelcomeScreen() = this;
+    if (_shownFill > _progress)
+        _shownFill = _progress;
+    if (_shownFill < _progress) {
+        if (!_animating)
+            BeginFillAnimation();
+        _shownFill = std::min(_progress, _shownFill + FILL_SPEED * std::max(deltaTime, 0.0f));
+    }
+    if (_animating && _shownFill >= _progress)
+        CompleteFillAnimation();
 }
+
+WelcomeScreen::WelcomeScreen() { CurrentWelcomeScreen() = this; }
 
 WelcomeScreen::~WelcomeScreen()
 {
@@ -55,28 +82,197 @@ WelcomeScreen::~WelcomeScreen()
 
 WelcomeScreen* WelcomeScreen::Instance() { return CurrentWelcomeScreen(); }
 
+WelcomeScreen* WelcomeScreen::Create(Core::IAssetFactory& ui, Engine::Transform* parent)
+{
+    Engine::GameObject* object = ui.InstantiateObject(PREFAB, parent, true);
+    if (!object)
+        return nullptr;
+    object->SetName(PREFAB);
+    auto* screen = object->GetComponent<WelcomeScreen>();
+    if (!screen)
+        screen = object->AddComponent<WelcomeScreen>();
+    screen->FindParts();
+    return screen;
+}
+
+void WelcomeScreen::Awake() { FindParts(); }
+
+void WelcomeScreen::FindParts()
+{
+    if (!HasGameObject())
+        return;
+    Engine::GameObject& root = GetGameObject();
+    if (!_playButton)
+        if (Engine::GameObject* play = root.FindInChildren(PLAY_BUTTON, true)) {
+            _playButton = play->GetComponent<Engine::Button>();
+            if (_playButton)
+                _playClick = _playButton->OnClick().Subscribe([this] { OnPlayClicked(); });
+        }
+    if (Engine::GameObject* bar = root.FindInChildren(PROGRESS_BAR, true)) {
+        if (Engine::GameObject* fill = bar->FindInChildren(PROGRESS_FILL, true))
+            _fill = dynamic_cast<Engine::RectTransform*>(&fill->GetTransform());
+        if (Engine::GameObject* label = bar->FindInChildren(PROGRESS_LABEL, true))
+            _label = label->GetComponent<Engine::Text>();
+    }
+    ApplyFill();
+}
+
+void WelcomeScreen::SetChildActive(const char* name, bool active) const
+{
+    if (!HasGameObject())
+        return;
+    if (Engine::GameObject* child = GetGameObject().FindInChildren(name, true))
+        child->SetActive(active);
+}
+
+void WelcomeScreen::SetChildText(const char* name, const std::string& text) const
+{
+    if (!HasGameObject())
+        return;
+    if (Engine::GameObject* child = GetGameObject().FindInChildren(name, true))
+        if (auto* label = child->GetComponent<Engine::Text>())
+            label->SetText(text);
+}
+
+void WelcomeScreen::Show()
+{
+    if (HasGameObject())
+        GetGameObject().SetActive(true);
+}
+
+void WelcomeScreen::Hide()
+{
+    _loadingProvider.reset();
+    if (HasGameObject())
+        GetGameObject().SetActive(false);
+}
+
+void WelcomeScreen::LoadPrefabs()
+{
+    SetChildActive(USER_ID, true);
+    SetChildActive(BUILD_VERSION, true);
+}
+
+void WelcomeScreen::ShowLoadingState()
+{
+    _loadingProvider.reset();
+    _loadingComplete = false;
+    _waitingForPlay = false;
+    progressbar.Show(0.0f, std::nullopt);
+    progressbar.ResetFill();
+    SetChildActive(PROGRESS_BAR, true);
+    SetChildActive(PLAY_BUTTON, false);
+    ApplyFill();
+}
+
+void WelcomeScreen::SetLoadingProcess(Core::Process* process)
+{
+    _loadingProvider = process ? std::make_shared<LoadingProcessProgress>(*process) : nullptr;
+    UpdateProgressBar();
+}
+
+void WelcomeScreen::OnLoadingProcessComplete()
+{
+    _loadingComplete = true;
+    UpdateProgressBar();
+    if (progressbar.ShownFill() < progressbar.Progress())
+        progressbar.BeginFillAnimation();
+}
+
+void WelcomeScreen::OnLoadingDone(bool restart, std::function<void()> onDone)
+{
+    if (restart) {
+        if (onDone)
+            onDone();
+        return;
+    }
+    _waitingForPlay = true;
+    SetChildActive(PROGRESS_BAR, false);
+    SetChildActive(PLAY_BUTTON, true);
+}
+
+void WelcomeScreen::OnPlayClicked()
+{
+    if (!_waitingForPlay)
+        return;
+    _waitingForPlay = false;
+    SetChildActive(PLAY_BUTTON, false);
+    if (auto action = std::exchange(externalPlayAction, nullptr))
+        action();
+}
+
+void WelcomeScreen::SetUserId(const std::string& id)
+{
+    _userId = id;
+    SetChildText(USER_ID, id);
+}
+
+void WelcomeScreen::SetBuildVersion(const std::string& text)
+{
+    _buildVersion = text;
+    SetChildText(BUILD_VERSION, text);
+}
+
 void WelcomeScreen::EnableSpecialProgress(std::shared_ptr<IProgressProvider> provider)
 {
-    _progressProvider = std::move(provider);
+    _specialProvider = std::move(provider);
     _specialProgressMode = true;
     UpdateProgressBar();
 }
 
 void WelcomeScreen::DisableSpecialProgress()
 {
-    _progressProvider.reset();
+    _specialProvider.reset();
     _specialProgressMode = false;
     UpdateProgressBar();
 }
 
+WelcomeScreen::IProgressProvider* WelcomeScreen::ProgressProvider() const
+{
+    return _specialProgressMode ? _specialProvider.get() : _loadingProvider.get();
+}
+
 void WelcomeScreen::UpdateProgressBar()
 {
-    if (!_progressProvider) {
+    if (!_specialProgressMode && _loadingComplete) {
+        progressbar.Show(1.0f, std::nullopt);
+        return;
+    }
+    IProgressProvider* provider = ProgressProvider();
+    if (!provider) {
         progressbar.Show(0.0f, std::nullopt);
         return;
     }
-    const float progress = _progressProvider->GetCurrentProgressForWelcomeScreen();
-    progressbar.Show(progress, _progressProvider->GetCurrentProgressTextForWelcomeScreen(progress));
+    const float progress = provider->GetCurrentProgressForWelcomeScreen();
+    progressbar.Show(progress, provider->GetCurrentProgressTextForWelcomeScreen(progress));
+}
+
+void WelcomeScreen::Update()
+{
+    UpdateProgressBar();
+    progressbar.Advance(Engine::Time::UnscaledDeltaTime());
+    ApplyFill();
+}
+
+void WelcomeScreen::ApplyFill()
+{
+    if (Engine::Text* label = _label.Get())
+        label->SetText(progressbar.Text().value_or(""));
+    Engine::RectTransform* fill = _fill.Get();
+    auto* bar = fill ? dynamic_cast<Engine::RectTransform*>(fill->GetTransform().Parent()) : nullptr;
+    if (!bar)
+        return;
+    // The fill keeps its rounded ends: it never gets shorter than its height.
+    const float width = bar->GetRect().width;
+    const float height = bar->GetRect().height;
+    const float shortest = std::min(height, width);
+    const float length = shortest + (width - shortest) * progressbar.ShownFill();
+    fill->SetAnchorMin({0.0f, 0.0f});
+    fill->SetAnchorMax({0.0f, 1.0f});
+    fill->SetPivot({0.0f, 0.5f});
+    fill->SetAnchoredPosition({0.0f, 0.0f});
+    fill->SetSizeDelta({length, 0.0f});
+    fill->GetGameObject().SetActive(progressbar.ShownFill() > 0.0f);
 }
 
 } // namespace Norvellan::Game

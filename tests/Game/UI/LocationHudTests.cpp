@@ -15,24 +15,19 @@
 #include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Platform/Screen.h"
-#include "Render/SceneRenderer.h"
-#include "Render/SdlRenderBackend.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
-#include "Support/PlayerWorld.h"
-#include "Support/ShippedPackages.h"
+#include "Support/ShippedUiWorld.h"
 #include "Tween/TweenDriver.h"
 #include "Ui/Button.h"
 #include "Ui/Canvas.h"
-#include "Ui/CanvasOverlay.h"
 #include "Ui/CanvasScaler.h"
 #include "Ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace LocationHudTests {
@@ -42,25 +37,15 @@ namespace {
 using namespace Norvellan;
 
 // The game's interface with the shipped UI package over a started player.
-class LocationHudTest : public TestSupport::PlayerWorld {
+class LocationHudTest : public TestSupport::ShippedUiWorld {
 protected:
-    static constexpr int WIDTH = 1280;
-    static constexpr int HEIGHT = 720;
-
     void SetUp() override
     {
-        PlayerWorld::SetUp();
-        TestSupport::CopyShippedPackages();
-        scenes = std::make_unique<Engine::SceneDriver>(*app);
-        tweens = std::make_unique<Engine::TweenDriver>(*app);
-        ui = TestSupport::LoadShippedMainUi([this] { Frames(1); });
-        ASSERT_NE(ui, nullptr);
+        ShippedUiWorld::SetUp();
+        if (HasFatalFailure())
+            return;
         Start();
-        Engine::Screen::SetResolution(WIDTH, HEIGHT, false);
-        root = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
-        root->AddComponent<Engine::Canvas>();
-        root->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution({WIDTH, HEIGHT});
-        auto* canvas = static_cast<Engine::RectTransform*>(&root->GetTransform());
+        Engine::RectTransform* canvas = CreateCanvas();
         Engine::RectTransform* lower = Layer("UILowerLayer", *canvas);
         Engine::RectTransform* upper = Layer("UIUpperLayer", *canvas);
         controller = std::make_unique<Game::GameUIController>(nullptr, canvas, lower, upper);
@@ -69,45 +54,13 @@ protected:
     }
     void TearDown() override
     {
-        controller->Dispose();
+        if (controller)
+            controller->Dispose();
         controller.reset();
-        Engine::SceneManager::Reset();
-        ui.reset();
-        tweens.reset();
-        scenes.reset();
-        PlayerWorld::TearDown();
+        ShippedUiWorld::TearDown();
     }
-    static Engine::RectTransform* Layer(const char* name, Engine::RectTransform& canvas)
-    {
-        Engine::RectTransform* layer = Game::LevelConditionItem::MakeRect(name, canvas, {}, {});
-        layer->SetAnchorMin({0.0f, 0.0f});
-        layer->SetAnchorMax({1.0f, 1.0f});
-        return layer;
-    }
-    void Frames(int count) { app->StepFrames(count, 1.0f / 30.0f); }
     Game::PanelManager& Panels() { return controller->PanelManager(); }
 
-    // The canvases drawn offscreen; written to QM_TEST_SHOTS/name when that is set.
-    std::shared_ptr<Engine::Texture2D> Shot(const char* name)
-    {
-        std::string error;
-        auto backend = Engine::SdlRenderBackend::CreateOffscreen(WIDTH, HEIGHT, &error);
-        if (!backend)
-            return nullptr;
-        Engine::CanvasOverlay overlay;
-        Engine::SceneRenderer renderer;
-        renderer.AddOverlay(overlay);
-        renderer.Render(*backend);
-        auto pixels = backend->ReadPixels();
-        if (const char* dir = std::getenv("QM_TEST_SHOTS"); pixels && dir)
-            pixels->SavePng(std::string(dir) + "/" + name);
-        return pixels;
-    }
-
-    std::unique_ptr<Engine::SceneDriver> scenes;
-    std::unique_ptr<Engine::TweenDriver> tweens;
-    std::shared_ptr<Core::AssetFactory> ui;
-    Engine::GameObject* root = nullptr;
     std::unique_ptr<Game::GameUIController> controller;
 };
 

@@ -4,8 +4,7 @@
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Scene/SceneDriver.h"
-#include "Support/PlayerWorld.h"
-#include "Support/ShippedPackages.h"
+#include "Support/ShippedUiWorld.h"
 #include "Tween/TweenDriver.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
@@ -36,29 +35,21 @@ void CollectImages(const Engine::GameObject& object, std::vector<const Engine::I
 }
 
 // The game's window manager on a windows layer with the shipped UI package.
-class PlaceholderWindowTest : public TestSupport::PlayerWorld {
+class PlaceholderWindowTest : public TestSupport::ShippedUiWorld {
 protected:
     void SetUp() override
     {
-        PlayerWorld::SetUp();
-        TestSupport::CopyShippedPackages();
-        scenes = std::make_unique<Engine::SceneDriver>(*app);
-        tweens = std::make_unique<Engine::TweenDriver>(*app);
-        ui = TestSupport::LoadShippedMainUi([this] { Frames(1); });
-        ASSERT_NE(ui, nullptr);
+        ShippedUiWorld::SetUp();
+        if (HasFatalFailure())
+            return;
         layer = &Engine::GameObject::CreateWith<Engine::RectTransform>("WindowsLayer")->GetTransform();
         windows = std::make_unique<GameWindowManager>(layer, ui.get());
     }
     void TearDown() override
     {
         windows.reset();
-        Engine::SceneManager::Reset();
-        ui.reset();
-        tweens.reset();
-        scenes.reset();
-        PlayerWorld::TearDown();
+        ShippedUiWorld::TearDown();
     }
-    void Frames(int count) { app->StepFrames(count, 1.0f / 30.0f); }
     static void Click(Engine::Button* button)
     {
         Engine::PointerEventData data;
@@ -69,9 +60,6 @@ protected:
         return button->GetTransform().Find("label")->GetGameObject().GetComponent<Engine::Text>()->GetText();
     }
 
-    std::unique_ptr<Engine::SceneDriver> scenes;
-    std::unique_ptr<Engine::TweenDriver> tweens;
-    std::shared_ptr<Norvellan::Core::AssetFactory> ui;
     Engine::Transform* layer = nullptr;
     std::unique_ptr<GameWindowManager> windows;
 };

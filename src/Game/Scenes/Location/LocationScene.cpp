@@ -3,8 +3,12 @@
 #include "Assets/Assets.h"
 #include "CommonCore/Processes/ProcessFactory.h"
 #include "Core/CompositeFormat.h"
+#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Game/Scenes/Location/QuillmereScene.h"
+#include "Game/UI/GameUIController.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,9 +44,39 @@ void LocationScene::SetLayers(Engine::Transform* dialogueLayer, Engine::RectTran
     _bubblesLayer = bubblesLayer;
 }
 
-std::unique_ptr<Core::Process> LocationScene::PerformCreateInitProcess() { return Core::ProcessFactory::CreateEmpty(); }
+std::string LocationScene::GetCurrentState() const
+{
+    const LocationSceneStateMachine* machine = LocationSceneStateMachine::Instance();
+    return machine ? machine->CurrentStateType() : std::string(IDLE_STATE);
+}
 
-void LocationScene::PerformActivate() { SetOtherRootsActive(true); }
+Engine::SceneCamera* LocationScene::MainCamera() const { return FindCamera(MAIN_CAMERA); }
+
+Engine::SceneCamera* LocationScene::CutsceneCamera() const { return FindCamera(CUTSCENE_CAMERA); }
+
+Engine::SceneCamera* LocationScene::FindCamera(const char* name) const
+{
+    for (Engine::GameObject* root : GetRootGameObjects()) {
+        Engine::GameObject* found = root->Name() == name ? root : root->FindInChildren(name, true);
+        if (auto* camera = found ? found->GetComponent<Engine::SceneCamera>() : nullptr)
+            return camera;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Core::Process> LocationScene::PerformCreateInitProcess()
+{
+    if (CameraController* cameras = CameraController::Instance())
+        cameras->Load(MainCamera(), CutsceneCamera());
+    return Core::ProcessFactory::CreateEmpty();
+}
+
+void LocationScene::PerformActivate()
+{
+    SetOtherRootsActive(true);
+    if (GameUIController* ui = GameUIController::Instance())
+        ui->SwitchToLocation();
+}
 
 void LocationScene::PerformDeactivate() { SetOtherRootsActive(false); }
 

@@ -1,14 +1,34 @@
 #include "Game/Scenes/Location/LocationSceneStorage.h"
 
+#include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Processes/ProcessFactory.h"
 #include "CommonCore/Processes/SerialProcess.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
+#include "Assets/Assets.h"
 #include "Scene/SceneManager.h"
 
 #include <stdexcept>
 
 namespace Norvellan::Game {
+
+namespace {
+
+// The locations' rooms ship in the main UI package for now: its scenes are
+// made loadable when a location is first asked for.
+void RegisterMainUiScenes()
+{
+    GameAssetsController* assets = GameAssetsController::Instance();
+    auto* ui = assets ? dynamic_cast<Core::AssetFactory*>(assets->MainUi().get()) : nullptr;
+    Engine::Assets* package = ui ? ui->PackageAssets() : nullptr;
+    if (!package)
+        return;
+    LocationScene::RegisterComponentReaders(*package);
+    package->RegisterScenes();
+}
+
+} // namespace
 
 LocationSceneStorage::LocationSceneStorage(Engine::Transform* dialogueLayer, Engine::RectTransform* bubblesLayer)
     : _dialogueLayer(dialogueLayer), _bubblesLayer(bubblesLayer)
@@ -31,6 +51,8 @@ std::unique_ptr<Core::Process> LocationSceneStorage::GetLoadSceneProcess(int loc
     auto process = std::make_unique<Core::SerialProcess>(false, "LocationSceneStorage.GetLoadSceneProcess");
     process
         ->AddLazyItem([sceneName] {
+            if (!Engine::SceneManager::IsSceneRegistered(sceneName))
+                RegisterMainUiScenes();
             return Engine::SceneManager::GetSceneByName(sceneName) ? Core::ProcessFactory::CreateEmpty()
                                                                     : SceneController::LoadScene(sceneName);
         })

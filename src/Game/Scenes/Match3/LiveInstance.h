@@ -20,6 +20,12 @@ protected:
         if (_instance == this)
             _instance = nullptr;
     }
+    // For a Dispose that ends the service before its owner destroys it.
+    void ClearInstance()
+    {
+        if (_instance == this)
+            _instance = nullptr;
+    }
 
 private:
     static inline LiveInstance* _instance = nullptr;

@@ -1,0 +1,49 @@
+#include "Game/Analytics/GameAnalyticsController.h"
+
+#include "CommonCore/Analytics/AnalyticsController.h"
+#include "CommonCore/Analytics/EventData.h"
+#include "Game/Analytics/EBroadcastChannel.h"
+
+namespace Norvellan::Game {
+
+namespace {
+
+std::unique_ptr<Core::AnalyticsController>& BaseAnalytics()
+{
+    static std::unique_ptr<Core::AnalyticsController> controller;
+    return controller;
+}
+
+} // namespace
+
+void GameAnalyticsController::InitializeServices(std::vector<std::unique_ptr<Core::AnalyticsService>> services)
+{
+    BaseAnalytics() = std::make_unique<Core::AnalyticsController>(std::move(services));
+}
+
+void GameAnalyticsController::AddService(std::unique_ptr<Core::AnalyticsService> service)
+{
+    if (Core::AnalyticsController* controller = Controller())
+        controller->AddService(std::move(service));
+}
+
+void GameAnalyticsController::LogEvent(Core::EventData& eventData)
+{
+    if (Core::AnalyticsController* controller = Controller())
+        controller->LogEvent(TargetChannels(eventData.BroadcastChannel()), eventData);
+}
+
+std::vector<std::int32_t> GameAnalyticsController::TargetChannels(std::int32_t flags)
+{
+    std::vector<std::int32_t> targets;
+    for (const EBroadcastChannel channel : ALL_BROADCAST_CHANNELS)
+        if ((ToInt(channel) & ~flags) == 0)
+            targets.push_back(ToInt(channel));
+    return targets;
+}
+
+Core::AnalyticsController* GameAnalyticsController::Controller() { return BaseAnalytics().get(); }
+
+void GameAnalyticsController::Reset() { BaseAnalytics().reset(); }
+
+} // namespace Norvellan::Game

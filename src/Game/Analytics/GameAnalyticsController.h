@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CommonCore/Analytics/AnalyticsService.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Norvellan::Core {
+class AnalyticsController;
+class EventData;
+} // namespace Norvellan::Core
+
+namespace Norvellan::Game {
+
+// The game's door to analytics: events go to the services their channel
+// flags name. Until InitializeServices every event is dropped.
+class GameAnalyticsController {
+public:
+    // Replaces the services held before.
+    static void InitializeServices(std::vector<std::unique_ptr<Core::AnalyticsService>> services);
+    // Dropped before InitializeServices.
+    static void AddService(std::unique_ptr<Core::AnalyticsService> service);
+    static void LogEvent(Core::EventData& eventData);
+    // The channels a record's flags target: each channel value whose bits
+    // are all set in the flags, in ascending order.
+    static std::vector<std::int32_t> TargetChannels(std::int32_t flags);
+    // Null before InitializeServices.
+    static Core::AnalyticsController* Controller();
+    // Forgets the services (tests, and the end of the run).
+    static void Reset();
+};
+
+} // namespace Norvellan::Game

@@ -1,0 +1,148 @@
+#include "CommonCore/Analytics/AnalyticsController.h"
+#include "CommonCore/Analytics/EventData.h"
+#include "Game/Analytics/AnalyticsServices.h"
+#include "Game/Analytics/EBroadcastChannel.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Analytics/LoadingProgressData.h"
+#include "Game/Player/Player.h"
+#include "Support/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GameAnalyticsControllerTests {
+
+namespace {
+
+using namespace Norvellan;
+using Game::EBroadcastChannel;
+using Game::GameAnalyticsController;
+using Event = Game::PlayerHooks::AnalyticsEvent;
+
+class GameAnalyticsControllerTest : public TestSupport::PlayerWorld {
+protected:
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        GameAnalyticsController::Reset();
+        Start();
+        player->Hooks().analyticsEvents.clear();
+    }
+    void TearDown() override
+    {
+        GameAnalyticsController::Reset();
+        PlayerWorld::TearDown();
+    }
+    // The start-up's order: two services first, three added later.
+    static void AddTheFiveServices()
+    {
+        std::vector<std::unique_ptr<Core::AnalyticsService>> first;
+        first.push_back(std::make_unique<Game::FacebookAnalyticsService>());
+        first.push_back(std::make_unique<Game::VantryAnalyticsService>());
+        GameAnalyticsController::InitializeServices(std::move(first));
+        GameAnalyticsController::AddService(std::make_unique<Game::AppsFlyerAnalyticsService>());
+        GameAnalyticsController::AddService(std::make_unique<Game::FirebaseAnalyticsService>());
+        GameAnalyticsController::AddService(std::make_unique<Game::NorvellanAnalyticsService>());
+    }
+    std::vector<std::string> Reached(const std::string& name) const
+    {
+        std::vector<std::string> services;
+        for (const Event& event : player->Hooks().analyticsEvents)
+            if (event.name == name)
+                services.push_back(event.service);
+        return services;
+    }
+};
+
+class NamedEvent final : public Core::EventData {
+public:
+    NamedEvent(std::string name, std::int32_t channel) : EventData(std::move(name), channel) {}
+};
+
+TEST_F(GameAnalyticsControllerTest, EachChannelReachesTheServicesOfItsBitsInTheOrderTheyWereAdded)
+{
+    AddTheFiveServices();
+    struct Case {
+        std::int32_t channel;
+        std::vector<std::int32_t> targets;
+        std::vector<std::string> services;
+    };
+    const std::vector<Case> cases = {
+        {1, {1}, {"Facebook", "Vantry", "AppsFlyer", "Firebase", "Norvellan"}},
+        {2, {2}, {"Facebook"}},
+        {4, {4}, {"AppsFlyer"}},
+        {8, {8}, {"Vantry"}},
+        {22, {2, 4, 22}, {"Facebook", "AppsFlyer", "Norvellan"}},
+        {50, {2, 50}, {"Facebook"}},
+        {100, {4, 100}, {"AppsFlyer"}},
+        {296, {8, 296}, {"Vantry", "Firebase"}},
+        // 16 alone is no channel: nothing matches it.
+        {16, {}, {}},
+        {23, {1, 2, 4, 22}, {"Facebook", "Vantry", "AppsFlyer", "Firebase", "Norvellan"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        EXPECT_EQ(GameAnalyticsController::TargetChannels(c.channel), c.targets);
+        const std::string name = "EVENT_" + std::to_string(c.channel);
+        NamedEvent event(name, c.channel);
+        GameAnalyticsController::LogEvent(event);
+        EXPECT_EQ(Reached(name), c.services);
+    }
+}
+
+TEST_F(GameAnalyticsControllerTest, EventsBeforeTheServicesAndServicesOfAClassAlreadyThereAreDropped)
+{
+    Game::LoadingProgressData early;
+    early.ProcessName = "InitAnalyticsServices";
+    GameAnalyticsController::LogEvent(early);
+    GameAnalyticsController::AddService(std::make_unique<Game::AppsFlyerAnalyticsService>());
+    EXPECT_EQ(GameAnalyticsController::Controller(), nullptr);
+
+    AddTheFiveServices();
+    GameAnalyticsController::AddService(std::make_unique<Game::FacebookAnalyticsService>());
+    EXPECT_EQ(GameAnalyticsController::Controller()->Services().size(), 5u);
+    EXPECT_TRUE(player->Hooks().analyticsEvents.empty());
+
+    // The start-up's progress rows go out on the Yandex channel: AppsFlyer only.
+    Game::LoadingProgressData progress;
+    GameAnalyticsController::LogEvent(progress);
+    Game::SessionsData session(Game::SessionsData::START);
+    GameAnalyticsController::LogEvent(session);
+    EXPECT_EQ(Reached(Game::LoadingProgressData::EVENT_NAME), std::vector<std::string>{"AppsFlyer"});
+    EXPECT_EQ(Reached(Game::SessionsData::EVENT_NAME).size(), 5u);
+}
+
+// A service still waiting for its SDK misses what is logged meanwhile.
+class WaitingService final : public Core::AnalyticsService {
+public:
+    bool IsInitialized() const override { return ready; }
+    std::int32_t BroadcastChannel() const override { return Game::ToInt(EBroadcastChannel::Facebook); }
+    void Initialize() override { ++initializations; }
+    void LogEvent(Core::EventData& eventData) override { received.push_back(eventData.Name()); }
+    bool ready = false;
+    int initializations = 0;
+    std::vector<std::string> received;
+};
+
+TEST_F(GameAnalyticsControllerTest, AServiceNotYetInitialisedMissesTheEventsLoggedMeanwhile)
+{
+    auto owned = std::make_unique<WaitingService>();
+    WaitingService* service = owned.get();
+    std::vector<std::unique_ptr<Core::AnalyticsService>> services;
+    services.push_back(std::move(owned));
+    GameAnalyticsController::InitializeServices(std::move(services));
+    EXPECT_EQ(service->initializations, 1);
+    NamedEvent missed("MISSED", 1);
+    GameAnalyticsController::LogEvent(missed);
+    service->ready = true;
+    NamedEvent seen("SEEN", 2);
+    GameAnalyticsController::LogEvent(seen);
+    EXPECT_EQ(service->received, std::vector<std::string>{"SEEN"});
+}
+
+} // namespace
+
+} // namespace GameAnalyticsControllerTests

@@ -1,0 +1,159 @@
+#include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Processes/SerialProcess.h"
+#include "Game/UI/WelcomeScreen.h"
+#include "Scene/GameObject.h"
+#include "Support/ShippedUiWorld.h"
+#include "Ui/Button.h"
+#include "Ui/PointerEventData.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace WelcomeScreenTests {
+
+namespace {
+
+using namespace Norvellan;
+using Game::WelcomeScreen;
+
+// The shipped welcome screen on a 1280 x 720 canvas, over a loading process
+// of two steps weighted 1 and 3 that the test completes.
+class WelcomeScreenTest : public TestSupport::ShippedUiWorld {
+protected:
+    void SetUp() override
+    {
+        ShippedUiWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        screen = WelcomeScreen::Create(*ui, &CreateCanvas()->GetTransform());
+        ASSERT_NE(screen, nullptr);
+        loading.AddAsyncAction([this](Core::Process::DoneCallback done) { steps.push_back(std::move(done)); })
+            .SetWeight(1.0f);
+        loading.AddAsyncAction([this](Core::Process::DoneCallback done) { steps.push_back(std::move(done)); })
+            .SetWeight(3.0f);
+    }
+    // Completes the next step of the loading process.
+    void CompleteStep()
+    {
+        ASSERT_FALSE(steps.empty());
+        auto done = std::move(steps.front());
+        steps.erase(steps.begin());
+        done();
+    }
+    Engine::GameObject* Child(const char* name) const { return screen->GetGameObject().FindInChildren(name, true); }
+    float FillWidth() const
+    {
+        return static_cast<Engine::RectTransform&>(Child(WelcomeScreen::PROGRESS_FILL)->GetTransform()).GetRect().width;
+    }
+
+    WelcomeScreen* screen = nullptr;
+    Core::SerialProcess loading{false, "WelcomeScreenTest"};
+    std::vector<Core::Process::DoneCallback> steps;
+};
+
+TEST_F(WelcomeScreenTest, TheBarFillsTowardTheLoadingProcessesWeightedProgressAndTheWaitEndsWhenItIsFull)
+{
+    screen->Show();
+    screen->ShowLoadingState();
+    screen->SetLoadingProcess(&loading);
+    loading.Execute();
+    Frames(2);
+    EXPECT_FLOAT_EQ(screen->progressbar.Progress(), 0.0f);
+    EXPECT_FALSE(Child(WelcomeScreen::PROGRESS_FILL)->ActiveSelf());
+    EXPECT_FALSE(Child(WelcomeScreen::PLAY_BUTTON)->ActiveSelf());
+
+    CompleteStep();
+    Frames(1);
+    // A quarter of the weight is done; the fill has only started toward it.
+    EXPECT_FLOAT_EQ(screen->progressbar.Progress(), 0.25f);
+    EXPECT_GT(screen->progressbar.ShownFill(), 0.0f);
+    EXPECT_LT(screen->progressbar.ShownFill(), 0.25f);
+    EXPECT_TRUE(screen->progressbar.IsAnimating());
+    Frames(10);
+    EXPECT_FLOAT_EQ(screen->progressbar.ShownFill(), 0.25f);
+    EXPECT_FALSE(screen->progressbar.IsAnimating());
+    const float quarter = FillWidth();
+    EXPECT_GT(quarter, 52.0f);
+    EXPECT_LT(quarter, 640.0f * 0.5f);
+
+    Shot("welcome-screen-mid-load.png");
+
+    CompleteStep();
+    screen->OnLoadingProcessComplete();
+    int waited = 0;
+    screen->progressbar.WaitTillAnimationComplete([&waited] { ++waited; });
+    EXPECT_EQ(waited, 0);
+    Frames(5);
+    EXPECT_EQ(waited, 0);
+    Frames(30);
+    EXPECT_EQ(waited, 1);
+    EXPECT_FLOAT_EQ(screen->progressbar.ShownFill(), 1.0f);
+    EXPECT_FLOAT_EQ(FillWidth(), 640.0f);
+}
+
+TEST_F(WelcomeScreenTest, AFirstStartWaitsForPlayAndARestartDoesNot)
+{
+    screen->Show();
+    screen->ShowLoadingState();
+    int played = 0;
+    screen->externalPlayAction = [&played] { ++played; };
+    screen->OnLoadingDone(false, nullptr);
+    EXPECT_TRUE(screen->IsWaitingForPlay());
+    EXPECT_TRUE(Child(WelcomeScreen::PLAY_BUTTON)->ActiveSelf());
+    EXPECT_FALSE(Child(WelcomeScreen::PROGRESS_BAR)->ActiveSelf());
+    ASSERT_NE(screen->PlayButton(), nullptr);
+    Engine::PointerEventData click;
+    screen->PlayButton()->OnPointerClick(click);
+    screen->PlayButton()->OnPointerClick(click);
+    EXPECT_EQ(played, 1);
+    EXPECT_FALSE(screen->IsWaitingForPlay());
+    EXPECT_FALSE(Child(WelcomeScreen::PLAY_BUTTON)->ActiveSelf());
+
+    // A restart goes back to the loading look and completes by itself.
+    screen->ShowLoadingState();
+    EXPECT_TRUE(Child(WelcomeScreen::PROGRESS_BAR)->ActiveSelf());
+    EXPECT_FLOAT_EQ(screen->progressbar.ShownFill(), 0.0f);
+    int done = 0;
+    screen->externalPlayAction = [&played] { ++played; };
+    screen->OnLoadingDone(true, [&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(screen->IsWaitingForPlay());
+    EXPECT_FALSE(Child(WelcomeScreen::PLAY_BUTTON)->ActiveSelf());
+    EXPECT_EQ(played, 1);
+}
+
+TEST_F(WelcomeScreenTest, TheUserIdAndBuildVersionShowOnceTheirPanelsAreLoaded)
+{
+    screen->SetUserId("1042");
+    screen->SetBuildVersion("0.1.0.7");
+    EXPECT_FALSE(Child(WelcomeScreen::USER_ID)->ActiveSelf());
+    screen->LoadPrefabs();
+    EXPECT_TRUE(Child(WelcomeScreen::USER_ID)->ActiveSelf());
+    EXPECT_TRUE(Child(WelcomeScreen::BUILD_VERSION)->ActiveSelf());
+    EXPECT_EQ(Child(WelcomeScreen::USER_ID)->GetComponent<Engine::Text>()->GetText(), "1042");
+    EXPECT_EQ(Child(WelcomeScreen::BUILD_VERSION)->GetComponent<Engine::Text>()->GetText(), "0.1.0.7");
+    EXPECT_EQ(WelcomeScreen::Instance(), screen);
+}
+
+TEST_F(WelcomeScreenTest, HidingForgetsTheLoadingProcessSoADestroyedOneIsNeverRead)
+{
+    {
+        Core::SerialProcess shortLived(false, "WelcomeScreenTest.shortLived");
+        screen->SetLoadingProcess(&shortLived);
+        EXPECT_NE(screen->ProgressProvider(), nullptr);
+        screen->Hide();
+    }
+    EXPECT_EQ(screen->ProgressProvider(), nullptr);
+    screen->Show();
+    Frames(3);
+    EXPECT_FLOAT_EQ(screen->progressbar.Progress(), 0.0f);
+}
+
+} // namespace
+
+} // namespace WelcomeScreenTests

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "CommonCore/Assets/AssetFactory.h"
+#include "Game/UI/LevelConditionItem.h"
+#include "Platform/Screen.h"
+#include "Render/Texture2D.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneDriver.h"
+#include "Scene/SceneManager.h"
+#include "Support/OffscreenShot.h"
+#include "Support/PlayerWorld.h"
+#include "Support/ShippedPackages.h"
+#include "Tween/TweenDriver.h"
+#include "Ui/Canvas.h"
+#include "Ui/CanvasScaler.h"
+#include "Ui/RectTransform.h"
+
+#include <memory>
+
+namespace TestSupport {
+
+// A player world with the shipped packages, the shipped main UI package
+// loaded and a screen of WIDTH x HEIGHT; frames step 1/30 s.
+class ShippedUiWorld : public PlayerWorld {
+protected:
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 720;
+
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        CopyShippedPackages();
+        scenes = std::make_unique<Engine::SceneDriver>(*app);
+        tweens = std::make_unique<Engine::TweenDriver>(*app);
+        ui = LoadShippedMainUi([this] { Frames(1); });
+        ASSERT_NE(ui, nullptr);
+        Engine::Screen::SetResolution(WIDTH, HEIGHT, false);
+    }
+    void TearDown() override
+    {
+        Engine::SceneManager::Reset();
+        ui.reset();
+        tweens.reset();
+        scenes.reset();
+        PlayerWorld::TearDown();
+    }
+    void Frames(int count) { app->StepFrames(count, 1.0f / 30.0f); }
+
+    // A root canvas "UICanvas" scaled for WIDTH x HEIGHT.
+    static Engine::RectTransform* CreateCanvas()
+    {
+        Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
+        root->AddComponent<Engine::Canvas>();
+        root->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution({WIDTH, HEIGHT});
+        return static_cast<Engine::RectTransform*>(&root->GetTransform());
+    }
+    // A layer stretched over the canvas.
+    static Engine::RectTransform* Layer(const char* name, Engine::RectTransform& canvas)
+    {
+        Engine::RectTransform* layer = Norvellan::Game::LevelConditionItem::MakeRect(name, canvas, {}, {});
+        layer->SetAnchorMin({0.0f, 0.0f});
+        layer->SetAnchorMax({1.0f, 1.0f});
+        return layer;
+    }
+    static std::shared_ptr<Engine::Texture2D> Shot(const char* name) { return OffscreenShot(WIDTH, HEIGHT, name); }
+
+    std::unique_ptr<Engine::SceneDriver> scenes;
+    std::unique_ptr<Engine::TweenDriver> tweens;
+    std::shared_ptr<Norvellan::Core::AssetFactory> ui;
+};
+
+} // namespace TestSupport
