@@ -27,6 +27,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
+#include "Tween/TweenDriver.h"
 #include "Storage/PrefsStore.h"
 #include "Ui/CanvasOverlay.h"
 #include "Ui/EventSystem.h"
@@ -39,6 +40,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace Norvellan::Quillmere {
 
@@ -55,6 +57,7 @@ constexpr int BOOT_DEFAULT_HEADLESS_FRAMES = 60;
 constexpr int BOOT_MAX_FRAMES = 60 * 60 * 10;
 constexpr std::chrono::milliseconds BOOT_PROBE_TIMEOUT{3000};
 constexpr std::chrono::milliseconds BOOT_PROBE_INTERVAL{10000};
+constexpr std::chrono::microseconds BOOT_FRAME_PERIOD{16667};
 
 std::string BootStateType()
 {
@@ -118,6 +121,14 @@ public:
 
     void OnUpdate() override
     {
+        // Headless frames against a server keep to real time: the server's
+        // answers take real time, and waits count game time.
+        if (_ownInput && !_options.host.empty()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (_lastFrame && now < *_lastFrame + BOOT_FRAME_PERIOD)
+                std::this_thread::sleep_until(*_lastFrame + BOOT_FRAME_PERIOD);
+            _lastFrame = std::chrono::steady_clock::now();
+        }
         if (_ownInput)
             _ownInput->BeginFrame();
         ++_frames;
@@ -254,6 +265,7 @@ private:
     Engine::Vector2 _clickAt;
     bool _failed = false;
     bool _ended = false;
+    std::optional<std::chrono::steady_clock::time_point> _lastFrame;
 };
 
 } // namespace
@@ -308,6 +320,8 @@ int GameBoot::Run(const Options& options)
     app.AddListener(runner);
     Core::Juggler juggler(app);
     const Engine::SceneDriver sceneDriver(app);
+    // The interface's tweens (fills, fades, delayed calls) step with the frame.
+    const Engine::TweenDriver tweens(app);
     const Engine::PhysicsDriver physicsDriver(app);
     Game::AppScenePrefab::Register(input, {static_cast<float>(GameWindow::WIDTH), static_cast<float>(GameWindow::HEIGHT)});
     Engine::SceneManager::LoadScene(Game::AppScenePrefab::SCENE_NAME);

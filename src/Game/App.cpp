@@ -14,6 +14,15 @@
 #include "Game/Debugging/GameDebugLogger.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Analytics/AnalyticsServices.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Analytics/LoadingProgressData.h"
+#include "Game/Library/Catalogues/BankLibrary.h"
+#include "Game/NativeModules/Purchasing/GamePurchasingService.h"
+#include "Game/Notifications/NotificationService.h"
+#include "Game/Platform/AlertDialog.h"
+#include "Game/Platform/Letterbox.h"
+#include "Game/Platform/WatchSession.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/IMatch3Shell.h"
 #include "Game/Scenes/BaseScene.h"
@@ -26,6 +35,7 @@
 #include "Game/States/AppStateMachine.h"
 #include "Game/States/StartingAppState.h"
 #include "Game/UI/GameUIController.h"
+#include "Game/UI/WelcomeScreen.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Scene/GameObject.h"
@@ -146,6 +156,7 @@ void App::Awake()
         Core::RequestController::OnGetFatalError().Subscribe([this](int code) { RequestControllerOnOnGetFatalError(code); }));
     if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
         _subscriptions.push_back(online->OnStatusChanged().Subscribe([this](bool on) { OnChanged_OnlineStatus(on); }));
+    _watchCallback = WatchSession::RegisterMessageCallback([this](const std::string& data) { OnReceive_WatchMessage(data); });
     Core::Juggler::AddPauseHandler(this);
     Core::Juggler::AddFocusHandler(this);
     Core::Juggler::AddQuitHandler(this);
@@ -175,6 +186,7 @@ void App::Start()
     });
     data.welcomeScreen = found;
     InitGlobalUtils();
+    Letterbox::SetAspectRatio(16, 9);
     _stateFactory = std::make_unique<AppStateFactory>(_internalData.get());
     _stateMachine = std::make_unique<AppStateMachine>(*_stateFactory);
     _stateMachine->SwitchToStartingStateForFirstStart();
@@ -189,6 +201,11 @@ void App::InitGlobalUtils()
 
 void App::OnDestroy()
 {
+    Letterbox::Dispose();
+    if (_watchCallback) {
+        WatchSession::UnregisterMessageCallback(_watchCallback);
+        _watchCallback = 0;
+    }
     _subscriptions.clear();
     _languageSubscription.Reset();
     if (_handlersAdded) {
@@ -338,8 +355,13 @@ void App::ResetTargetFrameRate()
 Engine::GameObject* App::CreateWelcomeScreen()
 {
     Engine::Transform* parent = _references.uiLowerLayer ? _references.uiLowerLayer->Parent() : nullptr;
-    Engine::GameObject* screen = _references.welcomeScreenPrefab ? _references.welcomeScreenPrefab(parent)
-                                                                 : Engine::GameObject::Create("WelcomeScreen", parent);
+    Engine::GameObject* screen = nullptr;
+    if (GameAssetsController* assets = GameAssetsController::Instance(); assets && assets->MainUi())
+        if (WelcomeScreen* made = WelcomeScreen::Create(*assets->MainUi(), parent))
+            screen = &made->GetGameObject();
+    if (!screen)
+        screen = _references.welcomeScreenPrefab ? _references.welcomeScreenPrefab(parent)
+                                                 : Engine::GameObject::Create("WelcomeScreen", parent);
     screen->SetName("WelcomeScreen");
     if (_internalData)
         _internalData->welcomeScreen = screen;
@@ -353,6 +375,8 @@ void App::OnApplicationPause(bool pauseStatus)
     if (pauseStatus) {
         Core::Debug::LogWarning("App paused");
         _pauseEnterStamp = TimeUtil::GetTimestamp();
+        if (Game::NotificationService* notifications = NotificationService())
+            notifications->RunNotificationsLines();
         return;
     }
     Core::Debug::LogWarning("App resumed");
@@ -370,11 +394,16 @@ void App::OnApplicationPause(bool pauseStatus)
         if (Player* player = Player::Instance()) {
             if (PlayerData* data = player->GetData()) {
                 ++data->sessionId;
-                if (player->Levels)
+                if (player->Levels) {
+                    SessionsData session(SessionsData::RETURN);
+                    GameAnalyticsController::LogEvent(session);
                     _onSessionReturn.Raise();
+                }
             }
         }
     }
+    if (Game::NotificationService* notifications = NotificationService())
+        notifications->CancelNotificationsLines();
     if (forceReloadLimit != 0 && elapsed > forceReloadLimit && HasStateMachine() && StateMachine().CurrentState()) {
         const std::string& type = StateMachine().CurrentState()->Type;
         if (type == "scenePlaying" || type == StartingAppState::TYPE)
@@ -391,6 +420,8 @@ void App::OnApplicationFocus(bool hasFocus)
 void App::OnApplicationQuit()
 {
     Core::Debug::Log("OnApplicationQuit");
+    if (Game::NotificationService* notifications = NotificationService())
+        notifications->RunNotificationsLines();
     if (Player* player = Player::Instance())
         player->Dispose();
     if (GameUIController* ui = GameUIController::Instance())
@@ -420,6 +451,7 @@ void App::OnChanged_OnlineStatus(bool isConnect) { WriteInternetMetadata(isConne
 void App::WriteInternetMetadata(bool isConnect)
 {
     AppCrashMetadata()[INTERNET_METADATA_KEY] = isConnect ? "True" : "False";
+    FirebaseAnalyticsService::SetUserMetadata(INTERNET_METADATA_KEY, isConnect ? "True" : "False");
 }
 
 void App::QuitApplication()
@@ -434,8 +466,56 @@ void App::ShowNativeAlert(const std::string& title, const std::string& text, con
         _nativeAlert(title, text, button, [this] { QuitApplication(); });
         return;
     }
-    Core::Debug::LogError(title + ": " + text);
-    QuitApplication();
+    AlertDialog::Show(title, text, button, [this] { QuitApplication(); });
+}
+
+Game::NotificationService* App::NotificationService() const
+{
+    return _internalData ? _internalData->notificationService : _notificationService.get();
+}
+
+void App::InitPurchasing()
+{
+    if (_purchasingService)
+        _purchasingService->Dispose();
+    _purchasingService = std::make_unique<GamePurchasingService>();
+    if (_internalData)
+        _internalData->purchasingService = _purchasingService.get();
+    std::vector<Core::BillingProduct> products;
+    if (const BankLibrary* bank = BankLibrary::Instance())
+        for (const BankLibItem* item : bank->EnumerateItems()) {
+            if (item->identificator.empty()) {
+                Core::Debug::LogErrorFormat("{0} {1} not exists for bank id={2}", "InitPurchasing", "StoreIdentifier",
+                                            item->id);
+                continue;
+            }
+            GameBillingProduct::Builder builder;
+            builder.WithBankLibItem(*item);
+            builder.SetType(static_cast<int>(Core::EProductType::Consumable));
+            products.push_back(builder.product);
+        }
+    _purchasingService->Initialize(std::move(products));
+    if (const Player* player = Player::Instance();
+        player && player->GetData() && player->GetData()->billing.pendingPayment)
+        _purchasingService->SetPendingPayment(*player->GetData()->billing.pendingPayment);
+}
+
+void App::InitNotificationService()
+{
+    _notificationService = std::make_unique<Game::NotificationService>();
+    if (_internalData)
+        _internalData->notificationService = _notificationService.get();
+    _notificationService->Initialize();
+    _notificationService->CancelNotificationsLines();
+}
+
+void App::OnReceive_WatchMessage(const std::string& data)
+{
+    // The daily bonus is taken silently when it is available; its
+    // availability comes with the daily bonus window.
+    if (data != "DailyBonusCompleted")
+        return;
+    Core::Debug::Log("watch: DailyBonusCompleted");
 }
 
 void App::OnDiskFull()

@@ -27,6 +27,10 @@ class PurchasingService;
 }
 
 namespace Norvellan::Game {
+class NotificationService;
+}
+
+namespace Norvellan::Game {
 
 class AppStateFactory;
 class AppStateMachine;
@@ -74,6 +78,7 @@ public:
         Engine::RectTransform* bubblesLayer = nullptr;
         Engine::GameObject* zoneRay = nullptr;
         Core::PurchasingService* purchasingService = nullptr;
+        Game::NotificationService* notificationService = nullptr;
     };
 
     // What the scene sets on the component (read-only at run time).
@@ -124,6 +129,14 @@ public:
 
     // None until the start-up has made it.
     virtual Core::PurchasingService* PurchasingService() const;
+    Game::NotificationService* NotificationService() const;
+    // The purchasing service of the bank's products (again: the old one goes).
+    void InitPurchasingService() { InitPurchasing(); }
+    void InitPurchasing();
+    // The local notifications; the scheduled ones are cancelled.
+    void InitNotificationService();
+    // The watch's message: "DailyBonusCompleted" is the only one.
+    void OnReceive_WatchMessage(const std::string& data);
     virtual AppStateMachine& StateMachine();
     // True once the engine has started the component (the machine exists).
     virtual bool HasStateMachine() const { return _stateMachine != nullptr; }
@@ -221,6 +234,9 @@ private:
     NativeAlert _nativeAlert;
     std::vector<Engine::EventSubscription> _subscriptions;
     Engine::EventSubscription _languageSubscription;
+    std::unique_ptr<Core::PurchasingService> _purchasingService;
+    std::unique_ptr<Game::NotificationService> _notificationService;
+    int _watchCallback = 0;
 };
 
 } // namespace Norvellan::Game

@@ -76,8 +76,12 @@ App& AppScenePrefab::Build(Engine::Scene&, Engine::Input& input, Engine::Vector2
     App::SceneReferences references;
     references.gameCamera = AppSceneCamera("GameCamera", 0.0f);
     references.gameCamera->SetBackgroundColor(Engine::Color(0.05f, 0.05f, 0.08f, 1.0f));
+    // It clears the screen behind the scenes; each scene's own cameras draw it.
+    references.gameCamera->SetCullingMask(0);
     references.uiCamera = AppSceneCamera("UICamera", 10.0f);
     references.uiCamera->SetClearFlags(Engine::SceneCamera::EClearFlags::Nothing);
+    // The canvases draw over the cameras on their own; the UI camera draws no world.
+    references.uiCamera->SetCullingMask(0);
 
     Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
     auto* canvas = root->AddComponent<Engine::Canvas>();

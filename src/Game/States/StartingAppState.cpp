@@ -12,7 +12,18 @@
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Core/Log.h"
 #include "Engines/Match3/Models/M3.h"
+#include "Game/Analytics/AnalyticsServices.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Analytics/LoadingProgressData.h"
 #include "Game/Assets/AssetsManager.h"
+#include "Game/Cutscenes/GameDialogueManager.h"
+#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Location/LocationSceneStateMachine.h"
+#include "Game/Scenes/Location/NpcsManager.h"
+#include "Game/Social/Services/FacebookSocialService.h"
+#include "Game/UI/CharBubbleController.h"
+#include "Game/UI/Hud/GameHudDropController.h"
+#include "Game/UI/Hud/GameHudPriceController.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Debugging/GameDebugLogger.h"
 #include "Game/Ftue/FtueLogController.h"
@@ -50,6 +61,7 @@
 #include "Game/UI/Panels/QuestReminderIcoController.h"
 #include "Game/UI/RootCanvasController.h"
 #include "Game/UI/WelcomeScreen.h"
+#include "Game/Platform/WatchSession.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Platform/Screen.h"
 #include "Scene/GameObject.h"
@@ -84,6 +96,16 @@ void StartingAppLog(const std::string& line, bool warning = false)
 void StartingLogStart(const char* method) { StartingAppLog(std::string(method) + " start"); }
 void StartingLogEnd(const char* method) { StartingAppLog(std::string(method) + " end"); }
 
+// The loading-progress analytics event of a step of the start.
+void StartingLogLoadingProgress(const char* processName)
+{
+    LoadingProgressData progress;
+    progress.ProcessName = processName;
+    progress.GlobalProgress = StartingAppState::LoadingProcess() ? StartingAppState::LoadingProcess()->GetProgress() : 0.0f;
+    progress.IsComplete = true;
+    GameAnalyticsController::LogEvent(progress);
+}
+
 bool StartingIsOnline() { return Core::InternetChecker::IsConnectionAvailable(); }
 
 const ControlClient* StartingClient()
@@ -110,19 +132,80 @@ void CreateDevServerMark(Engine::RectTransform& uiCanvas)
     mark->AddComponent<Engine::Image>()->SetColor(Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
 }
 
-// The welcome screen as the start-up drives it.
-void StartingWelcomeShow(bool show) { (void)show; }
-void StartingWelcomeShowLoadingState() {}
-void StartingWelcomeSetLoadingProcess(Process* process) { (void)process; }
-void StartingWelcomeLoadingComplete() {}
-void StartingWelcomeLoadPrefabs() {}
-void StartingWelcomeSetUserId(const std::string& id) { (void)id; }
-void StartingWelcomeSetBuildVersion(const std::string& version) { (void)version; }
-// On a first start onDone waits for the player's Play; on a restart it runs at once.
+// The welcome screen as the start-up drives it; without one (no UI
+// package yet) the calls do nothing and the start does not wait for Play.
+void StartingWelcomeShow(bool show)
+{
+    if (WelcomeScreen* screen = WelcomeScreen::Instance())
+        show ? screen->Show() : screen->Hide();
+}
+void StartingWelcomeShowLoadingState()
+{
+    if (WelcomeScreen* screen = WelcomeScreen::Instance())
+        screen->ShowLoadingState();
+}
+void StartingWelcomeSetLoadingProcess(Process* process)
+{
+    if (WelcomeScreen* screen = WelcomeScreen::Instance())
+        screen->SetLoadingProcess(process);
+}
+void StartingWelcomeLoadingComplete()
+{
+    if (WelcomeScreen* screen = WelcomeScreen::Instance())
+        screen->OnLoadingProcessComplete();
+}
+void StartingWelcomeLoadPrefabs()
+{
+    if (WelcomeScreen* screen = WelcomeScreen::Instance())
+        screen->LoadPrefabs();
+}
+void StartingWelcomeSetUserId(const std::string& id)
+{
+    if (WelcomeScreen* screen = WelcomeScreen::Instance())
+        screen->SetUserId(id);
+}
+void StartingWelcomeSetBuildVersion(const std::string& version)
+{
+    if (WelcomeScreen* screen = WelcomeScreen::Instance())
+        screen->SetBuildVersion(version);
+}
+// On a first start onDone waits for the player's Play; on a restart the screen completes it.
 void StartingWelcomeLoadingDone(bool restart, DoneCallback onDone)
 {
-    (void)restart;
-    onDone();
+    WelcomeScreen* screen = WelcomeScreen::Instance();
+    if (!screen) {
+        onDone();
+        return;
+    }
+    if (restart) {
+        screen->OnLoadingDone(true, std::move(onDone));
+        return;
+    }
+    screen->externalPlayAction = std::move(onDone);
+    screen->OnLoadingDone(false, nullptr);
+}
+
+// The welcome screen of the main UI package, once that package is ready, in
+// place of the scene's empty stand-in; it follows the loading process.
+void StartingEnsureWelcomeScreen(App::InternalData* data)
+{
+    if (WelcomeScreen::Instance() || !data)
+        return;
+    GameAssetsController* assets = GameAssetsController::Instance();
+    if (!assets || !assets->MainUi())
+        return;
+    Engine::GameObject* standIn = data->welcomeScreen.Get();
+    Engine::Transform* parent = standIn ? standIn->GetTransform().Parent()
+                                        : (data->uiCanvas ? static_cast<Engine::Transform*>(data->uiCanvas) : nullptr);
+    WelcomeScreen* screen = WelcomeScreen::Create(*assets->MainUi(), parent);
+    if (!screen)
+        return;
+    if (standIn) {
+        screen->GetTransform().SetSiblingIndex(standIn->GetTransform().GetSiblingIndex());
+        Engine::Object::Destroy(standIn);
+    }
+    data->welcomeScreen = &screen->GetGameObject();
+    screen->Show();
 }
 
 } // namespace
@@ -160,7 +243,10 @@ void StartingAppState::SetRestartMode(BaseScene* currentScene, bool reloadLibrar
 
 void StartingAppState::PerformEnter()
 {
+    StartingEnsureWelcomeScreen(_internalData);
     StartingWelcomeShow(true);
+    if (_mode != Mode::Restart)
+        WatchSession::Activate();
     _mainProcess = CreateMainProcess();
     _mainProcess->Execute([this, life = std::weak_ptr<char>(_life)] {
         if (!life.expired())
@@ -369,7 +455,13 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
         }
     });
     // 3
-    firstStart ? sync("InitAnalyticsServices", "InitAnalyticsServices", [] {}) : skip("InitAnalyticsServices");
+    firstStart ? sync("InitAnalyticsServices", "InitAnalyticsServices", [] {
+        std::vector<std::unique_ptr<Core::AnalyticsService>> services;
+        services.push_back(std::make_unique<FacebookAnalyticsService>());
+        services.push_back(std::make_unique<VantryAnalyticsService>());
+        GameAnalyticsController::InitializeServices(std::move(services));
+        StartingLogLoadingProgress("InitAnalyticsServices");
+    }) : skip("InitAnalyticsServices");
     // 4
     firstStart ? sync("InitNavMesh", "InitNavMesh", [] {}) : skip("InitNavMesh");
     // 5
@@ -382,9 +474,18 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
     Item* library = nullptr;
     // 6
     Item& social = graph->AddAsyncAction([firstStart](DoneCallback done) {
-        if (firstStart)
-            StartingLogStart("InitSocialServices");
-        done();
+        if (!firstStart) {
+            done();
+            return;
+        }
+        StartingLogStart("InitSocialServices");
+        FacebookSocialService::Instance().Initialize([done] {
+            const ControlClient* client = StartingClient();
+            FacebookSocialService::Instance().SetAutoLogAppEventsEnabled(
+                client && client->facebook && client->facebook->setAutoLogAppEventsEnabled);
+            StartingLogEnd("InitSocialServices");
+            done();
+        });
     }).SetWeight(3.0f).SetDebugTag("socialServicesInitItem");
     // 7
     storage = &(firstStart ? sync("storageInitItem", "InitStorage", [] { GameStorageController::Initialize(); })
@@ -525,14 +626,20 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
         StartingWelcomeSetBuildVersion(version.empty() ? "-" : version);
     }).AddRequirements(welcomeDescription);
     // 21
-    Item& norvellanAnalytics = graph->AddSyncAction([] {
+    Item& norvellanAnalytics = graph->AddSyncAction([firstStart] {
         StartingLogStart("AddAnalyticsServices");
+        if (firstStart)
+            GameAnalyticsController::AddService(std::make_unique<NorvellanAnalyticsService>());
         StartingLogEnd("AddAnalyticsServices");
     }).SetDebugTag("addNorvellanAnalyticsItem");
     norvellanAnalytics.AddRequirements(requestsContinue, abTest);
     // 22
-    Item& analyticServices = graph->AddSyncAction([] {
+    Item& analyticServices = graph->AddSyncAction([firstStart] {
         StartingLogStart("AddAnalyticsServices");
+        if (firstStart) {
+            GameAnalyticsController::AddService(std::make_unique<AppsFlyerAnalyticsService>());
+            GameAnalyticsController::AddService(std::make_unique<FirebaseAnalyticsService>());
+        }
         StartingLogEnd("AddAnalyticsServices");
     }).SetDebugTag("addAnalyticServicesItem");
     analyticServices.AddRequirements(requestsInit);
@@ -562,24 +669,41 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
     }).SetDebugTag("assetsHelperInitItem")
                                     : skip("assetsHelperInitItem");
     // 26
-    Item& assets = graph->AddLazyItem([op]() -> std::unique_ptr<Process> {
+    Item& assets = graph->AddLazyItem([op, data]() -> std::unique_ptr<Process> {
         StartingLogStart("InitAssets");
         op->assets = std::make_unique<GameAssetsController>();
-        return op->assets->CreateInitProcess();
+        auto process = std::make_unique<Core::SerialProcess>(false, "StartingAppState.InitAssets");
+        process->AddItem(op->assets->CreateInitProcess());
+        // The welcome screen's looks come with the main UI package.
+        process->AddSyncAction([data] {
+            StartingEnsureWelcomeScreen(data);
+            StartingWelcomeSetLoadingProcess(StartingAppState::LoadingProcess());
+        });
+        return process;
     }).SetWeight(37.0f).SetDebugTag("assetsInitItem");
     assets.AddRequirements(*library, requestsInit, assetsHelper);
     windowManager.AddRequirements(assets);
     requestsContinue.AddRequirements(requestsInit, debugLogger, assets);
     // 27: made with the purchasing service, first start only.
-    Item& purchasing = firstStart ? sync("purchasingServiceInitItem", "InitPurchasingService", [] {})
+    Item& purchasing = firstStart ? sync("purchasingServiceInitItem", "InitPurchasingService", [] {
+        if (App* app = App::Instance())
+            app->InitPurchasingService();
+    })
                                   : skip("purchasingServiceInitItem");
     // 28
-    Item& notifications = firstStart ? sync("notificationServiceInitItem", "InitNotificationService", [] {})
+    Item& notifications = firstStart ? sync("notificationServiceInitItem", "InitNotificationService", [] {
+        if (App* app = App::Instance())
+            app->InitNotificationService();
+    })
                                      : skip("notificationServiceInitItem");
     notifications.AddRequirements(requestsContinue, abTest);
     // 29, 30
-    sync("hudDropInitItem", "CreateHudDropController", [] {});
-    sync("hudPriceInitItem", "CreateHudPriceController", [] {});
+    sync("hudDropInitItem", "CreateHudDropController", [op, data] {
+        op->hudDrop = std::make_unique<GameHudDropController>(data ? data->uiUpperLayer : nullptr);
+    });
+    sync("hudPriceInitItem", "CreateHudPriceController", [op, data] {
+        op->hudPrice = std::make_unique<GameHudPriceController>(data ? data->uiUpperLayer : nullptr);
+    });
     // 31
     Item& finalize = graph->AddLazyItem([op, firstStart]() -> std::unique_ptr<Process> {
         StartingLogStart("FinalizePlayerLoad");
@@ -592,7 +716,8 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
             if (!op->assetsManager && !AssetsManager::Instance())
                 op->assetsManager = std::make_unique<AssetsManager>();
             StartingLogEnd("FinalizePlayerLoad");
-            (void)firstStart;
+            SessionsData session(firstStart ? SessionsData::START : SessionsData::RETURN);
+            GameAnalyticsController::LogEvent(session);
         });
         return process;
     }).SetWeight(13.0f).SetDebugTag("finalizePlayerLoadItem");
@@ -695,7 +820,9 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
                                                                                            : nullptr);
     }).AddRequirements(ui);
     // 42
-    Item& camera = sync("cameraControllerInitItem", "CreateCameraController", [] {});
+    Item& camera = sync("cameraControllerInitItem", "CreateCameraController", [op] {
+        op->camera = std::make_unique<CameraController>();
+    });
     // 43
     graph->AddAsyncAction([](DoneCallback done) {
         StartingLogStart("CreateObjectsHideController");
@@ -708,9 +835,13 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
             done();
     }).SetDebugTag("objectsHideControllerInitItem").AddRequirements(assets, preload, camera);
     // 44
-    Item& dialogue = sync("dialogueManagerInitItem", "CreateDialogueManager", [] {});
+    Item& dialogue = sync("dialogueManagerInitItem", "CreateDialogueManager", [op] {
+        op->dialogue = std::make_unique<GameDialogueManager>();
+    });
     // 45
-    Item& bubbles = sync("charBubbleControllerInitItem", "CreateCharBubbleController", [] {});
+    Item& bubbles = sync("charBubbleControllerInitItem", "CreateCharBubbleController", [op] {
+        op->bubbles = std::make_unique<CharBubbleController>();
+    });
     bubbles.AddRequirements(camera);
     // 46
     Item& questReminders = sync("questReminderIcoControllerInitItem", "CreateQuestReminderIcoController", [op] {
@@ -723,7 +854,7 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
             op->immobileUi = std::make_unique<ImmobileUIController>();
     });
     // 48
-    Item& npcs = sync("npcsManagerInitItem", "CreateNpcsManager", [] {});
+    Item& npcs = sync("npcsManagerInitItem", "CreateNpcsManager", [op] { op->npcs = std::make_unique<NpcsManager>(); });
     // 49
     Item& decor = graph->AddSyncAction([op] {
         StartingLogStart("CreateSceneDecorController");
@@ -749,7 +880,10 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
     }).SetWeight(36.0f).SetDebugTag("questsCutscenesControllerInitItem");
     cutscenes.AddRequirements(npcs, decor, curtain);
     // 52
-    sync("stateMachineInitItem", "CreateLocationSceneStateMachine", [] {})
+    sync("stateMachineInitItem", "CreateLocationSceneStateMachine", [op] {
+        op->locationStatesFactory = std::make_unique<LocationSceneStatesFactory>();
+        op->locationStateMachine = std::make_unique<LocationSceneStateMachine>(*op->locationStatesFactory);
+    })
         .AddRequirements(dialogue, bubbles, questReminders, immobile, decor, curtain, cutscenes);
     (void)appSettings;
     _initProcess = graph.get();
@@ -781,6 +915,7 @@ void StartingAppState::OnFirstShowing_WelcomeScreen(DoneCallback onDone)
     else if (!_internalData->welcomeScreen)
         Core::Debug::LogError("_internalData.welcomeScreen == null");
     PlayWelcomeMusic();
+    StartingLogLoadingProgress("ShowingWelcomeScreen");
     StartingWelcomeLoadingDone(false, std::move(onDone));
 }
 
@@ -847,6 +982,14 @@ void StartingAppState::DisposeSomeControllers(bool reloadLibrary, bool reloadQui
         o.ui->Dispose();
         o.ui.reset();
     }
+    if (o.hudDrop) {
+        o.hudDrop->Dispose();
+        o.hudDrop.reset();
+    }
+    if (o.hudPrice) {
+        o.hudPrice->Dispose();
+        o.hudPrice.reset();
+    }
     if (o.windows) {
         o.windows->Dispose();
         o.windows.reset();
@@ -888,13 +1031,29 @@ void StartingAppState::DisposeLocationManagers()
         o.hider->Dispose();
         o.hider.reset();
     }
-    if (o.immobileUi) {
-        o.immobileUi->Dispose();
-        o.immobileUi.reset();
+    if (o.camera) {
+        o.camera->Dispose();
+        o.camera.reset();
+    }
+    if (o.dialogue) {
+        o.dialogue->Dispose();
+        o.dialogue.reset();
+    }
+    if (o.bubbles) {
+        o.bubbles->Dispose();
+        o.bubbles.reset();
     }
     if (o.questReminders) {
         o.questReminders->Dispose();
         o.questReminders.reset();
+    }
+    if (o.immobileUi) {
+        o.immobileUi->Dispose();
+        o.immobileUi.reset();
+    }
+    if (o.npcs) {
+        o.npcs->Dispose();
+        o.npcs.reset();
     }
     o.sceneDecor.reset();
     if (o.curtain) {
@@ -905,6 +1064,14 @@ void StartingAppState::DisposeLocationManagers()
         o.questsCutscenes->Dispose();
         o.questsCutscenes.reset();
     }
+    if (o.locationStatesFactory) {
+        o.locationStatesFactory->Dispose();
+    }
+    if (o.locationStateMachine) {
+        o.locationStateMachine->Dispose();
+        o.locationStateMachine.reset();
+    }
+    o.locationStatesFactory.reset();
 }
 
 } // namespace Norvellan::Game

@@ -8,7 +8,15 @@ class M3;
 
 namespace Norvellan::Game {
 
+class CameraController;
+class CharBubbleController;
 class CurtainController;
+class GameDialogueManager;
+class GameHudDropController;
+class GameHudPriceController;
+class LocationSceneStateMachine;
+class LocationSceneStatesFactory;
+class NpcsManager;
 class FtueLogController;
 class GameAssetsController;
 class GameEventsManager;
@@ -57,6 +65,14 @@ struct StartupObjects {
     std::unique_ptr<SceneDecorController> sceneDecor;
     std::unique_ptr<CurtainController> curtain;
     std::unique_ptr<QuestsCutscenesController> questsCutscenes;
+    std::unique_ptr<GameHudDropController> hudDrop;
+    std::unique_ptr<GameHudPriceController> hudPrice;
+    std::unique_ptr<CameraController> camera;
+    std::unique_ptr<GameDialogueManager> dialogue;
+    std::unique_ptr<CharBubbleController> bubbles;
+    std::unique_ptr<NpcsManager> npcs;
+    std::unique_ptr<LocationSceneStatesFactory> locationStatesFactory;
+    std::unique_ptr<LocationSceneStateMachine> locationStateMachine;
 };
 
 } // namespace Norvellan::Game
