@@ -52,6 +52,7 @@
 #include "Tween/Tweens.h"
 #include "Ui/CanvasScaler.h"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <istream>
@@ -91,13 +92,42 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
             // A press and its release, a frame apart.
             step.kind = ScriptStep::EKind::Key;
             step.pointerType = EInputEventType::KeyDown;
-            // The name is the rest of the line: "Left Shift".
-            ok = (words >> step.time) && std::isfinite(step.time) && step.time >= 0.0f
-                 && std::getline(words >> std::ws, step.key) && !step.key.empty();
+            // The name is the rest of the line: "Left Shift"; without a time
+            // the key plays in its turn, its name as SDL spells it ("escape": "Escape").
+            std::string first;
+            ok = static_cast<bool>(words >> first);
+            std::istringstream time(first);
+            if (ok && (time >> step.time) && time.eof()) {
+                ok = std::isfinite(step.time) && step.time >= 0.0f && std::getline(words >> std::ws, step.key)
+                     && !step.key.empty();
+            } else if (ok) {
+                step.time = 0.0f;
+                step.key = first;
+                if (std::string more; std::getline(words >> std::ws, more) && !more.empty())
+                    step.key += " " + more;
+                step.key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(step.key[0])));
+            }
             if (ok) {
+                step.line = number;
                 steps.push_back(step);
                 step.pointerType = EInputEventType::KeyUp;
             }
+        } else if (verb == "wait") {
+            step.kind = ScriptStep::EKind::Wait;
+            ok = (words >> step.time) && std::isfinite(step.time) && step.time >= 0.0f;
+        } else if (verb == "click") {
+            step.kind = ScriptStep::EKind::Click;
+            ok = static_cast<bool>(words >> step.text);
+        } else if (verb == "reload") {
+            step.kind = ScriptStep::EKind::Reload;
+        } else if (verb == "shot") {
+            step.kind = ScriptStep::EKind::Shot;
+            ok = static_cast<bool>(words >> step.text) && step.text.size() > 4
+                 && step.text.compare(step.text.size() - 4, 4, ".png") == 0;
+        } else if (verb == "expect") {
+            step.kind = ScriptStep::EKind::ExpectState;
+            std::string what;
+            ok = (words >> what >> step.text) && what == "state";
         } else if (verb == "prolong") {
             step.kind = ScriptStep::EKind::Prolong;
             std::string answer;
@@ -121,7 +151,8 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\" or \"prolong no|yes ID...\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\" or \"expect state TYPE\"");
+        step.line = number;
         steps.push_back(step);
     }
     return steps;

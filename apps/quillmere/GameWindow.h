@@ -75,7 +75,7 @@ public:
     // tap clicks the cell. A pointer or key event goes in as it stands once
     // its time (seconds of game time since the level started) has come.
     struct ScriptStep {
-        enum class EKind { Swap, Tap, Pointer, Key, Prolong };
+        enum class EKind { Swap, Tap, Pointer, Key, Prolong, Wait, Click, Reload, Shot, ExpectState };
         EKind kind = EKind::Tap;
         Match3Core::GridCell from;
         Match3Core::GridCell to;
@@ -89,12 +89,29 @@ public:
         // The out-of-turns answer: go on with the boosts of these ids, or not.
         bool accept = false;
         std::vector<int> boostIds;
+        // The object to click, the shot's file, the expected state's type.
+        std::string text;
+        // The script's line, from 1.
+        int line = 0;
+        // Lines that play only in the game from its start, not on one level.
+        bool BootOnly() const
+        {
+            return kind == EKind::Wait || kind == EKind::Click || kind == EKind::Reload || kind == EKind::Shot
+                   || kind == EKind::ExpectState;
+        }
+        // Lines that play only inside a level.
+        bool LevelOnly() const
+        {
+            return kind == EKind::Swap || kind == EKind::Tap || kind == EKind::Pointer || kind == EKind::Prolong;
+        }
     };
     // "swap r c r c", "tap r c", "down|move|up SECONDS X Y",
-    // "key SECONDS NAME" (a press and its release) and "prolong no" or
-    // "prolong yes ID..." (the answer of the out-of-turns window) lines, played
-    // in order; blank lines and "#" comments are skipped. Throws
-    // std::invalid_argument naming the bad line.
+    // "key SECONDS NAME" or "key NAME" (a press and its release, timed or in
+    // its turn) and "prolong no" or "prolong yes ID..." (the answer of the
+    // out-of-turns window) lines, and the game's from its start: "wait
+    // SECONDS", "click NAME", "reload", "shot FILE.png" and "expect state
+    // TYPE"; played in order; blank lines and "#" comments are skipped.
+    // Throws std::invalid_argument naming the bad line.
     static std::vector<ScriptStep> ParseScript(std::istream& text);
 
     // Reads from input, which must outlive the window.

@@ -1,3 +1,5 @@
+#include "AppHost.h"
+#include "GameBoot.h"
 #include "GameWindow.h"
 
 #include "App/App.h"
@@ -21,6 +23,7 @@
 #include "Render/Texture2D.h"
 #include "Scene/SceneDriver.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -42,6 +45,12 @@ constexpr int DEFAULT_HEADLESS_FRAMES = 60;
 
 struct Options {
     GameWindow::Options window;
+    // No level file: the game from its start.
+    bool boot = false;
+    std::string shotDir = ".";
+    std::string host;
+    std::string keyFile;
+    std::string caFile;
     bool headless = false;
     std::string scriptFile;
     std::string replayFile;
@@ -56,39 +65,70 @@ struct Options {
 constexpr int MIN_SIDE = 16;
 constexpr int MAX_SIDE = 8192;
 
-constexpr const char* HELP_TEXT = R"(quillmere - the game window on one level
+constexpr const char* HELP_TEXT = R"(quillmere - the game, or its window on one level
 
 Usage:
-  quillmere [LEVEL.json] [--seed N] [--headless] [--size WxH] [--script FILE | --replay-file FILE]
+  quillmere [--headless] [--size WxH] [--script FILE] [--shot-dir DIR] [--frames K] [--shot FILE.png]
+            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--verbose]
+      The game from its start: the welcome screen while the game loads
+      (Play on a first start), then the first location. The player's save
+      lies in QM_DATA_DIR (default ~/.local/share/quillmere). Offline with
+      the shipped library unless --host names a game server.
+      --host HOST:PORT  the game server (kept as the "DEBUG_HOST" preference)
+      --key-file FILE   its signing key, a file of mode 0600
+      --ca-file FILE    a CA bundle to trust, e.g. qm-test-server's
+      --shot-dir DIR    where the script's "shot" lines write (default: here)
+  quillmere LEVEL.json [--seed N] [--headless] [--size WxH] [--script FILE | --replay-file FILE]
             [--frames K] [--shot FILE.png] [--debug] [--verbose]
-      A 1280x720 window on the level (the reference level by default, seed 1).
+      A 1280x720 window on the level (seed 1 by default).
       Drag a tile towards a neighbour, or tap a tile and then the neighbour,
       to swap them; tap a booster twice to set it off; Escape asks whether
       to quit the level. The window can be resized; F11 switches full screen.
       The board keeps to the window's 16:9 rectangle, with bars beside it.
       --seed N        the round's random seed (default 1)
-      --headless      draw offscreen, with no window (also without a display)
-      --size WxH      the window's (or the offscreen screen's) size, each side
-                      16 to 8192 (default 1280x720)
-      --script FILE   play "swap r c r c" and "tap r c" lines (when the board
-                      rests) as drags and taps, "down|move|up SECONDS X Y"
-                      pointer events and "key SECONDS NAME" key presses (at
-                      SECONDS of game time, X Y in screen pixels), and
-                      "prolong no" or "prolong yes ID..." answers to the
-                      out-of-turns window (which a script declines when its
-                      next line is no answer), then print the round's JSON
-                      line as "m3 run" does
       --replay-file FILE
                       play the replay in FILE back (its own seed; the board
                       takes no touch meanwhile), then print the round's JSON
                       line as "m3 run --replay-file" does
+      --debug         the developer's keys, below
+  Both:
+      --headless      draw offscreen, with no window (also without a display)
+      --size WxH      the window's (or the offscreen screen's) size, each side
+                      16 to 8192 (default 1280x720)
+      --script FILE   play the script's lines, below, in order; on a level,
+                      then print the round's JSON line as "m3 run" does; from
+                      the start, then quit as a device ends the game (a
+                      pause, then the quit)
       --frames K      stop after K frames (headless without a script: 60)
       --shot FILE     write the last frame as a PNG
-      --debug         the developer's keys, below
-      --verbose       also print the log's information lines (asset and
+      --verbose       also print the log's information lines (the application
+                      states, the start-up items' "... start" lines, asset and
                       level loading step by step)
   quillmere --help
       Prints this text.
+
+Script lines ("#" starts a comment):
+  On a level:
+    swap r c r c        drag the tile at row r, column c into its neighbour
+                        (when the board rests and the player may act)
+    tap r c             tap the tile
+    down|move|up SECONDS X Y
+                        a pointer event at screen pixel X Y once SECONDS of
+                        game time have passed since the level started
+    key SECONDS NAME    a key press and release at SECONDS (SDL's key name:
+                        "Escape")
+    prolong no|yes ID...
+                        the out-of-turns window's answer (a script declines
+                        the window when its next line is no answer)
+  From the start:
+    wait S              let S seconds of game time pass
+    click NAME          click the topmost active UI object of that name, as
+                        soon as there is one (10 s of game time at most)
+    key NAME            a key press and release now ("key escape")
+    reload              restart the game (the library stays)
+    shot FILE.png       write the frame as a PNG below --shot-dir
+    expect state TYPE   the application state is TYPE ("starting",
+                        "scenePlaying", ...) within 10 s of game time
 
 Developer's keys (--debug):
   R               restart the level with the same seed
@@ -103,16 +143,17 @@ Developer's keys (--debug):
                   2 vertical line, 3 jet, 4 bomb, 5 colour bomb
 
 Exit codes are m3's: 0 success, 1 engine fault, 2 the level does not load,
-3 the replay does not decode, 64 the command line is wrong.
+3 the replay does not decode, 64 the command line is wrong; and 5: a script
+line waited in vain or an "expect" was not met (the line says which).
 )";
 
 Options ParseOptions(const std::vector<std::string>& args)
 {
     Options options;
-    options.window.levelFile = std::string(QM_SOURCE_DIR) + "/content/levels/reference-9x9.json";
     int frames = 0;
     const auto parser = Engine::CommandLine::CreateParser("quillmere");
-    parser->add_option("level", options.window.levelFile, "level file (the reference level by default)");
+    const CLI::Option* levelOption
+        = parser->add_option("level", options.window.levelFile, "level file (none: the game from its start)");
     Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
     parser->add_flag("--headless", options.headless, "render offscreen, with no window");
     const CLI::Option* scriptOption = parser->add_option(
@@ -125,7 +166,16 @@ Options ParseOptions(const std::vector<std::string>& args)
     parser->add_option("--shot", options.shotFile, "PNG of the last frame");
     parser->add_flag("--debug", options.window.debug, "the developer's keyboard aid");
     parser->add_flag("--verbose", options.verbose, "the log's information lines too");
+    parser->add_option("--shot-dir", options.shotDir, "where the script's shot lines write");
+    const CLI::Option* hostOption = parser->add_option("--host", options.host, "the game server HOST:PORT");
+    const CLI::Option* keyOption = parser->add_option("--key-file", options.keyFile, "the server's signing key file");
+    const CLI::Option* caOption = parser->add_option("--ca-file", options.caFile, "a CA bundle to trust");
     Engine::CommandLine::Parse(*parser, args);
+    options.boot = levelOption->count() == 0;
+    if (!options.boot && (hostOption->count() > 0 || keyOption->count() > 0 || caOption->count() > 0))
+        throw Engine::CommandLine::UsageError("--host, --key-file and --ca-file are for the game from its start, not a level file");
+    if (options.boot && replayOption->count() > 0)
+        throw Engine::CommandLine::UsageError("--replay-file plays on a level file");
     if (scriptOption->count() > 0 && replayOption->count() > 0)
         throw Engine::CommandLine::UsageError("give --script or --replay-file, not both");
     if (framesOption->count() > 0)
@@ -287,38 +337,55 @@ std::shared_ptr<const Norvellan::Match3Core::BaseReplay> ReadReplay(const std::s
     return replay;
 }
 
+// The script's lines, the same parser for both modes; a line that plays
+// only in the other mode is a usage error.
+std::vector<GameWindow::ScriptStep> ReadScript(const Options& options)
+{
+    std::vector<GameWindow::ScriptStep> script;
+    if (options.scriptFile.empty())
+        return script;
+    std::ifstream file(options.scriptFile);
+    if (!file)
+        throw Engine::CommandLine::UsageError("script file cannot be read: " + options.scriptFile);
+    script = GameWindow::ParseScript(file);
+    for (const GameWindow::ScriptStep& step : script)
+        if (!options.boot && step.BootOnly())
+            throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
+                                                  + " plays in the game from its start, not on a level file");
+    return script;
+}
+
+int Boot(const Options& options)
+{
+    Norvellan::Quillmere::GameBoot::Options boot;
+    boot.headless = options.headless;
+    boot.width = options.width;
+    boot.height = options.height;
+    boot.script = ReadScript(options);
+    boot.scripted = !options.scriptFile.empty();
+    boot.shotDir = options.shotDir;
+    if (!options.shotFile.empty())
+        boot.shotFile = std::filesystem::absolute(options.shotFile).string();
+    boot.frames = options.frames.value_or(0);
+    boot.host = options.host;
+    boot.keyFile = options.keyFile;
+    boot.caFile = options.caFile;
+    return Norvellan::Quillmere::GameBoot::Run(boot);
+}
+
 int Play(Options options, TerminalLog& log)
 {
     CheckLevel(options.window.levelFile, options.window.seed, log);
     if (!options.replayFile.empty())
         options.window.replay = ReadReplay(options.replayFile);
-    std::vector<GameWindow::ScriptStep> script;
-    if (!options.scriptFile.empty()) {
-        std::ifstream file(options.scriptFile);
-        if (!file)
-            throw Engine::CommandLine::UsageError("script file cannot be read: " + options.scriptFile);
-        script = GameWindow::ParseScript(file);
-    }
-    std::unique_ptr<Engine::SdlAppBackend> window;
+    std::vector<GameWindow::ScriptStep> script = ReadScript(options);
+    Norvellan::Quillmere::AppHost host(options.headless, options.width, options.height, HEADLESS_DELTA);
+    Engine::App& app = host.App();
+    Engine::Input& input = host.Input();
+    Engine::SdlAppBackend* windowBackend = host.Window();
     std::string error;
-    if (!options.headless) {
-        Engine::SdlAppBackend::Options windowOptions;
-        windowOptions.width = options.width;
-        windowOptions.height = options.height;
-        window = Engine::SdlAppBackend::Create(windowOptions, &error);
-        if (!window)
-            std::cerr << "quillmere: no window (" << error << "), rendering offscreen\n";
-    }
-    // Offscreen, the screen is the size asked for; a window tells its own.
-    if (!window)
-        Engine::Screen::SetResolution(options.width, options.height, false);
-    Engine::Input headlessInput;
-    Engine::Input& input = window ? window->GetInput() : headlessInput;
-    Engine::SdlAppBackend* windowBackend = window.get();
-    Engine::App app(window ? std::unique_ptr<Engine::IAppBackend>(std::move(window))
-                           : std::make_unique<Engine::HeadlessBackend>(HEADLESS_DELTA));
     // Scripted input goes in before the round advances.
-    InputFeed feed(app, windowBackend ? nullptr : &headlessInput);
+    InputFeed feed(app, host.OwnInput());
     app.AddListener(feed);
     // The frame driver advances the round, before the window's own frame work.
     Norvellan::Core::Juggler juggler(app);
@@ -377,6 +444,8 @@ int main(int argc, char** argv)
         // Standard output carries only the round's JSON line: the log goes to
         // standard error.
         TerminalLog log(options.verbose);
+        if (options.boot)
+            return Boot(options);
         const Norvellan::Match3::M3 engine;
         return Play(options, log);
     } catch (const Norvellan::Match3::M3HostKit::Exit& exit) {

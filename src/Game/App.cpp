@@ -1,5 +1,51 @@
 #include "Game/App.h"
 
+#include "App/App.h"
+#include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Debugging/Syslog.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Server/RequestController.h"
+#include "CommonCore/Storage/UniversalFile.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "Core/Log.h"
+#include "Game/Assets/AssetsManager.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Debugging/GameDebugLogger.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Analytics/AnalyticsServices.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Analytics/LoadingProgressData.h"
+#include "Game/Library/Catalogues/BankLibrary.h"
+#include "Game/NativeModules/Purchasing/GamePurchasingService.h"
+#include "Game/Notifications/NotificationService.h"
+#include "Game/Platform/AlertDialog.h"
+#include "Game/Platform/Letterbox.h"
+#include "Game/Platform/WatchSession.h"
+#include "Game/Player/Player.h"
+#include "Game/Scenes/Match3/IMatch3Shell.h"
+#include "Game/Scenes/BaseScene.h"
+#include "Game/Scenes/Location/LocationScene.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/Server/GameRequestController.h"
+#include "Game/Server/Responses/InitConnectionResponse.h"
+#include "Game/Settings/SettingsController.h"
+#include "Game/States/AppStateFactory.h"
+#include "Game/States/AppStateMachine.h"
+#include "Game/States/StartingAppState.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/WelcomeScreen.h"
+#include "Game/Utils/GameTimeUtil.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+#include "Ui/RectTransform.h"
+
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -7,6 +53,51 @@ namespace Norvellan::Game {
 namespace {
 
 App* g_app = nullptr;
+
+constexpr const char* DISK_FULL_TITLE = "Not enough space";
+constexpr const char* DISK_FULL_TEXT = "Clear up some space and restart the game.";
+constexpr const char* DISK_FULL_BUTTON = "Try again";
+constexpr const char* INTERNET_METADATA_KEY = "isInternetAvailable";
+constexpr float APP_UI_CAMERA_LEVEL_SIZE = 4.8f;
+constexpr int APP_TARGET_FRAME_RATE = 60;
+
+int g_appTargetFrameRate = APP_TARGET_FRAME_RATE;
+std::map<std::string, std::string>& AppCrashMetadata()
+{
+    static std::map<std::string, std::string> metadata;
+    return metadata;
+}
+
+Engine::GameObject* AppFindNamed(Engine::Transform& transform, const std::string& name)
+{
+    if (transform.GetGameObject().Name() == name)
+        return &transform.GetGameObject();
+    for (int i = 0; i < transform.ChildCount(); ++i)
+        if (Engine::GameObject* found = AppFindNamed(*transform.GetChild(i), name))
+            return found;
+    return nullptr;
+}
+
+// The scene's side of the shell, forwarding to the root.
+class AppMatch3Shell final : public IMatch3Shell {
+public:
+    explicit AppMatch3Shell(App& app) : _app(app) {}
+    void SetTimeScale(float defaultTimeScale, bool isMatch3) override { _app.SetTimeScale(defaultTimeScale, isMatch3); }
+    void ChangeOrthographicSizeUICamera(bool isChange) override { _app.ChangeOrthographicSizeUICamera(isChange); }
+    void OnMatch3ScreenDone() override { _app.OnMatch3ScreenDone(); }
+    void TryStartLevel(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts) override
+    {
+        _app.TryStartLevel(level, std::move(startBoosts));
+    }
+    void OnMatch3PreparationFailed(const std::string& message) override { _app.OnMatch3PreparationFailed(message); }
+    void PlayAppClip(const std::string& clipName, float volume, bool loop, Core::AudioController::EType type) override
+    {
+        _app.PlayAppClip(clipName, volume, loop, type);
+    }
+
+private:
+    App& _app;
+};
 
 } // namespace
 
@@ -17,12 +108,439 @@ App::App()
     if (g_app)
         throw std::logic_error("there must be only one App!");
     g_app = this;
+    _match3Shell = std::make_unique<AppMatch3Shell>(*this);
 }
 
 App::~App()
 {
+    if (_handlersAdded) {
+        Core::Juggler::RemovePauseHandler(this);
+        Core::Juggler::RemoveFocusHandler(this);
+        Core::Juggler::RemoveQuitHandler(this);
+    }
+    // The states go before the scene data they read.
+    _stateMachine.reset();
+    _stateFactory.reset();
     if (g_app == this)
         g_app = nullptr;
+}
+
+const std::string* App::CrashMetadata(const std::string& key)
+{
+    const auto found = AppCrashMetadata().find(key);
+    return found == AppCrashMetadata().end() ? nullptr : &found->second;
+}
+
+int App::TargetFrameRate() { return g_appTargetFrameRate; }
+
+Core::PurchasingService* App::PurchasingService() const
+{
+    return _internalData ? _internalData->purchasingService : nullptr;
+}
+
+AppStateMachine& App::StateMachine()
+{
+    if (!_stateMachine)
+        throw std::logic_error("App: the state machine is made when the engine starts the root");
+    return *_stateMachine;
+}
+
+void App::Awake()
+{
+    _subscriptions.push_back(Engine::Log::MessageReceived().Subscribe(
+        [this](const std::string& message, const std::string& stackTrace, Engine::LogType type) {
+            Syslog_Handler(message, stackTrace, static_cast<int>(type));
+        }));
+    _subscriptions.push_back(Core::UniversalFile::OnDiskFull().Subscribe([this] { OnDiskFull(); }));
+    _subscriptions.push_back(
+        Core::RequestController::OnGetFatalError().Subscribe([this](int code) { RequestControllerOnOnGetFatalError(code); }));
+    if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
+        _subscriptions.push_back(online->OnStatusChanged().Subscribe([this](bool on) { OnChanged_OnlineStatus(on); }));
+    _watchCallback = WatchSession::RegisterMessageCallback([this](const std::string& data) { OnReceive_WatchMessage(data); });
+    Core::Juggler::AddPauseHandler(this);
+    Core::Juggler::AddFocusHandler(this);
+    Core::Juggler::AddQuitHandler(this);
+    _handlersAdded = true;
+}
+
+void App::Start()
+{
+    _internalData = std::make_unique<InternalData>();
+    InternalData& data = *_internalData;
+    data.gameCamera = _references.gameCamera;
+    data.uiCamera = _references.uiCamera;
+    data.canvasController = _references.canvasController;
+    data.screenAspectRatioController = _references.screenAspectRatioController;
+    data.uiCanvas = _references.uiCanvas;
+    data.uiUpperLayer = _references.uiUpperLayer;
+    data.uiLowerLayer = _references.uiLowerLayer;
+    data.windowsLayer = _references.windowsLayer;
+    data.dialogueLayer = _references.dialogueLayer;
+    data.bubblesLayer = _references.bubblesLayer;
+    data.zoneRay = _references.zoneRay;
+    // The welcome screen the scene already holds.
+    Engine::GameObject* found = nullptr;
+    Engine::SceneManager::ForEachRoot([&found](Engine::GameObject& root) {
+        found = AppFindNamed(root.GetTransform(), "WelcomeScreen");
+        return found == nullptr;
+    });
+    data.welcomeScreen = found;
+    InitGlobalUtils();
+    Letterbox::SetAspectRatio(16, 9);
+    _stateFactory = std::make_unique<AppStateFactory>(_internalData.get());
+    _stateMachine = std::make_unique<AppStateMachine>(*_stateFactory);
+    _stateMachine->SwitchToStartingStateForFirstStart();
+    WriteInternetMetadata(Core::InternetChecker::IsConnectionAvailable());
+}
+
+void App::InitGlobalUtils()
+{
+    if (!Core::Juggler::IsStarted())
+        Core::Juggler::Execute();
+}
+
+void App::OnDestroy()
+{
+    Letterbox::Dispose();
+    if (_watchCallback) {
+        WatchSession::UnregisterMessageCallback(_watchCallback);
+        _watchCallback = 0;
+    }
+    _subscriptions.clear();
+    _languageSubscription.Reset();
+    if (_handlersAdded) {
+        Core::Juggler::RemovePauseHandler(this);
+        Core::Juggler::RemoveFocusHandler(this);
+        Core::Juggler::RemoveQuitHandler(this);
+        _handlersAdded = false;
+    }
+}
+
+void App::OnStartingDone(BaseScene* resultScene)
+{
+    if (Player* player = Player::Instance(); player && player->Settings())
+        _languageSubscription = player->Settings()->OnLanguageChanged().Subscribe([this] { OnLanguageChanged(); });
+    if (AssetsManager* assets = AssetsManager::Instance();
+        assets && Core::InternetChecker::IsConnectionAvailable() && assets->UpdatedCount() < assets->TotalCount()) {
+        assets->SetDownloadIsPaused(false);
+        assets->UpdateAssets();
+    }
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const ControlClient* client = control ? control->Client() : nullptr;
+    _timeScale = client ? client->timeScale : 0.0f;
+    _timeScaleM3 = client ? client->timeScaleM3 : 0.0f;
+    if (Engine::App* engine = Engine::App::Instance())
+        engine->SetTimeScale(_timeScale);
+    StateMachine().SwitchToScenePlayingState(resultScene);
+}
+
+void App::OnSceneTransitionDone(BaseScene* resultScene) { StateMachine().SwitchToScenePlayingState(resultScene); }
+
+void App::OnLocationSceneTransitionDone(int locationId)
+{
+    StateMachine().SwitchToScenePlayingState(SceneController::GetLocationScene(locationId));
+    if (_questForPlay) {
+        // The stored quest process comes with the quest chain.
+        _questForPlay = nullptr;
+    }
+    if (_onDoneLocationTransition) {
+        auto onDone = std::move(_onDoneLocationTransition);
+        _onDoneLocationTransition = nullptr;
+        onDone();
+    }
+}
+
+void App::StartLocation(int locationId, QuestLibItem* quest, std::function<void()> onDone)
+{
+    _questForPlay = quest;
+    _onDoneLocationTransition = std::move(onDone);
+    StateMachine().SwitchToLocationSceneTransitionState(locationId);
+}
+
+void App::StartHardcoreEvent() { StateMachine().SwitchToHardcoreEventSceneTransitionState(); }
+void App::StartShowroomEvent() { StateMachine().SwitchToShowroomEventSceneTransitionState(); }
+void App::StartTestScene() { StateMachine().SwitchToTestSceneTransitionState(); }
+
+namespace {
+int AppLastLocationId()
+{
+    const LocationScene* last = SceneController::LastLocationScene();
+    return last && last->LocationId() >= 1 ? last->LocationId() : SceneController::QUILLMERE_LOCATION_ID;
+}
+} // namespace
+
+void App::OnHardcoreEventDone() { StateMachine().SwitchToLocationSceneTransitionState(AppLastLocationId()); }
+void App::OnShowroomEventDone() { StateMachine().SwitchToLocationSceneTransitionState(AppLastLocationId()); }
+void App::TestSceneDone() { StateMachine().SwitchToLocationSceneTransitionState(AppLastLocationId()); }
+
+void App::OnMatch3ScreenDone()
+{
+    const BaseScene* previous = SceneController::PreviousNonMatch3Scene();
+    if (previous && SceneController::IsLocationScene(previous)) {
+        StateMachine().SwitchToLocationSceneTransitionState(AppLastLocationId());
+    } else if (previous && previous->SceneName() == "ShowroomEvent") {
+        StateMachine().SwitchToShowroomEventSceneTransitionState();
+    } else if (previous && previous->SceneName() == "HardcoreEvent") {
+        StateMachine().SwitchToHardcoreEventSceneTransitionState();
+    } else {
+        // Staying would leave the player in a level that has ended: back to
+        // the last location, else location 1.
+        Core::Debug::LogError("WTF SCENE");
+        StateMachine().SwitchToLocationSceneTransitionState(AppLastLocationId());
+    }
+}
+
+void App::TryStartLevel(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts)
+{
+    StateMachine().SwitchToMatch3SceneTransitionState(level, std::move(startBoosts), false, nullptr);
+}
+
+void App::OnMatch3PreparationFailed(const std::string& message)
+{
+    Core::Debug::LogError("the level could not be prepared: " + message);
+    OnMatch3ScreenDone();
+}
+
+void App::PlayAppClip(const std::string& clipName, float volume, bool loop, Core::AudioController::EType type)
+{
+    Core::AudioController::PlayClip(AppAudioSource(), clipName, volume, loop, type);
+}
+
+void App::TryReloadGame(bool reloadLibrary, bool reloadQuillmere)
+{
+    _reloadQuillmere = reloadQuillmere;
+    _languageSubscription.Reset();
+    if (HasStateMachine())
+        StateMachine().SwitchToStartingStateForRestart(reloadLibrary, reloadQuillmere);
+}
+
+void App::ChangedAfterRestart()
+{
+    if (!_onLanguageChangedAfterRestart.Empty())
+        _onLanguageChangedAfterRestart.Raise();
+}
+
+void App::SetTimeScale(float, bool isMatch3)
+{
+    if (!Server::GameRequestController::Instance())
+        return;
+    float scale = isMatch3 ? _timeScaleM3 : _timeScale;
+    if (scale == 0.0f)
+        scale = 1.0f;
+    if (Engine::App* engine = Engine::App::Instance())
+        engine->SetTimeScale(scale);
+}
+
+void App::ChangeOrthographicSizeUICamera(bool isChange)
+{
+    Engine::SceneCamera* camera = _internalData ? _internalData->uiCamera : _references.uiCamera;
+    if (!camera)
+        return;
+    if (isChange) {
+        _currentUICameraOrthographicSize = camera->OrthographicSize();
+        camera->SetOrthographicSize(APP_UI_CAMERA_LEVEL_SIZE);
+    } else {
+        camera->SetOrthographicSize(_currentUICameraOrthographicSize);
+    }
+}
+
+void App::SetMinFps(int targetVal) { g_appTargetFrameRate = std::max(targetVal, 1); }
+
+void App::ResetTargetFrameRate()
+{
+    if (g_appTargetFrameRate != APP_TARGET_FRAME_RATE)
+        g_appTargetFrameRate = APP_TARGET_FRAME_RATE;
+}
+
+Engine::GameObject* App::CreateWelcomeScreen()
+{
+    Engine::Transform* parent = _references.uiLowerLayer ? _references.uiLowerLayer->Parent() : nullptr;
+    Engine::GameObject* screen = nullptr;
+    if (GameAssetsController* assets = GameAssetsController::Instance(); assets && assets->MainUi())
+        if (WelcomeScreen* made = WelcomeScreen::Create(*assets->MainUi(), parent))
+            screen = &made->GetGameObject();
+    if (!screen)
+        screen = _references.welcomeScreenPrefab ? _references.welcomeScreenPrefab(parent)
+                                                 : Engine::GameObject::Create("WelcomeScreen", parent);
+    screen->SetName("WelcomeScreen");
+    if (_internalData)
+        _internalData->welcomeScreen = screen;
+    return screen;
+}
+
+void App::OnApplicationPause(bool pauseStatus)
+{
+    Core::Debug::Log(std::string("OnApplicationPause ") + (pauseStatus ? "True" : "False"));
+    TimeUtil::ResetCachedServerTime();
+    if (pauseStatus) {
+        Core::Debug::LogWarning("App paused");
+        _pauseEnterStamp = TimeUtil::GetTimestamp();
+        if (Game::NotificationService* notifications = NotificationService())
+            notifications->RunNotificationsLines();
+        return;
+    }
+    Core::Debug::LogWarning("App resumed");
+    ResetTargetFrameRate();
+    // A resume with no pause before it has no pause to measure: no session
+    // rule and no forced reload.
+    if (_pauseEnterStamp == 0)
+        return;
+    const std::int64_t elapsed = TimeUtil::GetTimestamp() - _pauseEnterStamp;
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const ControlClient* client = control ? control->Client() : nullptr;
+    const int pauseLimit = client ? client->pauseLimit : DEFAULT_PAUSE_LIMIT;
+    const int forceReloadLimit = client ? client->forceReloadLimit : 0;
+    if (elapsed >= pauseLimit) {
+        if (Player* player = Player::Instance()) {
+            if (PlayerData* data = player->GetData()) {
+                ++data->sessionId;
+                if (player->Levels) {
+                    SessionsData session(SessionsData::RETURN);
+                    GameAnalyticsController::LogEvent(session);
+                    _onSessionReturn.Raise();
+                }
+            }
+        }
+    }
+    if (Game::NotificationService* notifications = NotificationService())
+        notifications->CancelNotificationsLines();
+    if (forceReloadLimit != 0 && elapsed > forceReloadLimit && HasStateMachine() && StateMachine().CurrentState()) {
+        const std::string& type = StateMachine().CurrentState()->Type;
+        if (type == "scenePlaying" || type == StartingAppState::TYPE)
+            TryReloadGame(true, true);
+    }
+}
+
+void App::OnApplicationFocus(bool hasFocus)
+{
+    if (hasFocus)
+        ResetTargetFrameRate();
+}
+
+void App::OnApplicationQuit()
+{
+    Core::Debug::Log("OnApplicationQuit");
+    if (Game::NotificationService* notifications = NotificationService())
+        notifications->RunNotificationsLines();
+    if (Player* player = Player::Instance())
+        player->Dispose();
+    if (GameUIController* ui = GameUIController::Instance())
+        ui->Deactivate();
+    if (auto* logger = DebugLogger::Instance()) {
+        logger->DeactivateAutoSync();
+        logger->SaveErrors();
+    }
+}
+
+void App::Syslog_Handler(const std::string& logString, const std::string&, int logType)
+{
+    const auto type = static_cast<Engine::LogType>(logType);
+    if (type != Engine::LogType::Error && type != Engine::LogType::Exception)
+        return;
+    Core::Syslog::LogError((type == Engine::LogType::Error ? "Error:" : "Exception:") + logString);
+}
+
+void App::RequestControllerOnOnGetFatalError(int errorCode)
+{
+    if (GameWindowManager* windows = GameWindowManager::Instance())
+        windows->OpenFatalErrorWindow(errorCode, nullptr, false, false, "", "");
+}
+
+void App::OnChanged_OnlineStatus(bool isConnect) { WriteInternetMetadata(isConnect); }
+
+void App::WriteInternetMetadata(bool isConnect)
+{
+    AppCrashMetadata()[INTERNET_METADATA_KEY] = isConnect ? "True" : "False";
+    FirebaseAnalyticsService::SetUserMetadata(INTERNET_METADATA_KEY, isConnect ? "True" : "False");
+}
+
+void App::QuitApplication()
+{
+    if (Engine::App* engine = Engine::App::Instance())
+        engine->Quit();
+}
+
+void App::ShowNativeAlert(const std::string& title, const std::string& text, const std::string& button)
+{
+    if (_nativeAlert) {
+        _nativeAlert(title, text, button, [this] { QuitApplication(); });
+        return;
+    }
+    AlertDialog::Show(title, text, button, [this] { QuitApplication(); });
+}
+
+Game::NotificationService* App::NotificationService() const
+{
+    return _internalData ? _internalData->notificationService : _notificationService.get();
+}
+
+void App::InitPurchasing()
+{
+    if (_purchasingService)
+        _purchasingService->Dispose();
+    _purchasingService = std::make_unique<GamePurchasingService>();
+    if (_internalData)
+        _internalData->purchasingService = _purchasingService.get();
+    std::vector<Core::BillingProduct> products;
+    if (const BankLibrary* bank = BankLibrary::Instance())
+        for (const BankLibItem* item : bank->EnumerateItems()) {
+            if (item->identificator.empty()) {
+                Core::Debug::LogErrorFormat("{0} {1} not exists for bank id={2}", "InitPurchasing", "StoreIdentifier",
+                                            item->id);
+                continue;
+            }
+            GameBillingProduct::Builder builder;
+            builder.WithBankLibItem(*item);
+            builder.SetType(static_cast<int>(Core::EProductType::Consumable));
+            products.push_back(builder.product);
+        }
+    _purchasingService->Initialize(std::move(products));
+    if (const Player* player = Player::Instance();
+        player && player->GetData() && player->GetData()->billing.pendingPayment)
+        _purchasingService->SetPendingPayment(*player->GetData()->billing.pendingPayment);
+}
+
+void App::InitNotificationService()
+{
+    _notificationService = std::make_unique<Game::NotificationService>();
+    if (_internalData)
+        _internalData->notificationService = _notificationService.get();
+    _notificationService->Initialize();
+    _notificationService->CancelNotificationsLines();
+}
+
+void App::OnReceive_WatchMessage(const std::string& data)
+{
+    // The daily bonus is taken silently when it is available; its
+    // availability comes with the daily bonus window.
+    if (data != "DailyBonusCompleted")
+        return;
+    Core::Debug::Log("watch: DailyBonusCompleted");
+}
+
+void App::OnDiskFull()
+{
+    if (_diskFullErrorExists)
+        return;
+    GameAssetsController* assets = GameAssetsController::Instance();
+    GameWindowManager* windows = GameWindowManager::Instance();
+    if (!assets || !assets->MainUi() || !windows) {
+        _diskFullErrorExists = true;
+        ShowNativeAlert(DISK_FULL_TITLE, DISK_FULL_TEXT, DISK_FULL_BUTTON);
+        return;
+    }
+    std::string title = DISK_FULL_TITLE;
+    std::string text = DISK_FULL_TEXT;
+    std::string button = DISK_FULL_BUTTON;
+    if (const Server::GameRequestController* requests = Server::GameRequestController::Instance()) {
+        if (const auto& control = requests->InitResponseControl(); control && control->window && control->window->diskFull) {
+            title = control->window->diskFull->title;
+            text = control->window->diskFull->description;
+            button = control->window->diskFull->okBtn;
+        }
+    }
+    _diskFullErrorExists = true;
+    windows->OpenDiskFullAlert(title, text, button, [this] { QuitApplication(); }, true);
 }
 
 } // namespace Norvellan::Game

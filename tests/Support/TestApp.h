@@ -36,6 +36,7 @@ public:
     void StartShowroomEvent() override { ++showroomEventStarts; }
     Norvellan::Core::PurchasingService* PurchasingService() const override { return internalData.purchasingService; }
     Norvellan::Game::AppStateMachine& StateMachine() override { return _machine; }
+    bool HasStateMachine() const override { return true; }
     Engine::GameObject* CreateWelcomeScreen() override
     {
         ++welcomeScreensCreated;

@@ -86,4 +86,15 @@ std::vector<std::string> ConditionalProcess::EnumerateDebugInfoExtraTextLines() 
     return RunningItemsDebugLines(false);
 }
 
+std::vector<std::string> ConditionalProcess::IncompleteItemTags() const
+{
+    std::vector<std::string> tags;
+    for (std::size_t i = 0; i < ListedItemCount(); ++i) {
+        const ProcessItemBase& item = ItemBaseAt(i);
+        if (item.Process().CurrentState() != State::Complete)
+            tags.push_back(item.DebugTag.empty() ? "#" + std::to_string(i + 1) : item.DebugTag);
+    }
+    return tags;
+}
+
 } // namespace Norvellan::Core

@@ -4,6 +4,7 @@
 #include "CommonCore/Processes/ConditionalProcessItem.h"
 
 #include <string>
+#include <vector>
 
 namespace Norvellan::Core {
 
@@ -20,6 +21,9 @@ public:
     // Debugging aid: takes the item out of the graph (items that required it
     // now require what it required) and aborts its process.
     void DisableItemForDebug(IItem& targetItem);
+    // The debug tags of the items not yet complete, in list order ("#N" for
+    // an untagged item, N from 1); empty once the process has completed.
+    std::vector<std::string> IncompleteItemTags() const;
 
 protected:
     void PerformExecute() override;

@@ -2,6 +2,7 @@
 
 #include "App/RoutineHandle.h"
 #include "Core/Event.h"
+#include "Game/Scenes/Match3/ISyncManager.h"
 #include "Game/Server/Responses/ResponseGame.h"
 
 #include <functional>
@@ -19,20 +20,20 @@ class SettingsController;
 // (told apart by the device hash). A copy that clashes with local changes is
 // kept as a conflict for the player to settle at the next start. One at a
 // time (Instance); main thread only.
-class SyncManager {
+class SyncManager final : public ISyncManager {
 public:
     static constexpr int DEFAULT_AUTO_SYNC_TIME = 30;
 
     // Needs the player with its settings.
     SyncManager();
-    ~SyncManager();
+    ~SyncManager() override;
     SyncManager(const SyncManager&) = delete;
     SyncManager& operator=(const SyncManager&) = delete;
 
     static SyncManager* Instance();
 
-    void Activate();
-    void Dispose();
+    void Activate() override;
+    void Dispose() override;
     void UpdateData(std::function<void()> onDone, bool force);
     void UpdateData(bool force, std::function<void(bool)> onDone);
     void Sync(std::function<void()> onDone);

@@ -4,6 +4,7 @@
 #include "CommonCore/Server/RequestController.h"
 #include "Core/Event.h"
 #include "Game/Player/LibraryMode.h"
+#include "Game/Scenes/Match3/IRequestController.h"
 #include "Game/Server/Responses/AuthorizeResponse.h"
 #include "Game/Server/Responses/InitConnectionResponse.h"
 
@@ -31,7 +32,7 @@ class ISocialSignInStatus;
 // authorised. It applies the init reply to the session and the player, keeps
 // the reply's control data and library entries, checks the app version and
 // handles the session error. One at a time (Instance).
-class GameRequestController final : public Core::RequestController {
+class GameRequestController final : public Core::RequestController, public IRequestController {
 public:
     static constexpr const char* PROJECT_NAME = "quillmere";
     static constexpr const char* ORIGIN = "quillmere";
@@ -78,6 +79,15 @@ public:
     ~GameRequestController() override;
 
     static GameRequestController* Instance();
+
+    // A level file downloaded from the static host is at most this long;
+    // the download stops there.
+    static constexpr std::size_t LEVEL_MAX_BYTES = 4 * 1024 * 1024;
+    static constexpr float LEVEL_DOWNLOAD_TIMEOUT = 30.0f;
+    // IRequestController: the scene's level downloads.
+    using Core::RequestController::GetFullStaticUrl;
+    std::string GetFullStaticUrl(const std::string& partialUrl) const override;
+    void Get(const std::string& url, GetDone onDone) override;
     // Raised after each successful init reply.
     static Engine::Event<>& OnInitControlsReady();
     // The one action every game request runs on server error 6: the session
@@ -178,6 +188,8 @@ private:
     void TryUpdateGameLibraryAt(std::shared_ptr<std::vector<LibrarySwitchInfo>> list, int index,
                                 LibraryUpdateDone onDone);
     void LoadLibraryDocument(const std::string& url, std::function<void(std::optional<std::string>)> onDone);
+    void LoadStaticText(const std::string& url, std::function<void(std::optional<std::string>)> onDone, float timeout,
+                        std::size_t maxBytes);
     void OnLibraryDocumentReady(const LibrarySwitchInfo& info, std::shared_ptr<LibrariesData> document, bool sameUrl,
                                 LibraryInfoDone onDone);
     const InitConnectionResponse::AbTestingItemData* FindAbTest(std::int32_t id) const;

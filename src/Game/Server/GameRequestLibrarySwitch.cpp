@@ -277,19 +277,42 @@ void GameRequestController::TestNeedEnterToAb(AbEnterDone onDone)
     });
 }
 
+void GameRequestController::LoadStaticText(const std::string& url, std::function<void(std::optional<std::string>)> onDone,
+                                           float timeout, std::size_t maxBytes)
+{
+    // An http(s) URL stands as it is; anything else lies under the static base.
+    std::string base = GetFullStaticUrl();
+    std::string path = url;
+    for (const std::string scheme : {"https://", "http://"})
+        if (url.rfind(scheme, 0) == 0) {
+            const std::size_t slash = url.find('/', scheme.size());
+            base = url.substr(0, slash);
+            path = slash == std::string::npos ? "/" : url.substr(slash);
+            break;
+        }
+    Core::StaticContentUtil::LoadTextAsync(path, std::move(onDone), base, timeout, maxBytes);
+}
+
 void GameRequestController::LoadLibraryDocument(const std::string& url,
                                                 std::function<void(std::optional<std::string>)> onDone)
 {
-    // An https URL stands as it is; anything else lies under the static base.
-    std::string base = GetFullStaticUrl();
-    std::string path = url;
-    if (url.rfind("https://", 0) == 0) {
-        const std::size_t slash = url.find('/', 8);
-        base = url.substr(0, slash);
-        path = slash == std::string::npos ? "/" : url.substr(slash);
-    }
-    Core::StaticContentUtil::LoadTextAsync(path, std::move(onDone), base, LIBRARY_DOWNLOAD_TIMEOUT,
-                                           _libraryMaxBytes);
+    LoadStaticText(url, std::move(onDone), LIBRARY_DOWNLOAD_TIMEOUT, _libraryMaxBytes);
+}
+
+std::string GameRequestController::GetFullStaticUrl(const std::string& partialUrl) const
+{
+    return const_cast<GameRequestController*>(this)->Core::RequestController::GetFullStaticUrl(partialUrl);
+}
+
+void GameRequestController::Get(const std::string& url, GetDone onDone)
+{
+    LoadStaticText(url, [onDone = std::move(onDone), url](std::optional<std::string> text) {
+        if (text)
+            onDone(true, *text, "");
+        else
+            onDone(false, "", "the download of " + url + " failed or is larger than "
+                                  + std::to_string(LEVEL_MAX_BYTES) + " bytes");
+    }, LEVEL_DOWNLOAD_TIMEOUT, LEVEL_MAX_BYTES);
 }
 
 void GameRequestController::TryUpdateGameLibraryFromInfo(const LibrarySwitchInfo& info, LibraryInfoDone onDone)

@@ -1,5 +1,6 @@
 #include "Game/States/AppStateMachine.h"
 
+#include "Core/Log.h"
 #include "CommonCore/Debugging/Syslog.h"
 #include "Game/States/AppStateFactory.h"
 #include "Game/States/HardcoreEventSceneTransitionAppState.h"
@@ -11,6 +12,7 @@
 #include "Game/States/TestSceneTransitionAppState.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -43,6 +45,7 @@ void AppStateMachine::SwitchToState(BaseAppState& targetState)
     Core::Syslog::LogAppState(targetState.Type);
     SaveLastActiveSceneState();
     BaseAppState* current = CurrentState();
+    Engine::Log::Info("app state " + (current ? current->Type : std::string("none")) + " => " + targetState.Type);
     if (current && current->Type == targetState.Type && current->Type == StartingAppState::TYPE) {
         auto& starting = static_cast<StartingAppState&>(*current);
         starting.RestartStartingScreen();

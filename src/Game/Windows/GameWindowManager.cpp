@@ -172,8 +172,16 @@ void GameWindowManager::OpenAppVersionErrorWindow(const std::string& title, cons
                                                   const std::string& okBtn, std::function<void()> okClick,
                                                   bool useQueue)
 {
-    WindowRequest request{APP_VERSION_ERROR_WINDOW, {{"title", title}, {"description", description}, {"okBtn", okBtn}},
-                          useQueue};
+    OpenOneButtonWindow(APP_VERSION_ERROR_WINDOW, title, description, okBtn, std::move(okClick), useQueue, false);
+}
+
+void GameWindowManager::OpenOneButtonWindow(const char* window, const std::string& title,
+                                            const std::string& description, const std::string& okBtn,
+                                            std::function<void()> okClick, bool useQueue, bool showText)
+{
+    WindowRequest request{window, {{"title", title}, {"description", description}, {"okBtn", okBtn}}, useQueue};
+    if (showText)
+        request.text = description;
     if (!okBtn.empty())
         request.okLabel = okBtn;
     Open(std::move(request),
@@ -189,6 +197,28 @@ void GameWindowManager::OpenSessionErrorWindow(std::function<void()> okClick, bo
              if (okClick)
                  okClick();
          }));
+}
+
+void GameWindowManager::OpenFatalErrorWindow(int errorCode, std::function<void()> okClick, bool useQueue,
+                                             bool isLibraryError, const std::string& title,
+                                             const std::string& description)
+{
+    WindowRequest request{FATAL_ERROR_WINDOW,
+                          {{"code", std::to_string(errorCode)},
+                           {"title", title},
+                           {"description", description},
+                           {"libraryError", isLibraryError ? "true" : "false"}},
+                          useQueue};
+    Open(std::move(request), Once([okClick = std::move(okClick)](int) {
+             if (okClick)
+                 okClick();
+         }));
+}
+
+void GameWindowManager::OpenDiskFullAlert(const std::string& title, const std::string& description,
+                                          const std::string& okBtn, std::function<void()> okClick, bool useQueue)
+{
+    OpenOneButtonWindow(DISK_FULL_ALERT_WINDOW, title, description, okBtn, std::move(okClick), useQueue, true);
 }
 
 void GameWindowManager::OpenNamed(WindowRequest request, std::function<void()> onClose)

@@ -52,6 +52,8 @@ public:
     static constexpr const char* SHOWROOM_LIVES_BUY_WINDOW = "ShowroomLivesBuyWindow";
     static constexpr const char* START_LEVEL_WINDOW = "StartLevelWindow";
     static constexpr const char* BUNDLES_DOWNLOAD_WINDOW = "BundlesDownloadWindow";
+    static constexpr const char* FATAL_ERROR_WINDOW = "FatalErrorWindow";
+    static constexpr const char* DISK_FULL_ALERT_WINDOW = "DiskFullAlertWindow";
     // The sprite of the dim behind the windows.
     static constexpr const char* HIDER_SPRITE = "ui-hider";
 
@@ -95,6 +97,12 @@ public:
     void OpenAppVersionErrorWindow(const std::string& title, const std::string& description, const std::string& okBtn,
                                    std::function<void()> okClick, bool useQueue);
     void OpenSessionErrorWindow(std::function<void()> okClick, bool useQueue);
+    // The server's fatal error: texts "code", "title" and "description"; okClick (may be empty) on its button.
+    void OpenFatalErrorWindow(int errorCode, std::function<void()> okClick, bool useQueue, bool isLibraryError,
+                              const std::string& title, const std::string& description);
+    // No room left on the device: texts "title", "description" and "okBtn".
+    void OpenDiskFullAlert(const std::string& title, const std::string& description, const std::string& okBtn,
+                           std::function<void()> okClick, bool useQueue);
     // callback runs once the window has closed.
     void OpenInternetAlertWindow(std::function<void()> callback, bool useQueue);
     // callback(true) for the local copy, callback(false) for the server copy.
@@ -165,6 +173,9 @@ private:
     void Open(WindowRequest request, Answer answer);
     // A window with one button and a text; onClose (may be empty) once it has closed.
     void OpenNamed(WindowRequest request, std::function<void()> onClose);
+    // A window of title, description and one button; showText also shows the description.
+    void OpenOneButtonWindow(const char* window, const std::string& title, const std::string& description,
+                             const std::string& okBtn, std::function<void()> okClick, bool useQueue, bool showText);
     PlaceholderWindow* GetWindow(const std::string& windowName);
 
     Core::IAssetFactory* _ui = nullptr;

@@ -1,0 +1,36 @@
+#include "AppHost.h"
+
+#include "App/App.h"
+#include "App/HeadlessBackend.h"
+#include "Input/SdlAppBackend.h"
+#include "Platform/Screen.h"
+
+#include <iostream>
+#include <string>
+
+namespace Norvellan::Quillmere {
+
+AppHost::AppHost(bool headless, int width, int height, float headlessDelta)
+{
+    std::unique_ptr<Engine::SdlAppBackend> window;
+    std::string error;
+    if (!headless) {
+        Engine::SdlAppBackend::Options windowOptions;
+        windowOptions.width = width;
+        windowOptions.height = height;
+        window = Engine::SdlAppBackend::Create(windowOptions, &error);
+        if (!window)
+            std::cerr << "quillmere: no window (" << error << "), rendering offscreen\n";
+    }
+    // Offscreen, the screen is the size asked for; a window tells its own.
+    if (!window)
+        Engine::Screen::SetResolution(width, height, false);
+    _window = window.get();
+    _windowInput = _window ? &_window->GetInput() : nullptr;
+    _app = std::make_unique<Engine::App>(window ? std::unique_ptr<Engine::IAppBackend>(std::move(window))
+                                                : std::make_unique<Engine::HeadlessBackend>(headlessDelta));
+}
+
+AppHost::~AppHost() = default;
+
+} // namespace Norvellan::Quillmere

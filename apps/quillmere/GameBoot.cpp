@@ -1,0 +1,339 @@
+#include "GameBoot.h"
+
+#include "AppHost.h"
+
+#include "App/App.h"
+#include "App/HeadlessBackend.h"
+#include "App/IAppListener.h"
+#include "CommonCore/GameConfiguration/ConfigurationData.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Server/ServerConnectivityProbe.h"
+#include "CommonCore/Utils/ConnectivityMonitor.h"
+#include "Core/Log.h"
+#include "Engines/Match3Host/M3Host.h"
+#include "Game/App.h"
+#include "Game/AppScenePrefab.h"
+#include "Game/Server/GameRequestController.h"
+#include "Game/States/AppStateMachine.h"
+#include "Game/States/BaseAppState.h"
+#include "Game/States/StartingAppState.h"
+#include "Input/Input.h"
+#include "Input/SdlAppBackend.h"
+#include "Physics/PhysicsDriver.h"
+#include "Platform/Screen.h"
+#include "Render/SceneRenderer.h"
+#include "Render/SdlRenderBackend.h"
+#include "Render/Texture2D.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneDriver.h"
+#include "Scene/SceneManager.h"
+#include "Tween/TweenDriver.h"
+#include "Storage/PrefsStore.h"
+#include "Ui/CanvasOverlay.h"
+#include "Ui/EventSystem.h"
+#include "Ui/Graphic.h"
+#include "Ui/RectTransform.h"
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace Norvellan::Quillmere {
+
+namespace {
+
+using Step = GameWindow::ScriptStep;
+using Kind = GameWindow::ScriptStep::EKind;
+
+constexpr float BOOT_HEADLESS_DELTA = 1.0f / 60.0f;
+// A boot without a script shows this many frames headless.
+constexpr int BOOT_DEFAULT_HEADLESS_FRAMES = 60;
+// The start-up against a server may take a while; a boot that has not come
+// through its script after this many frames (ten minutes at 60 a second) is a fault.
+constexpr int BOOT_MAX_FRAMES = 60 * 60 * 10;
+constexpr std::chrono::milliseconds BOOT_PROBE_TIMEOUT{3000};
+constexpr std::chrono::milliseconds BOOT_PROBE_INTERVAL{10000};
+constexpr std::chrono::microseconds BOOT_FRAME_PERIOD{16667};
+
+std::string BootStateType()
+{
+    Game::App* app = Game::App::Instance();
+    if (!app || !app->HasStateMachine() || !app->StateMachine().CurrentState())
+        return "none";
+    return app->StateMachine().CurrentState()->Type;
+}
+
+// What the start-up's server client came to.
+std::string BootServerSession()
+{
+    const Game::Server::GameRequestController* requests = Game::Server::GameRequestController::Instance();
+    if (!requests)
+        return "no server client";
+    return std::string("initV3 ") + (requests->IsInitRequestDone() ? "done" : "not done") + ", "
+           + (requests->IsAuthorized() ? "authorized" : "not authorized") + ", "
+           + (requests->IsNewUser() ? "new player" : "known player");
+}
+
+// The topmost active object of that name that takes a click: the event
+// system's hit at its centre is the object or one of its children.
+std::optional<Engine::Vector2> BootClickPoint(const std::string& name)
+{
+    auto* events = Engine::SceneManager::FindObjectOfType<Engine::EventSystem>();
+    if (!events)
+        return std::nullopt;
+    const float height = Engine::Screen::Size().y;
+    std::optional<Engine::Vector2> point;
+    for (Engine::Graphic* graphic : Engine::SceneManager::FindObjectsOfType<Engine::Graphic>()) {
+        Engine::GameObject* object = &graphic->GetGameObject();
+        while (object && object->Name() != name)
+            object = object->Parent();
+        if (!object || !object->ActiveInHierarchy())
+            continue;
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object->GetTransform());
+        if (!rect)
+            continue;
+        Engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        const Engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f,
+                                     height - (corners[0].y + corners[2].y) * 0.5f};
+        Engine::Graphic* top = events->RaycastTop(centre);
+        for (Engine::GameObject* hit = top ? &top->GetGameObject() : nullptr; hit; hit = hit->Parent())
+            if (hit == object)
+                return centre;
+    }
+    return point;
+}
+
+// Plays the script's lines, one at a time, each frame before the game's work.
+class BootScriptRunner final : public Engine::IAppListener {
+public:
+    BootScriptRunner(Engine::App& app, Engine::Input& input, Engine::Input* ownInput, const GameBoot::Options& options,
+                     std::function<bool(const std::string&)> shot)
+        : _app(app), _input(input), _ownInput(ownInput), _options(options), _script(options.script.begin(),
+                                                                                      options.script.end()),
+          _shot(std::move(shot))
+    {
+    }
+
+    void OnUpdate() override
+    {
+        // Headless frames against a server keep to real time: the server's
+        // answers take real time, and waits count game time.
+        if (_ownInput && !_options.host.empty()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (_lastFrame && now < *_lastFrame + BOOT_FRAME_PERIOD)
+                std::this_thread::sleep_until(*_lastFrame + BOOT_FRAME_PERIOD);
+            _lastFrame = std::chrono::steady_clock::now();
+        }
+        if (_ownInput)
+            _ownInput->BeginFrame();
+        ++_frames;
+        if (_failed || _ended)
+            return;
+        if (_frames > BOOT_MAX_FRAMES) {
+            Fail("the game did not come through its script in " + std::to_string(BOOT_MAX_FRAMES) + " frames");
+            return;
+        }
+        if (_options.frames > 0 && _frames >= _options.frames) {
+            End();
+            return;
+        }
+        if (_script.empty()) {
+            if (_options.scripted || (_options.headless && _options.frames == 0 && _frames >= BOOT_DEFAULT_HEADLESS_FRAMES))
+                End();
+            return;
+        }
+        PlayStep(_script.front());
+    }
+
+    bool Failed() const { return _failed; }
+    bool Ended() const { return _ended; }
+
+private:
+    void Next()
+    {
+        _script.pop_front();
+        _waited = 0.0f;
+        _phase = 0;
+    }
+
+    void Fail(const std::string& message)
+    {
+        std::cerr << "quillmere: " << message << '\n';
+        _failed = true;
+        _app.Quit();
+    }
+
+    // The way the player's device ends the game: a pause, then the quit.
+    void End()
+    {
+        _ended = true;
+        if (!_options.host.empty())
+            std::cerr << "quillmere: server session: " << BootServerSession() << '\n';
+        _app.SetPaused(true);
+        _app.Quit();
+    }
+
+    void PlayStep(const Step& step)
+    {
+        const float delta = _app.DeltaTime();
+        switch (step.kind) {
+        case Kind::Wait:
+            _waited += delta;
+            if (_waited + 1e-6f >= step.time)
+                Next();
+            return;
+        case Kind::Click: {
+            if (_phase == 1) {
+                _input.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerUp, _clickAt));
+                Next();
+                return;
+            }
+            if (const auto point = BootClickPoint(step.text)) {
+                _clickAt = *point;
+                _input.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerDown, _clickAt));
+                _phase = 1;
+                return;
+            }
+            _waited += delta;
+            if (_waited > GameBoot::WAIT_LIMIT)
+                Fail("click " + step.text + ": no active UI object of that name to click within "
+                     + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT)) + " s of game time");
+            return;
+        }
+        case Kind::Key:
+            _input.Feed(Engine::InputEvent::Key(step.pointerType, step.key));
+            Next();
+            return;
+        case Kind::Reload:
+            if (Game::App* app = Game::App::Instance()) {
+                try {
+                    app->TryReloadGame(false, true);
+                } catch (const std::logic_error& refused) {
+                    Fail(std::string("reload: ") + refused.what() + " (state " + BootStateType() + ")");
+                    return;
+                }
+            }
+            Next();
+            return;
+        case Kind::Shot:
+            if (!_shot(step.text)) {
+                _failed = true;
+                _app.Quit();
+                return;
+            }
+            Next();
+            return;
+        case Kind::ExpectState: {
+            if (BootStateType() == step.text) {
+                Next();
+                return;
+            }
+            _waited += delta;
+            if (_waited <= GameBoot::WAIT_LIMIT)
+                return;
+            std::string message = "expect state " + step.text + ": the state is " + BootStateType();
+            if (const auto* app = Game::App::Instance(); app && BootStateType() == Game::StartingAppState::TYPE) {
+                auto& starting = static_cast<Game::StartingAppState&>(*const_cast<Game::App*>(app)->StateMachine().CurrentState());
+                std::string items;
+                for (const std::string& tag : starting.IncompleteInitItems())
+                    items += (items.empty() ? "" : ", ") + tag;
+                message += items.empty() ? "; the start-up graph has completed" : "; start-up items not complete: " + items;
+            }
+            Fail(message);
+            return;
+        }
+        default:
+            Fail("script line " + std::to_string(step.line) + " plays inside a level, and no level is played");
+            return;
+        }
+    }
+
+    Engine::App& _app;
+    Engine::Input& _input;
+    Engine::Input* _ownInput;
+    const GameBoot::Options& _options;
+    std::deque<Step> _script;
+    std::function<bool(const std::string&)> _shot;
+    int _frames = 0;
+    float _waited = 0.0f;
+    int _phase = 0;
+    Engine::Vector2 _clickAt;
+    bool _failed = false;
+    bool _ended = false;
+    std::optional<std::chrono::steady_clock::time_point> _lastFrame;
+};
+
+} // namespace
+
+int GameBoot::Run(const Options& options)
+{
+    Core::ConfigurationData& configuration = Core::ConfigurationData::Instance();
+    if (!options.keyFile.empty())
+        configuration.Server().serverKeyFile = options.keyFile;
+    if (!options.caFile.empty())
+        configuration.Server().requestSettings.caFile = options.caFile;
+    // The host the game's server client reads at its start.
+    if (!options.host.empty())
+        Engine::PrefsStore::Default().SetString(Core::ServerData::DEBUG_HOST_KEY, options.host);
+    else
+        Engine::PrefsStore::Default().DeleteKey(Core::ServerData::DEBUG_HOST_KEY);
+    std::unique_ptr<Core::ConnectivityMonitor> online;
+    if (!options.host.empty()) {
+        online = std::make_unique<Core::ConnectivityMonitor>(
+            std::make_unique<Core::ServerConnectivityProbe>(options.host, true, BOOT_PROBE_TIMEOUT), BOOT_PROBE_INTERVAL);
+        online->ProbeNow();
+    }
+
+    AppHost host(options.headless, options.width, options.height, BOOT_HEADLESS_DELTA);
+    Engine::App& app = host.App();
+    Engine::Input& input = host.Input();
+    Engine::SdlAppBackend* windowBackend = host.Window();
+    Engine::CanvasOverlay overlay;
+    if (windowBackend)
+        windowBackend->Scenes().AddOverlay(overlay);
+    auto shot = [&overlay, &options](const std::string& file) {
+        std::string failure;
+        const std::filesystem::path path = std::filesystem::path(file).is_absolute()
+                                               ? std::filesystem::path(file)
+                                               : std::filesystem::path(options.shotDir) / file;
+        auto backend = Engine::SdlRenderBackend::CreateOffscreen(Engine::Screen::Width(), Engine::Screen::Height(),
+                                                                 &failure);
+        std::shared_ptr<Engine::Texture2D> pixels;
+        if (backend) {
+            Engine::SceneRenderer renderer;
+            renderer.AddOverlay(overlay);
+            renderer.Render(*backend);
+            pixels = backend->ReadPixels();
+        }
+        if (!pixels || !pixels->SavePng(path.string(), &failure)) {
+            std::cerr << "quillmere: cannot write \"" << path.string() << "\": " << failure << '\n';
+            return false;
+        }
+        return true;
+    };
+    BootScriptRunner runner(app, input, host.OwnInput(), options, shot);
+    app.AddListener(runner);
+    Core::Juggler juggler(app);
+    const Engine::SceneDriver sceneDriver(app);
+    // The interface's tweens (fills, fades, delayed calls) step with the frame.
+    const Engine::TweenDriver tweens(app);
+    const Engine::PhysicsDriver physicsDriver(app);
+    Game::AppScenePrefab::Register(input, {static_cast<float>(GameWindow::WIDTH), static_cast<float>(GameWindow::HEIGHT)});
+    Engine::SceneManager::LoadScene(Game::AppScenePrefab::SCENE_NAME);
+    app.Run();
+    app.RemoveListener(runner);
+    int code = runner.Failed() ? EXIT_SCRIPT_FAILED : Match3::M3Host::EXIT_OK;
+    if (!runner.Failed() && !options.shotFile.empty() && !shot(options.shotFile))
+        code = Match3::M3Host::EXIT_ENGINE_FAULT;
+    if (windowBackend)
+        windowBackend->Scenes().RemoveOverlay(overlay);
+    Engine::SceneManager::Reset();
+    return code;
+}
+
+} // namespace Norvellan::Quillmere

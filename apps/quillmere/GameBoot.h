@@ -1,0 +1,44 @@
+#pragma once
+
+#include "GameWindow.h"
+
+#include <string>
+#include <vector>
+
+namespace Norvellan::Quillmere {
+
+// The game from its start: the "App" scene, whose root enters "starting",
+// runs the start-up graph behind the welcome screen and goes to the start
+// location. A script's lines play in order (what a line waits for is
+// awaited in game time), then the game quits as the player's device would
+// end it: a pause, then the quit.
+class GameBoot {
+public:
+    // A script line that waited in vain, an expectation not met.
+    static constexpr int EXIT_SCRIPT_FAILED = 5;
+    // How long "click" and "expect state" wait, in seconds of game time.
+    static constexpr float WAIT_LIMIT = 10.0f;
+
+    struct Options {
+        bool headless = false;
+        int width = GameWindow::WIDTH;
+        int height = GameWindow::HEIGHT;
+        std::vector<GameWindow::ScriptStep> script;
+        bool scripted = false;
+        // Where "shot" lines write; relative file names lie below it.
+        std::string shotDir = ".";
+        // The last frame's PNG.
+        std::string shotFile;
+        // Stop after so many frames; 0: the script's end or the window's close.
+        int frames = 0;
+        // The game server "HOST:PORT" (the "DEBUG_HOST" preference); empty: offline.
+        std::string host;
+        std::string keyFile;
+        std::string caFile;
+    };
+
+    // The exit code; the failure of a script line is told on standard error.
+    static int Run(const Options& options);
+};
+
+} // namespace Norvellan::Quillmere

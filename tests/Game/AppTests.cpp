@@ -1,0 +1,206 @@
+#include "App/App.h"
+#include "Game/App.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/Server/GameRequestController.h"
+#include "Game/States/AppStateFactory.h"
+#include "Game/States/AppStateMachine.h"
+#include "Game/States/LocationSceneTransitionAppState.h"
+#include "Game/States/StartingAppState.h"
+#include "Support/LogCapture.h"
+#include "Support/PlayerWorld.h"
+#include "Support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace AppTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+
+// A starting state that only records how it was entered.
+class QuietStartingState final : public StartingAppState {
+public:
+    using StartingAppState::StartingAppState;
+    void RestartStartingScreen() override {}
+    void PerformEnter() override { ++enters; }
+    void PerformExit() override {}
+    int enters = 0;
+};
+
+class QuietFactory final : public AppStateFactory {
+public:
+    using AppStateFactory::AppStateFactory;
+    QuietStartingState* starting = nullptr;
+
+protected:
+    std::unique_ptr<StartingAppState> CreateStartingState(App::InternalData* data) override
+    {
+        auto state = std::make_unique<QuietStartingState>(data);
+        starting = state.get();
+        return state;
+    }
+};
+
+class AppWorld : public TestSupport::PlayerWorld {
+protected:
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        Start();
+        factory = std::make_unique<QuietFactory>(nullptr);
+        shell = std::make_unique<TestSupport::TestApp>(factory.get());
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        factory.reset();
+        PlayerWorld::TearDown();
+    }
+    static ControlClient& Control() { return ControlLibrary::Instance()->Data()->client; }
+    void PauseFor(int seconds)
+    {
+        shell->OnApplicationPause(true);
+        clock.nowMs += static_cast<std::int64_t>(seconds) * 1000;
+        shell->OnApplicationPause(false);
+    }
+    std::string StateType() { return shell->StateMachine().CurrentState()->Type; }
+
+    std::unique_ptr<QuietFactory> factory;
+    std::unique_ptr<TestSupport::TestApp> shell;
+};
+
+TEST_F(AppWorld, ANewSessionStartsOnlyFromThePauseLimitOn)
+{
+    Control().pauseLimit = 300;
+    struct Case {
+        int pauseSeconds;
+        int newSessions;
+    };
+    for (const Case c : {Case{299, 0}, Case{300, 1}, Case{1000, 1}}) {
+        const int before = player->GetData()->sessionId;
+        int returns = 0;
+        auto counting = shell->OnSessionReturn().Subscribe([&returns] { ++returns; });
+        PauseFor(c.pauseSeconds);
+        EXPECT_EQ(player->GetData()->sessionId, before + c.newSessions) << c.pauseSeconds << " s";
+        EXPECT_EQ(returns, c.newSessions) << c.pauseSeconds << " s";
+    }
+}
+
+TEST_F(AppWorld, AResumeWithNoPauseBeforeItAppliesNoSessionRuleAndNoReload)
+{
+    Control().pauseLimit = 300;
+    Control().forceReloadLimit = 1;
+    shell->StateMachine().SwitchToScenePlayingState(nullptr);
+    clock.nowMs += 10'000'000;
+    const int before = player->GetData()->sessionId;
+    shell->OnApplicationPause(false);
+    EXPECT_EQ(player->GetData()->sessionId, before);
+    EXPECT_EQ(StateType(), "scenePlaying");
+}
+
+TEST_F(AppWorld, ALongPauseRestartsOnlyWithALimitAndFromPlayingOrStarting)
+{
+    struct Case {
+        int limit;
+        bool inTransition;
+        bool restarts;
+    };
+    for (const Case c : {Case{0, false, false}, Case{100, false, true}, Case{100, true, false}}) {
+        Control().forceReloadLimit = c.limit;
+        shell->StateMachine().SwitchToScenePlayingState(nullptr);
+        if (c.inTransition)
+            shell->StateMachine().SwitchToMatch3SceneTransitionState(nullptr, {}, false, nullptr);
+        PauseFor(101);
+        EXPECT_EQ(StateType() == StartingAppState::TYPE, c.restarts) << c.limit << " " << c.inTransition;
+        if (c.restarts) {
+            EXPECT_EQ(StartingAppState::CurrentMode(), StartingAppState::Mode::Restart);
+            EXPECT_TRUE(StartingAppState::ReloadLibraryOnRestart());
+            EXPECT_TRUE(shell->ReloadQuillmere());
+        }
+    }
+}
+
+TEST_F(AppWorld, TheTimeScaleOfAShellWithoutServerClientStaysAndAZeroScaleIsOne)
+{
+    app->SetTimeScale(0.5f);
+    shell->SetTimeScaleValues(2.0f, 0.0f);
+    shell->SetTimeScale(1.0f, true);
+    EXPECT_FLOAT_EQ(app->TimeScale(), 0.5f) << "no game request controller yet";
+    Server::GameRequestController requests(player->PlayerId(), "en", "127.0.0.1:9", {});
+    shell->SetTimeScale(1.0f, true);
+    EXPECT_FLOAT_EQ(app->TimeScale(), 1.0f);
+    shell->SetTimeScale(1.0f, false);
+    EXPECT_FLOAT_EQ(app->TimeScale(), 2.0f);
+}
+
+TEST_F(AppWorld, TwoDiskFullSignalsShowOneNativeMessage)
+{
+    std::vector<std::string> titles;
+    shell->SetNativeAlert([&titles](const std::string& title, const std::string&, const std::string& button,
+                                    std::function<void()>) { titles.push_back(title + "/" + button); });
+    shell->OnDiskFull();
+    shell->OnDiskFull();
+    EXPECT_EQ(titles, (std::vector<std::string>{"Not enough space/Try again"}));
+    EXPECT_TRUE(shell->DiskFullErrorExists());
+}
+
+TEST_F(AppWorld, TheOnlineStatusIsKeptAsTrueOrFalse)
+{
+    shell->OnChanged_OnlineStatus(true);
+    ASSERT_NE(App::CrashMetadata("isInternetAvailable"), nullptr);
+    EXPECT_EQ(*App::CrashMetadata("isInternetAvailable"), "True");
+    shell->OnChanged_OnlineStatus(false);
+    EXPECT_EQ(*App::CrashMetadata("isInternetAvailable"), "False");
+}
+
+TEST_F(AppWorld, LeavingALevelOfAnUnknownSceneGoesToLocationOne)
+{
+    TestSupport::LogCapture log;
+    shell->StateMachine().SwitchToScenePlayingState(nullptr);
+    shell->OnMatch3ScreenDone();
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "WTF SCENE"), 1);
+    ASSERT_EQ(StateType(), LocationSceneTransitionAppState::TYPE);
+    EXPECT_EQ(static_cast<LocationSceneTransitionAppState*>(shell->StateMachine().CurrentState())->LocationId(),
+              SceneController::QUILLMERE_LOCATION_ID);
+}
+
+// The real starting state, with no scene: its graph gets as far as the
+// start-up can go here.
+class StartingWorld : public TestSupport::PlayerWorld {
+protected:
+    void TearDown() override
+    {
+        shell.reset();
+        PlayerWorld::TearDown();
+    }
+    std::unique_ptr<TestSupport::TestApp> shell = std::make_unique<TestSupport::TestApp>();
+};
+
+TEST_F(StartingWorld, ARestartWhileStartingAbortsTheRunningMainProcess)
+{
+    TestSupport::LogCapture log;
+    shell->StateMachine().SwitchToStartingStateForFirstStart();
+    auto& starting = static_cast<StartingAppState&>(*shell->StateMachine().CurrentState());
+    Norvellan::Core::Process* first = starting.MainProcess();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->CurrentState(), Norvellan::Core::Process::State::InProgress);
+    shell->TryReloadGame(false, true);
+    EXPECT_EQ(first->CurrentState(), Norvellan::Core::Process::State::Aborted);
+    ASSERT_NE(starting.MainProcess(), nullptr);
+    EXPECT_NE(starting.MainProcess(), first);
+    EXPECT_EQ(StartingAppState::CurrentMode(), StartingAppState::Mode::Restart);
+    app->StepFrames(10, 0.02f);
+    // One graph made each time, and the aborted one made nothing more.
+    EXPECT_EQ(log.Count(Engine::LogType::Log, "InitProcess start"), 2);
+}
+
+} // namespace
+
+} // namespace AppTests
