@@ -26,11 +26,6 @@ namespace {
 using namespace Norvellan;
 using Game::BookcaseView;
 
-std::string StateOf(const Game::M3GfxAnimation& anim)
-{
-    return anim.Display()->GetGameObject().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo().name;
-}
-
 const Engine::SpriteRenderer* BodyOf(const Game::M3GfxAnimation& innerBook)
 {
     return innerBook.Display()->GetChild(0)->GetGameObject().GetComponent<Engine::SpriteRenderer>();

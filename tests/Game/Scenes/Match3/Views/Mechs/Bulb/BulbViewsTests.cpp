@@ -24,11 +24,6 @@ namespace {
 using namespace Norvellan;
 using Game::BulbStandView;
 
-std::string StateOf(const Game::M3GfxAnimation& anim)
-{
-    return anim.Display()->GetGameObject().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo().name;
-}
-
 TEST(BulbStandPieceTest, EachPieceJoinsTheSidesItsChainTurnsTo)
 {
     constexpr int NONE = 0, RIGHT = 1, DOWN = 2, LEFT = 3, UP = 4;

@@ -22,11 +22,6 @@ namespace {
 
 using namespace Norvellan;
 
-std::string StateOf(const Game::M3GfxAnimation& anim)
-{
-    return anim.Display()->GetGameObject().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo().name;
-}
-
 int ActiveChildrenNamed(Engine::Transform* parent, const std::string& name)
 {
     int count = 0;
