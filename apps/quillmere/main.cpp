@@ -76,7 +76,9 @@ Usage:
                       SECONDS of game time, X Y in screen pixels), and
                       "prolong no" or "prolong yes ID..." answers to the
                       out-of-turns window (which a script declines when its
-                      next line is no answer), then print the round's JSON
+                      next line is no answer), and "boost hammer|maul r c"
+                      and "boost glove r c r c" (an in-level boost chosen and
+                      used on those cells), then print the round's JSON
                       line as "m3 run" does
       --replay-file FILE
                       play the replay in FILE back (its own seed; the board
@@ -116,7 +118,7 @@ Options ParseOptions(const std::vector<std::string>& args)
     Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
     parser->add_flag("--headless", options.headless, "render offscreen, with no window");
     const CLI::Option* scriptOption = parser->add_option(
-        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\" and \"prolong no|yes ID...\" lines to play");
+        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\", \"prolong no|yes ID...\" and \"boost hammer|maul r c\" or \"boost glove r c r c\" lines to play");
     const CLI::Option* replayOption
         = parser->add_option("--replay-file", options.replayFile, "a replay to play back");
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
