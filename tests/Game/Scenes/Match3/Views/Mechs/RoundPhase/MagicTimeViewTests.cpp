@@ -1,12 +1,18 @@
 #include "Engines/Match3/Models/M3ViewAnswers.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgWinAction.h"
+#include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Game/Scenes/Match3/LevelStatistics.h"
 #include "Game/Scenes/Match3/Match3SceneStandIns.h"
 #include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechView.h"
 #include "Game/Scenes/Match3/Views/RoundViewsFixture.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/OverlayManager.h"
+#include "Game/UI/Overlays/StandInOverlays.h"
+#include "Game/UI/Panels/PanelManager.h"
+#include "Ui/RectTransform.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/Text.h"
@@ -166,6 +172,74 @@ TEST_F(MagicTimeViewTest, OnlyTheFirstEndReportRecordsTheSkippedPhase)
     EXPECT_EQ(statistics.magicTimeSkipped, 0u);
     EXPECT_EQ(statistics.bomb_collected, 0u);
     EXPECT_EQ(statistics.red_gem_collected, 19u);
+}
+
+// The same with the level's interface up and the tap to skip offered from
+// level 3 on.
+class MagicTimeSkipTest : public MagicTimeViewTest {
+protected:
+    MagicTimeSkipTest() { control.magicTimeSkipLevel = 3; }
+    void SetUp() override
+    {
+        MagicTimeViewTest::SetUp();
+        auto* canvasObject = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
+        auto* layer = static_cast<Engine::RectTransform*>(&canvasObject->GetTransform());
+        ui = std::make_unique<Game::GameUIController>(nullptr, layer, layer, layer);
+        ui->Init(std::make_unique<Game::PanelManager>(), std::make_unique<Game::OverlayManager>());
+        ui->SwitchToLevel(false);
+    }
+    void TearDown() override
+    {
+        if (view) {
+            view->Clear(true);
+            view.reset();
+        }
+        ui->Dispose();
+        ui.reset();
+        MagicTimeViewTest::TearDown();
+    }
+    void RunToPhase3()
+    {
+        ASSERT_TRUE(scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::DbgWinAction>()));
+        for (int i = 0; i < 100 && !mech->IsWaitingForContinueCommand(); ++i)
+            Frames(0.05f);
+        ASSERT_TRUE(Match3::M3ViewAnswers::TryAnswerMagicTimeContinue(scene->LevelRound()));
+        // Until the first turn flies: the boosters' part runs.
+        for (int i = 0; i < 400 && magicTime->SpawnTrailsInFlight() == 0; ++i)
+            Frames(0.02f, 0.02f);
+    }
+
+    std::unique_ptr<Game::GameUIController> ui;
+};
+
+// Below the configured level no skip is offered.
+TEST_F(MagicTimeSkipTest, BelowTheSkipLevelNoSkipIsOffered)
+{
+    player.levels.currentLevelOrder = 2;
+    RunToPhase3();
+    ASSERT_GT(magicTime->SpawnTrailsInFlight(), 0u);
+    EXPECT_EQ(magicTime->Overlay(), nullptr);
+}
+
+// From the configured level on, the skip overlay shows when the boosters
+// start; tapping it skips: the skip goes into the round as the player's
+// input, the phase ends as skipped, and the overlay is gone.
+TEST_F(MagicTimeSkipTest, TappingTheSkipOverlaySkipsTheRestOfMagicTime)
+{
+    player.levels.currentLevelOrder = 3;
+    RunToPhase3();
+    ASSERT_GT(magicTime->SpawnTrailsInFlight(), 0u);
+    Game::MagicTimeOverlay* overlay = magicTime->Overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->IsShowing());
+    overlay->Hide();
+    Frames(0.1f);
+    const auto& log = scene->LevelRound().FindMech<Match3::InputMech>()->GetActionLogItems();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& item) { return item.action->ToString() == "skip"; }));
+    EXPECT_EQ(mech->CurrentState(), Match3::MagicTimeMech::State::Ended);
+    EXPECT_TRUE(magicTime->IsSkiped());
+    EXPECT_EQ(Statistics().magicTimeSkipped, 1u);
+    EXPECT_EQ(magicTime->Overlay(), nullptr);
 }
 
 TEST(MagicTimeViewStatisticsTest, BoostersCountByKindAndOtherIdsThrow)
