@@ -30,6 +30,8 @@
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Game/Scenes/Match3/Views/Mechs/BoostAction/StandInBoostSpending.h"
+#include "Game/Scenes/Match3/Views/Mechs/BoostAction/StandInLevelBoostPanel.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Tutorial/TutorialController.h"
@@ -51,6 +53,7 @@
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
 #include "Ui/CanvasScaler.h"
+#include "Ui/RectTransform.h"
 
 #include <cctype>
 #include <cmath>
@@ -138,6 +141,15 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
             if (step.accept && !words.eof())
                 ok = false;
             words.clear();
+        } else if (verb == "boost") {
+            // The boost panel's choice, then the press (or, for the glove, two) on the board.
+            step.kind = ScriptStep::EKind::Boost;
+            std::string boost;
+            ok = static_cast<bool>(words >> boost) && (boost == "hammer" || boost == "maul" || boost == "glove")
+                 && (words >> step.from.row >> step.from.col);
+            step.boostId = boost == "hammer" ? BOOST_HAMMER_ID : boost == "maul" ? BOOST_MAUL_ID : BOOST_GLOVE_ID;
+            if (ok && boost == "glove")
+                ok = static_cast<bool>(words >> step.to.row >> step.to.col);
         } else if (verb == "down" || verb == "move" || verb == "up") {
             step.kind = ScriptStep::EKind::Pointer;
             step.pointerType = verb == "down" ? EInputEventType::PointerDown
@@ -151,7 +163,7 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\" or \"expect state TYPE\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\" or \"expect state TYPE\"");
         step.line = number;
         steps.push_back(step);
     }
@@ -238,6 +250,13 @@ void GameWindow::Start()
     _uiRoot->Screens().Windows().levelQuitAction = [this] { _pendingLeave = true; };
     _uiRoot->Ui().quitApplication = [this] { _pendingLeave = true; };
     _player = std::make_unique<StandInPlayer>(_item);
+    _boostPanel = std::make_unique<Game::StandInLevelBoostPanel>();
+    _boostSpending = std::make_unique<Game::StandInBoostSpending>();
+    for (const int boostId : {BOOST_HAMMER_ID, BOOST_MAUL_ID, BOOST_GLOVE_ID})
+        _boostSpending->stock.counts[boostId] = STAND_IN_BOOST_COUNT;
+    // Under the goal panel, at the window's bottom left.
+    if (Engine::RectTransform* hud = _uiRoot->Ui().uiLowerLayer(); hud && _content->Assets().MainUi())
+        _boostPanel->BuildButtons(*hud, BOOST_BUTTONS_POSITION, *_content->Assets().MainUi());
     _scene->defaultScreenBgSprite = _content->Assets().MainM3()->GetSprite("background-default", true);
     const auto w = static_cast<float>(WIDTH);
     const auto h = static_cast<float>(HEIGHT);
@@ -366,6 +385,10 @@ void GameWindow::FeedScript()
             || (inputMech && !inputMech->IsInputEnabled()) || (inputView && !inputView->PlayerMayAct()))
             return;
     }
+    if (step.kind == ScriptStep::EKind::Boost) {
+        FeedBoostStep(step);
+        return;
+    }
     const Engine::Vector2 from = ScreenPointOf(step.from);
     // Three quarters of the way to the neighbour: a drag into its cell.
     const bool swap = step.kind == ScriptStep::EKind::Swap;
@@ -381,6 +404,30 @@ void GameWindow::FeedScript()
         _input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerUp, to));
         _script.pop_front();
         _scriptPhase = 0;
+        break;
+    }
+}
+
+void GameWindow::FeedBoostStep(const ScriptStep& step)
+{
+    // A press and its release on each cell, a frame apart; the glove's second
+    // once its source is framed.
+    const bool glove = step.boostId == BOOST_GLOVE_ID;
+    const Engine::Vector2 at = ScreenPointOf(_scriptPhase < 2 ? step.from : step.to);
+    switch (_scriptPhase++) {
+    case 0:
+        _boostPanel->Choose(step.boostId);
+        _input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerDown, at));
+        break;
+    case 2:
+        _input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerDown, at));
+        break;
+    default:
+        _input.Feed(Engine::InputEvent::Pointer(EInputEventType::PointerUp, at));
+        if (!glove || _scriptPhase == 4) {
+            _script.pop_front();
+            _scriptPhase = 0;
+        }
         break;
     }
 }
@@ -423,6 +470,7 @@ void GameWindow::Update(float deltaSeconds)
     SyncWindowLock();
     if (_debugger && !_windowLockHeld)
         _debugger->Update();
+    _boostPanel->Update(_input);
     AnswerViews();
     Engine::Tweens::Update(Engine::EUpdateType::Normal, deltaSeconds, deltaSeconds);
     // The sprite fades of the tile views run in the late update.

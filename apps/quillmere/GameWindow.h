@@ -33,6 +33,8 @@ class BaseReplay;
 namespace Norvellan::Game {
 class M3EngineDebugger;
 class M3PointerInput;
+class StandInBoostSpending;
+class StandInLevelBoostPanel;
 class TutorialController;
 class Match3Scene;
 } // namespace Norvellan::Game
@@ -61,6 +63,12 @@ public:
     static constexpr float BOARD_AREA_GAP = 20.0f;
     // Switches full screen on and off.
     static constexpr const char* FULL_SCREEN_KEY = "F11";
+    // The in-level boosts of the boost panel, and how many of each the window's player holds.
+    static constexpr int BOOST_HAMMER_ID = 4;
+    static constexpr int BOOST_MAUL_ID = 5;
+    static constexpr int BOOST_GLOVE_ID = 6;
+    static constexpr int STAND_IN_BOOST_COUNT = 3;
+    static constexpr Engine::Vector2 BOOST_BUTTONS_POSITION{-572.0f, -310.0f};
 
     struct Options {
         std::string levelFile;
@@ -75,7 +83,7 @@ public:
     // tap clicks the cell. A pointer or key event goes in as it stands once
     // its time (seconds of game time since the level started) has come.
     struct ScriptStep {
-        enum class EKind { Swap, Tap, Pointer, Key, Prolong, Wait, Click, Reload, Shot, ExpectState };
+        enum class EKind { Swap, Tap, Pointer, Key, Prolong, Boost, Wait, Click, Reload, Shot, ExpectState };
         EKind kind = EKind::Tap;
         Match3Core::GridCell from;
         Match3Core::GridCell to;
@@ -89,6 +97,8 @@ public:
         // The out-of-turns answer: go on with the boosts of these ids, or not.
         bool accept = false;
         std::vector<int> boostIds;
+        // The in-level boost chosen on the boost panel (4, 5, 6), used at from (the glove: from to).
+        int boostId = 0;
         // The object to click, the shot's file, the expected state's type.
         std::string text;
         // The script's line, from 1.
@@ -102,16 +112,19 @@ public:
         // Lines that play only inside a level.
         bool LevelOnly() const
         {
-            return kind == EKind::Swap || kind == EKind::Tap || kind == EKind::Pointer || kind == EKind::Prolong;
+            return kind == EKind::Swap || kind == EKind::Tap || kind == EKind::Pointer || kind == EKind::Prolong
+                   || kind == EKind::Boost;
         }
     };
     // "swap r c r c", "tap r c", "down|move|up SECONDS X Y",
     // "key SECONDS NAME" or "key NAME" (a press and its release, timed or in
-    // its turn) and "prolong no" or "prolong yes ID..." (the answer of the
-    // out-of-turns window) lines, and the game's from its start: "wait
-    // SECONDS", "click NAME", "reload", "shot FILE.png" and "expect state
-    // TYPE"; played in order; blank lines and "#" comments are skipped.
-    // Throws std::invalid_argument naming the bad line.
+    // its turn), "prolong no" or "prolong yes ID..." (the answer of the
+    // out-of-turns window) and "boost hammer|maul r c" or "boost glove r c r
+    // c" (an in-level boost chosen on the boost panel and used on the board)
+    // lines, and the game's from its start: "wait SECONDS", "click NAME",
+    // "reload", "shot FILE.png" and "expect state TYPE"; played in order;
+    // blank lines and "#" comments are skipped. Throws std::invalid_argument
+    // naming the bad line.
     static std::vector<ScriptStep> ParseScript(std::istream& text);
 
     // Reads from input, which must outlive the window.
@@ -173,6 +186,7 @@ private:
     void OnLevelRoundViewLoaded();
     void LeaveLevel();
     void FeedScript();
+    void FeedBoostStep(const ScriptStep& step);
     void AnswerViews();
     // The board takes no touch while a window asks.
     void SyncWindowLock();
@@ -187,6 +201,8 @@ private:
     Game::LevelLibItem _item;
     Game::Match3SceneReferences _references;
     std::unique_ptr<StandInPlayer> _player;
+    std::unique_ptr<Game::StandInLevelBoostPanel> _boostPanel;
+    std::unique_ptr<Game::StandInBoostSpending> _boostSpending;
     // Owned by its engine scene; disposing it unloads that.
     Game::Match3Scene* _scene = nullptr;
     std::unique_ptr<Match3::M3ViewAnswers> _answers;

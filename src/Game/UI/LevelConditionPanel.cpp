@@ -276,10 +276,15 @@ void LevelConditionPanel::ShowMagicTime(int coinCount)
 
 void LevelConditionPanel::IncreaseCoins()
 {
+    AddMagicTimeCoins(1);
+}
+
+void LevelConditionPanel::AddMagicTimeCoins(int coinCount)
+{
     // The count is kept as a number: the text is only how it shows.
-    const int count = ++_magicTimeCoins;
-    _magicTimeCoinsCount->SetText(std::to_string(count));
-    _increasedCoins.Raise(count);
+    _magicTimeCoins += coinCount;
+    _magicTimeCoinsCount->SetText(std::to_string(_magicTimeCoins));
+    _increasedCoins.Raise(_magicTimeCoins);
 }
 
 } // namespace Norvellan::Game

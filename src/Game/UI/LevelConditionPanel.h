@@ -87,8 +87,10 @@ public:
 
     // The bonus phase's coin counter in place of the goals.
     void ShowMagicTime(int coinCount);
-    // One more coin; raises IncreasedCoins with the new count.
+    // One more coin, or that many; raises IncreasedCoins with the new count.
     void IncreaseCoins();
+    void AddMagicTimeCoins(int coinCount);
+    int MagicTimeCoins() const { return _magicTimeCoins; }
     Engine::Event<int>& IncreasedCoins() { return _increasedCoins; }
 
 private:

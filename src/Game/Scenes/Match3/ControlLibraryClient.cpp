@@ -15,12 +15,14 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(ControlLibraryClient::BoostsMinLevelForTutorial, hammer)
+QM_JSON_RECORD_FIELDS(ControlLibraryClient::BoostsMinLevelForTutorial, hammer, maul, glove)
+QM_JSON_RECORD_FIELDS(ControlLibraryClient::BoostsMinLevel, hammer, maul, glove)
 QM_JSON_RECORD_FIELDS(ControlLibraryClient, m3SwapDuration, m3GravityMaxVel, m3GravityAcc, m3JetFlightDurCoef1,
                       m3JetFlightDurCoef2, m3JetFlightMaxTotalDur1, m3JetFlightMaxTotalDur2, m3JetFlightMinRadius,
                       m3JetFlightMaxRadius, timeScaleM3, retryLevelImporterLimit, seedVariations,
                       recommendedSeedsEnabled, m3BoardAutoScaleEnabled, m3BoardVariation, m3BoardShakingEnabled,
-                      m3EnlargedTilesEnabled, failsForHint, levelsCountForUpdate, boostsMinLevelForTutorial)
+                      m3EnlargedTilesEnabled, failsForHint, levelsCountForUpdate, boostsMinLevelForTutorial,
+                      boostsMinLevel, magicTimeSkipLevel)
 
 ControlLibraryClient ControlLibraryClient::FromLibraryJson(std::string_view text)
 {

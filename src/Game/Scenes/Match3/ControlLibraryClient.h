@@ -13,6 +13,14 @@ namespace Norvellan::Game {
 struct ControlLibraryClient {
     struct BoostsMinLevelForTutorial {
         int hammer = 0;
+        int maul = 0;
+        int glove = 0;
+    };
+    // The levels that introduce the in-level boosts.
+    struct BoostsMinLevel {
+        int hammer = 0;
+        int maul = 0;
+        int glove = 0;
     };
 
     int m3SwapDuration = 0;
@@ -38,6 +46,9 @@ struct ControlLibraryClient {
     int failsForHint = 0;
     int levelsCountForUpdate = 0;
     BoostsMinLevelForTutorial boostsMinLevelForTutorial;
+    BoostsMinLevel boostsMinLevel;
+    // The level order from which magic time offers a tap to skip.
+    int magicTimeSkipLevel = 0;
 
     // From the text of the library's "control" section, {"client": {...}}; a
     // text that is not such a record throws Engine::Json::JsonException.
@@ -52,6 +63,7 @@ struct ControlLibraryClient {
 };
 
 QM_JSON_RECORD(ControlLibraryClient::BoostsMinLevelForTutorial)
+QM_JSON_RECORD(ControlLibraryClient::BoostsMinLevel)
 QM_JSON_RECORD(ControlLibraryClient)
 
 } // namespace Norvellan::Game

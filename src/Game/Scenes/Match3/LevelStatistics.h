@@ -15,6 +15,8 @@ struct LevelStatistics {
     void LogTempStatistics();
 
     bool loggingTilesIsAllowed = true;
+    // 1 when the level's magic time was skipped, else 0.
+    unsigned magicTimeSkipped = 0;
 
     unsigned bee_collected = 0;
     unsigned rocket_collected = 0;

@@ -138,11 +138,14 @@ TEST_F(M3GfxKitTest, SharedArtGivesEffectColoursAndPooledExplosions)
     // boosters 16 spare tile pictures of each kind (8 colour bombs), 8 rocket
     // blasts and 12 rockets each way, 16 bomb blasts, 5 bee launch blasts,
     // the colour bomb's 3 spinning blasts, 3 effects, 20 projectiles and
-    // 20 charged looks each side, the combos' 28 blasts and the 3 sparkles
-    // of placed start boosts.
+    // 20 charged looks each side, the combos' 28 blasts, the 3 sparkles
+    // of placed start boosts, one of each in-level boost's animations with
+    // the glove's 4 markers, and magic time's 5 trails, 10 coins and 5
+    // coin arrivals.
     EXPECT_EQ(pools.InstanceCount(), 70u + 1u + 1u + (24u + 24u + 20u) + 6u * 16u + 1u + 3u + 5u + 25u + 25u
                                          + (16u + 8u + 12u + 12u) + (16u + 16u) + (16u + 5u)
-                                         + (8u + 3u + 3u + 20u + 20u + 20u) + 28u + 3u);
+                                         + (8u + 3u + 3u + 20u + 20u + 20u) + 28u + 3u + (4u + 4u)
+                                         + (5u + 10u + 5u));
     auto* board = Engine::GameObject::Create("board");
     Game::M3GfxAnimation* blue = gfx->shared().GetColoredExplosion(5, &board->GetTransform());
     EXPECT_EQ(blue->Display()->GetGameObject().Name(), "Shared_ColoredExplosion-blue");

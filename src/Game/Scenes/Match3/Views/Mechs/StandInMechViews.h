@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Bobbin/BobbinMech.h"
-#include "Engines/Match3/Models/Mechs/BoostActions/BoostActionMech.h"
-#include "Engines/Match3/Models/Mechs/BoostActions/IBoostActionMechListener.h"
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
 #include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
@@ -10,8 +8,6 @@
 #include "Engines/Match3/Models/Mechs/FlowerPot/IFlowerPotMechListener.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
-#include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
-#include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/IM3Updatable.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
@@ -105,28 +101,6 @@ private:
 };
 
 // Core and tile views.
-class BoostActionMechView final : public ListeningPlaceholderMechView<Match3::BoostActionMech> {
-public:
-    void OnHammerBlowStarted(const Match3Core::GridCell&) override { Redraw(); }
-    void OnHammerBlowEnded(const Match3Core::GridCell&) override { Redraw(); }
-    void OnMaulBlowStarted(const Match3Core::GridCell&) override { Redraw(); }
-    void OnMaulBlowEnded(const Match3Core::GridCell&) override { Redraw(); }
-    void OnGloveSwapStarted(const Match3Core::GridCell&, const Match3Core::GridCell&) override { Redraw(); }
-    void OnGloveSwapEnded() override { Redraw(); }
-};
-
-class MagicTimeMechView final : public ListeningPlaceholderMechView<Match3::MagicTimeMech> {
-public:
-    void OnMagicTimePhase1Started() override { Redraw(); }
-    void OnMagicTimePhase3Started() override { Redraw(); }
-    void OnSpawnTileGenerated(Match3::BoardCell&) override { Redraw(); }
-    void OnTileSpawnedInCell(Match3::Tile&, Match3::BoardCell&) override { Redraw(); }
-    void OnBoostTileTrigger(Match3::Tile&, Match3::IBoostTileMech&) override { Redraw(); }
-    void OnMagicTimePhase3Ended() override { Redraw(); }
-    void OnEndCalled(bool, const std::vector<int>&, int, int) override { Redraw(); }
-    void LogBoosts(const std::vector<int>&) override { Redraw(); }
-};
-
 
 // Multi-cell object views.
 class RobotMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};

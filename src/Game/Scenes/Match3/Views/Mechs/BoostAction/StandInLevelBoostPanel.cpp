@@ -1,0 +1,51 @@
+#include "Game/Scenes/Match3/Views/Mechs/BoostAction/StandInLevelBoostPanel.h"
+
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/BoostAction/BoostActionMechView.h"
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "Game/UI/LevelConditionItem.h"
+#include "Input/Input.h"
+#include "Scene/GameObject.h"
+#include "Ui/Button.h"
+#include "Ui/Image.h"
+#include "Ui/RectTransform.h"
+
+#include <string>
+
+namespace Norvellan::Game {
+
+void StandInLevelBoostPanel::BuildButtons(Engine::Transform& layer, Engine::Vector2 position, Core::IAssetFactory& ui)
+{
+    constexpr int FIRST_BOOST_ID = 4;
+    constexpr int BOOST_COUNT = 3;
+    for (int i = 0; i < BOOST_COUNT; ++i) {
+        const int boostId = FIRST_BOOST_ID + i;
+        const std::string name = "boost_0" + std::to_string(boostId);
+        Engine::RectTransform* rect = LevelConditionItem::MakeRect(
+            name.c_str(), layer, {position.x + BUTTON_SPACING * static_cast<float>(i), position.y},
+            {BUTTON_SIZE, BUTTON_SIZE});
+        auto* image = rect->GetGameObject().AddComponent<Engine::Image>();
+        image->SetSprite(ui.GetSprite(name, true));
+        auto* button = rect->GetGameObject().AddComponent<Engine::Button>();
+        button->SetTargetGraphic(image);
+        button->OnClick().Add([this, boostId] { Choose(boostId); });
+        _buttons.push_back(button);
+    }
+}
+
+void StandInLevelBoostPanel::Choose(int boostId)
+{
+    _hiderShown = true;
+    _onBoostChosen.Raise(boostId);
+}
+
+void StandInLevelBoostPanel::Update(const Engine::Input& input)
+{
+    if (!_hiderShown || !input.GetPointerDown())
+        return;
+    const LevelRoundView* round = LevelRoundView::Instance();
+    if (BoostActionMechView* view = round ? round->GetMechView<BoostActionMechView>() : nullptr)
+        view->TryBoostAction();
+}
+
+} // namespace Norvellan::Game
