@@ -25,6 +25,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -360,6 +361,10 @@ void ParseInputs(const std::string& command, const std::vector<std::string>& arg
         }
     }
     Engine::CommandLine::Parse(*parser, args);
+    // A relative path on the command line names a file from here, not one in the
+    // data folder the configuration's relative key paths lie below.
+    if (!in.keyFile.empty())
+        in.keyFile = std::filesystem::absolute(in.keyFile).string();
 }
 
 } // namespace QmNet

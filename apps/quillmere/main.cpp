@@ -372,7 +372,9 @@ int Boot(const Options& options)
         boot.shotFile = std::filesystem::absolute(options.shotFile).string();
     boot.frames = options.frames.value_or(0);
     boot.host = options.host;
-    boot.keyFile = options.keyFile;
+    // From here, not below the data folder as the configuration's relative key paths are.
+    if (!options.keyFile.empty())
+        boot.keyFile = std::filesystem::absolute(options.keyFile).string();
     boot.caFile = options.caFile;
     return Norvellan::Quillmere::GameBoot::Run(boot);
 }

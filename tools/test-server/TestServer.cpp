@@ -337,6 +337,19 @@ void TestServer::PutAccount(Account account)
     _accounts[account.platformId] = std::move(account);
 }
 
+std::string TestServer::AnnounceLibrary(const std::string& libver)
+{
+    // The production libver is empty, and its document still needs a file name.
+    const std::string path = "library/" + (libver.empty() ? std::string("production") : libver);
+    const bool plain = std::all_of(libver.begin(), libver.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '-' || c == '_';
+    });
+    if (plain && libver != "." && libver != ".." && !_options.libraryDocument.empty()
+        && !std::filesystem::exists(StaticDir() / path))
+        PutStatic(path, _options.libraryDocument);
+    return "https://" + StaticHost() + "/" + path;
+}
+
 std::string TestServer::GameReply(const Received& received, const std::string& authvars)
 {
     auto arg = [&received](const std::string& key) {
@@ -374,7 +387,7 @@ std::string TestServer::GameReply(const Received& received, const std::string& a
             for (const json& version : json::parse(arg("libraryList")))
                 libraries.push_back({{"version", version},
                                      {"overrideVersion", ""},
-                                     {"url", "https://" + StaticHost() + "/library/" + version.get<std::string>()},
+                                     {"url", AnnounceLibrary(version.get<std::string>())},
                                      {"name", "main"}});
         } catch (const std::exception&) {
         }
@@ -388,7 +401,7 @@ std::string TestServer::GameReply(const Received& received, const std::string& a
               {"authvars", {{"platformId", id}, {"locale", arg("language")}}}}},
             {"abTesting",
              json::array({{{"id", 3},
-                           {"library", json::array({{{"version", "ab3"}, {"url", "https://" + StaticHost() + "/library/ab3"},
+                           {"library", json::array({{{"version", "ab3"}, {"url", AnnounceLibrary("ab3")},
                                                      {"name", "a"}}})},
                            {"available", true}}})},
             {"initControl",

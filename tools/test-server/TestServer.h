@@ -90,6 +90,10 @@ public:
         std::string pid = "1";
         // Off: unsigned requests are answered too (for plain HTTP client tests).
         bool checkSignature = true;
+        // A library document (JSON text) put on the static host at every
+        // library the built-in "initV3" reply announces, where no file is yet;
+        // empty: only the files put there.
+        std::string libraryDocument = {};
     };
 
     // One request as the server read it.
@@ -125,7 +129,8 @@ public:
     // The "response" block of a method's replies (JSON text). Without one the
     // game's methods get the built-in replies: "initV3" registers or names an
     // account and points back to this server (three library entries, window
-    // texts, A/B tests), "authorize" and "sync.getData" give the account's
+    // texts, A/B tests; the libraries at "library/<libver>", the production
+    // libver "" at "library/production"), "authorize" and "sync.getData" give the account's
     // stored copy, "sync.setData" keeps {"syncData":...} with the device hash
     // and the stamp; others get "{}".
     void SetReply(const std::string& method, std::string responseJson);
@@ -184,6 +189,9 @@ private:
     std::uint64_t ServerTime() const;
     // The built-in reply of a game method; takes the lock.
     std::string GameReply(const Received& received, const std::string& authvars);
+    // The URL of a library on the static host; puts the library document there
+    // when the options hold one. Called under the lock.
+    std::string AnnounceLibrary(const std::string& libver);
     void MakeCertificate();
 
     Options _options;

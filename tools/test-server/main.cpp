@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sys/stat.h>
 #include <thread>
 
@@ -21,6 +22,10 @@ int main(int argc, char** argv)
     cli.add_option("--port", port, "TCP port on 127.0.0.1 (0: any free one)")->check(CLI::Range(0, 65535));
     cli.add_option("--dir", dir, "folder for the CA file and the signing key")->required();
     cli.add_option("--lifetime", lifetime, "seconds before the server stops")->check(CLI::PositiveNumber);
+    std::string library = QM_TEST_SERVER_LIBRARY;
+    cli.add_option("--library", library, "the library document served for every library announced")
+        ->check(CLI::ExistingFile)
+        ->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
 
     QmTest::TestServer::Options options;
@@ -28,6 +33,14 @@ int main(int argc, char** argv)
     options.port = port;
     // A fresh signing key every run, kept where only this user can read it.
     options.key = Engine::Crypto::ToHex(Engine::Crypto::RandomBytes(12));
+    {
+        std::ifstream in(library, std::ios::binary);
+        options.libraryDocument.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) {
+            std::cerr << "qm-test-server: cannot read " << library << "\n";
+            return 1;
+        }
+    }
     try {
         QmTest::TestServer server(options);
         server.Start();
