@@ -40,7 +40,7 @@ QM_OWN_MECH_GFX(HollowMechGfx, hollow, Match3::MechId::HOLLOW, OptionalMechGfx, 
 QM_OWN_MECH_GFX(HydrantMechGfx, hydrant, Match3::MechId::HYDRANT, OptionalMechGfx, "element-hydrant", false)
 QM_OWN_MECH_GFX(IceMechGfx, ice, Match3::MechId::ICE, OptionalMechGfx, "element-ice", false)
 QM_OWN_MECH_GFX(IceBlockMechGfx, iceBlock, Match3::MechId::ICE_BLOCK, OptionalMechGfx, "element-ice-block", false)
-QM_MECH_GFX(IceCreamMechGfx, iceCream, Match3::MechId::ICE_CREAM, OptionalMechGfx, "element-ice-cream", false)
+QM_OWN_MECH_GFX(IceCreamMechGfx, iceCream, Match3::MechId::ICE_CREAM, OptionalMechGfx, "element-ice-cream", false)
 QM_OWN_MECH_GFX(InputMechGfx, input, Match3::MechId::INPUT, MechGfx, "", false)
 QM_OWN_MECH_GFX(JamMechGfx, jam, Match3::MechId::JAM, OptionalMechGfx, "element-jam", false)
 QM_OWN_MECH_GFX(KeyMechGfx, key, Match3::MechId::KEY, OptionalMechGfx, "element-key", true)
