@@ -188,7 +188,12 @@ void ParticleSystem::Collect(const CameraProjection& projection, std::vector<Dra
             command.texture = sprite->Texture();
             command.source = sprite->TextureRect();
         }
-        command.color = {p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
+        Color color = p.color;
+        if (_settings.colorOverLifetimeEnabled) {
+            const Color over = _settings.colorOverLifetime.Evaluate(p.age / p.lifetime);
+            color = {color.r * over.r, color.g * over.g, color.b * over.b, color.a * over.a};
+        }
+        command.color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
         const float h = p.size * 0.5f;
         command.corners[0] = projection.ToScreen({p.position.x - h, p.position.y + h, 0.0f});
         command.corners[1] = projection.ToScreen({p.position.x + h, p.position.y + h, 0.0f});

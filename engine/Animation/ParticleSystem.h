@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Color.h"
+#include "Core/ColorGradient.h"
 #include "Core/Vector.h"
 #include "Render/Renderer.h"
 #include "Render/Sprite.h"
@@ -27,6 +28,9 @@ struct ParticleSettings {
     float speedMin = 1.0f, speedMax = 1.0f;       // units a second, in a random direction
     float sizeMin = 0.1f, sizeMax = 0.1f;         // world units
     Color colorMin = Color::White(), colorMax = Color::White();
+    // Multiplies each particle's colour by the gradient at its life fraction.
+    bool colorOverLifetimeEnabled = false;
+    ColorGradient colorOverLifetime;
     float gravity = 0.0f;                          // units a second squared, downwards
     std::uint32_t seed = 1;
     int maxParticles = 1000;

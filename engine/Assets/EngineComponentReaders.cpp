@@ -199,6 +199,16 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
             s.colorMin = ReadColor(*c);
         if (const auto c = j.find("colorMax"); c != j.end())
             s.colorMax = ReadColor(*c);
+        // "colorOverLifetime": {"colorKeys": [[r, g, b, time], ...], "alphaKeys": [[alpha, time], ...]}.
+        if (const auto g = j.find("colorOverLifetime"); g != j.end()) {
+            s.colorOverLifetimeEnabled = true;
+            for (const json& key : g->value("colorKeys", json::array()))
+                s.colorOverLifetime.colorKeys.push_back(
+                    {Color{key.at(0).get<float>(), key.at(1).get<float>(), key.at(2).get<float>(), 1.0f},
+                     key.at(3).get<float>()});
+            for (const json& key : g->value("alphaKeys", json::array()))
+                s.colorOverLifetime.alphaKeys.push_back({key.at(0).get<float>(), key.at(1).get<float>()});
+        }
         s.gravity = j.value("gravity", s.gravity);
         s.seed = j.value("seed", s.seed);
         s.maxParticles = j.value("maxParticles", s.maxParticles);

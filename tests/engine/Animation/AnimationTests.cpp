@@ -256,6 +256,30 @@ TEST_F(ParticleTest, ASheetShowsItsFramesOverEachParticlesLife)
     }
 }
 
+TEST_F(ParticleTest, AColourOverLifetimeTintsEachParticleByItsAge)
+{
+    GameObject::Create("cam")->AddComponent<SceneCamera>();
+    ParticleSystem* ps = Make("ps");
+    ps->Settings().bursts = {{0.0f, 1}};
+    ps->Settings().rateOverTime = 0.0f;
+    ps->Settings().lifetimeMin = ps->Settings().lifetimeMax = 1.0f;
+    ps->Settings().colorMin = ps->Settings().colorMax = {1.0f, 1.0f, 1.0f, 0.5f};
+    ps->Settings().colorOverLifetimeEnabled = true;
+    ps->Settings().colorOverLifetime.colorKeys = {{{1.0f, 0.0f, 0.0f, 1.0f}, 0.0f}, {{0.0f, 0.0f, 1.0f, 1.0f}, 1.0f}};
+    ps->Settings().colorOverLifetime.alphaKeys = {{1.0f, 0.0f}, {0.0f, 1.0f}};
+    ps->Play();
+    ps->Simulate(0.01f);
+    ps->Simulate(0.49f);
+    NullRenderBackend backend(100, 100);
+    SceneRenderer renderer;
+    renderer.Render(backend);
+    ASSERT_EQ(backend.Draws().size(), 1u);
+    // Half its life: half red, half blue, and the emitted alpha halved again.
+    EXPECT_NEAR(backend.Draws()[0].color.r, 0.5f, 0.02f);
+    EXPECT_NEAR(backend.Draws()[0].color.b, 0.5f, 0.02f);
+    EXPECT_NEAR(backend.Draws()[0].color.a, 0.25f, 0.01f);
+}
+
 TEST_F(ParticleTest, APlayOnAwakeSystemStartsAgainEachTimeItIsEnabled)
 {
     ParticleSystem* ps = Make("ps");

@@ -16,6 +16,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Towel/TowelMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechGfx.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Render/SpriteRenderer.h"
@@ -110,7 +111,7 @@ TEST_F(M3GfxKitTest, OnlyTheBlocksARoundNeedsLoadAndEachLoadsOnce)
     // Loaded once: the same pools, topped up to the same count.
     EXPECT_EQ(&gfx->mechs().bubble->ElementPool(), elements);
     EXPECT_EQ(elements->PooledInstanceCount(), 13);
-    EXPECT_EQ(gfx->mechs().towel->PopulateCount(), 0);
+    EXPECT_EQ(gfx->mechs().flowerPot->PopulateCount(), 0);
     second->Clear();
 }
 

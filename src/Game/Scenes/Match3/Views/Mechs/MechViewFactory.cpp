@@ -68,6 +68,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Towel/TowelMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tv/TvMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterMechView.h"

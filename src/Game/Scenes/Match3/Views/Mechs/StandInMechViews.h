@@ -121,8 +121,6 @@ class LianaMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {
 
 class TicketMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
-class TowelMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 // Elements the engine has and the scene had no view for.
 
 } // namespace Norvellan::Game

@@ -1,0 +1,113 @@
+#include "Game/Scenes/Match3/Views/Mechs/Towel/TowelMechView.h"
+
+#include "Game/Scenes/Match3/Gfxs/Objects/M3GfxObject.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Views/Mechs/TileElement/TileElementViews.h"
+#include "Game/Scenes/Match3/Views/Mechs/Towel/TowelMechGfx.h"
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+#include "Ui/Image.h"
+
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+namespace {
+TowelMechGfx* TowelGfx()
+{
+    TowelMechGfx* gfx = TileElementViews::SceneBlock<&MechsGfx::towel>();
+    return gfx && gfx->IsInitialized() ? gfx : nullptr;
+}
+} // namespace
+
+void TowelMechView::PerformLoad()
+{
+    _subscription = _mech->listeners.Subscribe(*this);
+    TowelMechGfx* gfx = TowelGfx();
+    const auto* layers = Match3Scene::CurrentBoardLayers();
+    if (!gfx || !layers)
+        return;
+    for (const Match3::Towel* towel : _mech->Towels()) {
+        if (_towelViewsByModel.contains(towel))
+            throw std::logic_error("TowelMechView: towel already has a view");
+        _towelViewsByModel.emplace(
+            towel, std::make_unique<TowelView>(*gfx, *towel, *_mech, layers->fig2, layers->explosion.fig2));
+    }
+}
+
+void TowelMechView::PerformClear()
+{
+    _subscription.Reset();
+    for (auto& [towel, view] : _towelViewsByModel)
+        view->Dispose();
+    _towelViewsByModel.clear();
+    for (auto& view : _leavingTowelViews)
+        view->Dispose();
+    _leavingTowelViews.clear();
+}
+
+void TowelMechView::OnTowelReducingStepDone(Match3::Towel&)
+{
+    // The continuous length already shows the step.
+}
+
+void TowelMechView::OnTowelRemoved(Match3::Towel& towel)
+{
+    std::erase_if(_leavingTowelViews, [](const std::unique_ptr<TowelView>& view) { return view->IsDisposed(); });
+    const auto found = _towelViewsByModel.find(&towel);
+    if (found == _towelViewsByModel.end())
+        return;
+    std::unique_ptr<TowelView> view = std::move(found->second);
+    _towelViewsByModel.erase(found);
+    view->ShowRemovalAndSelfDispose();
+    _leavingTowelViews.push_back(std::move(view));
+}
+
+void TowelMechView::OnTowelReducingStarted(Match3::Towel& towel)
+{
+    if (TowelView* view = FindTowelView(towel))
+        view->StartReducing();
+}
+
+void TowelMechView::OnTowelReducingStopped(Match3::Towel& towel)
+{
+    if (TowelView* view = FindTowelView(towel))
+        view->StopReducing();
+}
+
+M3GfxObject* TowelMechView::GetGfxObjectForGoalElement(const GoalElement& element,
+                                                       Engine::Transform* parentTransform) const
+{
+    const Match3::Towel* towel = element.As<Match3::Towel>();
+    TowelMechGfx* gfx = TowelGfx();
+    return towel && gfx ? gfx->GetGoalElement(towel->ColorId, towel->headDir, parentTransform) : nullptr;
+}
+
+IGfxObjectGoalFlyView::FadeHandler TowelMechView::GetFadeHandlerForGoalElement(const GoalElement&) const
+{
+    return &TowelMechView::HandleFadeForGoalElement;
+}
+
+void TowelMechView::HandleFadeForGoalElement(Engine::Transform& display, float alpha)
+{
+    Engine::GameObject& root = display.GetGameObject();
+    if (root.ChildCount() == 0)
+        return;
+    Engine::GameObject& body = *root.GetChildAt(0);
+    for (std::size_t i = 0; i < body.ChildCount() && i < 3; ++i)
+        if (auto* image = body.GetChildAt(i)->GetComponent<Engine::Image>())
+            image->SetColor({1.0f, 1.0f, 1.0f, alpha});
+}
+
+std::shared_ptr<const Engine::Sprite> TowelMechView::GetSpriteForGoalPanel(const Match3::Goal&) const
+{
+    return TileElementViews::MainUiSprite("towel.png", nullptr);
+}
+
+TowelView* TowelMechView::FindTowelView(const Match3::Towel& towel) const
+{
+    const auto found = _towelViewsByModel.find(&towel);
+    return found == _towelViewsByModel.end() ? nullptr : found->second.get();
+}
+
+} // namespace Norvellan::Game
