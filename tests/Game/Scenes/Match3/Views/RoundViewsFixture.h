@@ -64,6 +64,22 @@ private:
     std::string _clip;
 };
 
+// The goal panel shown where the game puts it, on a 1280 x 720 interface
+// canvas of its own (returned in canvas).
+inline std::unique_ptr<Norvellan::Game::LevelConditionPanel> MakeShownGoalPanel(Engine::Canvas*& canvas)
+{
+    constexpr Engine::Vector2 screen{1280.0f, 720.0f};
+    Engine::GameObject* hud = Engine::GameObject::CreateWith<Engine::RectTransform>("Hud");
+    canvas = hud->AddComponent<Engine::Canvas>();
+    canvas->ApplyLayout(screen);
+    auto panel = std::make_unique<Norvellan::Game::LevelConditionPanel>(
+        static_cast<Engine::RectTransform&>(hud->GetTransform()), Engine::Vector2{-500.0f, 0.0f},
+        Norvellan::Game::LevelConditionPanel::Art{});
+    panel->Show();
+    canvas->ApplyLayout(screen);
+    return panel;
+}
+
 // The reference level (a full 9x9 board of six colours) loaded at rest in a
 // scene with the art kit, its tile views and a hint view; Step runs frames
 // of the scene's clock.
@@ -120,6 +136,8 @@ protected:
         if (view)
             view->Clear(true);
         view.reset();
+        // The views' flights land on the panel: it goes after them.
+        panel.reset();
         tiles.reset();
         if (scene)
             scene->LevelRound().Clear();
@@ -144,6 +162,9 @@ protected:
             Engine::Tweens::Update(Engine::EUpdateType::Late, dt, dt);
         }
     }
+
+    // The goal panel shown, for views whose objects fly to it.
+    void ShowGoalPanel() { panel = MakeShownGoalPanel(panelCanvas); }
 
     Norvellan::Match3::BoardMech& Board() { return *scene->LevelRound().FindMech<Norvellan::Match3::BoardMech>(); }
     Norvellan::Match3::Tile& TileAt(int row, int col) { return *Board().GetCell({row, col})->fixedTile; }
@@ -173,6 +194,8 @@ protected:
     std::unique_ptr<Norvellan::Game::TilesView> tiles;
     Norvellan::Game::HintView hint;
     std::unique_ptr<Norvellan::Game::LevelRoundView> view;
+    Engine::Canvas* panelCanvas = nullptr;
+    std::unique_ptr<Norvellan::Game::LevelConditionPanel> panel;
 };
 
 // A board camera of half-height 6 over the board point (x, y), as the views'
@@ -185,22 +208,6 @@ inline Engine::SceneCamera* MakeBoardCamera(float x, float y)
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(6.0f);
     return camera;
-}
-
-// The goal panel shown where the game puts it, on a 1280 x 720 interface
-// canvas of its own (returned in canvas).
-inline std::unique_ptr<Norvellan::Game::LevelConditionPanel> MakeShownGoalPanel(Engine::Canvas*& canvas)
-{
-    constexpr Engine::Vector2 screen{1280.0f, 720.0f};
-    Engine::GameObject* hud = Engine::GameObject::CreateWith<Engine::RectTransform>("Hud");
-    canvas = hud->AddComponent<Engine::Canvas>();
-    canvas->ApplyLayout(screen);
-    auto panel = std::make_unique<Norvellan::Game::LevelConditionPanel>(
-        static_cast<Engine::RectTransform&>(hud->GetTransform()), Engine::Vector2{-500.0f, 0.0f},
-        Norvellan::Game::LevelConditionPanel::Art{});
-    panel->Show();
-    canvas->ApplyLayout(screen);
-    return panel;
 }
 
 // The same round with the game's clock running as the app runs it: Frames

@@ -56,15 +56,10 @@ protected:
             if (tile->fixedCell)
                 tile->fixedCell->RenewMatchColorId();
         }
-        panel = TestSupport::MakeShownGoalPanel(canvas);
+        ShowGoalPanel();
         goalView = view->GetMechView<Game::GoalMechView>();
         ASSERT_NE(goalView, nullptr);
         ASSERT_EQ(Game::GoalMechView::CurrentInstance(), goalView);
-    }
-    void TearDown() override
-    {
-        panel.reset();
-        RoundViewsFixture::TearDown();
     }
     void Paint(std::initializer_list<GridCell> cells)
     {
@@ -102,8 +97,6 @@ protected:
     int leftAtStart = 2;
     Match3::GoalMode modeAtStart = Match3::GoalMode::Count;
     Match3::Goal* goal = nullptr;
-    Engine::Canvas* canvas = nullptr;
-    std::unique_ptr<Game::LevelConditionPanel> panel;
     Game::GoalMechView* goalView = nullptr;
 };
 

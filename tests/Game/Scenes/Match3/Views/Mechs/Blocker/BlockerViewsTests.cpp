@@ -268,8 +268,7 @@ protected:
     void SetUp() override
     {
         BlockerViewsFixture::SetUp();
-        Engine::Canvas* canvas = nullptr;
-        panel = TestSupport::MakeShownGoalPanel(canvas);
+        ShowGoalPanel();
         gifts = view->GetMechView<Game::GiftMechView>();
         ASSERT_NE(gifts, nullptr);
         mech = scene->LevelRound().FindMech<Match3::GiftMech>();
@@ -285,15 +284,6 @@ protected:
         return StateOf(TileViewAt(row, col)->ContentDisplayAnimation());
     }
 
-    void TearDown() override
-    {
-        if (view) {
-            view->Clear(true);
-            view.reset();
-        }
-        panel.reset();
-        BlockerViewsFixture::TearDown();
-    }
     int ActiveEffects()
     {
         Engine::GameObject& layer = references.boardLayers.explosion.fx->GetGameObject();
@@ -305,7 +295,6 @@ protected:
 
     Game::GiftMechView* gifts = nullptr;
     Match3::GiftMech* mech = nullptr;
-    std::unique_ptr<Game::LevelConditionPanel> panel;
 };
 
 TEST_F(GiftViewsTest, GiftsShowTheirLevelAndFlowerAndHoldTheirTilesFromLevelTwo)

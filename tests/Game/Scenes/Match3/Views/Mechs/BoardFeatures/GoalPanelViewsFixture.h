@@ -30,19 +30,8 @@ protected:
     void SetUp() override
     {
         AppFramesOf::SetUp();
-        Engine::Canvas* canvas = nullptr;
-        panel = MakeShownGoalPanel(canvas);
+        ShowGoalPanel();
         playedClips.clear();
-    }
-    void TearDown() override
-    {
-        // The views go before the panel their flights land on.
-        if (view) {
-            view->Clear(true);
-            view.reset();
-        }
-        panel.reset();
-        AppFramesOf::TearDown();
     }
     void HitAt(int row, int col)
     {
@@ -63,8 +52,6 @@ protected:
         return static_cast<int>(std::count_if(playedClips.begin(), playedClips.end(),
                                               [&clip](const PlayedClip& p) { return p.name == clip; }));
     }
-
-    std::unique_ptr<Norvellan::Game::LevelConditionPanel> panel;
 
 private:
     float _middleX;

@@ -37,21 +37,11 @@ protected:
     void SetUp() override
     {
         BoardObjectViewsFixture::SetUp();
-        Engine::Canvas* canvas = nullptr;
-        panel = TestSupport::MakeShownGoalPanel(canvas);
+        ShowGoalPanel();
         sculpts = view->GetMechView<Game::SculptMechView>();
         ASSERT_NE(sculpts, nullptr);
         mech = scene->LevelRound().FindMech<Match3::SculptMech>();
         ASSERT_NE(mech, nullptr);
-    }
-    void TearDown() override
-    {
-        if (view) {
-            view->Clear(true);
-            view.reset();
-        }
-        panel.reset();
-        BoardObjectViewsFixture::TearDown();
     }
     Match3::Sculpt& SculptAt(int row, int col) { return *mech->GetSculptAtCell(Cell(row, col)); }
     Game::SculptView* ViewAt(int row, int col) { return sculpts->ViewOf(SculptAt(row, col)); }
@@ -59,7 +49,6 @@ protected:
 
     Game::SculptMechView* sculpts = nullptr;
     Match3::SculptMech* mech = nullptr;
-    std::unique_ptr<Game::LevelConditionPanel> panel;
 };
 
 TEST_F(SculptViewsTest, EachLevelHasItsContentsOnThePedestal)

@@ -70,20 +70,11 @@ protected:
     {
         TestSupport::AppFramesFixture::SetUp();
         scene->LevelRound().debugActionsAllowed = true;
-        panel = TestSupport::MakeShownGoalPanel(canvas);
+        ShowGoalPanel();
         magicTime = view->GetMechView<Game::MagicTimeMechView>();
         ASSERT_NE(magicTime, nullptr);
         mech = scene->LevelRound().FindMech<Match3::MagicTimeMech>();
         ASSERT_NE(mech, nullptr);
-    }
-    void TearDown() override
-    {
-        if (view) {
-            view->Clear(true);
-            view.reset();
-        }
-        panel.reset();
-        TestSupport::AppFramesFixture::TearDown();
     }
     int Active(const std::string& name) const
     {
@@ -96,8 +87,6 @@ protected:
     Game::LevelStatistics& Statistics() { return player.levels.statistics; }
 
     TestSupport::FakePlayer player;
-    Engine::Canvas* canvas = nullptr;
-    std::unique_ptr<Game::LevelConditionPanel> panel;
     Game::MagicTimeMechView* magicTime = nullptr;
     Match3::MagicTimeMech* mech = nullptr;
 };

@@ -181,7 +181,7 @@ protected:
     {
         RoundViewsFixture::SetUp();
         scene->LevelRound().debugActionsAllowed = true;
-        panel = TestSupport::MakeShownGoalPanel(canvas);
+        ShowGoalPanel();
         app = std::make_unique<Engine::App>();
         driver = std::make_unique<Engine::SceneDriver>(*app);
         coins = view->GetMechView<Game::CoinMechView>();
@@ -193,7 +193,6 @@ protected:
             view->Clear(true);
             view.reset();
         }
-        panel.reset();
         driver.reset();
         app.reset();
         RoundViewsFixture::TearDown();
@@ -220,9 +219,6 @@ protected:
                 found.push_back(layer.GetChild(i));
         return found;
     }
-
-    Engine::Canvas* canvas = nullptr;
-    std::unique_ptr<Game::LevelConditionPanel> panel;
     std::unique_ptr<Engine::App> app;
     std::unique_ptr<Engine::SceneDriver> driver;
     Game::CoinMechView* coins = nullptr;
