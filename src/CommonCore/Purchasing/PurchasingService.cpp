@@ -6,13 +6,21 @@ namespace Norvellan::Core {
 
 namespace {
 
-std::unique_ptr<PurchasingService>& Current()
+PurchasingService*& CurrentPurchasingService()
+{
+    static PurchasingService* current = nullptr;
+    return current;
+}
+
+// The service made when someone asks before the game has made its own.
+std::unique_ptr<PurchasingService>& FallbackPurchasingService()
 {
     static std::unique_ptr<PurchasingService> service;
     return service;
 }
 
-// No store on this platform: nothing waits for a confirmation.
+// No store on this platform: it never initialises, so nothing is sold and
+// nothing waits for a confirmation.
 class NoPurchaseStore final : public IPurchaseStore {
 public:
     void ConfirmPendingPurchase(const std::string& storeId) override
@@ -29,24 +37,33 @@ std::unique_ptr<IPurchaseStore> CreatePurchaseStore() { return std::make_unique<
 PurchasingService::PurchasingService(std::unique_ptr<IPurchaseStore> store)
     : _store(std::move(store))
 {
+    CurrentPurchasingService() = this;
+}
+
+PurchasingService::~PurchasingService()
+{
+    if (CurrentPurchasingService() == this)
+        CurrentPurchasingService() = nullptr;
 }
 
 PurchasingService& PurchasingService::Instance()
 {
-    if (!Current())
-        Current() = std::make_unique<PurchasingService>();
-    return *Current();
+    if (!CurrentPurchasingService())
+        FallbackPurchasingService() = std::make_unique<PurchasingService>();
+    return *CurrentPurchasingService();
 }
 
 void PurchasingService::ResetForTests(std::unique_ptr<IPurchaseStore> store)
 {
-    Current() = std::make_unique<PurchasingService>(std::move(store));
+    FallbackPurchasingService() = std::make_unique<PurchasingService>(std::move(store));
 }
 
 void PurchasingService::ClearPendingPayment(std::int32_t bankId)
 {
-    if (_pendingPayment && _pendingPayment->bankId == bankId)
+    if (_pendingPayment && _pendingPayment->bankId == bankId) {
         _pendingPayment.reset();
+        _pendingProductInfo.reset();
+    }
 }
 
 void PurchasingService::Initialize(std::vector<BillingProduct> products)
@@ -57,6 +74,17 @@ void PurchasingService::Initialize(std::vector<BillingProduct> products)
     }
     _catalogueSet = true;
     _products = std::move(products);
+    _storeSubscriptions = {
+        Events::OnSuccess_Purchase.Subscribe([this](const PurchaseEventArgs& args) { OnSuccess(args); }),
+        Events::OnPending_Purchase.Subscribe([this](const PurchaseEventArgs& args) { OnPending(args); }),
+        Events::OnError_Purchase.Subscribe(
+            [this](const PurchaseEventArgs& args) { OnFailure(args, EFailureReason::Error); }),
+        Events::OnCancel_Purchase.Subscribe(
+            [this](const PurchaseEventArgs& args) { OnFailure(args, EFailureReason::Canceled); }),
+        Events::OnRestored_Purchases.Subscribe([this](const PurchaseEventArgs& args) { OnRestored(args); }),
+    };
+    if (_store)
+        _store->Initialize(_products);
 }
 
 void PurchasingService::InitiatePurchase(const BillingProduct& product)
@@ -66,12 +94,57 @@ void PurchasingService::InitiatePurchase(const BillingProduct& product)
         return;
     }
     InitiateAppPurchase(product);
+    _store->Purchase(product);
+}
+
+void PurchasingService::RestorePurchases()
+{
+    if (_store)
+        _store->RestorePurchases();
+}
+
+void PurchasingService::Dispose()
+{
+    for (Engine::EventSubscription& subscription : _storeSubscriptions)
+        subscription.Reset();
+    _catalogueSet = false;
+}
+
+std::string PurchasingService::GetLocalizedPriceString(const std::string& storeId) const
+{
+    if (!IsInitialized())
+        return UNKNOWN_PRICE;
+    const StoreProduct* product = _store->FindProduct(storeId);
+    return product ? product->LocalizedPriceString : UNAVAILABLE_PRICE;
 }
 
 void PurchasingService::FinishPendingPurchase(const std::string& storeId)
 {
     if (_store)
         _store->ConfirmPendingPurchase(storeId);
+}
+
+void PurchasingService::OnSuccess(const PurchaseEventArgs& args)
+{
+    OnCompleted_PurchaseProcess.Raise(PurchasingResult{args.ProductInfo, EFailureReason::None, false});
+}
+
+void PurchasingService::OnPending(const PurchaseEventArgs& args)
+{
+    // The reward of a pending purchase is given later from these details.
+    if (_pendingPayment)
+        _pendingProductInfo = args.ProductInfo;
+    OnCompleted_PurchaseProcess.Raise(PurchasingResult{args.ProductInfo, EFailureReason::None, false});
+}
+
+void PurchasingService::OnFailure(const PurchaseEventArgs& args, EFailureReason reason)
+{
+    OnCompleted_PurchaseProcess.Raise(PurchasingResult{args.ProductInfo, reason, false});
+}
+
+void PurchasingService::OnRestored(const PurchaseEventArgs& args)
+{
+    OnCompleted_PurchaseProcess.Raise(PurchasingResult{args.ProductInfo, EFailureReason::None, true});
 }
 
 } // namespace Norvellan::Core

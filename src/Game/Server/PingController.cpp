@@ -26,6 +26,7 @@ struct PingStatics {
     bool isDisposed = false;
     int syncTime = PingController::DEFAULT_SYNC_TIME;
     Engine::RoutineHandle syncRoutine;
+    std::uint64_t lastRequestStamp = 0;
 };
 
 PingStatics& Statics()
@@ -54,6 +55,13 @@ PingController& PingController::Instance()
 
 bool PingController::IsInitialized() { return Statics().isInitialized; }
 int PingController::SyncTime() { return Statics().syncTime; }
+std::uint64_t PingController::LastRequestStamp() { return Statics().lastRequestStamp; }
+
+void PingController::OnPing_Done(std::uint64_t serverTime)
+{
+    if (serverTime != 0)
+        Statics().lastRequestStamp = serverTime;
+}
 
 void PingController::ResetForTests()
 {
@@ -68,6 +76,7 @@ void PingController::ResetForTests()
     statics.isDisposed = false;
     statics.syncTime = DEFAULT_SYNC_TIME;
     statics.syncRoutine = {};
+    statics.lastRequestStamp = 0;
 }
 
 void PingController::Initialize()

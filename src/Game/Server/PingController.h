@@ -34,6 +34,11 @@ public:
     std::int32_t ApproximateServerTimeSec();
     std::uint64_t GetTimeStamp(bool inSeconds);
     std::uint64_t LastReceivedServerTime() const { return _lastReceivedServerTime; }
+    // The server time (ms) of the last successful ping answer, 0 before one.
+    static std::uint64_t LastRequestStamp();
+    // A ping answered with the server time; a time of 0 changes nothing. No
+    // ping of the sync routine reports here, so the stamp stays 0 in a run.
+    static void OnPing_Done(std::uint64_t serverTime);
 
     // Tests only: forgets the instance and the run's flags.
     static void ResetForTests();

@@ -112,6 +112,7 @@ public:
 
     Game::PanelManager& PanelManager() const { return *_panelManager; }
     Game::OverlayManager& OverlayManager() const { return *_overlayManager; }
+    bool HasOverlayManager() const { return _overlayManager != nullptr; }
     Game::LevelPopupTextPresenter& LevelPopupTextPresenter() const { return *_levelPopupTextPresenter; }
     Game::DecorSelectorPresenter& DecorSelectorPresenter() const { return *_decorSelectorPresenter; }
     Game::SpecialOffersPresenter& SpecialOffersPresenter() const { return *_specialOffersPresenter; }

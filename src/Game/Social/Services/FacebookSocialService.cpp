@@ -1,6 +1,8 @@
 #include "Game/Social/Services/FacebookSocialService.h"
 
 #include "Core/Log.h"
+#include "Game/Platform/OperatingSystem.h"
+#include "Net/UrlEscape.h"
 #include "Game/Player/Player.h"
 #include "Game/Settings/SettingsController.h"
 
@@ -38,6 +40,12 @@ std::unique_ptr<FacebookSocialService>& CurrentFacebookSocialService()
 {
     static std::unique_ptr<FacebookSocialService> service;
     return service;
+}
+
+FacebookSocialService::UrlOpener& FacebookUrlOpener()
+{
+    static FacebookSocialService::UrlOpener opener;
+    return opener;
 }
 
 void SetFacebookSocialId(const std::string& id)
@@ -93,6 +101,25 @@ void FacebookSocialService::Login(std::function<void(ESocialService)> onDone)
         if (auto callback = std::exchange(_loginCallback, nullptr))
             callback(ESocialService::Facebook);
     });
+}
+
+std::string FacebookSocialService::GroupUrl(const std::string& groupId, bool appInstalled)
+{
+    // The id comes from the configuration: escaped, it stays one path segment.
+    const std::string id = Engine::UrlEscape::Data(groupId);
+    return appInstalled ? "fb://group/" + id : "https://www.facebook.com/groups/" + id;
+}
+
+void FacebookSocialService::SetUrlOpener(UrlOpener opener) { FacebookUrlOpener() = std::move(opener); }
+
+void FacebookSocialService::OpenGroupId(const std::string& groupId) const
+{
+    const std::string url = GroupUrl(groupId, OperatingSystem::Android::IsAppInstalled(APP_PACKAGE_NAME));
+    if (const UrlOpener& opener = FacebookUrlOpener()) {
+        opener(url);
+        return;
+    }
+    Engine::Log::Warning("FacebookSocialService: no browser on this platform to open " + url);
 }
 
 void FacebookSocialService::Logout()

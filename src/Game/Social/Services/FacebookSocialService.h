@@ -3,6 +3,7 @@
 #include "Game/Social/Services/FacebookSdk.h"
 #include "Game/Social/Services/SocialService.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ namespace Norvellan::Game {
 class FacebookSocialService final : public SocialService {
 public:
     static constexpr const char* READ_PERMISSION = "public_profile";
+    // The Facebook app's Android package.
+    static constexpr const char* APP_PACKAGE_NAME = "com.facebook.katana";
+    using UrlOpener = std::function<void(const std::string&)>;
 
     explicit FacebookSocialService(std::unique_ptr<IFacebookSdk> sdk);
 
@@ -33,6 +37,12 @@ public:
     // The SDK's last login answer: the user id, or none.
     const std::optional<std::string>& LoginResult() const { return _loginResult; }
     void SetAutoLogAppEventsEnabled(bool enabled) { _sdk->SetAutoLogAppEventsEnabled(enabled); }
+    // The group in the Facebook app when it is installed, else its page on
+    // the website in the browser.
+    void OpenGroupId(const std::string& groupId) const;
+    static std::string GroupUrl(const std::string& groupId, bool appInstalled);
+    // How a link is opened; none on this platform (the link is only logged).
+    static void SetUrlOpener(UrlOpener opener);
 
 private:
     std::unique_ptr<IFacebookSdk> _sdk;

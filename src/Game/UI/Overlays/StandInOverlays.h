@@ -196,14 +196,15 @@ protected:
     std::string ArtSprite() const override { return "ui-icon-life"; }
 };
 
-// Shown while the bank loads; loaded with nothing.
+// Shown while the bank loads and while the store works on a purchase;
+// loaded with nothing.
 class BankLoadingOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "BankLoadingOverlay";
 
 protected:
     std::string Title() const override { return "Loading"; }
-    std::string ArtSprite() const override { return "ui-loading-ring"; }
+    std::string ArtSprite() const override { return "ui-bank-spinner"; }
 };
 
 class BattlePassAddTicketsOverlay final : public PlaceholderOverlay {
