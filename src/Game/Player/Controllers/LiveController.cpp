@@ -1,6 +1,9 @@
 #include "Game/Player/Controllers/LiveController.h"
 
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Utils/GameTimeUtil.h"
+
+#include <algorithm>
 
 namespace Norvellan::Game {
 
@@ -14,6 +17,24 @@ void LiveController::ReloadData(PlayerData* newData)
             Slice()->maxCount = client->lives->max;
     }
     SyncDatas();
+}
+
+bool LiveController::IsFull() const { return CountToFull() == 0; }
+
+std::int32_t LiveController::CountToFull() const
+{
+    return Slice() ? std::max(Slice()->maxCount - Slice()->count, 0) : 0;
+}
+
+std::int32_t LiveController::GetTimeToAutoIncrement(bool allowNegative) const
+{
+    if (IsFull())
+        return 0;
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const ControlClient* client = control ? control->Client() : nullptr;
+    const std::int32_t period = client && client->lives ? client->lives->autoIncrementTime : 0;
+    const std::int32_t left = Slice()->lastAutoIncrementStamp + period - TimeUtil::GetTimestamp();
+    return allowNegative ? left : std::max(left, 0);
 }
 
 } // namespace Norvellan::Game
