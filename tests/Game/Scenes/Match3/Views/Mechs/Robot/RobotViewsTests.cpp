@@ -287,6 +287,29 @@ TEST_F(RobotViewTest, AChargeSparksWakesTheRobotAndWalksOneCellAsTheTileSlidesTh
     EXPECT_EQ(robot.SparkFxCount(), 0u);
 }
 
+TEST_F(RobotViewTest, ATileViewLeavingTheRegistryMidStepIsLetGoWhileTheRobotWalksOn)
+{
+    RobotView& robot = ViewOf(0);
+    HitAt(2, 2);
+    for (int i = 0; i < 100 && !robot.RobotSwapTween(); ++i)
+        Frames(0.01f, 0.01f);
+    ASSERT_NE(robot.SwappingTileView(), nullptr);
+    Frames(0.1f, 0.01f);
+    Match3::Tile& tile = *RobotAt(0).swappingTile;
+    Game::TileView* tileView = robot.SwappingTileView();
+    tiles->RemoveTileView(tile, true);
+    EXPECT_EQ(robot.SwappingTileView(), nullptr);
+    EXPECT_EQ(robot.TileSwapTween(), nullptr);
+    ASSERT_NE(robot.RobotSwapTween(), nullptr);
+    EXPECT_TRUE(robot.RobotSwapTween()->IsActive());
+    EXPECT_TRUE(tileView->IsInPool());
+    // The tile's view comes back and the step ends as usual.
+    tiles->AddTileView(tile);
+    Frames(0.5f, 0.01f);
+    EXPECT_EQ(robot.RobotSwapTween(), nullptr);
+    ExpectAt(robot.RobotAnim()->Display()->LocalPosition(), CentreOf(Cell(7, 1)));
+}
+
 TEST_F(RobotViewTest, AWalkOfSeveralChargesPlaysTheStartSoundOnlyAtItsFirstStep)
 {
     HitAt(2, 2);
