@@ -34,6 +34,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Ice/IceMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/IceBlock/IceBlockMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/IceCream/IceCreamMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Robot/RobotMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Camera/CameraMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Casket/CasketMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coffee/CoffeeMechGfx.h"

@@ -58,7 +58,7 @@ QM_OWN_MECH_GFX(PipeMechGfx, pipe, Match3::MechId::PIPE, OptionalMechGfx, "eleme
 QM_OWN_MECH_GFX(ParquetMechGfx, parquet, Match3::MechId::PARQUET, OptionalMechGfx, "element-parquet", false)
 QM_OWN_MECH_GFX(PopcornMechGfx, popcorn, Match3::MechId::POPCORN, OptionalMechGfx, "element-popcorn", false)
 QM_OWN_MECH_GFX(PortalMechGfx, portal, Match3::MechId::PORTAL, OptionalMechGfx, "element-portal", false)
-QM_MECH_GFX(RobotMechGfx, robot, Match3::MechId::ROBOT, OptionalMechGfx, "element-robot", true)
+QM_OWN_MECH_GFX(RobotMechGfx, robot, Match3::MechId::ROBOT, OptionalMechGfx, "element-robot", true)
 QM_MECH_GFX(RulerMechGfx, ruler, Match3::MechId::RULER, OptionalMechGfx, "element-ruler", false)
 QM_OWN_MECH_GFX(SafeMechGfx, safe, Match3::MechId::SAFE, OptionalMechGfx, "element-safe", false)
 QM_OWN_MECH_GFX(SculptMechGfx, sculpt, Match3::MechId::SCULPT, OptionalMechGfx, "element-sculpt", false)

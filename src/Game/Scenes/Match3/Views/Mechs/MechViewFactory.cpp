@@ -30,6 +30,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Ice/IceMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/IceBlock/IceBlockMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/IceCream/IceCreamMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Robot/RobotMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Camera/CameraMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Casket/CasketMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Coffee/CoffeeMechView.h"

@@ -103,8 +103,6 @@ private:
 // Core and tile views.
 
 // Multi-cell object views.
-class RobotMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 class FlowerPotMechView final : public ListeningPlaceholderMechView<Match3::FlowerPotMech> {
 public:
     void OnFlowerTransferringStarted(Match3::PotTile&, Match3::Shelf::Slot&, int) override { Redraw(); }

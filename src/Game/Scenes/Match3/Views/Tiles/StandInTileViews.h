@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/Robot/BatteryTile.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
 #include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
@@ -58,7 +57,6 @@ private:
     int _savedForShowMatchIndex = -1;
 };
 
-class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {};
 class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
 class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 
