@@ -29,7 +29,8 @@ bool ServerData::IsValid(const std::string& hostUrl) const
     return !hostUrl.empty() && (hostUrl == _productionHostUrl || hostUrl == _devHostUrl);
 }
 
-bool ServerData::IsDevServer(const std::string& hostUrl) const { return hostUrl == _devHostUrl; }
+// No host (offline, nothing configured) is no development server either.
+bool ServerData::IsDevServer(const std::string& hostUrl) const { return !hostUrl.empty() && hostUrl == _devHostUrl; }
 
 std::string ServerData::ReadServerKey() const
 {

@@ -65,6 +65,8 @@ TEST(ServerDataTest, TheDebugHostPreferenceWinsWhileItIsSet)
     EXPECT_FALSE(server.IsValid("other.test"));
     EXPECT_TRUE(server.IsDevServer("dev.test"));
     EXPECT_FALSE(ServerData().IsValid(""));
+    // Offline with nothing configured: the start must not mark a development server.
+    EXPECT_FALSE(ServerData().IsDevServer(""));
 }
 
 TEST(ServerDataTest, TheSigningKeyIsReadOnlyFromAPrivateFile)
