@@ -124,6 +124,8 @@ Script lines ("#" starts a comment):
     boost glove r c r c an in-level boost chosen on the boost panel and used
                         on those cells (the glove: from the first to the
                         second)
+    bot                 play the round to its end with the moves "m3 bot"
+                        picks (its seed: --seed), declining more turns
   From the start:
     wait S              let S seconds of game time pass
     click NAME          click the topmost active UI object of that name, as
@@ -161,7 +163,7 @@ Options ParseOptions(const std::vector<std::string>& args)
     Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
     parser->add_flag("--headless", options.headless, "render offscreen, with no window");
     const CLI::Option* scriptOption = parser->add_option(
-        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\", \"prolong no|yes ID...\" and \"boost hammer|maul r c\" or \"boost glove r c r c\" lines to play");
+        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\", \"prolong no|yes ID...\" and \"boost hammer|maul r c\" or \"boost glove r c r c\" and \"bot\" lines to play");
     const CLI::Option* replayOption
         = parser->add_option("--replay-file", options.replayFile, "a replay to play back");
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
