@@ -69,7 +69,7 @@ constexpr const char* HELP_TEXT = R"(quillmere - the game, or its window on one 
 
 Usage:
   quillmere [--headless] [--size WxH] [--script FILE] [--shot-dir DIR] [--frames K] [--shot FILE.png]
-            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--verbose]
+            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--debug] [--verbose]
       The game from its start: the welcome screen while the game loads
       (Play on a first start), then the first location. The player's save
       lies in QM_DATA_DIR (default ~/.local/share/quillmere). Offline with
@@ -78,6 +78,7 @@ Usage:
       --key-file FILE   its signing key, a file of mode 0600
       --ca-file FILE    a CA bundle to trust, e.g. qm-test-server's
       --shot-dir DIR    where the script's "shot" lines write (default: here)
+      --debug           T opens the tester's scene (from a scene being played)
   quillmere LEVEL.json [--seed N] [--headless] [--size WxH] [--script FILE | --replay-file FILE]
             [--frames K] [--shot FILE.png] [--debug] [--verbose]
       A 1280x720 window on the level (seed 1 by default).
@@ -378,6 +379,7 @@ int Boot(const Options& options)
     if (!options.keyFile.empty())
         boot.keyFile = std::filesystem::absolute(options.keyFile).string();
     boot.caFile = options.caFile;
+    boot.debug = options.window.debug;
     return Norvellan::Quillmere::GameBoot::Run(boot);
 }
 
