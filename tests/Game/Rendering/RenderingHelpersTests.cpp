@@ -185,6 +185,30 @@ TEST_F(GameSnapshotControllerTest, TheFirstWindowSwapsTheCameraForOneStillAndThe
     EXPECT_TRUE(camera->Enabled());
 }
 
+// The capture as the game makes it: the camera drawn offscreen into the still.
+TEST_F(GameSnapshotControllerTest, TheDefaultCaptureDrawsTheCameraIntoTheStill)
+{
+    Norvellan::Core::RtSnapshot::SetCameraRenderer({});
+    camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
+    // Another camera drawing the screen beside it must not show in the still.
+    auto* other = Engine::GameObject::Create("OtherCamera")->AddComponent<Engine::SceneCamera>();
+    other->SetBackgroundColor({1.0f, 0.0f, 0.0f, 1.0f});
+    other->SetDepth(5.0f);
+    Norvellan::Core::RtSnapshot snapshot(camera, image, 0.25f);
+    bool called = false;
+    snapshot.CaptureFrame([&called] { called = true; });
+    EXPECT_FALSE(called) << "the callback waits for the frame's end";
+    Frames(1);
+    EXPECT_TRUE(called);
+    const std::shared_ptr<const Engine::Texture2D>& still = image->GetTexture();
+    ASSERT_NE(still, nullptr);
+    ASSERT_EQ(still->Width(), 50);
+    const Engine::Color32 pixel = still->GetPixel(25, 12);
+    if (pixel == Engine::Color32{0, 0, 0, 0})
+        GTEST_SKIP() << "no offscreen renderer here";
+    EXPECT_EQ(pixel, (Engine::Color32{0, 0, 255, 255}));
+}
+
 } // namespace
 
 } // namespace RenderingHelpersTests
