@@ -16,6 +16,7 @@
 #include "Game/Server/GameRequestController.h"
 #include "Game/States/AppStateMachine.h"
 #include "Game/States/BaseAppState.h"
+#include "Game/States/ScenePlayingAppState.h"
 #include "Game/States/StartingAppState.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
@@ -268,6 +269,27 @@ private:
     std::optional<std::chrono::steady_clock::time_point> _lastFrame;
 };
 
+// The developer's keys of the game from its start, read after the frame's
+// input came in: until the debug tools exist, T opens the tester's scene
+// from a scene being played.
+class BootDebugKeys final : public Engine::IAppListener {
+public:
+    explicit BootDebugKeys(Engine::Input& input) : _input(input) {}
+    void OnUpdate() override
+    {
+        if (!_input.GetKeyDown(GameBoot::TEST_SCENE_KEY))
+            return;
+        Game::App* app = Game::App::Instance();
+        if (app && BootStateType() == Game::ScenePlayingAppState::TYPE)
+            app->StartTestScene();
+        else
+            Engine::Log::Warning("the tester's scene opens from a scene being played, not in the state " + BootStateType());
+    }
+
+private:
+    Engine::Input& _input;
+};
+
 } // namespace
 
 int GameBoot::Run(const Options& options)
@@ -318,6 +340,9 @@ int GameBoot::Run(const Options& options)
     };
     BootScriptRunner runner(app, input, host.OwnInput(), options, shot);
     app.AddListener(runner);
+    BootDebugKeys debugKeys(input);
+    if (options.debug)
+        app.AddListener(debugKeys);
     Core::Juggler juggler(app);
     const Engine::SceneDriver sceneDriver(app);
     // The interface's tweens (fills, fades, delayed calls) step with the frame.
@@ -326,6 +351,8 @@ int GameBoot::Run(const Options& options)
     Game::AppScenePrefab::Register(input, {static_cast<float>(GameWindow::WIDTH), static_cast<float>(GameWindow::HEIGHT)});
     Engine::SceneManager::LoadScene(Game::AppScenePrefab::SCENE_NAME);
     app.Run();
+    if (options.debug)
+        app.RemoveListener(debugKeys);
     app.RemoveListener(runner);
     int code = runner.Failed() ? EXIT_SCRIPT_FAILED : Match3::M3Host::EXIT_OK;
     if (!runner.Failed() && !options.shotFile.empty() && !shot(options.shotFile))

@@ -35,7 +35,10 @@ public:
         std::string host;
         std::string keyFile;
         std::string caFile;
+        // The developer's keys: T opens the tester's scene.
+        bool debug = false;
     };
+    static constexpr const char* TEST_SCENE_KEY = "T";
 
     // The exit code; the failure of a script line is told on standard error.
     static int Run(const Options& options);

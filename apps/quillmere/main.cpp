@@ -69,7 +69,7 @@ constexpr const char* HELP_TEXT = R"(quillmere - the game, or its window on one 
 
 Usage:
   quillmere [--headless] [--size WxH] [--script FILE] [--shot-dir DIR] [--frames K] [--shot FILE.png]
-            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--verbose]
+            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--debug] [--verbose]
       The game from its start: the welcome screen while the game loads
       (Play on a first start), then the first location. The player's save
       lies in QM_DATA_DIR (default ~/.local/share/quillmere). Offline with
@@ -78,6 +78,7 @@ Usage:
       --key-file FILE   its signing key, a file of mode 0600
       --ca-file FILE    a CA bundle to trust, e.g. qm-test-server's
       --shot-dir DIR    where the script's "shot" lines write (default: here)
+      --debug           T opens the tester's scene (from a scene being played)
   quillmere LEVEL.json [--seed N] [--headless] [--size WxH] [--script FILE | --replay-file FILE]
             [--frames K] [--shot FILE.png] [--debug] [--verbose]
       A 1280x720 window on the level (seed 1 by default).
@@ -124,6 +125,8 @@ Script lines ("#" starts a comment):
     boost glove r c r c an in-level boost chosen on the boost panel and used
                         on those cells (the glove: from the first to the
                         second)
+    bot                 play the round to its end with the moves "m3 bot"
+                        picks (its seed: --seed), declining more turns
   From the start:
     wait S              let S seconds of game time pass
     click NAME          click the topmost active UI object of that name, as
@@ -161,7 +164,7 @@ Options ParseOptions(const std::vector<std::string>& args)
     Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
     parser->add_flag("--headless", options.headless, "render offscreen, with no window");
     const CLI::Option* scriptOption = parser->add_option(
-        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\", \"prolong no|yes ID...\" and \"boost hammer|maul r c\" or \"boost glove r c r c\" lines to play");
+        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\", \"prolong no|yes ID...\" and \"boost hammer|maul r c\" or \"boost glove r c r c\" and \"bot\" lines to play");
     const CLI::Option* replayOption
         = parser->add_option("--replay-file", options.replayFile, "a replay to play back");
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
@@ -376,6 +379,7 @@ int Boot(const Options& options)
     if (!options.keyFile.empty())
         boot.keyFile = std::filesystem::absolute(options.keyFile).string();
     boot.caFile = options.caFile;
+    boot.debug = options.window.debug;
     return Norvellan::Quillmere::GameBoot::Run(boot);
 }
 
