@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engines/Match3/Models/Mechs/Robot/BatteryTile.h"
-#include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
 #include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
@@ -59,7 +58,6 @@ private:
 };
 
 class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {};
-class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
 class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 
 } // namespace Norvellan::Game
