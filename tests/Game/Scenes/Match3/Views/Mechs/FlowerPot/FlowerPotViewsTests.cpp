@@ -1,4 +1,6 @@
+#include "Animation/ParticleSystem.h"
 #include "Core/Log.h"
+#include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
@@ -204,6 +206,21 @@ TEST_F(ShelfLevelTest, APotTileShowsItsColourAndDancesUntilFrozen)
     tileView->ShowTapEffect();
     ASSERT_EQ(playedClips.size(), 1u);
     EXPECT_EQ(playedClips[0].name, "flowerpot_tap");
+}
+
+TEST_F(ShelfLevelTest, TheGeneratorsPotPictureAndTheLeavingFlowersPetalsTakeTheColour)
+{
+    Game::FlowerPotMechGfx& kit = *gfx->mechs().flowerPot;
+    Engine::GameObject* image = kit.TryCreateTileVariantImage({Match3::MechId::FLOWER_POT, 5}, references.boardLayers.fig1);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(SpriteOf(*image->GetTransform().GetChild(0)), kit.PotBodySprites()[5]);
+    EXPECT_EQ(SpriteOf(*image->GetTransform().GetChild(2)), kit.FlowerFaceSprites()[5]);
+    EXPECT_EQ(kit.TryCreateTileVariantImage({Match3::MechId::BOOK, 5}, references.boardLayers.fig1), nullptr);
+    Game::M3GfxAnimation* petals = kit.GetShelfFlowerOffFx(2, references.boardLayers.explosion.fx);
+    const auto* particles = petals->Display()->GetChild(0)->GetGameObject().GetComponent<Engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->TextureSheetAnimation().GetSprite(0), kit.PetalSprites()[2]);
+    petals->Release();
 }
 
 TEST_F(ShelfLevelTest, AHitPotFliesToTheFirstEmptySlotLandsThereAndGrowsLeavesBesideItsNeighbour)
