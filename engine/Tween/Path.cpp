@@ -15,6 +15,12 @@ Vector3 Path::Evaluate(int segment, float u) const
     const Vector3& p2 = _points[static_cast<std::size_t>(segment) + 1];
     if (_type == EPathType::Linear)
         return Vector3::Lerp(p1, p2, u);
+    if (_type == EPathType::CubicBezier) {
+        const Vector3& c1 = _controls[static_cast<std::size_t>(segment) * 2];
+        const Vector3& c2 = _controls[static_cast<std::size_t>(segment) * 2 + 1];
+        const float v = 1.0f - u;
+        return p1 * (v * v * v) + c1 * (3.0f * v * v * u) + c2 * (3.0f * v * u * u) + p2 * (u * u * u);
+    }
     const Vector3& p0 = segment > 0 ? _points[static_cast<std::size_t>(segment) - 1] : p1;
     const Vector3& p3 = static_cast<std::size_t>(segment) + 2 < _points.size() ? _points[static_cast<std::size_t>(segment) + 2] : p2;
     float u2 = u * u;
@@ -28,9 +34,16 @@ Vector3 Path::Evaluate(int segment, float u) const
 void Path::Prepare(Vector3 start, bool relative)
 {
     _points.clear();
+    _controls.clear();
     _points.push_back(start);
-    for (const Vector3& w : _waypoints)
-        _points.push_back(relative ? start + w : w);
+    for (std::size_t i = 0; i < _waypoints.size(); ++i) {
+        const Vector3 w = relative ? start + _waypoints[i] : _waypoints[i];
+        // An incomplete last Bezier triple is left out.
+        if (_type != EPathType::CubicBezier)
+            _points.push_back(w);
+        else if (i / 3 < _waypoints.size() / 3)
+            (i % 3 == 0 ? _points : _controls).push_back(w);
+    }
     _sampleLengths.clear();
     _sampleLengths.push_back(0.0f);
     _length = 0.0f;

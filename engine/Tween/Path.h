@@ -11,6 +11,9 @@ namespace Engine {
 enum class EPathType {
     Linear,     // straight lines between the waypoints
     CatmullRom, // a smooth curve through the waypoints
+    // Cubic Bezier segments: the waypoints come in threes, each segment's end
+    // point followed by its two control points (the one near its start first).
+    CubicBezier,
 };
 
 // Orientation mode of a path tween; kept for look-ahead orientation, which
@@ -45,7 +48,8 @@ private:
     int _resolution;
     std::optional<Color> _gizmoColor;
 
-    std::vector<Vector3> _points;      // start + waypoints
+    std::vector<Vector3> _points;      // start + waypoints (Bezier: start + segment ends)
+    std::vector<Vector3> _controls;    // Bezier: two a segment
     std::vector<float> _sampleLengths; // cumulative length at each sample
     float _length = 0.0f;
 };

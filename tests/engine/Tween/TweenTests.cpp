@@ -329,6 +329,27 @@ TEST_F(TweenTest, PathPunchAndRotation)
     EXPECT_NEAR(e.z, 360.0f, 1e-4f); // the short way, through 360
 }
 
+TEST(PathTest, BezierSegmentsAreWalkedAtEvenSpeedBetweenTheirEnds)
+{
+    // End (4, 0) with controls (1, 2) and (3, 2): a symmetric arch.
+    Path arch(EPathType::CubicBezier, {{4.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, {3.0f, 2.0f, 0.0f}});
+    arch.Prepare({0.0f, 0.0f, 0.0f});
+    EXPECT_GT(arch.Length(), 4.5f);
+    EXPECT_NEAR(arch.GetPoint(0.5f).x, 2.0f, 1e-4f);
+    EXPECT_NEAR(arch.GetPoint(0.5f).y, 1.5f, 1e-4f);
+    EXPECT_NEAR(arch.GetPoint(1.0f).x, 4.0f, 1e-5f);
+    // A quarter of the length, (0.795, 1.039); the parameter's quarter is (0.906, 1.125).
+    const Vector3 quarter = arch.GetPoint(0.25f);
+    EXPECT_NEAR(quarter.x, 0.795f, 0.04f);
+    EXPECT_NEAR(quarter.y, 1.039f, 0.04f);
+
+    // A triple left incomplete is no segment; relative points follow the start.
+    Path two(EPathType::CubicBezier, {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {9.0f, 9.0f, 0.0f}});
+    two.Prepare({1.0f, 1.0f, 0.0f}, true);
+    EXPECT_NEAR(two.GetPoint(1.0f).x, 2.0f, 1e-5f);
+    EXPECT_NEAR(two.GetPoint(1.0f).y, 1.0f, 1e-5f);
+}
+
 TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne)
 {
     for (int i = static_cast<int>(EEase::Linear); i <= static_cast<int>(EEase::InOutBounce); ++i) {

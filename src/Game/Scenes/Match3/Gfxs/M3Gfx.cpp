@@ -11,6 +11,7 @@
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Aquarium/AquariumMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/FlowerPot/FlowerPotMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Conveyor/ConveyorMechGfx.h"

@@ -29,7 +29,7 @@ QM_OWN_MECH_GFX(DonutBoxMechGfx, donutBox, Match3::MechId::DONUT_BOX, OptionalMe
 QM_OWN_MECH_GFX(DuckMechGfx, duck, Match3::MechId::DUCK, OptionalMechGfx, "element-duck", true)
 QM_OWN_MECH_GFX(EnvelopeMechGfx, envelope, Match3::MechId::ENVELOPE, OptionalMechGfx, "element-envelope", false)
 QM_OWN_MECH_GFX(FilmReelMechGfx, filmReel, Match3::MechId::FILM_REEL, OptionalMechGfx, "element-film-reel", true)
-QM_MECH_GFX(FlowerPotMechGfx, flowerPot, Match3::MechId::FLOWER_POT, OptionalMechGfx, "element-flower-pot", true)
+QM_OWN_MECH_GFX(FlowerPotMechGfx, flowerPot, Match3::MechId::FLOWER_POT, OptionalMechGfx, "element-flower-pot", true)
 QM_OWN_MECH_GFX(FoliageMechGfx, foliage, Match3::MechId::FOLIAGE, OptionalMechGfx, "element-foliage", false)
 QM_OWN_MECH_GFX(GiftMechGfx, gift, Match3::MechId::GIFT, OptionalMechGfx, "element-gift", false)
 QM_OWN_MECH_GFX(GeneratorMechGfx, generator, Match3::MechId::GENERATOR, MechGfx, "element-generator", false)

@@ -111,7 +111,7 @@ TEST_F(M3GfxKitTest, OnlyTheBlocksARoundNeedsLoadAndEachLoadsOnce)
     // Loaded once: the same pools, topped up to the same count.
     EXPECT_EQ(&gfx->mechs().bubble->ElementPool(), elements);
     EXPECT_EQ(elements->PooledInstanceCount(), 13);
-    EXPECT_EQ(gfx->mechs().flowerPot->PopulateCount(), 0);
+    EXPECT_FALSE(gfx->mechs().aquarium->IsInitialized());
     second->Clear();
 }
 

@@ -17,6 +17,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/BoostTileGoal/BoostTileGoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Gravity/GravityMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/FlowerPot/FlowerPotMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/IceCream/IceCreamMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechView.h"
@@ -184,6 +185,8 @@ TEST(MechViewFactoryIdTest, IdsByTheirLists)
     // A few of each list, by the class named after the id.
     EXPECT_NE(dynamic_cast<Game::BoardMechView*>(MechViewFactory::CreateMechView(MechId::BOARD).get()), nullptr);
     EXPECT_NE(dynamic_cast<Game::IceCreamMechView*>(MechViewFactory::CreateMechView(MechId::ICE_CREAM).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Game::FlowerPotMechView*>(MechViewFactory::CreateMechView(MechId::FLOWER_POT).get()),
+              nullptr);
     EXPECT_NE(dynamic_cast<Game::TvMechView*>(MechViewFactory::CreateMechView(MechId::TV).get()), nullptr);
     EXPECT_NE(dynamic_cast<Game::BoostTileGoalMechView*>(MechViewFactory::CreateMechView(MechId::BOOST_TILE_GOAL).get()),
               nullptr);

@@ -4,6 +4,7 @@
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
 #include "Game/Scenes/Match3/Views/Mechs/Aquarium/AquariumMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/FlowerPot/FlowerPotMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Blanket/BlanketMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Board/BoardMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Conveyor/ConveyorMechView.h"

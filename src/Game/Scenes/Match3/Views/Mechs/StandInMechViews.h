@@ -4,8 +4,6 @@
 #include "Engines/Match3/Models/Mechs/Coconut/CoconutMech.h"
 #include "Engines/Match3/Models/Mechs/Cookie/CookieMech.h"
 #include "Engines/Match3/Models/Mechs/FilmReel/FilmReelMech.h"
-#include "Engines/Match3/Models/Mechs/FlowerPot/FlowerPotMech.h"
-#include "Engines/Match3/Models/Mechs/FlowerPot/IFlowerPotMechListener.h"
 #include "Engines/Match3/Models/Mechs/Jelly/JellyMech.h"
 #include "Engines/Match3/Models/Mechs/LevelledTile/ILevelledTileMechListener.h"
 #include "Engines/Match3Core/Models/Mechs/BaseMech.h"
@@ -103,13 +101,6 @@ private:
 // Core and tile views.
 
 // Multi-cell object views.
-class FlowerPotMechView final : public ListeningPlaceholderMechView<Match3::FlowerPotMech> {
-public:
-    void OnFlowerTransferringStarted(Match3::PotTile&, Match3::Shelf::Slot&, int) override { Redraw(); }
-    void OnFlowerTransferringFinished(Match3::Shelf::Slot&) override { Redraw(); }
-    void OnFlowerShelfRemovalStarted(Match3::Shelf&, int) override { Redraw(); }
-    void OnFlowerShelfRemoved(Match3::Shelf&, bool) override { Redraw(); }
-};
 
 class RulerMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
 #include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
@@ -57,7 +56,6 @@ private:
     int _savedForShowMatchIndex = -1;
 };
 
-class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
 class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 
 } // namespace Norvellan::Game

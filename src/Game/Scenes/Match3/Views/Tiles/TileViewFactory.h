@@ -2,6 +2,7 @@
 
 #include "Game/Scenes/Match3/Views/Mechs/Aquarium/FishFoodTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Robot/BatteryTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/FlowerPot/FlowerPotTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Duck/DuckTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Key/KeyTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Bomb/BombTileView.h"

@@ -11,6 +11,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Aquarium/AquariumMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Aquarium/AquariumMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/ElementViewKit.h"
+#include "Game/Scenes/Match3/Views/Mechs/FlightWrapper.h"
 #include "Game/Scenes/Match3/Views/Mechs/TileElement/TileElementViews.h"
 #include "Scene/GameObject.h"
 #include "Scene/Object.h"
@@ -60,12 +61,7 @@ void FishFoodFlyView::Load(M3GfxAnimation& fishFoodAnim, const Match3::Aquarium&
     _targetAquarium = &aquarium;
     _mechView = &mechView;
     _deliveryTweenDuration = std::max(0.0f, duration - MODEL_TAIL);
-    Engine::Transform* display = fishFoodAnim.Display();
-    if (const auto* layers = Match3Scene::CurrentBoardLayers())
-        BoardView::TransferToExplosionLayer(*display, layers->explosion.fig1);
-    _wrapper = Engine::GameObject::Create("wrapper", display->Parent());
-    _wrapper->GetTransform().SetLocalPosition(display->LocalPosition());
-    display->SetParent(&_wrapper->GetTransform(), true);
+    _wrapper = WrapForFlight(*fishFoodAnim.Display());
     _jumpCoef = 1.0f;
     StartDeliveryTween();
     TileElementViews::ScheduleStep(std::max(0.0f, _deliveryTweenDuration - JUMP_TWEEN_TIME), _stepsToken,
