@@ -62,6 +62,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Sculpt/SculptMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Ruler/RulerMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Safe/SafeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechGfx.h"

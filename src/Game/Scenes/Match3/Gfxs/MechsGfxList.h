@@ -59,7 +59,7 @@ QM_OWN_MECH_GFX(ParquetMechGfx, parquet, Match3::MechId::PARQUET, OptionalMechGf
 QM_OWN_MECH_GFX(PopcornMechGfx, popcorn, Match3::MechId::POPCORN, OptionalMechGfx, "element-popcorn", false)
 QM_OWN_MECH_GFX(PortalMechGfx, portal, Match3::MechId::PORTAL, OptionalMechGfx, "element-portal", false)
 QM_MECH_GFX(RobotMechGfx, robot, Match3::MechId::ROBOT, OptionalMechGfx, "element-robot", true)
-QM_MECH_GFX(RulerMechGfx, ruler, Match3::MechId::RULER, OptionalMechGfx, "element-ruler", false)
+QM_OWN_MECH_GFX(RulerMechGfx, ruler, Match3::MechId::RULER, OptionalMechGfx, "element-ruler", false)
 QM_OWN_MECH_GFX(SafeMechGfx, safe, Match3::MechId::SAFE, OptionalMechGfx, "element-safe", false)
 QM_OWN_MECH_GFX(SculptMechGfx, sculpt, Match3::MechId::SCULPT, OptionalMechGfx, "element-sculpt", false)
 QM_OWN_MECH_GFX(SimpleTileMechGfx, simpleTile, Match3::MechId::SIMPLE_TILE, MechGfx, "", true)

@@ -57,6 +57,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Portal/PortalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Parquet/ParquetMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Ruler/RulerMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Safe/SafeMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Shuffle/ShuffleMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Generator/GeneratorMechView.h"

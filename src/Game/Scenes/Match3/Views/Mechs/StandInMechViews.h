@@ -113,8 +113,6 @@ public:
     void OnFlowerShelfRemoved(Match3::Shelf&, bool) override { Redraw(); }
 };
 
-class RulerMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 class LollipopBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class LianaMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
