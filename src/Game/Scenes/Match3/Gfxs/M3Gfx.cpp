@@ -67,6 +67,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Wallpaper/WallpaperMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/StartAndFailBoosts/StartAndFailBoostsMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Ticket/TicketMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Towel/TowelMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tv/TvMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/SnowGlobe/SnowGlobeMechGfx.h"

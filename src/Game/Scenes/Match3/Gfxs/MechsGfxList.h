@@ -66,7 +66,7 @@ QM_OWN_MECH_GFX(SimpleTileMechGfx, simpleTile, Match3::MechId::SIMPLE_TILE, Mech
 QM_OWN_MECH_GFX(StartAndFailBoostsMechGfx, startBoosts, Match3::MechId::START_BONUS, MechGfx, "", false)
 QM_OWN_MECH_GFX(SnowGlobeMechGfx, snowGlobe, Match3::MechId::SNOW_GLOBE, OptionalMechGfx, "element-snow-globe", true)
 QM_OWN_MECH_GFX(SwapMechGfx, swap, Match3::MechId::SWAP, MechGfx, "", false)
-QM_MECH_GFX(TicketMechGfx, ticket, Match3::MechId::TICKET, OptionalMechGfx, "element-ticket", true)
+QM_OWN_MECH_GFX(TicketMechGfx, ticket, Match3::MechId::TICKET, OptionalMechGfx, "element-ticket", true)
 QM_OWN_MECH_GFX(TowelMechGfx, towel, Match3::MechId::TOWEL, OptionalMechGfx, "element-towel", false)
 QM_OWN_MECH_GFX(TutorialMechGfx, tutorial, Match3::MechId::TUTORIAL, MechGfx, "", false)
 QM_OWN_MECH_GFX(TvMechGfx, tv, Match3::MechId::TV, OptionalMechGfx, "element-tv", false)

@@ -67,6 +67,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/SnowGlobe/SnowGlobeMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/StandInMechViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Swap/SwapMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Ticket/TicketMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Turn/TurnMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Towel/TowelMechView.h"

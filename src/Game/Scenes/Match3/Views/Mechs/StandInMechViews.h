@@ -117,8 +117,6 @@ class LollipopBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseM
 
 class LianaMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
-class TicketMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 // Elements the engine has and the scene had no view for.
 
 } // namespace Norvellan::Game

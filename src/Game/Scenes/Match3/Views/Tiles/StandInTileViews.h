@@ -2,7 +2,6 @@
 
 #include "Engines/Match3/Models/Mechs/Robot/BatteryTile.h"
 #include "Engines/Match3/Models/Mechs/FlowerPot/PotTile.h"
-#include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewOf.h"
@@ -60,6 +59,5 @@ private:
 
 class BatteryTileView final : public PlaceholderTileView<Match3::BatteryTile> {};
 class FlowerPotTileView final : public PlaceholderTileView<Match3::PotTile> {};
-class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 
 } // namespace Norvellan::Game
