@@ -134,6 +134,7 @@ void EngineComponentReaders::RegisterAll(Assets& assets)
             animator->SetController(std::move(found));
         }
         animator->SetSpeed(j.value("speed", 1.0f));
+        animator->SetEnabled(j.value("enabled", true));
     });
     assets.RegisterComponent("TimelinePlayer", [](GameObject& object, const json& j, Assets& a) {
         auto* player = object.AddComponent<TimelinePlayer>();

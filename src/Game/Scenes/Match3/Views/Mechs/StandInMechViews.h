@@ -102,13 +102,9 @@ private:
 
 // Multi-cell object views.
 
-class RulerMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 class LollipopBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 class LianaMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class TicketMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 // Elements the engine has and the scene had no view for.
 

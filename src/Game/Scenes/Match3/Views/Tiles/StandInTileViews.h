@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engines/Match3/Models/Mechs/Ticket/ScissorsTile.h"
 #include "Engines/Match3/Models/Tiles/Tile.h"
 #include "Game/Scenes/Match3/Views/Tiles/IColoredTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewOf.h"
@@ -56,6 +55,5 @@ private:
     int _savedForShowMatchIndex = -1;
 };
 
-class ScissorsTileView final : public PlaceholderTileView<Match3::ScissorsTile> {};
 
 } // namespace Norvellan::Game

@@ -25,6 +25,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Jelly/JellyTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SimpleTile/SimpleTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/SnowGlobe/SnowGlobeTileView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Ticket/ScissorsTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Water/WaterTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/StandInTileViews.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileViewPool.h"

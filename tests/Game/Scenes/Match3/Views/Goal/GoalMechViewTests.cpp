@@ -213,12 +213,12 @@ TEST_F(CollectGoalTest, ACollectGoalCountsUpAndIsDoneOnlyWhenComplete)
     EXPECT_FALSE(Item().StatusIcon().ActiveSelf());
 }
 
-// The ticket level: its goal's element view is still a stand-in.
+// The flower shelf level: its goal's element view is still a stand-in.
 class StandInGoalTest : public GoalMechViewTest {
 protected:
     StandInGoalTest()
     {
-        levelFile = "ticket-9x9.json";
+        levelFile = "shelf-9x9.json";
         modeAtStart = Match3::GoalMode::Count;
     }
 };
@@ -228,7 +228,7 @@ protected:
 // freezes while nothing can fly.
 TEST_F(StandInGoalTest, AGoalWithoutAGoalViewIsCountedDirectly)
 {
-    ASSERT_EQ(goal->ProviderMech->Id(), Match3::MechId::TICKET);
+    ASSERT_EQ(goal->ProviderMech->Id(), Match3::MechId::FLOWER_POT);
     EXPECT_EQ(goalView->ViewOf(*goal), nullptr);
     EXPECT_NE(Item().Icon().GetSprite(), nullptr);
     EXPECT_EQ(Counter(), "2");

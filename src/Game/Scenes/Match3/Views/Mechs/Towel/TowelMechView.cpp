@@ -8,8 +8,6 @@
 #include "Scene/Transform.h"
 #include "Ui/Image.h"
 
-#include <stdexcept>
-
 namespace Norvellan::Game {
 
 namespace {
@@ -27,23 +25,15 @@ void TowelMechView::PerformLoad()
     const auto* layers = Match3Scene::CurrentBoardLayers();
     if (!gfx || !layers)
         return;
-    for (const Match3::Towel* towel : _mech->Towels()) {
-        if (_towelViewsByModel.contains(towel))
-            throw std::logic_error("TowelMechView: towel already has a view");
-        _towelViewsByModel.emplace(
-            towel, std::make_unique<TowelView>(*gfx, *towel, *_mech, layers->fig2, layers->explosion.fig2));
-    }
+    _towelViewsByModel.Load(_mech->Towels(), [&](const Match3::Towel& towel) {
+        return std::make_unique<TowelView>(*gfx, towel, *_mech, layers->fig2, layers->explosion.fig2);
+    });
 }
 
 void TowelMechView::PerformClear()
 {
     _subscription.Reset();
-    for (auto& [towel, view] : _towelViewsByModel)
-        view->Dispose();
-    _towelViewsByModel.clear();
-    for (auto& view : _leavingTowelViews)
-        view->Dispose();
-    _leavingTowelViews.clear();
+    _towelViewsByModel.Clear();
 }
 
 void TowelMechView::OnTowelReducingStepDone(Match3::Towel&)
@@ -53,26 +43,17 @@ void TowelMechView::OnTowelReducingStepDone(Match3::Towel&)
 
 void TowelMechView::OnTowelRemoved(Match3::Towel& towel)
 {
-    std::erase_if(_leavingTowelViews, [](const std::unique_ptr<TowelView>& view) { return view->IsDisposed(); });
-    const auto found = _towelViewsByModel.find(&towel);
-    if (found == _towelViewsByModel.end())
-        return;
-    std::unique_ptr<TowelView> view = std::move(found->second);
-    _towelViewsByModel.erase(found);
-    view->ShowRemovalAndSelfDispose();
-    _leavingTowelViews.push_back(std::move(view));
+    _towelViewsByModel.Remove(towel, [](TowelView& view) { view.ShowRemovalAndSelfDispose(); });
 }
 
 void TowelMechView::OnTowelReducingStarted(Match3::Towel& towel)
 {
-    if (TowelView* view = FindTowelView(towel))
-        view->StartReducing();
+    _towelViewsByModel.StartReducing(towel);
 }
 
 void TowelMechView::OnTowelReducingStopped(Match3::Towel& towel)
 {
-    if (TowelView* view = FindTowelView(towel))
-        view->StopReducing();
+    _towelViewsByModel.StopReducing(towel);
 }
 
 M3GfxObject* TowelMechView::GetGfxObjectForGoalElement(const GoalElement& element,
@@ -102,12 +83,6 @@ void TowelMechView::HandleFadeForGoalElement(Engine::Transform& display, float a
 std::shared_ptr<const Engine::Sprite> TowelMechView::GetSpriteForGoalPanel(const Match3::Goal&) const
 {
     return TileElementViews::MainUiSprite("towel.png", nullptr);
-}
-
-TowelView* TowelMechView::FindTowelView(const Match3::Towel& towel) const
-{
-    const auto found = _towelViewsByModel.find(&towel);
-    return found == _towelViewsByModel.end() ? nullptr : found->second.get();
 }
 
 } // namespace Norvellan::Game

@@ -5,11 +5,10 @@
 #include "Engines/Match3/Models/Mechs/Towel/TowelMech.h"
 #include "Game/Scenes/Match3/Views/Mechs/IGfxObjectGoalFlyView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Strip/StripViews.h"
 #include "Game/Scenes/Match3/Views/Mechs/Towel/TowelView.h"
 
-#include <map>
 #include <memory>
-#include <vector>
 
 namespace Norvellan::Game {
 
@@ -38,17 +37,15 @@ public:
     // Tints the three images under the flying copy's body.
     static void HandleFadeForGoalElement(Engine::Transform& display, float alpha);
 
-    TowelView* FindTowelView(const Match3::Towel& towel) const;
-    std::size_t TowelViewCount() const { return _towelViewsByModel.size(); }
+    TowelView* FindTowelView(const Match3::Towel& towel) const { return _towelViewsByModel.Find(towel); }
+    std::size_t TowelViewCount() const { return _towelViewsByModel.Count(); }
 
 protected:
     void PerformLoad() override;
     void PerformClear() override;
 
 private:
-    std::map<const Match3::Towel*, std::unique_ptr<TowelView>> _towelViewsByModel;
-    // Removed towels playing their way out; each disposes itself at the end.
-    std::vector<std::unique_ptr<TowelView>> _leavingTowelViews;
+    StripViews<Match3::Towel, TowelView> _towelViewsByModel;
     Engine::EventSubscription _subscription;
 };
 

@@ -5,8 +5,6 @@
 #include "Engines/Match3/Models/Mechs/Towel/Towel.h"
 #include "Engines/Match3/Models/Mechs/Towel/TowelMech.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
-#include "Game/Scenes/Match3/M3EngineUpdater.h"
-#include "Game/Scenes/Match3/M3Juggler.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/GoalElement.h"
@@ -27,7 +25,7 @@ Engine::GameObject* TowelViewChild(Engine::GameObject* object, std::size_t index
 
 TowelView::TowelView(TowelMechGfx& gfx, const Match3::Towel& towel, const Match3::TowelMech& mech,
                      Engine::Transform* layer, Engine::Transform* removalLayer)
-    : _gfx(&gfx), _towel(&towel), _mech(&mech), _removalLayer(removalLayer)
+    : StripView(towel), _gfx(&gfx), _towel(&towel), _mech(&mech), _removalLayer(removalLayer)
 {
     _mainAnim = gfx.GetTowel(towel.ColorId, towel.headDir, layer);
     _mainAnim->Display()->SetLocalPosition(BoardView::GetLocalPosition(towel.RollCell(), 0.5f, 0.5f, 0.0f));
@@ -72,10 +70,7 @@ void TowelView::StartReducing()
 {
     if (!_mainAnim)
         return;
-    if (M3Juggler* juggler = M3Juggler::Instance(); juggler && juggler->IsActive() && !_inJuggler) {
-        juggler->Add(this);
-        _inJuggler = true;
-    }
+    StartFollowingLength();
     _mainAnim->PlayOnce("start");
     if (!_fx) {
         _fx = _gfx->GetRollFx(_towel->ColorId, _towel->headDir, _mainAnim->Display()->Parent());
@@ -84,16 +79,9 @@ void TowelView::StartReducing()
     }
 }
 
-void TowelView::UpdateM3()
-{
-    const M3EngineUpdater* updater = M3EngineUpdater::Instance();
-    if (_towel && updater)
-        SetLength(_towel->GetDynamicLength(static_cast<int>(updater->passedTime)));
-}
-
 void TowelView::StopReducing()
 {
-    LeaveJuggler();
+    StopFollowingLength();
     if (!_mainAnim)
         return;
     SetLength(static_cast<float>(_towel->Length()));
@@ -104,15 +92,6 @@ void TowelView::StopReducing()
         _fx = nullptr;
         TileElementViews::ScheduleStep(FX_RELEASE_DELAY, _stepsToken, [this] { ReleaseStoppedFx(); });
     }
-}
-
-void TowelView::LeaveJuggler()
-{
-    if (!_inJuggler)
-        return;
-    if (M3Juggler* juggler = M3Juggler::Instance())
-        juggler->Remove(this);
-    _inJuggler = false;
 }
 
 void TowelView::ReleaseStoppedFx()
@@ -136,7 +115,7 @@ void TowelView::ShowRemovalAndSelfDispose()
 {
     if (!_mainAnim)
         return;
-    LeaveJuggler();
+    StopFollowingLength();
     ReleaseFx();
     _wrapper = _gfx->GetWrapper(_removalLayer);
     _wrapper->Display()->SetLocalPosition(_mainAnim->Display()->LocalPosition());
@@ -173,7 +152,7 @@ void TowelView::OnWrapperGoalOffAnimDone()
 void TowelView::Dispose()
 {
     _stepsToken = std::make_shared<const bool>(true);
-    LeaveJuggler();
+    StopFollowingLength();
     ReleaseFx();
     if (_mainAnim) {
         M3GfxAnimation* main = _mainAnim;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Vector.h"
-#include "Game/Scenes/Match3/IM3Updatable.h"
+#include "Game/Scenes/Match3/Views/Mechs/Strip/StripView.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ class TowelMechGfx;
 
 // One towel from its roll cell: the tail sits at the far end of a stretched
 // middle strip, following the model's continuous length while it rolls up.
-class TowelView final : public IM3Updatable {
+class TowelView final : public StripView {
 public:
     static constexpr float CELL_SIZE = 1.12f;
     static constexpr float MIN_MID_WIDTH = 0.001f;
@@ -31,19 +31,14 @@ public:
     TowelView(TowelMechGfx& gfx, const Match3::Towel& towel, const Match3::TowelMech& mech, Engine::Transform* layer,
               Engine::Transform* removalLayer);
     ~TowelView() override;
-    TowelView(const TowelView&) = delete;
-    TowelView& operator=(const TowelView&) = delete;
 
-    // In cells, possibly fractional.
-    void SetLength(float length);
+    void SetLength(float length) override;
     void Dispose();
     void StartReducing();
     void StopReducing();
-    void UpdateM3() override;
     void ShowRemovalAndSelfDispose();
 
     bool IsDisposed() const { return _mainAnim == nullptr; }
-    bool IsRolling() const { return _inJuggler; }
     M3GfxAnimation* MainAnim() const { return _mainAnim; }
     M3GfxAnimation* Fx() const { return _fx; }
     M3GfxAnimation* Wrapper() const { return _wrapper; }
@@ -54,7 +49,6 @@ public:
 private:
     void OnWrapperOffAnimDone();
     void OnWrapperGoalOffAnimDone();
-    void LeaveJuggler();
     void ReleaseFx();
     void ReleaseStoppedFx();
 
@@ -75,7 +69,6 @@ private:
     // The effect of the last stop, released a moment later.
     M3GfxAnimation* _stoppedFx = nullptr;
     Engine::Transform* _removalLayer;
-    bool _inJuggler = false;
     // The timeline's steps run only while the view lives.
     std::shared_ptr<const bool> _stepsToken = std::make_shared<const bool>(true);
 };
