@@ -54,6 +54,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/LollipopBox/LollipopBoxMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/NestingCat/NestingCatMechGfx.h"

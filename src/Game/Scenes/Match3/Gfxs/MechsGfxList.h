@@ -50,7 +50,7 @@ QM_OWN_MECH_GFX(JellyMechGfx, jelly, Match3::MechId::JELLY, OptionalMechGfx, "el
 QM_MECH_GFX(LianaMechGfx, liana, Match3::MechId::LIANA, OptionalMechGfx, "element-liana", false)
 QM_OWN_MECH_GFX(LineMechGfx, line, Match3::MechId::LINE, MechGfx, "Line_Element-hor", true)
 QM_OWN_MECH_GFX(LollipopMechGfx, lollipop, Match3::MechId::LOLLIPOP, OptionalMechGfx, "", true)
-QM_MECH_GFX(LollipopBoxMechGfx, lollipopBox, Match3::MechId::LOLLIPOP_BOX, OptionalMechGfx, "element-lollipop-box", false)
+QM_OWN_MECH_GFX(LollipopBoxMechGfx, lollipopBox, Match3::MechId::LOLLIPOP_BOX, OptionalMechGfx, "element-lollipop-box", false)
 QM_OWN_MECH_GFX(MagicTimeMechGfx, magicTime, Match3::MechId::MAGIC_TIME, MechGfx, "", false)
 QM_OWN_MECH_GFX(MatchGfx, match, Match3::MechId::MATCH, MechGfx, "", false)
 QM_OWN_MECH_GFX(NestingCatMechGfx, nestingCat, Match3::MechId::NESTING_CAT, OptionalMechGfx, "", false)

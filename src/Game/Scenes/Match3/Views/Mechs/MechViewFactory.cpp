@@ -51,6 +51,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/LollipopBox/LollipopBoxMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Pipe/PipeMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Popcorn/PopcornMechView.h"
