@@ -53,6 +53,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/GrassSack/GrassSackMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechGfx.h"
+#include "Game/Scenes/Match3/Views/Mechs/Liana/LianaMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/LollipopBox/LollipopBoxMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechGfx.h"

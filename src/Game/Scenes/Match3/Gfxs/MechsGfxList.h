@@ -47,7 +47,7 @@ QM_OWN_MECH_GFX(KeyMechGfx, key, Match3::MechId::KEY, OptionalMechGfx, "element-
 QM_OWN_MECH_GFX(JetMechGfx, jet, Match3::MechId::JET, MechGfx, "Jet_Element", true)
 QM_OWN_MECH_GFX(KiteMechGfx, kite, Match3::MechId::KITE, OptionalMechGfx, "", false)
 QM_OWN_MECH_GFX(JellyMechGfx, jelly, Match3::MechId::JELLY, OptionalMechGfx, "element-jelly", true)
-QM_MECH_GFX(LianaMechGfx, liana, Match3::MechId::LIANA, OptionalMechGfx, "element-liana", false)
+QM_OWN_MECH_GFX(LianaMechGfx, liana, Match3::MechId::LIANA, OptionalMechGfx, "element-liana", false)
 QM_OWN_MECH_GFX(LineMechGfx, line, Match3::MechId::LINE, MechGfx, "Line_Element-hor", true)
 QM_OWN_MECH_GFX(LollipopMechGfx, lollipop, Match3::MechId::LOLLIPOP, OptionalMechGfx, "", true)
 QM_OWN_MECH_GFX(LollipopBoxMechGfx, lollipopBox, Match3::MechId::LOLLIPOP_BOX, OptionalMechGfx, "element-lollipop-box", false)

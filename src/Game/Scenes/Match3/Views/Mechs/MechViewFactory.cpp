@@ -50,6 +50,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Key/KeyMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Jam/JamMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Kite/KiteMechView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Liana/LianaMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Lollipop/LollipopMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/LollipopBox/LollipopBoxMechView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Match/MatchMechView.h"

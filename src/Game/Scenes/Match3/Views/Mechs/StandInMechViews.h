@@ -115,8 +115,6 @@ public:
 
 class RulerMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
-class LianaMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 class TicketMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
 
 // Elements the engine has and the scene had no view for.
