@@ -1,4 +1,5 @@
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3Core/Grid/GridDir.h"
 #include "Engines/Match3/Models/Mechs/LollipopBox/LollipopBox.h"
 #include "Engines/Match3/Models/Mechs/LollipopBox/LollipopBoxMech.h"
 #include "Engines/Match3/Models/Mechs/LollipopBox/LollipopTransferringProcess.h"
@@ -290,6 +291,28 @@ TEST_F(LollipopBoxViewsTest, ATapWobblesTheBoxAndItsLollipopsAndRestartsTheIdleT
     for (const M3GfxAnimation* lollipop : box.InnerLollipops())
         EXPECT_EQ(StateOf(lollipop), "idle");
     Frames(0.5f, 0.01f);
+    EXPECT_TRUE(box.IdleEvents().IsActive());
+}
+
+TEST_F(LollipopBoxViewsTest, ABeltCarryingTheBoxOverAnEdgeRocksItAndItsLollipopsAndAPlainStepOnlyMovesIt)
+{
+    Game::LollipopBoxView& box = ViewAt(7, 6);
+    HitAt(7, 6);
+    Frames(0.6f, 0.01f);
+    ASSERT_EQ(box.InnerLollipops().size(), 3u);
+    box.MoveToPos({7, 7}, 0.8f);
+    EXPECT_EQ(StateOf(box.Anim()), "on");
+    EXPECT_TRUE(box.IdleEvents().IsActive());
+    Frames(0.85f, 0.01f);
+    ExpectAt(box.Anim()->Display()->LocalPosition(), Centre({7, 7}));
+
+    box.MoveToPosWithDirection({7, 7}, {0, 0}, Match3Core::GridDir::RIGHT, Match3Core::GridDir::RIGHT, 0.8f);
+    EXPECT_EQ(StateOf(box.Anim()), "conveyor");
+    EXPECT_FALSE(box.IdleEvents().IsActive());
+    for (const M3GfxAnimation* lollipop : box.InnerLollipops())
+        EXPECT_EQ(StateOf(lollipop), "conveyor");
+    Frames(0.85f, 0.01f);
+    // The idle timer restarts when the box's ride ends.
     EXPECT_TRUE(box.IdleEvents().IsActive());
 }
 
