@@ -102,10 +102,6 @@ private:
 
 // Multi-cell object views.
 
-class LollipopBoxMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
-class LianaMechView final : public PlaceholderMechViewOf<Match3Core::BaseMech> {};
-
 // Elements the engine has and the scene had no view for.
 
 } // namespace Norvellan::Game
