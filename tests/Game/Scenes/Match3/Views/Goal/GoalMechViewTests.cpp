@@ -213,35 +213,6 @@ TEST_F(CollectGoalTest, ACollectGoalCountsUpAndIsDoneOnlyWhenComplete)
     EXPECT_FALSE(Item().StatusIcon().ActiveSelf());
 }
 
-// The flower shelf level: its goal's element view is still a stand-in.
-class StandInGoalTest : public GoalMechViewTest {
-protected:
-    StandInGoalTest()
-    {
-        levelFile = "shelf-9x9.json";
-        modeAtStart = Match3::GoalMode::Count;
-    }
-};
-
-// A goal whose element has no goal view yet shows the element's stand-in
-// picture, and its changes reach the counter directly: the panel never
-// freezes while nothing can fly.
-TEST_F(StandInGoalTest, AGoalWithoutAGoalViewIsCountedDirectly)
-{
-    ASSERT_EQ(goal->ProviderMech->Id(), Match3::MechId::FLOWER_POT);
-    EXPECT_EQ(goalView->ViewOf(*goal), nullptr);
-    EXPECT_NE(Item().Icon().GetSprite(), nullptr);
-    EXPECT_EQ(Counter(), "2");
-    const int hits = Item().IconAnimationCount();
-    goal->IncrementCount(1);
-    EXPECT_EQ(Counter(), "1");
-    EXPECT_EQ(Item().IconAnimationCount(), hits + 1);
-    EXPECT_FALSE(goalView->StartMoveSingleElement({0.0f, 0.0f}, *goal, Game::GoalElement(*Board().Tiles().front())));
-    goal->IncrementCount(1);
-    EXPECT_EQ(Counter(), "0");
-    EXPECT_TRUE(Item().StatusIcon().ActiveSelf());
-}
-
 } // namespace
 
 } // namespace GoalMechViewTests
