@@ -11,6 +11,9 @@
 #include "CommonCore/Utils/ConnectivityMonitor.h"
 #include "Core/Log.h"
 #include "Engines/Match3Host/M3Host.h"
+#include "Engines/Match3Host/M3HostKit.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/App.h"
 #include "Game/AppScenePrefab.h"
 #include "Game/Server/GameRequestController.h"
@@ -38,6 +41,7 @@
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -132,6 +136,7 @@ public:
         if (_ownInput)
             _ownInput->BeginFrame();
         ++_frames;
+        WatchRounds();
         if (_failed || _ended)
             return;
         if (_frames > BOOT_MAX_FRAMES) {
@@ -154,6 +159,21 @@ public:
     bool Ended() const { return _ended; }
 
 private:
+    // Each round that ends prints its line, as "m3 run" prints it, when its
+    // scene is left (back to the location, or to the level again): the
+    // round is still whole then.
+    void WatchRounds()
+    {
+        Game::Match3Scene* scene = Game::Match3Scene::Instance();
+        if (!scene || scene == _watchedScene.Get())
+            return;
+        _watchedScene = scene;
+        _roundLeft = scene->OnDeactivate.Subscribe([this] {
+            if (Game::Match3Scene* left = _watchedScene.Get(); left && left->TargetLevelLibItem())
+                std::cout << Match3::M3HostKit::Dump(Match3::M3HostKit::RoundJson(left->LevelRound())) << std::endl;
+        });
+    }
+
     void Next()
     {
         _script.pop_front();
@@ -266,6 +286,8 @@ private:
     bool _failed = false;
     bool _ended = false;
     std::optional<std::chrono::steady_clock::time_point> _lastFrame;
+    Engine::Ref<Game::Match3Scene> _watchedScene;
+    Engine::EventSubscription _roundLeft;
 };
 
 } // namespace
