@@ -1,6 +1,7 @@
 #include "GameBoot.h"
 
 #include "AppHost.h"
+#include "ScriptBot.h"
 
 #include "App/App.h"
 #include "App/HeadlessBackend.h"
@@ -10,6 +11,7 @@
 #include "CommonCore/Server/ServerConnectivityProbe.h"
 #include "CommonCore/Utils/ConnectivityMonitor.h"
 #include "Core/Log.h"
+#include "Core/Random.h"
 #include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3Host/M3HostKit.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
@@ -19,6 +21,7 @@
 #include "Game/Server/GameRequestController.h"
 #include "Game/States/AppStateMachine.h"
 #include "Game/States/BaseAppState.h"
+#include "Game/States/ScenePlayingAppState.h"
 #include "Game/States/StartingAppState.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
@@ -267,6 +270,26 @@ private:
             Fail(message);
             return;
         }
+        case Kind::Bot: {
+            // The level being played, to its end, with the round's own seed
+            // as "m3 bot --seed" picks its moves; it waits for the level.
+            Game::Match3Scene* scene = Game::Match3Scene::Instance();
+            if (!scene || !scene->IsActive() || !scene->TargetLevelLibItem()) {
+                _bot.reset();
+                _waited += delta;
+                if (_waited > GameBoot::WAIT_LIMIT)
+                    Fail("bot: no level is played within " + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT))
+                         + " s of game time");
+                return;
+            }
+            if (!_bot)
+                _bot = std::make_unique<ScriptBot>(*scene, scene->CurrentRandomSeed());
+            if (_bot->Update()) {
+                _bot.reset();
+                Next();
+            }
+            return;
+        }
         default:
             Fail("script line " + std::to_string(step.line) + " plays inside a level, and no level is played");
             return;
@@ -286,8 +309,30 @@ private:
     bool _failed = false;
     bool _ended = false;
     std::optional<std::chrono::steady_clock::time_point> _lastFrame;
+    std::unique_ptr<ScriptBot> _bot;
     Engine::Ref<Game::Match3Scene> _watchedScene;
     Engine::EventSubscription _roundLeft;
+};
+
+// The developer's keys of the game from its start, read after the frame's
+// input came in: until the debug tools exist, T opens the tester's scene
+// from a scene being played.
+class BootDebugKeys final : public Engine::IAppListener {
+public:
+    explicit BootDebugKeys(Engine::Input& input) : _input(input) {}
+    void OnUpdate() override
+    {
+        if (!_input.GetKeyDown(GameBoot::TEST_SCENE_KEY))
+            return;
+        Game::App* app = Game::App::Instance();
+        if (app && BootStateType() == Game::ScenePlayingAppState::TYPE)
+            app->StartTestScene();
+        else
+            Engine::Log::Warning("the tester's scene opens from a scene being played, not in the state " + BootStateType());
+    }
+
+private:
+    Engine::Input& _input;
 };
 
 } // namespace
@@ -311,6 +356,8 @@ int GameBoot::Run(const Options& options)
         online->ProbeNow();
     }
 
+    if (options.seed)
+        Engine::Random::InitState(static_cast<std::uint32_t>(*options.seed));
     AppHost host(options.headless, options.width, options.height, BOOT_HEADLESS_DELTA);
     Engine::App& app = host.App();
     Engine::Input& input = host.Input();
@@ -340,6 +387,9 @@ int GameBoot::Run(const Options& options)
     };
     BootScriptRunner runner(app, input, host.OwnInput(), options, shot);
     app.AddListener(runner);
+    BootDebugKeys debugKeys(input);
+    if (options.debug)
+        app.AddListener(debugKeys);
     Core::Juggler juggler(app);
     const Engine::SceneDriver sceneDriver(app);
     // The interface's tweens (fills, fades, delayed calls) step with the frame.
@@ -348,6 +398,8 @@ int GameBoot::Run(const Options& options)
     Game::AppScenePrefab::Register(input, {static_cast<float>(GameWindow::WIDTH), static_cast<float>(GameWindow::HEIGHT)});
     Engine::SceneManager::LoadScene(Game::AppScenePrefab::SCENE_NAME);
     app.Run();
+    if (options.debug)
+        app.RemoveListener(debugKeys);
     app.RemoveListener(runner);
     int code = runner.Failed() ? EXIT_SCRIPT_FAILED : Match3::M3Host::EXIT_OK;
     if (!runner.Failed() && !options.shotFile.empty() && !shot(options.shotFile))

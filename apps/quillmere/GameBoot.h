@@ -2,6 +2,7 @@
 
 #include "GameWindow.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,13 @@ public:
         std::string host;
         std::string keyFile;
         std::string caFile;
+        // The developer's keys: T opens the tester's scene.
+        bool debug = false;
+        // The engine's random choices (a level's seed among them) from this
+        // seed, so a run repeats; none: they differ from run to run.
+        std::optional<int> seed;
     };
+    static constexpr const char* TEST_SCENE_KEY = "T";
 
     // The exit code; the failure of a script line is told on standard error.
     static int Run(const Options& options);

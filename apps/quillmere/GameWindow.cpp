@@ -6,7 +6,6 @@
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/FailProlong/FailProlongMech.h"
-#include "Engines/Match3/Models/Mechs/Input/InputMech.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "App/App.h"
@@ -21,6 +20,7 @@
 #include "Game/UI/Panels/PanelManager.h"
 #include "Platform/Screen.h"
 #include "ScreenFit.h"
+#include "ScriptBot.h"
 #include "StandInLevelScreens.h"
 #include "StandInPlayer.h"
 #include "Game/Scenes/Match3/M3EngineDebugger.h"
@@ -116,6 +116,8 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
                 steps.push_back(step);
                 step.pointerType = EInputEventType::KeyUp;
             }
+        } else if (verb == "bot") {
+            step.kind = ScriptStep::EKind::Bot;
         } else if (verb == "wait") {
             step.kind = ScriptStep::EKind::Wait;
             ok = (words >> step.time) && std::isfinite(step.time) && step.time >= 0.0f;
@@ -164,7 +166,7 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\" or \"expect state TYPE\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\" or \"expect state TYPE\"");
         step.line = number;
         steps.push_back(step);
     }
@@ -188,6 +190,7 @@ GameWindow::GameWindow(Options options, Engine::Input& input) : _options(std::mo
 
 GameWindow::~GameWindow()
 {
+    _bot.reset();
     _answers.reset();
     _debugger.reset();
     if (_scene && _scene->IsActive()) {
@@ -281,6 +284,8 @@ void GameWindow::PlayLevel(std::vector<Game::StartLevelBoostInfo> startBoosts)
 {
     _preparationError.clear();
     _scriptTime = 0.0f;
+    // A round played again gets a bot of its own.
+    _bot.reset();
     _scene->SetLevelToPlay(&_item, std::move(startBoosts), _options.debug, _options.replay);
     _scene->LevelRound().debugActionsAllowed = _options.debug;
     bool prepared = false;
@@ -356,16 +361,18 @@ void GameWindow::FeedScript()
         }
         return;
     }
-    if (_scriptPhase == 0) {
-        const Game::QuillmereLevelRound& round = _scene->LevelRound();
-        const auto* inputMech = round.FindMech<Match3::InputMech>();
-        // The input view too: a press it would not read (a tile still
-        // floating into a booster, say) would drop the line.
-        const Game::InputMechView* inputView = Game::InputMechView::CurrentInstance();
-        if (!round.AreAllMechIsStable() || !_scene->M3RoundInteractionsAllowed()
-            || (inputMech && !inputMech->IsInputEnabled()) || (inputView && !inputView->PlayerMayAct()))
-            return;
+    if (step.kind == ScriptStep::EKind::Bot) {
+        // The round's own seed, as "m3 bot --seed" picks its moves.
+        if (!_bot)
+            _bot = std::make_unique<ScriptBot>(*_scene, _options.seed);
+        if (_bot->Update()) {
+            _bot.reset();
+            _script.pop_front();
+        }
+        return;
     }
+    if (_scriptPhase == 0 && !ScriptBot::PlayerMayAct(*_scene))
+        return;
     if (step.kind == ScriptStep::EKind::Boost) {
         FeedBoostStep(step);
         return;

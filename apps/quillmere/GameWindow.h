@@ -42,6 +42,7 @@ class Match3Scene;
 namespace Norvellan::Quillmere {
 
 class GameUiRoot;
+class ScriptBot;
 class ScreenFit;
 class StandInLevelScreens;
 class StandInPlayer;
@@ -83,7 +84,7 @@ public:
     // tap clicks the cell. A pointer or key event goes in as it stands once
     // its time (seconds of game time since the level started) has come.
     struct ScriptStep {
-        enum class EKind { Swap, Tap, Pointer, Key, Prolong, Boost, Wait, Click, Reload, Shot, ExpectState };
+        enum class EKind { Swap, Tap, Pointer, Key, Prolong, Boost, Wait, Click, Reload, Shot, ExpectState, Bot };
         EKind kind = EKind::Tap;
         Match3Core::GridCell from;
         Match3Core::GridCell to;
@@ -113,7 +114,7 @@ public:
         bool LevelOnly() const
         {
             return kind == EKind::Swap || kind == EKind::Tap || kind == EKind::Pointer || kind == EKind::Prolong
-                   || kind == EKind::Boost;
+                   || kind == EKind::Boost || kind == EKind::Bot;
         }
     };
     // "swap r c r c", "tap r c", "down|move|up SECONDS X Y",
@@ -121,7 +122,7 @@ public:
     // its turn), "prolong no" or "prolong yes ID..." (the answer of the
     // out-of-turns window) and "boost hammer|maul r c" or "boost glove r c r
     // c" (an in-level boost chosen on the boost panel and used on the board)
-    // lines, and the game's from its start: "wait SECONDS", "click NAME",
+    // and "bot" (the round played to its end by the round host's bot) lines, and the game's from its start: "wait SECONDS", "click NAME",
     // "reload", "shot FILE.png" and "expect state TYPE"; played in order;
     // blank lines and "#" comments are skipped. Throws std::invalid_argument
     // naming the bad line.
@@ -215,6 +216,8 @@ private:
     // The tutorial the views reach; it outlives the scene.
     std::unique_ptr<Game::TutorialController> _tutorial;
     std::deque<ScriptStep> _script;
+    // The "bot" line under way.
+    std::unique_ptr<ScriptBot> _bot;
     // A scripted round declines the out-of-turns offer that no line answers.
     bool _scripted = false;
     // 0 idle, then the frames of the gesture under way.

@@ -55,6 +55,8 @@ struct Options {
     std::string scriptFile;
     std::string replayFile;
     std::optional<int> frames;
+    // Given: the game from its start draws its choices from this seed.
+    std::optional<int> bootSeed;
     std::string shotFile;
     bool verbose = false;
     int width = GameWindow::WIDTH;
@@ -69,15 +71,19 @@ constexpr const char* HELP_TEXT = R"(quillmere - the game, or its window on one 
 
 Usage:
   quillmere [--headless] [--size WxH] [--script FILE] [--shot-dir DIR] [--frames K] [--shot FILE.png]
-            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--verbose]
+            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--seed N] [--debug] [--verbose]
       The game from its start: the welcome screen while the game loads
-      (Play on a first start), then the first location. The player's save
+      (Play on a first start), then the first location, whose Play starts
+      the player's next level. Each round that ends prints its JSON line,
+      as "m3 run" prints it. --seed N: the game's random choices (the
+      levels' seeds among them) repeat from run to run. The player's save
       lies in QM_DATA_DIR (default ~/.local/share/quillmere). Offline with
       the shipped library unless --host names a game server.
       --host HOST:PORT  the game server (kept as the "DEBUG_HOST" preference)
       --key-file FILE   its signing key, a file of mode 0600
       --ca-file FILE    a CA bundle to trust, e.g. qm-test-server's
       --shot-dir DIR    where the script's "shot" lines write (default: here)
+      --debug           T opens the tester's scene (from a scene being played)
   quillmere LEVEL.json [--seed N] [--headless] [--size WxH] [--script FILE | --replay-file FILE]
             [--frames K] [--shot FILE.png] [--debug] [--verbose]
       A 1280x720 window on the level (seed 1 by default).
@@ -124,6 +130,8 @@ Script lines ("#" starts a comment):
     boost glove r c r c an in-level boost chosen on the boost panel and used
                         on those cells (the glove: from the first to the
                         second)
+    bot                 play the round to its end with the moves "m3 bot"
+                        picks (its seed: --seed), declining more turns
   From the start:
     wait S              let S seconds of game time pass
     click NAME          click the topmost active UI object of that name, as
@@ -158,10 +166,10 @@ Options ParseOptions(const std::vector<std::string>& args)
     const auto parser = Engine::CommandLine::CreateParser("quillmere");
     const CLI::Option* levelOption
         = parser->add_option("level", options.window.levelFile, "level file (none: the game from its start)");
-    Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
+    const CLI::Option* seedOption = Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
     parser->add_flag("--headless", options.headless, "render offscreen, with no window");
     const CLI::Option* scriptOption = parser->add_option(
-        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\", \"prolong no|yes ID...\" and \"boost hammer|maul r c\" or \"boost glove r c r c\" lines to play");
+        "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\", \"prolong no|yes ID...\" and \"boost hammer|maul r c\" or \"boost glove r c r c\" and \"bot\" lines to play");
     const CLI::Option* replayOption
         = parser->add_option("--replay-file", options.replayFile, "a replay to play back");
     const CLI::Option* framesOption = Engine::CommandLine::AddWholeNumber(*parser, "--frames", frames, 1);
@@ -184,6 +192,8 @@ Options ParseOptions(const std::vector<std::string>& args)
         throw Engine::CommandLine::UsageError("give --script or --replay-file, not both");
     if (framesOption->count() > 0)
         options.frames = frames;
+    if (seedOption->count() > 0)
+        options.bootSeed = options.window.seed;
     if (sizeOption->count() > 0) {
         const auto x = size.find('x');
         const auto w = x == std::string::npos ? std::nullopt : Engine::CommandLine::ParseWholeNumber(size.substr(0, x), MIN_SIDE);
@@ -376,6 +386,8 @@ int Boot(const Options& options)
     if (!options.keyFile.empty())
         boot.keyFile = std::filesystem::absolute(options.keyFile).string();
     boot.caFile = options.caFile;
+    boot.debug = options.window.debug;
+    boot.seed = options.bootSeed;
     return Norvellan::Quillmere::GameBoot::Run(boot);
 }
 

@@ -94,35 +94,18 @@ bool AllRoundGoalsComplete(const LevelRound& round)
     return goalMech && !goalMech->RoundGoals().empty() && goalMech->TestAllRoundGoalsCompleted();
 }
 
+MechApi& MechApiOf(LevelRound& round)
+{
+    auto* api = dynamic_cast<MechApi*>(&round.GetBaseMechApi());
+    if (api == nullptr)
+        throw Match3Core::M3Exception("m3 bot", "the round has another mech api");
+    return *api;
+}
+
 bool InputEnabled(const LevelRound& round)
 {
     const auto* inputMech = round.FindMech<InputMech>();
     return inputMech == nullptr || inputMech->IsInputEnabled();
-}
-
-// The turn searcher, the list of its moves a round tries and the actions
-// that make them.
-struct MoveSearch {
-    TurnSearcher searcher;
-    std::vector<TurnSearcher::TurnInfo> turns;
-    TurnInputActions actions{true};
-};
-
-// The moves the turn searcher finds, tried in picked order until the round
-// takes one.
-bool MakeMove(LevelRound& round, MoveSearch& moveSearch, M3Bot::MovePicker& picker)
-{
-    TurnSearcher& searcher = moveSearch.searcher;
-    std::vector<TurnSearcher::TurnInfo>& turns = moveSearch.turns;
-    searcher.Search();
-    turns.assign(searcher.Turns().begin(), searcher.Turns().end());
-    while (!turns.empty()) {
-        const auto picked = turns.begin() + picker.Pick(static_cast<int>(turns.size()));
-        if (round.TryTriggerInputAction(moveSearch.actions.ActionOf(*picked)))
-            return true;
-        turns.erase(picked);
-    }
-    return false;
 }
 
 M3Bot::RoundOutcome Outcome(const LevelRound& round)
@@ -180,6 +163,48 @@ int M3Bot::MovePicker::Pick(int moveCount)
     return moveCount > 0 ? static_cast<int>(z % static_cast<unsigned long long>(moveCount)) : 0;
 }
 
+// Kept by the round for its next loads, as the bot plays many on one.
+struct M3Bot::MoveSearch {
+    TurnSearcher searcher;
+    std::vector<TurnSearcher::TurnInfo> turns;
+    TurnInputActions actions{true};
+};
+
+M3Bot::RoundPlayer::RoundPlayer(LevelRound& round, int seed)
+    : _round(round), _moveSearch(MechApiOf(round).RoundShared<MoveSearch>()), _picker(seed),
+      _tutorialMech(round.FindMech<TutorialMech>())
+{
+    _moveSearch.searcher.Load(MechApiOf(round));
+}
+
+void M3Bot::RoundPlayer::Act()
+{
+    // A step that only shows part of the board waits for the player's tap.
+    if (_tutorialMech != nullptr && _tutorialMech->IsReadyForStep() && !_tutorialMech->IsForbiddingAll()
+        && _tutorialMech->IsCurrentAllowedActionsSetOnlyHider()) {
+        if (!_round.TryTriggerInputAction(std::make_shared<TutorialNextStepAction>()))
+            throw Match3Core::M3Exception("m3 bot", "the round refused the tap on a tutorial step");
+        return;
+    }
+    if (!TryMove())
+        throw Match3Core::M3Exception("m3 bot", "no move on a settled board that the round goes on with");
+}
+
+bool M3Bot::RoundPlayer::TryMove()
+{
+    TurnSearcher& searcher = _moveSearch.searcher;
+    std::vector<TurnSearcher::TurnInfo>& turns = _moveSearch.turns;
+    searcher.Search();
+    turns.assign(searcher.Turns().begin(), searcher.Turns().end());
+    while (!turns.empty()) {
+        const auto picked = turns.begin() + _picker.Pick(static_cast<int>(turns.size()));
+        if (_round.TryTriggerInputAction(_moveSearch.actions.ActionOf(*picked)))
+            return true;
+        turns.erase(picked);
+    }
+    return false;
+}
+
 std::unique_ptr<Level> M3Bot::ImportLevel(const std::string& levelText, const std::string& levelFileName)
 {
     return M3HostKit::ImportLevel(levelText, levelFileName);
@@ -218,17 +243,10 @@ M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int 
     M3HostKit::LoadRound(round, level);
     const M3ViewAnswers viewAnswers(round);
 
-    auto* api = dynamic_cast<MechApi*>(&round.GetBaseMechApi());
-    if (api == nullptr)
-        throw Match3Core::M3Exception("m3 bot", "the round has another mech api");
     const auto* finishMech = round.FindMech<FinishMech>();
     const auto* failProlongMech = round.FindMech<FailProlongMech>();
     const auto* magicTimeMech = round.FindMech<MagicTimeMech>();
-    const auto* tutorialMech = round.FindMech<TutorialMech>();
-    // Kept by the round for its next loads, as the bot plays many on one.
-    auto& moveSearch = api->RoundShared<MoveSearch>();
-    moveSearch.searcher.Load(*api);
-    MovePicker picker(seed);
+    RoundPlayer player(round, seed);
 
     for (int moves = 0;; ++moves) {
         Settle(round, failProlongMech, magicTimeMech);
@@ -246,15 +264,7 @@ M3Bot::RoundOutcome M3Bot::PlayLoadedRound(LevelRound& round, Level& level, int 
             observer(round);
         if (moves >= MAX_MOVES)
             throw Match3Core::M3Exception("m3 bot", "round still going after " + std::to_string(MAX_MOVES) + " moves");
-        // A step that only shows part of the board waits for the player's tap.
-        if (tutorialMech != nullptr && tutorialMech->IsReadyForStep() && !tutorialMech->IsForbiddingAll()
-            && tutorialMech->IsCurrentAllowedActionsSetOnlyHider()) {
-            if (!round.TryTriggerInputAction(std::make_shared<TutorialNextStepAction>()))
-                throw Match3Core::M3Exception("m3 bot", "the round refused the tap on a tutorial step");
-            continue;
-        }
-        if (!MakeMove(round, moveSearch, picker))
-            throw Match3Core::M3Exception("m3 bot", "no move on a settled board that the round goes on with");
+        player.Act();
     }
     return Outcome(round);
 }

@@ -13,6 +13,7 @@ namespace Norvellan::Match3 {
 
 class Level;
 class LevelRound;
+class TutorialMech;
 
 // The round host's bot: plays rounds of a level with moves picked from the
 // turns the turn searcher finds, one pick stream per round seeded apart from
@@ -77,6 +78,11 @@ public:
                                                 int firstSeed, int roundCount, int threadCount,
                                                 const SettledObserver& observer = {}, bool checkPlayback = false);
 
+private:
+    // The turn searcher, the moves a round tries and the actions that make them.
+    struct MoveSearch;
+
+public:
     // The index of the move to make among moveCount, the pick stream's next
     // draw; the stream of a round is seeded from the round's seed alone.
     class MovePicker {
@@ -86,6 +92,26 @@ public:
 
     private:
         unsigned long long _state;
+    };
+
+    // The bot's choice on a board at rest that waits for the player: the tap
+    // on a tutorial step that shows only part of the board, else a move the
+    // turn searcher finds, tried in picked order until the round takes one.
+    // The round host's rounds play with it, and so does a game window's.
+    class RoundPlayer {
+    public:
+        // On the loaded round, which must outlive it; the pick stream seeded from seed.
+        RoundPlayer(LevelRound& round, int seed);
+        // Raises M3Exception when the round takes neither the tap nor any move.
+        void Act();
+
+    private:
+        bool TryMove();
+
+        LevelRound& _round;
+        MoveSearch& _moveSearch;
+        MovePicker _picker;
+        const TutorialMech* _tutorialMech;
     };
 
     // "m3 bot LEVEL.json [--seed N] [--rounds K] [--threads T] [--replays DIR]

@@ -2,6 +2,8 @@
 
 #include "App/AsyncOperation.h"
 #include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/AssetsHelper.h"
+#include "CommonCore/Library/BundleLibItem.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "Core/Log.h"
 #include "CommonCore/Processes/ProcessFactory.h"
@@ -15,6 +17,7 @@
 #include "Game/Scenes/Location/QuillmereScene.h"
 #include "Game/Scenes/Location/ShowroomEventScene.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/TestScene/TestScene.h"
 #include "Scene/GameObject.h"
 #include "Scene/Scene.h"
 #include "Scene/SceneManager.h"
@@ -47,17 +50,24 @@ Registry& R()
 }
 
 // Waits until the content package that holds the scene is ready, and makes
-// its scenes loadable by name.
-void PreloadScenePackage(Core::BundleLibItem* bundle, const char* sceneName, Core::Process::DoneCallback done)
+// its scenes loadable by name, with the readers of its scene components. A
+// package shipped in the build is taken from there, as GetAssetFactory does.
+void PreloadScenePackage(Core::BundleLibItem* bundle, const char* sceneName, void (*registerReaders)(Engine::Assets&),
+                         Core::Process::DoneCallback done)
 {
     GameAssetsController* assets = GameAssetsController::Instance();
     if (!bundle || !assets)
         throw std::runtime_error(std::string("the content package of the scene ") + sceneName
                                  + " is not known: no assets controller or no library record");
-    std::shared_ptr<Core::AssetFactory> factory = assets->GetWebAssetFactory(*bundle, false);
-    factory->HandleOnBundleReady([factory, done = std::move(done)] {
-        if (Engine::Assets* package = factory->PackageAssets())
+    std::shared_ptr<Core::AssetFactory> factory = Core::AssetsHelper::CheckUrlInStreamingAssets(bundle->file.binary)
+                                                      ? assets->GetLocalAssetFactory(bundle->file.binary, false)
+                                                      : assets->GetWebAssetFactory(*bundle, false);
+    factory->HandleOnBundleReady([factory, registerReaders, done = std::move(done)] {
+        if (Engine::Assets* package = factory->PackageAssets()) {
+            if (registerReaders)
+                registerReaders(*package);
             package->RegisterScenes();
+        }
         done();
     });
 }
@@ -66,14 +76,15 @@ void PreloadScenePackage(Core::BundleLibItem* bundle, const char* sceneName, Cor
 // name and the content package to make ready first (none for most).
 template <typename TScene>
 std::unique_ptr<Core::Process> LoadFixedSceneProcess(Engine::Ref<TScene>& slot, const char* sceneName,
-                                                     Core::BundleLibItem* (*package)())
+                                                     Core::BundleLibItem* (*package)(),
+                                                     void (*registerReaders)(Engine::Assets&) = nullptr)
 {
     if (slot)
         return Core::ProcessFactory::CreateEmpty();
     auto process = std::make_unique<Core::SerialProcess>(false, "");
     if (package)
-        process->AddAsyncAction([package, sceneName](Core::Process::DoneCallback done) {
-            PreloadScenePackage(package(), sceneName, std::move(done));
+        process->AddAsyncAction([package, sceneName, registerReaders](Core::Process::DoneCallback done) {
+            PreloadScenePackage(package(), sceneName, registerReaders, std::move(done));
         }).SetWeight(13.0f);
     process->AddItem(SceneController::LoadScene(sceneName)).SetWeight(7.0f);
     process->AddSyncAction([&slot, sceneName] {
@@ -165,8 +176,8 @@ std::unique_ptr<Core::Process> SceneController::GetLoadShowroomEventSceneProcess
 
 std::unique_ptr<Core::Process> SceneController::GetLoadTestSceneProcess()
 {
-    static constexpr const char* TEST_SCENE_NAME = "TestScene";
-    return LoadFixedSceneProcess(R().testScene, TEST_SCENE_NAME, &GameAssetsController::TEST_SCENE_BUNDLE);
+    return LoadFixedSceneProcess(R().testScene, Game::TestScene::SCENE_NAME, &GameAssetsController::TEST_SCENE_BUNDLE,
+                                 &Game::TestScene::RegisterComponentReaders);
 }
 
 LocationScene* SceneController::GetLocationScene(int locationId)

@@ -3,6 +3,7 @@
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Utils/TimeUtil.h"
+#include "Core/Log.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Server/Responses/ResponseGame.h"
@@ -277,8 +278,8 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
         OpenNamed(std::move(request), std::move(onClose));
         return;
     }
-    Core::Debug::Log("GameWindowManager: open " + request.window
-                     + (level ? " (level " + std::to_string(level->order) + ")" : std::string()));
+    Core::Debug::Log("GameWindowManager: open " + request.window);
+    Engine::Log::Info("the start window offers level " + (level ? std::to_string(level->order) : std::string("none")));
     _opened.push_back(request);
     if (!_startLevelWindow) {
         Engine::GameObject* object = _ui->InstantiateObject(StartLevelWindow::PREFAB, WindowsLayer(), true);

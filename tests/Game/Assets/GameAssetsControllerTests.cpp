@@ -246,7 +246,8 @@ TEST_F(GameAssetsControllerTest, FixedPackageRecordsAndOfferIconVariants)
     Begin();
     EXPECT_EQ(GameAssetsController::FONTS_EU_BUNDLE()->id, 698);
     EXPECT_EQ(GameAssetsController::HIDEABLE_BOXES_CONFIG_BUNDLE()->id, 603);
-    EXPECT_EQ(GameAssetsController::TEST_SCENE_BUNDLE(), nullptr);
+    ASSERT_NE(GameAssetsController::TEST_SCENE_BUNDLE(), nullptr);
+    EXPECT_EQ(GameAssetsController::TEST_SCENE_BUNDLE()->id, 4911);
     // The shipped library has no offer icons: a document that has them.
     nlohmann::json document
         = nlohmann::json::parse(std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));

@@ -1,0 +1,41 @@
+#include "ScriptBot.h"
+
+#include "Engines/Match3/Models/Mechs/Finish/FinishMech.h"
+#include "Engines/Match3/Models/Mechs/Goals/GoalMech.h"
+#include "Engines/Match3/Models/Mechs/Input/InputMech.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
+
+namespace Norvellan::Quillmere {
+
+ScriptBot::ScriptBot(Game::Match3Scene& scene, int seed) : _scene(scene), _player(scene.LevelRound(), seed) {}
+
+bool ScriptBot::PlayerMayAct(Game::Match3Scene& scene)
+{
+    const Game::QuillmereLevelRound& round = scene.LevelRound();
+    const auto* inputMech = round.FindMech<Match3::InputMech>();
+    // The input view too: a press it would not read (a tile still floating
+    // into a booster, say) would be lost.
+    const Game::InputMechView* inputView = Game::InputMechView::CurrentInstance();
+    return round.AreAllMechIsStable() && scene.M3RoundInteractionsAllowed()
+           && (!inputMech || inputMech->IsInputEnabled()) && (!inputView || inputView->PlayerMayAct());
+}
+
+bool ScriptBot::Update()
+{
+    Game::QuillmereLevelRound& round = _scene.LevelRound();
+    if (const auto* finish = round.FindMech<Match3::FinishMech>(); finish && finish->RoundFinishReason())
+        return true;
+    // At rest as the round host's bot moves: nothing queued on the timeline.
+    if (round.TimeLine().HasTasks() || !PlayerMayAct(_scene))
+        return false;
+    // Every goal done: the round ends by itself.
+    if (const auto* goals = round.FindMech<Match3::GoalMech>();
+        goals && !goals->RoundGoals().empty() && goals->TestAllRoundGoalsCompleted())
+        return false;
+    _player.Act();
+    return false;
+}
+
+} // namespace Norvellan::Quillmere
