@@ -26,10 +26,9 @@ void Match3TransitionMountScene()
     // Hosts that mounted a package of their own (tests) load from that.
     if (!package)
         return;
-    App* app = App::Instance();
-    Engine::SceneCamera* mainCamera = app && app->SceneData() ? app->SceneData()->gameCamera : nullptr;
+    // The game camera stays the location's: the scene's own cameras show the level.
     Match3ScenePrefab::RegisterComponentReader(*package, ControlLibraryClient::LoadShippedWithEngineTuning(),
-                                               [] { return std::make_unique<SilentLevelSoundSource>(); }, mainCamera);
+                                               [] { return std::make_unique<SilentLevelSoundSource>(); });
     package->RegisterScenes();
 }
 
