@@ -435,7 +435,8 @@ void App::HostMatch3Scene(Match3Scene& scene)
     const GameAssetsController* assets = GameAssetsController::Instance();
     Match3SceneHost::LayOut(scene, Match3SceneTransitionAppState::LAYOUT_WIDTH,
                             Match3SceneTransitionAppState::LAYOUT_HEIGHT, assets ? assets->MainM3().get() : nullptr);
-    auto* events = Engine::SceneManager::FindObjectOfType<Engine::EventSystem>();
+    // The transition has switched the event system off: it is found all the same.
+    auto* events = Engine::SceneManager::FindObjectOfType<Engine::EventSystem>(true);
     _match3Host = std::make_unique<Match3SceneHost>(scene, events ? &events->GetInput() : nullptr, events);
 }
 
