@@ -1,6 +1,7 @@
 #include "GameBoot.h"
 
 #include "AppHost.h"
+#include "ScriptBot.h"
 
 #include "App/App.h"
 #include "App/HeadlessBackend.h"
@@ -10,7 +11,11 @@
 #include "CommonCore/Server/ServerConnectivityProbe.h"
 #include "CommonCore/Utils/ConnectivityMonitor.h"
 #include "Core/Log.h"
+#include "Core/Random.h"
 #include "Engines/Match3Host/M3Host.h"
+#include "Engines/Match3Host/M3HostKit.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/App.h"
 #include "Game/AppScenePrefab.h"
 #include "Game/Server/GameRequestController.h"
@@ -39,6 +44,7 @@
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -133,6 +139,7 @@ public:
         if (_ownInput)
             _ownInput->BeginFrame();
         ++_frames;
+        WatchRounds();
         if (_failed || _ended)
             return;
         if (_frames > BOOT_MAX_FRAMES) {
@@ -155,6 +162,21 @@ public:
     bool Ended() const { return _ended; }
 
 private:
+    // Each round that ends prints its line, as "m3 run" prints it, when its
+    // scene is left (back to the location, or to the level again): the
+    // round is still whole then.
+    void WatchRounds()
+    {
+        Game::Match3Scene* scene = Game::Match3Scene::Instance();
+        if (!scene || scene == _watchedScene.Get())
+            return;
+        _watchedScene = scene;
+        _roundLeft = scene->OnDeactivate.Subscribe([this] {
+            if (Game::Match3Scene* left = _watchedScene.Get(); left && left->TargetLevelLibItem())
+                std::cout << Match3::M3HostKit::Dump(Match3::M3HostKit::RoundJson(left->LevelRound())) << std::endl;
+        });
+    }
+
     void Next()
     {
         _script.pop_front();
@@ -248,6 +270,26 @@ private:
             Fail(message);
             return;
         }
+        case Kind::Bot: {
+            // The level being played, to its end, with the round's own seed
+            // as "m3 bot --seed" picks its moves; it waits for the level.
+            Game::Match3Scene* scene = Game::Match3Scene::Instance();
+            if (!scene || !scene->IsActive() || !scene->TargetLevelLibItem()) {
+                _bot.reset();
+                _waited += delta;
+                if (_waited > GameBoot::WAIT_LIMIT)
+                    Fail("bot: no level is played within " + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT))
+                         + " s of game time");
+                return;
+            }
+            if (!_bot)
+                _bot = std::make_unique<ScriptBot>(*scene, scene->CurrentRandomSeed());
+            if (_bot->Update()) {
+                _bot.reset();
+                Next();
+            }
+            return;
+        }
         default:
             Fail("script line " + std::to_string(step.line) + " plays inside a level, and no level is played");
             return;
@@ -267,6 +309,9 @@ private:
     bool _failed = false;
     bool _ended = false;
     std::optional<std::chrono::steady_clock::time_point> _lastFrame;
+    std::unique_ptr<ScriptBot> _bot;
+    Engine::Ref<Game::Match3Scene> _watchedScene;
+    Engine::EventSubscription _roundLeft;
 };
 
 // The developer's keys of the game from its start, read after the frame's
@@ -311,6 +356,8 @@ int GameBoot::Run(const Options& options)
         online->ProbeNow();
     }
 
+    if (options.seed)
+        Engine::Random::InitState(static_cast<std::uint32_t>(*options.seed));
     AppHost host(options.headless, options.width, options.height, BOOT_HEADLESS_DELTA);
     Engine::App& app = host.App();
     Engine::Input& input = host.Input();

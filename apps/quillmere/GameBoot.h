@@ -2,6 +2,7 @@
 
 #include "GameWindow.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
         std::string caFile;
         // The developer's keys: T opens the tester's scene.
         bool debug = false;
+        // The engine's random choices (a level's seed among them) from this
+        // seed, so a run repeats; none: they differ from run to run.
+        std::optional<int> seed;
     };
     static constexpr const char* TEST_SCENE_KEY = "T";
 

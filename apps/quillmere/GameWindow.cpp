@@ -26,6 +26,7 @@
 #include "Game/Scenes/Match3/M3EngineDebugger.h"
 #include "Game/Scenes/Match3/M3EngineUpdater.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Match3SceneHost.h"
 #include "Game/Scenes/Match3/Match3ScenePrefab.h"
 #include "Game/Scenes/Match3/Match3SceneSizeHelper.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
@@ -236,16 +237,7 @@ void GameWindow::Start()
     // The shipped library's control values, the board fitted to the window.
     // The round keeps the engine's own tuning, as m3 plays it: moves the bot
     // finds play the same here.
-    _control = Game::ControlLibraryClient::LoadShipped();
-    _control.m3BoardAutoScaleEnabled = true;
-    const Game::ControlLibraryClient engineTuning;
-    _control.m3SwapDuration = engineTuning.m3SwapDuration;
-    _control.m3GravityMaxVel = engineTuning.m3GravityMaxVel;
-    _control.m3GravityAcc = engineTuning.m3GravityAcc;
-    _control.m3JetFlightDurCoef1 = engineTuning.m3JetFlightDurCoef1;
-    _control.m3JetFlightDurCoef2 = engineTuning.m3JetFlightDurCoef2;
-    _control.m3JetFlightMaxTotalDur1 = engineTuning.m3JetFlightMaxTotalDur1;
-    _control.m3JetFlightMaxTotalDur2 = engineTuning.m3JetFlightMaxTotalDur2;
+    _control = Game::ControlLibraryClient::LoadShippedWithEngineTuning();
     LoadScene();
     _uiRoot = std::make_unique<GameUiRoot>(
         _input, Engine::Vector2{static_cast<float>(WIDTH), static_cast<float>(HEIGHT)}, _content->Assets().MainUi().get());
@@ -260,19 +252,8 @@ void GameWindow::Start()
     // Under the goal panel, at the window's bottom left.
     if (Engine::RectTransform* hud = _uiRoot->Ui().uiLowerLayer(); hud && _content->Assets().MainUi())
         _boostPanel->BuildButtons(*hud, BOOST_BUTTONS_POSITION, *_content->Assets().MainUi());
-    _scene->defaultScreenBgSprite = _content->Assets().MainM3()->GetSprite("background-default", true);
-    const auto w = static_cast<float>(WIDTH);
-    const auto h = static_cast<float>(HEIGHT);
-    _scene->SetScreenViewport({WIDTH, HEIGHT, 1.0f, 1.0f});
-    // The match-3 area leaves room above and below for the board's frame,
-    // which stands out over the field's edge, and lies right of the goal
-    // panel, so a page as wide as the framed board never runs under it.
-    const float areaLeft = w * 0.5f + Game::PanelManager::CONDITION_PANEL_POSITION.x
-                           + Game::LevelConditionPanel::WIDTH * 0.5f + BOARD_AREA_GAP;
-    _scene->SetScreenLayout(
-        {w, h, w - areaLeft - BOARD_AREA_GAP, h * 0.94f, {areaLeft, 0.0f}, {-BOARD_AREA_GAP, 0.0f}});
+    Game::Match3SceneHost::LayOut(*_scene, WIDTH, HEIGHT, _content->Assets().MainM3().get());
     _scene->SetFixedSeed(_options.seed);
-    _scene->ShowDefaultScreenBg();
     _scene->LevelRoundViewLoaded().Add([this] { OnLevelRoundViewLoaded(); });
     _tutorial = std::make_unique<Game::TutorialController>();
 

@@ -2,8 +2,6 @@
 
 #include "Game/Windows/GameWindowManager.h"
 
-#include <utility>
-
 namespace Norvellan::Quillmere {
 
 StandInLevelScreens::StandInLevelScreens(Engine::Transform* windowsLayer, Core::IAssetFactory* ui)
@@ -18,26 +16,8 @@ StandInLevelScreens::~StandInLevelScreens()
 
 void StandInLevelScreens::HideAll()
 {
-    _restartClosed = nullptr;
-    _restartWindowOpen = false;
+    _levelWindows.Forget();
     _windows->CloseAllWindows(true, false);
-}
-
-void StandInLevelScreens::OpenRestartLevelWindow(RestartClosed onClose, std::optional<Game::BoostLibItem>)
-{
-    _restartClosed = std::move(onClose);
-    _restartWindowOpen = true;
-    _windows->OpenRestartLevelWindow(
-        LOSE_TEXT, [this] { CloseRestartWindow(true); }, [this] { CloseRestartWindow(false); }, false);
-}
-
-void StandInLevelScreens::CloseRestartWindow(bool restart)
-{
-    if (!RestartWindowOpen())
-        return;
-    _restartWindowOpen = false;
-    if (RestartClosed closed = std::exchange(_restartClosed, nullptr))
-        closed(restart, {});
 }
 
 } // namespace Norvellan::Quillmere

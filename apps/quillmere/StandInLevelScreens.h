@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Scenes/Match3/ILevelWindows.h"
+#include "Game/Windows/StandInLevelWindows.h"
 
 #include <memory>
 
@@ -16,35 +16,26 @@ class GameWindowManager;
 
 namespace Norvellan::Quillmere {
 
-// The level-end windows until the game's own exist: the restart window
-// ("Out of turns") with Restart and Leave, the game's placeholder window
-// opened through the window manager on the windows layer. The other windows
-// have nothing to show and are done at once.
-class StandInLevelScreens final : public Game::ILevelWindows {
+// The level-end windows of the game window: its own window manager on the
+// windows layer, and the game's stand-in level windows opened through it.
+class StandInLevelScreens final {
 public:
-    static constexpr const char* LOSE_TEXT = "Out of turns";
+    static constexpr const char* LOSE_TEXT = Game::StandInLevelWindows::LOSE_TEXT;
 
     // The window manager on the layer with the UI package's windows; both outlive this.
     StandInLevelScreens(Engine::Transform* windowsLayer, Core::IAssetFactory* ui);
-    ~StandInLevelScreens() override;
+    ~StandInLevelScreens();
     StandInLevelScreens(const StandInLevelScreens&) = delete;
     StandInLevelScreens& operator=(const StandInLevelScreens&) = delete;
 
     // Closes every window, dropping their callbacks.
     void HideAll();
-    bool RestartWindowOpen() const { return _restartWindowOpen; }
+    bool RestartWindowOpen() const { return _levelWindows.RestartWindowOpen(); }
     Game::GameWindowManager& Windows() const { return *_windows; }
 
-    void OpenBoostUseWindow(Game::BoostLibItem, std::function<void(bool)> onDone) override { onDone(false); }
-    void OpenNewBoostWindow(const std::vector<int>&, std::function<void()> onDone) override { onDone(); }
-    void OpenRestartLevelWindow(RestartClosed onClose, std::optional<Game::BoostLibItem> boost) override;
-
 private:
-    void CloseRestartWindow(bool restart);
-
     std::unique_ptr<Game::GameWindowManager> _windows;
-    bool _restartWindowOpen = false;
-    RestartClosed _restartClosed;
+    Game::StandInLevelWindows _levelWindows;
 };
 
 } // namespace Norvellan::Quillmere

@@ -55,6 +55,8 @@ struct Options {
     std::string scriptFile;
     std::string replayFile;
     std::optional<int> frames;
+    // Given: the game from its start draws its choices from this seed.
+    std::optional<int> bootSeed;
     std::string shotFile;
     bool verbose = false;
     int width = GameWindow::WIDTH;
@@ -69,9 +71,12 @@ constexpr const char* HELP_TEXT = R"(quillmere - the game, or its window on one 
 
 Usage:
   quillmere [--headless] [--size WxH] [--script FILE] [--shot-dir DIR] [--frames K] [--shot FILE.png]
-            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--debug] [--verbose]
+            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--seed N] [--debug] [--verbose]
       The game from its start: the welcome screen while the game loads
-      (Play on a first start), then the first location. The player's save
+      (Play on a first start), then the first location, whose Play starts
+      the player's next level. Each round that ends prints its JSON line,
+      as "m3 run" prints it. --seed N: the game's random choices (the
+      levels' seeds among them) repeat from run to run. The player's save
       lies in QM_DATA_DIR (default ~/.local/share/quillmere). Offline with
       the shipped library unless --host names a game server.
       --host HOST:PORT  the game server (kept as the "DEBUG_HOST" preference)
@@ -161,7 +166,7 @@ Options ParseOptions(const std::vector<std::string>& args)
     const auto parser = Engine::CommandLine::CreateParser("quillmere");
     const CLI::Option* levelOption
         = parser->add_option("level", options.window.levelFile, "level file (none: the game from its start)");
-    Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
+    const CLI::Option* seedOption = Engine::CommandLine::AddWholeNumber(*parser, "--seed", options.window.seed, 0);
     parser->add_flag("--headless", options.headless, "render offscreen, with no window");
     const CLI::Option* scriptOption = parser->add_option(
         "--script", options.scriptFile, "\"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key SECONDS NAME\", \"prolong no|yes ID...\" and \"boost hammer|maul r c\" or \"boost glove r c r c\" and \"bot\" lines to play");
@@ -187,6 +192,8 @@ Options ParseOptions(const std::vector<std::string>& args)
         throw Engine::CommandLine::UsageError("give --script or --replay-file, not both");
     if (framesOption->count() > 0)
         options.frames = frames;
+    if (seedOption->count() > 0)
+        options.bootSeed = options.window.seed;
     if (sizeOption->count() > 0) {
         const auto x = size.find('x');
         const auto w = x == std::string::npos ? std::nullopt : Engine::CommandLine::ParseWholeNumber(size.substr(0, x), MIN_SIDE);
@@ -380,6 +387,7 @@ int Boot(const Options& options)
         boot.keyFile = std::filesystem::absolute(options.keyFile).string();
     boot.caFile = options.caFile;
     boot.debug = options.window.debug;
+    boot.seed = options.bootSeed;
     return Norvellan::Quillmere::GameBoot::Run(boot);
 }
 

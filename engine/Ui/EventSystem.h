@@ -32,6 +32,8 @@ class EventSystem : public Component {
 public:
     // The input must outlive the event system.
     explicit EventSystem(Input& input);
+    // The input whose pointer events it turns into UI events.
+    Input& GetInput() const { return _input; }
     ~EventSystem() override;
 
     // The scene renderer's layer names, back to front, as canvases sort by them.

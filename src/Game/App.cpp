@@ -24,6 +24,22 @@
 #include "Game/Platform/Letterbox.h"
 #include "Game/Platform/WatchSession.h"
 #include "Game/Player/Player.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/ShowroomEventController.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Ftue/FtueLogController.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
+#include "Game/Scenes/Match3/LiveMatch3Services.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Match3SceneHost.h"
+#include "Game/States/Match3SceneTransitionAppState.h"
+#include "Game/UI/Panels/PanelManager.h"
+#include "Game/Windows/StandInLevelWindows.h"
+#include "Game/Windows/StartLevelEventData.h"
+#include "Game/Windows/StartLevelWindow.h"
+#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Ui/EventSystem.h"
 #include "Game/Scenes/Match3/IMatch3Shell.h"
 #include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/Location/LocationScene.h"
@@ -84,10 +100,20 @@ public:
     explicit AppMatch3Shell(App& app) : _app(app) {}
     void SetTimeScale(float defaultTimeScale, bool isMatch3) override { _app.SetTimeScale(defaultTimeScale, isMatch3); }
     void ChangeOrthographicSizeUICamera(bool isChange) override { _app.ChangeOrthographicSizeUICamera(isChange); }
-    void OnMatch3ScreenDone() override { _app.OnMatch3ScreenDone(); }
+    // Asked from inside the round's update: done on the next frame, out of it.
+    void OnMatch3ScreenDone() override
+    {
+        Core::Juggler::InvokeAfterWaitFrame([] {
+            if (App* app = App::Instance())
+                app->OnMatch3ScreenDone();
+        }, 1);
+    }
     void TryStartLevel(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts) override
     {
-        _app.TryStartLevel(level, std::move(startBoosts));
+        Core::Juggler::InvokeAfterWaitFrame([level, startBoosts = std::move(startBoosts)]() mutable {
+            if (App* app = App::Instance())
+                app->TryStartLevel(level, std::move(startBoosts));
+        }, 1);
     }
     void OnMatch3PreparationFailed(const std::string& message) override { _app.OnMatch3PreparationFailed(message); }
     void PlayAppClip(const std::string& clipName, float volume, bool loop, Core::AudioController::EType type) override
@@ -118,6 +144,8 @@ App::~App()
         Core::Juggler::RemoveFocusHandler(this);
         Core::Juggler::RemoveQuitHandler(this);
     }
+    _match3Host.reset();
+    _levelWindows.reset();
     // The states go before the scene data they read.
     _stateMachine.reset();
     _stateFactory.reset();
@@ -156,6 +184,8 @@ void App::Awake()
         Core::RequestController::OnGetFatalError().Subscribe([this](int code) { RequestControllerOnOnGetFatalError(code); }));
     if (Core::OnlineCheckService* online = Core::OnlineCheckService::Instance())
         _subscriptions.push_back(online->OnStatusChanged().Subscribe([this](bool on) { OnChanged_OnlineStatus(on); }));
+    _levelStartSubscription = StartLevelWindow::OnLevelStart().Subscribe(
+        [this](const StartLevelEventData& eventData) { TryStartLevel(eventData); });
     _watchCallback = WatchSession::RegisterMessageCallback([this](const std::string& data) { OnReceive_WatchMessage(data); });
     Core::Juggler::AddPauseHandler(this);
     Core::Juggler::AddFocusHandler(this);
@@ -218,6 +248,12 @@ void App::OnDestroy()
 
 void App::OnStartingDone(BaseScene* resultScene)
 {
+    if (!_match3Services)
+        _match3Services = std::make_unique<LiveMatch3Services>();
+    // The location's play button; a restart made the UI anew.
+    _playLevelSubscription.Reset();
+    if (GameUIController* ui = GameUIController::Instance(); ui && ui->HasPanelManager())
+        _playLevelSubscription = ui->PanelManager().OnPlayLevelClicked.Subscribe([this] { TryShowLevelStart(nullptr); });
     if (Player* player = Player::Instance(); player && player->Settings())
         _languageSubscription = player->Settings()->OnLanguageChanged().Subscribe([this] { OnLanguageChanged(); });
     if (AssetsManager* assets = AssetsManager::Instance();
@@ -292,7 +328,116 @@ void App::OnMatch3ScreenDone()
 
 void App::TryStartLevel(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts)
 {
-    StateMachine().SwitchToMatch3SceneTransitionState(level, std::move(startBoosts), false, nullptr);
+    StartLevelEventData eventData;
+    eventData.level = level;
+    eventData.startBoosts = std::move(startBoosts);
+    TryStartLevel(eventData);
+}
+
+void App::TryShowLevelStart(std::function<void()> callback)
+{
+    GameWindowManager* windows = GameWindowManager::Instance();
+    Player* player = Player::Instance();
+    if (!windows || !player || !player->Levels) {
+        Core::Debug::LogError("TryShowLevelStart: no window manager or no player");
+        if (callback)
+            callback();
+        return;
+    }
+    const auto order = static_cast<std::int32_t>(player->Levels->CurrentLevelOrder());
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const ControlClient* client = control ? control->Client() : nullptr;
+    if (client && order > client->lastLevel) {
+        if (ShowroomEventController* showroom = player->ShowroomEvent(); showroom && showroom->IsActive()) {
+            if (showroom->IsReadyToShow()) {
+                if (GameUIController* ui = GameUIController::Instance())
+                    ui->TryGoToShowroom(std::move(callback), false);
+            } else {
+                // This window does not take the caller's callback.
+                windows->OpenBundlesDownloadWindow(false);
+            }
+            return;
+        }
+        if (Core::InternetChecker::IsConnectionAvailable()) {
+            const LocaleLibrary* locale = LocaleLibrary::Instance();
+            const std::string subtitle
+                = locale && locale->Locale() ? locale->Locale()->windows.lastLevel.noDecorSubtitle : std::string();
+            windows->OpenLastLevelWindow(std::move(callback), true, subtitle);
+        } else {
+            windows->OpenInternetAlertWindow(std::move(callback), true);
+        }
+        return;
+    }
+    if (!player->CanStartLevel()) {
+        windows->OpenLivesBuyWindow(std::move(callback), true);
+        return;
+    }
+    LevelLibrary* library = LevelLibrary::Instance();
+    const std::vector<LevelLibItem*>* byOrder = library ? &library->LevelsByOrder() : nullptr;
+    LevelLibItem* level = byOrder && order >= 0 && static_cast<std::size_t>(order) < byOrder->size()
+                              ? (*byOrder)[static_cast<std::size_t>(order)]
+                              : nullptr;
+    if (!level) {
+        // No file to look for: as if it could not be had.
+        windows->OpenInternetAlertWindow(std::move(callback), true);
+        return;
+    }
+    // The file from the build, the local cache or the content host; a
+    // download answers on a later frame.
+    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    LevelImporterFactory::CreateImporterFromFileAsync(
+        level->file, order,
+        [shared, level](std::unique_ptr<Match3Core::IBaseLevelImporter> importer, const std::string& error) {
+            GameWindowManager* windows = GameWindowManager::Instance();
+            if (!windows)
+                return;
+            if (!importer) {
+                Core::Debug::LogWarning("TryShowLevelStart: the level file " + level->file
+                                        + " cannot be had: " + error);
+                windows->OpenInternetAlertWindow(std::move(*shared), true);
+                return;
+            }
+            windows->OpenStartLevelWindow(nullptr, std::move(*shared), false);
+        });
+}
+
+void App::TryStartLevel(const StartLevelEventData& eventData)
+{
+    Player* player = Player::Instance();
+    if (!eventData.debugMode && player)
+        player->StartLevel(eventData);
+    TryLogFtueStartLevel(eventData.level ? eventData.level->order : 0);
+    StateMachine().SwitchToMatch3SceneTransitionState(eventData.level, eventData.startBoosts, eventData.debugMode,
+                                                      eventData.replay);
+    if (!eventData.debugMode && player && eventData.level && eventData.level->Type() == LevelType::AutoEvent)
+        if (ShowroomEventController* showroom = player->ShowroomEvent())
+            showroom->IsLevelActive = true;
+}
+
+void App::TryLogFtueStartLevel(int levelOrder)
+{
+    FtueLogController* ftue = FtueLogController::Instance();
+    if (!ftue)
+        return;
+    const FtuePlace place = levelOrder == 1   ? FtuePlace::StartDownloadFirstCoreLevel
+                            : levelOrder == 2 ? FtuePlace::SecondLevelStart
+                                              : FtuePlace::None;
+    ftue->TryLogFtueAction(place);
+}
+
+void App::HostMatch3Scene(Match3Scene& scene)
+{
+    if (!_levelWindows)
+        _levelWindows = std::make_unique<StandInLevelWindows>();
+    if (_match3Host && _match3Host->IsHostOf(scene))
+        return;
+    _match3Host.reset();
+    const GameAssetsController* assets = GameAssetsController::Instance();
+    Match3SceneHost::LayOut(scene, Match3SceneTransitionAppState::LAYOUT_WIDTH,
+                            Match3SceneTransitionAppState::LAYOUT_HEIGHT, assets ? assets->MainM3().get() : nullptr);
+    // The transition has switched the event system off: it is found all the same.
+    auto* events = Engine::SceneManager::FindObjectOfType<Engine::EventSystem>(true);
+    _match3Host = std::make_unique<Match3SceneHost>(scene, events ? &events->GetInput() : nullptr, events);
 }
 
 void App::OnMatch3PreparationFailed(const std::string& message)

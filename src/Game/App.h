@@ -37,7 +37,12 @@ class AppStateMachine;
 class BaseScene;
 class IMatch3Shell;
 class LevelLibItem;
+class LiveMatch3Services;
+class Match3Scene;
+class Match3SceneHost;
+class StandInLevelWindows;
 class QuestLibItem;
+struct StartLevelEventData;
 struct StartLevelBoostInfo;
 class RootCanvasController;
 class ScreenAspectRatioController;
@@ -166,10 +171,27 @@ public:
     bool DiskFullErrorExists() const { return _diskFullErrorExists; }
     std::int64_t PauseEnterStamp() const { return _pauseEnterStamp; }
 
+    // The player asks for the next level: exactly one window opens, the
+    // start-level window when the level can start, else the one that says
+    // why (every level played, no lives, no connection for its file); the
+    // showroom instead when it is active and ready. callback goes to the
+    // window opened and runs when it closes.
+    void TryShowLevelStart(std::function<void()> callback);
+    // Reserves a life (unless in debug mode), logs the first levels' FTUE
+    // places and moves into the level.
+    void TryStartLevel(const StartLevelEventData& eventData);
+    // Level 1 and 2 are first-time milestones.
+    void TryLogFtueStartLevel(int levelOrder);
+    // The game's side of a match-3 scene it plays: laid out on the screen,
+    // given the input, the views' stand-in answers and the window lock once
+    // per scene.
+    void HostMatch3Scene(Match3Scene& scene);
+
     // What the match-3 scene asks of the shell.
     void SetTimeScale(float defaultTimeScale, bool isMatch3);
     void ChangeOrthographicSizeUICamera(bool isChange);
     void OnMatch3ScreenDone();
+    // The next level or a replay of this one, from the level's end.
     void TryStartLevel(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts);
     void OnMatch3PreparationFailed(const std::string& message);
     void PlayAppClip(const std::string& clipName, float volume, bool loop, Core::AudioController::EType type);
@@ -237,6 +259,13 @@ private:
     std::unique_ptr<Core::PurchasingService> _purchasingService;
     std::unique_ptr<Game::NotificationService> _notificationService;
     int _watchCallback = 0;
+    // The live player and level library of the match-3 scene, made with the
+    // first start and kept for the run.
+    std::unique_ptr<LiveMatch3Services> _match3Services;
+    std::unique_ptr<Match3SceneHost> _match3Host;
+    std::unique_ptr<StandInLevelWindows> _levelWindows;
+    Engine::EventSubscription _levelStartSubscription;
+    Engine::EventSubscription _playLevelSubscription;
 };
 
 } // namespace Norvellan::Game

@@ -53,6 +53,7 @@ class PriceController;
 class QuestController;
 class RateUsController;
 class SettingsController;
+struct StartLevelEventData;
 class SpecialOffersController;
 class TournamentsController;
 class TrafficController;
@@ -218,6 +219,12 @@ public:
     ShowroomEventController* ShowroomEvent() const;
     // The showroom event has a life for a level now.
     bool CanStartShowroomLevel() const;
+    // The lives controller exists and lives are infinite or at least one.
+    bool CanStartLevel() const;
+    // The level's type is marked as playing and, for a usual level, one
+    // regular life is reserved. The event scenes' own lives are not kept on
+    // this build, so their levels reserve none.
+    void StartLevel(const StartLevelEventData& eventData);
     PlayerHooks& Hooks() { return _hooks; }
     bool PrivacyUserConsent() const { return _privacyUserConsent; }
 

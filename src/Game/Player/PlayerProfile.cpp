@@ -4,9 +4,12 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/GameAdsController.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/PlayerGameSettings.h"
 #include "Game/Settings/SettingsController.h"
+#include "Game/Windows/StartLevelEventData.h"
 
 #include <algorithm>
 
@@ -159,6 +162,17 @@ bool Player::CanStartShowroomLevel() const
 {
     const ShowroomEventController* showroom = ShowroomEvent();
     return showroom && showroom->HasLives();
+}
+
+bool Player::CanStartLevel() const { return Lives && Lives->CanStartLevel(); }
+
+void Player::StartLevel(const StartLevelEventData& eventData)
+{
+    const LevelType type = eventData.level ? eventData.level->Type() : LevelType::Usual;
+    if (Levels)
+        Levels->StartLevel(type);
+    if (type == LevelType::Usual && Lives)
+        Lives->ReserveLife();
 }
 
 } // namespace Norvellan::Game

@@ -186,18 +186,19 @@ LocationScene* SceneController::GetLocationScene(int locationId)
     return storage ? storage->GetArtScene(locationId) : nullptr;
 }
 
-void SceneController::PrepareSceneToActivate(BaseScene* scene, std::function<void()> onDone)
+bool SceneController::PrepareSceneToActivate(BaseScene* scene, std::function<void()> onDone)
 {
     if (!scene) {
         Engine::Log::Warning("Can't PrepareSceneToActivate, scene is null or SceneController already disposed");
-        return;
+        return false;
     }
     scene->PrepareToActivate(std::move(onDone));
+    return true;
 }
 
-void SceneController::PrepareLocationSceneToActivate(int locationId, std::function<void()> onDone)
+bool SceneController::PrepareLocationSceneToActivate(int locationId, std::function<void()> onDone)
 {
-    PrepareSceneToActivate(GetLocationScene(locationId), std::move(onDone));
+    return PrepareSceneToActivate(GetLocationScene(locationId), std::move(onDone));
 }
 
 void SceneController::ActivateScene(BaseScene* scene)

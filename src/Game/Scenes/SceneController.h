@@ -71,9 +71,10 @@ public:
     static LocationScene* GetLocationScene(int locationId);
 
     // A null scene is logged: "Can't PrepareSceneToActivate, scene is null or
-    // SceneController already disposed", and onDone is not called.
-    static void PrepareSceneToActivate(BaseScene* scene, std::function<void()> onDone);
-    static void PrepareLocationSceneToActivate(int locationId, std::function<void()> onDone);
+    // SceneController already disposed", onDone is not called and the
+    // answer is false, so the caller can go another way.
+    static bool PrepareSceneToActivate(BaseScene* scene, std::function<void()> onDone);
+    static bool PrepareLocationSceneToActivate(int locationId, std::function<void()> onDone);
     // Null and already active scenes are ignored.
     static void ActivateScene(BaseScene* scene);
     static void PrepareSceneToDeactivate(BaseScene* scene);

@@ -1,23 +1,29 @@
 #pragma once
 
-#include "Game/States/BaseAppState.h"
+#include "Game/States/SceneTransitionAppState.h"
 
 namespace Norvellan::Game {
 
-// On the way to a location scene.
-class LocationSceneTransitionAppState final : public BaseAppState {
+// On the way to a location scene. Unlike the other transitions the location
+// becomes the played scene while the curtain still covers it, and the
+// curtain opens after that: at once for the main location, a second later
+// for the others.
+class LocationSceneTransitionAppState final : public SceneTransitionAppState {
 public:
     static constexpr const char* TYPE = "locationSceneTransition";
+    static constexpr float CURTAIN_OPEN_DELAY = 1.0f;
 
-    LocationSceneTransitionAppState() : BaseAppState(TYPE) {}
+    LocationSceneTransitionAppState() : SceneTransitionAppState(TYPE) {}
 
     void SetLocationId(int locationId) { _locationId = locationId; }
+    void SetLocation(int locationId) { _locationId = locationId; }
     int LocationId() const { return _locationId; }
 
-    // The curtained move comes with the scene transitions; until then the
-    // state only carries the location id.
-    void PerformEnter() override {}
-    void PerformExit() override {}
+protected:
+    EClosePlace ClosePlace() const override;
+    std::unique_ptr<Core::Process> CreateLoadProcess() override;
+    BaseScene* TargetScene() const override;
+    void Finish(BaseScene& target) override;
 
 private:
     int _locationId = 0;

@@ -1,19 +1,25 @@
 #pragma once
 
-#include "Game/States/BaseAppState.h"
+#include "Game/Scenes/Location/ShowroomEventScene.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/States/SceneTransitionAppState.h"
 
 namespace Norvellan::Game {
 
 // On the way to the showroom event scene.
-class ShowroomEventSceneTransitionAppState final : public BaseAppState {
+class ShowroomEventSceneTransitionAppState final : public SceneTransitionAppState {
 public:
     static constexpr const char* TYPE = "showroomEventSceneTransition";
 
-    ShowroomEventSceneTransitionAppState() : BaseAppState(TYPE) {}
+    ShowroomEventSceneTransitionAppState() : SceneTransitionAppState(TYPE) {}
 
-    // The curtained move comes with the scene transitions.
-    void PerformEnter() override {}
-    void PerformExit() override {}
+protected:
+    EClosePlace ClosePlace() const override { return EClosePlace::Transition; }
+    std::unique_ptr<Core::Process> CreateLoadProcess() override
+    {
+        return SceneController::GetLoadShowroomEventSceneProcess();
+    }
+    BaseScene* TargetScene() const override { return SceneController::ShowroomEventScene(); }
 };
 
 } // namespace Norvellan::Game

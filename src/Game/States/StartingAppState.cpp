@@ -29,6 +29,7 @@
 #include "Game/Ftue/FtueLogController.h"
 #include "Game/GameEvents/GameEventsManager.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Core/LazyTargeting.h"
 #include "Game/Library/Core/GameLibraryController.h"
 #include "Game/Platform/OperatingSystem.h"
 #include "Game/Player/Player.h"
@@ -41,6 +42,9 @@
 #include "Game/Scenes/Location/LocationSceneStorage.h"
 #include "Game/Scenes/Location/QuestsCutscenesController.h"
 #include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
+#include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/SceneController.h"
@@ -371,14 +375,43 @@ std::unique_ptr<Process> StartingAppState::CreateLoadingProcess()
     return process;
 }
 
+int StartingAppState::ChooseStartLocationId()
+{
+    int locationId = SceneController::LastLocationId();
+    if (locationId < 1) {
+        locationId = SceneController::QUILLMERE_LOCATION_ID;
+        const Player* player = Player::Instance();
+        const PlayerData* data = player ? player->GetData() : nullptr;
+        const QuestChapterLibrary* chapters = QuestChapterLibrary::Instance();
+        if (data && chapters && data->quests.currentChapterOrder >= 0)
+            if (const QuestChapterLibItem* chapter
+                = chapters->GetByOrder(static_cast<std::size_t>(data->quests.currentChapterOrder));
+                chapter && chapter->location >= 1)
+                locationId = chapter->location;
+    }
+    if (locationId == 2) {
+        Player* player = Player::Instance();
+        const ControlLibrary* control = ControlLibrary::Instance();
+        const ControlClient* client = control ? control->Client() : nullptr;
+        const LazyTargeting mapPanelTargeting;
+        bool matches = false;
+        try {
+            matches = player && client && player->CheckTargeting(mapPanelTargeting.Get(client->mapPanelTargeting));
+        } catch (const std::exception& error) {
+            Core::Debug::LogError(std::string("mapPanelTargeting is no rule list: ") + error.what());
+        }
+        if (!matches)
+            locationId = SceneController::QUILLMERE_LOCATION_ID;
+    }
+    return locationId;
+}
+
 std::unique_ptr<Process> StartingAppState::CreateStartScenePreparingProcess()
 {
     auto process = std::make_unique<Core::SerialProcess>(true, "StartingAppState.CreateStartScenePreparingProcess");
     process->AddLazyItem([this]() -> std::unique_ptr<Process> {
         StartingAppLog("InitProcess end " + (Player::Instance() ? Player::Instance()->GetCurrentLibver() : ""), true);
-        int locationId = SceneController::LastLocationId();
-        if (locationId < 1)
-            locationId = SceneController::QUILLMERE_LOCATION_ID;
+        const int locationId = ChooseStartLocationId();
         auto get = std::make_unique<Core::SerialProcess>(true, "StartingAppState.CreateGetStartSceneProcess");
         get->AddLazyItem([locationId]() -> std::unique_ptr<Process> {
             auto load = SceneController::GetLoadLocationSceneProcess(locationId);
@@ -394,7 +427,10 @@ std::unique_ptr<Process> StartingAppState::CreateStartScenePreparingProcess()
             done();
             return;
         }
-        SceneController::PrepareSceneToActivate(_startScene, std::move(done));
+        // A scene that cannot be prepared is reported; the start goes on.
+        Core::Process::DoneCallback onPrepared = done;
+        if (!SceneController::PrepareSceneToActivate(_startScene, std::move(onPrepared)))
+            done();
     }).SetWeight(5.0f).SetDebugTag("SceneController.PrepareSceneToActivate");
     return process;
 }

@@ -82,6 +82,9 @@ public:
     std::unique_ptr<Core::Process> CreateLoadingProcess();
     std::unique_ptr<Core::Process> CreateInitProcess();
     std::unique_ptr<Core::Process> CreateStartScenePreparingProcess();
+    // The location played last in this run, else the current quest chapter's,
+    // else 1; 2 only for the players the map panel's targeting takes.
+    static int ChooseStartLocationId();
     void UpdateMainCamProperties(Core::Process::DoneCallback onDone);
 
 protected:

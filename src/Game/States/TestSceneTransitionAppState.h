@@ -1,19 +1,21 @@
 #pragma once
 
-#include "Game/States/BaseAppState.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/States/SceneTransitionAppState.h"
 
 namespace Norvellan::Game {
 
 // On the way to the tester's scene.
-class TestSceneTransitionAppState final : public BaseAppState {
+class TestSceneTransitionAppState final : public SceneTransitionAppState {
 public:
     static constexpr const char* TYPE = "testSceneTransition";
 
-    TestSceneTransitionAppState() : BaseAppState(TYPE) {}
+    TestSceneTransitionAppState() : SceneTransitionAppState(TYPE) {}
 
-    // The curtained move comes with the scene transitions.
-    void PerformEnter() override {}
-    void PerformExit() override {}
+protected:
+    EClosePlace ClosePlace() const override { return EClosePlace::Transition; }
+    std::unique_ptr<Core::Process> CreateLoadProcess() override { return SceneController::GetLoadTestSceneProcess(); }
+    BaseScene* TargetScene() const override { return SceneController::TestScene(); }
 };
 
 } // namespace Norvellan::Game

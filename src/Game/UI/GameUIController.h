@@ -111,6 +111,8 @@ public:
     IHammerRecommendPanel* LevelBoostPanel() override { return nullptr; }
 
     Game::PanelManager& PanelManager() const { return *_panelManager; }
+    bool HasPanelManager() const { return _panelManager != nullptr; }
+    bool HasOverlayManager() const { return _overlayManager != nullptr; }
     Game::OverlayManager& OverlayManager() const { return *_overlayManager; }
     bool HasOverlayManager() const { return _overlayManager != nullptr; }
     Game::LevelPopupTextPresenter& LevelPopupTextPresenter() const { return *_levelPopupTextPresenter; }

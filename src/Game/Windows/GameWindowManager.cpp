@@ -3,12 +3,16 @@
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Utils/TimeUtil.h"
+#include "Core/Log.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
+#include "Game/Windows/StartLevelWindow.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Player.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Animation/Animator.h"
 #include "Scene/GameObject.h"
@@ -47,6 +51,16 @@ Engine::Transform* OnlyManagerLayer(Engine::Transform* windowsLayer)
     return windowsLayer;
 }
 
+// A window of a prefab with an animator shows and hides through it.
+void GameWindowManagerAnimate(Engine::GameObject& object, Window& window)
+{
+    if (auto* animator = object.GetComponent<Engine::Animator>()) {
+        auto* transition = object.AddComponent<UiTransition>();
+        transition->SetAnimator(animator);
+        window.SetTransition(transition);
+    }
+}
+
 } // namespace
 
 GameWindowManager::GameWindowManager() : GameWindowManager(nullptr, nullptr) {}
@@ -74,6 +88,8 @@ void GameWindowManager::Dispose()
 {
     _disposed = true;
     _outOfTurnsWindow.reset();
+    _startLevelClosed.Reset();
+    _startLevelWindow = {};
     WindowManager::Dispose();
     _windowsCache.clear();
 }
@@ -98,11 +114,7 @@ PlaceholderWindow* GameWindowManager::GetWindow(const std::string& windowName)
     object->SetActive(false);
     object->SetName(windowName);
     auto* window = object->AddComponent<PlaceholderWindow>();
-    if (auto* animator = object->GetComponent<Engine::Animator>()) {
-        auto* transition = object->AddComponent<UiTransition>();
-        transition->SetAnimator(animator);
-        window->SetTransition(transition);
-    }
+    GameWindowManagerAnimate(*object, *window);
     _windowsCache[windowName] = window;
     return window;
 }
@@ -248,8 +260,13 @@ void GameWindowManager::OpenShowroomLivesBuyWindow(std::function<void()> onCompl
     OpenNamed(std::move(request), std::move(onComplete));
 }
 
-void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::function<void()> onClose, bool debugMode)
+void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::function<void()> onClose, bool debugMode,
+                                             std::shared_ptr<const Match3Core::BaseReplay> replay,
+                                             std::vector<std::shared_ptr<const Engine::Sprite>> goalIcons)
 {
+    if (!level)
+        if (const Player* player = Player::Instance(); player && player->Levels)
+            level = player->Levels->CurrentLevel();
     WindowRequest request{START_LEVEL_WINDOW, {}, false};
     if (level) {
         request.texts["level"] = std::to_string(level->order);
@@ -257,7 +274,53 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
     }
     if (debugMode)
         request.texts["debugMode"] = "true";
-    OpenNamed(std::move(request), std::move(onClose));
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed(std::move(request), std::move(onClose));
+        return;
+    }
+    Core::Debug::Log("GameWindowManager: open " + request.window);
+    Engine::Log::Info("the start window offers level " + (level ? std::to_string(level->order) : std::string("none")));
+    _opened.push_back(request);
+    if (!_startLevelWindow) {
+        Engine::GameObject* object = _ui->InstantiateObject(StartLevelWindow::PREFAB, WindowsLayer(), true);
+        if (!object) {
+            Core::Debug::LogError("GameWindowManager: no " + std::string(StartLevelWindow::PREFAB) + " to show");
+            if (onClose)
+                onClose();
+            return;
+        }
+        object->SetActive(false);
+        object->SetName(START_LEVEL_WINDOW);
+        auto* made = object->AddComponent<StartLevelWindow>();
+        GameWindowManagerAnimate(*object, *made);
+        _startLevelWindow = made;
+    }
+    StartLevelWindow* window = _startLevelWindow.Get();
+    window->SetLevel(const_cast<LevelLibItem*>(level), std::move(goalIcons), debugMode, std::move(replay));
+    _startLevelClosed = window->OnClosed.Subscribe([this, onClose = std::move(onClose)](BaseWindow*) mutable {
+        std::function<void()> callback = std::move(onClose);
+        onClose = nullptr;
+        _startLevelClosed.Reset();
+        if (callback)
+            callback();
+    });
+    WindowManager::Open(window, false);
+}
+
+StartLevelWindow* GameWindowManager::CurrentStartLevelWindow() const { return _startLevelWindow.Get(); }
+
+void GameWindowManager::OpenLastLevelWindow(std::function<void()> callback, bool useQueue, const std::string& subtitle)
+{
+    WindowRequest request{LAST_LEVEL_WINDOW, {{"subtitle", subtitle}}, useQueue};
+    request.text = subtitle.empty() ? std::string("You have played every level") : subtitle;
+    OpenNamed(std::move(request), std::move(callback));
+}
+
+void GameWindowManager::OpenLivesBuyWindow(std::function<void()> onComplete, bool useQueue)
+{
+    WindowRequest request{LIVES_BUY_WINDOW, {}, useQueue};
+    request.text = "No lives left: wait for a new one";
+    OpenNamed(std::move(request), std::move(onComplete));
 }
 
 void GameWindowManager::OpenBundlesDownloadWindow(bool useQueue)

@@ -4,6 +4,8 @@
 #include "Game/Player/Data/SpecialOfferData.h"
 #include "Game/Server/Responses/InitConnectionResponse.h"
 #include "Game/Windows/WindowManager.h"
+#include "Core/EventSubscription.h"
+#include "Scene/Object.h"
 
 #include <functional>
 #include <map>
@@ -13,7 +15,11 @@
 #include <vector>
 
 namespace Engine {
+class Sprite;
 class Transform;
+} // namespace Engine
+namespace Norvellan::Match3Core {
+class BaseReplay;
 }
 
 namespace Norvellan::Core {
@@ -23,6 +29,7 @@ class IAssetFactory;
 namespace Norvellan::Game {
 
 class OutOfTurnsWindow;
+class StartLevelWindow;
 class LevelLibItem;
 class PlaceholderWindow;
 class PlayerData;
@@ -51,6 +58,8 @@ public:
     static constexpr const char* SHOWROOM_LIVES_BUY_FOR_ADS_WINDOW = "ShowroomLivesBuyForAdsWindow";
     static constexpr const char* SHOWROOM_LIVES_BUY_WINDOW = "ShowroomLivesBuyWindow";
     static constexpr const char* START_LEVEL_WINDOW = "StartLevelWindow";
+    static constexpr const char* LAST_LEVEL_WINDOW = "LastLevelWindow";
+    static constexpr const char* LIVES_BUY_WINDOW = "LivesBuyWindow";
     static constexpr const char* BUNDLES_DOWNLOAD_WINDOW = "BundlesDownloadWindow";
     static constexpr const char* FATAL_ERROR_WINDOW = "FatalErrorWindow";
     static constexpr const char* DISK_FULL_ALERT_WINDOW = "DiskFullAlertWindow";
@@ -143,8 +152,19 @@ public:
     // The showroom's lives, for an advert or bought; onComplete once closed.
     void OpenShowroomLivesBuyForAdsWindow(std::function<void()> onComplete, bool useQueue);
     void OpenShowroomLivesBuyWindow(std::function<void()> onComplete, bool useQueue);
-    // The start of a level (the current one when none); never queued.
-    void OpenStartLevelWindow(const LevelLibItem* level, std::function<void()> onClose, bool debugMode);
+    // The start of a level (the player's current one when none); never
+    // queued. With a windows layer it is the UI package's start-level window
+    // with the goals' icons; its Play raises StartLevelWindow::OnLevelStart.
+    // onClose (may be empty) once it has closed, after Play too.
+    void OpenStartLevelWindow(const LevelLibItem* level, std::function<void()> onClose, bool debugMode,
+                              std::shared_ptr<const Match3Core::BaseReplay> replay = nullptr,
+                              std::vector<std::shared_ptr<const Engine::Sprite>> goalIcons = {});
+    // The start-level window of the last opening; none before it or once destroyed.
+    StartLevelWindow* CurrentStartLevelWindow() const;
+    // Every level of the map is played: text "subtitle"; callback once closed.
+    void OpenLastLevelWindow(std::function<void()> callback, bool useQueue, const std::string& subtitle);
+    // No lives left: the lives to buy; onComplete once closed.
+    void OpenLivesBuyWindow(std::function<void()> onComplete, bool useQueue);
     // Content is still downloading.
     void OpenBundlesDownloadWindow(bool useQueue);
 
@@ -183,6 +203,8 @@ private:
     std::vector<WindowRequest> _opened;
     std::map<std::string, PlaceholderWindow*> _windowsCache;
     std::unique_ptr<OutOfTurnsWindow> _outOfTurnsWindow;
+    Engine::Ref<StartLevelWindow> _startLevelWindow;
+    Engine::EventSubscription _startLevelClosed;
     bool _disposed = false;
 };
 

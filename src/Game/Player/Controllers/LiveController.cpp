@@ -37,4 +37,35 @@ std::int32_t LiveController::GetTimeToAutoIncrement(bool allowNegative) const
     return allowNegative ? left : std::max(left, 0);
 }
 
+bool LiveController::IsInfinite() const
+{
+    return Slice() && Slice()->infiniteLivesEndStamp > TimeUtil::GetTimestamp();
+}
+
+bool LiveController::CanStartLevel() const { return Slice() && (IsInfinite() || Slice()->count >= 1); }
+
+void LiveController::ReserveLife()
+{
+    LivesData* lives = Slice();
+    if (!lives || lives->hasReservedLife || IsInfinite())
+        return;
+    if (lives->count > 0)
+        --lives->count;
+    lives->hasReservedLife = true;
+    SyncDatas();
+    DispatchInternalDataChanged();
+}
+
+void LiveController::UnreserveLife(bool isWin)
+{
+    LivesData* lives = Slice();
+    if (!lives || !lives->hasReservedLife)
+        return;
+    lives->hasReservedLife = false;
+    if (isWin)
+        ++lives->count;
+    SyncDatas();
+    DispatchInternalDataChanged();
+}
+
 } // namespace Norvellan::Game

@@ -6,7 +6,9 @@
 
 namespace Norvellan::Game {
 
-// The lives: "lives" of the save, with its displayed copy.
+// The lives: "lives" of the save, with its displayed copy. A level's start
+// reserves one life (taken from the count); a win gives it back, a loss
+// keeps it spent. Lives are infinite until the save's end stamp.
 class LiveController : public DisplayedSliceSubcontroller<LivesData, &PlayerData::lives> {
 public:
     // Takes the maximum from the control library when the record has none.
@@ -21,6 +23,15 @@ public:
     // from the last restore; 0 when full, and never below 0 unless
     // allowNegative.
     std::int32_t GetTimeToAutoIncrement(bool allowNegative) const;
+    // Before the save's infinite-lives end (game time).
+    bool IsInfinite() const;
+    // Lives are infinite or at least one is left.
+    bool CanStartLevel() const;
+    // Takes one life for the level about to start (none while infinite);
+    // a life already reserved stays the one.
+    void ReserveLife();
+    // The reserved life back on a win; on a loss it stays spent.
+    void UnreserveLife(bool isWin);
 };
 
 } // namespace Norvellan::Game

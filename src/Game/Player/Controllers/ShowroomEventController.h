@@ -22,6 +22,9 @@ public:
     virtual const LevelLibItem* GetLevel() const { return nullptr; }
     // Its life controller has a life to start a level with.
     virtual bool HasLives() const { return false; }
+
+    // One of its levels is being played.
+    bool IsLevelActive = false;
 };
 
 } // namespace Norvellan::Game

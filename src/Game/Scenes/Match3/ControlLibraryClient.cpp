@@ -51,6 +51,21 @@ ControlLibraryClient ControlLibraryClient::LoadShipped()
     return FromLibraryJson(control);
 }
 
+ControlLibraryClient ControlLibraryClient::LoadShippedWithEngineTuning()
+{
+    ControlLibraryClient control = LoadShipped();
+    control.m3BoardAutoScaleEnabled = true;
+    const ControlLibraryClient engineTuning;
+    control.m3SwapDuration = engineTuning.m3SwapDuration;
+    control.m3GravityMaxVel = engineTuning.m3GravityMaxVel;
+    control.m3GravityAcc = engineTuning.m3GravityAcc;
+    control.m3JetFlightDurCoef1 = engineTuning.m3JetFlightDurCoef1;
+    control.m3JetFlightDurCoef2 = engineTuning.m3JetFlightDurCoef2;
+    control.m3JetFlightMaxTotalDur1 = engineTuning.m3JetFlightMaxTotalDur1;
+    control.m3JetFlightMaxTotalDur2 = engineTuning.m3JetFlightMaxTotalDur2;
+    return control;
+}
+
 std::filesystem::path ControlLibraryClient::ShippedFile()
 {
     // The list names the language the build falls back to.

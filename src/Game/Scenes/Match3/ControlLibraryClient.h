@@ -58,6 +58,10 @@ struct ControlLibraryClient {
     // that does not read and Engine::Crypto::CryptoException for a file that
     // is not gzip.
     static ControlLibraryClient LoadShipped();
+    // The shipped values with the board fitted to the screen and the
+    // engine's own timings (swap, gravity, jet flights), so a round recorded
+    // in the game plays back the same in the round host.
+    static ControlLibraryClient LoadShippedWithEngineTuning();
     // The content folder's "library/Library_<code>.bin" of the default language.
     static std::filesystem::path ShippedFile();
 };

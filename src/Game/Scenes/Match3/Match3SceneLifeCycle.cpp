@@ -467,6 +467,8 @@ void Match3Scene::SetSceneObjectsActive(bool active)
 {
     SetObjectActive(_references.boardCamera, active);
     SetObjectActive(_references.bgCamera, active);
+    // The background too: other scenes' cameras would show it over theirs.
+    SetObjectActive(_references.screenBg, active);
     if (_references.board)
         _references.board->SetActive(active);
 }

@@ -3,6 +3,7 @@
 #include "CommonCore/Audio/AudioController.h"
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/BoostTiles/IBoostTileMech.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/SkipAction.h"

@@ -1,0 +1,148 @@
+#include "Game/Player/PlayerMatch3Link.h"
+
+#include "Game/Player/Controllers/BoostsController.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+
+#include <algorithm>
+
+namespace Norvellan::Game {
+
+namespace {
+
+LevelController* PlayerMatch3LinkLevels()
+{
+    Player* player = Player::Instance();
+    return player ? player->Levels.get() : nullptr;
+}
+
+const BoostData* PlayerMatch3LinkBoosts()
+{
+    const Player* player = Player::Instance();
+    return player && player->Boosts ? player->Boosts->Slice() : nullptr;
+}
+
+} // namespace
+
+bool PlayerMatch3Link::HasLevels() { return PlayerMatch3LinkLevels() != nullptr; }
+
+int PlayerMatch3Link::CurrentLevelOrder()
+{
+    const LevelController* levels = PlayerMatch3LinkLevels();
+    return levels ? static_cast<int>(levels->CurrentLevelOrder()) : 0;
+}
+
+int PlayerMatch3Link::CurrentLevelId()
+{
+    const LevelController* levels = PlayerMatch3LinkLevels();
+    return levels ? levels->CurrentLevelId() : 0;
+}
+
+LevelType PlayerMatch3Link::LevelType()
+{
+    const LevelController* levels = PlayerMatch3LinkLevels();
+    return levels ? levels->LevelType() : Game::LevelType::Usual;
+}
+
+LevelLibItem* PlayerMatch3Link::CurrentLevel()
+{
+    const LevelController* levels = PlayerMatch3LinkLevels();
+    return levels ? levels->CurrentLevel() : nullptr;
+}
+
+bool PlayerMatch3Link::IsLastLevelFailed()
+{
+    const LevelController* levels = PlayerMatch3LinkLevels();
+    return levels && levels->IsLastLevelFailed();
+}
+
+unsigned PlayerMatch3Link::FailStreak()
+{
+    const LevelController* levels = PlayerMatch3LinkLevels();
+    return levels ? levels->FailStreak() : 0;
+}
+
+unsigned PlayerMatch3Link::UsualFailStreak()
+{
+    const LevelController* levels = PlayerMatch3LinkLevels();
+    return levels ? levels->UsualFailStreak() : 0;
+}
+
+void PlayerMatch3Link::FinishLevel(bool isWin, Game::LevelType levelType)
+{
+    if (LevelController* levels = PlayerMatch3LinkLevels())
+        levels->FinishLevel(isWin, levelType);
+}
+
+bool PlayerMatch3Link::TestRecommendedSeedWasPlayed(int seed)
+{
+    const LevelController* levels = PlayerMatch3LinkLevels();
+    return levels && levels->TestRecommendedSeedWasPlayed(seed);
+}
+
+void PlayerMatch3Link::AddPlayedRecommendedSeed(int seed)
+{
+    if (LevelController* levels = PlayerMatch3LinkLevels())
+        levels->AddPlayedRecommendedSeed(seed);
+}
+
+void PlayerMatch3Link::SetPlayedLevelSeed(int seed)
+{
+    if (LevelController* levels = PlayerMatch3LinkLevels())
+        levels->SetPlayedLevelSeed(seed);
+}
+
+void PlayerMatch3Link::SetLastUsualEaseName(const std::string& name)
+{
+    if (LevelController* levels = PlayerMatch3LinkLevels())
+        levels->SetLastUsualEaseName(name);
+}
+
+bool PlayerMatch3Link::CanStartLevel()
+{
+    const Player* player = Player::Instance();
+    return player && player->CanStartLevel();
+}
+
+bool PlayerMatch3Link::CanStartShowroomLevel()
+{
+    const Player* player = Player::Instance();
+    return player && player->CanStartShowroomLevel();
+}
+
+void PlayerMatch3Link::UnreserveLife(bool isWin)
+{
+    if (Player* player = Player::Instance(); player && player->Lives)
+        player->Lives->UnreserveLife(isWin);
+}
+
+bool PlayerMatch3Link::HasBoosts() { return PlayerMatch3LinkBoosts() != nullptr; }
+
+int PlayerMatch3Link::GetBoostCount(int boostId)
+{
+    const BoostData* data = PlayerMatch3LinkBoosts();
+    int count = 0;
+    if (data)
+        for (const BoostData::BoostItem& boost : data->boosts)
+            if (boost.id == boostId)
+                count += boost.count;
+    return count;
+}
+
+bool PlayerMatch3Link::IsBoostHasUsedOnce(int boostId)
+{
+    const BoostData* data = PlayerMatch3LinkBoosts();
+    return data
+           && std::find(data->boostsIdHasUsedOnce.begin(), data->boostsIdHasUsedOnce.end(), boostId)
+                  != data->boostsIdHasUsedOnce.end();
+}
+
+bool PlayerMatch3Link::CheckTargeting(const std::vector<Server::ResponseTargeting>& targeting)
+{
+    Player* player = Player::Instance();
+    return player ? player->CheckTargeting(targeting) : targeting.empty();
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Game/Library/Items/LevelLibItem.h"
+
+#include <string>
+#include <vector>
+
+namespace Norvellan::Game {
+
+namespace Server {
+struct ResponseTargeting;
+}
+
+// The live Player's level progress, lives and boosts in plain values, for
+// the match-3 scene's view of the player: the scene's interfaces name some
+// types as the player's save does, so the two never meet in one unit. Every
+// call reads Player::Instance(); without a player (or the controller) it
+// answers as a player with nothing.
+class PlayerMatch3Link {
+public:
+    PlayerMatch3Link() = delete;
+
+    static bool HasLevels();
+    static int CurrentLevelOrder();
+    static int CurrentLevelId();
+    static Game::LevelType LevelType();
+    static LevelLibItem* CurrentLevel();
+    static bool IsLastLevelFailed();
+    static unsigned FailStreak();
+    static unsigned UsualFailStreak();
+    static void FinishLevel(bool isWin, Game::LevelType levelType);
+    static bool TestRecommendedSeedWasPlayed(int seed);
+    static void AddPlayedRecommendedSeed(int seed);
+    static void SetPlayedLevelSeed(int seed);
+    static void SetLastUsualEaseName(const std::string& name);
+
+    static bool CanStartLevel();
+    static bool CanStartShowroomLevel();
+    static void UnreserveLife(bool isWin);
+
+    static bool HasBoosts();
+    static int GetBoostCount(int boostId);
+    static bool IsBoostHasUsedOnce(int boostId);
+    static bool CheckTargeting(const std::vector<Server::ResponseTargeting>& targeting);
+};
+
+} // namespace Norvellan::Game

@@ -1,0 +1,57 @@
+#include "Game/Scenes/Match3/LivePlayer.h"
+
+#include "Game/Player/PlayerMatch3Link.h"
+
+namespace Norvellan::Game {
+
+ILevelController* LivePlayer::Levels() { return PlayerMatch3Link::HasLevels() ? this : nullptr; }
+const IBoostStock* LivePlayer::Boosts() const { return PlayerMatch3Link::HasBoosts() ? this : nullptr; }
+bool LivePlayer::CheckTargeting(const std::vector<Server::ResponseTargeting>& targeting) const
+{
+    return PlayerMatch3Link::CheckTargeting(targeting);
+}
+
+int LivePlayer::CurrentLevelId() const { return PlayerMatch3Link::CurrentLevelId(); }
+LevelType LivePlayer::CurrentLevelType() const { return PlayerMatch3Link::LevelType(); }
+LevelLibItem* LivePlayer::CurrentLevel() const { return PlayerMatch3Link::CurrentLevel(); }
+
+const LevelLibItem* LivePlayer::CurrentPlayedUsualLevel() const
+{
+    return PlayerMatch3Link::LevelType() == LevelType::Usual ? PlayerMatch3Link::CurrentLevel() : nullptr;
+}
+
+const LevelLibItem* LivePlayer::GetLevelItem(int levelId) const
+{
+    if (const ILevelLibrary* library = ILevelLibrary::Instance())
+        for (const LevelLibItem* level : library->LevelsByOrder())
+            if (level && level->id == levelId)
+                return level;
+    return nullptr;
+}
+
+bool LivePlayer::IsLastLevelFailed() const { return PlayerMatch3Link::IsLastLevelFailed(); }
+unsigned LivePlayer::FailStreak() const { return PlayerMatch3Link::FailStreak(); }
+void LivePlayer::FinishLevel(bool isWin, LevelType levelType) { PlayerMatch3Link::FinishLevel(isWin, levelType); }
+bool LivePlayer::CanStartLevel() const { return PlayerMatch3Link::CanStartLevel(); }
+bool LivePlayer::CanStartShowroomLevel() const { return PlayerMatch3Link::CanStartShowroomLevel(); }
+void LivePlayer::UnreserveLife(bool isWin) { PlayerMatch3Link::UnreserveLife(isWin); }
+
+void LivePlayer::AbortLevel()
+{
+    UnreserveLife(false);
+    FinishLevel(false, CurrentLevelType());
+}
+
+int LivePlayer::CurrentLevelOrder() const { return PlayerMatch3Link::CurrentLevelOrder(); }
+unsigned LivePlayer::UsualFailStreak() const { return PlayerMatch3Link::UsualFailStreak(); }
+bool LivePlayer::TestRecommendedSeedWasPlayed(int seed) const
+{
+    return PlayerMatch3Link::TestRecommendedSeedWasPlayed(seed);
+}
+void LivePlayer::AddPlayedRecommendedSeed(int seed) { PlayerMatch3Link::AddPlayedRecommendedSeed(seed); }
+void LivePlayer::SetPlayedLevelSeed(int seed) { PlayerMatch3Link::SetPlayedLevelSeed(seed); }
+void LivePlayer::SetLastUsualEaseName(const std::string& name) { PlayerMatch3Link::SetLastUsualEaseName(name); }
+int LivePlayer::GetBoostCount(int boostId) const { return PlayerMatch3Link::GetBoostCount(boostId); }
+bool LivePlayer::IsBoostHasUsedOnce(int boostId) const { return PlayerMatch3Link::IsBoostHasUsedOnce(boostId); }
+
+} // namespace Norvellan::Game

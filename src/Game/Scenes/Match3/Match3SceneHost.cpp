@@ -1,0 +1,91 @@
+#include "Game/Scenes/Match3/Match3SceneHost.h"
+
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "Engines/Match3/Models/M3ViewAnswers.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
+#include "Game/UI/LevelConditionPanel.h"
+#include "Game/UI/Panels/PanelManager.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/WindowsHider.h"
+#include "Platform/Screen.h"
+
+namespace Norvellan::Game {
+
+Match3SceneHost::Match3SceneHost(Match3Scene& scene, const Engine::Input* input, Engine::EventSystem* events)
+    : _scene(&scene), _pointerInput(std::make_unique<M3PointerInput>())
+{
+    _pointerInput->input = input;
+    _pointerInput->eventSystem = events;
+    _pointerInput->screenSize = Engine::Screen::Size();
+    // The progression view has placed the board camera by then.
+    _roundViewLoaded = scene.LevelRoundViewLoaded().Subscribe(
+        [this] { _answers = std::make_unique<Match3::M3ViewAnswers>(_scene->LevelRound()); });
+    _deactivated = scene.OnDeactivate.Subscribe([this] {
+        _answers.reset();
+        ReleaseWindowLock();
+    });
+    Core::Juggler::AddUpdateHandler(this);
+}
+
+Match3SceneHost::~Match3SceneHost()
+{
+    Core::Juggler::RemoveUpdateHandler(this);
+    ReleaseWindowLock();
+}
+
+void Match3SceneHost::LayOut(Match3Scene& scene, int width, int height, Core::IAssetFactory* m3Art)
+{
+    if (m3Art)
+        scene.defaultScreenBgSprite = m3Art->GetSprite("background-default", true);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    scene.SetScreenViewport({width, height, 1.0f, 1.0f});
+    // The match-3 area leaves room above and below for the board's frame,
+    // which stands out over the field's edge, and lies right of the goal
+    // panel, so a page as wide as the framed board never runs under it.
+    const float areaLeft = w * 0.5f + PanelManager::CONDITION_PANEL_POSITION.x + LevelConditionPanel::WIDTH * 0.5f
+                           + BOARD_AREA_GAP;
+    scene.SetScreenLayout({w, h, w - areaLeft - BOARD_AREA_GAP, h * 0.94f, {areaLeft, 0.0f}, {-BOARD_AREA_GAP, 0.0f}});
+    scene.ShowDefaultScreenBg();
+}
+
+bool Match3SceneHost::IsHostOf(const Match3Scene& scene) const { return _scene.Get() == &scene; }
+
+void Match3SceneHost::Update()
+{
+    Match3Scene* scene = _scene.Get();
+    if (!scene || !scene->IsActive())
+        return;
+    _pointerInput->screenSize = Engine::Screen::Size();
+    SyncWindowLock();
+    if (_answers)
+        Match3::M3ViewAnswers::TryAnswerMagicTimeContinue(scene->LevelRound());
+}
+
+void Match3SceneHost::SyncWindowLock()
+{
+    // Until the dim has faded out too: a press on it would not reach the board.
+    const GameWindowManager* windows = GameWindowManager::Instance();
+    const bool windowOpen = windows
+                            && (windows->HasOpenedWindows()
+                                || (windows->Hider() && windows->Hider()->State() != WindowsHiderState::Hide));
+    if (windowOpen && !_windowLockHeld) {
+        _scene->AddM3RoundInteractionsLock();
+        _windowLockHeld = true;
+    } else if (!windowOpen) {
+        ReleaseWindowLock();
+    }
+}
+
+void Match3SceneHost::ReleaseWindowLock()
+{
+    if (_windowLockHeld)
+        if (Match3Scene* scene = _scene.Get())
+            scene->RemoveM3RoundInteractionsLock();
+    _windowLockHeld = false;
+}
+
+} // namespace Norvellan::Game

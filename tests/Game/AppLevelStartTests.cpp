@@ -1,0 +1,123 @@
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Game/Ftue/FtueLogController.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/StartLevelEventData.h"
+#include "Support/PlayerWorld.h"
+#include "AppLevelStartRoot.h"
+#include "Game/App.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace AppLevelStartTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+
+class AppLevelStartOnline final : public Norvellan::Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return online; }
+    bool online = true;
+};
+
+class AppLevelStartTest : public TestSupport::PlayerWorld {
+protected:
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        LevelImporterFactory::SetBuildDataPath(std::filesystem::path(QM_SOURCE_DIR) / "content" / "levels");
+        Start();
+        player->Lives->Slice()->count = 5;
+        player->Lives->Slice()->infiniteLivesEndStamp = 0;
+        lastLevel = ControlLibrary::Instance()->Client()->lastLevel;
+    }
+
+    // The one window TryShowLevelStart opened at that order, after the frames a file may take.
+    std::string WindowAt(std::uint32_t order)
+    {
+        player->Levels->Slice()->currentLevelOrder = order;
+        const std::size_t before = windows.Opened().size();
+        root->TryShowLevelStart(nullptr);
+        for (int frame = 0; frame < 5 && windows.Opened().size() == before; ++frame)
+            app->StepFrame(0.02f);
+        if (windows.Opened().size() != before + 1)
+            return "windows opened: " + std::to_string(windows.Opened().size() - before);
+        return windows.Opened().back().window;
+    }
+
+    // The level files import into the engine's mechs.
+    Norvellan::Match3::M3 m3;
+    std::unique_ptr<App> root = MakeRootWithMachine();
+    GameWindowManager windows;
+    AppLevelStartOnline online;
+    FtueLogController ftue;
+    int lastLevel = 0;
+};
+
+TEST_F(AppLevelStartTest, ExactlyOneWindowSaysWhetherAndWhyTheNextLevelStarts)
+{
+    ASSERT_GT(lastLevel, 1);
+    const auto last = static_cast<std::uint32_t>(lastLevel);
+    ASSERT_EQ(WindowAt(last), GameWindowManager::START_LEVEL_WINDOW);
+    EXPECT_EQ(windows.Opened().back().texts.at("level"), std::to_string(last));
+    ASSERT_EQ(WindowAt(1), GameWindowManager::START_LEVEL_WINDOW);
+    EXPECT_EQ(windows.Opened().back().texts.at("level"), "1");
+    // Every level played: the last-level window online, the alert offline.
+    EXPECT_EQ(WindowAt(last + 1), GameWindowManager::LAST_LEVEL_WINDOW);
+    online.online = false;
+    EXPECT_EQ(WindowAt(last + 1), GameWindowManager::INTERNET_ALERT_WINDOW);
+    online.online = true;
+    // No lives: the lives window, though the file is in the build.
+    player->Lives->Slice()->count = 0;
+    EXPECT_EQ(WindowAt(1), GameWindowManager::LIVES_BUY_WINDOW);
+    player->Lives->Slice()->count = 1;
+    // A file that is nowhere (not in the build, none of its order there, not
+    // stored, and offline): reported as a missing connection.
+    const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "AppLevelStartNoLevels";
+    std::filesystem::create_directories(empty);
+    LevelImporterFactory::SetBuildDataPath(empty);
+    online.online = false;
+    EXPECT_EQ(WindowAt(3), GameWindowManager::INTERNET_ALERT_WINDOW);
+    LevelImporterFactory::SetBuildDataPath(std::filesystem::path(QM_SOURCE_DIR) / "content" / "levels");
+}
+
+TEST_F(AppLevelStartTest, AStartReservesALifeUnlessInDebugModeAndLogsTheFirstLevelsFtuePlaces)
+{
+    const std::vector<LevelLibItem*>& byOrder = LevelLibrary::Instance()->LevelsByOrder();
+    StartLevelEventData start;
+    start.level = byOrder[1];
+    start.debugMode = true;
+    root->TryStartLevel(start);
+    EXPECT_EQ(player->Lives->Slice()->count, 5);
+    EXPECT_FALSE(player->Levels->IsPlayingLevel());
+    // The scene transition's own tests follow the level from here.
+    EXPECT_EQ(RootStateType(*root), "match3SceneTransition");
+
+    start.level = byOrder[2];
+    start.debugMode = false;
+    root->TryStartLevel(start);
+    EXPECT_EQ(player->Lives->Slice()->count, 4);
+    EXPECT_TRUE(player->Levels->IsPlayingLevel());
+
+    start.level = byOrder[3];
+    root->TryStartLevel(start);
+    const int first = log.Count(Engine::LogType::Log, "ftue place StartDownloadFirstCoreLevel is");
+    const int second = log.Count(Engine::LogType::Log, "ftue place SecondLevelStart is");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Log, "ftue place None is"), 1);
+}
+
+} // namespace
+
+} // namespace AppLevelStartTests

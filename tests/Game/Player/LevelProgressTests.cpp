@@ -1,0 +1,136 @@
+#include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/PlayerMatch3Link.h"
+#include "Game/Utils/GameTimeUtil.h"
+#include "Game/Windows/StartLevelEventData.h"
+#include "Support/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace LevelProgressTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+
+class LevelProgressTest : public TestSupport::PlayerWorld {
+protected:
+    PlayerController::LevelData& Levels() { return *player->Levels->Slice(); }
+    LivesData& Lives() { return *player->Lives->Slice(); }
+};
+
+TEST_F(LevelProgressTest, AFinishAdvancesTheOrderOnAUsualWinAndCountsTheStreaks)
+{
+    Start();
+    struct Case {
+        const char* name;
+        bool isWin;
+        LevelType type;
+        std::uint32_t order, failStreak, usualFailStreak, winStreak;
+    };
+    // From order 5 with one failure of each kind and no win streak.
+    const Case cases[] = {
+        {"usual win", true, LevelType::Usual, 6, 0, 0, 1},
+        {"usual loss", false, LevelType::Usual, 5, 2, 2, 0},
+        {"event win", true, LevelType::AutoEvent, 5, 0, 1, 1},
+        {"event loss", false, LevelType::Hardcore, 5, 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Levels().currentLevelOrder = 5;
+        Levels().failStreak = 1;
+        Levels().usualFailStreak = 1;
+        Levels().winStreak = 0;
+        player->Levels->StartLevel(c.type);
+        EXPECT_TRUE(player->Levels->IsPlayingLevel()) << c.name;
+        EXPECT_EQ(player->Levels->LevelType(), c.type) << c.name;
+        player->Levels->FinishLevel(c.isWin, c.type);
+        EXPECT_FALSE(player->Levels->IsPlayingLevel()) << c.name;
+        EXPECT_EQ(Levels().currentLevelOrder, c.order) << c.name;
+        EXPECT_EQ(Levels().failStreak, c.failStreak) << c.name;
+        EXPECT_EQ(Levels().usualFailStreak, c.usualFailStreak) << c.name;
+        EXPECT_EQ(Levels().winStreak, c.winStreak) << c.name;
+        EXPECT_EQ(player->Levels->IsLastLevelFailed(), !c.isWin) << c.name;
+    }
+}
+
+TEST_F(LevelProgressTest, TheCurrentLevelIsTheLibrarysAtTheOrderAndTheLastOneBeyondIt)
+{
+    Start();
+    const std::vector<LevelLibItem*>& byOrder = LevelLibrary::Instance()->LevelsByOrder();
+    ASSERT_GE(byOrder.size(), 13u);
+    for (const std::uint32_t order : {1u, 2u, 12u}) {
+        Levels().currentLevelOrder = order;
+        EXPECT_EQ(player->Levels->CurrentLevelId(), byOrder[order]->id) << order;
+        EXPECT_EQ(PlayerMatch3Link::CurrentLevelId(), byOrder[order]->id) << order;
+        EXPECT_EQ(PlayerMatch3Link::CurrentLevel(), byOrder[order]) << order;
+        EXPECT_EQ(PlayerMatch3Link::CurrentLevelOrder(), static_cast<int>(order));
+    }
+    Levels().currentLevelOrder = static_cast<std::uint32_t>(byOrder.size()) + 5;
+    EXPECT_EQ(player->Levels->CurrentLevel(), nullptr);
+    EXPECT_EQ(player->Levels->CurrentLevelId(), byOrder.back()->id);
+
+    // What the match-3 scene's player reaches: the live controllers.
+    Levels().currentLevelOrder = 1;
+    PlayerMatch3Link::FinishLevel(true, LevelType::Usual);
+    EXPECT_EQ(Levels().currentLevelOrder, 2u);
+    PlayerMatch3Link::SetPlayedLevelSeed(77);
+    EXPECT_EQ(Levels().lastPlayedSeed, 77);
+    PlayerMatch3Link::AddPlayedRecommendedSeed(5);
+    PlayerMatch3Link::AddPlayedRecommendedSeed(5);
+    EXPECT_TRUE(PlayerMatch3Link::TestRecommendedSeedWasPlayed(5));
+    EXPECT_EQ(Levels().playedRecommendedSeeds.size(), 1u);
+    PlayerMatch3Link::FinishLevel(false, LevelType::Usual);
+    EXPECT_TRUE(PlayerMatch3Link::IsLastLevelFailed());
+    EXPECT_EQ(PlayerMatch3Link::FailStreak(), 1u);
+    EXPECT_EQ(PlayerMatch3Link::UsualFailStreak(), 1u);
+    // Without a player: a player with nothing.
+    player.reset();
+    EXPECT_FALSE(PlayerMatch3Link::HasLevels());
+    EXPECT_EQ(PlayerMatch3Link::CurrentLevelOrder(), 0);
+    EXPECT_FALSE(PlayerMatch3Link::CanStartLevel());
+}
+
+TEST_F(LevelProgressTest, AStartReservesOneLifeAWinGivesItBackAndInfiniteLivesReserveNone)
+{
+    Start();
+    Lives().count = 2;
+    Lives().hasReservedLife = false;
+    Lives().infiniteLivesEndStamp = 0;
+    const std::vector<LevelLibItem*>& byOrder = LevelLibrary::Instance()->LevelsByOrder();
+    StartLevelEventData start;
+    start.level = byOrder[1];
+
+    player->StartLevel(start);
+    EXPECT_TRUE(player->Levels->IsPlayingLevel());
+    EXPECT_EQ(Lives().count, 1);
+    EXPECT_TRUE(Lives().hasReservedLife);
+    EXPECT_EQ(player->Lives->FakeData().count, 1);
+    // A second start of the same attempt takes no second life.
+    player->StartLevel(start);
+    EXPECT_EQ(Lives().count, 1);
+    PlayerMatch3Link::UnreserveLife(true);
+    EXPECT_EQ(Lives().count, 2);
+    EXPECT_FALSE(Lives().hasReservedLife);
+
+    player->StartLevel(start);
+    PlayerMatch3Link::UnreserveLife(false);
+    EXPECT_EQ(Lives().count, 1);
+    player->StartLevel(start);
+    PlayerMatch3Link::UnreserveLife(false);
+    EXPECT_EQ(Lives().count, 0);
+    EXPECT_FALSE(player->CanStartLevel());
+    EXPECT_FALSE(PlayerMatch3Link::CanStartLevel());
+
+    // Infinite lives: the level may start and no life is taken.
+    Lives().infiniteLivesEndStamp = Norvellan::Game::TimeUtil::GetTimestamp() + 600;
+    EXPECT_TRUE(player->CanStartLevel());
+    player->StartLevel(start);
+    EXPECT_EQ(Lives().count, 0);
+    EXPECT_FALSE(Lives().hasReservedLife);
+}
+
+} // namespace
+
+} // namespace LevelProgressTests
