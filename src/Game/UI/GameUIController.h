@@ -114,7 +114,6 @@ public:
     bool HasPanelManager() const { return _panelManager != nullptr; }
     bool HasOverlayManager() const { return _overlayManager != nullptr; }
     Game::OverlayManager& OverlayManager() const { return *_overlayManager; }
-    bool HasOverlayManager() const { return _overlayManager != nullptr; }
     Game::LevelPopupTextPresenter& LevelPopupTextPresenter() const { return *_levelPopupTextPresenter; }
     Game::DecorSelectorPresenter& DecorSelectorPresenter() const { return *_decorSelectorPresenter; }
     Game::SpecialOffersPresenter& SpecialOffersPresenter() const { return *_specialOffersPresenter; }
