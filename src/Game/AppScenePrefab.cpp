@@ -50,6 +50,10 @@ Engine::RectTransform* AppSceneLayer(const char* name, Engine::Transform& parent
     auto* rect = static_cast<Engine::RectTransform*>(&layer->GetTransform());
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
+    // Exactly the canvas: a new rectangle's own size would grow it past the
+    // screen's edges, and the HUD anchored to them with it.
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
     return rect;
 }
 

@@ -1,5 +1,12 @@
 #include "App/App.h"
 #include "Game/App.h"
+#include "Game/AppScenePrefab.h"
+#include "Input/Input.h"
+#include "Scene/GameObject.h"
+#include "Scene/Scene.h"
+#include "Scene/SceneManager.h"
+#include "Ui/Canvas.h"
+#include "Ui/RectTransform.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/SceneController.h"
@@ -202,5 +209,33 @@ TEST_F(StartingWorld, ARestartWhileStartingAbortsTheRunningMainProcess)
 }
 
 } // namespace
+
+// The layers cover the canvas exactly, so what is anchored to a screen edge
+// (the HUD's counters, the location's Play) sits on that edge.
+TEST(AppScenePrefabTest, TheLayersCoverTheCanvasExactly)
+{
+    Engine::SceneManager::Reset();
+    Engine::Input input;
+    AppScenePrefab::Build(Engine::SceneManager::GetActiveScene(), input, {1280.0f, 720.0f});
+    Engine::GameObject* canvasObject = nullptr;
+    for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (root->Name() == "UICanvas")
+            canvasObject = root;
+    ASSERT_NE(canvasObject, nullptr);
+    canvasObject->GetComponent<Engine::Canvas>()->ApplyLayout({1280.0f, 720.0f});
+    Engine::Vector3 canvas[4];
+    static_cast<Engine::RectTransform&>(canvasObject->GetTransform()).GetWorldCorners(canvas);
+    for (const char* name : {"UILowerLayer", "WindowsLayer", "UIUpperLayer"}) {
+        Engine::Transform* layer = canvasObject->GetTransform().Find(name);
+        ASSERT_NE(layer, nullptr) << name;
+        Engine::Vector3 corners[4];
+        static_cast<Engine::RectTransform*>(layer)->GetWorldCorners(corners);
+        EXPECT_FLOAT_EQ(corners[0].x, canvas[0].x) << name;
+        EXPECT_FLOAT_EQ(corners[0].y, canvas[0].y) << name;
+        EXPECT_FLOAT_EQ(corners[2].x, canvas[2].x) << name;
+        EXPECT_FLOAT_EQ(corners[2].y, canvas[2].y) << name;
+    }
+    Engine::SceneManager::Reset();
+}
 
 } // namespace AppTests
