@@ -262,7 +262,7 @@ public:
     std::int32_t levelsInBuild = 0;
     std::int32_t levelsCountForUpdate = 0;
     std::optional<RandomSpecialOfferReminder> randomSpecialOfferReminder;
-    std::int32_t delayOfCloseLevelAd = 0;
+    float delayOfCloseLevelAd = 0.0f;
     std::optional<FriendsFeedPanel> friendsFeedPanel;
     std::optional<PostboxControls> postbox;
     std::int32_t autoSyncTime = 0;

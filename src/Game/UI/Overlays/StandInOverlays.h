@@ -2,6 +2,8 @@
 
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Drops/DropData.h"
+#include "Game/UI/Overlays/DoggyBankLevelOverlay.h"
+#include "Game/UI/Overlays/LevelDoneAdOverlay.h"
 #include "Game/UI/Overlays/PlaceholderOverlay.h"
 
 #include <string>
@@ -29,18 +31,6 @@ public:
 protected:
     std::string Title() const override { return "Event level complete"; }
     std::string ArtSprite() const override { return "ui-icon-star"; }
-};
-
-class LevelDoneAdOverlay final : public PlaceholderOverlay {
-public:
-    static constexpr const char* NAME = "LevelDoneAdOverlay";
-    void Load(Done onDone) { SetDone(std::move(onDone)); }
-    // The back key acts as its close button, which this build shows at once.
-    void HandleEscapeClick() { Hide(); }
-
-protected:
-    std::string Title() const override { return "Watch and win more"; }
-    std::string ArtSprite() const override { return "ui-icon-coin"; }
 };
 
 class BoostDropOverlay final : public PlaceholderOverlay {
@@ -101,21 +91,6 @@ protected:
     std::string Title() const override { return "Jackpot"; }
     std::string ArtSprite() const override { return "ui-icon-coin"; }
     void PerformHide() override { IsOpened = false; }
-};
-
-class DoggyBankLevelOverlay final : public PlaceholderOverlay {
-public:
-    static constexpr const char* NAME = "DoggyBankLevelOverlay";
-    void Load(const LevelLibItem* loadedLevel, Done onDone)
-    {
-        level = loadedLevel;
-        SetDone(std::move(onDone));
-    }
-    const LevelLibItem* level = nullptr;
-
-protected:
-    std::string Title() const override { return "Piggy bank"; }
-    std::string ArtSprite() const override { return "ui-icon-coin"; }
 };
 
 class StainedGlassCompleteOverlay final : public PlaceholderOverlay {

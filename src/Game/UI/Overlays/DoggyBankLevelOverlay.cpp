@@ -1,0 +1,161 @@
+#include "Game/UI/Overlays/DoggyBankLevelOverlay.h"
+
+#include "Animation/Animator.h"
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "Game/Library/Drops/DropItems.h"
+#include "Game/Library/Items/LevelLibItem.h"
+#include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/Transitions/DoggyBankLevelTransition.h"
+#include "Game/UI/Transitions/UiTransition.h"
+#include "Scene/GameObject.h"
+#include "Ui/Image.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace Norvellan::Game {
+
+namespace {
+
+constexpr Engine::Vector2 DoggyBankPigPosition{110.0f, -10.0f};
+constexpr float DoggyBankPigSize = 200.0f;
+
+// A part played by an animator of the UI package (none: a still part).
+UiTransition* DoggyBankAnimatedPart(Engine::RectTransform& rect, Core::IAssetFactory* ui, const char* controller)
+{
+    auto* animator = rect.GetGameObject().AddComponent<Engine::Animator>();
+    if (ui)
+        animator->SetController(ui->GetRuntimeAnimatorController(controller, true));
+    return rect.GetGameObject().AddComponent<UiTransition>();
+}
+
+} // namespace
+
+int DoggyBankLevelOverlay::CoinsPerPart(const LevelLibItem& level)
+{
+    switch (level.Type()) {
+    case LevelType::Usual:
+        switch (level.Difficulty()) {
+        case LevelDifficulty::Easy:
+            return 6;
+        case LevelDifficulty::Medium:
+            return 8;
+        case LevelDifficulty::Hard:
+            return 10;
+        default:
+            return 0;
+        }
+    case LevelType::AutoEvent:
+    case LevelType::Hardcore:
+        return 7;
+    }
+    return 0;
+}
+
+void DoggyBankLevelOverlay::Build(Core::IAssetFactory* ui)
+{
+    PlaceholderOverlay::Build(ui);
+    Engine::RectTransform& content = Content();
+    Engine::RectTransform* background = LevelConditionItem::MakeRect("Background", content, DoggyBankPigPosition, {300.0f, 300.0f});
+    AddPicture("Rays", *background, "ui-star-burst", {}, {300.0f, 300.0f});
+    UiTransition* backgroundTransition = DoggyBankAnimatedPart(*background, ui, BACKGROUND_ANIMATOR);
+    backgroundTransition->SetPrepareState("Show");
+
+    Engine::RectTransform* effect = LevelConditionItem::MakeRect("CoinAddEffect", content, DoggyBankPigPosition, {260.0f, 260.0f});
+    AddPicture("Glow", *effect, "ui-piggy-bank-glow", {}, {260.0f, 260.0f});
+    effect->GetGameObject().SetActive(false);
+
+    Engine::RectTransform* bank = LevelConditionItem::MakeRect("Bank", content, DoggyBankPigPosition, {DoggyBankPigSize, DoggyBankPigSize});
+    AddPicture("Pig", *bank, "ui-piggy-bank", {}, {DoggyBankPigSize, DoggyBankPigSize});
+    Engine::RectTransform* coinsDown = LevelConditionItem::MakeRect("CoinsDown", *bank, {0.0f, 0.0f}, {DoggyBankPigSize, DoggyBankPigSize});
+    AddPicture("Full", *coinsDown, "ui-piggy-bank-full", {}, {DoggyBankPigSize, DoggyBankPigSize});
+    UiTransition* coinsDownTransition = DoggyBankAnimatedPart(*coinsDown, ui, COINS_DOWN_ANIMATOR);
+    coinsDownTransition->SetPrepareState("CoinOff");
+    coinsDown->GetGameObject().SetActive(false);
+
+    _countText = LevelConditionItem::MakeRect("Count", content, {DoggyBankPigPosition.x, -100.0f}, {260.0f, 44.0f})
+                     ->GetGameObject()
+                     .AddComponent<Engine::Text>();
+    _countText->SetFontSize(36);
+    _countText->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+    _countText->SetColor({0.353f, 0.204f, 0.094f, 1.0f});
+    _countText->SetRaycastTarget(false);
+
+    Engine::RectTransform* coinPanel = LevelConditionItem::MakeRect("CoinPanel", content, {-170.0f, -40.0f}, {96.0f, 96.0f});
+    AddPicture("Back", *coinPanel, "ui-panel", {}, {96.0f, 96.0f});
+    Engine::Image* shiny = AddPicture("CoinShiny", *coinPanel, "ui-icon-coin", {}, {64.0f, 64.0f});
+    Engine::RectTransform* coinCenter = LevelConditionItem::MakeRect("CoinCenter", content, DoggyBankPigPosition, {10.0f, 10.0f});
+
+    _bankTransition = GetGameObject().AddComponent<DoggyBankLevelTransition>();
+    DoggyBankLevelTransition::Parts parts;
+    parts.background = backgroundTransition;
+    parts.coinsDown = coinsDownTransition;
+    parts.coinAddEffect = &effect->GetGameObject();
+    parts.coinPanel = coinPanel;
+    parts.coinCenter = coinCenter;
+    parts.coinShiny = shiny ? &shiny->GetGameObject() : nullptr;
+    _bankTransition->Bind(parts);
+    _bankTransition->SetOverlay(this);
+    SetTransition(_bankTransition);
+    RefreshText();
+}
+
+void DoggyBankLevelOverlay::SetBank(int coins, int maxCoins)
+{
+    _maxCoins = std::max(0, maxCoins);
+    _bankCoins = std::clamp(coins, 0, _maxCoins);
+    _shownCoins = _bankCoins;
+    RefreshText();
+}
+
+void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
+{
+    level = loadedLevel;
+    SetDone(std::move(onDone));
+    Drops reward;
+    int parts = 0;
+    if (level) {
+        try {
+            parts = CoinsPerPart(*level);
+            reward = level->HardnessDrops();
+        } catch (const std::exception&) {
+            // A level without a known hardness or its reward brings no coins.
+        }
+    }
+    SetLevelReward(std::move(reward), parts);
+}
+
+void DoggyBankLevelOverlay::SetLevelReward(Drops reward, int coinsPerPart)
+{
+    const auto coins = reward.GetMoneyDropByCurrencyId(DoggyBankLevelTransition::COIN_CURRENCY);
+    _levelCoins = coins ? std::max(0, coins->value) : 0;
+    _shownCoins = _bankCoins;
+    _bankCoins = std::min(_bankCoins + _levelCoins, _maxCoins);
+    if (_bankTransition) {
+        _bankTransition->SetOverlay(this);
+        _bankTransition->SetShowForDrop(std::move(reward),
+                                        coinsPerPart > 0 ? coinsPerPart : _bankTransition->DropPerCount());
+    }
+    RefreshText();
+}
+
+void DoggyBankLevelOverlay::ChangeCoins()
+{
+    const int parts = _bankTransition ? _bankTransition->DropPerCount() : 0;
+    // Rounded up, so the last landing reaches the count after the level.
+    const int share = parts > 0 ? (_levelCoins + parts - 1) / parts : _levelCoins;
+    _shownCoins = std::min(_shownCoins + share, _bankCoins);
+    RefreshText();
+}
+
+void DoggyBankLevelOverlay::RefreshText()
+{
+    if (_countText)
+        _countText->SetText(std::to_string(_shownCoins) + " / " + std::to_string(_maxCoins));
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Game/Library/Drops/Drops.h"
+#include "Game/UI/Overlays/PlaceholderOverlay.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Norvellan::Game {
+
+class DoggyBankLevelTransition;
+class LevelLibItem;
+
+// After a won level: the level's coins jump into the piggy bank and its
+// count climbs with each one. It ends by itself when the coins are in.
+class DoggyBankLevelOverlay final : public PlaceholderOverlay {
+public:
+    static constexpr const char* NAME = "DoggyBankLevelOverlay";
+    static constexpr const char* BACKGROUND_ANIMATOR = "DoggyBankBackgroundAnimator";
+    static constexpr const char* COINS_DOWN_ANIMATOR = "DoggyBankCoinsDownAnimator";
+    // Until a piggy bank offer sets its own.
+    static constexpr int DEFAULT_MAX_COINS = 500;
+
+    // Flying coins per level kind; 0 keeps the previous count.
+    static int CoinsPerPart(const LevelLibItem& level);
+
+    void Build(Core::IAssetFactory* ui) override;
+    void Load(const LevelLibItem* loadedLevel, Done onDone);
+    // The level's difficulty reward and its flying coins (0 keeps the last
+    // count); the bank's target is its count plus the reward's coins.
+    void SetLevelReward(Drops reward, int coinsPerPart);
+    // The bank before this level and its maximum.
+    void SetBank(int coins, int maxCoins);
+
+    void ChangeCoins();
+    bool IsFullCoins() const { return _shownCoins >= _maxCoins; }
+    int ShownCoins() const { return _shownCoins; }
+    int BankCoins() const { return _bankCoins; }
+    DoggyBankLevelTransition* BankTransition() const { return _bankTransition; }
+
+    const LevelLibItem* level = nullptr;
+
+protected:
+    std::string Title() const override { return "Piggy bank"; }
+
+private:
+    void RefreshText();
+
+    DoggyBankLevelTransition* _bankTransition = nullptr;
+    Engine::Text* _countText = nullptr;
+    int _bankCoins = 0;
+    int _maxCoins = DEFAULT_MAX_COINS;
+    int _shownCoins = 0;
+    int _levelCoins = 0;
+};
+
+} // namespace Norvellan::Game
