@@ -255,7 +255,10 @@ void GameWindow::Start()
     Game::Match3SceneHost::LayOut(*_scene, WIDTH, HEIGHT, _content->Assets().MainM3().get());
     _scene->SetFixedSeed(_options.seed);
     _scene->LevelRoundViewLoaded().Add([this] { OnLevelRoundViewLoaded(); });
-    _tutorial = std::make_unique<Game::TutorialController>();
+    // A level file played on its own is no library level: no library step is
+    // keyed to it, and its stand-in item's id must not pick one.
+    _tutorial = std::make_unique<Game::TutorialController>(std::vector<Game::Step>{}, nullptr,
+                                                           Game::TutorialControllerServices::Game());
 
     // The board's input view reads the pointer; presses over the
     // interface's buttons and dims are its own.

@@ -1,68 +1,755 @@
 #include "Game/Tutorial/TutorialController.h"
 
+#include "CommonCore/Debugging/DOVirtualDbg.h"
+#include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Ftue/FtueLogController.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/TutorialLibrary.h"
+#include "Game/Player/Player.h"
+#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Match3/ISkipperWidget.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
+#include "Game/Tutorial/TutorialEventData.h"
+#include "Input/Input.h"
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace Norvellan::Game {
 
-bool TutorialController::TryShowLevelStartStep(int)
+namespace {
+
+constexpr const char* TutorialControllerStepStart = "<color=#FF00FF>Начало шага:</color>";
+constexpr const char* TutorialControllerStepEnd = "<color=#FF00FF>Конец шага:</color>";
+
+std::vector<Step> TutorialControllerLibrarySteps()
+{
+    std::vector<Step> steps;
+    if (const TutorialLibrary* library = TutorialLibrary::Instance())
+        for (const TutorialLibItem* item : library->EnumerateItems())
+            steps.emplace_back(*item);
+    return steps;
+}
+
+PlayerController::TutorialData* TutorialControllerPlayerData()
+{
+    Player* player = Player::Instance();
+    PlayerData* data = player ? player->GetData() : nullptr;
+    return data ? &data->tutorialData : nullptr;
+}
+
+bool TutorialControllerParses(const std::string& text, int& number)
+{
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && last == end && !text.empty();
+}
+
+FtuePlace TutorialControllerFtueStart(int stepId)
+{
+    switch (stepId) {
+    case 1:
+        return FtuePlace::StartTutorial_1_1;
+    case 2:
+        return FtuePlace::StartTutorial_2_1;
+    case 3:
+        return FtuePlace::StartTutorial_2_2;
+    case 21:
+        return FtuePlace::StartTutorial_3_1;
+    default:
+        return FtuePlace::None;
+    }
+}
+
+bool TutorialControllerIsStartBoost(std::int32_t id)
+{
+    return id == static_cast<std::int32_t>(InterfaceElementId::M3StartBoost1Button)
+           || id == static_cast<std::int32_t>(InterfaceElementId::M3StartBoost2Button)
+           || id == static_cast<std::int32_t>(InterfaceElementId::M3StartBoost3Button);
+}
+
+} // namespace
+
+TutorialControllerServices TutorialControllerServices::Game()
+{
+    TutorialControllerServices services;
+    services.logEvent = [](Core::EventData& data) { GameAnalyticsController::LogEvent(data); };
+    services.logFtue = [](FtuePlace place) {
+        if (FtueLogController* ftue = FtueLogController::Instance())
+            ftue->TryLogFtueAction(place);
+    };
+    services.match3SceneActive = [] { return Match3Scene::ActiveScene(); };
+    services.currentLevelId = [] {
+        const Match3Scene* scene = Match3Scene::Instance();
+        return scene && scene->TargetLevelLibItem() ? scene->TargetLevelLibItem()->id : 0;
+    };
+    services.m3Timeout = [] {
+        const ControlLibrary* control = ControlLibrary::Instance();
+        const ControlClient* client = control ? control->Client() : nullptr;
+        return client && client->tutorial ? client->tutorial->m3Timeout : 0.0f;
+    };
+    services.pointerPressed = [] {
+        const M3PointerInput* pointer = M3PointerInput::Instance();
+        return pointer && pointer->input && pointer->input->GetPointerDown();
+    };
+    services.setLocationCameraActive = [](bool active) {
+        CameraController* camera = CameraController::Instance();
+        if (!camera)
+            throw std::runtime_error("CameraController.Instance is null!");
+        if (active)
+            camera->Activate();
+        else
+            camera->Deactivate();
+    };
+    // The level's boost panel of this build takes no lock from the tutorial.
+    services.setBoostButtonsInteractable = [](bool) {};
+    services.hideDecorPanelDescription = [] {};
+    services.markSaveDirty = [] {
+        if (Player* player = Player::Instance())
+            player->SaveData();
+    };
+    services.isConnectionAvailable = [] { return Core::InternetChecker::IsConnectionAvailable(); };
+    return services;
+}
+
+TutorialController::TutorialController()
+    : TutorialController(TutorialControllerLibrarySteps(), TutorialControllerPlayerData(),
+                         TutorialControllerServices::Game())
+{
+}
+
+TutorialController::TutorialController(std::vector<Step> steps, PlayerController::TutorialData* playerData,
+                                       TutorialControllerServices services,
+                                       std::unique_ptr<ITutorialPresenter> presenter)
+    : _steps(std::move(steps)), _presenter(presenter ? std::move(presenter)
+                                                     : std::make_unique<TutorialPresentationState>()),
+      _services(std::move(services)), _playerData(playerData)
+{
+    Match3::TutorialMech::TUTORIAL_ENABLED = TUTORIAL_ENABLED;
+}
+
+TutorialController::~TutorialController()
+{
+    KillTween(_decorStepTween);
+    KillTween(_currentStepTimoutTween);
+    if (_isAddedToJuggler)
+        Core::Juggler::RemoveUpdateHandler(this);
+    if (ISkipperWidget* skipper = ISkipperWidget::Instance())
+        skipper->RemoveSkipHandler(this);
+}
+
+// ---- life cycle
+
+void TutorialController::Activate()
+{
+    if (_isActive)
+        return;
+    _isActive = true;
+}
+
+void TutorialController::Deactivate()
+{
+    if (ISkipperWidget* skipper = ISkipperWidget::Instance())
+        skipper->RemoveSkipHandler(this);
+    SetAnyTapHandler(nullptr);
+    if (!_isActive)
+        return;
+    _isActive = false;
+    _isTutorialPlaying = false;
+    _registeredElements.clear();
+    OnTutorialEnd.Raise();
+}
+
+void TutorialController::Dispose()
+{
+    // A restart is no failure of the player's: no "FAIL_TUTORIAL".
+    EndCurrentStep(true, false);
+    Deactivate();
+    _boardHider.Hide();
+    _playerData = nullptr;
+}
+
+// ---- waiting and showing
+
+void TutorialController::SetTutorialPlaying()
+{
+    if (_isTutorialPlaying)
+        return;
+    _isTutorialPlaying = true;
+    OnTutorialStarted.Raise();
+}
+
+void TutorialController::WaitForStep(const Step* step)
+{
+    if (!step || _waitingStep || !TUTORIAL_ENABLED)
+        return;
+    _waitingStep = step;
+    SetTutorialPlaying();
+    if (step->ListsElement(static_cast<std::int32_t>(InterfaceElementId::BedDecor))) {
+        KillTween(_decorStepTween);
+        _decorStepTween = Core::DOVirtualDbg::DelayedCall2(
+            "TutorialController::WaitForStep", BedDecorShowDelay,
+            [this] {
+                _decorStepTween.reset();
+                ShowStep(_waitingStep, false);
+                if (_services.setLocationCameraActive)
+                    _services.setLocationCameraActive(false);
+                _cameraBlocked = true;
+            },
+            true);
+        return;
+    }
+    TryShowWaitingStep(nullptr);
+}
+
+ITutorialElement* TutorialController::FirstRegistered(std::int32_t elementId) const
+{
+    const std::string id = std::to_string(elementId);
+    for (const Registered& registered : _registeredElements)
+        if (registered.element->Id() == id)
+            return registered.element;
+    return nullptr;
+}
+
+void TutorialController::TryShowWaitingStep(const ITutorialElement* element)
+{
+    if (!TUTORIAL_ENABLED || !_waitingStep)
+        return;
+    if (element) {
+        int elementId = 0;
+        if (!TutorialControllerParses(element->Id(), elementId) || !_waitingStep->ListsElement(elementId))
+            return;
+    }
+    if (IsWaitingForAnimationEnd)
+        return;
+    OnTryShowNextStep.Raise();
+    for (const std::int32_t listed : _waitingStep->interfaceElementIds) {
+        const std::string id = std::to_string(listed);
+        const bool anyActive = std::any_of(_registeredElements.begin(), _registeredElements.end(),
+                                           [&id](const Registered& r) { return r.element->Id() == id && r.element->IsActive(); });
+        if (!anyActive)
+            return;
+    }
+    bool forced = false;
+    if (_waitingStep->isM3Type) {
+        const TutorialMechView* view = TutorialMechView::CurrentActiveInstance();
+        if (!view) {
+            const int levelId = _services.currentLevelId ? _services.currentLevelId() : 0;
+            Core::Debug::LogError("Туториал экстренно прерван на М3 шаге id" + std::to_string(_waitingStep->id)
+                                  + ", т.к. механика 'туториал' отсутствует на уровне id" + std::to_string(levelId)
+                                  + "!");
+            forced = true;
+        } else if (!view->IsReadyForStep()) {
+            return;
+        }
+    }
+    ShowStep(_waitingStep, forced);
+}
+
+void TutorialController::SetShowOrWaitForStep(const Step* step)
+{
+    if (step && step->interfaceElementIds.empty())
+        ShowStep(step, false);
+    else
+        WaitForStep(step);
+}
+
+void TutorialController::LockStartBoostButtons(const Step& step)
+{
+    for (const std::int32_t listed : step.interfaceElementIds) {
+        if (!TutorialControllerIsStartBoost(listed))
+            continue;
+        ITutorialElement* element = FirstRegistered(listed);
+        Engine::Event<>* clicked = element ? element->ButtonClicked() : nullptr;
+        // One lock listener a button; it goes with the step.
+        if (clicked)
+            _startBoostLocks.emplace_back(*clicked, [element] { element->LockButton(); });
+    }
+}
+
+void TutorialController::ShowBoardCutOuts()
 {
     const TutorialMechView* view = TutorialMechView::CurrentActiveInstance();
-    const Match3::TutorialMech* mech = view ? view->Mech() : nullptr;
-    if (!mech || mech->isDone || mech->AllowedActionsSets().empty())
+    if (!view || !view->IsReadyForStep() || !view->Mech()->CurrentAllowedActionsSet())
+        return;
+    _boardHider.Show(view->UnhiddenPoses());
+}
+
+void TutorialController::ShowStep(const Step* step, bool needForceAbortWholeChain)
+{
+    if (!step || (!_isActive && !step->isM3Type))
+        return;
+    const bool forced = needForceAbortWholeChain;
+    _waitingStep = nullptr;
+    KillTween(_decorStepTween);
+    KillTween(_currentStepTimoutTween);
+    // The previous step of a chain is complete once its successor shows.
+    if (_currentStep && _services.logEvent) {
+        CompleteTutorialData complete(_currentStep->order);
+        _services.logEvent(complete);
+    }
+    _startBoostLocks.clear();
+    _currentStep = _lastActiveStep = step;
+    _currentStepTimeIsOut = false;
+    _lastActiveStepWasAborted = false;
+    LockStartBoostButtons(*step);
+
+    Core::Debug::Log(TutorialControllerStepStart + std::to_string(step->id));
+    if (_services.logEvent) {
+        StartTutorialData start(step->order);
+        _services.logEvent(start);
+    }
+
+    std::vector<TutorialForm> forms;
+    if (step->isM3Type && !forced) {
+        // The round's own start (the view answers) lets the mech begin; the
+        // board's darkening follows the mech's current step.
+        const TutorialMechView* view = TutorialMechView::CurrentActiveInstance();
+        Core::Debug::Log("IsReadyForStep: " + std::string(view && view->IsReadyForStep() ? "True" : "False")
+                         + ", IsWaitingForAnimationEnd: " + (IsWaitingForAnimationEnd ? "True" : "False"));
+        ShowBoardCutOuts();
+    }
+    for (const std::int32_t listed : step->interfaceElementIds) {
+        const ITutorialElement* element = FirstRegistered(listed);
+        if (!element) {
+            Core::Debug::LogWarning("There is no unhidden object for tutorial!");
+            continue;
+        }
+        if (std::optional<TutorialForm> form = element->CutOut())
+            forms.push_back(*form);
+    }
+
+    if (step->endByClick && !step->isM3Type)
+        SetAnyTapHandler([this] { EndCurrentStep(); });
+    else
+        SetAnyTapHandler(nullptr);
+
+    _presenter->HideCutscene();
+    if (step->cutsceneIndex < 0) {
+        if (step->bubbleText.empty() || forced)
+            _presenter->HideBubble();
+        else
+            _presenter->ShowBubble(step->bubbleText, step->bubbleViewportPosition);
+    } else {
+        _presenter->ShowCutscene(step->cutsceneIndex, step->bubbleText, step->bubbleViewportPosition);
+    }
+    if (step->trigger.type == TriggerType::SelectVariant && _services.hideDecorPanelDescription)
+        _services.hideDecorPanelDescription();
+    if (!_isTutorialPlaying) {
+        SetTutorialPlaying();
+        if (_services.logFtue)
+            _services.logFtue(TutorialControllerFtueStart(step->id));
+    }
+    if (_services.setBoostButtonsInteractable)
+        _services.setBoostButtonsInteractable(step->ListsElement(static_cast<std::int32_t>(InterfaceElementId::M3Boost1Button))
+                                              || step->ListsElement(static_cast<std::int32_t>(InterfaceElementId::M3Boost2Button))
+                                              || step->ListsElement(static_cast<std::int32_t>(InterfaceElementId::M3Boost3Button)));
+    _presenter->ShowHider(forms, *step, step->hiderIsOn && !forced, step->id == 217);
+
+    const float timeout = _services.m3Timeout ? _services.m3Timeout() : 0.0f;
+    if (!step->endByClick && step->hiderIsOn && !forced && timeout > 0.0f)
+        _currentStepTimoutTween = Core::DOVirtualDbg::DelayedCall2(
+            "TutorialController::ShowStep", timeout, [this] { OnCurrentStepTimeout(); }, true);
+    if (ISkipperWidget* skipper = ISkipperWidget::Instance())
+        skipper->AddSkipHandler(this, [this] { SkipTutorial(); });
+    if (forced) {
+        _lastActiveStepWasAborted = true;
+        EndCurrentStep(true);
+    }
+}
+
+void TutorialController::OnCurrentStepTimeout()
+{
+    _currentStepTimoutTween.reset();
+    _presenter->ShowSkipTapDescription();
+    _currentStepTimeIsOut = true;
+    SetAnyTapHandler([this] { AbortCurrentStep(); });
+}
+
+// ---- taps
+
+void TutorialController::SetAnyTapHandler(std::function<void()> handler)
+{
+    _anyTapHandler = std::move(handler);
+    if (_anyTapHandler && !_isAddedToJuggler) {
+        Core::Juggler::AddUpdateHandler(this);
+        _isAddedToJuggler = true;
+    } else if (!_anyTapHandler && _isAddedToJuggler) {
+        Core::Juggler::RemoveUpdateHandler(this);
+        _isAddedToJuggler = false;
+    }
+}
+
+void TutorialController::Update()
+{
+    if (_skipUpdateOnce) {
+        _skipUpdateOnce = false;
+        return;
+    }
+    if (!_anyTapHandler || !_services.pointerPressed || !_services.pointerPressed())
+        return;
+    _skipUpdateOnce = true;
+    // The handler may replace itself.
+    const std::function<void()> handler = _anyTapHandler;
+    handler();
+}
+
+// ---- ending
+
+void TutorialController::AbortCurrentStep()
+{
+    _lastActiveStepWasAborted = true;
+    EndCurrentStep(true);
+}
+
+void TutorialController::SkipTutorial()
+{
+    if (!_currentStep || _waitingStep)
+        return;
+    _currentStepTimeIsOut = true;
+    _lastActiveStepWasAborted = true;
+    EndCurrentStep(true);
+}
+
+void TutorialController::ThrowEndError(const char* text) const
+{
+    throw std::runtime_error("Step(id=" + std::to_string(_currentStep ? _currentStep->id : 0) + ") error: " + text);
+}
+
+void TutorialController::AppendCompleted(int stepId)
+{
+    std::vector<std::int32_t>& completed = _playerData->completedTutorialStepsId;
+    if (std::find(completed.begin(), completed.end(), stepId) == completed.end())
+        completed.push_back(stepId);
+}
+
+void TutorialController::RecordEndedStep(const Step& step)
+{
+    if (!_playerData)
+        ThrowEndError("_playerData is null!");
+    switch (step.trigger.type) {
+    case TriggerType::FirstLevelWinEvent:
+    case TriggerType::FirstEventRewardGiven:
+    case TriggerType::FirstLevelLoseEvent:
+    case TriggerType::FirstEnterEvent:
+    case TriggerType::LastCompletedLevel:
+        AppendCompleted(step.id);
+        break;
+    case TriggerType::LevelStartWindowOpened:
+    case TriggerType::LevelStartWindowOpenedWithHasNoUsedOnceBoost:
+        _playerData->lastStartLevelWindowStepId = step.id;
+        break;
+    case TriggerType::LevelWin:
+    case TriggerType::LevelLose:
+    case TriggerType::LevelPass:
+        _playerData->lastTutorialStepId = step.id;
+        break;
+    default:
+        if (!(_services.match3SceneActive && _services.match3SceneActive()))
+            _playerData->lastTutorialStepId = step.id;
+        break;
+    }
+    if (_services.markSaveDirty)
+        _services.markSaveDirty();
+}
+
+void TutorialController::EndCurrentStep(bool skipNextSteps)
+{
+    EndCurrentStep(skipNextSteps, true);
+}
+
+void TutorialController::EndCurrentStep(bool skipNextSteps, bool logFail)
+{
+    if (ISkipperWidget* skipper = ISkipperWidget::Instance())
+        skipper->RemoveSkipHandler(this);
+    if (!_currentStep)
+        return;
+    const Step& step = *_currentStep;
+    if (skipNextSteps) {
+        if (logFail && _services.logEvent) {
+            FailTutorialData fail(step.order);
+            _services.logEvent(fail);
+        }
+        OnTutorialSkipped.Raise();
+        if (step.id == MysteryCaseTutorialSecondStepId || step.id == MysteryCaseTutorialLastStepId)
+            SetTutorialCompleted(step);
+    }
+    if (_cameraBlocked) {
+        _cameraBlocked = false;
+        if (_services.setLocationCameraActive)
+            _services.setLocationCameraActive(true);
+    }
+    KillTween(_currentStepTimoutTween);
+    SetAnyTapHandler(nullptr);
+    _startBoostLocks.clear();
+    RecordEndedStep(step);
+
+    _presenter->HideHider();
+    _presenter->HideBubble();
+    _presenter->HideCutscene();
+    _boardHider.Hide();
+
+    if (!skipNextSteps && TryGoToNextStep()) {
+        Core::Debug::Log(TutorialControllerStepEnd + std::to_string(step.id));
+        OnCurrentStepEnd.Raise();
+        return;
+    }
+    Core::Debug::Log(TutorialControllerStepEnd + std::to_string(step.id));
+    if (_services.logEvent) {
+        CompleteTutorialData complete(step.order);
+        _services.logEvent(complete);
+    }
+    const int endedId = step.id;
+    _currentStep = nullptr;
+    OnCurrentStepEnd.Raise();
+    if (_services.setBoostButtonsInteractable)
+        _services.setBoostButtonsInteractable(true);
+    if (_isTutorialPlaying) {
+        _isTutorialPlaying = false;
+        OnTutorialEnd.Raise();
+        if (endedId == 23 && _services.logFtue)
+            _services.logFtue(FtuePlace::TutorialDone);
+    }
+}
+
+// ---- the next step
+
+const Step* TutorialController::FindStep(int id) const
+{
+    for (const Step& step : _steps)
+        if (step.id == id)
+            return &step;
+    return nullptr;
+}
+
+const Step* TutorialController::NextStep() const
+{
+    if (!_currentStep || !_currentStep->nextStepId || *_currentStep->nextStepId == 0)
+        return nullptr;
+    return FindStep(*_currentStep->nextStepId);
+}
+
+std::vector<const Step*> TutorialController::NextStepArray() const
+{
+    std::vector<const Step*> candidates;
+    if (!_currentStep)
+        return candidates;
+    for (const std::int32_t id : _currentStep->nextStepIdArray)
+        if (const Step* step = FindStep(id))
+            candidates.push_back(step);
+    return candidates;
+}
+
+bool TutorialController::TryGoToNextStep()
+{
+    if (!TUTORIAL_ENABLED)
         return false;
-    StartStep({true});
-    ShowStep();
+    if (const Step* next = NextStep()) {
+        SetShowOrWaitForStep(next);
+        return true;
+    }
+    const std::vector<const Step*> candidates = NextStepArray();
+    if (candidates.empty())
+        return false;
+    const auto everyRegistered = [this](const std::string& id, bool active) {
+        return std::all_of(_registeredElements.begin(), _registeredElements.end(), [&](const Registered& r) {
+            return r.element->Id() == id && r.element->IsActive() == active;
+        });
+    };
+    const Step* choice = nullptr;
+    for (const Step* candidate : candidates) {
+        const StepTrigger& trigger = candidate->trigger;
+        if (trigger.type == TriggerType::PreviousStepEnd) {
+            SetShowOrWaitForStep(candidate);
+            return true;
+        }
+        if (!trigger.id2.empty())
+            continue;
+        if (trigger.type == TriggerType::PreviousStepEndAndEnableElement && everyRegistered(trigger.id2, false))
+            continue;
+        if (trigger.type == TriggerType::PreviousStepEndAndDisableElement && everyRegistered(trigger.id2, true))
+            continue;
+        choice = candidate;
+    }
+    if (!choice)
+        return false;
+    SetShowOrWaitForStep(choice);
     return true;
 }
 
+void TutorialController::SetTutorialCompleted(const Step& startingStep)
+{
+    if (!_playerData)
+        ThrowEndError("_playerData is null!");
+    const Step* step = &startingStep;
+    std::vector<int> seen;
+    while (step && std::find(seen.begin(), seen.end(), step->id) == seen.end()) {
+        seen.push_back(step->id);
+        AppendCompleted(step->id);
+        step = step->nextStepId && *step->nextStepId != 0 ? FindStep(*step->nextStepId) : nullptr;
+    }
+}
+
+// ---- elements
+
+void TutorialController::RegisterElement(ITutorialElement& element)
+{
+    for (const Registered& registered : _registeredElements)
+        if (registered.element == &element)
+            return;
+    Registered registered{&element, {}, {}};
+    registered.shown = Engine::EventSubscription(element.OnShown, [this, &element] { TryShowWaitingStep(&element); });
+    registered.using_ = Engine::EventSubscription(element.OnUsing, [this, &element] { TryEndCurrentStepOnElementUsing(element); });
+    _registeredElements.push_back(std::move(registered));
+}
+
+void TutorialController::UnregisterElement(ITutorialElement& element)
+{
+    _registeredElements.erase(std::remove_if(_registeredElements.begin(), _registeredElements.end(),
+                                             [&element](const Registered& r) { return r.element == &element; }),
+                              _registeredElements.end());
+}
+
+bool TutorialController::IsUsingElementNow(InterfaceElementId id) const
+{
+    const Step* step = _waitingStep ? _waitingStep : _currentStep;
+    return step && step->ListsElement(static_cast<std::int32_t>(id));
+}
+
+void TutorialController::TryEndCurrentStepOnElementUsing(const ITutorialElement& element)
+{
+    int elementId = 0;
+    if (_currentStep && TutorialControllerParses(element.Id(), elementId) && _currentStep->ListsElement(elementId))
+        EndCurrentStep(_currentStepTimeIsOut);
+}
+
+// ---- the board tutorial
+
 void TutorialController::OnM3MechReady()
 {
-    if (_currentStep && _currentStep->isM3Type)
-        ShowStep();
+    TryShowWaitingStep(nullptr);
 }
 
 void TutorialController::EndM3EngineStepHandler()
 {
-    if (!_currentStep || !_currentStep->isM3Type)
-        throw std::logic_error("unexpected call!");
-    _boardHider.Hide();
-    const TutorialMechView* view = TutorialMechView::CurrentActiveInstance();
-    if (view && view->IsReadyForStep())
-        ShowStep();
-    else
-        EndTutorial();
+    if (_currentStep && _currentStep->isM3Type) {
+        EndCurrentStep(_currentStepTimeIsOut);
+        return;
+    }
+    const int levelId = _services.currentLevelId ? _services.currentLevelId() : 0;
+    throw Match3Core::M3Exception("TutorialController", "unexpected call!",
+                                  "lastStepId=" + std::to_string(_lastActiveStep ? _lastActiveStep->id : 0)
+                                      + ", wasAborted=" + (_lastActiveStepWasAborted ? "True" : "False")
+                                      + ", currentLevelId=" + std::to_string(levelId));
 }
 
 void TutorialController::HideTutorialUntilNewStep()
 {
+    KillTween(_currentStepTimoutTween);
     _boardHider.Hide();
+    _presenter->HideHider();
+    _presenter->HideBubble();
 }
 
 void TutorialController::OnM3RoundCleared()
 {
     _boardHider.Hide();
     if (_currentStep && _currentStep->isM3Type)
-        EndTutorial();
+        AbortCurrentStep();
 }
 
-void TutorialController::ShowStep()
-{
-    const TutorialMechView* view = TutorialMechView::CurrentActiveInstance();
-    // Not started yet: the mech's start notice shows it.
-    if (!view || !view->IsReadyForStep() || !view->Mech()->CurrentAllowedActionsSet())
-        return;
-    _boardHider.Show(view->UnhiddenPoses());
-}
+// ---- covering windows
 
-void TutorialController::EndTutorial()
+void TutorialController::HideView()
 {
-    _boardHider.Hide();
     if (!_currentStep)
         return;
-    _currentStep.reset();
-    OnTutorialEnd.Raise();
+    _presenter->SetObjectsActive(false, false, false);
+    _boardHider.Hide();
+    if (_isAddedToJuggler) {
+        Core::Juggler::RemoveUpdateHandler(this);
+        _isAddedToJuggler = false;
+    }
+    if (_currentStepTimoutTween)
+        _currentStepTimoutTween->Pause();
+}
+
+void TutorialController::ShowView()
+{
+    if (!_currentStep)
+        return;
+    const Step& step = *_currentStep;
+    _presenter->SetObjectsActive(step.hiderIsOn || _presenter->IsHiderActive(),
+                                 step.cutsceneIndex < 0 && !step.bubbleText.empty(), step.cutsceneIndex >= 0);
+    if (step.isM3Type)
+        ShowBoardCutOuts();
+    if (_anyTapHandler && !_isAddedToJuggler) {
+        Core::Juggler::AddUpdateHandler(this);
+        _isAddedToJuggler = true;
+    }
+    if (_currentStepTimoutTween && !_currentStepTimoutTween->IsComplete())
+        _currentStepTimoutTween->Play();
+}
+
+void TutorialController::HideTutorial()
+{
+    if (TutorialController* controller = Instance())
+        controller->HideView();
+}
+
+void TutorialController::ShowTutorial()
+{
+    if (TutorialController* controller = Instance())
+        controller->ShowView();
+}
+
+// ---- entry points
+
+bool TutorialController::TryShowLevelStartStep(int levelId)
+{
+    if (!TUTORIAL_ENABLED)
+        return false;
+    const std::string key = std::to_string(levelId);
+    for (const Step& step : _steps)
+        if (step.trigger.type == TriggerType::LevelStart && step.trigger.id == key) {
+            _waitingStep = nullptr;
+            WaitForStep(&step);
+            return true;
+        }
+    return false;
+}
+
+void TutorialController::TryShowLastCompletedLevelStep(int levelOrder)
+{
+    if (!TUTORIAL_ENABLED || !_playerData)
+        return;
+    const std::vector<std::int32_t>& completed = _playerData->completedTutorialStepsId;
+    for (const Step& step : _steps) {
+        int order = 0;
+        if (step.trigger.type != TriggerType::LastCompletedLevel || !TutorialControllerParses(step.trigger.id, order)
+            || order != levelOrder || std::find(completed.begin(), completed.end(), step.id) != completed.end())
+            continue;
+        if (step.id == 84 && !(_services.isConnectionAvailable && _services.isConnectionAvailable()))
+            return;
+        WaitForStep(&step);
+        return;
+    }
+}
+
+void TutorialController::KillTween(Engine::SequencePtr& tween)
+{
+    if (tween)
+        tween->Kill();
+    tween.reset();
 }
 
 } // namespace Norvellan::Game

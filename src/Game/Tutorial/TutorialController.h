@@ -1,69 +1,176 @@
 #pragma once
 
+#include "CommonCore/Juggler/IUpdateHandler.h"
 #include "Core/Event.h"
+#include "Core/EventSubscription.h"
+#include "Game/Ftue/FtuePlace.h"
+#include "Game/Player/Data/TutorialData.h"
 #include "Game/Scenes/Match3/LiveInstance.h"
+#include "Game/Tutorial/ITutorialElement.h"
+#include "Game/Tutorial/ITutorialPresenter.h"
+#include "Game/Tutorial/Step.h"
 #include "Game/Tutorial/TutorialBoardHider.h"
+#include "Tween/Sequence.h"
 
-#include <optional>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Norvellan::Core {
+class EventData;
+}
 
 namespace Norvellan::Game {
 
-// The game's tutorial as the match-3 views ask it: whether a tutorial plays,
-// its current step and the board's calls. The only tutorial it knows is the
-// one a level carries on its board: at the start of play it starts the
-// level's board steps, darkens the board around each step's cells while the
-// step waits for the player, and ends the tutorial with the level's last step.
-class TutorialController : public LiveInstance<TutorialController> {
+// What the step machine asks of the rest of the game; the defaults reach the
+// game's live objects, tests give their own.
+struct TutorialControllerServices {
+    std::function<void(Core::EventData&)> logEvent;
+    std::function<void(FtuePlace)> logFtue;
+    std::function<bool()> match3SceneActive;
+    // The match-3 scene's target level id, 0 without one.
+    std::function<int()> currentLevelId;
+    // "client.tutorial.m3Timeout" in seconds, 0 when absent.
+    std::function<float()> m3Timeout;
+    // A press of the primary pointer began this frame.
+    std::function<bool()> pointerPressed;
+    std::function<void(bool)> setLocationCameraActive;
+    std::function<void(bool)> setBoostButtonsInteractable;
+    std::function<void()> hideDecorPanelDescription;
+    std::function<void()> markSaveDirty;
+    std::function<bool()> isConnectionAvailable;
+
+    static TutorialControllerServices Game();
+};
+
+// The single driver of the guided tutorial: holds every step of the library,
+// shows at most one at a time, waits until the elements it points at are
+// usable, ends it on a tap, a use of the element or the board tutorial's next
+// step, chains to its successor and records progress in the save's record.
+class TutorialController : public LiveInstance<TutorialController>, private Core::IUpdateHandler {
 public:
-    // A step of a tutorial; isM3Type: it is played on the match-3 board.
-    struct Step {
-        bool isM3Type = false;
-    };
+    static constexpr int MysteryCaseTutorialSecondStepId = 148;
+    static constexpr int MysteryCaseTutorialLastStepId = 149;
+    static constexpr float BedDecorShowDelay = 1.1f;
+    static inline bool TUTORIAL_ENABLED = true;
 
-    TutorialController() = default;
+    // The library's steps and the current player's record, the game's services.
+    TutorialController();
+    TutorialController(std::vector<Step> steps, PlayerController::TutorialData* playerData,
+                       TutorialControllerServices services, std::unique_ptr<ITutorialPresenter> presenter = nullptr);
+    ~TutorialController();
+    TutorialController(const TutorialController&) = delete;
+    TutorialController& operator=(const TutorialController&) = delete;
 
-    // The static instance the UI reaches.
     static TutorialController* instance() { return Instance(); }
 
-    bool IsTutorialPlaying() const { return _currentStep.has_value(); }
-    // Shows the current step's elements again (after the quit window's
-    // cancel); this build's steps are the board's, shown by its hider.
-    void ShowTutorial() { ++_showTutorialCount; }
-    // The step that follows the last completed level; no such step on this build.
-    void TryShowLastCompletedLevelStep(int levelOrder) { _lastCompletedLevelAsked = levelOrder; }
-    int ShowTutorialCount() const { return _showTutorialCount; }
-    std::optional<int> LastCompletedLevelAsked() const { return _lastCompletedLevelAsked; }
-    const std::optional<Step>& CurrentStep() const { return _currentStep; }
-    // Raised when a tutorial ends.
-    Engine::Event<> OnTutorialEnd;
+    // ---- life cycle
+    void Activate();
+    void Deactivate();
+    // Ends the current step for good, as a restart does, and forgets the record.
+    void Dispose();
+    bool IsActive() const { return _isActive; }
 
-    // Starts the board tutorial of the level being played when its round
-    // has steps left; false when there is none.
-    bool TryShowLevelStartStep(int levelId);
-    // The board's mech is ready: the step waiting for it shows.
+    // ---- the step machine
+    void WaitForStep(const Step* step);
+    void ShowStep(const Step* step, bool needForceAbortWholeChain);
+    void SetShowOrWaitForStep(const Step* step);
+    void EndCurrentStep() { EndCurrentStep(false); }
+    void EndCurrentStep(bool skipNextSteps);
+    void AbortCurrentStep();
+    void SkipTutorial();
+    bool TryGoToNextStep();
+    const Step* NextStep() const;
+    std::vector<const Step*> NextStepArray() const;
+    const Step* CurrentStep() const { return _currentStep; }
+    const Step* WaitingStep() const { return _waitingStep; }
+    void SetTutorialCompleted(const Step& startingStep);
+    const Step* FindStep(int id) const;
+    const std::vector<Step>& Steps() const { return _steps; }
+
+    // ---- elements
+    void RegisterElement(ITutorialElement& element);
+    void UnregisterElement(ITutorialElement& element);
+    bool IsUsingElementNow(InterfaceElementId id) const;
+
+    // ---- the board tutorial's calls
     void OnM3MechReady();
-    // Ends the current board step; the next one shows, or the tutorial ends
-    // with the last. Throws std::logic_error "unexpected call!" when the
-    // current step is not played on the board.
+    // Throws M3Exception "unexpected call!" without a current match-3 step.
     void EndM3EngineStepHandler();
-    // Hides the board hider until the next step shows.
     void HideTutorialUntilNewStep();
-    // The board's round is cleared: its steps end with it.
+    // The board's round is gone: its board step cannot go on.
     void OnM3RoundCleared();
 
-    // A step starts (the tutorial then plays), or the tutorial ends.
-    void StartStep(Step step) { _currentStep = step; }
-    void EndTutorial();
+    // ---- covering windows
+    static void HideTutorial();
+    static void ShowTutorial();
 
+    // ---- entry points the game calls today
+    // Drops a waiting step and waits for the level-start step of the level id.
+    bool TryShowLevelStartStep(int levelId);
+    void TryShowLastCompletedLevelStep(int levelOrder);
+
+    void SetShowTutor(bool show) { _isShowTutor = show; }
+    bool IsShowTutor() const { return _isShowTutor; }
+
+    bool IsTutorialPlaying() const { return _isTutorialPlaying; }
+    bool IsWaitingForAnimationEnd = false;
+    bool CurrentStepTimeIsOut() const { return _currentStepTimeIsOut; }
+    const Step* LastActiveStep() const { return _lastActiveStep; }
+    bool LastActiveStepWasAborted() const { return _lastActiveStepWasAborted; }
+    ITutorialPresenter& Presenter() { return *_presenter; }
     const TutorialBoardHider& BoardHider() const { return _boardHider; }
 
-private:
-    // Shows the board step when the board's tutorial is ready for it.
-    void ShowStep();
+    Engine::Event<> OnCurrentStepEnd;
+    Engine::Event<> OnTutorialStarted;
+    Engine::Event<> OnTutorialEnd;
+    Engine::Event<> OnTutorialSkipped;
+    Engine::Event<> OnTryShowNextStep;
 
-    std::optional<Step> _currentStep;
-    int _showTutorialCount = 0;
-    std::optional<int> _lastCompletedLevelAsked;
+private:
+    struct Registered {
+        ITutorialElement* element;
+        Engine::EventSubscription shown;
+        Engine::EventSubscription using_;
+    };
+
+    void Update() override;
+    void TryShowWaitingStep(const ITutorialElement* element);
+    void TryEndCurrentStepOnElementUsing(const ITutorialElement& element);
+    void EndCurrentStep(bool skipNextSteps, bool logFail);
+    void OnCurrentStepTimeout();
+    void SetAnyTapHandler(std::function<void()> handler);
+    void SetTutorialPlaying();
+    void RecordEndedStep(const Step& step);
+    void AppendCompleted(int stepId);
+    void ShowBoardCutOuts();
+    void LockStartBoostButtons(const Step& step);
+    void HideView();
+    void ShowView();
+    ITutorialElement* FirstRegistered(std::int32_t elementId) const;
+    void KillTween(Engine::SequencePtr& tween);
+    [[noreturn]] void ThrowEndError(const char* text) const;
+
+    std::vector<Step> _steps;
+    std::unique_ptr<ITutorialPresenter> _presenter;
+    TutorialControllerServices _services;
+    PlayerController::TutorialData* _playerData = nullptr;
+    std::vector<Registered> _registeredElements;
+    std::vector<Engine::EventSubscription> _startBoostLocks;
+    const Step* _waitingStep = nullptr;
+    const Step* _currentStep = nullptr;
+    bool _isActive = false;
+    bool _isTutorialPlaying = false;
+    bool _cameraBlocked = false;
+    Engine::SequencePtr _decorStepTween;
+    Engine::SequencePtr _currentStepTimoutTween;
+    bool _currentStepTimeIsOut = false;
+    std::function<void()> _anyTapHandler;
+    bool _skipUpdateOnce = false;
+    bool _isAddedToJuggler = false;
+    bool _isShowTutor = true;
+    const Step* _lastActiveStep = nullptr;
+    bool _lastActiveStepWasAborted = false;
     TutorialBoardHider _boardHider;
 };
 

@@ -3,6 +3,7 @@
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Tutorial/TutorialController.h"
+#include "Support/TutorialSteps.h"
 #include "Game/UI/Components/DecorSelector.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/LoaderOverlayManager.h"
@@ -157,7 +158,16 @@ TEST_F(GameUIControllerTest, BackKeyBelowTheOverlaysFirstRuleWins)
 
 TEST_F(GameUIControllerTest, QuitWindowCancelShowsTheTutorialAgainAndConfirmQuits)
 {
-    Game::TutorialController tutorial;
+    // A step with the hider on, hidden by the window.
+    Game::TutorialLibItem item = TestSupport::TutorialItem(1, Game::StepType::NotMatch3, Game::TriggerType::LevelWin);
+    item.needHider = true;
+    TestSupport::TutorialWorld world{{item}};
+    Game::TutorialController& tutorial = world.controller;
+    tutorial.Activate();
+    tutorial.ShowStep(tutorial.FindStep(1), false);
+    Game::TutorialController::HideTutorial();
+    const auto& shown = dynamic_cast<const Game::TutorialPresentationState&>(tutorial.Presenter());
+    ASSERT_FALSE(shown.hiderObjectActive);
     int quits = 0;
     ui->quitApplication = [&] { ++quits; };
     // Without the control library's useAppQuit the back key does nothing.
@@ -171,13 +181,14 @@ TEST_F(GameUIControllerTest, QuitWindowCancelShowsTheTutorialAgainAndConfirmQuit
     PressBack();
     ASSERT_EQ(requests, (std::vector<std::string>{Game::GameWindowManager::QUIT_WINDOW}));
     answers[0](Game::GameWindowManager::CHOICE_CANCEL);
-    EXPECT_EQ(tutorial.ShowTutorialCount(), 1);
+    EXPECT_TRUE(shown.hiderObjectActive);
+    Game::TutorialController::HideTutorial();
     EXPECT_EQ(quits, 0);
     PressBack();
     ASSERT_EQ(answers.size(), 2u);
     answers[1](Game::GameWindowManager::CHOICE_CONFIRM);
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(tutorial.ShowTutorialCount(), 1);
+    EXPECT_FALSE(shown.hiderObjectActive) << "only the cancel shows it again";
     EXPECT_NE(Core::Syslog::AppLog().find(GameUIController::APP_EXIT_LOG), std::string::npos);
     Game::LibraryList::Instance().ClearData();
 }

@@ -16,6 +16,7 @@
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Tutorial/TutorialController.h"
+#include "Support/TutorialSteps.h"
 #include "GameUiWorld.h"
 
 #include <gtest/gtest.h>
@@ -233,8 +234,9 @@ TEST_F(GameUiEntryPointsTest, TheShowroomLivesWindowWantsEveryCondition)
         adsState->available = true;
     }
     AfterALostLevel();
-    Game::TutorialController tutorial;
-    tutorial.StartStep({});
+    TestSupport::TutorialWorld tutorial{{TestSupport::TutorialItem(1, Game::StepType::NotMatch3, Game::TriggerType::LevelWin)}};
+    tutorial.controller.Activate();
+    tutorial.controller.ShowStep(tutorial.controller.FindStep(1), false);
     EXPECT_TRUE(LivesStepDoneAtOnce()) << "tutorial playing";
     EXPECT_TRUE(requests.empty());
 }

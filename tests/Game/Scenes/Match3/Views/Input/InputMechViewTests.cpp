@@ -10,6 +10,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 #include "Game/Tutorial/TutorialController.h"
+#include "Support/TutorialSteps.h"
 #include "Input/Input.h"
 #include "Input/InputEvent.h"
 #include "Scene/SceneCamera.h"
@@ -318,11 +319,14 @@ TEST_F(InputMechViewTest, PressesAreLostWhileLockedRevokedOrTutoredOffTheBoard)
     scene->SetM3RoundPlayingInProgress(true);
 
     // A tutorial step played off the board holds the board; one on it does not.
-    Game::TutorialController tutorial;
-    tutorial.StartStep({false});
+    TestSupport::TutorialWorld world{{TestSupport::TutorialItem(1, Game::StepType::NotMatch3, Game::TriggerType::LevelWin),
+                                      TestSupport::TutorialItem(2, Game::StepType::Match3, Game::TriggerType::LevelStart)}};
+    Game::TutorialController& tutorial = world.controller;
+    tutorial.Activate();
+    tutorial.ShowStep(tutorial.FindStep(1), false);
     Tap({4, 4});
     EXPECT_EQ(inputView->StateName(), "idle");
-    tutorial.StartStep({true});
+    tutorial.ShowStep(tutorial.FindStep(2), false);
     Tap({4, 4});
     EXPECT_EQ(inputView->StateName(), "cellSelected");
     EXPECT_TRUE(NewActions().empty());

@@ -176,7 +176,7 @@ bool InputMechView::PlayerMayAct() const
         return false;
     const TutorialController* tutorial = TutorialController::Instance();
     if (tutorial && tutorial->IsTutorialPlaying() && !scene->DebugMode()) {
-        const std::optional<TutorialController::Step>& step = tutorial->CurrentStep();
+        const Step* step = tutorial->CurrentStep();
         if (!step || !step->isM3Type)
             return false;
     }

@@ -1,8 +1,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Progression/ProgressionMechView.h"
 
 #include "Engines/Match3/Models/Mechs/Water/WaterMech.h"
-#include "Game/Scenes/Match3/ILevelController.h"
-#include "Game/Scenes/Match3/IPlayer.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 #include "Game/Scenes/Match3/M3TweenManager.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
@@ -184,9 +183,9 @@ void ProgressionMechView::OnReadyToStart()
     TutorialController* tutorial = TutorialController::Instance();
     const bool wasPlaying = tutorial && tutorial->IsTutorialPlaying();
     if (tutorial && !wasPlaying && !(scene && scene->DebugMode())) {
-        IPlayer* player = IPlayer::Instance();
-        ILevelController* levels = player ? player->Levels() : nullptr;
-        tutorial->TryShowLevelStartStep(levels ? levels->CurrentLevelOrder() : 0);
+        // Level-start steps are keyed by the level's id.
+        const LevelLibItem* level = scene ? scene->TargetLevelLibItem() : nullptr;
+        tutorial->TryShowLevelStartStep(level ? level->id : 0);
     }
     const bool playingNow = tutorial && tutorial->IsTutorialPlaying();
     if ((wasPlaying || !playingNow) && scene)

@@ -93,7 +93,10 @@ void TutorialMechView::OnTutorialStarted()
 
 void TutorialMechView::OnCurrentAllowedActionsSetChanged()
 {
-    if (TutorialController* controller = TutorialController::Instance())
+    // The round starts its board steps on its own; without a tutorial of the
+    // game's playing (a level with no library step) there is nothing to end.
+    TutorialController* controller = TutorialController::Instance();
+    if (controller && controller->IsTutorialPlaying())
         controller->EndM3EngineStepHandler();
 }
 

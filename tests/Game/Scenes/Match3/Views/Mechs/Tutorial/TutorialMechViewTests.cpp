@@ -10,6 +10,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Input/Input.h"
+#include "Support/TutorialSteps.h"
 #include "../../RoundViewsFixture.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,11 @@ protected:
 
     Engine::Input input;
     Game::M3PointerInput pointer;
-    Game::TutorialController controller;
+    // The level's two board steps as the library names them: the level start
+    // and the step after it.
+    TestSupport::TutorialWorld tutorial{{TestSupport::TutorialItem(1, Game::StepType::Match3, Game::TriggerType::LevelStart, "0", 2),
+                                         TestSupport::TutorialItem(2, Game::StepType::Match3, Game::TriggerType::PreviousStepEnd)}};
+    Game::TutorialController& controller = tutorial.controller;
     Game::TutorialMechView* tutorialView = nullptr;
     Match3::TutorialMech* mech = nullptr;
     Match3::InputMech* inputMech = nullptr;
