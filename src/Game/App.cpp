@@ -481,11 +481,16 @@ void App::ChangeOrthographicSizeUICamera(bool isChange)
     Engine::SceneCamera* camera = _internalData ? _internalData->uiCamera : _references.uiCamera;
     if (!camera)
         return;
+    // Only the size from before the level is given back, once: a leave
+    // after a failed preparation set none, and a second set would save the
+    // level's own.
     if (isChange) {
-        _currentUICameraOrthographicSize = camera->OrthographicSize();
+        if (!_currentUICameraOrthographicSize)
+            _currentUICameraOrthographicSize = camera->OrthographicSize();
         camera->SetOrthographicSize(APP_UI_CAMERA_LEVEL_SIZE);
-    } else {
-        camera->SetOrthographicSize(_currentUICameraOrthographicSize);
+    } else if (_currentUICameraOrthographicSize) {
+        camera->SetOrthographicSize(*_currentUICameraOrthographicSize);
+        _currentUICameraOrthographicSize.reset();
     }
 }
 

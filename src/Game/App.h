@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -251,7 +252,7 @@ private:
     bool _logCurrency = true;
     QuestLibItem* _questForPlay = nullptr;
     std::function<void()> _onDoneLocationTransition;
-    float _currentUICameraOrthographicSize = 0.0f;
+    std::optional<float> _currentUICameraOrthographicSize;
     bool _handlersAdded = false;
     NativeAlert _nativeAlert;
     std::vector<Engine::EventSubscription> _subscriptions;

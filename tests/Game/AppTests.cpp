@@ -4,6 +4,7 @@
 #include "Input/Input.h"
 #include "Scene/GameObject.h"
 #include "Scene/Scene.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
 #include "Ui/Canvas.h"
 #include "Ui/RectTransform.h"
@@ -235,6 +236,34 @@ TEST(AppScenePrefabTest, TheLayersCoverTheCanvasExactly)
         EXPECT_FLOAT_EQ(corners[2].x, canvas[2].x) << name;
         EXPECT_FLOAT_EQ(corners[2].y, canvas[2].y) << name;
     }
+    Engine::SceneManager::Reset();
+}
+
+// The level's UI camera size is undone exactly: a leave with no level size
+// set (a preparation that failed first) and a second set before a leave both
+// give back the size the location had.
+TEST(AppScenePrefabTest, TheLevelsUiCameraSizeComesBackAsItWas)
+{
+    Engine::SceneManager::Reset();
+    Engine::Input input;
+    App& app = AppScenePrefab::Build(Engine::SceneManager::GetActiveScene(), input, {1280.0f, 720.0f});
+    Engine::SceneCamera* camera = nullptr;
+    for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (root->Name() == "UICamera")
+            camera = root->GetComponent<Engine::SceneCamera>();
+    ASSERT_NE(camera, nullptr);
+    camera->SetOrthographicSize(3.6f);
+
+    app.ChangeOrthographicSizeUICamera(false);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3.6f) << "restored without a level size set";
+
+    app.ChangeOrthographicSizeUICamera(true);
+    EXPECT_NE(camera->OrthographicSize(), 3.6f);
+    app.ChangeOrthographicSizeUICamera(true);
+    app.ChangeOrthographicSizeUICamera(false);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3.6f) << "set twice, then restored";
+    app.ChangeOrthographicSizeUICamera(false);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3.6f);
     Engine::SceneManager::Reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Player/Data/AdsData.h"
 #include "Game/Scenes/Match3/LiveInstance.h"
 #include "Game/Scenes/Match3/StartLevelBoostInfo.h"
 
@@ -15,9 +16,6 @@ class IShowroomEvent;
 class IStainedGlassEvent;
 class IThreeBoxesEvent;
 class LevelLibItem;
-
-// Advert places a level's end asks about.
-enum class EAdsPlace { Victory_window = 16 };
 
 // The player's controllers, save data and events as the win and lose
 // sequences use them; the player provides the live one. While it lives it

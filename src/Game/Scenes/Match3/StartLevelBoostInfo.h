@@ -1,16 +1,15 @@
 #pragma once
 
-namespace Norvellan::Game {
+#include "Game/Library/Items/BoostLibItem.h"
 
-// A boost's library item, as far as a start boost needs it.
-struct BoostLibItem {
-    int id = 0;
-};
+#include <utility>
+
+namespace Norvellan::Game {
 
 // One boost chosen before a level.
 class StartLevelBoostInfo {
 public:
-    StartLevelBoostInfo(BoostLibItem boostItem, bool isFree) : Item(boostItem), _isFree(isFree) {}
+    StartLevelBoostInfo(BoostLibItem boostItem, bool isFree) : Item(std::move(boostItem)), _isFree(isFree) {}
 
     int Id() const { return Item.id; }
     bool IsFree() const { return _isFree; }

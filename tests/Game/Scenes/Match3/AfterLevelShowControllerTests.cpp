@@ -206,7 +206,7 @@ TEST_F(AfterLevelShowControllerTest, ALossOffersTheRestartWindowWhenAnotherAttem
         SetLevel(c.debugMode);
         player.lives = c.lives;
         player.failStreak = c.failStreak;
-        player.hintBoost = Game::BoostLibItem{2};
+        player.hintBoost = TestSupport::LevelEndBoostItem(2);
         paints.ready = c.paintStreak;
         paints.winStreak = c.paintStreak ? 1 : 0;
         log.clear();

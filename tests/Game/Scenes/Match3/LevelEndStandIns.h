@@ -9,6 +9,7 @@
 #include "Game/Scenes/Match3/IMatch3Ui.h"
 #include "Game/Scenes/Match3/ISkipperWidget.h"
 #include "Game/Scenes/Match3/ISyncManager.h"
+#include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/Views/RecommendBoost/IHammerRecommendPanel.h"
 
@@ -22,6 +23,14 @@ namespace TestSupport {
 // Recording stand-ins for what a level's preparation and end reach: each
 // call goes into one shared log, in order, so a test reads the whole story.
 using CallLog = std::vector<std::string>;
+
+// The library's boost item of that id, as the level's windows and player hand it on.
+inline Norvellan::Game::BoostLibItem LevelEndBoostItem(int id)
+{
+    Norvellan::Game::BoostLibItem item;
+    item.id = id;
+    return item;
+}
 
 class RecordingShell final : public Norvellan::Game::IMatch3Shell {
 public:

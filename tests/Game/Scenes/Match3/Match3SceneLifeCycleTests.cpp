@@ -240,10 +240,14 @@ TEST_F(Match3SceneLifeCycleTest, AQuitWithLivesOffersTheRestartWindowAndTheSameS
     EXPECT_EQ(log, (CallLog{"RoundFinishReason manual", "AbortLevel", "RestartWindow none"}));
     EXPECT_FALSE(scene->M3RoundInteractionsAllowed());
 
-    windows.restartClosed(true, {Game::StartLevelBoostInfo(Game::BoostLibItem{2}, true)});
+    // The library's own item, tuning and all, reaches the shell.
+    Game::BoostLibItem chosen = TestSupport::LevelEndBoostItem(2);
+    chosen.properties.push_back({3, "turns"});
+    windows.restartClosed(true, {Game::StartLevelBoostInfo(chosen, true)});
     EXPECT_EQ(shell.startedLevel, &item);
     ASSERT_EQ(shell.startBoosts.size(), 1u);
     EXPECT_EQ(shell.startBoosts[0].Id(), 2);
+    EXPECT_EQ(shell.startBoosts[0].Item.GetTurns(), 3);
     // The shell's transition: the scene leaves and plays the level again.
     Leave();
     scene->SetLevelToPlay(shell.startedLevel, shell.startBoosts, false, nullptr);

@@ -37,6 +37,13 @@ namespace {
 using namespace Norvellan;
 using Game::Match3Scene;
 
+Game::StartLevelBoostInfo Match3SceneTestBoost(int id, bool isFree)
+{
+    Game::BoostLibItem item;
+    item.id = id;
+    return {item, isFree};
+}
+
 class FakeSoundSource final : public Game::ILevelSoundSource {
 public:
     bool IsPlaying() const override { return playing; }
@@ -309,7 +316,7 @@ TEST_F(Match3SceneTest, TuningIsReadOnceAndWrittenIntoEveryLevel)
 
 TEST_F(Match3SceneTest, StartBoostsAlwaysAndEventBonusesOutsideDebugMode)
 {
-    boosts = {Game::StartLevelBoostInfo({1}, true), Game::StartLevelBoostInfo({3}, false)};
+    boosts = {Match3SceneTestBoost(1, true), Match3SceneTestBoost(3, false)};
     auto scene = MakeScene();
     Prepare(*scene, true);
     auto* startBonus = scene->Level().GetMech<Match3::StartBonusLevelMech>(false);
