@@ -45,11 +45,11 @@ TEST_F(OverlayManagerTest, TwoLevelWinShowsReuseOneInstanceWithTheNewCallback)
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
     EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
-    // A third show hides by itself after its seconds of game time.
+    // A third show waits for the player's tap however long it stays.
     Overlays().ShowLevelWinOverlay([&] { ++first; });
-    Frames(static_cast<int>(Game::LevelWinOverlay::SHOWN_SECONDS * 60.0f) - 6);
+    Frames(600);
     EXPECT_EQ(first, 0);
-    Frames(30);
+    Tap(overlay);
     EXPECT_EQ(first, 1);
 }
 
