@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Norvellan::Game {
+
+// What a tutorial cut-out points at it with.
+enum class TutorialPointerType { None = 0, DiagonalArrow = 1, HorizontalArrow = 2, VerticalArrow = 3, FingerSwap = 4, FingerTap = 5 };
+
+} // namespace Norvellan::Game
