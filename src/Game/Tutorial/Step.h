@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Tutorial/TutorialPointerType.h"
 #include "Game/Library/Items/TutorialLibItem.h"
 
 #include <cstdint>
@@ -12,16 +13,6 @@ namespace Norvellan::Game {
 using TriggerType = TutorialLibItem::TriggerType;
 using StepType = TutorialLibItem::StepType;
 using InterfaceElementId = TutorialLibItem::InterfaceElementId;
-
-// How a cut-out points at what it leaves open.
-enum class TutorialPointerType : std::int32_t {
-    None = 0,
-    DiagonalArrow = 1,
-    HorizontalArrow = 2,
-    VerticalArrow = 3,
-    FingerSwap = 4,
-    FingerTap = 5,
-};
 
 // The situation that starts a step and its keys as decimal text.
 class StepTrigger {
