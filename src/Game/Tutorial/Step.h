@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/Tutorial/TutorialPointerType.h"
 #include "Game/Library/Items/TutorialLibItem.h"
+#include "Game/Tutorial/TutorialPointerType.h"
 
 #include <cstdint>
 #include <optional>
