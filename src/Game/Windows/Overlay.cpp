@@ -6,6 +6,8 @@
 #include "Scene/Transform.h"
 #include "Ui/RectTransform.h"
 
+#include <utility>
+
 namespace Norvellan::Game {
 
 Overlay::~Overlay() = default;
@@ -77,6 +79,16 @@ void Overlay::Hide()
 
 void Overlay::OnAnimateHideDone()
 {
+    // A transition that ends its hide by itself never went through Hide.
+    if (_showing) {
+        _showing = false;
+        DetachListeners();
+        if (_clickHandle)
+            Hider().OnHiderClick.Remove(std::exchange(_clickHandle, 0));
+        if (!_hiderHideHandle)
+            _hiderHideHandle = Hider().OnHiderHide.Add([this] { OnHiderHidden(); });
+        OnHideStarted.Raise(this);
+    }
     if (_transition)
         _transition->OnCompleteHiding = nullptr;
     WindowsHider& hider = Hider();

@@ -108,6 +108,7 @@ TEST_F(DoggyBankLevelTransitionTest, CoinsJumpInOneAfterAnotherAndTheBackgrounds
     EXPECT_TRUE(overlay->IsShowing());
     At(4.0f);
     EXPECT_EQ(done, 1) << "the background's hide clip ended the overlay";
+    EXPECT_FALSE(overlay->IsShowing()) << "a hide the transition ended by itself ends the showing too";
 }
 
 TEST_F(DoggyBankLevelTransitionTest, ABankFullAtTheThirdOfEightCoinsPlaysItsFullAnimationOnceAndAReusedShowStartsAfresh)
