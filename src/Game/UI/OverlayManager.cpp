@@ -20,6 +20,7 @@
 #include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Overlays/DropOverlay.h"
+#include "Game/UI/Overlays/EventLevelWinOverlay.h"
 #include "Game/UI/Overlays/LevelWinOverlay.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/Presenters/BalloonItemPresenter.h"

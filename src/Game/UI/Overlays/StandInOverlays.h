@@ -23,16 +23,6 @@ class LevelLibItem;
 // placeholder card with its title and picture; a tap hides it, and the
 // callback it was loaded with runs once it has hidden.
 
-class EventLevelWinOverlay final : public PlaceholderOverlay {
-public:
-    static constexpr const char* NAME = "EventLevelWinOverlay";
-    void Load(Done onDone) { SetDone(std::move(onDone)); }
-
-protected:
-    std::string Title() const override { return "Event level complete"; }
-    std::string ArtSprite() const override { return "ui-icon-star"; }
-};
-
 class BoostDropOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "BoostDropOverlay";

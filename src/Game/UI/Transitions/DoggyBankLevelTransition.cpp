@@ -25,7 +25,8 @@ namespace Norvellan::Game {
 
 namespace {
 
-constexpr Engine::Vector2 DoggyBankCoinPreviewSize{100.0f, 100.0f};
+// The coin panel's own coin, when the layout has none.
+constexpr Engine::Vector2 DoggyBankCoinIconSize{64.0f, 64.0f};
 // Where the coins land, from the bank's centre, in world units.
 constexpr float DoggyBankLandingOffset = 0.53f;
 
@@ -115,15 +116,17 @@ void DoggyBankLevelTransition::Show()
 void DoggyBankLevelTransition::StartCoinSequence()
 {
     _sequence = Engine::Tweens::NewSequence();
-    const std::shared_ptr<const Engine::Sprite> sprite = [this]() -> std::shared_ptr<const Engine::Sprite> {
-        const Engine::Image* shiny = _parts.coinShiny ? _parts.coinShiny->GetComponent<Engine::Image>() : nullptr;
-        return shiny ? shiny->GetSprite() : nullptr;
-    }();
+    const Engine::Image* shiny = _parts.coinShiny ? _parts.coinShiny->GetComponent<Engine::Image>() : nullptr;
+    const std::shared_ptr<const Engine::Sprite> sprite = shiny ? shiny->GetSprite() : nullptr;
+    // Scaled up as they leave, the coins still look the size of the panel's coin.
+    const auto* shinyRect = shiny ? dynamic_cast<const Engine::RectTransform*>(&shiny->GetTransform()) : nullptr;
+    const Engine::Vector2 iconSize = shinyRect ? shinyRect->SizeDelta() : DoggyBankCoinIconSize;
+    const Engine::Vector2 coinSize{iconSize.x / COIN_SCALE, iconSize.y / COIN_SCALE};
     for (int i = 0; i < _dropPerCount && _parts.coinPanel && _parts.coinCenter; ++i) {
         Engine::GameObject* coin = Engine::GameObject::CreateWith<Engine::RectTransform>("HudDrop");
         auto* rect = static_cast<Engine::RectTransform*>(&coin->GetTransform());
         rect->SetParent(_parts.coinPanel, false);
-        rect->SetSizeDelta(DoggyBankCoinPreviewSize);
+        rect->SetSizeDelta(coinSize);
         auto* image = coin->AddComponent<Engine::Image>();
         image->SetSprite(sprite);
         image->SetRaycastTarget(false);

@@ -1,62 +1,17 @@
 #include "Game/UI/Transitions/LevelWinTransition.h"
 
-#include "App/App.h"
-#include "App/Routine.h"
-#include "App/RoutineHost.h"
 #include "CommonCore/Audio/AudioController.h"
-#include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Debugging/Debug.h"
-#include "Game/App.h"
-#include "Game/Player/Controllers/SeasonEventController.h"
-#include "Game/Player/Player.h"
-#include "Game/Scenes/Match3/Match3Scene.h"
+#include "CommonCore/Juggler/Juggler.h"
 #include "Game/UI/Panels/EventsReminderPanelsController.h"
 #include "Game/UI/Panels/SeasonCurrencyPanel.h"
-#include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/GameObject.h"
-#include "Scene/Transform.h"
 #include "Tween/Tweens.h"
-#include "Ui/RectTransform.h"
 
 #include <utility>
 
 namespace Norvellan::Game {
-
-namespace {
-
-bool LevelWinTransitionAlive(const std::weak_ptr<const Engine::ObjectLife>& life)
-{
-    const auto alive = life.lock();
-    return alive && !alive->destroyed;
-}
-
-Engine::Routine LevelWinTransitionAtFrameEnd(std::weak_ptr<const Engine::ObjectLife> life, std::function<void()> step)
-{
-    co_yield Engine::Wait::EndOfFrame();
-    if (LevelWinTransitionAlive(life))
-        step();
-}
-
-Engine::Routine LevelWinTransitionDescriptionFlash(UiTransition* description)
-{
-    co_yield Engine::Wait::Seconds(LevelWinTransition::DESCRIPTION_FIRST_FLASH);
-    for (;;) {
-        description->Show("flash");
-        co_yield Engine::Wait::Seconds(LevelWinTransition::DESCRIPTION_FLASH_SECONDS);
-        description->Prepare("flash");
-        co_yield Engine::Wait::Seconds(LevelWinTransition::DESCRIPTION_FLASH_PAUSE);
-    }
-}
-
-// The frame driver's routines outlive the screen's deactivation.
-void LevelWinTransitionOnDriver(Engine::Routine routine)
-{
-    if (Core::Juggler::IsStarted() && !Core::Juggler::IsDestroyed())
-        Core::Juggler::StartCoroutine(std::move(routine));
-}
-
-} // namespace
 
 LevelWinTransition::~LevelWinTransition()
 {
@@ -68,54 +23,21 @@ void LevelWinTransition::Awake()
 {
     Core::Juggler::AddPauseHandler(this);
     _pauseHandlerAdded = true;
-    OverlayTransition::Awake();
-}
-
-void LevelWinTransition::OnDisable()
-{
-    if (_routines)
-        _routines->StopAllRoutines();
-}
-
-Engine::RoutineHost* LevelWinTransition::Routines()
-{
-    if (!_routines)
-        if (Engine::App* app = Engine::App::Instance())
-            _routines = std::make_unique<Engine::RoutineHost>(app->Routines());
-    return _routines.get();
+    LevelWinTransitionBase::Awake();
 }
 
 void LevelWinTransition::RegisterListeners()
 {
     if (_parts.keyTransition)
         _parts.keyTransition->OnCompleteShowing = [this] { OnCompleteShowingKey(); };
-    if (_parts.hardTransition)
-        _parts.hardTransition->OnCompleteShowing = [this] { OnCompleteShowHardPanel(); };
-    if (_parts.rewardTransition)
-        _parts.rewardTransition->OnCompleteShowing = [this] { OnCompleteShowRewardIcon(); };
-    if (_parts.descriptionTransition)
-        _parts.descriptionTransition->OnCompleteShowing = [this] { OnComplete_ShowingDescription(); };
-    if (_parts.charTransition)
-        _parts.charTransition->OnCompleteHiding = [this] { OnCompleteHide(); };
-    if (_parts.title)
-        _parts.title->Hide("Hide");
-    if (_parts.tapDescription)
-        _parts.tapDescription->Show("Hide");
+    RegisterScreenListeners();
 }
 
 void LevelWinTransition::RemoveListeners()
 {
-    if (_parts.hardTransition)
-        _parts.hardTransition->OnCompleteShowing = nullptr;
-    if (_parts.rewardTransition)
-        _parts.rewardTransition->OnCompleteShowing = nullptr;
-    if (_parts.charTransition)
-        _parts.charTransition->OnCompleteHiding = nullptr;
     if (_parts.keyTransition)
         _parts.keyTransition->OnCompleteShowing = nullptr;
-    if (_parts.descriptionTransition)
-        _parts.descriptionTransition->OnCompleteShowing = nullptr;
-    _routines.reset();
+    RemoveScreenListeners();
 }
 
 void LevelWinTransition::Show()
@@ -126,19 +48,10 @@ void LevelWinTransition::Show()
     if (_parts.softTransition)
         _parts.softTransition->OnCompleteShowing = [this] { OnCompleteShowSoftPanel(); };
 
-    Player* player = Player::Instance();
-    SeasonEventController* seasonEvent = player ? player->SeasonEvent() : nullptr;
-    _seasonEventisActive = seasonEvent && seasonEvent->IsReadyToShow();
-    // No battle pass runs in this build: its parts show only once one is bound and ready.
-    _regularBattlePassIsActive = false;
-    _shortBattlePassIsActive = false;
+    ComputeActiveFlags(true);
     if (_seasonEventisActive && !_parts.seasonPanel)
         _parts.seasonPanel = GetGameObject().GetComponentInChildren<SeasonCurrencyPanel>(true);
-
-    if (Match3Scene* scene = Match3Scene::Instance())
-        scene->PlayLevelClip("victory_character", 1.0f, false, Core::AudioController::EType::Sound);
-    if (App* app = App::Instance())
-        Core::AudioController::PlayClip(app, "victory_background", 0.7f, true, Core::AudioController::EType::Music);
+    PlayVictorySounds();
 
     if (_parts.descriptionTransition)
         _parts.descriptionTransition->GetGameObject().SetActive(true);
@@ -163,19 +76,8 @@ void LevelWinTransition::Show()
     if (_parts.tapDescription)
         _parts.tapDescription->Show("Show");
 
-    const auto life = LifeToken();
-    LevelWinTransitionOnDriver(LevelWinTransitionAtFrameEnd(life, [this] {
-        if (_parts.title)
-            _parts.title->GetGameObject().SetActive(true);
-    }));
-    LevelWinTransitionOnDriver(LevelWinTransitionAtFrameEnd(life, [this] {
-        if (!_eventsReminderPanelsController)
-            return;
-        if (_parts.charTransition && _parts.charTransition->CharArt())
-            _parts.charTransition->CharArt()->SetActive(_eventsReminderPanelsController->Count() <=
-                                                         REMINDERS_COUNT_WHEN_CHAR_DISABLE);
-        _eventsReminderPanelsController->Show();
-    }));
+    StartTitle();
+    AtFrameEnd([this] { ShowReminders(); });
 }
 
 void LevelWinTransition::OnCompleteShowingKey()
@@ -189,30 +91,6 @@ void LevelWinTransition::OnCompleteShowSoftPanel()
     Core::Debug::Log("LevelWinTransition. OnCompleteShowSoftPanel. Key Show");
     if (_parts.keyTransition)
         _parts.keyTransition->Show("Show");
-}
-
-void LevelWinTransition::OnCompleteShowHardPanel()
-{
-    if (_parts.rewardTransition)
-        _parts.rewardTransition->Show("Show");
-    if (_seasonEventisActive && _parts.seasonRewardTransition)
-        _parts.seasonRewardTransition->Show("Show");
-    if (_regularBattlePassIsActive && _regularBattlePassTransition.IsAlive())
-        _regularBattlePassTransition->Show("Show");
-    if (_shortBattlePassIsActive && _shortBattlePassTransition.IsAlive())
-        _shortBattlePassTransition->Show("Show");
-}
-
-void LevelWinTransition::OnCompleteShowRewardIcon()
-{
-    if (_parts.rewardShineTransition)
-        _parts.rewardShineTransition->Show("Show");
-}
-
-void LevelWinTransition::OnComplete_ShowingDescription()
-{
-    if (Engine::RoutineHost* routines = Routines())
-        routines->StartRoutine(LevelWinTransitionDescriptionFlash(_parts.descriptionTransition));
 }
 
 void LevelWinTransition::CompletePendingHideTween()
@@ -233,38 +111,12 @@ void LevelWinTransition::Hide()
         if (_eventsReminderPanelsController)
             _eventsReminderPanelsController->Hide();
     }, true);
-    if (const auto onStartHide = OnStartHide)
-        onStartHide();
+    FireStartHide();
 }
 
 void LevelWinTransition::OnApplicationPause(bool)
 {
     CompletePendingHideTween();
-}
-
-void LevelWinTransition::AddCoinAddEffect()
-{
-    Core::Debug::Log("LevelWinTransition. AddCoinAddEffect");
-    if (!_parts.moneyPanelEffect || !_parts.hardTransition)
-        return;
-    _moneyPanelShine = _parts.moneyPanelEffect(GetTransform());
-    if (!_moneyPanelShine)
-        return;
-    Engine::Transform& panel = _parts.hardTransition->GetTransform();
-    float width = 0.0f;
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&panel))
-        width = rect->GetRect().width;
-    Engine::Vector3 position = panel.LocalPosition();
-    position.x += MONEY_EFFECT_SHIFT * width;
-    _moneyPanelShine->GetTransform().SetLocalPosition(position);
-}
-
-void LevelWinTransition::HideTitles()
-{
-    if (_parts.title)
-        _parts.title->Hide("Hide");
-    if (_parts.tapDescription)
-        _parts.tapDescription->Hide("Hide");
 }
 
 void LevelWinTransition::HidePanels()
@@ -285,52 +137,10 @@ void LevelWinTransition::HidePanels()
             transition->OnCompleteHidingWithTransition = nullptr;
         Engine::Object::Destroy(key);
     }
-    if (Engine::GameObject* shine = std::exchange(_moneyPanelShine, nullptr))
-        Engine::Object::Destroy(shine);
+    DestroyMoneyPanelShine();
     // Last: its hide clip ends the overlay's hide, which may happen at once.
     if (_parts.charTransition)
         _parts.charTransition->Hide("Hide");
-}
-
-void LevelWinTransition::SetRegularBattlePassTransition(BattlePassWinTransition* transition)
-{
-    SetTransition(transition, _regularBattlePassTransition, _regularBattlePassShineTransition);
-}
-
-void LevelWinTransition::SetShortBattlePassTransition(BattlePassWinTransition* transition)
-{
-    SetTransition(transition, _shortBattlePassTransition, _shortBattlePassShineTransition);
-}
-
-void LevelWinTransition::SetTransition(BattlePassWinTransition* transition, Engine::Ref<BattlePassWinTransition>& slot,
-                                       UiTransition*& shineSlot)
-{
-    if (slot.IsAlive())
-        return;
-    slot = transition;
-    shineSlot = transition ? transition->shineTransition : nullptr;
-    if (!transition)
-        return;
-    if (!shineSlot)
-        Core::Debug::LogError("shineTransition is not set in bundle");
-    PrepareShow(transition);
-}
-
-void LevelWinTransition::PrepareShow(BattlePassWinTransition* transition)
-{
-    transition->OnCompleteShowing = [this, transition, life = transition->LifeToken()] {
-        if (LevelWinTransitionAlive(life))
-            OnCompleteShowingBattlePassTicket(transition);
-    };
-    transition->GetGameObject().SetActive(true);
-    transition->Show("Show");
-}
-
-void LevelWinTransition::OnCompleteShowingBattlePassTicket(BattlePassWinTransition* transition)
-{
-    transition->GetGameObject().SetActive(true);
-    transition->Show("Show");
-    transition->OnCompleteShowing = nullptr;
 }
 
 } // namespace Norvellan::Game

@@ -5,8 +5,10 @@
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/Overlays/DoggyBankLevelOverlay.h"
+#include "Game/UI/Overlays/EventLevelWinOverlay.h"
 #include "Game/UI/Overlays/LevelDoneAdOverlay.h"
 #include "Game/UI/Transitions/DoggyBankLevelTransition.h"
+#include "Game/UI/Transitions/EventLevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/GameObject.h"
 #include "Support/ShippedUiWorld.h"
@@ -98,6 +100,19 @@ TEST_F(LevelEndOverlayShotTest, ThePiggyBankAndTheAdvertOverlaysMidShow)
     EXPECT_EQ(bank->BankTransition()->DropPerCount(), 8);
     Frames(38);
     EXPECT_GT(bank->BankTransition()->FlyingCoins(), 0u);
+    // Scaled up as they leave, the flying coins still look the size of the panel's coin.
+    const Game::DoggyBankLevelTransition::Parts& parts = bank->BankTransition()->BoundParts();
+    ASSERT_NE(parts.coinShiny, nullptr);
+    const float iconSize = static_cast<Engine::RectTransform&>(parts.coinShiny->GetTransform()).SizeDelta().x;
+    int coins = 0;
+    for (int i = 0; i < parts.coinPanel->ChildCount(); ++i) {
+        auto* coin = static_cast<Engine::RectTransform*>(parts.coinPanel->GetChild(i));
+        if (coin->GetGameObject().Name() != "HudDrop")
+            continue;
+        ++coins;
+        EXPECT_NEAR(coin->SizeDelta().x * coin->LocalScale().x, iconSize, 0.5f);
+    }
+    EXPECT_GT(coins, 0);
     EXPECT_NE(Shot("doggy-bank-level.png"), nullptr);
     Frames(120);
     EXPECT_EQ(bankDone, 1);
@@ -114,6 +129,40 @@ TEST_F(LevelEndOverlayShotTest, ThePiggyBankAndTheAdvertOverlaysMidShow)
     advert->HandleEscapeClick();
     Frames(40);
     EXPECT_EQ(advertDone, 1);
+}
+
+TEST_F(LevelEndOverlayShotTest, TheEventLevelWinScreenMidShowThenItsFlightsOnATap)
+{
+    DrawBoard();
+    if (HasFatalFailure())
+        return;
+    int done = 0;
+    controller->OverlayManager().ShowEventLevelWinOverlay([&] { ++done; });
+    auto* overlay = dynamic_cast<Game::EventLevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+    ASSERT_NE(overlay, nullptr);
+    Game::EventLevelWinTransition* win = overlay->WinTransition();
+    ASSERT_NE(win, nullptr) << "the screen comes from the shipped package";
+    Frames(15);
+    EXPECT_NE(Shot("event-level-win-mid-show.png"), nullptr);
+    Frames(60);
+    EXPECT_NE(Shot("event-level-win.png"), nullptr);
+    const Game::EventLevelWinTransition::Parts& parts = win->GetParts();
+    auto state = [](Game::UiTransition* part) { return part->Animator()->GetCurrentAnimatorStateInfo(0).name; };
+    EXPECT_EQ(state(parts.rewardTransition), "Show") << "the reward follows the coin panel's clip";
+
+    overlay->Hider().OnPointerClick();
+    EXPECT_EQ(overlay->FlightsInAir(), 2u) << "the coins and the event's points";
+    Frames(30);
+    EXPECT_EQ(done, 0);
+    Frames(15);
+    EXPECT_EQ(overlay->FlightsInAir(), 0u);
+    EXPECT_EQ(state(parts.title), "Hide");
+    EXPECT_EQ(state(parts.hardTransition), "Hide");
+    EXPECT_EQ(state(parts.moneyTransition), "Hide");
+    EXPECT_EQ(state(parts.charTransition), "Hide");
+    Frames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
 }
 
 } // namespace

@@ -1,17 +1,11 @@
-#include "Animation/Animator.h"
-#include "Animation/AnimatorController.h"
-#include "Game/UI/Panels/EventsReminderPanelsController.h"
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransition.h"
-#include "Game/UI/Transitions/UiTransition.h"
-#include "Game/Windows/Overlay.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Support/LogCapture.h"
-#include "Support/WindowTestKit.h"
+#include "Support/WinScreenTestKit.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -21,82 +15,30 @@ namespace {
 
 using namespace Norvellan::Game;
 
-// Every state the screen's parts play; Show and Hide report their ends.
-constexpr const char* LEVEL_WIN_PART = R"({"states": [
-  {"name": "Show", "length": 0.5, "events": [{"time": 0.5, "name": "OnCompleteShow"}]},
-  {"name": "Hide", "length": 0.5, "events": [{"time": 0.5, "name": "OnCompleteHide"}]},
-  {"name": "offIdle", "length": 0.1}, {"name": "Idle", "length": 1, "loop": true},
-  {"name": "flash", "length": 2}]})";
-
 class TicketPart final : public BattlePassWinTransition {
 public:
     void onTicketsStartOut() override {}
 };
 
-class WinOverlay final : public Overlay {};
-
-class LevelWinTransitionTest : public TestSupport::WindowWorld {
+class LevelWinTransitionTest : public TestSupport::WinScreenWorld {
 protected:
     void SetUp() override
     {
-        WindowWorld::SetUp();
-        Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>("LevelWinOverlay");
-        object->SetActive(false);
-        object->GetTransform().SetParent(layer, false);
+        WinScreenWorld::SetUp();
+        Engine::GameObject* object = MakeScreenObject("LevelWinOverlay");
+        MakeParts({"soft", "hard", "char", "season", "reward", "shine", "key", "description", "title", "tap"},
+                  object->GetTransform());
         LevelWinTransition::Parts parts;
-        for (const char* name : {"soft", "hard", "char", "season", "reward", "shine", "key", "description", "title",
-                                 "tap"})
-            transitions[name] = MakePart(name, object->GetTransform());
+        BindScreenParts(parts);
         parts.softTransition = transitions["soft"];
-        parts.hardTransition = transitions["hard"];
-        parts.charTransition = transitions["char"];
-        parts.seasonRewardTransition = transitions["season"];
-        parts.rewardTransition = transitions["reward"];
-        parts.rewardShineTransition = transitions["shine"];
         parts.keyTransition = transitions["key"];
-        parts.descriptionTransition = transitions["description"];
-        parts.title = transitions["title"];
-        parts.tapDescription = transitions["tap"];
-        charArt = Engine::GameObject::CreateWith<Engine::RectTransform>("CharArt");
-        charArt->GetTransform().SetParent(&transitions["char"]->GetTransform(), false);
-        transitions["char"]->SetCharArt(charArt);
-        overlay = object->AddComponent<WinOverlay>();
         win = object->AddComponent<LevelWinTransition>();
         win->SetParts(parts);
         win->SetEventsReminderPanelsController(&reminders);
-        overlay->SetTransition(win);
-        overlay->OnHideDone.Add([this](Overlay*) { ++hideDone; });
-        object->SetActive(true);
-        played.clear();
+        Wake(object, win);
     }
 
-    template <typename T = UiTransition>
-    T* MakePart(const std::string& name, Engine::Transform& parent)
-    {
-        Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
-        object->GetTransform().SetParent(&parent, false);
-        auto* animator = object->AddComponent<Engine::Animator>();
-        animator->SetController(Engine::AnimatorController::Parse(LEVEL_WIN_PART, "part"));
-        auto* transition = object->AddComponent<T>();
-        transition->SetAnimator(animator);
-        transition->OnEnterShowState.Add([this, name, transition] {
-            played.push_back(name + " " + transition->Animator()->GetCurrentAnimatorStateInfo(0).name);
-        });
-        transition->OnEnterHideState.Add([this, name] { played.push_back(name + " hide"); });
-        return transition;
-    }
-
-    std::string State(const char* part) { return transitions[part]->Animator()->GetCurrentAnimatorStateInfo(0).name; }
-    bool Frozen(const char* part) { return transitions[part]->Animator()->Speed() == 0.0f; }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
-
-    std::map<std::string, UiTransition*> transitions;
-    Engine::GameObject* charArt = nullptr;
-    WinOverlay* overlay = nullptr;
     LevelWinTransition* win = nullptr;
-    EventsReminderPanelsController reminders;
-    std::vector<std::string> played;
-    int hideDone = 0;
 };
 
 TEST_F(LevelWinTransitionTest, ShowRunsThePanelCompletionsInsideTheCallAndTheClipEndsDriveTheRest)
