@@ -8,14 +8,24 @@
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Ftue/FtueLogController.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Library/Catalogues/TutorialLibrary.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
+#include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Player/PlayerMatch3Link.h"
+#include "Game/Scenes/Location/QuillmereScene.h"
 #include "Game/Scenes/Location/CameraController.h"
 #include "Game/Scenes/Match3/ISkipperWidget.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/Tutorial/QuestWindowMarks.h"
 #include "Game/Tutorial/TutorialEventData.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/Windows/StartLevelWindow.h"
+#include "Game/Windows/WindowManager.h"
 #include "Input/Input.h"
 
 #include <algorithm>
@@ -118,6 +128,45 @@ TutorialControllerServices TutorialControllerServices::Game()
             player->SaveData();
     };
     services.isConnectionAvailable = [] { return Core::InternetChecker::IsConnectionAvailable(); };
+    services.currentLevelOrder = [] { return PlayerMatch3Link::CurrentLevelOrder(); };
+    services.playerLevelId = [] { return PlayerMatch3Link::CurrentLevelId(); };
+    services.match3SceneExists = [] { return Match3Scene::Instance() != nullptr; };
+    services.match3DebugMode = [] {
+        const Match3Scene* scene = Match3Scene::Instance();
+        return scene && scene->DebugMode();
+    };
+    services.currentLevelIsUsual = [] { return PlayerMatch3Link::LevelType() == LevelType::Usual; };
+    services.isBoostUsedOnce = [](int boostId) { return PlayerMatch3Link::IsBoostHasUsedOnce(boostId); };
+    services.lastLevel = [] {
+        const ControlLibrary* control = ControlLibrary::Instance();
+        const ControlClient* client = control ? control->Client() : nullptr;
+        return client ? static_cast<int>(client->lastLevel) : 0;
+    };
+    services.locationSceneActive = [] {
+        const QuillmereScene* scene = SceneController::QuillmereScene();
+        return scene && scene->IsActive();
+    };
+    services.eventId = [](GameEventsManager::EventType type) { return GameEventsManager::GetEventId(type); };
+    // This build keeps no short or short quest battle pass record: no pass,
+    // no first-entry step.
+    services.shortBattlePassUntouched = [] { return false; };
+    services.shortQuestBattlePassUntouched = [] { return false; };
+    services.currentQuestChapter = []() -> const QuestChapterLibItem* {
+        const Player* player = Player::Instance();
+        const PlayerData* data = player ? player->GetData() : nullptr;
+        const QuestChapterLibrary* chapters = QuestChapterLibrary::Instance();
+        if (!data || !chapters || data->quests.currentChapterOrder < 0)
+            return nullptr;
+        return chapters->GetByOrder(static_cast<std::size_t>(data->quests.currentChapterOrder));
+    };
+    services.windowOpenedEvent = []() -> Engine::Event<BaseWindow*>* {
+        WindowManager* windows = WindowManager::Instance();
+        return windows ? &windows->OnWindowOpenedEvent : nullptr;
+    };
+    services.windowsChainEndEvent = []() -> Engine::Event<int>* {
+        GameUIController* ui = GameUIController::Instance();
+        return ui ? &ui->OnWindowsChainEnd : nullptr;
+    };
     return services;
 }
 
@@ -154,6 +203,15 @@ void TutorialController::Activate()
     if (_isActive)
         return;
     _isActive = true;
+    // The chain-end subscription outlives a deactivation; the window one does not.
+    if (!_windowsChainEndSubscription.IsSubscribed() && _services.windowsChainEndEvent)
+        if (Engine::Event<int>* chainEnd = _services.windowsChainEndEvent())
+            _windowsChainEndSubscription
+                = Engine::EventSubscription(*chainEnd, [this](int questId) { TryShowQuestStateStep(questId); });
+    if (_services.windowOpenedEvent)
+        if (Engine::Event<BaseWindow*>* opened = _services.windowOpenedEvent())
+            _windowOpenedSubscription
+                = Engine::EventSubscription(*opened, [this](BaseWindow* window) { WindowOpenedHandler(window); });
 }
 
 void TutorialController::Deactivate()
@@ -166,6 +224,7 @@ void TutorialController::Deactivate()
     _isActive = false;
     _isTutorialPlaying = false;
     _registeredElements.clear();
+    _windowOpenedSubscription.Reset();
     OnTutorialEnd.Raise();
 }
 
@@ -311,9 +370,10 @@ void TutorialController::ShowStep(const Step* step, bool needForceAbortWholeChai
 
     std::vector<TutorialForm> forms;
     if (step->isM3Type && !forced) {
-        // The round's own start (the view answers) lets the mech begin; the
-        // board's darkening follows the mech's current step.
-        const TutorialMechView* view = TutorialMechView::CurrentActiveInstance();
+        // The board's darkening follows the mech's current step.
+        TutorialMechView* view = TutorialMechView::CurrentActiveInstance();
+        if (view)
+            view->AllowStart();
         Core::Debug::Log("IsReadyForStep: " + std::string(view && view->IsReadyForStep() ? "True" : "False")
                          + ", IsWaitingForAnimationEnd: " + (IsWaitingForAnimationEnd ? "True" : "False"));
         ShowBoardCutOuts();
@@ -479,6 +539,8 @@ void TutorialController::EndCurrentStep(bool skipNextSteps, bool logFail)
             FailTutorialData fail(step.order);
             _services.logEvent(fail);
         }
+        if (TutorialMechView* view = TutorialMechView::CurrentActiveInstance())
+            view->AbortOnCurrentRound();
         OnTutorialSkipped.Raise();
         if (step.id == MysteryCaseTutorialSecondStepId || step.id == MysteryCaseTutorialLastStepId)
             SetTutorialCompleted(step);
@@ -714,34 +776,273 @@ void TutorialController::ShowTutorial()
 
 // ---- entry points
 
+bool TutorialController::IsOrdered(const Step& step) const
+{
+    const Step* last = _playerData && _playerData->lastTutorialStepId != 0 ? FindStep(_playerData->lastTutorialStepId)
+                                                                           : nullptr;
+    return step.order > (last ? last->order : 0);
+}
+
+bool TutorialController::IsCompleted(int stepId) const
+{
+    if (!_playerData)
+        return false;
+    const std::vector<std::int32_t>& completed = _playerData->completedTutorialStepsId;
+    return std::find(completed.begin(), completed.end(), stepId) != completed.end();
+}
+
+const Step* TutorialController::FindOrderedStep(TriggerType type, const std::string& key) const
+{
+    for (const Step& step : _steps)
+        if (step.trigger.type == type && step.trigger.id == key && IsOrdered(step))
+            return &step;
+    return nullptr;
+}
+
+bool TutorialController::OfflineStep(const Step& step) const
+{
+    // The step that needs the server.
+    return step.id == 84 && !(_services.isConnectionAvailable && _services.isConnectionAvailable());
+}
+
+void TutorialController::TryShowQuestStateStep(int questId)
+{
+    if (_currentStep || !TUTORIAL_ENABLED)
+        return;
+    const Step* step = FindOrderedStep(TriggerType::During, std::to_string(questId));
+    if (!step) {
+        const QuestChapterLibItem* chapter = _services.currentQuestChapter ? _services.currentQuestChapter() : nullptr;
+        if (chapter && chapter->id == 1 && !chapter->quests.empty() && !chapter->quests.front().list.empty()) {
+            const std::int32_t firstQuestId = chapter->quests.front().FirstQuestId();
+            std::vector<std::int32_t>& shown = QuestWindowMarks::ShowedQuestIds;
+            if (std::find(shown.begin(), shown.end(), firstQuestId) == shown.end())
+                shown.push_back(firstQuestId);
+            QuestWindowMarks::ShowNewChapter = false;
+        }
+    }
+    // A won level already counts in the current order.
+    const int order = _services.currentLevelOrder ? _services.currentLevelOrder() : 0;
+    if (TryShowLevelWinStep(order - 1) || TryShowLevelLoseStep(order))
+        return;
+    WaitForStep(step);
+}
+
+bool TutorialController::TryShowLevelWinStep(int levelOrder)
+{
+    if (!TUTORIAL_ENABLED)
+        return false;
+    if (_services.match3SceneExists && _services.match3SceneExists() && _services.match3DebugMode
+        && _services.match3DebugMode())
+        return false;
+    const Step* step = FindOrderedStep(TriggerType::LevelWin, std::to_string(levelOrder));
+    if (!step) {
+        const int lastLevel = _services.lastLevel ? _services.lastLevel() : 0;
+        const int current = _services.currentLevelOrder ? _services.currentLevelOrder() : 0;
+        if (lastLevel < current)
+            for (const Step& candidate : _steps)
+                if (candidate.trigger.type == TriggerType::LastLevelWin && IsOrdered(candidate)) {
+                    step = &candidate;
+                    break;
+                }
+    }
+    if (!step)
+        return false;
+    WaitForStep(step);
+    return true;
+}
+
+bool TutorialController::TryShowLevelLoseStep(int levelOrder)
+{
+    if (!TUTORIAL_ENABLED)
+        return false;
+    if (_services.match3SceneExists && _services.match3SceneExists() && _services.match3DebugMode
+        && _services.match3DebugMode())
+        return false;
+    const Step* step = FindOrderedStep(TriggerType::LevelLose, std::to_string(levelOrder));
+    if (!step || !_playerData || _playerData->lastTutorialStepId == 0)
+        return false;
+    WaitForStep(step);
+    return true;
+}
+
 bool TutorialController::TryShowLevelStartStep(int levelId)
 {
     if (!TUTORIAL_ENABLED)
         return false;
+    // Event and hardcore levels have no level-start steps.
+    if (_services.match3SceneExists && _services.match3SceneExists() && _services.currentLevelIsUsual
+        && !_services.currentLevelIsUsual())
+        return false;
+    const std::string key = std::to_string(levelId);
+    const Step* found = nullptr;
+    for (const Step& step : _steps) {
+        if (step.trigger.id != key)
+            continue;
+        if (step.trigger.type == TriggerType::LevelStart) {
+            found = &step;
+            break;
+        }
+        int boostId = 0;
+        if (step.trigger.type == TriggerType::LevelStartWithHasNoUsedOnceBoost
+            && TutorialControllerParses(step.trigger.id2, boostId)
+            && !(_services.isBoostUsedOnce && _services.isBoostUsedOnce(boostId))) {
+            found = &step;
+            break;
+        }
+    }
+    if (!found)
+        return false;
+    // The dropped step's decor delay would show the new one unchecked.
+    _waitingStep = nullptr;
+    KillTween(_decorStepTween);
+    WaitForStep(found);
+    return true;
+}
+
+const Step* TutorialController::FindBoostStep(TriggerType plain, TriggerType withBoost, int levelId) const
+{
     const std::string key = std::to_string(levelId);
     for (const Step& step : _steps)
-        if (step.trigger.type == TriggerType::LevelStart && step.trigger.id == key) {
-            _waitingStep = nullptr;
+        if (step.trigger.type == plain && step.trigger.id == key)
+            return &step;
+    for (const Step& step : _steps) {
+        int boostId = 0;
+        if (step.trigger.type == withBoost && step.trigger.id == key && TutorialControllerParses(step.trigger.id2, boostId)
+            && !(_services.isBoostUsedOnce && _services.isBoostUsedOnce(boostId)))
+            return &step;
+    }
+    return nullptr;
+}
+
+void TutorialController::TryShowLevelStartWindowOpenedState(int levelId)
+{
+    if (!(_services.locationSceneActive && _services.locationSceneActive()) || !TUTORIAL_ENABLED || !_isShowTutor)
+        return;
+    // Neither ordered nor once: the step comes back at every opening.
+    if (const Step* step = FindBoostStep(TriggerType::LevelStartWindowOpened,
+                                         TriggerType::LevelStartWindowOpenedWithHasNoUsedOnceBoost, levelId))
+        ShowStep(step, false);
+}
+
+void TutorialController::TryShowMysteryCaseMainWindowOpenedState()
+{
+    if (!TUTORIAL_ENABLED || !(_services.locationSceneActive && _services.locationSceneActive())
+        || IsCompleted(MysteryCaseTutorialLastStepId))
+        return;
+    for (const Step& step : _steps)
+        if (step.trigger.type == TriggerType::MysteryCaseMainWindowOpened) {
+            ShowStep(&step, false);
+            return;
+        }
+}
+
+void TutorialController::TryShowLevelPassStep(int levelOrder)
+{
+    if (!TUTORIAL_ENABLED)
+        return;
+    for (const Step& step : _steps) {
+        int order = 0;
+        if (step.trigger.type != TriggerType::LevelPass || !TutorialControllerParses(step.trigger.id, order)
+            || order >= levelOrder || !IsOrdered(step))
+            continue;
+        if (!OfflineStep(step))
+            WaitForStep(&step);
+        return;
+    }
+}
+
+void TutorialController::TryShowLastCompletedLevelStep(int levelOrder)
+{
+    if (!TUTORIAL_ENABLED)
+        return;
+    for (const Step& step : _steps) {
+        int order = 0;
+        if (step.trigger.type != TriggerType::LastCompletedLevel || !TutorialControllerParses(step.trigger.id, order)
+            || order != levelOrder || IsCompleted(step.id))
+            continue;
+        if (!OfflineStep(step))
+            WaitForStep(&step);
+        return;
+    }
+}
+
+bool TutorialController::TryWaitForEventStep(TriggerType type, GameEventsManager::EventType eventType)
+{
+    if (!TUTORIAL_ENABLED)
+        return false;
+    const std::string key = std::to_string(_services.eventId ? _services.eventId(eventType) : 0);
+    for (const Step& step : _steps)
+        if (step.trigger.type == type && step.trigger.id == key && !IsCompleted(step.id)) {
             WaitForStep(&step);
             return true;
         }
     return false;
 }
 
-void TutorialController::TryShowLastCompletedLevelStep(int levelOrder)
+bool TutorialController::TryShowFirstLevelWinEventStep(GameEventsManager::EventType eventType)
 {
-    if (!TUTORIAL_ENABLED || !_playerData)
+    return TryWaitForEventStep(TriggerType::FirstLevelWinEvent, eventType);
+}
+
+bool TutorialController::TryShowFirstEventRewardGivenStep(GameEventsManager::EventType eventType)
+{
+    return TryWaitForEventStep(TriggerType::FirstEventRewardGiven, eventType);
+}
+
+bool TutorialController::TryShowFirstLevelLoseEventStep(GameEventsManager::EventType eventType)
+{
+    return TryWaitForEventStep(TriggerType::FirstLevelLoseEvent, eventType);
+}
+
+bool TutorialController::TryShowFirstEnterEventStep(GameEventsManager::EventType eventType)
+{
+    return TryWaitForEventStep(TriggerType::FirstEnterEvent, eventType);
+}
+
+bool TutorialController::TryWaitForBattlePassStep(TriggerType type, bool passUntouched)
+{
+    if (!TUTORIAL_ENABLED || !passUntouched)
+        return false;
+    for (const Step& step : _steps)
+        if (step.trigger.type == type && !IsCompleted(step.id)) {
+            WaitForStep(&step);
+            return true;
+        }
+    return false;
+}
+
+bool TutorialController::TryShowFirstEnterBattlePassEventStep()
+{
+    // Tests the short pass, as the first-entry step of the short pass does.
+    return TryWaitForBattlePassStep(TriggerType::BattlePassFirstEventEnter,
+                                    _services.shortBattlePassUntouched && _services.shortBattlePassUntouched());
+}
+
+bool TutorialController::TryShowFirstEnterShortBattlePassEventStep()
+{
+    return TryWaitForBattlePassStep(TriggerType::BattlePassShortFirstEventEnter,
+                                    _services.shortBattlePassUntouched && _services.shortBattlePassUntouched());
+}
+
+bool TutorialController::TryShowFirstEnterShortQuestBattlePassEventStep()
+{
+    return TryWaitForBattlePassStep(TriggerType::BattlePassShortQuestFirstEventEnter,
+                                    _services.shortQuestBattlePassUntouched
+                                        && _services.shortQuestBattlePassUntouched());
+}
+
+void TutorialController::WindowOpenedHandler(BaseWindow* window)
+{
+    if (!window)
         return;
-    const std::vector<std::int32_t>& completed = _playerData->completedTutorialStepsId;
-    for (const Step& step : _steps) {
-        int order = 0;
-        if (step.trigger.type != TriggerType::LastCompletedLevel || !TutorialControllerParses(step.trigger.id, order)
-            || order != levelOrder || std::find(completed.begin(), completed.end(), step.id) != completed.end())
-            continue;
-        if (step.id == 84 && !(_services.isConnectionAvailable && _services.isConnectionAvailable()))
-            return;
-        WaitForStep(&step);
-        return;
+    const std::string& name = window->Name();
+    if (name == StartLevelWindow::PREFAB) {
+        _startWindow = window;
+        const auto* start = dynamic_cast<const StartLevelWindow*>(window);
+        if (!(start && start->DebugMode()))
+            TryShowLevelStartWindowOpenedState(_services.playerLevelId ? _services.playerLevelId() : 0);
+    } else if (name == "MysteryCaseMainWindow") {
+        TryShowMysteryCaseMainWindowOpenedState();
     }
 }
 

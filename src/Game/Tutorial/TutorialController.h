@@ -4,6 +4,7 @@
 #include "Core/Event.h"
 #include "Core/EventSubscription.h"
 #include "Game/Ftue/FtuePlace.h"
+#include "Game/GameEvents/GameEventsManager.h"
 #include "Game/Player/Data/TutorialData.h"
 #include "Game/Scenes/Match3/LiveInstance.h"
 #include "Game/Tutorial/ITutorialElement.h"
@@ -22,6 +23,9 @@ class EventData;
 
 namespace Norvellan::Game {
 
+class BaseWindow;
+class QuestChapterLibItem;
+
 // What the step machine asks of the rest of the game; the defaults reach the
 // game's live objects, tests give their own.
 struct TutorialControllerServices {
@@ -39,6 +43,31 @@ struct TutorialControllerServices {
     std::function<void()> hideDecorPanelDescription;
     std::function<void()> markSaveDirty;
     std::function<bool()> isConnectionAvailable;
+
+    // The player's level progress (LevelController); 0 without a player.
+    std::function<int()> currentLevelOrder;
+    std::function<int()> playerLevelId;
+    // A match-3 scene exists (active or not); it was opened from the debug tools.
+    std::function<bool()> match3SceneExists;
+    std::function<bool()> match3DebugMode;
+    // The player's current level is a usual one (not an event's).
+    std::function<bool()> currentLevelIsUsual;
+    std::function<bool(int)> isBoostUsedOnce;
+    // "client.lastLevel", 0 when absent.
+    std::function<int()> lastLevel;
+    // The location scene exists and is active.
+    std::function<bool()> locationSceneActive;
+    std::function<int(GameEventsManager::EventType)> eventId;
+    // The pass has neither shown its main window nor had an event item
+    // collected; false without such a pass.
+    std::function<bool()> shortBattlePassUntouched;
+    std::function<bool()> shortQuestBattlePassUntouched;
+    // The player's current quest chapter, none before the first.
+    std::function<const QuestChapterLibItem*()> currentQuestChapter;
+    // The window manager's opened event and the location window chain's end
+    // (quest ids), followed while active; none where they do not exist.
+    std::function<Engine::Event<BaseWindow*>*()> windowOpenedEvent;
+    std::function<Engine::Event<int>*()> windowsChainEndEvent;
 
     static TutorialControllerServices Game();
 };
@@ -105,10 +134,30 @@ public:
     static void HideTutorial();
     static void ShowTutorial();
 
-    // ---- entry points the game calls today
+    // ---- entry points: each finds the first matching step in library order
+    // and waits for it or shows it. "Ordered" steps lie after the save's last
+    // ordinary step; "once" steps are not completed yet.
+    void TryShowQuestStateStep(int questId);
+    bool TryShowLevelWinStep(int levelOrder);
+    // Never before the player has ended an ordinary step.
+    bool TryShowLevelLoseStep(int levelOrder);
     // Drops a waiting step and waits for the level-start step of the level id.
     bool TryShowLevelStartStep(int levelId);
+    // Shown at every opening of the window for the level.
+    void TryShowLevelStartWindowOpenedState(int levelId);
+    void TryShowMysteryCaseMainWindowOpenedState();
+    void TryShowLevelPassStep(int levelOrder);
     void TryShowLastCompletedLevelStep(int levelOrder);
+    bool TryShowFirstLevelWinEventStep(GameEventsManager::EventType eventType);
+    bool TryShowFirstEventRewardGivenStep(GameEventsManager::EventType eventType);
+    bool TryShowFirstLevelLoseEventStep(GameEventsManager::EventType eventType);
+    bool TryShowFirstEnterEventStep(GameEventsManager::EventType eventType);
+    bool TryShowFirstEnterBattlePassEventStep();
+    bool TryShowFirstEnterShortBattlePassEventStep();
+    bool TryShowFirstEnterShortQuestBattlePassEventStep();
+    void WindowOpenedHandler(BaseWindow* window);
+    // The last opened "StartLevelWindow".
+    BaseWindow* StartWindow() const { return _startWindow; }
 
     void SetShowTutor(bool show) { _isShowTutor = show; }
     bool IsShowTutor() const { return _isShowTutor; }
@@ -149,6 +198,13 @@ private:
     void ShowView();
     ITutorialElement* FirstRegistered(std::int32_t elementId) const;
     void KillTween(Engine::SequencePtr& tween);
+    bool IsOrdered(const Step& step) const;
+    bool IsCompleted(int stepId) const;
+    const Step* FindOrderedStep(TriggerType type, const std::string& key) const;
+    const Step* FindBoostStep(TriggerType plain, TriggerType withBoost, int levelId) const;
+    bool TryWaitForEventStep(TriggerType type, GameEventsManager::EventType eventType);
+    bool TryWaitForBattlePassStep(TriggerType type, bool passUntouched);
+    bool OfflineStep(const Step& step) const;
     [[noreturn]] void ThrowEndError(const char* text) const;
 
     std::vector<Step> _steps;
@@ -172,6 +228,9 @@ private:
     const Step* _lastActiveStep = nullptr;
     bool _lastActiveStepWasAborted = false;
     TutorialBoardHider _boardHider;
+    BaseWindow* _startWindow = nullptr;
+    Engine::EventSubscription _windowOpenedSubscription;
+    Engine::EventSubscription _windowsChainEndSubscription;
 };
 
 } // namespace Norvellan::Game

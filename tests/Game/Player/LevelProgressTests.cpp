@@ -3,9 +3,11 @@
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/PlayerMatch3Link.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Game/Windows/StartLevelEventData.h"
 #include "Support/PlayerWorld.h"
+#include "Support/TutorialSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,40 @@ TEST_F(LevelProgressTest, AFinishAdvancesTheOrderOnAUsualWinAndCountsTheStreaks)
         EXPECT_EQ(Levels().usualFailStreak, c.usualFailStreak) << c.name;
         EXPECT_EQ(Levels().winStreak, c.winStreak) << c.name;
         EXPECT_EQ(player->Levels->IsLastLevelFailed(), !c.isWin) << c.name;
+    }
+}
+
+TEST_F(LevelProgressTest, AUsualFinishAsksTheTutorialForTheStepOfThePlayedOrder)
+{
+    Start();
+    const auto waits = [](int id, TriggerType trigger, std::string key) {
+        TutorialLibItem item = TestSupport::TutorialItem(id, StepType::NotMatch3, trigger, std::move(key));
+        item.interfaces = {static_cast<std::int32_t>(TutorialLibItem::InterfaceElementId::QuestWindowButton)};
+        return item;
+    };
+    struct Case {
+        const char* name;
+        bool isWin;
+        LevelType type;
+        int waiting;
+    };
+    const Case cases[] = {
+        {"usual win: the won order, before it moves on", true, LevelType::Usual, 50},
+        {"usual loss", false, LevelType::Usual, 60},
+        {"event win", true, LevelType::AutoEvent, 0},
+        {"event loss", false, LevelType::Hardcore, 0},
+    };
+    for (const Case& c : cases) {
+        Levels().currentLevelOrder = 5;
+        // A loss step needs an ordinary step ended before.
+        TestSupport::TutorialWorld tutorial({TestSupport::TutorialItem(1, StepType::NotMatch3, TriggerType::During, "1"),
+                                             waits(50, TriggerType::LevelWin, "5"), waits(51, TriggerType::LevelWin, "6"),
+                                             waits(60, TriggerType::LevelLose, "5")});
+        tutorial.record.lastTutorialStepId = 1;
+        player->Levels->StartLevel(c.type);
+        player->Levels->FinishLevel(c.isWin, c.type);
+        const Step* waiting = tutorial.controller.WaitingStep();
+        EXPECT_EQ(waiting ? waiting->id : 0, c.waiting) << c.name;
     }
 }
 

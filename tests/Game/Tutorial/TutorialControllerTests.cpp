@@ -1,10 +1,13 @@
 #include "CommonCore/Analytics/EventData.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
+#include "Game/Tutorial/QuestWindowMarks.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Tutorial/TutorialEventData.h"
 #include "Support/JugglerFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/TutorialSteps.h"
+#include "Support/WindowTestKit.h"
 #include "Tween/TweenDriver.h"
 #include "Tween/Tweens.h"
 
@@ -12,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +63,10 @@ protected:
     void TearDown() override
     {
         controller.reset();
+        Engine::SceneManager::Reset();
+        Game::QuestWindowMarks::ShowedQuestIds.clear();
+        Game::QuestWindowMarks::ShowNewChapter = true;
+        TutorialController::TUTORIAL_ENABLED = true;
         tweens.reset();
         Engine::Tweens::Reset();
         JugglerFixture::TearDown();
@@ -77,6 +85,21 @@ protected:
         services.pointerPressed = [this] { return pressed; };
         services.setLocationCameraActive = [this](bool on) { camera.push_back(on); };
         services.markSaveDirty = [this] { ++saves; };
+        services.isConnectionAvailable = [this] { return online; };
+        services.currentLevelOrder = [this] { return levelOrder; };
+        services.playerLevelId = [this] { return playerLevelId; };
+        services.match3SceneExists = [this] { return match3Exists; };
+        services.match3DebugMode = [this] { return debugMode; };
+        services.currentLevelIsUsual = [this] { return usualLevel; };
+        services.isBoostUsedOnce = [this](int boostId) { return usedBoosts.contains(boostId); };
+        services.lastLevel = [this] { return lastLevel; };
+        services.locationSceneActive = [this] { return locationActive; };
+        services.eventId = [](Game::GameEventsManager::EventType type) { return Game::GameEventsManager::GetEventId(type); };
+        services.shortBattlePassUntouched = [this] { return passUntouched; };
+        services.shortQuestBattlePassUntouched = [this] { return questPassUntouched; };
+        services.currentQuestChapter = [this] { return chapter; };
+        services.windowOpenedEvent = [this] { return &windowOpened; };
+        services.windowsChainEndEvent = [this] { return &windowsChainEnd; };
         controller = std::make_unique<TutorialController>(TestSupport::TutorialSteps(items), &record, services);
         controller->Activate();
         controller->OnTutorialSkipped.Add([this] { ++skipped; });
@@ -95,6 +118,7 @@ protected:
         pressed = false;
     }
     int CurrentId() const { return controller->CurrentStep() ? controller->CurrentStep()->id : 0; }
+    int WaitingId() const { return controller->WaitingStep() ? controller->WaitingStep()->id : 0; }
 
     std::unique_ptr<Engine::TweenDriver> tweens;
     Game::PlayerController::TutorialData record;
@@ -108,6 +132,20 @@ protected:
     int saves = 0;
     int skipped = 0;
     int ended = 0;
+    bool online = true;
+    int levelOrder = 1;
+    int playerLevelId = 1;
+    bool match3Exists = false;
+    bool debugMode = false;
+    bool usualLevel = true;
+    std::set<int> usedBoosts;
+    int lastLevel = 0;
+    bool locationActive = true;
+    bool passUntouched = true;
+    bool questPassUntouched = true;
+    const Game::QuestChapterLibItem* chapter = nullptr;
+    Engine::Event<Game::BaseWindow*> windowOpened;
+    Engine::Event<int> windowsChainEnd;
 };
 
 TutorialLibItem WithElements(TutorialLibItem item, std::vector<std::int32_t> elements)
@@ -469,6 +507,329 @@ TEST_F(TutorialControllerTest, SkipAndHideDoNothingWithoutACurrentStep)
     EXPECT_EQ(controller->WaitingStep(), controller->FindStep(1));
     EXPECT_EQ(skipped, 0);
     EXPECT_FALSE(Shown().hiderObjectActive);
+}
+
+// A step that keeps waiting: the element it lists is never registered.
+TutorialLibItem Waits(TutorialLibItem item, int order = 0)
+{
+    item.interfaces = {static_cast<std::int32_t>(InterfaceElementId::StartLevelButton)};
+    if (order)
+        item.order = order;
+    return item;
+}
+
+TutorialLibItem WithBoost(TutorialLibItem item, std::string boostId)
+{
+    item.triggerValue2 = std::move(boostId);
+    return item;
+}
+
+TEST_F(TutorialControllerTest, EntryPointsFindTheFirstStepByTheOrderedAndOnceRules)
+{
+    using EventType = Game::GameEventsManager::EventType;
+    const auto step = [](int id, TriggerType trigger, std::string key = "", int order = 0) {
+        return Waits(TutorialItem(id, StepType::NotMatch3, trigger, std::move(key)), order);
+    };
+    struct Case {
+        const char* name;
+        std::vector<TutorialLibItem> steps;
+        std::function<void()> given;
+        std::function<bool()> call;
+        bool found;
+        int waiting;
+    };
+    const auto win = [this](int order) { return [this, order] { return controller->TryShowLevelWinStep(order); }; };
+    const auto lose = [this](int order) { return [this, order] { return controller->TryShowLevelLoseStep(order); }; };
+    const auto start = [this](int id) { return [this, id] { return controller->TryShowLevelStartStep(id); }; };
+    const auto waited = [this](auto call) {
+        return [this, call] {
+            call();
+            return controller->WaitingStep() != nullptr;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"win: a step of the last step's order is behind",
+         {step(1, TriggerType::LevelWin, "1", 10), step(2, TriggerType::LevelWin, "2", 10), step(3, TriggerType::LevelWin, "3", 11)},
+         [this] { record.lastTutorialStepId = 1; }, win(2), false, 0},
+        {"win: a later order is offered",
+         {step(1, TriggerType::LevelWin, "1", 10), step(2, TriggerType::LevelWin, "2", 10), step(3, TriggerType::LevelWin, "3", 11)},
+         [this] { record.lastTutorialStepId = 1; }, win(3), true, 3},
+        {"win: a last step naming no step counts as order 0",
+         {step(3, TriggerType::LevelWin, "3", 1)}, [this] { record.lastTutorialStepId = 77; }, win(3), true, 3},
+        {"win: past the map's last level the last-level step",
+         {step(4, TriggerType::LastLevelWin, "", 20)}, [this] { lastLevel = 20; levelOrder = 21; }, win(21), true, 4},
+        {"win: on the map no last-level step",
+         {step(4, TriggerType::LastLevelWin, "", 20)}, [this] { lastLevel = 21; levelOrder = 21; }, win(21), false, 0},
+        {"win: none in a debug level",
+         {step(5, TriggerType::LevelWin, "5")}, [this] { match3Exists = debugMode = true; }, win(5), false, 0},
+        {"lose: none before an ordinary step ended",
+         {step(7, TriggerType::LevelLose, "5")}, [] {}, lose(5), false, 0},
+        {"lose: after one",
+         {step(1, TriggerType::During, "9", 1), step(7, TriggerType::LevelLose, "5", 7)},
+         [this] { record.lastTutorialStepId = 1; }, lose(5), true, 7},
+        {"lose: no last-level fallback",
+         {step(1, TriggerType::During, "9", 1), step(4, TriggerType::LastLevelWin, "", 20)},
+         [this] { record.lastTutorialStepId = 1; levelOrder = 5; }, lose(5), false, 0},
+        {"level pass: a pass key below the order",
+         {step(8, TriggerType::LevelPass, "6"), step(9, TriggerType::LevelPass, "3"), step(10, TriggerType::LevelPass, "x")},
+         [] {}, waited([this] { controller->TryShowLevelPassStep(6); }), true, 9},
+        {"level pass: ordered",
+         {step(1, TriggerType::During, "9", 50), step(9, TriggerType::LevelPass, "3", 9)},
+         [this] { record.lastTutorialStepId = 1; }, waited([this] { controller->TryShowLevelPassStep(6); }), false, 0},
+        {"last completed level: once",
+         {step(10, TriggerType::LastCompletedLevel, "4"), step(11, TriggerType::LastCompletedLevel, "4")},
+         [this] { record.completedTutorialStepsId = {10}; },
+         waited([this] { controller->TryShowLastCompletedLevelStep(4); }), true, 11},
+        {"event: an event type without a library item looks for key 0",
+         {step(12, TriggerType::FirstEnterEvent, "3"), step(13, TriggerType::FirstEnterEvent, "0")}, [] {},
+         [this] { return controller->TryShowFirstEnterEventStep(EventType::Showroom); }, true, 13},
+        {"event: once",
+         {step(14, TriggerType::FirstLevelWinEvent, "0"), step(15, TriggerType::FirstLevelWinEvent, "0")},
+         [this] { record.completedTutorialStepsId = {14}; },
+         [this] { return controller->TryShowFirstLevelWinEventStep(EventType::Showroom); }, true, 15},
+        {"event: each kind its own trigger",
+         {step(14, TriggerType::FirstLevelWinEvent, "0"), step(16, TriggerType::FirstEventRewardGiven, "0")}, [] {},
+         [this] { return controller->TryShowFirstLevelLoseEventStep(EventType::Hardcore); }, false, 0},
+        {"event: the reward step",
+         {step(14, TriggerType::FirstLevelWinEvent, "0"), step(16, TriggerType::FirstEventRewardGiven, "0")}, [] {},
+         [this] { return controller->TryShowFirstEventRewardGivenStep(EventType::Hardcore); }, true, 16},
+        {"short pass: not once its window showed or an item was collected",
+         {step(17, TriggerType::BattlePassShortFirstEventEnter)}, [this] { passUntouched = false; },
+         [this] { return controller->TryShowFirstEnterShortBattlePassEventStep(); }, false, 0},
+        {"short pass: once",
+         {step(17, TriggerType::BattlePassShortFirstEventEnter), step(18, TriggerType::BattlePassShortFirstEventEnter)},
+         [this] { record.completedTutorialStepsId = {17}; },
+         [this] { return controller->TryShowFirstEnterShortBattlePassEventStep(); }, true, 18},
+        {"short quest pass: its own pass",
+         {step(19, TriggerType::BattlePassShortQuestFirstEventEnter)}, [this] { passUntouched = false; },
+         [this] { return controller->TryShowFirstEnterShortQuestBattlePassEventStep(); }, true, 19},
+        {"first pass entry: reads the short pass",
+         {step(20, TriggerType::BattlePassFirstEventEnter)}, [this] { passUntouched = false; },
+         [this] { return controller->TryShowFirstEnterBattlePassEventStep(); }, false, 0},
+        {"level start: the boost step while its boost is unused",
+         {WithBoost(step(21, TriggerType::LevelStartWithHasNoUsedOnceBoost, "7"), "3"), step(22, TriggerType::LevelStart, "7")},
+         [] {}, start(7), true, 21},
+        {"level start: the plain step once the boost was used",
+         {WithBoost(step(21, TriggerType::LevelStartWithHasNoUsedOnceBoost, "7"), "3"), step(22, TriggerType::LevelStart, "7")},
+         [this] { usedBoosts = {3}; }, start(7), true, 22},
+        {"level start: a boost id that is no number never matches",
+         {WithBoost(step(21, TriggerType::LevelStartWithHasNoUsedOnceBoost, "7"), "")}, [] {}, start(7), false, 0},
+        {"level start: neither ordered nor once",
+         {step(1, TriggerType::During, "9", 100), step(22, TriggerType::LevelStart, "7", 2)},
+         [this] { record.lastTutorialStepId = 1; record.completedTutorialStepsId = {22}; }, start(7), true, 22},
+        {"level start: none for an event level in the match-3 scene",
+         {step(22, TriggerType::LevelStart, "7")}, [this] { match3Exists = true; usualLevel = false; }, start(7), false, 0},
+        {"level start: an event level off the match-3 scene",
+         {step(22, TriggerType::LevelStart, "7")}, [this] { usualLevel = false; }, start(7), true, 22},
+    };
+    for (const Case& c : cases) {
+        record = {};
+        levelOrder = 1;
+        lastLevel = 0;
+        match3Exists = debugMode = false;
+        usualLevel = passUntouched = questPassUntouched = true;
+        usedBoosts.clear();
+        Make(c.steps);
+        c.given();
+        EXPECT_EQ(c.call(), c.found) << c.name;
+        EXPECT_EQ(WaitingId(), c.waiting) << c.name;
+        EXPECT_EQ(CurrentId(), 0) << c.name;
+    }
+}
+
+TEST_F(TutorialControllerTest, TheLevelStartStepDropsTheWaitingStepOthersNeverReplaceIt)
+{
+    Make({Waits(TutorialItem(1, StepType::NotMatch3, TriggerType::During, "9")),
+          Waits(TutorialItem(2, StepType::NotMatch3, TriggerType::LevelWin, "4")),
+          Waits(TutorialItem(3, StepType::NotMatch3, TriggerType::LevelStart, "7")),
+          Waits(TutorialItem(4, StepType::NotMatch3, TriggerType::LastCompletedLevel, "4")),
+          Waits(TutorialItem(5, StepType::NotMatch3, TriggerType::FirstEnterEvent, "0"))});
+    windowsChainEnd.Raise(9);
+    EXPECT_EQ(WaitingId(), 1) << "the window chain's end asks for its quests' steps";
+    EXPECT_TRUE(controller->TryShowLevelWinStep(4)) << "found, though ignored";
+    controller->TryShowLastCompletedLevelStep(4);
+    EXPECT_TRUE(controller->TryShowFirstEnterEventStep(Game::GameEventsManager::EventType::Showroom));
+    EXPECT_EQ(WaitingId(), 1);
+    EXPECT_TRUE(controller->TryShowLevelStartStep(7));
+    EXPECT_EQ(WaitingId(), 3);
+}
+
+TEST_F(TutorialControllerTest, TheQuestStepYieldsToTheLevelStepsAndMarksTheFirstChapter)
+{
+    Make({Waits(TutorialItem(1, StepType::NotMatch3, TriggerType::During, "9")),
+          Waits(TutorialItem(2, StepType::NotMatch3, TriggerType::LevelWin, "4"))});
+    levelOrder = 5;
+    controller->TryShowQuestStateStep(9);
+    EXPECT_EQ(WaitingId(), 2) << "the won level's order is one below the current";
+
+    Make({TutorialItem(1, StepType::NotMatch3, TriggerType::During, "9"),
+          Waits(TutorialItem(3, StepType::NotMatch3, TriggerType::During, "8"))});
+    Show(1);
+    controller->TryShowQuestStateStep(8);
+    EXPECT_EQ(WaitingId(), 0) << "not while a step is current";
+
+    Game::QuestChapterLibItem first;
+    Game::QuestChapterLibItem second;
+    for (Game::QuestChapterLibItem* item : {&first, &second}) {
+        item->id = item == &first ? 1 : 2;
+        item->quests.resize(2);
+        item->quests[0].list = {Game::ChainInfo{101, false}, Game::ChainInfo{102, false}};
+        item->quests[1].list = {Game::ChainInfo{201, false}};
+    }
+    Make({Waits(TutorialItem(3, StepType::NotMatch3, TriggerType::During, "8"))});
+    chapter = &second;
+    controller->TryShowQuestStateStep(5);
+    EXPECT_TRUE(Game::QuestWindowMarks::ShowedQuestIds.empty());
+    EXPECT_TRUE(Game::QuestWindowMarks::ShowNewChapter);
+    chapter = &first;
+    controller->TryShowQuestStateStep(8);
+    EXPECT_TRUE(Game::QuestWindowMarks::ShowedQuestIds.empty()) << "a quest with its step marks nothing";
+    EXPECT_EQ(WaitingId(), 3);
+    Make({});
+    controller->TryShowQuestStateStep(5);
+    controller->TryShowQuestStateStep(6);
+    EXPECT_EQ(Game::QuestWindowMarks::ShowedQuestIds, (std::vector<std::int32_t>{101}));
+    EXPECT_FALSE(Game::QuestWindowMarks::ShowNewChapter);
+}
+
+TEST_F(TutorialControllerTest, WindowOpeningsShowTheirStepsAndTheStartWindowsStepRepeats)
+{
+    Make({TutorialItem(5, StepType::NotMatch3, TriggerType::LevelStartWindowOpened, "7"),
+          WithBoost(TutorialItem(6, StepType::NotMatch3, TriggerType::LevelStartWindowOpenedWithHasNoUsedOnceBoost, "8"), "2"),
+          TutorialItem(30, StepType::NotMatch3, TriggerType::MysteryCaseMainWindowOpened)});
+    const auto object = [](const std::string& name) {
+        Engine::GameObject* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
+        go->AddComponent<Engine::CanvasGroup>();
+        return go->AddComponent<TestSupport::TestWindow>();
+    };
+    TestSupport::TestWindow* startWindow = object("StartLevelWindow");
+    TestSupport::TestWindow* mystery = object("MysteryCaseMainWindow");
+    TestSupport::TestWindow* other = object("QuitWindow");
+    playerLevelId = 7;
+    for (int opening = 0; opening < 2; ++opening) {
+        windowOpened.Raise(startWindow);
+        EXPECT_EQ(CurrentId(), 5) << "opening " << opening;
+        controller->EndCurrentStep();
+    }
+    EXPECT_EQ(record.lastStartLevelWindowStepId, 5);
+    EXPECT_EQ(controller->StartWindow(), startWindow);
+
+    playerLevelId = 8;
+    usedBoosts = {2};
+    windowOpened.Raise(startWindow);
+    EXPECT_EQ(CurrentId(), 0) << "the boost variant only while the boost is unused";
+    usedBoosts.clear();
+    locationActive = false;
+    windowOpened.Raise(startWindow);
+    EXPECT_EQ(CurrentId(), 0) << "only on the location";
+    locationActive = true;
+    controller->SetShowTutor(false);
+    windowOpened.Raise(startWindow);
+    EXPECT_EQ(CurrentId(), 0) << "held back by SetShowTutor";
+    controller->SetShowTutor(true);
+    windowOpened.Raise(other);
+    EXPECT_EQ(CurrentId(), 0);
+    windowOpened.Raise(startWindow);
+    EXPECT_EQ(CurrentId(), 6);
+    controller->EndCurrentStep();
+
+    windowOpened.Raise(mystery);
+    EXPECT_EQ(CurrentId(), 30);
+    controller->EndCurrentStep();
+    record.completedTutorialStepsId = {TutorialController::MysteryCaseTutorialLastStepId};
+    windowOpened.Raise(mystery);
+    EXPECT_EQ(CurrentId(), 0) << "the mystery case tutorial never starts again once its last step is recorded";
+
+    record.completedTutorialStepsId.clear();
+    controller->Deactivate();
+    windowOpened.Raise(mystery);
+    EXPECT_EQ(CurrentId(), 0) << "an inactive controller follows no window";
+    for (TestSupport::TestWindow* window : {startWindow, mystery, other})
+        window->Dispose(true);
+}
+
+TEST_F(TutorialControllerTest, Step84IsOfferedOnlyOnline)
+{
+    struct Case {
+        const char* name;
+        TutorialLibItem step;
+        std::function<void()> call;
+    };
+    const std::vector<Case> cases = {
+        {"last completed level", Waits(TutorialItem(84, StepType::NotMatch3, TriggerType::LastCompletedLevel, "4")),
+         [this] { controller->TryShowLastCompletedLevelStep(4); }},
+        {"level pass", Waits(TutorialItem(84, StepType::NotMatch3, TriggerType::LevelPass, "2")),
+         [this] { controller->TryShowLevelPassStep(3); }},
+    };
+    for (const Case& c : cases) {
+        Make({c.step, Waits(TutorialItem(85, StepType::NotMatch3, static_cast<TriggerType>(c.step.triggerId),
+                                         c.step.triggerValue))});
+        online = false;
+        c.call();
+        EXPECT_EQ(WaitingId(), 0) << c.name << ": offline, and no later step instead";
+        online = true;
+        c.call();
+        EXPECT_EQ(WaitingId(), 84) << c.name;
+    }
+}
+
+TEST_F(TutorialControllerTest, EveryEntryPointIsOffWithTheSwitch)
+{
+    using EventType = Game::GameEventsManager::EventType;
+    std::vector<TutorialLibItem> steps;
+    int id = 0;
+    for (const TriggerType trigger : {TriggerType::During, TriggerType::LevelWin, TriggerType::LevelLose, TriggerType::LevelStart,
+                                      TriggerType::LevelStartWindowOpened, TriggerType::MysteryCaseMainWindowOpened,
+                                      TriggerType::LevelPass, TriggerType::LastCompletedLevel, TriggerType::FirstLevelWinEvent,
+                                      TriggerType::FirstEventRewardGiven, TriggerType::FirstLevelLoseEvent,
+                                      TriggerType::FirstEnterEvent, TriggerType::BattlePassFirstEventEnter,
+                                      TriggerType::BattlePassShortFirstEventEnter,
+                                      TriggerType::BattlePassShortQuestFirstEventEnter, TriggerType::LastLevelWin})
+        steps.push_back(TutorialItem(++id, StepType::NotMatch3, trigger, trigger == TriggerType::LevelPass ? "0" : "1"));
+    for (TutorialLibItem& item : steps) {
+        const auto trigger = static_cast<TriggerType>(item.triggerId);
+        if (trigger >= TriggerType::FirstLevelWinEvent && trigger <= TriggerType::FirstEnterEvent)
+            item.triggerValue = "0";
+    }
+    Make(steps);
+    record.lastTutorialStepId = 1;
+    lastLevel = 0;
+    levelOrder = 2;
+    playerLevelId = 1;
+    TutorialController::TUTORIAL_ENABLED = false;
+    const std::vector<std::function<bool()>> calls = {
+        [this] { controller->TryShowQuestStateStep(1); return false; },
+        [this] { return controller->TryShowLevelWinStep(1); },
+        [this] { return controller->TryShowLevelLoseStep(1); },
+        [this] { return controller->TryShowLevelStartStep(1); },
+        [this] { controller->TryShowLevelStartWindowOpenedState(1); return false; },
+        [this] { controller->TryShowMysteryCaseMainWindowOpenedState(); return false; },
+        [this] { controller->TryShowLevelPassStep(2); return false; },
+        [this] { controller->TryShowLastCompletedLevelStep(1); return false; },
+        [this] { return controller->TryShowFirstLevelWinEventStep(EventType::Showroom); },
+        [this] { return controller->TryShowFirstEventRewardGivenStep(EventType::Showroom); },
+        [this] { return controller->TryShowFirstLevelLoseEventStep(EventType::Showroom); },
+        [this] { return controller->TryShowFirstEnterEventStep(EventType::Showroom); },
+        [this] { return controller->TryShowFirstEnterBattlePassEventStep(); },
+        [this] { return controller->TryShowFirstEnterShortBattlePassEventStep(); },
+        [this] { return controller->TryShowFirstEnterShortQuestBattlePassEventStep(); },
+    };
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_FALSE(calls[i]()) << "call " << i;
+        EXPECT_EQ(CurrentId(), 0) << "call " << i;
+        EXPECT_EQ(WaitingId(), 0) << "call " << i;
+    }
+    // The same calls with the switch on each find their step.
+    TutorialController::TUTORIAL_ENABLED = true;
+    int found = 0;
+    for (const auto& call : calls) {
+        call();
+        found += CurrentId() != 0 || WaitingId() != 0;
+        if (controller->CurrentStep())
+            controller->EndCurrentStep(true);
+        record.lastTutorialStepId = 1;
+    }
+    EXPECT_EQ(found, static_cast<int>(calls.size()));
 }
 
 } // namespace

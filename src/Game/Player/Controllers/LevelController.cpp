@@ -1,6 +1,7 @@
 #include "Game/Player/Controllers/LevelController.h"
 
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Tutorial/TutorialController.h"
 
 #include <algorithm>
 
@@ -54,13 +55,19 @@ void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
         ++data->winStreak;
         if (usual) {
             data->usualFailStreak = 0;
+            // The step of the won level: the order before it moves on.
+            if (TutorialController* tutorial = TutorialController::instance())
+                tutorial->TryShowLevelWinStep(static_cast<int>(data->currentLevelOrder));
             ++data->currentLevelOrder;
         }
     } else {
         data->winStreak = 0;
         ++data->failStreak;
-        if (usual)
+        if (usual) {
             ++data->usualFailStreak;
+            if (TutorialController* tutorial = TutorialController::instance())
+                tutorial->TryShowLevelLoseStep(static_cast<int>(data->currentLevelOrder));
+        }
     }
     DispatchInternalDataChanged();
 }

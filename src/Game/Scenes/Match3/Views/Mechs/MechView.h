@@ -94,7 +94,8 @@ private:
 
 // A mech view of one mech class: Dispose clears the view while its mech is
 // still set, then forgets it. Views read their mech; only one that Acts (the
-// player's input, whose taps become the round's input actions) may change it.
+// player's input, whose taps become the round's input actions, and the
+// tutorial's, which the tutorial controller stops) may change it.
 template <typename T, bool Acts = false>
 class MechViewOf : public MechView {
     using Held = std::conditional_t<Acts, T, const T>;

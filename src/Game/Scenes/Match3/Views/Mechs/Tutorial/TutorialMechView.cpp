@@ -85,6 +85,20 @@ TutorialMechView::CellSet TutorialMechView::BoostActionPoses() const
     return PosesOf(CurrentSet().boostActionCells);
 }
 
+void TutorialMechView::AllowStart()
+{
+    if (_mech && _mech->IsStarted())
+        _mech->AllowStart();
+}
+
+void TutorialMechView::AbortOnCurrentRound()
+{
+    if (_mech)
+        _mech->AbortOnCurrentRound();
+    if (Match3Scene* scene = Match3Scene::Instance())
+        scene->AddTryWinLevelForDebugSkipHandler();
+}
+
 void TutorialMechView::OnTutorialStarted()
 {
     if (TutorialController* controller = TutorialController::Instance())

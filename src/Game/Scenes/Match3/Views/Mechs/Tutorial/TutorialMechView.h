@@ -15,7 +15,7 @@ namespace Norvellan::Game {
 // passes the mech's notices on, answers the controller's questions about the
 // current step in board terms, and turns a tap during a step that only shows
 // part of the board into the round's tutorial-next-step input action.
-class TutorialMechView final : public MechViewOf<Match3::TutorialMech>,
+class TutorialMechView final : public MechViewOf<Match3::TutorialMech, true>,
                                public Match3::ITutorialMechListener,
                                private IM3Updatable {
 public:
@@ -29,13 +29,22 @@ public:
 
     // The current step's positions. Each throws the engine's M3Exception
     // "_mech is null!" without a mech, "_mech.CurrentAllowedActionsSet is
-    // null!" without a current step.
+    // null!" without a current step. A step's position lists are values here
+    // and cannot be missing.
     CellSet UnhiddenPoses() const;
     EdgeSet UnhiddenEdges() const;
     CellSet SwapPoses() const;
     CellSet TriggerTilePoses() const;
     CellSet BoostActionPoses() const;
     bool IsReadyForStep() const { return _mech && _mech->IsReadyForStep(); }
+    // Lets the mech start its step. The round itself starts its mech at its
+    // first rest (the view answers every host gives), so that a round played
+    // here equals its replay; a start from here ahead of it would not, so
+    // only a start the round has given is confirmed.
+    void AllowStart();
+    // Ends the board tutorial for this round; the debug skipper then wins
+    // the level.
+    void AbortOnCurrentRound();
     const Match3::TutorialMech* Mech() const { return _mech; }
 
     void OnTutorialStarted() override;

@@ -180,6 +180,24 @@ TEST_F(TutorialMechViewTest, TheTapActionIsRefusedOffAHiderOnlyStep)
     EXPECT_EQ(mech->CurrentIndex(), 0);
 }
 
+TEST_F(TutorialMechViewTest, TheRoundGivesTheStartAndASkippedStepEndsTheBoardTutorial)
+{
+    tutorialView->AllowStart();
+    Settle();
+    EXPECT_FALSE(mech->IsStarted()) << "the view confirms the round's start, it gives none of its own";
+    StartTutorial();
+    ASSERT_NE(controller.CurrentStep(), nullptr);
+    tutorialView->AllowStart();
+    EXPECT_EQ(mech->CurrentIndex(), 0);
+
+    controller.SkipTutorial();
+    EXPECT_EQ(controller.CurrentStep(), nullptr) << "a skipped step has no successor";
+    EXPECT_TRUE(mech->isDone);
+    EXPECT_FALSE(mech->IsReadyForStep());
+    EXPECT_EQ(ErrorOf([this] { tutorialView->UnhiddenPoses(); }), "_mech.CurrentAllowedActionsSet is null!");
+    EXPECT_FALSE(mech->IsForbiddingAll());
+}
+
 } // namespace
 
 } // namespace TutorialMechViewTests
