@@ -6,6 +6,8 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/OutOfTurnsWindow.h"
 
 namespace Norvellan::Quillmere {
 
@@ -27,6 +29,14 @@ bool ScriptBot::Update()
     Game::QuillmereLevelRound& round = _scene.LevelRound();
     if (const auto* finish = round.FindMech<Match3::FinishMech>(); finish && finish->RoundFinishReason())
         return true;
+    // Out of turns the bot declines more, as "m3 bot" does: the round then
+    // ends lost instead of waiting for an answer.
+    const Game::GameWindowManager* windows = Game::GameWindowManager::Instance();
+    if (Game::OutOfTurnsWindow* offer = windows ? windows->CurrentOutOfTurnsWindow() : nullptr;
+        offer && !offer->Decided() && !offer->CloseRequested() && !round.IsReplayPlaybackMode()) {
+        offer->Close();
+        return false;
+    }
     // At rest as the round host's bot moves: nothing queued on the timeline.
     if (round.TimeLine().HasTasks() || !PlayerMayAct(_scene))
         return false;

@@ -38,6 +38,7 @@
 #include "Game/Windows/StandInLevelWindows.h"
 #include "Game/Windows/StartLevelEventData.h"
 #include "Game/Windows/StartLevelWindow.h"
+#include "Engines/Match3/Models/Mechs/Goals/Levels/GoalLevelMech.h"
 #include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
 #include "Ui/EventSystem.h"
 #include "Game/Scenes/Match3/IMatch3Shell.h"
@@ -397,7 +398,16 @@ void App::TryShowLevelStart(std::function<void()> callback)
                 windows->OpenInternetAlertWindow(std::move(*shared), true);
                 return;
             }
-            windows->OpenStartLevelWindow(nullptr, std::move(*shared), false);
+            // The window shows the goals the file lists; a file whose goals
+            // cannot be read still starts, as its round will tell.
+            Match3::GoalLevelMech goals;
+            try {
+                goals.Import(*importer);
+            } catch (const std::exception& e) {
+                Core::Debug::LogWarning("TryShowLevelStart: the goals of " + level->file + " cannot be read: " + e.what());
+                goals.Goals.clear();
+            }
+            windows->OpenStartLevelWindow(nullptr, std::move(*shared), false, nullptr, goals.Goals);
         });
 }
 

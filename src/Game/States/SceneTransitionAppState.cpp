@@ -3,6 +3,7 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Processes/SerialProcess.h"
+#include "Core/Log.h"
 #include "Game/App.h"
 #include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
@@ -14,6 +15,28 @@
 #include <utility>
 
 namespace Norvellan::Game {
+
+namespace {
+
+// Where the curtain closed, as the log tells it.
+const char* SceneTransitionClosePlaceName(LoaderOverlayManager::EClosePlace place)
+{
+    switch (place) {
+    case LoaderOverlayManager::EClosePlace::Transition:
+        return "Transition";
+    case LoaderOverlayManager::EClosePlace::Start:
+        return "Start";
+    case LoaderOverlayManager::EClosePlace::Restart:
+        return "Restart";
+    case LoaderOverlayManager::EClosePlace::Win:
+        return "Win";
+    case LoaderOverlayManager::EClosePlace::Lose:
+        return "Lose";
+    }
+    return "?";
+}
+
+} // namespace
 
 SceneTransitionAppState::SceneTransitionAppState(std::string type) : BaseAppState(std::move(type)) {}
 
@@ -107,7 +130,9 @@ void SceneTransitionAppState::PerformExit()
 
 void SceneTransitionAppState::ShowCurtains(Done done)
 {
-    LoaderOverlayManager::Instance().CloseLoader(ClosePlace(), std::move(done));
+    const EClosePlace place = ClosePlace();
+    Engine::Log::Info(Type + ": the curtain closes at " + SceneTransitionClosePlaceName(place));
+    LoaderOverlayManager::Instance().CloseLoader(place, std::move(done));
 }
 
 void SceneTransitionAppState::HideCurtains(Done done) { LoaderOverlayManager::Instance().OpenLoader(std::move(done)); }

@@ -13,6 +13,7 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Scenes/Match3/Views/Mechs/IGoalAffectMechView.h"
 #include "Scene/GameObject.h"
 #include "Render/Sprite.h"
@@ -85,11 +86,14 @@ Engine::Text* MakeText(const char* name, Engine::Transform& parent, Engine::Vect
     return text;
 }
 
-// The picture the goal's element view gives the panel; an element whose
-// view is still a stand-in shows its stand-in's sprite.
+// The goal's picture as the start window shows it; else the one its element
+// view draws, and an element whose view is still a stand-in shows its
+// stand-in's sprite.
 std::shared_ptr<const Engine::Sprite> IconOf(const Match3::Goal& goal)
 {
     const int mechId = goal.ProviderMech ? goal.ProviderMech->Id() : 0;
+    if (auto sprite = GoalPanelSprites::Find(mechId, goal.SubId))
+        return sprite;
     if (const LevelRoundView* round = LevelRoundView::Instance())
         if (auto* view = dynamic_cast<const IGoalAffectMechView*>(round->FindMechView(mechId)))
             return view->GetSpriteForGoalPanel(goal);

@@ -262,7 +262,7 @@ void GameWindowManager::OpenShowroomLivesBuyWindow(std::function<void()> onCompl
 
 void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::function<void()> onClose, bool debugMode,
                                              std::shared_ptr<const Match3Core::BaseReplay> replay,
-                                             std::vector<std::shared_ptr<const Engine::Sprite>> goalIcons)
+                                             const std::vector<Match3::GoalLevelMech::Goal>& goals)
 {
     if (!level)
         if (const Player* player = Player::Instance(); player && player->Levels)
@@ -296,7 +296,7 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
         _startLevelWindow = made;
     }
     StartLevelWindow* window = _startLevelWindow.Get();
-    window->SetLevel(const_cast<LevelLibItem*>(level), std::move(goalIcons), debugMode, std::move(replay));
+    window->SetLevel(const_cast<LevelLibItem*>(level), goals, debugMode, std::move(replay));
     _startLevelClosed = window->OnClosed.Subscribe([this, onClose = std::move(onClose)](BaseWindow*) mutable {
         std::function<void()> callback = std::move(onClose);
         onClose = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engines/Match3/Models/Mechs/Goals/Levels/GoalLevelMech.h"
 #include "Game/Library/Drops/DropData.h"
 #include "Game/Player/Data/SpecialOfferData.h"
 #include "Game/Server/Responses/InitConnectionResponse.h"
@@ -15,7 +16,6 @@
 #include <vector>
 
 namespace Engine {
-class Sprite;
 class Transform;
 } // namespace Engine
 namespace Norvellan::Match3Core {
@@ -154,11 +154,11 @@ public:
     void OpenShowroomLivesBuyWindow(std::function<void()> onComplete, bool useQueue);
     // The start of a level (the player's current one when none); never
     // queued. With a windows layer it is the UI package's start-level window
-    // with the goals' icons; its Play raises StartLevelWindow::OnLevelStart.
+    // with the goals the level file lists; its Play raises StartLevelWindow::OnLevelStart.
     // onClose (may be empty) once it has closed, after Play too.
     void OpenStartLevelWindow(const LevelLibItem* level, std::function<void()> onClose, bool debugMode,
                               std::shared_ptr<const Match3Core::BaseReplay> replay = nullptr,
-                              std::vector<std::shared_ptr<const Engine::Sprite>> goalIcons = {});
+                              const std::vector<Match3::GoalLevelMech::Goal>& goals = {});
     // The start-level window of the last opening; none before it or once destroyed.
     StartLevelWindow* CurrentStartLevelWindow() const;
     // Every level of the map is played: text "subtitle"; callback once closed.

@@ -1,6 +1,10 @@
 #include "Game/Windows/StartLevelWindow.h"
 
+#include "CommonCore/Debugging/Debug.h"
+#include "Core/Color.h"
+#include "Engines/Match3/Models/MechId.h"
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Scenes/Match3/StartLevelBoostInfo.h"
 #include "Game/Windows/StartLevelEventData.h"
 #include "Game/UI/LevelConditionItem.h"
@@ -16,6 +20,8 @@
 namespace Norvellan::Game {
 
 namespace {
+
+constexpr Engine::Color START_LEVEL_WINDOW_COUNT_COLOR{0.353f, 0.204f, 0.094f, 1.0f};
 
 template <typename T>
 T* StartLevelWindowPart(Engine::Transform& root, const char* path)
@@ -56,7 +62,7 @@ void StartLevelWindow::Bind()
     SetCloseButton(StartLevelWindowPart<Engine::Button>(root, CLOSE_BUTTON));
 }
 
-void StartLevelWindow::SetLevel(LevelLibItem* level, std::vector<std::shared_ptr<const Engine::Sprite>> goalIcons,
+void StartLevelWindow::SetLevel(LevelLibItem* level, const std::vector<Match3::GoalLevelMech::Goal>& goals,
                                 bool debugMode, std::shared_ptr<const Match3Core::BaseReplay> replay)
 {
     Bind();
@@ -68,29 +74,46 @@ void StartLevelWindow::SetLevel(LevelLibItem* level, std::vector<std::shared_ptr
     _started = false;
     if (_title)
         _title->SetText(level ? "Level " + std::to_string(level->order) : std::string("Level"));
+    std::vector<const Match3::GoalLevelMech::Goal*> shown;
+    for (const Match3::GoalLevelMech::Goal& goal : goals)
+        if (goal.DestMechId == Match3::MechId::GOAL)
+            shown.push_back(&goal);
     if (_goalsCaption)
-        _goalsCaption->SetText(goalIcons.empty() ? std::string() : std::string("Goals"));
+        _goalsCaption->SetText(shown.empty() ? std::string() : std::string("Goals"));
     if (!_goals)
         return;
-    _goals->GetGameObject().SetActive(!goalIcons.empty());
-    // The last opening's icons go; the new ones stand in a row, centred.
+    _goals->GetGameObject().SetActive(!shown.empty());
+    // The last opening's slots go; the new ones stand in a row, centred.
     std::vector<Engine::GameObject*> old;
     for (int i = 0; i < _goals->ChildCount(); ++i)
         old.push_back(&_goals->GetChild(i)->GetGameObject());
-    for (Engine::GameObject* icon : old) {
-        icon->SetActive(false);
-        Engine::Object::Destroy(icon);
+    for (Engine::GameObject* slot : old) {
+        slot->SetActive(false);
+        Engine::Object::Destroy(slot);
     }
-    _goalIconCount = static_cast<int>(goalIcons.size());
-    const float step = GOAL_ICON_SIZE + 16.0f;
-    float x = -step * static_cast<float>(_goalIconCount - 1) * 0.5f;
-    for (std::shared_ptr<const Engine::Sprite>& sprite : goalIcons) {
-        Engine::RectTransform* rect = LevelConditionItem::MakeRect("goal", *_goals, {x, 0.0f},
-                                                                   {GOAL_ICON_SIZE, GOAL_ICON_SIZE});
-        auto* image = rect->GetGameObject().AddComponent<Engine::Image>();
-        image->SetSprite(std::move(sprite));
+    _goalIconCount = static_cast<int>(shown.size());
+    float x = -GOAL_SLOT_WIDTH * static_cast<float>(_goalIconCount - 1) * 0.5f;
+    for (const Match3::GoalLevelMech::Goal* goal : shown) {
+        Engine::RectTransform* slot = LevelConditionItem::MakeRect("goal", *_goals, {x, 0.0f}, {GOAL_SLOT_WIDTH, 110.0f});
+        x += GOAL_SLOT_WIDTH;
+        auto* image = LevelConditionItem::MakeRect("icon", *slot, {0.0f, 14.0f}, {GOAL_ICON_SIZE, GOAL_ICON_SIZE})
+                          ->GetGameObject()
+                          .AddComponent<Engine::Image>();
         image->SetRaycastTarget(false);
-        x += step;
+        if (auto sprite = GoalPanelSprites::Find(goal->SrcMechId, goal->SubId))
+            image->SetSprite(std::move(sprite));
+        else
+            Core::Debug::LogWarning("StartLevelWindow: no picture for the goal of mech " + std::to_string(goal->SrcMechId)
+                                    + " sub id " + std::to_string(goal->SubId));
+        auto* count = LevelConditionItem::MakeRect("count", *slot, {0.0f, -38.0f}, {GOAL_SLOT_WIDTH, 34.0f})
+                          ->GetGameObject()
+                          .AddComponent<Engine::Text>();
+        count->SetFontSize(28);
+        count->SetColor(START_LEVEL_WINDOW_COUNT_COLOR);
+        count->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+        count->SetRaycastTarget(false);
+        // A collect goal takes every element there is: no number to reach.
+        count->SetText(goal->Mode == Match3::GoalMode::Collect ? std::string() : std::to_string(goal->Count));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "../UI/GameUiWorld.h"
 #include "CommonCore/Processes/ProcessFactory.h"
 #include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/Location/HardcoreEventScene.h"
@@ -17,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace SceneTransitionTests {
 
 namespace {
@@ -35,30 +39,37 @@ protected:
     void PerformDispose() override { UnloadOwnScene(); }
 };
 
+// A fresh scene controller and curtain, locations 1 and 2 as scenes of the
+// location components, location 1 loaded (over frames()) and played.
+void PlayLocationOne(AppStateMachine& machine, const std::function<void()>& frames)
+{
+    SceneController::ResetForTests();
+    LoaderOverlayManager::Dispose();
+    for (int id : {1, 2})
+        Engine::SceneManager::RegisterScene(LocationScene::SceneNameFor(id), [id](Engine::Scene&) {
+            auto* root = Engine::GameObject::Create("Scene");
+            if (id == 1)
+                root->AddComponent<QuillmereScene>();
+            else
+                root->AddComponent<LocationScene>();
+        });
+    SceneController::Initialize(nullptr, nullptr);
+    auto load = SceneController::GetLoadLocationSceneProcess(1);
+    load->Execute();
+    frames();
+    machine.SwitchToScenePlayingState(SceneController::GetLocationScene(1));
+}
+
 class SceneTransitionTest : public TestSupport::JugglerFixture {
 protected:
     void SetUp() override
     {
         JugglerFixture::SetUp();
         Engine::SceneManager::Reset();
-        SceneController::ResetForTests();
-        LoaderOverlayManager::Dispose();
-        for (int id : {1, 2})
-            Engine::SceneManager::RegisterScene(LocationScene::SceneNameFor(id), [id](Engine::Scene&) {
-                auto* root = Engine::GameObject::Create("Scene");
-                if (id == 1)
-                    root->AddComponent<QuillmereScene>();
-                else
-                    root->AddComponent<LocationScene>();
-            });
         Engine::SceneManager::RegisterScene(HardcoreEventScene::SCENE_NAME, [](Engine::Scene&) {
             Engine::GameObject::Create("Root")->AddComponent<TransitionHardcoreScene>();
         });
-        SceneController::Initialize(nullptr, nullptr);
-        auto load = SceneController::GetLoadLocationSceneProcess(1);
-        load->Execute();
-        Frames(3);
-        machine.SwitchToScenePlayingState(SceneController::GetLocationScene(1));
+        PlayLocationOne(machine, [this] { Frames(3); });
     }
     void TearDown() override
     {
@@ -142,6 +153,89 @@ TEST_F(SceneTransitionTest, PreparingANullSceneTellsTheCaller)
     EXPECT_FALSE(called);
     EXPECT_TRUE(SceneController::PrepareLocationSceneToActivate(1, [&called] { called = true; }));
     EXPECT_TRUE(called);
+}
+
+
+// The transitions under a curtain that is drawn: the game's interface on the
+// upper layer, frames of 1/60 s.
+class CurtainedTransitionTest : public TestSupport::GameUiWorld {
+protected:
+    void SetUp() override
+    {
+        GameUiWorld::SetUp();
+        PlayLocationOne(machine, [this] { Frames(3); });
+    }
+    void TearDown() override
+    {
+        LoaderOverlayManager::Dispose();
+        SceneController::ResetForTests();
+        GameUiWorld::TearDown();
+    }
+
+    std::string StateType() { return machine.CurrentState() ? machine.CurrentState()->Type : "none"; }
+
+    // Goes to the location through App.StartLocation; returns the seconds
+    // from the request to the hand-over, with what the callback saw.
+    float GoTo(int locationId)
+    {
+        callbackRuns = 0;
+        coveredAtCallback = false;
+        root.App::StartLocation(locationId, nullptr, [this] {
+            ++callbackRuns;
+            coveredAtCallback = LoaderOverlayManager::Instance().LoaderCovers();
+        });
+        inputOffWhileRunning = !ui->EventSystemActive();
+        float passed = 0.0f;
+        for (int frame = 0; frame < 300 && StateType() != ScenePlayingAppState::TYPE; ++frame) {
+            Frames(1, FRAME);
+            passed += FRAME;
+        }
+        return passed;
+    }
+    // How long after now the curtain stops covering the screen; -1 when not within 3 s.
+    float SecondsUntilUncovered()
+    {
+        for (float passed = 0.0f; passed < 3.0f; passed += FRAME) {
+            if (!LoaderOverlayManager::Instance().LoaderCovers())
+                return passed;
+            Frames(1, FRAME);
+        }
+        return -1.0f;
+    }
+
+    static constexpr float FRAME = 1.0f / 60.0f;
+    TestSupport::LogCapture log;
+    TestSupport::TestApp root;
+    AppStateMachine& machine = root.StateMachine();
+    int callbackRuns = 0;
+    bool coveredAtCallback = false;
+    bool inputOffWhileRunning = false;
+};
+
+TEST_F(CurtainedTransitionTest, TheCurtainOpensAtOnceOnLocationOneAndASecondLaterElsewhereAfterTheCallback)
+{
+    ASSERT_NE(LoaderOverlayManager::Instance().Loader(), nullptr) << "the curtain is drawn";
+    struct Case {
+        int locationId;
+        float delay;
+    };
+    for (const Case c : {Case{2, 1.0f}, Case{1, 0.0f}}) {
+        const float took = GoTo(c.locationId);
+        ASSERT_EQ(StateType(), ScenePlayingAppState::TYPE) << c.locationId;
+        EXPECT_GT(took, 0.0f);
+        EXPECT_EQ(SceneController::CurrentScene(), SceneController::GetLocationScene(c.locationId));
+        EXPECT_EQ(LoaderOverlayManager::Instance().LastClosePlace(), EClosePlace::Transition);
+        // Input is off from the request and on again at the hand-over, under the curtain.
+        EXPECT_TRUE(inputOffWhileRunning) << c.locationId;
+        EXPECT_TRUE(ui->EventSystemActive()) << c.locationId;
+        EXPECT_EQ(callbackRuns, 1) << c.locationId;
+        EXPECT_TRUE(coveredAtCallback) << c.locationId;
+        EXPECT_TRUE(LoaderOverlayManager::Instance().LoaderCovers()) << c.locationId;
+        // The delay, then the curtain's fade out.
+        const float uncovered = SecondsUntilUncovered();
+        EXPECT_NEAR(uncovered, c.delay + LoaderOverlayManager::FADE_SECONDS, 3.0f * FRAME) << c.locationId;
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error, ""), 0);
 }
 
 } // namespace

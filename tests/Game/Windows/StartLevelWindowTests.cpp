@@ -1,0 +1,201 @@
+#include "CommonCore/Assets/AssetsHelper.h"
+#include "CommonCore/Processes/Process.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Goals/Levels/GoalLevelMech.h"
+#include "Engines/Match3Core/Models/Levels/IBaseLevelImporter.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Scenes/Match3/GameLevelImporterFactory.h"
+#include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/StartLevelWindow.h"
+#include "Render/Sprite.h"
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+#include "Support/ShippedUiWorld.h"
+#include "Ui/Image.h"
+#include "Ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace StartLevelWindowTests {
+
+namespace {
+
+using namespace Norvellan;
+using Goal = Match3::GoalLevelMech::Goal;
+
+// A sprite is made anew on every lookup: the pictures compare by name.
+std::string GoalPictureName(int mechId, int subId)
+{
+    const auto sprite = Game::GoalPanelSprites::Find(mechId, subId);
+    return sprite ? sprite->Name() : std::string();
+}
+
+const std::filesystem::path START_LEVEL_WINDOW_LEVELS = std::filesystem::path(QM_SOURCE_DIR) / "content" / "levels";
+
+// The goals a shipped level file lists, read as the start of a level reads them.
+std::vector<Goal> GoalsOfLevelFile(const std::string& fileName)
+{
+    std::ifstream in(START_LEVEL_WINDOW_LEVELS / fileName);
+    std::stringstream text;
+    text << in.rdbuf();
+    Match3::GoalLevelMech goals;
+    bool imported = false;
+    Game::LevelImporterFactory::CreateImporter(
+        text.str(), fileName,
+        [&](std::unique_ptr<Match3Core::IBaseLevelImporter> importer, const std::string& error) {
+            ASSERT_NE(importer, nullptr) << fileName << ": " << error;
+            goals.Import(*importer);
+            imported = true;
+        },
+        1, "StartLevelWindowTests");
+    EXPECT_TRUE(imported) << fileName;
+    return goals.Goals;
+}
+
+// The shipped packages as start-up loads them (the interface and the
+// match-3 art, no match-3 scene) and the game's window manager over them.
+class StartLevelWindowTest : public TestSupport::ShippedUiWorld {
+protected:
+    void SetUp() override
+    {
+        ShippedUiWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        bool listed = false;
+        Core::AssetsHelper::Init([&listed] { listed = true; });
+        for (int frame = 0; frame < 120 && !listed; ++frame)
+            Frames(1);
+        ASSERT_TRUE(listed);
+        Start(false);
+        assets = std::make_unique<Game::GameAssetsController>();
+        init = assets->CreateInitProcess();
+        init->Execute();
+        for (int frame = 0; frame < 600 && init->CurrentState() != Core::Process::State::Complete; ++frame)
+            Frames(1);
+        ASSERT_EQ(init->CurrentState(), Core::Process::State::Complete) << assets->StartupError();
+        Engine::RectTransform* canvas = CreateCanvas();
+        windows = std::make_unique<Game::GameWindowManager>(Layer("WindowsLayer", *canvas), assets->MainUi().get());
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        init.reset();
+        assets.reset();
+        Core::AssetsHelper::ResetForTests();
+        ShippedUiWorld::TearDown();
+    }
+
+    Game::StartLevelWindow* Open(int order, const std::vector<Goal>& goals)
+    {
+        const auto& byOrder = Game::LevelLibrary::Instance()->LevelsByOrder();
+        windows->OpenStartLevelWindow(byOrder.at(static_cast<std::size_t>(order)), nullptr, false, nullptr, goals);
+        Frames(20);
+        return windows->CurrentStartLevelWindow();
+    }
+
+    struct Slot {
+        // The picture's sprite name, "" for none.
+        std::string icon;
+        std::string count;
+    };
+    static std::vector<Slot> Slots(const Game::StartLevelWindow& window)
+    {
+        std::vector<Slot> slots;
+        Engine::Transform* goals = window.GoalsTransform();
+        for (int i = 0; goals && i < goals->ChildCount(); ++i) {
+            Engine::Transform& slot = *goals->GetChild(i);
+            if (!slot.GetGameObject().ActiveSelf())
+                continue;
+            const auto* image = slot.Find("icon")->GetGameObject().GetComponent<Engine::Image>();
+            const auto* count = slot.Find("count")->GetGameObject().GetComponent<Engine::Text>();
+            slots.push_back({image->GetSprite() ? image->GetSprite()->Name() : std::string(), count->GetText()});
+        }
+        return slots;
+    }
+
+    // The level files import into the engine's mechs.
+    Match3::M3 m3;
+    std::unique_ptr<Game::GameAssetsController> assets;
+    std::unique_ptr<Core::Process> init;
+    std::unique_ptr<Game::GameWindowManager> windows;
+};
+
+TEST_F(StartLevelWindowTest, EveryGoalOfEveryShippedLevelHasAPictureBeforeAnyLevelIsLoaded)
+{
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(START_LEVEL_WINDOW_LEVELS)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const std::string file = entry.path().filename().string();
+        for (const Goal& goal : GoalsOfLevelFile(file)) {
+            if (goal.DestMechId != Match3::MechId::GOAL)
+                continue;
+            EXPECT_NE(Game::GoalPanelSprites::Find(goal.SrcMechId, goal.SubId), nullptr)
+                << file << ": mech " << goal.SrcMechId << " sub id " << goal.SubId << " has no picture";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
+    // A colour or a direction outside the element's range names nothing.
+    EXPECT_TRUE(Game::GoalPanelSprites::NamesOf(Match3::MechId::SIMPLE_TILE, 7).empty());
+    EXPECT_TRUE(Game::GoalPanelSprites::NamesOf(Match3::MechId::WATER, 9).empty());
+    EXPECT_EQ(Game::GoalPanelSprites::Find(Match3::MechId::GOAL, 0), nullptr);
+}
+
+TEST_F(StartLevelWindowTest, TheWindowShowsEachRoundGoalsPictureWithItsCount)
+{
+    // The level with three goals of three elements.
+    const std::vector<Goal> mixed = GoalsOfLevelFile("mixed-9x9.json");
+    ASSERT_EQ(mixed.size(), 3u);
+    Game::StartLevelWindow* window = Open(3, mixed);
+    ASSERT_NE(window, nullptr);
+    std::vector<Slot> slots = Slots(*window);
+    ASSERT_EQ(slots.size(), 3u);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_FALSE(slots[i].icon.empty()) << i;
+        EXPECT_EQ(slots[i].icon, GoalPictureName(mixed[i].SrcMechId, mixed[i].SubId)) << i;
+        EXPECT_EQ(slots[i].count, std::to_string(mixed[i].Count)) << i;
+    }
+    EXPECT_NE(slots[0].icon, slots[1].icon);
+    EXPECT_NE(slots[1].icon, slots[2].icon);
+    ASSERT_NE(Shot("start-window-three-goals.png"), nullptr);
+
+    // Opened again for another level: only its goals. A collect goal has no
+    // number to reach; a goal of another element's own object is no round goal.
+    std::vector<Goal> first = GoalsOfLevelFile("funnel-9x9.json");
+    ASSERT_EQ(first.size(), 1u);
+    window->Close();
+    Frames(20);
+    ASSERT_EQ(Open(1, first), window);
+    slots = Slots(*window);
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0].icon, GoalPictureName(Match3::MechId::SIMPLE_TILE, first[0].SubId));
+    EXPECT_EQ(slots[0].count, std::to_string(first[0].Count));
+    ASSERT_NE(Shot("start-window-level-1.png"), nullptr);
+
+    Goal collect{Match3::MechId::GOAL, 0, Match3::MechId::KITE, 0, 0, Match3::GoalMode::Collect};
+    Goal special{Match3::MechId::ROBOT, 1, Match3::MechId::SIMPLE_TILE, 5, 1, Match3::GoalMode::Count};
+    first.push_back(collect);
+    first.push_back(special);
+    window->Close();
+    Frames(20);
+    Open(1, first);
+    slots = Slots(*window);
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[1].icon, GoalPictureName(Match3::MechId::KITE, 0));
+    EXPECT_EQ(slots[1].count, "");
+}
+
+} // namespace
+
+} // namespace StartLevelWindowTests
