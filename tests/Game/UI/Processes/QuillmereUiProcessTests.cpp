@@ -669,6 +669,41 @@ TEST_F(QuillmereUiProcessTest, TheRateUsRewardAndThePendingBattlePassDropsAreSho
     EXPECT_TRUE(player->BattlePassController->GetPendingBattlePassDrops().empty());
 }
 
+TEST_F(QuillmereUiProcessTest, TheRateUsStepOpensTheWindowItsControllerNamesOnce)
+{
+    struct Case {
+        const char* type;
+        const char* window;
+        bool setsShownFlag;
+    };
+    const std::vector<Case> cases{{"stars", "RateUsWindow", true},
+                                  {"starsAndDrops", "RateUsWithDropsWindow", true},
+                                  {"thumbsUp", "RateUsThumbsUpWindow", true},
+                                  {"starless", "RateUsStarlessWindow", true},
+                                  {"giftBefore", "RateUsGiftBeforeWindow", false},
+                                  {"native", nullptr, false},
+                                  {"unknown", nullptr, false}};
+    for (const Case& c : cases) {
+        requests.clear();
+        ui->ShowedSomeWindowInQuillmereScene = false;
+        Set("rateUs.window", c.type);
+        int done = 0;
+        windows->OpenRateUsWindowByType([&done] { ++done; });
+        EXPECT_EQ(requests, c.window ? Strings{c.window} : Strings{}) << c.type;
+        EXPECT_EQ(done, c.window ? 0 : 1) << c.type;
+        EXPECT_EQ(ui->ShowedSomeWindowInQuillmereScene, c.setsShownFlag) << c.type;
+        if (!c.window)
+            continue;
+        answers.back()(GameWindowManager::CHOICE_OK);
+        EXPECT_EQ(done, 1) << c.type;
+        EXPECT_NE(data->rateUsData.lastShowStamp, 0) << c.type;
+        // Asked for once: the next chain opens none.
+        windows->OpenRateUsWindowByType([&done] { ++done; });
+        EXPECT_EQ(done, 2) << c.type;
+        EXPECT_EQ(requests.size(), 1u) << c.type;
+    }
+}
+
 TEST_F(QuillmereUiProcessTest, StateNamesRefuseUnknownNamesAndValuesOfAnotherKind)
 {
     using Game::StateSetters;
