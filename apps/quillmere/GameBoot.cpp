@@ -14,6 +14,8 @@
 #include "Core/Random.h"
 #include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3Host/M3HostKit.h"
+#include "Game/Debugging/StateSetters.h"
+#include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/App.h"
@@ -268,6 +270,23 @@ private:
                 message += items.empty() ? "; the start-up graph has completed" : "; start-up items not complete: " + items;
             }
             Fail(message);
+            return;
+        }
+        case Kind::Set: {
+            // The player's controllers exist once the start-up has finalised the player.
+            Game::Player* player = Game::Player::Instance();
+            if (!player || !Game::Player::IsInitialized()) {
+                _waited += delta;
+                if (_waited > GameBoot::WAIT_LIMIT)
+                    Fail("set " + step.text + ": no player within " + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT))
+                         + " s of game time");
+                return;
+            }
+            if (const std::string error = Game::StateSetters::Set(*player, step.text, step.value); !error.empty()) {
+                Fail("set " + step.text + ": " + error);
+                return;
+            }
+            Next();
             return;
         }
         case Kind::Bot: {

@@ -11,6 +11,7 @@
 #include "App/App.h"
 #include "CommonCore/Assets/AssetFactory.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Debugging/StateSetters.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Scenes/Match3/GameLevelImporterFactory.h"
 #include "Game/Scenes/Match3/SilentLevelSoundSource.h"
@@ -134,6 +135,13 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
             step.kind = ScriptStep::EKind::ExpectState;
             std::string what;
             ok = (words >> what >> step.text) && what == "state";
+        } else if (verb == "set") {
+            step.kind = ScriptStep::EKind::Set;
+            ok = static_cast<bool>(words >> step.text >> step.value);
+            if (ok)
+                if (const std::string error = Game::StateSetters::Check(step.text, step.value); !error.empty())
+                    throw std::invalid_argument("script line " + std::to_string(number) + ": " + error
+                                                + " (quillmere --help lists the names)");
         } else if (verb == "prolong") {
             step.kind = ScriptStep::EKind::Prolong;
             std::string answer;
@@ -166,7 +174,7 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\" or \"expect state TYPE\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\", \"expect state TYPE\" or \"set NAME VALUE\"");
         step.line = number;
         steps.push_back(step);
     }

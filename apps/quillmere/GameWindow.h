@@ -84,7 +84,7 @@ public:
     // tap clicks the cell. A pointer or key event goes in as it stands once
     // its time (seconds of game time since the level started) has come.
     struct ScriptStep {
-        enum class EKind { Swap, Tap, Pointer, Key, Prolong, Boost, Wait, Click, Reload, Shot, ExpectState, Bot };
+        enum class EKind { Swap, Tap, Pointer, Key, Prolong, Boost, Wait, Click, Reload, Shot, ExpectState, Bot, Set };
         EKind kind = EKind::Tap;
         Match3Core::GridCell from;
         Match3Core::GridCell to;
@@ -100,15 +100,17 @@ public:
         std::vector<int> boostIds;
         // The in-level boost chosen on the boost panel (4, 5, 6), used at from (the glove: from to).
         int boostId = 0;
-        // The object to click, the shot's file, the expected state's type.
+        // The object to click, the shot's file, the expected state's type, the state to set.
         std::string text;
+        // The value a "set" line gives its state.
+        std::string value;
         // The script's line, from 1.
         int line = 0;
         // Lines that play only in the game from its start, not on one level.
         bool BootOnly() const
         {
             return kind == EKind::Wait || kind == EKind::Click || kind == EKind::Reload || kind == EKind::Shot
-                   || kind == EKind::ExpectState;
+                   || kind == EKind::ExpectState || kind == EKind::Set;
         }
         // Lines that play only inside a level.
         bool LevelOnly() const
@@ -123,7 +125,8 @@ public:
     // out-of-turns window) and "boost hammer|maul r c" or "boost glove r c r
     // c" (an in-level boost chosen on the boost panel and used on the board)
     // and "bot" (the round played to its end by the round host's bot) lines, and the game's from its start: "wait SECONDS", "click NAME",
-    // "reload", "shot FILE.png" and "expect state TYPE"; played in order;
+    // "reload", "shot FILE.png", "expect state TYPE" and "set NAME VALUE"
+    // (a name of Game::StateSetters; another is refused here); played in order;
     // blank lines and "#" comments are skipped. Throws std::invalid_argument
     // naming the bad line.
     static std::vector<ScriptStep> ParseScript(std::istream& text);

@@ -16,6 +16,7 @@
 #include "Engines/Match3Core/Models/BaseM3.h"
 #include "Engines/Match3Core/Replays/BaseReplay.h"
 #include "Engines/Match3Core/Replays/BaseReplayDecoder.h"
+#include "Game/Debugging/StateSetters.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
 #include "Physics/PhysicsDriver.h"
@@ -141,7 +142,11 @@ Script lines ("#" starts a comment):
     shot FILE.png       write the frame as a PNG below --shot-dir
     expect state TYPE   the application state is TYPE ("starting",
                         "scenePlaying", ...) within 10 s of game time
-
+    set NAME VALUE      give the player's state NAME the value, once the
+                        player is set up (10 s of game time at most); the
+                        names are below
+)";
+constexpr const char* HELP_KEYS_TEXT = R"(
 Developer's keys (--debug):
   R               restart the level with the same seed
   Ctrl+R          restart the level with a random seed
@@ -454,7 +459,8 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (Engine::CommandLine::AsksForHelp(args)) {
-        std::cout << HELP_TEXT;
+        std::cout << HELP_TEXT << "\nStates a \"set\" line names:\n" << Norvellan::Game::StateSetters::Help()
+                  << HELP_KEYS_TEXT;
         return M3Host::EXIT_OK;
     }
     try {

@@ -296,6 +296,11 @@ std::vector<PlayerSubcontroller*> Player::SavedControllers() const
     if (EventsController) {
         controllers.push_back(EventsController->PaintsEvent());
         controllers.push_back(EventsController->StainedGlass());
+        controllers.insert(controllers.end(),
+                           {EventsController->LuckyCoupon(), EventsController->DoubleKeys(),
+                            EventsController->JackpotEvent(), EventsController->ThreeBoxesEvent(),
+                            EventsController->MysteryCaseEvent(), EventsController->WinstreakGardenEvent(),
+                            EventsController->RewardedVideo()});
     }
     controllers.insert(controllers.end(), {Ads.get(), RateUs.get(), PackagePrize.get(), BalloonController.get()});
     std::erase(controllers, nullptr);

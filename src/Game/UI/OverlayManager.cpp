@@ -10,6 +10,7 @@
 #include "Game/Library/Items/LocationLibItem.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
+#include "Game/Player/Controllers/BattlePassController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
@@ -332,6 +333,21 @@ void OverlayManager::TryShowReturnRewardOverlay(const Done& onDone)
     }
     if (onDone)
         onDone();
+}
+
+void OverlayManager::TryShowPendingBattlePassDrops(const Done& onDone)
+{
+    Player* player = Player::Instance();
+    BattlePassController* passes = player ? player->BattlePassController.get() : nullptr;
+    if (!Core::InternetChecker::IsConnectionAvailable() || !passes || passes->GetPendingBattlePassDrops().empty()) {
+        if (onDone)
+            onDone();
+        return;
+    }
+    RestorePurchaseParams prms;
+    prms.drops = Drops(passes->GetPendingBattlePassDrops());
+    passes->ClearPendingBattlePassDrops();
+    ShowDropOverlay(DropOverlay::DEFAULT_TITLE, prms, onDone);
 }
 
 DropOverlay* OverlayManager::ShowDropOverlay(const std::string& title, const RestorePurchaseParams& prms, Done callback)

@@ -96,6 +96,10 @@ public:
     ReturnRewardOverlay* ShowReturnRewardOverlay(const RewardLibItem& reward, Done onDone);
     // Online, the first "return" reward the player is targeted by; it clears the days gone.
     void TryShowReturnRewardOverlay(const Done& onDone);
+    // Online, the battle pass rewards earned and not shown yet, in one drop
+    // overlay that credits them; they are forgotten once shown. onDone at
+    // once when there are none.
+    void TryShowPendingBattlePassDrops(const Done& onDone);
 
     // Rewards.
     void ShowRestorePurchaseOverlay(const RestorePurchaseParams& prms, const Done& callback);

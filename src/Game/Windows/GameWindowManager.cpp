@@ -4,14 +4,24 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Core/Log.h"
+#include "Game/Library/Catalogues/DailyLibrary.h"
+#include "Game/Library/Items/BankLibItem.h"
+#include "Game/Library/Items/DailyLibItem.h"
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/StartLevelWindow.h"
+#include "Game/Player/Controllers/DailyBonusController.h"
+#include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/RateUsController.h"
+#include "Game/Player/Controllers/TrafficController.h"
+#include "Game/UI/GameUIController.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Animation/Animator.h"
@@ -124,6 +134,7 @@ GameWindowManager* GameWindowManager::Instance() { return CurrentWindowManager()
 void GameWindowManager::Open(WindowRequest request, Answer answer)
 {
     Core::Debug::Log("GameWindowManager: open " + request.window);
+    Engine::Log::Info("the window " + request.window + " opens");
     _opened.push_back(request);
     PlaceholderWindow* window = WindowsLayer() ? GetWindow(request.window) : nullptr;
     if (!window) {
@@ -131,12 +142,13 @@ void GameWindowManager::Open(WindowRequest request, Answer answer)
             _responder(_opened.back(), std::move(answer));
         return;
     }
+    window->SetIcon(!request.icon.empty() && _ui ? _ui->GetSprite(request.icon, true) : nullptr);
     std::string text = request.text;
     if (text.empty())
         for (const char* key : {"title", "description"})
             if (const auto it = request.texts.find(key); it != request.texts.end() && !it->second.empty())
                 text += (text.empty() ? "" : "\n") + it->second;
-    window->SetContent(request.window, text, request.okLabel, request.cancelLabel,
+    window->SetContent(request.title.empty() ? request.window : request.title, text, request.okLabel, request.cancelLabel,
                        [answer] { answer(CHOICE_OK); }, [answer] { answer(CHOICE_CANCEL); }, request.isSwap);
     WindowManager::Open(window, request.useQueue);
 }
@@ -320,6 +332,8 @@ void GameWindowManager::OpenLivesBuyWindow(std::function<void()> onComplete, boo
 {
     WindowRequest request{LIVES_BUY_WINDOW, {}, useQueue};
     request.text = "No lives left: wait for a new one";
+    request.title = "Lives";
+    request.icon = ICON_LIFE;
     OpenNamed(std::move(request), std::move(onComplete));
 }
 
@@ -490,10 +504,267 @@ void GameWindowManager::OpenAdminDropWindow(const std::string& title, const std:
                           {{"title", title}, {"description", text}, {"transactionId", std::to_string(transactionId)}},
                           useQueue};
     request.okLabel = "Take";
+    request.title = title.empty() ? std::string("Reward") : title;
+    request.text = text;
+    request.icon = ICON_GIFT;
     Open(std::move(request), Once([callback = std::move(callback)](int) {
              if (callback)
                  callback();
          }));
+}
+
+} // namespace Norvellan::Game
+
+namespace Norvellan::Game {
+
+namespace {
+
+// The player's drop controller once it is bound to a save, else none.
+DropController* GameWindowManagerDrops()
+{
+    Player* player = Player::Instance();
+    return player && player->Drop && player->Drop->Record() ? player->Drop.get() : nullptr;
+}
+
+EventsController* GameWindowManagerEvents()
+{
+    Player* player = Player::Instance();
+    return player ? player->EventsController.get() : nullptr;
+}
+
+} // namespace
+
+void GameWindowManager::OpenIconWindow(const char* window, const char* title, const char* icon, std::string text,
+                                       bool useQueue, std::function<void()> onClose, const char* okLabel)
+{
+    WindowRequest request{window, {}, useQueue};
+    request.title = title;
+    request.icon = icon;
+    request.text = std::move(text);
+    request.okLabel = okLabel;
+    OpenNamed(std::move(request), std::move(onClose));
+}
+
+void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem, std::function<void()> callback,
+                                                  bool useQueue, const std::string& placeTag)
+{
+    WindowRequest request{ADMIN_DROP_WINDOW, {{"bankId", std::to_string(bankLibItem.id)}, {"placeTag", placeTag}},
+                          useQueue};
+    request.title = "Purchase restored";
+    request.icon = ICON_GIFT;
+    request.text = "Your purchase is here";
+    request.okLabel = "Take";
+    const Drops drops = bankLibItem.GetDrops();
+    OpenNamed(std::move(request), [drops, callback = std::move(callback)] {
+        if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
+            credit->ApplyAnimatedDrop(drops);
+        if (callback)
+            callback();
+    });
+}
+
+void GameWindowManager::OpenLuckyCouponStartWindow(bool useQueue, std::function<void()> onClose)
+{
+    if (EventsController* events = GameWindowManagerEvents())
+        events->LuckyCoupon()->SaveShowedStartWindow();
+    OpenIconWindow("LuckyCouponStartWindow", "Lucky coupon", ICON_COUPON, "Your lucky coupon is waiting", useQueue,
+                   std::move(onClose));
+}
+
+void GameWindowManager::OpenDoubleKeysStartWindow(bool useQueue, std::function<void()> onClose)
+{
+    if (EventsController* events = GameWindowManagerEvents())
+        events->DoubleKeys()->SaveShowedStartWindow();
+    OpenIconWindow("DoubleKeysStartWindow", "Double keys", ICON_KEY, "Every key counts twice", useQueue,
+                   std::move(onClose));
+}
+
+void GameWindowManager::ShowStainedGlassFinishWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenIconWindow("StainedGlassEvenWinWindow", "Stained glass", ICON_STAINED_GLASS, "The window is finished!",
+                   useQueue, std::move(onClose));
+}
+
+void GameWindowManager::OpenStainedGlassCompleteWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenIconWindow("StainedGlassEventCompleteWindow", "Stained glass", ICON_STAINED_GLASS, "The event is over",
+                   useQueue, std::move(onClose));
+}
+
+void GameWindowManager::OpenStainedGlassEventInfoWindow(bool useQueue, std::function<void()> onClose)
+{
+    if (EventsController* events = GameWindowManagerEvents(); events && events->StainedGlass()->EventSaveItem()) {
+        events->StainedGlass()->EventSaveItem()->lastWindowShowTime = events->CurrentTime();
+        events->StainedGlass()->DispatchInternalDataChanged();
+    }
+    OpenIconWindow("StainedGlassEventInfoWindow", "Stained glass", ICON_STAINED_GLASS, "Win levels to light the glass",
+                   useQueue, std::move(onClose));
+}
+
+void GameWindowManager::OpenTraffictWindow(bool useQueue, std::function<void()> onClose)
+{
+    if (Player* player = Player::Instance(); player && player->Traffic)
+        player->Traffic->OnShown(Core::TimeUtil::GetTimestamp());
+    OpenIconWindow("TrafficWindow", "More games", ICON_PLAY, "Try our other game for a gift", useQueue,
+                   std::move(onClose));
+}
+
+void GameWindowManager::OpenRateUsWindowByType(std::function<void()> onDone)
+{
+    Player* player = Player::Instance();
+    RateUsController* rateUs = player ? player->RateUs.get() : nullptr;
+    const std::string type = rateUs ? rateUs->WindowToOpen : std::string();
+    static const std::map<std::string, const char*> windowsByType{{"stars", "RateUsWindow"},
+                                                                  {"starsAndDrops", "RateUsWithDropsWindow"},
+                                                                  {"thumbsUp", "RateUsThumbsUpWindow"},
+                                                                  {"starless", "RateUsStarlessWindow"},
+                                                                  {"giftBefore", "RateUsGiftBeforeWindow"}};
+    const auto it = windowsByType.find(type);
+    if (it == windowsByType.end()) {
+        if (type == "native")
+            Core::Debug::Log("GameWindowManager: the store's own review is not on this platform");
+        if (onDone)
+            onDone();
+        return;
+    }
+    if (type != "giftBefore")
+        if (GameUIController* ui = GameUIController::Instance())
+            ui->ShowedSomeWindowInQuillmereScene = true;
+    rateUs->WindowToOpen.clear();
+    rateUs->OnWindowOpened();
+    OpenIconWindow(it->second, "Rate us", ICON_STAR, "Do you like the game?", true, std::move(onDone));
+}
+
+void GameWindowManager::OpenLivesBuyForAdsWindow(std::function<void()> onComplete, bool useQueue)
+{
+    OpenIconWindow("LivesBuyForAdsWindow", "Lives", ICON_LIFE, "Watch an advert for a life", useQueue,
+                   std::move(onComplete));
+}
+
+void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQueue, std::function<void()> onClose)
+{
+    static const std::map<std::string, const char*> windowsByType{
+        {RewardLibItem::ConstWindowType::EMAIL, "RewardLetterWindow"},
+        {RewardLibItem::ConstWindowType::LETTER_WITH_BOX, "RewardLetterWithBoxWindow"},
+        {RewardLibItem::ConstWindowType::GROUP, "RewardGroupWindow"}};
+    const auto it = windowsByType.find(reward.type);
+    if (it == windowsByType.end()) {
+        Engine::Log::Warning("GameWindowManager: no reward window for type \"" + reward.type + "\"");
+        if (onClose)
+            onClose();
+        return;
+    }
+    WindowRequest request{it->second, {{"reward", std::to_string(reward.id)}}, useQueue};
+    request.title = reward.text1.empty() ? std::string("Reward") : reward.text1;
+    request.text = reward.text2;
+    request.icon = ICON_GIFT;
+    request.okLabel = "Collect";
+    const Drops drops = reward.GetDrops();
+    OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
+        if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
+            credit->ApplyAnimatedDrop(drops);
+        if (onClose)
+            onClose();
+    });
+}
+
+void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()> onClose)
+{
+    Player* player = Player::Instance();
+    DailyBonusController* bonus = player ? player->DailyBonus.get() : nullptr;
+    if (!bonus || !bonus->IsReadyToShow() || !bonus->Slice()) {
+        if (onClose)
+            onClose();
+        return;
+    }
+    DailyLibrary* library = DailyLibrary::Instance();
+    const DailyLibItem* item = library ? library->GetItem(bonus->CurrentLibItem()) : nullptr;
+    const std::int32_t day = bonus->Slice()->currentDayIndex;
+    Drops drops;
+    if (item && day >= 0 && day < static_cast<std::int32_t>(item->days.size()))
+        drops = item->days[static_cast<std::size_t>(day)].GetDrops();
+    WindowRequest request{"DailyRewardWindow", {{"day", std::to_string(day + 1)}}, useQueue};
+    request.title = "Daily bonus";
+    request.text = "Day " + std::to_string(day + 1) + ": your gift for today";
+    request.icon = ICON_CALENDAR;
+    request.okLabel = "Collect";
+    const std::size_t days = item ? item->days.size() : 0;
+    OpenNamed(std::move(request), [drops, days, onClose = std::move(onClose)] {
+        Player* current = Player::Instance();
+        if (DailyBonusController* taken = current ? current->DailyBonus.get() : nullptr; taken && taken->Slice()) {
+            if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
+                credit->ApplyAnimatedDrop(drops);
+            DailyBonusData& data = *taken->Slice();
+            data.lastPickupTime = Core::TimeUtil::GetTimestampInMilliseconds();
+            data.currentDayIndex = days > 0 ? (data.currentDayIndex + 1) % static_cast<std::int32_t>(days) : 0;
+            taken->DispatchInternalDataChanged();
+        }
+        if (onClose)
+            onClose();
+    });
+}
+
+void GameWindowManager::OpenMysteryCaseStartEventWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenIconWindow("MysteryCaseStartEventWindow", "Mystery case", ICON_MYSTERY_CASE, "Open the case for free",
+                   useQueue, std::move(onClose));
+}
+
+void GameWindowManager::OpenWinstreakGardenWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenIconWindow("WinstreakGardenWindow", "Win-streak garden", ICON_FLOWER, "Win in a row to grow the garden",
+                   useQueue, std::move(onClose));
+}
+
+void GameWindowManager::OpenSeasonEventInfoWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenIconWindow("SeasonEventInfoWindow", "Season event", ICON_LEAF, "A new season has begun", useQueue,
+                   std::move(onClose));
+}
+
+void GameWindowManager::OpenEventShopWindow(bool useQueue, std::function<void()> onClose)
+{
+    Player* player = Player::Instance();
+    const SeasonEventController* season = player ? player->SeasonEvent() : nullptr;
+    if (!season || season->IsAllDecorsBought()) {
+        if (onClose)
+            onClose();
+        return;
+    }
+    OpenIconWindow("EventShopWindow", "Event shop", ICON_SHOP, "Decor for the season", useQueue, std::move(onClose));
+}
+
+void GameWindowManager::OpenPaintsWindow(bool useQueue, std::function<void()> onClose)
+{
+    if (EventsController* events = GameWindowManagerEvents(); events && events->PaintsEvent()->EventSaveItem()) {
+        events->PaintsEvent()->EventSaveItem()->lastWindowShowTime = events->CurrentTime();
+        events->PaintsEvent()->DispatchInternalDataChanged();
+    }
+    OpenIconWindow("PaintsWindow", "Paints", ICON_PALETTE, "Collect paints in levels", useQueue, std::move(onClose));
+}
+
+void GameWindowManager::OpenRewardedVideoWindow(bool useQueue, std::function<void()> onClose)
+{
+    const EventsController* events = GameWindowManagerEvents();
+    if (!events || !events->RewardedVideo()->IsReadyToShow()) {
+        if (onClose)
+            onClose();
+        return;
+    }
+    OpenIconWindow("RewardedVideoWindow", "Videos", ICON_VIDEO, "Watch videos for rewards", useQueue,
+                   std::move(onClose));
+}
+
+void GameWindowManager::OpenJackpotEventWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenIconWindow("JackpotEventWindow", "Jackpot", ICON_TROPHY, "Win levels to fill the jackpot", useQueue,
+                   std::move(onClose));
+}
+
+void GameWindowManager::OpenPackagePrizeWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenIconWindow("PackagePrizeWindow", "Package prize", ICON_PARCEL, "A parcel has come for you", useQueue,
+                   std::move(onClose));
 }
 
 } // namespace Norvellan::Game

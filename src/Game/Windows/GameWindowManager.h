@@ -28,7 +28,9 @@ class IAssetFactory;
 
 namespace Norvellan::Game {
 
+class BankLibItem;
 class OutOfTurnsWindow;
+class RewardLibItem;
 class StartLevelWindow;
 class LevelLibItem;
 class PlaceholderWindow;
@@ -85,12 +87,34 @@ public:
         std::string text = {};
         std::string okLabel = "OK";
         std::string cancelLabel = {};
+        // The shown title (the window's name when empty) and the UI package's
+        // sprite over the frame (none when empty).
+        std::string title = {};
+        std::string icon = {};
     };
     using Answer = std::function<void(int choice)>;
     using Responder = std::function<void(const WindowRequest& request, Answer answer)>;
 
     // Becomes the manager. Throws std::logic_error while another lives.
     GameWindowManager();
+    // The icons of the location's windows.
+    static constexpr const char* ICON_GIFT = "ui-icon-gift";
+    static constexpr const char* ICON_CALENDAR = "ui-icon-calendar";
+    static constexpr const char* ICON_COUPON = "ui-icon-coupon";
+    static constexpr const char* ICON_STAINED_GLASS = "ui-icon-stained-glass";
+    static constexpr const char* ICON_PALETTE = "ui-icon-palette";
+    static constexpr const char* ICON_MYSTERY_CASE = "ui-icon-mystery-case";
+    static constexpr const char* ICON_TROPHY = "ui-icon-trophy";
+    static constexpr const char* ICON_FLOWER = "ui-icon-flower";
+    static constexpr const char* ICON_LEAF = "ui-icon-leaf";
+    static constexpr const char* ICON_SHOP = "ui-icon-shop";
+    static constexpr const char* ICON_PARCEL = "ui-icon-parcel";
+    static constexpr const char* ICON_VIDEO = "ui-icon-video";
+    static constexpr const char* ICON_STAR = "ui-icon-star";
+    static constexpr const char* ICON_KEY = "ui-icon-key";
+    static constexpr const char* ICON_LIFE = "ui-icon-life";
+    static constexpr const char* ICON_PLAY = "ui-icon-play";
+
     // Windows from ui's placeholder prefab on windowsLayer; both outlive this.
     GameWindowManager(Engine::Transform* windowsLayer, Core::IAssetFactory* ui);
     ~GameWindowManager() override;
@@ -168,6 +192,45 @@ public:
     // Content is still downloading.
     void OpenBundlesDownloadWindow(bool useQueue);
 
+    // The windows of the location's chain; each onClose (may be empty) runs
+    // once the window has closed, or at once where it says it does not open.
+    // A store purchase cut off earlier: the bank item's drops, credited when
+    // the window closes, then callback.
+    void OpenRestorePurchaseWindow(const BankLibItem& bankLibItem, std::function<void()> callback, bool useQueue,
+                                   const std::string& placeTag);
+    // Marks the event's start window shown.
+    void OpenLuckyCouponStartWindow(bool useQueue, std::function<void()> onClose);
+    void OpenDoubleKeysStartWindow(bool useQueue, std::function<void()> onClose);
+    void ShowStainedGlassFinishWindow(bool useQueue, std::function<void()> onClose);
+    void OpenStainedGlassCompleteWindow(bool useQueue, std::function<void()> onClose);
+    // Records the window's time in the event's save item.
+    void OpenStainedGlassEventInfoWindow(bool useQueue, std::function<void()> onClose);
+    void OpenTraffictWindow(bool useQueue, std::function<void()> onClose);
+    // The rate-us window the rate-us controller names ("stars",
+    // "starsAndDrops", "thumbsUp", "starless" also set the location's shown
+    // flag, "giftBefore" does not); "native" and an unknown name open none
+    // and onDone runs at once, as it does with no name.
+    void OpenRateUsWindowByType(std::function<void()> onDone);
+    void OpenLivesBuyForAdsWindow(std::function<void()> onComplete, bool useQueue);
+    // "RewardLetterWindow" for "email", "RewardLetterWithBoxWindow" for
+    // "letterWithBox", "RewardGroupWindow" for "group"; the reward's drops are
+    // credited when it closes. Any other type opens none.
+    void OpenRewardWindow(const RewardLibItem& reward, bool useQueue, std::function<void()> onClose);
+    // The daily bonus controller's current day; its drops are credited and
+    // the day moves on when it closes. Opens none unless the bonus is ready.
+    void OpenDailyBonusWindow(bool useQueue, std::function<void()> onClose);
+    void OpenMysteryCaseStartEventWindow(bool useQueue, std::function<void()> onClose);
+    void OpenWinstreakGardenWindow(bool useQueue, std::function<void()> onClose);
+    void OpenSeasonEventInfoWindow(bool useQueue, std::function<void()> onClose);
+    // Opens none once every season decor is bought.
+    void OpenEventShopWindow(bool useQueue, std::function<void()> onClose);
+    // Records the window's time in the event's save item.
+    void OpenPaintsWindow(bool useQueue, std::function<void()> onClose);
+    // Opens none unless the rewarded video event is ready to show.
+    void OpenRewardedVideoWindow(bool useQueue, std::function<void()> onClose);
+    void OpenJackpotEventWindow(bool useQueue, std::function<void()> onClose);
+    void OpenPackagePrizeWindow(bool useQueue, std::function<void()> onClose);
+
     // The special offers' windows; onClose (may be empty) once closed.
     void OpenFirstPaySpecialOfferWindow(bool useQueue, std::function<void()> onClose);
     void OpenDoggyBankIntervalWindow(bool useQueue, std::function<void()> onClose);
@@ -197,6 +260,9 @@ private:
     void OpenOneButtonWindow(const char* window, const std::string& title, const std::string& description,
                              const std::string& okBtn, std::function<void()> okClick, bool useQueue, bool showText);
     PlaceholderWindow* GetWindow(const std::string& windowName);
+    // A window of one button with the title, icon and text.
+    void OpenIconWindow(const char* window, const char* title, const char* icon, std::string text, bool useQueue,
+                        std::function<void()> onClose, const char* okLabel = "OK");
 
     Core::IAssetFactory* _ui = nullptr;
     Responder _responder;

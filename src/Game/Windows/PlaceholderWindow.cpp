@@ -3,6 +3,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/Button.h"
+#include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
@@ -45,6 +46,9 @@ void PlaceholderWindow::Bind()
     Engine::Transform& root = GetTransform();
     _title = Part<Engine::Text>(root, "title");
     _text = Part<Engine::Text>(root, "text");
+    _icon = Part<Engine::Image>(root, "icon");
+    if (_icon)
+        _icon->GetGameObject().SetActive(false);
     _ok = Part<Engine::Button>(root, OK_BUTTON);
     _cancel = Part<Engine::Button>(root, CANCEL_BUTTON);
     if (auto* rect = RectOf(_ok))
@@ -82,6 +86,15 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
     _hasCancel = !cancelLabel.empty();
     _answered = false;
     SetClosedByHiderClick(false);
+}
+
+void PlaceholderWindow::SetIcon(std::shared_ptr<const Engine::Sprite> icon)
+{
+    Bind();
+    if (!_icon)
+        return;
+    _icon->GetGameObject().SetActive(icon != nullptr);
+    _icon->SetSprite(std::move(icon));
 }
 
 std::string PlaceholderWindow::TitleText() const

@@ -3,18 +3,21 @@
 #include "Game/Windows/Window.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine {
 class Button;
+class Image;
+class Sprite;
 class Text;
 } // namespace Engine
 
 namespace Norvellan::Game {
 
 // A window of the UI package's placeholder prefab for the windows whose own
-// looks are not made yet: the window frame, a title with the window's name,
-// a text, and "okBtn" and "cancelBtn" (hidden without a label) that close
+// looks are not made yet: the window frame, the window's icon over it, a
+// title, a text, and "okBtn" and "cancelBtn" (hidden without a label) that close
 // it and run their callbacks. The close button and the back key answer with
 // cancel, or ok when there is no cancel. A tap on the dim does not close it:
 // its question wants a button.
@@ -33,6 +36,10 @@ public:
                     const std::string& cancelLabel, std::function<void()> onOk, std::function<void()> onCancel,
                     bool swap = false);
 
+    // The picture over the frame that tells the window apart; none hides it.
+    void SetIcon(std::shared_ptr<const Engine::Sprite> icon);
+    Engine::Image* Icon() const { return _icon; }
+
     Engine::Button* OkButton() const { return _ok; }
     Engine::Button* CancelButton() const { return _cancel; }
     std::string TitleText() const;
@@ -47,6 +54,7 @@ private:
     bool _bound = false;
     Engine::Text* _title = nullptr;
     Engine::Text* _text = nullptr;
+    Engine::Image* _icon = nullptr;
     Engine::Button* _ok = nullptr;
     Engine::Button* _cancel = nullptr;
     Engine::Vector2 _okPosition{};

@@ -26,8 +26,11 @@ using Norvellan::Game::GameWindowManager;
 using Norvellan::Game::PlaceholderWindow;
 using Norvellan::Game::WindowState;
 
+// The pictures shown: a part switched off (a window's missing icon) shows none.
 void CollectImages(const Engine::GameObject& object, std::vector<const Engine::Image*>& out)
 {
+    if (!object.ActiveSelf())
+        return;
     for (const Engine::Image* image : object.GetComponents<Engine::Image>())
         out.push_back(image);
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
@@ -133,6 +136,26 @@ TEST_F(PlaceholderWindowTest, TheWindowIsDrawnFromTheKitWithOneButtonForAnAlert)
     EXPECT_EQ(restart->GetTransform().GetSiblingIndex(), windows->Hider()->GetTransform().GetSiblingIndex() + 1);
     Click(restart->OkButton());
     EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(restart->Icon()->GetGameObject().ActiveSelf()) << "a window without an icon hides its place";
+}
+
+TEST_F(PlaceholderWindowTest, TheLocationsWindowsEachShowTheirOwnIconAndTitle)
+{
+    windows->OpenJackpotEventWindow(true, nullptr);
+    windows->OpenPaintsWindow(true, nullptr);
+    Frames(20);
+    PlaceholderWindow* jackpot = windows->CachedWindow("JackpotEventWindow");
+    PlaceholderWindow* paints = windows->CachedWindow("PaintsWindow");
+    ASSERT_NE(jackpot, nullptr);
+    ASSERT_NE(paints, nullptr);
+    EXPECT_EQ(jackpot->TitleText(), "Jackpot");
+    EXPECT_EQ(paints->TitleText(), "Paints");
+    for (PlaceholderWindow* window : {jackpot, paints}) {
+        ASSERT_NE(window->Icon(), nullptr);
+        EXPECT_TRUE(window->Icon()->GetGameObject().ActiveSelf());
+        EXPECT_NE(window->Icon()->GetSprite(), nullptr);
+    }
+    EXPECT_NE(jackpot->Icon()->GetSprite(), paints->Icon()->GetSprite());
 }
 
 } // namespace

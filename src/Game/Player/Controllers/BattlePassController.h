@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Game/Library/Drops/DropData.h"
 #include "Game/Player/Controllers/BattlePass.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Norvellan::Game {
@@ -17,8 +19,14 @@ public:
     // None when no pass of that type runs.
     BattlePass* GetBattlePassByType(BattlePassType type) const;
 
+    // Rewards of the passes earned and not shown yet, oldest first.
+    const std::vector<DropData>& GetPendingBattlePassDrops() const { return _pendingDrops; }
+    void AddPendingBattlePassDrop(DropData drop) { _pendingDrops.push_back(std::move(drop)); }
+    void ClearPendingBattlePassDrops() { _pendingDrops.clear(); }
+
 private:
     std::vector<std::unique_ptr<BattlePass>> _passes;
+    std::vector<DropData> _pendingDrops;
 };
 
 } // namespace Norvellan::Game

@@ -3,14 +3,38 @@
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Norvellan::Game {
+
+class DailyLibItem;
 
 // The daily bonus: "dailyBonus" of the save.
 class DailyBonusController : public SliceSubcontroller<DailyBonusData, &PlayerData::dailyBonus> {
 public:
     // The id of the daily library item the player is on; 0 when none.
     std::int32_t CurrentLibItem() const { return Slice() ? Slice()->libItemId : 0; }
+    // The item's id and type become the current ones.
+    void UpdateDailyBonusData(const DailyLibItem& item);
+
+    // The bonus window's content, the adverts it needs, the server time and
+    // the day of the last pick-up come with the daily bonus itself; until
+    // then "available" answers for all of them.
+    bool IsReadyToShow() const { return available; }
+    // Not yet shown since the game started.
+    bool NeedShowOnStart() const { return !_shownOnStart; }
+    void SetShownOnStart() { _shownOnStart = true; }
+    // onDone(whether the bonus can be picked up now), at once.
+    void IsAvailable(const std::function<void(bool)>& onDone) const
+    {
+        if (onDone)
+            onDone(available);
+    }
+
+    bool available = false;
+
+private:
+    bool _shownOnStart = false;
 };
 
 } // namespace Norvellan::Game

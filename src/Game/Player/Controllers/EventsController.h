@@ -5,6 +5,7 @@
 #include "Game/Player/Controllers/ShowroomEventController.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 #include "Game/Player/Controllers/StainedGlassEventController.h"
+#include "Game/Player/Controllers/StandInEventControllers.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,13 @@ public:
     // None when the registry holds no controller of that kind.
     PaintsEventController* PaintsEvent() const { return _paints.get(); }
     StainedGlassEventController* StainedGlass() const { return _stainedGlass.get(); }
+    LuckyCouponEventController* LuckyCoupon() const { return _luckyCoupon.get(); }
+    DoubleKeysEventController* DoubleKeys() const { return _doubleKeys.get(); }
+    JackpotEventController* JackpotEvent() const { return _jackpot.get(); }
+    ThreeBoxesEventController* ThreeBoxesEvent() const { return _threeBoxes.get(); }
+    MysteryCaseEventController* MysteryCaseEvent() const { return _mysteryCase.get(); }
+    WinstreakGardenEventController* WinstreakGardenEvent() const { return _winstreakGarden.get(); }
+    RewardedVideoController* RewardedVideo() const { return _rewardedVideo.get(); }
     // None until the season event is set up.
     SeasonEventController* SeasonEvent() const { return _season.get(); }
     void SetSeasonEvent(std::unique_ptr<SeasonEventController> season) { _season = std::move(season); }
@@ -41,6 +49,13 @@ private:
 
     std::unique_ptr<PaintsEventController> _paints;
     std::unique_ptr<StainedGlassEventController> _stainedGlass;
+    std::unique_ptr<LuckyCouponEventController> _luckyCoupon;
+    std::unique_ptr<DoubleKeysEventController> _doubleKeys;
+    std::unique_ptr<JackpotEventController> _jackpot;
+    std::unique_ptr<ThreeBoxesEventController> _threeBoxes;
+    std::unique_ptr<MysteryCaseEventController> _mysteryCase;
+    std::unique_ptr<WinstreakGardenEventController> _winstreakGarden;
+    std::unique_ptr<RewardedVideoController> _rewardedVideo;
     std::unique_ptr<SeasonEventController> _season;
     std::unique_ptr<ShowroomEventController> _showroom;
 };

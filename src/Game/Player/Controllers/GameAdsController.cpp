@@ -31,9 +31,18 @@ bool GameAdsController::CanShowFailLivesWindow() const
 {
     const ControlLibrary* control = ControlLibrary::Instance();
     const ControlClient* client = control ? control->Client() : nullptr;
-    if (!Slice() || !client || !client->livesForAdsOnFail)
+    if (!Slice() || !client || !client->livesForAdsOnFail || _failLivesWindowShownInVisit)
         return false;
     return Slice()->failLivesShowCount < client->livesForAdsOnFail->limit;
+}
+
+void GameAdsController::OnShowFailLivesWindow()
+{
+    _failLivesWindowShownInVisit = true;
+    if (!Slice())
+        return;
+    ++Slice()->failLivesShowCount;
+    DispatchInternalDataChanged();
 }
 
 void GameAdsController::OnShowShowroomFailLivesWindow()

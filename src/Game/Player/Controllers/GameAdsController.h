@@ -28,9 +28,13 @@ public:
 
     // logAdStatus asks for the advert status to be logged; nothing logs it here.
     AdCheckResult CanShowAds(EAdsPlace place, bool logAdStatus);
-    // The lives-for-adverts window after a failed level was offered fewer
-    // times than the control library's limit.
+    // The lives-for-adverts window after a failed level was not offered in
+    // this location visit and fewer times than the control library's limit.
     bool CanShowFailLivesWindow() const;
+    // Marks it offered in this visit and counts it in the save.
+    void OnShowFailLivesWindow();
+    // A new location visit: the window may be offered again.
+    void OnLocationVisit() { _failLivesWindowShownInVisit = false; }
     void OnShowShowroomFailLivesWindow();
     // Replaces the platform's advert availability (a test's, or the service's).
     void SetAdAvailability(std::unique_ptr<IAdAvailability> availability);
@@ -38,6 +42,7 @@ public:
 private:
     std::unique_ptr<IAdAvailability> _availability;
     bool _resetShowCountsPending = false;
+    bool _failLivesWindowShownInVisit = false;
 };
 
 } // namespace Norvellan::Game

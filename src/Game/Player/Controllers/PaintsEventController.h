@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Game/Player/Controllers/SliceSubcontroller.h"
+#include "Game/Player/Controllers/BaseEventController.h"
 
 namespace Norvellan::Game {
 
 // The paints event: "paintsEventItem" of the save.
-class PaintsEventController : public SliceSubcontroller<PaintsEventItem, &PlayerData::paintsEventItem> {};
+class PaintsEventController : public BaseEventController<PaintsEventItem, &PlayerData::paintsEventItem> {};
 
 } // namespace Norvellan::Game

@@ -10,6 +10,13 @@ SeasonEventController::SeasonEventController() = default;
 
 SeasonEventController::~SeasonEventController() = default;
 
+void SeasonEventController::PlayCutscenes(const char* kind, std::function<void()> onDone)
+{
+    _playedCutscenes.emplace_back(kind);
+    if (onDone)
+        onDone();
+}
+
 void SeasonEventController::SetUiBundleFactory(std::shared_ptr<Core::IAssetFactory> factory)
 {
     _uiBundleFactory = std::move(factory);

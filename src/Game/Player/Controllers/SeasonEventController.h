@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Norvellan::Core {
 class IAssetFactory;
@@ -27,7 +28,31 @@ public:
     SeasonEventController(const SeasonEventController&) = delete;
     SeasonEventController& operator=(const SeasonEventController&) = delete;
 
-    virtual bool IsReadyToShow() const { return false; }
+    virtual bool IsReadyToShow() const { return running; }
+
+    // What the location's window chain asks; the event's own record and
+    // decors come with the live events, so these are stand-ins until then.
+    bool IsTimeExpired() const { return timeExpired; }
+    bool IsNotFirstLaunch() const { return _notFirstLaunch; }
+    bool IsShownCompleteCutscenes() const { return _shownCompleteCutscenes; }
+    bool IsAllDecorsBought() const { return allDecorsBought; }
+    bool CanShowOnStartWindow() const { return canShowOnStartWindow && !OnStartWindowShowed; }
+    bool OnStartWindowShowed = false;
+    void SetFirstLaunchIsTrue() { _notFirstLaunch = true; }
+    void SetShownCompleteCutsceneIsTrue() { _shownCompleteCutscenes = true; }
+    // The event's cutscenes of that kind, then onDone; it has none yet, so
+    // each only records that it was asked.
+    void TryShowBeforeCutscenes(std::function<void()> onDone) { PlayCutscenes("before", std::move(onDone)); }
+    void TryShowCompleteCutscenes(std::function<void()> onDone) { PlayCutscenes("complete", std::move(onDone)); }
+    void TryShowEndCutscenes(std::function<void()> onDone) { PlayCutscenes("end", std::move(onDone)); }
+    // The kinds asked for, in order.
+    const std::vector<std::string>& PlayedCutscenes() const { return _playedCutscenes; }
+
+    // The schedule's and the shop's answers until they exist.
+    bool running = false;
+    bool timeExpired = false;
+    bool allDecorsBought = false;
+    bool canShowOnStartWindow = false;
 
     // Null while the event has no UI package.
     const std::shared_ptr<Core::IAssetFactory>& UiBundleFactory() const { return _uiBundleFactory; }
@@ -42,6 +67,11 @@ public:
 
 private:
     void OnUiBundlePreloaded();
+    void PlayCutscenes(const char* kind, std::function<void()> onDone);
+
+    bool _notFirstLaunch = false;
+    bool _shownCompleteCutscenes = false;
+    std::vector<std::string> _playedCutscenes;
 
     std::shared_ptr<Core::IAssetFactory> _uiBundleFactory;
     Engine::Event<> _uiBundlePreloadedEvent;

@@ -1,10 +1,18 @@
 #pragma once
 
-#include "Game/Player/Controllers/SliceSubcontroller.h"
+#include "Game/Player/Controllers/BaseEventController.h"
 
 namespace Norvellan::Game {
 
 // The stained-glass event: "stainedGlassEventItem" of the save.
-class StainedGlassEventController : public SliceSubcontroller<StainedGlassEventItem, &PlayerData::stainedGlassEventItem> {};
+class StainedGlassEventController
+    : public BaseEventController<StainedGlassEventItem, &PlayerData::stainedGlassEventItem> {
+public:
+    bool IsFinished() const override { return Slice() && Slice()->isFinished; }
+    bool NeedToShowFinishedWindow() const { return Unmarked(&StainedGlassEventItem::showedFinishedWindow); }
+    bool NeedToShowCompleteWindow() const { return Unmarked(&StainedGlassEventItem::showedCompleteWindow); }
+    void SaveWindowFinished() { Save(&StainedGlassEventItem::showedFinishedWindow, true); }
+    void SaveWindowComplete() { Save(&StainedGlassEventItem::showedCompleteWindow, true); }
+};
 
 } // namespace Norvellan::Game

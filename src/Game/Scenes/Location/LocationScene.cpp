@@ -3,6 +3,8 @@
 #include "Assets/Assets.h"
 #include "CommonCore/Processes/ProcessFactory.h"
 #include "Core/CompositeFormat.h"
+#include "Game/Player/Controllers/GameAdsController.h"
+#include "Game/Player/Player.h"
 #include "Game/Scenes/Location/CameraController.h"
 #include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Game/Scenes/Location/QuillmereScene.h"
@@ -74,8 +76,13 @@ std::unique_ptr<Core::Process> LocationScene::PerformCreateInitProcess()
 void LocationScene::PerformActivate()
 {
     SetOtherRootsActive(true);
-    if (GameUIController* ui = GameUIController::Instance())
+    // A new visit: its window chain has shown nothing yet.
+    if (Player* player = Player::Instance(); player && player->Ads)
+        player->Ads->OnLocationVisit();
+    if (GameUIController* ui = GameUIController::Instance()) {
+        ui->ShowedSomeWindowInQuillmereScene = false;
         ui->SwitchToLocation();
+    }
 }
 
 void LocationScene::PerformDeactivate() { SetOtherRootsActive(false); }

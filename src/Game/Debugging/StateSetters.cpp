@@ -1,0 +1,320 @@
+#include "Game/Debugging/StateSetters.h"
+
+#include "Game/Library/Drops/DropData.h"
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/DailyBonusController.h"
+#include "Game/Player/Controllers/EventsController.h"
+#include "Game/Player/Controllers/GameAdsController.h"
+#include "Game/Player/Controllers/IAdAvailability.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/PackagePrizeController.h"
+#include "Game/Player/Controllers/RateUsController.h"
+#include "Game/Player/Controllers/TrafficController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace Norvellan::Game {
+
+namespace {
+
+using EValue = StateSetters::EValue;
+
+bool StateSettersBool(const std::string& value) { return value == "true"; }
+
+std::int32_t StateSettersCount(const std::string& value)
+{
+    std::int32_t count = 0;
+    std::from_chars(value.data(), value.data() + value.size(), count);
+    return count;
+}
+
+bool StateSettersIsCount(const std::string& value)
+{
+    std::int32_t count = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+    return error == std::errc() && end == value.data() + value.size() && count >= 0;
+}
+
+std::vector<std::int32_t> StateSettersIds(const std::string& value)
+{
+    std::vector<std::int32_t> ids;
+    std::istringstream items(value);
+    for (std::string item; std::getline(items, item, ',');)
+        ids.push_back(StateSettersCount(item));
+    return ids;
+}
+
+bool StateSettersIsIds(const std::string& value)
+{
+    if (value == "none")
+        return true;
+    std::istringstream items(value);
+    std::string item;
+    bool any = false;
+    while (std::getline(items, item, ',')) {
+        if (!StateSettersIsCount(item))
+            return false;
+        any = true;
+    }
+    return any && value.back() != ',';
+}
+
+// The currency id of coins, and the drop type of currencies.
+constexpr std::int32_t COINS_CURRENCY_ID = 2;
+constexpr std::int32_t CURRENCY_DROP_TYPE = 1;
+
+// A drop of that many coins.
+DropData StateSettersCoins(std::int32_t count)
+{
+    DropData drop;
+    drop.id = CURRENCY_DROP_TYPE;
+    if (count > 0)
+        drop.data.currency = std::vector<DropCurrencyEntry>{{COINS_CURRENCY_ID, count}};
+    return drop;
+}
+
+std::vector<DropData> StateSettersCoinsList(std::int32_t count)
+{
+    return count > 0 ? std::vector<DropData>{StateSettersCoins(count)} : std::vector<DropData>{};
+}
+
+// Every advert place answers the same.
+class StateSettersAds final : public IAdAvailability {
+public:
+    explicit StateSettersAds(bool available) : _available(available) {}
+    bool IsAvailable(EAdsPlace) override { return _available; }
+
+private:
+    bool _available;
+};
+
+EventsController& StateSettersEvents(Player& player)
+{
+    if (!player.EventsController)
+        throw std::logic_error("the player has no events controller");
+    return *player.EventsController;
+}
+
+// An event runs: its schedule says so and its save item is in its active state.
+template <typename TController>
+void StateSettersRun(TController* event, bool running)
+{
+    event->running = running;
+    if (event->EventSaveItem())
+        event->EventSaveItem()->SetIsActiveState(running);
+    event->DispatchInternalDataChanged();
+}
+
+template <typename T>
+T& StateSettersNeed(const std::unique_ptr<T>& controller, const char* what)
+{
+    if (!controller)
+        throw std::logic_error(std::string("the player has no ") + what);
+    return *controller;
+}
+
+SeasonEventController& StateSettersSeason(Player& player)
+{
+    EventsController& events = StateSettersEvents(player);
+    if (!events.SeasonEvent())
+        events.SetSeasonEvent(std::make_unique<SeasonEventController>());
+    return *events.SeasonEvent();
+}
+
+const char* StateSettersKind(EValue value)
+{
+    switch (value) {
+    case EValue::Bool:
+        return "true|false";
+    case EValue::Count:
+        return "N";
+    case EValue::Text:
+        return "TEXT";
+    case EValue::Ids:
+        return "ID,ID...|none";
+    }
+    return "";
+}
+
+} // namespace
+
+const std::vector<StateSetters::Entry>& StateSetters::Entries()
+{
+    static const std::vector<Entry> entries{
+        {"lives.count", EValue::Count, "the lives the player has",
+         [](Player& p, const std::string& v) {
+             LiveController& lives = StateSettersNeed(p.Lives, "lives");
+             if (lives.Slice())
+                 lives.Slice()->count = StateSettersCount(v);
+             lives.SyncDatas();
+             lives.DispatchInternalDataChanged();
+         }},
+        {"ads.available", EValue::Bool, "an advert of every place can be shown",
+         [](Player& p, const std::string& v) {
+             StateSettersNeed(p.Ads, "adverts").SetAdAvailability(std::make_unique<StateSettersAds>(StateSettersBool(v)));
+         }},
+        {"dailyBonus.available", EValue::Bool, "the daily bonus is ready and may be picked up today",
+         [](Player& p, const std::string& v) { StateSettersNeed(p.DailyBonus, "daily bonus").available = StateSettersBool(v); }},
+        {"rateUs.window", EValue::Text, "the rate-us window to open: stars, starsAndDrops, thumbsUp, starless, giftBefore, native",
+         [](Player& p, const std::string& v) { StateSettersNeed(p.RateUs, "rate-us controller").WindowToOpen = v; }},
+        {"rateUs.rewardCoins", EValue::Count, "coins waiting as the reward for rating (0: none)",
+         [](Player& p, const std::string& v) {
+             RateUsController& rateUs = StateSettersNeed(p.RateUs, "rate-us controller");
+             if (const std::int32_t coins = StateSettersCount(v); coins > 0)
+                 rateUs.reward = Drops(std::vector<DropData>{StateSettersCoins(coins)});
+             else
+                 rateUs.reward.reset();
+         }},
+        {"traffic.ready", EValue::Bool, "a traffic offer is ready to show",
+         [](Player& p, const std::string& v) { StateSettersNeed(p.Traffic, "traffic controller").ready = StateSettersBool(v); }},
+        {"packagePrize.ready", EValue::Bool, "the package prize is ready to show",
+         [](Player& p, const std::string& v) {
+             StateSettersNeed(p.PackagePrize, "package prize controller").ready = StateSettersBool(v);
+         }},
+        {"rewards.claimed", EValue::Ids, "the reward library ids already given (none: every reward is new)",
+         [](Player& p, const std::string& v) {
+             if (PlayerData* data = p.GetData()) {
+                 data->rewards = v == "none" ? std::vector<std::int32_t>{} : StateSettersIds(v);
+                 p.SaveData();
+             }
+         }},
+        {"battlePass.pendingCoins", EValue::Count, "coins earned in a battle pass and not shown yet",
+         [](Player& p, const std::string& v) {
+             BattlePassController& passes = StateSettersNeed(p.BattlePassController, "battle pass controller");
+             passes.ClearPendingBattlePassDrops();
+             if (const std::int32_t coins = StateSettersCount(v); coins > 0)
+                 passes.AddPendingBattlePassDrop(StateSettersCoins(coins));
+         }},
+        {"luckyCoupon.running", EValue::Bool, "the lucky coupon event runs",
+         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).LuckyCoupon(), StateSettersBool(v)); }},
+        {"doubleKeys.running", EValue::Bool, "the double keys event runs",
+         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).DoubleKeys(), StateSettersBool(v)); }},
+        {"stainedGlass.running", EValue::Bool, "the stained glass event runs",
+         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).StainedGlass(), StateSettersBool(v)); }},
+        {"stainedGlass.finished", EValue::Bool, "the stained glass is finished",
+         [](Player& p, const std::string& v) {
+             StainedGlassEventController* glass = StateSettersEvents(p).StainedGlass();
+             if (glass->EventSaveItem())
+                 glass->EventSaveItem()->isFinished = StateSettersBool(v);
+             glass->DispatchInternalDataChanged();
+         }},
+        {"stainedGlass.timeExpired", EValue::Bool, "the stained glass event's time is over",
+         [](Player& p, const std::string& v) { StateSettersEvents(p).StainedGlass()->timeExpired = StateSettersBool(v); }},
+        {"mysteryCase.running", EValue::Bool, "the mystery case event runs",
+         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).MysteryCaseEvent(), StateSettersBool(v)); }},
+        {"mysteryCase.freeAttempt", EValue::Bool, "the mystery case has a free attempt",
+         [](Player& p, const std::string& v) {
+             MysteryCaseEventController* mysteryCase = StateSettersEvents(p).MysteryCaseEvent();
+             if (mysteryCase->EventSaveItem())
+                 mysteryCase->EventSaveItem()->freeAttemptIsAvailable = StateSettersBool(v);
+             mysteryCase->DispatchInternalDataChanged();
+         }},
+        {"mysteryCase.unclaimedCoins", EValue::Count, "coins the mystery case holds unclaimed",
+         [](Player& p, const std::string& v) {
+             MysteryCaseEventController* mysteryCase = StateSettersEvents(p).MysteryCaseEvent();
+             if (mysteryCase->EventSaveItem())
+                 mysteryCase->EventSaveItem()->unclaimedDrop = StateSettersCoinsList(StateSettersCount(v));
+             mysteryCase->DispatchInternalDataChanged();
+         }},
+        {"threeBoxes.unclaimedCoins", EValue::Count, "coins the three boxes event holds unclaimed",
+         [](Player& p, const std::string& v) {
+             ThreeBoxesEventController* boxes = StateSettersEvents(p).ThreeBoxesEvent();
+             if (boxes->EventSaveItem())
+                 boxes->EventSaveItem()->unclaimedDrop = StateSettersCoinsList(StateSettersCount(v));
+             boxes->DispatchInternalDataChanged();
+         }},
+        {"jackpot.running", EValue::Bool, "the jackpot event runs",
+         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).JackpotEvent(), StateSettersBool(v)); }},
+        {"jackpot.unclaimedCoins", EValue::Count, "coins the jackpot holds unclaimed",
+         [](Player& p, const std::string& v) {
+             JackpotEventController* jackpot = StateSettersEvents(p).JackpotEvent();
+             if (jackpot->EventSaveItem())
+                 jackpot->EventSaveItem()->unclaimedDrop = StateSettersCoins(StateSettersCount(v));
+             jackpot->DispatchInternalDataChanged();
+         }},
+        {"winstreakGarden.running", EValue::Bool, "the win-streak garden event runs",
+         [](Player& p, const std::string& v) {
+             StateSettersRun(StateSettersEvents(p).WinstreakGardenEvent(), StateSettersBool(v));
+         }},
+        {"paints.running", EValue::Bool, "the paints event runs",
+         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).PaintsEvent(), StateSettersBool(v)); }},
+        {"rewardedVideo.running", EValue::Bool, "the rewarded video event runs",
+         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).RewardedVideo(), StateSettersBool(v)); }},
+        {"season.running", EValue::Bool, "the season event runs",
+         [](Player& p, const std::string& v) { StateSettersSeason(p).running = StateSettersBool(v); }},
+        {"season.timeExpired", EValue::Bool, "the season event's time is over",
+         [](Player& p, const std::string& v) { StateSettersSeason(p).timeExpired = StateSettersBool(v); }},
+        {"season.allDecorsBought", EValue::Bool, "every decor of the season is bought",
+         [](Player& p, const std::string& v) { StateSettersSeason(p).allDecorsBought = StateSettersBool(v); }},
+        {"season.shopOnStart", EValue::Bool, "the season's shop wants to open on the location",
+         [](Player& p, const std::string& v) { StateSettersSeason(p).canShowOnStartWindow = StateSettersBool(v); }},
+    };
+    return entries;
+}
+
+const StateSetters::Entry* StateSetters::Find(const std::string& name)
+{
+    const std::vector<Entry>& entries = Entries();
+    const auto it = std::find_if(entries.begin(), entries.end(), [&name](const Entry& entry) { return name == entry.name; });
+    return it == entries.end() ? nullptr : &*it;
+}
+
+std::string StateSetters::Check(const std::string& name, const std::string& value)
+{
+    const Entry* entry = Find(name);
+    if (!entry)
+        return "no state is named \"" + name + "\"";
+    bool ok = true;
+    switch (entry->value) {
+    case EValue::Bool:
+        ok = value == "true" || value == "false";
+        break;
+    case EValue::Count:
+        ok = StateSettersIsCount(value);
+        break;
+    case EValue::Text:
+        ok = !value.empty();
+        break;
+    case EValue::Ids:
+        ok = StateSettersIsIds(value);
+        break;
+    }
+    return ok ? std::string() : name + " takes " + StateSettersKind(entry->value) + ", not \"" + value + "\"";
+}
+
+std::string StateSetters::Set(Player& player, const std::string& name, const std::string& value)
+{
+    if (std::string error = Check(name, value); !error.empty())
+        return error;
+    try {
+        Find(name)->set(player, value);
+    } catch (const std::logic_error& missing) {
+        return name + ": " + missing.what();
+    }
+    return {};
+}
+
+std::string StateSetters::Help()
+{
+    std::string text;
+    for (const Entry& entry : Entries()) {
+        std::string left = std::string("  ") + entry.name + " " + StateSettersKind(entry.value);
+        if (left.size() < 40)
+            left.resize(40, ' ');
+        else
+            left += "\n" + std::string(40, ' ');
+        text += left + entry.help + "\n";
+    }
+    return text;
+}
+
+} // namespace Norvellan::Game
