@@ -9,14 +9,20 @@
 #include "Game/Ftue/FtueLogController.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/TutorialLibrary.h"
+#include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Location/CameraController.h"
 #include "Game/Scenes/Match3/ISkipperWidget.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
+#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Tutorial/TutorialDecorElement.h"
+#include "Game/Tutorial/TutorialElement.h"
 #include "Game/Tutorial/TutorialEventData.h"
 #include "Input/Input.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -153,7 +159,29 @@ void TutorialController::Activate()
 {
     if (_isActive)
         return;
+    RegisterSceneElements();
     _isActive = true;
+}
+
+void TutorialController::RegisterSceneElements()
+{
+    for (TutorialElement* element : Engine::SceneManager::FindObjectsOfType<TutorialElement>())
+        if (!element->id.empty())
+            RegisterElement(*element);
+    // The bed of the first room is pointed at as a decor, not as an interface element.
+    SceneDecorController* decors = SceneDecorController::Instance();
+    const SceneDecorController::SceneDecor* bed = decors ? decors->FindDecorByPath(BED_DECOR_PATH) : nullptr;
+    Engine::GameObject* object = bed ? Engine::GameObject::Find(BED_DECOR_PATH) : nullptr;
+    if (!object || object->GetComponent<TutorialDecorElement>())
+        return;
+    auto* element = object->AddComponent<TutorialDecorElement>();
+    element->id = std::to_string(static_cast<int>(InterfaceElementId::BedDecor));
+    element->texture = BED_DECOR_TEXTURE;
+    element->expand = BED_DECOR_EXPAND;
+    element->pointerType = TutorialPointerType::VerticalArrow;
+    element->decor = bed;
+    element->Init();
+    RegisterElement(*element);
 }
 
 void TutorialController::Deactivate()
