@@ -22,11 +22,16 @@
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Tutorial/QuestWindowMarks.h"
+#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Tutorial/TutorialDecorElement.h"
+#include "Game/Tutorial/TutorialElement.h"
 #include "Game/Tutorial/TutorialEventData.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/Windows/StartLevelWindow.h"
 #include "Game/Windows/WindowManager.h"
 #include "Input/Input.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -202,6 +207,7 @@ void TutorialController::Activate()
 {
     if (_isActive)
         return;
+    RegisterSceneElements();
     _isActive = true;
     // The chain-end subscription outlives a deactivation; the window one does not.
     if (!_windowsChainEndSubscription.IsSubscribed() && _services.windowsChainEndEvent)
@@ -212,6 +218,27 @@ void TutorialController::Activate()
         if (Engine::Event<BaseWindow*>* opened = _services.windowOpenedEvent())
             _windowOpenedSubscription
                 = Engine::EventSubscription(*opened, [this](BaseWindow* window) { WindowOpenedHandler(window); });
+}
+
+void TutorialController::RegisterSceneElements()
+{
+    for (TutorialElement* element : Engine::SceneManager::FindObjectsOfType<TutorialElement>())
+        if (!element->id.empty())
+            RegisterElement(*element);
+    // The bed of the first room is pointed at as a decor, not as an interface element.
+    SceneDecorController* decors = SceneDecorController::Instance();
+    const SceneDecorController::SceneDecor* bed = decors ? decors->FindDecorByPath(BED_DECOR_PATH) : nullptr;
+    Engine::GameObject* object = bed ? Engine::GameObject::Find(BED_DECOR_PATH) : nullptr;
+    if (!object || object->GetComponent<TutorialDecorElement>())
+        return;
+    auto* element = object->AddComponent<TutorialDecorElement>();
+    element->id = std::to_string(static_cast<int>(InterfaceElementId::BedDecor));
+    element->texture = BED_DECOR_TEXTURE;
+    element->expand = BED_DECOR_EXPAND;
+    element->pointerType = TutorialPointerType::VerticalArrow;
+    element->decor = bed;
+    element->Init();
+    RegisterElement(*element);
 }
 
 void TutorialController::Deactivate()

@@ -81,6 +81,10 @@ public:
     static constexpr int MysteryCaseTutorialSecondStepId = 148;
     static constexpr int MysteryCaseTutorialLastStepId = 149;
     static constexpr float BedDecorShowDelay = 1.1f;
+    static constexpr const char* BED_DECOR_PATH = "Rooms/Room_1/Decor/Decor_3";
+    // A flat white square: the whole decor square is cut out.
+    static constexpr const char* BED_DECOR_TEXTURE = "ui-hider";
+    static constexpr float BED_DECOR_EXPAND = -100.0f;
     static inline bool TUTORIAL_ENABLED = true;
 
     // The library's steps and the current player's record, the game's services.
@@ -184,6 +188,8 @@ private:
     };
 
     void Update() override;
+    // The elements already in the loaded scenes and the bed decor's.
+    void RegisterSceneElements();
     void TryShowWaitingStep(const ITutorialElement* element);
     void TryEndCurrentStepOnElementUsing(const ITutorialElement& element);
     void EndCurrentStep(bool skipNextSteps, bool logFail);

@@ -6,6 +6,7 @@
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Scenes/Match3/StartLevelBoostInfo.h"
+#include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/Windows/StartLevelEventData.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Scene/GameObject.h"
@@ -58,6 +59,9 @@ void StartLevelWindow::Bind()
         if (Engine::Text* label = StartLevelWindowPart<Engine::Text>(_play->GetTransform(), "label"))
             label->SetText("Play");
         _play->OnClick().Add([this] { OnPlay(); });
+        auto* element = _play->GetGameObject().AddComponent<TutorialUiElement>();
+        element->pointerType = TutorialPointerType::FingerTap;
+        element->SetId(static_cast<int>(InterfaceElementId::PlayButtonOfStartLevelWindow));
     }
     SetCloseButton(StartLevelWindowPart<Engine::Button>(root, CLOSE_BUTTON));
 }

@@ -52,9 +52,14 @@ const SceneDecorController::SceneDecor* SceneDecorController::FindDecor(const De
         Core::Debug::LogError("DecorLibItem is null!");
         return nullptr;
     }
+    return FindDecorByPath(decorLibItem->scenePath);
+}
+
+const SceneDecorController::SceneDecor* SceneDecorController::FindDecorByPath(const std::string& scenePath) const
+{
     for (const auto* location : {&_current, &_last})
         for (const SceneDecor& decor : *location)
-            if (SamePath(decor.scenePath, decorLibItem->scenePath))
+            if (SamePath(decor.scenePath, scenePath))
                 return &decor;
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Event.h"
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     // The object whose scene path equals the record's, ignoring case; null when
     // absent, and logs "DecorLibItem is null!" for a missing record.
     const SceneDecor* FindDecor(const DecorLibItem* decorLibItem) const;
+    // By scene path, ignoring case; null when absent.
+    const SceneDecor* FindDecorByPath(const std::string& scenePath) const;
 
     // The decor reminder icons of the pending decors; none is pending on
     // this build's location.
@@ -38,6 +42,9 @@ public:
     void StopDelayAutoInteraction() { _autoInteractionScheduled = false; }
     bool RemindersShown() const { return _remindersShown; }
     bool AutoInteractionScheduled() const { return _autoInteractionScheduled; }
+
+    // A decor was held to choose its variant.
+    Engine::Event<const SceneDecor*> OnDecorSwitch;
 
 private:
     std::vector<SceneDecor> _current;

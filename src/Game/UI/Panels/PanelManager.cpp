@@ -11,6 +11,7 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Tutorial/TutorialController.h"
+#include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Panels/HudPanel.h"
 #include "Ui/Button.h"
@@ -28,6 +29,14 @@ std::int32_t PanelManagerCurrency(const MoneyData& money, std::int32_t currencyI
         if (entry.currencyId == currencyId)
             return entry.count;
     return 0;
+}
+
+// What the tutorial's steps point at on the HUD.
+void PanelManagerTutorialElement(Engine::GameObject& object, InterfaceElementId id)
+{
+    auto* element = object.AddComponent<TutorialUiElement>();
+    element->pointerType = TutorialPointerType::FingerTap;
+    element->SetId(static_cast<int>(id));
 }
 
 void PanelManagerShow(HudPanel* panel)
@@ -74,6 +83,8 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
     levelStartPanel = make("LevelStartPanel", {nullptr, nullptr, sprite("ui-button"), PLAY_LEVEL_BUTTON,
                                                {320.0f, 96.0f}, {0.0f, 90.0f}, {0.5f, 0.0f}});
     levelStartPanel->SetText("Play");
+    if (Engine::Button* play = levelStartPanel->Button())
+        PanelManagerTutorialElement(play->GetGameObject(), InterfaceElementId::StartLevelButton);
     settingsPanel = make("SettingsPanel", {});
     mainLeftSidePanel = make("MainLeftSidePanel", {});
     questPanel = make("QuestPanel", {});
