@@ -6,6 +6,7 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
+#include "Game/Tutorial/TutorialController.h"
 
 namespace Norvellan::Quillmere {
 
@@ -29,6 +30,10 @@ bool ScriptBot::Update()
         return true;
     // At rest as the round host's bot moves: nothing queued on the timeline.
     if (round.TimeLine().HasTasks() || !PlayerMayAct(_scene))
+        return false;
+    // A tutorial step that a tap ends gets its tap first; the board's own
+    // steps (the forced swap, a hider's tap) the round's moves answer.
+    if (Game::TutorialController* tutorial = Game::TutorialController::Instance(); tutorial && tutorial->AnswerTap())
         return false;
     // Every goal done: the round ends by itself.
     if (const auto* goals = round.FindMech<Match3::GoalMech>();
