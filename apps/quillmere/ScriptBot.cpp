@@ -28,12 +28,13 @@ bool ScriptBot::Update()
     Game::QuillmereLevelRound& round = _scene.LevelRound();
     if (const auto* finish = round.FindMech<Match3::FinishMech>(); finish && finish->RoundFinishReason())
         return true;
+    // A tutorial step that a tap ends gets its tap first (the board waits
+    // for it); the board's own steps (the forced swap, a hider's tap) the
+    // round's moves answer.
+    if (Game::TutorialController* tutorial = Game::TutorialController::Instance(); tutorial && tutorial->AnswerTap())
+        return false;
     // At rest as the round host's bot moves: nothing queued on the timeline.
     if (round.TimeLine().HasTasks() || !PlayerMayAct(_scene))
-        return false;
-    // A tutorial step that a tap ends gets its tap first; the board's own
-    // steps (the forced swap, a hider's tap) the round's moves answer.
-    if (Game::TutorialController* tutorial = Game::TutorialController::Instance(); tutorial && tutorial->AnswerTap())
         return false;
     // Every goal done: the round ends by itself.
     if (const auto* goals = round.FindMech<Match3::GoalMech>();
