@@ -18,6 +18,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
+#include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/App.h"
 #include "Game/AppScenePrefab.h"
 #include "Game/Server/GameRequestController.h"
@@ -33,6 +34,7 @@
 #include "Render/SdlRenderBackend.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
 #include "Tween/TweenDriver.h"
@@ -287,6 +289,41 @@ private:
                 return;
             }
             Next();
+            return;
+        }
+        case Kind::Swap:
+        case Kind::Tap: {
+            // As in a level played on its own: a press on the cell, a drag
+            // three quarters into the neighbour's (none for a tap), the
+            // release, once the board rests and the player may act.
+            Game::Match3Scene* scene = Game::Match3Scene::Instance();
+            const Engine::SceneCamera* camera = scene ? scene->References().boardCamera : nullptr;
+            if (!scene || !scene->IsActive() || !camera || (_phase == 0 && !ScriptBot::PlayerMayAct(*scene))) {
+                _waited += delta;
+                if (_waited > GameBoot::WAIT_LIMIT)
+                    Fail("script line " + std::to_string(step.line) + ": the board did not take a move within "
+                         + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT)) + " s of game time");
+                return;
+            }
+            const auto onScreen = [camera](Match3Core::GridCell cell) {
+                return camera->WorldToScreenPoint(Game::BoardView::GetWorldPosition(cell, 0.5f, 0.5f),
+                                                  Engine::Screen::Size());
+            };
+            const Engine::Vector2 from = onScreen(step.from);
+            const Engine::Vector2 to
+                = step.kind == Kind::Swap ? from + (onScreen(step.to) - from) * 0.75f : from;
+            switch (_phase++) {
+            case 0:
+                _input.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerDown, from));
+                break;
+            case 1:
+                _input.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerMove, to));
+                break;
+            default:
+                _input.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerUp, to));
+                Next();
+                break;
+            }
             return;
         }
         case Kind::Bot: {

@@ -8,6 +8,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Input/InputMechView.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
+#include "Game/Tutorial/TutorialController.h"
 
 namespace Norvellan::Quillmere {
 
@@ -37,6 +38,11 @@ bool ScriptBot::Update()
         offer->Close();
         return false;
     }
+    // A tutorial step that a tap ends gets its tap first (the board waits
+    // for it); the board's own steps (the forced swap, a hider's tap) the
+    // round's moves answer.
+    if (Game::TutorialController* tutorial = Game::TutorialController::Instance(); tutorial && tutorial->AnswerTap())
+        return false;
     // At rest as the round host's bot moves: nothing queued on the timeline.
     if (round.TimeLine().HasTasks() || !PlayerMayAct(_scene))
         return false;

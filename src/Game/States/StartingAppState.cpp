@@ -775,7 +775,12 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
         op->ui->Activate();
     });
     // 34
-    Item& tutorialPost = sync("tutorialPostInitItem", "ActivateTutorial", [] {});
+    Item& tutorialPost = sync("tutorialPostInitItem", "ActivateTutorial", [data] {
+        if (TutorialController* tutorial = TutorialController::Instance()) {
+            tutorial->PostInit(data ? data->uiUpperLayer : nullptr);
+            tutorial->Activate();
+        }
+    });
     tutorialPost.AddRequirements(ui);
     // 35
     Item& sceneController = sync("sceneControllerInitItem", "InitSceneController", [data] {

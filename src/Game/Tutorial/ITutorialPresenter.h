@@ -26,6 +26,9 @@ public:
     virtual void SetObjectsActive(bool hider, bool bubble, bool cutscene) = 0;
     // The hider still counts itself shown.
     virtual bool IsHiderActive() const = 0;
+    // The hider cuts the board tutorial's open cells out of its own dim, so
+    // the board needs no darkening of its own.
+    virtual bool DrawsBoardCutOuts() const { return false; }
 };
 
 // The presentation's state kept as data: what is shown and where, for the

@@ -49,7 +49,10 @@ std::shared_ptr<const Engine::Texture2D> LevelHiderCoverage(const std::shared_pt
 }
 
 // The mask at 100 texels a world unit, the scale the forms' sizes assume,
-// whatever the atlas was drawn at.
+// whatever the atlas was drawn at. A kit piece is drawn one board cell
+// wide at scale 1 (the board scales it by the cell pitch), its node at the
+// centre: as a mask it spans that pitch, so the node lies half a pitch
+// (D) from its corner.
 std::shared_ptr<const Engine::Texture2D> LevelHiderSpriteTexture(const std::shared_ptr<const Engine::Sprite>& sprite)
 {
     static std::map<const Engine::Sprite*,
@@ -61,8 +64,9 @@ std::shared_ptr<const Engine::Texture2D> LevelHiderSpriteTexture(const std::shar
     const Engine::RectInt r = sprite->TextureRect();
     if (!page || r.width <= 0 || r.height <= 0)
         return nullptr;
-    const int w = std::max(1, static_cast<int>(std::lround(sprite->Size().x * 100.0f)));
-    const int h = std::max(1, static_cast<int>(std::lround(sprite->Size().y * 100.0f)));
+    const float texels = BoardView::CELL_SIZE * 100.0f;
+    const int w = std::max(1, static_cast<int>(std::lround(sprite->Size().x * texels)));
+    const int h = std::max(1, static_cast<int>(std::lround(sprite->Size().y * texels)));
     auto texture = std::make_shared<Engine::Texture2D>(sprite->Name(), w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -94,6 +98,15 @@ LevelHider::~LevelHider() = default;
 
 void LevelHider::Init()
 {
+    // The masks are drawn in the canvas's units over the whole canvas: the
+    // image must cover exactly that, whatever size its rectangle was made at.
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&GetGameObject().GetTransform())) {
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
     _hiderImage = GetGameObject().GetComponent<Engine::RawImage>();
     _renderTexture = std::make_shared<Engine::Texture2D>("LevelHider", RAW_IMAGE_SIZE, RAW_IMAGE_SIZE);
     _renderTexture->Fill({0, 0, 0, 255});
@@ -186,13 +199,14 @@ void LevelHider::RenderForms()
         const int py1 = std::min(RAW_IMAGE_SIZE, static_cast<int>(std::ceil(y1)));
         for (int py = py0; py < py1; ++py)
             for (int px = px0; px < px1; ++px) {
-                // The mask's first column lies along the rectangle's x, its first row along y.
+                // Drawn upright as any picture is: the mask's left column along the
+                // rectangle's x, its bottom row along its y (a negative size mirrors).
                 const float u = ((px + 0.5f) / _imageToCanvasRatio.x - r.x) / r.width;
                 const float v = ((py + 0.5f) / _imageToCanvasRatio.y - r.y) / r.height;
                 if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f)
                     continue;
                 const int tx = std::min(mask->Width() - 1, static_cast<int>(u * mask->Width()));
-                const int ty = std::min(mask->Height() - 1, static_cast<int>(v * mask->Height()));
+                const int ty = std::min(mask->Height() - 1, static_cast<int>((1.0f - v) * mask->Height()));
                 const int a = mask->GetPixel(tx, ty).a;
                 std::uint8_t* p = &pixels[(static_cast<std::size_t>(RAW_IMAGE_SIZE - 1 - py) * RAW_IMAGE_SIZE
                                            + static_cast<std::size_t>(px)) * 4];

@@ -29,6 +29,7 @@
 #include "Game/UI/GameUIController.h"
 #include "Game/Windows/StartLevelWindow.h"
 #include "Game/Windows/WindowManager.h"
+#include "Game/Tutorial/TutorialPresenter.h"
 #include "Input/Input.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
@@ -203,6 +204,12 @@ TutorialController::~TutorialController()
 
 // ---- life cycle
 
+void TutorialController::PostInit(Engine::Transform* layer)
+{
+    if (layer)
+        _presenter = std::make_unique<TutorialPresenter>(*layer);
+}
+
 void TutorialController::Activate()
 {
     if (_isActive)
@@ -365,7 +372,10 @@ void TutorialController::LockStartBoostButtons(const Step& step)
 void TutorialController::ShowBoardCutOuts()
 {
     const TutorialMechView* view = TutorialMechView::CurrentActiveInstance();
-    if (!view || !view->IsReadyForStep() || !view->Mech()->CurrentAllowedActionsSet())
+    // A presenter that cuts the board's cells out of its own dim leaves the
+    // board undarkened.
+    if (_presenter->DrawsBoardCutOuts() || !view || !view->IsReadyForStep()
+        || !view->Mech()->CurrentAllowedActionsSet())
         return;
     _boardHider.Show(view->UnhiddenPoses());
 }
@@ -754,6 +764,16 @@ void TutorialController::OnM3RoundCleared()
     _boardHider.Hide();
     if (_currentStep && _currentStep->isM3Type)
         AbortCurrentStep();
+}
+
+bool TutorialController::AnswerTap()
+{
+    if (!_anyTapHandler || !_isAddedToJuggler)
+        return false;
+    _skipUpdateOnce = true;
+    std::function<void()> handler = _anyTapHandler;
+    handler();
+    return true;
 }
 
 // ---- covering windows

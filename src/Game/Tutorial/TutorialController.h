@@ -17,6 +17,10 @@
 #include <memory>
 #include <vector>
 
+namespace Engine {
+class Transform;
+}
+
 namespace Norvellan::Core {
 class EventData;
 }
@@ -98,6 +102,9 @@ public:
     static TutorialController* instance() { return Instance(); }
 
     // ---- life cycle
+    // The presentation on screen: the hider (and the bubble and cutscene
+    // hand-offs) under the layer, in place of the kept data; none without one.
+    void PostInit(Engine::Transform* layer);
     void Activate();
     void Deactivate();
     // Ends the current step for good, as a restart does, and forgets the record.
@@ -133,6 +140,11 @@ public:
     void HideTutorialUntilNewStep();
     // The board's round is gone: its board step cannot go on.
     void OnM3RoundCleared();
+
+    // A press as the frame's tap test reads it, for players without a
+    // pointer (a script's bot): runs the shown step's tap handler; false
+    // without one.
+    bool AnswerTap();
 
     // ---- covering windows
     static void HideTutorial();
