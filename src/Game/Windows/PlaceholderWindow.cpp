@@ -1,8 +1,10 @@
 #include "Game/Windows/PlaceholderWindow.h"
 
+#include "Game/UI/LevelConditionItem.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/Button.h"
+#include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
@@ -11,6 +13,11 @@
 namespace Norvellan::Game {
 
 namespace {
+
+constexpr Engine::Vector2 PlaceholderWindowIconPosition{-200.0f, 24.0f};
+constexpr float PlaceholderWindowIconSize = 112.0f;
+// The text keeps clear of the icon on its left.
+constexpr float PlaceholderWindowTextShift = 70.0f;
 
 template <typename T>
 T* Part(Engine::Transform& root, const char* path)
@@ -47,6 +54,10 @@ void PlaceholderWindow::Bind()
     _text = Part<Engine::Text>(root, "text");
     _ok = Part<Engine::Button>(root, OK_BUTTON);
     _cancel = Part<Engine::Button>(root, CANCEL_BUTTON);
+    if (auto* rect = RectOf(_text)) {
+        _textPosition = rect->AnchoredPosition();
+        _textSize = rect->SizeDelta();
+    }
     if (auto* rect = RectOf(_ok))
         _okPosition = rect->AnchoredPosition();
     if (auto* rect = RectOf(_cancel))
@@ -82,6 +93,30 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
     _hasCancel = !cancelLabel.empty();
     _answered = false;
     SetClosedByHiderClick(false);
+}
+
+void PlaceholderWindow::SetIcon(std::shared_ptr<const Engine::Sprite> icon)
+{
+    Bind();
+    const bool shown = icon != nullptr;
+    if (shown && !_icon)
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&GetTransform())) {
+            _icon = LevelConditionItem::MakeRect("icon", *rect, PlaceholderWindowIconPosition,
+                                                 {PlaceholderWindowIconSize, PlaceholderWindowIconSize})
+                        ->GetGameObject()
+                        .AddComponent<Engine::Image>();
+            _icon->SetRaycastTarget(false);
+        }
+    if (_icon) {
+        _icon->GetGameObject().SetActive(shown);
+        if (shown)
+            _icon->SetSprite(std::move(icon));
+    }
+    if (auto* rect = RectOf(_text)) {
+        const float shift = shown ? PlaceholderWindowTextShift : 0.0f;
+        rect->SetAnchoredPosition({_textPosition.x + shift, _textPosition.y});
+        rect->SetSizeDelta({_textSize.x - 2.0f * shift, _textSize.y});
+    }
 }
 
 std::string PlaceholderWindow::TitleText() const

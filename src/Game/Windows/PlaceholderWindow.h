@@ -3,10 +3,13 @@
 #include "Game/Windows/Window.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine {
 class Button;
+class Image;
+class Sprite;
 class Text;
 } // namespace Engine
 
@@ -16,7 +19,8 @@ namespace Norvellan::Game {
 // looks are not made yet: the window frame, a title with the window's name,
 // a text, and "okBtn" and "cancelBtn" (hidden without a label) that close
 // it and run their callbacks. The close button and the back key answer with
-// cancel, or ok when there is no cancel. A tap on the dim does not close it:
+// cancel, or ok when there is no cancel. An icon, when given, stands left
+// of the text. A tap on the dim does not close it:
 // its question wants a button.
 class PlaceholderWindow : public Window {
 public:
@@ -33,7 +37,12 @@ public:
                     const std::string& cancelLabel, std::function<void()> onOk, std::function<void()> onCancel,
                     bool swap = false);
 
+    // The picture beside the text that tells the window apart; none hides it.
+    void SetIcon(std::shared_ptr<const Engine::Sprite> icon);
+
     Engine::Button* OkButton() const { return _ok; }
+    // The icon's image; none before the first icon.
+    Engine::Image* Icon() const { return _icon; }
     Engine::Button* CancelButton() const { return _cancel; }
     std::string TitleText() const;
     std::string BodyText() const;
@@ -49,6 +58,9 @@ private:
     Engine::Text* _text = nullptr;
     Engine::Button* _ok = nullptr;
     Engine::Button* _cancel = nullptr;
+    Engine::Image* _icon = nullptr;
+    Engine::Vector2 _textPosition{};
+    Engine::Vector2 _textSize{};
     Engine::Vector2 _okPosition{};
     Engine::Vector2 _cancelPosition{};
     std::function<void()> _onOk;
