@@ -111,20 +111,26 @@ void BattlePassProcess::TryShowBattlePassAddTickets(DoneCallback onDone)
     }
     WaitForSidePanelItemsShown(
         items,
-        [this, onDone = std::move(onDone)]() mutable {
+        [this, alive = WatchLife(), onDone = std::move(onDone)]() mutable {
+            // A chain killed while the items showed has nothing left to do.
+            if (alive.expired())
+                return;
             GameUIController* current = GameUIController::Instance();
             if (!current || !current->HasOverlayManager()) {
                 _battlePassTicketsAnimStartShowed = false;
                 onDone();
                 return;
             }
-            current->OverlayManager().ShowBattlePassAddTicketsOverlay([this, onDone = std::move(onDone)] {
+            current->OverlayManager().ShowBattlePassAddTicketsOverlay([this, alive, onDone = std::move(onDone)] {
+                // The player has seen the tickets, whatever became of the chain.
                 if (Game::BattlePassController* now = BattlePassProcessPasses()) {
                     if (BattlePass* pass = now->RegularBattlePass())
                         pass->ShowEarnedTicketsCount();
                     if (BattlePass* pass = now->ShortBattlePass())
                         pass->ShowEarnedTicketsCount();
                 }
+                if (alive.expired())
+                    return;
                 _battlePassTicketsAnimStartShowed = false;
                 onDone();
             });

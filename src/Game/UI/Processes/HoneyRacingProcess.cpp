@@ -46,7 +46,10 @@ void HoneyRacingProcess::TryShowHoneyRacingAddPointsOverlay(DoneCallback onDone)
         = ui->HasPanelManager() ? ui->PanelManager().MainSidePanel.GetItem<HoneyRacingTournamentIconItem>() : nullptr;
     WaitForSidePanelItemsShown(
         {item},
-        [this, onDone = std::move(onDone)]() mutable {
+        [this, alive = WatchLife(), onDone = std::move(onDone)]() mutable {
+            // A chain killed while the item showed has nothing left to do.
+            if (alive.expired())
+                return;
             Tournament* current = HoneyRacingProcessTournament();
             GameUIController* now = GameUIController::Instance();
             if (!current || !now || !now->HasOverlayManager()) {

@@ -163,6 +163,22 @@ TEST_F(EventProcessesTest, AHiddenSideItemIsNotWaitedFor)
     EXPECT_TRUE(run.Done());
 }
 
+TEST_F(EventProcessesTest, AChainGoneWhileTheItemsShowOpensNoOverlay)
+{
+    Game::BattlePass& regular = AddPass(BattlePassType::Base);
+    regular.EarnedTicketsCount = 2;
+    auto& item = SidePanel().AddItem<Game::BattlePassRegularSidePanelItem>();
+    item.State = SidePanelState::Showing;
+    {
+        Run run = BattlePassChain();
+        EXPECT_FALSE(run.Done());
+    }
+    item.FinishShowAnimation();
+    Settle();
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+    EXPECT_EQ(regular.EarnedTicketsCount, 2) << "kept for the next chain";
+}
+
 TEST_F(EventProcessesTest, MainWindowTagsFollowFirstShowSessionAndNewStage)
 {
     struct Case {
