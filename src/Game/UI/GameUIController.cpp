@@ -550,27 +550,7 @@ void GameUIController::TryShowSpecialOfferWindow(BankType bankType)
         windows->OpenInternetAlertWindow({}, true);
         return;
     }
-    using Opener = void (GameWindowManager::*)(bool, std::function<void()>);
-    static const std::map<BankType, Opener> openers = {
-        {BankType::Conversion, &GameWindowManager::OpenFirstPaySpecialOfferWindow},
-        {BankType::DoggyBank, &GameWindowManager::OpenDoggyBankIntervalWindow},
-        {BankType::WithImage, &GameWindowManager::OpenWithImageSpecialOfferWindow},
-        {BankType::SimpleOffer, &GameWindowManager::OpenSimpleSpecialOfferWindow},
-        {BankType::ConversionEvent, &GameWindowManager::OpenConversionEventSpecialOfferWindow},
-        {BankType::WithImageEvent, &GameWindowManager::OpenWithImageEventSpecialOfferWindow},
-        {BankType::Animated, &GameWindowManager::OpenAnimatedSpecialOfferWindow},
-        {BankType::NpcSkinConversion, &GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow},
-        {BankType::DecorPlusNpcSkin, &GameWindowManager::OpenDecorPlusNpcSkinSpecialOfferWindow},
-        {BankType::DoubleSpecialOfferWithSkin, &GameWindowManager::OpenDoubleSpecialOfferWithSkinWindow},
-        {BankType::Cascade, &GameWindowManager::OpenCascadeOfferWindow},
-        {BankType::KeysBeginners, &GameWindowManager::OpenKeysBeginnersOfferWindow},
-        {BankType::TicketMultiplier, &GameWindowManager::OpenTicketMultiplierSpecialOfferWindow},
-    };
-    if (bankType == BankType::RegularBpCompanion)
-        windows->OpenBattlePassCompanionSpecialOfferWindow(BankType::RegularBpCompanion, true, {});
-    else if (const auto it = openers.find(bankType); it != openers.end())
-        (windows->*(it->second))(true, {});
-    else
+    if (!SpecialOffersPresenter::OpenSpecialOfferWindow(*windows, bankType, true, {}))
         return;
     SpecialOfferExtensions::AddPlaceTag(*offer);
     offer->OnShowSpecialWindow();

@@ -1,6 +1,7 @@
 #include "Game/UI/OverlayManager.h"
 
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
@@ -11,19 +12,20 @@
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/HiderController.h"
-#include "Game/UI/Panels/HudPanel.h"
-#include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Overlays/DropOverlay.h"
 #include "Game/UI/Overlays/EventLevelWinOverlay.h"
 #include "Game/UI/Overlays/LevelWinOverlay.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
+#include "Game/UI/Panels/HudPanel.h"
+#include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/Presenters/BalloonItemPresenter.h"
 #include "Game/UI/RestorePurchaseParams.h"
 #include "Game/Windows/WindowManager.h"
@@ -281,13 +283,33 @@ T* OverlayManager::ShowIfCreated(Engine::Ref<T>& cache, Done onDone)
 
 BattlePassAddTicketsOverlay* OverlayManager::ShowBattlePassAddTicketsOverlay(Done onDone)
 {
-    // No battle pass of this build is ready, so none has a package.
+    // The passes have no packages of their own yet: a ready pass's overlay is the stand-in's.
+    if (!_battlePassAddTicketsOverlay.Get()) {
+        const Player* player = Player::Instance();
+        const Game::BattlePassController* passes = player ? player->BattlePassController.get() : nullptr;
+        const BattlePass* regular = passes ? passes->RegularBattlePass() : nullptr;
+        const BattlePass* shortPass = passes ? passes->ShortBattlePass() : nullptr;
+        const bool canShowRegularBp = regular && regular->IsReadyToShow();
+        const bool canShowShortBp = shortPass && shortPass->IsReadyToShow();
+        Core::Debug::LogWarning("canShowRegularBp = " + std::string(canShowRegularBp ? "True" : "False")
+                                + "; canShowShortBp = " + (canShowShortBp ? "True" : "False")
+                                + ";factory is null = " + (canShowRegularBp || canShowShortBp ? "False" : "True"));
+        if (canShowRegularBp || canShowShortBp)
+            GetOrCreate(_battlePassAddTicketsOverlay);
+    }
     return ShowIfCreated(_battlePassAddTicketsOverlay, std::move(onDone));
 }
 
 TournamentAddPointsOverlay* OverlayManager::ShowTournamentAddPointsOverlay(Done onDone)
 {
-    // No tournament of this build is current, so none has a package.
+    if (!_tournamentAddPointsOverlay.Get()) {
+        const Player* player = Player::Instance();
+        const Tournament* current
+            = player && player->TournamentsController ? player->TournamentsController->CurrentTournament() : nullptr;
+        if (current && current->IsReadyToShow()
+            && player->TournamentsController->GetTournamentByType(TournamentKind::HoneyRacing, false))
+            GetOrCreate(_tournamentAddPointsOverlay);
+    }
     return ShowIfCreated(_tournamentAddPointsOverlay, std::move(onDone));
 }
 

@@ -1,5 +1,6 @@
 #include "Game/Windows/GameWindowManager.h"
 
+#include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Utils/TimeUtil.h"
@@ -9,7 +10,10 @@
 #include "Game/Library/Items/DailyLibItem.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
+#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
@@ -24,7 +28,6 @@
 #include "Game/UI/GameUIController.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/WindowsHider.h"
-#include "Animation/Animator.h"
 #include "Scene/GameObject.h"
 #include "Ui/Image.h"
 
@@ -69,6 +72,16 @@ void GameWindowManagerAnimate(Engine::GameObject& object, Window& window)
         transition->SetAnimator(animator);
         window.SetTransition(transition);
     }
+}
+
+// A placeholder window of its own title, text and icon.
+GameWindowManager::WindowRequest GameWindowManagerTitledRequest(const char* window, bool useQueue, const char* title,
+                                                                const char* text, const char* icon)
+{
+    GameWindowManager::WindowRequest request{window, {}, useQueue, false, text};
+    request.title = title;
+    request.icon = icon;
+    return request;
 }
 
 } // namespace
@@ -350,72 +363,219 @@ void GameWindowManager::OpenBattlePassCompanionSpecialOfferWindow(BankType bankT
     WindowRequest request{"BattlePassCompanionSpecialOfferWindow",
                           {{"bankType", std::to_string(static_cast<int>(bankType))}}, useQueue};
     request.text = "Special offer";
+    request.title = "Battle pass offer";
+    request.icon = "ui-icon-pass";
     OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::OpenFirstPaySpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"SpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("SpecialOfferWindow", useQueue, "First purchase offer", "Special offer",
+                                             "ui-icon-offer"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenDoggyBankIntervalWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"DoggyBankIntervalWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("DoggyBankIntervalWindow", useQueue, "Piggy bank", "Special offer",
+                                             "ui-piggy-bank"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenWithImageSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"WithImageSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("WithImageSpecialOfferWindow", useQueue, "Picture offer", "Special offer",
+                                             "ui-icon-offer"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenSimpleSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"SimpleSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("SimpleSpecialOfferWindow", useQueue, "Coin offer", "Special offer",
+                                             "ui-icon-coin"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenConversionEventSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"SpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(
+        GameWindowManagerTitledRequest("SpecialOfferWindow", useQueue, "Event offer", "Special offer", "ui-icon-offer"),
+        std::move(onClose));
 }
 
 void GameWindowManager::OpenWithImageEventSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"WithImageSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("WithImageSpecialOfferWindow", useQueue, "Event picture offer",
+                                             "Special offer", "ui-icon-offer"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenAnimatedSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"AnimatedSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("AnimatedSpecialOfferWindow", useQueue, "Star offer", "Special offer",
+                                             "ui-icon-star"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenNpcSkinConversionSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"NpcSkinConversionSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("NpcSkinConversionSpecialOfferWindow", useQueue, "Outfit offer",
+                                             "Special offer", "ui-icon-offer"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenDecorPlusNpcSkinSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"DecorPlusNpcSkinSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("DecorPlusNpcSkinSpecialOfferWindow", useQueue, "Decor and outfit offer",
+                                             "Special offer", "ui-icon-offer"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenDoubleSpecialOfferWithSkinWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"DoubleSpecialOfferWithSkinWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("DoubleSpecialOfferWithSkinWindow", useQueue, "Double offer",
+                                             "Special offer", "ui-icon-offer"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenCascadeOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"CascadeOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("CascadeOfferWindow", useQueue, "Cascade offer", "Special offer",
+                                             "ui-icon-offer"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenKeysBeginnersOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"KeysBeginnersOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("KeysBeginnersOfferWindow", useQueue, "Keys offer", "Special offer",
+                                             "ui-icon-key"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenTicketMultiplierSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed({"TicketMultiplierSpecialOfferWindow", {}, useQueue, false, "Special offer"}, std::move(onClose));
+    OpenNamed(GameWindowManagerTitledRequest("TicketMultiplierSpecialOfferWindow", useQueue, "Ticket multiplier",
+                                             "Special offer", "ticket.png"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenSubscriptionOfferWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("SubscriptionOfferWindow", useQueue, "Subscription",
+                                             "Daily rewards every day", "ui-icon-crown"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, const std::string& title,
+                                             const std::string& placeTag, bool useQueue, std::function<void()> onClose,
+                                             const std::string& openedFromTag)
+{
+    WindowRequest request{window,
+                          {{"placeTag", placeTag}, {"openedFromTag", openedFromTag}},
+                          useQueue,
+                          false,
+                          "Collect the rewards of your pass"};
+    request.title = title;
+    request.icon = "ui-icon-pass";
+    OpenNamed(std::move(request), std::move(onClose));
+    if (const Player* player = Player::Instance(); player && player->BattlePassController)
+        if (BattlePass* pass
+            = player->BattlePassController->GetBattlePassByType(static_cast<BattlePassType>(passType))) {
+            pass->NeedToShowMainWindowOnStart = true;
+            // The pass's own window would mark itself shown; its stand-in does it here.
+            pass->ShowedMainWindow = true;
+        }
+}
+
+void GameWindowManager::OpenBattlePassRegularWindow(const std::string& placeTag, bool useQueue,
+                                                    std::function<void()> onClose, const std::string& openedFromTag)
+{
+    OpenBattlePassWindow("BattlePassWindow", static_cast<int>(BattlePassType::Base), "Battle pass", placeTag, useQueue,
+                         std::move(onClose), openedFromTag);
+}
+
+void GameWindowManager::OpenBattlePassShortWindow(const std::string& placeTag, bool useQueue,
+                                                  std::function<void()> onClose, const std::string& openedFromTag)
+{
+    OpenBattlePassWindow("BattlePassShortWindow", static_cast<int>(BattlePassType::Short), "Short pass", placeTag,
+                         useQueue, std::move(onClose), openedFromTag);
+}
+
+void GameWindowManager::OpenBattlePassShortQuestWindow(const std::string& placeTag, bool useQueue,
+                                                       std::function<void()> onClose, const std::string& openedFromTag)
+{
+    OpenBattlePassWindow("BattlePassShortQuestWindow", static_cast<int>(BattlePassType::Quest), "Quest pass", placeTag,
+                         useQueue, std::move(onClose), openedFromTag);
+}
+
+void GameWindowManager::OpenHiverStartWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("HiverStartWindow", useQueue, "Hive tournament", "A new tournament begins",
+                                             "ui-icon-hive"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenHiverLeaderboardWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("HiverLeaderboardWindow", useQueue, "Hive leaderboard",
+                                             "The tournament's places", "ui-icon-podium"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenHoneyRacingStartWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("HoneyRacingStartWindow", useQueue, "Honey race", "A new race begins",
+                                             "ui-icon-race-flag"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenHoneyRacingLeaderboardWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("HoneyRacingLeaderboardWindow", useQueue, "Race leaderboard",
+                                             "The race's places", "ui-icon-podium"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenHoneyRacingWinWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("HoneyRacingWinWindow", useQueue, "Race won", "You won the race",
+                                             "ui-icon-trophy"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenHoneyRacingFinishWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("HoneyRacingFinishWindow", useQueue, "Race over", "The race has ended",
+                                             "ui-icon-race-flag"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenAvatarNicknameWindow(const BaseWindow*, bool, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("AvatarNicknameWindow", false, "Your name", "Choose your nickname",
+                                             "ui-icon-name-tag"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenSnowboardEventWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("SnowboardEventWindow", useQueue, "Snow slope",
+                                             "The hardest levels are open", "ui-icon-snowboard"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenSnowboardWinWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("SnowboardWinWindow", useQueue, "Slope conquered",
+                                             "Every level of the slope is done", "ui-icon-trophy"),
+              std::move(onClose));
+}
+
+void GameWindowManager::OpenSnowboardCompleteWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenNamed(GameWindowManagerTitledRequest("SnowboardCompleteWindow", useQueue, "Slope closed",
+                                             "The event's time is over", "ui-icon-hourglass"),
+              std::move(onClose));
 }
 
 void GameWindowManager::OpenVersionControlWindow(const Server::InitConnectionResponse::InitControlData& control,

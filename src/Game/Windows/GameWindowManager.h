@@ -247,6 +247,30 @@ public:
     void OpenBattlePassCompanionSpecialOfferWindow(BankType bankType, bool useQueue, std::function<void()> onClose);
     void OpenKeysBeginnersOfferWindow(bool useQueue, std::function<void()> onClose);
     void OpenTicketMultiplierSpecialOfferWindow(bool useQueue, std::function<void()> onClose);
+    void OpenSubscriptionOfferWindow(bool useQueue, std::function<void()> onClose);
+
+    // The battle passes' main windows (texts "placeTag" and "openedFromTag");
+    // once open, the pass's NeedToShowMainWindowOnStart and ShowedMainWindow are set.
+    void OpenBattlePassRegularWindow(const std::string& placeTag, bool useQueue, std::function<void()> onClose,
+                                     const std::string& openedFromTag);
+    void OpenBattlePassShortWindow(const std::string& placeTag, bool useQueue, std::function<void()> onClose,
+                                   const std::string& openedFromTag);
+    void OpenBattlePassShortQuestWindow(const std::string& placeTag, bool useQueue, std::function<void()> onClose,
+                                        const std::string& openedFromTag);
+    // The tournaments' windows; onClose (may be empty) once closed.
+    void OpenHiverStartWindow(bool useQueue, std::function<void()> onClose);
+    void OpenHiverLeaderboardWindow(bool useQueue, std::function<void()> onClose);
+    void OpenHoneyRacingStartWindow(bool useQueue, std::function<void()> onClose);
+    void OpenHoneyRacingLeaderboardWindow(bool useQueue, std::function<void()> onClose);
+    void OpenHoneyRacingWinWindow(bool useQueue, std::function<void()> onClose);
+    void OpenHoneyRacingFinishWindow(bool useQueue, std::function<void()> onClose);
+    // The player names themself; always outside the queue (useQueue is
+    // ignored). avatarWindow, the avatar window it was opened from, is unused.
+    void OpenAvatarNicknameWindow(const BaseWindow* avatarWindow, bool useQueue, std::function<void()> onClose);
+    // The hardcore event's windows.
+    void OpenSnowboardEventWindow(bool useQueue, std::function<void()> onClose);
+    void OpenSnowboardWinWindow(bool useQueue, std::function<void()> onClose);
+    void OpenSnowboardCompleteWindow(bool useQueue, std::function<void()> onClose);
 
     // The cached window of that name; none before its first opening.
     PlaceholderWindow* CachedWindow(const std::string& windowName) const;
@@ -263,6 +287,8 @@ private:
     // A window of one button with the title, icon and text.
     void OpenIconWindow(const char* window, const char* title, const char* icon, std::string text, bool useQueue,
                         std::function<void()> onClose, const char* okLabel = "OK");
+    void OpenBattlePassWindow(const char* window, int passType, const std::string& title, const std::string& placeTag,
+                              bool useQueue, std::function<void()> onClose, const std::string& openedFromTag);
 
     Core::IAssetFactory* _ui = nullptr;
     Responder _responder;

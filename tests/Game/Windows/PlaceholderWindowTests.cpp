@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,51 @@ TEST_F(PlaceholderWindowTest, TheLocationsWindowsEachShowTheirOwnIconAndTitle)
         EXPECT_NE(window->Icon()->GetSprite(), nullptr);
     }
     EXPECT_NE(jackpot->Icon()->GetSprite(), paints->Icon()->GetSprite());
+}
+
+TEST_F(PlaceholderWindowTest, EventAndOfferWindowsEachShowTheirOwnTitleAndIcon)
+{
+    // Over a canvas, so the shot draws them.
+    Engine::RectTransform* canvas = CreateCanvas();
+    Engine::RectTransform* windowsLayer = Layer("WindowsLayer", *canvas);
+    windows.reset();
+    windows = std::make_unique<GameWindowManager>(windowsLayer, ui.get());
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+    };
+    GameWindowManager& w = *windows;
+    const std::vector<Case> cases = {
+        {"BattlePassWindow", [&w] { w.OpenBattlePassRegularWindow("auto", false, nullptr, "event_start"); }},
+        {"HiverStartWindow", [&w] { w.OpenHiverStartWindow(false, nullptr); }},
+        {"HiverLeaderboardWindow", [&w] { w.OpenHiverLeaderboardWindow(false, nullptr); }},
+        {"HoneyRacingStartWindow", [&w] { w.OpenHoneyRacingStartWindow(false, nullptr); }},
+        {"HoneyRacingWinWindow", [&w] { w.OpenHoneyRacingWinWindow(false, nullptr); }},
+        {"AvatarNicknameWindow", [&w] { w.OpenAvatarNicknameWindow(nullptr, true, nullptr); }},
+        {"SnowboardEventWindow", [&w] { w.OpenSnowboardEventWindow(false, nullptr); }},
+        {"SnowboardCompleteWindow", [&w] { w.OpenSnowboardCompleteWindow(false, nullptr); }},
+        {"SubscriptionOfferWindow", [&w] { w.OpenSubscriptionOfferWindow(false, nullptr); }},
+        {"DoggyBankIntervalWindow", [&w] { w.OpenDoggyBankIntervalWindow(false, nullptr); }},
+        {"CascadeOfferWindow", [&w] { w.OpenCascadeOfferWindow(false, nullptr); }},
+    };
+    std::set<std::string> titles;
+    std::set<std::string> icons;
+    for (const Case& c : cases) {
+        c.open();
+        Frames(20);
+        PlaceholderWindow* window = windows->CachedWindow(c.window);
+        ASSERT_NE(window, nullptr) << c.window;
+        ASSERT_NE(window->Icon(), nullptr) << c.window;
+        ASSERT_NE(window->Icon()->GetSprite(), nullptr) << c.window;
+        EXPECT_TRUE(window->Icon()->GetGameObject().ActiveSelf()) << c.window;
+        titles.insert(window->TitleText());
+        icons.insert(window->Icon()->GetSprite()->Name());
+        EXPECT_NE(Shot((std::string(c.window) + ".png").c_str()), nullptr) << c.window;
+        Click(window->OkButton());
+        Frames(20);
+    }
+    EXPECT_EQ(titles.size(), cases.size()) << "each has its own title";
+    EXPECT_EQ(icons.size(), cases.size()) << "each has its own icon";
 }
 
 } // namespace

@@ -18,6 +18,10 @@ public:
     void AddBattlePass(std::unique_ptr<BattlePass> pass);
     // None when no pass of that type runs.
     BattlePass* GetBattlePassByType(BattlePassType type) const;
+    // The three passes the location's window chain shows; none when not running.
+    BattlePass* RegularBattlePass() const { return GetBattlePassByType(BattlePassType::Base); }
+    BattlePass* ShortBattlePass() const { return GetBattlePassByType(BattlePassType::Short); }
+    BattlePass* ShortQuestBattlePass() const { return GetBattlePassByType(BattlePassType::Quest); }
 
     // Rewards of the passes earned and not shown yet, oldest first.
     const std::vector<DropData>& GetPendingBattlePassDrops() const { return _pendingDrops; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Player/Controllers/HardcoreEventController.h"
 #include "Game/Player/Controllers/PaintsEventController.h"
 #include "Game/Player/Controllers/SeasonEventController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
@@ -39,6 +40,9 @@ public:
     // None until the showroom event is set up.
     ShowroomEventController* ShowroomEvent() const { return _showroom.get(); }
     void SetShowroomEvent(std::unique_ptr<ShowroomEventController> showroom) { _showroom = std::move(showroom); }
+    // Always present: with nothing to show until the event runs.
+    HardcoreEventController* HardcoreEvent() const { return _hardcore.get(); }
+    void SetHardcoreEvent(std::unique_ptr<HardcoreEventController> hardcore) { _hardcore = std::move(hardcore); }
 
     // The events' clock in seconds: the server time when it is known, else the device's.
     std::int32_t CurrentTime() const;
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<RewardedVideoController> _rewardedVideo;
     std::unique_ptr<SeasonEventController> _season;
     std::unique_ptr<ShowroomEventController> _showroom;
+    std::unique_ptr<HardcoreEventController> _hardcore = std::make_unique<HardcoreEventController>();
 };
 
 } // namespace Norvellan::Game

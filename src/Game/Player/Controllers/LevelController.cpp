@@ -47,6 +47,7 @@ void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
     PlayerController::LevelData* data = Slice();
     if (!data)
         return;
+    _failedLastLevelInSession = !isWin;
     data->isPlayingLevel = false;
     data->isPlayingEventLevel = false;
     const bool usual = levelType == Game::LevelType::Usual;

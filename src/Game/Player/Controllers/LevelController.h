@@ -27,6 +27,8 @@ public:
     Game::LevelType LevelType() const { return Slice() ? Slice()->levelType : Game::LevelType::Usual; }
     // The last level played was lost (the fail streak runs).
     bool IsLastLevelFailed() const { return Slice() && Slice()->failStreak != 0; }
+    // The last level finished in this run of the game was lost (not saved).
+    bool FailedLastLevelInSession() const { return _failedLastLevelInSession; }
     std::uint32_t FailStreak() const { return Slice() ? Slice()->failStreak : 0; }
     std::uint32_t UsualFailStreak() const { return Slice() ? Slice()->usualFailStreak : 0; }
     // The level of the event scene being played. Only the showroom and
@@ -45,6 +47,9 @@ public:
     void SetLastUsualEaseName(const std::string& name);
     bool TestRecommendedSeedWasPlayed(std::int32_t seed) const;
     void AddPlayedRecommendedSeed(std::int32_t seed);
+
+private:
+    bool _failedLastLevelInSession = false;
 };
 
 } // namespace Norvellan::Game

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Norvellan::Game {
 
@@ -34,6 +35,15 @@ public:
         else
             _offers.erase(bankType);
     }
+
+    // Bank types of the active offers' current main bank items, in active
+    // order; set from outside until offers are activated.
+    std::vector<BankType> activeOfferTypes;
+    // The reminder's counters, for the session only (not saved): the
+    // location chains passed since the last reminder step that drew, and
+    // the reminder cycles completed.
+    int StateTransitionCounter = 0;
+    int RemindSequenceShowCounter = 0;
 
 private:
     std::map<BankType, std::unique_ptr<BaseSpecialOfferController>> _offers;

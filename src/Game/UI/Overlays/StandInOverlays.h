@@ -179,7 +179,7 @@ public:
 
 protected:
     std::string Title() const override { return "Tickets earned"; }
-    std::string ArtSprite() const override { return "ui-icon-star"; }
+    std::string ArtSprite() const override { return "ticket.png"; }
 };
 
 class TournamentAddPointsOverlay final : public PlaceholderOverlay {
@@ -189,7 +189,7 @@ public:
 
 protected:
     std::string Title() const override { return "Points earned"; }
-    std::string ArtSprite() const override { return "ui-icon-star"; }
+    std::string ArtSprite() const override { return "ui-icon-race-flag"; }
 };
 
 class NpcSkinPreviewOverlay final : public PlaceholderOverlay {

@@ -2,6 +2,7 @@
 
 #include "Core/Event.h"
 #include "Core/Vector.h"
+#include "Game/UI/Panels/MainSidePanel.h"
 
 #include <functional>
 #include <memory>
@@ -74,6 +75,8 @@ public:
     HudPanel* hardCurrencyPanel = nullptr;
     HudPanel* settingsPanel = nullptr;
     HudPanel* mainLeftSidePanel = nullptr;
+    // The items of the main left side panel.
+    Game::MainSidePanel MainSidePanel;
     HudPanel* questPanel = nullptr;
     HudPanel* levelStartPanel = nullptr;
     HudPanel* levelBoostPanel = nullptr;

@@ -1,0 +1,388 @@
+#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/HardcoreEventController.h"
+#include "Game/Player/Controllers/Tournament.h"
+#include "Game/Tutorial/TutorialController.h"
+#include "Game/UI/Overlays/StandInOverlays.h"
+#include "Game/UI/Panels/MainSidePanel.h"
+#include "Game/UI/Processes/BattlePassProcess.h"
+#include "Game/UI/Processes/HardcoreProcess.h"
+#include "Game/UI/Processes/HiverProcess.h"
+#include "Game/UI/Processes/HoneyRacingProcess.h"
+#include "Game/Windows/WindowsHider.h"
+#include "Support/LogCapture.h"
+#include "Support/TutorialSteps.h"
+#include "UiProcessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace EventProcessesTests {
+
+namespace {
+
+using namespace Norvellan;
+using Game::BattlePassType;
+using Game::SidePanelState;
+
+class EventProcessesTest : public TestSupport::UiProcessWorld {
+protected:
+    Game::BattlePass& AddPass(BattlePassType type)
+    {
+        auto pass = std::make_unique<Game::StandInBattlePass>(type);
+        Game::BattlePass& made = *pass;
+        player->BattlePassController->AddBattlePass(std::move(pass));
+        return made;
+    }
+    template <typename T = Game::Tournament>
+    T& SetTournament(Game::TournamentKind kind)
+    {
+        std::unique_ptr<T> tournament;
+        if constexpr (std::is_same_v<T, Game::Tournament>)
+            tournament = std::make_unique<T>(kind);
+        else
+            tournament = std::make_unique<T>();
+        T& made = *tournament;
+        made.Ready = true;
+        player->TournamentsController->SetCurrentTournament(std::move(tournament));
+        return made;
+    }
+    Game::HardcoreEventController& Hardcore() { return *player->EventsController->HardcoreEvent(); }
+    Game::MainSidePanel& SidePanel() { return Panels().MainSidePanel; }
+    // The last window's text of that key.
+    std::string LastText(const char* key) const { return windows->Opened().back().texts.at(key); }
+    // A tap on the current overlay's dimmer and time for it to go.
+    void TapOverlay()
+    {
+        Game::Overlay* overlay = Overlays().CurrentOpenedOverlay();
+        ASSERT_NE(overlay, nullptr);
+        overlay->Hider().OnPointerClick();
+        Settle();
+    }
+    Run BattlePassChain() { return Start(std::make_unique<Game::BattlePassProcess>()); }
+    Run HoneyRacingChain() { return Start(std::make_unique<Game::HoneyRacingProcess>()); }
+};
+
+TEST_F(EventProcessesTest, NothingDueEndsEveryProcessAtOnceWithNoWindow)
+{
+    // Present but with nothing to show: passes without tickets or a ready
+    // state, tournaments not ready, the hardcore event idle.
+    Game::BattlePass& regular = AddPass(BattlePassType::Base);
+    regular.ShowedMainWindow = true;
+    regular.NeedToShowMainWindowOnStart = true;
+    static_cast<Game::StandInBattlePass&>(AddPass(BattlePassType::Short)).Active = false;
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<Core::Process>()>>> processes = {
+        {"battle pass", [] { return std::make_unique<Game::BattlePassProcess>(); }},
+        {"hiver", [] { return std::make_unique<Game::HiverProcess>(); }},
+        {"honey racing", [] { return std::make_unique<Game::HoneyRacingProcess>(); }},
+        {"hardcore", [] { return std::make_unique<Game::HardcoreProcess>(); }},
+    };
+    for (const Game::TournamentKind kind : {Game::TournamentKind::Hiver, Game::TournamentKind::HoneyRacing}) {
+        SetTournament(kind).Ready = false;
+        for (const auto& [name, make] : processes) {
+            Run run = Start(make());
+            EXPECT_TRUE(run.Done()) << name;
+        }
+    }
+    Settle();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+    EXPECT_FALSE(ui->ShowedSomeWindowInQuillmereScene);
+}
+
+TEST_F(EventProcessesTest, TicketsOverlayStartsAtOnceWhenTheItemIsShownAndResetsOnlyTheEarnedCounts)
+{
+    Game::BattlePass& shortPass = AddPass(BattlePassType::Short);
+    shortPass.EarnedTicketsCount = 3;
+    shortPass.ShowedMainWindow = true;
+    shortPass.NeedToShowMainWindowOnStart = true;
+    Game::BattlePass& regular = AddPass(BattlePassType::Base);
+    regular.ShowedMainWindow = true;
+    regular.NeedToShowMainWindowOnStart = true;
+    SidePanel().AddItem<Game::BattlePassShortSidePanelItem>().State = SidePanelState::Shown;
+    Run run = BattlePassChain();
+    EXPECT_NE(dynamic_cast<Game::BattlePassAddTicketsOverlay*>(Overlays().CurrentOpenedOverlay()), nullptr);
+    EXPECT_FALSE(run.Done());
+    TapOverlay();
+    EXPECT_TRUE(run.Done());
+    EXPECT_EQ(shortPass.EarnedTicketsCount, 0);
+    EXPECT_TRUE(shortPass.ShowedMainWindow);
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(EventProcessesTest, TicketsOverlayWaitsForBothSideItemsToShow)
+{
+    for (const BattlePassType type : {BattlePassType::Short, BattlePassType::Base}) {
+        Game::BattlePass& pass = AddPass(type);
+        pass.EarnedTicketsCount = 1;
+        pass.HasCollectAllTickets = true;
+        pass.HasNewLevel = true;
+        pass.ShowedMainWindow = true;
+        pass.NeedToShowMainWindowOnStart = true;
+    }
+    auto& shortItem = SidePanel().AddItem<Game::BattlePassShortSidePanelItem>();
+    auto& regularItem = SidePanel().AddItem<Game::BattlePassRegularSidePanelItem>();
+    shortItem.State = SidePanelState::Showing;
+    regularItem.State = SidePanelState::Showing;
+    Run run = BattlePassChain();
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+    regularItem.FinishShowAnimation();
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+    shortItem.FinishShowAnimation();
+    EXPECT_NE(Overlays().CurrentOpenedOverlay(), nullptr);
+    // A later show of an item starts nothing more.
+    shortItem.FinishShowAnimation();
+    TapOverlay();
+    EXPECT_EQ(player->BattlePassController->ShortBattlePass()->EarnedTicketsCount, 0);
+    EXPECT_EQ(player->BattlePassController->RegularBattlePass()->EarnedTicketsCount, 0);
+    // New stages bring both main windows with the level tag.
+    EXPECT_EQ(requests, (std::vector<std::string>{"BattlePassShortWindow"}));
+    AnswerNext();
+    EXPECT_EQ(requests.back(), "BattlePassWindow");
+    AnswerNext();
+    EXPECT_TRUE(run.Done());
+}
+
+TEST_F(EventProcessesTest, AHiddenSideItemIsNotWaitedFor)
+{
+    Game::BattlePass& regular = AddPass(BattlePassType::Base);
+    regular.EarnedTicketsCount = 2;
+    regular.ShowedMainWindow = true;
+    regular.NeedToShowMainWindowOnStart = true;
+    SidePanel().AddItem<Game::BattlePassRegularSidePanelItem>().State = SidePanelState::Hided;
+    TestSupport::LogCapture log;
+    Run run = BattlePassChain();
+    EXPECT_NE(Overlays().CurrentOpenedOverlay(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "side panel item is hidden"), 1);
+    TapOverlay();
+    EXPECT_TRUE(run.Done());
+}
+
+TEST_F(EventProcessesTest, AChainGoneWhileTheItemsShowOpensNoOverlay)
+{
+    Game::BattlePass& regular = AddPass(BattlePassType::Base);
+    regular.EarnedTicketsCount = 2;
+    auto& item = SidePanel().AddItem<Game::BattlePassRegularSidePanelItem>();
+    item.State = SidePanelState::Showing;
+    {
+        Run run = BattlePassChain();
+        EXPECT_FALSE(run.Done());
+    }
+    item.FinishShowAnimation();
+    Settle();
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+    EXPECT_EQ(regular.EarnedTicketsCount, 2) << "kept for the next chain";
+}
+
+TEST_F(EventProcessesTest, MainWindowTagsFollowFirstShowSessionAndNewStage)
+{
+    struct Case {
+        BattlePassType type;
+        const char* window;
+        const char* firstTime;
+        const char* level;
+        // The big prize alone brings the window back.
+        bool bigPrizeCounts;
+    };
+    const std::vector<Case> cases = {
+        {BattlePassType::Base, "BattlePassWindow", "event_start", "battlepass_level_auto", true},
+        {BattlePassType::Short, "BattlePassShortWindow", "bpw_event_start", "bpw_battlepass_level_auto", true},
+        {BattlePassType::Quest, "BattlePassShortQuestWindow", "bpw_session_start", "bpw_battlepass_level_auto", false},
+    };
+    for (const Case& c : cases) {
+        player->BattlePassController = std::make_unique<Game::BattlePassController>();
+        Game::BattlePass& pass = AddPass(c.type);
+        const std::size_t before = requests.size();
+        ui->ShowedSomeWindowInQuillmereScene = false;
+        Run first = BattlePassChain();
+        ASSERT_EQ(RequestsFrom(before), std::vector<std::string>{c.window}) << c.window;
+        EXPECT_EQ(LastText("openedFromTag"), c.firstTime);
+        EXPECT_EQ(LastText("placeTag"), "auto");
+        EXPECT_TRUE(windows->Opened().back().useQueue);
+        EXPECT_TRUE(ui->ShowedSomeWindowInQuillmereScene);
+        EXPECT_TRUE(pass.NeedToShowMainWindowOnStart);
+        AnswerNext();
+        EXPECT_TRUE(first.Done());
+
+        // The next chain of the session: only for a new stage (or the big prize).
+        EXPECT_TRUE(BattlePassChain().Done()) << c.window;
+        pass.NeedsShowBigPrize = true;
+        Run bigPrize = BattlePassChain();
+        EXPECT_EQ(bigPrize.Done(), !c.bigPrizeCounts) << c.window;
+        if (c.bigPrizeCounts)
+            AnswerNext();
+        pass.NeedsShowBigPrize = false;
+        pass.HasNewLevel = true;
+        Run level = BattlePassChain();
+        EXPECT_EQ(requests.back(), c.window);
+        EXPECT_EQ(LastText("openedFromTag"), c.level);
+        AnswerNext();
+        EXPECT_TRUE(level.Done());
+
+        // A fresh session without the first-time mark: the session tag.
+        pass.NeedToShowMainWindowOnStart = false;
+        Run session = BattlePassChain();
+        EXPECT_EQ(LastText("openedFromTag"), c.type == BattlePassType::Base ? "session_start" : "bpw_session_start");
+        AnswerNext();
+        EXPECT_TRUE(session.Done());
+    }
+}
+
+TEST_F(EventProcessesTest, MainWindowsHoldBackForTutorialPermissionAndNetwork)
+{
+    Game::BattlePass& pass = AddPass(BattlePassType::Base);
+    pass.ShowedMainWindow = true;
+    pass.NeedToShowMainWindowOnStart = true;
+    pass.HasNewLevel = true;
+    {
+        TestSupport::TutorialWorld tutorial{
+            {TestSupport::TutorialItem(1, Game::StepType::NotMatch3, Game::TriggerType::LevelWin)}};
+        tutorial.controller.Activate();
+        tutorial.controller.ShowStep(tutorial.controller.FindStep(1), false);
+        ASSERT_TRUE(tutorial.controller.IsTutorialPlaying());
+        EXPECT_TRUE(BattlePassChain().Done());
+    }
+    ui->BattlePassMainWindowShowIsForbidden = true;
+    EXPECT_TRUE(BattlePassChain().Done());
+    ui->BattlePassMainWindowShowIsForbidden = false;
+    online.online = false;
+    EXPECT_TRUE(BattlePassChain().Done());
+    EXPECT_TRUE(requests.empty());
+    online.online = true;
+    Run run = BattlePassChain();
+    EXPECT_EQ(requests, (std::vector<std::string>{"BattlePassWindow"}));
+}
+
+TEST_F(EventProcessesTest, HoneyRacingLeaderboardFollowsOnlyItsAddPointsOverlayInTheSameChain)
+{
+    auto& race = SetTournament<Game::HoneyRacingTournament>(Game::TournamentKind::HoneyRacing);
+    race.LocalPlayerData.UserPoints = 40;
+    race.NeedToShowAddPointsOverlay = true;
+    auto& icon = SidePanel().AddItem<Game::HoneyRacingTournamentIconItem>();
+    icon.State = SidePanelState::Showing;
+    Run run = HoneyRacingChain();
+    EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
+    icon.FinishShowAnimation();
+    EXPECT_NE(dynamic_cast<Game::TournamentAddPointsOverlay*>(Overlays().CurrentOpenedOverlay()), nullptr);
+    EXPECT_FALSE(race.NeedToShowAddPointsOverlay);
+    TapOverlay();
+    EXPECT_EQ(requests, (std::vector<std::string>{"HoneyRacingLeaderboardWindow"}));
+    EXPECT_FALSE(windows->Opened().back().useQueue);
+    AnswerNext();
+    // Not ended; the player has no nickname yet.
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests.back(), "AvatarNicknameWindow");
+    AnswerNext();
+    EXPECT_TRUE(run.Done());
+
+    // Points added, but the start window comes first in that chain: no leaderboard after it.
+    player->GetData()->avatarData.nickname = "Bee";
+    race.NeedToShowAddPointsOverlay = true;
+    race.NeedToShowStartWindow = true;
+    icon.State = SidePanelState::Shown;
+    Run withStart = HoneyRacingChain();
+    TapOverlay();
+    EXPECT_EQ(requests.back(), "HoneyRacingStartWindow");
+    AnswerNext();
+    EXPECT_TRUE(withStart.Done());
+    EXPECT_EQ(requests.size(), 3u);
+
+    // A later chain without points added shows no leaderboard.
+    EXPECT_TRUE(HoneyRacingChain().Done());
+    EXPECT_EQ(requests.size(), 3u);
+}
+
+TEST_F(EventProcessesTest, HoneyRacingEndOpensItsWinOrFinishWindow)
+{
+    player->GetData()->avatarData.nickname = "Bee";
+    auto& race = SetTournament<Game::HoneyRacingTournament>(Game::TournamentKind::HoneyRacing);
+    for (const auto& [end, window] : std::vector<std::pair<Game::HoneyRacingTournament::EEnd, std::string>>{
+             {Game::HoneyRacingTournament::EEnd::Win, "HoneyRacingWinWindow"},
+             {Game::HoneyRacingTournament::EEnd::Finish, "HoneyRacingFinishWindow"}}) {
+        race.End = end;
+        Run run = HoneyRacingChain();
+        EXPECT_EQ(requests.back(), window);
+        EXPECT_FALSE(run.Done());
+        AnswerNext();
+        EXPECT_TRUE(run.Done());
+        EXPECT_EQ(race.LocalPlayerData.State, Game::TournamentState::Complete);
+    }
+}
+
+TEST_F(EventProcessesTest, HiverShowsItsStartNicknameAndFinalPlaces)
+{
+    Game::Tournament& hive = SetTournament(Game::TournamentKind::Hiver);
+    hive.NeedToShowStartWindow = true;
+    Run run = Start(std::make_unique<Game::HiverProcess>());
+    EXPECT_EQ(requests, (std::vector<std::string>{"HiverStartWindow"}));
+    EXPECT_FALSE(hive.NeedToShowStartWindow);
+    AnswerNext();
+    // No nickname yet: asked outside the queue.
+    EXPECT_EQ(requests.back(), "AvatarNicknameWindow");
+    EXPECT_FALSE(windows->Opened().back().useQueue);
+    AnswerNext();
+    EXPECT_TRUE(run.Done());
+
+    // Time over with points: the places, queued, then again outside the queue.
+    player->GetData()->avatarData.nickname = "Bee";
+    hive.LocalPlayerData.State = Game::TournamentState::TimeOver;
+    hive.LocalPlayerData.UserPoints = 12;
+    Run over = Start(std::make_unique<Game::HiverProcess>());
+    EXPECT_EQ(RequestsFrom(2), (std::vector<std::string>{"HiverLeaderboardWindow"}));
+    EXPECT_TRUE(windows->Opened().back().useQueue);
+    AnswerNext();
+    EXPECT_EQ(RequestsFrom(2), (std::vector<std::string>{"HiverLeaderboardWindow", "HiverLeaderboardWindow"}));
+    EXPECT_FALSE(windows->Opened().back().useQueue);
+    AnswerNext();
+    EXPECT_TRUE(over.Done());
+}
+
+TEST_F(EventProcessesTest, HardcoreWindowsFollowTheirCutscenesAFrameLaterAndShowOnce)
+{
+    Game::HardcoreEventController& event = Hardcore();
+    event.ReadyToShow = true;
+    event.NeedToShowInfoWindow = true;
+    event.BundlesReady = true;
+    event.IsTimeExpired = true;
+    event.NeedToShowCompleteWindow = true;
+    Run run = Start(std::make_unique<Game::HardcoreProcess>());
+    EXPECT_FALSE(event.NeedToShowInfoWindow);
+    EXPECT_TRUE(requests.empty());
+    Frames(3);
+    EXPECT_EQ(requests, (std::vector<std::string>{"SnowboardEventWindow"}));
+    AnswerNext();
+    EXPECT_FALSE(event.NeedToShowCompleteWindow);
+    Frames(3);
+    EXPECT_EQ(requests.back(), "SnowboardCompleteWindow");
+    AnswerNext();
+    EXPECT_TRUE(run.Done());
+    EXPECT_TRUE(ui->ShowedSomeWindowInQuillmereScene);
+
+    // Finished: the win window once, and not the end window.
+    event.IsFinished = true;
+    event.NeedToShowFinishedWindow = true;
+    event.NeedToShowCompleteWindow = true;
+    Run finished = Start(std::make_unique<Game::HardcoreProcess>());
+    Frames(3);
+    EXPECT_EQ(requests.back(), "SnowboardWinWindow");
+    AnswerNext();
+    EXPECT_TRUE(finished.Done());
+    Run again = Start(std::make_unique<Game::HardcoreProcess>());
+    EXPECT_TRUE(again.Done());
+    EXPECT_EQ(requests.size(), 3u);
+}
+
+TEST_F(EventProcessesTest, WithoutAHardcoreEventItsStepsShowNothing)
+{
+    player->EventsController->SetHardcoreEvent(nullptr);
+    EXPECT_TRUE(Start(std::make_unique<Game::HardcoreProcess>()).Done());
+}
+
+} // namespace
+
+} // namespace EventProcessesTests

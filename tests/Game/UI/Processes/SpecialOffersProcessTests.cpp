@@ -1,0 +1,310 @@
+#include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
+#include "Game/UI/Presenters/SpecialOffersPresenter.h"
+#include "Game/UI/Processes/SpecialOffersProcess.h"
+#include "Support/LogCapture.h"
+#include "Support/ScriptedRandom.h"
+#include "UiProcessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SpecialOffersProcessTests {
+
+namespace {
+
+using namespace Norvellan;
+using Game::BankType;
+
+class SpecialOffersProcessTest : public TestSupport::UiProcessWorld {
+protected:
+    Game::SpecialOffersController& Offers() { return *player->SpecialOffers; }
+    // A ready offer of that type, active in that order.
+    template <typename T = Game::StandInSpecialOfferController>
+    T& AddOffer(BankType type, bool ready = true)
+    {
+        auto offer = std::make_unique<T>();
+        T& made = *offer;
+        made.Ready = ready;
+        made.ShowedEver = true;
+        Offers().SetOffer(type, std::move(offer));
+        Offers().activeOfferTypes.push_back(type);
+        return made;
+    }
+    // Offers that have shown in this session: their automatic steps skip,
+    // only a reminder can bring them back.
+    void ShownThisSession()
+    {
+        for (const BankType type : Offers().activeOfferTypes)
+            Offers().GetOffer(type)->OnShowSpecialWindow();
+    }
+    Run Chain()
+    {
+        ui->ShowedSomeWindowInQuillmereScene = false;
+        return Start(std::make_unique<Game::SpecialOffersProcess>(ui->SpecialOffersPresenter()));
+    }
+    // Time for the pending delay, then the window's OK.
+    void OpenAndClose()
+    {
+        Frames(1, 0.3f);
+        AnswerNext();
+    }
+    void Reminder(int showCountInSession, int howOftenToShow, int stateTransitionType = 0)
+    {
+        LoadControl(R"({"randomSpecialOfferReminder":{"showCountInSession":)" + std::to_string(showCountInSession)
+                    + R"(,"howOftenToShow":)" + std::to_string(howOftenToShow) + R"(,"stateTransitionType":)"
+                    + std::to_string(stateTransitionType) + "}}");
+    }
+
+    TestSupport::ScriptedRandom random;
+};
+
+TEST_F(SpecialOffersProcessTest, NothingDueEndsAtOnceWithNoWindow)
+{
+    Reminder(1, 0);
+    AddOffer(BankType::SimpleOffer, false);
+    const Run run = Chain();
+    EXPECT_TRUE(run.Done());
+    Frames(1, 0.5f);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(ui->ShowedSomeWindowInQuillmereScene);
+    EXPECT_EQ(ui->SpecialOffersPresenter().PendingShowCount(), 0u);
+}
+
+TEST_F(SpecialOffersProcessTest, OffersOpenInTheirOrderEachAQuarterSecondAfterItsStep)
+{
+    // The bank types in the chain's order; added in reverse: the chain decides.
+    std::vector<BankType> order;
+    for (const int type : {11, 12, 6, 7, 9, 10, 13, 16, 17, 21, 22, 27, 24, 28})
+        order.push_back(static_cast<BankType>(type));
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (*it == BankType::DoggyBank)
+            AddOffer<Game::DoggyBankSpecialOfferController>(*it);
+        else
+            AddOffer(*it);
+    const Run run = Chain();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Frames(1, 0.2f);
+        EXPECT_EQ(requests.size(), i) << "before the delay of offer " << i;
+        Frames(1, 0.1f);
+        ASSERT_EQ(requests.size(), i + 1) << "after the delay of offer " << i;
+        EXPECT_TRUE(windows->Opened().back().useQueue);
+        EXPECT_TRUE(Offers().GetOffer(order[i])->SpecialWindowWasShownInCurrentSession());
+        EXPECT_FALSE(run.Done());
+        AnswerNext();
+    }
+    std::vector<std::string> titles;
+    for (const auto& request : windows->Opened())
+        titles.push_back(request.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{
+                          "Event offer", "Event picture offer", "First purchase offer", "Piggy bank", "Picture offer",
+                          "Coin offer", "Star offer", "Outfit offer", "Decor and outfit offer", "Double offer",
+                          "Cascade offer", "Keys offer", "Battle pass offer", "Ticket multiplier"}));
+    EXPECT_EQ(windows->Opened()[12].texts.at("bankType"), "24");
+    EXPECT_TRUE(ui->ShowedSomeWindowInQuillmereScene);
+    // A window was shown, so no reminder follows.
+    EXPECT_TRUE(run.Done());
+    EXPECT_EQ(random.draws, 0);
+}
+
+TEST_F(SpecialOffersProcessTest, NoOfferOpensWithoutStoreNetworkOrPermission)
+{
+    struct Case {
+        const char* name;
+        // Spoils the condition with true, mends it with false.
+        std::function<void(bool)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"store not ready", [this](bool spoil) { storeState->initialized = !spoil; }},
+        {"offline", [this](bool spoil) { online.online = !spoil; }},
+        {"forbidden", [this](bool spoil) { ui->SpecialOfferShowIsForbidden = spoil; }},
+    };
+    AddOffer(BankType::SimpleOffer);
+    for (const Case& c : cases) {
+        c.spoil(true);
+        bool done = false;
+        ui->SpecialOffersPresenter().TryShowAutoSpecialOfferWindow(BankType::SimpleOffer, [&] { done = true; });
+        Frames(1, 0.5f);
+        EXPECT_TRUE(done) << c.name;
+        EXPECT_TRUE(requests.empty()) << c.name;
+        EXPECT_FALSE(Offers().GetOffer(BankType::SimpleOffer)->SpecialWindowWasShownInCurrentSession()) << c.name;
+        c.spoil(false);
+    }
+}
+
+TEST_F(SpecialOffersProcessTest, AfterDisposeNoPendingOfferOpens)
+{
+    AddOffer(BankType::Cascade);
+    bool done = false;
+    ui->SpecialOffersPresenter().TryShowAutoSpecialOfferWindow(BankType::Cascade, [&] { done = true; });
+    EXPECT_EQ(ui->SpecialOffersPresenter().PendingShowCount(), 1u);
+    ui->SpecialOffersPresenter().Dispose();
+    Frames(1, 1.0f);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(done);
+    EXPECT_EQ(ui->SpecialOffersPresenter().PendingShowCount(), 0u);
+}
+
+TEST_F(SpecialOffersProcessTest, ReminderDrawsOnlyOffersNotYetShownInTheCycle)
+{
+    Reminder(1, 0);
+    AddOffer(BankType::SimpleOffer);
+    AddOffer(BankType::Cascade);
+    ShownThisSession();
+    random.ints = {1, 0};
+    Run first = Chain();
+    OpenAndClose();
+    EXPECT_TRUE(first.Done());
+    ASSERT_EQ(RequestsFrom(0), (std::vector<std::string>{"CascadeOfferWindow"}));
+    EXPECT_EQ(random.intBounds.back(), (std::pair<int, int>{0, 2}));
+    EXPECT_TRUE(Offers().GetOffer(BankType::Cascade)->ShowedInRemindSequence);
+    EXPECT_FALSE(Offers().GetOffer(BankType::Cascade)->IsGoingToShowInRemindSequence);
+    EXPECT_EQ(Offers().GetOffer(BankType::Cascade)->PlaceForLogging, "auto");
+
+    // Only the simple offer is left in the cycle.
+    Run second = Chain();
+    OpenAndClose();
+    EXPECT_TRUE(second.Done());
+    EXPECT_EQ(RequestsFrom(1), (std::vector<std::string>{"SimpleSpecialOfferWindow"}));
+    EXPECT_EQ(random.intBounds.back(), (std::pair<int, int>{0, 1}));
+
+    // The cycle is over and one was allowed in the session.
+    Run third = Chain();
+    Frames(1, 0.5f);
+    EXPECT_TRUE(third.Done());
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_EQ(Offers().RemindSequenceShowCounter, 1);
+}
+
+TEST_F(SpecialOffersProcessTest, AFinishedCycleStartsOverInTheSameStepWhileTheSessionAllowsMore)
+{
+    Reminder(2, 0);
+    AddOffer(BankType::SimpleOffer);
+    ShownThisSession();
+    Run first = Chain();
+    OpenAndClose();
+    Run second = Chain();
+    OpenAndClose();
+    EXPECT_TRUE(second.Done());
+    EXPECT_EQ(requests, (std::vector<std::string>{"SimpleSpecialOfferWindow", "SimpleSpecialOfferWindow"}));
+    EXPECT_EQ(Offers().RemindSequenceShowCounter, 1);
+    Run third = Chain();
+    EXPECT_TRUE(third.Done());
+    EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(SpecialOffersProcessTest, HowOftenToShowCountsChainsAcrossTheSession)
+{
+    Reminder(10, 1);
+    AddOffer(BankType::SimpleOffer);
+    ShownThisSession();
+    // Each chain is a new process; the count lives on in the offers controller.
+    std::vector<bool> reminded;
+    for (int chain = 0; chain < 4; ++chain) {
+        const std::size_t before = requests.size();
+        Run run = Chain();
+        Frames(1, 0.3f);
+        reminded.push_back(requests.size() > before);
+        if (requests.size() > before)
+            AnswerNext();
+        EXPECT_TRUE(run.Done()) << chain;
+    }
+    EXPECT_EQ(reminded, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(SpecialOffersProcessTest, TheDoggyBankRemindsOnlyWithItsCoinsCollected)
+{
+    Reminder(1, 0);
+    auto& doggyBank = AddOffer<Game::DoggyBankSpecialOfferController>(BankType::DoggyBank, false);
+    Run run = Chain();
+    EXPECT_TRUE(run.Done());
+    EXPECT_TRUE(requests.empty());
+    // Not ready to show, but its coins are in: it counts as a candidate.
+    doggyBank.MinCoinCountCollected = true;
+    Run again = Chain();
+    OpenAndClose();
+    EXPECT_TRUE(again.Done());
+    EXPECT_EQ(requests, (std::vector<std::string>{"DoggyBankIntervalWindow"}));
+}
+
+TEST_F(SpecialOffersProcessTest, AReminderOfATypeWithoutAWindowMarksItShownAndOpensNothing)
+{
+    Reminder(1, 0);
+    auto& subscription = AddOffer<Game::SubscriptionOfferController>(BankType::SubscriptionDisposable);
+    Run run = Chain();
+    EXPECT_TRUE(run.Done());
+    Frames(1, 0.5f);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(subscription.SpecialWindowWasShownInCurrentSession());
+    EXPECT_TRUE(subscription.ShowedInRemindSequence);
+    EXPECT_FALSE(ui->ShowedSomeWindowInQuillmereScene);
+}
+
+TEST_F(SpecialOffersProcessTest, TheReminderWaitsForAChainWithNoOtherWindowAndItsTransition)
+{
+    Reminder(1, 0, 4);
+    AddOffer(BankType::SimpleOffer);
+    ShownThisSession();
+    {
+        TestSupport::LogCapture log;
+        Run run = Chain();
+        EXPECT_TRUE(run.Done());
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "Unexpected State Transition"), 1);
+    }
+    // Transitions 1 to 3 need a last scene state; this root has none.
+    for (const int type : {1, 2, 3}) {
+        Reminder(1, 0, type);
+        EXPECT_TRUE(Chain().Done()) << type;
+    }
+    Reminder(1, 0, 0);
+    ui->ShowedSomeWindowInQuillmereScene = true;
+    Run shown = Start(std::make_unique<Game::SpecialOffersProcess>(ui->SpecialOffersPresenter()));
+    EXPECT_TRUE(shown.Done());
+    Frames(1, 0.5f);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(Offers().StateTransitionCounter, 0);
+}
+
+TEST_F(SpecialOffersProcessTest, TheSubscriptionWindowOpensForADailyRewardWithoutMarkingTheChain)
+{
+    auto& subscription = AddOffer<Game::SubscriptionOfferController>(BankType::SubscriptionDisposable);
+    struct Case {
+        const char* name;
+        bool ready;
+        bool daily;
+        bool forbidden;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"not ready", false, true, false, false},
+        {"no daily reward", true, false, false, false},
+        {"forbidden", true, true, true, false},
+        {"due", true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        subscription.Ready = c.ready;
+        subscription.DailyRewardAvailable = c.daily;
+        ui->SpecialOfferShowIsForbidden = c.forbidden;
+        ui->ShowedSomeWindowInQuillmereScene = false;
+        bool done = false;
+        ui->SpecialOffersPresenter().TryShowSubscriptionWindow([&] { done = true; });
+        EXPECT_EQ(done, !c.opens) << c.name;
+        Frames(1, 0.2f);
+        EXPECT_TRUE(requests.empty()) << c.name;
+        Frames(1, 0.1f);
+        EXPECT_EQ(requests.size(), c.opens ? 1u : 0u) << c.name;
+        if (c.opens) {
+            AnswerNext();
+            EXPECT_TRUE(done);
+            EXPECT_EQ(requests.back(), "SubscriptionOfferWindow");
+        }
+        EXPECT_FALSE(ui->ShowedSomeWindowInQuillmereScene) << c.name;
+        EXPECT_FALSE(subscription.SpecialWindowWasShownInCurrentSession()) << c.name;
+    }
+}
+
+} // namespace
+
+} // namespace SpecialOffersProcessTests
