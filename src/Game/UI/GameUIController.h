@@ -117,6 +117,7 @@ public:
     Game::LevelPopupTextPresenter& LevelPopupTextPresenter() const { return *_levelPopupTextPresenter; }
     Game::DecorSelectorPresenter& DecorSelectorPresenter() const { return *_decorSelectorPresenter; }
     Game::SpecialOffersPresenter& SpecialOffersPresenter() const { return *_specialOffersPresenter; }
+    bool HasSpecialOffersPresenter() const { return _specialOffersPresenter != nullptr; }
     Game::BalloonItemPresenter& BalloonItemPresenter() const { return *_balloonItemPresenter; }
     ReminderPanelsController* ReminderPanels() const { return _reminderPanelsController.get(); }
     Core::ParallelProcess* ShowQuillmereUIParallelProcess() const { return _showQuillmereUIParallelProcess.get(); }

@@ -32,6 +32,12 @@
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/OverlayManager.h"
+#include "Game/UI/Presenters/SpecialOffersPresenter.h"
+#include "Game/UI/Processes/BattlePassProcess.h"
+#include "Game/UI/Processes/HardcoreProcess.h"
+#include "Game/UI/Processes/HiverProcess.h"
+#include "Game/UI/Processes/HoneyRacingProcess.h"
+#include "Game/UI/Processes/SpecialOffersProcess.h"
 #include "Game/UI/Processes/UnclaimedRewardsProcess.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Tween/Tweens.h"
@@ -142,12 +148,18 @@ QuillmereUiProcess::QuillmereUiProcess() : SerialProcess(false, std::string())
     step(&QuillmereUiProcess::TryGivePendingPurchase);
     overlays(&OverlayManager::TryShowPendingBattlePassDrops);
     overlays(&OverlayManager::TryShowReturnRewardOverlay);
-    // 4: SpecialOffersPresenter::TryShowSubscriptionWindow.
+    AddAsyncAction([](DoneCallback onDone) {
+        GameUIController* ui = GameUIController::Instance();
+        if (ui && ui->HasSpecialOffersPresenter())
+            ui->SpecialOffersPresenter().TryShowSubscriptionWindow(std::move(onDone));
+        else
+            QuillmereUiDone(onDone);
+    });
     AddItem(std::make_unique<UnclaimedRewardsProcess>());
     step(&QuillmereUiProcess::TryShowLuckyCouponStartWindow);
     step(&QuillmereUiProcess::TryShowDoubleKeysStartWindow);
-    // 8: HoneyRacingProcess.
-    // 9: BattlePassProcess.
+    AddItem(std::make_unique<HoneyRacingProcess>());
+    AddItem(std::make_unique<BattlePassProcess>());
     step(&QuillmereUiProcess::TryShowStainedGlassFinishWindow);
     step(&QuillmereUiProcess::TryShowTrafficWindow);
     AddAsyncAction([](DoneCallback onDone) {
@@ -165,16 +177,18 @@ QuillmereUiProcess::QuillmereUiProcess() : SerialProcess(false, std::string())
     step(&QuillmereUiProcess::TryShowWinstreakGardenWindow);
     step(&QuillmereUiProcess::TryShowSeasonEventInfoWindow);
     step(&QuillmereUiProcess::TryShowEventShopWindow);
-    // 22: SpecialOffersProcess.
+    // Without the game UI there is no presenter to show offers through.
+    if (GameUIController* ui = GameUIController::Instance(); ui && ui->HasSpecialOffersPresenter())
+        AddItem(std::make_unique<SpecialOffersProcess>(ui->SpecialOffersPresenter()));
     step(&QuillmereUiProcess::TryShowPaintWindow);
     step(&QuillmereUiProcess::TryShowStainedGlassWindow);
-    // 25: HiverProcess.
+    AddItem(std::make_unique<HiverProcess>());
     // A chain built offline has no package prize, even if the connection comes back.
     if (QuillmereUiOnline())
         step(&QuillmereUiProcess::TryShowPackagePrizeWindow);
     step(&QuillmereUiProcess::TryShowRewardedVideoWindow);
     step(&QuillmereUiProcess::TryShowJackpotEventWindow);
-    // 29: HardcoreProcess.
+    AddItem(std::make_unique<HardcoreProcess>());
 }
 
 QuillmereUiProcess::~QuillmereUiProcess()
