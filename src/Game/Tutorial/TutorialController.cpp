@@ -6,6 +6,7 @@
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Ftue/FtueLogController.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
@@ -206,8 +207,12 @@ TutorialController::~TutorialController()
 
 void TutorialController::PostInit(Engine::Transform* layer)
 {
-    if (layer)
-        _presenter = std::make_unique<TutorialPresenter>(*layer);
+    if (!layer)
+        return;
+    auto presenter = std::make_unique<TutorialPresenter>(*layer);
+    if (GameAssetsController* assets = GameAssetsController::Instance(); assets && assets->MainUi())
+        presenter->AttachTextViews(*assets->MainUi(), *layer);
+    _presenter = std::move(presenter);
 }
 
 void TutorialController::Activate()

@@ -8,6 +8,8 @@
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Tutorial/TutorialHider.h"
+#include "Game/Tutorial/TutorialTextBubble.h"
+#include "Game/Tutorial/TutorialUiCutscene.h"
 #include "Render/Sprite.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
@@ -24,6 +26,58 @@
 namespace Norvellan::Game {
 
 namespace {
+
+// The step's text on the bubble prefab; the bubble's own canvas is for the
+// steps drawn over the level's effects, which the presenter is not told of.
+class TutorialPresenterBubbleView final : public ITutorialTextView {
+public:
+    explicit TutorialPresenterBubbleView(TutorialTextBubble& bubble) : _bubble(&bubble) {}
+    void Show(int, const std::string& text, TutorialLibItem::Position viewportPosition) override
+    {
+        if (TutorialTextBubble* bubble = _bubble.Get()) {
+            bubble->SetText(text);
+            bubble->ShowAtViewportPosition(viewportPosition, false);
+        }
+    }
+    void Hide() override
+    {
+        if (TutorialTextBubble* bubble = _bubble.Get())
+            bubble->Hide();
+    }
+    void SetObjectActive(bool active) override
+    {
+        if (TutorialTextBubble* bubble = _bubble.Get())
+            bubble->GetGameObject().SetActive(active);
+    }
+
+private:
+    Engine::Ref<TutorialTextBubble> _bubble;
+};
+
+class TutorialPresenterCutsceneView final : public ITutorialTextView {
+public:
+    explicit TutorialPresenterCutsceneView(TutorialUiCutscene& cutscene) : _cutscene(&cutscene) {}
+    void Show(int index, const std::string& text, TutorialLibItem::Position viewportPosition) override
+    {
+        if (TutorialUiCutscene* cutscene = _cutscene.Get()) {
+            cutscene->Show(index, text);
+            cutscene->ShowAtViewportPosition(viewportPosition);
+        }
+    }
+    void Hide() override
+    {
+        if (TutorialUiCutscene* cutscene = _cutscene.Get())
+            cutscene->Hide();
+    }
+    void SetObjectActive(bool active) override
+    {
+        if (TutorialUiCutscene* cutscene = _cutscene.Get())
+            cutscene->GetGameObject().SetActive(active);
+    }
+
+private:
+    Engine::Ref<TutorialUiCutscene> _cutscene;
+};
 
 constexpr Engine::Vector2 TutorialPresenterPointerSize{96.0f, 96.0f};
 constexpr float TutorialPresenterDefaultSwing = 67.2f;
@@ -278,6 +332,18 @@ void TutorialPresenter::SetObjectsActive(bool hider, bool bubble, bool cutscene)
 bool TutorialPresenter::IsHiderActive() const
 {
     return _hider && _hider->IsActive();
+}
+
+void TutorialPresenter::AttachTextViews(Core::IAssetFactory& ui, Engine::Transform& layer)
+{
+    if (TutorialTextBubble* bubble = TutorialTextBubble::Create(ui, &layer)) {
+        bubble->GetGameObject().SetActive(false);
+        SetTextBubble(std::make_unique<TutorialPresenterBubbleView>(*bubble));
+    }
+    if (TutorialUiCutscene* cutscene = TutorialUiCutscene::Create(ui, &layer)) {
+        cutscene->GetGameObject().SetActive(false);
+        SetCutscene(std::make_unique<TutorialPresenterCutsceneView>(*cutscene));
+    }
 }
 
 void TutorialPresenter::SetTextBubble(std::unique_ptr<ITutorialTextView> bubble)

@@ -20,6 +20,10 @@ class Texture2D;
 class Transform;
 } // namespace Engine
 
+namespace Norvellan::Core {
+class IAssetFactory;
+} // namespace Norvellan::Core
+
 namespace Norvellan::Game {
 
 // The text views a step shows beside the hider: the text bubble and the
@@ -72,6 +76,9 @@ public:
     bool IsHiderActive() const override;
     bool DrawsBoardCutOuts() const override { return true; }
 
+    // The text bubble and the cutscene from the UI package's prefabs, over
+    // the hider on the same layer.
+    void AttachTextViews(Core::IAssetFactory& ui, Engine::Transform& layer);
     // The text bubble's and the cutscene's views; null keeps only the state.
     void SetTextBubble(std::unique_ptr<ITutorialTextView> bubble);
     void SetCutscene(std::unique_ptr<ITutorialTextView> cutscene);

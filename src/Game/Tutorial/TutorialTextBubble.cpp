@@ -42,6 +42,8 @@ TutorialTextBubble* TutorialTextBubble::Create(Core::IAssetFactory& ui, Engine::
         bubble->bubbleText = text->GetGameObject().GetComponent<Engine::Text>();
     if (Engine::Transform* image = object->GetTransform().Find("icon"))
         bubble->icon = image->GetGameObject().GetComponent<Engine::Image>();
+    if (Engine::Transform* image = object->GetTransform().Find("tail"))
+        bubble->tail = image->GetGameObject().GetComponent<Engine::Image>();
     return bubble;
 }
 
@@ -85,17 +87,23 @@ void TutorialTextBubble::KillSequence()
 
 void TutorialTextBubble::ShowAtViewportPosition(const Step& step)
 {
+    const auto& canvasSteps = TutorialLibrary::StepsWithCanvasUi;
+    ShowAtViewportPosition(step.bubbleViewportPosition,
+                           std::find(canvasSteps.begin(), canvasSteps.end(), step.id) != canvasSteps.end());
+}
+
+void TutorialTextBubble::ShowAtViewportPosition(TutorialLibItem::Position viewportPosition, bool ownCanvas)
+{
     Engine::Transform& transform = GetTransform();
-    PlaceAtViewportPosition(transform, step.bubbleViewportPosition);
+    PlaceAtViewportPosition(transform, viewportPosition);
     transform.SetLocalScale({HIDDEN_SCALE, HIDDEN_SCALE, HIDDEN_SCALE});
     KillSequence();
     // The text keeps its alpha: it starts from where it is.
-    for (Engine::Image* image : {icon, background})
+    for (Engine::Image* image : {icon, background, tail})
         if (image)
             image->SetColor(Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
     GetGameObject().SetActive(true);
-    const auto& canvasSteps = TutorialLibrary::StepsWithCanvasUi;
-    if (std::find(canvasSteps.begin(), canvasSteps.end(), step.id) != canvasSteps.end())
+    if (ownCanvas)
         UpdateCanvas(true);
 
     const char* method = "ShowAtViewportPosition";
@@ -110,6 +118,9 @@ void TutorialTextBubble::ShowAtViewportPosition(const Step& step)
         const std::string tag = TutorialTextBubbleTag(method, index++);
         if (graphic)
             sequence->Insert(0.0f, TutorialTextBubbleTweens::DOFadeDbg(graphic, tag, 1.0f, FADE_TIME));
+        // The tail is the frame's: it fades with it.
+        if (graphic && graphic == background && tail)
+            sequence->Insert(0.0f, TutorialTextBubbleTweens::DOFadeDbg(tail, tag, 1.0f, FADE_TIME));
     }
     _sequence = sequence;
 }
@@ -128,6 +139,8 @@ void TutorialTextBubble::Hide()
         const std::string tag = TutorialTextBubbleTag(method, index++);
         if (graphic)
             sequence->Insert(0.0f, TutorialTextBubbleTweens::DOFadeDbg(graphic, tag, 0.0f, FADE_TIME));
+        if (graphic && graphic == background && tail)
+            sequence->Insert(0.0f, TutorialTextBubbleTweens::DOFadeDbg(tail, tag, 0.0f, FADE_TIME));
     }
     sequence->Insert(POP_TIME, TutorialTextBubbleTweens::DOScaleDbg(&transform, TutorialTextBubbleTag(method, 5),
                                                                     HIDDEN_SCALE, FADE_TIME - POP_TIME));

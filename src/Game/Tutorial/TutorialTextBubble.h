@@ -42,9 +42,12 @@ public:
     Engine::Text* bubbleText = nullptr;
     Engine::Image* icon = nullptr;
     Engine::Image* background = nullptr;
+    Engine::Image* tail = nullptr;
 
     void SetText(const std::string& text);
     void ShowAtViewportPosition(const Step& step);
+    // ownCanvas: the step is one of those drawn over the level's effects.
+    void ShowAtViewportPosition(TutorialLibItem::Position viewportPosition, bool ownCanvas);
     void Hide();
     // An own canvas drawn over the level's effects, for steps that need it.
     void UpdateCanvas(bool isEnable);
