@@ -2,7 +2,10 @@
 
 #include "CommonCore/Analytics/AnalyticsController.h"
 #include "CommonCore/Analytics/EventData.h"
+#include "CommonCore/Purchasing/PurchasedProductInfo.h"
+#include "Game/Analytics/BankData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
+#include "Game/Library/Items/BankLibItem.h"
 
 namespace Norvellan::Game {
 
@@ -25,6 +28,22 @@ void GameAnalyticsController::AddService(std::unique_ptr<Core::AnalyticsService>
 {
     if (Core::AnalyticsController* controller = Controller())
         controller->AddService(std::move(service));
+}
+
+void GameAnalyticsController::LogBankEvent(const std::string& place, const Core::PurchasedProductInfo& productInfo,
+                                           const BankLibItem* bankItem, const std::string& subtype)
+{
+    if (!bankItem)
+        return;
+    BankPurchaseData data;
+    data.place = place;
+    data.bank_id = bankItem->id;
+    data.price = bankItem->price;
+    data.store_id = productInfo.StoreId.empty() ? bankItem->StoreIdentifier() : productInfo.StoreId;
+    data.transaction_id = productInfo.TransactionId;
+    data.currency = productInfo.IsoCurrencyCode;
+    data.subtype = subtype;
+    LogEvent(data);
 }
 
 void GameAnalyticsController::LogEvent(Core::EventData& eventData)

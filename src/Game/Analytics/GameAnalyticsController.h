@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Norvellan::Core {
 class AnalyticsController;
 class EventData;
+struct PurchasedProductInfo;
 } // namespace Norvellan::Core
 
 namespace Norvellan::Game {
+
+class BankLibItem;
 
 // The game's door to analytics: events go to the services their channel
 // flags name. Until InitializeServices every event is dropped.
@@ -22,6 +26,9 @@ public:
     // Dropped before InitializeServices.
     static void AddService(std::unique_ptr<Core::AnalyticsService> service);
     static void LogEvent(Core::EventData& eventData);
+    // A bank item bought in the store; nothing without an item.
+    static void LogBankEvent(const std::string& place, const Core::PurchasedProductInfo& productInfo,
+                             const BankLibItem* bankItem, const std::string& subtype);
     // The channels a record's flags target: each channel value whose bits
     // are all set in the flags, in ascending order.
     static std::vector<std::int32_t> TargetChannels(std::int32_t flags);

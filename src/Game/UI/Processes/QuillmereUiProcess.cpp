@@ -6,6 +6,8 @@
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Core/Log.h"
+#include "Game/Analytics/BankData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/App.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
 #include "Game/Library/Catalogues/ControlClient.h"
@@ -266,7 +268,18 @@ void QuillmereUiProcess::TryGivePendingPurchase(DoneCallback onDone)
             Core::Debug::Log("TryGivePendingPurchase: bank item " + std::to_string(bankId) + " restored at "
                              + RESTORE_PLACE);
             App* root = App::Instance();
-            if (Core::PurchasingService* service = root ? root->PurchasingService() : nullptr)
+            Core::PurchasingService* service = root ? root->PurchasingService() : nullptr;
+            // The store's report only when it is this payment's.
+            Core::PurchasedProductInfo productInfo;
+            if (service && service->GetPendingPayment() && service->GetPendingPayment()->bankId == bankId
+                && service->PendingProductInfo())
+                productInfo = *service->PendingProductInfo();
+            BankLibrary* bank = BankLibrary::Instance();
+            GameAnalyticsController::LogBankEvent(RESTORE_PLACE, productInfo, bank ? bank->GetItem(bankId) : nullptr,
+                                                  "");
+            BankBuyLevelData bought(RESTORE_PLACE, bankId);
+            GameAnalyticsController::LogEvent(bought);
+            if (service)
                 service->FinishPendingPurchase(storeId);
             current->ClearPendingPayment(bankId);
         },

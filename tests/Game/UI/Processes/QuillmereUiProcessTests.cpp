@@ -1,7 +1,12 @@
+#include "CommonCore/Analytics/AnalyticsService.h"
+#include "CommonCore/Analytics/EventData.h"
 #include "CommonCore/Purchasing/Events.h"
 #include "CommonCore/Purchasing/IPurchaseStore.h"
 #include "CommonCore/Purchasing/PurchasingService.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
+#include "Game/Analytics/BankData.h"
+#include "Game/Analytics/EBroadcastChannel.h"
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/App.h"
 #include "Game/Debugging/StateSetters.h"
 #include "Game/Library/Core/LibrariesData.h"
@@ -422,8 +427,43 @@ TEST_F(QuillmereUiProcessTest, AChainBuiltOfflineHasNoPackagePrizeAndOneWithoutA
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "no location"), 1);
 }
 
+// The analytics records that reach the default channel.
+class PendingPurchaseAnalytics final : public Core::AnalyticsService {
+public:
+    explicit PendingPurchaseAnalytics(std::vector<std::string>& received) : _received(received) {}
+    bool IsInitialized() const override { return true; }
+    std::int32_t BroadcastChannel() const override { return Game::ToInt(Game::EBroadcastChannel::Default); }
+    void Initialize() override {}
+    void LogEvent(Core::EventData& eventData) override
+    {
+        std::string line = eventData.Name();
+        if (const auto* bought = dynamic_cast<const Game::BankBuyLevelData*>(&eventData))
+            line += " " + bought->place + " " + std::to_string(bought->bank_id);
+        if (const auto* purchase = dynamic_cast<const Game::BankPurchaseData*>(&eventData))
+            line += " " + purchase->place + " " + std::to_string(purchase->bank_id) + " " + purchase->store_id;
+        _received.push_back(line);
+    }
+
+private:
+    std::vector<std::string>& _received;
+};
+
 class PendingPurchaseTest : public QuillmereUiProcessTest {
 protected:
+    void SetUp() override
+    {
+        QuillmereUiProcessTest::SetUp();
+        std::vector<std::unique_ptr<Core::AnalyticsService>> services;
+        services.push_back(std::make_unique<PendingPurchaseAnalytics>(analytics));
+        Game::GameAnalyticsController::InitializeServices(std::move(services));
+    }
+    void TearDown() override
+    {
+        Game::GameAnalyticsController::Reset();
+        QuillmereUiProcessTest::TearDown();
+    }
+    std::vector<std::string> analytics;
+
     // The saved payment and the store's report of its pending product.
     void Pending(int bankId, const std::string& savedStoreId, const std::string& pendingStoreId)
     {
@@ -458,6 +498,7 @@ TEST_F(PendingPurchaseTest, TheRestoreWindowGivesThePurchaseThenRecordsAndFinish
     EXPECT_FALSE(data->billing.pendingPayment.has_value());
     EXPECT_FALSE(purchasing->GetPendingPayment().has_value());
     EXPECT_EQ(log.Count(Engine::LogType::Error, "TryGivePendingPurchase"), 0);
+    EXPECT_EQ(analytics, (Strings{"bank_purchase main_location 40 coins_300", "bank_buy main_location 40"}));
 
     // Offline, or with nothing pending, nothing opens.
     requests.clear();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CommonCore/Analytics/EventData.h"
+#include "Game/Analytics/EBroadcastChannel.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace Norvellan::Game {
+
+// A bank item bought, by where the bank was opened.
+class BankBuyLevelData final : public Core::EventData {
+public:
+    static constexpr const char* EVENT_NAME = "bank_buy";
+
+    BankBuyLevelData(std::string place, std::int32_t bankId, EBroadcastChannel channel = EBroadcastChannel::Default)
+        : EventData(EVENT_NAME, ToInt(channel)), place(std::move(place)), bank_id(bankId)
+    {
+    }
+
+    std::string place;
+    std::int32_t bank_id;
+};
+
+// A store purchase of a bank item: the place, the item, its price and what
+// the store reported of it.
+class BankPurchaseData final : public Core::EventData {
+public:
+    static constexpr const char* EVENT_NAME = "bank_purchase";
+
+    explicit BankPurchaseData(EBroadcastChannel channel = EBroadcastChannel::Default)
+        : EventData(EVENT_NAME, ToInt(channel))
+    {
+    }
+
+    std::string place;
+    std::int32_t bank_id = 0;
+    double price = 0.0;
+    std::string store_id;
+    std::string transaction_id;
+    std::string currency;
+    std::string subtype;
+};
+
+} // namespace Norvellan::Game
