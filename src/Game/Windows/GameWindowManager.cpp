@@ -16,6 +16,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Game/Windows/EventWindowParts.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/StartLevelWindow.h"
@@ -138,6 +139,7 @@ PlaceholderWindow* GameWindowManager::GetWindow(const std::string& windowName)
     object->SetName(windowName);
     auto* window = object->AddComponent<PlaceholderWindow>();
     GameWindowManagerAnimate(*object, *window);
+    EventWindowParts::Build(windowName, *window, _ui);
     _windowsCache[windowName] = window;
     return window;
 }
@@ -866,7 +868,40 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
 
 void GameWindowManager::OpenMysteryCaseStartEventWindow(bool useQueue, std::function<void()> onClose)
 {
+    // The event's own window follows, asked for before the chain goes on so it comes first.
     OpenIconWindow("MysteryCaseStartEventWindow", "Mystery case", ICON_MYSTERY_CASE, "Open the case for free",
+                   useQueue, [this, onClose = std::move(onClose)] {
+                       OpenMysteryCaseMainWindow(true, nullptr);
+                       if (onClose)
+                           onClose();
+                   }, "Open");
+}
+
+void GameWindowManager::OpenMysteryCaseMainWindow(bool useQueue, std::function<void()> onClose)
+{
+    WindowRequest request{MYSTERY_CASE_MAIN_WINDOW, {}, useQueue};
+    request.title = "Mystery case";
+    request.icon = ICON_MYSTERY_CASE;
+    request.text = "Pay the bills to open the case";
+    request.okLabel = "Bills";
+    request.cancelLabel = "Leave";
+    Open(std::move(request), Once([this, onClose = std::move(onClose)](int choice) {
+             if (choice == CHOICE_OK)
+                 OpenMysteryCaseBillsWindow(false, onClose);
+             else
+                 OpenMysteryCaseQuitWindow(false, onClose);
+         }));
+}
+
+void GameWindowManager::OpenMysteryCaseBillsWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenIconWindow(MYSTERY_CASE_BILLS_WINDOW, "Bills", ICON_MYSTERY_CASE, "Each bill brings the case closer",
+                   useQueue, std::move(onClose));
+}
+
+void GameWindowManager::OpenMysteryCaseQuitWindow(bool useQueue, std::function<void()> onClose)
+{
+    OpenIconWindow(MYSTERY_CASE_QUIT_WINDOW, "Leave the case?", ICON_MYSTERY_CASE, "The case waits for you",
                    useQueue, std::move(onClose));
 }
 

@@ -65,6 +65,9 @@ public:
     static constexpr const char* BUNDLES_DOWNLOAD_WINDOW = "BundlesDownloadWindow";
     static constexpr const char* FATAL_ERROR_WINDOW = "FatalErrorWindow";
     static constexpr const char* DISK_FULL_ALERT_WINDOW = "DiskFullAlertWindow";
+    static constexpr const char* MYSTERY_CASE_MAIN_WINDOW = "MysteryCaseMainWindow";
+    static constexpr const char* MYSTERY_CASE_BILLS_WINDOW = "MysteryCaseBillsWindow";
+    static constexpr const char* MYSTERY_CASE_QUIT_WINDOW = "MysteryCaseQuitWindow";
     // The sprite of the dim behind the windows.
     static constexpr const char* HIDER_SPRITE = "ui-hider";
 
@@ -219,7 +222,13 @@ public:
     // The daily bonus controller's current day; its drops are credited and
     // the day moves on when it closes. Opens none unless the bonus is ready.
     void OpenDailyBonusWindow(bool useQueue, std::function<void()> onClose);
+    // Its "Open" leads on to the event's main window, whose buttons open the
+    // bills ("Bills") or the quit window ("Leave"); the main window's onClose
+    // runs once that one has closed.
     void OpenMysteryCaseStartEventWindow(bool useQueue, std::function<void()> onClose);
+    void OpenMysteryCaseMainWindow(bool useQueue, std::function<void()> onClose);
+    void OpenMysteryCaseBillsWindow(bool useQueue, std::function<void()> onClose);
+    void OpenMysteryCaseQuitWindow(bool useQueue, std::function<void()> onClose);
     void OpenWinstreakGardenWindow(bool useQueue, std::function<void()> onClose);
     void OpenSeasonEventInfoWindow(bool useQueue, std::function<void()> onClose);
     // Opens none once every season decor is bought.

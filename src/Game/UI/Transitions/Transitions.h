@@ -13,5 +13,8 @@
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Game/UI/Transitions/WindowContentTransitions.h"
+#include "Game/UI/Transitions/WithImageItemTransition.h"
 
 // Owner-driven transitions: JackpotButtonContainerTransition, in JackpotTransition.h.
+#include "Game/UI/Transitions/EventWindowTransitions.h"
+#include "Game/UI/Transitions/WithImageItemTransitionController.h"
