@@ -215,6 +215,12 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              if (const std::int32_t coins = StateSettersCount(v); coins > 0)
                  passes.AddPendingBattlePassDrop(StateSettersCoins(coins));
          }},
+        {"battlePass.standIn", EValue::Count,
+         "a stand-in regular pass at stage 1 of five 10-ticket stages, with that many tickets earned in the last won level",
+         [](Player& p, const std::string& v) {
+             StateSettersNeed(p.BattlePassController, "battle pass controller")
+                 .AddBattlePass(StandInBattlePass::OverFixture(StateSettersCount(v)));
+         }},
         {"luckyCoupon.running", EValue::Bool, "the lucky coupon event runs",
          [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).LuckyCoupon(), StateSettersBool(v)); }},
         {"doubleKeys.running", EValue::Bool, "the double keys event runs",

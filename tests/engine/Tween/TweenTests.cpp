@@ -350,6 +350,27 @@ TEST(PathTest, BezierSegmentsAreWalkedAtEvenSpeedBetweenTheirEnds)
     EXPECT_NEAR(two.GetPoint(1.0f).y, 1.0f, 1e-5f);
 }
 
+TEST(PathTest, BezierLengthIsTheChordsOfItsSamplesPerSegment)
+{
+    // End (4, 0) with controls (0, 4) and (4, 4): a lopsided loop whose chords undershoot it.
+    const auto bezier = [](float u) {
+        const float v = 1.0f - u;
+        return Vector3{3.0f * v * u * u * 4.0f + u * u * u * 4.0f, 3.0f * v * v * u * 4.0f + 3.0f * v * u * u * 4.0f, 0.0f};
+    };
+    float chords = 0.0f;
+    for (int i = 1; i <= 10; ++i)
+        chords += Vector3::Distance(bezier((i - 1) / 10.0f), bezier(i / 10.0f));
+    Path ten(EPathType::CubicBezier, {{4.0f, 0.0f, 0.0f}, {0.0f, 4.0f, 0.0f}, {4.0f, 4.0f, 0.0f}}, 10);
+    ten.Prepare({0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(ten.Length(), chords, 1e-4f);
+    Path fine(EPathType::CubicBezier, {{4.0f, 0.0f, 0.0f}, {0.0f, 4.0f, 0.0f}, {4.0f, 4.0f, 0.0f}}, 100);
+    fine.Prepare({0.0f, 0.0f, 0.0f});
+    EXPECT_LT(ten.Length(), fine.Length());
+    EXPECT_NEAR(ten.GetPoint(0.0f).x, 0.0f, 1e-5f);
+    EXPECT_NEAR(ten.GetPoint(1.0f).x, 4.0f, 1e-5f);
+    EXPECT_NEAR(ten.GetPoint(1.0f).y, 0.0f, 1e-5f);
+}
+
 TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne)
 {
     for (int i = static_cast<int>(EEase::Linear); i <= static_cast<int>(EEase::InOutBounce); ++i) {

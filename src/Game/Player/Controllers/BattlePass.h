@@ -1,9 +1,25 @@
 #pragma once
 
+#include "Game/Library/Items/StepRewards.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class Sprite;
+class Transform;
+} // namespace Engine
+
 namespace Norvellan::Game {
+
+class BattlePassWinTransition;
 
 // The regular pass has type Base; no pass is created with Regular.
 enum class BattlePassType { Invalid = 0, Regular = 1, Short = 2, Quest = 3, Base = 4 };
+
+// Which part a pass shows on the win screens.
+enum class BattlePassTicketPart { Ticket, BigPrize, GoldTicket };
 
 // One running battle pass, as the library, the rewards and the location's
 // window chain see it. The progress the chain reads (tickets of the last
@@ -21,10 +37,38 @@ public:
     // The earned tickets have been shown.
     void ShowEarnedTicketsCount() { EarnedTicketsCount = 0; }
 
+    // The stage last shown in a window is set and below the current one.
+    bool HasNewLevel() const { return _lastWindowStage != -1 && _lastWindowStage < CurrentStage; }
+    // The tickets inside the stage that oldValueTickets reaches: the prices
+    // from stage 1 on are taken off while the value covers them; past every
+    // stage, the last stage's price.
+    int GetPreviousTickets(int oldValueTickets) const;
+    // A reward of a reached stage (of every stage with allStages) is still
+    // to collect; a purchased pass's paid rewards count with includePurchased.
+    virtual bool HasNotCollectedItems(bool allStages, bool includePurchased) const;
+    // The paid pass's picture; none without the pass's art.
+    virtual std::shared_ptr<const Engine::Sprite> GetPaidSprite() const { return PaidSprite; }
+    // The pass's part of the win screens under parent, with this pass as its
+    // controller; none when the pass has no part (logged unless
+    // nullResultAllowed).
+    BattlePassWinTransition* CreateTicketsTransition(Engine::Transform* parent, bool nullResultAllowed);
+    // What builds the parts from the pass's UI package.
+    using TicketsTransitionFactory = std::function<BattlePassWinTransition*(BattlePass& pass, Engine::Transform* parent)>;
+    static void SetTicketsTransitionFactory(TicketsTransitionFactory factory);
+
     // Tickets earned in the level just won.
     int EarnedTicketsCount = 0;
-    // The stage last shown in a window is below the current one.
-    bool HasNewLevel = false;
+    // All the tickets of the pass.
+    int TicketsCount = 0;
+    // The stage reached, and the tickets inside it.
+    int CurrentStage = 0;
+    int CurrentTicketsCount = 0;
+    std::vector<RewardByStep> RewardsByStep;
+    // What the current big prize costs, and the tickets towards it.
+    int BigPrizeTicketsCount = 0;
+    int TicketPrices = 0;
+    bool IsPurchased = false;
+    bool IsTicketMultiplierEnable = false;
     bool HasBigPrize = false;
     bool HasCollectAllTickets = false;
     bool NeedsShowBigPrize = false;
@@ -32,6 +76,16 @@ public:
     bool ShowedMainWindow = false;
     // Its main window was opened in this session.
     bool NeedToShowMainWindowOnStart = false;
+    // Rewards of reached stages not collected yet, and of stages ahead.
+    bool HasUncollectedReachedRewards = false;
+    bool HasUncollectedRewardsAhead = true;
+    std::shared_ptr<const Engine::Sprite> PaidSprite;
+    BattlePassTicketPart TicketPart = BattlePassTicketPart::Ticket;
+
+    // The stage the pass windows last showed (-1: none), and its copy that
+    // the win screen's ticket part advances.
+    int _lastWindowStage = -1;
+    int _fakeLastWindowStage = -1;
 };
 
 // A pass of a given type with nothing of its own: what tests and scripts
@@ -39,6 +93,12 @@ public:
 class StandInBattlePass final : public BattlePass {
 public:
     explicit StandInBattlePass(BattlePassType type, bool active = true) : Active(active), _type(type) {}
+    // A regular pass of five 10-ticket stages after a free first one, whose
+    // windows last showed stage 1 with 4 tickets inside stage 2, and which
+    // earned that many tickets in the level just won.
+    static std::unique_ptr<StandInBattlePass> OverFixture(int earnedTickets);
+    // Sets all the tickets and the stage they reach.
+    void SetTickets(int ticketsCount);
     BattlePassType Type() const override { return _type; }
     bool IsActive() const override { return Active; }
 

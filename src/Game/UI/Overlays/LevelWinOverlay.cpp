@@ -1,8 +1,15 @@
 #include "Game/UI/Overlays/LevelWinOverlay.h"
 
+#include "Animation/Animator.h"
+#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Player.h"
+#include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Scene/GameObject.h"
 #include "Scene/Transform.h"
+#include "Ui/RectTransform.h"
 
 #include <utility>
 
@@ -24,6 +31,7 @@ bool LevelWinOverlay::BuildScreen(Core::IAssetFactory& ui)
     Engine::Transform* root = InstantiateScreen(ui, SCREEN_PREFAB, parts);
     if (!root)
         return false;
+    _screenRoot = root;
     parts.softTransition = Part(*root, "softPanel");
     parts.keyTransition = Part(*root, "softPanel/key");
     _softPanel = parts.softTransition ? &parts.softTransition->GetTransform() : nullptr;
@@ -34,9 +42,49 @@ bool LevelWinOverlay::BuildScreen(Core::IAssetFactory& ui)
     return true;
 }
 
+BattlePass* LevelWinOverlay::ActiveRegularPass() const
+{
+    const Player* player = Player::Instance();
+    const BattlePassController* passes = player ? player->BattlePassController.get() : nullptr;
+    BattlePass* pass = passes ? passes->RegularBattlePass() : nullptr;
+    return pass && pass->IsActive() ? pass : nullptr;
+}
+
+void LevelWinOverlay::Show()
+{
+    BindTicketPart();
+    LevelWinOverlayBase::Show();
+}
+
+void LevelWinOverlay::BindTicketPart()
+{
+    BattlePass* pass = ActiveRegularPass();
+    if (!_winTransition || !_screenRoot || !pass)
+        return;
+    BattlePassWinTransition* part = _winTransition->RegularBattlePassTransition();
+    if (part && !part->IsValid()) {
+        // Gone by the next win; this one shows none.
+        Engine::Object::Destroy(&part->GetGameObject());
+        return;
+    }
+    if (!part) {
+        part = pass->CreateTicketsTransition(_screenRoot, true);
+        if (!part)
+            return;
+        static_cast<Engine::RectTransform&>(part->GetTransform()).SetAnchoredPosition(TICKET_PART_POSITION);
+    }
+    part->Prepare(this);
+    if (Engine::Animator* animator = part->Animator())
+        animator->SetEnabled(true);
+    _winTransition->SetRegularBattlePassTransition(part);
+}
+
 void LevelWinOverlay::FlyWonCurrencies()
 {
     const Engine::Vector2 half = HalfSize();
+    if (BattlePassWinTransition* part = _winTransition ? _winTransition->RegularBattlePassTransition() : nullptr;
+        part && ActiveRegularPass())
+        FlyTicketPart(part, GetTransform().Position() + Engine::Vector3{0.0f, half.y - 140.0f, 0.0f});
     // Coins to the counter at the top right, the key to the top left.
     Fly("ui-icon-coin", _hardPanel, {half.x - 90.0f, half.y - 50.0f});
     Fly("ui-icon-key", _softPanel, {-half.x + 90.0f, half.y - 50.0f});

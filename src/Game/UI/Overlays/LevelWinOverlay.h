@@ -8,6 +8,7 @@ class Transform;
 
 namespace Norvellan::Game {
 
+class BattlePass;
 class LevelWinTransition;
 
 // The won level's overlay: the win screen, brought in by its transition and
@@ -19,9 +20,11 @@ public:
     static constexpr const char* TITLE = "Level complete";
     static constexpr const char* SCREEN_PREFAB = "LevelWinScreen";
     static constexpr float BURST_SIZE = 250.0f;
+    static constexpr Engine::Vector2 TICKET_PART_POSITION{0.0f, -40.0f};
 
     void Load(Done onDone) { SetDone(std::move(onDone)); }
     void Build(Core::IAssetFactory* ui) override;
+    void Show() override;
 
     LevelWinTransition* WinTransition() const { return _winTransition; }
 
@@ -31,10 +34,14 @@ protected:
 
 private:
     bool BuildScreen(Core::IAssetFactory& ui);
+    // The regular pass's part on the screen while the pass is active.
+    void BindTicketPart();
+    BattlePass* ActiveRegularPass() const;
 
     LevelWinTransition* _winTransition = nullptr;
     Engine::Transform* _softPanel = nullptr;
     Engine::Transform* _hardPanel = nullptr;
+    Engine::Transform* _screenRoot = nullptr;
 };
 
 } // namespace Norvellan::Game

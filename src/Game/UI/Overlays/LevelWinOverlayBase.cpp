@@ -3,15 +3,18 @@
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransitionBase.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Tween/Tweens.h"
+#include "Ui/CanvasGroup.h"
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -88,13 +91,42 @@ void LevelWinOverlayBase::KillFlights()
 void LevelWinOverlayBase::StartFlights()
 {
     KillFlights();
+    _ticketPartsInAir.clear();
     FlyWonCurrencies();
     _flightTweens.push_back(Engine::Tweens::DelayedCall(COIN_EFFECT_DELAY, [this] {
         if (_screenTransition)
             _screenTransition->AddCoinAddEffect();
     }));
-    if (_fliers.empty() && _screenTransition)
+    if (_fliers.empty() && _ticketPartsInAir.empty() && _screenTransition)
         _screenTransition->HidePanels();
+}
+
+void LevelWinOverlayBase::FlyTicketPart(BattlePassWinTransition* part, Engine::Vector3 target)
+{
+    if (!part)
+        return;
+    Engine::SequencePtr sequence = part->GetOpenSequence(0.34f, target);
+    if (Engine::Animator* animator = part->Animator())
+        animator->SetEnabled(false);
+    if (Engine::CanvasGroup* group = part->CanvasGroup())
+        group->SetAlpha(1.0f);
+    _ticketPartsInAir.push_back(part);
+    auto handle = std::make_shared<Engine::EventHandle>(0);
+    *handle = part->onTicketsStartOut.Add([this, handle, life = LifeToken()](BattlePassWinTransition* from, BattlePassType) {
+        from->onTicketsStartOut.Remove(*handle);
+        const auto alive = life.lock();
+        if (alive && !alive->destroyed)
+            OnTicketPartArrived(from);
+    });
+    if (sequence)
+        _flightTweens.push_back(std::move(sequence));
+}
+
+void LevelWinOverlayBase::OnTicketPartArrived(BattlePassWinTransition* part)
+{
+    _ticketPartsInAir.erase(std::remove(_ticketPartsInAir.begin(), _ticketPartsInAir.end(), part),
+                            _ticketPartsInAir.end());
+    OnArrived();
 }
 
 void LevelWinOverlayBase::Fly(const char* sprite, Engine::Transform* from, Engine::Vector2 to)
@@ -123,9 +155,14 @@ void LevelWinOverlayBase::OnFlightArrived(Engine::GameObject* flier)
 {
     _fliers.erase(std::remove(_fliers.begin(), _fliers.end(), flier), _fliers.end());
     Engine::Object::Destroy(flier);
+    OnArrived();
+}
+
+void LevelWinOverlayBase::OnArrived()
+{
     if (!_screenTransition)
         return;
-    if (_fliers.empty())
+    if (_fliers.empty() && _ticketPartsInAir.empty())
         _screenTransition->HidePanels();
     else
         _screenTransition->HideTitles();
@@ -135,6 +172,7 @@ void LevelWinOverlayBase::PerformDispose()
 {
     KillFlights();
     _fliers.clear();
+    _ticketPartsInAir.clear();
     PlaceholderOverlay::PerformDispose();
 }
 

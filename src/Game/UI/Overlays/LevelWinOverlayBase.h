@@ -14,6 +14,7 @@ class Transform;
 
 namespace Norvellan::Game {
 
+class BattlePassWinTransition;
 class UiTransition;
 
 // A won level's overlay: its screen is brought in by the screen's
@@ -46,6 +47,9 @@ protected:
     // Starts the flights of this screen's currencies (Fly for each).
     virtual void FlyWonCurrencies() = 0;
     void Fly(const char* sprite, Engine::Transform* from, Engine::Vector2 to);
+    // Plays a pass part's flight to target (world space); it counts as
+    // arrived when the part reports its tickets start out.
+    void FlyTicketPart(BattlePassWinTransition* part, Engine::Vector3 target);
     // The overlay's half size, to aim at the counters in its corners.
     Engine::Vector2 HalfSize() const;
     void PerformDispose() override;
@@ -56,7 +60,11 @@ private:
     void KillFlights();
 
     LevelWinTransitionBase* _screenTransition = nullptr;
+    void OnTicketPartArrived(BattlePassWinTransition* part);
+    void OnArrived();
+
     std::vector<Engine::GameObject*> _fliers;
+    std::vector<BattlePassWinTransition*> _ticketPartsInAir;
     std::vector<Engine::SequencePtr> _flightTweens;
 };
 

@@ -28,7 +28,7 @@ Game::BattlePassController* BattlePassProcessPasses()
 bool BattlePassProcessNeedsTicketsAnim(const BattlePass* pass)
 {
     return pass && pass->EarnedTicketsCount >= 1 && pass->IsReadyToShow()
-           && (pass->HasBigPrize || !pass->HasCollectAllTickets || pass->HasNewLevel);
+           && (pass->HasBigPrize || !pass->HasCollectAllTickets || pass->HasNewLevel());
 }
 
 bool BattlePassProcessTutorialPlaying()
@@ -65,7 +65,7 @@ void BattlePassProcessTryShowMain(BattlePass* pass, BattlePassProcessOpener open
         tag = tags.firstTime;
     else if (!pass->NeedToShowMainWindowOnStart)
         tag = tags.session;
-    else if ((pass->HasNewLevel || (tags.bigPrizeCounts && pass->NeedsShowBigPrize))
+    else if ((pass->HasNewLevel() || (tags.bigPrizeCounts && pass->NeedsShowBigPrize))
              && !BattlePassProcessTutorialPlaying())
         tag = tags.level;
     if (!tag) {

@@ -6,6 +6,7 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "Game/App.h"
+#include "Game/Player/Controllers/BattlePassController.h"
 #include "Game/Player/Controllers/SeasonEventController.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
@@ -108,9 +109,12 @@ void LevelWinTransitionBase::ComputeActiveFlags(bool seasonAllowed)
     Player* player = Player::Instance();
     SeasonEventController* seasonEvent = player ? player->SeasonEvent() : nullptr;
     _seasonEventisActive = seasonAllowed && seasonEvent && seasonEvent->IsReadyToShow();
-    // No battle pass runs in this build: its parts show only once one is bound and ready.
-    _regularBattlePassIsActive = false;
-    _shortBattlePassIsActive = false;
+    // A pass's part shows once one is bound and the pass is active.
+    const BattlePassController* passes = player ? player->BattlePassController.get() : nullptr;
+    const BattlePass* regular = passes ? passes->RegularBattlePass() : nullptr;
+    const BattlePass* shortPass = passes ? passes->ShortBattlePass() : nullptr;
+    _regularBattlePassIsActive = regular && regular->IsActive() && _regularBattlePassTransition.IsAlive();
+    _shortBattlePassIsActive = shortPass && shortPass->IsActive() && _shortBattlePassTransition.IsAlive();
 }
 
 void LevelWinTransitionBase::OnCompleteShowHardPanel() { ShowRewards(); }

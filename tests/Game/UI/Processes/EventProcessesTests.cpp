@@ -121,7 +121,8 @@ TEST_F(EventProcessesTest, TicketsOverlayWaitsForBothSideItemsToShow)
         Game::BattlePass& pass = AddPass(type);
         pass.EarnedTicketsCount = 1;
         pass.HasCollectAllTickets = true;
-        pass.HasNewLevel = true;
+        pass._lastWindowStage = 0;
+        pass.CurrentStage = 1;
         pass.ShowedMainWindow = true;
         pass.NeedToShowMainWindowOnStart = true;
     }
@@ -217,7 +218,8 @@ TEST_F(EventProcessesTest, MainWindowTagsFollowFirstShowSessionAndNewStage)
         if (c.bigPrizeCounts)
             AnswerNext();
         pass.NeedsShowBigPrize = false;
-        pass.HasNewLevel = true;
+        pass._lastWindowStage = 0;
+        pass.CurrentStage = 1;
         Run level = BattlePassChain();
         EXPECT_EQ(requests.back(), c.window);
         EXPECT_EQ(LastText("openedFromTag"), c.level);
@@ -238,7 +240,8 @@ TEST_F(EventProcessesTest, MainWindowsHoldBackForTutorialPermissionAndNetwork)
     Game::BattlePass& pass = AddPass(BattlePassType::Base);
     pass.ShowedMainWindow = true;
     pass.NeedToShowMainWindowOnStart = true;
-    pass.HasNewLevel = true;
+    pass._lastWindowStage = 0;
+    pass.CurrentStage = 1;
     {
         TestSupport::TutorialWorld tutorial{
             {TestSupport::TutorialItem(1, Game::StepType::NotMatch3, Game::TriggerType::LevelWin)}};

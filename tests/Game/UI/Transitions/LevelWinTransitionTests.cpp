@@ -17,7 +17,11 @@ using namespace Norvellan::Game;
 
 class TicketPart final : public BattlePassWinTransition {
 public:
-    void onTicketsStartOut() override {}
+    Engine::CanvasGroup* CanvasGroup() const override { return nullptr; }
+    bool IsValid() const override { return true; }
+    void SetController(BattlePass*) override {}
+    void Prepare(Overlay*) override {}
+    Engine::SequencePtr GetOpenSequence(float, Engine::Vector3) override { return nullptr; }
 };
 
 class LevelWinTransitionTest : public TestSupport::WinScreenWorld {

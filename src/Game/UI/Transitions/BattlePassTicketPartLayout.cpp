@@ -1,0 +1,110 @@
+#include "Game/UI/Transitions/BattlePassTicketPartLayout.h"
+
+#include "Animation/Animator.h"
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/Transitions/BattlePassTicketTransitions.h"
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+#include "Ui/CanvasGroup.h"
+#include "Ui/Image.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <string>
+#include <utility>
+
+namespace Norvellan::Game {
+
+namespace {
+
+// UI ink on light art, and white on the bar.
+constexpr Engine::Color BattlePassTicketPartInk{0.353f, 0.204f, 0.094f, 1.0f};
+constexpr Engine::Color BattlePassTicketPartWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+Engine::Image* BattlePassTicketPartImage(Core::IAssetFactory& ui, const char* name, Engine::Transform& parent,
+    const char* sprite, Engine::Vector2 position, Engine::Vector2 size, bool sliced = false)
+{
+    Engine::RectTransform* rect = LevelConditionItem::MakeRect(name, parent, position, size);
+    auto* image = rect->GetGameObject().AddComponent<Engine::Image>();
+    image->SetSprite(ui.GetSprite(sprite, true));
+    image->SetRaycastTarget(false);
+    if (sliced)
+        image->SetType(Engine::Image::EType::Sliced);
+    return image;
+}
+
+Engine::Text* BattlePassTicketPartText(const char* name, Engine::Transform& parent, Engine::Vector2 position,
+    Engine::Vector2 size, int fontSize, Engine::Color color)
+{
+    auto* text = LevelConditionItem::MakeRect(name, parent, position, size)->GetGameObject().AddComponent<Engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+    text->SetColor(color);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+Engine::GameObject* BattlePassTicketPartSparkles(Core::IAssetFactory& ui, const char* name, Engine::Transform& parent,
+    Engine::Vector2 position, float size)
+{
+    Engine::Image* image = BattlePassTicketPartImage(ui, name, parent, "ui-star-burst", position, {size, size});
+    image->GetGameObject().SetActive(false);
+    return &image->GetGameObject();
+}
+
+} // namespace
+
+BattlePassWinTransition* BattlePassTicketPartLayout::Build(Core::IAssetFactory& ui, Engine::Transform& parent,
+    BattlePass& pass)
+{
+    if (!ui.GetSprite("ui-icon-ticket", true))
+        return nullptr;
+    Engine::RectTransform* root = LevelConditionItem::MakeRect("BattlePassTicket", parent, {0.0f, 0.0f}, {220.0f, 150.0f});
+    Engine::GameObject& object = root->GetGameObject();
+    auto* rootAnimator = object.AddComponent<Engine::Animator>();
+    rootAnimator->SetController(ui.GetRuntimeAnimatorController("LevelWinPopAnimator", true));
+
+    BattlePassTicketTransition::Parts parts;
+    parts.canvasGroup = object.AddComponent<Engine::CanvasGroup>();
+    parts.startParticles = BattlePassTicketPartSparkles(ui, "StartParticles", *root, {0.0f, 30.0f}, 120.0f);
+    Engine::Image* ticket = BattlePassTicketPartImage(ui, "Tickets", *root, "ui-icon-ticket", {0.0f, 30.0f}, {84.0f, 84.0f});
+    parts.ticketsRect = static_cast<Engine::RectTransform*>(&ticket->GetTransform());
+    parts.ticketScaleAnimator = ticket->GetGameObject().AddComponent<Engine::Animator>();
+    parts.ticketScaleAnimator->SetController(ui.GetRuntimeAnimatorController("BattlePassTicketAnimator", true));
+    parts.ticketsParticles = BattlePassTicketPartSparkles(ui, "TicketsParticles", *root, {0.0f, 30.0f}, 150.0f);
+    parts.ticketsCount = BattlePassTicketPartText("Count", ticket->GetTransform(), {28.0f, -26.0f}, {60.0f, 40.0f}, 30,
+        BattlePassTicketPartInk);
+    parts.medal = &BattlePassTicketPartImage(ui, "Medal", ticket->GetTransform(), "ui-icon-star", {-30.0f, 28.0f},
+        {32.0f, 32.0f})->GetGameObject();
+
+    // The stage bar: the stage's number at its left, the tickets over the price on it.
+    Engine::RectTransform* bar = LevelConditionItem::MakeRect("Bar", *root, {0.0f, -45.0f}, {BAR_WIDTH + 40.0f, 40.0f});
+    parts.pbCanvasGroup = bar->GetGameObject().AddComponent<Engine::CanvasGroup>();
+    Engine::Image* back = BattlePassTicketPartImage(ui, "Bg", *bar, "ui-progress-back", {-BAR_WIDTH / 2.0f + 20.0f, 0.0f},
+        {BAR_WIDTH, 32.0f}, true);
+    parts.pbBgRect = static_cast<Engine::RectTransform*>(&back->GetTransform());
+    parts.pbBgRect->SetPivot({0.0f, 0.5f});
+    Engine::Image* fill = BattlePassTicketPartImage(ui, "Fill", *bar, "ui-progress-fill", {-BAR_WIDTH / 2.0f + 20.0f, 0.0f},
+        {BAR_WIDTH, 32.0f}, true);
+    parts.pbFillRect = static_cast<Engine::RectTransform*>(&fill->GetTransform());
+    parts.pbFillRect->SetPivot({0.0f, 0.5f});
+    parts.pbFillParticles = BattlePassTicketPartSparkles(ui, "FillParticles", *bar, {40.0f, 0.0f}, 90.0f);
+    parts.pbStageParticles = BattlePassTicketPartSparkles(ui, "StageParticles", *bar, {-BAR_WIDTH / 2.0f, 0.0f}, 90.0f);
+    BattlePassTicketPartImage(ui, "StageBadge", *bar, "ui-icon-pass", {-BAR_WIDTH / 2.0f, 0.0f}, {48.0f, 48.0f});
+    parts.stageLabel = BattlePassTicketPartText("Stage", *bar, {-BAR_WIDTH / 2.0f, -2.0f}, {48.0f, 40.0f}, 22,
+        BattlePassTicketPartWhite);
+    parts.progreeBarLabel = BattlePassTicketPartText("Progress", *bar, {20.0f, 0.0f}, {BAR_WIDTH, 36.0f}, 24,
+        BattlePassTicketPartWhite);
+
+    auto* part = object.AddComponent<BattlePassTicketTransition>();
+    part->SetAnimator(rootAnimator);
+    part->SetParts(parts);
+    part->SetController(&pass);
+    // The pop's clip moves no canvas group: the part's alpha comes up as it starts.
+    part->OnEnterShowState.Add([group = parts.canvasGroup] { group->SetAlpha(1.0f); });
+    return part;
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Engine {
+class Transform;
+} // namespace Engine
+
+namespace Norvellan::Core {
+class IAssetFactory;
+} // namespace Norvellan::Core
+
+namespace Norvellan::Game {
+
+class BattlePass;
+class BattlePassWinTransition;
+
+// The win screens' ticket part of a pass, laid out from the UI package's
+// sprites: the ticket with its count and the stage bar below it.
+class BattlePassTicketPartLayout {
+public:
+    static constexpr float BAR_WIDTH = 180.0f;
+
+    // None without the ticket's sprite in ui.
+    static BattlePassWinTransition* Build(Core::IAssetFactory& ui, Engine::Transform& parent, BattlePass& pass);
+};
+
+} // namespace Norvellan::Game
