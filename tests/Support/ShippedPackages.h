@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace TestSupport {
 
@@ -22,12 +23,13 @@ inline void CopyShippedPackages()
                                Engine::DataPaths::ContentPath() / "BundlesCacheInfo.txt");
 }
 
-// The shipped main UI package (copied in already) as the game's start-up
-// leaves it, its atlases preloaded; frame() steps the app while it loads.
-// Null when it does not load within a few hundred frames.
-inline std::shared_ptr<Norvellan::Core::AssetFactory> LoadShippedMainUi(const std::function<void()>& frame)
+// A shipped package (copied in already) by its file name, as the game's
+// start-up leaves it, its atlases preloaded; frame() steps the app while it
+// loads. Null when it does not load within a few hundred frames.
+inline std::shared_ptr<Norvellan::Core::AssetFactory> LoadShippedPackage(const std::string& fileName,
+                                                                         const std::function<void()>& frame)
 {
-    auto ui = Norvellan::Core::AssetFactory::Create(Norvellan::Core::LocalAssetBundleLoader::Create("ui/main-a0c3"));
+    auto ui = Norvellan::Core::AssetFactory::Create(Norvellan::Core::LocalAssetBundleLoader::Create(fileName));
     for (int i = 0; i < 300 && !ui->BundleIsReady() && !ui->BundleIsError(); ++i)
         frame();
     if (!ui->BundleIsReady())
@@ -37,6 +39,12 @@ inline std::shared_ptr<Norvellan::Core::AssetFactory> LoadShippedMainUi(const st
     for (int i = 0; i < 300 && !preloaded; ++i)
         frame();
     return preloaded ? ui : nullptr;
+}
+
+// The shipped main UI package.
+inline std::shared_ptr<Norvellan::Core::AssetFactory> LoadShippedMainUi(const std::function<void()>& frame)
+{
+    return LoadShippedPackage("ui/main-a0c3", frame);
 }
 
 } // namespace TestSupport

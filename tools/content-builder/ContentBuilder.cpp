@@ -364,6 +364,9 @@ void BuildRow(const json& row, PackageBuild& build)
         const std::string file = "prefabs/" + name + ".json";
         WriteJson(build.out / file, written);
         build.manifest.push_back({{"name", name}, {"type", "prefab"}, {"file", file}});
+        // An alias is a template of its own name drawn from the same node.
+        for (const std::string& alias : aliases)
+            build.manifest.push_back({{"name", alias}, {"type", "prefab"}, {"file", file}});
         return;
     }
     json prefab{{"name", name}, {"components", json::array()}};

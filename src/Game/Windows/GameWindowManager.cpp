@@ -29,6 +29,8 @@
 #include "Game/UI/GameUIController.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
 #include "Scene/GameObject.h"
 #include "Ui/Image.h"
 
@@ -43,6 +45,21 @@ GameWindowManager*& CurrentWindowManager()
 {
     static GameWindowManager* instance = nullptr;
     return instance;
+}
+
+// Window template name -> its object, for the whole process.
+std::map<std::string, Engine::Ref<Engine::GameObject>>& WindowsAssets()
+{
+    static std::map<std::string, Engine::Ref<Engine::GameObject>> windowsAssets;
+    return windowsAssets;
+}
+
+bool GameWindowManagerIsUnder(const Engine::Transform& transform, const Engine::Transform* ancestor)
+{
+    for (const Engine::Transform* at = transform.Parent(); at; at = at->Parent())
+        if (at == ancestor)
+            return true;
+    return false;
 }
 
 // A button answers once, as a closed window cannot be pressed again.
@@ -114,33 +131,130 @@ void GameWindowManager::Dispose()
     _outOfTurnsWindow.reset();
     _startLevelClosed.Reset();
     _startLevelWindow = {};
+    if (!hasBlockedWindow)
+        OnCloseAllWindows();
+    DisposeAssets();
     WindowManager::Dispose();
-    _windowsCache.clear();
+}
+
+Engine::GameObject* GameWindowManager::LoadWindowAsset(const std::string& objectName, Core::IAssetFactory* assetFactory,
+                                                       Engine::Transform* parent, bool nullResultAllowed)
+{
+    if (Engine::GameObject* cached = CachedWindowAsset(objectName))
+        return cached;
+    if (!assetFactory)
+        throw std::logic_error("GameWindowManager -> LoadWindowAsset: no asset factory for " + objectName);
+    Engine::GameObject* created = assetFactory->InstantiateObject(objectName, parent, nullResultAllowed);
+    if (Engine::GameObject* entered = CachedWindowAsset(objectName))
+        return entered;
+    if (created)
+        WindowsAssets()[objectName] = created;
+    return created;
+}
+
+Engine::GameObject* GameWindowManager::LoadMainUiWindow(const std::string& windowName, Engine::Transform* parent,
+                                                        bool nullResultAllowed)
+{
+    GameAssetsController* assets = GameAssetsController::Instance();
+    return LoadWindowAsset(windowName, assets ? assets->MainUi().get() : nullptr, parent, nullResultAllowed);
+}
+
+Engine::GameObject* GameWindowManager::CachedWindowAsset(const std::string& objectName)
+{
+    const auto it = WindowsAssets().find(objectName);
+    return it == WindowsAssets().end() ? nullptr : it->second.Get();
+}
+
+void GameWindowManager::DisposeAssets()
+{
+    const WindowManager* manager = WindowManager::Instance();
+    const Engine::Transform* layer = manager ? manager->WindowsLayer() : nullptr;
+    for (auto& [name, object] : std::exchange(WindowsAssets(), {}))
+        if (Engine::GameObject* alive = object.Get(); alive && !GameWindowManagerIsUnder(alive->GetTransform(), layer))
+            Engine::Object::Destroy(alive);
+}
+
+bool GameWindowManager::TryDisposeWindowAsset(const std::string& objectName)
+{
+    const auto it = WindowsAssets().find(objectName);
+    if (it == WindowsAssets().end())
+        return false;
+    Engine::GameObject* object = it->second.Get();
+    if (object && object->ActiveSelf())
+        return false;
+    if (object)
+        if (auto* window = object->GetComponentInChildren<BaseWindow>(true))
+            window->Dispose(true);
+    WindowsAssets().erase(it);
+    return true;
+}
+
+void GameWindowManager::TryRemoveWindowAsset(const std::string& objectName) { WindowsAssets().erase(objectName); }
+
+void GameWindowManager::OnPrepareWindowForShow(BaseWindow* window)
+{
+    Match3Scene* scene = Match3Scene::Instance();
+    if (!scene || !window)
+        return;
+    if (const auto held = _m3RoundLocks.find(window); held != _m3RoundLocks.end() && held->second.Get() == scene)
+        return;
+    _m3RoundLocks[window] = scene;
+    scene->AddM3RoundInteractionsLock();
+}
+
+void GameWindowManager::OnWindowClose(BaseWindow* window)
+{
+    const auto held = _m3RoundLocks.find(window);
+    if (held == _m3RoundLocks.end())
+        return;
+    Match3Scene* scene = held->second.Get();
+    _m3RoundLocks.erase(held);
+    if (scene)
+        scene->RemoveM3RoundInteractionsLock();
+}
+
+void GameWindowManager::OnCloseAllWindows()
+{
+    if (hasBlockedWindow)
+        return;
+    for (const auto& [window, lockedScene] : std::exchange(_m3RoundLocks, {}))
+        if (Match3Scene* scene = lockedScene.Get())
+            scene->RemoveM3RoundInteractionsLock();
 }
 
 PlaceholderWindow* GameWindowManager::CachedWindow(const std::string& windowName) const
 {
-    const auto it = _windowsCache.find(windowName);
-    return it == _windowsCache.end() ? nullptr : it->second;
+    Engine::GameObject* object = CachedWindowAsset(windowName);
+    return object ? object->GetComponent<PlaceholderWindow>() : nullptr;
+}
+
+Engine::GameObject* GameWindowManager::LoadUiWindow(const std::string& windowName)
+{
+    // A template missing from the package is bad content, not a programming
+    // error: the opener shows nothing and a later opening tries again.
+    Engine::GameObject* object = nullptr;
+    try {
+        object = _ui ? LoadWindowAsset(windowName, _ui, WindowsLayer(), false) : nullptr;
+    } catch (const std::exception& error) {
+        Core::Debug::LogError(error.what());
+    }
+    if (!object)
+        Core::Debug::LogError("GameWindowManager: no " + windowName + " to show");
+    return object;
 }
 
 PlaceholderWindow* GameWindowManager::GetWindow(const std::string& windowName)
 {
-    if (PlaceholderWindow* cached = CachedWindow(windowName); cached && !cached->IsDestroyed())
-        return cached;
-    Engine::GameObject* object = _ui ? _ui->InstantiateObject(PlaceholderWindow::PREFAB, WindowsLayer(), true) : nullptr;
-    if (!object) {
-        Core::Debug::LogError("GameWindowManager: no " + std::string(PlaceholderWindow::PREFAB) + " to show "
-                              + windowName);
+    Engine::GameObject* object = LoadUiWindow(windowName);
+    if (!object)
         return nullptr;
-    }
+    if (auto* window = object->GetComponent<PlaceholderWindow>())
+        return window;
     // Parts wake when the manager first switches the window on.
     object->SetActive(false);
-    object->SetName(windowName);
     auto* window = object->AddComponent<PlaceholderWindow>();
     GameWindowManagerAnimate(*object, *window);
     EventWindowParts::Build(windowName, *window, _ui);
-    _windowsCache[windowName] = window;
     return window;
 }
 
@@ -308,21 +422,19 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
     Core::Debug::Log("GameWindowManager: open " + request.window);
     Engine::Log::Info("the start window offers level " + (level ? std::to_string(level->order) : std::string("none")));
     _opened.push_back(request);
-    if (!_startLevelWindow) {
-        Engine::GameObject* object = _ui->InstantiateObject(StartLevelWindow::PREFAB, WindowsLayer(), true);
-        if (!object) {
-            Core::Debug::LogError("GameWindowManager: no " + std::string(StartLevelWindow::PREFAB) + " to show");
-            if (onClose)
-                onClose();
-            return;
-        }
-        object->SetActive(false);
-        object->SetName(START_LEVEL_WINDOW);
-        auto* made = object->AddComponent<StartLevelWindow>();
-        GameWindowManagerAnimate(*object, *made);
-        _startLevelWindow = made;
+    Engine::GameObject* object = LoadUiWindow(StartLevelWindow::PREFAB);
+    if (!object) {
+        if (onClose)
+            onClose();
+        return;
     }
-    StartLevelWindow* window = _startLevelWindow.Get();
+    StartLevelWindow* window = object->GetComponent<StartLevelWindow>();
+    if (!window) {
+        object->SetActive(false);
+        window = object->AddComponent<StartLevelWindow>();
+        GameWindowManagerAnimate(*object, *window);
+    }
+    _startLevelWindow = window;
     window->SetLevel(const_cast<LevelLibItem*>(level), goals, debugMode, std::move(replay));
     _startLevelClosed = window->OnClosed.Subscribe([this, onClose = std::move(onClose)](BaseWindow*) mutable {
         std::function<void()> callback = std::move(onClose);

@@ -6,6 +6,7 @@
 #include "Game/Server/Responses/InitConnectionResponse.h"
 #include "Game/Windows/WindowManager.h"
 #include "Core/EventSubscription.h"
+#include "Scene/GameObject.h"
 #include "Scene/Object.h"
 
 #include <functional>
@@ -33,6 +34,7 @@ class OutOfTurnsWindow;
 class RewardLibItem;
 class StartLevelWindow;
 class LevelLibItem;
+class Match3Scene;
 class PlaceholderWindow;
 class PlayerData;
 
@@ -283,7 +285,50 @@ public:
 
     // The cached window of that name; none before its first opening.
     PlaceholderWindow* CachedWindow(const std::string& windowName) const;
+    // Closes every window, forgets the cached windows (destroying those never
+    // placed on the windows layer) and disposes the base.
     void Dispose() override;
+
+    // The window cache: one object per window template name, whatever package
+    // it came from, shared by the process and reused at every opening. The
+    // scene owns the objects. A name not cached yet is created from
+    // assetFactory under parent (none: the scene root); without a factory that
+    // is a programming error (std::logic_error). An empty result is not cached,
+    // so a later load tries the package again. When creating the object
+    // entered the same name (its creation opened that window), that entry wins.
+    static Engine::GameObject* LoadWindowAsset(const std::string& objectName, Core::IAssetFactory* assetFactory,
+                                               Engine::Transform* parent, bool nullResultAllowed);
+    template <typename T>
+    static T* LoadWindowAsset(const std::string& objectName, Core::IAssetFactory* assetFactory,
+                              Engine::Transform* parent, bool nullResultAllowed)
+    {
+        Engine::GameObject* object = LoadWindowAsset(objectName, assetFactory, parent, nullResultAllowed);
+        return object ? object->GetComponentInChildren<T>(true) : nullptr;
+    }
+    // A window of the main UI package (the asset controller's MainUi).
+    static Engine::GameObject* LoadMainUiWindow(const std::string& windowName, Engine::Transform* parent,
+                                                bool nullResultAllowed);
+    // The cached object of that template name; none when not cached or destroyed.
+    static Engine::GameObject* CachedWindowAsset(const std::string& objectName);
+    // Forgets every cached window. Objects that never reached the live
+    // manager's windows layer are destroyed: nothing else would.
+    static void DisposeAssets();
+    // Disposes with destruction and forgets a cached window that is not on
+    // screen; false for an unknown name or an active object.
+    static bool TryDisposeWindowAsset(const std::string& objectName);
+    // Forgets a cached window without touching it.
+    static void TryRemoveWindowAsset(const std::string& objectName);
+
+    // The interaction locks this manager holds on the match-3 scene.
+    int M3RoundInteractionLockCount() const { return static_cast<int>(_m3RoundLocks.size()); }
+
+protected:
+    // Each window being shown holds one lock on the match-3 scene while one
+    // exists; a window gives back only the lock it took.
+    void OnPrepareWindowForShow(BaseWindow* window) override;
+    void OnWindowClose(BaseWindow* window) override;
+    // Every lock back, unless a blocking window is up.
+    void OnCloseAllWindows() override;
 
 private:
     void Open(WindowRequest request, Answer answer);
@@ -292,6 +337,9 @@ private:
     // A window of title, description and one button; showText also shows the description.
     void OpenOneButtonWindow(const char* window, const std::string& title, const std::string& description,
                              const std::string& okBtn, std::function<void()> okClick, bool useQueue, bool showText);
+    // The cached window of the UI package's template of that name; none (the
+    // factory's error logged) when the package has none.
+    Engine::GameObject* LoadUiWindow(const std::string& windowName);
     PlaceholderWindow* GetWindow(const std::string& windowName);
     // A window of one button with the title, icon and text.
     void OpenIconWindow(const char* window, const char* title, const char* icon, std::string text, bool useQueue,
@@ -302,7 +350,9 @@ private:
     Core::IAssetFactory* _ui = nullptr;
     Responder _responder;
     std::vector<WindowRequest> _opened;
-    std::map<std::string, PlaceholderWindow*> _windowsCache;
+    // The scene each lock was taken on: a lock on a scene since gone is not
+    // given to its successor.
+    std::map<BaseWindow*, Engine::Ref<Match3Scene>> _m3RoundLocks;
     std::unique_ptr<OutOfTurnsWindow> _outOfTurnsWindow;
     Engine::Ref<StartLevelWindow> _startLevelWindow;
     Engine::EventSubscription _startLevelClosed;

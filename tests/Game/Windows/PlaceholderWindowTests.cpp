@@ -4,6 +4,7 @@
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Scene/SceneDriver.h"
+#include "Support/LogCapture.h"
 #include "Support/ShippedUiWorld.h"
 #include "Tween/TweenDriver.h"
 #include "Ui/Button.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,121 @@ TEST_F(PlaceholderWindowTest, EventAndOfferWindowsEachShowTheirOwnTitleAndIcon)
     }
     EXPECT_EQ(titles.size(), cases.size()) << "each has its own title";
     EXPECT_EQ(icons.size(), cases.size()) << "each has its own icon";
+}
+
+// A confirm window whose cancel counts.
+void OpenConfirm(GameWindowManager& windows, int& cancels)
+{
+    windows.OpenConfirmWindow("Leave?", "", "Yes", "No", [] {}, [&cancels] { ++cancels; }, false, false);
+}
+
+TEST_F(PlaceholderWindowTest, AReopenedWindowIsTheSameObjectReloadedWithItsButtonsBoundOnce)
+{
+    int cancels = 0;
+    OpenConfirm(*windows, cancels);
+    Engine::GameObject* first = GameWindowManager::CachedWindowAsset(GameWindowManager::CONFIRM_WINDOW);
+    ASSERT_NE(first, nullptr);
+    PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW);
+    ASSERT_NE(window, nullptr);
+    Frames(20);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    Click(window->CancelButton());
+    Frames(20);
+    ASSERT_EQ(window->State(), WindowState::Closed);
+
+    OpenConfirm(*windows, cancels);
+    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::CONFIRM_WINDOW), first);
+    EXPECT_EQ(windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW), window);
+    Frames(20);
+    ASSERT_EQ(window->State(), WindowState::Open) << "the kept object is shown again";
+    Click(window->GetTransform().Find(PlaceholderWindow::CLOSE_BUTTON)->GetGameObject().GetComponent<Engine::Button>());
+    EXPECT_EQ(cancels, 2) << "one answer a click: the close button is bound once";
+    Frames(20);
+    int instances = 0;
+    for (int i = 0; i < layer->ChildCount(); ++i)
+        instances += layer->GetChild(i)->GetGameObject().Name() == GameWindowManager::CONFIRM_WINDOW;
+    EXPECT_EQ(instances, 1);
+}
+
+TEST_F(PlaceholderWindowTest, TheCacheIsKeyedByTemplateNameWhateverThePackage)
+{
+    Engine::GameObject* made = GameWindowManager::LoadWindowAsset(GameWindowManager::QUIT_WINDOW, ui.get(), nullptr, false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Name(), GameWindowManager::QUIT_WINDOW);
+    // Another package, or none at all: the cached entry answers.
+    EXPECT_EQ(GameWindowManager::LoadWindowAsset(GameWindowManager::QUIT_WINDOW, nullptr, nullptr, false), made);
+    EXPECT_THROW(GameWindowManager::LoadWindowAsset("LevelQuitWindow", nullptr, nullptr, false), std::logic_error);
+
+    // Bad content: nothing is cached, so a later load asks the package again.
+    EXPECT_EQ(GameWindowManager::LoadWindowAsset("NoSuchWindow", ui.get(), nullptr, true), nullptr);
+    EXPECT_EQ(GameWindowManager::CachedWindowAsset("NoSuchWindow"), nullptr);
+    EXPECT_ANY_THROW(GameWindowManager::LoadWindowAsset("NoSuchWindow", ui.get(), nullptr, false));
+
+    GameWindowManager::TryRemoveWindowAsset(GameWindowManager::QUIT_WINDOW);
+    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::QUIT_WINDOW), nullptr);
+    EXPECT_FALSE(made->IsDestroyed()) << "forgotten, not touched";
+    EXPECT_NE(GameWindowManager::LoadWindowAsset(GameWindowManager::QUIT_WINDOW, ui.get(), nullptr, false), made);
+}
+
+TEST_F(PlaceholderWindowTest, OnlyACachedWindowOffScreenIsDisposed)
+{
+    EXPECT_FALSE(GameWindowManager::TryDisposeWindowAsset("NoSuchWindow"));
+    int cancels = 0;
+    OpenConfirm(*windows, cancels);
+    Frames(20);
+    PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    EXPECT_FALSE(GameWindowManager::TryDisposeWindowAsset(GameWindowManager::CONFIRM_WINDOW));
+    EXPECT_EQ(windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW), window) << "an active window stays";
+    EXPECT_EQ(window->State(), WindowState::Open);
+
+    Click(window->CancelButton());
+    Frames(20);
+    Engine::Ref<Engine::GameObject> object = &window->GetGameObject();
+    EXPECT_TRUE(GameWindowManager::TryDisposeWindowAsset(GameWindowManager::CONFIRM_WINDOW));
+    Frames(2);
+    EXPECT_FALSE(object.IsAlive());
+    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::CONFIRM_WINDOW), nullptr);
+}
+
+TEST_F(PlaceholderWindowTest, DisposingForgetsEveryWindowAndDestroysThoseNeverPlaced)
+{
+    int cancels = 0;
+    OpenConfirm(*windows, cancels);
+    Frames(20);
+    Engine::Ref<Engine::GameObject> placed = GameWindowManager::CachedWindowAsset(GameWindowManager::CONFIRM_WINDOW);
+    Engine::Ref<Engine::GameObject> stray
+        = GameWindowManager::LoadWindowAsset(GameWindowManager::QUIT_WINDOW, ui.get(), nullptr, false);
+    ASSERT_TRUE(placed.IsAlive());
+    ASSERT_TRUE(stray.IsAlive());
+
+    GameWindowManager::DisposeAssets();
+    Frames(2);
+    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::CONFIRM_WINDOW), nullptr);
+    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::QUIT_WINDOW), nullptr);
+    EXPECT_TRUE(placed.IsAlive()) << "the windows layer keeps its own";
+    EXPECT_FALSE(stray.IsAlive()) << "nothing else would destroy it";
+}
+
+TEST_F(PlaceholderWindowTest, AMissingTemplateLogsTheFactorysErrorAndOpensNothing)
+{
+    TestSupport::LogCapture log;
+    // The manager over a package that lacks the template.
+    windows.reset();
+    auto empty = TestSupport::LoadShippedPackage("m3/main-6e91", [this] { Frames(1); });
+    ASSERT_NE(empty, nullptr);
+    windows = std::make_unique<GameWindowManager>(layer, empty.get());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        windows->OpenBundlesDownloadWindow(false);
+        EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::BUNDLES_DOWNLOAD_WINDOW), nullptr);
+        EXPECT_FALSE(windows->HasOpenedWindows());
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "asset 'BundlesDownloadWindow' not found"), 2)
+        << "the factory's error, each opening trying the package again";
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "GameWindowManager: no BundlesDownloadWindow to show"), 2);
+    windows.reset();
+    empty.reset();
 }
 
 } // namespace
