@@ -5,7 +5,7 @@
 #include "Game/UI/Panels/EventsReminderPanelsController.h"
 #include "Game/UI/Transitions/LevelWinTransitionBase.h"
 #include "Game/UI/Transitions/UiTransition.h"
-#include "Game/Windows/Overlay.h"
+#include "Game/UI/Overlays/Overlay.h"
 #include "Scene/GameObject.h"
 #include "Support/WindowTestKit.h"
 #include "Ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "Game/Tutorial/TutorialAfterOverlayHiddenUiElement.h"
 
-#include "Game/Windows/Overlay.h"
+#include "Game/UI/Overlays/Overlay.h"
 
 namespace Norvellan::Game {
 

@@ -8,7 +8,7 @@
 #include "Game/UI/Buttons/BaseButton.h"
 #include "Game/UI/Overlays/DropOverlay.h"
 #include "Game/UI/Panels/BasePanel.h"
-#include "Game/Windows/Overlay.h"
+#include "Game/UI/Overlays/Overlay.h"
 #include "Render/SpriteRenderer.h"
 #include "Support/TutorialSteps.h"
 #include "Support/WindowTestKit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Vector.h"
-#include "Game/Windows/Overlay.h"
+#include "Game/UI/Overlays/Overlay.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "App/RoutineHost.h"
 #include "Game/Library/Drops/Drops.h"
-#include "Game/Windows/OverlayTransition.h"
+#include "Game/UI/Transitions/OverlayTransition.h"
 #include "Tween/Sequence.h"
 
 #include <functional>

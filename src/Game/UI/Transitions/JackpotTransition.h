@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Event.h"
-#include "Game/Windows/OverlayTransition.h"
+#include "Game/UI/Transitions/OverlayTransition.h"
 #include "Scene/Component.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include "App/RoutineHandle.h"
 #include "App/RoutineHost.h"
-#include "Game/Windows/OverlayTransition.h"
+#include "Game/UI/Transitions/OverlayTransition.h"
 
 #include <memory>
 #include <vector>

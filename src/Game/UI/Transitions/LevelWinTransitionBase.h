@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/RoutineHost.h"
-#include "Game/Windows/OverlayTransition.h"
+#include "Game/UI/Transitions/OverlayTransition.h"
 #include "Scene/Object.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Windows/OverlayTransition.h"
+#include "Game/UI/Transitions/OverlayTransition.h"
 
 namespace Norvellan::Game {
 

@@ -7,6 +7,7 @@
 #include "Game/UI/Transitions/JackpotTransition.h"
 #include "Game/UI/Transitions/LevelDoneAdTransition.h"
 #include "Game/UI/Transitions/LevelWinTransition.h"
+#include "Game/UI/Transitions/OverlayTransition.h"
 #include "Game/UI/Transitions/RewardOverlayTransitions.h"
 
 // Animator transitions (a UiTransition played by state name).

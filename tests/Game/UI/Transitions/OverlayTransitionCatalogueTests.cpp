@@ -3,7 +3,7 @@
 #include "Game/UI/Transitions/RewardOverlayTransitions.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Game/UI/Transitions/WindowContentTransitions.h"
-#include "Game/Windows/Overlay.h"
+#include "Game/UI/Overlays/Overlay.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Support/WindowTestKit.h"
 

@@ -1,0 +1,236 @@
+#include "Animation/Animator.h"
+#include "Animation/AnimatorController.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
+#include "Game/UI/Transitions/UiTransition.h"
+#include "Game/Windows/Window.h"
+#include "Game/Windows/WindowDummy.h"
+#include "Storage/File.h"
+#include "Support/LogCapture.h"
+#include "Support/WindowTestKit.h"
+#include "Ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace WindowTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+
+// Show and Hide each end on their clip's event; the clips move only the content.
+constexpr const char* WINDOW_TESTS_CONTROLLER = R"({"states": [
+  {"name": "Show", "length": 0.25, "events": [{"time": 0.25, "name": "OnCompleteShow"}]},
+  {"name": "Hide", "length": 0.15, "events": [{"time": 0.15, "name": "OnCompleteHide"}]}]})";
+
+// A game window that records what its hooks saw and counts its closes.
+class TracingWindow final : public Window {
+public:
+    std::vector<std::string> trace;
+    int closes = 0;
+
+    void Close() override { ++closes; }
+
+protected:
+    void OnCompleteShowing() override
+    {
+        trace.push_back(State() == WindowState::Open ? "shown:open" : "shown:not-open");
+    }
+    void OnCompleteHiding() override
+    {
+        trace.push_back(State() == WindowState::Closed ? "hidden:closed" : "hidden:not-closed");
+    }
+};
+
+class WindowTest : public TestSupport::WindowWorld {
+protected:
+    // A window at (30, 40) with a content child driven by an animator, or none.
+    TracingWindow* Make(bool withTransition)
+    {
+        Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>("QuitWindow");
+        object->SetActive(false);
+        object->GetTransform().SetParent(layer, false);
+        object->GetTransform().SetLocalPosition({30.0f, 40.0f, 0.0f});
+        object->AddComponent<Engine::CanvasGroup>();
+        auto* window = object->AddComponent<TracingWindow>();
+        if (withTransition) {
+            Engine::GameObject* content = Engine::GameObject::CreateWith<Engine::RectTransform>("content");
+            content->GetTransform().SetParent(&object->GetTransform(), false);
+            animator = content->AddComponent<Engine::Animator>();
+            animator->SetController(Engine::AnimatorController::Parse(WINDOW_TESTS_CONTROLLER, "window"));
+            transition = content->AddComponent<UiTransition>();
+            window->SetTransition(transition);
+        }
+        object->SetActive(true);
+        return window;
+    }
+
+    Engine::Animator* animator = nullptr;
+    UiTransition* transition = nullptr;
+};
+
+TEST_F(WindowTest, ShowAndHidePlayTheirStatesAndEndInTheCoreBeforeTheWindowsOwnHook)
+{
+    TracingWindow* window = Make(true);
+    int opened = 0;
+    window->AddOnOpened(&opened, [&](BaseWindow* w) {
+        ++opened;
+        static_cast<TracingWindow*>(w)->trace.push_back("opened");
+    });
+    window->OnClosed.Add([](BaseWindow* w) { static_cast<TracingWindow*>(w)->trace.push_back("closed"); });
+    window->Prepare();
+    // The window core places it at its start object before the show.
+    window->GetTransform().SetLocalPosition({500.0f, -200.0f, 0.0f});
+    window->GetTransform().SetLocalScale({0.3f, 0.3f, 1.0f});
+    window->Show();
+    Frames(1);
+    EXPECT_EQ(window->GetTransform().LocalPosition().x, 30.0f);
+    EXPECT_EQ(window->GetTransform().LocalPosition().y, 40.0f);
+    const Engine::Vector3 scale = window->GetTransform().LocalScale();
+    EXPECT_EQ(scale.x, 1.0f);
+    EXPECT_EQ(scale.y, 1.0f);
+    EXPECT_EQ(scale.z, 1.0f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Show");
+    EXPECT_EQ(window->State(), WindowState::Opening);
+    ASSERT_TRUE(transition->OnCompleteShowing);
+
+    Frames(30);
+    EXPECT_EQ(window->trace, (std::vector<std::string>{"opened", "shown:open"}));
+    EXPECT_FALSE(transition->OnCompleteShowing) << "the completion empties the transition's callback";
+    // The clip's event again (a replayed state) reaches nobody.
+    transition->OnCompleteShow();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(window->trace.size(), 2u);
+
+    window->trace.clear();
+    window->Hide();
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Hide");
+    EXPECT_EQ(window->State(), WindowState::Closing);
+    Frames(30);
+    EXPECT_EQ(window->trace, (std::vector<std::string>{"closed", "hidden:closed"}));
+    EXPECT_FALSE(transition->OnCompleteHiding);
+    transition->OnCompleteHide();
+    EXPECT_EQ(window->trace.size(), 2u);
+    window->Dispose(true);
+}
+
+TEST_F(WindowTest, AHandlerLeftOnTheTransitionIsDroppedByTheShowsCompletion)
+{
+    TracingWindow* window = Make(true);
+    window->Prepare();
+    window->Show();
+    Frames(1);
+    // A subclass that hooks the transition after the show began.
+    int subclassCalls = 0;
+    const auto base = transition->OnCompleteShowing;
+    transition->OnCompleteShowing = [&, base] {
+        ++subclassCalls;
+        base();
+    };
+    Frames(30);
+    EXPECT_EQ(subclassCalls, 1);
+    EXPECT_EQ(window->State(), WindowState::Open);
+    EXPECT_FALSE(transition->OnCompleteShowing);
+    transition->OnCompleteShow();
+    EXPECT_EQ(subclassCalls, 1);
+    window->Dispose(true);
+}
+
+TEST_F(WindowTest, WithoutATransitionTheWindowLogsAndShowsAndHidesAtOnce)
+{
+    TestSupport::LogCapture log;
+    TracingWindow* window = Make(false);
+    window->Prepare();
+    window->Show();
+    Frames(1);
+    EXPECT_EQ(window->State(), WindowState::Open) << "the window core does not wait";
+    window->Hide();
+    EXPECT_EQ(window->State(), WindowState::Closed);
+    EXPECT_EQ(window->trace.size(), 2u) << "each hook runs once";
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "'QuitWindow' has no content transition attached"), 2);
+    window->Dispose(true);
+}
+
+TEST_F(WindowTest, TheCloseButtonIsBoundOnceAndAnswersOnlyWhileTheTriggerMayClose)
+{
+    TracingWindow* window = Make(true);
+    Engine::GameObject* buttonObject = Engine::GameObject::CreateWith<Engine::RectTransform>("closeButton");
+    buttonObject->GetTransform().SetParent(&window->GetTransform(), false);
+    auto* button = buttonObject->AddComponent<Engine::Button>();
+    auto* dummy = window->GetGameObject().AddComponent<WindowDummy>();
+    dummy->closeButton = button;
+    EXPECT_EQ(window->Dummy(), dummy) << "found on the window's object";
+
+    button->OnClick().Raise();
+    EXPECT_EQ(window->closes, 0) << "bound at the first preparation, not before";
+    window->Prepare();
+    window->Prepare();
+    window->Prepare();
+    EXPECT_TRUE(window->IsPrepared);
+    window->Show();
+    // Locked while it shows: the trigger may not close it.
+    EXPECT_FALSE(window->ClosedByTriggered());
+    button->OnClick().Raise();
+    EXPECT_EQ(window->closes, 0);
+    Frames(31);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    EXPECT_TRUE(window->ClosedByTriggered());
+    button->OnClick().Raise();
+    EXPECT_EQ(window->closes, 1) << "three preparations, one binding";
+    window->SetClosedByTriggered(false);
+    button->OnClick().Raise();
+    EXPECT_EQ(window->closes, 1);
+    window->SetClosedByTriggered(true);
+    button->OnClick().Raise();
+    EXPECT_EQ(window->closes, 2);
+
+    // A button set later takes the binding over.
+    Engine::GameObject* otherObject = Engine::GameObject::CreateWith<Engine::RectTransform>("closeButton2");
+    otherObject->GetTransform().SetParent(&window->GetTransform(), false);
+    auto* other = otherObject->AddComponent<Engine::Button>();
+    window->SetCloseButton(other);
+    button->OnClick().Raise();
+    other->OnClick().Raise();
+    EXPECT_EQ(window->closes, 3);
+    window->Dispose(true);
+}
+
+std::string WindowTestsLocaleSource(const std::string& code)
+{
+    return Engine::File::ReadAllText(std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src"
+                                     / ("Library_" + code + ".json"));
+}
+
+TEST_F(WindowTest, LocaleKeepsTheTextsOfItsFirstReadAcrossALocaleReload)
+{
+    LibraryList::Instance();
+    LocaleLibrary& library = *LocaleLibrary::Instance();
+    TracingWindow* window = Make(false);
+    EXPECT_EQ(window->Locale(), nullptr) << "no locale loaded yet";
+
+    auto english = LibrariesData::FromJson(WindowTestsLocaleSource("en"));
+    auto german = LibrariesData::FromJson(WindowTestsLocaleSource("de"));
+    library.Load(*english);
+    const Locale::WindowsLocale* first = window->Locale();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->internetAlert.title, "Title");
+    library.Clear();
+    library.Load(*german);
+    english.reset();
+    EXPECT_EQ(window->Locale(), first);
+    EXPECT_EQ(window->Locale()->internetAlert.title, "Title");
+    TracingWindow* later = Make(false);
+    EXPECT_EQ(later->Locale()->internetAlert.title, "Titel") << "a window made after the reload reads the new texts";
+    LibraryList::Instance().ClearData();
+    window->Dispose(true);
+    later->Dispose(true);
+}
+
+} // namespace
+
+} // namespace WindowTests
