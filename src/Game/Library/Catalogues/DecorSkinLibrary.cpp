@@ -4,6 +4,7 @@
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Utils/TextCase.h"
 #include "Game/Library/Items/DecorLibItem.h"
+#include "Game/Player/Controllers/DecorController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 
@@ -51,15 +52,7 @@ bool DecorSkinLibrary::IsUserHasSkin(std::int32_t skinId)
     const PlayerData* data = player ? player->GetData() : nullptr;
     if (!decor || !data)
         return false;
-    for (const DecorData::DecorItem& entry : data->decorData.decorItems) {
-        if (!Core::EqualsIgnoringCase(entry.decorPath, decor->scenePath))
-            continue;
-        for (const std::string& owned : entry.skins)
-            if (Core::EqualsIgnoringCase(owned, skin->systemId))
-                return true;
-        return false;
-    }
-    return false;
+    return DecorController::ListsSkin(data->decorData, decor->scenePath, skin->systemId);
 }
 
 Core::BundleLibItem* DecorSkinLibrary::FindBundleById(std::int32_t decorId, const std::string& decorState)

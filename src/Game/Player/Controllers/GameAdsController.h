@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Event.h"
+#include "Game/Ads/AdTypes.h"
 #include "Game/Player/Controllers/IAdAvailability.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 
@@ -38,6 +40,10 @@ public:
     void OnShowShowroomFailLivesWindow();
     // Replaces the platform's advert availability (a test's, or the service's).
     void SetAdAvailability(std::unique_ptr<IAdAvailability> availability);
+
+    // An advert of that kind has finished loading; the advert service raises
+    // it (none does on this platform, which has no advert network).
+    Engine::Event<EAdType> OnAdLoaded;
 
 private:
     std::unique_ptr<IAdAvailability> _availability;

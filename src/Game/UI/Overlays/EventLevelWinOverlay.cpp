@@ -3,6 +3,7 @@
 #include "Game/UI/Transitions/EventLevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/Transform.h"
+#include "Ui/RectTransform.h"
 
 #include <utility>
 
