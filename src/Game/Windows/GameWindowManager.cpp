@@ -317,6 +317,7 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
         object->SetActive(false);
         object->SetName(START_LEVEL_WINDOW);
         auto* made = object->AddComponent<StartLevelWindow>();
+        made->SetAssets(_ui);
         GameWindowManagerAnimate(*object, *made);
         _startLevelWindow = made;
     }
@@ -339,6 +340,14 @@ void GameWindowManager::OpenLastLevelWindow(std::function<void()> callback, bool
     WindowRequest request{LAST_LEVEL_WINDOW, {{"subtitle", subtitle}}, useQueue};
     request.text = subtitle.empty() ? std::string("You have played every level") : subtitle;
     OpenNamed(std::move(request), std::move(callback));
+}
+
+void GameWindowManager::OpenBoostsBuyWindow(int boostId, const std::string& place, std::function<void()> onComplete)
+{
+    WindowRequest request{BOOSTS_BUY_WINDOW, {{"boostId", std::to_string(boostId)}, {"place", place}}, false};
+    request.text = "No boosts of this kind left";
+    request.title = "Boosts";
+    OpenNamed(std::move(request), std::move(onComplete));
 }
 
 void GameWindowManager::OpenLivesBuyWindow(std::function<void()> onComplete, bool useQueue)
