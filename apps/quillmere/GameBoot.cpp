@@ -17,6 +17,9 @@
 #include "Game/Debugging/StateSetters.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/Panels/LevelBoostPanel.h"
+#include "Game/UI/Panels/PanelManager.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
 #include "Game/App.h"
@@ -298,7 +301,14 @@ private:
             // release, once the board rests and the player may act.
             Game::Match3Scene* scene = Game::Match3Scene::Instance();
             const Engine::SceneCamera* camera = scene ? scene->References().boardCamera : nullptr;
-            if (!scene || !scene->IsActive() || !camera || (_phase == 0 && !ScriptBot::PlayerMayAct(*scene))) {
+            // A boost armed on the level's boost panel holds the board's input
+            // for its own tap: the tap is the player's act then.
+            const Game::GameUIController* ui = Game::GameUIController::Instance();
+            const bool boostArmed = scene && ui && ui->HasPanelManager() && ui->PanelManager().levelBoosts
+                                    && ui->PanelManager().levelBoosts->HiderShown()
+                                    && scene->LevelRound().AreAllMechIsStable();
+            if (!scene || !scene->IsActive() || !camera
+                || (_phase == 0 && !boostArmed && !ScriptBot::PlayerMayAct(*scene))) {
                 _waited += delta;
                 if (_waited > GameBoot::WAIT_LIMIT)
                     Fail("script line " + std::to_string(step.line) + ": the board did not take a move within "

@@ -42,7 +42,10 @@ GameUiRoot::GameUiRoot(Engine::Input& input, Engine::Vector2 referenceSize, Core
     Engine::RectTransform* upper = FullScreenLayer("UIUpperLayer", root);
     _screens = std::make_unique<StandInLevelScreens>(windows, ui);
     _ui = std::make_unique<Game::GameUIController>(nullptr, static_cast<Engine::RectTransform*>(&root), lower, upper);
-    _ui->Init(std::make_unique<Game::PanelManager>(), std::make_unique<Game::OverlayManager>(), ui);
+    // The level played on its own keeps the boost panel of its own.
+    auto panels = std::make_unique<Game::PanelManager>();
+    panels->makeLevelBoosts = false;
+    _ui->Init(std::move(panels), std::make_unique<Game::OverlayManager>(), ui);
     _ui->Activate();
     _canvas->ApplyLayout(Engine::Screen::Size());
 }

@@ -1,12 +1,15 @@
 #include "Game/Debugging/StateSetters.h"
 
+#include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Drops/DropData.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Controllers/IAdAvailability.h"
+#include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/PackagePrizeController.h"
 #include "Game/Player/Controllers/RateUsController.h"
@@ -166,6 +169,15 @@ void StateSettersTournament(Player& p, TournamentKind kind, std::int32_t points)
     tournaments.SetCurrentTournament(std::move(tournament));
 }
 
+// The player's count of one boost.
+StateSetters::Entry StateSettersBoost(const char* name, const char* help, std::int32_t boostId)
+{
+    return {name, EValue::Count, help, [boostId](Player& p, const std::string& v) {
+                StateSettersNeed(p.Boosts, "boosts controller").SetBoostCount(boostId, StateSettersCount(v));
+                p.SaveData();
+            }};
+}
+
 } // namespace
 
 const std::vector<StateSetters::Entry>& StateSetters::Entries()
@@ -179,6 +191,21 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              lives.SyncDatas();
              lives.DispatchInternalDataChanged();
          }},
+        {"level.order", EValue::Count, "the order of the level the player is on (the next one to play)",
+         [](Player& p, const std::string& v) {
+             LevelController& levels = StateSettersNeed(p.Levels, "level controller");
+             if (levels.Slice()) {
+                 levels.Slice()->currentLevelOrder = static_cast<std::uint32_t>(StateSettersCount(v));
+                 p.SaveData();
+             }
+         }},
+        StateSettersBoost("boosts.hammer", "the hammers the player has", BoostLibrary::ID_HAMMER),
+        StateSettersBoost("boosts.maul", "the mauls the player has", BoostLibrary::ID_MAUL),
+        StateSettersBoost("boosts.glove", "the gloves the player has", BoostLibrary::ID_GLOVE),
+        StateSettersBoost("boosts.spinner", "the spinner start boosts the player has", BoostLibrary::ID_SPINNER),
+        StateSettersBoost("boosts.bees", "the bees start boosts the player has", BoostLibrary::ID_BEES),
+        StateSettersBoost("boosts.fireworksAndBomb", "the fireworks-and-bomb start boosts the player has",
+                          BoostLibrary::ID_FIREWORKS_AND_BOMB),
         {"ads.available", EValue::Bool, "an advert of every place can be shown",
          [](Player& p, const std::string& v) {
              StateSettersNeed(p.Ads, "adverts").SetAdAvailability(std::make_unique<StateSettersAds>(StateSettersBool(v)));

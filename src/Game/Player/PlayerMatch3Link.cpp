@@ -6,7 +6,6 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 
-#include <algorithm>
 
 namespace Norvellan::Game {
 
@@ -18,10 +17,10 @@ LevelController* PlayerMatch3LinkLevels()
     return player ? player->Levels.get() : nullptr;
 }
 
-const BoostData* PlayerMatch3LinkBoosts()
+const BoostsController* PlayerMatch3LinkBoosts()
 {
     const Player* player = Player::Instance();
-    return player && player->Boosts ? player->Boosts->Slice() : nullptr;
+    return player && player->Boosts && player->Boosts->Slice() ? player->Boosts.get() : nullptr;
 }
 
 } // namespace
@@ -122,21 +121,29 @@ bool PlayerMatch3Link::HasBoosts() { return PlayerMatch3LinkBoosts() != nullptr;
 
 int PlayerMatch3Link::GetBoostCount(int boostId)
 {
-    const BoostData* data = PlayerMatch3LinkBoosts();
-    int count = 0;
-    if (data)
-        for (const BoostData::BoostItem& boost : data->boosts)
-            if (boost.id == boostId)
-                count += boost.count;
-    return count;
+    const BoostsController* boosts = PlayerMatch3LinkBoosts();
+    return boosts ? boosts->GetBoostCount(boostId) : 0;
 }
 
 bool PlayerMatch3Link::IsBoostHasUsedOnce(int boostId)
 {
-    const BoostData* data = PlayerMatch3LinkBoosts();
-    return data
-           && std::find(data->boostsIdHasUsedOnce.begin(), data->boostsIdHasUsedOnce.end(), boostId)
-                  != data->boostsIdHasUsedOnce.end();
+    const BoostsController* boosts = PlayerMatch3LinkBoosts();
+    return boosts && boosts->IsBoostHasUsedOnce(boostId);
+}
+
+void PlayerMatch3Link::AddBoostUsed(int boostId)
+{
+    if (Player* player = Player::Instance(); player && player->Boosts)
+        player->Boosts->AddBoostUsed(boostId);
+}
+
+void PlayerMatch3Link::ChangeBoostData(int boostId, int delta)
+{
+    Player* player = Player::Instance();
+    if (!player || !player->Boosts)
+        return;
+    player->Boosts->ChangeBoostData(boostId, delta);
+    player->SaveData();
 }
 
 bool PlayerMatch3Link::CheckTargeting(const std::vector<Server::ResponseTargeting>& targeting)

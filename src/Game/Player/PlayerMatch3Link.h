@@ -41,6 +41,9 @@ public:
     static bool HasBoosts();
     static int GetBoostCount(int boostId);
     static bool IsBoostHasUsedOnce(int boostId);
+    // The player's boosts controller's, when there is one.
+    static void AddBoostUsed(int boostId);
+    static void ChangeBoostData(int boostId, int delta);
     static bool CheckTargeting(const std::vector<Server::ResponseTargeting>& targeting);
 };
 

@@ -39,6 +39,7 @@
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/Panels/OverlayPanel.h"
+#include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Game/UI/Panels/PanelManager.h"
 #include "Game/UI/Panels/QuestReminderIcoController.h"
 #include "Game/UI/Panels/ReminderPanelsController.h"
@@ -211,6 +212,14 @@ void GameUIController::Update()
     const Engine::EventSystem* system = _eventSystem ? _eventSystem->GetComponent<Engine::EventSystem>() : nullptr;
     if (system && system->BackKeyDown() && !OnEscapeDown().Empty())
         OnEscapeDown().Raise();
+    // The boost panel's level hider hands the board's next press to the boost.
+    if (system && _panelManager && _panelManager->levelBoosts)
+        _panelManager->levelBoosts->Update(system->GetInput());
+}
+
+IHammerRecommendPanel* GameUIController::LevelBoostPanel()
+{
+    return _panelManager ? _panelManager->levelBoosts.get() : nullptr;
 }
 
 void GameUIController::EnableEventSystem()

@@ -108,7 +108,7 @@ public:
     // IMatch3Ui.
     void CloseAllWindows(bool immediate, bool destroyObj) override;
     void ReloadLevelConditionPanel() override;
-    IHammerRecommendPanel* LevelBoostPanel() override { return nullptr; }
+    IHammerRecommendPanel* LevelBoostPanel() override;
 
     Game::PanelManager& PanelManager() const { return *_panelManager; }
     bool HasPanelManager() const { return _panelManager != nullptr; }

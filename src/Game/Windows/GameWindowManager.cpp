@@ -435,6 +435,7 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
         GameWindowManagerAnimate(*object, *window);
     }
     _startLevelWindow = window;
+    window->SetAssets(_ui);
     window->SetLevel(const_cast<LevelLibItem*>(level), goals, debugMode, std::move(replay));
     _startLevelClosed = window->OnClosed.Subscribe([this, onClose = std::move(onClose)](BaseWindow*) mutable {
         std::function<void()> callback = std::move(onClose);
@@ -453,6 +454,14 @@ void GameWindowManager::OpenLastLevelWindow(std::function<void()> callback, bool
     WindowRequest request{LAST_LEVEL_WINDOW, {{"subtitle", subtitle}}, useQueue};
     request.text = subtitle.empty() ? std::string("You have played every level") : subtitle;
     OpenNamed(std::move(request), std::move(callback));
+}
+
+void GameWindowManager::OpenBoostsBuyWindow(int boostId, const std::string& place, std::function<void()> onComplete)
+{
+    WindowRequest request{BOOSTS_BUY_WINDOW, {{"boostId", std::to_string(boostId)}, {"place", place}}, false};
+    request.text = "No boosts of this kind left";
+    request.title = "Boosts";
+    OpenNamed(std::move(request), std::move(onComplete));
 }
 
 void GameWindowManager::OpenLivesBuyWindow(std::function<void()> onComplete, bool useQueue)

@@ -64,6 +64,7 @@ public:
     static constexpr const char* START_LEVEL_WINDOW = "StartLevelWindow";
     static constexpr const char* LAST_LEVEL_WINDOW = "LastLevelWindow";
     static constexpr const char* LIVES_BUY_WINDOW = "LivesBuyWindow";
+    static constexpr const char* BOOSTS_BUY_WINDOW = "BoostsBuyWindow";
     static constexpr const char* BUNDLES_DOWNLOAD_WINDOW = "BundlesDownloadWindow";
     static constexpr const char* FATAL_ERROR_WINDOW = "FatalErrorWindow";
     static constexpr const char* DISK_FULL_ALERT_WINDOW = "DiskFullAlertWindow";
@@ -194,6 +195,9 @@ public:
     void OpenLastLevelWindow(std::function<void()> callback, bool useQueue, const std::string& subtitle);
     // No lives left: the lives to buy; onComplete once closed.
     void OpenLivesBuyWindow(std::function<void()> onComplete, bool useQueue);
+    // None of the boost left: the boost to buy (texts "boostId" and "place");
+    // onComplete once closed.
+    void OpenBoostsBuyWindow(int boostId, const std::string& place, std::function<void()> onComplete);
     // Content is still downloading.
     void OpenBundlesDownloadWindow(bool useQueue);
 

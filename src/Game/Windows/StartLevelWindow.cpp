@@ -3,10 +3,16 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "Core/Color.h"
 #include "Engines/Match3/Models/MechId.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Views/Mechs/Goal/GoalPanelSprites.h"
 #include "Game/Scenes/Match3/StartLevelBoostInfo.h"
 #include "Game/Tutorial/TutorialUiElement.h"
+#include "Game/UI/Buttons/ChooseBoostButton.h"
+#include "Game/UI/Panels/ChooseBoostPanel.h"
 #include "Game/Windows/StartLevelEventData.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Scene/GameObject.h"
@@ -64,7 +70,29 @@ void StartLevelWindow::Bind()
         element->SetId(static_cast<int>(InterfaceElementId::PlayButtonOfStartLevelWindow));
     }
     SetCloseButton(StartLevelWindowPart<Engine::Button>(root, CLOSE_BUTTON));
+    if (Engine::Transform* boosts = root.Find("boosts")) {
+        const GameAssetsController* assets = GameAssetsController::Instance();
+        Core::IAssetFactory* ui = _assets ? _assets : assets ? assets->MainUi().get() : nullptr;
+        _boostPanel = std::make_unique<ChooseBoostPanel>(*boosts, ui);
+    }
 }
+
+namespace {
+
+std::vector<BoostLibItem> StartLevelWindowBoosts()
+{
+    std::vector<BoostLibItem> boosts;
+    BoostLibrary* library = BoostLibrary::Instance();
+    for (const int id : StartLevelWindow::START_BOOST_IDS) {
+        const BoostLibItem* item = library ? library->GetFirstItemById(id) : nullptr;
+        BoostLibItem boost = item ? *item : BoostLibItem{};
+        boost.id = id;
+        boosts.push_back(std::move(boost));
+    }
+    return boosts;
+}
+
+} // namespace
 
 void StartLevelWindow::SetLevel(LevelLibItem* level, const std::vector<Match3::GoalLevelMech::Goal>& goals,
                                 bool debugMode, std::shared_ptr<const Match3Core::BaseReplay> replay)
@@ -76,6 +104,14 @@ void StartLevelWindow::SetLevel(LevelLibItem* level, const std::vector<Match3::G
     _data->replay = std::move(replay);
     _data->startButton = _play ? &_play->GetGameObject() : nullptr;
     _started = false;
+    _chosenBoosts.clear();
+    if (_boostPanel) {
+        const Player* player = Player::Instance();
+        const LevelType type = player && player->Levels ? player->Levels->LevelType() : LevelType::Usual;
+        _boostPanel->Load(StartLevelWindowBoosts(), this, type, debugMode, _data->replay);
+        for (ChooseBoostButton* button : _boostPanel->Buttons())
+            button->Show();
+    }
     if (_title)
         _title->SetText(level ? "Level " + std::to_string(level->order) : std::string("Level"));
     std::vector<const Match3::GoalLevelMech::Goal*> shown;
@@ -129,7 +165,8 @@ void StartLevelWindow::OnPlay()
     if (_started || !_data)
         return;
     _started = true;
-    const StartLevelEventData data = *_data;
+    StartLevelEventData data = *_data;
+    data.startBoosts = _chosenBoosts;
     Close();
     OnLevelStart().Raise(data);
 }

@@ -108,6 +108,8 @@ public:
     Match3::Level& Level() { return *_level; }
     LevelLibItem* TargetLevelLibItem() const { return _targetLevelLibItem; }
     bool DebugMode() const { return _debugMode; }
+    // The recorded round being played back, or none.
+    const std::shared_ptr<const Match3Core::BaseReplay>& Replay() const { return _replay; }
     int CurrentRandomSeed() const { return _currentRandomSeed; }
     static const std::string& LevelName();
     static int LevelPreprod();

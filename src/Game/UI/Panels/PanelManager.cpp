@@ -13,6 +13,7 @@
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/UI/LevelConditionPanel.h"
+#include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Game/UI/Panels/HudPanel.h"
 #include "Ui/Button.h"
 #include "Ui/RectTransform.h"
@@ -89,6 +90,10 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
     mainLeftSidePanel = make("MainLeftSidePanel", {});
     questPanel = make("QuestPanel", {});
     levelBoostPanel = make("LevelBoostPanel", {});
+    if (makeLevelBoosts) {
+        levelBoosts = std::make_unique<LevelBoostPanel>();
+        levelBoosts->Init(levelBoostPanel->Rect(), BOOST_BUTTONS_POSITION, ui);
+    }
     levelSettingsPanel = make("LevelSettingsPanel", {});
     levelIdPanel = make("LevelIdPanel", {});
     levelInfoPanel = make("LevelInfoPanel", {});
@@ -118,6 +123,8 @@ void PanelManager::RemoveListeners()
 void PanelManager::Dispose()
 {
     RemoveListeners();
+    // Its buttons stand on the boost HUD panel: they go first.
+    levelBoosts.reset();
     for (HudPanel* panel : _panels)
         panel->Dispose();
     _panels.clear();
@@ -197,6 +204,8 @@ void PanelManager::ShowLevelUI(bool idInfoPanel, bool isShowroom)
     if (levelConditionPanel)
         levelConditionPanel->Show();
     PanelManagerShow(levelBoostPanel);
+    if (levelBoosts)
+        levelBoosts->Show();
     PanelManagerShow(levelSettingsPanel);
     if (idInfoPanel)
         PanelManagerShow(levelIdPanel);
@@ -208,6 +217,8 @@ void PanelManager::HideLevelUI()
 {
     if (levelConditionPanel)
         levelConditionPanel->Hide();
+    if (levelBoosts)
+        levelBoosts->Hide();
     for (HudPanel* panel : LevelPanels())
         PanelManagerHide(panel);
 }

@@ -21,6 +21,7 @@ namespace Norvellan::Game {
 
 class BasePanel;
 class HudPanel;
+class LevelBoostPanel;
 class LevelConditionPanel;
 class OverlayPanel;
 
@@ -33,6 +34,8 @@ class PanelManager {
 public:
     // The goal panel's centre, from the layer's centre: left of the board.
     static constexpr Engine::Vector2 CONDITION_PANEL_POSITION{-500.0f, 0.0f};
+    // The first boost button's centre, from the layer's centre: right of the board.
+    static constexpr Engine::Vector2 BOOST_BUTTONS_POSITION{555.0f, 110.0f};
 
     using Done = std::function<void()>;
     static constexpr const char* PLAY_LEVEL_BUTTON = "playLevelBtn";
@@ -80,6 +83,10 @@ public:
     HudPanel* questPanel = nullptr;
     HudPanel* levelStartPanel = nullptr;
     HudPanel* levelBoostPanel = nullptr;
+    // The hammer's, maul's and glove's buttons on levelBoostPanel; none when
+    // makeLevelBoosts was cleared before Init (a host with a panel of its own).
+    std::unique_ptr<LevelBoostPanel> levelBoosts;
+    bool makeLevelBoosts = true;
     HudPanel* levelSettingsPanel = nullptr;
     HudPanel* levelIdPanel = nullptr;
     HudPanel* levelInfoPanel = nullptr;

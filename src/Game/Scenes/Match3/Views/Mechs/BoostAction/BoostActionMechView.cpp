@@ -1,5 +1,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/BoostActionMechView.h"
 
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
@@ -176,6 +178,13 @@ bool BoostActionMechView::TutorialKeepsChoice() const
     case BoostActionType::None: return false;
     }
     return BoostActionLevelOrder() == level;
+}
+
+void BoostActionMechView::TryLiveBoostAction()
+{
+    const LevelRoundView* round = LevelRoundView::Instance();
+    if (BoostActionMechView* view = round ? round->GetMechView<BoostActionMechView>() : nullptr)
+        view->TryBoostAction();
 }
 
 void BoostActionMechView::TryBoostAction()

@@ -54,6 +54,9 @@ public:
     void OnBoostChosen(int boostId);
     // A press went down while a boost is chosen.
     void TryBoostAction();
+    // The same on the live round's view, when there is one (the level
+    // hider's press).
+    static void TryLiveBoostAction();
     // The glove's target chosen by dragging from its source.
     void TryBoostDragAction();
     void ClearChoiceWhenClickOutOfArea();

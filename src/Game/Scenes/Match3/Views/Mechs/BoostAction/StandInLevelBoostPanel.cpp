@@ -1,6 +1,5 @@
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/StandInLevelBoostPanel.h"
 
-#include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoostAction/BoostActionMechView.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "Game/UI/LevelConditionItem.h"
@@ -41,11 +40,8 @@ void StandInLevelBoostPanel::Choose(int boostId)
 
 void StandInLevelBoostPanel::Update(const Engine::Input& input)
 {
-    if (!_hiderShown || !input.GetPointerDown())
-        return;
-    const LevelRoundView* round = LevelRoundView::Instance();
-    if (BoostActionMechView* view = round ? round->GetMechView<BoostActionMechView>() : nullptr)
-        view->TryBoostAction();
+    if (_hiderShown && input.GetPointerDown())
+        BoostActionMechView::TryLiveBoostAction();
 }
 
 } // namespace Norvellan::Game
