@@ -4,7 +4,7 @@
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/PlayerMatch3Link.h"
-#include "Game/Windows/Overlay.h"
+#include "Game/UI/Overlays/Overlay.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Tween/Path.h"

@@ -1,3 +1,4 @@
+#include "Animation/Animator.h"
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Game/Library/Items/LevelLibItem.h"

@@ -4,7 +4,7 @@
 #include "Game/Player/Controllers/BattlePass.h"
 #include "Game/UI/Transitions/BattlePassTicketTransitions.h"
 #include "Game/UI/Transitions/BattlePassUpdateTransition.h"
-#include "Game/Windows/Overlay.h"
+#include "Game/UI/Overlays/Overlay.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Support/LogCapture.h"
