@@ -112,6 +112,12 @@ std::unique_ptr<SdlAppBackend> SdlAppBackend::Create(const Options& options, std
         *error = SDL_GetError();
     if (!backend->_renderer)
         return nullptr;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(backend->_window);
+    const int rate = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0
+        ? mode.refresh_rate
+        : options.maxFramesPerSecond;
+    backend->_framePeriod = rate > 0 ? 1.0 / rate : 0.0;
     Screen::SetHost(backend.get());
     Screen::OnHostFullScreen(false);
     backend->ReportSize();
@@ -130,6 +136,13 @@ SdlAppBackend::~SdlAppBackend()
 
 float SdlAppBackend::BeginFrame(App& app)
 {
+    if (_lastCounter != 0 && _framePeriod > 0.0) {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / frequency;
+        const double delay = FrameCapDelay(elapsed, _framePeriod);
+        if (delay > 0.0)
+            SDL_Delay(static_cast<Uint32>(delay * 1e3));
+    }
     _input.BeginFrame();
     int width = 0, height = 0;
     SDL_GetWindowSize(_window, &width, &height);

@@ -30,9 +30,18 @@ public:
         bool software = false; // SDL's software renderer instead of the GPU
         bool hidden = false;
         bool resizable = true;
+        // Frames a second at most when the display tells no rate; 0: uncapped.
+        int maxFramesPerSecond = 60;
     };
     // A frame never counts longer than this, so a stall does not jump the game.
     static constexpr float MAX_FRAME_SECONDS = 0.25f;
+
+    // Seconds to sleep before a frame that starts elapsedSeconds after the
+    // last one began, so frames come no faster than one a periodSeconds.
+    static double FrameCapDelay(double elapsedSeconds, double periodSeconds)
+    {
+        return periodSeconds > elapsedSeconds ? periodSeconds - elapsedSeconds : 0.0;
+    }
 
     // Null, with the reason in error, when SDL has no video or window.
     static std::unique_ptr<SdlAppBackend> Create(const Options& options, std::string* error = nullptr);
@@ -61,6 +70,9 @@ private:
     SceneRenderer _scenes;
     Input _input;
     unsigned long long _lastCounter = 0;
+    // The display's refresh period (or the options' cap): an idle window
+    // sleeps out the rest of each frame instead of spinning.
+    double _framePeriod = 0.0;
 };
 
 } // namespace Engine

@@ -168,3 +168,15 @@ TEST_F(SdlAppBackendTest, DrawsTheScenesIntoTheWindow)
 } // namespace
 
 } // namespace InputTests
+
+// A window at rest sleeps out the rest of its frame period rather than
+// drawing again at once; a late frame starts without a pause.
+TEST(SdlAppBackendFrameCap, SleepsOnlyTheRestOfThePeriod)
+{
+    const double period = 1.0 / 60.0;
+    EXPECT_DOUBLE_EQ(Engine::SdlAppBackend::FrameCapDelay(0.0, period), period);
+    EXPECT_NEAR(Engine::SdlAppBackend::FrameCapDelay(0.010, period), period - 0.010, 1e-12);
+    EXPECT_EQ(Engine::SdlAppBackend::FrameCapDelay(period, period), 0.0);
+    EXPECT_EQ(Engine::SdlAppBackend::FrameCapDelay(0.1, period), 0.0);
+    EXPECT_EQ(Engine::SdlAppBackend::FrameCapDelay(0.0, 0.0), 0.0) << "no period: uncapped";
+}

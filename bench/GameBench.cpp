@@ -1,0 +1,365 @@
+// The game window's frames on one level, headless: the real scene, its views,
+// animators, particles and interface, each frame drawn to an offscreen
+// target. Frame CPU time at rest and through a bomb and line cascade (median
+// and 99th percentile), and heap allocations per frame at rest. Prints the
+// rows of the table and, with --json FILE, writes them as one JSON object.
+//
+//   game_bench [--frames N] [--json FILE]
+
+#include "AppHost.h"
+#include "CountingAllocator.h"
+#include "GameWindow.h"
+
+#include "App/App.h"
+#include "App/IAppListener.h"
+#include "CommonCore/Assets/AssetsHelper.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "Core/Log.h"
+#include "Engines/Match3/Models/M3.h"
+#include "Engines/Match3/Models/MechId.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/DbgSpawnBoostTileAction.h"
+#include "Engines/Match3Core/Grid/GridOrient.h"
+#include "Game/Scenes/Match3/M3EngineDebugger.h"
+#include "Input/Input.h"
+#include "Physics/PhysicsDriver.h"
+#include "Render/SceneRenderer.h"
+#include "Render/SdlRenderBackend.h"
+#include "Scene/SceneDriver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Norvellan::Quillmere::GameWindow;
+
+constexpr float GameBenchDelta = 1.0f / 60.0f;
+// Frames a level may take to come to rest before the bench calls it stuck.
+constexpr int GameBenchSettleLimit = 60 * 60 * 10;
+// A bomb set off with a line on a full board moves for longer than this.
+constexpr std::size_t MIN_CASCADE_FRAMES = 20;
+// Levels the bot plays one after another for the memory figures.
+constexpr std::size_t MEMORY_LEVELS = 10;
+
+// The frame's scripted input, before the frame driver advances the round
+// (added first), then the window's own frame work after it (added last), in
+// the order of the game's loop.
+class GameBenchFrames final : public Engine::IAppListener {
+public:
+    GameBenchFrames(Engine::App& app, Engine::Input* input, bool feeds) : _app(app), _input(input), _feeds(feeds) {}
+    void SetWindow(GameWindow* window) { _window = window; }
+    void OnUpdate() override
+    {
+        if (_feeds && _input)
+            _input->BeginFrame();
+        if (_window && _feeds)
+            _window->FeedInput(_app.DeltaTime());
+        else if (_window)
+            _window->Update(_app.DeltaTime());
+    }
+
+private:
+    Engine::App& _app;
+    Engine::Input* _input;
+    bool _feeds;
+    GameWindow* _window = nullptr;
+};
+
+// CPU time of the calling thread, in milliseconds.
+double GameBenchThreadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+struct LevelFigures {
+    std::string level;
+    std::vector<double> restMs;
+    std::vector<double> cascadeMs;
+    double allocsPerRestFrame = 0.0;
+};
+
+// One level on the offscreen screen, with the frame driver, the scene's
+// animators and physics, as the game app runs it.
+class GameBenchLevel {
+public:
+    explicit GameBenchLevel(const std::string& levelFile)
+        : _host(true, GameWindow::WIDTH, GameWindow::HEIGHT, GameBenchDelta),
+          _feed(_host.App(), _host.OwnInput(), true), _juggler(AddFirst(_host.App(), _feed)), _sceneDriver(_host.App()),
+          _physicsDriver(_host.App()), _update(_host.App(), nullptr, false)
+    {
+        Norvellan::Core::Juggler::Execute();
+        GameWindow::Options options;
+        options.levelFile = levelFile;
+        _window = std::make_unique<GameWindow>(options, _host.Input());
+        _window->Start();
+        _feed.SetWindow(_window.get());
+        _update.SetWindow(_window.get());
+        _host.App().AddListener(_update);
+        std::string error;
+        _target = Engine::SdlRenderBackend::CreateOffscreen(GameWindow::WIDTH, GameWindow::HEIGHT, &error);
+        if (!_target)
+            throw std::runtime_error("no offscreen target: " + error);
+        _renderer.AddOverlay(_window->Overlay());
+    }
+    ~GameBenchLevel()
+    {
+        _host.App().RemoveListener(_update);
+        _host.App().RemoveListener(_feed);
+        _window.reset();
+        // The game makes one window a process; the bench makes one a level.
+        Norvellan::Core::AssetsHelper::ResetForTests();
+    }
+    GameBenchLevel(const GameBenchLevel&) = delete;
+    GameBenchLevel& operator=(const GameBenchLevel&) = delete;
+
+    // One frame: the round, views and interface, then drawing it offscreen.
+    // Returns its CPU time in milliseconds.
+    double Frame()
+    {
+        const double start = GameBenchThreadMs();
+        _host.App().StepFrame(GameBenchDelta);
+        _renderer.Render(*_target);
+        return GameBenchThreadMs() - start;
+    }
+
+    // Frames until the board rests and the script has played; their times.
+    std::vector<double> UntilSettled()
+    {
+        std::vector<double> times;
+        do {
+            times.push_back(Frame());
+            if (times.size() > GameBenchSettleLimit)
+                throw std::runtime_error("the board did not come to rest");
+        } while (!_window->Settled() || !_window->ScriptDone());
+        return times;
+    }
+
+    // A bomb and a horizontal line side by side in the board's middle,
+    // swapped: the bomb's blast sets the line off, the board refills.
+    std::vector<double> Cascade()
+    {
+        using namespace Norvellan;
+        const Match3Core::GridCell bomb{4, 4};
+        const Match3Core::GridCell line{4, 5};
+        // One at a time: the round takes an action only while it rests.
+        Spawn(bomb, Match3::MechId::BOMB, Match3Core::GridOrient::NONE);
+        Spawn(line, Match3::MechId::LINE, Match3Core::GridOrient::HOR);
+        return PlayScript("swap 4 4 4 5\n");
+    }
+
+    // The script's lines played to the board's rest; the frames' times.
+    std::vector<double> PlayScript(const std::string& lines)
+    {
+        std::istringstream text(lines);
+        _window->SetScript(GameWindow::ParseScript(text));
+        return UntilSettled();
+    }
+
+    bool Over() const { return _window->Left(); }
+
+    void Spawn(Norvellan::Match3Core::GridCell cell, int mechId, Norvellan::Match3Core::GridOrient orient)
+    {
+        using namespace Norvellan;
+        if (!Game::M3EngineDebugger::TryTriggerInputAction(
+                std::make_shared<Match3::DbgSpawnBoostTileAction>(cell, mechId, orient)))
+            throw std::runtime_error("the round took no booster");
+        UntilSettled();
+    }
+
+private:
+    static Engine::App& AddFirst(Engine::App& app, GameBenchFrames& feed)
+    {
+        app.AddListener(feed);
+        return app;
+    }
+
+    Norvellan::Quillmere::AppHost _host;
+    GameBenchFrames _feed;
+    Norvellan::Core::Juggler _juggler;
+    const Engine::SceneDriver _sceneDriver;
+    const Engine::PhysicsDriver _physicsDriver;
+    GameBenchFrames _update;
+    std::unique_ptr<GameWindow> _window;
+    std::unique_ptr<Engine::SdlRenderBackend> _target;
+    Engine::SceneRenderer _renderer;
+};
+
+// A figure of /proc/self/status ("VmRSS", "VmHWM") in megabytes.
+double StatusMb(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stod(line.substr(key.size() + 1)) / 1024.0;
+    return 0.0;
+}
+
+// The library's first levels in the order a player meets them.
+std::vector<std::string> LibraryLevels(std::size_t count)
+{
+    std::ifstream file(std::string(QM_SOURCE_DIR) + "/content/library/src/Library_en.json");
+    if (!file)
+        throw std::runtime_error("cannot read the shipped library");
+    const nlohmann::json library = nlohmann::json::parse(file);
+    std::vector<std::pair<int, std::string>> levels;
+    for (const nlohmann::json& level : library.at("level"))
+        levels.emplace_back(level.at("order").get<int>(), level.at("file").get<std::string>());
+    std::sort(levels.begin(), levels.end());
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < levels.size() && i < count; ++i)
+        files.push_back(levels[i].second);
+    return files;
+}
+
+struct MemoryFigures {
+    std::vector<double> rssAfterLevelMb;
+    double peakMb = 0.0;
+};
+
+// The library's first levels one after another in the same process, each
+// played to its end by the round host's bot on the window's scene.
+MemoryFigures PlayLevels(std::size_t count)
+{
+    MemoryFigures figures;
+    for (const std::string& name : LibraryLevels(count)) {
+        GameBenchLevel level(std::string(QM_SOURCE_DIR) + "/content/levels/" + name);
+        level.UntilSettled();
+        level.PlayScript("bot\n");
+        figures.rssAfterLevelMb.push_back(StatusMb("VmRSS"));
+        std::fprintf(stderr, "game_bench: %s played, %.1f MB resident\n", name.c_str(), figures.rssAfterLevelMb.back());
+    }
+    figures.peakMb = StatusMb("VmHWM");
+    return figures;
+}
+
+LevelFigures Measure(const std::string& name, int frames)
+{
+    const std::string file = std::string(QM_SOURCE_DIR) + "/content/levels/" + name;
+    LevelFigures figures;
+    figures.level = name;
+    {
+        GameBenchLevel level(file);
+        level.UntilSettled();
+        // A few frames past the first rest: one-off work of a board's first
+        // still frames (a hint's timer starting) is not the rest's.
+        for (int i = 0; i < 60; ++i)
+            level.Frame();
+        const std::uint64_t before = Norvellan::Bench::ThreadAllocationCount();
+        for (int i = 0; i < frames; ++i)
+            figures.restMs.push_back(level.Frame());
+        figures.allocsPerRestFrame
+            = static_cast<double>(Norvellan::Bench::ThreadAllocationCount() - before) / static_cast<double>(frames);
+    }
+    // Cascades on fresh rounds until enough of their frames are counted; a
+    // round that ends (its goal reached) gives way to the next.
+    while (static_cast<int>(figures.cascadeMs.size()) < frames) {
+        GameBenchLevel level(file);
+        level.UntilSettled();
+        for (int i = 0; i < 3 && static_cast<int>(figures.cascadeMs.size()) < frames && !level.Over(); ++i) {
+            const std::vector<double> times = level.Cascade();
+            if (times.size() < MIN_CASCADE_FRAMES)
+                throw std::runtime_error("the swap set off no cascade");
+            figures.cascadeMs.insert(figures.cascadeMs.end(), times.begin(), times.end());
+        }
+    }
+    figures.cascadeMs.resize(static_cast<std::size_t>(frames));
+    std::fprintf(stderr, "game_bench: %s measured\n", name.c_str());
+    return figures;
+}
+
+void Row(const std::string& what, double value, const char* unit, double target, bool atMost = true)
+{
+    const bool met = atMost ? value <= target : value >= target;
+    const double ratio = target > 0.0 ? value / target : 0.0;
+    char ratioText[32];
+    if (target > 0.0)
+        std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
+    else
+        std::snprintf(ratioText, sizeof ratioText, "-");
+    std::printf("%-44s %12.3f %-4s  <= %-10g %-6s %s\n", what.c_str(), value, unit, target, ratioText,
+                met ? "met" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int frames = 600;
+    std::string jsonFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc)
+            frames = std::max(1, std::stoi(argv[++i]));
+        else if (arg == "--json" && i + 1 < argc)
+            jsonFile = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: game_bench [--frames N] [--json FILE]\n");
+            return 64;
+        }
+    }
+    Engine::Log::SetEcho(false);
+    const Norvellan::Match3::M3 engine;
+    std::vector<LevelFigures> levels;
+    MemoryFigures memory;
+    try {
+        for (const char* name : {"reference-9x9.json", "mixed-9x9.json"})
+            levels.push_back(Measure(name, frames));
+        memory = PlayLevels(MEMORY_LEVELS);
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "game_bench: %s\n", fault.what());
+        return 1;
+    }
+    std::printf("\nGame frames, headless 1280x720 drawn offscreen, %d frames each, CPU time of one core\n", frames);
+    std::printf("%-44s %17s  %-13s %-6s\n", "what", "value", "target", "ratio");
+    double restMedian = 0.0;
+    double cascadeP99 = 0.0;
+    double allocs = 0.0;
+    for (const LevelFigures& level : levels) {
+        const double median = Percentile(level.restMs, 0.5);
+        const double p99 = Percentile(level.cascadeMs, 0.99);
+        Row(level.level + ": frame at rest, median", median, "ms", 0.5);
+        Row(level.level + ": frame at rest, p99", Percentile(level.restMs, 0.99), "ms", 0.5);
+        Row(level.level + ": frame mid-cascade, median", Percentile(level.cascadeMs, 0.5), "ms", 2.0);
+        Row(level.level + ": frame mid-cascade, p99", p99, "ms", 2.0);
+        Row(level.level + ": heap allocations per frame at rest", level.allocsPerRestFrame, "", 0.0);
+        restMedian = std::max(restMedian, median);
+        cascadeP99 = std::max(cascadeP99, p99);
+        allocs = std::max(allocs, level.allocsPerRestFrame);
+    }
+    const bool allPlayed = memory.rssAfterLevelMb.size() == MEMORY_LEVELS;
+    const double growth = allPlayed ? memory.rssAfterLevelMb.back() - memory.rssAfterLevelMb[1] : 0.0;
+    Row("peak resident memory, 10 levels by the bot", memory.peakMb, "MB", 150.0);
+    Row("resident memory growth, level 2 to 10", growth, "MB", 1.0);
+    if (!jsonFile.empty()) {
+        std::ofstream json(jsonFile);
+        json << "{\"frame_rest_median_ms\": " << restMedian << ", \"frame_cascade_p99_ms\": " << cascadeP99
+             << ", \"allocs_per_frame_rest\": " << allocs << ", \"peak_rss_mb\": " << memory.peakMb
+             << ", \"rss_growth_mb\": " << growth << "}\n";
+        if (!json)
+            std::fprintf(stderr, "game_bench: cannot write %s\n", jsonFile.c_str());
+    }
+    return 0;
+}
