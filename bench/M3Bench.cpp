@@ -22,10 +22,13 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using namespace Norvellan;
 using Match3::M3Bot;
@@ -41,9 +44,11 @@ constexpr int ROUND_SEEDS = 240;
 // pass for a cost of running rounds side by side.
 constexpr int PARALLEL_ROUNDS = 1920;
 // The share of the bare playout's speed a bot round must reach on one core.
-constexpr double BARE_SHARE = 0.25;
+constexpr double BARE_SHARE = 0.5;
 // Heap allocations a bot round may make once its thread has warmed up.
-constexpr double MAX_ROUND_ALLOCATIONS = 200.0;
+constexpr double MAX_ROUND_ALLOCATIONS = 50.0;
+// The share of eight times the one-thread speed that eight threads must reach.
+constexpr double MIN_EFFICIENCY_8 = 0.85;
 // One regular update: a frame at 60 Hz.
 constexpr int FRAME_TIME = 16;
 // Bare rounds played after each bot round in the paired measure: about the
@@ -314,10 +319,15 @@ private:
 };
 
 // A row of the table; a benchmark that did not run (filtered out, or failed)
-// shows as such, with no verdict.
-void Row(const std::string& what, bool ran, const std::string& value, const std::string& target = "", bool met = true)
+// shows as such, with no verdict. A row with a target shows the figure's
+// ratio to it (above 1 is better for a floor, below 1 for a ceiling).
+void Row(const std::string& what, bool ran, const std::string& value, const std::string& target = "", bool met = true,
+         double ratio = 0.0)
 {
-    std::printf("%-40s %-30s %-26s %s\n", what.c_str(), ran ? value.c_str() : "not run", target.c_str(),
+    char ratioText[32] = "";
+    if (ran && !target.empty() && ratio > 0.0)
+        std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
+    std::printf("%-40s %-30s %-22s %-8s %s\n", what.c_str(), ran ? value.c_str() : "not run", target.c_str(), ratioText,
                 target.empty() || !ran ? "" : met ? "met" : "MISSED");
 }
 
@@ -328,13 +338,22 @@ std::string Format(const char* format, double value)
     return text;
 }
 
-void PrintTable(const TableReporter& reporter, const std::vector<int>& threadCounts)
+// The figures the targets are set on, as --json writes them; a figure whose
+// benchmark did not run is left out.
+struct BotFigures {
+    std::optional<double> ratio;
+    std::optional<double> allocationsPerRound;
+    std::optional<double> efficiency8;
+};
+
+BotFigures PrintTable(const TableReporter& reporter, const std::vector<int>& threadCounts)
 {
+    BotFigures figures;
     std::printf("\nMedians, reference level (%s), %d hardware threads\n", REFERENCE_FILE, HardwareThreads());
-    std::printf("%-40s %-30s %-26s %s\n", "what", "median", "target", "");
+    std::printf("%-40s %-30s %-22s %-8s %s\n", "what", "median", "target", "ratio", "");
     const bool imported = reporter.Find("LevelImport") != nullptr;
     const double importMs = reporter.Milliseconds("LevelImport");
-    Row("level import", imported, Format("%.3f ms", importMs), "< 1 ms", importMs < 1.0);
+    Row("level import", imported, Format("%.3f ms", importMs), "< 1 ms", importMs < 1.0, importMs / 1.0);
 
     const std::string round = "BotRound/real_time";
     const bool played = reporter.Find(round) != nullptr;
@@ -348,18 +367,23 @@ void PrintTable(const TableReporter& reporter, const std::vector<int>& threadCou
     const bool inTurnRan = reporter.Find(inTurn) != nullptr;
     const double ratio = inTurnRan ? reporter.Counter(inTurn, "bot/bare") : rowsRatio;
     const bool ratioKnown = inTurnRan || (played && bareRan);
+    if (ratioKnown)
+        figures.ratio = ratio;
     Row("bot round, one thread", played,
         Format("%.0f rounds/s", oneRate) + Format(" (%.3f ms)", reporter.Milliseconds(round)),
         bareRan && ratioKnown && ratio > 0.0 ? Format(">= %.0f rounds/s", BARE_SHARE * oneRate / ratio) : "",
-        ratio >= BARE_SHARE);
+        ratio >= BARE_SHARE, ratio / BARE_SHARE);
     Row("bare playout (9x9, 6 colours, 25 moves)", bareRan,
         Format("%.0f rounds/s", bareRate) + Format(" (%.3f ms)", reporter.Milliseconds(bare)));
     Row("  bot round / bare playout, rows above", played && bareRan, Format("%.3f", rowsRatio));
-    Row("  bot round / bare playout, in turn", inTurnRan, Format("%.3f", ratio), Format(">= %.2f", BARE_SHARE),
-        ratio >= BARE_SHARE);
+    Row("  bot round / bare playout, in turn", ratioKnown, Format("%.3f", ratio), Format(">= %.2f", BARE_SHARE),
+        ratio >= BARE_SHARE, ratio / BARE_SHARE);
     const double roundAllocations = reporter.Counter(round, "allocs/round");
+    if (played)
+        figures.allocationsPerRound = roundAllocations;
     Row("  heap allocations per bot round", played, Format("%.0f", roundAllocations),
-        Format("<= %.0f", MAX_ROUND_ALLOCATIONS), roundAllocations <= MAX_ROUND_ALLOCATIONS);
+        Format("<= %.0f", MAX_ROUND_ALLOCATIONS), roundAllocations <= MAX_ROUND_ALLOCATIONS,
+        std::max(roundAllocations, 1e-9) / MAX_ROUND_ALLOCATIONS);
 
     const std::string base = "BotRounds/1/real_time";
     const double baseRate = reporter.Counter(base, "rounds/s");
@@ -370,9 +394,13 @@ void PrintTable(const TableReporter& reporter, const std::vector<int>& threadCou
         Row("bot rounds, " + std::to_string(threads) + " threads", ran, Format("%.0f rounds/s", rate));
         if (threads == 1)
             continue;
-        const double efficiency = baseRate > 0.0 ? rate / (baseRate * threads) * 100.0 : 0.0;
-        Row("  parallel efficiency", ran && baseRate > 0.0, Format("%.0f %%", efficiency),
-            threads == 8 ? ">= 85 % on 8 cores" : "", efficiency >= 85.0);
+        const double efficiency = baseRate > 0.0 ? rate / (baseRate * threads) : 0.0;
+        const bool known = ran && baseRate > 0.0;
+        if (threads == 8 && known)
+            figures.efficiency8 = efficiency;
+        Row("  parallel efficiency", known, Format("%.0f %%", efficiency * 100.0),
+            threads == 8 ? Format(">= %.0f %% on 8 cores", MIN_EFFICIENCY_8 * 100.0) : "",
+            efficiency >= MIN_EFFICIENCY_8, efficiency / MIN_EFFICIENCY_8);
     }
 
     Row("replay playback (bot round of seed 1)", reporter.Find("ReplayPlayback") != nullptr,
@@ -383,6 +411,44 @@ void PrintTable(const TableReporter& reporter, const std::vector<int>& threadCou
     Row("  heap allocations per update", updated, Format("%.2f", allocations), "0", allocations == 0.0);
     for (const auto& [name, message] : reporter.Errors())
         std::printf("error in %s: %s\n", name.c_str(), message.c_str());
+    return figures;
+}
+
+// One JSON object, one key a line, the figures that ran; false when the file
+// cannot be written.
+bool WriteJson(const std::string& path, const BotFigures& figures)
+{
+    std::vector<std::pair<const char*, double>> keys;
+    if (figures.ratio)
+        keys.emplace_back("bot_ratio", *figures.ratio);
+    if (figures.allocationsPerRound)
+        keys.emplace_back("bot_allocs_per_round", *figures.allocationsPerRound);
+    if (figures.efficiency8)
+        keys.emplace_back("bot_efficiency_8", *figures.efficiency8);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << "{\n";
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        file << "  \"" << keys[i].first << "\": " << Format("%.4g", keys[i].second) << (i + 1 < keys.size() ? ",\n" : "\n");
+    file << "}\n";
+    return static_cast<bool>(file);
+}
+
+// Takes "--json FILE" or "--json=FILE" out of the arguments; empty when absent.
+std::string TakeJsonPath(int& argc, char** argv)
+{
+    std::string path;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--json" && i + 1 < argc)
+            path = argv[++i];
+        else if (arg.starts_with("--json="))
+            path = arg.substr(7);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return path;
 }
 
 } // namespace
@@ -400,12 +466,17 @@ int main(int argc, char** argv)
             ->Arg(threads)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    const std::string jsonPath = TakeJsonPath(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    PrintTable(reporter, threadCounts);
+    const BotFigures figures = PrintTable(reporter, threadCounts);
+    if (!jsonPath.empty() && !WriteJson(jsonPath, figures)) {
+        std::fprintf(stderr, "cannot write %s\n", jsonPath.c_str());
+        return 1;
+    }
     return 0;
 }
