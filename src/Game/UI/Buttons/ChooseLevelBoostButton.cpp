@@ -23,6 +23,7 @@
 #include "Ui/Text.h"
 
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -204,21 +205,28 @@ void ChooseLevelBoostButton::SetChosenLook()
     Lock();
 }
 
+void ChooseLevelBoostButton::SetCountLook(const std::shared_ptr<const Engine::Sprite>& background, float grayscale,
+                                          const std::optional<std::string>& count, bool buyMark)
+{
+    if (_parts.background)
+        _parts.background->SetSprite(background);
+    SetIconGrayscale(grayscale);
+    if (_parts.countCanvasGroup)
+        _parts.countCanvasGroup->SetAlpha(grayscale > 0.0f ? 0.0f : 1.0f);
+    if (_parts.countLabel) {
+        if (count)
+            _parts.countLabel->SetText(*count);
+        _parts.countLabel->GetGameObject().SetActive(count.has_value());
+    }
+    if (_parts.countMark)
+        _parts.countMark->GetGameObject().SetActive(buyMark);
+    SetCommonLook(false);
+}
+
 void ChooseLevelBoostButton::SetTutorialLook()
 {
     _state = State::normal;
-    if (_parts.background)
-        _parts.background->SetSprite(_parts.normalBackground);
-    SetIconGrayscale(0.0f);
-    if (_parts.countCanvasGroup)
-        _parts.countCanvasGroup->SetAlpha(1.0f);
-    if (_parts.countLabel) {
-        _parts.countLabel->SetText("\u221e");
-        _parts.countLabel->GetGameObject().SetActive(true);
-    }
-    if (_parts.countMark)
-        _parts.countMark->GetGameObject().SetActive(false);
-    SetCommonLook(false);
+    SetCountLook(_parts.normalBackground, 0.0f, std::string("\u221e"), false);
     StopRecommend();
     LockThenUnlock();
 }
@@ -226,20 +234,9 @@ void ChooseLevelBoostButton::SetTutorialLook()
 void ChooseLevelBoostButton::SetNormalLook(bool debugMode)
 {
     _state = State::normal;
-    if (_parts.background)
-        _parts.background->SetSprite(_parts.normalBackground);
-    SetIconGrayscale(0.0f);
-    if (_parts.countCanvasGroup)
-        _parts.countCanvasGroup->SetAlpha(1.0f);
-    if (_parts.countLabel) {
-        const BoostsController* boosts = LevelBoostButtonBoosts();
-        const int count = boosts && _boost ? boosts->GetBoostCount(_boost->id) : 0;
-        _parts.countLabel->SetText(debugMode ? std::string("\u221e") : std::to_string(count));
-        _parts.countLabel->GetGameObject().SetActive(true);
-    }
-    if (_parts.countMark)
-        _parts.countMark->GetGameObject().SetActive(false);
-    SetCommonLook(false);
+    const BoostsController* boosts = LevelBoostButtonBoosts();
+    const int count = boosts && _boost ? boosts->GetBoostCount(_boost->id) : 0;
+    SetCountLook(_parts.normalBackground, 0.0f, debugMode ? std::string("\u221e") : std::to_string(count), false);
     if (_isRecommendPlaying)
         PlayRecommend();
     LockThenUnlock();
@@ -248,16 +245,7 @@ void ChooseLevelBoostButton::SetNormalLook(bool debugMode)
 void ChooseLevelBoostButton::SetNeedBuyLook()
 {
     _state = State::needBuy;
-    if (_parts.background)
-        _parts.background->SetSprite(_parts.normalBackground);
-    SetIconGrayscale(0.0f);
-    if (_parts.countCanvasGroup)
-        _parts.countCanvasGroup->SetAlpha(1.0f);
-    if (_parts.countLabel)
-        _parts.countLabel->GetGameObject().SetActive(false);
-    if (_parts.countMark)
-        _parts.countMark->GetGameObject().SetActive(true);
-    SetCommonLook(false);
+    SetCountLook(_parts.normalBackground, 0.0f, std::nullopt, true);
     StopRecommend();
     Unlock();
 }
@@ -265,16 +253,7 @@ void ChooseLevelBoostButton::SetNeedBuyLook()
 void ChooseLevelBoostButton::SetDisabledLook()
 {
     _state = State::disabled;
-    if (_parts.background)
-        _parts.background->SetSprite(_parts.disabledBackground);
-    SetIconGrayscale(DISABLED_GRAYSCALE);
-    if (_parts.countCanvasGroup)
-        _parts.countCanvasGroup->SetAlpha(0.0f);
-    if (_parts.countLabel)
-        _parts.countLabel->GetGameObject().SetActive(false);
-    if (_parts.countMark)
-        _parts.countMark->GetGameObject().SetActive(false);
-    SetCommonLook(false);
+    SetCountLook(_parts.disabledBackground, DISABLED_GRAYSCALE, std::nullopt, false);
     StopRecommend();
     // The panel answers the tap with the lock overlay.
     Unlock();

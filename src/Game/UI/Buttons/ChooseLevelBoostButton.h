@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Engine {
 class Animator;
@@ -95,6 +96,10 @@ private:
     void SetNeedBuyLook();
     void SetDisabledLook();
     void SetCommonLook(bool particles);
+    // The background, the icon's grey, the count (none hides it; the count
+    // group is hidden on a grey icon) and the buy mark of one look.
+    void SetCountLook(const std::shared_ptr<const Engine::Sprite>& background, float grayscale,
+                      const std::optional<std::string>& count, bool buyMark);
     void SetRaisedSorting(bool raised);
     void SetIconGrayscale(float amount);
     void StopRecommend();
