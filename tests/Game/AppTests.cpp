@@ -1,4 +1,5 @@
 #include "App/App.h"
+#include "CommonCore/Assets/AssetsHelper.h"
 #include "Game/App.h"
 #include "Game/AppScenePrefab.h"
 #include "Input/Input.h"
@@ -186,6 +187,8 @@ protected:
     void TearDown() override
     {
         shell.reset();
+        // The start-up graph read the shipped list: later tests start their own.
+        Norvellan::Core::AssetsHelper::ResetForTests();
         PlayerWorld::TearDown();
     }
     std::unique_ptr<TestSupport::TestApp> shell = std::make_unique<TestSupport::TestApp>();

@@ -82,6 +82,10 @@ protected:
         Game::ChooseBoostButton::DoubleJetSource() = nullptr;
         panel.reset();
         player.reset();
+        // The library may be another test's: it must not keep pointing into
+        // this test's document.
+        if (Game::ControlLibrary* library = Game::ControlLibrary::Instance())
+            library->Clear();
         control.reset();
         GameUiWorld::TearDown();
     }

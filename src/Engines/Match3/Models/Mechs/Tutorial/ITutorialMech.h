@@ -15,7 +15,7 @@ public:
     virtual bool TestAllowsDblTapAction(const Match3Core::GridCell& cellPos) = 0;
     virtual bool TestAllowsNearbyPosAction(BoardCell& fromCell, BoardCell& toCell) = 0;
     virtual bool TestCellIsGoodForNearbyPosAction(BoardCell& fromCell) = 0;
-    // The skip-tutorial input action.
+    // The skip-tutorial input action: the tutorial ends for the round.
     virtual void SkipAll() = 0;
     // The tap that ends a step showing only part of the board: false when
     // no such step is current.

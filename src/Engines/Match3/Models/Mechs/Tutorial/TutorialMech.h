@@ -88,8 +88,13 @@ public:
     bool TestCellIsGoodForNearbyPosAction(BoardCell& /*fromCell*/) override { return true; }
     bool TestAllowsBoostAction() const { return true; }
     bool TestAllowsBoostAction(const Match3Core::GridCell& /*atPos*/) const { return true; }
-    // The skip-tutorial input action: accepted, the round unchanged.
-    void SkipAll() override {}
+    // The skip-tutorial input action ends the tutorial for the round, as the
+    // game's skip does, so a replay of a skipped tutorial plays the same.
+    void SkipAll() override
+    {
+        if (!isDone)
+            AbortOnCurrentRound();
+    }
     // The tutorial-next-step input action, on a hider-only step of an
     // active tutorial whose move is not playing out.
     bool TryGoToNextHiderOnlyStep() override;

@@ -180,10 +180,6 @@ TEST_F(TutorialMechTest, BoosterTapsAndBoostActionsGoOnlyWhereTheStepSays)
     EXPECT_TRUE(tutorial().TestBlocksBoostTrigger(CellAt(*round, {0, 0})));
     EXPECT_TRUE(tutorial().TestBlocksBoostTrigger(CellAt(*round, {1, 1})));
 
-    ASSERT_TRUE(round->Round().TryTriggerInputAction(std::make_shared<SkipTutorialAction>()));
-    EXPECT_EQ(tutorial().CurrentIndex(), 0) << "the skip action changes nothing";
-    EXPECT_TRUE(tutorial().IsActive());
-
     EXPECT_FALSE(round->Round().TryTriggerInputAction(std::make_shared<HammerBoostAction>(GridCell(0, 1))));
     EXPECT_FALSE(Swap({0, 0}, {0, 1}));
     ASSERT_TRUE(round->Round().TryTriggerInputAction(std::make_shared<HammerBoostAction>(GridCell(0, 0))));
@@ -192,6 +188,26 @@ TEST_F(TutorialMechTest, BoosterTapsAndBoostActionsGoOnlyWhereTheStepSays)
     ASSERT_TRUE(round->Settle());
     EXPECT_EQ(tutorial().CurrentIndex(), 1);
     EXPECT_EQ(input().InputLockCount(), 0);
+}
+
+// The skip a player gives in the game is an input action, so the replay of a
+// round whose tutorial was skipped plays the rest of it as it was played.
+TEST_F(TutorialMechTest, TheSkipActionEndsTheTutorialForTheRound)
+{
+    Load(R"({"tutorialSets":[{"boostActionCells":[0]},{"unhiddenCells":[1]}]})");
+    tutorial().AllowStart();
+    ASSERT_TRUE(tutorial().IsActive());
+    EXPECT_FALSE(round->Round().TryTriggerInputAction(std::make_shared<HammerBoostAction>(GridCell(0, 1))));
+
+    ASSERT_TRUE(round->Round().TryTriggerInputAction(std::make_shared<SkipTutorialAction>()));
+    EXPECT_TRUE(tutorial().isDone);
+    EXPECT_FALSE(tutorial().IsActive());
+    EXPECT_FALSE(tutorial().TestBlocksBoostTrigger(CellAt(*round, {1, 1})));
+    EXPECT_EQ(input().InputLockCount(), 0);
+    EXPECT_TRUE(round->Round().TryTriggerInputAction(std::make_shared<HammerBoostAction>(GridCell(0, 1))))
+        << "the board is free after the skip";
+    ASSERT_TRUE(round->Round().TryTriggerInputAction(std::make_shared<SkipTutorialAction>()))
+        << "a second skip is still accepted";
 }
 
 TEST_F(TutorialMechTest, ASavedStateBringsTheStepBack)

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/SkipTutorialAction.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/TutorialNextStepAction.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 #include "Game/Scenes/Match3/M3Juggler.h"
@@ -93,9 +94,17 @@ void TutorialMechView::AllowStart()
 
 void TutorialMechView::AbortOnCurrentRound()
 {
-    if (_mech)
-        _mech->AbortOnCurrentRound();
-    if (Match3Scene* scene = Match3Scene::Instance())
+    // Through the round's input, so the replay holds the skip and plays the
+    // rest of the round as it was played here; played back, it holds it already.
+    Match3Scene* scene = Match3Scene::Instance();
+    if (_mech) {
+        const bool playback = scene && scene->LevelRound().IsReplayPlaybackMode();
+        const bool skipped = !_mech->isDone && scene && !playback
+                             && scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::SkipTutorialAction>());
+        if (!skipped && !(playback && !_mech->isDone))
+            _mech->AbortOnCurrentRound();
+    }
+    if (scene)
         scene->AddTryWinLevelForDebugSkipHandler();
 }
 

@@ -192,6 +192,7 @@ TEST_F(TutorialMechViewTest, TheRoundGivesTheStartAndASkippedStepEndsTheBoardTut
 
     controller.SkipTutorial();
     EXPECT_EQ(controller.CurrentStep(), nullptr) << "a skipped step has no successor";
+    EXPECT_EQ(Actions().back(), "skip tutorial") << "the replay holds the skip";
     EXPECT_TRUE(mech->isDone);
     EXPECT_FALSE(mech->IsReadyForStep());
     EXPECT_EQ(ErrorOf([this] { tutorialView->UnhiddenPoses(); }), "_mech.CurrentAllowedActionsSet is null!");
