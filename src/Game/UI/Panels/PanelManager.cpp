@@ -177,10 +177,11 @@ void PanelManager::RefreshCounters()
         const std::string count = std::to_string(lives->FakeData().count);
         const bool missing = !lives->IsInfinite() && !lives->IsFull();
         const std::string next = missing ? FormatTimeToNextLife(lives->GetTimeToAutoIncrement(false)) : std::string();
-        if (count != livesPanel->GetText() || next != livesPanel->GetSubText())
-            Engine::Log::Info("the HUD shows " + count + " lives" + (next.empty() ? "" : ", the next in " + next));
+        const bool changed = count != livesPanel->GetText() || next != livesPanel->GetSubText();
         livesPanel->SetText(count);
         livesPanel->SetSubText(next);
+        if (changed)
+            LogLives();
     }
     if (player->Money && player->Money->Slice()) {
         const MoneyData& money = player->Money->FakeData();
@@ -189,10 +190,18 @@ void PanelManager::RefreshCounters()
     }
 }
 
+void PanelManager::LogLives() const
+{
+    const std::string next = livesPanel->GetSubText();
+    Engine::Log::Info("the HUD shows " + livesPanel->GetText() + " lives" + (next.empty() ? "" : ", the next in " + next));
+}
+
 std::unique_ptr<Core::ParallelProcess> PanelManager::GetShowQuillmereUIProcess()
 {
     auto process = std::make_unique<Core::ParallelProcess>();
     RefreshCounters();
+    if (_initialized)
+        LogLives();
     for (HudPanel* panel : LocationPanels())
         if (panel)
             process->AddAsyncAction([panel](Core::Process::DoneCallback done) { panel->Show(std::move(done)); });

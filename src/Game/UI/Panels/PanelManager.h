@@ -106,6 +106,8 @@ public:
 private:
     std::vector<HudPanel*> LocationPanels() const;
     std::vector<HudPanel*> LevelPanels() const;
+    // The lives' plate as the log shows it: on every change and every showing.
+    void LogLives() const;
 
     std::vector<HudPanel*> _panels;
     Engine::EventHandle _playClickHandle = 0;
