@@ -31,6 +31,8 @@
 #include "Game/Windows/WindowsHider.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
+#include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
+#include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Scene/GameObject.h"
 #include "Ui/Image.h"
 
@@ -582,6 +584,20 @@ void GameWindowManager::OpenTicketMultiplierSpecialOfferWindow(bool useQueue, st
               std::move(onClose));
 }
 
+void GameWindowManager::OpenBankWindow(bool useQueue, const std::string& bankPlaceTag, const std::string& metaPlaceTag)
+{
+    WindowRequest request = GameWindowManagerTitledRequest("BankWindow", useQueue, "Bank", "Buy coins", "ui-icon-coin");
+    request.texts = {{"bankPlaceTag", bankPlaceTag}, {"metaPlaceTag", metaPlaceTag}};
+    OpenNamed(std::move(request), {});
+}
+
+void GameWindowManager::OpenNotEnoughKeysWindow(std::function<void()> onDone)
+{
+    OpenNamed(GameWindowManagerTitledRequest("NotEnoughKeysWindow", true, "Not enough keys",
+                                             "Win levels to earn keys", "ui-icon-key"),
+              std::move(onDone));
+}
+
 void GameWindowManager::OpenSubscriptionOfferWindow(bool useQueue, std::function<void()> onClose)
 {
     OpenNamed(GameWindowManagerTitledRequest("SubscriptionOfferWindow", useQueue, "Subscription",
@@ -759,8 +775,15 @@ void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
     request.okLabel = "Quit";
     request.cancelLabel = "Play on";
     Open(std::move(request), Once([this](int choice) {
-             if (choice == CHOICE_OK && levelQuitAction)
+             if (choice != CHOICE_OK)
+                 return;
+             if (levelQuitAction) {
                  levelQuitAction();
+                 return;
+             }
+             // The round ends itself on the exit action, as a level given up.
+             if (Match3Scene* scene = Match3Scene::Instance(); scene && scene->M3RoundPlayingInProgress())
+                 scene->LevelRound().TryTriggerInputAction(std::make_shared<Match3::ExitAction>());
          }));
 }
 

@@ -163,7 +163,8 @@ public:
 
     // The level's quit question: "Quit" runs the level quit action, "Play on" (and the back key) stays.
     void OpenLevelQuitWindow(bool useQueue);
-    // What the level quit window's "Quit" does; set by the shell that plays the level.
+    // What the level quit window's "Quit" does when a shell plays the level its own way;
+    // without one the running round gets the exit action and ends as given up.
     std::function<void()> levelQuitAction;
     // The application's quit question: confirm quits, cancel (and the back key) stays.
     void OpenQuitWindow(std::function<void()> cancelClick, std::function<void()> confirmClick, bool useQueue);
@@ -286,6 +287,10 @@ public:
     void OpenSnowboardEventWindow(bool useQueue, std::function<void()> onClose);
     void OpenSnowboardWinWindow(bool useQueue, std::function<void()> onClose);
     void OpenSnowboardCompleteWindow(bool useQueue, std::function<void()> onClose);
+    // The bank and the keys shortage, for a price the player cannot pay.
+    // Stand-ins until the bank has its own window: each opens a titled one.
+    void OpenBankWindow(bool useQueue, const std::string& bankPlaceTag, const std::string& metaPlaceTag);
+    void OpenNotEnoughKeysWindow(std::function<void()> onDone);
 
     // The cached window of that name; none before its first opening.
     PlaceholderWindow* CachedWindow(const std::string& windowName) const;

@@ -3,6 +3,7 @@
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/UI/GameUIController.h"
@@ -101,6 +102,36 @@ TEST_F(LocationHudTest, TheLocationHudCountsThePlayersLivesCoinsAndKeysAndOffers
     Frames(5);
     EXPECT_EQ(panels.livesPanel->State(), Game::PanelState::Hided);
     EXPECT_TRUE(panels.levelConditionPanel->IsShown());
+}
+
+// The counters follow the displayed counts as they change, and while a life
+// is missing the lives' plate counts down to the next one.
+TEST_F(LocationHudTest, TheCountersFollowTheDisplayedCountsAndTheTimeToTheNextLifeCountsDown)
+{
+    controller->SwitchToLocation();
+    Frames(10);
+    Game::PanelManager& panels = Panels();
+    EXPECT_EQ(panels.livesPanel->GetText(), "5");
+    EXPECT_EQ(panels.livesPanel->GetSubText(), "");
+    player->Lives->ReserveLife();
+    EXPECT_EQ(panels.livesPanel->GetText(), "4");
+    EXPECT_EQ(panels.livesPanel->GetSubText(), "30:00");
+    clock.nowMs += 61'000;
+    Frames(61);
+    EXPECT_EQ(panels.livesPanel->GetSubText(), "28:59");
+    clock.nowMs += 28 * 60'000;
+    Frames(61);
+    EXPECT_EQ(panels.livesPanel->GetSubText(), "0:59");
+    clock.nowMs += 59'000;
+    Frames(61);
+    EXPECT_EQ(panels.livesPanel->GetText(), "5");
+    EXPECT_EQ(panels.livesPanel->GetSubText(), "") << "full: no time shown";
+
+    player->Money->ChangeFakeMoneyData(Game::CurrencyLibrary::HARD_ID, 12);
+    EXPECT_EQ(panels.hardCurrencyPanel->GetText(), std::to_string(player->Money->GetFakeHardCount()));
+    player->Money->ChangeFakeMoneyData(Game::CurrencyLibrary::SOFT_ID, -3);
+    EXPECT_EQ(panels.softCurrencyPanel->GetText(), std::to_string(player->Money->GetFakeSoftCount()));
+    EXPECT_EQ(Game::PanelManager::FormatTimeToNextLife(3 * 3600 + 5 * 60 + 7), "3:05:07");
 }
 
 TEST_F(LocationHudTest, TheDropOverlayCreditsAnUncreditedRewardOnceWhenItShowsIt)

@@ -9,18 +9,26 @@ namespace Norvellan::Game {
 template <typename TSlice, TSlice PlayerData::*Member>
 class DisplayedSliceSubcontroller : public SliceSubcontroller<TSlice, Member> {
 public:
+    // Every load starts the displayed copy afresh from the save: a change
+    // still in flight is dropped.
     void ReloadData(PlayerData* newData) override
     {
         SliceSubcontroller<TSlice, Member>::ReloadData(newData);
-        SyncDatas();
+        CopyFakeFromSlice();
     }
 
-    void SyncDatas()
+    // The displayed copy back in line with the save; a controller may keep
+    // parts of the copy that the save does not have.
+    virtual void SyncDatas() { CopyFakeFromSlice(); }
+    const TSlice& FakeData() const { return _fakeData; }
+
+protected:
+    TSlice& MutableFakeData() { return _fakeData; }
+    void CopyFakeFromSlice()
     {
         if (this->Slice())
             _fakeData.CopyFrom(*this->Slice());
     }
-    const TSlice& FakeData() const { return _fakeData; }
 
 private:
     TSlice _fakeData;

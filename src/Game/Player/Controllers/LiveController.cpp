@@ -1,71 +1,301 @@
 #include "Game/Player/Controllers/LiveController.h"
 
+#include "CommonCore/Juggler/Juggler.h"
+#include "Game/Analytics/DropChangedMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
-#include "Game/Utils/GameTimeUtil.h"
+#include "Game/Library/Prices/PriceItem.h"
+#include "Game/Server/PingController.h"
 
 #include <algorithm>
 
 namespace Norvellan::Game {
 
+namespace {
+
+const ControlRecords::LivesControls* LiveControllerControls()
+{
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const ControlClient* client = control ? control->Client() : nullptr;
+    return client && client->lives ? &*client->lives : nullptr;
+}
+
+void LiveControllerLog(const char* placeTag, std::int32_t life, const char* type)
+{
+    DropChangedMetaData data = DropChangedMetaData::Lives(placeTag, life, type);
+    GameAnalyticsController::LogEvent(data);
+}
+
+} // namespace
+
+LiveController::~LiveController() { DeactivateTimer(); }
+
+std::int32_t LiveController::Now()
+{
+    return static_cast<std::int32_t>(Server::PingController::Instance().GetTimeStamp(true));
+}
+
+std::int32_t LiveController::Period()
+{
+    const ControlRecords::LivesControls* lives = LiveControllerControls();
+    return lives ? lives->autoIncrementTime : 0;
+}
+
 void LiveController::ReloadData(PlayerData* newData)
 {
-    DisplayedSliceSubcontroller::ReloadData(newData);
-    if (Slice() && Slice()->maxCount == 0) {
-        const ControlLibrary* control = ControlLibrary::Instance();
-        const ControlClient* client = control ? control->Client() : nullptr;
-        if (client && client->lives)
-            Slice()->maxCount = client->lives->max;
-    }
-    SyncDatas();
+    SliceSubcontroller::ReloadData(newData);
+    _lastInfiniteLives = IsInfinite();
+    if (Slice() && Slice()->maxCount == 0)
+        SetDefaultMaxLivesCount();
+    CopyFakeFromSlice();
 }
 
-bool LiveController::IsFull() const { return CountToFull() == 0; }
+void LiveController::Clear() { DisplayedSliceSubcontroller::Clear(); }
 
-std::int32_t LiveController::CountToFull() const
+void LiveController::Init()
 {
-    return Slice() ? std::max(Slice()->maxCount - Slice()->count, 0) : 0;
+    DisplayedSliceSubcontroller::Init();
+    _autoIncrementPeriod = Period();
+    LivesData* lives = Slice();
+    if (!lives)
+        return;
+    const std::int32_t period = _autoIncrementPeriod;
+    const std::int64_t left = static_cast<std::int64_t>(lives->lastAutoIncrementStamp) + period - Now();
+    if (period > 0 && left <= 0) {
+        const std::int64_t restored = -left / period + 1;
+        lives->lastAutoIncrementStamp = static_cast<std::int32_t>(lives->lastAutoIncrementStamp + period * restored);
+        lives->count = static_cast<std::int32_t>(std::min<std::int64_t>(lives->count + restored, lives->maxCount));
+        LiveControllerLog("lives_restore_offline", lives->count, "reward");
+    }
+    if (IsInfinite() || lives->count < lives->maxCount)
+        ActivateTimer();
 }
+
+void LiveController::Dispose()
+{
+    Clear();
+    DeactivateTimer();
+    DisplayedSliceSubcontroller::Dispose();
+}
+
+void LiveController::Update()
+{
+    if (--_skipFrameCount >= 0)
+        return;
+    _skipFrameCount = UPDATE_SKIP_FRAME_COUNT;
+    if (!Slice())
+        return;
+    if (_lastInfiniteLives && !IsInfinite()) {
+        _lastInfiniteLives = false;
+        DispatchInternalDataChanged();
+    }
+    if (_isPaused)
+        return;
+    if (RestoreLives(false) == 1)
+        LiveControllerLog("lives_restore_online", 1, "reward");
+    if (IsFull() && !IsInfinite())
+        DeactivateTimer();
+    _onTick.Raise();
+}
+
+void LiveController::OnApplicationPause(bool pauseStatus)
+{
+    _isPaused = true;
+    if (pauseStatus)
+        return;
+    RestoreLives(false);
+    if (IsInfinite() || (Slice() && Slice()->count < Slice()->maxCount))
+        ActivateTimer();
+    _onForceTimerUpdate.Raise();
+    _isPaused = false;
+}
+
+std::int32_t LiveController::Count() const { return Slice() ? Slice()->count : 0; }
+
+std::int32_t LiveController::CountToFull() const { return Slice() ? Slice()->maxCount - Slice()->count : 0; }
+
+bool LiveController::IsFull() const { return !Slice() || Slice()->count == Slice()->maxCount; }
+
+bool LiveController::HasReservedLife() const { return Slice() && Slice()->hasReservedLife; }
+
+bool LiveController::IsInfinite() const { return Slice() && Now() < Slice()->infiniteLivesEndStamp; }
+
+std::int32_t LiveController::InfiniteLivesTimeLeft() const
+{
+    return Slice() ? std::max(0, Slice()->infiniteLivesEndStamp - Now()) : 0;
+}
+
+std::int32_t LiveController::GetInfinityLiveDurationInMinutes() const { return InfiniteLivesTimeLeft() / 60; }
+
+std::int32_t LiveController::GetCurrentLiveMaxValue() const { return Slice() ? Slice()->maxCount : 0; }
+
+bool LiveController::HasEnough(const LivesPriceItem& livesPrice) const { return HasEnough(livesPrice.value); }
+
+bool LiveController::HasEnough(std::int32_t delta) const { return Count() >= delta; }
+
+bool LiveController::CanChange(std::int32_t delta) const { return delta != 0 && !IsInfinite(); }
+
+bool LiveController::CanStartLevel() const { return Slice() && (IsInfinite() || Slice()->count >= 1); }
 
 std::int32_t LiveController::GetTimeToAutoIncrement(bool allowNegative) const
 {
-    if (IsFull())
+    const LivesData* lives = Slice();
+    if (!lives || lives->count == lives->maxCount)
         return 0;
-    const ControlLibrary* control = ControlLibrary::Instance();
-    const ControlClient* client = control ? control->Client() : nullptr;
-    const std::int32_t period = client && client->lives ? client->lives->autoIncrementTime : 0;
-    const std::int32_t left = Slice()->lastAutoIncrementStamp + period - TimeUtil::GetTimestamp();
+    const std::int32_t period = _autoIncrementPeriod > 0 ? _autoIncrementPeriod : Period();
+    const std::int32_t left = lives->lastAutoIncrementStamp + period - Now();
     return allowNegative ? left : std::max(left, 0);
 }
 
-bool LiveController::IsInfinite() const
+void LiveController::ChangeRealLivesData(std::int32_t delta, bool forced)
 {
-    return Slice() && Slice()->infiniteLivesEndStamp > TimeUtil::GetTimestamp();
+    LivesData* lives = Slice();
+    if (!lives || !(forced || CanChange(delta)))
+        return;
+    // The first life taken from a full stock starts the restore period.
+    if (delta < 0 && lives->count == lives->maxCount)
+        lives->lastAutoIncrementStamp = Now();
+    lives->count = std::clamp(lives->count + delta, 0, std::max(lives->maxCount, 0));
+    if (delta != 0)
+        DispatchInternalDataChanged();
+    if ((lives->count < lives->maxCount || IsInfinite()) && !_isTimerActive)
+        ActivateTimer();
 }
 
-bool LiveController::CanStartLevel() const { return Slice() && (IsInfinite() || Slice()->count >= 1); }
+void LiveController::ChangeFakeLivesData(std::int32_t delta, bool forced)
+{
+    if (!Slice() || !(forced || CanChange(delta)))
+        return;
+    LivesData& fake = MutableFakeData();
+    fake.count = std::clamp(fake.count + delta, 0, std::max(Slice()->maxCount, 0));
+    if (delta != 0)
+        _onFakeChanged.Raise();
+}
+
+void LiveController::ChangeLiveDatas(std::int32_t delta, bool forced)
+{
+    ChangeRealLivesData(delta, forced);
+    ChangeFakeLivesData(delta, forced);
+}
 
 void LiveController::ReserveLife()
 {
     LivesData* lives = Slice();
-    if (!lives || lives->hasReservedLife || IsInfinite())
+    if (!lives)
         return;
-    if (lives->count > 0)
-        --lives->count;
     lives->hasReservedLife = true;
-    SyncDatas();
+    ChangeLiveDatas(-1, false);
     DispatchInternalDataChanged();
 }
 
 void LiveController::UnreserveLife(bool isWin)
 {
     LivesData* lives = Slice();
-    if (!lives || !lives->hasReservedLife)
+    if (!lives)
         return;
     lives->hasReservedLife = false;
     if (isWin)
-        ++lives->count;
-    SyncDatas();
+        ChangeLiveDatas(1, false);
+    else
+        LiveControllerLog("lives_spent", -1, "spend");
     DispatchInternalDataChanged();
+}
+
+void LiveController::FillLives()
+{
+    if (Slice())
+        ChangeLiveDatas(Slice()->maxCount - Slice()->count, true);
+}
+
+void LiveController::AddInfiniteLives(std::int32_t durationSeconds)
+{
+    LivesData* lives = Slice();
+    if (!lives || durationSeconds <= 0)
+        return;
+    lives->infiniteLivesEndStamp = (IsInfinite() ? lives->infiniteLivesEndStamp : Now()) + durationSeconds;
+    _lastInfiniteLives = true;
+    if (!_isTimerActive)
+        ActivateTimer();
+    FillLives();
+    DispatchInternalDataChanged();
+}
+
+void LiveController::ChangeLivesMaxCount(std::int32_t newMaxValue)
+{
+    LivesData* lives = Slice();
+    if (!lives)
+        return;
+    lives->maxCount = newMaxValue;
+    if (lives->count > newMaxValue) {
+        lives->count = newMaxValue;
+        Update();
+    }
+    _onFakeChanged.Raise();
+    DispatchInternalDataChanged();
+}
+
+void LiveController::SetDefaultMaxLivesCount()
+{
+    if (const ControlRecords::LivesControls* controls = LiveControllerControls())
+        ChangeLivesMaxCount(controls->max);
+}
+
+void LiveController::ChangeInfiniteLivesData() { _onFakeChanged.Raise(); }
+
+void LiveController::DispatchFakeChanged() { _onFakeChanged.Raise(); }
+
+void LiveController::SyncDatas()
+{
+    const LivesData* lives = Slice();
+    if (!lives)
+        return;
+    LivesData& fake = MutableFakeData();
+    fake.count = lives->count;
+    fake.lastAutoIncrementStamp = lives->lastAutoIncrementStamp;
+    fake.infiniteLivesEndStamp = lives->infiniteLivesEndStamp;
+    fake.hasReservedLife = lives->hasReservedLife;
+}
+
+std::int32_t LiveController::RestoreLives(bool)
+{
+    LivesData* lives = Slice();
+    const std::int32_t period = _autoIncrementPeriod > 0 ? _autoIncrementPeriod : Period();
+    // A full stock has no period running: its stamp restarts at the first
+    // life taken.
+    if (!lives || period <= 0 || lives->count >= lives->maxCount)
+        return 0;
+    const std::int32_t left = GetTimeToAutoIncrement(true);
+    if (left >= 1)
+        return 0;
+    std::int32_t restored = -left / period + 1;
+    if (restored < 1)
+        return 0;
+    // The stamp moves by whole periods only: what ran of the current one
+    // stays in it, so the next life comes one period after the new stamp.
+    lives->lastAutoIncrementStamp += period * restored;
+    restored = std::min(restored, lives->maxCount - lives->count);
+    ChangeRealLivesData(restored, false);
+    ChangeFakeLivesData(restored, false);
+    return restored;
+}
+
+void LiveController::ActivateTimer()
+{
+    if (_isTimerActive)
+        return;
+    _isTimerActive = true;
+    _skipFrameCount = 0;
+    Core::Juggler::AddUpdateHandler(this);
+    Core::Juggler::AddPauseHandler(this);
+}
+
+void LiveController::DeactivateTimer()
+{
+    if (!_isTimerActive)
+        return;
+    _isTimerActive = false;
+    Core::Juggler::RemoveUpdateHandler(this);
+    Core::Juggler::RemovePauseHandler(this);
 }
 
 } // namespace Norvellan::Game

@@ -13,6 +13,8 @@ namespace Norvellan::Game {
 namespace {
 
 constexpr float HUD_PANEL_ICON_SIZE = 64.0f;
+// Beside a second label the main one keeps room for two digits.
+constexpr float HUD_PANEL_SHORT_TEXT_WIDTH = 44.0f;
 constexpr Engine::Color HUD_PANEL_INK{0.353f, 0.204f, 0.094f, 1.0f};
 
 } // namespace
@@ -65,6 +67,9 @@ void HudPanel::Build(const Look& look)
     }
     if (!plate)
         return;
+    _plateParent = plateParent;
+    _size = look.size;
+    _textLeft = textLeft;
     const float width = look.size.x * 0.5f - textLeft;
     _text = LevelConditionItem::MakeRect("Text", *plateParent, {textLeft + width * 0.5f, 0.0f}, {width, look.size.y})
                 ->GetGameObject()
@@ -84,6 +89,37 @@ void HudPanel::SetText(const std::string& text)
 std::string HudPanel::GetText() const
 {
     return _text ? _text->GetText() : std::string();
+}
+
+void HudPanel::SetSubText(const std::string& text)
+{
+    if (!_text || !_plateParent)
+        return;
+    const float right = _size.x * 0.5f - 12.0f;
+    if (!_subText && !text.empty()) {
+        const float left = _textLeft + HUD_PANEL_SHORT_TEXT_WIDTH;
+        _subText = LevelConditionItem::MakeRect("SubText", *_plateParent, {(left + right) * 0.5f, 0.0f},
+                                                {right - left, _size.y})
+                       ->GetGameObject()
+                       .AddComponent<Engine::Text>();
+        _subText->SetFontSize(static_cast<int>(_size.y * 0.4f));
+        _subText->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+        _subText->SetColor(_text->GetColor());
+        _subText->SetRaycastTarget(false);
+    }
+    if (!_subText)
+        return;
+    _subText->SetText(text);
+    _subText->GetGameObject().SetActive(!text.empty());
+    auto& main = static_cast<Engine::RectTransform&>(_text->GetTransform());
+    const float width = text.empty() ? _size.x * 0.5f - _textLeft : HUD_PANEL_SHORT_TEXT_WIDTH;
+    main.SetAnchoredPosition({_textLeft + width * 0.5f, 0.0f});
+    main.SetSizeDelta({width, _size.y});
+}
+
+std::string HudPanel::GetSubText() const
+{
+    return _subText && _subText->GetGameObject().ActiveSelf() ? _subText->GetText() : std::string();
 }
 
 } // namespace Norvellan::Game

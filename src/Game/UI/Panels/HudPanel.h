@@ -38,6 +38,10 @@ public:
 
     void SetText(const std::string& text);
     std::string GetText() const;
+    // A smaller second label at the plate's right end, the main one then
+    // keeping beside the icon; empty hides it. Nothing without a plate.
+    void SetSubText(const std::string& text);
+    std::string GetSubText() const;
     Engine::Button* Button() const { return _button; }
     Engine::RectTransform& Rect() const;
 
@@ -45,7 +49,11 @@ private:
     void Build(const Look& look);
 
     Engine::Text* _text = nullptr;
+    Engine::Text* _subText = nullptr;
     Engine::Button* _button = nullptr;
+    Engine::Transform* _plateParent = nullptr;
+    Engine::Vector2 _size{};
+    float _textLeft = 0.0f;
 };
 
 } // namespace Norvellan::Game

@@ -2,6 +2,7 @@
 
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Processes/ParallelProcess.h"
+#include "Core/Log.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Player/Controllers/LevelController.h"
@@ -18,6 +19,7 @@
 #include "Ui/Button.h"
 #include "Ui/RectTransform.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -108,6 +110,16 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
 
 void PanelManager::RegisterListeners()
 {
+    if (Player* player = Player::Instance(); player && _counterSubscriptions.empty()) {
+        auto refresh = [this] { RefreshCounters(); };
+        if (player->Lives) {
+            _counterSubscriptions.push_back(player->Lives->OnFakeChanged().Subscribe(refresh));
+            _counterSubscriptions.push_back(player->Lives->OnTick().Subscribe(refresh));
+            _counterSubscriptions.push_back(player->Lives->OnForceTimerUpdate().Subscribe(refresh));
+        }
+        if (player->Money)
+            _counterSubscriptions.push_back(player->Money->OnFakeChanged().Subscribe(refresh));
+    }
     if (_playClickHandle || !levelStartPanel || !levelStartPanel->Button())
         return;
     _playClickHandle = levelStartPanel->Button()->OnClick().Add([this] { OnPlayLevelClicked.Raise(); });
@@ -115,9 +127,21 @@ void PanelManager::RegisterListeners()
 
 void PanelManager::RemoveListeners()
 {
+    _counterSubscriptions.clear();
     if (_playClickHandle && levelStartPanel && levelStartPanel->Button())
         levelStartPanel->Button()->OnClick().Remove(_playClickHandle);
     _playClickHandle = 0;
+}
+
+std::string PanelManager::FormatTimeToNextLife(std::int32_t seconds)
+{
+    seconds = std::max(seconds, 0);
+    const auto two = [](std::int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    const std::int32_t hours = seconds / 3600;
+    const std::int32_t minutes = seconds / 60 % 60;
+    if (hours > 0)
+        return std::to_string(hours) + ":" + two(minutes) + ":" + two(seconds % 60);
+    return std::to_string(minutes) + ":" + two(seconds % 60);
 }
 
 void PanelManager::Dispose()
@@ -149,8 +173,16 @@ void PanelManager::RefreshCounters()
     const Player* player = Player::Instance();
     if (!player || !_initialized)
         return;
-    if (player->Lives && player->Lives->Slice())
-        livesPanel->SetText(std::to_string(player->Lives->FakeData().count));
+    if (const LiveController* lives = player->Lives.get(); lives && lives->Slice()) {
+        const std::string count = std::to_string(lives->FakeData().count);
+        const bool missing = !lives->IsInfinite() && !lives->IsFull();
+        const std::string next = missing ? FormatTimeToNextLife(lives->GetTimeToAutoIncrement(false)) : std::string();
+        const bool changed = count != livesPanel->GetText() || next != livesPanel->GetSubText();
+        livesPanel->SetText(count);
+        livesPanel->SetSubText(next);
+        if (changed)
+            LogLives();
+    }
     if (player->Money && player->Money->Slice()) {
         const MoneyData& money = player->Money->FakeData();
         softCurrencyPanel->SetText(std::to_string(PanelManagerCurrency(money, CurrencyLibrary::SOFT_ID)));
@@ -158,10 +190,18 @@ void PanelManager::RefreshCounters()
     }
 }
 
+void PanelManager::LogLives() const
+{
+    const std::string next = livesPanel->GetSubText();
+    Engine::Log::Info("the HUD shows " + livesPanel->GetText() + " lives" + (next.empty() ? "" : ", the next in " + next));
+}
+
 std::unique_ptr<Core::ParallelProcess> PanelManager::GetShowQuillmereUIProcess()
 {
     auto process = std::make_unique<Core::ParallelProcess>();
     RefreshCounters();
+    if (_initialized)
+        LogLives();
     for (HudPanel* panel : LocationPanels())
         if (panel)
             process->AddAsyncAction([panel](Core::Process::DoneCallback done) { panel->Show(std::move(done)); });

@@ -4,8 +4,10 @@
 #include "Core/Vector.h"
 #include "Game/UI/Panels/MainSidePanel.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -70,8 +72,12 @@ public:
     void HideHardcorePanels();
     void HideDecorPanelDescription() {}
 
-    // Lives, coins and keys again from the player's displayed counts.
+    // Lives, coins and keys again from the player's displayed counts; the
+    // lives' plate also shows the time to the next life while some are
+    // missing. RegisterListeners keeps them current.
     void RefreshCounters();
+    // "m:ss", or "h:mm:ss" from an hour on.
+    static std::string FormatTimeToNextLife(std::int32_t seconds);
 
     HudPanel* livesPanel = nullptr;
     HudPanel* softCurrencyPanel = nullptr;
@@ -100,9 +106,12 @@ public:
 private:
     std::vector<HudPanel*> LocationPanels() const;
     std::vector<HudPanel*> LevelPanels() const;
+    // The lives' plate as the log shows it: on every change and every showing.
+    void LogLives() const;
 
     std::vector<HudPanel*> _panels;
     Engine::EventHandle _playClickHandle = 0;
+    std::vector<Engine::EventSubscription> _counterSubscriptions;
     bool _initialized = false;
 };
 
