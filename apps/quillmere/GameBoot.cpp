@@ -122,6 +122,12 @@ std::optional<Engine::Vector2> BootClickPoint(const std::string& name)
     return point;
 }
 
+// The screen point of a board cell's centre.
+Engine::Vector2 BootCellPoint(const Engine::SceneCamera& camera, Match3Core::GridCell cell)
+{
+    return camera.WorldToScreenPoint(Game::BoardView::GetWorldPosition(cell, 0.5f, 0.5f), Engine::Screen::Size());
+}
+
 // Plays the script's lines, one at a time, each frame before the game's work.
 class BootScriptRunner final : public Engine::IAppListener {
 public:
@@ -294,6 +300,22 @@ private:
             Next();
             return;
         }
+        case Kind::Pointer: {
+            // Straight to the input, whatever covers the board: a window
+            // over it takes or drops the event as a player's would be.
+            Game::Match3Scene* scene = Game::Match3Scene::Instance();
+            const Engine::SceneCamera* camera = scene ? scene->References().boardCamera : nullptr;
+            if (!scene || !scene->IsActive() || !camera) {
+                _waited += delta;
+                if (_waited > GameBoot::WAIT_LIMIT)
+                    Fail("script line " + std::to_string(step.line) + ": no level is played within "
+                         + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT)) + " s of game time");
+                return;
+            }
+            _input.Feed(Engine::InputEvent::Pointer(step.pointerType, BootCellPoint(*camera, step.from)));
+            Next();
+            return;
+        }
         case Kind::Swap:
         case Kind::Tap: {
             // As in a level played on its own: a press on the cell, a drag
@@ -315,13 +337,9 @@ private:
                          + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT)) + " s of game time");
                 return;
             }
-            const auto onScreen = [camera](Match3Core::GridCell cell) {
-                return camera->WorldToScreenPoint(Game::BoardView::GetWorldPosition(cell, 0.5f, 0.5f),
-                                                  Engine::Screen::Size());
-            };
-            const Engine::Vector2 from = onScreen(step.from);
+            const Engine::Vector2 from = BootCellPoint(*camera, step.from);
             const Engine::Vector2 to
-                = step.kind == Kind::Swap ? from + (onScreen(step.to) - from) * 0.75f : from;
+                = step.kind == Kind::Swap ? from + (BootCellPoint(*camera, step.to) - from) * 0.75f : from;
             switch (_phase++) {
             case 0:
                 _input.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerDown, from));

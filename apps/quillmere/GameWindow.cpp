@@ -166,15 +166,29 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
             step.pointerType = verb == "down" ? EInputEventType::PointerDown
                                : verb == "move" ? EInputEventType::PointerMove
                                                 : EInputEventType::PointerUp;
-            ok = (words >> step.time >> step.position.x >> step.position.y) && std::isfinite(step.time)
-                 && step.time >= 0.0f && std::isfinite(step.position.x) && std::isfinite(step.position.y);
+            // Two numbers name a cell, three a time and a screen pixel.
+            std::vector<std::string> numbers;
+            for (std::string number; numbers.size() < 4 && (words >> number);)
+                numbers.push_back(number);
+            const auto read = [&numbers](std::size_t index, auto& into) {
+                std::istringstream number(numbers[index]);
+                return (number >> into) && number.eof();
+            };
+            if (numbers.size() == 2) {
+                step.onCell = true;
+                ok = read(0, step.from.row) && read(1, step.from.col);
+            } else {
+                ok = numbers.size() == 3 && read(0, step.time) && read(1, step.position.x) && read(2, step.position.y)
+                     && std::isfinite(step.time) && step.time >= 0.0f && std::isfinite(step.position.x)
+                     && std::isfinite(step.position.y);
+            }
         } else {
             ok = false;
         }
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\", \"expect state TYPE\" or \"set NAME VALUE\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"down|move|up r c\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\", \"expect state TYPE\" or \"set NAME VALUE\"");
         step.line = number;
         steps.push_back(step);
     }
@@ -363,11 +377,15 @@ void GameWindow::FeedScript()
     // Answered by AnswerViews once the out-of-turns window asks.
     if (step.kind == ScriptStep::EKind::Prolong)
         return;
+    _boardTookTouches = _boardTookTouches || ScriptBot::PlayerMayAct(*_scene);
+    if (step.kind == ScriptStep::EKind::Pointer && step.onCell && !_boardTookTouches)
+        return;
     if (step.kind == ScriptStep::EKind::Pointer || step.kind == ScriptStep::EKind::Key) {
         // One event a frame, so a press and its release are never one frame.
         if (_scriptTime + 1e-6f >= step.time) {
+            const Engine::Vector2 at = step.onCell ? ScreenPointOf(step.from) : step.position;
             _input.Feed(step.kind == ScriptStep::EKind::Key ? Engine::InputEvent::Key(step.pointerType, step.key)
-                                                            : Engine::InputEvent::Pointer(step.pointerType, step.position));
+                                                            : Engine::InputEvent::Pointer(step.pointerType, at));
             _script.pop_front();
         }
         return;

@@ -93,6 +93,9 @@ public:
         float time = 0.0f;
         // Screen pixels from the top left.
         Engine::Vector2 position;
+        // A pointer line addressed to the cell at from, played in its turn,
+        // rather than to a screen pixel at its time.
+        bool onCell = false;
         // SDL's key name ("Escape").
         std::string key;
         // The out-of-turns answer: go on with the boosts of these ids, or not.
@@ -112,6 +115,8 @@ public:
             return kind == EKind::Wait || kind == EKind::Click || kind == EKind::Reload || kind == EKind::Shot
                    || kind == EKind::ExpectState || kind == EKind::Set;
         }
+        // Lines that play only on a level file: a pointer at a time since the level started.
+        bool LevelFileOnly() const { return kind == EKind::Pointer && !onCell; }
         // Lines that play only inside a level.
         bool LevelOnly() const
         {
@@ -119,7 +124,9 @@ public:
                    || kind == EKind::Boost || kind == EKind::Bot;
         }
     };
-    // "swap r c r c", "tap r c", "down|move|up SECONDS X Y",
+    // "swap r c r c", "tap r c", "down|move|up SECONDS X Y" or "down|move|up
+    // r c" (a pointer event at a screen pixel at its time, or at the cell's
+    // centre in its turn),
     // "key SECONDS NAME" or "key NAME" (a press and its release, timed or in
     // its turn), "prolong no" or "prolong yes ID..." (the answer of the
     // out-of-turns window) and "boost hammer|maul r c" or "boost glove r c r
@@ -225,6 +232,9 @@ private:
     bool _scripted = false;
     // 0 idle, then the frames of the gesture under way.
     int _scriptPhase = 0;
+    // The board has once rested with the player free to act: a cell's
+    // pointer lines wait for it, as a level's first touch would.
+    bool _boardTookTouches = false;
     // Game time since the level started, for timed pointer events.
     float _scriptTime = 0.0f;
     int _pendingRestartSeed = 0;

@@ -121,7 +121,13 @@ Script lines ("#" starts a comment):
     tap r c             tap the tile
     down|move|up SECONDS X Y
                         a pointer event at screen pixel X Y once SECONDS of
-                        game time have passed since the level started
+                        game time have passed since the level started (on a
+                        level file only)
+    down|move|up r c    a pointer event at the centre of the cell at row r,
+                        column c, in its turn (on a level file once the
+                        board has first come to rest; from the start while
+                        a level is played): a press, a move into the
+                        neighbour's cell and the release make a swap
     key SECONDS NAME    a key press and release at SECONDS (SDL's key name:
                         "Escape")
     prolong no|yes ID...
@@ -367,10 +373,14 @@ std::vector<GameWindow::ScriptStep> ReadScript(const Options& options)
     if (!file)
         throw Engine::CommandLine::UsageError("script file cannot be read: " + options.scriptFile);
     script = GameWindow::ParseScript(file);
-    for (const GameWindow::ScriptStep& step : script)
+    for (const GameWindow::ScriptStep& step : script) {
         if (!options.boot && step.BootOnly())
             throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
                                                   + " plays in the game from its start, not on a level file");
+        if (options.boot && step.LevelFileOnly())
+            throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
+                                                  + " plays on a level file; from the start a pointer line names a cell (\"down r c\")");
+    }
     return script;
 }
 

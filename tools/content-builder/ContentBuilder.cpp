@@ -83,9 +83,13 @@ void CheckTimeline(const std::string& name, const json& timeline)
         throw std::runtime_error(problem);
 }
 
-json Controller(const json& states)
+json Controller(const json& row, const json& states)
 {
     json controller{{"states", json::array()}};
+    // The parameters its transitions and the game's triggers use, and where it starts.
+    for (const char* key : {"parameters", "defaultState"})
+        if (row.contains(key))
+            controller[key] = row.at(key);
     for (const json& state : states) {
         if (state.is_string())
             controller["states"].push_back({{"name", state}, {"length", 1.0}, {"loop", true}});
@@ -429,7 +433,7 @@ void BuildRow(const json& row, PackageBuild& build)
         prefab["components"].push_back(renderer);
     }
     if (const auto states = row.find("states"); states != row.end()) {
-        const json controller = Controller(*states);
+        const json controller = Controller(row, *states);
         // Read back as the game will: a broken state fails the build, not the game.
         Engine::AnimatorController::Parse(controller.dump(), name);
         const std::string file = "animators/" + name + ".json";

@@ -34,6 +34,7 @@ namespace Norvellan::Tools {
 //              "button": true (a UI element that is also a Button),
 //              "border": [left, bottom, right, top] (pixels kept when the image is sliced),
 //              "states": ["stay", {"name", "length", "loop", "speed", "tracks", ...}],
+//              "parameters": [{"name", "type": "trigger"|"bool"|...}], "defaultState" (the animator's),
 //              "children": [ROW NAME or {"prefab": ROW NAME, "name", "transform"}, ...] (nested prefabs)}]}
 class ContentBuilder {
 public:

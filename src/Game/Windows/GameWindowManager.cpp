@@ -292,6 +292,7 @@ OutOfTurnsWindow* GameWindowManager::OpenOutOfTurnsWindow(
     _outOfTurnsWindow = std::make_unique<OutOfTurnsWindow>(failCount, std::move(onDecisionDone));
     OutOfTurnsWindow* window = _outOfTurnsWindow.get();
     WindowRequest request{OutOfTurnsWindow::WINDOW, {{"failCount", std::to_string(failCount)}}, useQueue};
+    request.title = "Out of moves";
     request.text = "Out of moves!";
     request.okLabel = "+5 moves";
     request.cancelLabel = "Give up";
@@ -312,6 +313,7 @@ void GameWindowManager::OpenRestartLevelWindow(const std::string& text, std::fun
                                                std::function<void()> leaveClick, bool useQueue)
 {
     WindowRequest request{RESTART_LEVEL_WINDOW, {}, useQueue};
+    request.title = "Level failed";
     request.text = text;
     request.okLabel = "Restart";
     request.cancelLabel = "Leave";
@@ -386,7 +388,9 @@ void GameWindowManager::OpenNamed(WindowRequest request, std::function<void()> o
 
 void GameWindowManager::OpenInternetAlertWindow(std::function<void()> callback, bool useQueue)
 {
-    OpenNamed({INTERNET_ALERT_WINDOW, {}, useQueue}, std::move(callback));
+    WindowRequest request{INTERNET_ALERT_WINDOW, {}, useQueue};
+    request.title = "No connection";
+    OpenNamed(std::move(request), std::move(callback));
 }
 
 void GameWindowManager::OpenShowroomLivesBuyForAdsWindow(std::function<void()> onComplete, bool useQueue)
@@ -771,6 +775,7 @@ void GameWindowManager::OpenLibraryUpdateWindow(const std::string& title, const 
 void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
 {
     WindowRequest request{LEVEL_QUIT_WINDOW, {}, useQueue, true};
+    request.title = "Quit level";
     request.text = "Quit the level?";
     request.okLabel = "Quit";
     request.cancelLabel = "Play on";

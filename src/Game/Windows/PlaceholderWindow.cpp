@@ -55,6 +55,8 @@ void PlaceholderWindow::Bind()
         _okPosition = rect->AnchoredPosition();
     if (auto* rect = RectOf(_cancel))
         _cancelPosition = rect->AnchoredPosition();
+    if (auto* rect = RectOf(_text))
+        _textPosition = rect->AnchoredPosition();
     if (_ok)
         _ok->OnClick().Add([this] { Answer(true); });
     if (_cancel)
@@ -91,6 +93,8 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
 void PlaceholderWindow::SetIcon(std::shared_ptr<const Engine::Sprite> icon)
 {
     Bind();
+    if (auto* rect = RectOf(_text))
+        rect->SetAnchoredPosition({_textPosition.x, _textPosition.y + (icon ? 0.0f : ICONLESS_TEXT_RISE)});
     if (!_icon)
         return;
     _icon->GetGameObject().SetActive(icon != nullptr);

@@ -26,7 +26,7 @@ public:
     static constexpr const char* PREFAB = "PlaceholderWindow";
     static constexpr const char* OK_BUTTON = "okBtn";
     static constexpr const char* CANCEL_BUTTON = "cancelBtn";
-    static constexpr const char* CLOSE_BUTTON = "closeBtn";
+    static constexpr const char* CLOSE_BUTTON = "closeButton";
 
     ~PlaceholderWindow() override;
 
@@ -36,7 +36,11 @@ public:
                     const std::string& cancelLabel, std::function<void()> onOk, std::function<void()> onCancel,
                     bool swap = false);
 
-    // The picture over the frame that tells the window apart; none hides it.
+    // How far the text rises into the icon's place when there is no icon.
+    static constexpr float ICONLESS_TEXT_RISE = 48.0f;
+
+    // The picture under the title that tells the window apart; none hides it
+    // and the text takes its place.
     void SetIcon(std::shared_ptr<const Engine::Sprite> icon);
     Engine::Image* Icon() const { return _icon; }
 
@@ -59,6 +63,7 @@ private:
     Engine::Button* _cancel = nullptr;
     Engine::Vector2 _okPosition{};
     Engine::Vector2 _cancelPosition{};
+    Engine::Vector2 _textPosition{};
     std::function<void()> _onOk;
     std::function<void()> _onCancel;
     bool _hasCancel = false;

@@ -38,7 +38,7 @@ class StartLevelWindow : public Window, public IStartLevelWindow {
 public:
     static constexpr const char* PREFAB = "StartLevelWindow";
     static constexpr const char* PLAY_BUTTON = "playBtn";
-    static constexpr const char* CLOSE_BUTTON = "closeBtn";
+    static constexpr const char* CLOSE_BUTTON = "closeButton";
     static constexpr float GOAL_ICON_SIZE = 72.0f;
     static constexpr float GOAL_SLOT_WIDTH = 112.0f;
 

@@ -19,8 +19,13 @@ WindowsHider::~WindowsHider() = default;
 void WindowsHider::Prepare()
 {
     Engine::GameObject& object = GetGameObject();
-    _canvasGroup = object.AddComponent<Engine::CanvasGroup>();
-    _view = object.AddComponent<Engine::Image>();
+    // A template's dimmer keeps its own image (its sprite) and group.
+    _canvasGroup = object.GetComponent<Engine::CanvasGroup>();
+    if (!_canvasGroup)
+        _canvasGroup = object.AddComponent<Engine::CanvasGroup>();
+    _view = object.GetComponent<Engine::Image>();
+    if (!_view)
+        _view = object.AddComponent<Engine::Image>();
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(&GetTransform())) {
         rect->SetAnchorMin({0.0f, 0.0f});
         rect->SetAnchorMax({1.0f, 1.0f});

@@ -1,5 +1,7 @@
 #include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/WindowsHider.h"
@@ -259,6 +261,144 @@ TEST_F(PlaceholderWindowTest, TheCacheIsKeyedByTemplateNameWhateverThePackage)
     EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::QUIT_WINDOW), nullptr);
     EXPECT_FALSE(made->IsDestroyed()) << "forgotten, not touched";
     EXPECT_NE(GameWindowManager::LoadWindowAsset(GameWindowManager::QUIT_WINDOW, ui.get(), nullptr, false), made);
+}
+
+TEST_F(PlaceholderWindowTest, TheTemplateTitlesItsRibbonAndItsButtonsShowTheirStates)
+{
+    int cancels = 0;
+    OpenConfirm(*windows, cancels);
+    Frames(20);
+    PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW);
+    ASSERT_NE(window, nullptr);
+    Engine::Transform& root = window->GetTransform();
+    for (const char* part : {"frame", "ribbon"}) {
+        Engine::Transform* found = root.Find(part);
+        ASSERT_NE(found, nullptr) << part;
+        const auto* image = found->GetGameObject().GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr) << part;
+        EXPECT_NE(image->GetSprite(), nullptr) << part;
+    }
+    // The title sits on the ribbon, drawn after it.
+    EXPECT_GT(root.Find("title")->GetSiblingIndex(), root.Find("ribbon")->GetSiblingIndex());
+    ASSERT_NE(root.Find(PlaceholderWindow::CLOSE_BUTTON), nullptr);
+
+    Engine::Button* ok = window->OkButton();
+    Engine::GameObject& pressed = ok->GetTransform().Find("pressed")->GetGameObject();
+    Engine::GameObject& disabled = ok->GetTransform().Find("disabled")->GetGameObject();
+    EXPECT_FALSE(pressed.ActiveSelf());
+    Engine::PointerEventData data;
+    ok->OnPointerDown(data);
+    Frames(2);
+    EXPECT_TRUE(pressed.ActiveSelf()) << "held down, the button shows its pressed face";
+    ok->OnPointerUp(data);
+    Frames(2);
+    EXPECT_FALSE(pressed.ActiveSelf());
+    ok->SetInteractable(false);
+    Frames(2);
+    EXPECT_TRUE(disabled.ActiveSelf());
+    ok->SetInteractable(true);
+    Frames(2);
+    EXPECT_FALSE(disabled.ActiveSelf());
+    EXPECT_FALSE(pressed.ActiveSelf());
+}
+
+TEST_F(PlaceholderWindowTest, AnOverlayOfTheTemplateHasOneDimmerFirstAndAFramedCard)
+{
+    using Norvellan::Game::BoostDropOverlay;
+    using Norvellan::Game::PlaceholderOverlay;
+    using Norvellan::Game::WindowsHider;
+    for (const bool withPackage : {true, false}) {
+        SCOPED_TRACE(withPackage ? "from the package's template" : "made without a package");
+        auto* overlay = PlaceholderOverlay::Create<BoostDropOverlay>(*layer, withPackage ? ui.get() : nullptr);
+        Engine::Transform& root = overlay->GetTransform();
+        EXPECT_EQ(root.GetGameObject().Name(), BoostDropOverlay::NAME);
+        ASSERT_GT(root.ChildCount(), 0);
+        Engine::GameObject& first = root.GetChild(0)->GetGameObject();
+        EXPECT_EQ(first.Name(), "WindowsHider");
+        EXPECT_EQ(first.GetComponent<WindowsHider>(), &overlay->Hider());
+        EXPECT_FALSE(first.ActiveSelf());
+        int hiders = 0;
+        for (int i = 0; i < root.ChildCount(); ++i)
+            hiders += root.GetChild(i)->GetGameObject().Name() == "WindowsHider";
+        EXPECT_EQ(hiders, 1);
+        EXPECT_EQ(first.GetComponents<Engine::Image>().size(), 1u) << "the dimmer's own image, not a second";
+        EXPECT_EQ(overlay->TitleText(), "New boost");
+        if (withPackage) {
+            Engine::Transform* ribbon = overlay->Card().Find("ribbon");
+            ASSERT_NE(ribbon, nullptr);
+            EXPECT_NE(ribbon->GetGameObject().GetComponent<Engine::Image>()->GetSprite(), nullptr);
+            EXPECT_EQ(overlay->Content().Parent(), static_cast<Engine::Transform*>(&overlay->Card()));
+        }
+        overlay->Dispose();
+    }
+}
+
+// A package whose every instance, while being made, first opens the window
+// of the same name once: the creation opens it.
+class ReenteringFactory final : public Norvellan::Core::IAssetFactory {
+public:
+    const std::string& Name() const override { return _name; }
+    bool BundleIsLoading() const override { return false; }
+    bool BundleIsReady() const override { return true; }
+    bool BundleIsError() const override { return false; }
+    void HandleOnBundleReady(std::function<void()>) override {}
+    void HandleOnBundleError(std::function<void()>) override {}
+    void PreloadAllAssets(std::function<void()>) override {}
+    void PreloadAllAtlases(std::function<void()>) override {}
+    bool ReadyToDispose() const override { return true; }
+    SpritePtr GetSprite(const std::string&, bool) override { return nullptr; }
+    std::vector<SpritePtr> GetMultiSprites(const std::string&, bool) override { return {}; }
+    TexturePtr GetTexture2D(const std::string&, bool) override { return nullptr; }
+    TimelinePtr GetTimeline(const std::string&, bool) override { return nullptr; }
+    MaterialPtr GetMaterial(const std::string&, bool) override { return nullptr; }
+    const Engine::Prefab* GetPrefab(const std::string&, bool) override { return nullptr; }
+    std::string GetRenderTexture(const std::string&, bool) override { return {}; }
+    AnimatorPtr GetRuntimeAnimatorController(const std::string&, bool) override { return nullptr; }
+    AnimationClipPtr GetAnimationClip(const std::string&, bool) override { return nullptr; }
+    FontPtr GetFontAsset(const std::string&, bool) override { return nullptr; }
+    void GetAtlasAsync(const std::string&, std::function<void(AtlasPtr)>, bool) override {}
+    void GetSpriteAsync(const std::string&, std::function<void(SpritePtr)>, bool) override {}
+    void GetTexture2DAsync(const std::string&, std::function<void(TexturePtr)>, bool) override {}
+    void GetTimelineAsync(const std::string&, std::function<void(TimelinePtr)>, bool) override {}
+    void GetMaterialAsync(const std::string&, std::function<void(MaterialPtr)>, bool) override {}
+    void GetScriptableObject(const std::string&, std::function<void(DataPtr)>, bool) override {}
+    void GetShaderAsync(const std::string&, std::function<void(ShaderPtr)>, bool) override {}
+    void GetFontAssetAsync(const std::string&, std::function<void(FontPtr)>, bool) override {}
+    void InstantiateObjectAsync(const std::string&, std::function<void(Engine::GameObject*)>, Engine::Transform*,
+                                bool) override
+    {
+    }
+
+    Engine::GameObject* InstantiateObject(const std::string& name, Engine::Transform* parent, bool allowed) override
+    {
+        if (made.empty()) {
+            made.push_back(nullptr);
+            inner = GameWindowManager::LoadWindowAsset(name, this, parent, allowed);
+        }
+        Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
+        made.push_back(object);
+        return object;
+    }
+
+    std::vector<Engine::GameObject*> made;
+    Engine::GameObject* inner = nullptr;
+
+private:
+    std::string _name = "reentering";
+};
+
+TEST_F(PlaceholderWindowTest, AWindowOpenedWhileItsObjectIsMadeKeepsItsEntry)
+{
+    ReenteringFactory factory;
+    Engine::GameObject* loaded = GameWindowManager::LoadWindowAsset("LevelQuitWindow", &factory, nullptr, false);
+    ASSERT_EQ(factory.made.size(), 3u) << "the outer creation and the one it opened";
+    Engine::GameObject* outer = factory.made[2];
+    ASSERT_NE(factory.inner, nullptr);
+    EXPECT_EQ(factory.inner, factory.made[1]);
+    EXPECT_EQ(loaded, factory.inner) << "the entry already present wins";
+    EXPECT_NE(loaded, outer) << "the object made last is not returned";
+    EXPECT_EQ(GameWindowManager::CachedWindowAsset("LevelQuitWindow"), factory.inner);
+    Engine::Object::Destroy(outer);
 }
 
 TEST_F(PlaceholderWindowTest, OnlyACachedWindowOffScreenIsDisposed)

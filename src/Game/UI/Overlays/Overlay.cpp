@@ -28,8 +28,12 @@ void Overlay::Awake()
 WindowsHider& Overlay::Hider()
 {
     if (!_hider) {
-        Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(HIDER_NAME);
-        object->GetTransform().SetParent(&GetTransform(), false);
+        // A template brings its own dimmer object; else it is made here.
+        Engine::Transform* found = GetTransform().Find(HIDER_NAME);
+        Engine::GameObject* object = found ? &found->GetGameObject()
+                                           : Engine::GameObject::CreateWith<Engine::RectTransform>(HIDER_NAME);
+        if (!found)
+            object->GetTransform().SetParent(&GetTransform(), false);
         // Behind the contents.
         object->GetTransform().SetSiblingIndex(0);
         _hider = object->AddComponent<WindowsHider>();

@@ -12,13 +12,19 @@
 
 namespace Norvellan::Game {
 
-Engine::GameObject* PlaceholderOverlay::MakeObject(const char* name, Engine::Transform& parent)
+Engine::GameObject* PlaceholderOverlay::MakeObject(const char* name, Engine::Transform& parent, Core::IAssetFactory* ui)
 {
-    Engine::RectTransform* rect = LevelConditionItem::MakeRect(name, parent, {}, {});
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->GetGameObject().SetActive(false);
-    return &rect->GetGameObject();
+    Engine::GameObject* object = ui && ui->GetPrefab(PREFAB, true) ? ui->InstantiateObject(PREFAB, &parent, true) : nullptr;
+    if (!object)
+        object = &LevelConditionItem::MakeRect(name, parent, {}, {})->GetGameObject();
+    object->SetName(name);
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&object->GetTransform())) {
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+    }
+    object->SetActive(false);
+    return object;
 }
 
 void PlaceholderOverlay::Build(Core::IAssetFactory* ui)
@@ -26,19 +32,34 @@ void PlaceholderOverlay::Build(Core::IAssetFactory* ui)
     _ui = ui;
     // The dimmer first, under the card.
     Hider();
-    _card = LevelConditionItem::MakeRect("Card", GetTransform(), {}, CARD_SIZE);
-    if (Engine::Image* frame = AddPicture("Frame", *_card, "ui-window-frame", {}, CARD_SIZE))
-        frame->SetType(Engine::Image::EType::Sliced);
-    _title = LevelConditionItem::MakeRect("title", *_card, {0.0f, CARD_SIZE.y * 0.5f - 60.0f}, {CARD_SIZE.x - 60.0f, 80.0f})
-                 ->GetGameObject()
-                 .AddComponent<Engine::Text>();
-    _title->SetFontSize(48);
-    _title->SetAlignment(Engine::ETextAnchor::MiddleCenter);
-    // UI ink on the card's cream.
-    _title->SetColor({0.353f, 0.204f, 0.094f, 1.0f});
-    _title->SetRaycastTarget(false);
+    Engine::Transform& root = GetTransform();
+    if (auto* card = dynamic_cast<Engine::RectTransform*>(root.Find("Card"))) {
+        // The template's card: frame, ribbon, title and content place.
+        _card = card;
+        if (Engine::Transform* title = card->Find("title"))
+            _title = title->GetGameObject().GetComponent<Engine::Text>();
+        _content = dynamic_cast<Engine::RectTransform*>(card->Find("Content"));
+    }
+    if (!_card) {
+        _card = LevelConditionItem::MakeRect("Card", root, {}, CARD_SIZE);
+        if (Engine::Image* frame = AddPicture("Frame", *_card, "ui-window-frame", {}, CARD_SIZE))
+            frame->SetType(Engine::Image::EType::Sliced);
+    }
+    if (!_title) {
+        _title = LevelConditionItem::MakeRect("title", *_card, {0.0f, CARD_SIZE.y * 0.5f - 60.0f},
+                                              {CARD_SIZE.x - 60.0f, 80.0f})
+                     ->GetGameObject()
+                     .AddComponent<Engine::Text>();
+        _title->SetFontSize(48);
+        _title->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+        // UI ink on the card's cream.
+        _title->SetColor({0.353f, 0.204f, 0.094f, 1.0f});
+        _title->SetRaycastTarget(false);
+    }
     _title->SetText(Title());
-    _content = LevelConditionItem::MakeRect("Content", *_card, {0.0f, -40.0f}, {CARD_SIZE.x - 60.0f, CARD_SIZE.y - 140.0f});
+    if (!_content)
+        _content = LevelConditionItem::MakeRect("Content", *_card, {0.0f, -40.0f},
+                                                {CARD_SIZE.x - 60.0f, CARD_SIZE.y - 140.0f});
     if (const std::string art = ArtSprite(); !art.empty())
         AddPicture("Art", *_content, art, {}, {ART_SIZE, ART_SIZE});
 }

@@ -30,12 +30,15 @@ public:
     static constexpr Engine::Vector2 CARD_SIZE{560.0f, 360.0f};
     static constexpr float ART_SIZE = 160.0f;
 
-    // A hidden overlay of that kind, full screen under parent; its sprites
-    // come from ui (none: the card without pictures).
+    static constexpr const char* PREFAB = "PlaceholderOverlay";
+
+    // A hidden overlay of that kind, full screen under parent: an instance of
+    // ui's template (its dimmer and card), its sprites from ui too; without
+    // the template (or ui) the card is made here, without pictures when ui is none.
     template <typename T>
     static T* Create(Engine::Transform& parent, Core::IAssetFactory* ui)
     {
-        T* overlay = MakeObject(T::NAME, parent)->template AddComponent<T>();
+        T* overlay = MakeObject(T::NAME, parent, ui)->template AddComponent<T>();
         overlay->Build(ui);
         return overlay;
     }
@@ -65,7 +68,7 @@ protected:
     void PerformDispose() override;
 
 private:
-    static Engine::GameObject* MakeObject(const char* name, Engine::Transform& parent);
+    static Engine::GameObject* MakeObject(const char* name, Engine::Transform& parent, Core::IAssetFactory* ui);
 
     Core::IAssetFactory* _ui = nullptr;
     Engine::RectTransform* _card = nullptr;

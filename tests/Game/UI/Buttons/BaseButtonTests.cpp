@@ -75,7 +75,7 @@ TEST_F(BaseButtonTest, AClickRunsTheHookThenTheHandlersThenTheEndHandlersEachFro
 
 TEST_F(BaseButtonTest, ATouchAreaBecomesTheHitAreaAndTarget)
 {
-    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>("closeBtn");
+    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>("closeButton");
     auto* area = Engine::GameObject::CreateWith<Engine::RectTransform>("area", &object->GetTransform())
                      ->AddComponent<Engine::Image>();
     area->SetRaycastTarget(false);
