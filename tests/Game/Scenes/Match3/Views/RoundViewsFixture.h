@@ -2,6 +2,7 @@
 
 #include "App/App.h"
 #include "Assets/Assets.h"
+#include "Core/Random.h"
 #include "Engines/Match3/Models/Levels/Level.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
@@ -88,6 +89,9 @@ protected:
     void SetUp() override
     {
         using namespace Norvellan;
+        // The views' idle timers draw from it: a fixed seed keeps a test's
+        // frames the same from run to run.
+        Engine::Random::InitState(1);
         Engine::SceneManager::Reset();
         ASSERT_TRUE(assets.Mount(std::string(QM_CONTENT_PACKAGES_DIR) + "/m3"));
         gfx = std::make_unique<Game::M3Gfx>(assets);
