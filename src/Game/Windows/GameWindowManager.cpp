@@ -407,7 +407,7 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
 {
     if (!level)
         if (const Player* player = Player::Instance(); player && player->Levels)
-            level = player->Levels->CurrentLevel();
+            level = player->Levels->CurrentUsualLevel();
     WindowRequest request{START_LEVEL_WINDOW, {}, false};
     if (level) {
         request.texts["level"] = std::to_string(level->order);

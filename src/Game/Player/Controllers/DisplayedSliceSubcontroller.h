@@ -22,6 +22,9 @@ public:
     }
     const TSlice& FakeData() const { return _fakeData; }
 
+protected:
+    TSlice& MutableFakeData() { return _fakeData; }
+
 private:
     TSlice _fakeData;
 };
