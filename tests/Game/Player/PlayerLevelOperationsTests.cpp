@@ -13,6 +13,7 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/DropTransaction.h"
 #include "Game/Scenes/Match3/LivePlayer.h"
 #include "Game/Windows/StartLevelEventData.h"
 #include "Support/AnalyticsRecorder.h"
@@ -377,6 +378,22 @@ TEST_F(PlayerLevelOperationsTest, TheDebugOperationsResetProgressWithoutMarkingT
     EXPECT_EQ(player->Hooks().crashReporterMetadata.back(), (std::pair<std::string, std::string>{"currentLevelOrder", "12"}));
     EXPECT_EQ(dataChanges, 0);
     player->Levels->RemoveOnInternalDataChanged(handle);
+}
+
+TEST(DropTransactionTest, ItCompletesWhenItsPartsAddUpAndLeavesTheCallersBundleWhole)
+{
+    Drops drop;
+    drop.money.push_back(std::make_shared<MoneyDropItem>(2, 20));
+    drop.lives->value = 1;
+    DropTransaction transaction(drop, 4);
+    EXPECT_EQ(transaction.Id(), 4);
+    transaction.DeductPart(MoneyDropItem(2, 10));
+    transaction.DeductPart(LivesDropItem(1));
+    EXPECT_FALSE(transaction.IsCompleted());
+    transaction.DeductPart(MoneyDropItem(2, 10));
+    EXPECT_TRUE(transaction.IsCompleted());
+    EXPECT_EQ(drop.money[0]->value, 20);
+    EXPECT_EQ(drop.lives->value, 1);
 }
 
 } // namespace
