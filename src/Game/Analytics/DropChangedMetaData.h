@@ -5,14 +5,14 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Norvellan::Game {
 
-// What a reward, a payment or a restore changed of the player's stock, by
-// the place it happened ("lives_restore_online", "quest_complete"...) and
-// its kind ("reward", "spend"...).
+class Drops;
+
+// A change of the player's goods ("DROP_CHANGED_META"): where it happened,
+// its kind ("reward", "spend", ...) and the amounts that changed.
 class DropChangedMetaData final : public Core::EventData {
 public:
     static constexpr const char* EVENT_NAME = "DROP_CHANGED_META";
@@ -21,31 +21,24 @@ public:
                         std::vector<std::int32_t> boostId, std::vector<std::int32_t> boostCount,
                         std::vector<std::int32_t> decorSkins, std::vector<std::int32_t> characterSkin,
                         std::int32_t life, std::int32_t ticketUpdate, std::int32_t eventCurrency,
-                        std::int32_t showroomPointsUpdate, std::string type)
-        : EventData(EVENT_NAME, ToInt(channel)), placeTag(std::move(placeTag)), soft(soft), hard(hard),
-          boostId(std::move(boostId)), boostCount(std::move(boostCount)), decor_skins(std::move(decorSkins)),
-          character_skin(std::move(characterSkin)), life(life), ticketUpdate(ticketUpdate),
-          event_currency(eventCurrency), showroom_points_update(showroomPointsUpdate), type(std::move(type))
-    {
-    }
+                        std::int32_t showroomPointsUpdate, std::string type);
+    // The amounts of a bundle: keys, coins and season currency, boosts, decor
+    // and character skins, lives and tickets.
+    DropChangedMetaData(std::string placeTag, EBroadcastChannel channel, const Drops& drops, std::int32_t bankId,
+                        std::string type, std::int32_t showroomPointsUpdate);
 
-    // A change of lives only.
-    static DropChangedMetaData Lives(std::string placeTag, std::int32_t life, std::string type)
-    {
-        return {std::move(placeTag), EBroadcastChannel::Default, 0, 0, {}, {}, {}, {}, life, 0, 0, 0, std::move(type)};
-    }
-
-    std::string placeTag;
-    std::int32_t soft;
-    std::int32_t hard;
-    std::vector<std::int32_t> boostId;
-    std::vector<std::int32_t> boostCount;
+    std::string place_tag;
+    std::int32_t soft = 0;
+    std::int32_t hard = 0;
+    std::vector<std::int32_t> boost_id;
+    std::vector<std::int32_t> boost_count;
     std::vector<std::int32_t> decor_skins;
     std::vector<std::int32_t> character_skin;
-    std::int32_t life;
-    std::int32_t ticketUpdate;
-    std::int32_t event_currency;
-    std::int32_t showroom_points_update;
+    std::int32_t life = 0;
+    std::int32_t ticket_update = 0;
+    std::int32_t event_currency = 0;
+    std::int32_t showroom_points_update = 0;
+    std::int32_t bank_id = 0;
     std::string type;
 };
 

@@ -213,8 +213,7 @@ std::unique_ptr<Core::Process> Player::CreateFinalizationProcess()
                    Levels->TryFixData();
            })
         .SetDebugTag("TryFixLevelData");
-    // Aborting the level left by closing the game belongs to the level operations.
-    process->AddSyncAction([] {}).SetDebugTag("TryAbortLastPlayingLevel");
+    process->AddSyncAction([this] { TryAbortLastPlayingLevel(); }).SetDebugTag("TryAbortLastPlayingLevel");
     process->AddSyncAction([this] { TryMergeDeprecatedBillingData(); }).SetDebugTag("TryMergeDeprecatedBillingData");
     process->AddSyncAction([this] { OnInitialized(); });
     return process;

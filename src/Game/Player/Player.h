@@ -9,6 +9,7 @@
 #include "CommonCore/Purchasing/PurchasedProductInfo.h"
 #include "CommonCore/Utils/LifeToken.h"
 #include "Core/Event.h"
+#include "Core/Vector.h"
 #include "Game/Player/Data/BillingData.h"
 #include "Game/Player/LibraryMode.h"
 #include "Game/Player/PlayerHooks.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ class DecorController;
 class DropController;
 class EventsController;
 class GameAdsController;
+class BattlePass;
+class Drops;
+class HardcoreEventController;
+class QuestLibItem;
 class LevelController;
 class LiveController;
 class MoneyController;
@@ -217,18 +223,69 @@ public:
     StainedGlassEventController* StainedGlass() const;
     SeasonEventController* SeasonEvent() const;
     ShowroomEventController* ShowroomEvent() const;
+    HardcoreEventController* HardcoreEvent() const;
+    // None without the battle pass controller or while no pass of the kind runs.
+    BattlePass* RegularBattlePass() const;
+    BattlePass* ShortBattlePass() const;
+    BattlePass* ShortQuestBattlePass() const;
+
+    // ---- level, quest and daily-bonus operations
     // The showroom event has a life for a level now.
     bool CanStartShowroomLevel() const;
     // The lives controller exists and lives are infinite or at least one.
     bool CanStartLevel() const;
-    // The level's type is marked as playing and, for a usual level, one
-    // regular life is reserved. The event scenes' own lives are not kept on
-    // this build, so their levels reserve none.
+    // The level's type is marked as playing, tile logging starts, one life of
+    // the level's kind is reserved and the running regular and short passes
+    // count a try.
     void StartLevel(const StartLevelEventData& eventData);
+    // The level counts as lost: the life stays spent, the passes hear of
+    // the loss and the level controller records it.
+    void AbortLevel();
+    // The reserved life of the level type in play: back on a win, spent on a
+    // loss; a win also reaches the regular and short passes.
+    void UnreserveLife(bool isWin);
+    void OnLeveLoseBattlePass();
+    // A level still marked as playing was left by closing the game: it is
+    // lost now, once.
+    void TryAbortLastPlayingLevel();
+    // -1 when the quest's price cannot be paid, and nothing changes. Else
+    // opens a price transaction for the HUD, lowers the displayed keys at
+    // once and keeps the completion and the real payment as the last quest
+    // process (replacing an earlier one not yet run); returns the id.
+    int TryCompleteQuest(const QuestLibItem& quest);
+    int PayAndProcessQuest(const QuestLibItem& quest);
+    // Runs the last quest process once, when there is one.
+    void ExecuteLastQuestProcess();
+    bool NeedPayForQuest(const QuestLibItem& quest) const;
+    // The first current quest's state is raised again; nothing without one.
+    void ResumeCurrentQuest();
+    void ResumeQuest(const QuestLibItem& quest);
+    // Applies the bonus's drops, advances the calendar and logs the reward.
+    // Animated, the drops fly from fromPosition and onDone runs when they
+    // have landed; else onDone runs at once.
+    void PickupDailyBonus(const Drops& drops, Engine::Vector3 fromPosition, std::function<void()> onDone,
+                          bool isAnimated);
+    // The displayed currencies equal the real ones again.
+    void SyncControllersFakeDatas();
+    // Debug: no quest started or done, no decor state. The save is not marked.
+    void ClearQuests();
+    // Debug: the player stands at that order, playing nothing. The save is
+    // not marked.
+    void SetLevel(std::uint32_t order);
+    // A round finished in this run and it was not won.
+    bool FailedLastLevelInSession() const { return RoundFinishReason && !RoundFinishReason->isVictory; }
+    // The crash reporter's and the analytics' "currentLevelOrder".
+    void SetLevelOrderMetadata(std::uint32_t order);
     PlayerHooks& Hooks() { return _hooks; }
     bool PrivacyUserConsent() const { return _privacyUserConsent; }
 
     std::string AdvertisingId;
+    // How the last match-3 round of this run finished; none before one has.
+    struct RoundFinish {
+        bool isVictory = false;
+        bool isManual = false;
+    };
+    std::optional<RoundFinish> RoundFinishReason;
     std::unique_ptr<QuestController> Quests;
     std::unique_ptr<LevelController> Levels;
     std::unique_ptr<NeedsController> Needs;
@@ -285,6 +342,8 @@ private:
     std::vector<std::pair<PlayerSubcontroller*, Engine::EventHandle>> _saveSubscriptions;
     Engine::EventSubscription _languageChangedSubscription;
     Core::LifeToken _life;
+    // The deferred completion and payment of the last quest paid for.
+    std::function<void()> _lastQuestProcess;
 };
 
 } // namespace Norvellan::Game

@@ -14,8 +14,26 @@ namespace Norvellan::Game {
 // The outside services the player talks to that this platform does not have
 // (consent, debug HUD, analytics, crash reporter): each call is recorded, so
 // the services can be plugged in behind it and tests can see what was asked.
+// The size of the icons a drop flies to the HUD with.
+enum class PreviewType : std::int32_t { size150x150 = 2, size256x256 = 3 };
+
 class PlayerHooks {
 public:
+    // A drop handed to the HUD to fly in, as the HUD would be asked. There is
+    // no HUD flight of drops yet: the flight counts as landed at once.
+    struct HudDropFlight {
+        int transactionId = 0;
+        float fromX = 0.0f;
+        float fromY = 0.0f;
+        float fromZ = 0.0f;
+        int dropCountPerPart = 0;
+        float duration = 0.0f;
+        PreviewType previewType = PreviewType::size150x150;
+        bool fadeImmediately = false;
+        bool extendStartPositions = false;
+        bool hardCurrencySound = false;
+    };
+
     // An event as one analytics service received it.
     struct AnalyticsEvent {
         std::string service;
@@ -39,6 +57,7 @@ public:
     std::vector<FtueData> ftueEvents;
     // What the analytics services were given, in delivery order.
     std::vector<AnalyticsEvent> analyticsEvents;
+    std::vector<HudDropFlight> hudDropFlights;
 };
 
 } // namespace Norvellan::Game

@@ -48,7 +48,19 @@ LevelType PlayerMatch3Link::LevelType()
 LevelLibItem* PlayerMatch3Link::CurrentLevel()
 {
     const LevelController* levels = PlayerMatch3LinkLevels();
-    return levels ? levels->CurrentLevel() : nullptr;
+    return levels ? levels->CurrentUsualLevel() : nullptr;
+}
+
+LevelLibItem* PlayerMatch3Link::CurrentPlayedUsualLevel()
+{
+    const LevelController* levels = PlayerMatch3LinkLevels();
+    return levels ? levels->CurrentPlayedUsualLevel() : nullptr;
+}
+
+LevelStatistics* PlayerMatch3Link::Statistics()
+{
+    LevelController* levels = PlayerMatch3LinkLevels();
+    return levels ? &levels->Statistics : nullptr;
 }
 
 bool PlayerMatch3Link::IsLastLevelFailed()
@@ -113,8 +125,20 @@ bool PlayerMatch3Link::CanStartShowroomLevel()
 
 void PlayerMatch3Link::UnreserveLife(bool isWin)
 {
-    if (Player* player = Player::Instance(); player && player->Lives)
-        player->Lives->UnreserveLife(isWin);
+    if (Player* player = Player::Instance())
+        player->UnreserveLife(isWin);
+}
+
+void PlayerMatch3Link::AbortLevel()
+{
+    if (Player* player = Player::Instance())
+        player->AbortLevel();
+}
+
+void PlayerMatch3Link::SetRoundFinishReason(bool isVictory, bool isManual)
+{
+    if (Player* player = Player::Instance())
+        player->RoundFinishReason = Player::RoundFinish{isVictory, isManual};
 }
 
 bool PlayerMatch3Link::HasBoosts() { return PlayerMatch3LinkBoosts() != nullptr; }

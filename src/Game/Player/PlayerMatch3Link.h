@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Scenes/Match3/LevelStatistics.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ public:
     static int CurrentLevelId();
     static Game::LevelType LevelType();
     static LevelLibItem* CurrentLevel();
+    // The usual level whose result was recorded last; null until then.
+    static LevelLibItem* CurrentPlayedUsualLevel();
+    // The level controller's counters of the round in play; null without it.
+    static LevelStatistics* Statistics();
     static bool IsLastLevelFailed();
     static unsigned FailStreak();
     static unsigned UsualFailStreak();
@@ -36,7 +41,10 @@ public:
 
     static bool CanStartLevel();
     static bool CanStartShowroomLevel();
+    // The player's level operations.
     static void UnreserveLife(bool isWin);
+    static void AbortLevel();
+    static void SetRoundFinishReason(bool isVictory, bool isManual);
 
     static bool HasBoosts();
     static int GetBoostCount(int boostId);

@@ -2,6 +2,7 @@
 #include "Game/Player/Player.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "Game/Player/Controllers/BattlePassController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Controllers/LevelController.h"
@@ -158,21 +159,24 @@ ShowroomEventController* Player::ShowroomEvent() const
     return EventsController ? EventsController->ShowroomEvent() : nullptr;
 }
 
-bool Player::CanStartShowroomLevel() const
+HardcoreEventController* Player::HardcoreEvent() const
 {
-    const ShowroomEventController* showroom = ShowroomEvent();
-    return showroom && showroom->HasLives();
+    return EventsController ? EventsController->HardcoreEvent() : nullptr;
 }
 
-bool Player::CanStartLevel() const { return Lives && Lives->CanStartLevel(); }
-
-void Player::StartLevel(const StartLevelEventData& eventData)
+BattlePass* Player::RegularBattlePass() const
 {
-    const LevelType type = eventData.level ? eventData.level->Type() : LevelType::Usual;
-    if (Levels)
-        Levels->StartLevel(type);
-    if (type == LevelType::Usual && Lives)
-        Lives->ReserveLife();
+    return BattlePassController ? BattlePassController->RegularBattlePass() : nullptr;
+}
+
+BattlePass* Player::ShortBattlePass() const
+{
+    return BattlePassController ? BattlePassController->ShortBattlePass() : nullptr;
+}
+
+BattlePass* Player::ShortQuestBattlePass() const
+{
+    return BattlePassController ? BattlePassController->ShortQuestBattlePass() : nullptr;
 }
 
 } // namespace Norvellan::Game

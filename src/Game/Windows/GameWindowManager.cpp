@@ -34,6 +34,7 @@
 #include "Engines/Match3/Models/Mechs/Input/Actions/ExitAction.h"
 #include "Game/Scenes/Match3/QuillmereLevelRound.h"
 #include "Scene/GameObject.h"
+#include "Scene/Transform.h"
 #include "Ui/Image.h"
 
 #include <memory>
@@ -413,7 +414,7 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
 {
     if (!level)
         if (const Player* player = Player::Instance(); player && player->Levels)
-            level = player->Levels->CurrentLevel();
+            level = player->Levels->CurrentUsualLevel();
     WindowRequest request{START_LEVEL_WINDOW, {}, false};
     if (level) {
         request.texts["level"] = std::to_string(level->order);

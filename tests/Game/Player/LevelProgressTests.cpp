@@ -36,15 +36,18 @@ TEST_F(LevelProgressTest, AFinishAdvancesTheOrderOnAUsualWinAndCountsTheStreaks)
     const Case cases[] = {
         {"usual win", true, LevelType::Usual, 6, 0, 0, 1},
         {"usual loss", false, LevelType::Usual, 5, 2, 2, 0},
-        {"event win", true, LevelType::AutoEvent, 5, 0, 1, 1},
-        {"event loss", false, LevelType::Hardcore, 5, 2, 1, 0},
+        {"showroom win", true, LevelType::AutoEvent, 5, 0, 1, 1},
+        {"showroom loss", false, LevelType::AutoEvent, 5, 2, 1, 0},
+        // The hardcore event keeps its own progress: no order, no streak.
+        {"hardcore win", true, LevelType::Hardcore, 5, 1, 1, 0},
+        {"hardcore loss", false, LevelType::Hardcore, 5, 1, 1, 0},
     };
     for (const Case& c : cases) {
         Levels().currentLevelOrder = 5;
         Levels().failStreak = 1;
         Levels().usualFailStreak = 1;
         Levels().winStreak = 0;
-        player->Levels->StartLevel(c.type);
+        player->Levels->SetPlayingLevel(c.type);
         EXPECT_TRUE(player->Levels->IsPlayingLevel()) << c.name;
         EXPECT_EQ(player->Levels->LevelType(), c.type) << c.name;
         player->Levels->FinishLevel(c.isWin, c.type);
@@ -53,7 +56,7 @@ TEST_F(LevelProgressTest, AFinishAdvancesTheOrderOnAUsualWinAndCountsTheStreaks)
         EXPECT_EQ(Levels().failStreak, c.failStreak) << c.name;
         EXPECT_EQ(Levels().usualFailStreak, c.usualFailStreak) << c.name;
         EXPECT_EQ(Levels().winStreak, c.winStreak) << c.name;
-        EXPECT_EQ(player->Levels->IsLastLevelFailed(), !c.isWin) << c.name;
+        EXPECT_EQ(player->Levels->IsLastLevelFailed(), c.failStreak != 0) << c.name;
     }
 }
 
@@ -84,7 +87,7 @@ TEST_F(LevelProgressTest, AUsualFinishAsksTheTutorialForTheStepOfThePlayedOrder)
                                              waits(50, TriggerType::LevelWin, "5"), waits(51, TriggerType::LevelWin, "6"),
                                              waits(60, TriggerType::LevelLose, "5")});
         tutorial.record.lastTutorialStepId = 1;
-        player->Levels->StartLevel(c.type);
+        player->Levels->SetPlayingLevel(c.type);
         player->Levels->FinishLevel(c.isWin, c.type);
         const Step* waiting = tutorial.controller.WaitingStep();
         EXPECT_EQ(waiting ? waiting->id : 0, c.waiting) << c.name;
@@ -104,7 +107,7 @@ TEST_F(LevelProgressTest, TheCurrentLevelIsTheLibrarysAtTheOrderAndTheLastOneBey
         EXPECT_EQ(PlayerMatch3Link::CurrentLevelOrder(), static_cast<int>(order));
     }
     Levels().currentLevelOrder = static_cast<std::uint32_t>(byOrder.size()) + 5;
-    EXPECT_EQ(player->Levels->CurrentLevel(), nullptr);
+    EXPECT_EQ(player->Levels->CurrentUsualLevel(), nullptr);
     EXPECT_EQ(player->Levels->CurrentLevelId(), byOrder.back()->id);
 
     // What the match-3 scene's player reaches: the live controllers.
@@ -116,7 +119,8 @@ TEST_F(LevelProgressTest, TheCurrentLevelIsTheLibrarysAtTheOrderAndTheLastOneBey
     PlayerMatch3Link::AddPlayedRecommendedSeed(5);
     PlayerMatch3Link::AddPlayedRecommendedSeed(5);
     EXPECT_TRUE(PlayerMatch3Link::TestRecommendedSeedWasPlayed(5));
-    EXPECT_EQ(Levels().playedRecommendedSeeds.size(), 1u);
+    // A seed played again is listed again.
+    EXPECT_EQ(Levels().playedRecommendedSeeds.size(), 2u);
     PlayerMatch3Link::FinishLevel(false, LevelType::Usual);
     EXPECT_TRUE(PlayerMatch3Link::IsLastLevelFailed());
     EXPECT_EQ(PlayerMatch3Link::FailStreak(), 1u);

@@ -33,6 +33,11 @@ public:
     virtual bool IsActive() const = 0;
     // In its active state and the device online.
     virtual bool IsReadyToShow() const;
+    // A level of the player's started, won or lost; the pass's rules decide
+    // what that earns.
+    virtual void IncreaseTriesNumber() {}
+    virtual void OnLevelWin() {}
+    virtual void OnLevelLose() {}
 
     // The earned tickets have been shown.
     void ShowEarnedTicketsCount() { EarnedTicketsCount = 0; }
@@ -101,8 +106,15 @@ public:
     void SetTickets(int ticketsCount);
     BattlePassType Type() const override { return _type; }
     bool IsActive() const override { return Active; }
+    // Counted only.
+    void IncreaseTriesNumber() override { ++TriesNumber; }
+    void OnLevelWin() override { ++LevelWins; }
+    void OnLevelLose() override { ++LevelLoses; }
 
     bool Active;
+    int TriesNumber = 0;
+    int LevelWins = 0;
+    int LevelLoses = 0;
 
 private:
     BattlePassType _type;

@@ -13,4 +13,18 @@ void DailyBonusController::UpdateDailyBonusData(const DailyLibItem& item)
     DispatchInternalDataChanged();
 }
 
+void DailyBonusController::PickupBonus()
+{
+    DailyBonusData* data = Slice();
+    if (!data)
+        return;
+    ++data->currentDayIndex;
+    if (data->currentDayIndex > 14) {
+        data->libItemId = 0;
+        data->type = 0;
+        data->currentDayIndex = 0;
+    }
+    DispatchInternalDataChanged();
+}
+
 } // namespace Norvellan::Game

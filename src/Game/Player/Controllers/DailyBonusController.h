@@ -31,6 +31,12 @@ public:
             onDone(available);
     }
 
+    // The day whose bonus comes next: 0 to 14.
+    std::int32_t CurrentDayIndex() const { return Slice() ? Slice()->currentDayIndex : 0; }
+    // The day is taken: the index moves on, and past the 15th day the
+    // calendar ends (a new one is chosen next time).
+    void PickupBonus();
+
     bool available = false;
 
 private:

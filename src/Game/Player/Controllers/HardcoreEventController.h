@@ -26,7 +26,30 @@ public:
     virtual void TryShowCompleteCutscenes(std::function<void()> onDone) { onDone(); }
     virtual void TryShowEndCutscenes(std::function<void()> onDone) { onDone(); }
 
+    // Its own lives: one is taken at a level's start, given back on a win.
+    void ReserveLife()
+    {
+        if (LivesCount > 0)
+            --LivesCount;
+        HasReservedLife = true;
+    }
+    void UnReserveLife(bool isWin)
+    {
+        HasReservedLife = false;
+        if (isWin)
+            ++LivesCount;
+    }
+    // A won level moves the event on to its next one.
+    void UpdateLevelOrder(bool isWin)
+    {
+        if (isWin)
+            ++LevelOrder;
+    }
+
     bool ReadyToShow = false;
+    int LivesCount = 0;
+    bool HasReservedLife = false;
+    int LevelOrder = 0;
     bool BundlesReady = false;
     bool IsFinished = false;
     bool IsTimeExpired = false;

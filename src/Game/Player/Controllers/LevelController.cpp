@@ -1,13 +1,36 @@
 #include "Game/Player/Controllers/LevelController.h"
 
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Analytics/LevelResultData.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Player/Controllers/EventsController.h"
+#include "Game/Player/Controllers/HardcoreEventController.h"
+#include "Game/Player/Controllers/ShowroomEventController.h"
+#include "Game/Player/Player.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Tutorial/TutorialController.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Norvellan::Game {
 
-LevelLibItem* LevelController::CurrentLevel() const
+void LevelController::Init()
+{
+    SliceSubcontroller::Init();
+    Statistics = LevelStatistics();
+    // Off until a level starts.
+    Statistics.loggingTilesIsAllowed = false;
+}
+
+void LevelController::Dispose()
+{
+    _onCurrentLevelChanged.Clear();
+    Clear();
+    SliceSubcontroller::Dispose();
+}
+
+LevelLibItem* LevelController::CurrentUsualLevel() const
 {
     LevelLibrary* library = LevelLibrary::Instance();
     if (!library || !Slice())
@@ -19,7 +42,7 @@ LevelLibItem* LevelController::CurrentLevel() const
 
 std::int32_t LevelController::CurrentLevelId() const
 {
-    if (const LevelLibItem* level = CurrentLevel())
+    if (const LevelLibItem* level = CurrentUsualLevel())
         return level->id;
     LevelLibrary* library = LevelLibrary::Instance();
     if (!library)
@@ -32,44 +55,134 @@ std::int32_t LevelController::CurrentLevelId() const
     return 0;
 }
 
-void LevelController::StartLevel(Game::LevelType levelType)
+const PlayerController::LevelData::PlannedLevelInfo* LevelController::PlannedLevel() const
+{
+    return Slice() && Slice()->plannedLevel ? &*Slice()->plannedLevel : nullptr;
+}
+
+void LevelController::SetPlannedLevel(const LevelLibItem& level)
+{
+    if (Slice())
+        Slice()->plannedLevel = PlayerController::LevelData::PlannedLevelInfo{static_cast<std::uint32_t>(level.id),
+                                                                              level.Type()};
+}
+
+void LevelController::SetPlayingLevel(Game::LevelType levelType)
 {
     if (!Slice())
         return;
     Slice()->isPlayingLevel = true;
     Slice()->levelType = levelType;
-    Slice()->isPlayingEventLevel = levelType != Game::LevelType::Usual;
     DispatchInternalDataChanged();
 }
 
+void LevelController::ResetStatistics()
+{
+    const bool logging = Statistics.loggingTilesIsAllowed;
+    Statistics = LevelStatistics();
+    Statistics.loggingTilesIsAllowed = logging;
+}
+
+// The events read the fail streak before this result changes it.
+void LevelController::LogCompleteLevel()
+{
+    CompleteLevelData data(Statistics, Statistics.magicTimeSkipped, FailStreak());
+    GameAnalyticsController::LogEvent(data);
+    ResetStatistics();
+}
+
+void LevelController::LogFailedLevel()
+{
+    FailedLevelData data(Statistics, FailStreak());
+    GameAnalyticsController::LogEvent(data);
+    ResetStatistics();
+}
+
+void LevelController::RaiseCurrentLevelChanged() { _onCurrentLevelChanged.Raise(); }
+
+// The bee and race tournaments, the quest pass and the streak-counting
+// events (paints, garden, jackpot) take their share of a result once they
+// keep their own rules; until then none of them is ready, so a result
+// reaches only the order, the streaks and the event level orders.
 void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
 {
     PlayerController::LevelData* data = Slice();
     if (!data)
         return;
-    _failedLastLevelInSession = !isWin;
     data->isPlayingLevel = false;
-    data->isPlayingEventLevel = false;
-    const bool usual = levelType == Game::LevelType::Usual;
-    if (isWin) {
-        data->failStreak = 0;
-        ++data->winStreak;
-        if (usual) {
-            data->usualFailStreak = 0;
-            // The step of the won level: the order before it moves on.
-            if (TutorialController* tutorial = TutorialController::instance())
-                tutorial->TryShowLevelWinStep(static_cast<int>(data->currentLevelOrder));
-            ++data->currentLevelOrder;
+    Player* player = Player::Instance();
+    switch (levelType) {
+    case Game::LevelType::Hardcore: {
+        if (isWin)
+            LogCompleteLevel();
+        else
+            LogFailedLevel();
+        HardcoreEventController* hardcore =
+            player && player->EventsController ? player->EventsController->HardcoreEvent() : nullptr;
+        if (hardcore)
+            hardcore->UpdateLevelOrder(isWin);
+        return;
+    }
+    case Game::LevelType::AutoEvent: {
+        if (isWin) {
+            LogCompleteLevel();
+            ++data->winStreak;
+            data->failStreak = 0;
+        } else {
+            LogFailedLevel();
+            data->winStreak = 0;
+            ++data->failStreak;
         }
+        if (ShowroomEventController* showroom = player ? player->ShowroomEvent() : nullptr)
+            showroom->UpdateLevelOrder(isWin);
+        DispatchInternalDataChanged();
+        return;
+    }
+    case Game::LevelType::Usual:
+        break;
+    }
+    FinishUsualLevel(isWin);
+}
+
+void LevelController::FinishUsualLevel(bool isWin)
+{
+    PlayerController::LevelData* data = Slice();
+    _currentPlayedUsualLevel = CurrentUsualLevel();
+    TutorialController* tutorial = TutorialController::instance();
+    if (isWin) {
+        LogCompleteLevel();
+        // The step of the won level: the order before it moves on.
+        if (tutorial)
+            tutorial->TryShowLevelWinStep(static_cast<int>(data->currentLevelOrder));
+        ++data->currentLevelOrder;
+        data->playedRecommendedSeeds.clear();
+        data->failStreak = 0;
+        data->usualFailStreak = 0;
+        ++data->winStreak;
+        RaiseCurrentLevelChanged();
+        if (Player* player = Player::Instance())
+            player->SetLevelOrderMetadata(data->currentLevelOrder);
     } else {
-        data->winStreak = 0;
-        ++data->failStreak;
-        if (usual) {
-            ++data->usualFailStreak;
-            if (TutorialController* tutorial = TutorialController::instance())
+        LogFailedLevel();
+        if (_currentPlayedUsualLevel && _currentPlayedUsualLevel->Difficulty() == LevelDifficulty::OneTry) {
+            // A lost one-try level is passed all the same.
+            data->failStreak = 0;
+            data->usualFailStreak = 0;
+            ++data->currentLevelOrder;
+            data->winStreak = 0;
+            RaiseCurrentLevelChanged();
+        } else {
+            ++data->failStreak;
+            const Match3Scene* scene = Match3Scene::Instance();
+            if (!scene || !scene->inGameBoostUsedInLastRound)
+                ++data->usualFailStreak;
+            data->winStreak = 0;
+            if (tutorial)
                 tutorial->TryShowLevelLoseStep(static_cast<int>(data->currentLevelOrder));
         }
     }
+    data->isPlayingLevel = false;
+    data->isPlayingEventLevel = false;
     DispatchInternalDataChanged();
 }
 
@@ -99,7 +212,7 @@ bool LevelController::TestRecommendedSeedWasPlayed(std::int32_t seed) const
 
 void LevelController::AddPlayedRecommendedSeed(std::int32_t seed)
 {
-    if (!Slice() || TestRecommendedSeedWasPlayed(seed))
+    if (!Slice())
         return;
     Slice()->playedRecommendedSeeds.push_back(seed);
     DispatchInternalDataChanged();

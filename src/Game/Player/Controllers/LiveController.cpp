@@ -22,7 +22,7 @@ const ControlRecords::LivesControls* LiveControllerControls()
 
 void LiveControllerLog(const char* placeTag, std::int32_t life, const char* type)
 {
-    DropChangedMetaData data = DropChangedMetaData::Lives(placeTag, life, type);
+    DropChangedMetaData data(placeTag, EBroadcastChannel::Default, 0, 0, {}, {}, {}, {}, life, 0, 0, 0, type);
     GameAnalyticsController::LogEvent(data);
 }
 

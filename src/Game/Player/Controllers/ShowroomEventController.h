@@ -22,6 +22,11 @@ public:
     virtual const LevelLibItem* GetLevel() const { return nullptr; }
     // Its life controller has a life to start a level with.
     virtual bool HasLives() const { return false; }
+    // Its lives at a level's start and end, and its level order after a
+    // result; nothing while it does not run.
+    virtual void ReserveLife() {}
+    virtual void UnreserveLife(bool /*isWin*/) {}
+    virtual void UpdateLevelOrder(bool /*isWin*/) {}
 
     // One of its levels is being played.
     bool IsLevelActive = false;

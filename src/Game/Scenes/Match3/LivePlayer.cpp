@@ -15,10 +15,7 @@ int LivePlayer::CurrentLevelId() const { return PlayerMatch3Link::CurrentLevelId
 LevelType LivePlayer::CurrentLevelType() const { return PlayerMatch3Link::LevelType(); }
 LevelLibItem* LivePlayer::CurrentLevel() const { return PlayerMatch3Link::CurrentLevel(); }
 
-const LevelLibItem* LivePlayer::CurrentPlayedUsualLevel() const
-{
-    return PlayerMatch3Link::LevelType() == LevelType::Usual ? PlayerMatch3Link::CurrentLevel() : nullptr;
-}
+const LevelLibItem* LivePlayer::CurrentPlayedUsualLevel() const { return PlayerMatch3Link::CurrentPlayedUsualLevel(); }
 
 const LevelLibItem* LivePlayer::GetLevelItem(int levelId) const
 {
@@ -36,10 +33,17 @@ bool LivePlayer::CanStartLevel() const { return PlayerMatch3Link::CanStartLevel(
 bool LivePlayer::CanStartShowroomLevel() const { return PlayerMatch3Link::CanStartShowroomLevel(); }
 void LivePlayer::UnreserveLife(bool isWin) { PlayerMatch3Link::UnreserveLife(isWin); }
 
-void LivePlayer::AbortLevel()
+void LivePlayer::AbortLevel() { PlayerMatch3Link::AbortLevel(); }
+void LivePlayer::SetRoundFinishReason(bool isVictory, bool isManual)
 {
-    UnreserveLife(false);
-    FinishLevel(false, CurrentLevelType());
+    PlayerMatch3Link::SetRoundFinishReason(isVictory, isManual);
+}
+
+LevelStatistics& LivePlayer::Statistics()
+{
+    // Without the level controller the counts of the round are the scene's own.
+    LevelStatistics* statistics = PlayerMatch3Link::Statistics();
+    return statistics ? *statistics : _statistics;
 }
 
 int LivePlayer::CurrentLevelOrder() const { return PlayerMatch3Link::CurrentLevelOrder(); }

@@ -32,7 +32,7 @@ public:
     bool IsLastLevelFailed() const override;
     unsigned FailStreak() const override;
     void FinishLevel(bool isWin, LevelType levelType) override;
-    void SetRoundFinishReason(bool, bool) override {}
+    void SetRoundFinishReason(bool isVictory, bool isManual) override;
     bool CanStartLevel() const override;
     bool CanStartShowroomLevel() const override;
     void UnreserveLife(bool isWin) override;
@@ -57,7 +57,7 @@ public:
     void AddPlayedRecommendedSeed(int seed) override;
     void SetPlayedLevelSeed(int seed) override;
     void SetLastUsualEaseName(const std::string& name) override;
-    LevelStatistics& Statistics() override { return _statistics; }
+    LevelStatistics& Statistics() override;
 
     // IBoostStock: the counts of the save's boost records.
     int GetBoostCount(int boostId) const override;

@@ -85,7 +85,7 @@ bool SpecialOffersProcess::TransitionTypeMatches()
     const BaseAppState* last = app && app->HasStateMachine() ? app->StateMachine().LastActiveSceneState() : nullptr;
     const std::string lastType = last ? last->Type : std::string();
     const Player* player = Player::Instance();
-    const bool failed = player && player->Levels && player->Levels->FailedLastLevelInSession();
+    const bool failed = player && player->FailedLastLevelInSession();
     switch (reminder.stateTransitionType) {
     case 0:
         return true;

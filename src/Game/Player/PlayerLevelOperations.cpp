@@ -1,0 +1,238 @@
+#include "Game/Player/Player.h"
+
+#include "Game/Analytics/AnalyticsServices.h"
+#include "Game/Analytics/DropChangedMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Library/Items/QuestLibItem.h"
+#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/DailyBonusController.h"
+#include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/EventsController.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/PriceController.h"
+#include "Game/Player/Controllers/QuestController.h"
+#include "Game/Player/Controllers/ShowroomEventController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Windows/StartLevelEventData.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace Norvellan::Game {
+
+namespace {
+
+// The regular and the short pass, in that order; the quest pass counts no tries.
+template <typename F>
+void PlayerLevelOperationsEachTryPass(const Player& player, F&& action)
+{
+    for (BattlePass* pass : {player.RegularBattlePass(), player.ShortBattlePass()})
+        if (pass && pass->IsActive())
+            action(*pass);
+}
+
+} // namespace
+
+bool Player::CanStartShowroomLevel() const
+{
+    const ShowroomEventController* showroom = ShowroomEvent();
+    return showroom && showroom->HasLives();
+}
+
+bool Player::CanStartLevel() const { return Lives && Lives->CanStartLevel(); }
+
+void Player::StartLevel(const StartLevelEventData& eventData)
+{
+    const LevelType type = eventData.level ? eventData.level->Type() : LevelType::Usual;
+    if (Levels) {
+        Levels->SetPlayingLevel(type);
+        Levels->SetLoggingTilesIsAllowed(true);
+    }
+    switch (type) {
+    case LevelType::Hardcore:
+        if (HardcoreEventController* hardcore = HardcoreEvent())
+            hardcore->ReserveLife();
+        break;
+    case LevelType::AutoEvent:
+        if (ShowroomEventController* showroom = ShowroomEvent())
+            showroom->ReserveLife();
+        break;
+    case LevelType::Usual:
+        if (Lives)
+            Lives->ReserveLife();
+        break;
+    }
+    PlayerLevelOperationsEachTryPass(*this, [](BattlePass& pass) { pass.IncreaseTriesNumber(); });
+}
+
+void Player::AbortLevel()
+{
+    UnreserveLife(false);
+    OnLeveLoseBattlePass();
+    if (Levels)
+        Levels->FinishLevel(false, Levels->LevelType());
+}
+
+void Player::UnreserveLife(bool isWin)
+{
+    switch (Levels ? Levels->LevelType() : LevelType::Usual) {
+    case LevelType::Hardcore:
+        if (HardcoreEventController* hardcore = HardcoreEvent())
+            hardcore->UnReserveLife(isWin);
+        break;
+    case LevelType::AutoEvent:
+        if (ShowroomEventController* showroom = ShowroomEvent())
+            showroom->UnreserveLife(isWin);
+        break;
+    case LevelType::Usual:
+        if (Lives)
+            Lives->UnreserveLife(isWin);
+        break;
+    }
+    if (isWin)
+        PlayerLevelOperationsEachTryPass(*this, [](BattlePass& pass) { pass.OnLevelWin(); });
+}
+
+void Player::OnLeveLoseBattlePass()
+{
+    PlayerLevelOperationsEachTryPass(*this, [](BattlePass& pass) { pass.OnLevelLose(); });
+}
+
+void Player::TryAbortLastPlayingLevel()
+{
+    if (Levels && Levels->IsPlayingLevel())
+        AbortLevel();
+}
+
+int Player::TryCompleteQuest(const QuestLibItem& quest) { return PayAndProcessQuest(quest); }
+
+int Player::PayAndProcessQuest(const QuestLibItem& quest)
+{
+    const Game::Price& price = quest.GetPrice();
+    if (!Price || !Money || !Price->CheckCanPayPrice(price))
+        return -1;
+    const int transactionId = Price->GetTransactionId(price);
+    // Library items live as long as the library; the step runs within a
+    // window's closing.
+    const QuestLibItem* paid = &quest;
+    _lastQuestProcess = [this, paid] {
+        if (Quests)
+            Quests->StartQuestCompletion(*paid);
+        if (Price)
+            Price->PayQuestPrice(paid->GetPrice());
+    };
+    const std::int32_t soft = price.GetSoft();
+    Money->ChangeFakeMoneyData(1, -soft);
+    DropChangedMetaData data("quest_complete", EBroadcastChannel::Default, -soft, 0, {}, {}, {}, {}, 0, 0, 0, 0,
+                             "spend");
+    GameAnalyticsController::LogEvent(data);
+    return transactionId;
+}
+
+void Player::ExecuteLastQuestProcess()
+{
+    // Taken first: the step may pay for the next quest.
+    std::function<void()> process = std::exchange(_lastQuestProcess, nullptr);
+    if (process)
+        process();
+}
+
+bool Player::NeedPayForQuest(const QuestLibItem& quest) const { return Quests && Quests->NeedPayForQuest(quest); }
+
+void Player::ResumeCurrentQuest()
+{
+    if (!Quests || !Quests->Slice() || Quests->Slice()->currentQuests.empty())
+        return;
+    QuestLibrary* library = QuestLibrary::Instance();
+    if (QuestLibItem* quest = library ? library->GetItem(Quests->Slice()->currentQuests.front().id) : nullptr)
+        Quests->ResumeQuest(*quest);
+}
+
+void Player::ResumeQuest(const QuestLibItem& quest)
+{
+    if (Quests)
+        Quests->ResumeQuest(quest);
+}
+
+void Player::PickupDailyBonus(const Drops& drops, Engine::Vector3 fromPosition, std::function<void()> onDone,
+                              bool isAnimated)
+{
+    const Drops logged = drops.Clone();
+    if (isAnimated) {
+        const int transactionId = Drop ? Drop->ApplyAnimatedDrop(drops) : 0;
+        if (DailyBonus)
+            DailyBonus->PickupBonus();
+        const std::int32_t day = DailyBonus ? DailyBonus->CurrentDayIndex() : 0;
+        PlayerHooks::HudDropFlight flight;
+        flight.transactionId = transactionId;
+        flight.fromX = fromPosition.x;
+        flight.fromY = fromPosition.y;
+        flight.fromZ = fromPosition.z;
+        flight.dropCountPerPart = 100;
+        flight.duration = 1.0f;
+        flight.previewType = day == 7 || day == 14 ? PreviewType::size256x256 : PreviewType::size150x150;
+        flight.fadeImmediately = true;
+        flight.extendStartPositions = true;
+        flight.hardCurrencySound = std::any_of(drops.money.begin(), drops.money.end(),
+                                               [](const auto& item) { return item && item->id == 2; });
+        _hooks.hudDropFlights.push_back(flight);
+        // No HUD flies drops yet: the flight lands at once.
+        if (Drop)
+            Drop->CompleteTransaction(transactionId);
+        if (onDone)
+            onDone();
+    } else {
+        if (Drop)
+            Drop->ApplyInstantDrop(drops);
+        if (DailyBonus)
+            DailyBonus->PickupBonus();
+        if (onDone)
+            onDone();
+    }
+    DropChangedMetaData data("daily_bonus", EBroadcastChannel::Default, logged, 0, "reward", 0);
+    GameAnalyticsController::LogEvent(data);
+}
+
+void Player::SyncControllersFakeDatas()
+{
+    if (Money)
+        Money->SyncDatas();
+}
+
+void Player::ClearQuests()
+{
+    if (!_localData)
+        return;
+    _localData->quests.completedQuests.clear();
+    _localData->quests.currentQuests.clear();
+    _localData->quests.currentChapterOrder = -1;
+    for (DecorData::DecorItem& decor : _localData->decorData.decorItems)
+        decor.state.clear();
+}
+
+void Player::SetLevel(std::uint32_t order)
+{
+    if (!_localData)
+        return;
+    PlayerController::LevelData& levels = _localData->levels;
+    levels.isPlayingLevel = false;
+    levels.isPlayingEventLevel = false;
+    levels.currentLevelOrder = order;
+    levels.playedRecommendedSeeds.clear();
+    SetLevelOrderMetadata(order);
+}
+
+void Player::SetLevelOrderMetadata(std::uint32_t order)
+{
+    const std::string value = std::to_string(order);
+    _hooks.crashReporterMetadata.emplace_back("currentLevelOrder", value);
+    if (FirebaseAnalyticsService::SetUserMetadata("currentLevelOrder", value))
+        _hooks.analyticsUserMetadata.emplace_back("currentLevelOrder", value);
+}
+
+} // namespace Norvellan::Game
