@@ -84,7 +84,8 @@ void LevelWinOverlay::FlyWonCurrencies()
     const Engine::Vector2 half = HalfSize();
     if (BattlePassWinTransition* part = _winTransition ? _winTransition->RegularBattlePassTransition() : nullptr;
         part && ActiveRegularPass())
-        FlyTicketPart(part, GetTransform().Position() + Engine::Vector3{0.0f, half.y - 140.0f, 0.0f});
+        // High enough that its bar clears the character's head.
+        FlyTicketPart(part, GetTransform().Position() + Engine::Vector3{0.0f, half.y - 90.0f, 0.0f});
     // Coins to the counter at the top right, the key to the top left.
     Fly("ui-icon-coin", _hardPanel, {half.x - 90.0f, half.y - 50.0f});
     Fly("ui-icon-key", _softPanel, {-half.x + 90.0f, half.y - 50.0f});

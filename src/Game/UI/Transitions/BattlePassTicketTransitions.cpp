@@ -374,9 +374,10 @@ void BattlePassGoldTicketTransition::ShowBuyButton()
         return;
     }
     // No buy overlay can open: the win overlay's hide still waits for this
-    // part's tickets, so they start out now.
+    // part's tickets. That hide may build the fade only now, after the
+    // press, so the fade's end reports as if the button had not been pressed.
     RegisterListeners();
-    InvokeOnTicketsStartOut(this, PassType());
+    _isButtonClicked = false;
 }
 
 void BattlePassGoldTicketTransition::OnCloseBattlePassBuyOverlay()

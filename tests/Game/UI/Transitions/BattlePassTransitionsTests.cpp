@@ -17,6 +17,7 @@
 #include "Ui/Canvas.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/Image.h"
+#include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
@@ -355,12 +356,21 @@ TEST_F(GoldTicketTest, APressWithThePassNotShowableStillStartsTheTicketsOut)
     int opened = 0;
     BattlePassGoldTicketTransition::SetBuyOverlayOpener([&](BattlePass&, std::function<void()>) { ++opened; });
     goldPass.showable = false;
-    gold->GetOpenSequence(0.0f, {});
-    gold->ShowBuyButton();
-    EXPECT_EQ(opened, 0);
-    EXPECT_EQ(startedOut, 1) << "the win overlay's hide is not left waiting";
-    RunTo(2.0f);
-    EXPECT_EQ(startedOut, 1);
+    // Pressed while the fade runs, and (as the win overlay does) pressed
+    // before the overlay's hide asks for the fade.
+    for (const bool fadeFirst : {true, false}) {
+        SCOPED_TRACE(fadeFirst);
+        startedOut = 0;
+        gold->Prepare(overlay);
+        if (fadeFirst)
+            gold->GetOpenSequence(0.0f, {});
+        gold->ShowBuyButton();
+        if (!fadeFirst)
+            gold->GetOpenSequence(0.0f, {});
+        EXPECT_EQ(opened, 0);
+        RunTo(elapsed + 2.0f);
+        EXPECT_EQ(startedOut, 1) << "the win overlay's hide is not left waiting";
+    }
 }
 
 TEST_F(GoldTicketTest, IsValidOnlyWithNothingToCollectAndThePassNotBought)
@@ -558,9 +568,14 @@ TEST_F(TicketPartLayoutTest, ThePassShowsTheStageTheBigPrizeOrTheGoldTicketAsItS
             Engine::Transform* button = part->GetTransform().Find(BattlePassTicketPartLayout::GOLD_TICKET_BUTTON);
             ASSERT_NE(button, nullptr);
             ASSERT_NE(button->GetGameObject().GetComponent<Engine::Button>(), nullptr);
-            part->Prepare(nullptr);
+            auto* overlay = Engine::GameObject::CreateWith<Engine::RectTransform>("Overlay")->AddComponent<PartOverlay>();
+            part->Prepare(overlay);
             EXPECT_NE(button->GetGameObject().GetComponent<Engine::Image>()->GetSprite(), nullptr)
                 << "a pass without paid art keeps the layout's picture";
+            Engine::PointerEventData press;
+            button->GetGameObject().GetComponent<Engine::Button>()->OnPointerClick(press);
+            EXPECT_EQ(overlay->hides, 1) << "the laid-out button answers a press";
+            Engine::Object::Destroy(&overlay->GetGameObject());
             break;
         }
         }
