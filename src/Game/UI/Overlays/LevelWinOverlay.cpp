@@ -62,6 +62,9 @@ void LevelWinOverlay::BindTicketPart()
     if (!_winTransition || !_screenRoot || !pass)
         return;
     BattlePassWinTransition* part = _winTransition->RegularBattlePassTransition();
+    // The running pass may have replaced the one the part was made for.
+    if (part)
+        part->SetController(pass);
     if (part && !part->IsValid()) {
         // Gone by the next win; this one shows none.
         Engine::Object::Destroy(&part->GetGameObject());
