@@ -248,6 +248,15 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              StateSettersNeed(p.BattlePassController, "battle pass controller")
                  .AddBattlePass(StandInBattlePass::OverFixture(StateSettersCount(v)));
          }},
+        {"battlePass.rewardsCollected", EValue::Bool,
+         "every reward of the regular pass is collected, none ahead (its win screen part offers the paid pass)",
+         [](Player& p, const std::string& v) {
+             BattlePass* pass = StateSettersNeed(p.BattlePassController, "battle pass controller").RegularBattlePass();
+             if (!pass)
+                 throw std::logic_error("no regular battle pass: set battlePass.standIn first");
+             pass->HasUncollectedReachedRewards = !StateSettersBool(v);
+             pass->HasUncollectedRewardsAhead = !StateSettersBool(v);
+         }},
         {"luckyCoupon.running", EValue::Bool, "the lucky coupon event runs",
          [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).LuckyCoupon(), StateSettersBool(v)); }},
         {"doubleKeys.running", EValue::Bool, "the double keys event runs",

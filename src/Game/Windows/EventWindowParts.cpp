@@ -3,7 +3,11 @@
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "Core/EventSubscription.h"
+#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Player.h"
 #include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/Transitions/BattlePassUpdateTransition.h"
 #include "Game/UI/Transitions/EventWindowTransitions.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Game/UI/Transitions/WithImageItemTransition.h"
@@ -11,11 +15,16 @@
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Scene/Component.h"
 #include "Scene/GameObject.h"
+#include "Ui/Canvas.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -293,10 +302,155 @@ void EventWindowBuildWithImage(EventWindowBuilder& b)
         b.window, nullptr, [controller] { controller->Show(); }, [controller] { controller->Hide(); }, nullptr);
 }
 
+// The regular pass's window: its stage, the bar of the stage's tickets and
+// the next part's lock; a stage earned since the window last showed plays
+// the unlock.
+constexpr float EventWindowPassBarWidth = 400.0f;
+constexpr float EventWindowPassRowY = -30.0f;
+constexpr Engine::Color EventWindowPassWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+Engine::Text* EventWindowPassText(EventWindowBuilder& b, const char* name, Engine::Transform& parent, Engine::Vector2 at,
+                                  Engine::Vector2 size, int fontSize)
+{
+    auto* text = b.Rect(name, parent, at, size)->GetGameObject().AddComponent<Engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+    text->SetColor(EventWindowPassWhite);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+Engine::GameObject* EventWindowPassSparkles(EventWindowBuilder& b, const char* name, Engine::Transform& parent, float size)
+{
+    Engine::GameObject& object = b.Picture(name, parent, "ui-star-burst", {}, {size, size})->GetGameObject();
+    object.SetActive(false);
+    return &object;
+}
+
+// The fill's width for the tickets inside the current stage; full at the last stage.
+float EventWindowPassFill(const BattlePass& pass)
+{
+    const std::size_t next = static_cast<std::size_t>(pass.CurrentStage) + 1;
+    if (pass.CurrentStage < 0 || next >= pass.RewardsByStep.size() || pass.RewardsByStep[next].price <= 0)
+        return EventWindowPassBarWidth;
+    const float ratio = static_cast<float>(pass.CurrentTicketsCount) / static_cast<float>(pass.RewardsByStep[next].price);
+    return EventWindowPassBarWidth * std::min(std::max(ratio, 0.0f), 1.0f);
+}
+
+std::string EventWindowPassProgress(const BattlePass& pass)
+{
+    const std::size_t next = static_cast<std::size_t>(pass.CurrentStage) + 1;
+    if (pass.CurrentStage < 0 || next >= pass.RewardsByStep.size())
+        return "";
+    return std::to_string(pass.CurrentTicketsCount) + "/" + std::to_string(pass.RewardsByStep[next].price);
+}
+
+BattlePass* EventWindowRegularPass()
+{
+    const Player* player = Player::Instance();
+    return player && player->BattlePassController ? player->BattlePassController->RegularBattlePass() : nullptr;
+}
+
+void EventWindowBuildBattlePass(EventWindowBuilder& b)
+{
+    BattlePassUpdateTransition::Parts p;
+    const float left = -EventWindowPassBarWidth / 2.0f;
+    // The window's text moves up to leave the bar its row.
+    if (Engine::Transform* text = b.Root().Find("text"))
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(text))
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, 44.0f});
+    Engine::RectTransform* bar = b.Rect("progressBar", b.Root(), {0.0f, EventWindowPassRowY}, {EventWindowPassBarWidth, 40.0f});
+    p.progressBar = bar;
+    b.Picture("back", *bar, "ui-progress-back", {}, {EventWindowPassBarWidth, 32.0f}, true);
+    Engine::Image* fill = b.Picture("fill", *bar, "ui-progress-fill", {left, 0.0f}, {0.0f, 32.0f}, true);
+    p.prBarFillRect = fill->GetRectTransform();
+    p.prBarFillRect->SetPivot({0.0f, 0.5f});
+    Engine::Text* progress = EventWindowPassText(b, "progress", *bar, {}, {EventWindowPassBarWidth, 36.0f}, 24);
+
+    // The tickets wait beside the button; their slot keeps where they rest.
+    Engine::RectTransform* ticketsSlot = b.Rect("ticketsSlot", b.Root(), {-220.0f, -110.0f}, {64.0f, 64.0f});
+    Engine::RectTransform* tickets = b.Rect("tickets", *ticketsSlot, {}, {64.0f, 64.0f});
+    p.tickets = tickets;
+    p.ticketsGroup = b.Group(*tickets);
+    p.ticketsTrail = EventWindowPassSparkles(b, "trail", *tickets, 72.0f);
+    b.Picture("art", *tickets, "ui-icon-ticket", {}, {64.0f, 64.0f});
+
+    // The dimmer over the window; the stage number and the lock stand above it.
+    Engine::RectTransform* hider = b.Rect("fakeHider", b.Root(), {}, {4000.0f, 4000.0f});
+    p.fakeHider = hider->GetGameObject().AddComponent<Engine::Image>();
+    p.fakeHider->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    p.fakeHider->SetRaycastTarget(false);
+
+    Engine::RectTransform* stage = b.Rect("stageNumber", b.Root(), {left - 40.0f, EventWindowPassRowY}, {64.0f, 64.0f});
+    p.stageNumberParticles = EventWindowPassSparkles(b, "particles", *stage, 110.0f);
+    b.Picture("badge", *stage, "ui-icon-pass", {}, {64.0f, 64.0f});
+    Engine::Text* stageLabel = EventWindowPassText(b, "label", *stage, {0.0f, -2.0f}, {56.0f, 40.0f}, 26);
+    p.stageNumberImage = stage->GetGameObject().AddComponent<Engine::Canvas>();
+
+    Engine::RectTransform* lockSlot
+        = b.Rect("lockSlot", b.Root(), {-left + 40.0f, EventWindowPassRowY}, {64.0f, 64.0f});
+    Engine::RectTransform* lock = b.Rect("borderLock", *lockSlot, {}, {64.0f, 64.0f});
+    p.borderLock = lock;
+    p.lockParticles = EventWindowPassSparkles(b, "particles", *lock, 120.0f);
+    // The clip's own pop scales the art, the unlock's tweens the lock.
+    Engine::RectTransform* lockArt = b.Rect("art", *lock, {}, {64.0f, 64.0f});
+    b.Picture("Shut", *lockArt, "ui-icon-lock", {}, {64.0f, 64.0f});
+    b.Picture("Open", *lockArt, "ui-icon-lock-open", {}, {64.0f, 64.0f})->GetGameObject().SetActive(false);
+    p.lockAnimator = lockArt->GetGameObject().AddComponent<Engine::Animator>();
+    if (b.ui)
+        p.lockAnimator->SetController(b.ui->GetRuntimeAnimatorController("BattlePassLockAnimator", true));
+    p.lockCanvas = lock->GetGameObject().AddComponent<Engine::Canvas>();
+    // Under the lock once it is pulled to the centre.
+    p.openPartText = EventWindowPassText(b, "openPartText", b.Root(), {0.0f, -100.0f}, {520.0f, 56.0f}, 40);
+    p.openPartText->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+
+    auto* t = b.window.GetGameObject().AddComponent<BattlePassUpdateTransition>();
+    t->SetParts(p);
+    const auto show = [t, fill = p.prBarFillRect, progress, stageLabel, text = p.openPartText,
+                       lifted = std::vector<Engine::Canvas*>{p.stageNumberImage, p.lockCanvas}] {
+        // The lifted parts draw just over the canvas the window stands on.
+        if (Engine::GameObject* above = t->GetGameObject().Parent())
+            if (const auto* canvas = above->GetComponentInParent<Engine::Canvas>())
+                for (Engine::Canvas* part : lifted) {
+                    part->SetSortingLayerName(canvas->SortingLayerName());
+                    part->SetSortingOrder(canvas->SortingOrder() + 1);
+                }
+        BattlePass* pass = EventWindowRegularPass();
+        t->SetController(pass);
+        if (!pass)
+            return;
+        const bool unlock = pass->HasNewLevel();
+        stageLabel->SetText(std::to_string(pass->CurrentStage));
+        progress->SetText(EventWindowPassProgress(*pass));
+        const Engine::Vector2 full{EventWindowPassFill(*pass), fill->SizeDelta().y};
+        if (unlock) {
+            text->SetText("Stage " + std::to_string(pass->CurrentStage) + " open!");
+            fill->SetSizeDelta({0.0f, full.y});
+            t->StartTransition(full, nullptr);
+        } else {
+            fill->SetSizeDelta(full);
+        }
+        pass->_lastWindowStage = pass->CurrentStage;
+        pass->_fakeLastWindowStage = pass->CurrentStage;
+    };
+    Engine::Ref<BattlePassUpdateTransition> ref(t);
+    b.window.GetGameObject().AddComponent<EventWindowPartsHooks>()->Hook(
+        b.window, [t] { t->ToStartState(); }, show, [t] { t->Kill(); }, [ref] {
+            if (auto* alive = ref.Get())
+                alive->Kill();
+        });
+}
+
 } // namespace
 
 bool EventWindowParts::Build(const std::string& windowName, PlaceholderWindow& window, Core::IAssetFactory* ui)
 {
+    if (windowName == BATTLE_PASS_WINDOW) {
+        // Its parts scale with the window's own pop.
+        EventWindowBuilder builder{window, ui};
+        EventWindowBuildBattlePass(builder);
+        return true;
+    }
     using BuildFn = void (*)(EventWindowBuilder&);
     static const std::vector<std::pair<std::string, BuildFn>> builders = {
         {"WithImageSpecialOfferWindow", &EventWindowBuildWithImage},

@@ -11,7 +11,7 @@ namespace Norvellan::Game {
 class PlaceholderWindow;
 
 // The parts of the placeholder windows that have transitions of their own:
-// the with-image offer and the live events' windows. Build puts the parts
+// the with-image offer, the live events' windows and the battle pass window. Build puts the parts
 // and their start and finish points on the window, adds the transition and
 // has the window call it when it loads, shows and hides.
 class EventWindowParts {
@@ -26,6 +26,8 @@ public:
     static constexpr const char* WITH_IMAGE_ITEM_ANIMATOR = "WithImageItemAnimator";
     static constexpr const char* WITH_IMAGE_PICTURE_ANIMATOR = "WithImagePictureAnimator";
     static constexpr int WITH_IMAGE_ITEM_COUNT = 5;
+    // The regular pass's window, whose bar plays the stage unlock.
+    static constexpr const char* BATTLE_PASS_WINDOW = "BattlePassWindow";
 
     // Whether the window of that name has such parts (and now has them).
     static bool Build(const std::string& windowName, PlaceholderWindow& window, Core::IAssetFactory* ui);

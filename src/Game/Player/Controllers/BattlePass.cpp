@@ -41,6 +41,15 @@ BattlePassWinTransition* BattlePass::CreateTicketsTransition(Engine::Transform* 
     return part;
 }
 
+BattlePassTicketPart BattlePass::ChooseTicketPart() const
+{
+    if (!HasNotCollectedItems(true, false) && !IsPurchased)
+        return BattlePassTicketPart::GoldTicket;
+    if (!RewardsByStep.empty() && CurrentStage >= static_cast<int>(RewardsByStep.size()) - 1)
+        return BattlePassTicketPart::BigPrize;
+    return BattlePassTicketPart::Ticket;
+}
+
 bool BattlePass::IsReadyToShow() const
 {
     return IsActive() && Core::InternetChecker::IsConnectionAvailable();
@@ -72,6 +81,7 @@ void StandInBattlePass::SetTickets(int ticketsCount)
         CurrentStage = static_cast<int>(i);
     }
     CurrentTicketsCount = value;
+    HasUncollectedRewardsAhead = CurrentStage + 1 < static_cast<int>(RewardsByStep.size());
 }
 
 std::unique_ptr<StandInBattlePass> StandInBattlePass::OverFixture(int earnedTickets)

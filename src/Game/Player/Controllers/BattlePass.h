@@ -57,6 +57,10 @@ public:
     // controller; none when the pass has no part (logged unless
     // nullResultAllowed).
     BattlePassWinTransition* CreateTicketsTransition(Engine::Transform* parent, bool nullResultAllowed);
+    // With nothing left to collect and the pass not bought, the gold ticket
+    // offers it; at the last stage the tickets go to the big prize; else
+    // they count into the stage.
+    BattlePassTicketPart ChooseTicketPart() const;
     // What builds the parts from the pass's UI package.
     using TicketsTransitionFactory = std::function<BattlePassWinTransition*(BattlePass& pass, Engine::Transform* parent)>;
     static void SetTicketsTransitionFactory(TicketsTransitionFactory factory);
@@ -85,7 +89,6 @@ public:
     bool HasUncollectedReachedRewards = false;
     bool HasUncollectedRewardsAhead = true;
     std::shared_ptr<const Engine::Sprite> PaidSprite;
-    BattlePassTicketPart TicketPart = BattlePassTicketPart::Ticket;
 
     // The stage the pass windows last showed (-1: none), and its copy that
     // the win screen's ticket part advances.
@@ -102,7 +105,8 @@ public:
     // windows last showed stage 1 with 4 tickets inside stage 2, and which
     // earned that many tickets in the level just won.
     static std::unique_ptr<StandInBattlePass> OverFixture(int earnedTickets);
-    // Sets all the tickets and the stage they reach.
+    // Sets all the tickets and the stage they reach; only the last stage has
+    // no rewards ahead.
     void SetTickets(int ticketsCount);
     BattlePassType Type() const override { return _type; }
     bool IsActive() const override { return Active; }

@@ -62,6 +62,9 @@ void LevelWinOverlay::BindTicketPart()
     if (!_winTransition || !_screenRoot || !pass)
         return;
     BattlePassWinTransition* part = _winTransition->RegularBattlePassTransition();
+    // The running pass may have replaced the one the part was made for.
+    if (part)
+        part->SetController(pass);
     if (part && !part->IsValid()) {
         // Gone by the next win; this one shows none.
         Engine::Object::Destroy(&part->GetGameObject());
@@ -84,7 +87,8 @@ void LevelWinOverlay::FlyWonCurrencies()
     const Engine::Vector2 half = HalfSize();
     if (BattlePassWinTransition* part = _winTransition ? _winTransition->RegularBattlePassTransition() : nullptr;
         part && ActiveRegularPass())
-        FlyTicketPart(part, GetTransform().Position() + Engine::Vector3{0.0f, half.y - 140.0f, 0.0f});
+        // High enough that its bar clears the character's head.
+        FlyTicketPart(part, GetTransform().Position() + Engine::Vector3{0.0f, half.y - 90.0f, 0.0f});
     // Coins to the counter at the top right, the key to the top left.
     Fly("ui-icon-coin", _hardPanel, {half.x - 90.0f, half.y - 50.0f});
     Fly("ui-icon-key", _softPanel, {-half.x + 90.0f, half.y - 50.0f});

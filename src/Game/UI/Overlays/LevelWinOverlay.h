@@ -20,7 +20,8 @@ public:
     static constexpr const char* TITLE = "Level complete";
     static constexpr const char* SCREEN_PREFAB = "LevelWinScreen";
     static constexpr float BURST_SIZE = 250.0f;
-    static constexpr Engine::Vector2 TICKET_PART_POSITION{0.0f, -40.0f};
+    // Beside the character, clear of its head and the counters.
+    static constexpr Engine::Vector2 TICKET_PART_POSITION{340.0f, 20.0f};
 
     void Load(Done onDone) { SetDone(std::move(onDone)); }
     void Build(Core::IAssetFactory* ui) override;

@@ -14,6 +14,7 @@
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/UI/LevelConditionPanel.h"
+#include "Game/UI/Panels/BattlePassSidePanelItemView.h"
 #include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Game/UI/Panels/HudPanel.h"
 #include "Ui/Button.h"
@@ -89,7 +90,9 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
     if (Engine::Button* play = levelStartPanel->Button())
         PanelManagerTutorialElement(play->GetGameObject(), InterfaceElementId::StartLevelButton);
     settingsPanel = make("SettingsPanel", {});
-    mainLeftSidePanel = make("MainLeftSidePanel", {});
+    // The side items stand down the screen's left edge.
+    mainLeftSidePanel = make("MainLeftSidePanel", {nullptr, nullptr, nullptr, {}, {112.0f, 112.0f}, {86.0f, 40.0f}, {0.0f, 0.5f}});
+    BattlePassSidePanelItemView::Create(mainLeftSidePanel->Rect(), ui);
     questPanel = make("QuestPanel", {});
     levelBoostPanel = make("LevelBoostPanel", {});
     if (makeLevelBoosts) {

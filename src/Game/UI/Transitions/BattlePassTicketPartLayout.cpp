@@ -7,6 +7,7 @@
 #include "Game/UI/Transitions/BattlePassTicketTransitions.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
+#include "Ui/Button.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
@@ -54,14 +55,13 @@ Engine::GameObject* BattlePassTicketPartSparkles(Core::IAssetFactory& ui, const 
     return &image->GetGameObject();
 }
 
-} // namespace
-
-BattlePassWinTransition* BattlePassTicketPartLayout::Build(Core::IAssetFactory& ui, Engine::Transform& parent,
-    BattlePass& pass)
+// The ticket with its count and the bar below it; the big prize's bar has
+// the prize at its left and no stage or count on it.
+template <typename T>
+T* BattlePassTicketPartBuildTickets(Core::IAssetFactory& ui, Engine::Transform& parent, bool stage)
 {
-    if (!ui.GetSprite("ui-icon-ticket", true))
-        return nullptr;
-    Engine::RectTransform* root = LevelConditionItem::MakeRect("BattlePassTicket", parent, {0.0f, 0.0f}, {220.0f, 150.0f});
+    Engine::RectTransform* root = LevelConditionItem::MakeRect(stage ? "BattlePassTicket" : "BattlePassBigPrize", parent,
+                                                               {0.0f, 0.0f}, {220.0f, 150.0f});
     Engine::GameObject& object = root->GetGameObject();
     auto* rootAnimator = object.AddComponent<Engine::Animator>();
     rootAnimator->SetController(ui.GetRuntimeAnimatorController("LevelWinPopAnimator", true));
@@ -76,34 +76,86 @@ BattlePassWinTransition* BattlePassTicketPartLayout::Build(Core::IAssetFactory& 
     parts.ticketsParticles = BattlePassTicketPartSparkles(ui, "TicketsParticles", *root, {0.0f, 30.0f}, 150.0f);
     parts.ticketsCount = BattlePassTicketPartText("Count", ticket->GetTransform(), {28.0f, -26.0f}, {60.0f, 40.0f}, 30,
         BattlePassTicketPartInk);
-    parts.medal = &BattlePassTicketPartImage(ui, "Medal", ticket->GetTransform(), "ui-icon-star", {-30.0f, 28.0f},
-        {32.0f, 32.0f})->GetGameObject();
+    if (stage)
+        parts.medal = &BattlePassTicketPartImage(ui, "Medal", ticket->GetTransform(), "ui-icon-star", {-30.0f, 28.0f},
+            {32.0f, 32.0f})->GetGameObject();
 
-    // The stage bar: the stage's number at its left, the tickets over the price on it.
-    Engine::RectTransform* bar = LevelConditionItem::MakeRect("Bar", *root, {0.0f, -45.0f}, {BAR_WIDTH + 40.0f, 40.0f});
+    // The stage's number (or the prize) at the bar's left, the tickets over the price on it.
+    constexpr float W = BattlePassTicketPartLayout::BAR_WIDTH;
+    Engine::RectTransform* bar = LevelConditionItem::MakeRect("Bar", *root, {0.0f, -45.0f}, {W + 40.0f, 40.0f});
     parts.pbCanvasGroup = bar->GetGameObject().AddComponent<Engine::CanvasGroup>();
-    Engine::Image* back = BattlePassTicketPartImage(ui, "Bg", *bar, "ui-progress-back", {-BAR_WIDTH / 2.0f + 20.0f, 0.0f},
-        {BAR_WIDTH, 32.0f}, true);
+    Engine::Image* back = BattlePassTicketPartImage(ui, "Bg", *bar, "ui-progress-back", {-W / 2.0f + 20.0f, 0.0f},
+        {W, 32.0f}, true);
     parts.pbBgRect = static_cast<Engine::RectTransform*>(&back->GetTransform());
     parts.pbBgRect->SetPivot({0.0f, 0.5f});
-    Engine::Image* fill = BattlePassTicketPartImage(ui, "Fill", *bar, "ui-progress-fill", {-BAR_WIDTH / 2.0f + 20.0f, 0.0f},
-        {BAR_WIDTH, 32.0f}, true);
+    Engine::Image* fill = BattlePassTicketPartImage(ui, "Fill", *bar, "ui-progress-fill", {-W / 2.0f + 20.0f, 0.0f},
+        {W, 32.0f}, true);
     parts.pbFillRect = static_cast<Engine::RectTransform*>(&fill->GetTransform());
     parts.pbFillRect->SetPivot({0.0f, 0.5f});
     parts.pbFillParticles = BattlePassTicketPartSparkles(ui, "FillParticles", *bar, {40.0f, 0.0f}, 90.0f);
-    parts.pbStageParticles = BattlePassTicketPartSparkles(ui, "StageParticles", *bar, {-BAR_WIDTH / 2.0f, 0.0f}, 90.0f);
-    BattlePassTicketPartImage(ui, "StageBadge", *bar, "ui-icon-pass", {-BAR_WIDTH / 2.0f, 0.0f}, {48.0f, 48.0f});
-    parts.stageLabel = BattlePassTicketPartText("Stage", *bar, {-BAR_WIDTH / 2.0f, -2.0f}, {48.0f, 40.0f}, 22,
-        BattlePassTicketPartWhite);
-    parts.progreeBarLabel = BattlePassTicketPartText("Progress", *bar, {20.0f, 0.0f}, {BAR_WIDTH, 36.0f}, 24,
-        BattlePassTicketPartWhite);
+    if (stage) {
+        parts.pbStageParticles = BattlePassTicketPartSparkles(ui, "StageParticles", *bar, {-W / 2.0f, 0.0f}, 90.0f);
+        BattlePassTicketPartImage(ui, "StageBadge", *bar, "ui-icon-pass", {-W / 2.0f, 0.0f}, {48.0f, 48.0f});
+        parts.stageLabel = BattlePassTicketPartText("Stage", *bar, {-W / 2.0f, -2.0f}, {48.0f, 40.0f}, 22,
+            BattlePassTicketPartWhite);
+        parts.progreeBarLabel = BattlePassTicketPartText("Progress", *bar, {20.0f, 0.0f}, {W, 36.0f}, 24,
+            BattlePassTicketPartWhite);
+    } else {
+        BattlePassTicketPartImage(ui, "Prize", *bar, "ui-icon-gift", {-W / 2.0f, 2.0f}, {56.0f, 56.0f});
+    }
 
-    auto* part = object.AddComponent<BattlePassTicketTransition>();
+    auto* part = object.AddComponent<T>();
     part->SetAnimator(rootAnimator);
     part->SetParts(parts);
-    part->SetController(&pass);
     // The pop's clip moves no canvas group: the part's alpha comes up as it starts.
     part->OnEnterShowState.Add([group = parts.canvasGroup] { group->SetAlpha(1.0f); });
+    return part;
+}
+
+// The gold ticket over its buy button, which shows the paid pass.
+BattlePassGoldTicketTransition* BattlePassTicketPartBuildGold(Core::IAssetFactory& ui, Engine::Transform& parent)
+{
+    Engine::RectTransform* root = LevelConditionItem::MakeRect("BattlePassGoldTicket", parent, {0.0f, 0.0f}, {220.0f, 190.0f});
+    Engine::GameObject& object = root->GetGameObject();
+    auto* rootAnimator = object.AddComponent<Engine::Animator>();
+    rootAnimator->SetController(ui.GetRuntimeAnimatorController("LevelWinPopAnimator", true));
+    auto* group = object.AddComponent<Engine::CanvasGroup>();
+    BattlePassTicketPartSparkles(ui, "Shine", *root, {0.0f, 30.0f}, 170.0f)->SetActive(true);
+    BattlePassTicketPartImage(ui, "GoldTicket", *root, "ui-icon-gold-ticket", {0.0f, 30.0f}, {128.0f, 128.0f});
+    BattlePassTicketPartImage(ui, "Plate", *root, "ui-button", {0.0f, -62.0f}, {150.0f, 68.0f}, true);
+    Engine::Image* paid = BattlePassTicketPartImage(ui, BattlePassTicketPartLayout::GOLD_TICKET_BUTTON, *root,
+        "ui-icon-pass", {0.0f, -60.0f}, {60.0f, 60.0f});
+    paid->SetRaycastTarget(true);
+    auto* button = paid->GetGameObject().AddComponent<Engine::Button>();
+    button->SetTargetGraphic(paid);
+
+    auto* part = object.AddComponent<BattlePassGoldTicketTransition>();
+    part->SetAnimator(rootAnimator);
+    part->SetParts(button, group);
+    part->OnEnterShowState.Add([group] { group->SetAlpha(1.0f); });
+    return part;
+}
+
+} // namespace
+
+BattlePassWinTransition* BattlePassTicketPartLayout::Build(Core::IAssetFactory& ui, Engine::Transform& parent,
+    BattlePass& pass)
+{
+    if (!ui.GetSprite("ui-icon-ticket", true))
+        return nullptr;
+    BattlePassWinTransition* part = nullptr;
+    switch (pass.ChooseTicketPart()) {
+    case BattlePassTicketPart::GoldTicket:
+        part = BattlePassTicketPartBuildGold(ui, parent);
+        break;
+    case BattlePassTicketPart::BigPrize:
+        part = BattlePassTicketPartBuildTickets<BattlePassBigPrizeTransition>(ui, parent, false);
+        break;
+    case BattlePassTicketPart::Ticket:
+        part = BattlePassTicketPartBuildTickets<BattlePassTicketTransition>(ui, parent, true);
+        break;
+    }
+    part->SetController(&pass);
     return part;
 }
 

@@ -13,13 +13,15 @@ namespace Norvellan::Game {
 class BattlePass;
 class BattlePassWinTransition;
 
-// The win screens' ticket part of a pass, laid out from the UI package's
-// sprites: the ticket with its count and the stage bar below it.
+// The win screens' part of a pass, laid out from the UI package's sprites:
+// the ticket with its count and the stage bar below it, the ticket with the
+// big prize's bar, or the gold ticket with its buy button.
 class BattlePassTicketPartLayout {
 public:
     static constexpr float BAR_WIDTH = 180.0f;
+    static constexpr const char* GOLD_TICKET_BUTTON = "showActivationBtn";
 
-    // None without the ticket's sprite in ui.
+    // The part the pass chooses; none without the ticket's sprite in ui.
     static BattlePassWinTransition* Build(Core::IAssetFactory& ui, Engine::Transform& parent, BattlePass& pass);
 };
 

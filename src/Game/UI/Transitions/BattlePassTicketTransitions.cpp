@@ -37,11 +37,9 @@ BattlePassGoldTicketTransition::BuyOverlayOpener& BattlePassGoldTicketOpener()
     return opener;
 }
 
-bool BattlePassTicketAutoEventLevel()
-{
-    const LevelLibItem* level = PlayerMatch3Link::CurrentLevel();
-    return level && level->Type() == LevelType::AutoEvent;
-}
+// The level being played, not the one at the current order: a won usual
+// level has already moved the order on.
+bool BattlePassTicketAutoEventLevel() { return PlayerMatch3Link::LevelType() == LevelType::AutoEvent; }
 
 std::string BattlePassTicketOf(int count, int price) { return std::to_string(count) + "/" + std::to_string(price); }
 
@@ -313,7 +311,8 @@ void BattlePassGoldTicketTransition::Prepare(Overlay* overlay)
     _overlay = overlay;
     // A part reused for another win reports again.
     _isButtonClicked = false;
-    if (_showActivationButton && _controller)
+    // A pass without paid art of its own leaves the layout's picture.
+    if (_showActivationButton && _controller && _controller->GetPaidSprite())
         if (auto* image = _showActivationButton->GetComponent<Engine::Image>())
             image->SetSprite(_controller->GetPaidSprite());
 }
@@ -375,9 +374,10 @@ void BattlePassGoldTicketTransition::ShowBuyButton()
         return;
     }
     // No buy overlay can open: the win overlay's hide still waits for this
-    // part's tickets, so they start out now.
+    // part's tickets. That hide may build the fade only now, after the
+    // press, so the fade's end reports as if the button had not been pressed.
     RegisterListeners();
-    InvokeOnTicketsStartOut(this, PassType());
+    _isButtonClicked = false;
 }
 
 void BattlePassGoldTicketTransition::OnCloseBattlePassBuyOverlay()

@@ -92,10 +92,13 @@ public:
     using BuyOverlayOpener = std::function<void(BattlePass& pass, std::function<void()> onClose)>;
     static void SetBuyOverlayOpener(BuyOverlayOpener opener);
 
+    // The press listens on the new button, also when the part woke before it had one.
     void SetParts(Engine::Button* showActivationButton, Engine::CanvasGroup* canvasGroup)
     {
+        RemoveListeners();
         _showActivationButton = showActivationButton;
         _canvasGroup = canvasGroup;
+        RegisterListeners();
     }
 
     Engine::CanvasGroup* CanvasGroup() const override { return _canvasGroup; }

@@ -2,19 +2,26 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePassController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/Overlays/DoggyBankLevelOverlay.h"
 #include "Game/UI/Overlays/EventLevelWinOverlay.h"
 #include "Game/UI/Overlays/LevelDoneAdOverlay.h"
+#include "Game/UI/Overlays/LevelWinOverlay.h"
+#include "Game/UI/Transitions/BattlePassTicketPartLayout.h"
+#include "Game/UI/Transitions/BattlePassTicketTransitions.h"
 #include "Game/UI/Transitions/DoggyBankLevelTransition.h"
 #include "Game/UI/Transitions/EventLevelWinTransition.h"
+#include "Game/UI/Transitions/LevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/GameObject.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +52,7 @@ protected:
     }
     void TearDown() override
     {
+        Game::BattlePass::SetTicketsTransitionFactory(nullptr);
         if (controller)
             controller->Dispose();
         controller.reset();
@@ -164,6 +172,36 @@ TEST_F(LevelEndOverlayShotTest, TheEventLevelWinScreenMidShowThenItsFlightsOnATa
     Frames(60);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
+}
+
+TEST_F(LevelEndOverlayShotTest, EachWonLevelCountsTheTicketsOfThePassRunningThen)
+{
+    struct Case {
+        int earned;
+        const char* counted;
+    };
+    // The parts as the game lays them out, from this world's UI package.
+    Game::BattlePass::SetTicketsTransitionFactory([this](Game::BattlePass& pass, Engine::Transform* parent) {
+        return Game::BattlePassTicketPartLayout::Build(*ui, *parent, pass);
+    });
+    // Over the fixture's 4 tickets inside stage 2; the second pass replaces the first.
+    for (const Case c : {Case{3, "7/10"}, Case{5, "9/10"}}) {
+        SCOPED_TRACE(c.earned);
+        player->BattlePassController->AddBattlePass(Game::StandInBattlePass::OverFixture(c.earned));
+        int done = 0;
+        controller->OverlayManager().ShowLevelWinOverlay([&] { ++done; });
+        auto* overlay = dynamic_cast<Game::LevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_NE(overlay->WinTransition(), nullptr);
+        Frames(60);
+        auto* part = dynamic_cast<Game::BattlePassTicketTransition*>(overlay->WinTransition()->RegularBattlePassTransition());
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->GetParts().ticketsCount->GetText(), std::to_string(c.earned));
+        overlay->Hider().OnPointerClick();
+        Frames(240);
+        EXPECT_EQ(part->GetParts().progreeBarLabel->GetText(), c.counted);
+        EXPECT_EQ(done, 1) << "the hide waits for the tickets and ends";
+    }
 }
 
 } // namespace

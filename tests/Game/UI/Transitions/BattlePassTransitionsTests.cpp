@@ -2,18 +2,22 @@
 #include "Animation/AnimatorController.h"
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
 #include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/UI/Transitions/BattlePassTicketPartLayout.h"
 #include "Game/UI/Transitions/BattlePassTicketTransitions.h"
 #include "Game/UI/Transitions/BattlePassUpdateTransition.h"
 #include "Game/UI/Overlays/Overlay.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Support/LogCapture.h"
+#include "Support/ShippedUiWorld.h"
 #include "Support/WindowTestKit.h"
 #include "Tween/Tweens.h"
 #include "Ui/Button.h"
 #include "Ui/Canvas.h"
 #include "Ui/CanvasGroup.h"
 #include "Ui/Image.h"
+#include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
@@ -352,12 +356,21 @@ TEST_F(GoldTicketTest, APressWithThePassNotShowableStillStartsTheTicketsOut)
     int opened = 0;
     BattlePassGoldTicketTransition::SetBuyOverlayOpener([&](BattlePass&, std::function<void()>) { ++opened; });
     goldPass.showable = false;
-    gold->GetOpenSequence(0.0f, {});
-    gold->ShowBuyButton();
-    EXPECT_EQ(opened, 0);
-    EXPECT_EQ(startedOut, 1) << "the win overlay's hide is not left waiting";
-    RunTo(2.0f);
-    EXPECT_EQ(startedOut, 1);
+    // Pressed while the fade runs, and (as the win overlay does) pressed
+    // before the overlay's hide asks for the fade.
+    for (const bool fadeFirst : {true, false}) {
+        SCOPED_TRACE(fadeFirst);
+        startedOut = 0;
+        gold->Prepare(overlay);
+        if (fadeFirst)
+            gold->GetOpenSequence(0.0f, {});
+        gold->ShowBuyButton();
+        if (!fadeFirst)
+            gold->GetOpenSequence(0.0f, {});
+        EXPECT_EQ(opened, 0);
+        RunTo(elapsed + 2.0f);
+        EXPECT_EQ(startedOut, 1) << "the win overlay's hide is not left waiting";
+    }
 }
 
 TEST_F(GoldTicketTest, IsValidOnlyWithNothingToCollectAndThePassNotBought)
@@ -496,6 +509,103 @@ TEST_F(UnlockTest, ATargetDestroyedMidUnlockFailsWithItsTag)
     for (const std::string& message : logs.Messages)
         tagged = tagged || message.find("BattlePassUpdateTransition::OpenNewPart(1)") != std::string::npos;
     EXPECT_TRUE(tagged);
+}
+
+// The parts as the shipped UI package lays them out, for a pass of the player.
+class TicketPartLayoutTest : public TestSupport::ShippedUiWorld {
+protected:
+    void SetUp() override
+    {
+        ShippedUiWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        Start();
+        parent = &Engine::GameObject::CreateWith<Engine::RectTransform>("WinScreen")->GetTransform();
+    }
+
+    Engine::Transform* parent = nullptr;
+};
+
+TEST_F(TicketPartLayoutTest, ThePassShowsTheStageTheBigPrizeOrTheGoldTicketAsItStands)
+{
+    struct Case {
+        const char* name;
+        int earned;
+        bool collected, purchased;
+        BattlePassTicketPart part;
+    };
+    // Over the fixture's five 10-ticket stages with 14 tickets before the level.
+    const Case cases[] = {
+        {"inside stage 2", 3, false, false, BattlePassTicketPart::Ticket},
+        {"past the last stage", 40, false, false, BattlePassTicketPart::BigPrize},
+        {"all collected, not bought", 3, true, false, BattlePassTicketPart::GoldTicket},
+        {"all collected, bought", 3, true, true, BattlePassTicketPart::Ticket},
+        {"all collected at the last stage, bought", 40, true, true, BattlePassTicketPart::BigPrize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pass = StandInBattlePass::OverFixture(c.earned);
+        if (c.collected) {
+            pass->HasUncollectedReachedRewards = false;
+            pass->HasUncollectedRewardsAhead = false;
+        }
+        pass->IsPurchased = c.purchased;
+        EXPECT_EQ(pass->ChooseTicketPart(), c.part);
+        BattlePassWinTransition* part = BattlePassTicketPartLayout::Build(*ui, *parent, *pass);
+        ASSERT_NE(part, nullptr);
+        // A bought pass with nothing left to collect has no part worth keeping.
+        EXPECT_EQ(part->IsValid(), !(c.collected && c.purchased));
+        switch (c.part) {
+        case BattlePassTicketPart::Ticket:
+            EXPECT_NE(dynamic_cast<BattlePassTicketTransition*>(part), nullptr);
+            EXPECT_EQ(dynamic_cast<BattlePassBigPrizeTransition*>(part), nullptr);
+            break;
+        case BattlePassTicketPart::BigPrize:
+            EXPECT_NE(dynamic_cast<BattlePassBigPrizeTransition*>(part), nullptr);
+            break;
+        case BattlePassTicketPart::GoldTicket: {
+            ASSERT_NE(dynamic_cast<BattlePassGoldTicketTransition*>(part), nullptr);
+            Engine::Transform* button = part->GetTransform().Find(BattlePassTicketPartLayout::GOLD_TICKET_BUTTON);
+            ASSERT_NE(button, nullptr);
+            ASSERT_NE(button->GetGameObject().GetComponent<Engine::Button>(), nullptr);
+            auto* overlay = Engine::GameObject::CreateWith<Engine::RectTransform>("Overlay")->AddComponent<PartOverlay>();
+            part->Prepare(overlay);
+            EXPECT_NE(button->GetGameObject().GetComponent<Engine::Image>()->GetSprite(), nullptr)
+                << "a pass without paid art keeps the layout's picture";
+            Engine::PointerEventData press;
+            button->GetGameObject().GetComponent<Engine::Button>()->OnPointerClick(press);
+            EXPECT_EQ(overlay->hides, 1) << "the laid-out button answers a press";
+            Engine::Object::Destroy(&overlay->GetGameObject());
+            break;
+        }
+        }
+        Engine::Object::Destroy(&part->GetGameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(TicketPartLayoutTest, AnEventLevelsTicketsEndBySettingTheWindowStageCopy)
+{
+    for (const LevelType type : {LevelType::Usual, LevelType::AutoEvent}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        // Stage 1 with 7 inside stage 2: no new level since the windows showed stage 1.
+        auto pass = StandInBattlePass::OverFixture(3);
+        pass->_fakeLastWindowStage = 0;
+        ASSERT_FALSE(pass->HasNewLevel());
+        player->Levels->StartLevel(type);
+        player->Levels->FinishLevel(true, type);
+        auto* part = dynamic_cast<BattlePassTicketTransition*>(BattlePassTicketPartLayout::Build(*ui, *parent, *pass));
+        ASSERT_NE(part, nullptr);
+        part->Prepare(nullptr);
+        part->GetOpenSequence(0.34f, {0.0f, 200.0f, 0.0f});
+        Frames(60);
+        EXPECT_EQ(pass->_fakeLastWindowStage, 0) << "set only by the sequence's last step";
+        Frames(240);
+        EXPECT_EQ(pass->_fakeLastWindowStage, type == LevelType::AutoEvent ? pass->CurrentStage : 0);
+        EXPECT_EQ(pass->_lastWindowStage, 1) << "the windows' own stage is theirs to set";
+        Engine::Object::Destroy(&part->GetGameObject());
+        Frames(1);
+    }
 }
 
 } // namespace
