@@ -13,7 +13,8 @@
 namespace Norvellan::Game {
 
 LevelInfoBeePanel::LevelInfoBeePanel(Engine::Transform& layer, Engine::Vector2 position,
-                                     std::shared_ptr<const Engine::Sprite> plate, std::shared_ptr<const Engine::Sprite> jet)
+                                     std::shared_ptr<const Engine::Sprite> plate,
+                                     std::shared_ptr<const Engine::Sprite> jet)
 {
     Engine::RectTransform* root = LevelConditionItem::MakeRect("LevelInfoBeePanel", layer, position, SIZE);
     _root = &root->GetGameObject();

@@ -11,10 +11,10 @@ void StartAndFailBoostsMechGfx::PerformInit()
     _brushPool = std::make_unique<ByActivationM3GfxAnimationPool>(GetPrefabTemplate(BRUSH_FX), BRUSH_FX_DURATION,
                                                                   nullptr);
     _jetFlightNewPool = std::make_unique<M3GfxImagePool>(GetPrefabTemplate(JET_FLIGHT_NEW), nullptr);
-    _explosionCenterPool = std::make_unique<ByActivationM3GfxAnimationPool>(
-        GetPrefabTemplate(EXPLOSION_CENTER), EXPLOSION_CENTER_DURATION, nullptr);
-    _explosionFinishPool = std::make_unique<ByActivationM3GfxAnimationPool>(
-        GetPrefabTemplate(EXPLOSION_FINISH), EXPLOSION_FINISH_DURATION, nullptr);
+    _explosionCenterPool = std::make_unique<ByActivationM3GfxAnimationPool>(GetPrefabTemplate(EXPLOSION_CENTER),
+                                                                            EXPLOSION_CENTER_DURATION, nullptr);
+    _explosionFinishPool = std::make_unique<ByActivationM3GfxAnimationPool>(GetPrefabTemplate(EXPLOSION_FINISH),
+                                                                            EXPLOSION_FINISH_DURATION, nullptr);
     _explosionStarFinishPool = std::make_unique<ByActivationM3GfxAnimationPool>(
         GetPrefabTemplate(EXPLOSION_STAR_FINISH), EXPLOSION_STAR_FINISH_DURATION, nullptr);
 }

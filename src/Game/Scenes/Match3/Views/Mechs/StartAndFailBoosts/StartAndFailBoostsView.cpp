@@ -1,20 +1,20 @@
 #include "Game/Scenes/Match3/Views/Mechs/StartAndFailBoosts/StartAndFailBoostsView.h"
 
+#include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
 #include "Engines/Match3/Models/Mechs/Board/BoardCell.h"
 #include "Engines/Match3/Models/Mechs/StartBonus/StartBonusMech.h"
 #include "Game/Scenes/Match3/Gfxs/M3Gfx.h"
 #include "Game/Scenes/Match3/Gfxs/MechsGfx.h"
 #include "Game/Scenes/Match3/Gfxs/Objects/M3GfxAnimation.h"
+#include "Game/Scenes/Match3/M3TweenManager.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Views/Anims/AnimationCalculateHelper.h"
 #include "Game/Scenes/Match3/Views/BoardView.h"
+#include "Game/Scenes/Match3/Views/Mechs/BoostAction/ILevelBoostPanel.h"
 #include "Game/Scenes/Match3/Views/Mechs/BoosterFx.h"
 #include "Game/Scenes/Match3/Views/Mechs/StartAndFailBoosts/StartAndFailBoostsMechGfx.h"
 #include "Game/Scenes/Match3/Views/Tiles/ISpawnableTileView.h"
 #include "Game/Scenes/Match3/Views/Tiles/TileView.h"
-#include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
-#include "Game/Scenes/Match3/M3TweenManager.h"
-#include "Game/Scenes/Match3/Match3Scene.h"
-#include "Game/Scenes/Match3/Views/Anims/AnimationCalculateHelper.h"
-#include "Game/Scenes/Match3/Views/Mechs/BoostAction/ILevelBoostPanel.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/Panels/LevelInfoBeePanel.h"
@@ -94,8 +94,8 @@ void StartAndFailBoostsView::ReleaseShowPieces()
     for (M3GfxImage** jet : {&_jet1, &_jet2})
         if (M3GfxImage* held = std::exchange(*jet, nullptr); held && !held->IsInPool())
             held->Release();
-    for (M3GfxAnimation** burst : {&_explosionCenter, &_explosionFinish1, &_explosionFinish2, &_explosionStarFinish1,
-                                   &_explosionStarFinish2})
+    for (M3GfxAnimation** burst :
+         {&_explosionCenter, &_explosionFinish1, &_explosionFinish2, &_explosionStarFinish1, &_explosionStarFinish2})
         if (M3GfxAnimation* held = std::exchange(*burst, nullptr); held && !held->IsInPool())
             held->Release();
 }
@@ -162,14 +162,15 @@ std::vector<Engine::Vector3> StartAndFailBoostsView::GetPath(Engine::Vector3 sta
                                                              Engine::Vector3 finishPosition, bool down, float scaleR)
 {
     const float length = Engine::Vector3::Distance(startPosition, finishPosition);
-    const Engine::Vector3 support =
-        AnimationCalculateHelper::CalculatePointOnLine(startPosition, finishPosition, scaleR * length, true);
+    const Engine::Vector3 support
+        = AnimationCalculateHelper::CalculatePointOnLine(startPosition, finishPosition, scaleR * length, true);
     Engine::Vector3 control = AnimationCalculateHelper::GetBezierSupportPoint(startPosition, finishPosition, support);
     if (down)
         control.y = -control.y;
     std::vector<Engine::Vector3> points{startPosition};
     for (const float t : {0.2f, 0.4f, 0.6f, 0.8f}) {
-        Engine::Vector3 point = AnimationCalculateHelper::CalculateBezierPoint(t, startPosition, control, finishPosition);
+        Engine::Vector3 point
+            = AnimationCalculateHelper::CalculateBezierPoint(t, startPosition, control, finishPosition);
         point.z = startPosition.z;
         points.push_back(point);
     }
@@ -209,8 +210,7 @@ void StartAndFailBoostsView::StartFx()
     _explosionFinish1 = gfx->GetExplosionFinish(layer);
     // Without the plate, where the board's top mirrors below the middle.
     const Engine::Vector3 top = StartAndFailBoostsBoardTop(*layer);
-    _explosionFinish1->Display()->SetLocalPosition(bee ? layer->InverseTransformPoint(bee->GetPosition())
-                                                       : Engine::Vector3{top.x, -top.y, 0.0f});
+    SetPosition(_explosionFinish1, bee ? bee->GetPosition() : layer->TransformPoint({top.x, -top.y, 0.0f}));
     SetLocalScale(_explosionFinish1, burstScale);
     const Engine::Vector3 finish1 = _explosionFinish1->Display()->LocalPosition();
     if (_markerPosition.x * _markerPosition.x + _markerPosition.y * _markerPosition.y
@@ -219,12 +219,12 @@ void StartAndFailBoostsView::StartFx()
         _markerPosition = finish1;
     for (M3GfxAnimation** burst : {&_explosionFinish2, &_explosionStarFinish1, &_explosionStarFinish2}) {
         *burst = burst == &_explosionFinish2 ? gfx->GetExplosionFinish(layer) : gfx->GetExplosionStartFinish(layer);
-        (*burst)->Display()->SetLocalPosition(_markerPosition);
+        SetPosition(*burst, layer->TransformPoint(_markerPosition));
         SetLocalScale(*burst, burstScale);
     }
     if (!_isCalculatePoints) {
-        _positionsRight = GetPath(_jet1->Display()->LocalPosition(), _jet2->Display()->LocalPosition(), true,
-                                  PATH_SCALE_R);
+        _positionsRight
+            = GetPath(_jet1->Display()->LocalPosition(), _jet2->Display()->LocalPosition(), true, PATH_SCALE_R);
         _positionsLeft = GetPath(_jet2->Display()->LocalPosition(), _markerPosition, false, PATH_SCALE_R);
         _positionsAll.assign(_positionsRight.begin(), _positionsRight.end() - 1);
         _positionsAll.insert(_positionsAll.end(), _positionsLeft.begin(), _positionsLeft.end());
@@ -237,9 +237,8 @@ Engine::TweenPtr StartAndFailBoostsView::FlyJet(M3GfxImage& jet, const std::vect
                                                 float duration, const std::string& tag) const
 {
     Engine::Transform* display = jet.Display();
-    auto flight = Core::DebugTweenShortcutExtensions::DOLocalPathDbg(display, tag, path, duration,
-                                                                     Engine::EPathType::CatmullRom,
-                                                                     Engine::EPathMode::TopDown2D, PATH_RESOLUTION);
+    auto flight = Core::DebugTweenShortcutExtensions::DOLocalPathDbg(
+        display, tag, path, duration, Engine::EPathType::CatmullRom, Engine::EPathMode::TopDown2D, PATH_RESOLUTION);
     flight->SetEase(Engine::EEase::InSine);
     // Turned toward where the path goes a little further on.
     Engine::PathTweener* walker = flight.get();
@@ -277,7 +276,8 @@ void StartAndFailBoostsView::ShowFlyBees()
         return;
     _showFlyBeesSequence = tweens->GetNewSequence();
     Engine::Sequence& sequence = *_showFlyBeesSequence;
-    sequence.Insert(0.0f, FlyJet(*_jet1, _positionsAll, JET1_FLIGHT_DURATION, "StartAndFailBoostsView :: ShowFlyBees(0)"));
+    sequence.Insert(0.0f,
+                    FlyJet(*_jet1, _positionsAll, JET1_FLIGHT_DURATION, "StartAndFailBoostsView :: ShowFlyBees(0)"));
     sequence.Insert(JET2_FLIGHT_START,
                     FlyJet(*_jet2, _positionsLeft, JET2_FLIGHT_DURATION, "StartAndFailBoostsView :: ShowFlyBees(3)"));
     sequence.InsertCallback(JET2_SHOW_TIME, [this] {
