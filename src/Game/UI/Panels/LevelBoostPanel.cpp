@@ -20,6 +20,7 @@
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
+#include <iterator>
 #include <string>
 
 namespace Norvellan::Game {
@@ -142,6 +143,14 @@ void LevelBoostPanel::Init(Engine::Transform& layer, Engine::Vector2 position, C
 ChooseLevelBoostButton* LevelBoostPanel::GetBoostButton(int index) const
 {
     return index >= 0 && index < static_cast<int>(_buttons.size()) ? _buttons[index] : nullptr;
+}
+
+Engine::Transform* LevelBoostPanel::GetBoostButtonTransform(int boostId) const
+{
+    for (std::size_t i = 0; i < _buttons.size() && i < std::size(BOOST_IDS); ++i)
+        if (BOOST_IDS[i] == boostId)
+            return &_buttons[i]->GetTransform();
+    return nullptr;
 }
 
 void LevelBoostPanel::Refresh()

@@ -69,6 +69,7 @@ public:
     // ILevelBoostPanel.
     Engine::Event<int>& OnBoostChosen() override { return _onBoostChosen; }
     void ClearState() override;
+    Engine::Transform* GetBoostButtonTransform(int boostId) const override;
     // IHammerRecommendPanel: "Recommend" on the hammer's button.
     void ShowHammerRecommend() override;
     void HideHammerRecommend() override;

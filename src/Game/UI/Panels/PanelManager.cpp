@@ -16,6 +16,7 @@
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Panels/BattlePassSidePanelItemView.h"
 #include "Game/UI/Panels/LevelBoostPanel.h"
+#include "Game/UI/Panels/LevelInfoBeePanel.h"
 #include "Game/UI/Panels/HudPanel.h"
 #include "Ui/Button.h"
 #include "Ui/RectTransform.h"
@@ -108,6 +109,7 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
     art.item.tick = sprite("ui-icon-tick");
     art.coin = sprite("ui-icon-coin");
     levelConditionPanel = std::make_unique<LevelConditionPanel>(*layer, CONDITION_PANEL_POSITION, art);
+    levelInfoBeePanel = std::make_unique<LevelInfoBeePanel>(*layer, INFO_BEE_PANEL_POSITION, frame, sprite("ui-icon-jet"));
     _initialized = true;
 }
 
@@ -156,6 +158,7 @@ void PanelManager::Dispose()
         panel->Dispose();
     _panels.clear();
     levelConditionPanel.reset();
+    levelInfoBeePanel.reset();
     ActiveOverlayPanels.clear();
     _initialized = false;
 }
@@ -264,6 +267,14 @@ void PanelManager::HideLevelUI()
         levelBoosts->Hide();
     for (HudPanel* panel : LevelPanels())
         PanelManagerHide(panel);
+    if (levelInfoBeePanel)
+        levelInfoBeePanel->Hide();
+}
+
+void PanelManager::ShowLevelInfoBeePanel()
+{
+    if (levelInfoBeePanel)
+        levelInfoBeePanel->Show();
 }
 
 std::unique_ptr<Core::ParallelProcess> PanelManager::GetShowroomProcess()

@@ -25,6 +25,7 @@ class BasePanel;
 class HudPanel;
 class LevelBoostPanel;
 class LevelConditionPanel;
+class LevelInfoBeePanel;
 class OverlayPanel;
 
 // Owns the HUD panels on the lower UI layer: the location's (lives, keys,
@@ -38,6 +39,8 @@ public:
     static constexpr Engine::Vector2 CONDITION_PANEL_POSITION{-500.0f, 0.0f};
     // The first boost button's centre, from the layer's centre: right of the board.
     static constexpr Engine::Vector2 BOOST_BUTTONS_POSITION{555.0f, 110.0f};
+    // The double-jet plate's centre: under the boost buttons.
+    static constexpr Engine::Vector2 INFO_BEE_PANEL_POSITION{555.0f, -250.0f};
 
     using Done = std::function<void()>;
     static constexpr const char* PLAY_LEVEL_BUTTON = "playLevelBtn";
@@ -66,6 +69,8 @@ public:
 
     void ShowLevelUI(bool idInfoPanel, bool isShowroom);
     void HideLevelUI();
+    // The double-jet plate, its click locked; hidden again with the level's UI.
+    void ShowLevelInfoBeePanel();
     std::unique_ptr<Core::ParallelProcess> GetShowroomProcess();
     void HideShowroomUI();
     void ShowHardcoreEventUI();
@@ -97,6 +102,7 @@ public:
     HudPanel* levelIdPanel = nullptr;
     HudPanel* levelInfoPanel = nullptr;
     std::unique_ptr<LevelConditionPanel> levelConditionPanel;
+    std::unique_ptr<LevelInfoBeePanel> levelInfoBeePanel;
     // Shown and not yet hiding, in the order they were shown.
     std::vector<OverlayPanel*> ActiveOverlayPanels;
 

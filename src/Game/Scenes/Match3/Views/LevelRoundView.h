@@ -86,6 +86,7 @@ public:
 
     const std::vector<std::unique_ptr<MechView>>& MechViews() const { return _mechViews; }
     BoardView& Board() { return *_boardView; }
+    StartAndFailBoostsView* StartAndFailBoosts() const { return _startAndFailBoostsView.get(); }
     QuillmereLevelRound* LevelRound() const { return _levelRound; }
 
     static constexpr const char* INTRO_CLIP = "level_intro";

@@ -107,7 +107,7 @@ protected:
         item.file = LevelFile();
         scene = std::make_unique<Game::Match3Scene>(
             control, [this] { return std::make_unique<RecordingSoundSource>(playedClips); }, references);
-        scene->SetLevelToPlay(&item, {}, false, nullptr);
+        scene->SetLevelToPlay(&item, StartBoosts(), false, nullptr);
         scene->SetLevelImporter(Match3Core::LevelImporterFactory::CreateImporterFromFile(
             std::string(QM_SOURCE_DIR) + "/content/levels/" + LevelFile()));
         scene->PrepareLevel();
@@ -152,6 +152,8 @@ protected:
     }
     // The shipped level the round plays.
     virtual std::string LevelFile() const { return levelFile; }
+    // The start boosts the level is played with.
+    virtual std::vector<Norvellan::Game::StartLevelBoostInfo> StartBoosts() const { return {}; }
     // More views for the level round view, before it loads.
     virtual void ExtendParts(Norvellan::Game::LevelRoundView::Parts&) {}
     // More scene objects (layers, cameras), before the scene is made.

@@ -15,8 +15,6 @@ namespace Norvellan::Game {
 
 void StandInLevelBoostPanel::BuildButtons(Engine::Transform& layer, Engine::Vector2 position, Core::IAssetFactory& ui)
 {
-    constexpr int FIRST_BOOST_ID = 4;
-    constexpr int BOOST_COUNT = 3;
     for (int i = 0; i < BOOST_COUNT; ++i) {
         const int boostId = FIRST_BOOST_ID + i;
         const std::string name = "boost_0" + std::to_string(boostId);
@@ -30,6 +28,12 @@ void StandInLevelBoostPanel::BuildButtons(Engine::Transform& layer, Engine::Vect
         button->OnClick().Add([this, boostId] { Choose(boostId); });
         _buttons.push_back(button);
     }
+}
+
+Engine::Transform* StandInLevelBoostPanel::GetBoostButtonTransform(int boostId) const
+{
+    const int index = boostId - FIRST_BOOST_ID;
+    return index >= 0 && index < static_cast<int>(_buttons.size()) ? &_buttons[index]->GetTransform() : nullptr;
 }
 
 void StandInLevelBoostPanel::Choose(int boostId)

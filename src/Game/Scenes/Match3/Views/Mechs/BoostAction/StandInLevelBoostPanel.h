@@ -25,6 +25,8 @@ class StandInLevelBoostPanel final : public ILevelBoostPanel {
 public:
     static constexpr float BUTTON_SIZE = 64.0f;
     static constexpr float BUTTON_SPACING = 72.0f;
+    static constexpr int FIRST_BOOST_ID = 4;
+    static constexpr int BOOST_COUNT = 3;
 
     // The hammer's, maul's and glove's buttons ("boost_04" to "boost_06" of
     // ui) in a row under the layer, the first at position from its centre;
@@ -34,6 +36,7 @@ public:
 
     Engine::Event<int>& OnBoostChosen() override { return _onBoostChosen; }
     void ClearState() override { _hiderShown = false; }
+    Engine::Transform* GetBoostButtonTransform(int boostId) const override;
 
     void Choose(int boostId);
     void Update(const Engine::Input& input);
