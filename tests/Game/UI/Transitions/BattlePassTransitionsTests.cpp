@@ -592,7 +592,7 @@ TEST_F(TicketPartLayoutTest, AnEventLevelsTicketsEndBySettingTheWindowStageCopy)
         auto pass = StandInBattlePass::OverFixture(3);
         pass->_fakeLastWindowStage = 0;
         ASSERT_FALSE(pass->HasNewLevel());
-        player->Levels->StartLevel(type);
+        player->Levels->SetPlayingLevel(type);
         player->Levels->FinishLevel(true, type);
         auto* part = dynamic_cast<BattlePassTicketTransition*>(BattlePassTicketPartLayout::Build(*ui, *parent, *pass));
         ASSERT_NE(part, nullptr);
