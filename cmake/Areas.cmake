@@ -118,9 +118,17 @@ function(qm_add_area_tests name dir)
   # checks cost a test unit as much again as all else, and the code under
   # test keeps them (its libraries are built with both). Nor does it check
   # uses after scope: each EXPECT's temporaries get poisoned and unpoisoned,
-  # a fifth of a test batch's cost; the libraries keep that check too.
+  # a fifth of a test batch's cost; the libraries keep that check too. Its
+  # memory accesses are checked through the sanitizer's calls instead of
+  # inline code: the same checks, a seventh less to compile, and test
+  # bodies are never the hot code.
   if(QM_SANITIZE)
-    target_compile_options(${name}_tests PRIVATE -fno-sanitize=undefined -fno-sanitize-address-use-after-scope)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      set(_calls --param=asan-instrumentation-with-call-threshold=0)
+    else()
+      set(_calls "SHELL:-mllvm -asan-instrumentation-with-call-threshold=0")
+    endif()
+    target_compile_options(${name}_tests PRIVATE -fno-sanitize=undefined -fno-sanitize-address-use-after-scope ${_calls})
   endif()
   set_property(TARGET ${name}_tests PROPERTY JOB_POOL_COMPILE qm_heavy)
   # Batches of test files over one precompiled header cost a fraction of a
