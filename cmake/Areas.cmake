@@ -86,7 +86,20 @@ endfunction()
 set(QM_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <algorithm> <filesystem> <fstream>
   <functional> <map> <memory> <set> <sstream> <stdexcept> <string> <vector>)
 option(QM_UNITY_TESTS "Compile the test executables as unity batches" ON)
-set(QM_UNITY_TEST_BATCH 24 CACHE STRING "Test files per unity batch")
+# A batch of 48 test files costs a tenth less than two of 24 (the gtest, gmock
+# and kit instantiations they share are emitted once) and peaks near 2 GB.
+set(QM_UNITY_TEST_BATCH 48 CACHE STRING "Test files per unity batch")
+
+# The test batches are the build's largest units: under Ninja at most this
+# many compile at once, a quarter of the machine's memory in GB (so that
+# -j$(nproc) stays safe on a machine with many cores and little memory).
+cmake_host_system_information(RESULT _qm_ram_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR _qm_heavy_default "${_qm_ram_mb} / 4096")
+if(_qm_heavy_default LESS 1)
+  set(_qm_heavy_default 1)
+endif()
+set(QM_HEAVY_JOBS ${_qm_heavy_default} CACHE STRING "Test batches compiled at once (Ninja)")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS qm_heavy=${QM_HEAVY_JOBS})
 
 # One GoogleTest executable per area, tests/<area>/**/*.cpp.
 function(qm_add_area_tests name dir)
@@ -103,10 +116,21 @@ function(qm_add_area_tests name dir)
   target_link_libraries(${name}_tests PRIVATE ${name} ${QT_DEPS} GTest::gmock GTest::gtest_main)
   # The tests' own code takes AddressSanitizer only: the undefined-behaviour
   # checks cost a test unit as much again as all else, and the code under
-  # test keeps them (its libraries are built with both).
+  # test keeps them (its libraries are built with both). Nor does it check
+  # uses after scope: each EXPECT's temporaries get poisoned and unpoisoned,
+  # a fifth of a test batch's cost; the libraries keep that check too. Its
+  # memory accesses are checked through the sanitizer's calls instead of
+  # inline code: the same checks, a seventh less to compile, and test
+  # bodies are never the hot code.
   if(QM_SANITIZE)
-    target_compile_options(${name}_tests PRIVATE -fno-sanitize=undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      set(_calls --param=asan-instrumentation-with-call-threshold=0)
+    else()
+      set(_calls "SHELL:-mllvm -asan-instrumentation-with-call-threshold=0")
+    endif()
+    target_compile_options(${name}_tests PRIVATE -fno-sanitize=undefined -fno-sanitize-address-use-after-scope ${_calls})
   endif()
+  set_property(TARGET ${name}_tests PROPERTY JOB_POOL_COMPILE qm_heavy)
   # Batches of test files over one precompiled header cost a fraction of a
   # unit each: the gtest, gmock and kit headers are read once, not per file.
   # Each file's helpers live in a namespace named after the file, so the

@@ -220,7 +220,9 @@ TEST_F(GravityRouteTest, SavedStateRestoresLinksExactlyAndSilently)
     ASSERT_TRUE(round.Api().AreAllMechIsStable());
 
     int changes = 0;
-    round.Gravity().Links().RouteLinkChanged.Add([&changes] { ++changes; });
+    // Held, so the round's teardown never raises into this test's dead frame.
+    const Engine::EventSubscription counting =
+        round.Gravity().Links().RouteLinkChanged.Subscribe([&changes] { ++changes; });
     round.Gravity().LoadState(*state);
     EXPECT_EQ(round.LinkTexts(), links);
     EXPECT_EQ(changes, 0);
