@@ -44,7 +44,7 @@ class Match3SceneHost;
 class StandInLevelWindows;
 class QuestLibItem;
 struct StartLevelEventData;
-struct StartLevelBoostInfo;
+class StartLevelBoostInfo;
 class RootCanvasController;
 class ScreenAspectRatioController;
 
