@@ -3,8 +3,14 @@
 // target. Frame CPU time at rest and through a bomb and line cascade (median
 // and 99th percentile), and heap allocations per frame at rest. Prints the
 // rows of the table and, with --json FILE, writes them as one JSON object.
+// After the frames at rest and after each cascade the target must hold what
+// a fresh renderer draws: a frame the renderer left alone is the frame it
+// stands for.
 //
-//   game_bench [--frames N] [--json FILE]
+//   game_bench [--frames N] [--json FILE] [--rest-only]
+//
+// --rest-only measures the frames at rest alone, for a profiler: callgrind's
+// --toggle-collect=GameBenchRestFrames counts just their work.
 
 #include "AppHost.h"
 #include "CountingAllocator.h"
@@ -24,6 +30,7 @@
 #include "Physics/PhysicsDriver.h"
 #include "Render/SceneRenderer.h"
 #include "Render/SdlRenderBackend.h"
+#include "Render/Texture2D.h"
 #include "Scene/SceneDriver.h"
 
 #include <nlohmann/json.hpp>
@@ -179,6 +186,21 @@ public:
 
     bool Over() const { return _window->Left(); }
 
+    // Whether the offscreen target holds what a fresh renderer draws now:
+    // a frame the renderer left alone must be the frame it stands for.
+    bool HoldsAFreshFrame()
+    {
+        const auto held = _target->ReadPixels();
+        auto backend = Engine::SdlRenderBackend::CreateOffscreen(GameWindow::WIDTH, GameWindow::HEIGHT);
+        if (!held || !backend)
+            return false;
+        Engine::SceneRenderer renderer;
+        renderer.AddOverlay(_window->Overlay());
+        renderer.Render(*backend);
+        const auto fresh = backend->ReadPixels();
+        return fresh && fresh->Pixels() == held->Pixels();
+    }
+
     void Spawn(Norvellan::Match3Core::GridCell cell, int mechId, Norvellan::Match3Core::GridOrient orient)
     {
         using namespace Norvellan;
@@ -255,7 +277,18 @@ MemoryFigures PlayLevels(std::size_t count)
     return figures;
 }
 
-LevelFigures Measure(const std::string& name, int frames)
+// Kept out of line so a profiler can count these frames alone.
+[[gnu::noinline]] void GameBenchRestFrames(GameBenchLevel& level, int frames, LevelFigures& figures)
+{
+    figures.restMs.reserve(figures.restMs.size() + static_cast<std::size_t>(frames));
+    const std::uint64_t before = Norvellan::Bench::ThreadAllocationCount();
+    for (int i = 0; i < frames; ++i)
+        figures.restMs.push_back(level.Frame());
+    figures.allocsPerRestFrame
+        = static_cast<double>(Norvellan::Bench::ThreadAllocationCount() - before) / static_cast<double>(frames);
+}
+
+LevelFigures Measure(const std::string& name, int frames, bool restOnly)
 {
     const std::string file = std::string(QM_SOURCE_DIR) + "/content/levels/" + name;
     LevelFigures figures;
@@ -267,12 +300,12 @@ LevelFigures Measure(const std::string& name, int frames)
         // still frames (a hint's timer starting) is not the rest's.
         for (int i = 0; i < 60; ++i)
             level.Frame();
-        const std::uint64_t before = Norvellan::Bench::ThreadAllocationCount();
-        for (int i = 0; i < frames; ++i)
-            figures.restMs.push_back(level.Frame());
-        figures.allocsPerRestFrame
-            = static_cast<double>(Norvellan::Bench::ThreadAllocationCount() - before) / static_cast<double>(frames);
+        GameBenchRestFrames(level, frames, figures);
+        if (!level.HoldsAFreshFrame())
+            throw std::runtime_error("the frame held at rest differs from a fresh one");
     }
+    if (restOnly)
+        return figures;
     // Cascades on fresh rounds until enough of their frames are counted; a
     // round that ends (its goal reached) gives way to the next.
     while (static_cast<int>(figures.cascadeMs.size()) < frames) {
@@ -283,6 +316,8 @@ LevelFigures Measure(const std::string& name, int frames)
             if (times.size() < MIN_CASCADE_FRAMES)
                 throw std::runtime_error("the swap set off no cascade");
             figures.cascadeMs.insert(figures.cascadeMs.end(), times.begin(), times.end());
+            if (!level.HoldsAFreshFrame())
+                throw std::runtime_error("the frame held after a cascade differs from a fresh one");
         }
     }
     figures.cascadeMs.resize(static_cast<std::size_t>(frames));
@@ -309,14 +344,17 @@ int main(int argc, char** argv)
 {
     int frames = 600;
     std::string jsonFile;
+    bool restOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc)
             frames = std::max(1, std::stoi(argv[++i]));
         else if (arg == "--json" && i + 1 < argc)
             jsonFile = argv[++i];
+        else if (arg == "--rest-only")
+            restOnly = true;
         else {
-            std::fprintf(stderr, "usage: game_bench [--frames N] [--json FILE]\n");
+            std::fprintf(stderr, "usage: game_bench [--frames N] [--json FILE] [--rest-only]\n");
             return 64;
         }
     }
@@ -326,8 +364,9 @@ int main(int argc, char** argv)
     MemoryFigures memory;
     try {
         for (const char* name : {"reference-9x9.json", "mixed-9x9.json"})
-            levels.push_back(Measure(name, frames));
-        memory = PlayLevels(MEMORY_LEVELS);
+            levels.push_back(Measure(name, frames, restOnly));
+        if (!restOnly)
+            memory = PlayLevels(MEMORY_LEVELS);
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "game_bench: %s\n", fault.what());
         return 1;
@@ -342,13 +381,17 @@ int main(int argc, char** argv)
         const double p99 = Percentile(level.cascadeMs, 0.99);
         Row(level.level + ": frame at rest, median", median, "ms", 0.5);
         Row(level.level + ": frame at rest, p99", Percentile(level.restMs, 0.99), "ms", 0.5);
-        Row(level.level + ": frame mid-cascade, median", Percentile(level.cascadeMs, 0.5), "ms", 2.0);
-        Row(level.level + ": frame mid-cascade, p99", p99, "ms", 2.0);
+        if (!restOnly) {
+            Row(level.level + ": frame mid-cascade, median", Percentile(level.cascadeMs, 0.5), "ms", 2.0);
+            Row(level.level + ": frame mid-cascade, p99", p99, "ms", 2.0);
+        }
         Row(level.level + ": heap allocations per frame at rest", level.allocsPerRestFrame, "", 0.0);
         restMedian = std::max(restMedian, median);
         cascadeP99 = std::max(cascadeP99, p99);
         allocs = std::max(allocs, level.allocsPerRestFrame);
     }
+    if (restOnly)
+        return 0;
     const bool allPlayed = memory.rssAfterLevelMb.size() == MEMORY_LEVELS;
     const double growth = allPlayed ? memory.rssAfterLevelMb.back() - memory.rssAfterLevelMb[1] : 0.0;
     Row("peak resident memory, 10 levels by the bot", memory.peakMb, "MB", 150.0);

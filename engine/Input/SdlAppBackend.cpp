@@ -163,10 +163,17 @@ float SdlAppBackend::BeginFrame(App& app)
                 break;
             case SDL_WINDOWEVENT_RESTORED:
                 app.SetPaused(false);
+                _renderer->ForgetKeptFrame();
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 ReportSize();
                 SDL_GetWindowSize(_window, &width, &height);
+                _renderer->ForgetKeptFrame();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+                // What the window showed is gone: draw the next frame.
+                _renderer->ForgetKeptFrame();
                 break;
             default:
                 break;

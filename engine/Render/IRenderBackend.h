@@ -3,6 +3,7 @@
 #include "Core/Color.h"
 #include "Core/Rect.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,13 @@ public:
 
     // The target's pixels as they stand; null where the backend keeps none.
     virtual std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) = 0;
+
+    // The last frame ended on this backend while it still holds that frame
+    // whole (nothing drawn since, nothing lost): a number no other frame of
+    // any backend has. 0 when it holds none, or keeps no pixels to hold. Who
+    // ended that frame and has the same to draw may leave the backend alone
+    // (no BeginFrame's drawing, no EndFrame).
+    virtual std::uint64_t KeptFrame() const { return 0; }
 };
 
 } // namespace Engine

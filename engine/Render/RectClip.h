@@ -3,6 +3,8 @@
 #include "Core/Rect.h"
 #include "Scene/Component.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 // Clips what its object's subtree draws to a rectangle in the object's local
@@ -12,6 +14,10 @@ namespace Engine {
 // clip that derives it from other objects follows them in the same frame.
 class RectClip : public Component {
 public:
+    static constexpr std::uint16_t COMPONENT_KIND = ComponentKind::RECT_CLIP;
+    using ComponentKindClass = RectClip;
+    RectClip() { MarkKind(COMPONENT_KIND); }
+
     virtual Rect LocalRect() const { return _rect; }
     void SetLocalRect(Rect rect) { _rect = rect; }
     // The rectangle's bounds in world space, as the object stands now.

@@ -5,6 +5,7 @@
 #include "Render/MaterialPropertyBlock.h"
 #include "Scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +25,26 @@ class Material;
 // material's colour.
 class Renderer : public Component {
 public:
+    static constexpr std::uint16_t COMPONENT_KIND = ComponentKind::RENDERER;
+    using ComponentKindClass = Renderer;
+    Renderer() { MarkKind(COMPONENT_KIND); }
+
     static constexpr const char* DEFAULT_SORTING_LAYER = "Default";
 
     const std::string& SortingLayerName() const { return _sortingLayerName; }
-    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    void SetSortingLayerName(std::string name)
+    {
+        _sortingLayerName = std::move(name);
+        _sortingLayerCache = {};
+    }
+    // The layer name's index in a scene renderer's list of layers, kept for
+    // the list it was found in (the list's stamp; 0: none yet), so a frame
+    // does not compare layer names renderer by renderer.
+    struct SortingLayerCache {
+        std::uint64_t list = 0;
+        int index = 0;
+    };
+    SortingLayerCache& CachedSortingLayer() const { return _sortingLayerCache; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     // Bit index (0..31) tested against a camera's culling mask: its object's layer.
@@ -61,6 +78,7 @@ public:
 
 private:
     std::string _sortingLayerName = DEFAULT_SORTING_LAYER;
+    mutable SortingLayerCache _sortingLayerCache;
     int _sortingOrder = 0;
     int _renderingLayer = 0;
     Color _color = Color::White();

@@ -10,6 +10,7 @@
 #include "Scene/SceneManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Engine {
@@ -46,6 +47,9 @@ RectInt ClipPixels(const CameraProjection& projection, const Rect& world)
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Lists of sorting layers given to any scene renderer, for their stamps.
+std::atomic<std::uint64_t> SceneRendererLayerLists{0};
+
 } // namespace
 
 SceneRenderer::SceneRenderer(std::vector<std::string> sortingLayers)
@@ -63,6 +67,7 @@ void SceneRenderer::SetSortingLayers(std::vector<std::string> sortingLayers)
     } else {
         _defaultLayerIndex = static_cast<int>(it - _sortingLayers.begin());
     }
+    _sortingLayersStamp = ++SceneRendererLayerLists;
 }
 
 int SceneRenderer::SortingLayerIndex(std::string_view name) const
@@ -106,12 +111,15 @@ void SceneRenderer::Visit(GameObject& object)
         Component* component = object.GetComponentAt(i);
         if (!component->Enabled())
             continue;
-        if (auto* camera = dynamic_cast<SceneCamera*>(component)) {
-            _cameras.push_back(camera);
-        } else if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+        if (auto* camera = GameObject::ComponentAs<SceneCamera>(component)) {
+            _cameras.push_back({camera, static_cast<int>(_cameras.size())});
+        } else if (auto* renderer = GameObject::ComponentAs<Renderer>(component)) {
             const std::size_t start = _keys.size();
             _keys.insert(_keys.end(), _groupStack.begin(), _groupStack.end());
-            _keys.push_back({SortingLayerIndex(renderer->SortingLayerName()), renderer->SortingOrder(), _sequence++});
+            Renderer::SortingLayerCache& layer = renderer->CachedSortingLayer();
+            if (layer.list != _sortingLayersStamp)
+                layer = {_sortingLayersStamp, SortingLayerIndex(renderer->SortingLayerName())};
+            _keys.push_back({layer.index, renderer->SortingOrder(), _sequence++});
             _items.push_back({renderer, renderer->RenderQueue(), start, _keys.size() - start, clip});
         }
     }
@@ -144,13 +152,35 @@ void SceneRenderer::Render(IRenderBackend& backend)
         Visit(root);
         return true;
     });
-    std::stable_sort(_cameras.begin(), _cameras.end(),
-        [](const SceneCamera* a, const SceneCamera* b) { return a->Depth() < b->Depth(); });
+    // Ties in hierarchy order; std::sort with the visit's index as the last
+    // key, as std::stable_sort would take a buffer from the heap each frame.
+    std::sort(_cameras.begin(), _cameras.end(), [](const VisitedCamera& a, const VisitedCamera& b) {
+        return a.camera->Depth() != b.camera->Depth() ? a.camera->Depth() < b.camera->Depth() : a.index < b.index;
+    });
     std::sort(_items.begin(), _items.end(), [this](const Item& a, const Item& b) { return Before(a, b); });
 
     backend.BeginFrame();
+    // A backend that still holds the frame this renderer last ended is
+    // drawn through the recorder first: when nothing changed, it is left
+    // alone, and the frame costs the walk above, not the pixels.
+    const std::uint64_t kept = backend.KeptFrame();
+    if (kept)
+        _recorder.Begin(backend);
+    DrawFrame(kept ? static_cast<IRenderBackend&>(_recorder) : backend);
+    if (kept) {
+        if (kept == _endedFrame && _recorder.SameAsBefore())
+            return;
+        _recorder.Replay(backend);
+    }
+    backend.EndFrame();
+    _endedFrame = kept && _recorder.ClearsWhatItDraws() ? backend.KeptFrame() : 0;
+}
+
+void SceneRenderer::DrawFrame(IRenderBackend& backend)
+{
     const Vector2 size{static_cast<float>(backend.Width()), static_cast<float>(backend.Height())};
-    for (const SceneCamera* camera : _cameras) {
+    for (const VisitedCamera& visited : _cameras) {
+        const SceneCamera* camera = visited.camera;
         const CameraProjection projection = camera->Projection(size);
         const Rect& r = projection.pixelRect;
         const int x0 = static_cast<int>(std::lround(r.x));
@@ -193,7 +223,6 @@ void SceneRenderer::Render(IRenderBackend& backend)
         for (IScreenOverlay* overlay : _overlays)
             overlay->DrawOverlay(backend, *this);
     }
-    backend.EndFrame();
 }
 
 } // namespace Engine

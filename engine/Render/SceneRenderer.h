@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Render/DrawCommand.h"
+#include "Render/FrameRecorder.h"
 #include "Render/Renderer.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,12 +52,21 @@ private:
         int clip; // index into _clips, or -1
     };
     void Visit(GameObject& object);
+    // The cameras' and overlays' calls of one frame, between the backend's
+    // BeginFrame and EndFrame.
+    void DrawFrame(IRenderBackend& backend);
     bool Before(const Item& a, const Item& b) const;
 
     std::vector<std::string> _sortingLayers;
     int _defaultLayerIndex = 0;
+    // Each list of layers any scene renderer is given has a stamp of its own.
+    std::uint64_t _sortingLayersStamp = 0;
     std::vector<IScreenOverlay*> _overlays;
-    std::vector<SceneCamera*> _cameras;
+    struct VisitedCamera {
+        SceneCamera* camera;
+        int index;
+    };
+    std::vector<VisitedCamera> _cameras;
     std::vector<Item> _items;
     std::vector<SortLevel> _keys;
     std::vector<SortLevel> _groupStack;
@@ -64,6 +75,10 @@ private:
     std::vector<int> _clipStack;
     std::vector<DrawCommand> _commands;
     int _sequence = 0;
+    FrameRecorder _recorder;
+    // The backend's number of the frame this renderer last ended, when the
+    // recorder took it down and it cleared what it drew; else 0.
+    std::uint64_t _endedFrame = 0;
 };
 
 } // namespace Engine

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -23,6 +24,9 @@ SDL_Color ToSdl(Color c)
     const Color32 b = Color32::From(c);
     return {b.r, b.g, b.b, b.a};
 }
+
+// Frames ended on any backend, so a kept frame's number is its own.
+std::atomic<std::uint64_t> SdlRenderBackendFramesEnded{0};
 } // namespace
 
 struct SdlRenderBackend::State {
@@ -43,6 +47,7 @@ struct SdlRenderBackend::State {
     TextRasterizer text;
     bool captureNext = false;
     std::shared_ptr<Texture2D> capture;
+    std::uint64_t keptFrame = 0;
 
     ~State()
     {
@@ -165,8 +170,13 @@ int SdlRenderBackend::Height() const
 
 void SdlRenderBackend::BeginFrame()
 {
-    if (_state->window)
+    if (_state->window) {
+        const int width = _state->width;
+        const int height = _state->height;
         SDL_GetRendererOutputSize(_state->renderer, &_state->width, &_state->height);
+        if (width != _state->width || height != _state->height)
+            _state->keptFrame = 0;
+    }
     _state->DropExpired();
     SetTarget({});
 }
@@ -198,6 +208,7 @@ void SdlRenderBackend::SetTarget(const std::string& name)
 
 void SdlRenderBackend::Clear(Color color, RectInt viewport)
 {
+    _state->keptFrame = 0;
     const SDL_Color c = ToSdl(color);
     SDL_RenderSetViewport(_state->renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_NONE);
@@ -216,6 +227,7 @@ void SdlRenderBackend::SetViewport(RectInt viewport)
 
 void SdlRenderBackend::Draw(const DrawCommand& command)
 {
+    _state->keptFrame = 0;
     switch (command.kind) {
     case EDrawKind::Quad:
         DrawQuad(command);
@@ -321,11 +333,24 @@ void SdlRenderBackend::EndFrame()
     }
     if (_state->window)
         SDL_RenderPresent(_state->renderer);
+    _state->keptFrame = ++SdlRenderBackendFramesEnded;
+}
+
+std::uint64_t SdlRenderBackend::KeptFrame() const
+{
+    return _state->keptFrame;
+}
+
+void SdlRenderBackend::ForgetKeptFrame()
+{
+    _state->keptFrame = 0;
 }
 
 void SdlRenderBackend::CaptureNextFrame()
 {
     _state->captureNext = true;
+    // The capture is taken as a frame ends: the next one is drawn.
+    _state->keptFrame = 0;
 }
 
 std::shared_ptr<Texture2D> SdlRenderBackend::TakeCapture()

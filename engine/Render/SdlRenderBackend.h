@@ -2,6 +2,7 @@
 
 #include "Render/IRenderBackend.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,10 @@ public:
     void Draw(const DrawCommand& command) override;
     void EndFrame() override;
     std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) override;
+    std::uint64_t KeptFrame() const override;
+    // The window lost what it showed (uncovered, resized): the next frame
+    // is drawn whatever it holds.
+    void ForgetKeptFrame();
 
     // A window's frame is gone once presented: this keeps the screen's
     // pixels of the next frame just before it is, for TakeCapture.

@@ -3,6 +3,7 @@
 #include "Render/Renderer.h"
 #include "Scene/Component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -11,6 +12,10 @@ namespace Engine {
 // layer and order; inside the group they sort among themselves as usual.
 class SortingGroup : public Component {
 public:
+    static constexpr std::uint16_t COMPONENT_KIND = ComponentKind::SORTING_GROUP;
+    using ComponentKindClass = SortingGroup;
+    SortingGroup() { MarkKind(COMPONENT_KIND); }
+
     const std::string& SortingLayerName() const { return _sortingLayerName; }
     void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     int SortingOrder() const { return _sortingOrder; }

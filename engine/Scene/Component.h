@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Scene/ComponentKind.h"
 #include "Scene/Object.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -9,6 +11,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 class SceneManager;
+
 
 // A piece of behaviour attached to a scene object. The life-cycle hooks run
 // in this order: Awake (first time the object is active), OnEnable (each time
@@ -35,8 +38,13 @@ public:
     // The run-time class name without namespaces ("AudioSource").
     virtual std::string GetTypeName() const;
 
+    // ComponentKind bits of this component's class and its bases.
+    std::uint16_t Kinds() const { return _kinds; }
+    bool IsKind(std::uint16_t kind) const { return (_kinds & kind) != 0; }
+
 protected:
     Component() = default;
+    void MarkKind(std::uint16_t kind) { _kinds = static_cast<std::uint16_t>(_kinds | kind); }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -68,6 +76,7 @@ private:
     bool _started = false;
     bool _startQueued = false;
     int _behaviourSlot = -1; // index in the scene manager's update list
+    std::uint16_t _kinds = 0;
 };
 
 } // namespace Engine
@@ -79,5 +88,11 @@ template <typename T>
 T* Component::GetComponent() const
 {
     return _gameObject->GetComponent<T>();
+}
+
+template <MarkedComponentKind T>
+bool HasComponentKind(const Component& component)
+{
+    return component.IsKind(T::COMPONENT_KIND);
 }
 } // namespace Engine

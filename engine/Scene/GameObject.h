@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scene/ComponentKind.h"
 #include "Scene/Object.h"
 
 #include <memory>
@@ -80,7 +81,7 @@ public:
     T* GetComponent() const
     {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentAs<T>(c.get()))
                 return t;
         return nullptr;
     }
@@ -90,9 +91,19 @@ public:
     {
         std::vector<T*> result;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentAs<T>(c.get()))
                 result.push_back(t);
         return result;
+    }
+
+    // The component as a T, or null: a bit test for a marked kind.
+    template <typename T>
+    static T* ComponentAs(Component* component)
+    {
+        if constexpr (MarkedComponentKind<T>)
+            return HasComponentKind<T>(*component) ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
     }
 
     // Depth first, this object first.

@@ -27,6 +27,10 @@ struct CameraProjection {
 // top-left corner.
 class SceneCamera : public Component {
 public:
+    static constexpr std::uint16_t COMPONENT_KIND = ComponentKind::CAMERA;
+    using ComponentKindClass = SceneCamera;
+    SceneCamera() { MarkKind(COMPONENT_KIND); }
+
     enum class EClearFlags { SolidColor, Nothing };
 
     bool Orthographic() const { return _orthographic; }

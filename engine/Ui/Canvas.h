@@ -4,6 +4,7 @@
 #include "Core/Vector.h"
 #include "Scene/Component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -18,6 +19,10 @@ class RectTransform;
 // with the origin at the bottom-left, y up.
 class Canvas : public Component {
 public:
+    static constexpr std::uint16_t COMPONENT_KIND = ComponentKind::CANVAS;
+    using ComponentKindClass = Canvas;
+    Canvas() { MarkKind(COMPONENT_KIND); }
+
     bool IsRootCanvas() const;
     const Canvas& RootCanvas() const;
 

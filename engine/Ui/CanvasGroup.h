@@ -3,6 +3,7 @@
 #include "Scene/Component.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Engine {
 
@@ -11,6 +12,10 @@ namespace Engine {
 // from it up to the root allows it.
 class CanvasGroup : public Component {
 public:
+    static constexpr std::uint16_t COMPONENT_KIND = ComponentKind::CANVAS_GROUP;
+    using ComponentKindClass = CanvasGroup;
+    CanvasGroup() { MarkKind(COMPONENT_KIND); }
+
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
     bool Interactable() const { return _interactable; }

@@ -5,8 +5,16 @@
 #include "Ui/Graphic.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
+
+namespace {
+bool BatchBefore(const CanvasOrder::Batch& a, const CanvasOrder::Batch& b)
+{
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+}
+} // namespace
 
 int CanvasOrder::LayerIndex(std::string_view name) const
 {
@@ -37,8 +45,8 @@ void CanvasOrder::Visit(GameObject& object, int batch)
         return; // a disabled root canvas hides its UI
     }
     if (batch >= 0)
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->Enabled())
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+            if (auto* graphic = GameObject::ComponentAs<Graphic>(object.GetComponentAt(i)); graphic && graphic->Enabled())
                 _batches[batch].graphics.push_back(graphic);
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         Visit(*object.GetChildAt(i), batch);
@@ -52,8 +60,11 @@ const std::vector<CanvasOrder::Batch>& CanvasOrder::Build()
         return true;
     });
     _batches.resize(_used);
-    std::stable_sort(_batches.begin(), _batches.end(),
-        [](const Batch& a, const Batch& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+    // Ties in hierarchy order. Stable by hand: std::stable_sort takes a
+    // buffer from the heap each frame, and there are few batches.
+    for (std::size_t i = 1; i < _batches.size(); ++i)
+        for (std::size_t j = i; j > 0 && BatchBefore(_batches[j], _batches[j - 1]); --j)
+            std::swap(_batches[j], _batches[j - 1]);
     return _batches;
 }
 

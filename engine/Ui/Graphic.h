@@ -5,6 +5,7 @@
 #include "Core/Vector.h"
 #include "Scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct UiDrawContext {
 // pointer's rays. It draws inside its object's rectangle transform.
 class Graphic : public Component {
 public:
+    static constexpr std::uint16_t COMPONENT_KIND = ComponentKind::GRAPHIC;
+    using ComponentKindClass = Graphic;
+    Graphic() { MarkKind(COMPONENT_KIND); }
+
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     bool RaycastTarget() const { return _raycastTarget; }

@@ -12,8 +12,10 @@ bool RectMask2D::ScreenClipFor(const GameObject& object, float screenHeight, Rec
     bool clipped = false;
     for (const GameObject* o = &object; o; o = o->Parent()) {
         const auto* mask = o->GetComponent<RectMask2D>();
+        if (!mask || !mask->Enabled())
+            continue;
         const auto* rect = dynamic_cast<const RectTransform*>(&o->GetTransform());
-        if (!mask || !mask->Enabled() || !rect)
+        if (!rect)
             continue;
         const Rect world = QuadGeometry::WorldBounds(*rect, rect->GetRect());
         const Rect own{world.x, screenHeight - world.YMax(), world.width, world.height};

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace RenderTests {
@@ -224,6 +226,95 @@ TEST_F(RenderTest, NamedTargetGetsOnlyItsCamerasDraws)
     EXPECT_FALSE(backend->ReadPixels("nope"));
 }
 
+// A renderer and backend kept from frame to frame, as the game's window
+// draws: a frame like the one before is left alone, any change is drawn,
+// and what the backend holds is always what a fresh frame would draw.
+TEST_F(RenderTest, AnUnchangedFrameIsLeftAloneAndAnyChangeIsDrawn)
+{
+    SceneCamera* camera = MakeCamera();
+    auto texture = std::make_shared<Texture2D>("edited", 100, 100);
+    texture->Fill(RED);
+    auto* sprite = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(std::make_shared<Sprite>(texture));
+    auto* text = GameObject::Create("text")->AddComponent<TextRenderer>();
+    text->SetText("ab");
+    text->SetCharacterSize(1.0f);
+    text->GetTransform().SetPosition({0.0f, -3.0f, 0.0f});
+    auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
+    ASSERT_TRUE(backend);
+    SceneRenderer renderer;
+    // Whether the frame reached the backend.
+    auto frameBy = [&](SceneRenderer& by) {
+        const std::uint64_t before = backend->KeptFrame();
+        by.Render(*backend);
+        return backend->KeptFrame() != before;
+    };
+    auto frame = [&] { return frameBy(renderer); };
+    auto holdsAFreshFrame = [&] {
+        auto held = backend->ReadPixels();
+        auto fresh = Shoot();
+        return held && fresh && held->Pixels() == fresh->Pixels();
+    };
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(frame()); // the first one recorded
+    EXPECT_FALSE(frame());
+    EXPECT_FALSE(frame());
+    EXPECT_TRUE(holdsAFreshFrame());
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"moved", [&] { sprite->GetTransform().SetPosition({1.0f, 0.0f, 0.0f}); }},
+        {"tinted", [&] { sprite->SetColor({1.0f, 1.0f, 1.0f, 0.5f}); }},
+        {"texture edited in place", [&] { texture->SetPixel(50, 50, BLUE); }},
+        {"text changed", [&] { text->SetText("abc"); }},
+        {"hidden", [&] { sprite->GetGameObject().SetActive(false); }},
+        {"camera backdrop", [&] { camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f}); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        EXPECT_TRUE(frame()) << c.change;
+        EXPECT_TRUE(holdsAFreshFrame()) << c.change;
+        EXPECT_FALSE(frame()) << c.change;
+        EXPECT_TRUE(holdsAFreshFrame()) << c.change;
+    }
+
+    backend->ForgetKeptFrame();
+    EXPECT_TRUE(frame()) << "a window that lost its pixels";
+    EXPECT_TRUE(frame()) << "recorded again";
+    EXPECT_FALSE(frame());
+    backend->CaptureNextFrame();
+    EXPECT_TRUE(frame()) << "a capture asked for";
+    ASSERT_TRUE(backend->TakeCapture());
+    EXPECT_TRUE(holdsAFreshFrame());
+    SceneRenderer other;
+    EXPECT_TRUE(frameBy(other)) << "another renderer does not know what the backend holds";
+}
+
+// Without a clear of the whole target a frame draws over what the one
+// before left, so it is drawn every time.
+TEST_F(RenderTest, AFrameThatDoesNotClearItsTargetIsAlwaysDrawn)
+{
+    for (const bool wholeViewport : {false, true}) {
+        SceneManager::Reset();
+        SceneCamera* camera = MakeCamera();
+        if (wholeViewport)
+            camera->SetClearFlags(SceneCamera::EClearFlags::Nothing);
+        else
+            camera->SetViewportRect({0.0f, 0.0f, 0.5f, 1.0f});
+        MakeSprite("half", RED, {})->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+        auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
+        ASSERT_TRUE(backend);
+        SceneRenderer renderer;
+        for (int i = 0; i < 4; ++i) {
+            const std::uint64_t before = backend->KeptFrame();
+            renderer.Render(*backend);
+            EXPECT_NE(backend->KeptFrame(), before) << "frame " << i << (wholeViewport ? ", no clear" : ", half clear");
+        }
+    }
+}
+
 TEST_F(RenderTest, NullBackendRecordsByCameraLayerAndOrder)
 {
     SceneRenderer renderer({"Background", "Default", "Board"});
@@ -245,6 +336,27 @@ TEST_F(RenderTest, NullBackendRecordsByCameraLayerAndOrder)
         for (const auto& name : once)
             expected.push_back(std::string(camera) + ":" + name);
     EXPECT_EQ(seen, expected);
+}
+
+TEST_F(RenderTest, ALayerRenamedAfterAFrameSortsByItsNewName)
+{
+    SceneRenderer renderer({"Background", "Default", "Board"});
+    MakeCamera();
+    SpriteRenderer* moved = MakeSprite("moved", RED, {}, 0);
+    MakeSprite("default", RED, {}, 5);
+    NullRenderBackend backend(100, 100);
+    auto order = [&] {
+        renderer.Render(backend);
+        std::vector<std::string> seen;
+        for (const auto& draw : backend.Draws())
+            seen.push_back(draw.object);
+        return seen;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"moved", "default"}));
+    moved->SetSortingLayerName("Board");
+    EXPECT_EQ(order(), (std::vector<std::string>{"default", "moved"}));
+    renderer.SetSortingLayers({"Board", "Default"});
+    EXPECT_EQ(order(), (std::vector<std::string>{"moved", "default"}));
 }
 
 TEST_F(RenderTest, InactiveParentHidesItsChildrenAndGroupsSortAsOne)

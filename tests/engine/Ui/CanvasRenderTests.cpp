@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace CanvasRenderTests {
 
@@ -285,6 +286,27 @@ TEST_F(CanvasRenderTest, TextWrapsInItsRectangle)
     scenes.Render(backend);
     EXPECT_EQ(text->LineCount(), 2u);
     EXPECT_GE(wrapped, 3u);
+}
+
+// The drawing walks look some classes up by a mark instead of a cast: a
+// marked class finds every subclass, a subclass only itself.
+TEST_F(CanvasRenderTest, LookupsByMarkFindSubclassesAndNotTheirSiblings)
+{
+    Canvas* canvas = MakeCanvas("canvas", {100, 100}, {100, 100}, 0.5f);
+    auto* object = GameObject::CreateWith<RectTransform>("graphics", &canvas->GetTransform());
+    auto* text = object->AddComponent<Text>();
+    auto* image = object->AddComponent<Image>();
+    const GameObject& seen = *object;
+    EXPECT_EQ(seen.GetComponent<Graphic>(), text);
+    EXPECT_EQ(seen.GetComponent<Image>(), image);
+    EXPECT_EQ(seen.GetComponent<const Text>(), text);
+    EXPECT_EQ(seen.GetComponents<Graphic>(), (std::vector<Graphic*>{text, image}));
+    EXPECT_EQ(seen.GetComponent<Canvas>(), nullptr);
+    EXPECT_EQ(seen.GetComponentInParent<Canvas>(), canvas);
+    EXPECT_EQ(image->GetComponent<RectMask2D>(), nullptr);
+    auto* mask = object->AddComponent<RectMask2D>();
+    EXPECT_EQ(image->GetComponent<RectMask2D>(), mask);
+    EXPECT_EQ(seen.GetComponent<Graphic>(), text);
 }
 
 } // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Render/DrawCommand.h"
+#include "Render/IRenderBackend.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Stands in for a backend through one frame, taking its calls down, so the
+// scene renderer can tell a frame identical to the one before and leave a
+// backend that still shows that one alone. Two records take turns, each
+// reused in place: a steady scene records without allocating.
+class FrameRecorder final : public IRenderBackend {
+public:
+    // A new record for the backend's next frame, of its present size.
+    void Begin(const IRenderBackend& backend);
+    // The record just taken equals the one taken before it, and every target
+    // it draws on is cleared whole first, so drawing it again over what the
+    // last one left gives the same pixels.
+    bool SameAsBefore() const;
+    bool ClearsWhatItDraws() const { return _records[_current].cleared; }
+    // The record's calls, in order, to the backend (its BeginFrame and
+    // EndFrame are the caller's).
+    void Replay(IRenderBackend& backend) const;
+
+    const char* Name() const override { return "recorder"; }
+    int Width() const override { return _records[_current].width; }
+    int Height() const override { return _records[_current].height; }
+    void BeginFrame() override {}
+    void SetTarget(const std::string& name) override;
+    void Clear(Color color, RectInt viewport) override;
+    void SetViewport(RectInt viewport) override;
+    void Draw(const DrawCommand& command) override;
+    void EndFrame() override {}
+    // What the backend holds now: the record draws nothing until replayed.
+    std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) override;
+
+private:
+    enum class EStep : std::uint8_t { SetTarget, Clear, SetViewport, Draw };
+    struct Step {
+        EStep kind = EStep::Draw;
+        std::size_t index = 0; // into targets or draws
+        RectInt rect;
+        Color color;
+    };
+    struct Drawn {
+        DrawCommand command;
+        std::uint64_t textureVersion = 0;
+    };
+    struct Record {
+        std::vector<Step> steps;
+        std::size_t stepCount = 0;
+        std::vector<std::string> targets;
+        std::size_t targetCount = 0;
+        std::vector<Drawn> draws;
+        std::size_t drawCount = 0;
+        int width = 0;
+        int height = 0;
+        bool cleared = true;
+        bool recorded = false;
+        // Targets cleared whole or drawn on so far, and the one in use.
+        std::vector<std::string> touched;
+        std::size_t touchedCount = 0;
+        std::string target;
+    };
+    Step& AddStep(EStep kind);
+    // The first touch of a target decides whether the frame depends on what
+    // it held: only a clear of the whole target does not.
+    void Touch(bool wholeClear);
+    static bool SameDraw(const Drawn& a, const Drawn& b);
+
+    Record _records[2];
+    int _current = 0;
+    const IRenderBackend* _backend = nullptr;
+};
+
+} // namespace Engine
