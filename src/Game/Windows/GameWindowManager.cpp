@@ -12,6 +12,7 @@
 #include "Game/Library/Catalogues/DailyLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Items/BankLibItem.h"
+#include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Library/Items/DailyLibItem.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
@@ -32,6 +33,7 @@
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/RateUsController.h"
 #include "Game/Player/Controllers/TrafficController.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/WindowsHider.h"
@@ -93,6 +95,15 @@ std::function<void()> GameWindowManagerOnce(std::function<void()> callback)
         if (std::function<void()> run = std::exchange(*pending, nullptr))
             run();
     };
+}
+
+// A playing tutorial keeps the level on screen, unless the scene runs in debug mode.
+bool GameWindowManagerTutorialRefusesLevelQuit()
+{
+    if (const Match3Scene* scene = Match3Scene::Instance(); scene && scene->DebugMode())
+        return false;
+    const TutorialController* tutorial = TutorialController::instance();
+    return tutorial && tutorial->IsTutorialPlaying();
 }
 
 // Refused before the base is built, so the living manager stays the manager.
@@ -803,6 +814,8 @@ void GameWindowManager::OpenLibraryUpdateWindow(const std::string& title, const 
 
 void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
 {
+    if (GameWindowManagerTutorialRefusesLevelQuit())
+        return;
     WindowRequest request{LEVEL_QUIT_WINDOW, {}, useQueue, true};
     request.title = "Quit level";
     request.text = "Quit the level?";
@@ -1174,6 +1187,20 @@ namespace Norvellan::Game {
 
 namespace {
 
+// A yes-or-no answer as the stand-in's okBtn (true) and cancelBtn (false) actions.
+std::pair<std::function<void()>, std::function<void()>> GameWindowManagerBoolAnswers(std::function<void(bool)> answer)
+{
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(answer));
+    return {[shared] {
+                if (*shared)
+                    (*shared)(true);
+            },
+            [shared] {
+                if (*shared)
+                    (*shared)(false);
+            }};
+}
+
 bool GameWindowManagerPurchasingReady()
 {
     const App* app = App::Instance();
@@ -1278,6 +1305,88 @@ void GameWindowManager::OpenBattlePassOpenStageWindow(int openingStage, const Ba
                  {"closeByHiderClick", "true"},
                  {"closeByTriggered", "true"}},
                 useQueue, fromObject, true, std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassStartWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                  std::function<void()> onClose)
+{
+    OpenStandIn("BattlePassStartWindow", "BattlePassStartWindow", "regular battle pass", {}, useQueue, fromObject,
+                true, std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                       std::function<void()> onClose,
+                                                       const std::string& openedFromTag)
+{
+    OpenStandIn("BattlePassGoldTicketWindow", "BattlePassGoldTicketWindow", "regular battle pass",
+                {{"openedFromTag", openedFromTag}}, useQueue, fromObject, true, std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassGoldTicketWindowNew(bool useQueue, Engine::GameObject* fromObject,
+                                                          std::function<void()> onClose,
+                                                          const std::string& openedFromTag)
+{
+    OpenStandIn("BattlePassGoldTicketWindowNew", "BattlePassGoldTicketWindowNew", "regular battle pass",
+                {{"openedFromTag", openedFromTag}}, useQueue, fromObject, false, std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassShortGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                            std::function<void()> onClose,
+                                                            const std::string& openedFromTag)
+{
+    OpenStandIn("BattlePassShortGoldTicketWindowNew", "BattlePassShortGoldTicketWindowNew", "short battle pass",
+                {{"openedFromTag", openedFromTag}}, useQueue, fromObject, true, std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassShortQuestGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                                 std::function<void()> onClose,
+                                                                 const std::string& openedFromTag)
+{
+    OpenStandIn("BattlePassShortQuestGoldTicketWindowNew", "BattlePassShortQuestGoldTicketWindowNew",
+                "short-quest battle pass", {{"openedFromTag", openedFromTag}}, useQueue, fromObject, true,
+                std::move(onClose));
+}
+
+void GameWindowManager::OpenShowroomLivesEnoughWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("ShowroomLivesEnoughWindow", "ShowroomLivesEnoughWindow", "showroom event", {}, useQueue, fromObject,
+                true, {});
+}
+
+void GameWindowManager::OpenSnowboardLivesWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                 std::function<void(bool)> onClose)
+{
+    auto [onOk, onCancel] = GameWindowManagerBoolAnswers(std::move(onClose));
+    OpenStandIn("SnowboardLivesWindow", "SnowboardLivesWindow", "hardcore event", {}, useQueue, fromObject, true,
+                std::move(onOk), std::move(onCancel));
+}
+
+void GameWindowManager::OpenNewBoostWindow(const Drops& drop, std::function<void()> onDone, bool useQueue,
+                                           Engine::GameObject* fromObject)
+{
+    OpenStandIn("NewBoostWindow", "NewBoostWindow", MAIN_UI_PACKAGE,
+                {{"drop", std::to_string(drop.GetAllDropsCount())}}, useQueue, fromObject, false, std::move(onDone));
+}
+
+void GameWindowManager::OpenBoostUseWindow(const BoostLibItem& boost, std::function<void(bool)> onDone,
+                                           bool useQueue, Engine::GameObject* fromObject)
+{
+    auto [onOk, onCancel] = GameWindowManagerBoolAnswers(std::move(onDone));
+    OpenStandIn("BoostUseWindow", "BoostUseWindow", MAIN_UI_PACKAGE, {{"boost", std::to_string(boost.id)}}, useQueue,
+                fromObject, true, std::move(onOk), std::move(onCancel));
+}
+
+void GameWindowManager::OpenBoostBuyWindow(const BoostLibItem& boost, IStartLevelWindow* startLevelWindow,
+                                           bool useQueue, Engine::GameObject* fromObject,
+                                           std::function<void()> callback, const std::string& bankPlaceTag,
+                                           bool fromRestartWindow)
+{
+    OpenStandIn("BoostBuyWindow", "BoostBuyWindow", MAIN_UI_PACKAGE,
+                {{"boost", std::to_string(boost.id)},
+                 {"startLevelWindow", startLevelWindow ? "true" : "false"},
+                 {"bankPlaceTag", bankPlaceTag},
+                 {"fromRestartWindow", fromRestartWindow ? "true" : "false"}},
+                useQueue, fromObject, false, std::move(callback));
 }
 
 void GameWindowManager::OpenBuyTurnsWindow(const BankLibItem& bankItem, bool useQueue, Engine::GameObject* fromObject,

@@ -31,7 +31,9 @@ namespace Norvellan::Game {
 
 class BankLibItem;
 class BattlePass;
+class BoostLibItem;
 class Drops;
+class IStartLevelWindow;
 class OutOfTurnsWindow;
 class RewardLibItem;
 class StartLevelWindow;
@@ -323,6 +325,27 @@ public:
     void OpenBattlePassOpenStageWindow(int openingStage, const BattlePass& battlePass, bool useQueue,
                                        Engine::GameObject* fromObject, std::function<void()> onClose,
                                        const std::string& openedFromTag);
+    // The battle passes' start and gold ticket windows, from the pass's package.
+    void OpenBattlePassStartWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose);
+    void OpenBattlePassGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose,
+                                        const std::string& openedFromTag);
+    void OpenBattlePassGoldTicketWindowNew(bool useQueue, Engine::GameObject* fromObject,
+                                           std::function<void()> onClose, const std::string& openedFromTag);
+    void OpenBattlePassShortGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                             std::function<void()> onClose, const std::string& openedFromTag);
+    void OpenBattlePassShortQuestGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                  std::function<void()> onClose, const std::string& openedFromTag);
+    void OpenShowroomLivesEnoughWindow(bool useQueue, Engine::GameObject* fromObject);
+    // onClose(true) from okBtn, onClose(false) from cancelBtn.
+    void OpenSnowboardLivesWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void(bool)> onClose);
+    // The boost's windows: onDone(true) from okBtn of the use window.
+    void OpenNewBoostWindow(const Drops& drop, std::function<void()> onDone, bool useQueue,
+                            Engine::GameObject* fromObject);
+    void OpenBoostUseWindow(const BoostLibItem& boost, std::function<void(bool)> onDone, bool useQueue,
+                            Engine::GameObject* fromObject);
+    void OpenBoostBuyWindow(const BoostLibItem& boost, IStartLevelWindow* startLevelWindow, bool useQueue,
+                            Engine::GameObject* fromObject, std::function<void()> callback,
+                            const std::string& bankPlaceTag, bool fromRestartWindow);
     // Offline ("Internet not available") or with no initialised purchasing
     // ("PurchasingService not initialized") it opens the internet alert
     // instead; onBuy gets the drops bought.

@@ -2,6 +2,7 @@
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Items/BankLibItem.h"
+#include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/BattlePass.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
@@ -64,6 +65,10 @@ TEST(GameWindowOpenerNamesTest, EachOpenerAsksForItsTemplateInItsPackage)
          GameWindowManager::MAIN_UI_PACKAGE, true},
         {"quest", [&] { windows.OpenQuestWindow({}, true, nullptr); }, "QuestWindow",
          GameWindowManager::MAIN_UI_PACKAGE, false},
+        {"short gold ticket", [&] { windows.OpenBattlePassShortGoldTicketWindow(true, nullptr, {}, "hud"); },
+         "BattlePassShortGoldTicketWindowNew", "short battle pass", true},
+        {"snowboard lives", [&] { windows.OpenSnowboardLivesWindow(true, nullptr, {}); }, "SnowboardLivesWindow",
+         "hardcore event", true},
     };
     for (const Case& c : cases) {
         const std::size_t before = windows.Opened().size();
@@ -247,6 +252,22 @@ TEST_F(GameWindowOpenersTest, OnlyOneWebAlertIsOnScreenAtATime)
     // Closed: the next request opens it again.
     open();
     EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(GameWindowOpenersTest, AYesOrNoStandInAnswersTrueFromOkAndFalseFromCancel)
+{
+    BoostLibItem boost;
+    boost.id = 4;
+    std::vector<bool> used, lives;
+    for (int choice : {GameWindowManager::CHOICE_OK, GameWindowManager::CHOICE_CANCEL}) {
+        windows->OpenBoostUseWindow(boost, [&used](bool use) { used.push_back(use); }, true, nullptr);
+        answers.back()(choice);
+        windows->OpenSnowboardLivesWindow(true, nullptr, [&lives](bool buy) { lives.push_back(buy); });
+        answers.back()(choice);
+    }
+    EXPECT_EQ(used, (std::vector<bool>{true, false}));
+    EXPECT_EQ(lives, (std::vector<bool>{true, false}));
+    EXPECT_EQ(windows->Opened().front().texts.at("boost"), "4");
 }
 
 } // namespace
