@@ -945,14 +945,14 @@ void GameWindowManager::OpenDoubleKeysStartWindow(bool useQueue, std::function<v
 
 void GameWindowManager::ShowStainedGlassFinishWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenCheckedIconWindow("StainedGlassEvenWinWindow", "Stained glass", ICON_STAINED_GLASS, "The window is finished!",
-                   useQueue, std::move(onClose));
+    OpenCheckedIconWindow("StainedGlassEvenWinWindow", "Stained glass", ICON_STAINED_GLASS,
+                          "The window is finished!", useQueue, std::move(onClose));
 }
 
 void GameWindowManager::OpenStainedGlassCompleteWindow(bool useQueue, std::function<void()> onClose)
 {
-    WindowRequest request = GameWindowManagerTitledRequest("StainedGlassEventCompleteWindow", useQueue, "Stained glass",
-                                                           "The event is over", ICON_STAINED_GLASS);
+    WindowRequest request = GameWindowManagerTitledRequest("StainedGlassEventCompleteWindow", useQueue,
+                                                           "Stained glass", "The event is over", ICON_STAINED_GLASS);
     request.package = "hardcore event";
     OpenNamed(std::move(request), std::move(onClose));
 }
@@ -963,8 +963,8 @@ void GameWindowManager::OpenStainedGlassEventInfoWindow(bool useQueue, std::func
         events->StainedGlass()->EventSaveItem()->lastWindowShowTime = events->CurrentTime();
         events->StainedGlass()->DispatchInternalDataChanged();
     }
-    OpenCheckedIconWindow("StainedGlassEventInfoWindow", "Stained glass", ICON_STAINED_GLASS, "Win levels to light the glass",
-                   useQueue, std::move(onClose));
+    OpenCheckedIconWindow("StainedGlassEventInfoWindow", "Stained glass", ICON_STAINED_GLASS,
+                          "Win levels to light the glass", useQueue, std::move(onClose));
 }
 
 void GameWindowManager::OpenTraffictWindow(bool useQueue, std::function<void()> onClose)
@@ -1059,9 +1059,9 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
         drops = item->days[static_cast<std::size_t>(day)].GetDrops();
     // A shipped package names itself by its file, a downloaded one by its library title.
     const std::string packageName = bonus->factory ? bonus->factory->Name() : std::string();
-    const bool scrollable
-        = packageName == DailyBonusController::SCROLLABLE_FACTORY
-          || packageName == Core::LocalAssetBundleLoader::GetLocalBundleFileName(DailyBonusController::SCROLLABLE_FACTORY);
+    const char* scrollableName = DailyBonusController::SCROLLABLE_FACTORY;
+    const bool scrollable = packageName == scrollableName
+                            || packageName == Core::LocalAssetBundleLoader::GetLocalBundleFileName(scrollableName);
     WindowRequest request{scrollable ? "DailyBonusWindow" : "DailyRewardWindow", {{"day", std::to_string(day + 1)}},
                           useQueue};
     request.package = "daily bonus";
@@ -1133,7 +1133,7 @@ void GameWindowManager::OpenWinstreakGardenWindow(bool useQueue, std::function<v
 void GameWindowManager::OpenSeasonEventInfoWindow(bool useQueue, std::function<void()> onClose)
 {
     OpenCheckedIconWindow("SeasonEventInfoWindow", "Season event", ICON_LEAF, "A new season has begun", useQueue,
-                   std::move(onClose));
+                          std::move(onClose));
 }
 
 void GameWindowManager::OpenEventShopWindow(bool useQueue, std::function<void()> onClose)
@@ -1145,7 +1145,8 @@ void GameWindowManager::OpenEventShopWindow(bool useQueue, std::function<void()>
             onClose();
         return;
     }
-    OpenCheckedIconWindow("EventShopWindow", "Event shop", ICON_SHOP, "Decor for the season", useQueue, std::move(onClose));
+    OpenCheckedIconWindow("EventShopWindow", "Event shop", ICON_SHOP, "Decor for the season", useQueue,
+                          std::move(onClose));
 }
 
 void GameWindowManager::OpenPaintsWindow(bool useQueue, std::function<void()> onClose)

@@ -79,7 +79,8 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
         if (_titleFontSize == 0)
             _titleFontSize = _title->FontSize();
         const std::size_t chars = std::max(title.size(), PlaceholderWindowTitleChars);
-        const int fitting = static_cast<int>(static_cast<std::size_t>(_titleFontSize) * PlaceholderWindowTitleChars / chars);
+        const auto size = static_cast<std::size_t>(_titleFontSize);
+        const int fitting = static_cast<int>(size * PlaceholderWindowTitleChars / chars);
         _title->SetFontSize(std::clamp(fitting, PlaceholderWindowTitleMinSize, _titleFontSize));
         _title->SetText(title);
     }

@@ -230,7 +230,8 @@ TEST_F(PlaceholderWindowTest, AStandInIsTitledWithItsClassAndItsButtonsRunItsCal
     // Offline (this world has no network): the bank shows the internet alert,
     // whose close answers the bank's caller once.
     int notOpened = 0;
-    windows->OpenBankWindow(false, nullptr, "bank", "meta", [&notOpened] { ++notOpened; }, false, [&closed] { ++closed; });
+    windows->OpenBankWindow(false, nullptr, "bank", "meta", [&notOpened] { ++notOpened; }, false,
+                            [&closed] { ++closed; });
     Frames(20);
     PlaceholderWindow* alert = windows->CachedWindow(GameWindowManager::INTERNET_ALERT_WINDOW);
     ASSERT_NE(alert, nullptr);
