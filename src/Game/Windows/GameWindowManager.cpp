@@ -2,14 +2,21 @@
 
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Purchasing/PurchasingService.h"
+#include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/TimeUtil.h"
+#include "Game/App.h"
 #include "Core/Log.h"
 #include "Game/Library/Catalogues/DailyLibrary.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Items/BankLibItem.h"
+#include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Library/Items/DailyLibItem.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
+#include "Game/Player/Controllers/BattlePass.h"
 #include "Game/Player/Controllers/BattlePassController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -26,6 +33,7 @@
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/RateUsController.h"
 #include "Game/Player/Controllers/TrafficController.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/WindowsHider.h"
@@ -75,6 +83,27 @@ GameWindowManager::Answer Once(std::function<void(int)> action)
         *answered = true;
         action(choice);
     };
+}
+
+// A callback that runs at most once, however many paths reach it.
+std::function<void()> GameWindowManagerOnce(std::function<void()> callback)
+{
+    if (!callback)
+        return {};
+    auto pending = std::make_shared<std::function<void()>>(std::move(callback));
+    return [pending] {
+        if (std::function<void()> run = std::exchange(*pending, nullptr))
+            run();
+    };
+}
+
+// A playing tutorial keeps the level on screen, unless the scene runs in debug mode.
+bool GameWindowManagerTutorialRefusesLevelQuit()
+{
+    if (const Match3Scene* scene = Match3Scene::Instance(); scene && scene->DebugMode())
+        return false;
+    const TutorialController* tutorial = TutorialController::instance();
+    return tutorial && tutorial->IsTutorialPlaying();
 }
 
 // Refused before the base is built, so the living manager stays the manager.
@@ -263,7 +292,7 @@ PlaceholderWindow* GameWindowManager::GetWindow(const std::string& windowName)
 
 GameWindowManager* GameWindowManager::Instance() { return CurrentWindowManager(); }
 
-void GameWindowManager::Open(WindowRequest request, Answer answer)
+bool GameWindowManager::Open(WindowRequest request, Answer answer)
 {
     Core::Debug::Log("GameWindowManager: open " + request.window);
     Engine::Log::Info("the window " + request.window + " opens");
@@ -272,7 +301,8 @@ void GameWindowManager::Open(WindowRequest request, Answer answer)
     if (!window) {
         if (_responder)
             _responder(_opened.back(), std::move(answer));
-        return;
+        // Without a windows layer the request is only recorded, as asked.
+        return _responder || !WindowsLayer();
     }
     window->SetIcon(!request.icon.empty() && _ui ? _ui->GetSprite(request.icon, true) : nullptr);
     std::string text = request.text;
@@ -282,7 +312,8 @@ void GameWindowManager::Open(WindowRequest request, Answer answer)
                 text += (text.empty() ? "" : "\n") + it->second;
     window->SetContent(request.title.empty() ? request.window : request.title, text, request.okLabel, request.cancelLabel,
                        [answer] { answer(CHOICE_OK); }, [answer] { answer(CHOICE_CANCEL); }, request.isSwap);
-    WindowManager::Open(window, request.useQueue);
+    WindowManager::Open(window, request.useQueue, request.fromObject, request.stays);
+    return true;
 }
 
 OutOfTurnsWindow* GameWindowManager::OpenOutOfTurnsWindow(
@@ -379,9 +410,9 @@ void GameWindowManager::OpenDiskFullAlert(const std::string& title, const std::s
     OpenOneButtonWindow(DISK_FULL_ALERT_WINDOW, title, description, okBtn, std::move(okClick), useQueue, true);
 }
 
-void GameWindowManager::OpenNamed(WindowRequest request, std::function<void()> onClose)
+bool GameWindowManager::OpenNamed(WindowRequest request, std::function<void()> onClose)
 {
-    Open(std::move(request), Once([onClose = std::move(onClose)](int) {
+    return Open(std::move(request), Once([onClose = std::move(onClose)](int) {
              if (onClose)
                  onClose();
          }));
@@ -413,8 +444,16 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
                                              const std::vector<Match3::GoalLevelMech::Goal>& goals)
 {
     if (!level)
-        if (const Player* player = Player::Instance(); player && player->Levels)
+        if (const Player* player = Player::Instance(); player && player->Levels) {
+            LevelLibrary* library = LevelLibrary::Instance();
+            if (library && !library->LevelsByOrder().empty()
+                && player->Levels->CurrentLevelOrder() >= library->LevelsByOrder().size()) {
+                // Every level is played: the last-level window takes the start window's place.
+                OpenLastLevelWindow({}, true, "");
+                return;
+            }
             level = player->Levels->CurrentUsualLevel();
+        }
     WindowRequest request{START_LEVEL_WINDOW, {}, false};
     if (level) {
         request.texts["level"] = std::to_string(level->order);
@@ -775,6 +814,8 @@ void GameWindowManager::OpenLibraryUpdateWindow(const std::string& title, const 
 
 void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
 {
+    if (GameWindowManagerTutorialRefusesLevelQuit())
+        return;
     WindowRequest request{LEVEL_QUIT_WINDOW, {}, useQueue, true};
     request.title = "Quit level";
     request.text = "Quit the level?";
@@ -846,7 +887,18 @@ EventsController* GameWindowManagerEvents()
 
 } // namespace
 
-void GameWindowManager::OpenIconWindow(const char* window, const char* title, const char* icon, std::string text,
+void GameWindowManager::OpenCheckedIconWindow(const char* window, const char* title, const char* icon,
+                                              std::string text, bool useQueue, std::function<void()> onClose)
+{
+    std::function<void()> close = GameWindowManagerOnce(std::move(onClose));
+    if (OpenIconWindow(window, title, icon, std::move(text), useQueue, close))
+        return;
+    Engine::Log::Warning(std::string(window) + " is null");
+    if (close)
+        close();
+}
+
+bool GameWindowManager::OpenIconWindow(const char* window, const char* title, const char* icon, std::string text,
                                        bool useQueue, std::function<void()> onClose, const char* okLabel)
 {
     WindowRequest request{window, {}, useQueue};
@@ -854,7 +906,7 @@ void GameWindowManager::OpenIconWindow(const char* window, const char* title, co
     request.icon = icon;
     request.text = std::move(text);
     request.okLabel = okLabel;
-    OpenNamed(std::move(request), std::move(onClose));
+    return OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem, std::function<void()> callback,
@@ -893,14 +945,16 @@ void GameWindowManager::OpenDoubleKeysStartWindow(bool useQueue, std::function<v
 
 void GameWindowManager::ShowStainedGlassFinishWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenIconWindow("StainedGlassEvenWinWindow", "Stained glass", ICON_STAINED_GLASS, "The window is finished!",
-                   useQueue, std::move(onClose));
+    OpenCheckedIconWindow("StainedGlassEvenWinWindow", "Stained glass", ICON_STAINED_GLASS,
+                          "The window is finished!", useQueue, std::move(onClose));
 }
 
 void GameWindowManager::OpenStainedGlassCompleteWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenIconWindow("StainedGlassEventCompleteWindow", "Stained glass", ICON_STAINED_GLASS, "The event is over",
-                   useQueue, std::move(onClose));
+    WindowRequest request = GameWindowManagerTitledRequest("StainedGlassEventCompleteWindow", useQueue,
+                                                           "Stained glass", "The event is over", ICON_STAINED_GLASS);
+    request.package = "hardcore event";
+    OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::OpenStainedGlassEventInfoWindow(bool useQueue, std::function<void()> onClose)
@@ -909,8 +963,8 @@ void GameWindowManager::OpenStainedGlassEventInfoWindow(bool useQueue, std::func
         events->StainedGlass()->EventSaveItem()->lastWindowShowTime = events->CurrentTime();
         events->StainedGlass()->DispatchInternalDataChanged();
     }
-    OpenIconWindow("StainedGlassEventInfoWindow", "Stained glass", ICON_STAINED_GLASS, "Win levels to light the glass",
-                   useQueue, std::move(onClose));
+    OpenCheckedIconWindow("StainedGlassEventInfoWindow", "Stained glass", ICON_STAINED_GLASS,
+                          "Win levels to light the glass", useQueue, std::move(onClose));
 }
 
 void GameWindowManager::OpenTraffictWindow(bool useQueue, std::function<void()> onClose)
@@ -926,25 +980,33 @@ void GameWindowManager::OpenRateUsWindowByType(std::function<void()> onDone)
     Player* player = Player::Instance();
     RateUsController* rateUs = player ? player->RateUs.get() : nullptr;
     const std::string type = rateUs ? rateUs->WindowToOpen : std::string();
-    static const std::map<std::string, const char*> windowsByType{{"stars", "RateUsWindow"},
-                                                                  {"starsAndDrops", "RateUsWithDropsWindow"},
-                                                                  {"thumbsUp", "RateUsThumbsUpWindow"},
-                                                                  {"starless", "RateUsStarlessWindow"},
-                                                                  {"giftBefore", "RateUsGiftBeforeWindow"}};
-    const auto it = windowsByType.find(type);
-    if (it == windowsByType.end()) {
-        if (type == "native")
-            Core::Debug::Log("GameWindowManager: the store's own review is not on this platform");
+    using Opener = void (GameWindowManager::*)(std::function<void()>, bool, Engine::GameObject*);
+    static const std::map<std::string, Opener> openersByType{{"stars", &GameWindowManager::OpenRateUsWindow1},
+                                                             {"thumbsUp", &GameWindowManager::OpenRateUsWindow2},
+                                                             {"starsAndDrops", &GameWindowManager::OpenRateUsWindow3},
+                                                             {"starless", &GameWindowManager::OpenRateUsWindow4},
+                                                             {"giftBefore", &GameWindowManager::OpenRateUsWindow5}};
+    if (type.empty()) {
         if (onDone)
             onDone();
         return;
     }
-    if (type != "giftBefore")
-        if (GameUIController* ui = GameUIController::Instance())
-            ui->ShowedSomeWindowInQuillmereScene = true;
+    // Asked for once: the next chain opens none until the controller names a window again.
     rateUs->WindowToOpen.clear();
+    const auto it = openersByType.find(type);
+    if (it != openersByType.end()) {
+        if (type != "giftBefore")
+            if (GameUIController* ui = GameUIController::Instance())
+                ui->ShowedSomeWindowInQuillmereScene = true;
+        (this->*it->second)(std::move(onDone), true, nullptr);
+    } else {
+        // The store's own review prompt does not exist on this platform.
+        if (type == "native")
+            Engine::Log::Info("GameWindowManager: rate us native skip");
+        if (onDone)
+            onDone();
+    }
     rateUs->OnWindowOpened();
-    OpenIconWindow(it->second, "Rate us", ICON_STAR, "Do you like the game?", true, std::move(onDone));
 }
 
 void GameWindowManager::OpenLivesBuyForAdsWindow(std::function<void()> onComplete, bool useQueue)
@@ -995,7 +1057,14 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
     Drops drops;
     if (item && day >= 0 && day < static_cast<std::int32_t>(item->days.size()))
         drops = item->days[static_cast<std::size_t>(day)].GetDrops();
-    WindowRequest request{"DailyRewardWindow", {{"day", std::to_string(day + 1)}}, useQueue};
+    // A shipped package names itself by its file, a downloaded one by its library title.
+    const std::string packageName = bonus->factory ? bonus->factory->Name() : std::string();
+    const char* scrollableName = DailyBonusController::SCROLLABLE_FACTORY;
+    const bool scrollable = packageName == scrollableName
+                            || packageName == Core::LocalAssetBundleLoader::GetLocalBundleFileName(scrollableName);
+    WindowRequest request{scrollable ? "DailyBonusWindow" : "DailyRewardWindow", {{"day", std::to_string(day + 1)}},
+                          useQueue};
+    request.package = "daily bonus";
     request.title = "Daily bonus";
     request.text = "Day " + std::to_string(day + 1) + ": your gift for today";
     request.icon = ICON_CALENDAR;
@@ -1063,8 +1132,8 @@ void GameWindowManager::OpenWinstreakGardenWindow(bool useQueue, std::function<v
 
 void GameWindowManager::OpenSeasonEventInfoWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenIconWindow("SeasonEventInfoWindow", "Season event", ICON_LEAF, "A new season has begun", useQueue,
-                   std::move(onClose));
+    OpenCheckedIconWindow("SeasonEventInfoWindow", "Season event", ICON_LEAF, "A new season has begun", useQueue,
+                          std::move(onClose));
 }
 
 void GameWindowManager::OpenEventShopWindow(bool useQueue, std::function<void()> onClose)
@@ -1076,7 +1145,8 @@ void GameWindowManager::OpenEventShopWindow(bool useQueue, std::function<void()>
             onClose();
         return;
     }
-    OpenIconWindow("EventShopWindow", "Event shop", ICON_SHOP, "Decor for the season", useQueue, std::move(onClose));
+    OpenCheckedIconWindow("EventShopWindow", "Event shop", ICON_SHOP, "Decor for the season", useQueue,
+                          std::move(onClose));
 }
 
 void GameWindowManager::OpenPaintsWindow(bool useQueue, std::function<void()> onClose)
@@ -1110,6 +1180,289 @@ void GameWindowManager::OpenPackagePrizeWindow(bool useQueue, std::function<void
 {
     OpenIconWindow("PackagePrizeWindow", "Package prize", ICON_PARCEL, "A parcel has come for you", useQueue,
                    std::move(onClose));
+}
+
+} // namespace Norvellan::Game
+
+namespace Norvellan::Game {
+
+namespace {
+
+// A yes-or-no answer as the stand-in's okBtn (true) and cancelBtn (false) actions.
+std::pair<std::function<void()>, std::function<void()>> GameWindowManagerBoolAnswers(std::function<void(bool)> answer)
+{
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(answer));
+    return {[shared] {
+                if (*shared)
+                    (*shared)(true);
+            },
+            [shared] {
+                if (*shared)
+                    (*shared)(false);
+            }};
+}
+
+bool GameWindowManagerPurchasingReady()
+{
+    const App* app = App::Instance();
+    const Core::PurchasingService* purchasing = app ? app->PurchasingService() : nullptr;
+    return purchasing && purchasing->IsInitialized();
+}
+
+} // namespace
+
+bool GameWindowManager::OpenStandIn(const std::string& window, const std::string& windowClass,
+                                    const std::string& package, std::map<std::string, std::string> load,
+                                    bool useQueue, Engine::GameObject* fromObject, bool stays,
+                                    std::function<void()> onOk, std::function<void()> onCancel)
+{
+    WindowRequest request{window, std::move(load), useQueue};
+    request.title = windowClass;
+    request.package = package;
+    request.stays = stays;
+    request.fromObject = fromObject;
+    if (onCancel)
+        request.cancelLabel = "Cancel";
+    return Open(std::move(request), Once([onOk = std::move(onOk), onCancel = std::move(onCancel)](int choice) {
+                    const auto& click = choice == CHOICE_OK || !onCancel ? onOk : onCancel;
+                    if (click)
+                        click();
+                }));
+}
+
+void GameWindowManager::OpenLivesEnoughWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("LivesEnoughWindow", "LivesEnoughWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true, {});
+}
+
+void GameWindowManager::OpenLivesUnlimitedWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("LivesUnlimitedWindow", "LivesUnlimitedWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true, {});
+}
+
+void GameWindowManager::OpenInAppResultWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("InAppResultWindow", "InAppResultWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true, {});
+}
+
+void GameWindowManager::OpenRoomCompleteWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("RoomCompleteWindow", "RoomCompleteWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true, {});
+}
+
+void GameWindowManager::OpenQuestWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("QuestWindow", "QuestWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onClose));
+}
+
+void GameWindowManager::OpenNpcSkinsWindow(std::function<void()> onClose, bool useQueue,
+                                           Engine::GameObject* fromObject)
+{
+    OpenStandIn("NpcSkinsWindow", "NpcSkinsWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true,
+                std::move(onClose));
+}
+
+void GameWindowManager::OpenThreeBoxesWindow(bool useQueue, Engine::GameObject* fromObject,
+                                             std::function<void()> onClose)
+{
+    OpenStandIn("ThreeBoxesWIndow", "ThreePreciousBoxesWindow", "three boxes event", {}, useQueue, fromObject, true,
+                std::move(onClose));
+}
+
+void GameWindowManager::OpenRateUsWindow1(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsWindow_1", "RateUsWindow1", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onDone));
+}
+
+void GameWindowManager::OpenRateUsWindow2(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsWindow_2", "RateUsWindow2", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onDone));
+}
+
+void GameWindowManager::OpenRateUsWindow3(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsWindow_3", "RateUsWindow3", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onDone));
+}
+
+void GameWindowManager::OpenRateUsWindow4(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsWindow_4", "RateUsWindow4", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onDone));
+}
+
+void GameWindowManager::OpenRateUsWindow5(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsWindow_5", "RateUsWindow5", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onDone));
+}
+
+void GameWindowManager::OpenBattlePassOpenStageWindow(int openingStage, const BattlePass& battlePass, bool useQueue,
+                                                      Engine::GameObject* fromObject, std::function<void()> onClose,
+                                                      const std::string&)
+{
+    const bool regular = battlePass.Type() == BattlePassType::Base;
+    OpenStandIn(regular ? "BattlePassOpenStageWindow" : "BattlePassShortOpenStageWindow", "BattlePassOpenStageWindow",
+                regular ? "regular battle pass" : "short battle pass",
+                {{"openingStage", std::to_string(openingStage)},
+                 {"battlePass", std::to_string(static_cast<int>(battlePass.Type()))},
+                 {"closeByHiderClick", "true"},
+                 {"closeByTriggered", "true"}},
+                useQueue, fromObject, true, std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassStartWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                  std::function<void()> onClose)
+{
+    OpenStandIn("BattlePassStartWindow", "BattlePassStartWindow", "regular battle pass", {}, useQueue, fromObject,
+                true, std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                       std::function<void()> onClose,
+                                                       const std::string& openedFromTag)
+{
+    OpenStandIn("BattlePassGoldTicketWindow", "BattlePassGoldTicketWindow", "regular battle pass",
+                {{"openedFromTag", openedFromTag}}, useQueue, fromObject, true, std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassGoldTicketWindowNew(bool useQueue, Engine::GameObject* fromObject,
+                                                          std::function<void()> onClose,
+                                                          const std::string& openedFromTag)
+{
+    OpenStandIn("BattlePassGoldTicketWindowNew", "BattlePassGoldTicketWindowNew", "regular battle pass",
+                {{"openedFromTag", openedFromTag}}, useQueue, fromObject, false, std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassShortGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                            std::function<void()> onClose,
+                                                            const std::string& openedFromTag)
+{
+    OpenStandIn("BattlePassShortGoldTicketWindowNew", "BattlePassShortGoldTicketWindowNew", "short battle pass",
+                {{"openedFromTag", openedFromTag}}, useQueue, fromObject, true, std::move(onClose));
+}
+
+void GameWindowManager::OpenBattlePassShortQuestGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                                 std::function<void()> onClose,
+                                                                 const std::string& openedFromTag)
+{
+    OpenStandIn("BattlePassShortQuestGoldTicketWindowNew", "BattlePassShortQuestGoldTicketWindowNew",
+                "short-quest battle pass", {{"openedFromTag", openedFromTag}}, useQueue, fromObject, true,
+                std::move(onClose));
+}
+
+void GameWindowManager::OpenShowroomLivesEnoughWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("ShowroomLivesEnoughWindow", "ShowroomLivesEnoughWindow", "showroom event", {}, useQueue, fromObject,
+                true, {});
+}
+
+void GameWindowManager::OpenSnowboardLivesWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                 std::function<void(bool)> onClose)
+{
+    auto [onOk, onCancel] = GameWindowManagerBoolAnswers(std::move(onClose));
+    OpenStandIn("SnowboardLivesWindow", "SnowboardLivesWindow", "hardcore event", {}, useQueue, fromObject, true,
+                std::move(onOk), std::move(onCancel));
+}
+
+void GameWindowManager::OpenNewBoostWindow(const Drops& drop, std::function<void()> onDone, bool useQueue,
+                                           Engine::GameObject* fromObject)
+{
+    OpenStandIn("NewBoostWindow", "NewBoostWindow", MAIN_UI_PACKAGE,
+                {{"drop", std::to_string(drop.GetAllDropsCount())}}, useQueue, fromObject, false, std::move(onDone));
+}
+
+void GameWindowManager::OpenBoostUseWindow(const BoostLibItem& boost, std::function<void(bool)> onDone,
+                                           bool useQueue, Engine::GameObject* fromObject)
+{
+    auto [onOk, onCancel] = GameWindowManagerBoolAnswers(std::move(onDone));
+    OpenStandIn("BoostUseWindow", "BoostUseWindow", MAIN_UI_PACKAGE, {{"boost", std::to_string(boost.id)}}, useQueue,
+                fromObject, true, std::move(onOk), std::move(onCancel));
+}
+
+void GameWindowManager::OpenBoostBuyWindow(const BoostLibItem& boost, IStartLevelWindow* startLevelWindow,
+                                           bool useQueue, Engine::GameObject* fromObject,
+                                           std::function<void()> callback, const std::string& bankPlaceTag,
+                                           bool fromRestartWindow)
+{
+    OpenStandIn("BoostBuyWindow", "BoostBuyWindow", MAIN_UI_PACKAGE,
+                {{"boost", std::to_string(boost.id)},
+                 {"startLevelWindow", startLevelWindow ? "true" : "false"},
+                 {"bankPlaceTag", bankPlaceTag},
+                 {"fromRestartWindow", fromRestartWindow ? "true" : "false"}},
+                useQueue, fromObject, false, std::move(callback));
+}
+
+void GameWindowManager::OpenBuyTurnsWindow(const BankLibItem& bankItem, bool useQueue, Engine::GameObject* fromObject,
+                                           std::function<void(const Drops&)> onBuy)
+{
+    const bool online = Core::InternetChecker::IsConnectionAvailable();
+    if (!online || !GameWindowManagerPurchasingReady()) {
+        Engine::Log::Warning(online ? "PurchasingService not initialized" : "Internet not available");
+        OpenInternetAlertWindow({}, useQueue);
+        return;
+    }
+    const Drops drops = bankItem.GetDrops();
+    OpenStandIn("BuyTurnsWindow", "BuyTurnsWindow", MAIN_UI_PACKAGE, {{"bankItem", std::to_string(bankItem.id)}},
+                useQueue, fromObject, false, [drops, onBuy = std::move(onBuy)] {
+                    if (onBuy)
+                        onBuy(drops);
+                }, [] {});
+}
+
+void GameWindowManager::OpenBankWindow(bool useQueue, Engine::GameObject* fromObject, const std::string& bankPlaceTag,
+                                       const std::string& metaPlaceTag, std::function<void()> callBackIfNotOpen,
+                                       bool fromRestartWindow, std::function<void()> onClose)
+{
+    if (!Core::InternetChecker::IsConnectionAvailable()) {
+        OpenInternetAlertWindow(GameWindowManagerOnce(std::move(callBackIfNotOpen)), useQueue);
+        return;
+    }
+    if (!GameWindowManagerPurchasingReady()) {
+        // The purchase alert of this place; its close is this opening's only answer.
+        OpenStandIn("IAPAlertWindow", "AlertWindow", MAIN_UI_PACKAGE, {{"place", "OpenBankWindow"}}, useQueue, nullptr,
+                    true, GameWindowManagerOnce(std::move(callBackIfNotOpen)));
+        return;
+    }
+    OpenStandIn("BankWindow", "BankWindow", MAIN_UI_PACKAGE,
+                {{"bankPlaceTag", bankPlaceTag},
+                 {"metaPlaceTag", metaPlaceTag},
+                 {"fromRestartWindow", fromRestartWindow ? "true" : "false"}},
+                useQueue, fromObject, false, std::move(onClose));
+}
+
+void GameWindowManager::OpenThreeCardsWindow(bool, Engine::GameObject*, std::function<void()> onClose,
+                                             std::function<void()>)
+{
+    // No three cards event runs in this build, so it is never ready to show.
+    if (onClose)
+        onClose();
+}
+
+void GameWindowManager::TryShowRustoreNative(std::function<void()> onDone)
+{
+    if (onDone)
+        onDone();
+}
+
+void GameWindowManager::OpenWebGLAlertWindow(std::function<void(std::function<void(bool)>)> requestCallback,
+                                             std::function<void()> onDone, bool useQueue,
+                                             Engine::GameObject* fromObject)
+{
+    // On screen until it answers, and while its window object (when there is one) is active.
+    const Engine::GameObject* shown = _webGLAlertWindow.Get();
+    if (_webGLAlertOnScreen && *_webGLAlertOnScreen && (!shown || shown->ActiveSelf())) {
+        Engine::Log::Warning("WebGLAlertWindow is already shown on the screen");
+        return;
+    }
+    auto onScreen = std::make_shared<bool>(true);
+    _webGLAlertOnScreen = onScreen;
+    OpenStandIn("WebGLAlertWindow", "WebGLAlertWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                [onScreen, requestCallback = std::move(requestCallback), onDone = std::move(onDone)] {
+                    *onScreen = false;
+                    if (requestCallback)
+                        requestCallback([](bool) {});
+                    if (onDone)
+                        onDone();
+                });
+    _webGLAlertWindow = CachedWindowAsset("WebGLAlertWindow");
 }
 
 } // namespace Norvellan::Game

@@ -30,6 +30,10 @@ class IAssetFactory;
 namespace Norvellan::Game {
 
 class BankLibItem;
+class BattlePass;
+class BoostLibItem;
+class Drops;
+class IStartLevelWindow;
 class OutOfTurnsWindow;
 class RewardLibItem;
 class StartLevelWindow;
@@ -83,6 +87,9 @@ public:
     static constexpr int CHOICE_CANCEL = 0;
     static constexpr int CHOICE_CONFIRM = 1;
 
+    // The package of every window whose own package is not built yet.
+    static constexpr const char* MAIN_UI_PACKAGE = "ui/main";
+
     struct WindowRequest {
         std::string window;
         std::map<std::string, std::string> texts;
@@ -97,6 +104,11 @@ public:
         // sprite over the frame (none when empty).
         std::string title = {};
         std::string icon = {};
+        // The content package the template belongs to, and whether the window
+        // keeps its world position when it moves to the windows layer.
+        std::string package = MAIN_UI_PACKAGE;
+        bool stays = true;
+        Engine::GameObject* fromObject = nullptr;
     };
     using Answer = std::function<void(int choice)>;
     using Responder = std::function<void(const WindowRequest& request, Answer answer)>;
@@ -292,6 +304,69 @@ public:
     void OpenBankWindow(bool useQueue, const std::string& bankPlaceTag, const std::string& metaPlaceTag);
     void OpenNotEnoughKeysWindow(std::function<void()> onDone);
 
+    // Openers of windows whose own classes are not built yet: each opens its
+    // template as a stand-in titled with the window class, its Load arguments
+    // recorded as the request's texts, "okBtn" and "cancelBtn" running its
+    // callbacks. fromObject (may be none) is where the window starts from.
+    void OpenLivesEnoughWindow(bool useQueue, Engine::GameObject* fromObject);
+    void OpenLivesUnlimitedWindow(bool useQueue, Engine::GameObject* fromObject);
+    void OpenInAppResultWindow(bool useQueue, Engine::GameObject* fromObject);
+    void OpenRoomCompleteWindow(bool useQueue, Engine::GameObject* fromObject);
+    void OpenQuestWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject);
+    void OpenNpcSkinsWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject);
+    void OpenThreeBoxesWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose);
+    void OpenRateUsWindow1(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenRateUsWindow2(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenRateUsWindow3(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenRateUsWindow4(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenRateUsWindow5(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    // "BattlePassOpenStageWindow" for a pass of Type 4, else
+    // "BattlePassShortOpenStageWindow"; openedFromTag is unused.
+    void OpenBattlePassOpenStageWindow(int openingStage, const BattlePass& battlePass, bool useQueue,
+                                       Engine::GameObject* fromObject, std::function<void()> onClose,
+                                       const std::string& openedFromTag);
+    // The battle passes' start and gold ticket windows, from the pass's package.
+    void OpenBattlePassStartWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose);
+    void OpenBattlePassGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose,
+                                        const std::string& openedFromTag);
+    void OpenBattlePassGoldTicketWindowNew(bool useQueue, Engine::GameObject* fromObject,
+                                           std::function<void()> onClose, const std::string& openedFromTag);
+    void OpenBattlePassShortGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                             std::function<void()> onClose, const std::string& openedFromTag);
+    void OpenBattlePassShortQuestGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                  std::function<void()> onClose, const std::string& openedFromTag);
+    void OpenShowroomLivesEnoughWindow(bool useQueue, Engine::GameObject* fromObject);
+    // onClose(true) from okBtn, onClose(false) from cancelBtn.
+    void OpenSnowboardLivesWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void(bool)> onClose);
+    // The boost's windows: onDone(true) from okBtn of the use window.
+    void OpenNewBoostWindow(const Drops& drop, std::function<void()> onDone, bool useQueue,
+                            Engine::GameObject* fromObject);
+    void OpenBoostUseWindow(const BoostLibItem& boost, std::function<void(bool)> onDone, bool useQueue,
+                            Engine::GameObject* fromObject);
+    void OpenBoostBuyWindow(const BoostLibItem& boost, IStartLevelWindow* startLevelWindow, bool useQueue,
+                            Engine::GameObject* fromObject, std::function<void()> callback,
+                            const std::string& bankPlaceTag, bool fromRestartWindow);
+    // Offline ("Internet not available") or with no initialised purchasing
+    // ("PurchasingService not initialized") it opens the internet alert
+    // instead; onBuy gets the drops bought.
+    void OpenBuyTurnsWindow(const BankLibItem& bankItem, bool useQueue, Engine::GameObject* fromObject,
+                            std::function<void(const Drops&)> onBuy);
+    // Offline the internet alert, without purchasing the purchase alert placed
+    // "OpenBankWindow", opens instead; callBackIfNotOpen (may be empty) runs
+    // once, when that alert closes.
+    void OpenBankWindow(bool useQueue, Engine::GameObject* fromObject, const std::string& bankPlaceTag,
+                        const std::string& metaPlaceTag, std::function<void()> callBackIfNotOpen,
+                        bool fromRestartWindow, std::function<void()> onClose);
+    // Opens none unless the three cards event is ready, calling onClose: no
+    // such event runs in this build, so onClose runs at once.
+    void OpenThreeCardsWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose,
+                              std::function<void()> onDone);
+    // There is no store of its own on this platform: onDone runs at once.
+    void TryShowRustoreNative(std::function<void()> onDone);
+    // One at a time: while the last one is on screen it logs and opens none.
+    void OpenWebGLAlertWindow(std::function<void(std::function<void(bool)>)> requestCallback,
+                              std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+
     // The cached window of that name; none before its first opening.
     PlaceholderWindow* CachedWindow(const std::string& windowName) const;
     // Closes every window, forgets the cached windows (destroying those never
@@ -340,9 +415,10 @@ protected:
     void OnCloseAllWindows() override;
 
 private:
-    void Open(WindowRequest request, Answer answer);
+    // False when nothing was shown and nothing will answer.
+    bool Open(WindowRequest request, Answer answer);
     // A window with one button and a text; onClose (may be empty) once it has closed.
-    void OpenNamed(WindowRequest request, std::function<void()> onClose);
+    bool OpenNamed(WindowRequest request, std::function<void()> onClose);
     // A window of title, description and one button; showText also shows the description.
     void OpenOneButtonWindow(const char* window, const std::string& title, const std::string& description,
                              const std::string& okBtn, std::function<void()> okClick, bool useQueue, bool showText);
@@ -351,8 +427,17 @@ private:
     Engine::GameObject* LoadUiWindow(const std::string& windowName);
     PlaceholderWindow* GetWindow(const std::string& windowName);
     // A window of one button with the title, icon and text.
-    void OpenIconWindow(const char* window, const char* title, const char* icon, std::string text, bool useQueue,
+    bool OpenIconWindow(const char* window, const char* title, const char* icon, std::string text, bool useQueue,
                         std::function<void()> onClose, const char* okLabel = "OK");
+    // The same for a window whose opener checks its template: a missing one
+    // logs "<window> is null" and onClose runs at once.
+    void OpenCheckedIconWindow(const char* window, const char* title, const char* icon, std::string text,
+                               bool useQueue, std::function<void()> onClose);
+    // A stand-in of windowClass from template window; okBtn runs onOk,
+    // cancelBtn onCancel (one button without it). False when nothing was shown.
+    bool OpenStandIn(const std::string& window, const std::string& windowClass, const std::string& package,
+                     std::map<std::string, std::string> load, bool useQueue, Engine::GameObject* fromObject,
+                     bool stays, std::function<void()> onOk, std::function<void()> onCancel = {});
     void OpenBattlePassWindow(const char* window, int passType, const std::string& title, const std::string& placeTag,
                               bool useQueue, std::function<void()> onClose, const std::string& openedFromTag);
 
@@ -366,6 +451,8 @@ private:
     Engine::Ref<StartLevelWindow> _startLevelWindow;
     Engine::EventSubscription _startLevelClosed;
     bool _disposed = false;
+    Engine::Ref<Engine::GameObject> _webGLAlertWindow;
+    std::shared_ptr<bool> _webGLAlertOnScreen;
 };
 
 } // namespace Norvellan::Game

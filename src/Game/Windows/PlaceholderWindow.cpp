@@ -7,11 +7,16 @@
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Norvellan::Game {
 
 namespace {
+
+// Characters of the widest title that fit the band at the template's size, and the least size.
+constexpr std::size_t PlaceholderWindowTitleChars = 16;
+constexpr int PlaceholderWindowTitleMinSize = 18;
 
 template <typename T>
 T* Part(Engine::Transform& root, const char* path)
@@ -69,8 +74,16 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
                                    std::function<void()> onCancel, bool swap)
 {
     Bind();
-    if (_title)
+    if (_title) {
+        // A long title (a stand-in's class name) shrinks to stay on the ribbon's band.
+        if (_titleFontSize == 0)
+            _titleFontSize = _title->FontSize();
+        const std::size_t chars = std::max(title.size(), PlaceholderWindowTitleChars);
+        const auto size = static_cast<std::size_t>(_titleFontSize);
+        const int fitting = static_cast<int>(size * PlaceholderWindowTitleChars / chars);
+        _title->SetFontSize(std::clamp(fitting, PlaceholderWindowTitleMinSize, _titleFontSize));
         _title->SetText(title);
+    }
     if (_text)
         _text->SetText(text);
     SetLabel(_ok, okLabel);

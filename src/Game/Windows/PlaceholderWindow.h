@@ -68,6 +68,8 @@ private:
     std::function<void()> _onCancel;
     bool _hasCancel = false;
     bool _answered = false;
+    // The title's size on the template, before any shrinking.
+    int _titleFontSize = 0;
 };
 
 } // namespace Norvellan::Game

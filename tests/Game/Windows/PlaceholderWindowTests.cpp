@@ -209,6 +209,40 @@ TEST_F(PlaceholderWindowTest, EventAndOfferWindowsEachShowTheirOwnTitleAndIcon)
     EXPECT_EQ(icons.size(), cases.size()) << "each has its own icon";
 }
 
+TEST_F(PlaceholderWindowTest, AStandInIsTitledWithItsClassAndItsButtonsRunItsCallbacks)
+{
+    Engine::RectTransform* canvas = CreateCanvas();
+    Engine::RectTransform* windowsLayer = Layer("WindowsLayer", *canvas);
+    windows.reset();
+    windows = std::make_unique<GameWindowManager>(windowsLayer, ui.get());
+    int closed = 0;
+    windows->OpenThreeBoxesWindow(false, nullptr, [&closed] { ++closed; });
+    Frames(20);
+    PlaceholderWindow* boxes = windows->CachedWindow("ThreeBoxesWIndow");
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->TitleText(), "ThreePreciousBoxesWindow");
+    EXPECT_NE(Shot("ThreeBoxesWIndow.png"), nullptr);
+    Click(boxes->OkButton());
+    Frames(20);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(windows->HasOpenedWindows());
+
+    // Offline (this world has no network): the bank shows the internet alert,
+    // whose close answers the bank's caller once.
+    int notOpened = 0;
+    windows->OpenBankWindow(false, nullptr, "bank", "meta", [&notOpened] { ++notOpened; }, false,
+                            [&closed] { ++closed; });
+    Frames(20);
+    PlaceholderWindow* alert = windows->CachedWindow(GameWindowManager::INTERNET_ALERT_WINDOW);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(windows->CachedWindow("BankWindow"), nullptr);
+    EXPECT_NE(Shot("InternetAlertWindow-for-bank.png"), nullptr);
+    Click(alert->OkButton());
+    Frames(20);
+    EXPECT_EQ(notOpened, 1);
+    EXPECT_EQ(closed, 1);
+}
+
 // A confirm window whose cancel counts.
 void OpenConfirm(GameWindowManager& windows, int& cancels)
 {
@@ -458,6 +492,14 @@ TEST_F(PlaceholderWindowTest, AMissingTemplateLogsTheFactorysErrorAndOpensNothin
     EXPECT_EQ(log.Count(Engine::LogType::Error, "asset 'BundlesDownloadWindow' not found"), 2)
         << "the factory's error, each opening trying the package again";
     EXPECT_EQ(log.Count(Engine::LogType::Error, "GameWindowManager: no BundlesDownloadWindow to show"), 2);
+    // An opener that checks its template says which is missing and closes at once.
+    int closed = 0;
+    windows->ShowStainedGlassFinishWindow(true, [&closed] { ++closed; });
+    windows->OpenSeasonEventInfoWindow(true, [&closed] { ++closed; });
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(windows->HasOpenedWindows());
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "StainedGlassEvenWinWindow is null"), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "SeasonEventInfoWindow is null"), 1);
     windows.reset();
     empty.reset();
 }

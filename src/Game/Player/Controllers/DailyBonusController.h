@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace Norvellan::Core {
+class IAssetFactory;
+}
+
 namespace Norvellan::Game {
 
 class DailyLibItem;
@@ -38,6 +42,10 @@ public:
     void PickupBonus();
 
     bool available = false;
+    // The bonus window's content package (none until it is loaded); the one
+    // named SCROLLABLE_FACTORY holds the scrollable calendar.
+    static constexpr const char* SCROLLABLE_FACTORY = "ui/dailybonus_scrollable";
+    Core::IAssetFactory* factory = nullptr;
 
 private:
     bool _shownOnStart = false;

@@ -717,11 +717,11 @@ TEST_F(QuillmereUiProcessTest, TheRateUsStepOpensTheWindowItsControllerNamesOnce
         const char* window;
         bool setsShownFlag;
     };
-    const std::vector<Case> cases{{"stars", "RateUsWindow", true},
-                                  {"starsAndDrops", "RateUsWithDropsWindow", true},
-                                  {"thumbsUp", "RateUsThumbsUpWindow", true},
-                                  {"starless", "RateUsStarlessWindow", true},
-                                  {"giftBefore", "RateUsGiftBeforeWindow", false},
+    const std::vector<Case> cases{{"stars", "RateUsWindow_1", true},
+                                  {"starsAndDrops", "RateUsWindow_3", true},
+                                  {"thumbsUp", "RateUsWindow_2", true},
+                                  {"starless", "RateUsWindow_4", true},
+                                  {"giftBefore", "RateUsWindow_5", false},
                                   {"native", nullptr, false},
                                   {"unknown", nullptr, false}};
     for (const Case& c : cases) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Game/Scenes/Match3/ISkipperWidget.h"
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Norvellan::Game {
+
+// The debug skip button's handlers, at most MAX_HANDLERS of them: a further
+// owner is refused with a warning. An owner added again keeps its place and
+// takes the new handler. A press calls every handler in the order added;
+// handlers may add or remove handlers while it runs.
+class SkipperWidget final : public ISkipperWidget {
+public:
+    static constexpr std::size_t MAX_HANDLERS = 10;
+
+    void AddSkipHandler(const void* owner, std::function<void()> handler) override;
+    void RemoveSkipHandler(const void* owner) override;
+    // The skip button was pressed.
+    void OnSkipClick();
+    std::size_t HandlerCount() const { return _handlers.size(); }
+
+private:
+    std::vector<std::pair<const void*, std::function<void()>>> _handlers;
+};
+
+} // namespace Norvellan::Game

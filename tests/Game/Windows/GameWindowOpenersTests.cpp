@@ -1,0 +1,275 @@
+#include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Items/BankLibItem.h"
+#include "Game/Library/Items/BoostLibItem.h"
+#include "Game/Library/Items/RewardLibItem.h"
+#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/DailyBonusController.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/RateUsController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Support/LogCapture.h"
+#include "Support/PlayerWorld.h"
+#include "../UI/Processes/UiProcessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace GameWindowOpenersTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+using Strings = std::vector<std::string>;
+
+// Each opener asks for its template, in its package, keeping its world position as its row says.
+TEST(GameWindowOpenerNamesTest, EachOpenerAsksForItsTemplateInItsPackage)
+{
+    GameWindowManager windows;
+    const StandInBattlePass regular(BattlePassType::Base), shortPass(BattlePassType::Short);
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        const char* window;
+        const char* package;
+        // Unchecked where the opener leaves it as the window core's default.
+        std::optional<bool> stays;
+    };
+    const std::vector<Case> cases{
+        {"admin drop", [&] { windows.OpenAdminDropWindow("t", "d", {}, 3, {}, true); }, "RestorePurchaseWindow",
+         GameWindowManager::MAIN_UI_PACKAGE, {}},
+        {"traffic", [&] { windows.OpenTraffictWindow(true, {}); }, "TrafficWindow", GameWindowManager::MAIN_UI_PACKAGE,
+         {}},
+        {"three boxes", [&] { windows.OpenThreeBoxesWindow(true, nullptr, {}); }, "ThreeBoxesWIndow",
+         "three boxes event", true},
+        {"rate us 1", [&] { windows.OpenRateUsWindow1({}, true, nullptr); }, "RateUsWindow_1",
+         GameWindowManager::MAIN_UI_PACKAGE, false},
+        {"rate us 5", [&] { windows.OpenRateUsWindow5({}, true, nullptr); }, "RateUsWindow_5",
+         GameWindowManager::MAIN_UI_PACKAGE, false},
+        {"stained glass win", [&] { windows.ShowStainedGlassFinishWindow(true, {}); }, "StainedGlassEvenWinWindow",
+         GameWindowManager::MAIN_UI_PACKAGE, {}},
+        {"stained glass complete", [&] { windows.OpenStainedGlassCompleteWindow(true, {}); },
+         "StainedGlassEventCompleteWindow", "hardcore event", {}},
+        {"open stage, regular pass", [&] { windows.OpenBattlePassOpenStageWindow(2, regular, true, nullptr, {}, ""); },
+         "BattlePassOpenStageWindow", "regular battle pass", true},
+        {"open stage, short pass", [&] { windows.OpenBattlePassOpenStageWindow(2, shortPass, true, nullptr, {}, ""); },
+         "BattlePassShortOpenStageWindow", "short battle pass", true},
+        {"lives enough", [&] { windows.OpenLivesEnoughWindow(true, nullptr); }, "LivesEnoughWindow",
+         GameWindowManager::MAIN_UI_PACKAGE, true},
+        {"quest", [&] { windows.OpenQuestWindow({}, true, nullptr); }, "QuestWindow",
+         GameWindowManager::MAIN_UI_PACKAGE, false},
+        {"short gold ticket", [&] { windows.OpenBattlePassShortGoldTicketWindow(true, nullptr, {}, "hud"); },
+         "BattlePassShortGoldTicketWindowNew", "short battle pass", true},
+        {"snowboard lives", [&] { windows.OpenSnowboardLivesWindow(true, nullptr, {}); }, "SnowboardLivesWindow",
+         "hardcore event", true},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = windows.Opened().size();
+        c.open();
+        ASSERT_EQ(windows.Opened().size(), before + 1) << c.what;
+        const GameWindowManager::WindowRequest& request = windows.Opened().back();
+        EXPECT_EQ(request.window, c.window) << c.what;
+        EXPECT_EQ(request.package, c.package) << c.what;
+        if (c.stays) {
+            EXPECT_EQ(request.stays, *c.stays) << c.what;
+        }
+    }
+    // The stand-in keeps its Load arguments and is titled with its class.
+    EXPECT_EQ(windows.Opened()[7].texts.at("openingStage"), "2");
+    EXPECT_EQ(windows.Opened()[7].title, "BattlePassOpenStageWindow");
+    EXPECT_EQ(windows.Opened()[2].title, "ThreePreciousBoxesWindow");
+}
+
+// A window chain must never wait on an opener that shows nothing.
+TEST(GameWindowOpenerNamesTest, OpenersThatShowNothingStillCallTheirCallbackOnce)
+{
+    GameWindowManager windows;
+    TestSupport::LogCapture log;
+    int closed = 0;
+    windows.OpenThreeCardsWindow(true, nullptr, [&] { ++closed; }, {});
+    EXPECT_EQ(closed, 1);
+    windows.TryShowRustoreNative([&] { ++closed; });
+    EXPECT_EQ(closed, 2);
+    RewardLibItem reward;
+    reward.type = "parcel";
+    windows.OpenRewardWindow(reward, true, [&] { ++closed; });
+    EXPECT_EQ(closed, 3);
+    EXPECT_TRUE(windows.Opened().empty());
+    EXPECT_TRUE(log.Mentions("parcel"));
+}
+
+class GameWindowOpenersStartTest : public TestSupport::PlayerWorld {};
+
+TEST_F(GameWindowOpenersStartTest, StartingWithNoLevelLeftQueuesTheLastLevelWindowInstead)
+{
+    Start();
+    GameWindowManager windows;
+    const std::size_t levels = LevelLibrary::Instance()->LevelsByOrder().size();
+    ASSERT_GT(levels, 1u);
+    int closed = 0;
+    player->Levels->Slice()->currentLevelOrder = static_cast<std::uint32_t>(levels - 1);
+    windows.OpenStartLevelWindow(nullptr, [&] { ++closed; }, false);
+    ASSERT_EQ(windows.Opened().size(), 1u);
+    EXPECT_EQ(windows.Opened().back().window, GameWindowManager::START_LEVEL_WINDOW);
+    EXPECT_EQ(windows.Opened().back().texts.at("level"),
+              std::to_string(LevelLibrary::Instance()->LevelsByOrder().back()->order));
+
+    player->Levels->Slice()->currentLevelOrder = static_cast<std::uint32_t>(levels);
+    windows.OpenStartLevelWindow(nullptr, [&] { ++closed; }, false);
+    ASSERT_EQ(windows.Opened().size(), 2u);
+    EXPECT_EQ(windows.Opened().back().window, GameWindowManager::LAST_LEVEL_WINDOW);
+    EXPECT_TRUE(windows.Opened().back().useQueue);
+    EXPECT_EQ(windows.Opened().back().texts.at("subtitle"), "");
+    EXPECT_EQ(closed, 0);
+}
+
+class GameWindowOpenersTest : public TestSupport::UiProcessWorld {
+protected:
+    TestSupport::LogCapture log;
+};
+
+TEST_F(GameWindowOpenersTest, BuyTurnsAndTheBankOpenTheirAlertWhenTheyCannotSell)
+{
+    BankLibItem item;
+    item.id = 12;
+    int bought = 0;
+    struct Case {
+        const char* what;
+        bool online;
+        bool purchasing;
+        Strings windows;
+        const char* warning;
+    };
+    const std::vector<Case> cases{
+        {"offline", false, true, {GameWindowManager::INTERNET_ALERT_WINDOW}, "Internet not available"},
+        {"no purchasing", true, false, {GameWindowManager::INTERNET_ALERT_WINDOW}, "PurchasingService not initialized"},
+        {"ready", true, true, {"BuyTurnsWindow"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        requests.clear();
+        online.online = c.online;
+        storeState->initialized = c.purchasing;
+        windows->OpenBuyTurnsWindow(item, true, nullptr, [&](const Drops&) { ++bought; });
+        EXPECT_EQ(requests, c.windows) << c.what;
+        if (c.warning) {
+            EXPECT_EQ(log.Count(Engine::LogType::Warning, c.warning), 1) << c.what;
+        }
+    }
+    EXPECT_EQ(windows->Opened().back().texts.at("bankItem"), "12");
+    answers.back()(GameWindowManager::CHOICE_OK);
+    EXPECT_EQ(bought, 1);
+
+    // The bank's own answer when it cannot open runs once, whatever the alert's buttons do.
+    struct BankCase {
+        const char* what;
+        bool online;
+        bool purchasing;
+        const char* window;
+    };
+    for (const BankCase& c : std::vector<BankCase>{{"offline", false, true, GameWindowManager::INTERNET_ALERT_WINDOW},
+                                                   {"no purchasing", true, false, "IAPAlertWindow"}}) {
+        requests.clear();
+        answers.clear();
+        online.online = c.online;
+        storeState->initialized = c.purchasing;
+        int notOpened = 0, closed = 0;
+        windows->OpenBankWindow(true, nullptr, "bank", "meta", [&] { ++notOpened; }, false, [&] { ++closed; });
+        ASSERT_EQ(requests, Strings{c.window}) << c.what;
+        if (std::string(c.window) == "IAPAlertWindow") {
+            EXPECT_EQ(windows->Opened().back().texts.at("place"), "OpenBankWindow");
+        }
+        EXPECT_EQ(notOpened, 0) << c.what;
+        answers.back()(GameWindowManager::CHOICE_OK);
+        answers.back()(GameWindowManager::CHOICE_CANCEL);
+        EXPECT_EQ(notOpened, 1) << c.what;
+        EXPECT_EQ(closed, 0) << c.what;
+    }
+}
+
+TEST_F(GameWindowOpenersTest, TheDailyBonusWindowFollowsItsPackageAndClosesAtOnceWhenNotReady)
+{
+    player->DailyBonus = std::make_unique<DailyBonusController>();
+    player->DailyBonus->ReloadData(player->GetData());
+    auto scrollable = Norvellan::Core::AssetFactory::Create(
+        Norvellan::Core::LocalAssetBundleLoader::Create(DailyBonusController::SCROLLABLE_FACTORY));
+    auto other = Norvellan::Core::AssetFactory::Create(Norvellan::Core::LocalAssetBundleLoader::Create("ui/daily"));
+    struct Case {
+        const char* what;
+        bool ready;
+        Norvellan::Core::IAssetFactory* factory;
+        Strings windows;
+    };
+    const std::vector<Case> cases{{"scrollable", true, scrollable.get(), {"DailyBonusWindow"}},
+                                  {"other package", true, other.get(), {"DailyRewardWindow"}},
+                                  {"no package", true, nullptr, {"DailyRewardWindow"}},
+                                  {"not ready", false, scrollable.get(), {}}};
+    for (const Case& c : cases) {
+        requests.clear();
+        player->DailyBonus->available = c.ready;
+        player->DailyBonus->factory = c.factory;
+        int closed = 0;
+        windows->OpenDailyBonusWindow(true, [&] { ++closed; });
+        EXPECT_EQ(requests, c.windows) << c.what;
+        // Not ready: onClose has run before the opener returns.
+        EXPECT_EQ(closed, c.ready ? 0 : 1) << c.what;
+    }
+    player->DailyBonus->factory = nullptr;
+}
+
+TEST_F(GameWindowOpenersTest, TheNativeRateUsSkipsTheWindowButStillCountsAsOpened)
+{
+    player->RateUs = std::make_unique<RateUsController>();
+    player->RateUs->ReloadData(player->GetData());
+    player->RateUs->WindowToOpen = "native";
+    int done = 0;
+    windows->OpenRateUsWindowByType([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(log.Mentions("skip"));
+    EXPECT_NE(player->GetData()->rateUsData.lastShowStamp, 0);
+}
+
+TEST_F(GameWindowOpenersTest, OnlyOneWebAlertIsOnScreenAtATime)
+{
+    int done = 0, requested = 0;
+    const auto open = [&] {
+        windows->OpenWebGLAlertWindow([&](std::function<void(bool)>) { ++requested; }, [&] { ++done; }, true, nullptr);
+    };
+    open();
+    open();
+    ASSERT_EQ(requests, Strings{"WebGLAlertWindow"});
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "WebGLAlertWindow is already shown on the screen"), 1);
+    answers.back()(GameWindowManager::CHOICE_OK);
+    EXPECT_EQ(requested, 1);
+    EXPECT_EQ(done, 1);
+    // Closed: the next request opens it again.
+    open();
+    EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(GameWindowOpenersTest, AYesOrNoStandInAnswersTrueFromOkAndFalseFromCancel)
+{
+    BoostLibItem boost;
+    boost.id = 4;
+    std::vector<bool> used, lives;
+    for (int choice : {GameWindowManager::CHOICE_OK, GameWindowManager::CHOICE_CANCEL}) {
+        windows->OpenBoostUseWindow(boost, [&used](bool use) { used.push_back(use); }, true, nullptr);
+        answers.back()(choice);
+        windows->OpenSnowboardLivesWindow(true, nullptr, [&lives](bool buy) { lives.push_back(buy); });
+        answers.back()(choice);
+    }
+    EXPECT_EQ(used, (std::vector<bool>{true, false}));
+    EXPECT_EQ(lives, (std::vector<bool>{true, false}));
+    EXPECT_EQ(windows->Opened().front().texts.at("boost"), "4");
+}
+
+} // namespace
+
+} // namespace GameWindowOpenersTests
