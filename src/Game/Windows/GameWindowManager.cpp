@@ -22,6 +22,7 @@
 #include "Game/Windows/InternetAlertWindow.h"
 #include "Game/Windows/VersionAlertWindow.h"
 #include "Game/Windows/VersionControlWindow.h"
+#include "Game/Windows/WebGLAlertWindow.h"
 #include "Game/Windows/WebInternetAlertWindow.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
@@ -1289,6 +1290,40 @@ Window* GameWindowManager::OpenIAPAlertWindow(const std::string& place, std::fun
     window->Load(place, std::move(callback));
     WindowManager::Open(window, useQueue);
     return window;
+}
+
+WebGLAlertWindow* GameWindowManager::OpenWebGLAlertWindow(
+    std::function<void(std::function<void(bool)>)> requestCallback, std::function<void()> onDone, bool useQueue)
+{
+    if (WebGLAlertWindow* shown = _webGLAlertWindow.Get(); shown && shown->GetGameObject().ActiveSelf()) {
+        Engine::Log::Warning("WebGLAlertWindow is already shown on the screen");
+        return nullptr;
+    }
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed({WEBGL_ALERT_WINDOW, {}, useQueue}, std::move(onDone));
+        return nullptr;
+    }
+    auto* window = LoadSystemWindow<WebGLAlertWindow>({WEBGL_ALERT_WINDOW, {}, useQueue}, WebGLAlertWindow::PREFAB);
+    if (!window)
+        return nullptr;
+    _webGLAlertWindow = window;
+    window->Load(std::move(onDone), std::move(requestCallback));
+    WindowManager::Open(window, useQueue);
+    return window;
+}
+
+void GameWindowManager::OpenWebGLWaitForResponseWindow(std::function<void()> onDone, bool useQueue)
+{
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed({WEBGL_WAIT_FOR_RESPONSE_WINDOW, {}, useQueue}, std::move(onDone));
+        return;
+    }
+    auto* window = LoadSystemWindow<WebGLWaitForResponseWindow>({WEBGL_WAIT_FOR_RESPONSE_WINDOW, {}, useQueue},
+                                                                WebGLWaitForResponseWindow::PREFAB);
+    if (!window)
+        return;
+    window->Load(std::move(onDone));
+    WindowManager::Open(window, useQueue);
 }
 
 template <typename T>

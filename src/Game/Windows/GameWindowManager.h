@@ -37,6 +37,7 @@ class LevelLibItem;
 class Match3Scene;
 class PlaceholderWindow;
 class PlayerData;
+class WebGLAlertWindow;
 class Window;
 
 namespace Server {
@@ -57,6 +58,8 @@ public:
     static constexpr const char* VERSION_CONTROL_WINDOW = "VersionControlWindow";
     static constexpr const char* VERSION_ALERT_WINDOW = "VersionAlertWindow";
     static constexpr const char* IAP_ALERT_WINDOW = "IAPAlertWindow";
+    static constexpr const char* WEBGL_ALERT_WINDOW = "WebGLAlertWindow";
+    static constexpr const char* WEBGL_WAIT_FOR_RESPONSE_WINDOW = "WebGLWaitForResponseWindow";
     static constexpr const char* WEB_INTERNET_ALERT_WINDOW = "WebInternetAlertWindow";
     static constexpr const char* WEB_LEVEL_ALERT_WINDOW = "WebLevelAlertWindow";
     static constexpr const char* WEB_SESSION_ERROR_WINDOW = "WebSessionErrorWindow";
@@ -166,6 +169,11 @@ public:
     // okClick (the level fetched again) only while retries are left.
     void OpenWebLevelAlertWindow(std::function<void()> okClick, int currentRetryCount, bool useQueue);
     void OpenWebSessionErrorWindow(std::function<void()> okClick, bool useQueue);
+    // The web build's save-data alert; while the last one opened is on screen
+    // a new request only logs and opens none. onDone once it has closed.
+    WebGLAlertWindow* OpenWebGLAlertWindow(std::function<void(std::function<void(bool)>)> requestCallback,
+                                           std::function<void()> onDone, bool useQueue);
+    void OpenWebGLWaitForResponseWindow(std::function<void()> onDone, bool useQueue);
     // Purchases are not ready ("IAPAlertWindow"): callback runs on OK before it
     // closes. The window (for its closed event); none without a windows layer.
     Window* OpenIAPAlertWindow(const std::string& place, std::function<void()> callback, bool useQueue);
@@ -395,6 +403,7 @@ private:
     Engine::EventSubscription _startLevelClosed;
     bool _disposed = false;
     bool _isWebPlayer = false;
+    Engine::Ref<WebGLAlertWindow> _webGLAlertWindow;
 };
 
 } // namespace Norvellan::Game

@@ -12,6 +12,7 @@
 #include "Game/Windows/VersionAlertWindow.h"
 #include "Game/Windows/VersionControlItem.h"
 #include "Game/Windows/VersionControlWindow.h"
+#include "Game/Windows/WebGLAlertWindow.h"
 #include "Game/Windows/WebInternetAlertWindow.h"
 #include "Support/LogCapture.h"
 #include "Ui/InputField.h"
@@ -465,6 +466,41 @@ TEST_F(SystemWindowsTest, TheLevelAlertRetriesOnlyWhileRetriesAreLeft)
         }
         EXPECT_EQ(fetches, c.fetches) << "a dropped callback never runs";
     }
+}
+
+TEST_F(SystemWindowsTest, OneSaveDataAlertAtATimeClosedOnlyByASuccessfulCheck)
+{
+    std::vector<std::function<void(bool)>> requests;
+    int done = 0;
+    auto* alert = windows->OpenWebGLAlertWindow(
+        [&requests](std::function<void(bool)> answer) { requests.push_back(std::move(answer)); }, [&done] { ++done; },
+        false);
+    ASSERT_NE(alert, nullptr);
+    Frames(20);
+    TestSupport::LogCapture log;
+    EXPECT_EQ(windows->OpenWebGLAlertWindow(nullptr, nullptr, false), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "WebGLAlertWindow is already shown on the screen"), 1);
+
+    // A failed check lets the player check again; a pressed check waits on its answer.
+    Click(alert->CheckButton());
+    Click(alert->CheckButton());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(alert->IsLoading());
+    requests[0](false);
+    EXPECT_FALSE(alert->IsLoading());
+    Frames(20);
+    EXPECT_EQ(alert->State(), WindowState::Open);
+    Click(alert->CheckButton());
+    ASSERT_EQ(requests.size(), 2u);
+    requests[1](true);
+    Frames(20);
+    EXPECT_EQ(alert->State(), WindowState::Closed);
+    EXPECT_EQ(done, 1);
+
+    // Once it has closed a new request opens it again.
+    EXPECT_EQ(windows->OpenWebGLAlertWindow(nullptr, nullptr, false), alert);
+    Frames(20);
+    EXPECT_EQ(alert->State(), WindowState::Open);
 }
 
 } // namespace
