@@ -411,6 +411,9 @@ std::string TestServer::GameReply(const Received& received, const std::string& a
               {"window",
                {{"versionControl", {{"title", "Which game?"}, {"description", "Two copies"}, {"selectBtn", "Choose"},
                                     {"date", "{0}"}}},
+                {"versionAlert", {{"title", "Sure?"}, {"confirmLabel", "Type YES to keep this copy"},
+                                  {"okLabel", "The other copy is lost"}, {"cancelBtn", "Back"}, {"confirmBtn", "Keep"},
+                                  {"confirmationDictionary", {"yes", "ja"}}}},
                 {"appVersion", texts},
                 {"diskFull", texts}}}}},
             {"libraryList", libraries}};

@@ -23,7 +23,15 @@
 #include "Game/Player/Player.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Game/Windows/AlertWindow.h"
+#include "Game/Windows/ConfirmWindow.h"
 #include "Game/Windows/EventWindowParts.h"
+#include "Game/Windows/InternetAlertWindow.h"
+#include "Game/Windows/VersionAlertWindow.h"
+#include "Game/Windows/VersionControlWindow.h"
+#include "Game/Windows/WebGLAlertWindow.h"
+#include "Game/Windows/WebInternetAlertWindow.h"
+#include "Game/Tutorial/TutorialController.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/StartLevelWindow.h"
@@ -361,6 +369,17 @@ void GameWindowManager::OpenAppVersionErrorWindow(const std::string& title, cons
                                                   const std::string& okBtn, std::function<void()> okClick,
                                                   bool useQueue)
 {
+    if (WindowsLayer() && _ui) {
+        WindowRequest request{APP_VERSION_ERROR_WINDOW,
+                              {{"title", title}, {"description", description}, {"okBtn", okBtn}},
+                              useQueue};
+        if (auto* window = LoadSystemWindow<AlertWindow>(request, AlertWindow::PREFAB)) {
+            window->Load(title, &description, okBtn, std::move(okClick), _ui->GetSprite(ICON_VERSION, true), false,
+                         nullptr, false, false);
+            WindowManager::Open(window, useQueue);
+        }
+        return;
+    }
     OpenOneButtonWindow(APP_VERSION_ERROR_WINDOW, title, description, okBtn, std::move(okClick), useQueue, false);
 }
 
@@ -382,6 +401,15 @@ void GameWindowManager::OpenOneButtonWindow(const char* window, const std::strin
 
 void GameWindowManager::OpenSessionErrorWindow(std::function<void()> okClick, bool useQueue)
 {
+    if (WindowsLayer() && _ui) {
+        if (auto* window = LoadSystemWindow<AlertWindow>({SESSION_ERROR_WINDOW, {}, useQueue}, AlertWindow::PREFAB)) {
+            const Game::Locale::Quit texts = window->Locale() ? window->Locale()->quit : Game::Locale::Quit{};
+            window->Load(texts.title, &texts.description, texts.cancel, std::move(okClick),
+                         _ui->GetSprite(ICON_QUIT, true), true, nullptr, true, false);
+            WindowManager::Open(window, useQueue);
+        }
+        return;
+    }
     Open({SESSION_ERROR_WINDOW, {}, useQueue}, Once([okClick = std::move(okClick)](int) {
              if (okClick)
                  okClick();
@@ -420,6 +448,15 @@ bool GameWindowManager::OpenNamed(WindowRequest request, std::function<void()> o
 
 void GameWindowManager::OpenInternetAlertWindow(std::function<void()> callback, bool useQueue)
 {
+    if (WindowsLayer() && _ui) {
+        auto* window = LoadSystemWindow<InternetAlertWindow>({INTERNET_ALERT_WINDOW, {}, useQueue},
+                                                             InternetAlertWindow::PREFAB);
+        if (window) {
+            window->Load(std::move(callback));
+            WindowManager::Open(window, useQueue);
+        }
+        return;
+    }
     WindowRequest request{INTERNET_ALERT_WINDOW, {}, useQueue};
     request.title = "No connection";
     OpenNamed(std::move(request), std::move(callback));
@@ -777,6 +814,13 @@ void GameWindowManager::OpenVersionControlWindow(const Server::InitConnectionRes
     request.texts["serverSessionId"] = remote.syncData ? std::to_string(remote.syncData->sessionId) : "";
     request.okLabel = "This device";
     request.cancelLabel = "Server";
+    if (WindowsLayer() && _ui) {
+        if (auto* window = LoadSystemWindow<VersionControlWindow>(request, VersionControlWindow::PREFAB)) {
+            window->Load(control, local, remote, std::move(callback));
+            WindowManager::Open(window, false);
+        }
+        return;
+    }
     Open(std::move(request), Once([callback = std::move(callback)](int choice) {
              if (callback)
                  callback(choice == CHOICE_LOCAL_COPY);
@@ -795,6 +839,16 @@ void GameWindowManager::OpenConfirmWindow(const std::string& title, const std::s
                           isSwap};
     request.okLabel = confirmBtn.empty() ? "OK" : confirmBtn;
     request.cancelLabel = cancelBtn.empty() ? "Cancel" : cancelBtn;
+    if (WindowsLayer() && _ui) {
+        const std::string cancelLabel = request.cancelLabel, confirmLabel = request.okLabel;
+        if (auto* window = LoadSystemWindow<ConfirmWindow>(request, ConfirmWindow::PREFAB)) {
+            window->Load(title, description, cancelLabel, confirmLabel, std::move(cancelClick), std::move(confirmClick),
+                         true, false, isSwap);
+            window->SetPicture(nullptr);
+            WindowManager::Open(window, useQueue);
+        }
+        return;
+    }
     Open(std::move(request),
          Once([confirmClick = std::move(confirmClick), cancelClick = std::move(cancelClick)](int choice) {
              const auto& click = choice == CHOICE_CONFIRM ? confirmClick : cancelClick;
@@ -808,8 +862,27 @@ void GameWindowManager::OpenLibraryUpdateWindow(const std::string& title, const 
                                                 std::function<void()> cancelClick, std::function<void()> confirmClick,
                                                 bool useQueue, bool isSwap)
 {
-    OpenConfirmWindow(title, description, okBtn, cancelBtn, std::move(confirmClick), std::move(cancelClick), useQueue,
-                      isSwap);
+    if (!WindowsLayer() || !_ui) {
+        OpenConfirmWindow(title, description, okBtn, cancelBtn, std::move(confirmClick), std::move(cancelClick),
+                          useQueue, isSwap);
+        return;
+    }
+    WindowRequest request{CONFIRM_WINDOW,
+                          {{"title", title}, {"description", description}, {"confirmBtn", okBtn},
+                           {"cancelBtn", cancelBtn}},
+                          useQueue,
+                          isSwap};
+    auto* window = LoadSystemWindow<ConfirmWindow>(request, ConfirmWindow::PREFAB);
+    if (!window) {
+        // Without the question the update cannot be offered: the fatal error says why.
+        Core::Debug::LogError("ConfirmWindow Component is null");
+        OpenFatalErrorWindow(0, nullptr, useQueue, true, title, description);
+        return;
+    }
+    window->Load(title, description, cancelBtn, okBtn, std::move(cancelClick), std::move(confirmClick), false, false,
+                 isSwap);
+    window->SetPicture(_ui->GetSprite(ICON_VERSION, true));
+    WindowManager::Open(window, useQueue);
 }
 
 void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
@@ -841,6 +914,19 @@ void GameWindowManager::OpenQuitWindow(std::function<void()> cancelClick, std::f
     request.text = "Quit the game?";
     request.okLabel = "Quit";
     request.cancelLabel = "Stay";
+    if (WindowsLayer() && _ui) {
+        TutorialController::HideTutorial();
+        if (auto* window = LoadSystemWindow<ConfirmWindow>(request, ConfirmWindow::PREFAB)) {
+            const Game::Locale::Quit texts = window->Locale() ? window->Locale()->quit : Game::Locale::Quit{};
+            window->Load(texts.title, texts.description, texts.cancel, texts.confirm, std::move(cancelClick),
+                         std::move(confirmClick), true, false, false);
+            window->SetPicture(_ui->GetSprite(ICON_QUIT, true));
+            WindowManager::Open(window, useQueue);
+            if (GameUIController* ui = GameUIController::Instance())
+                ui->ToUpperUiLayer(&window->GetGameObject(), true);
+        }
+        return;
+    }
     Open(std::move(request),
          Once([cancelClick = std::move(cancelClick), confirmClick = std::move(confirmClick)](int choice) {
              const auto& click = choice == CHOICE_OK ? confirmClick : cancelClick;
@@ -1417,8 +1503,7 @@ void GameWindowManager::OpenBankWindow(bool useQueue, Engine::GameObject* fromOb
     }
     if (!GameWindowManagerPurchasingReady()) {
         // The purchase alert of this place; its close is this opening's only answer.
-        OpenStandIn("IAPAlertWindow", "AlertWindow", MAIN_UI_PACKAGE, {{"place", "OpenBankWindow"}}, useQueue, nullptr,
-                    true, GameWindowManagerOnce(std::move(callBackIfNotOpen)));
+        OpenIAPAlertWindow("OpenBankWindow", GameWindowManagerOnce(std::move(callBackIfNotOpen)), useQueue);
         return;
     }
     OpenStandIn("BankWindow", "BankWindow", MAIN_UI_PACKAGE,
@@ -1442,27 +1527,147 @@ void GameWindowManager::TryShowRustoreNative(std::function<void()> onDone)
         onDone();
 }
 
-void GameWindowManager::OpenWebGLAlertWindow(std::function<void(std::function<void(bool)>)> requestCallback,
-                                             std::function<void()> onDone, bool useQueue,
-                                             Engine::GameObject* fromObject)
+void GameWindowManager::OpenVersionAlertWindow(const Server::InitConnectionResponse::InitControlData& control,
+                                               const PlayerData& data, bool useQueue,
+                                               std::function<void(bool)> callback)
 {
-    // On screen until it answers, and while its window object (when there is one) is active.
-    const Engine::GameObject* shown = _webGLAlertWindow.Get();
-    if (_webGLAlertOnScreen && *_webGLAlertOnScreen && (!shown || shown->ActiveSelf())) {
-        Engine::Log::Warning("WebGLAlertWindow is already shown on the screen");
+    WindowRequest request{VERSION_ALERT_WINDOW, {{"level", std::to_string(data.levels.currentLevelOrder)}}, useQueue};
+    if (control.window && control.window->versionAlert)
+        request.texts["title"] = control.window->versionAlert->title;
+    request.okLabel = "Confirm";
+    request.cancelLabel = "Cancel";
+    if (WindowsLayer() && _ui) {
+        if (auto* window = LoadSystemWindow<VersionAlertWindow>(request, VersionAlertWindow::PREFAB)) {
+            window->Load(control, data, std::move(callback));
+            WindowManager::Open(window, useQueue);
+        }
         return;
     }
-    auto onScreen = std::make_shared<bool>(true);
-    _webGLAlertOnScreen = onScreen;
-    OpenStandIn("WebGLAlertWindow", "WebGLAlertWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
-                [onScreen, requestCallback = std::move(requestCallback), onDone = std::move(onDone)] {
-                    *onScreen = false;
-                    if (requestCallback)
-                        requestCallback([](bool) {});
-                    if (onDone)
-                        onDone();
-                });
-    _webGLAlertWindow = CachedWindowAsset("WebGLAlertWindow");
+    Open(std::move(request), Once([callback = std::move(callback)](int choice) {
+             if (callback)
+                 callback(choice == CHOICE_CONFIRM);
+         }));
+}
+
+void GameWindowManager::OpenWebInternetAlertWindow(std::function<void()> okClick, bool useQueue)
+{
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed({WEB_INTERNET_ALERT_WINDOW, {}, useQueue}, std::move(okClick));
+        return;
+    }
+    auto* window = LoadSystemWindow<WebInternetAlertWindow>({WEB_INTERNET_ALERT_WINDOW, {}, useQueue},
+                                                            WebInternetAlertWindow::PREFAB);
+    if (!window)
+        return;
+    window->ShowAfterClose = _isWebPlayer;
+    if (_isWebPlayer)
+        hasBlockedWindow = true;
+    window->Load(std::move(okClick));
+    WindowManager::Open(window, useQueue);
+}
+
+void GameWindowManager::OpenWebLevelAlertWindow(std::function<void()> okClick, int currentRetryCount, bool useQueue)
+{
+    WindowRequest request{WEB_LEVEL_ALERT_WINDOW, {{"retries", std::to_string(currentRetryCount)}}, useQueue};
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed(std::move(request), currentRetryCount > 0 ? std::move(okClick) : nullptr);
+        return;
+    }
+    auto* window = LoadSystemWindow<WebLevelAlertWindow>(request, WebLevelAlertWindow::PREFAB);
+    if (!window)
+        return;
+    window->ShowAfterClose = _isWebPlayer;
+    if (_isWebPlayer)
+        hasBlockedWindow = true;
+    window->Load(std::move(okClick), currentRetryCount);
+    WindowManager::Open(window, useQueue);
+}
+
+void GameWindowManager::OpenWebSessionErrorWindow(std::function<void()> okClick, bool useQueue)
+{
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed({WEB_SESSION_ERROR_WINDOW, {}, useQueue}, std::move(okClick));
+        return;
+    }
+    auto* window = LoadSystemWindow<AlertWindow>({WEB_SESSION_ERROR_WINDOW, {}, useQueue}, AlertWindow::PREFAB);
+    if (!window)
+        return;
+    window->ShowAfterClose = _isWebPlayer;
+    if (_isWebPlayer)
+        hasBlockedWindow = true;
+    const Game::Locale::SessionErrorWindow texts
+        = window->Locale() ? window->Locale()->sessionErrorWindow : Game::Locale::SessionErrorWindow{};
+    window->Load(texts.title, &texts.description, texts.okBtn, std::move(okClick), _ui->GetSprite(ICON_QUIT, true),
+                 false, nullptr, false, false);
+    WindowManager::Open(window, useQueue);
+}
+
+Window* GameWindowManager::OpenIAPAlertWindow(const std::string& place, std::function<void()> callback, bool useQueue)
+{
+    WindowRequest request{IAP_ALERT_WINDOW, {{"place", place}}, useQueue};
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed(std::move(request), std::move(callback));
+        return nullptr;
+    }
+    auto* window = LoadSystemWindow<IAPAlertWindow>(request, IAPAlertWindow::PREFAB);
+    if (!window)
+        return nullptr;
+    window->Load(place, std::move(callback));
+    WindowManager::Open(window, useQueue);
+    return window;
+}
+
+WebGLAlertWindow* GameWindowManager::OpenWebGLAlertWindow(
+    std::function<void(std::function<void(bool)>)> requestCallback, std::function<void()> onDone, bool useQueue)
+{
+    if (WebGLAlertWindow* shown = _webGLAlertWindow.Get(); shown && shown->GetGameObject().ActiveSelf()) {
+        Engine::Log::Warning("WebGLAlertWindow is already shown on the screen");
+        return nullptr;
+    }
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed({WEBGL_ALERT_WINDOW, {}, useQueue}, std::move(onDone));
+        return nullptr;
+    }
+    auto* window = LoadSystemWindow<WebGLAlertWindow>({WEBGL_ALERT_WINDOW, {}, useQueue}, WebGLAlertWindow::PREFAB);
+    if (!window)
+        return nullptr;
+    _webGLAlertWindow = window;
+    window->Load(std::move(onDone), std::move(requestCallback));
+    WindowManager::Open(window, useQueue);
+    return window;
+}
+
+void GameWindowManager::OpenWebGLWaitForResponseWindow(std::function<void()> onDone, bool useQueue)
+{
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed({WEBGL_WAIT_FOR_RESPONSE_WINDOW, {}, useQueue}, std::move(onDone));
+        return;
+    }
+    auto* window = LoadSystemWindow<WebGLWaitForResponseWindow>({WEBGL_WAIT_FOR_RESPONSE_WINDOW, {}, useQueue},
+                                                                WebGLWaitForResponseWindow::PREFAB);
+    if (!window)
+        return;
+    window->Load(std::move(onDone));
+    WindowManager::Open(window, useQueue);
+}
+
+template <typename T>
+T* GameWindowManager::LoadSystemWindow(const WindowRequest& request, const char* templateName)
+{
+    Core::Debug::Log("GameWindowManager: open " + request.window);
+    Engine::Log::Info("the window " + request.window + " opens as " + templateName);
+    _opened.push_back(request);
+    Engine::GameObject* object = LoadUiWindow(templateName);
+    if (!object)
+        return nullptr;
+    T* window = object->GetComponent<T>();
+    if (!window) {
+        // Parts wake when the manager first switches the window on.
+        object->SetActive(false);
+        window = object->AddComponent<T>();
+        GameWindowManagerAnimate(*object, *window);
+    }
+    return window;
 }
 
 } // namespace Norvellan::Game

@@ -41,6 +41,8 @@ class LevelLibItem;
 class Match3Scene;
 class PlaceholderWindow;
 class PlayerData;
+class WebGLAlertWindow;
+class Window;
 
 namespace Server {
 struct ResponseGame;
@@ -58,6 +60,13 @@ public:
     static constexpr const char* SESSION_ERROR_WINDOW = "SessionErrorWindow";
     static constexpr const char* INTERNET_ALERT_WINDOW = "InternetAlertWindow";
     static constexpr const char* VERSION_CONTROL_WINDOW = "VersionControlWindow";
+    static constexpr const char* VERSION_ALERT_WINDOW = "VersionAlertWindow";
+    static constexpr const char* IAP_ALERT_WINDOW = "IAPAlertWindow";
+    static constexpr const char* WEBGL_ALERT_WINDOW = "WebGLAlertWindow";
+    static constexpr const char* WEBGL_WAIT_FOR_RESPONSE_WINDOW = "WebGLWaitForResponseWindow";
+    static constexpr const char* WEB_INTERNET_ALERT_WINDOW = "WebInternetAlertWindow";
+    static constexpr const char* WEB_LEVEL_ALERT_WINDOW = "WebLevelAlertWindow";
+    static constexpr const char* WEB_SESSION_ERROR_WINDOW = "WebSessionErrorWindow";
     static constexpr const char* CONFIRM_WINDOW = "ConfirmWindow";
     static constexpr const char* RESTART_LEVEL_WINDOW = "RestartLevelWindow";
     static constexpr const char* LEVEL_QUIT_WINDOW = "LevelQuitWindow";
@@ -132,6 +141,10 @@ public:
     static constexpr const char* ICON_KEY = "ui-icon-key";
     static constexpr const char* ICON_LIFE = "ui-icon-life";
     static constexpr const char* ICON_PLAY = "ui-icon-play";
+    // The pictures the openers give the shared alert and question templates
+    // (the connection and purchase alerts carry theirs in their own templates).
+    static constexpr const char* ICON_QUIT = "ui-windows-quit";
+    static constexpr const char* ICON_VERSION = "ui-windows-version";
 
     // Windows from ui's placeholder prefab on windowsLayer; both outlive this.
     GameWindowManager(Engine::Transform* windowsLayer, Core::IAssetFactory* ui);
@@ -160,6 +173,25 @@ public:
     void OpenVersionControlWindow(const Server::InitConnectionResponse::InitControlData& control,
                                   const PlayerData& local, const Server::ResponseGame& remote,
                                   std::function<void(bool)> callback);
+    // The web build's alerts: with SetWebPlayer they stay after their button
+    // (ShowAfterClose) and block close-all (hasBlockedWindow) until back online;
+    // elsewhere they are plain alerts. okClick once the alert has closed.
+    void SetWebPlayer(bool isWebPlayer) { _isWebPlayer = isWebPlayer; }
+    void OpenWebInternetAlertWindow(std::function<void()> okClick, bool useQueue);
+    // okClick (the level fetched again) only while retries are left.
+    void OpenWebLevelAlertWindow(std::function<void()> okClick, int currentRetryCount, bool useQueue);
+    void OpenWebSessionErrorWindow(std::function<void()> okClick, bool useQueue);
+    // The web build's save-data alert; while the last one opened is on screen
+    // a new request only logs and opens none. onDone once it has closed.
+    WebGLAlertWindow* OpenWebGLAlertWindow(std::function<void(std::function<void(bool)>)> requestCallback,
+                                           std::function<void()> onDone, bool useQueue);
+    void OpenWebGLWaitForResponseWindow(std::function<void()> onDone, bool useQueue);
+    // Purchases are not ready ("IAPAlertWindow"): callback runs on OK before it
+    // closes. The window (for its closed event); none without a windows layer.
+    Window* OpenIAPAlertWindow(const std::string& place, std::function<void()> callback, bool useQueue);
+    // The confirmation of a save choice: callback(true) once an accepted word is typed and confirmed.
+    void OpenVersionAlertWindow(const Server::InitConnectionResponse::InitControlData& control, const PlayerData& data,
+                                bool useQueue, std::function<void(bool)> callback);
 
     // The confirm window: texts "title", "description", "confirmBtn" and "cancelBtn".
     void OpenConfirmWindow(const std::string& title, const std::string& description, const std::string& confirmBtn,
@@ -363,9 +395,6 @@ public:
                               std::function<void()> onDone);
     // There is no store of its own on this platform: onDone runs at once.
     void TryShowRustoreNative(std::function<void()> onDone);
-    // One at a time: while the last one is on screen it logs and opens none.
-    void OpenWebGLAlertWindow(std::function<void(std::function<void(bool)>)> requestCallback,
-                              std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
 
     // The cached window of that name; none before its first opening.
     PlaceholderWindow* CachedWindow(const std::string& windowName) const;
@@ -438,6 +467,10 @@ private:
     bool OpenStandIn(const std::string& window, const std::string& windowClass, const std::string& package,
                      std::map<std::string, std::string> load, bool useQueue, Engine::GameObject* fromObject,
                      bool stays, std::function<void()> onOk, std::function<void()> onCancel = {});
+    // Records request and gives the window of that template with its own
+    // class (added at its first opening); none, logged, when the package lacks it.
+    template <typename T>
+    T* LoadSystemWindow(const WindowRequest& request, const char* templateName);
     void OpenBattlePassWindow(const char* window, int passType, const std::string& title, const std::string& placeTag,
                               bool useQueue, std::function<void()> onClose, const std::string& openedFromTag);
 
@@ -451,8 +484,8 @@ private:
     Engine::Ref<StartLevelWindow> _startLevelWindow;
     Engine::EventSubscription _startLevelClosed;
     bool _disposed = false;
-    Engine::Ref<Engine::GameObject> _webGLAlertWindow;
-    std::shared_ptr<bool> _webGLAlertOnScreen;
+    bool _isWebPlayer = false;
+    Engine::Ref<WebGLAlertWindow> _webGLAlertWindow;
 };
 
 } // namespace Norvellan::Game

@@ -1,5 +1,18 @@
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Controllers/LiveController.h"
+#include "Game/Windows/AlertWindow.h"
+#include "Game/Windows/VersionAlertWindow.h"
+#include "Game/Windows/VersionControlItem.h"
+#include "Game/Windows/VersionControlWindow.h"
+#include "Scene/SceneDriver.h"
+#include "Scene/SceneManager.h"
+#include "Support/ShippedPackages.h"
+#include "Tween/TweenDriver.h"
+#include "Ui/Button.h"
+#include "Ui/InputField.h"
+#include "Ui/PointerEventData.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 #include "Support/GameSessionWorld.h"
 #include "Support/TempDir.h"
 
@@ -233,6 +246,95 @@ TEST_F(SyncManagerTest, AnotherInstallationsCopyClashingWithLocalChangesIsKeptAn
     EXPECT_EQ(player->GetCurrentLibraryMode(), Game::LibraryMode::Main);
     EXPECT_EQ(controller->InitResponseCurrentLibrary().version, controller->InitResponseMainLibrary().version);
     EXPECT_EQ(server->AccountOf("p1")->lastSyncDevice, player->Settings()->Hash());
+}
+
+// The windows on a windows layer of the shipped UI package, as the game shows them.
+class SyncManagerShownWindowsTest : public SyncManagerTest {
+protected:
+    void ShowWindows()
+    {
+        scenes = std::make_unique<Engine::SceneDriver>(*app);
+        tweens = std::make_unique<Engine::TweenDriver>(*app);
+        TestSupport::CopyShippedPackages();
+        ui = TestSupport::LoadShippedMainUi([this] { app->StepFrames(1, 1.0f / 30.0f); });
+        ASSERT_NE(ui, nullptr);
+        windows.reset();
+        layer = &Engine::GameObject::CreateWith<Engine::RectTransform>("WindowsLayer")->GetTransform();
+        windows = std::make_unique<Game::GameWindowManager>(layer, ui.get());
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        Engine::SceneManager::Reset();
+        ui.reset();
+        tweens.reset();
+        scenes.reset();
+        SyncManagerTest::TearDown();
+    }
+    void Frames() { app->StepFrames(20, 1.0f / 30.0f); }
+    static void Press(Engine::Component& window, const char* button)
+    {
+        Engine::PointerEventData data;
+        window.GetTransform().Find(button)->GetGameObject().GetComponent<Engine::Button>()->OnPointerClick(data);
+    }
+    template <typename T>
+    static T* Shown(const char* templateName)
+    {
+        Engine::GameObject* object = Game::GameWindowManager::CachedWindowAsset(templateName);
+        return object && object->ActiveSelf() ? object->GetComponent<T>() : nullptr;
+    }
+
+    std::unique_ptr<Engine::SceneDriver> scenes;
+    std::unique_ptr<Engine::TweenDriver> tweens;
+    std::shared_ptr<Core::AssetFactory> ui;
+    Engine::Transform* layer = nullptr;
+};
+
+TEST_F(SyncManagerShownWindowsTest, TheSaveChoiceAndTheSessionErrorAreAnsweredThroughTheirButtons)
+{
+    StartFirstInstallation();
+    player->GetData()->levels.lastPlayedSeed = 12;
+    player->SaveData();
+    ASSERT_TRUE(UpdateNow());
+    StartSecondInstallation(true);
+    ASSERT_TRUE(sync->VersionControlData().has_value());
+    ShowWindows();
+    if (HasFatalFailure())
+        return;
+
+    bool finalized = false;
+    sync->Finalize([&finalized] { finalized = true; });
+    Frames();
+    auto* choice = Shown<Game::VersionControlWindow>(Game::VersionControlWindow::PREFAB);
+    ASSERT_NE(choice, nullptr);
+    const auto* title = choice->GetTransform().Find("title")->GetGameObject().GetComponent<Engine::Text>();
+    EXPECT_EQ(title->GetText(), "Which game?") << "the init reply's texts";
+    EXPECT_EQ(choice->RemoteItem()->DateText(), Game::VersionControlWindow::FormatDate(choice->RemoteTimestamp()));
+    Press(*choice, Game::VersionControlWindow::REMOTE_BUTTON);
+    Frames();
+    auto* confirm = Shown<Game::VersionAlertWindow>(Game::VersionAlertWindow::PREFAB);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->PartText("title"), "Sure?");
+    confirm->Input()->SetText("JA");
+    Press(*confirm, Game::VersionAlertWindow::CONFIRM_BUTTON);
+    ASSERT_TRUE(PumpUntil([&] { return finalized; }));
+    Frames();
+    EXPECT_EQ(player->GetData()->levels.lastPlayedSeed, 12) << "the server's copy was taken";
+    EXPECT_FALSE(sync->VersionControlData().has_value());
+    EXPECT_EQ(server->AccountOf("p1")->lastSyncDevice, player->Settings()->Hash());
+    EXPECT_EQ(Shown<Game::VersionControlWindow>(Game::VersionControlWindow::PREFAB), nullptr);
+
+    // The server ends the session: its alert's button quits the game.
+    server->SetFault("sync.getData", TestServer::EFault::SessionCode6);
+    player->Settings()->SetIsDirty(true);
+    sync->UpdateData(true, [](bool) {});
+    ASSERT_TRUE(PumpUntil([&] { return Shown<Game::AlertWindow>(Game::AlertWindow::PREFAB) != nullptr; }));
+    Frames();
+    auto* sessionError = Shown<Game::AlertWindow>(Game::AlertWindow::PREFAB);
+    ASSERT_NE(sessionError, nullptr);
+    EXPECT_FALSE(app->IsQuitting());
+    Press(*sessionError, Game::AlertWindow::OK_BUTTON);
+    EXPECT_TRUE(app->IsQuitting());
 }
 
 TEST_F(SyncManagerTest, AFailedReadOrUploadLeavesTheLocalSaveAsItWas)

@@ -236,24 +236,6 @@ TEST_F(GameWindowOpenersTest, TheNativeRateUsSkipsTheWindowButStillCountsAsOpene
     EXPECT_NE(player->GetData()->rateUsData.lastShowStamp, 0);
 }
 
-TEST_F(GameWindowOpenersTest, OnlyOneWebAlertIsOnScreenAtATime)
-{
-    int done = 0, requested = 0;
-    const auto open = [&] {
-        windows->OpenWebGLAlertWindow([&](std::function<void(bool)>) { ++requested; }, [&] { ++done; }, true, nullptr);
-    };
-    open();
-    open();
-    ASSERT_EQ(requests, Strings{"WebGLAlertWindow"});
-    EXPECT_EQ(log.Count(Engine::LogType::Warning, "WebGLAlertWindow is already shown on the screen"), 1);
-    answers.back()(GameWindowManager::CHOICE_OK);
-    EXPECT_EQ(requested, 1);
-    EXPECT_EQ(done, 1);
-    // Closed: the next request opens it again.
-    open();
-    EXPECT_EQ(requests.size(), 2u);
-}
-
 TEST_F(GameWindowOpenersTest, AYesOrNoStandInAnswersTrueFromOkAndFalseFromCancel)
 {
     BoostLibItem boost;

@@ -3,6 +3,7 @@
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/InternetAlertWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Scene/SceneDriver.h"
@@ -30,6 +31,7 @@ namespace {
 
 using Norvellan::Game::GameWindowManager;
 using Norvellan::Game::PlaceholderWindow;
+using Norvellan::Game::InternetAlertWindow;
 using Norvellan::Game::WindowState;
 
 // The pictures shown: a part switched off (a window's missing icon) shows none.
@@ -87,15 +89,14 @@ TEST_F(PlaceholderWindowTest, AnOpenerShowsItsWindowOverTheDimAndItsButtonsAnswe
     for (const Case c : {Case{PlaceholderWindow::OK_BUTTON, 1, 0}, Case{PlaceholderWindow::CANCEL_BUTTON, 0, 1},
                          Case{PlaceholderWindow::CLOSE_BUTTON, 0, 1}}) {
         int confirms = 0, cancels = 0;
-        windows->OpenConfirmWindow("Leave?", "Progress is kept.", "Yes", "", [&] { ++confirms; }, [&] { ++cancels; },
-                                   false, false);
-        PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW);
+        windows->OpenRestartLevelWindow("Progress is kept.", [&] { ++confirms; }, [&] { ++cancels; }, false);
+        PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->Name(), "ConfirmWindow");
-        EXPECT_EQ(window->TitleText(), "ConfirmWindow");
-        EXPECT_EQ(window->BodyText(), "Leave?\nProgress is kept.");
-        EXPECT_EQ(Label(window->OkButton()), "Yes");
-        EXPECT_EQ(Label(window->CancelButton()), "Cancel");
+        EXPECT_EQ(window->Name(), "RestartLevelWindow");
+        EXPECT_EQ(window->TitleText(), "Level failed");
+        EXPECT_EQ(window->BodyText(), "Progress is kept.");
+        EXPECT_EQ(Label(window->OkButton()), "Restart");
+        EXPECT_EQ(Label(window->CancelButton()), "Leave");
         Frames(20);
         ASSERT_EQ(window->State(), WindowState::Open) << c.button;
         EXPECT_EQ(windows->Hider()->State(), Norvellan::Game::WindowsHiderState::Show);
@@ -112,18 +113,18 @@ TEST_F(PlaceholderWindowTest, AnOpenerShowsItsWindowOverTheDimAndItsButtonsAnswe
     EXPECT_EQ(windows->Opened().size(), 3u);
     int instances = 0;
     for (int i = 0; i < layer->ChildCount(); ++i)
-        instances += layer->GetChild(i)->GetGameObject().Name() == "ConfirmWindow";
+        instances += layer->GetChild(i)->GetGameObject().Name() == "RestartLevelWindow";
     EXPECT_EQ(instances, 1) << "reopened, not rebuilt";
 }
 
 TEST_F(PlaceholderWindowTest, TheWindowIsDrawnFromTheKitWithOneButtonForAnAlert)
 {
     int restarts = 0;
-    windows->OpenInternetAlertWindow(nullptr, true);
+    windows->OpenBundlesDownloadWindow(true);
     windows->OpenRestartLevelWindow("Out of turns", [&restarts] { ++restarts; }, nullptr, false);
     Frames(20);
     PlaceholderWindow* restart = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
-    PlaceholderWindow* alert = windows->CachedWindow(GameWindowManager::INTERNET_ALERT_WINDOW);
+    PlaceholderWindow* alert = windows->CachedWindow(GameWindowManager::BUNDLES_DOWNLOAD_WINDOW);
     ASSERT_NE(restart, nullptr);
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(Label(restart->OkButton()), "Restart");
@@ -233,7 +234,8 @@ TEST_F(PlaceholderWindowTest, AStandInIsTitledWithItsClassAndItsButtonsRunItsCal
     windows->OpenBankWindow(false, nullptr, "bank", "meta", [&notOpened] { ++notOpened; }, false,
                             [&closed] { ++closed; });
     Frames(20);
-    PlaceholderWindow* alert = windows->CachedWindow(GameWindowManager::INTERNET_ALERT_WINDOW);
+    Engine::GameObject* alertObject = GameWindowManager::CachedWindowAsset(InternetAlertWindow::PREFAB);
+    InternetAlertWindow* alert = alertObject ? alertObject->GetComponent<InternetAlertWindow>() : nullptr;
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(windows->CachedWindow("BankWindow"), nullptr);
     EXPECT_NE(Shot("InternetAlertWindow-for-bank.png"), nullptr);
@@ -243,19 +245,19 @@ TEST_F(PlaceholderWindowTest, AStandInIsTitledWithItsClassAndItsButtonsRunItsCal
     EXPECT_EQ(closed, 1);
 }
 
-// A confirm window whose cancel counts.
+// A two-button window whose cancel counts.
 void OpenConfirm(GameWindowManager& windows, int& cancels)
 {
-    windows.OpenConfirmWindow("Leave?", "", "Yes", "No", [] {}, [&cancels] { ++cancels; }, false, false);
+    windows.OpenRestartLevelWindow("Leave?", [] {}, [&cancels] { ++cancels; }, false);
 }
 
 TEST_F(PlaceholderWindowTest, AReopenedWindowIsTheSameObjectReloadedWithItsButtonsBoundOnce)
 {
     int cancels = 0;
     OpenConfirm(*windows, cancels);
-    Engine::GameObject* first = GameWindowManager::CachedWindowAsset(GameWindowManager::CONFIRM_WINDOW);
+    Engine::GameObject* first = GameWindowManager::CachedWindowAsset(GameWindowManager::RESTART_LEVEL_WINDOW);
     ASSERT_NE(first, nullptr);
-    PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW);
+    PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
     ASSERT_NE(window, nullptr);
     Frames(20);
     ASSERT_EQ(window->State(), WindowState::Open);
@@ -264,8 +266,8 @@ TEST_F(PlaceholderWindowTest, AReopenedWindowIsTheSameObjectReloadedWithItsButto
     ASSERT_EQ(window->State(), WindowState::Closed);
 
     OpenConfirm(*windows, cancels);
-    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::CONFIRM_WINDOW), first);
-    EXPECT_EQ(windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW), window);
+    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::RESTART_LEVEL_WINDOW), first);
+    EXPECT_EQ(windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW), window);
     Frames(20);
     ASSERT_EQ(window->State(), WindowState::Open) << "the kept object is shown again";
     Click(window->GetTransform().Find(PlaceholderWindow::CLOSE_BUTTON)->GetGameObject().GetComponent<Engine::Button>());
@@ -273,7 +275,7 @@ TEST_F(PlaceholderWindowTest, AReopenedWindowIsTheSameObjectReloadedWithItsButto
     Frames(20);
     int instances = 0;
     for (int i = 0; i < layer->ChildCount(); ++i)
-        instances += layer->GetChild(i)->GetGameObject().Name() == GameWindowManager::CONFIRM_WINDOW;
+        instances += layer->GetChild(i)->GetGameObject().Name() == GameWindowManager::RESTART_LEVEL_WINDOW;
     EXPECT_EQ(instances, 1);
 }
 
@@ -302,7 +304,7 @@ TEST_F(PlaceholderWindowTest, TheTemplateTitlesItsRibbonAndItsButtonsShowTheirSt
     int cancels = 0;
     OpenConfirm(*windows, cancels);
     Frames(20);
-    PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW);
+    PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
     ASSERT_NE(window, nullptr);
     Engine::Transform& root = window->GetTransform();
     for (const char* part : {"frame", "ribbon"}) {
@@ -441,20 +443,20 @@ TEST_F(PlaceholderWindowTest, OnlyACachedWindowOffScreenIsDisposed)
     int cancels = 0;
     OpenConfirm(*windows, cancels);
     Frames(20);
-    PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW);
+    PlaceholderWindow* window = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->State(), WindowState::Open);
-    EXPECT_FALSE(GameWindowManager::TryDisposeWindowAsset(GameWindowManager::CONFIRM_WINDOW));
-    EXPECT_EQ(windows->CachedWindow(GameWindowManager::CONFIRM_WINDOW), window) << "an active window stays";
+    EXPECT_FALSE(GameWindowManager::TryDisposeWindowAsset(GameWindowManager::RESTART_LEVEL_WINDOW));
+    EXPECT_EQ(windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW), window) << "an active window stays";
     EXPECT_EQ(window->State(), WindowState::Open);
 
     Click(window->CancelButton());
     Frames(20);
     Engine::Ref<Engine::GameObject> object = &window->GetGameObject();
-    EXPECT_TRUE(GameWindowManager::TryDisposeWindowAsset(GameWindowManager::CONFIRM_WINDOW));
+    EXPECT_TRUE(GameWindowManager::TryDisposeWindowAsset(GameWindowManager::RESTART_LEVEL_WINDOW));
     Frames(2);
     EXPECT_FALSE(object.IsAlive());
-    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::CONFIRM_WINDOW), nullptr);
+    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::RESTART_LEVEL_WINDOW), nullptr);
 }
 
 TEST_F(PlaceholderWindowTest, DisposingForgetsEveryWindowAndDestroysThoseNeverPlaced)
@@ -462,7 +464,7 @@ TEST_F(PlaceholderWindowTest, DisposingForgetsEveryWindowAndDestroysThoseNeverPl
     int cancels = 0;
     OpenConfirm(*windows, cancels);
     Frames(20);
-    Engine::Ref<Engine::GameObject> placed = GameWindowManager::CachedWindowAsset(GameWindowManager::CONFIRM_WINDOW);
+    Engine::Ref<Engine::GameObject> placed = GameWindowManager::CachedWindowAsset(GameWindowManager::RESTART_LEVEL_WINDOW);
     Engine::Ref<Engine::GameObject> stray
         = GameWindowManager::LoadWindowAsset(GameWindowManager::QUIT_WINDOW, ui.get(), nullptr, false);
     ASSERT_TRUE(placed.IsAlive());
@@ -470,7 +472,7 @@ TEST_F(PlaceholderWindowTest, DisposingForgetsEveryWindowAndDestroysThoseNeverPl
 
     GameWindowManager::DisposeAssets();
     Frames(2);
-    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::CONFIRM_WINDOW), nullptr);
+    EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::RESTART_LEVEL_WINDOW), nullptr);
     EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::QUIT_WINDOW), nullptr);
     EXPECT_TRUE(placed.IsAlive()) << "the windows layer keeps its own";
     EXPECT_FALSE(stray.IsAlive()) << "nothing else would destroy it";

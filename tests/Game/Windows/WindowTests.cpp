@@ -218,14 +218,14 @@ TEST_F(WindowTest, LocaleKeepsTheTextsOfItsFirstReadAcrossALocaleReload)
     library.Load(*english);
     const Locale::WindowsLocale* first = window->Locale();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->internetAlert.title, "Title");
+    EXPECT_EQ(first->internetAlert.title, "No connection");
     library.Clear();
     library.Load(*german);
     english.reset();
     EXPECT_EQ(window->Locale(), first);
-    EXPECT_EQ(window->Locale()->internetAlert.title, "Title");
+    EXPECT_EQ(window->Locale()->internetAlert.title, "No connection");
     TracingWindow* later = Make(false);
-    EXPECT_EQ(later->Locale()->internetAlert.title, "Titel") << "a window made after the reload reads the new texts";
+    EXPECT_EQ(later->Locale()->internetAlert.title, "Keine Verbindung") << "a window made after the reload reads the new texts";
     LibraryList::Instance().ClearData();
     window->Dispose(true);
     later->Dispose(true);

@@ -74,13 +74,18 @@ TEST(LocaleLibraryTests, TheNextReadAfterAnotherLanguageGivesItsText)
     auto english = LibrariesData::FromJson(ShippedSource("en"));
     auto german = LibrariesData::FromJson(ShippedSource("de"));
     library.Load(*english);
-    EXPECT_EQ(library.Locale()->windows.internetAlert.title, "Title");
+    const auto title = [](const char* code) {
+        return nlohmann::json::parse(ShippedSource(code))["locale"]["windows"]["internetAlert"]["title"]
+            .get<std::string>();
+    };
+    ASSERT_NE(title("en"), title("de"));
+    EXPECT_EQ(library.Locale()->windows.internetAlert.title, title("en"));
     EXPECT_EQ(library.Locale()->windows.rate.reward.pickUpButton,
               nlohmann::json::parse(ShippedSource("en"))["locale"]["windows"]["rate"]["reward"]["pickUpButton"]);
     library.Clear();
     EXPECT_EQ(library.Locale(), nullptr);
     library.Load(*german);
-    EXPECT_EQ(library.Locale()->windows.internetAlert.title, "Titel");
+    EXPECT_EQ(library.Locale()->windows.internetAlert.title, title("de"));
     LibraryList::Instance().ClearData();
 }
 

@@ -1,0 +1,101 @@
+#include "Game/Windows/AlertWindow.h"
+
+#include "Game/Windows/SystemWindowParts.h"
+#include "Ui/Image.h"
+
+#include <utility>
+
+namespace Norvellan::Game {
+
+AlertWindow::~AlertWindow() = default;
+
+void AlertWindow::Bind()
+{
+    if (_bound)
+        return;
+    _bound = true;
+    Engine::Transform& root = GetTransform();
+    _title = SystemWindowParts::Find<Engine::Text>(root, "title");
+    _description = SystemWindowParts::Find<Engine::Text>(root, "description");
+    _picture = SystemWindowParts::Find<Engine::Image>(root, "picture");
+    _okBtn = SystemWindowParts::Find<Engine::Button>(root, OK_BUTTON);
+    _closeBtn = SystemWindowParts::Find<Engine::Button>(root, CLOSE_AREA);
+    if (_okBtn)
+        _okSubscription = _okBtn->OnClick().Subscribe([this] { OnClick_OkBtn(_okBtn); });
+    if (_closeBtn)
+        _closeAreaSubscription = _closeBtn->OnClick().Subscribe([this] { OnClick_OkBtn(_closeBtn); });
+    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) { OnClose(); });
+    SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, CLOSE_BUTTON));
+}
+
+void AlertWindow::Load(const std::string& title, const std::string* description, const std::string& okLabel,
+                       std::function<void()> okClick, std::shared_ptr<const Engine::Sprite> sprite,
+                       bool closeByHiderClick, std::function<void()> onClose, bool closeByTriggered,
+                       bool hideQuillmereUItoOkClick)
+{
+    Bind();
+    _onOkClick = std::move(okClick);
+    SetClosedByHiderClick(closeByHiderClick);
+    SetClosedByTriggered(closeByTriggered);
+    SystemWindowParts::SetText(_title, title);
+    if (description)
+        SystemWindowParts::SetText(_description, *description);
+    SystemWindowParts::SetLabel(_okBtn, okLabel);
+    _onClose = std::move(onClose);
+    if (sprite && _picture)
+        _picture->SetSprite(std::move(sprite));
+    SendOnAllWindowsClosedEvent = true;
+    _hideQuillmereUItoOkClick = hideQuillmereUItoOkClick;
+    AfterLoad();
+}
+
+void AlertWindow::OnClick_OkBtn(Engine::Button*)
+{
+    // A closing window's buttons stay pressable while it hides.
+    if (State() == WindowState::Closing || State() == WindowState::Closed)
+        return;
+    if (_hideQuillmereUItoOkClick)
+        SendOnAllWindowsClosedEvent = false;
+    if (!ShowAfterClose) {
+        std::function<void()> action = std::exchange(_onOkClick, nullptr);
+        Close();
+        if (action)
+            action();
+        return;
+    }
+    if (_onOkClick)
+        _onOkClick();
+}
+
+void AlertWindow::OnClose()
+{
+    _onOkClick = nullptr;
+    if (std::function<void()> onClose = std::exchange(_onClose, nullptr))
+        onClose();
+}
+
+Engine::Button* AlertWindow::OkButton()
+{
+    Bind();
+    return _okBtn;
+}
+
+std::string AlertWindow::TitleText()
+{
+    Bind();
+    return SystemWindowParts::TextOf(_title);
+}
+
+std::string AlertWindow::DescriptionText()
+{
+    Bind();
+    return SystemWindowParts::TextOf(_description);
+}
+
+Engine::Image* AlertWindow::Picture()
+{
+    Bind();
+    return _picture;
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,125 @@
+#include "Game/Windows/ConfirmWindow.h"
+
+#include "Game/Windows/SystemWindowParts.h"
+#include "Ui/Image.h"
+
+#include <utility>
+
+namespace Norvellan::Game {
+
+ConfirmWindow::~ConfirmWindow() = default;
+
+void ConfirmWindow::Bind()
+{
+    if (_bound)
+        return;
+    _bound = true;
+    Engine::Transform& root = GetTransform();
+    _title = SystemWindowParts::Find<Engine::Text>(root, "title");
+    _description = SystemWindowParts::Find<Engine::Text>(root, "description");
+    _picture = SystemWindowParts::Find<Engine::Image>(root, "picture");
+    _cancelBtn = SystemWindowParts::Find<Engine::Button>(root, CANCEL_BUTTON);
+    _confirmBtn = SystemWindowParts::Find<Engine::Button>(root, CONFIRM_BUTTON);
+    _cancelImage = _cancelBtn ? _cancelBtn->GetGameObject().GetComponent<Engine::Image>() : nullptr;
+    _confirmImage = _confirmBtn ? _confirmBtn->GetGameObject().GetComponent<Engine::Image>() : nullptr;
+    if (_cancelBtn)
+        _cancelSubscription = _cancelBtn->OnClick().Subscribe([this] { Answer(false); });
+    if (_confirmBtn)
+        _confirmSubscription = _confirmBtn->OnClick().Subscribe([this] { Answer(true); });
+    // The exchanged looks never outlive the opening that exchanged them.
+    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) { RestoreButtonColors(); });
+    SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, CLOSE_BUTTON));
+}
+
+void ConfirmWindow::Load(const std::string& title, const std::string& description, const std::string& cancelLabel,
+                         const std::string& confirmLabel, std::function<void()> cancelClick,
+                         std::function<void()> confirmClick, bool closedByHiderClick, bool skipIsConfirm,
+                         bool isSwapButtonColors)
+{
+    Bind();
+    RestoreButtonColors();
+    SetClosedByHiderClick(closedByHiderClick);
+    _onCancelClick = std::move(cancelClick);
+    _onConfirmClick = std::move(confirmClick);
+    SystemWindowParts::SetText(_title, title);
+    SystemWindowParts::SetText(_description, description);
+    SystemWindowParts::SetLabel(_cancelBtn, cancelLabel);
+    SystemWindowParts::SetLabel(_confirmBtn, confirmLabel);
+    _skipIsConfirm = skipIsConfirm;
+    _answered = false;
+    if (isSwapButtonColors)
+        SwapButtonColors();
+}
+
+void ConfirmWindow::SetPicture(std::shared_ptr<const Engine::Sprite> sprite)
+{
+    Bind();
+    if (!_picture)
+        return;
+    _picture->GetGameObject().SetActive(sprite != nullptr);
+    _picture->SetSprite(std::move(sprite));
+}
+
+void ConfirmWindow::OnCloseTriggered()
+{
+    // Whatever ClosedByTriggered holds: a question closed unanswered is a no.
+    Answer(false);
+}
+
+void ConfirmWindow::Answer(bool confirm)
+{
+    if (_answered)
+        return;
+    _answered = true;
+    std::function<void()> action = std::move(confirm ? _onConfirmClick : _onCancelClick);
+    _onConfirmClick = nullptr;
+    _onCancelClick = nullptr;
+    Close();
+    if (action)
+        action();
+}
+
+void ConfirmWindow::SwapButtonColors()
+{
+    if (!_cancelImage || !_confirmImage)
+        return;
+    auto cancelSprite = _cancelImage->GetSprite();
+    _cancelImage->SetSprite(_confirmImage->GetSprite());
+    _confirmImage->SetSprite(std::move(cancelSprite));
+    _isSwapButtonColors = true;
+}
+
+void ConfirmWindow::RestoreButtonColors()
+{
+    if (!_isSwapButtonColors)
+        return;
+    _isSwapButtonColors = false;
+    SwapButtonColors();
+    _isSwapButtonColors = false;
+}
+
+void ConfirmWindow::ClearOnDestroy(bool restart)
+{
+    RestoreButtonColors();
+    Window::ClearOnDestroy(restart);
+}
+
+Engine::Button* ConfirmWindow::CancelButton()
+{
+    Bind();
+    return _cancelBtn;
+}
+
+Engine::Button* ConfirmWindow::ConfirmButton()
+{
+    Bind();
+    return _confirmBtn;
+}
+
+Engine::Image* ConfirmWindow::Picture()
+{
+    Bind();
+    return _picture;
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Scene/GameObject.h"
+#include "Scene/Transform.h"
+#include "Ui/Button.h"
+#include "Ui/Text.h"
+
+#include <string>
+
+namespace Norvellan::Game::SystemWindowParts {
+
+// The component of the part at that path under root; none when absent.
+template <typename T>
+T* Find(Engine::Transform& root, const char* path)
+{
+    Engine::Transform* found = root.Find(path);
+    return found ? found->GetGameObject().GetComponent<T>() : nullptr;
+}
+
+inline void SetText(Engine::Text* text, const std::string& value)
+{
+    if (text)
+        text->SetText(value);
+}
+
+inline std::string TextOf(const Engine::Text* text) { return text ? text->GetText() : std::string(); }
+
+// A kit button's label is its "label" child.
+inline Engine::Text* LabelOf(Engine::Button* button)
+{
+    return button ? Find<Engine::Text>(button->GetTransform(), "label") : nullptr;
+}
+
+inline void SetLabel(Engine::Button* button, const std::string& label) { SetText(LabelOf(button), label); }
+
+} // namespace Norvellan::Game::SystemWindowParts

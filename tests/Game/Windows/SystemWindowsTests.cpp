@@ -1,0 +1,508 @@
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
+#include "Game/Windows/AlertWindow.h"
+#include "Game/Windows/ConfirmWindow.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Server/Responses/ResponseGame.h"
+#include "Game/Windows/InternetAlertWindow.h"
+#include "Game/Windows/VersionAlertWindow.h"
+#include "Game/Windows/VersionControlItem.h"
+#include "Game/Windows/VersionControlWindow.h"
+#include "Game/Windows/WebGLAlertWindow.h"
+#include "Game/Windows/WebInternetAlertWindow.h"
+#include "Support/LogCapture.h"
+#include "Ui/InputField.h"
+#include "Storage/File.h"
+#include "Support/ShippedUiWorld.h"
+#include "Render/Sprite.h"
+#include "Ui/Button.h"
+#include "Ui/Image.h"
+#include "Ui/PointerEventData.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SystemWindowsTests {
+
+namespace {
+
+using Norvellan::Game::AlertWindow;
+using Norvellan::Game::ConfirmWindow;
+using Norvellan::Game::GameWindowManager;
+using Norvellan::Game::InternetAlertWindow;
+using Norvellan::Game::PlayerData;
+using Norvellan::Game::VersionAlertWindow;
+using Norvellan::Game::VersionControlWindow;
+using Norvellan::Game::WebInternetAlertWindow;
+using Norvellan::Game::WebLevelAlertWindow;
+using ControlData = Norvellan::Game::Server::InitConnectionResponse::InitControlData;
+using Norvellan::Game::WindowState;
+
+// The game's window manager on a windows layer with the shipped UI package
+// and the shipped English texts.
+class SystemWindowsTest : public TestSupport::ShippedUiWorld {
+protected:
+    void SetUp() override
+    {
+        ShippedUiWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        Norvellan::Game::LibraryList::Instance();
+        texts = Norvellan::Game::LibrariesData::FromJson(Engine::File::ReadAllText(
+            std::filesystem::path(QM_SOURCE_DIR) / "content" / "library" / "src" / "Library_en.json"));
+        Norvellan::Game::LocaleLibrary::Instance()->Load(*texts);
+        layer = &Engine::GameObject::CreateWith<Engine::RectTransform>("WindowsLayer")->GetTransform();
+        windows = std::make_unique<GameWindowManager>(layer, ui.get());
+    }
+    void TearDown() override
+    {
+        GameWindowManager::hasBlockedWindow = false;
+        windows.reset();
+        Norvellan::Game::LibraryList::Instance().ClearData();
+        ShippedUiWorld::TearDown();
+    }
+    static void Click(Engine::Button* button)
+    {
+        ASSERT_NE(button, nullptr);
+        Engine::PointerEventData data;
+        button->OnPointerClick(data);
+    }
+    static std::string Label(Engine::Button* button)
+    {
+        return button->GetTransform().Find("label")->GetGameObject().GetComponent<Engine::Text>()->GetText();
+    }
+    template <typename T>
+    static T* Cached(const char* templateName)
+    {
+        Engine::GameObject* object = GameWindowManager::CachedWindowAsset(templateName);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    std::shared_ptr<Norvellan::Game::LibrariesData> texts;
+    Engine::Transform* layer = nullptr;
+    std::unique_ptr<GameWindowManager> windows;
+};
+
+// Each alert and question opens its own template with the shipped texts and
+// its picture; its button runs the opening's action once, then it is parked.
+TEST_F(SystemWindowsTest, EachAlertAndQuestionShowsItsTextsAndPictureAndItsButtonAnswersOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GameWindowManager&, std::function<void()>, std::function<void()>)> open;
+        const char* templateName;
+        const char* title;
+        const char* button;
+        const char* icon;
+        // The action the button runs: the first (ok, confirm) or the second (cancel).
+        bool pressesFirst;
+    };
+    const std::vector<Case> cases = {
+        {"session error", [](GameWindowManager& w, auto ok, auto) { w.OpenSessionErrorWindow(ok, false); },
+         AlertWindow::PREFAB, "Leave the game?", AlertWindow::OK_BUTTON, GameWindowManager::ICON_QUIT, true},
+        {"app version", [](GameWindowManager& w, auto ok, auto) { w.OpenAppVersionErrorWindow("Update", "New version", "Get", ok, false); },
+         AlertWindow::PREFAB, "Update", AlertWindow::OK_BUTTON, GameWindowManager::ICON_VERSION, true},
+        {"purchase", [](GameWindowManager& w, auto ok, auto) { w.OpenIAPAlertWindow("OpenBankWindow", ok, false); },
+         Norvellan::Game::IAPAlertWindow::PREFAB, "Shop closed", InternetAlertWindow::OK_BUTTON,
+         "ui-windows-purchase", true},
+        {"internet", [](GameWindowManager& w, auto ok, auto) { w.OpenInternetAlertWindow(ok, false); },
+         InternetAlertWindow::PREFAB, "No connection", InternetAlertWindow::OK_BUTTON, "ui-windows-no-connection", true},
+        {"quit confirm", [](GameWindowManager& w, auto confirm, auto cancel) { w.OpenQuitWindow(cancel, confirm, false); },
+         ConfirmWindow::PREFAB, "Leave the game?", ConfirmWindow::CONFIRM_BUTTON, GameWindowManager::ICON_QUIT, true},
+        {"quit stay", [](GameWindowManager& w, auto confirm, auto cancel) { w.OpenQuitWindow(cancel, confirm, false); },
+         ConfirmWindow::PREFAB, "Leave the game?", ConfirmWindow::CANCEL_BUTTON, GameWindowManager::ICON_QUIT, false},
+        {"library update", [](GameWindowManager& w, auto confirm, auto cancel) {
+             w.OpenLibraryUpdateWindow("New content", "Update now?", "Update", "Later", cancel, confirm, false, false); },
+         ConfirmWindow::PREFAB, "New content", ConfirmWindow::CONFIRM_BUTTON, GameWindowManager::ICON_VERSION, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int first = 0, second = 0;
+        c.open(*windows, [&first] { ++first; }, [&second] { ++second; });
+        Engine::GameObject* object = GameWindowManager::CachedWindowAsset(c.templateName);
+        ASSERT_NE(object, nullptr);
+        Frames(20);
+        auto* window = object->GetComponent<Norvellan::Game::BaseWindow>();
+        ASSERT_EQ(window->State(), WindowState::Open);
+        auto* title = object->GetTransform().Find("title")->GetGameObject().GetComponent<Engine::Text>();
+        EXPECT_EQ(title->GetText(), c.title);
+        if (c.icon) {
+            auto* picture = object->GetTransform().Find("picture")->GetGameObject().GetComponent<Engine::Image>();
+            ASSERT_NE(picture->GetSprite(), nullptr);
+            EXPECT_EQ(picture->GetSprite()->Name(), c.icon);
+        }
+        auto* button = object->GetTransform().Find(c.button)->GetGameObject().GetComponent<Engine::Button>();
+        EXPECT_FALSE(Label(button).empty());
+        Click(button);
+        Click(button);
+        Frames(20);
+        EXPECT_EQ(first, c.pressesFirst ? 1 : 0);
+        EXPECT_EQ(second, c.pressesFirst ? 0 : 1);
+        EXPECT_EQ(window->State(), WindowState::Closed);
+        EXPECT_FALSE(object->ActiveSelf()) << "parked for the next opening";
+    }
+    EXPECT_EQ(windows->Opened().size(), cases.size());
+}
+
+TEST_F(SystemWindowsTest, AnAlertKeepsItsDescriptionOnNullStaysAfterOkWhenAskedAndCanKeepTheLocationHidden)
+{
+    windows->OpenAppVersionErrorWindow("Update", "New version", "Get", nullptr, false);
+    Frames(20);
+    AlertWindow* alert = Cached<AlertWindow>(AlertWindow::PREFAB);
+    ASSERT_NE(alert, nullptr);
+    Click(alert->OkButton());
+    Frames(20);
+    const auto picture = alert->Picture()->GetSprite();
+
+    // A null description and sprite keep what the last opening showed.
+    int oks = 0, closes = 0;
+    alert->ShowAfterClose = true;
+    alert->Load("Again", nullptr, "OK", [&oks] { ++oks; }, nullptr, true, [&closes] { ++closes; }, true, true);
+    windows->WindowManager::Open(alert, false);
+    Frames(20);
+    EXPECT_EQ(alert->TitleText(), "Again");
+    EXPECT_EQ(alert->DescriptionText(), "New version");
+    EXPECT_EQ(alert->Picture()->GetSprite(), picture);
+    Click(alert->OkButton());
+    Click(alert->OkButton());
+    Frames(20);
+    EXPECT_EQ(oks, 2) << "every press runs the action while the alert stays";
+    EXPECT_EQ(alert->State(), WindowState::Open);
+    EXPECT_FALSE(alert->SendOnAllWindowsClosedEvent) << "the hide flag keeps the location's interface hidden";
+    EXPECT_EQ(closes, 0);
+
+    alert->ShowAfterClose = false;
+    windows->Close(alert);
+    Frames(20);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(oks, 2);
+}
+
+TEST_F(SystemWindowsTest, TheInternetAlertCallsBackOnlyOnceItHasClosed)
+{
+    int calls = 0;
+    windows->OpenInternetAlertWindow([&calls] { ++calls; }, false);
+    Frames(20);
+    InternetAlertWindow* alert = Cached<InternetAlertWindow>(InternetAlertWindow::PREFAB);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->SubtitleText(), "Check your internet connection and try again.");
+    Click(alert->OkButton());
+    EXPECT_EQ(calls, 0) << "still on screen while it hides";
+    Frames(20);
+    EXPECT_EQ(alert->State(), WindowState::Closed);
+    EXPECT_EQ(calls, 1);
+    // The next opening has its own callback; the old one does not run again.
+    int later = 0;
+    windows->OpenInternetAlertWindow([&later] { ++later; }, false);
+    Frames(20);
+    Click(alert->OkButton());
+    Frames(20);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(later, 1);
+}
+
+TEST_F(SystemWindowsTest, ThePurchaseAlertCallsBackWhileStillOnScreen)
+{
+    std::vector<WindowState> seen;
+    Norvellan::Game::Window* opened = windows->OpenIAPAlertWindow("OpenBankWindow", nullptr, false);
+    ASSERT_NE(opened, nullptr);
+    auto* alert = dynamic_cast<Norvellan::Game::IAPAlertWindow*>(opened);
+    ASSERT_NE(alert, nullptr);
+    Frames(20);
+    Click(alert->OkButton());
+    Frames(20);
+    windows->OpenIAPAlertWindow("OpenBankWindow", [&seen, alert] { seen.push_back(alert->State()); }, false);
+    Frames(20);
+    EXPECT_EQ(alert->Place(), "OpenBankWindow");
+    Click(alert->OkButton());
+    Click(alert->OkButton());
+    EXPECT_EQ(seen, std::vector<WindowState>{WindowState::Open});
+    Frames(20);
+    EXPECT_EQ(alert->State(), WindowState::Closed);
+    EXPECT_EQ(seen.size(), 1u) << "not again when it has closed";
+}
+
+TEST_F(SystemWindowsTest, AQuestionClosedWithoutAnAnswerIsANoAndSwappedColoursLastOneOpening)
+{
+    int cancels = 0, confirms = 0;
+    windows->OpenConfirmWindow("Leave?", "Sure?", "Yes", "No", [&confirms] { ++confirms; }, [&cancels] { ++cancels; },
+                               false, true);
+    Frames(20);
+    ConfirmWindow* question = Cached<ConfirmWindow>(ConfirmWindow::PREFAB);
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->ButtonColorsSwapped());
+    question->SetClosedByTriggered(false);
+    question->OnCloseTriggered();
+    question->OnCloseTriggered();
+    Frames(20);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(confirms, 0);
+    EXPECT_EQ(question->State(), WindowState::Closed);
+    EXPECT_FALSE(question->ButtonColorsSwapped()) << "given back at the close";
+
+    // Swapped twice in a row shows the swapped look both times; then plain.
+    const auto cancelLook = question->CancelButton()->GetGameObject().GetComponent<Engine::Image>();
+    const auto confirmLook = question->ConfirmButton()->GetGameObject().GetComponent<Engine::Image>();
+    const auto plainCancel = cancelLook->GetSprite();
+    const auto plainConfirm = confirmLook->GetSprite();
+    for (const bool swap : {true, true, false}) {
+        windows->OpenConfirmWindow("Leave?", "Sure?", "Yes", "No", nullptr, nullptr, false, swap);
+        Frames(20);
+        EXPECT_EQ(question->ButtonColorsSwapped(), swap);
+        EXPECT_EQ(cancelLook->GetSprite(), swap ? plainConfirm : plainCancel);
+        EXPECT_EQ(confirmLook->GetSprite(), swap ? plainCancel : plainConfirm);
+        Click(question->ConfirmButton());
+        Frames(20);
+    }
+}
+
+
+// The server's texts of the two save windows; words are the accepted confirmations.
+ControlData SystemWindowsControl(std::vector<std::string> words)
+{
+    ControlData control;
+    control.window.emplace();
+    control.window->versionControl = ControlData::VersionControlData{"Which game?", "Two copies", "Choose", "Saved {0}"};
+    control.window->versionAlert = ControlData::VersionAlertData{"Sure?", "Type YES", "The other copy is lost", "Back",
+                                                                 "Keep", std::move(words)};
+    return control;
+}
+
+PlayerData SystemWindowsRecord(std::uint32_t level, std::int32_t keys, std::int32_t coins)
+{
+    PlayerData record;
+    record.levels.currentLevelOrder = level;
+    record.moneyData.currencyCounts = {{1, keys}, {2, coins}};
+    return record;
+}
+
+TEST(VersionControlWindowFormat, DatesAreDayMonthYearAndASideIsStampLevelSecondThenFirstCurrency)
+{
+    struct Case {
+        std::int64_t stamp;
+        const char* date;
+    };
+    for (const Case c : {Case{0, "01.01.1970"}, Case{1700000000, "14.11.2023"}, Case{1709251199, "29.02.2024"},
+                         Case{4102444800, "01.01.2100"}})
+        EXPECT_EQ(VersionControlWindow::FormatDate(c.stamp), c.date) << c.stamp;
+    EXPECT_EQ(VersionControlWindow::ProgressOf(1700000000u, SystemWindowsRecord(42, 7, 350)),
+              (std::vector<std::uint32_t>{1700000000u, 42u, 350u, 7u}));
+    EXPECT_EQ(VersionControlWindow::ProgressOf(5u, PlayerData{}).size(), 4u);
+}
+
+TEST_F(SystemWindowsTest, TheSaveConfirmationAcceptsOnlyAListedWordInAnyCase)
+{
+    struct Case {
+        std::vector<std::string> words;
+        const char* typed;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {{"yes", "ja"}, "YES", true}, {{"yes", "ja"}, "Ja", true},   {{"yes", "ja"}, "", false},
+        {{"yes", "ja"}, "no", false}, {{"yes", "ja"}, "yes ", false}, {{}, "", false},
+        {{}, "yes", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::vector<bool> answers;
+        windows->OpenVersionAlertWindow(SystemWindowsControl(c.words), SystemWindowsRecord(9, 3, 80), false,
+                                        [&answers](bool yes) { answers.push_back(yes); });
+        Frames(20);
+        VersionAlertWindow* alert = Cached<VersionAlertWindow>(VersionAlertWindow::PREFAB);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->PartText("row/level"), "9");
+        EXPECT_EQ(alert->PartText("row/soft"), "3");
+        EXPECT_EQ(alert->PartText("row/hard"), "80");
+        EXPECT_EQ(alert->PartText("confirmLabel"), "Type YES");
+        EXPECT_TRUE(alert->Input()->GetText().empty()) << "each opening starts blank";
+        alert->Input()->SetText(c.typed);
+        Click(alert->ConfirmButton());
+        Frames(20);
+        if (c.accepted) {
+            EXPECT_EQ(answers, std::vector<bool>{true});
+            EXPECT_EQ(alert->State(), WindowState::Closed);
+            continue;
+        }
+        EXPECT_TRUE(answers.empty());
+        EXPECT_EQ(alert->State(), WindowState::Open) << "only cancel closes it";
+        alert->OnCloseTriggered();
+        Frames(20);
+        EXPECT_EQ(alert->State(), WindowState::Open) << "nor does the back key";
+        Click(alert->CancelButton());
+        Frames(20);
+        EXPECT_EQ(answers, std::vector<bool>{false});
+        EXPECT_EQ(alert->State(), WindowState::Closed);
+    }
+}
+
+TEST_F(SystemWindowsTest, TheSaveChoiceShowsBothSidesAndAnswersOnlyAfterTheConfirmationSaysYes)
+{
+    struct Case {
+        const char* button;
+        bool local;
+        const char* status;
+    };
+    for (const Case c : {Case{VersionControlWindow::LOCAL_BUTTON, true, "set_local"},
+                         Case{VersionControlWindow::REMOTE_BUTTON, false, "set_remote"}}) {
+        SCOPED_TRACE(c.status);
+        TestSupport::LogCapture log;
+        Norvellan::Game::Server::ResponseGame remote;
+        remote.lastSyncStamp = 1700000000123LL;
+        remote.syncData = std::make_shared<PlayerData>(SystemWindowsRecord(30, 5, 200));
+        std::vector<bool> answers;
+        windows->OpenVersionControlWindow(SystemWindowsControl({"yes"}), SystemWindowsRecord(12, 40, 9), remote,
+                                          [&answers](bool local) { answers.push_back(local); });
+        Frames(20);
+        VersionControlWindow* choice = Cached<VersionControlWindow>(VersionControlWindow::PREFAB);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->RemoteTimestamp(), 1700000000u) << "the server's milliseconds kept as seconds";
+        EXPECT_EQ(choice->RemoteItem()->DateText(), "Saved 14.11.2023");
+        EXPECT_EQ(choice->RemoteItem()->LevelText(), "30");
+        EXPECT_EQ(choice->RemoteItem()->KeysText(), "5");
+        EXPECT_EQ(choice->RemoteItem()->CoinsText(), "200");
+        EXPECT_EQ(choice->LocalItem()->LevelText(), "12");
+        EXPECT_EQ(choice->LocalItem()->DateText(), "Saved " + VersionControlWindow::FormatDate(choice->LocalTimestamp()));
+        choice->OnCloseTriggered();
+        Frames(20);
+        ASSERT_EQ(choice->State(), WindowState::Open) << "only a choice closes it";
+
+        Engine::Button* side = choice->GetTransform().Find(c.button)->GetGameObject().GetComponent<Engine::Button>();
+        Click(side);
+        Frames(20);
+        VersionAlertWindow* alert = Cached<VersionAlertWindow>(VersionAlertWindow::PREFAB);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->PartText("row/level"), c.local ? "12" : "30") << "the chosen side's record";
+        // A no leaves the choice open; a yes answers it.
+        Click(alert->CancelButton());
+        Frames(20);
+        EXPECT_TRUE(answers.empty());
+        EXPECT_EQ(choice->State(), WindowState::Open);
+        Click(side);
+        Frames(20);
+        alert->Input()->SetText("Yes");
+        Click(alert->ConfirmButton());
+        Frames(20);
+        EXPECT_EQ(answers, std::vector<bool>{c.local});
+        EXPECT_EQ(choice->State(), WindowState::Closed);
+        EXPECT_TRUE(log.Mentions(std::string("\"select\":\"") + c.status + "\""));
+        EXPECT_TRUE(log.Mentions("\"remote\":[1700000000,30,200,5]"));
+    }
+}
+
+// The OK texts a press leaves on the web build's internet alert.
+class SystemWindowsOnline final : public Norvellan::Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return online; }
+    bool online = false;
+};
+
+TEST_F(SystemWindowsTest, OnTheWebTheInternetAlertCountsOfflineRetriesDownAndAnOnlinePressClosesIt)
+{
+    SystemWindowsOnline network;
+    windows->SetWebPlayer(true);
+    int closed = 0;
+    windows->OpenWebInternetAlertWindow([&closed] { ++closed; }, false);
+    Frames(20);
+    WebInternetAlertWindow* alert = Cached<WebInternetAlertWindow>(WebInternetAlertWindow::PREFAB);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(GameWindowManager::hasBlockedWindow);
+    std::vector<std::string> shown{alert->OkText()};
+    for (int press = 0; press < 4; ++press) {
+        Click(alert->OkButton());
+        Frames(20);
+        shown.push_back(alert->OkText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Retry(3)", "Retry(2)", "Retry(1)", "OK", "OK"}));
+    EXPECT_EQ(alert->State(), WindowState::Open);
+    windows->CloseAllWindows(false, false);
+    Frames(20);
+    EXPECT_EQ(alert->State(), WindowState::Open) << "close-all is blocked";
+    network.online = true;
+    Click(alert->OkButton());
+    Frames(20);
+    EXPECT_EQ(alert->State(), WindowState::Closed) << "online, it closes even with no retries left";
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(GameWindowManager::hasBlockedWindow);
+}
+
+TEST_F(SystemWindowsTest, TheLevelAlertRetriesOnlyWhileRetriesAreLeft)
+{
+    struct Case {
+        bool web;
+        int retries;
+        const char* okText;
+        bool closes;
+        int fetches;
+    };
+    for (const Case c : {Case{true, 2, "Retry(2)", true, 1}, Case{true, 0, "OK", false, 0},
+                         Case{false, 0, "OK", true, 0}, Case{false, 1, "Retry(1)", true, 1}}) {
+        SCOPED_TRACE(std::to_string(c.web) + " " + std::to_string(c.retries));
+        windows->SetWebPlayer(c.web);
+        int fetches = 0;
+        windows->OpenWebLevelAlertWindow([&fetches] { ++fetches; }, c.retries, false);
+        Frames(20);
+        WebLevelAlertWindow* alert = Cached<WebLevelAlertWindow>(WebLevelAlertWindow::PREFAB);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->OkText(), c.okText) << "shown at once";
+        Click(alert->OkButton());
+        Frames(20);
+        EXPECT_EQ(alert->State() == WindowState::Closed, c.closes);
+        EXPECT_EQ(fetches, c.fetches);
+        GameWindowManager::hasBlockedWindow = false;
+        if (alert->State() != WindowState::Closed) {
+            windows->Close(alert);
+            Frames(20);
+        }
+        EXPECT_EQ(fetches, c.fetches) << "a dropped callback never runs";
+    }
+}
+
+TEST_F(SystemWindowsTest, OneSaveDataAlertAtATimeClosedOnlyByASuccessfulCheck)
+{
+    std::vector<std::function<void(bool)>> requests;
+    int done = 0;
+    auto* alert = windows->OpenWebGLAlertWindow(
+        [&requests](std::function<void(bool)> answer) { requests.push_back(std::move(answer)); }, [&done] { ++done; },
+        false);
+    ASSERT_NE(alert, nullptr);
+    Frames(20);
+    TestSupport::LogCapture log;
+    EXPECT_EQ(windows->OpenWebGLAlertWindow(nullptr, nullptr, false), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "WebGLAlertWindow is already shown on the screen"), 1);
+
+    // A failed check lets the player check again; a pressed check waits on its answer.
+    Click(alert->CheckButton());
+    Click(alert->CheckButton());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(alert->IsLoading());
+    requests[0](false);
+    EXPECT_FALSE(alert->IsLoading());
+    Frames(20);
+    EXPECT_EQ(alert->State(), WindowState::Open);
+    Click(alert->CheckButton());
+    ASSERT_EQ(requests.size(), 2u);
+    requests[1](true);
+    Frames(20);
+    EXPECT_EQ(alert->State(), WindowState::Closed);
+    EXPECT_EQ(done, 1);
+
+    // Once it has closed a new request opens it again.
+    EXPECT_EQ(windows->OpenWebGLAlertWindow(nullptr, nullptr, false), alert);
+    Frames(20);
+    EXPECT_EQ(alert->State(), WindowState::Open);
+}
+
+} // namespace
+
+} // namespace SystemWindowsTests
