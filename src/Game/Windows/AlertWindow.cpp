@@ -52,7 +52,7 @@ void AlertWindow::Load(const std::string& title, const std::string* description,
 void AlertWindow::OnClick_OkBtn(Engine::Button*)
 {
     // A closing window's buttons stay pressable while it hides.
-    if (State() == WindowState::Closing || State() == WindowState::Closed)
+    if (IsClosingOrClosed())
         return;
     if (_hideQuillmereUItoOkClick)
         SendOnAllWindowsClosedEvent = false;

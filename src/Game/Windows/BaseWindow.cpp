@@ -75,7 +75,7 @@ void BaseWindow::ReloadContent()
 void BaseWindow::Show()
 {
     PrepareForAnimation();
-    if (_state != WindowState::Closing && _state != WindowState::Closed)
+    if (!IsClosingOrClosed())
         return;
     _state = WindowState::Opening;
     _showRoutine = Core::Juggler::StartCoroutine(ShowRoutine(LifeToken(), [this] { BeginShowStep(); }));
@@ -102,7 +102,7 @@ void BaseWindow::OnShowDone()
 
 void BaseWindow::Hide()
 {
-    if (_state == WindowState::Closing || _state == WindowState::Closed)
+    if (IsClosingOrClosed())
         return;
     _state = WindowState::Closing;
     OnClosing.Raise(this);

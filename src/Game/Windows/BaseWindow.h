@@ -50,6 +50,8 @@ public:
     void AllowHiderClick();
 
     WindowState State() const { return _state; }
+    // Its close has started (or ended): a second one would do nothing.
+    bool IsClosingOrClosed() const { return _state == WindowState::Closing || _state == WindowState::Closed; }
     bool ClosedByHiderClick() const { return _closedByHiderClick; }
     void SetClosedByHiderClick(bool value) { _closedByHiderClick = value; }
     bool ClosedByTriggered() const { return _closedByTriggered; }

@@ -19,7 +19,7 @@ void InternetAlertWindow::Bind()
     _okBtn = SystemWindowParts::Find<Engine::Button>(root, OK_BUTTON);
     if (_okBtn)
         _okSubscription = _okBtn->OnClick().Subscribe([this] {
-            if (State() != WindowState::Closing && State() != WindowState::Closed)
+            if (!IsClosingOrClosed())
                 Close();
         });
     _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {

@@ -86,7 +86,7 @@ bool VersionAlertWindow::IsInputAccepted() const
 
 void VersionAlertWindow::Answer(bool yes)
 {
-    if (State() == WindowState::Closing || State() == WindowState::Closed)
+    if (IsClosingOrClosed())
         return;
     std::function<void(bool)> callback = std::exchange(_callback, nullptr);
     if (callback)

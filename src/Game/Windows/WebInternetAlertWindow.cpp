@@ -22,7 +22,7 @@ void WebInternetAlertWindow::BindWebAlert()
     _okBtn = SystemWindowParts::Find<Engine::Button>(root, OK_BUTTON);
     if (_okBtn)
         _okSubscription = _okBtn->OnClick().Subscribe([this] {
-            if (!IsClosing())
+            if (!IsClosingOrClosed())
                 OnClick_OkBtn();
         });
     _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) { OnAlertClosed(); });
@@ -32,11 +32,6 @@ void WebInternetAlertWindow::OnAlertClosed()
 {
     if (std::function<void()> callback = std::exchange(_callback, nullptr))
         callback();
-}
-
-bool WebInternetAlertWindow::IsClosing() const
-{
-    return State() == WindowState::Closing || State() == WindowState::Closed;
 }
 
 void WebInternetAlertWindow::Load(std::function<void()> callback)

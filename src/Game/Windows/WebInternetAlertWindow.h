@@ -41,7 +41,6 @@ protected:
     void RefreshButton();
     void BindWebAlert();
     void SetRetries(int retries) { _currentRetryCount = retries; }
-    bool IsClosing() const;
     // The window has closed: the callback runs once.
     virtual void OnAlertClosed();
 

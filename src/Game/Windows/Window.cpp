@@ -57,7 +57,7 @@ void Window::PrepareForAnimation()
 {
     // The first frame of the show at once, so a closed window never flashes
     // its full pose before its show starts; one already showing keeps its pose.
-    if (_contentTransition && (State() == WindowState::Closed || State() == WindowState::Closing))
+    if (_contentTransition && IsClosingOrClosed())
         _contentTransition->Prepare(SHOW_STATE);
 }
 
