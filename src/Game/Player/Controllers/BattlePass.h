@@ -116,7 +116,11 @@ public:
     void IncreaseTriesNumber() override { ++TriesNumber; }
     void OnLevelWin() override { ++LevelWins; }
     void OnLevelLose() override { ++LevelLoses; }
-    void IncreaseTicketCount(int count) override { SetTickets(TicketsCount + count); }
+    void IncreaseTicketCount(int count) override
+    {
+        if (count != 0)
+            SetTickets(TicketsCount + count);
+    }
 
     bool Active;
     int TriesNumber = 0;
