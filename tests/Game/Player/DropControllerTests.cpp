@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +241,38 @@ TEST_F(DropControllerTest, TheAnimatedDailyBonusGoesThroughATransactionThatItsFl
     EXPECT_EQ(Real(HARD), 30);
     EXPECT_EQ(Shown(HARD), 30);
     EXPECT_TRUE(Drop().Transactions().empty());
+}
+
+// Every kind the bundle counts towards emptiness comes off as its part
+// arrives, so no transaction stays open for ever; the multiplier is never owed.
+TEST(DropControllerTransactionTest, EachKindOfPartBringsItsTransactionToAClose)
+{
+    const struct {
+        const char* name;
+        std::function<void(Drops&)> add;
+        std::shared_ptr<DropItem> part;
+    } cases[] = {
+        {"coins", [](Drops& d) { d.money.push_back(std::make_shared<MoneyDropItem>(HARD, 5)); },
+         std::make_shared<MoneyDropItem>(HARD, 5)},
+        {"boosts", [](Drops& d) { d.AddBoostDrop(std::make_shared<BoostDropItem>(3, 2)); },
+         std::make_shared<BoostDropItem>(3, 2)},
+        {"lives", [](Drops& d) { d.ChangeLivesItem(2); }, std::make_shared<LivesDropItem>(2)},
+        {"infinite lives", [](Drops& d) { d.AddInfiniteLivesDrop(30); }, std::make_shared<InfiniteLivesDropItem>(30)},
+        {"an unlimited boost", [](Drops& d) { d.AddUnlimitedBoostDrop(std::make_shared<BoostUnlimitedDropItem>(4, 30)); },
+         std::make_shared<BoostUnlimitedDropItem>(4, 30)},
+        {"a decor skin", [](Drops& d) { d.AddDecorSkin(101); }, std::make_shared<DecorSkinDropItem>(101)},
+        {"tickets", [](Drops& d) { d.AddTicketDrop(6); }, std::make_shared<BPTicketsDropItem>(6)},
+    };
+    for (const auto& c : cases) {
+        Drops drops;
+        c.add(drops);
+        drops.bpTicketMultiplierDrop->value = 2;
+        DropTransaction transaction(drops, 3);
+        EXPECT_FALSE(transaction.IsCompleted()) << c.name;
+        transaction.DeductPart(*c.part);
+        EXPECT_TRUE(transaction.IsCompleted()) << c.name;
+        EXPECT_FALSE(drops.IsEmpty()) << c.name << ": the caller's bundle stays whole";
+    }
 }
 
 } // namespace
