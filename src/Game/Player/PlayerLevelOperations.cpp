@@ -20,6 +20,7 @@
 #include "Game/Windows/StartLevelEventData.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -34,6 +35,17 @@ void PlayerLevelOperationsEachTryPass(const Player& player, F&& action)
     for (BattlePass* pass : {player.RegularBattlePass(), player.ShortBattlePass()})
         if (pass && pass->IsActive())
             action(*pass);
+}
+
+// What a HUD flight of the drop delivers, every part in one go.
+void PlayerLevelOperationsLandAtOnce(DropController& drop, const Drops& drops, int transactionId)
+{
+    for (const std::shared_ptr<DropItem>& part : drops.GetAllDropItems())
+        drop.ApplyDropPart(*part, transactionId);
+    for (const std::int32_t decorSkinId : drops.decorSkins)
+        drop.ApplyDropPart(DecorSkinDropItem(decorSkinId), transactionId);
+    if (drops.tickets->value != 0)
+        drop.ApplyDropPart(*drops.tickets, transactionId);
 }
 
 } // namespace
@@ -181,9 +193,9 @@ void Player::PickupDailyBonus(const Drops& drops, Engine::Vector3 fromPosition, 
         flight.hardCurrencySound = std::any_of(drops.money.begin(), drops.money.end(),
                                                [](const auto& item) { return item && item->id == 2; });
         _hooks.hudDropFlights.push_back(flight);
-        // No HUD flies drops yet: the flight lands at once.
+        // No HUD flies drops yet: every part lands at once.
         if (Drop)
-            Drop->CompleteTransaction(transactionId);
+            PlayerLevelOperationsLandAtOnce(*Drop, drops, transactionId);
         if (onDone)
             onDone();
     } else {

@@ -161,12 +161,12 @@ void PlayerMatch3Link::AddBoostUsed(int boostId)
         player->Boosts->AddBoostUsed(boostId);
 }
 
-void PlayerMatch3Link::ChangeBoostData(int boostId, int delta)
+void PlayerMatch3Link::ChangeBoostData(int boostId, int delta, bool sendAction)
 {
     Player* player = Player::Instance();
     if (!player || !player->Boosts)
         return;
-    player->Boosts->ChangeBoostData(boostId, delta);
+    player->Boosts->ChangeBoostData(boostId, delta, sendAction);
     player->SaveData();
 }
 

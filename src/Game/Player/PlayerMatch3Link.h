@@ -51,7 +51,7 @@ public:
     static bool IsBoostHasUsedOnce(int boostId);
     // The player's boosts controller's, when there is one.
     static void AddBoostUsed(int boostId);
-    static void ChangeBoostData(int boostId, int delta);
+    static void ChangeBoostData(int boostId, int delta, bool sendAction);
     static bool CheckTargeting(const std::vector<Server::ResponseTargeting>& targeting);
 };
 

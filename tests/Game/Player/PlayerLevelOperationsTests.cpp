@@ -13,7 +13,7 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
 #include "Game/Player/Data/PlayerData.h"
-#include "Game/Player/DropTransaction.h"
+#include "Game/Player/Controllers/Drop/DropTransaction.h"
 #include "Game/Scenes/Match3/LivePlayer.h"
 #include "Game/Windows/StartLevelEventData.h"
 #include "Support/AnalyticsRecorder.h"

@@ -26,6 +26,7 @@
 #include "Game/Player/PlayerSocial.h"
 #include "Support/PlayerWorld.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace PlayerSetupTests {
@@ -240,8 +241,9 @@ TEST_F(PlayerSetupTests, AnInstantDropReachesTheSaveAndTheDisplayAtOnce)
     EXPECT_EQ(data.moneyData.currencyCounts.at(0).count, soft + 10);
     EXPECT_EQ(data.moneyData.currencyCounts.at(1).count, 14);
     EXPECT_EQ(player.Money->FakeData().currencyCounts.at(1).count, 14);
-    EXPECT_EQ(data.lives.count, lives + 4);
-    EXPECT_EQ(player.Lives->FakeData().count, lives + 4);
+    // Lives stop at the maximum; once infinite, a lives reward is refused.
+    EXPECT_EQ(data.lives.count, std::min(lives + 2, data.lives.maxCount));
+    EXPECT_EQ(player.Lives->FakeData().count, data.lives.count);
     EXPECT_EQ(data.lives.infiniteLivesEndStamp, now + 2 * 30 * 60);
     ASSERT_EQ(data.boostData.boosts.size(), 2u);
     EXPECT_EQ(data.boostData.boosts[0].id, 3);
@@ -249,8 +251,14 @@ TEST_F(PlayerSetupTests, AnInstantDropReachesTheSaveAndTheDisplayAtOnce)
     EXPECT_TRUE(data.boostData.boosts[1].unlimited);
     EXPECT_EQ(data.boostData.boosts[1].endTimestamp, now + 2 * 10 * 60);
 
-    DropController unbound;
-    EXPECT_THROW(unbound.ApplyInstantDrop(drop), std::logic_error);
+    // Between Clear and Init a drop is kept, and granted at Init.
+    player.Drop->Clear();
+    player.Drop->ApplyInstantDrop(Drops::CreateMoneyDrop(0, 3, 0, 0));
+    EXPECT_EQ(data.moneyData.currencyCounts.at(1).count, 14);
+    player.Drop->ReloadData(&data);
+    player.Drop->Init();
+    EXPECT_EQ(data.moneyData.currencyCounts.at(1).count, 17);
+    EXPECT_EQ(player.Money->FakeData().currencyCounts.at(1).count, 17);
 }
 
 TEST_F(PlayerSetupTests, TheSocialHolderSetsUpItsFriendsAndWarnsWithoutAPlayerId)

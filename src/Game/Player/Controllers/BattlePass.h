@@ -38,6 +38,8 @@ public:
     virtual void IncreaseTriesNumber() {}
     virtual void OnLevelWin() {}
     virtual void OnLevelLose() {}
+    // Tickets of a reward; the pass's rules decide where they count.
+    virtual void IncreaseTicketCount(int /*count*/) {}
 
     // The earned tickets have been shown.
     void ShowEarnedTicketsCount() { EarnedTicketsCount = 0; }
@@ -114,6 +116,11 @@ public:
     void IncreaseTriesNumber() override { ++TriesNumber; }
     void OnLevelWin() override { ++LevelWins; }
     void OnLevelLose() override { ++LevelLoses; }
+    void IncreaseTicketCount(int count) override
+    {
+        if (count != 0)
+            SetTickets(TicketsCount + count);
+    }
 
     bool Active;
     int TriesNumber = 0;

@@ -8,40 +8,60 @@
 
 namespace Norvellan::Game {
 
+class BoostLibItem;
+
 // The boosts: "boostData" of the save. Counts, the ids used at least once,
-// and boosts usable without limit until their end stamp (game time). While
-// an unlimited boost runs the controller ticks every 60th frame; when the
-// last one has ended it stops and says so.
+// and periods (game time) in which a boost is used without spending it. While
+// a period runs the controller ticks on the first frame and then every 60th;
+// the tick that finds every period over stops it, and says so.
 class BoostsController : public SliceSubcontroller<BoostData, &PlayerData::boostData>, public Core::IUpdateHandler {
 public:
-    static constexpr int TICK_FRAMES = 60;
+    static constexpr int UPDATE_SKIP_FRAME_COUNT = 59;
 
     BoostsController() = default;
     ~BoostsController() override;
     BoostsController(const BoostsController&) = delete;
     BoostsController& operator=(const BoostsController&) = delete;
 
-    void ReloadData(PlayerData* newData) override;
+    // Drops the slice, then stops a running timer.
     void Clear() override;
+    // Ends the periods that are over and starts the timer while one runs.
+    void Init() override;
     void Dispose() override;
 
-    // The sum of the save's counts of the id; 0 without one.
-    std::int32_t GetBoostCount(std::int32_t id) const;
-    bool IsBoostHasUsedOnce(std::int32_t id) const;
-    // The unlimited record of the id, else its first record, else none.
-    const BoostData::BoostItem* GetUnlimitedBoost(std::int32_t id) const;
+    // The game clock lies before the latest end of a period.
+    bool IsUnlimited() const;
+    // Adds delta to the id's first record, or appends one; a count never
+    // goes below 0. Marks the save; sendAction raises OnCountChanged.
+    void ChangeBoostData(std::int32_t boostId, std::int32_t delta, bool sendAction);
+    // The debug set line's count: the id's first record takes it.
+    void SetBoostCount(std::int32_t boostId, std::int32_t count);
+    // The id's first record's count; 0 without one.
+    std::int32_t GetBoostCount(std::int32_t boostId) const;
+    std::int32_t GetTotalBoostsCount() const;
+    // After a lost level: a random one of the owned boosts among those the
+    // level order has unlocked (bees, spinner, fireworks and bomb), else of
+    // the unlocked ones; none when none is unlocked.
+    BoostLibItem* GetHintBoost() const;
+    bool IsBoostHasUsedOnce(std::int32_t boostId) const;
+    void AddBoostUsed(std::int32_t boostId);
+    // The id's first record, whatever its flag; none without one.
+    const BoostData::BoostItem* GetUnlimitedBoost(std::int32_t boostId) const;
+    // The latest end of the records becomes the save's end stamp.
+    void GetUnlimitedBoostTimeStamp();
+    // Whole minutes left of the id's period; 0 under a minute or without one.
+    std::int32_t GetUnlimitedBoostDurationInMinutes(std::int32_t boostId) const;
+    // Periods that are over end: a record left with no count goes, one with
+    // a count keeps it. The save is not marked.
+    void CheckIsTimeEnd();
+    // Starts the id's period, or extends a running one; 0 or less does nothing.
+    void AddUnlimitedBoost(std::int32_t boostId, std::int32_t durationSeconds);
+    void ActivateTimer();
+    // Raises OnUnlimitedDisable when it stops a running timer.
+    void DeactivateTimer();
+    bool IsTimerActive() const { return _isTimerActive; }
 
-    // Adds delta to the id's count (never below 0), making its record when
-    // it has none.
-    void ChangeBoostData(std::int32_t id, std::int32_t delta);
-    void SetBoostCount(std::int32_t id, std::int32_t count);
-    void AddBoostUsed(std::int32_t id);
-    // The id usable without limit until endTimestamp; starts the ticks.
-    void AddUnlimitedBoost(std::int32_t id, std::int32_t endTimestamp);
-    // An unlimited boost's end stamp lies after now.
-    bool HasRunningUnlimited() const;
-
-    // The frame driver's call while ticking.
+    // The frame driver's call while the timer runs.
     void Update() override;
 
     Engine::Event<int> OnCountChanged;
@@ -49,12 +69,10 @@ public:
     Engine::Event<> OnUnlimitedDisable;
 
 private:
-    BoostData::BoostItem& RecordOf(std::int32_t id);
-    void UpdateTicking();
-    void StopTicking();
+    BoostData::BoostItem* FirstRecord(std::int32_t boostId) const;
 
-    bool _ticking = false;
-    int _frames = 0;
+    int _skipFrameCount = 0;
+    bool _isTimerActive = false;
 };
 
 } // namespace Norvellan::Game

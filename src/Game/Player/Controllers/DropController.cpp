@@ -1,83 +1,195 @@
 #include "Game/Player/Controllers/DropController.h"
 
-#include "Game/Library/Drops/Drops.h"
+#include "CommonCore/Debugging/Debug.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
+#include "Game/Library/Drops/DropItem.h"
+#include "Game/Library/Items/DecorLibItem.h"
+#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BoostsController.h"
+#include "Game/Player/Controllers/DecorController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
-#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Controllers/NpcController.h"
+#include "Game/Player/Controllers/SeasonEventController.h"
+#include "Game/Player/Controllers/ShowroomEventController.h"
+#include "Game/Player/Controllers/TransactionParts.h"
 #include "Game/Player/Player.h"
-#include "Game/Utils/GameTimeUtil.h"
 
-#include <algorithm>
-#include <stdexcept>
+#include <utility>
 
 namespace Norvellan::Game {
 
 namespace {
 
-constexpr std::int32_t SECONDS_PER_MINUTE = 60;
+constexpr std::int32_t DropControllerSecondsPerMinute = 60;
 
-// A running end stamp is extended; one in the past starts again from now.
-std::int32_t Extend(std::int32_t endStamp, std::int32_t now, std::int32_t minutes)
+bool DropControllerSeasonReady(const Player* player)
 {
-    return std::max(endStamp, now) + minutes * SECONDS_PER_MINUTE;
-}
-
-BoostData::BoostItem& BoostOf(BoostData& data, std::int32_t id)
-{
-    auto it = std::find_if(data.boosts.begin(), data.boosts.end(), [id](const auto& boost) { return boost.id == id; });
-    if (it != data.boosts.end())
-        return *it;
-    return data.boosts.emplace_back(id, 0);
+    const SeasonEventController* season = player ? player->SeasonEvent() : nullptr;
+    return season && season->IsReadyToShow();
 }
 
 } // namespace
 
-void DropController::ApplyInstantDrop(const Drops& drop)
+void DropController::Clear()
 {
-    PlayerData* data = Record();
-    if (!data)
-        throw std::logic_error("DropController: a drop applied before the controller was bound to a save");
-    const std::int32_t now = TimeUtil::GetTimestamp();
+    BasicSubcontroller::Clear();
+    _moneyController = nullptr;
+    _livesController = nullptr;
+    _decorController = nullptr;
+    _showroomLivesController = nullptr;
+}
 
-    for (const auto& money : drop.money) {
-        auto& counts = data->moneyData.currencyCounts;
-        auto it = std::find_if(counts.begin(), counts.end(),
-                               [&money](const auto& entry) { return entry.currencyId == money->id; });
-        if (it == counts.end())
-            counts.push_back({money->id, money->value});
+void DropController::Init()
+{
+    BasicSubcontroller::Init();
+    const Player* player = Player::Instance();
+    _moneyController = player ? player->Money.get() : nullptr;
+    _livesController = player ? player->Lives.get() : nullptr;
+    _decorController = player ? player->Decor.get() : nullptr;
+    _boostsController = player ? player->Boosts.get() : nullptr;
+    _npcController = player ? player->Npc.get() : nullptr;
+    _showroomLivesController = player ? player->ShowroomEvent() : nullptr;
+    for (KeptDrop& kept : std::exchange(_kept, {})) {
+        if (kept.fake)
+            ApplyFakeDrops(kept.drops);
         else
-            it->count += money->value;
-    }
-    for (const auto& boost : drop.boosts)
-        BoostOf(data->boostData, boost->id).count += boost->value;
-    for (const auto& boost : drop.unlimitedBoosts) {
-        BoostData::BoostItem& item = BoostOf(data->boostData, boost->id);
-        item.unlimited = true;
-        item.endTimestamp = Extend(item.endTimestamp, now, boost->value);
-    }
-    data->lives.count += drop.lives->value;
-    if (drop.infiniteLives->value > 0)
-        data->lives.infiniteLivesEndStamp = Extend(data->lives.infiniteLivesEndStamp, now, drop.infiniteLives->value);
-
-    if (Player* player = Player::Instance()) {
-        if (player->Money)
-            player->Money->SyncDatas();
-        if (player->Lives)
-            player->Lives->SyncDatas();
+            ApplyRealDrops(kept.drops);
     }
 }
 
-int DropController::ApplyAnimatedDrop(const Drops& drop)
+void DropController::Dispose()
 {
-    ApplyInstantDrop(drop);
-    const int id = _nextTransactionId++;
-    _pendingTransactions.push_back(id);
-    return id;
+    Clear();
+    BasicSubcontroller::Dispose();
 }
 
-void DropController::CompleteTransaction(int transactionId)
+void DropController::ApplyRealDrops(const Drops& drops)
 {
-    std::erase(_pendingTransactions, transactionId);
+    if (!IsInitialized()) {
+        _kept.push_back({drops.Clone(), false});
+        return;
+    }
+    const Player* player = Player::Instance();
+    if (_moneyController) {
+        const bool seasonReady = DropControllerSeasonReady(player);
+        for (const auto& item : drops.money)
+            if (item->id != CurrencyLibrary::SEASON_ID || seasonReady)
+                _moneyController->ChangeRealMoneyData(item->id, item->value);
+    }
+    if (_livesController) {
+        _livesController->ChangeRealLivesData(drops.lives->value, false);
+        _livesController->AddInfiniteLives(drops.infiniteLives->value * DropControllerSecondsPerMinute);
+        _livesController->ChangeInfiniteLivesData();
+    }
+    if (_showroomLivesController)
+        _showroomLivesController->ChangeRealLivesData(drops.showroomLives->value);
+    if (_decorController)
+        for (const std::int32_t decorSkinId : drops.decorSkins)
+            AddSkinOfDecorSkin(decorSkinId);
+    if (_boostsController) {
+        for (const auto& item : drops.boosts)
+            _boostsController->ChangeBoostData(item->id, item->value, true);
+        for (const auto& item : drops.unlimitedBoosts)
+            _boostsController->AddUnlimitedBoost(item->id, item->value * DropControllerSecondsPerMinute);
+    }
+    if (_npcController)
+        for (const auto& item : drops.npcSkins)
+            _npcController->AddSkin(item->npc, item->skin);
+    if (BattlePass* pass = player ? player->RegularBattlePass() : nullptr)
+        pass->IncreaseTicketCount(drops.tickets->value);
+}
+
+void DropController::ApplyFakeDrops(const Drops& drops)
+{
+    if (!IsInitialized()) {
+        _kept.push_back({drops.Clone(), true});
+        return;
+    }
+    if (_moneyController)
+        for (const auto& item : drops.money)
+            _moneyController->ChangeFakeMoneyData(item->id, item->value);
+    if (_livesController)
+        _livesController->ChangeFakeLivesData(drops.lives->value, false);
+}
+
+void DropController::ApplyInstantDrop(const Drops& drops)
+{
+    ApplyRealDrops(drops);
+    ApplyFakeDrops(drops);
+}
+
+int DropController::ApplyAnimatedDrop(const Drops& drops)
+{
+    // The HUD's price and drop flights still running are to land before a new
+    // transaction opens; the HUD has no flight to complete yet.
+    ApplyRealDrops(drops);
+    ++_transactionId;
+    _transactions.emplace_back(drops, _transactionId);
+    return _transactionId;
+}
+
+void DropController::ApplyDropPart(const DropItem& partItem, int transactionId)
+{
+    ApplyDropItem(partItem);
+    if (BookTransactionPart(_transactions, &DropTransaction::Id, transactionId, partItem))
+        if (Player* player = Player::Instance())
+            player->SyncControllersFakeDatas();
+}
+
+void DropController::ApplyDropItem(const DropItem& item)
+{
+    switch (item.type) {
+    case DropItem::CURRENCY_DROP:
+        if (_moneyController)
+            _moneyController->ChangeFakeMoneyData(item.id, item.value);
+        break;
+    case DropItem::LIVES_DROP:
+        if (_livesController)
+            _livesController->ChangeFakeLivesData(item.value, false);
+        break;
+    case DropItem::DECOR_SKIN:
+        if (_decorController)
+            AddSkinOfDecorSkin(item.id);
+        break;
+    case DropItem::INFINITE_LIVES_DROP:
+        if (_livesController)
+            _livesController->ChangeInfiniteLivesData();
+        break;
+    case DropItem::SHOWROOM_LIVES_DROP:
+        if (_showroomLivesController)
+            _showroomLivesController->ChangeFakeLivesData(item.value);
+        break;
+    case DropItem::BOOST_DROP:
+    case DropItem::NPC_SKIN_DROP:
+    case DropItem::CATEGORY_TICKETS:
+    case DropItem::UNLIMITED_BOOST_DROP:
+        // Granted in full by the real half; nothing of theirs is displayed.
+        break;
+    default:
+        Core::Debug::LogErrorFormat("Unknown type - {0}", item.type);
+        break;
+    }
+}
+
+std::vector<int> DropController::PendingTransactions() const
+{
+    std::vector<int> ids;
+    ids.reserve(_transactions.size());
+    for (const DropTransaction& transaction : _transactions)
+        ids.push_back(transaction.Id());
+    return ids;
+}
+
+void DropController::AddSkinOfDecorSkin(std::int32_t decorSkinId)
+{
+    DecorSkinLibrary* skins = DecorSkinLibrary::Instance();
+    const DecorSkinLibItem* skin = skins ? skins->GetItem(decorSkinId) : nullptr;
+    const DecorLibItem* decor = skin ? skin->Decor() : nullptr;
+    if (!decor)
+        return;
+    _decorController->AddSkin(decor->scenePath, skin->systemId);
 }
 
 } // namespace Norvellan::Game

@@ -15,4 +15,18 @@ bool NpcController::HasSkin(std::int32_t npcId, std::int32_t skinId) const
     return false;
 }
 
+void NpcController::AddSkin(std::int32_t npcId, std::int32_t skinId)
+{
+    NpcData* data = Slice();
+    if (!data)
+        return;
+    for (NpcData::NpcStateItem& npc : data->npcs) {
+        if (npc.id != npcId)
+            continue;
+        if (std::find(npc.skins.begin(), npc.skins.end(), skinId) == npc.skins.end())
+            npc.skins.push_back(skinId);
+        return;
+    }
+}
+
 } // namespace Norvellan::Game

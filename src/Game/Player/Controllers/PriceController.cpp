@@ -4,6 +4,7 @@
 #include "Game/Library/Prices/Price.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/TransactionParts.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/GameWindowManager.h"
 
@@ -96,8 +97,6 @@ std::int32_t PriceController::GetTransactionId(const Price& price)
 
 void PriceController::PayPricePart(const PriceItem& partItem, std::int32_t transactionID)
 {
-    auto open = std::find_if(_transactions.begin(), _transactions.end(),
-                             [transactionID](const PriceTransaction& t) { return t.ID() == transactionID; });
     if (partItem.type == PriceItem::LIVES) {
         if (_livesController)
             _livesController->ChangeFakeLivesData(-partItem.value, false);
@@ -105,13 +104,7 @@ void PriceController::PayPricePart(const PriceItem& partItem, std::int32_t trans
         if (_moneyController)
             _moneyController->ChangeFakeMoneyData(partItem.id, -partItem.value);
     }
-    if (open == _transactions.end())
-        return;
-    open->DeductPart(partItem);
-    if (!open->IsCompleted())
-        return;
-    _transactions.erase(open);
-    if (_transactions.empty() && _moneyController)
+    if (BookTransactionPart(_transactions, &PriceTransaction::ID, transactionID, partItem) && _moneyController)
         _moneyController->SyncDatas();
 }
 

@@ -27,6 +27,10 @@ public:
     virtual void ReserveLife() {}
     virtual void UnreserveLife(bool /*isWin*/) {}
     virtual void UpdateLevelOrder(bool /*isWin*/) {}
+    // Its lives granted by a reward: the real count, and the displayed one
+    // the HUD's parts move; nothing while it does not run.
+    virtual void ChangeRealLivesData(int /*delta*/) {}
+    virtual void ChangeFakeLivesData(int /*delta*/) {}
 
     // One of its levels is being played.
     bool IsLevelActive = false;

@@ -112,8 +112,8 @@ TEST_F(LevelBoostButtonTest, BoostsControllerCountsUsesAndUnlimitedRecords)
     auto subscription = boosts.OnCountChanged.Subscribe([&](int id) { changed.push_back(id); });
     EXPECT_EQ(boosts.GetBoostCount(4), 0);
     EXPECT_EQ(boosts.GetUnlimitedBoost(4), nullptr);
-    boosts.ChangeBoostData(4, 2);
-    boosts.ChangeBoostData(4, -5);
+    boosts.ChangeBoostData(4, 2, true);
+    boosts.ChangeBoostData(4, -5, true);
     EXPECT_EQ(boosts.GetBoostCount(4), 0) << "a count never goes below 0";
     boosts.SetBoostCount(5, 3);
     EXPECT_EQ(boosts.GetBoostCount(5), 3);
@@ -125,13 +125,13 @@ TEST_F(LevelBoostButtonTest, BoostsControllerCountsUsesAndUnlimitedRecords)
     EXPECT_EQ(data->boostData.boostsIdHasUsedOnce, (std::vector<std::int32_t>{5}));
 
     const std::int32_t now = Game::TimeUtil::GetTimestamp();
-    boosts.AddUnlimitedBoost(1, now + 100);
+    boosts.AddUnlimitedBoost(1, 100);
     const Game::BoostData::BoostItem* unlimited = boosts.GetUnlimitedBoost(1);
     ASSERT_NE(unlimited, nullptr);
     EXPECT_TRUE(unlimited->unlimited);
     EXPECT_EQ(unlimited->endTimestamp, now + 100);
     EXPECT_EQ(data->boostData.unlimitedBoostEndStamp, now + 100);
-    // A count of an id with an unlimited record stays in a plain record.
+    // The count of an id with an unlimited record is that record's.
     boosts.SetBoostCount(1, 2);
     EXPECT_EQ(boosts.GetBoostCount(1), 2);
     EXPECT_TRUE(boosts.GetUnlimitedBoost(1)->unlimited);
@@ -146,12 +146,12 @@ TEST_F(LevelBoostButtonTest, UnlimitedBoostTicksEverySixtiethFrameUntilItEnds)
     auto end = boosts.OnUnlimitedDisable.Subscribe([&] { ++disabled; });
     Frames(120);
     EXPECT_EQ(ticks, 0) << "no unlimited boost: no ticks";
-    boosts.AddUnlimitedBoost(2, Game::TimeUtil::GetTimestamp() + 60);
-    Frames(59);
-    EXPECT_EQ(ticks, 0);
+    boosts.AddUnlimitedBoost(2, 60);
     Frames(1);
+    EXPECT_EQ(ticks, 1) << "the first frame after the start acts";
+    Frames(59);
     EXPECT_EQ(ticks, 1);
-    Frames(60);
+    Frames(1);
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(disabled, 0);
     // The boost's time runs out (the debug clock jumps a minute on).
@@ -253,7 +253,7 @@ TEST_F(LevelBoostButtonTest, ClicksChooseBuyOrShowTheLockByState)
     player->Boosts->SetBoostCount(6, 1);
     EXPECT_EQ(hammer.GetState(), State::chosen);
     EXPECT_EQ(ButtonAt(2).GetState(), State::normal);
-    player->Boosts->ChangeBoostData(4, -1);
+    player->Boosts->ChangeBoostData(4, -1, true);
     panel->ClearState();
     EXPECT_FALSE(panel->HiderShown());
     EXPECT_EQ(hammer.GetState(), State::normal);

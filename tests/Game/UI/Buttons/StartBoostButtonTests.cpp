@@ -225,8 +225,8 @@ TEST_F(StartBoostButtonTest, DoubledJetIsChosenUnlistedAndAsksForTheBubble)
 TEST_F(StartBoostButtonTest, UnlimitedShowsTheCountdownAndEndsAtZero)
 {
     Set("level.order", "12");
-    player->Boosts->AddUnlimitedBoost(1, Game::TimeUtil::GetTimestamp() + 90);
-    player->Boosts->AddUnlimitedBoost(2, Game::TimeUtil::GetTimestamp() + 90);
+    player->Boosts->AddUnlimitedBoost(1, 90);
+    player->Boosts->AddUnlimitedBoost(2, 90);
     Load();
     EXPECT_EQ(At(0).GetState(), State::unlimited);
     EXPECT_EQ(window.Ids(), (std::vector<int>{1, 2}));
