@@ -711,9 +711,7 @@ void GameWindowManager::OpenTicketMultiplierSpecialOfferWindow(bool useQueue, st
 
 void GameWindowManager::OpenBankWindow(bool useQueue, const std::string& bankPlaceTag, const std::string& metaPlaceTag)
 {
-    WindowRequest request = GameWindowManagerTitledRequest("BankWindow", useQueue, "Bank", "Buy coins", "ui-icon-coin");
-    request.texts = {{"bankPlaceTag", bankPlaceTag}, {"metaPlaceTag", metaPlaceTag}};
-    OpenNamed(std::move(request), {});
+    OpenBankWindow(useQueue, nullptr, bankPlaceTag, metaPlaceTag, {}, false, {});
 }
 
 void GameWindowManager::OpenNotEnoughKeysWindow(std::function<void()> onDone)

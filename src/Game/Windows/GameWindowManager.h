@@ -352,8 +352,8 @@ public:
     void OpenSnowboardEventWindow(bool useQueue, std::function<void()> onClose);
     void OpenSnowboardWinWindow(bool useQueue, std::function<void()> onClose);
     void OpenSnowboardCompleteWindow(bool useQueue, std::function<void()> onClose);
-    // The bank and the keys shortage, for a price the player cannot pay.
-    // Stand-ins until the bank has its own window: each opens a titled one.
+    // The bank and the keys shortage, for a price the player cannot pay. The
+    // bank with no callbacks, offline or without purchasing its alert instead.
     void OpenBankWindow(bool useQueue, const std::string& bankPlaceTag, const std::string& metaPlaceTag);
     void OpenNotEnoughKeysWindow(std::function<void()> onDone);
 

@@ -9,7 +9,10 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/Analytics/AdsData.h"
+#include "Game/App.h"
 #include "Game/Debugging/SkipperWidget.h"
+#include "Game/Scenes/Location/LocationScene.h"
+#include "Game/Scenes/SceneController.h"
 #include "Game/UI/Overlays/FatalErrorOverlay.h"
 #include "Game/Windows/InAppNotImplementedWindow.h"
 #include "Game/Windows/InAppResultWindow.h"
@@ -406,6 +409,38 @@ TEST_F(SystemWindowsTest, TheSaveChoiceShowsBothSidesAndAnswersOnlyAfterTheConfi
         EXPECT_TRUE(log.Mentions(std::string("\"select\":\"") + c.status + "\""));
         EXPECT_TRUE(log.Mentions("\"remote\":[1700000000,30,200,5]"));
     }
+}
+
+// A choice made on a location closes into a restart of the game on the chosen
+// copy, with the library reloaded and the location scene reloaded too.
+TEST_F(SystemWindowsTest, AChoiceMadeOnALocationRestartsTheGame)
+{
+    using Norvellan::Game::SceneController;
+    Norvellan::Game::App root;
+    SceneController::ResetForTests();
+    Norvellan::Game::LocationScene location(1);
+    SceneController::ActivateScene(&location);
+    Norvellan::Game::Server::ResponseGame remote;
+    remote.syncData = std::make_shared<PlayerData>(SystemWindowsRecord(30, 5, 200));
+    int answers = 0;
+    windows->OpenVersionControlWindow(SystemWindowsControl({"yes"}), SystemWindowsRecord(12, 40, 9), remote,
+                                      [&answers](bool) { ++answers; });
+    Frames(20);
+    VersionControlWindow* choice = Cached<VersionControlWindow>(VersionControlWindow::PREFAB);
+    ASSERT_NE(choice, nullptr);
+    Click(choice->GetTransform().Find(VersionControlWindow::LOCAL_BUTTON)->GetGameObject().GetComponent<Engine::Button>());
+    Frames(20);
+    VersionAlertWindow* alert = Cached<VersionAlertWindow>(VersionAlertWindow::PREFAB);
+    ASSERT_NE(alert, nullptr);
+    alert->Input()->SetText("yes");
+    EXPECT_FALSE(root.ReloadQuillmere());
+    Click(alert->ConfirmButton());
+    Frames(20);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(choice->State(), WindowState::Closed);
+    EXPECT_TRUE(root.ReloadQuillmere()) << "restarted as from a location";
+    SceneController::DeactivateScene(&location);
+    SceneController::ResetForTests();
 }
 
 // The OK texts a press leaves on the web build's internet alert.
