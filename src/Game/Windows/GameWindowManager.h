@@ -9,6 +9,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
