@@ -10,6 +10,8 @@
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Core/Log.h"
 #include "Game/Assets/AssetsManager.h"
+#include "Game/Debugging/SkipperWidget.h"
+#include "Game/UI/Overlays/FatalErrorOverlay.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Debugging/GameDebugLogger.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
@@ -136,6 +138,7 @@ App::App()
         throw std::logic_error("there must be only one App!");
     g_app = this;
     _match3Shell = std::make_unique<AppMatch3Shell>(*this);
+    _skipper = std::make_unique<SkipperWidget>();
 }
 
 App::~App()
@@ -145,6 +148,8 @@ App::~App()
         Core::Juggler::RemoveFocusHandler(this);
         Core::Juggler::RemoveQuitHandler(this);
     }
+    if (FatalErrorOverlay* overlay = _fatalErrorOverlay.Get())
+        overlay->Dispose();
     _match3Host.reset();
     _levelWindows.reset();
     // The states go before the scene data they read.
@@ -165,6 +170,18 @@ int App::TargetFrameRate() { return g_appTargetFrameRate; }
 Core::PurchasingService* App::PurchasingService() const
 {
     return _internalData ? _internalData->purchasingService : nullptr;
+}
+
+FatalErrorOverlay* App::GetFatalErrorOverlay()
+{
+    if (FatalErrorOverlay* overlay = _fatalErrorOverlay.Get())
+        return overlay;
+    if (!_references.uiCanvas)
+        return nullptr;
+    GameAssetsController* assets = GameAssetsController::Instance();
+    _fatalErrorOverlay = PlaceholderOverlay::Create<FatalErrorOverlay>(*_references.uiCanvas,
+                                                                       assets ? assets->MainUi().get() : nullptr);
+    return _fatalErrorOverlay.Get();
 }
 
 AppStateMachine& App::StateMachine()

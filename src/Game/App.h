@@ -46,6 +46,8 @@ class QuestLibItem;
 struct StartLevelEventData;
 class StartLevelBoostInfo;
 class RootCanvasController;
+class SkipperWidget;
+class FatalErrorOverlay;
 class ScreenAspectRatioController;
 
 // The root component of the "App" scene: it holds what the scene gives it
@@ -120,6 +122,9 @@ public:
     InternalData* SceneData() { return _internalData.get(); }
     Engine::GameObject* M3Area() const { return _references.m3Area; }
     Engine::RectTransform* UiCanvas() const { return _references.uiCanvas; }
+    // The fatal error screen over the UI canvas, made at its first use from
+    // the main UI package; none without a canvas.
+    FatalErrorOverlay* GetFatalErrorOverlay();
     float TimeScale() const { return _timeScale; }
     float TimeScaleM3() const { return _timeScaleM3; }
     void SetTimeScaleValues(float timeScale, float timeScaleM3)
@@ -238,6 +243,9 @@ private:
     void ShowNativeAlert(const std::string& title, const std::string& text, const std::string& button);
 
     std::unique_ptr<IMatch3Shell> _match3Shell;
+    // The testers' skip button's handlers, for the whole run.
+    std::unique_ptr<SkipperWidget> _skipper;
+    Engine::Ref<FatalErrorOverlay> _fatalErrorOverlay;
     SceneReferences _references;
     std::unique_ptr<InternalData> _internalData;
     std::unique_ptr<AppStateFactory> _stateFactory;

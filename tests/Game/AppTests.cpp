@@ -1,6 +1,7 @@
 #include "App/App.h"
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "Game/App.h"
+#include "Game/Debugging/SkipperWidget.h"
 #include "Game/AppScenePrefab.h"
 #include "Input/Input.h"
 #include "Scene/GameObject.h"
@@ -147,6 +148,20 @@ TEST_F(AppWorld, TheTimeScaleOfAShellWithoutServerClientStaysAndAZeroScaleIsOne)
     EXPECT_FLOAT_EQ(app->TimeScale(), 1.0f);
     shell->SetTimeScale(1.0f, false);
     EXPECT_FLOAT_EQ(app->TimeScale(), 2.0f);
+}
+
+// The testers' skip button takes handlers for as long as the root lives.
+TEST_F(AppWorld, TheRootHoldsTheSkipButtonsHandlersForTheRun)
+{
+    ISkipperWidget* skipper = ISkipperWidget::Instance();
+    ASSERT_NE(skipper, nullptr);
+    int skips = 0;
+    skipper->AddSkipHandler(this, [&skips] { ++skips; });
+    static_cast<SkipperWidget*>(skipper)->OnSkipClick();
+    skipper->RemoveSkipHandler(this);
+    EXPECT_EQ(skips, 1);
+    shell.reset();
+    EXPECT_EQ(ISkipperWidget::Instance(), nullptr);
 }
 
 TEST_F(AppWorld, TwoDiskFullSignalsShowOneNativeMessage)

@@ -3,6 +3,7 @@
 #include "CommonCore/Analytics/AnalyticsController.h"
 #include "CommonCore/Analytics/EventData.h"
 #include "CommonCore/Purchasing/PurchasedProductInfo.h"
+#include "Game/Analytics/AdsData.h"
 #include "Game/Analytics/BankData.h"
 #include "Game/Analytics/EBroadcastChannel.h"
 #include "Game/Library/Items/BankLibItem.h"
@@ -43,6 +44,12 @@ void GameAnalyticsController::LogBankEvent(const std::string& place, const Core:
     data.transaction_id = productInfo.TransactionId;
     data.currency = productInfo.IsoCurrencyCode;
     data.subtype = subtype;
+    LogEvent(data);
+}
+
+void GameAnalyticsController::LogAdsEvent(EAdsPlace place, EAdType adType, const std::string& status)
+{
+    AdsData data(place, status, adType, ToInt(EBroadcastChannel::Default), "ADS");
     LogEvent(data);
 }
 

@@ -16,6 +16,8 @@ struct PurchasedProductInfo;
 namespace Norvellan::Game {
 
 class BankLibItem;
+enum class EAdsPlace : std::int32_t;
+enum class EAdType : std::int32_t;
 
 // The game's door to analytics: events go to the services their channel
 // flags name. Until InitializeServices every event is dropped.
@@ -29,6 +31,8 @@ public:
     // A bank item bought in the store; nothing without an item.
     static void LogBankEvent(const std::string& place, const Core::PurchasedProductInfo& productInfo,
                              const BankLibItem* bankItem, const std::string& subtype);
+    // An advert fact of a place with a status text ("ADS", default channel).
+    static void LogAdsEvent(EAdsPlace place, EAdType adType, const std::string& status);
     // The channels a record's flags target: each channel value whose bits
     // are all set in the flags, in ascending order.
     static std::vector<std::int32_t> TargetChannels(std::int32_t flags);

@@ -15,9 +15,7 @@ void AlertWindow::Bind()
         return;
     _bound = true;
     Engine::Transform& root = GetTransform();
-    _title = SystemWindowParts::Find<Engine::Text>(root, "title");
-    _description = SystemWindowParts::Find<Engine::Text>(root, "description");
-    _picture = SystemWindowParts::Find<Engine::Image>(root, "picture");
+    _parts.Find(root);
     _okBtn = SystemWindowParts::Find<Engine::Button>(root, OK_BUTTON);
     _closeBtn = SystemWindowParts::Find<Engine::Button>(root, CLOSE_AREA);
     if (_okBtn)
@@ -37,13 +35,13 @@ void AlertWindow::Load(const std::string& title, const std::string* description,
     _onOkClick = std::move(okClick);
     SetClosedByHiderClick(closeByHiderClick);
     SetClosedByTriggered(closeByTriggered);
-    SystemWindowParts::SetText(_title, title);
+    SystemWindowParts::SetText(_parts.title, title);
     if (description)
-        SystemWindowParts::SetText(_description, *description);
+        SystemWindowParts::SetText(_parts.description, *description);
     SystemWindowParts::SetLabel(_okBtn, okLabel);
     _onClose = std::move(onClose);
-    if (sprite && _picture)
-        _picture->SetSprite(std::move(sprite));
+    if (sprite && _parts.picture)
+        _parts.picture->SetSprite(std::move(sprite));
     SendOnAllWindowsClosedEvent = true;
     _hideQuillmereUItoOkClick = hideQuillmereUItoOkClick;
     AfterLoad();
@@ -83,19 +81,19 @@ Engine::Button* AlertWindow::OkButton()
 std::string AlertWindow::TitleText()
 {
     Bind();
-    return SystemWindowParts::TextOf(_title);
+    return SystemWindowParts::TextOf(_parts.title);
 }
 
 std::string AlertWindow::DescriptionText()
 {
     Bind();
-    return SystemWindowParts::TextOf(_description);
+    return SystemWindowParts::TextOf(_parts.description);
 }
 
 Engine::Image* AlertWindow::Picture()
 {
     Bind();
-    return _picture;
+    return _parts.picture;
 }
 
 } // namespace Norvellan::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/EventSubscription.h"
+#include "Game/Windows/SystemWindowParts.h"
 #include "Game/Windows/Window.h"
 
 #include <functional>
@@ -50,9 +51,7 @@ private:
     void OnClose();
 
     bool _bound = false;
-    Engine::Text* _title = nullptr;
-    Engine::Text* _description = nullptr;
-    Engine::Image* _picture = nullptr;
+    SystemWindowParts::MessageParts _parts;
     Engine::Button* _okBtn = nullptr;
     Engine::Button* _closeBtn = nullptr;
     Engine::EventSubscription _okSubscription;

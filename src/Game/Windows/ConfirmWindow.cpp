@@ -1,5 +1,6 @@
 #include "Game/Windows/ConfirmWindow.h"
 
+#include "Game/Scenes/Match3/ISkipperWidget.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Ui/Image.h"
 
@@ -7,7 +8,13 @@
 
 namespace Norvellan::Game {
 
-ConfirmWindow::~ConfirmWindow() = default;
+ConfirmWindow::~ConfirmWindow() { RemoveSkipHandler(); }
+
+void ConfirmWindow::RemoveSkipHandler()
+{
+    if (ISkipperWidget* skipper = ISkipperWidget::Instance())
+        skipper->RemoveSkipHandler(this);
+}
 
 void ConfirmWindow::Bind()
 {
@@ -15,9 +22,7 @@ void ConfirmWindow::Bind()
         return;
     _bound = true;
     Engine::Transform& root = GetTransform();
-    _title = SystemWindowParts::Find<Engine::Text>(root, "title");
-    _description = SystemWindowParts::Find<Engine::Text>(root, "description");
-    _picture = SystemWindowParts::Find<Engine::Image>(root, "picture");
+    _parts.Find(root);
     _cancelBtn = SystemWindowParts::Find<Engine::Button>(root, CANCEL_BUTTON);
     _confirmBtn = SystemWindowParts::Find<Engine::Button>(root, CONFIRM_BUTTON);
     _cancelImage = _cancelBtn ? _cancelBtn->GetGameObject().GetComponent<Engine::Image>() : nullptr;
@@ -27,7 +32,10 @@ void ConfirmWindow::Bind()
     if (_confirmBtn)
         _confirmSubscription = _confirmBtn->OnClick().Subscribe([this] { Answer(true); });
     // The exchanged looks never outlive the opening that exchanged them.
-    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) { RestoreButtonColors(); });
+    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
+        RestoreButtonColors();
+        RemoveSkipHandler();
+    });
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, CLOSE_BUTTON));
 }
 
@@ -41,23 +49,26 @@ void ConfirmWindow::Load(const std::string& title, const std::string& descriptio
     SetClosedByHiderClick(closedByHiderClick);
     _onCancelClick = std::move(cancelClick);
     _onConfirmClick = std::move(confirmClick);
-    SystemWindowParts::SetText(_title, title);
-    SystemWindowParts::SetText(_description, description);
+    SystemWindowParts::SetText(_parts.title, title);
+    SystemWindowParts::SetText(_parts.description, description);
     SystemWindowParts::SetLabel(_cancelBtn, cancelLabel);
     SystemWindowParts::SetLabel(_confirmBtn, confirmLabel);
     _skipIsConfirm = skipIsConfirm;
     _answered = false;
     if (isSwapButtonColors)
         SwapButtonColors();
+    // A tester's skip answers as the opener chose.
+    if (ISkipperWidget* skipper = ISkipperWidget::Instance())
+        skipper->AddSkipHandler(this, [this] { Answer(_skipIsConfirm); });
 }
 
 void ConfirmWindow::SetPicture(std::shared_ptr<const Engine::Sprite> sprite)
 {
     Bind();
-    if (!_picture)
+    if (!_parts.picture)
         return;
-    _picture->GetGameObject().SetActive(sprite != nullptr);
-    _picture->SetSprite(std::move(sprite));
+    _parts.picture->GetGameObject().SetActive(sprite != nullptr);
+    _parts.picture->SetSprite(std::move(sprite));
 }
 
 void ConfirmWindow::OnCloseTriggered()
@@ -101,6 +112,7 @@ void ConfirmWindow::RestoreButtonColors()
 void ConfirmWindow::ClearOnDestroy(bool restart)
 {
     RestoreButtonColors();
+    RemoveSkipHandler();
     Window::ClearOnDestroy(restart);
 }
 
@@ -119,7 +131,7 @@ Engine::Button* ConfirmWindow::ConfirmButton()
 Engine::Image* ConfirmWindow::Picture()
 {
     Bind();
-    return _picture;
+    return _parts.picture;
 }
 
 } // namespace Norvellan::Game

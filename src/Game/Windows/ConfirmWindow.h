@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/EventSubscription.h"
+#include "Game/Windows/SystemWindowParts.h"
 #include "Game/Windows/Window.h"
 
 #include <functional>
@@ -18,7 +19,8 @@ namespace Norvellan::Game {
 
 // The question with two buttons: "title", "description", "picture",
 // "cancelBtn" and "confirmBtn". Each button closes and runs its action; any
-// close request runs cancel. One answer an opening.
+// close request runs cancel, a debug skip confirm or cancel as skipIsConfirm
+// says. One answer an opening.
 class ConfirmWindow : public Window {
 public:
     static constexpr const char* PREFAB = "ConfirmWindow";
@@ -49,11 +51,10 @@ private:
     void Answer(bool confirm);
     void SwapButtonColors();
     void RestoreButtonColors();
+    void RemoveSkipHandler();
 
     bool _bound = false;
-    Engine::Text* _title = nullptr;
-    Engine::Text* _description = nullptr;
-    Engine::Image* _picture = nullptr;
+    SystemWindowParts::MessageParts _parts;
     Engine::Button* _cancelBtn = nullptr;
     Engine::Button* _confirmBtn = nullptr;
     Engine::Image* _cancelImage = nullptr;

@@ -11,6 +11,7 @@
 #include "Core/Log.h"
 #include "Game/Library/Catalogues/DailyLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Library/Items/DailyLibItem.h"
@@ -23,7 +24,13 @@
 #include "Game/Player/Player.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Analytics/OpenWindowMetaData.h"
+#include "Game/UI/Overlays/FatalErrorOverlay.h"
 #include "Game/Windows/AlertWindow.h"
+#include "Game/Windows/InAppResultWindow.h"
+#include "Game/Windows/NoAdsWindow.h"
+#include "Game/Windows/OstrellaAuthorizationWindow.h"
 #include "Game/Windows/ConfirmWindow.h"
 #include "Game/Windows/EventWindowParts.h"
 #include "Game/Windows/InternetAlertWindow.h"
@@ -54,6 +61,7 @@
 #include "Ui/Image.h"
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace Norvellan::Game {
@@ -130,6 +138,33 @@ void GameWindowManagerAnimate(Engine::GameObject& object, Window& window)
         transition->SetAnimator(animator);
         window.SetTransition(transition);
     }
+}
+
+// The templates whose windows join the windows layer without keeping their
+// world position; every other one keeps it.
+bool GameWindowManagerMovesOnOpen(const std::string& window)
+{
+    static const std::set<std::string> moving{
+        "AnimatedSpecialOfferWindow", "AvatarNicknameWindow", "BankWindow", "BattlePassCompanionSpecialOfferWindow",
+        "BattlePassShortQuestWindow", "BattlePassShortWindow", "BattlePassWindow", "CascadeOfferWindow",
+        "DailyBonusWindow", "DailyRewardWindow", "DecorPlusNpcSkinSpecialOfferWindow", "DoggyBankIntervalWindow",
+        "DoubleSpecialOfferWithSkinWindow", "EventShopWindow", "KeysBeginnersOfferWindow", "LevelQuitWindow",
+        "LivesBuyForAdsWindow", "LivesBuyWindow", "MysteryCaseBillsWindow", "MysteryCaseMainWindow",
+        "MysteryCaseQuitWindow", "MysteryCaseStartEventWindow", "NotEnoughKeysWindow",
+        "NpcSkinConversionSpecialOfferWindow", "OutOfTurnsWindow", "PackagePrizeWindow", "PaintsWindow",
+        "RestartLevelWindow", "RestorePurchaseWindow", "RewardGroupWindow", "RewardLetterWindow",
+        "RewardLetterWithBoxWindow", "ShowroomLivesBuyForAdsWindow", "ShowroomLivesBuyWindow",
+        "SimpleSpecialOfferWindow", "SpecialOfferWindow", "SubscriptionOfferWindow",
+        "TicketMultiplierSpecialOfferWindow", "VersionControlWindow", "WinstreakGardenWindow",
+        "WithImageSpecialOfferWindow"};
+    return moving.contains(window);
+}
+
+// The skins and map windows log their opening alike.
+void GameWindowManagerLogSkinWindowOpened()
+{
+    OpenWindowMetaData data("open_window", "skin_window", 0);
+    GameAnalyticsController::LogEvent(data);
 }
 
 // A placeholder window of its own title, text and icon.
@@ -304,6 +339,8 @@ bool GameWindowManager::Open(WindowRequest request, Answer answer)
 {
     Core::Debug::Log("GameWindowManager: open " + request.window);
     Engine::Log::Info("the window " + request.window + " opens");
+    if (GameWindowManagerMovesOnOpen(request.window))
+        request.stays = false;
     _opened.push_back(request);
     PlaceholderWindow* window = WindowsLayer() ? GetWindow(request.window) : nullptr;
     if (!window) {
@@ -376,7 +413,7 @@ void GameWindowManager::OpenAppVersionErrorWindow(const std::string& title, cons
         if (auto* window = LoadSystemWindow<AlertWindow>(request, AlertWindow::PREFAB)) {
             window->Load(title, &description, okBtn, std::move(okClick), _ui->GetSprite(ICON_VERSION, true), false,
                          nullptr, false, false);
-            WindowManager::Open(window, useQueue);
+            WindowManager::Open(window, useQueue, nullptr, true);
         }
         return;
     }
@@ -406,7 +443,7 @@ void GameWindowManager::OpenSessionErrorWindow(std::function<void()> okClick, bo
             const Game::Locale::Quit texts = window->Locale() ? window->Locale()->quit : Game::Locale::Quit{};
             window->Load(texts.title, &texts.description, texts.cancel, std::move(okClick),
                          _ui->GetSprite(ICON_QUIT, true), true, nullptr, true, false);
-            WindowManager::Open(window, useQueue);
+            WindowManager::Open(window, useQueue, nullptr, true);
         }
         return;
     }
@@ -426,6 +463,13 @@ void GameWindowManager::OpenFatalErrorWindow(int errorCode, std::function<void()
                            {"description", description},
                            {"libraryError", isLibraryError ? "true" : "false"}},
                           useQueue};
+    // The application's fatal error screen, where there is one, opens no window.
+    if (App* app = App::Instance())
+        if (FatalErrorOverlay* overlay = app->GetFatalErrorOverlay()) {
+            _opened.push_back(std::move(request));
+            overlay->Show(errorCode, isLibraryError, title, description);
+            return;
+        }
     Open(std::move(request), Once([okClick = std::move(okClick)](int) {
              if (okClick)
                  okClick();
@@ -453,7 +497,7 @@ void GameWindowManager::OpenInternetAlertWindow(std::function<void()> callback, 
                                                              InternetAlertWindow::PREFAB);
         if (window) {
             window->Load(std::move(callback));
-            WindowManager::Open(window, useQueue);
+            WindowManager::Open(window, useQueue, nullptr, true);
         }
         return;
     }
@@ -527,7 +571,7 @@ void GameWindowManager::OpenStartLevelWindow(const LevelLibItem* level, std::fun
         if (callback)
             callback();
     });
-    WindowManager::Open(window, false);
+    WindowManager::Open(window, false, nullptr, true);
 }
 
 StartLevelWindow* GameWindowManager::CurrentStartLevelWindow() const { return _startLevelWindow.Get(); }
@@ -667,9 +711,7 @@ void GameWindowManager::OpenTicketMultiplierSpecialOfferWindow(bool useQueue, st
 
 void GameWindowManager::OpenBankWindow(bool useQueue, const std::string& bankPlaceTag, const std::string& metaPlaceTag)
 {
-    WindowRequest request = GameWindowManagerTitledRequest("BankWindow", useQueue, "Bank", "Buy coins", "ui-icon-coin");
-    request.texts = {{"bankPlaceTag", bankPlaceTag}, {"metaPlaceTag", metaPlaceTag}};
-    OpenNamed(std::move(request), {});
+    OpenBankWindow(useQueue, nullptr, bankPlaceTag, metaPlaceTag, {}, false, {});
 }
 
 void GameWindowManager::OpenNotEnoughKeysWindow(std::function<void()> onDone)
@@ -845,7 +887,7 @@ void GameWindowManager::OpenConfirmWindow(const std::string& title, const std::s
             window->Load(title, description, cancelLabel, confirmLabel, std::move(cancelClick), std::move(confirmClick),
                          true, false, isSwap);
             window->SetPicture(nullptr);
-            WindowManager::Open(window, useQueue);
+            WindowManager::Open(window, useQueue, nullptr, true);
         }
         return;
     }
@@ -882,7 +924,7 @@ void GameWindowManager::OpenLibraryUpdateWindow(const std::string& title, const 
     window->Load(title, description, cancelBtn, okBtn, std::move(cancelClick), std::move(confirmClick), false, false,
                  isSwap);
     window->SetPicture(_ui->GetSprite(ICON_VERSION, true));
-    WindowManager::Open(window, useQueue);
+    WindowManager::Open(window, useQueue, nullptr, true);
 }
 
 void GameWindowManager::OpenLevelQuitWindow(bool useQueue)
@@ -921,7 +963,7 @@ void GameWindowManager::OpenQuitWindow(std::function<void()> cancelClick, std::f
             window->Load(texts.title, texts.description, texts.cancel, texts.confirm, std::move(cancelClick),
                          std::move(confirmClick), true, false, false);
             window->SetPicture(_ui->GetSprite(ICON_QUIT, true));
-            WindowManager::Open(window, useQueue);
+            WindowManager::Open(window, useQueue, nullptr, true);
             if (GameUIController* ui = GameUIController::Instance())
                 ui->ToUpperUiLayer(&window->GetGameObject(), true);
         }
@@ -1326,11 +1368,6 @@ void GameWindowManager::OpenLivesUnlimitedWindow(bool useQueue, Engine::GameObje
     OpenStandIn("LivesUnlimitedWindow", "LivesUnlimitedWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true, {});
 }
 
-void GameWindowManager::OpenInAppResultWindow(bool useQueue, Engine::GameObject* fromObject)
-{
-    OpenStandIn("InAppResultWindow", "InAppResultWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true, {});
-}
-
 void GameWindowManager::OpenRoomCompleteWindow(bool useQueue, Engine::GameObject* fromObject)
 {
     OpenStandIn("RoomCompleteWindow", "RoomCompleteWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true, {});
@@ -1346,6 +1383,7 @@ void GameWindowManager::OpenNpcSkinsWindow(std::function<void()> onClose, bool u
 {
     OpenStandIn("NpcSkinsWindow", "NpcSkinsWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true,
                 std::move(onClose));
+    GameWindowManagerLogSkinWindowOpened();
 }
 
 void GameWindowManager::OpenThreeBoxesWindow(bool useQueue, Engine::GameObject* fromObject,
@@ -1539,7 +1577,7 @@ void GameWindowManager::OpenVersionAlertWindow(const Server::InitConnectionRespo
     if (WindowsLayer() && _ui) {
         if (auto* window = LoadSystemWindow<VersionAlertWindow>(request, VersionAlertWindow::PREFAB)) {
             window->Load(control, data, std::move(callback));
-            WindowManager::Open(window, useQueue);
+            WindowManager::Open(window, useQueue, nullptr, true);
         }
         return;
     }
@@ -1563,7 +1601,7 @@ void GameWindowManager::OpenWebInternetAlertWindow(std::function<void()> okClick
     if (_isWebPlayer)
         hasBlockedWindow = true;
     window->Load(std::move(okClick));
-    WindowManager::Open(window, useQueue);
+    WindowManager::Open(window, useQueue, nullptr, true);
 }
 
 void GameWindowManager::OpenWebLevelAlertWindow(std::function<void()> okClick, int currentRetryCount, bool useQueue)
@@ -1580,7 +1618,7 @@ void GameWindowManager::OpenWebLevelAlertWindow(std::function<void()> okClick, i
     if (_isWebPlayer)
         hasBlockedWindow = true;
     window->Load(std::move(okClick), currentRetryCount);
-    WindowManager::Open(window, useQueue);
+    WindowManager::Open(window, useQueue, nullptr, true);
 }
 
 void GameWindowManager::OpenWebSessionErrorWindow(std::function<void()> okClick, bool useQueue)
@@ -1599,7 +1637,7 @@ void GameWindowManager::OpenWebSessionErrorWindow(std::function<void()> okClick,
         = window->Locale() ? window->Locale()->sessionErrorWindow : Game::Locale::SessionErrorWindow{};
     window->Load(texts.title, &texts.description, texts.okBtn, std::move(okClick), _ui->GetSprite(ICON_QUIT, true),
                  false, nullptr, false, false);
-    WindowManager::Open(window, useQueue);
+    WindowManager::Open(window, useQueue, nullptr, true);
 }
 
 Window* GameWindowManager::OpenIAPAlertWindow(const std::string& place, std::function<void()> callback, bool useQueue)
@@ -1613,7 +1651,7 @@ Window* GameWindowManager::OpenIAPAlertWindow(const std::string& place, std::fun
     if (!window)
         return nullptr;
     window->Load(place, std::move(callback));
-    WindowManager::Open(window, useQueue);
+    WindowManager::Open(window, useQueue, nullptr, true);
     return window;
 }
 
@@ -1648,7 +1686,85 @@ void GameWindowManager::OpenWebGLWaitForResponseWindow(std::function<void()> onD
     if (!window)
         return;
     window->Load(std::move(onDone));
-    WindowManager::Open(window, useQueue);
+    WindowManager::Open(window, useQueue, nullptr, true);
+}
+
+InAppResultWindow* GameWindowManager::OpenInAppResultWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    WindowRequest request{InAppResultWindow::PREFAB, {}, useQueue};
+    request.fromObject = fromObject;
+    return OpenSystemWindow<InAppResultWindow>(std::move(request), InAppResultWindow::PREFAB, {},
+                                               [](InAppResultWindow& window, std::function<void()>) { window.Load(); });
+}
+
+NoAdsWindow* GameWindowManager::OpenNoAdsWindow(EAdsPlace adsPlace, bool useQueue, Engine::GameObject* fromObject,
+                                                std::function<void()> onClose)
+{
+    WindowRequest request{NoAdsWindow::PREFAB, {{"adsPlace", std::to_string(static_cast<int>(adsPlace))}}, useQueue};
+    request.fromObject = fromObject;
+    return OpenSystemWindow<NoAdsWindow>(std::move(request), NoAdsWindow::PREFAB, std::move(onClose),
+                                         [adsPlace](NoAdsWindow& window, std::function<void()> close) {
+                                             window.Load(std::move(close), adsPlace);
+                                         });
+}
+
+OstrellaAuthorizationWindow* GameWindowManager::OpenOstrellaAuthorizationWindow(bool useQueue,
+                                                                                Engine::GameObject* fromObject,
+                                                                                std::function<void()> onClose)
+{
+    WindowRequest request{OstrellaAuthorizationWindow::PREFAB, {}, useQueue};
+    request.fromObject = fromObject;
+    return OpenSystemWindow<OstrellaAuthorizationWindow>(
+        std::move(request), OstrellaAuthorizationWindow::PREFAB, std::move(onClose),
+        [](OstrellaAuthorizationWindow& window, std::function<void()> close) { window.Load(std::move(close)); });
+}
+
+void GameWindowManager::OpenMainSettingsWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    const Player* player = Player::Instance();
+    const bool traffic = player && player->Traffic && player->Traffic->SettingsWindowTrafficAvailable();
+    OpenStandIn(traffic ? "MainSettingsWindowWithTraffic" : "MainSettingsWindow", "MainSettingsWindow",
+                MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, {});
+}
+
+void GameWindowManager::OpenMapWindow(Core::IAssetFactory* factory, std::function<void()> onClose, bool useQueue,
+                                      Engine::GameObject* fromObject)
+{
+    OpenStandIn("MapWindow", "MapWindow", MAIN_UI_PACKAGE, {{"assetFactory", factory ? factory->Name() : ""}},
+                useQueue, fromObject, true, std::move(onClose));
+    GameWindowManagerLogSkinWindowOpened();
+}
+
+void GameWindowManager::OpenLastQuestWindow(std::function<void()> callback, bool useQueue,
+                                            Engine::GameObject* fromObject)
+{
+    const LocaleLibrary* library = LocaleLibrary::Instance();
+    const Game::Locale::LastQuest texts
+        = library && library->Locale() ? library->Locale()->windows.lastQuest : Game::Locale::LastQuest{};
+    WindowRequest request{LAST_LEVEL_WINDOW, {{"title", texts.title}, {"subtitle", texts.subtitle}}, useQueue};
+    request.title = texts.title;
+    request.text = texts.subtitle;
+    if (!texts.okBtn.empty())
+        request.okLabel = texts.okBtn;
+    request.icon = ICON_STAR;
+    request.fromObject = fromObject;
+    OpenNamed(std::move(request), std::move(callback));
+}
+
+template <typename T, typename Load>
+T* GameWindowManager::OpenSystemWindow(WindowRequest request, const char* templateName, std::function<void()> onClose,
+                                       Load load)
+{
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed(std::move(request), std::move(onClose));
+        return nullptr;
+    }
+    T* window = LoadSystemWindow<T>(request, templateName);
+    if (!window)
+        return nullptr;
+    load(*window, std::move(onClose));
+    WindowManager::Open(window, request.useQueue, request.fromObject, request.stays);
+    return window;
 }
 
 template <typename T>

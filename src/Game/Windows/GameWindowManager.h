@@ -9,6 +9,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ class BattlePass;
 class BoostLibItem;
 class Drops;
 class IStartLevelWindow;
+class InAppResultWindow;
+class NoAdsWindow;
+class OstrellaAuthorizationWindow;
 class OutOfTurnsWindow;
 class RewardLibItem;
 class StartLevelWindow;
@@ -43,6 +47,7 @@ class PlaceholderWindow;
 class PlayerData;
 class WebGLAlertWindow;
 class Window;
+enum class EAdsPlace : std::int32_t;
 
 namespace Server {
 struct ResponseGame;
@@ -193,6 +198,23 @@ public:
     void OpenVersionAlertWindow(const Server::InitConnectionResponse::InitControlData& control, const PlayerData& data,
                                 bool useQueue, std::function<void(bool)> callback);
 
+    // A purchase ended cancelled. The window; none without a windows layer.
+    InAppResultWindow* OpenInAppResultWindow(bool useQueue, Engine::GameObject* fromObject);
+    // No advert to show at adsPlace; onClose once it has closed.
+    NoAdsWindow* OpenNoAdsWindow(EAdsPlace adsPlace, bool useQueue, Engine::GameObject* fromObject,
+                                 std::function<void()> onClose);
+    // The account platform's sign-in prompt; onClose once it has been closed.
+    OstrellaAuthorizationWindow* OpenOstrellaAuthorizationWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                                 std::function<void()> onClose);
+    // "MainSettingsWindowWithTraffic" while the traffic offer shows in the
+    // settings, else "MainSettingsWindow": one cached window each.
+    void OpenMainSettingsWindow(bool useQueue, Engine::GameObject* fromObject);
+    // The map of the package factory; its opening is logged ("OPEN_WINDOW_META").
+    void OpenMapWindow(Core::IAssetFactory* factory, std::function<void()> onClose, bool useQueue,
+                       Engine::GameObject* fromObject);
+    // Every quest is done: the last-level window with the lastQuest texts; callback once closed.
+    void OpenLastQuestWindow(std::function<void()> callback, bool useQueue, Engine::GameObject* fromObject);
+
     // The confirm window: texts "title", "description", "confirmBtn" and "cancelBtn".
     void OpenConfirmWindow(const std::string& title, const std::string& description, const std::string& confirmBtn,
                            const std::string& cancelBtn, std::function<void()> confirmClick,
@@ -331,8 +353,8 @@ public:
     void OpenSnowboardEventWindow(bool useQueue, std::function<void()> onClose);
     void OpenSnowboardWinWindow(bool useQueue, std::function<void()> onClose);
     void OpenSnowboardCompleteWindow(bool useQueue, std::function<void()> onClose);
-    // The bank and the keys shortage, for a price the player cannot pay.
-    // Stand-ins until the bank has its own window: each opens a titled one.
+    // The bank and the keys shortage, for a price the player cannot pay. The
+    // bank with no callbacks, offline or without purchasing its alert instead.
     void OpenBankWindow(bool useQueue, const std::string& bankPlaceTag, const std::string& metaPlaceTag);
     void OpenNotEnoughKeysWindow(std::function<void()> onDone);
 
@@ -342,7 +364,6 @@ public:
     // callbacks. fromObject (may be none) is where the window starts from.
     void OpenLivesEnoughWindow(bool useQueue, Engine::GameObject* fromObject);
     void OpenLivesUnlimitedWindow(bool useQueue, Engine::GameObject* fromObject);
-    void OpenInAppResultWindow(bool useQueue, Engine::GameObject* fromObject);
     void OpenRoomCompleteWindow(bool useQueue, Engine::GameObject* fromObject);
     void OpenQuestWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject);
     void OpenNpcSkinsWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject);
@@ -471,6 +492,11 @@ private:
     // class (added at its first opening); none, logged, when the package lacks it.
     template <typename T>
     T* LoadSystemWindow(const WindowRequest& request, const char* templateName);
+    // The window of that template with its own class, given to load(window,
+    // onClose) and opened as request says; without a windows layer request is
+    // handed on as a named window. None when nothing was opened.
+    template <typename T, typename Load>
+    T* OpenSystemWindow(WindowRequest request, const char* templateName, std::function<void()> onClose, Load load);
     void OpenBattlePassWindow(const char* window, int passType, const std::string& title, const std::string& placeTag,
                               bool useQueue, std::function<void()> onClose, const std::string& openedFromTag);
 

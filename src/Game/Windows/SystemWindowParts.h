@@ -3,6 +3,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/Button.h"
+#include "Ui/Image.h"
 #include "Ui/Text.h"
 
 #include <string>
@@ -32,5 +33,20 @@ inline Engine::Text* LabelOf(Engine::Button* button)
 }
 
 inline void SetLabel(Engine::Button* button, const std::string& label) { SetText(LabelOf(button), label); }
+
+// What a message window shows: its "title", "description" and "picture"
+// (each none where the template lacks it).
+struct MessageParts {
+    Engine::Text* title = nullptr;
+    Engine::Text* description = nullptr;
+    Engine::Image* picture = nullptr;
+
+    void Find(Engine::Transform& root)
+    {
+        title = SystemWindowParts::Find<Engine::Text>(root, "title");
+        description = SystemWindowParts::Find<Engine::Text>(root, "description");
+        picture = SystemWindowParts::Find<Engine::Image>(root, "picture");
+    }
+};
 
 } // namespace Norvellan::Game::SystemWindowParts

@@ -8,6 +8,7 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Support/PlayerWorld.h"
+#include "../UI/Processes/UiProcessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,11 @@ TEST_F(MoneyPriceTest, PricesWithLivesPayTheRealAndThenTheDisplayedLives)
 TEST_F(MoneyPriceTest, APriceThatCannotBePaidOpensTheBankForCoinsElseTheKeysWindow)
 {
     GameWindowManager windows;
+    // The bank opens only online with a ready store.
+    TestSupport::UiProcessOnline online;
+    TestSupport::UiProcessRoot root;
+    Norvellan::Core::PurchasingService purchasing(std::make_unique<TestSupport::UiProcessStore>());
+    root.internalData.purchasingService = &purchasing;
     Hold(SOFT, 10);
     Hold(HARD, 10);
     const struct {
@@ -239,6 +245,11 @@ TEST_F(MoneyPriceTest, APriceThatCannotBePaidOpensTheBankForCoinsElseTheKeysWind
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(done, 0) << "onDone waits for the keys window, and never comes without it";
     }
+    // Offline the bank's connection check shows the internet alert instead.
+    online.online = false;
+    Prices().ShowCantPayPrice(Costing({MoneyPriceItem(HARD, 11)}), {});
+    ASSERT_EQ(windows.Opened().size(), seen + 1);
+    EXPECT_EQ(windows.Opened().back().window, GameWindowManager::INTERNET_ALERT_WINDOW);
 }
 
 } // namespace

@@ -10,8 +10,14 @@
 #include "Game/Player/Controllers/RateUsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Analytics/OpenWindowMetaData.h"
+#include "Game/Player/Controllers/TrafficController.h"
+#include "Game/Player/Data/AdsData.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Support/AnalyticsRecorder.h"
 #include "Support/LogCapture.h"
+#include "Support/TutorialSteps.h"
 #include "Support/PlayerWorld.h"
 #include "../UI/Processes/UiProcessWorld.h"
 
@@ -69,6 +75,28 @@ TEST(GameWindowOpenerNamesTest, EachOpenerAsksForItsTemplateInItsPackage)
          "BattlePassShortGoldTicketWindowNew", "short battle pass", true},
         {"snowboard lives", [&] { windows.OpenSnowboardLivesWindow(true, nullptr, {}); }, "SnowboardLivesWindow",
          "hardcore event", true},
+        {"purchase cancelled", [&] { windows.OpenInAppResultWindow(true, nullptr); }, "InAppResultWindow",
+         GameWindowManager::MAIN_UI_PACKAGE, true},
+        {"no advert", [&] { windows.OpenNoAdsWindow(EAdsPlace::Bank, true, nullptr, {}); }, "NoAdsWindow",
+         GameWindowManager::MAIN_UI_PACKAGE, true},
+        {"sign in", [&] { windows.OpenOstrellaAuthorizationWindow(true, nullptr, {}); },
+         "OstrellaAuthorizationWindow", GameWindowManager::MAIN_UI_PACKAGE, true},
+        {"main settings", [&] { windows.OpenMainSettingsWindow(true, nullptr); }, "MainSettingsWindow",
+         GameWindowManager::MAIN_UI_PACKAGE, false},
+        {"map", [&] { windows.OpenMapWindow(nullptr, {}, true, nullptr); }, "MapWindow",
+         GameWindowManager::MAIN_UI_PACKAGE, true},
+        {"last quest", [&] { windows.OpenLastQuestWindow({}, true, nullptr); }, GameWindowManager::LAST_LEVEL_WINDOW,
+         GameWindowManager::MAIN_UI_PACKAGE, true},
+        {"lives buy", [&] { windows.OpenLivesBuyWindow({}, true); }, GameWindowManager::LIVES_BUY_WINDOW,
+         GameWindowManager::MAIN_UI_PACKAGE, false},
+        {"restart level", [&] { windows.OpenRestartLevelWindow("", {}, {}, true); },
+         GameWindowManager::RESTART_LEVEL_WINDOW, GameWindowManager::MAIN_UI_PACKAGE, false},
+        {"first pay offer", [&] { windows.OpenFirstPaySpecialOfferWindow(true, {}); }, "SpecialOfferWindow",
+         GameWindowManager::MAIN_UI_PACKAGE, false},
+        {"internet alert", [&] { windows.OpenInternetAlertWindow({}, true); }, GameWindowManager::INTERNET_ALERT_WINDOW,
+         GameWindowManager::MAIN_UI_PACKAGE, true},
+        {"hive start", [&] { windows.OpenHiverStartWindow(true, {}); }, "HiverStartWindow",
+         GameWindowManager::MAIN_UI_PACKAGE, true},
     };
     for (const Case& c : cases) {
         const std::size_t before = windows.Opened().size();
@@ -105,7 +133,51 @@ TEST(GameWindowOpenerNamesTest, OpenersThatShowNothingStillCallTheirCallbackOnce
     EXPECT_TRUE(log.Mentions("parcel"));
 }
 
+// The skins and map windows log their opening.
+TEST(GameWindowOpenerNamesTest, TheSkinsAndMapWindowsLogTheirOpening)
+{
+    GameWindowManager windows;
+    std::vector<std::string> logged;
+    TestSupport::AnalyticsRecorder::Install([&logged](Norvellan::Core::EventData& data) {
+        if (auto* opened = dynamic_cast<OpenWindowMetaData*>(&data))
+            logged.push_back(opened->Name() + " " + opened->type + " " + opened->status + " " + opened->place + " "
+                             + std::to_string(opened->counter));
+    });
+    int closed = 0;
+    windows.OpenMapWindow(nullptr, [&closed] { ++closed; }, true, nullptr);
+    EXPECT_EQ(windows.Opened().back().title, "MapWindow");
+    windows.OpenNpcSkinsWindow({}, true, nullptr);
+    GameAnalyticsController::Reset();
+    EXPECT_EQ(logged, Strings(2, "OPEN_WINDOW_META open_window open skin_window 0"));
+    EXPECT_EQ(closed, 0);
+}
+
 class GameWindowOpenersStartTest : public TestSupport::PlayerWorld {};
+
+// The settings window offers the traffic game only while its item and package exist.
+TEST_F(GameWindowOpenersStartTest, TheSettingsWindowWithTrafficNeedsTheOffersItemAndPackage)
+{
+    Start();
+    GameWindowManager windows;
+    ASSERT_NE(player->Traffic, nullptr);
+    auto package = Norvellan::Core::AssetFactory::Create(Norvellan::Core::LocalAssetBundleLoader::Create("ui/traffic"));
+    struct Case {
+        bool ready;
+        Norvellan::Core::IAssetFactory* factory;
+        const char* window;
+    };
+    for (const Case& c : {Case{true, package.get(), "MainSettingsWindowWithTraffic"},
+                          Case{false, package.get(), "MainSettingsWindow"},
+                          Case{true, nullptr, "MainSettingsWindow"}}) {
+        player->Traffic->ready = c.ready;
+        player->Traffic->factory = c.factory;
+        windows.OpenMainSettingsWindow(false, nullptr);
+        EXPECT_EQ(windows.Opened().back().window, c.window);
+        EXPECT_EQ(windows.Opened().back().title, "MainSettingsWindow");
+        EXPECT_FALSE(windows.Opened().back().stays);
+    }
+    player->Traffic->factory = nullptr;
+}
 
 TEST_F(GameWindowOpenersStartTest, StartingWithNoLevelLeftQueuesTheLastLevelWindowInstead)
 {
@@ -191,6 +263,27 @@ TEST_F(GameWindowOpenersTest, BuyTurnsAndTheBankOpenTheirAlertWhenTheyCannotSell
         EXPECT_EQ(notOpened, 1) << c.what;
         EXPECT_EQ(closed, 0) << c.what;
     }
+}
+
+// While a real tutorial plays the level cannot be left; once it ends the question opens.
+TEST_F(GameWindowOpenersTest, TheLevelQuitQuestionWaitsForAPlayingTutorial)
+{
+    {
+        TestSupport::TutorialWorld tutorial{{TestSupport::TutorialItem(1, StepType::NotMatch3, TriggerType::LevelWin)}};
+        tutorial.controller.Activate();
+        tutorial.controller.ShowStep(tutorial.controller.FindStep(1), false);
+        ASSERT_TRUE(tutorial.controller.IsTutorialPlaying());
+        windows->OpenLevelQuitWindow(false);
+        EXPECT_TRUE(requests.empty());
+        tutorial.controller.Deactivate();
+        ASSERT_FALSE(tutorial.controller.IsTutorialPlaying());
+        windows->OpenLevelQuitWindow(false);
+        EXPECT_EQ(requests, Strings{GameWindowManager::LEVEL_QUIT_WINDOW});
+    }
+    requests.clear();
+    windows->OpenLevelQuitWindow(true);
+    EXPECT_EQ(requests, Strings{GameWindowManager::LEVEL_QUIT_WINDOW}) << "no tutorial at all";
+    EXPECT_FALSE(windows->Opened().back().stays);
 }
 
 TEST_F(GameWindowOpenersTest, TheDailyBonusWindowFollowsItsPackageAndClosesAtOnceWhenNotReady)

@@ -8,7 +8,18 @@
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Server/Responses/ResponseGame.h"
+#include "Game/Analytics/AdsData.h"
+#include "Game/App.h"
+#include "Game/Debugging/SkipperWidget.h"
+#include "Game/Scenes/Location/LocationScene.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/UI/Overlays/FatalErrorOverlay.h"
+#include "Game/Windows/InAppNotImplementedWindow.h"
+#include "Game/Windows/InAppResultWindow.h"
 #include "Game/Windows/InternetAlertWindow.h"
+#include "Game/Windows/NoAdsWindow.h"
+#include "Game/Windows/OstrellaAuthorizationWindow.h"
+#include "Support/AnalyticsRecorder.h"
 #include "Game/Windows/VersionAlertWindow.h"
 #include "Game/Windows/VersionControlItem.h"
 #include "Game/Windows/VersionControlWindow.h"
@@ -400,6 +411,38 @@ TEST_F(SystemWindowsTest, TheSaveChoiceShowsBothSidesAndAnswersOnlyAfterTheConfi
     }
 }
 
+// A choice made on a location closes into a restart of the game on the chosen
+// copy, with the library reloaded and the location scene reloaded too.
+TEST_F(SystemWindowsTest, AChoiceMadeOnALocationRestartsTheGame)
+{
+    using Norvellan::Game::SceneController;
+    Norvellan::Game::App root;
+    SceneController::ResetForTests();
+    Norvellan::Game::LocationScene location(1);
+    SceneController::ActivateScene(&location);
+    Norvellan::Game::Server::ResponseGame remote;
+    remote.syncData = std::make_shared<PlayerData>(SystemWindowsRecord(30, 5, 200));
+    int answers = 0;
+    windows->OpenVersionControlWindow(SystemWindowsControl({"yes"}), SystemWindowsRecord(12, 40, 9), remote,
+                                      [&answers](bool) { ++answers; });
+    Frames(20);
+    VersionControlWindow* choice = Cached<VersionControlWindow>(VersionControlWindow::PREFAB);
+    ASSERT_NE(choice, nullptr);
+    Click(choice->GetTransform().Find(VersionControlWindow::LOCAL_BUTTON)->GetGameObject().GetComponent<Engine::Button>());
+    Frames(20);
+    VersionAlertWindow* alert = Cached<VersionAlertWindow>(VersionAlertWindow::PREFAB);
+    ASSERT_NE(alert, nullptr);
+    alert->Input()->SetText("yes");
+    EXPECT_FALSE(root.ReloadQuillmere());
+    Click(alert->ConfirmButton());
+    Frames(20);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(choice->State(), WindowState::Closed);
+    EXPECT_TRUE(root.ReloadQuillmere()) << "restarted as from a location";
+    SceneController::DeactivateScene(&location);
+    SceneController::ResetForTests();
+}
+
 // The OK texts a press leaves on the web build's internet alert.
 class SystemWindowsOnline final : public Norvellan::Core::OnlineCheckService {
 public:
@@ -501,6 +544,199 @@ TEST_F(SystemWindowsTest, OneSaveDataAlertAtATimeClosedOnlyByASuccessfulCheck)
     EXPECT_EQ(windows->OpenWebGLAlertWindow(nullptr, nullptr, false), alert);
     Frames(20);
     EXPECT_EQ(alert->State(), WindowState::Open);
+}
+
+// Each notice opens its own template with the shipped texts and picture on
+// the real windows layer; its one way out closes it and runs the opening's
+// close action once.
+TEST_F(SystemWindowsTest, EachNoticeShowsItsTextsAndPictureAndItsWayOutClosesItOnce)
+{
+    using namespace Norvellan::Game;
+    Engine::RectTransform* canvas = CreateCanvas();
+    windows.reset();
+    windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
+    struct Case {
+        const char* templateName;
+        // Opens it with the close action; false where the class has no opener.
+        std::function<void(std::function<void()>)> open;
+        const char* title;
+        const char* description;
+        const char* picture;
+        // The button that ends it (the frame's close button where it has none).
+        const char* button;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        {InAppResultWindow::PREFAB, [this](auto) { windows->OpenInAppResultWindow(false, nullptr); },
+         "Purchase cancelled", "The purchase was cancelled. Nothing was charged.", "ui-windows-purchase-cancelled",
+         InAppResultWindow::ACCEPT_BUTTON, "OK"},
+        {NoAdsWindow::PREFAB, [this](auto close) { windows->OpenNoAdsWindow(EAdsPlace::Lives, false, nullptr, close); },
+         "No video", "There is no video to watch right now. Please try again later.", "ui-windows-no-ads",
+         NoAdsWindow::OK_BUTTON, "OK"},
+        {OstrellaAuthorizationWindow::PREFAB,
+         [this](auto close) { windows->OpenOstrellaAuthorizationWindow(false, nullptr, close); }, "Sign in",
+         "Sign in to your account to keep your progress safe.", "ui-windows-sign-in",
+         OstrellaAuthorizationWindow::AUTH_BUTTON, "Sign in"},
+        {InAppNotImplementedWindow::PREFAB,
+         [this](auto close) {
+             // Nothing in the game opens it: loaded and opened as an opener would.
+             Engine::GameObject* object = GameWindowManager::LoadWindowAsset(
+                 InAppNotImplementedWindow::PREFAB, ui.get(), windows->WindowsLayer(), false);
+             auto* window = object->GetComponent<InAppNotImplementedWindow>();
+             if (!window) {
+                 object->SetActive(false);
+                 window = object->AddComponent<InAppNotImplementedWindow>();
+             }
+             window->Load(close);
+             windows->WindowManager::Open(window, false, nullptr, true);
+         },
+         "No shop here", "Purchases are not available on this device.", "ui-windows-shop-locked",
+         NoticeWindow::CLOSE_BUTTON, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templateName);
+        int closes = 0;
+        c.open([&closes] { ++closes; });
+        Frames(20);
+        auto* window = Cached<NoticeWindow>(c.templateName);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->State(), WindowState::Open);
+        EXPECT_EQ(window->TitleText(), c.title);
+        EXPECT_EQ(window->DescriptionText(), c.description);
+        auto* picture = window->GetTransform().Find("picture")->GetGameObject().GetComponent<Engine::Image>();
+        ASSERT_NE(picture->GetSprite(), nullptr);
+        EXPECT_EQ(picture->GetSprite()->Name(), c.picture);
+        auto* button = window->GetTransform().Find(c.button)->GetGameObject().GetComponent<Engine::Button>();
+        if (c.label) {
+            EXPECT_EQ(window->Button(), button);
+            EXPECT_EQ(Label(button), c.label);
+        }
+        EXPECT_NE(Shot((std::string(c.templateName) + ".png").c_str()), nullptr);
+        Click(button);
+        Click(button);
+        Frames(20);
+        EXPECT_EQ(window->State(), WindowState::Closed);
+        EXPECT_EQ(closes, std::string(c.templateName) == InAppResultWindow::PREFAB ? 0 : 1);
+        EXPECT_FALSE(window->GetGameObject().ActiveSelf()) << "parked for the next opening";
+    }
+}
+
+// The no-advert notice: three openings in one run, each with its own close
+// action, run each once; every opening logs the asking place's "not_ads".
+TEST_F(SystemWindowsTest, TheNoAdvertNoticeRunsEachOpeningsCloseOnceAndLogsItsPlace)
+{
+    using namespace Norvellan::Game;
+    std::vector<AdsData> logged;
+    TestSupport::AnalyticsRecorder::Install([&logged](Norvellan::Core::EventData& data) {
+        if (auto* ads = dynamic_cast<AdsData*>(&data))
+            logged.push_back(*ads);
+    });
+    std::vector<int> closes(3, 0);
+    const EAdsPlace places[] = {EAdsPlace::Lvl_start, EAdsPlace::Daily, EAdsPlace::Decor_Panel};
+    for (int i = 0; i < 3; ++i) {
+        NoAdsWindow* window = windows->OpenNoAdsWindow(places[i], false, nullptr, [&closes, i] { ++closes[i]; });
+        ASSERT_NE(window, nullptr);
+        Frames(20);
+        Click(window->Button());
+        Frames(20);
+        EXPECT_EQ(window->State(), WindowState::Closed);
+    }
+    EXPECT_EQ(closes, (std::vector<int>{1, 1, 1}));
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_EQ(logged[0].Name(), "ADS");
+    EXPECT_EQ(logged[0].BroadcastChannel(), 1);
+    EXPECT_EQ(logged[0].place, "lvl_start");
+    EXPECT_EQ(logged[1].place, "daily");
+    EXPECT_EQ(logged[2].place, "decor_panel");
+    EXPECT_EQ(logged[0].type, "rewarded");
+    EXPECT_EQ(logged[0].status, "not_ads");
+    EXPECT_EQ(logged[0].mediation, "");
+    Norvellan::Game::GameAnalyticsController::Reset();
+}
+
+// The sign-in prompt closes first and then calls back, once, whatever closed it.
+TEST_F(SystemWindowsTest, TheSignInPromptCallsBackOnceAsItCloses)
+{
+    using namespace Norvellan::Game;
+    std::vector<WindowState> seen;
+    OstrellaAuthorizationWindow* window = nullptr;
+    window = windows->OpenOstrellaAuthorizationWindow(true, nullptr, [&seen, &window] { seen.push_back(window->State()); });
+    ASSERT_NE(window, nullptr);
+    Frames(20);
+    Click(window->Button());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0], WindowState::Open) << "the close has begun";
+    Frames(20);
+    EXPECT_EQ(seen.size(), 1u);
+
+    windows->OpenOstrellaAuthorizationWindow(false, nullptr, [&seen] { seen.push_back(WindowState::Closed); });
+    Frames(20);
+    window->OnCloseTriggered();
+    Frames(20);
+    EXPECT_EQ(window->State(), WindowState::Closed);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+// A tester's skip answers a confirmation as its opener chose, once; a closed
+// confirmation leaves the skipper.
+TEST_F(SystemWindowsTest, ADebugSkipAnswersAConfirmationAsItsOpenerChose)
+{
+    Norvellan::Game::SkipperWidget skipper;
+    int cancels = 0, confirms = 0;
+    windows->OpenConfirmWindow("Leave?", "Sure?", "Yes", "No", [&confirms] { ++confirms; }, [&cancels] { ++cancels; },
+                               false, false);
+    Frames(20);
+    ConfirmWindow* question = Cached<ConfirmWindow>(ConfirmWindow::PREFAB);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(skipper.HandlerCount(), 1u);
+    skipper.OnSkipClick();
+    skipper.OnSkipClick();
+    Frames(20);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(confirms, 0);
+    EXPECT_EQ(question->State(), WindowState::Closed);
+    EXPECT_EQ(skipper.HandlerCount(), 0u);
+
+    // Skip-is-confirm, as the skip-quest question opens it.
+    question->Load("Skip?", "Skip the quest?", "No", "Yes", [&cancels] { ++cancels; }, [&confirms] { ++confirms; },
+                   true, true, false);
+    windows->WindowManager::Open(question, false, nullptr, true);
+    Frames(20);
+    skipper.OnSkipClick();
+    Frames(20);
+    EXPECT_EQ(confirms, 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(skipper.HandlerCount(), 0u);
+}
+
+// The fatal error screen shows the locale's texts with the code, or a library
+// error's own texts; a tap on its dimmer never hides it.
+TEST_F(SystemWindowsTest, TheFatalErrorScreenShowsWhatWentWrongAndCannotBeTappedAway)
+{
+    using Norvellan::Game::FatalErrorOverlay;
+    auto* overlay = Norvellan::Game::PlaceholderOverlay::Create<FatalErrorOverlay>(*CreateCanvas(), ui.get());
+    overlay->Show(FatalErrorOverlay::NO_INTERNET_CODE, false, "ignored", "ignored");
+    Frames(20);
+    EXPECT_EQ(overlay->TitleText(), "Something went wrong");
+    EXPECT_EQ(overlay->SubtitleText(),
+              "The game cannot go on. Please restart it. Error code: 10001\nNo internet connection");
+    EXPECT_NE(Shot("FatalErrorOverlay.png"), nullptr);
+    overlay->Hider().OnPointerClick();
+    Frames(20);
+    EXPECT_TRUE(overlay->GetGameObject().ActiveSelf());
+    struct Case {
+        const char* title;
+        const char* description;
+        const char* shownTitle;
+        const char* shownSubtitle;
+    };
+    for (const Case& c : {Case{"New data", "Update the game", "New data", "Update the game"},
+                          Case{"", "Update the game", "Error", "Fatal error code: "}}) {
+        overlay->Show(7, true, c.title, c.description);
+        EXPECT_EQ(overlay->TitleText(), c.shownTitle);
+        EXPECT_EQ(overlay->SubtitleText(), c.shownSubtitle);
+    }
+    overlay->Dispose();
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace Norvellan::Core {
+class IAssetFactory;
+}
+
 namespace Norvellan::Game {
 
 // Traffic offers: "trafficData" of the save. The item, its interval and its
@@ -23,7 +27,13 @@ public:
         DispatchInternalDataChanged();
     }
 
+    // The settings window shows the offer: an item and its package exist
+    // ("ready" answers for the item until the offers come).
+    bool SettingsWindowTrafficAvailable() const { return ready && factory; }
+
     bool ready = false;
+    // The offer's content package; none until the offers bring one.
+    Core::IAssetFactory* factory = nullptr;
 };
 
 } // namespace Norvellan::Game

@@ -1,0 +1,56 @@
+#include "Game/Windows/NoticeWindow.h"
+
+#include <utility>
+
+namespace Norvellan::Game {
+
+NoticeWindow::~NoticeWindow() = default;
+
+void NoticeWindow::Bind()
+{
+    if (_bound)
+        return;
+    _bound = true;
+    Engine::Transform& root = GetTransform();
+    _parts.Find(root);
+    _button = _buttonName ? SystemWindowParts::Find<Engine::Button>(root, _buttonName) : nullptr;
+    if (_button)
+        _buttonSubscription = _button->OnClick().Subscribe([this] {
+            if (!IsClosingOrClosed())
+                Close();
+        });
+    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
+        if (std::function<void()> onClose = std::exchange(_onClose, nullptr))
+            onClose();
+    });
+    SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, CLOSE_BUTTON));
+}
+
+void NoticeWindow::SetTexts(const std::string& title, const std::string& description, const std::string* label)
+{
+    Bind();
+    SystemWindowParts::SetText(_parts.title, title);
+    SystemWindowParts::SetText(_parts.description, description);
+    if (label)
+        SystemWindowParts::SetLabel(_button, *label);
+}
+
+Engine::Button* NoticeWindow::Button()
+{
+    Bind();
+    return _button;
+}
+
+std::string NoticeWindow::TitleText()
+{
+    Bind();
+    return SystemWindowParts::TextOf(_parts.title);
+}
+
+std::string NoticeWindow::DescriptionText()
+{
+    Bind();
+    return SystemWindowParts::TextOf(_parts.description);
+}
+
+} // namespace Norvellan::Game
