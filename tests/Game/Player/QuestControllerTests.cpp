@@ -392,6 +392,32 @@ TEST_F(QuestControllerTest, NextQuestsFollowTheChainThenTheNextPlayableChapter)
     EXPECT_TRUE(Quests().GetNextQuests(999).empty());
 }
 
+// The shipped chapters: [10, 1, 2] and [4] after it; then [3].
+TEST_F(QuestControllerTest, TheDebugFillCompletesWhatPrecedesTheQuest)
+{
+    struct Case {
+        int quest;
+        std::vector<int> completed;
+    };
+    const Case cases[] = {
+        {10, {}},
+        {2, {10, 1}},
+        {4, {10, 1, 2}},
+        {3, {10, 1, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quest);
+        Load(1, {{3, State::During}}, {{99, State::After}});
+        Quests().FillCompletedQuestList(Quest(c.quest));
+        std::vector<int> completed;
+        for (const QuestData::QuestItem& item : Saved().completedQuests)
+            completed.push_back(item.id);
+        EXPECT_EQ(completed, c.completed);
+        EXPECT_TRUE(Saved().currentQuests.empty());
+        EXPECT_EQ(Saved().currentChapterOrder, -1);
+    }
+}
+
 } // namespace
 
 } // namespace QuestControllerTests
