@@ -310,6 +310,8 @@ TEST_F(QuestControllerTest, ASavedChapterTheLibraryLacksLeavesNoChapterAndTheSav
     ASSERT_EQ(Saved().currentQuests.size(), 1u);
     EXPECT_EQ(Saved().currentQuests[0].id, 3);
     EXPECT_TRUE(Saved().completedQuests.empty());
+    // The saved quest was not taken up: there is nothing to resume.
+    EXPECT_NO_THROW(player->ResumeCurrentQuest());
 }
 
 TEST_F(QuestControllerTest, TheUserSaveRepairs)
