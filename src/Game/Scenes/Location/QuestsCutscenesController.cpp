@@ -9,6 +9,8 @@
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Player.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/OverlayManager.h"
 
 #include <string>
 #include <utility>
@@ -25,8 +27,8 @@ QuestsCutscenesController::QuestsCutscenesController()
     // Chains started by a completed chain announce no state.
     _subscriptions.push_back(quests->OnChainComplete().Subscribe(
         [this](const QuestChainData&, const std::vector<const QuestChainData*>&) { ScheduleAdvance(); }));
-    _subscriptions.push_back(quests->OnChapterComplete().Subscribe([this](const QuestChapterLibItem&) {
-        _chapterCompleted = true;
+    _subscriptions.push_back(quests->OnChapterComplete().Subscribe([this](const QuestChapterLibItem& chapter) {
+        _completedChapter = &chapter;
         ScheduleAdvance();
     }));
     // The quests current at the location's start.
@@ -76,8 +78,28 @@ void QuestsCutscenesController::AdvanceQuests()
     QuestLibrary* library = QuestLibrary::Instance();
     if (!quests || !library || _subscriptions.empty())
         return;
-    if (std::exchange(_chapterCompleted, false))
+    if (_presentingChapter)
+        return;
+    if (const QuestChapterLibItem* chapter = std::exchange(_completedChapter, nullptr)) {
+        GameUIController* ui = GameUIController::Instance();
+        if (ui && ui->HasOverlayManager()) {
+            _presentingChapter = true;
+            // The overlay grants the chapter's reward; -1: no transaction is open for it yet.
+            ui->OverlayManager().ShowChapterCompleteOverlay(
+                *chapter,
+                [this, alive = std::weak_ptr<bool>(_alive)] {
+                    if (alive.expired() || !*alive.lock())
+                        return;
+                    _presentingChapter = false;
+                    if (QuestController* current = Quests())
+                        current->ProcessGetNewChapter();
+                    ScheduleAdvance();
+                },
+                -1);
+            return;
+        }
         quests->ProcessGetNewChapter();
+    }
     using State = QuestData::QuestState;
     for (const QuestController::QuestItemPair& pair : quests->CurrentQuests()) {
         const QuestLibItem* quest = library->GetItem(pair.questId);

@@ -8,12 +8,14 @@
 
 namespace Norvellan::Game {
 
+class QuestChapterLibItem;
 class QuestController;
 
 // The quests' cutscenes on the location. This build plays none: each current
 // quest moves on through its states at the end of the frame its state was
-// announced (During waits for the quest's price), and a completed chapter
-// gives way to the next one.
+// announced (During waits for the quest's price). A completed chapter shows
+// its reward in the chapter-complete overlay, when the game's UI has one,
+// and gives way to the next chapter once the overlay is done.
 class QuestsCutscenesController : public LiveInstance<QuestsCutscenesController> {
 public:
     // Follows the player's quests when a player exists.
@@ -35,7 +37,9 @@ private:
 
     std::vector<Engine::EventSubscription> _subscriptions;
     bool _advancePending = false;
-    bool _chapterCompleted = false;
+    const QuestChapterLibItem* _completedChapter = nullptr;
+    // While the chapter-complete overlay shows, quests wait.
+    bool _presentingChapter = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -1,5 +1,22 @@
 #include "Game/Scenes/Location/QuestsCutscenesController.h"
 
+#include "Tween/TweenDriver.h"
+#include "CommonCore/Processes/ProcessFactory.h"
+#include "Game/Scenes/BaseScene.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/OverlayManager.h"
+#include "Game/UI/Overlays/DropOverlay.h"
+#include "Game/UI/Panels/PanelManager.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/WindowsHider.h"
+#include "Input/Input.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneDriver.h"
+#include "Scene/SceneManager.h"
+#include "Ui/EventSystem.h"
+#include "Ui/RectTransform.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/QuestLibItem.h"
@@ -80,6 +97,98 @@ TEST_F(QuestsCutscenesControllerTest, PaidQuestsRunToTheirEndAndAFinishedChapter
     EXPECT_TRUE(chapters.empty());
     Pay(4);
     EXPECT_EQ(chapters, std::vector<int>{1});
+    EXPECT_EQ(Quests().CurrentChapterOrder(), 1);
+    EXPECT_EQ(CurrentIds(), std::vector<int>{3});
+    EXPECT_EQ(StateOf(3), State::During);
+}
+
+// The scene a location switch finds current: it calls back at once.
+class QuestsCutscenesScene final : public BaseScene {
+public:
+    QuestsCutscenesScene() : BaseScene("Match3") {}
+
+protected:
+    std::unique_ptr<Norvellan::Core::Process> PerformCreateInitProcess() override
+    {
+        return Norvellan::Core::ProcessFactory::CreateEmpty();
+    }
+    void PerformActivate() override {}
+    void PerformDeactivate() override {}
+    void PerformDispose() override {}
+};
+
+// With the game's interface: its overlays on the upper layer.
+class QuestsCutscenesWithOverlaysTest : public QuestsCutscenesControllerTest {
+protected:
+    void SetUp() override
+    {
+        QuestsCutscenesControllerTest::SetUp();
+        tweens = std::make_unique<Engine::TweenDriver>(*app);
+        scenes = std::make_unique<Engine::SceneDriver>(*app);
+        auto* canvasObject = Engine::GameObject::CreateWith<Engine::RectTransform>("UICanvas");
+        auto* canvas = static_cast<Engine::RectTransform*>(&canvasObject->GetTransform());
+        const auto layer = [canvas](const char* name) {
+            Engine::RectTransform* rect = LevelConditionItem::MakeRect(name, *canvas, {}, {});
+            rect->SetAnchorMin({0.0f, 0.0f});
+            rect->SetAnchorMax({1.0f, 1.0f});
+            return rect;
+        };
+        Engine::RectTransform* lower = layer("UILowerLayer");
+        Engine::RectTransform* windowsLayer = layer("WindowsLayer");
+        Engine::RectTransform* upper = layer("UIUpperLayer");
+        Engine::GameObject::Create(GameUIController::EVENT_SYSTEM_NAME, canvas)->AddComponent<Engine::EventSystem>(input);
+        windows = std::make_unique<GameWindowManager>(windowsLayer, nullptr);
+        ui = std::make_unique<GameUIController>(nullptr, canvas, lower, upper);
+        ui->Init(std::make_unique<PanelManager>(), std::make_unique<OverlayManager>());
+        ui->Activate();
+        SceneController::ActivateScene(&scene);
+    }
+    void TearDown() override
+    {
+        SceneController::DeactivateScene(&scene);
+        ui->Dispose();
+        ui.reset();
+        windows->Dispose();
+        windows.reset();
+        Engine::SceneManager::Reset();
+        scenes.reset();
+        tweens.reset();
+        QuestsCutscenesControllerTest::TearDown();
+    }
+    std::int32_t RealCoins() const
+    {
+        for (const MoneyData::CurrencyCounts& entry : player->Money->Slice()->currencyCounts)
+            if (entry.currencyId == 2)
+                return entry.count;
+        return 0;
+    }
+
+    Engine::Input input;
+    std::unique_ptr<Engine::TweenDriver> tweens;
+    std::unique_ptr<Engine::SceneDriver> scenes;
+    std::unique_ptr<GameWindowManager> windows;
+    std::unique_ptr<GameUIController> ui;
+    QuestsCutscenesScene scene;
+};
+
+// The shipped first chapter rewards 50 coins.
+TEST_F(QuestsCutscenesWithOverlaysTest, AFinishedChapterShowsItsRewardAndTheNextChapterWaitsForTheOverlay)
+{
+    QuestsCutscenesController cutscenes;
+    Frames();
+    const std::int32_t coins = RealCoins();
+    for (int quest : {10, 1, 2, 4})
+        Pay(quest);
+    DropOverlay* overlay = ui->OverlayManager().CachedDropOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(ui->OverlayManager().CurrentOpenedOverlay(), overlay);
+    EXPECT_EQ(overlay->PlaceTag(), "chapter_complete");
+    EXPECT_EQ(RealCoins(), coins + 50);
+    Frames(30);
+    EXPECT_EQ(Quests().CurrentChapterOrder(), 0) << "the next chapter waits for the overlay";
+
+    overlay->Hider().OnPointerClick();
+    Frames(40);
     EXPECT_EQ(Quests().CurrentChapterOrder(), 1);
     EXPECT_EQ(CurrentIds(), std::vector<int>{3});
     EXPECT_EQ(StateOf(3), State::During);
