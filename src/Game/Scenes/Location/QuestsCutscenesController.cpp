@@ -3,7 +3,9 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/DecorLibItem.h"
 #include "Game/Library/Items/DecorSkinLibItem.h"
 #include "Game/Library/Items/QuestLibItem.h"
@@ -28,7 +30,7 @@ QuestsCutscenesController::QuestsCutscenesController()
     _subscriptions.push_back(quests->OnChainComplete().Subscribe(
         [this](const QuestChainData&, const std::vector<const QuestChainData*>&) { ScheduleAdvance(); }));
     _subscriptions.push_back(quests->OnChapterComplete().Subscribe([this](const QuestChapterLibItem& chapter) {
-        _completedChapter = &chapter;
+        _completedChapterId = chapter.id;
         ScheduleAdvance();
     }));
     // The quests current at the location's start.
@@ -80,9 +82,11 @@ void QuestsCutscenesController::AdvanceQuests()
         return;
     if (_presentingChapter)
         return;
-    if (const QuestChapterLibItem* chapter = std::exchange(_completedChapter, nullptr)) {
+    if (const std::optional<std::int32_t> chapterId = std::exchange(_completedChapterId, std::nullopt)) {
+        QuestChapterLibrary* chapters = QuestChapterLibrary::Instance();
+        const QuestChapterLibItem* chapter = chapters ? chapters->GetItem(*chapterId) : nullptr;
         GameUIController* ui = GameUIController::Instance();
-        if (ui && ui->HasOverlayManager()) {
+        if (chapter && ui && ui->HasOverlayManager()) {
             _presentingChapter = true;
             // The overlay grants the chapter's reward; -1: no transaction is open for it yet.
             ui->OverlayManager().ShowChapterCompleteOverlay(

@@ -3,12 +3,13 @@
 #include "Core/EventSubscription.h"
 #include "Game/Scenes/Match3/LiveInstance.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Norvellan::Game {
 
-class QuestChapterLibItem;
 class QuestController;
 
 // The quests' cutscenes on the location. This build plays none: each current
@@ -37,7 +38,8 @@ private:
 
     std::vector<Engine::EventSubscription> _subscriptions;
     bool _advancePending = false;
-    const QuestChapterLibItem* _completedChapter = nullptr;
+    // By id: a reload of the library may come between the event and the step.
+    std::optional<std::int32_t> _completedChapterId;
     // While the chapter-complete overlay shows, quests wait.
     bool _presentingChapter = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
