@@ -5,6 +5,7 @@
 #include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Library/Items/QuestChainData.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Scenes/Location/NpcsManager.h"
 #include "Support/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,24 @@ TEST_F(NpcControllerTest, AFactAppearsForAShownWardrobeCharacterWithABoughtSkin)
     EXPECT_EQ(Npc().GetActiveNpcs().size(), 3u);
     LoadQuests(2, {}, {});
     EXPECT_EQ(Npc().GetActiveNpcs().size(), 2u);
+}
+
+TEST_F(NpcControllerTest, TheLocationsCharactersFollowCompletedQuests)
+{
+    Reload(Npc());
+    for (NpcData::NpcStateItem& npc : Saved())
+        npc.enabled = true;
+    Npc().AddSkin(1, 2);
+    LoadQuests(0, {{1, State::After}}, {{10, State::After}});
+    NpcsManager npcs;
+    player->Quests->AddCompletedQuest(*QuestLibrary::Instance()->GetItem(1));
+    EXPECT_TRUE(Npc().HasNewFact(1));
+    ASSERT_EQ(Npc().NewFactsForReminder().size(), 1u);
+
+    npcs.Dispose();
+    Npc().RemoveNewFactNpc(1);
+    player->Quests->AddCompletedQuest(*QuestLibrary::Instance()->GetItem(2));
+    EXPECT_EQ(Npc().NewFactsForReminder().size(), 1u) << "no longer followed: the last list stays";
 }
 
 // The shipped first chapter: chain 0 [10, 1, 2], chain 1 [4] after it.
