@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Norvellan::Game {
 
@@ -158,10 +159,14 @@ bool Player::NeedPayForQuest(const QuestLibItem& quest) const { return Quests &&
 
 void Player::ResumeCurrentQuest()
 {
-    if (!Quests || !Quests->Slice() || Quests->Slice()->currentQuests.empty())
+    // The controller's list, not the save's: a saved quest it did not take
+    // up (a chapter the library lacks) is not current.
+    const std::vector<QuestController::QuestItemPair> current
+        = Quests ? Quests->CurrentQuests() : std::vector<QuestController::QuestItemPair>{};
+    if (current.empty())
         return;
     QuestLibrary* library = QuestLibrary::Instance();
-    if (QuestLibItem* quest = library ? library->GetItem(Quests->Slice()->currentQuests.front().id) : nullptr)
+    if (QuestLibItem* quest = library ? library->GetItem(current.front().questId) : nullptr)
         Quests->ResumeQuest(*quest);
 }
 

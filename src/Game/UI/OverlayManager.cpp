@@ -10,8 +10,10 @@
 #include "Game/Library/Items/DecorSkinLibItem.h"
 #include "Game/Library/Items/LocationLibItem.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
+#include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/NpcController.h"
 #include "Game/Player/Controllers/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -449,6 +451,19 @@ void OverlayManager::ShowChapterCompleteOverlay(const QuestChapterLibItem& chapt
         }
         HideCutsceneHider();
     });
+}
+
+void OverlayManager::ShowStartQuestRewardOverlay(const QuestLibItem& quest, Done callback)
+{
+    Player* player = Player::Instance();
+    if (player && player->Npc) {
+        for (const ChangeSkin& change : quest.changeSkin) {
+            player->Npc->AddSkin(change.npc, change.npcSkins);
+            player->Npc->SetSkin(change.npc, change.npcSkins);
+        }
+    }
+    if (callback)
+        callback();
 }
 
 DropOverlay* OverlayManager::ShowMysteryCaseFinalRewardOverlay(const RestorePurchaseParams& prms, Done callback)

@@ -38,6 +38,7 @@ class MagicTimeOverlay;
 class NpcSkinPreviewOverlay;
 class Overlay;
 class QuestChapterLibItem;
+class QuestLibItem;
 class RestorePurchaseParams;
 class ReturnRewardOverlay;
 class RewardLibItem;
@@ -107,6 +108,9 @@ public:
     // After the switch to the chapter's location: the decor reward for decor
     // skins, else the drop overlay, or OnDone at once for no reward.
     void ShowChapterCompleteOverlay(const QuestChapterLibItem& chapter, Done OnDone, int transactionId);
+    // The character skins a paid quest changes: no overlay is built for them
+    // yet, so they are granted and worn at once and callback runs.
+    void ShowStartQuestRewardOverlay(const QuestLibItem& quest, Done callback);
     DropOverlay* ShowMysteryCaseFinalRewardOverlay(const RestorePurchaseParams& prms, Done callback);
     DropOverlay* ShowAdsRewardOverlay(Drops drops, std::string placeTag, int transactionId, Done callback);
     DropOverlay* ShowHardcorePresentOverlay(Drops drops, Done callback);

@@ -691,6 +691,42 @@ TEST_F(AssetsManagerTest, ACompletedChapterLeavesTheCacheExceptTheLastChapter)
     EXPECT_TRUE(cached(5002));
 }
 
+// The shipped first chapter: [10, 1, 2], then [4] after it. Quest 4's own
+// package (5011 here) is one the host fails to serve.
+TEST_F(AssetsManagerTest, AChainStartsItsQuestWhosePackagesLoadAndAFailedOneIsLoggedWhileTheQuestGoesOn)
+{
+    for (auto& quest : document["quest"])
+        if (quest["id"] == 4)
+            quest["bundle"] = 5011;
+    Use(1, 2, 0);
+    SetFault(records[5011].file.binary, Fault::NotFound);
+    using State = Game::QuestData::QuestState;
+    Game::QuestData& data = player->GetData()->quests;
+    data.currentChapterOrder = 0;
+    data.currentQuests = {{2, State::After}};
+    data.completedQuests = {{10, State::After}, {1, State::After}};
+    Game::QuestController& quests = *player->Quests;
+    quests.Clear();
+    quests.ReloadData(player->GetData());
+    quests.Init();
+    const Game::QuestLibItem& fourth = *Game::QuestLibrary::Instance()->GetItem(4);
+
+    quests.AddCompletedQuest(*Game::QuestLibrary::Instance()->GetItem(2));
+    ASSERT_NE(quests.FindQuest(4).questDataItem, nullptr);
+    ASSERT_TRUE(PumpFramesUntil([this] {
+        return log.Mentions("QuestController -> PreloadAssetsForQuest: quest id:4 bundle 5011 failed");
+    }));
+    EXPECT_EQ(Fetches(5001), 1) << "the chapter's package";
+    EXPECT_EQ(Fetches(5011), 1);
+    EXPECT_TRUE(assets->CheckBundleIsInCache(records[5001]));
+    quests.SetQuestState(fourth, State::During);
+    EXPECT_TRUE(quests.NeedPayForQuest(fourth));
+
+    // Its completion ends the chapter, whose packages leave the cache.
+    quests.AddCompletedQuest(fourth);
+    EXPECT_FALSE(assets->CheckBundleIsInCache(records[5001]));
+}
+
 TEST_F(GameAssetsControllerTest, LocationOneLoadsFromTheMainUiPackageOnceStartUpHasIt)
 {
     Begin();

@@ -262,6 +262,10 @@ TEST_F(PlayerLevelOperationsTest, AQuestPaymentShowsAtOnceAndPaysWhenItsProcessR
     const QuestLibItem second = KeyQuest(9002, 20);
     player->Quests->Slice()->currentQuests = {{9001, QuestData::QuestState::During},
                                               {9002, QuestData::QuestState::During}};
+    // The controller takes its current quests from the save as it loads.
+    player->Quests->Clear();
+    player->Quests->ReloadData(player->GetData());
+    player->Quests->Init();
     SetSoft(40);
     EXPECT_TRUE(player->NeedPayForQuest(first));
 
@@ -280,7 +284,8 @@ TEST_F(PlayerLevelOperationsTest, AQuestPaymentShowsAtOnceAndPaysWhenItsProcessR
     EXPECT_EQ(secondId, firstId + 1);
     player->ExecuteLastQuestProcess();
     EXPECT_EQ(StateOf(9001), QuestData::QuestState::During);
-    EXPECT_EQ(StateOf(9002), QuestData::QuestState::PreAfter);
+    // Without pre-after steps a paid quest goes on to its variant choice.
+    EXPECT_EQ(StateOf(9002), QuestData::QuestState::SelectVariant);
     EXPECT_EQ(RealSoft(), 20);
     EXPECT_FALSE(player->NeedPayForQuest(second));
     // It ran once.
@@ -293,7 +298,7 @@ TEST_F(PlayerLevelOperationsTest, AQuestPaymentShowsAtOnceAndPaysWhenItsProcessR
     EXPECT_EQ(player->TryCompleteQuest(KeyQuest(9001, 500)), -1);
     EXPECT_EQ(FakeSoft(), 10) << "a refused payment shows nothing";
     player->ExecuteLastQuestProcess();
-    EXPECT_EQ(StateOf(9001), QuestData::QuestState::PreAfter);
+    EXPECT_EQ(StateOf(9001), QuestData::QuestState::SelectVariant);
     EXPECT_EQ(RealSoft(), 10);
 }
 

@@ -208,10 +208,11 @@ TEST_F(PlayerTargetingTests, APaidDecorSkinIsAvailableToItsAudienceAndAFreeDefau
 
 TEST_F(PlayerTargetingTests, AQuestWindowWalksTheChainsOfTheShippedChapters)
 {
-    // The shipped chapters in order: [[1, 2]], [[3]], and one without chains.
+    // The shipped chapters in order: [[10, 1, 2], [4]], [[3]], and one without chains.
     const std::string afterOne = R"([{"data":{"quest":{"startQuest":1,"duration":1}}}])";
     const std::string afterTwo = R"([{"data":{"quest":{"startQuest":1,"duration":2}}}])";
     const std::string afterThree = R"([{"data":{"quest":{"startQuest":1,"duration":3}}}])";
+    const std::string afterFour = R"([{"data":{"quest":{"startQuest":1,"duration":4}}}])";
     EXPECT_FALSE(Check(afterOne)) << "the start quest is not completed";
     data->quests.completedQuests = {{1, Norvellan::Game::QuestData::QuestState::After}};
     struct Case {
@@ -220,8 +221,9 @@ TEST_F(PlayerTargetingTests, AQuestWindowWalksTheChainsOfTheShippedChapters)
         bool expected;
     };
     const Case cases[] = {
-        {afterOne, 0, true},  {afterOne, 1, false}, {afterTwo, 1, true},
-        {afterTwo, 2, false}, {afterThree, 5, true}, // the window runs past the last chapter
+        {afterOne, 0, true},    {afterOne, 1, false},  {afterTwo, 0, true}, // the window reaches the second chain
+        {afterTwo, 1, false},   {afterThree, 1, true}, {afterThree, 2, false},
+        {afterFour, 5, true}, // the window runs past the last chapter
     };
     for (const Case& c : cases) {
         data->quests.currentChapterOrder = c.chapter;

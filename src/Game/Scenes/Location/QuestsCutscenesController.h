@@ -1,16 +1,48 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
 #include "Game/Scenes/Match3/LiveInstance.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Norvellan::Game {
 
-// The quests' cutscenes on the location; this build plays none.
+class QuestController;
+
+// The quests' cutscenes on the location. This build plays none: each current
+// quest moves on through its states at the end of the frame its state was
+// announced (During waits for the quest's price). A completed chapter shows
+// its reward in the chapter-complete overlay, when the game's UI has one,
+// and gives way to the next chapter once the overlay is done.
 class QuestsCutscenesController : public LiveInstance<QuestsCutscenesController> {
 public:
-    QuestsCutscenesController() = default;
+    // Follows the player's quests when a player exists.
+    QuestsCutscenesController();
+    ~QuestsCutscenesController();
 
     bool IsCutsceneShowing = false;
-    void Dispose() { IsCutsceneShowing = false; }
+    void Dispose();
+
+    // The location's default during timeline; this build's locations have none.
+    void CreateDefaultDuringForLocation();
+    // One step on for every current quest, the next chapter first when the
+    // current one was completed.
+    void AdvanceQuests();
+
+private:
+    void ScheduleAdvance();
+    static QuestController* Quests();
+
+    std::vector<Engine::EventSubscription> _subscriptions;
+    bool _advancePending = false;
+    // By id: a reload of the library may come between the event and the step.
+    std::optional<std::int32_t> _completedChapterId;
+    // While the chapter-complete overlay shows, quests wait.
+    bool _presentingChapter = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace Norvellan::Game

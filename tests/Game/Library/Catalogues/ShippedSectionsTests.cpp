@@ -75,9 +75,13 @@ TEST_P(ShippedSectionsTests, ValidAndTheirReferencesResolve)
     }
     for (QuestChapterLibItem* chapter : QuestChapterLibrary::Instance()->EnumerateItems()) {
         EXPECT_NE(chapter->LocationLib(), nullptr) << chapter->id;
-        for (const QuestChainData& chain : chapter->quests)
+        for (const QuestChainData& chain : chapter->quests) {
             for (const ChainInfo& entry : chain.list)
                 EXPECT_NE(QuestLibrary::Instance()->GetItem(entry.questId), nullptr) << entry.questId;
+            // A chain can wait only for chains before it, or it never starts.
+            for (std::int32_t need : chain.GetNeeds().questChainIDs)
+                EXPECT_LT(need, chain.id) << "chapter " << chapter->id;
+        }
     }
     for (NpcSkinLibItem* skin : NpcSkinLibrary::Instance()->EnumerateItems()) {
         EXPECT_NE(skin->GetNpcLibItem(), nullptr) << skin->id;

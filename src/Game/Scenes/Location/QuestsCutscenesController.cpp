@@ -1,0 +1,143 @@
+#include "Game/Scenes/Location/QuestsCutscenesController.h"
+
+#include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
+#include "Game/Library/Items/DecorLibItem.h"
+#include "Game/Library/Items/DecorSkinLibItem.h"
+#include "Game/Library/Items/QuestLibItem.h"
+#include "Game/Player/Controllers/QuestController.h"
+#include "Game/Player/Player.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/OverlayManager.h"
+
+#include <string>
+#include <utility>
+
+namespace Norvellan::Game {
+
+QuestsCutscenesController::QuestsCutscenesController()
+{
+    QuestController* quests = Quests();
+    if (!quests)
+        return;
+    _subscriptions.push_back(quests->OnQuestStateChanged().Subscribe(
+        [this](std::int32_t, QuestData::QuestState) { ScheduleAdvance(); }));
+    // Chains started by a completed chain announce no state.
+    _subscriptions.push_back(quests->OnChainComplete().Subscribe(
+        [this](const QuestChainData&, const std::vector<const QuestChainData*>&) { ScheduleAdvance(); }));
+    _subscriptions.push_back(quests->OnChapterComplete().Subscribe([this](const QuestChapterLibItem& chapter) {
+        _completedChapterId = chapter.id;
+        ScheduleAdvance();
+    }));
+    // The quests current at the location's start.
+    ScheduleAdvance();
+}
+
+QuestsCutscenesController::~QuestsCutscenesController() { *_alive = false; }
+
+void QuestsCutscenesController::Dispose()
+{
+    IsCutsceneShowing = false;
+    _subscriptions.clear();
+}
+
+QuestController* QuestsCutscenesController::Quests()
+{
+    Player* player = Player::Instance();
+    return player ? player->Quests.get() : nullptr;
+}
+
+void QuestsCutscenesController::CreateDefaultDuringForLocation()
+{
+    Core::Debug::Log("QuestsCutscenesController -> CreateDefaultDuringForLocation: the location has no default "
+                     "during timeline");
+}
+
+void QuestsCutscenesController::ScheduleAdvance()
+{
+    if (_advancePending)
+        return;
+    _advancePending = true;
+    // Not inside the announcing raise: its other listeners first see the
+    // state it announced.
+    Core::Juggler::InvokeAfterWaitFrame(
+        [this, alive = std::weak_ptr<bool>(_alive)] {
+            if (alive.expired() || !*alive.lock())
+                return;
+            _advancePending = false;
+            AdvanceQuests();
+        },
+        0);
+}
+
+void QuestsCutscenesController::AdvanceQuests()
+{
+    QuestController* quests = Quests();
+    QuestLibrary* library = QuestLibrary::Instance();
+    if (!quests || !library || _subscriptions.empty())
+        return;
+    if (_presentingChapter)
+        return;
+    if (const std::optional<std::int32_t> chapterId = std::exchange(_completedChapterId, std::nullopt)) {
+        QuestChapterLibrary* chapters = QuestChapterLibrary::Instance();
+        const QuestChapterLibItem* chapter = chapters ? chapters->GetItem(*chapterId) : nullptr;
+        GameUIController* ui = GameUIController::Instance();
+        if (chapter && ui && ui->HasOverlayManager()) {
+            _presentingChapter = true;
+            // The overlay grants the chapter's reward; -1: no transaction is open for it yet.
+            ui->OverlayManager().ShowChapterCompleteOverlay(
+                *chapter,
+                [this, alive = std::weak_ptr<bool>(_alive)] {
+                    if (alive.expired() || !*alive.lock())
+                        return;
+                    _presentingChapter = false;
+                    if (QuestController* current = Quests())
+                        current->ProcessGetNewChapter();
+                    ScheduleAdvance();
+                },
+                -1);
+            return;
+        }
+        quests->ProcessGetNewChapter();
+    }
+    using State = QuestData::QuestState;
+    for (const QuestController::QuestItemPair& pair : quests->CurrentQuests()) {
+        const QuestLibItem* quest = library->GetItem(pair.questId);
+        // The pair's record may have moved with an earlier quest's step.
+        const QuestController::QuestItemPair current = quests->FindQuest(pair.questId);
+        if (!quest || !current.questDataItem)
+            continue;
+        switch (current.questDataItem->state) {
+        case State::Before:
+            quests->SetQuestState(*quest, State::During);
+            break;
+        case State::During:
+            break;
+        case State::PreAfter:
+            quests->SetQuestState(*quest, State::SelectVariant);
+            break;
+        case State::SelectVariant:
+            if (const DecorLibItem* decor = quest->DecorItem()) {
+                const DecorSkinLibrary* skins = DecorSkinLibrary::Instance();
+                const DecorSkinLibItem* variant = skins ? skins->GetDefaultItem(decor->id) : nullptr;
+                quests->SetQuestSelectedVariant(*quest, variant ? variant->systemId : std::string());
+                quests->SetQuestState(*quest, State::SetVariant);
+            } else {
+                quests->SetQuestState(*quest, State::After);
+            }
+            break;
+        case State::SetVariant:
+            quests->SetQuestState(*quest, State::After);
+            break;
+        case State::After:
+            quests->AddCompletedQuest(*quest);
+            break;
+        }
+    }
+}
+
+} // namespace Norvellan::Game
