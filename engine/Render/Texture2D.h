@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -31,6 +32,9 @@ public:
 
     // Reads a PNG file; null, with the reason in error, when it cannot be read.
     static std::shared_ptr<Texture2D> LoadPng(const std::string& path, std::string* error = nullptr);
+    // The same from the file's bytes already read; name is the file's path.
+    static std::shared_ptr<Texture2D> DecodePng(std::string_view bytes, const std::string& name,
+        std::string* error = nullptr);
     // Writes the texture as a PNG file; false, with the reason in error, on failure.
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
