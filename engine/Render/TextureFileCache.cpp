@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ios>
 #include <iterator>
 #include <list>
 #include <map>
@@ -89,13 +90,19 @@ std::shared_ptr<const Texture2D> TextureFileCache::Load(const std::string& path,
 {
     std::string bytes;
     {
-        std::ifstream in(path, std::ios::binary);
+        // In one read: a debug build's per-character stream loop costs as much as the decode.
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        if (size >= 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            in.read(bytes.data(), size);
+        }
         if (!in) {
             if (error)
-                *error = "cannot open '" + path + "'";
+                *error = "cannot read '" + path + "'";
             return nullptr;
         }
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     const std::size_t hash = std::hash<std::string_view>{}(bytes);
     TextureFileCacheState& state = TextureFileCacheShared();
