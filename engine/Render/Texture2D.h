@@ -27,6 +27,8 @@ struct Color32 {
 class Texture2D {
 public:
     Texture2D(std::string name, int width, int height);
+    // Takes the pixels (RGBA rows, top to bottom: width * height * 4 bytes).
+    Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> pixels);
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
