@@ -16,6 +16,7 @@
 #include "Render/Sprite.h"
 #include "Render/SpriteAtlas.h"
 #include "Render/Texture2D.h"
+#include "Render/TextureFileCache.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Scene/Transform.h"
@@ -147,7 +148,7 @@ std::shared_ptr<const Texture2D> Assets::LoadTexture(const ContentPackage& packa
     if (const auto it = _textures.find(path); it != _textures.end())
         return it->second;
     std::string error;
-    std::shared_ptr<const Texture2D> texture = Texture2D::LoadPng(path, &error);
+    std::shared_ptr<const Texture2D> texture = TextureFileCache::Load(path, &error);
     if (!texture)
         Log::Error("asset '" + entry.name + "' cannot be read: " + error);
     _textures[path] = texture;

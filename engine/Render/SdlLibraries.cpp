@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -34,22 +35,33 @@ bool SdlLibraries::EnsureTtf()
 
 std::shared_ptr<Texture2D> SdlLibraries::ToTexture(SDL_Surface* surface, std::string name, std::string* error)
 {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // A decoded RGBA picture is read as it stands: converting it to its own
+    // format would only copy every page once more.
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+        ? surface
+        : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto release = [surface](SDL_Surface* converted) {
+        if (converted != surface)
+            SDL_FreeSurface(converted);
+    };
     if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > 16384 || rgba->h > 16384) {
         if (error)
             *error = rgba ? "image size out of range" : SDL_GetError();
-        SDL_FreeSurface(rgba);
+        release(rgba);
         return nullptr;
     }
-    auto texture = std::make_shared<Texture2D>(std::move(name), rgba->w, rgba->h);
-    auto& pixels = texture->MutablePixels();
+    std::vector<std::uint8_t> pixels;
+    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    pixels.reserve(row * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(src + static_cast<std::size_t>(y) * rgba->pitch, row, pixels.data() + y * row);
+    for (int y = 0; y < rgba->h; ++y) {
+        const std::uint8_t* from = src + static_cast<std::size_t>(y) * rgba->pitch;
+        pixels.insert(pixels.end(), from, from + row);
+    }
     SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    auto texture = std::make_shared<Texture2D>(std::move(name), rgba->w, rgba->h, std::move(pixels));
+    release(rgba);
     return texture;
 }
 

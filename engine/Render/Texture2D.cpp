@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -19,6 +20,27 @@ std::uint8_t ToByte(float v)
 {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
+
+std::size_t Texture2DBytes(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+        throw std::invalid_argument("texture size must be 1 to 16384 pixels a side");
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+// Takes the decoded surface (null: the decoder's reason goes to error).
+std::shared_ptr<Texture2D> Texture2DFromLoaded(SDL_Surface* loaded, const std::string& name, std::string* error)
+{
+    if (!loaded) {
+        if (error)
+            *error = IMG_GetError();
+        return nullptr;
+    }
+    auto texture = SdlLibraries::ToTexture(loaded, name, error);
+    SDL_FreeSurface(loaded);
+    return texture;
+}
+
 } // namespace
 
 Color32 Color32::From(Color color)
@@ -27,25 +49,37 @@ Color32 Color32::From(Color color)
 }
 
 Texture2D::Texture2D(std::string name, int width, int height)
-    : _name(std::move(name)), _width(width), _height(height), _id(nextTextureId++)
+    : Texture2D(std::move(name), width, height, std::vector<std::uint8_t>(Texture2DBytes(width, height), 0))
 {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
-        throw std::invalid_argument("texture size must be 1 to 16384 pixels a side");
-    _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+}
+
+Texture2D::Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> pixels)
+    : _name(std::move(name)), _width(width), _height(height), _id(nextTextureId++), _pixels(std::move(pixels))
+{
+    if (_pixels.size() != Texture2DBytes(width, height))
+        throw std::invalid_argument("texture pixels must be width * height * 4 bytes");
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path, std::string* error)
 {
     SdlLibraries::EnsureImage();
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
+    return Texture2DFromLoaded(IMG_Load(path.c_str()), path, error);
+}
+
+std::shared_ptr<Texture2D> Texture2D::DecodePng(std::string_view bytes, const std::string& name, std::string* error)
+{
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         if (error)
-            *error = IMG_GetError();
+            *error = "image file too large";
         return nullptr;
     }
-    auto texture = SdlLibraries::ToTexture(loaded, path, error);
-    SDL_FreeSurface(loaded);
-    return texture;
+    SdlLibraries::EnsureImage();
+    // Typed by the name's extension, as a load from the file is.
+    const std::size_t dot = name.rfind('.');
+    const std::string type = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = source ? IMG_LoadTyped_RW(source, 1, type.empty() ? nullptr : type.c_str()) : nullptr;
+    return Texture2DFromLoaded(loaded, name, error);
 }
 
 bool Texture2D::SavePng(const std::string& path, std::string* error) const

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -26,11 +27,16 @@ struct Color32 {
 class Texture2D {
 public:
     Texture2D(std::string name, int width, int height);
+    // Takes the pixels (RGBA rows, top to bottom: width * height * 4 bytes).
+    Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> pixels);
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
     // Reads a PNG file; null, with the reason in error, when it cannot be read.
     static std::shared_ptr<Texture2D> LoadPng(const std::string& path, std::string* error = nullptr);
+    // The same from the file's bytes already read; name is the file's path.
+    static std::shared_ptr<Texture2D> DecodePng(std::string_view bytes, const std::string& name,
+        std::string* error = nullptr);
     // Writes the texture as a PNG file; false, with the reason in error, on failure.
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
 

@@ -185,6 +185,19 @@ TEST_F(AssetsTest, SpriteAndTextureComeFromTheManifest)
     EXPECT_EQ(texture->GetPixel(7, 3), (Color32{0, 255, 0, 255}));
 }
 
+// A second mount of the same package (another test's, another scene's) reads
+// the page already decoded; its sprites are its own.
+TEST_F(AssetsTest, AnotherMountOfThePackageSharesTheDecodedPage)
+{
+    const auto texture = assets.GetTexture2D("dot");
+    Assets other;
+    ASSERT_TRUE(other.Mount(dir.Path()));
+    EXPECT_EQ(other.GetTexture2D("dot"), texture);
+    const auto sprite = other.GetSprite("dot");
+    EXPECT_EQ(sprite->Texture(), texture);
+    EXPECT_NE(sprite, assets.GetSprite("dot"));
+}
+
 TEST_F(AssetsTest, PrefabInstantiatesItsTreeWithComponentsAndNestedPrefabs)
 {
     auto* parent = GameObject::Create("parent");

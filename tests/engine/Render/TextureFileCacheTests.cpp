@@ -1,0 +1,145 @@
+#include "Render/Texture2D.h"
+#include "Render/TextureFileCache.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+namespace TextureFileCacheTests {
+
+namespace {
+
+using namespace Engine;
+
+// Two colours in a pattern, so a decode that mixed rows or channels shows;
+// answers the pixels written.
+std::vector<std::uint8_t> WritePicture(const std::filesystem::path& path, Color32 ink, int width = 16, int height = 8)
+{
+    Texture2D picture("picture", width, height);
+    picture.Fill({0, 0, 0, 0});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((x + 2 * y) % 3 == 0)
+                picture.SetPixel(x, y, ink);
+    std::string error;
+    EXPECT_TRUE(picture.SavePng(path.string(), &error)) << error;
+    return picture.Pixels();
+}
+
+class TextureFileCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { TextureFileCache::Clear(); }
+    void TearDown() override
+    {
+        TextureFileCache::SetRetainedBytes(budget);
+        TextureFileCache::Clear();
+    }
+
+    TestSupport::TempDir dir;
+    const std::size_t budget = TextureFileCache::RetainedBytes();
+};
+
+TEST_F(TextureFileCacheTest, AFileIsDecodedOnceToTheSamePixelsAsADirectLoad)
+{
+    const std::string path = (dir.Path() / "page.png").string();
+    const auto written = WritePicture(path, {200, 30, 90, 255});
+    std::string error;
+    auto first = TextureFileCache::Load(path, &error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(first->Pixels(), written);
+    EXPECT_EQ(first->Pixels(), Texture2D::LoadPng(path)->Pixels());
+    EXPECT_EQ(first->Width(), 16);
+    EXPECT_EQ(first->Height(), 8);
+    EXPECT_EQ(first->Name(), path);
+    EXPECT_EQ(TextureFileCache::Load(path).get(), first.get()) << "a page in use is shared";
+    const std::uint64_t id = first->Id();
+    first.reset();
+    EXPECT_EQ(TextureFileCache::Load(path)->Id(), id) << "an unused page stays decoded within the budget";
+}
+
+TEST_F(TextureFileCacheTest, ARewrittenFileIsDecodedAfreshAndOldHoldersKeepTheirPicture)
+{
+    const std::filesystem::path path = dir.Path() / "page.png";
+    const auto oldPixels = WritePicture(path, {10, 20, 30, 255});
+    const auto before = TextureFileCache::Load(path.string());
+    ASSERT_TRUE(before);
+    const auto oldSize = std::filesystem::file_size(path);
+    // Same size and place, other bytes (the ink's channels swapped, which
+    // compresses to the same length): only the content tells them apart.
+    const auto newPixels = WritePicture(path, {30, 20, 10, 255});
+    ASSERT_EQ(std::filesystem::file_size(path), oldSize);
+    const auto after = TextureFileCache::Load(path.string());
+    ASSERT_TRUE(after);
+    EXPECT_NE(after->Id(), before->Id());
+    EXPECT_EQ(after->Pixels(), newPixels);
+    EXPECT_EQ(before->Pixels(), oldPixels);
+    EXPECT_EQ(TextureFileCache::Load(path.string()).get(), after.get());
+}
+
+TEST_F(TextureFileCacheTest, UnusedPagesBeyondTheBudgetGoLeastRecentFirst)
+{
+    const std::string a = (dir.Path() / "a.png").string();
+    const std::string b = (dir.Path() / "b.png").string();
+    WritePicture(a, {10, 200, 10, 255});
+    WritePicture(b, {10, 10, 200, 255});
+    const std::size_t page = 16 * 8 * 4;
+    TextureFileCache::SetRetainedBytes(page);
+    const std::uint64_t idA = TextureFileCache::Load(a)->Id();
+    const std::uint64_t idB = TextureFileCache::Load(b)->Id();
+    EXPECT_EQ(TextureFileCache::Load(b)->Id(), idB) << "the latest page is kept";
+    const auto heldA = TextureFileCache::Load(a);
+    EXPECT_NE(heldA->Id(), idA) << "the older page went when the budget was full";
+    EXPECT_EQ(TextureFileCache::Load(a).get(), heldA.get());
+    TextureFileCache::SetRetainedBytes(0);
+    EXPECT_EQ(TextureFileCache::Load(a).get(), heldA.get()) << "a page in use is shared whatever the budget";
+    EXPECT_NE(TextureFileCache::Load(b)->Id(), idB);
+}
+
+TEST_F(TextureFileCacheTest, ThreadsAskingAtOnceShareOneDecode)
+{
+    const std::string path = (dir.Path() / "page.png").string();
+    const auto written = WritePicture(path, {90, 90, 250, 255}, 64, 64);
+    std::vector<std::shared_ptr<const Texture2D>> got(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < got.size(); ++i)
+        threads.emplace_back([&got, &path, i] { got[i] = TextureFileCache::Load(path); });
+    for (std::thread& thread : threads)
+        thread.join();
+    ASSERT_TRUE(got[0]);
+    for (const auto& texture : got)
+        EXPECT_EQ(texture.get(), got[0].get());
+    EXPECT_EQ(got[0]->Pixels(), written);
+}
+
+TEST_F(TextureFileCacheTest, MissingOrUndecodableFilesGiveNullAndAReason)
+{
+    std::string error;
+    const std::string missing = (dir.Path() / "none.png").string();
+    EXPECT_EQ(TextureFileCache::Load(missing, &error), nullptr);
+    EXPECT_NE(error.find(missing), std::string::npos) << error;
+    const std::filesystem::path junk = dir.Path() / "junk.png";
+    std::ofstream(junk, std::ios::binary) << "not a picture at all";
+    error.clear();
+    EXPECT_EQ(TextureFileCache::Load(junk.string(), &error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(Texture2DPixelsTest, ATextureTakesPixelsOfItsExactSizeOnly)
+{
+    std::vector<std::uint8_t> pixels(2 * 3 * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>(i);
+    const Texture2D texture("made", 2, 3, pixels);
+    EXPECT_EQ(texture.Pixels(), pixels);
+    EXPECT_EQ(texture.GetPixel(1, 2), (Color32{20, 21, 22, 23}));
+    EXPECT_THROW(Texture2D("short", 2, 3, std::vector<std::uint8_t>(23)), std::invalid_argument);
+    EXPECT_THROW(Texture2D("none", 0, 3, {}), std::invalid_argument);
+}
+
+} // namespace
+
+} // namespace TextureFileCacheTests
