@@ -1,6 +1,9 @@
 #include "Game/Debugging/StateSetters.h"
 
 #include "Game/Library/Catalogues/BoostLibrary.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/QuestChapterLibrary.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Drops/DropData.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/BattlePassController.h"
@@ -11,6 +14,8 @@
 #include "Game/Player/Controllers/IAdAvailability.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/PackagePrizeController.h"
 #include "Game/Player/Controllers/RateUsController.h"
 #include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
@@ -198,6 +203,32 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
                  levels.Slice()->currentLevelOrder = static_cast<std::uint32_t>(StateSettersCount(v));
                  p.SaveData();
              }
+         }},
+        {"money.keys", EValue::Count, "the keys the player has, shown at once",
+         [](Player& p, const std::string& v) {
+             MoneyController& money = StateSettersNeed(p.Money, "money controller");
+             money.ChangeRealMoneyData(CurrencyLibrary::SOFT_ID,
+                                       StateSettersCount(v) - money.GetCurrencyCount(CurrencyLibrary::SOFT_ID));
+             money.SyncDatas();
+             p.SaveData();
+         }},
+        {"quests.current", EValue::Count, "the one current quest (a quest library id), waiting for its price",
+         [](Player& p, const std::string& v) {
+             QuestController& quests = StateSettersNeed(p.Quests, "quest controller");
+             if (quests.Slice()) {
+                 quests.Slice()->currentQuests = {QuestData::QuestItem(StateSettersCount(v), QuestData::QuestState::During)};
+                 if (quests.Slice()->currentChapterOrder < 0)
+                     quests.Slice()->currentChapterOrder = 0;
+                 quests.DispatchInternalDataChanged();
+             }
+         }},
+        {"quests.completeChapter", EValue::Count, "the chapter of that library id completes now: its reward is given",
+         [](Player& p, const std::string& v) {
+             QuestChapterLibrary* chapters = QuestChapterLibrary::Instance();
+             const QuestChapterLibItem* chapter = chapters ? chapters->GetItem(StateSettersCount(v)) : nullptr;
+             if (!chapter)
+                 throw std::invalid_argument("no chapter of id " + v);
+             StateSettersNeed(p.Quests, "quest controller").OnChapterComplete().Raise(*chapter);
          }},
         StateSettersBoost("boosts.hammer", "the hammers the player has", BoostLibrary::ID_HAMMER),
         StateSettersBoost("boosts.maul", "the mauls the player has", BoostLibrary::ID_MAUL),

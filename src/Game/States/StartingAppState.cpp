@@ -22,6 +22,7 @@
 #include "Game/Scenes/Location/NpcsManager.h"
 #include "Game/Social/Services/FacebookSocialService.h"
 #include "Game/UI/CharBubbleController.h"
+#include "Game/UI/Hud/ChapterCompleteStandIn.h"
 #include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/UI/Hud/GameHudPriceController.h"
 #include "Game/Assets/GameAssetsController.h"
@@ -887,6 +888,7 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
     // 46
     Item& questReminders = sync("questReminderIcoControllerInitItem", "CreateQuestReminderIcoController", [op] {
         op->questReminders = std::make_unique<QuestReminderIcoController>();
+        op->chapterComplete = std::make_unique<ChapterCompleteStandIn>();
     });
     questReminders.AddRequirements(camera);
     // 47
@@ -1083,6 +1085,10 @@ void StartingAppState::DisposeLocationManagers()
     if (o.bubbles) {
         o.bubbles->Dispose();
         o.bubbles.reset();
+    }
+    if (o.chapterComplete) {
+        o.chapterComplete->Dispose();
+        o.chapterComplete.reset();
     }
     if (o.questReminders) {
         o.questReminders->Dispose();

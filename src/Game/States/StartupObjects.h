@@ -12,6 +12,7 @@ class CameraController;
 class CharBubbleController;
 class CurtainController;
 class GameDialogueManager;
+class ChapterCompleteStandIn;
 class GameHudDropController;
 class GameHudPriceController;
 class LocationSceneStateMachine;
@@ -62,6 +63,7 @@ struct StartupObjects {
     std::unique_ptr<HiderController> hider;
     std::unique_ptr<ImmobileUIController> immobileUi;
     std::unique_ptr<QuestReminderIcoController> questReminders;
+    std::unique_ptr<ChapterCompleteStandIn> chapterComplete;
     std::unique_ptr<SceneDecorController> sceneDecor;
     std::unique_ptr<CurtainController> curtain;
     std::unique_ptr<QuestsCutscenesController> questsCutscenes;

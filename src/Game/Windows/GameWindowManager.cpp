@@ -34,6 +34,10 @@
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
+#include "Game/Windows/QuestPopupWindow.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Items/QuestLibItem.h"
+#include "Game/Player/Controllers/QuestController.h"
 #include "Game/Windows/StartLevelWindow.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/DropController.h"
@@ -1336,8 +1340,34 @@ void GameWindowManager::OpenRoomCompleteWindow(bool useQueue, Engine::GameObject
     OpenStandIn("RoomCompleteWindow", "RoomCompleteWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true, {});
 }
 
+const QuestLibItem* GameWindowManager::CurrentQuestToPay()
+{
+    const Player* player = Player::Instance();
+    QuestLibrary* library = QuestLibrary::Instance();
+    if (!player || !player->Quests || !player->Quests->Slice() || !library)
+        return nullptr;
+    const QuestLibItem* found = nullptr;
+    // The one waiting for its price first, else the first the library knows.
+    for (const QuestData::QuestItem& item : player->Quests->Slice()->currentQuests) {
+        const QuestLibItem* quest = library->GetItem(item.id);
+        if (quest && item.state == QuestData::QuestState::During)
+            return quest;
+        if (!found)
+            found = quest;
+    }
+    return found;
+}
+
 void GameWindowManager::OpenQuestWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject)
 {
+    if (const QuestLibItem* quest = CurrentQuestToPay(); quest && WindowsLayer() && _ui) {
+        WindowRequest request{"QuestWindow", {{"quest", std::to_string(quest->id)}}, useQueue};
+        if (auto* window = LoadSystemWindow<QuestPopupWindow>(request, QuestPopupWindow::PREFAB)) {
+            window->Load(*quest, std::move(onClose));
+            WindowManager::Open(window, useQueue);
+            return;
+        }
+    }
     OpenStandIn("QuestWindow", "QuestWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onClose));
 }
 

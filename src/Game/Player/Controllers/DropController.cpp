@@ -1,5 +1,6 @@
 #include "Game/Player/Controllers/DropController.h"
 
+#include "Game/Library/Drops/DropItem.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
@@ -30,11 +31,9 @@ BoostData::BoostItem& BoostOf(BoostData& data, std::int32_t id)
     return data.boosts.emplace_back(id, 0);
 }
 
-} // namespace
-
-void DropController::ApplyInstantDrop(const Drops& drop)
+// The save's half of a drop.
+void DropControllerCreditReal(PlayerData* data, const Drops& drop)
 {
-    PlayerData* data = Record();
     if (!data)
         throw std::logic_error("DropController: a drop applied before the controller was bound to a save");
     const std::int32_t now = TimeUtil::GetTimestamp();
@@ -58,7 +57,13 @@ void DropController::ApplyInstantDrop(const Drops& drop)
     data->lives.count += drop.lives->value;
     if (drop.infiniteLives->value > 0)
         data->lives.infiniteLivesEndStamp = Extend(data->lives.infiniteLivesEndStamp, now, drop.infiniteLives->value);
+}
 
+} // namespace
+
+void DropController::ApplyInstantDrop(const Drops& drop)
+{
+    DropControllerCreditReal(Record(), drop);
     if (Player* player = Player::Instance()) {
         if (player->Money)
             player->Money->SyncDatas();
@@ -69,15 +74,42 @@ void DropController::ApplyInstantDrop(const Drops& drop)
 
 int DropController::ApplyAnimatedDrop(const Drops& drop)
 {
-    ApplyInstantDrop(drop);
+    DropControllerCreditReal(Record(), drop);
     const int id = _nextTransactionId++;
     _pendingTransactions.push_back(id);
+    _openDrops.emplace_back(drop, id);
     return id;
 }
 
 void DropController::CompleteTransaction(int transactionId)
 {
+    CloseDropTransaction(transactionId);
+}
+
+void DropController::ApplyDropPart(const DropItem& partItem, int transactionId)
+{
+    Player* player = Player::Instance();
+    if (partItem.type == DropItem::CURRENCY_DROP && player && player->Money)
+        player->Money->ChangeFakeMoneyData(partItem.id, partItem.value);
+    else if (partItem.type == DropItem::LIVES_DROP && player && player->Lives)
+        player->Lives->ChangeFakeLivesData(partItem.value, false);
+    auto open = std::find_if(_openDrops.begin(), _openDrops.end(),
+                             [transactionId](const DropTransaction& drop) { return drop.Id() == transactionId; });
+    if (open == _openDrops.end())
+        return;
+    open->DeductPart(partItem);
+    if (open->IsCompleted())
+        CloseDropTransaction(transactionId);
+}
+
+void DropController::CloseDropTransaction(int transactionId)
+{
     std::erase(_pendingTransactions, transactionId);
+    std::erase_if(_openDrops, [transactionId](const DropTransaction& drop) { return drop.Id() == transactionId; });
+    if (!_openDrops.empty())
+        return;
+    if (Player* player = Player::Instance())
+        player->SyncControllersFakeDatas();
 }
 
 } // namespace Norvellan::Game
