@@ -1,29 +1,38 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
 #include "Game/Scenes/Match3/LiveInstance.h"
+#include "Scene/Object.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace Norvellan::Game {
 
-// Reminds the player of the current quest on the location. Back from a won
-// level it opens the quest popup once, so the keys just earned can pay it.
-// The location of this build has no quest decors to float icons over.
+class HudPanel;
+
+// Reminds the player of the current quest on the location: a plate with the
+// key and the quest's title, which opens the quest popup. Back from a won
+// level it opens the popup once, so the keys just earned can pay it. The
+// location of this build has no quest decors to float icons over.
 class QuestReminderIcoController : public LiveInstance<QuestReminderIcoController> {
 public:
     QuestReminderIcoController() = default;
 
     void TryShowQuestReminders();
-    void HideReminders() { _shown = false; }
+    void HideReminders();
     void Dispose();
 
     bool RemindersShown() const { return _shown; }
     // The quest the reminder shows; 0 for none.
     std::int32_t ShownQuestId() const { return _shownQuestId; }
+    static constexpr const char* REMINDER = "QuestReminder";
 
 private:
     void UpdateShownQuest();
+    // The plate on the location HUD's layer, made on the first show.
+    HudPanel* Plate();
+    void OpenPopup();
     bool IsBackFromWonLevel() const;
 
     bool _shown = false;
@@ -31,6 +40,8 @@ private:
     // The level order the popup last opened at: once per won level.
     std::int64_t _popupLevelOrder = -1;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Engine::Ref<HudPanel> _plate;
+    Engine::EventSubscription _plateClick;
 };
 
 } // namespace Norvellan::Game
