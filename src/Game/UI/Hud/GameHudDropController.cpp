@@ -125,7 +125,7 @@ void GameHudDropController::AddIcons(const HudParams& params, const std::vector<
 void GameHudDropController::ShowHudDrop(const Drops& drop, std::vector<Engine::Vector3> fromPositions,
                                         int transactionId, int dropCountPerPart, float duration,
                                         PreviewType previewType, std::function<void()> onDone, bool fadeImmediate,
-                                        bool needExtendFromPositions, bool)
+                                        bool needExtendFromPositions, bool playClipHardCurrency)
 {
     if (!_uiUpperLayer) {
         if (onDone)
@@ -177,7 +177,8 @@ void GameHudDropController::ShowHudDrop(const Drops& drop, std::vector<Engine::V
         Follow(icon);
         const float index = static_cast<float>(i);
         Engine::SequencePtr path =
-            icon.AnimateFlightTo(icon.toPosition, fadeImmediate, duration, ICON_STEP * index, LEAD_IN_STEP * index);
+            icon.AnimateFlightTo(icon.toPosition, fadeImmediate, duration, ICON_STEP * index, LEAD_IN_STEP * index,
+                                 playClipHardCurrency);
         end = std::max(end, path->Delay() + path->Duration());
         flight.icons.emplace_back(&icon);
     }
@@ -236,8 +237,10 @@ void GameHudDropController::CompleteFlight(const Flight& flight)
     const std::vector<Engine::Ref<HudDrop>> icons = flight.icons;
     for (const Engine::Ref<HudDrop>& icon : icons)
         if (HudDrop* alive = icon.Get())
-            if (Engine::SequencePtr path = alive->FlightSequence(); path && path->IsActive() && !path->IsComplete())
+            if (Engine::SequencePtr path = alive->FlightSequence(); path && path->IsActive() && !path->IsComplete()) {
+                alive->SkipSideSteps();
                 path->Complete(true);
+            }
     if (timeline->IsActive() && !timeline->IsComplete())
         timeline->Kill(true);
 }

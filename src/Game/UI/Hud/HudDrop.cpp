@@ -1,8 +1,10 @@
 #include "Game/UI/Hud/HudDrop.h"
 
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Audio/AudioController.h"
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Drops/DropItem.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Scene/GameObject.h"
@@ -97,7 +99,7 @@ void HudDrop::LoadPreview()
 }
 
 Engine::SequencePtr HudDrop::AnimateFlightTo(Engine::Vector2 position, bool fadeImmidiate, float duration, float delay,
-                                             float startDuration)
+                                             float startDuration, bool playClipHardCurrency)
 {
     using Tweens = Core::DebugTweenShortcutExtensions;
     const std::string tag = "HudDrop::AnimateFlightTo";
@@ -126,9 +128,15 @@ Engine::SequencePtr HudDrop::AnimateFlightTo(Engine::Vector2 position, bool fade
     auto y = Tweens::DOLocalMoveYDbg(transform, tag + "6", position.y, 3.0f * q);
     y->SetEase(Engine::EEase::InBack);
     sequence->Insert(q + s, y);
+    Engine::Ref<HudDrop> self(this);
+    if (playClipHardCurrency && _dropItem && _dropItem->type == DropItem::CURRENCY_DROP
+        && _dropItem->id == CurrencyLibrary::HARD_ID)
+        sequence->InsertCallback(d, [self] {
+            if (HudDrop* icon = self.Get(); icon && !icon->_skipSideSteps)
+                Core::AudioController::PlayClip(icon, HARD_CURRENCY_CLIP, 1.0f, false);
+        });
     sequence->AppendInterval(END_INTERVAL);
     sequence->SetDelay(delay);
-    Engine::Ref<HudDrop> self(this);
     sequence->OnComplete([self] {
         if (HudDrop* icon = self.Get())
             icon->_onDropShowDone.Raise(icon);

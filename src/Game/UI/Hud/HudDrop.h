@@ -45,8 +45,12 @@ public:
 
     // The flight to position (in the parent's space), delay seconds late and
     // with startDuration of lead-in; the caller places it on its time line.
+    // With playClipHardCurrency a coin icon rings as it arrives.
     Engine::SequencePtr AnimateFlightTo(Engine::Vector2 position, bool fadeImmidiate, float duration, float delay,
-                                        float startDuration);
+                                        float startDuration, bool playClipHardCurrency = false);
+    // The flight is about to be completed at once: its arrival sound is skipped.
+    void SkipSideSteps() { _skipSideSteps = true; }
+    static constexpr const char* HARD_CURRENCY_CLIP = "hardCurrency_finish";
 
     void SetDrop(std::shared_ptr<DropItem> drop, PreviewType previewType);
     void SetHudReciever(Engine::Transform* transform) { _hudReciever = transform; }
@@ -83,6 +87,7 @@ private:
     Engine::Vector2 _animTargetSize{104.0f, 106.0f};
     Engine::SequencePtr _sequence;
     bool _isDisposed = false;
+    bool _skipSideSteps = false;
     Engine::Event<HudDrop*> _onDropShowDone;
     Engine::Event<HudDrop*> _destroyEvent;
 };
