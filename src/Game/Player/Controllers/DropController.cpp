@@ -84,6 +84,13 @@ int DropController::ApplyAnimatedDrop(const Drops& drop)
 void DropController::CompleteTransaction(int transactionId)
 {
     CloseDropTransaction(transactionId);
+    // Landed all at once: the display takes the real counts, lives too.
+    if (Player* player = Player::Instance()) {
+        if (player->Money)
+            player->Money->SyncDatas();
+        if (player->Lives)
+            player->Lives->SyncDatas();
+    }
 }
 
 void DropController::ApplyDropPart(const DropItem& partItem, int transactionId)

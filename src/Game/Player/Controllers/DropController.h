@@ -23,7 +23,8 @@ public:
     int ApplyAnimatedDrop(const Drops& drop);
     // The transactions credited and not yet flown in, oldest first.
     const std::vector<int>& PendingTransactions() const { return _pendingTransactions; }
-    // Every part of the transaction not yet delivered lands at once.
+    // Every part of the transaction not yet delivered lands at once: the
+    // displayed money and lives take the real counts.
     void CompleteTransaction(int transactionId);
 
 private:
