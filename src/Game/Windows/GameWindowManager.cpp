@@ -47,6 +47,7 @@
 #include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
+#include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Game/Assets/GameAssetsController.h"
@@ -940,7 +941,7 @@ void GameWindowManager::OpenQuitWindow(std::function<void()> cancelClick, std::f
 }
 
 void GameWindowManager::OpenAdminDropWindow(const std::string& title, const std::string& text,
-                                            const std::vector<DropData>&, int transactionId,
+                                            const std::vector<DropData>& drop, int transactionId,
                                             std::function<void()> callback, bool useQueue)
 {
     WindowRequest request{ADMIN_DROP_WINDOW,
@@ -950,7 +951,9 @@ void GameWindowManager::OpenAdminDropWindow(const std::string& title, const std:
     request.title = title.empty() ? std::string("Reward") : title;
     request.text = text;
     request.icon = ICON_GIFT;
-    Open(std::move(request), Once([callback = std::move(callback)](int) {
+    // Credited by the giver; its icons fly to the HUD as the window goes.
+    Open(std::move(request), Once([drops = Drops(drop), transactionId, callback = std::move(callback)](int) {
+             GameHudDropController::ShowRewardDrop(drops, transactionId);
              if (callback)
                  callback();
          }));
@@ -1011,7 +1014,7 @@ void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem
     const Drops drops = bankLibItem.GetDrops();
     OpenNamed(std::move(request), [drops, callback = std::move(callback)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
-            credit->ApplyAnimatedDrop(drops);
+            GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
         if (callback)
             callback();
     });
@@ -1126,7 +1129,7 @@ void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQu
     const Drops drops = reward.GetDrops();
     OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
-            credit->ApplyAnimatedDrop(drops);
+            GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
         if (onClose)
             onClose();
     });
@@ -1164,7 +1167,7 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
         Player* current = Player::Instance();
         if (DailyBonusController* taken = current ? current->DailyBonus.get() : nullptr; taken && taken->Slice()) {
             if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
-                credit->ApplyAnimatedDrop(drops);
+                GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
             DailyBonusData& data = *taken->Slice();
             data.lastPickupTime = Core::TimeUtil::GetTimestampInMilliseconds();
             data.currentDayIndex = days > 0 ? (data.currentDayIndex + 1) % static_cast<std::int32_t>(days) : 0;

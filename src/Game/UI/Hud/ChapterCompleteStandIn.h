@@ -13,8 +13,6 @@ class QuestController;
 // the screen's centre to the HUD counters, part by part.
 class ChapterCompleteStandIn : public LiveInstance<ChapterCompleteStandIn> {
 public:
-    static constexpr float DURATION = 0.68f;
-
     // Listens to the player's quest controller when there is one.
     ChapterCompleteStandIn();
     void Bind(QuestController& quests);

@@ -193,6 +193,20 @@ void GameHudDropController::ShowHudDrop(const Drops& drop, std::vector<Engine::V
     _sequences.push_back(std::move(flight));
 }
 
+bool GameHudDropController::ShowRewardDrop(const Drops& drop, int transactionId)
+{
+    GameHudDropController* hud = Instance();
+    if (!hud || !hud->Layer() || transactionId < 0)
+        return false;
+    std::int32_t largest = 0;
+    for (const std::shared_ptr<MoneyDropItem>& money : drop.money)
+        if (money)
+            largest = std::max(largest, money->value);
+    hud->ShowHudDrop(drop, {hud->Layer()->Position()}, transactionId, std::max(largest / 10, 1), HudDrop::ANIM_DURATION,
+                     PreviewType::size100x100, nullptr, false, true, true);
+    return true;
+}
+
 void GameHudDropController::Follow(HudDrop& icon)
 {
     _processingHudDrops.push_back(&icon);

@@ -54,6 +54,10 @@ public:
     void ShowHudDrop(const Drops& drop, std::vector<Engine::Vector3> fromPositions, int transactionId,
                      int dropCountPerPart, float duration, PreviewType previewType, std::function<void()> onDone,
                      bool fadeImmediate, bool needExtendFromPositions, bool playClipHardCurrency);
+    // The icons of an animated drop a reward screen gave fly from the
+    // screen's centre, a tenth of its largest amount an icon. Nothing without
+    // a HUD: the transaction then stays open. False when nothing flies.
+    static bool ShowRewardDrop(const Drops& drop, int transactionId);
     // A drop still flying lands at once: its parts are credited, its onDone runs.
     void CheckDropProcess();
     void Dispose();
