@@ -10,7 +10,11 @@
 #include "Game/UI/Hud/ChapterCompleteStandIn.h"
 #include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/UI/Hud/HudDrop.h"
+#include "Game/UI/OverlayManager.h"
+#include "Game/UI/Overlays/DropOverlay.h"
 #include "Game/UI/Panels/HudPanel.h"
+#include "Game/UI/RestorePurchaseParams.h"
+#include "Game/Windows/WindowsHider.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Image.h"
 
@@ -203,6 +207,31 @@ TEST_F(GameHudDropControllerTest, AFinishedChapterFliesItsCoinsToTheCounterInTen
     const std::vector<std::int32_t> steps = CoinSteps(6.0f);
     EXPECT_EQ(steps.size(), 11u);
     EXPECT_EQ(steps.back(), before + reward);
+    EXPECT_TRUE(player->Drop->PendingTransactions().empty());
+}
+
+// The drop overlay credits the save when it shows; as it goes its icons fly
+// to the counters and the display follows the save.
+TEST_F(GameHudDropControllerTest, TheDropOverlayFliesItsRewardToTheCountersAsItGoes)
+{
+    Game::RestorePurchaseParams prms;
+    prms.drops = Game::Drops::CreateMoneyDrop(0, 40, 0, 0);
+    const std::int32_t before = FakeCoins();
+    int done = 0;
+    controller->OverlayManager().ShowRestorePurchaseOverlay(prms, [&done] { ++done; });
+    Game::DropOverlay* drop = controller->OverlayManager().CachedDropOverlay();
+    ASSERT_NE(drop, nullptr);
+    Frames(10);
+    EXPECT_EQ(RealCoins(), before + 40);
+    EXPECT_EQ(FakeCoins(), before);
+    EXPECT_TRUE(hud->ProcessingHudDrops().empty());
+    drop->Hider().OnPointerClick();
+    Frames(10);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(hud->ProcessingHudDrops().size(), 10u);
+    const std::vector<std::int32_t> steps = CoinSteps(6.0f);
+    EXPECT_EQ(steps.size(), 11u);
+    EXPECT_EQ(FakeCoins(), before + 40);
     EXPECT_TRUE(player->Drop->PendingTransactions().empty());
 }
 
