@@ -1,6 +1,9 @@
 #include "Game/Debugging/StateSetters.h"
 
 #include "Game/Library/Catalogues/BoostLibrary.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Drops/DropData.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/BattlePassController.h"
@@ -11,6 +14,8 @@
 #include "Game/Player/Controllers/IAdAvailability.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/PackagePrizeController.h"
 #include "Game/Player/Controllers/RateUsController.h"
 #include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
@@ -198,6 +203,43 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
                  levels.Slice()->currentLevelOrder = static_cast<std::uint32_t>(StateSettersCount(v));
                  p.SaveData();
              }
+         }},
+        {"money.keys", EValue::Count, "the keys the player has, shown at once",
+         [](Player& p, const std::string& v) {
+             MoneyController& money = StateSettersNeed(p.Money, "money controller");
+             money.ChangeRealMoneyData(CurrencyLibrary::SOFT_ID,
+                                       StateSettersCount(v) - money.GetCurrencyCount(CurrencyLibrary::SOFT_ID));
+             money.SyncDatas();
+             p.SaveData();
+         }},
+        {"quests.current", EValue::Count, "the one current quest (a quest library id), waiting for its price",
+         [](Player& p, const std::string& v) {
+             QuestController& quests = StateSettersNeed(p.Quests, "quest controller");
+             QuestLibrary* library = QuestLibrary::Instance();
+             const QuestLibItem* quest = library ? library->GetItem(StateSettersCount(v)) : nullptr;
+             if (!quest)
+                 throw std::invalid_argument("no quest of id " + v);
+             quests.SetQuest(quest->id);
+             quests.SetQuestState(*quest, QuestData::QuestState::During);
+             p.SaveData();
+         }},
+        {"quests.completeChapter", EValue::Count,
+         "every quest left of the current chapter (that library id) completes now, so the chapter ends and gives its reward",
+         [](Player& p, const std::string& v) {
+             QuestController& quests = StateSettersNeed(p.Quests, "quest controller");
+             const QuestChapterLibItem* chapter = quests.CurrentChapter();
+             if (!chapter || chapter->id != StateSettersCount(v))
+                 throw std::invalid_argument("chapter " + v + " is not the current chapter");
+             QuestLibrary* library = QuestLibrary::Instance();
+             // Each completion makes the next quest of its chain current; the
+             // guard ends a library whose chains never meet their needs.
+             for (int guard = 0; guard < 1000 && !quests.IsChapterComplete() && !quests.CurrentQuests().empty(); ++guard) {
+                 const QuestLibItem* quest = library ? library->GetItem(quests.CurrentQuests().front().questId) : nullptr;
+                 if (!quest)
+                     throw std::invalid_argument("a current quest the library lacks");
+                 quests.AddCompletedQuest(*quest);
+             }
+             p.SaveData();
          }},
         StateSettersBoost("boosts.hammer", "the hammers the player has", BoostLibrary::ID_HAMMER),
         StateSettersBoost("boosts.maul", "the mauls the player has", BoostLibrary::ID_MAUL),

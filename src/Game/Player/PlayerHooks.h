@@ -15,7 +15,7 @@ namespace Norvellan::Game {
 // (consent, debug HUD, analytics, crash reporter): each call is recorded, so
 // the services can be plugged in behind it and tests can see what was asked.
 // The size of the icons a drop flies to the HUD with.
-enum class PreviewType : std::int32_t { size150x150 = 2, size256x256 = 3 };
+enum class PreviewType : std::int32_t { size67x67 = 0, size100x100 = 1, size150x150 = 2, size256x256 = 3, size350x350 = 4 };
 
 class PlayerHooks {
 public:

@@ -17,6 +17,7 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/Windows/StartLevelEventData.h"
 
 #include <algorithm>
@@ -198,11 +199,17 @@ void Player::PickupDailyBonus(const Drops& drops, Engine::Vector3 fromPosition, 
         flight.hardCurrencySound = std::any_of(drops.money.begin(), drops.money.end(),
                                                [](const auto& item) { return item && item->id == 2; });
         _hooks.hudDropFlights.push_back(flight);
-        // No HUD flies drops yet: every part lands at once.
-        if (Drop)
-            PlayerLevelOperationsLandAtOnce(*Drop, drops, transactionId);
-        if (onDone)
-            onDone();
+        if (GameHudDropController* hud = GameHudDropController::Instance(); hud && Drop) {
+            hud->ShowHudDrop(drops, {fromPosition}, transactionId, flight.dropCountPerPart, flight.duration,
+                             flight.previewType, std::move(onDone), flight.fadeImmediately,
+                             flight.extendStartPositions, flight.hardCurrencySound);
+        } else {
+            // Without a HUD to fly to, every part lands at once.
+            if (Drop)
+                PlayerLevelOperationsLandAtOnce(*Drop, drops, transactionId);
+            if (onDone)
+                onDone();
+        }
     } else {
         if (Drop)
             Drop->ApplyInstantDrop(drops);

@@ -41,6 +41,10 @@
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
+#include "Game/Windows/QuestPopupWindow.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Items/QuestLibItem.h"
+#include "Game/Player/Controllers/QuestController.h"
 #include "Game/Windows/StartLevelWindow.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/DropController.h"
@@ -50,6 +54,7 @@
 #include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
+#include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Game/Assets/GameAssetsController.h"
@@ -978,7 +983,7 @@ void GameWindowManager::OpenQuitWindow(std::function<void()> cancelClick, std::f
 }
 
 void GameWindowManager::OpenAdminDropWindow(const std::string& title, const std::string& text,
-                                            const std::vector<DropData>&, int transactionId,
+                                            const std::vector<DropData>& drop, int transactionId,
                                             std::function<void()> callback, bool useQueue)
 {
     WindowRequest request{ADMIN_DROP_WINDOW,
@@ -988,7 +993,9 @@ void GameWindowManager::OpenAdminDropWindow(const std::string& title, const std:
     request.title = title.empty() ? std::string("Reward") : title;
     request.text = text;
     request.icon = ICON_GIFT;
-    Open(std::move(request), Once([callback = std::move(callback)](int) {
+    // Credited by the giver; its icons fly to the HUD as the window goes.
+    Open(std::move(request), Once([drops = Drops(drop), transactionId, callback = std::move(callback)](int) {
+             GameHudDropController::ShowRewardDrop(drops, transactionId);
              if (callback)
                  callback();
          }));
@@ -1049,7 +1056,7 @@ void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem
     const Drops drops = bankLibItem.GetDrops();
     OpenNamed(std::move(request), [drops, callback = std::move(callback)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
-            credit->ApplyAnimatedDrop(drops);
+            GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
         if (callback)
             callback();
     });
@@ -1164,7 +1171,7 @@ void GameWindowManager::OpenRewardWindow(const RewardLibItem& reward, bool useQu
     const Drops drops = reward.GetDrops();
     OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
-            credit->ApplyAnimatedDrop(drops);
+            GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
         if (onClose)
             onClose();
     });
@@ -1202,7 +1209,7 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
         Player* current = Player::Instance();
         if (DailyBonusController* taken = current ? current->DailyBonus.get() : nullptr; taken && taken->Slice()) {
             if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
-                credit->ApplyAnimatedDrop(drops);
+                GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
             DailyBonusData& data = *taken->Slice();
             data.lastPickupTime = Core::TimeUtil::GetTimestampInMilliseconds();
             data.currentDayIndex = days > 0 ? (data.currentDayIndex + 1) % static_cast<std::int32_t>(days) : 0;
@@ -1373,8 +1380,34 @@ void GameWindowManager::OpenRoomCompleteWindow(bool useQueue, Engine::GameObject
     OpenStandIn("RoomCompleteWindow", "RoomCompleteWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, true, {});
 }
 
+const QuestLibItem* GameWindowManager::CurrentQuestToPay()
+{
+    const Player* player = Player::Instance();
+    QuestLibrary* library = QuestLibrary::Instance();
+    if (!player || !player->Quests || !player->Quests->Slice() || !library)
+        return nullptr;
+    const QuestLibItem* found = nullptr;
+    // The one waiting for its price first, else the first the library knows.
+    for (const QuestData::QuestItem& item : player->Quests->Slice()->currentQuests) {
+        const QuestLibItem* quest = library->GetItem(item.id);
+        if (quest && item.state == QuestData::QuestState::During)
+            return quest;
+        if (!found)
+            found = quest;
+    }
+    return found;
+}
+
 void GameWindowManager::OpenQuestWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject)
 {
+    if (const QuestLibItem* quest = CurrentQuestToPay(); quest && WindowsLayer() && _ui) {
+        WindowRequest request{"QuestWindow", {{"quest", std::to_string(quest->id)}}, useQueue};
+        if (auto* window = LoadSystemWindow<QuestPopupWindow>(request, QuestPopupWindow::PREFAB)) {
+            window->Load(*quest, std::move(onClose));
+            WindowManager::Open(window, useQueue);
+            return;
+        }
+    }
     OpenStandIn("QuestWindow", "QuestWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onClose));
 }
 

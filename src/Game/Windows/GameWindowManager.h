@@ -42,6 +42,7 @@ class OutOfTurnsWindow;
 class RewardLibItem;
 class StartLevelWindow;
 class LevelLibItem;
+class QuestLibItem;
 class Match3Scene;
 class PlaceholderWindow;
 class PlayerData;
@@ -366,6 +367,9 @@ public:
     void OpenLivesUnlimitedWindow(bool useQueue, Engine::GameObject* fromObject);
     void OpenRoomCompleteWindow(bool useQueue, Engine::GameObject* fromObject);
     void OpenQuestWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject);
+    // The current quest the quest popup shows: the one waiting for its price,
+    // else the first the library knows; none without one.
+    static const QuestLibItem* CurrentQuestToPay();
     void OpenNpcSkinsWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject);
     void OpenThreeBoxesWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose);
     void OpenRateUsWindow1(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);

@@ -3,6 +3,7 @@
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Player.h"
+#include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
@@ -38,7 +39,12 @@ void DropOverlay::Load(std::string titleText, Drops drops, std::string placeTag,
     _status = std::move(status);
     _transactionId = transactionId;
     _callbackDropReward = std::move(callbackDropReward);
-    SetDone(std::move(onDone));
+    // Its icons fly to the HUD as it goes.
+    SetDone([this, onDone = std::move(onDone)] {
+        GameHudDropController::ShowRewardDrop(_drops, _transactionId);
+        if (onDone)
+            onDone();
+    });
 }
 
 void DropOverlay::Load_HardcoreEventData(Drops drops, Done onDone)

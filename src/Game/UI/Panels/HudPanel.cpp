@@ -8,6 +8,8 @@
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
+#include <algorithm>
+
 namespace Norvellan::Game {
 
 namespace {
@@ -84,6 +86,24 @@ void HudPanel::SetText(const std::string& text)
 {
     if (_text)
         _text->SetText(text);
+}
+
+void HudPanel::SetFittedText(const std::string& text)
+{
+    if (!_text)
+        return;
+    const int full = static_cast<int>(_size.y * 0.5f);
+    const float width = _size.x * 0.5f - _textLeft;
+    // A glyph is at most about 0.6 of the font size wide; two lines fit the plate at 0.4 of its height each.
+    constexpr float glyph = 0.6f;
+    int size = full;
+    if (static_cast<float>(text.size()) * glyph * static_cast<float>(full) > width) {
+        const float perLine = static_cast<float>((text.size() + 1) / 2);
+        const int fitting = static_cast<int>(width / (glyph * perLine));
+        size = std::clamp(std::min(static_cast<int>(_size.y * 0.4f), fitting), 12, full);
+    }
+    _text->SetFontSize(size);
+    _text->SetText(text);
 }
 
 std::string HudPanel::GetText() const

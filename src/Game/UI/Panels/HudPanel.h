@@ -37,6 +37,8 @@ public:
     static HudPanel* Create(const char* name, Engine::Transform& layer, const Look& look);
 
     void SetText(const std::string& text);
+    // A text of a few words: a long one shrinks to two lines that stay on the plate.
+    void SetFittedText(const std::string& text);
     std::string GetText() const;
     // A smaller second label at the plate's right end, the main one then
     // keeping beside the icon; empty hides it. Nothing without a plate.

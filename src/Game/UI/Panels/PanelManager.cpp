@@ -5,6 +5,7 @@
 #include "Core/Log.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Drops/DropItem.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
@@ -13,6 +14,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Tutorial/TutorialUiElement.h"
+#include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Panels/BattlePassSidePanelItemView.h"
 #include "Game/UI/Panels/LevelBoostPanel.h"
@@ -111,6 +113,23 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
     levelConditionPanel = std::make_unique<LevelConditionPanel>(*layer, CONDITION_PANEL_POSITION, art);
     levelInfoBeePanel = std::make_unique<LevelInfoBeePanel>(*layer, INFO_BEE_PANEL_POSITION, frame, sprite("ui-icon-jet"));
     _initialized = true;
+    RegisterHudReceivers();
+}
+
+void PanelManager::RegisterHudReceivers() const
+{
+    GameHudDropController* drops = GameHudDropController::Instance();
+    if (!drops || !_initialized)
+        return;
+    auto receiver = [](HudPanel* panel) -> Engine::Transform* {
+        if (!panel)
+            return nullptr;
+        Engine::Transform* icon = panel->GetTransform().Find("Icon");
+        return icon ? icon : &panel->GetTransform();
+    };
+    drops->RegisterReceiver(DropItem::LIVES_DROP, receiver(livesPanel));
+    drops->RegisterMoneyReceiver(CurrencyLibrary::SOFT_ID, receiver(softCurrencyPanel));
+    drops->RegisterMoneyReceiver(CurrencyLibrary::HARD_ID, receiver(hardCurrencyPanel));
 }
 
 void PanelManager::RegisterListeners()
@@ -191,8 +210,13 @@ void PanelManager::RefreshCounters()
     }
     if (player->Money && player->Money->Slice()) {
         const MoneyData& money = player->Money->FakeData();
-        softCurrencyPanel->SetText(std::to_string(PanelManagerCurrency(money, CurrencyLibrary::SOFT_ID)));
-        hardCurrencyPanel->SetText(std::to_string(PanelManagerCurrency(money, CurrencyLibrary::HARD_ID)));
+        const std::string keys = std::to_string(PanelManagerCurrency(money, CurrencyLibrary::SOFT_ID));
+        const std::string coins = std::to_string(PanelManagerCurrency(money, CurrencyLibrary::HARD_ID));
+        const bool changed = keys != softCurrencyPanel->GetText() || coins != hardCurrencyPanel->GetText();
+        softCurrencyPanel->SetText(keys);
+        hardCurrencyPanel->SetText(coins);
+        if (changed)
+            Engine::Log::Info("the HUD shows " + keys + " keys and " + coins + " coins");
     }
 }
 
@@ -206,6 +230,7 @@ std::unique_ptr<Core::ParallelProcess> PanelManager::GetShowQuillmereUIProcess()
 {
     auto process = std::make_unique<Core::ParallelProcess>();
     RefreshCounters();
+    RegisterHudReceivers();
     if (_initialized)
         LogLives();
     for (HudPanel* panel : LocationPanels())

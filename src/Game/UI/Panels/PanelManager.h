@@ -114,6 +114,8 @@ private:
     std::vector<HudPanel*> LevelPanels() const;
     // The lives' plate as the log shows it: on every change and every showing.
     void LogLives() const;
+    // The plates' icons as the landing points of flying reward icons.
+    void RegisterHudReceivers() const;
 
     std::vector<HudPanel*> _panels;
     Engine::EventHandle _playClickHandle = 0;

@@ -1,23 +1,47 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
 #include "Game/Scenes/Match3/LiveInstance.h"
+#include "Scene/Object.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace Norvellan::Game {
 
-// The floating icons over the decors a current quest asks for. The
-// location of this build has no quest decors: it shows none.
+class HudPanel;
+
+// Reminds the player of the current quest on the location: a plate with the
+// key and the quest's title, which opens the quest popup. Back from a won
+// level it opens the popup once, so the keys just earned can pay it. The
+// location of this build has no quest decors to float icons over.
 class QuestReminderIcoController : public LiveInstance<QuestReminderIcoController> {
 public:
     QuestReminderIcoController() = default;
 
-    void TryShowQuestReminders() { _shown = true; }
-    void HideReminders() { _shown = false; }
-    void Dispose() { _shown = false; }
+    void TryShowQuestReminders();
+    void HideReminders();
+    void Dispose();
 
     bool RemindersShown() const { return _shown; }
+    // The quest the reminder shows; 0 for none.
+    std::int32_t ShownQuestId() const { return _shownQuestId; }
+    static constexpr const char* REMINDER = "QuestReminder";
 
 private:
+    void UpdateShownQuest();
+    // The plate on the location HUD's layer, made on the first show.
+    HudPanel* Plate();
+    void OpenPopup();
+    bool IsBackFromWonLevel() const;
+
     bool _shown = false;
+    std::int32_t _shownQuestId = 0;
+    // The level order the popup last opened at: once per won level.
+    std::int64_t _popupLevelOrder = -1;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Engine::Ref<HudPanel> _plate;
+    Engine::EventSubscription _plateClick;
 };
 
 } // namespace Norvellan::Game

@@ -1,0 +1,124 @@
+#include "Game/UI/Panels/QuestReminderIcoController.h"
+
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "Core/Log.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Items/QuestLibItem.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Player.h"
+#include "Game/Scenes/BaseScene.h"
+#include "Game/Scenes/SceneController.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/Panels/HudPanel.h"
+#include "Ui/Button.h"
+#include "Ui/Image.h"
+#include "Game/Windows/GameWindowManager.h"
+
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+void QuestReminderIcoController::Dispose()
+{
+    _shown = false;
+    *_alive = false;
+    _plateClick.Reset();
+}
+
+HudPanel* QuestReminderIcoController::Plate()
+{
+    if (HudPanel* plate = _plate.Get())
+        return plate;
+    const GameUIController* ui = GameUIController::Instance();
+    const GameAssetsController* assets = GameAssetsController::Instance();
+    Core::IAssetFactory* factory = assets ? assets->MainUi().get() : nullptr;
+    if (!ui || !ui->uiLowerLayer() || !factory)
+        return nullptr;
+    HudPanel::Look look;
+    look.frame = factory->GetSprite("ui-panel", true);
+    look.icon = factory->GetSprite("ui-icon-key", true);
+    look.size = {240.0f, 64.0f};
+    look.position = {-150.0f, -70.0f};
+    look.anchor = {1.0f, 0.5f};
+    HudPanel* plate = HudPanel::Create(REMINDER, *ui->uiLowerLayer(), look);
+    // The whole plate is the button.
+    if (auto* frame = plate->GetGameObject().GetComponent<Engine::Image>()) {
+        frame->SetRaycastTarget(true);
+        auto* button = plate->GetGameObject().AddComponent<Engine::Button>();
+        button->SetTargetGraphic(frame);
+        _plateClick = button->OnClick().Subscribe([this] { OpenPopup(); });
+    }
+    _plate = plate;
+    return plate;
+}
+
+void QuestReminderIcoController::UpdateShownQuest()
+{
+    const QuestLibItem* quest = GameWindowManager::CurrentQuestToPay();
+    const std::int32_t id = quest ? quest->id : 0;
+    if (HudPanel* plate = _shown ? Plate() : nullptr) {
+        plate->SetFittedText(quest ? quest->title : std::string());
+        if (quest && plate->State() != PanelState::Shown && plate->State() != PanelState::Showing)
+            plate->Show(nullptr);
+        else if (!quest && plate->State() != PanelState::Hided)
+            plate->Hide(nullptr);
+    }
+    if (id == _shownQuestId)
+        return;
+    _shownQuestId = id;
+    if (quest)
+        Engine::Log::Info("the quest reminder shows " + quest->title);
+}
+
+void QuestReminderIcoController::HideReminders()
+{
+    _shown = false;
+    if (HudPanel* plate = _plate.Get(); plate && plate->State() != PanelState::Hided)
+        plate->Hide(nullptr);
+}
+
+void QuestReminderIcoController::OpenPopup()
+{
+    if (GameWindowManager* windows = GameWindowManager::Instance())
+        windows->OpenQuestWindow(
+            [this, alive = _alive] {
+                if (*alive)
+                    UpdateShownQuest();
+            },
+            true, nullptr);
+}
+
+bool QuestReminderIcoController::IsBackFromWonLevel() const
+{
+    const Player* player = Player::Instance();
+    const BaseScene* previous = SceneController::PreviousScene();
+    return player && player->Levels && previous && previous->SceneName() == "Match3"
+           && !player->Levels->IsLastLevelFailed() && player->Levels->WinStreak() > 0;
+}
+
+void QuestReminderIcoController::TryShowQuestReminders()
+{
+    _shown = true;
+    UpdateShownQuest();
+    Player* player = Player::Instance();
+    GameWindowManager* windows = GameWindowManager::Instance();
+    const QuestLibItem* quest = GameWindowManager::CurrentQuestToPay();
+    if (!player || !player->Levels || !windows || !quest || !IsBackFromWonLevel())
+        return;
+    const std::int64_t order = player->Levels->CurrentLevelOrder();
+    if (order == _popupLevelOrder)
+        return;
+    bool payable = false;
+    try {
+        payable = player->NeedPayForQuest(*quest);
+    } catch (const std::logic_error&) {
+        // Not current after all: nothing to pay.
+    }
+    if (!payable)
+        return;
+    _popupLevelOrder = order;
+    // Queued behind the location's window chain.
+    OpenPopup();
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,217 @@
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Drops/DropItems.h"
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/QuestController.h"
+#include "Game/UI/Hud/GameHudDropController.h"
+#include "Game/UI/Hud/HudDrop.h"
+#include "Game/UI/OverlayManager.h"
+#include "Game/UI/Overlays/DropOverlay.h"
+#include "Game/UI/Panels/HudPanel.h"
+#include "Game/UI/RestorePurchaseParams.h"
+#include "Game/Windows/WindowsHider.h"
+#include "Support/ShippedUiWorld.h"
+#include "Ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace GameHudDropControllerTests {
+
+namespace {
+
+using namespace Norvellan;
+using Game::CurrencyLibrary;
+using Game::GameHudDropController;
+
+// The location HUD over a started player, with the flying icons on their own
+// upper layer; frames step 1/30 s.
+class GameHudDropControllerTest : public TestSupport::ShippedUiWorld {
+protected:
+    void SetUp() override
+    {
+        ShippedUiWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        Start();
+        upper = Layer("UIUpperLayer", *CreateCanvas());
+        hud = std::make_unique<GameHudDropController>(upper, ui.get());
+        controller = CreateGameUi();
+        controller->Activate();
+        controller->SwitchToLocation();
+        Frames(40);
+    }
+    void TearDown() override
+    {
+        if (hud)
+            hud->Dispose();
+        hud.reset();
+        if (controller)
+            controller->Dispose();
+        controller.reset();
+        ShippedUiWorld::TearDown();
+    }
+    std::int32_t FakeCoins() const { return player->Money->GetFakeCurrencyCount(CurrencyLibrary::HARD_ID); }
+    std::int32_t RealCoins() const { return player->Money->GetCurrencyCount(CurrencyLibrary::HARD_ID); }
+    // The displayed coins after each frame while they change, for seconds.
+    std::vector<std::int32_t> CoinSteps(float seconds)
+    {
+        std::vector<std::int32_t> steps{FakeCoins()};
+        for (int frame = 0; frame < static_cast<int>(seconds * 30.0f); ++frame) {
+            Frames(1);
+            if (FakeCoins() != steps.back())
+                steps.push_back(FakeCoins());
+        }
+        return steps;
+    }
+    Game::Drops Coins(std::int32_t count) const { return Game::Drops::CreateMoneyDrop(0, count, 0, 0); }
+
+    Engine::RectTransform* upper = nullptr;
+    std::unique_ptr<GameHudDropController> hud;
+    std::unique_ptr<Game::GameUIController> controller;
+};
+
+TEST(GameHudDropPartsTest, AnAmountSplitsIntoWholePartsAndTheRest)
+{
+    struct Case {
+        std::int32_t perPart;
+        std::int32_t full;
+        std::vector<std::int32_t> parts;
+    };
+    const std::vector<Case> cases = {
+        {100, 250, {100, 100, 50}}, {10, 30, {10, 10, 10}}, {0, 37, {37}}, {5, 0, {0}}, {50, 50, {50}}, {60, 50, {50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.perPart) + " of " + std::to_string(c.full));
+        EXPECT_EQ(GameHudDropController::GetParts(c.perPart, c.full), c.parts);
+    }
+}
+
+// 100 coins in parts of 25: the save has them at once, the coin counter
+// climbs with each landing icon, and the last one closes the transaction.
+TEST_F(GameHudDropControllerTest, CoinsReachTheCounterPartByPartAndTheLastPartClosesTheTransaction)
+{
+    const std::int32_t before = RealCoins();
+    const Game::Drops drop = Coins(100);
+    const int id = player->Drop->ApplyAnimatedDrop(drop);
+    EXPECT_EQ(RealCoins(), before + 100);
+    EXPECT_EQ(FakeCoins(), before);
+    int done = 0;
+    hud->ShowHudDrop(drop, {upper->Position()}, id, 25, Game::HudDrop::ANIM_DURATION, Game::PreviewType::size100x100,
+                     [&done] { ++done; }, false, true, false);
+    ASSERT_EQ(hud->ProcessingHudDrops().size(), 4u);
+    Engine::Transform* receiver = hud->MoneyReceiver(CurrencyLibrary::HARD_ID);
+    ASSERT_NE(receiver, nullptr);
+    for (const Game::HudDrop* icon : hud->ProcessingHudDrops()) {
+        EXPECT_EQ(icon->Item()->value, 25);
+        EXPECT_EQ(icon->HudReciever(), receiver);
+        ASSERT_NE(icon->PreviewImage(), nullptr);
+        EXPECT_NE(icon->PreviewImage()->GetSprite(), nullptr) << "the coin picture";
+    }
+    EXPECT_EQ(CoinSteps(4.0f), (std::vector<std::int32_t>{before, before + 25, before + 50, before + 75, before + 100}));
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(hud->ProcessingHudDrops().empty());
+    EXPECT_TRUE(player->Drop->PendingTransactions().empty());
+    EXPECT_EQ(controller->PanelManager().hardCurrencyPanel->GetText(), std::to_string(before + 100));
+}
+
+// An icon lands when its flight has ended, not before: one coin with the
+// flight of 0.68 s reaches the counter's point at 0.68 s and is credited
+// once its shrink and the pause after it are over, at 2.09 s.
+TEST_F(GameHudDropControllerTest, AnIconArrivesAtItsCounterAndIsCreditedWhenItsFlightEnds)
+{
+    const std::int32_t before = FakeCoins();
+    const Game::Drops drop = Coins(7);
+    const int id = player->Drop->ApplyAnimatedDrop(drop);
+    hud->ShowHudDrop(drop, {upper->Position()}, id, 100, 0.68f, Game::PreviewType::size67x67, nullptr, false, true,
+                     false);
+    ASSERT_EQ(hud->ProcessingHudDrops().size(), 1u);
+    Game::HudDrop* icon = hud->ProcessingHudDrops().front();
+    app->StepFrames(35, 0.02f); // 0.70 s
+    EXPECT_NEAR(icon->GetTransform().LocalPosition().x, icon->toPosition.x, 0.5f);
+    EXPECT_NEAR(icon->GetTransform().LocalPosition().y, icon->toPosition.y, 0.5f);
+    app->StepFrames(65, 0.02f); // 2.00 s
+    EXPECT_EQ(FakeCoins(), before);
+    app->StepFrames(6, 0.02f); // 2.12 s
+    EXPECT_EQ(FakeCoins(), before + 7);
+}
+
+// A new reward while one flies lands the flying one at once; a season
+// currency while the season is not on shows no icon, the lives still fly.
+TEST_F(GameHudDropControllerTest, AFlightStillPlayingLandsAtOnceAndAnUnreadySeasonFliesNoIcon)
+{
+    const Game::Drops drop = Coins(60);
+    const int id = player->Drop->ApplyAnimatedDrop(drop);
+    int done = 0;
+    hud->ShowHudDrop(drop, {upper->Position()}, id, 10, 0.68f, Game::PreviewType::size100x100, [&done] { ++done; },
+                     false, true, false);
+    Frames(75); // 2.5 s: the first icons have landed
+    ASSERT_GT(FakeCoins(), RealCoins() - 60);
+    ASSERT_LT(FakeCoins(), RealCoins());
+    hud->CheckDropProcess();
+    EXPECT_EQ(FakeCoins(), RealCoins());
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(hud->ProcessingHudDrops().empty());
+    EXPECT_TRUE(player->Drop->PendingTransactions().empty());
+
+    Game::Drops mixed = Game::Drops::CreateMoneyDrop(0, 0, 10, 0);
+    mixed.lives = std::make_shared<Game::LivesDropItem>(2);
+    hud->ShowHudDrop(mixed, {upper->Position()}, -1, 1, 0.68f, Game::PreviewType::size100x100, nullptr, false, true,
+                     false);
+    ASSERT_EQ(hud->ProcessingHudDrops().size(), 2u);
+    for (const Game::HudDrop* icon : hud->ProcessingHudDrops())
+        EXPECT_EQ(icon->Item()->type, Game::DropItem::LIVES_DROP);
+}
+
+// An icon whose object goes before it lands: the rest of its drop lands at
+// once, its own part is not credited and its transaction stays open.
+TEST_F(GameHudDropControllerTest, AnIconDestroyedInFlightLandsTheOthersAndLosesOnlyItsPart)
+{
+    const std::int32_t before = FakeCoins();
+    const Game::Drops drop = Coins(30);
+    const int id = player->Drop->ApplyAnimatedDrop(drop);
+    int done = 0;
+    hud->ShowHudDrop(drop, {upper->Position()}, id, 10, 0.68f, Game::PreviewType::size100x100, [&done] { ++done; },
+                     false, true, false);
+    ASSERT_EQ(hud->ProcessingHudDrops().size(), 3u);
+    Frames(5);
+    Engine::Object::Destroy(&hud->ProcessingHudDrops()[1]->GetGameObject());
+    EXPECT_EQ(FakeCoins(), before + 20);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(hud->ProcessingHudDrops().empty());
+    EXPECT_EQ(player->Drop->PendingTransactions(), (std::vector<int>{id}));
+    Frames(30);
+}
+
+// The drop overlay credits the save when it shows; as it goes its icons fly
+// to the counters and the display follows the save.
+TEST_F(GameHudDropControllerTest, TheDropOverlayFliesItsRewardToTheCountersAsItGoes)
+{
+    Game::RestorePurchaseParams prms;
+    prms.drops = Game::Drops::CreateMoneyDrop(0, 40, 0, 0);
+    const std::int32_t before = FakeCoins();
+    int done = 0;
+    controller->OverlayManager().ShowRestorePurchaseOverlay(prms, [&done] { ++done; });
+    Game::DropOverlay* drop = controller->OverlayManager().CachedDropOverlay();
+    ASSERT_NE(drop, nullptr);
+    Frames(10);
+    EXPECT_EQ(RealCoins(), before + 40);
+    EXPECT_EQ(FakeCoins(), before);
+    EXPECT_TRUE(hud->ProcessingHudDrops().empty());
+    drop->Hider().OnPointerClick();
+    Frames(10);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(hud->ProcessingHudDrops().size(), 10u);
+    const std::vector<std::int32_t> steps = CoinSteps(6.0f);
+    EXPECT_EQ(steps.size(), 11u);
+    EXPECT_EQ(FakeCoins(), before + 40);
+    EXPECT_TRUE(player->Drop->PendingTransactions().empty());
+}
+
+} // namespace
+
+} // namespace GameHudDropControllerTests

@@ -1,0 +1,129 @@
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Catalogues/QuestLibrary.h"
+#include "Game/Library/Items/QuestLibItem.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/QuestController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/QuestPopupWindow.h"
+#include "Scene/GameObject.h"
+#include "Support/ShippedUiWorld.h"
+#include "Ui/Button.h"
+#include "Ui/Image.h"
+#include "Ui/PointerEventData.h"
+#include "Ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace QuestPopupWindowTests {
+
+namespace {
+
+using namespace Norvellan;
+using Game::CurrencyLibrary;
+using Game::GameWindowManager;
+using Game::QuestData;
+using Game::QuestPopupWindow;
+
+// The game's window manager with the shipped UI package over a started
+// player whose one current quest (quest 1, 10 keys) waits for its price.
+class QuestPopupWindowTest : public TestSupport::ShippedUiWorld {
+protected:
+    void SetUp() override
+    {
+        ShippedUiWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        Start();
+        const Game::QuestLibItem* quest = Game::QuestLibrary::Instance()->GetItem(1);
+        ASSERT_NE(quest, nullptr);
+        player->Quests->SetQuest(quest->id);
+        player->Quests->SetQuestState(*quest, QuestData::QuestState::During);
+        layer = &Engine::GameObject::CreateWith<Engine::RectTransform>("WindowsLayer")->GetTransform();
+        windows = std::make_unique<GameWindowManager>(layer, ui.get());
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        ShippedUiWorld::TearDown();
+    }
+    void SetKeys(std::int32_t keys)
+    {
+        player->Money->ChangeRealMoneyData(CurrencyLibrary::SOFT_ID, keys - RealKeys());
+        player->Money->SyncDatas();
+    }
+    std::int32_t RealKeys() const { return player->Money->GetCurrencyCount(CurrencyLibrary::SOFT_ID); }
+    std::int32_t ShownKeys() const { return player->Money->GetFakeSoftCount(); }
+    QuestData::QuestState State() const { return player->GetData()->quests.currentQuests.front().state; }
+    QuestPopupWindow* Open(int& closed)
+    {
+        windows->OpenQuestWindow([&closed] { ++closed; }, false, nullptr);
+        Engine::GameObject* object = GameWindowManager::CachedWindowAsset(QuestPopupWindow::PREFAB);
+        Frames(20);
+        return object ? object->GetComponent<QuestPopupWindow>() : nullptr;
+    }
+    static void Click(Engine::Button* button)
+    {
+        ASSERT_NE(button, nullptr);
+        Engine::PointerEventData data;
+        button->OnPointerClick(data);
+    }
+
+    Engine::Transform* layer = nullptr;
+    std::unique_ptr<GameWindowManager> windows;
+};
+
+// Pay lowers the shown keys at once; the real keys and the quest's state
+// move only once the popup has hidden.
+TEST_F(QuestPopupWindowTest, PayLowersTheShownKeysAtOnceAndTheRealOnesWhenThePopupHasHidden)
+{
+    SetKeys(25);
+    int closed = 0;
+    QuestPopupWindow* popup = Open(closed);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->State(), Game::WindowState::Open);
+    EXPECT_EQ(popup->TitleText(), "Bring back the hall lights");
+    EXPECT_EQ(popup->PriceText(), "10");
+    Engine::Transform* icon = popup->GetTransform().Find("price/icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->GetGameObject().GetComponent<Engine::Image>()->GetSprite(), nullptr) << "the key picture";
+    ASSERT_TRUE(popup->PayButton()->IsInteractable());
+
+    Click(popup->PayButton());
+    EXPECT_GE(popup->TransactionId(), 0);
+    EXPECT_EQ(ShownKeys(), 15);
+    EXPECT_EQ(RealKeys(), 25);
+    EXPECT_EQ(State(), QuestData::QuestState::During);
+    EXPECT_EQ(closed, 0);
+    Frames(30);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(RealKeys(), 15);
+    EXPECT_EQ(ShownKeys(), 15);
+    // Quest 1 has no pre-after steps: its completion goes on to the variant choice.
+    EXPECT_EQ(State(), QuestData::QuestState::SelectVariant);
+}
+
+// Without the keys Pay takes nothing and the popup stays; closed by its
+// cross, the quest still waits.
+TEST_F(QuestPopupWindowTest, WithoutTheKeysPayTakesNothingAndTheCrossLeavesTheQuestWaiting)
+{
+    SetKeys(4);
+    int closed = 0;
+    QuestPopupWindow* popup = Open(closed);
+    ASSERT_NE(popup, nullptr);
+    Click(popup->PayButton());
+    EXPECT_EQ(popup->TransactionId(), -1);
+    EXPECT_EQ(popup->State(), Game::WindowState::Open);
+    EXPECT_EQ(ShownKeys(), 4);
+    Click(popup->GetTransform().Find(QuestPopupWindow::CLOSE_BUTTON)->GetGameObject().GetComponent<Engine::Button>());
+    Frames(30);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(RealKeys(), 4);
+    EXPECT_EQ(State(), QuestData::QuestState::During);
+}
+
+} // namespace
+
+} // namespace QuestPopupWindowTests
