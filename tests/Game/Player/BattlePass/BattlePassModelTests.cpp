@@ -438,6 +438,64 @@ TEST_F(BattlePassControllerTest, ASavedActivePassGoesThroughWaitingToActiveAtEve
     EXPECT_EQ(Controller().RegularBattlePass()->State(), BattlePassState::Active);
 }
 
+DropData BattlePassModelCoins(int count)
+{
+    DropData drop;
+    drop.id = 1;
+    drop.data.currency = std::vector<DropCurrencyEntry>{{2, count}};
+    return drop;
+}
+
+TEST_F(BattlePassControllerTest, AFinishedPassLeavesItsUntakenRewardsToThePendingOnes)
+{
+    struct Case {
+        bool purchased;
+        int pendingCoins;
+    };
+    // Stage 1 has promo rewards: a non-buyer gets nothing of it, a buyer its
+    // promo and paid rewards; stage 2 is not reached.
+    const Case cases[] = {{false, 5 + 1}, {true, 5 + 1 + 100 + 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.purchased);
+        Controller().Clear();
+        player->GetData()->battlePass = {};
+        Controller().ReloadData(player->GetData());
+        Controller().Init();
+        Tick();
+        BattlePass& pass = *Controller().RegularBattlePass();
+        pass.RewardsByStep = {RewardByStep{0, {BattlePassModelCoins(1)}, {}, {}},
+                              RewardByStep{10, {BattlePassModelCoins(10)}, {BattlePassModelCoins(1000)},
+                                           {BattlePassModelCoins(100)}},
+                              RewardByStep{10, {BattlePassModelCoins(10000)}, {}, {}}};
+        pass.IsPurchased = c.purchased;
+        pass.IncreaseTicketCount(10);
+        Controller().AddPendingBattlePassDrop(BattlePassModelCoins(5));
+        DropData skin;
+        skin.id = 4;
+        skin.data.decorSkin = std::vector<DropDecorSkinEntry>{{7}};
+        Controller().AddPendingBattlePassDrop(skin);
+        pass.Finish(false);
+        const std::vector<DropData> pending = Controller().GetPendingBattlePassDrops();
+        int coins = 0;
+        int skins = 0;
+        for (const DropData& drop : pending) {
+            coins += CurrencyCountOf(drop.GetCurrency(), 2);
+            skins += drop.GetDecorSkins() ? static_cast<int>(drop.GetDecorSkins()->size()) : 0;
+        }
+        EXPECT_EQ(coins, c.pendingCoins);
+        EXPECT_EQ(skins, 1);
+        Controller().ClearPendingBattlePassDropSkins();
+        coins = 0;
+        for (const DropData& drop : Controller().GetPendingBattlePassDrops()) {
+            coins += CurrencyCountOf(drop.GetCurrency(), 2);
+            EXPECT_FALSE(drop.GetDecorSkins() && !drop.GetDecorSkins()->empty());
+        }
+        EXPECT_EQ(coins, c.pendingCoins);
+        Controller().ClearPendingBattlePassDrops();
+        EXPECT_TRUE(Controller().GetPendingBattlePassDrops().empty());
+    }
+}
+
 } // namespace
 
 } // namespace BattlePassModelTests
