@@ -465,6 +465,8 @@ const std::vector<DropData>& BattlePass::GetDropData(int stage, BattlePassDrop t
 
 bool BattlePass::HasNotCollectedItems(bool allStages, bool includePurchased) const
 {
+    if (!_libItem)
+        return HasUncollectedReachedRewards || (allStages && HasUncollectedRewardsAhead);
     const int last = std::min(allStages ? LastStage() : CurrentStage, LastStage());
     const bool paidCounts = includePurchased || IsPurchased;
     for (int stage = 0; stage <= last; ++stage) {

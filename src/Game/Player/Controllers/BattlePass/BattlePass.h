@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -142,6 +143,7 @@ public:
     int GetPreviousTickets(int oldValueTickets) const;
     // A reward of a reached stage (of every stage with allStages) is still
     // to collect; the paid track counts with includePurchased or once bought.
+    // A pass without a library item answers from its two flags.
     virtual bool HasNotCollectedItems(bool allStages, bool includePurchased) const;
     // The paid pass's picture; none without the pass's art.
     virtual std::shared_ptr<const Engine::Sprite> GetPaidSprite() const { return PaidSprite; }
@@ -227,10 +229,6 @@ public:
     // no rewards ahead.
     void SetTickets(int ticketsCount);
     bool IsActive() const override { return Active; }
-    bool HasNotCollectedItems(bool allStages, bool) const override
-    {
-        return HasUncollectedReachedRewards || (allStages && HasUncollectedRewardsAhead);
-    }
     // Counted only.
     void IncreaseTriesNumber() override { ++TriesNumber; }
     void OnLevelWin() override { ++LevelWins; }
