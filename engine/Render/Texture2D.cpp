@@ -1,5 +1,6 @@
 #include "Render/Texture2D.h"
 
+#include "Core/Log.h"
 #include "Render/SdlLibraries.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 namespace Engine {
@@ -41,6 +43,33 @@ std::shared_ptr<Texture2D> Texture2DFromLoaded(SDL_Surface* loaded, const std::s
     return texture;
 }
 
+std::mutex& Texture2DDeferredLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// Width and height from a PNG's header; false when it is not one.
+bool Texture2DPngSize(std::string_view bytes, int& width, int& height)
+{
+    static constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR")
+        return false;
+    const auto be32 = [&bytes](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            v = (v << 8) | static_cast<std::uint8_t>(bytes[at + i]);
+        return v;
+    };
+    const std::uint32_t w = be32(16);
+    const std::uint32_t h = be32(20);
+    if (w < 1 || h < 1 || w > 16384 || h > 16384)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 } // namespace
 
 Color32 Color32::From(Color color)
@@ -58,6 +87,38 @@ Texture2D::Texture2D(std::string name, int width, int height, std::vector<std::u
 {
     if (_pixels.size() != Texture2DBytes(width, height))
         throw std::invalid_argument("texture pixels must be width * height * 4 bytes");
+}
+
+Texture2D::Texture2D(Deferred, std::string name, int width, int height, std::string encoded)
+    : _name(std::move(name)), _width(width), _height(height), _id(nextTextureId++), _deferred(true),
+      _encoded(std::make_shared<const std::string>(std::move(encoded)))
+{
+}
+
+std::shared_ptr<Texture2D> Texture2D::DeferPng(std::string bytes, const std::string& name, std::string* error)
+{
+    int width = 0;
+    int height = 0;
+    if (!Texture2DPngSize(bytes, width, height))
+        return DecodePng(bytes, name, error);
+    return std::shared_ptr<Texture2D>(new Texture2D(Deferred{}, name, width, height, std::move(bytes)));
+}
+
+void Texture2D::Decode() const
+{
+    std::lock_guard lock(Texture2DDeferredLock());
+    if (!_encoded)
+        return;
+    std::string error;
+    const std::shared_ptr<Texture2D> decoded = DecodePng(*_encoded, _name, &error);
+    if (decoded && decoded->_width == _width && decoded->_height == _height) {
+        _pixels = std::move(decoded->_pixels);
+    } else {
+        _pixels.assign(Texture2DBytes(_width, _height), 0);
+        Log::Write(LogType::Error, "Texture2D: '" + _name + "' cannot be decoded: "
+                                       + (decoded ? std::string("its size differs from its header") : error));
+    }
+    _encoded.reset();
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path, std::string* error)
@@ -84,6 +145,7 @@ std::shared_ptr<Texture2D> Texture2D::DecodePng(std::string_view bytes, const st
 
 bool Texture2D::SavePng(const std::string& path, std::string* error) const
 {
+    Materialize();
     SdlLibraries::EnsureImage();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(_pixels.data()), _width,
         _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -103,6 +165,7 @@ Color32 Texture2D::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         throw std::out_of_range("pixel outside the texture");
+    Materialize();
     const std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
@@ -111,6 +174,7 @@ void Texture2D::SetPixel(int x, int y, Color32 pixel)
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return;
+    Materialize();
     std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
     p[0] = pixel.r;
     p[1] = pixel.g;
@@ -123,6 +187,7 @@ void Texture2D::BlendPixel(int x, int y, Color color)
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return;
+    Materialize();
     std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
     const float a = std::clamp(color.a, 0.0f, 1.0f);
     const float dstA = p[3] / 255.0f;
@@ -138,6 +203,7 @@ void Texture2D::BlendPixel(int x, int y, Color color)
 
 void Texture2D::Fill(Color32 pixel)
 {
+    Materialize();
     for (std::size_t i = 0; i < _pixels.size(); i += 4) {
         _pixels[i] = pixel.r;
         _pixels[i + 1] = pixel.g;
@@ -149,6 +215,7 @@ void Texture2D::Fill(Color32 pixel)
 
 std::vector<std::uint8_t>& Texture2D::MutablePixels()
 {
+    Materialize();
     ++_version;
     return _pixels;
 }

@@ -37,6 +37,13 @@ public:
     // The same from the file's bytes already read; name is the file's path.
     static std::shared_ptr<Texture2D> DecodePng(std::string_view bytes, const std::string& name,
         std::string* error = nullptr);
+    // A PNG whose pixels are decoded only when first asked for (its header
+    // gives the size), so a page nothing draws costs no decode. Anything
+    // else, or a PNG whose header cannot be read, is decoded at once as
+    // DecodePng does. A deferred page that then fails to decode logs the
+    // reason and stays transparent.
+    static std::shared_ptr<Texture2D> DeferPng(std::string bytes, const std::string& name,
+        std::string* error = nullptr);
     // Writes the texture as a PNG file; false, with the reason in error, on failure.
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
@@ -51,16 +58,33 @@ public:
     // Blends the colour over the pixel by its alpha (pixels outside are ignored).
     void BlendPixel(int x, int y, Color color);
     void Fill(Color32 pixel);
-    const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+    const std::vector<std::uint8_t>& Pixels() const
+    {
+        Materialize();
+        return _pixels;
+    }
     std::vector<std::uint8_t>& MutablePixels();
 
 private:
+    struct Deferred {};
+    Texture2D(Deferred, std::string name, int width, int height, std::string encoded);
+    void Materialize() const
+    {
+        if (_deferred)
+            Decode();
+    }
+    void Decode() const;
+
     std::string _name;
     int _width;
     int _height;
     std::uint64_t _id;
     std::uint64_t _version = 0;
-    std::vector<std::uint8_t> _pixels;
+    // Fixed at construction; a deferred texture's bytes and pixels are
+    // handed over under a lock of the texture module's.
+    bool _deferred = false;
+    mutable std::shared_ptr<const std::string> _encoded;
+    mutable std::vector<std::uint8_t> _pixels;
 };
 
 } // namespace Engine

@@ -115,19 +115,21 @@ std::shared_ptr<const Texture2D> TextureFileCache::Load(const std::string& path,
                 return texture;
             }
     }
-    // Decoded outside the lock; a thread that decoded the same bytes first wins.
-    std::shared_ptr<const Texture2D> decoded = Texture2D::DecodePng(bytes, path, error);
+    // Made outside the lock (a page's pixels are decoded when first asked
+    // for); a thread that made the same bytes' page first wins.
+    const std::size_t byteCount = bytes.size();
+    std::shared_ptr<const Texture2D> decoded = Texture2D::DeferPng(std::move(bytes), path, error);
     if (!decoded)
         return nullptr;
     std::lock_guard lock(state.mutex);
     std::erase_if(state.entries, [](const auto& known) { return !known.second.kept && known.second.texture.expired(); });
     TextureFileCacheEntry& entry = state.entries[path];
-    if (entry.size == bytes.size() && entry.hash == hash)
+    if (entry.size == byteCount && entry.hash == hash)
         if (auto texture = entry.texture.lock()) {
             state.Keep(entry, path, texture);
             return texture;
         }
-    entry.size = bytes.size();
+    entry.size = byteCount;
     entry.hash = hash;
     entry.texture = decoded;
     state.Keep(entry, path, decoded);

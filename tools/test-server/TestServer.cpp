@@ -77,7 +77,16 @@ void AddExtension(X509* cert, int nid, const char* value)
 
 } // namespace
 
-TestServer::TestServer(Options options) : _options(std::move(options)) {}
+TestServer::TestServer(Options options) : _options(std::move(options))
+{
+    if (!_options.elapsedMs)
+        _options.elapsedMs = [] {
+            return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::steady_clock::now().time_since_epoch())
+                                                  .count());
+        };
+    _clockOrigin = _options.elapsedMs();
+}
 
 TestServer::~TestServer() { Stop(); }
 
@@ -316,6 +325,8 @@ bool TestServer::WaitForRequests(std::size_t count)
 
 std::uint64_t TestServer::ServerTime() const
 {
+    if (_options.serverTime && _options.serverTimeRuns)
+        return _options.serverTime + (_options.elapsedMs() - _clockOrigin);
     return _options.serverTime ? _options.serverTime
                                : static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                                 std::chrono::system_clock::now().time_since_epoch())

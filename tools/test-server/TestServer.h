@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -86,6 +87,10 @@ public:
         int port = 0;
         // The "system.time" of every reply; 0: the server's clock.
         std::uint64_t serverTime = 0;
+        // The clock starts at serverTime when the server is made and runs on
+        // by elapsedMs (the steady clock unless a test steps its own).
+        bool serverTimeRuns = false;
+        std::function<std::uint64_t()> elapsedMs = {};
         std::string origin = "quillmere";
         std::string pid = "1";
         // Off: unsigned requests are answered too (for plain HTTP client tests).
@@ -125,6 +130,8 @@ public:
     std::string Host() const;
     const std::filesystem::path& CaFile() const { return _caFile; }
     const std::string& Key() const { return _options.key; }
+    // The "system.time" of the next reply, in milliseconds.
+    std::uint64_t ServerTime() const;
 
     // The "response" block of a method's replies (JSON text). Without one the
     // game's methods get the built-in replies: "initV3" registers or names an
@@ -186,7 +193,6 @@ private:
     Answer Handle(Received& received);
     Answer HandleStatic(const std::string& path);
     std::string Envelope(const std::string& blocks) const;
-    std::uint64_t ServerTime() const;
     // The built-in reply of a game method; takes the lock.
     std::string GameReply(const Received& received, const std::string& authvars);
     // The URL of a library on the static host; puts the library document there
@@ -195,6 +201,7 @@ private:
     void MakeCertificate();
 
     Options _options;
+    std::uint64_t _clockOrigin = 0;
     std::filesystem::path _caFile;
     std::filesystem::path _keyFile;
     std::unique_ptr<httplib::SSLServer> _server;

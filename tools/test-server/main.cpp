@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -26,11 +27,16 @@ int main(int argc, char** argv)
     cli.add_option("--library", library, "the library document served for every library announced")
         ->check(CLI::ExistingFile)
         ->capture_default_str();
+    std::uint64_t time = 0;
+    cli.add_option("--time", time, "server time in Unix milliseconds at start; the clock runs on from there")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     QmTest::TestServer::Options options;
     options.dir = dir;
     options.port = port;
+    options.serverTime = time;
+    options.serverTimeRuns = true;
     // A fresh signing key every run, kept where only this user can read it.
     options.key = Engine::Crypto::ToHex(Engine::Crypto::RandomBytes(12));
     {

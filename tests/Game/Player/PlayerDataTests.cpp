@@ -171,11 +171,11 @@ TEST(PlayerDataTest, TheInitialStateOfANewPlayer)
 
 TEST(PlayerDataTest, RawMembersKeepWhatWasReadAndRefuseOtherKinds)
 {
-    const std::string battlePass = "{\"zeta\":1,\"alpha\":{\"list\":[3,2,1],\"f\":0.25},\"name\":\"bp\"}";
-    const PlayerData record = PlayerData::FromJson("{\"battlePass\":" + battlePass + ",\"tournaments\":{\"t\":[]}}");
+    const std::string tournaments = "{\"zeta\":1,\"alpha\":{\"list\":[3,2,1],\"f\":0.25},\"name\":\"t\"}";
+    const PlayerData record = PlayerData::FromJson("{\"tournaments\":" + tournaments + "}");
     const std::string text = record.ToJson();
-    EXPECT_NE(text.find("\"battlePass\":" + battlePass + ","), std::string::npos);
-    EXPECT_NE(text.find("\"tournaments\":{\"t\":[]},"), std::string::npos);
+    EXPECT_NE(text.find("\"tournaments\":" + tournaments + ","), std::string::npos);
+    EXPECT_THROW(PlayerData::FromJson("{\"tournaments\":[1]}"), JsonException);
     EXPECT_THROW(PlayerData::FromJson("{\"battlePass\":[1]}"), JsonException);
 }
 

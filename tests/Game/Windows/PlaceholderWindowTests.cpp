@@ -7,6 +7,7 @@
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Scene/SceneDriver.h"
+#include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
 #include "Support/ShippedUiWorld.h"
 #include "Tween/TweenDriver.h"
@@ -371,39 +372,9 @@ TEST_F(PlaceholderWindowTest, AnOverlayOfTheTemplateHasOneDimmerFirstAndAFramedC
 
 // A package whose every instance, while being made, first opens the window
 // of the same name once: the creation opens it.
-class ReenteringFactory final : public Norvellan::Core::IAssetFactory {
+class ReenteringFactory final : public TestSupport::EmptyAssetFactory {
 public:
-    const std::string& Name() const override { return _name; }
-    bool BundleIsLoading() const override { return false; }
-    bool BundleIsReady() const override { return true; }
-    bool BundleIsError() const override { return false; }
-    void HandleOnBundleReady(std::function<void()>) override {}
-    void HandleOnBundleError(std::function<void()>) override {}
-    void PreloadAllAssets(std::function<void()>) override {}
-    void PreloadAllAtlases(std::function<void()>) override {}
-    bool ReadyToDispose() const override { return true; }
-    SpritePtr GetSprite(const std::string&, bool) override { return nullptr; }
-    std::vector<SpritePtr> GetMultiSprites(const std::string&, bool) override { return {}; }
-    TexturePtr GetTexture2D(const std::string&, bool) override { return nullptr; }
-    TimelinePtr GetTimeline(const std::string&, bool) override { return nullptr; }
-    MaterialPtr GetMaterial(const std::string&, bool) override { return nullptr; }
-    const Engine::Prefab* GetPrefab(const std::string&, bool) override { return nullptr; }
-    std::string GetRenderTexture(const std::string&, bool) override { return {}; }
-    AnimatorPtr GetRuntimeAnimatorController(const std::string&, bool) override { return nullptr; }
-    AnimationClipPtr GetAnimationClip(const std::string&, bool) override { return nullptr; }
-    FontPtr GetFontAsset(const std::string&, bool) override { return nullptr; }
-    void GetAtlasAsync(const std::string&, std::function<void(AtlasPtr)>, bool) override {}
-    void GetSpriteAsync(const std::string&, std::function<void(SpritePtr)>, bool) override {}
-    void GetTexture2DAsync(const std::string&, std::function<void(TexturePtr)>, bool) override {}
-    void GetTimelineAsync(const std::string&, std::function<void(TimelinePtr)>, bool) override {}
-    void GetMaterialAsync(const std::string&, std::function<void(MaterialPtr)>, bool) override {}
-    void GetScriptableObject(const std::string&, std::function<void(DataPtr)>, bool) override {}
-    void GetShaderAsync(const std::string&, std::function<void(ShaderPtr)>, bool) override {}
-    void GetFontAssetAsync(const std::string&, std::function<void(FontPtr)>, bool) override {}
-    void InstantiateObjectAsync(const std::string&, std::function<void(Engine::GameObject*)>, Engine::Transform*,
-                                bool) override
-    {
-    }
+    ReenteringFactory() { _name = "reentering"; }
 
     Engine::GameObject* InstantiateObject(const std::string& name, Engine::Transform* parent, bool allowed) override
     {
@@ -418,9 +389,6 @@ public:
 
     std::vector<Engine::GameObject*> made;
     Engine::GameObject* inner = nullptr;
-
-private:
-    std::string _name = "reentering";
 };
 
 TEST_F(PlaceholderWindowTest, AWindowOpenedWhileItsObjectIsMadeKeepsItsEntry)

@@ -1,3 +1,4 @@
+#include "Core/Log.h"
 #include "Render/Texture2D.h"
 #include "Render/TextureFileCache.h"
 #include "Support/TempDir.h"
@@ -6,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -125,6 +128,42 @@ TEST_F(TextureFileCacheTest, MissingOrUndecodableFilesGiveNullAndAReason)
     std::ofstream(junk, std::ios::binary) << "not a picture at all";
     error.clear();
     EXPECT_EQ(TextureFileCache::Load(junk.string(), &error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+// A page is decoded when its pixels are first asked for: its size comes from
+// the header at once; a page whose data turns out broken is logged and
+// stays transparent instead of failing the draw that asked.
+TEST_F(TextureFileCacheTest, APageIsSizedAtOnceAndDecodedWhenFirstRead)
+{
+    const std::string path = (dir.Path() / "page.png").string();
+    const auto written = WritePicture(path, {10, 220, 40, 255}, 24, 12);
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto good = Texture2D::DeferPng(bytes, path);
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->Width(), 24);
+    EXPECT_EQ(good->Height(), 12);
+    EXPECT_EQ(good->GetPixel(0, 0), (Color32{10, 220, 40, 255}));
+    EXPECT_EQ(good->Pixels(), written);
+
+    std::string broken = bytes.substr(0, 40) + std::string(64, 'x');
+    const auto bad = Texture2D::DeferPng(broken, "broken.png");
+    ASSERT_TRUE(bad) << "the header reads, so the page is made";
+    std::vector<std::string> logged;
+    auto subscription = Log::MessageReceived().Subscribe(
+        [&logged](const std::string& message, const std::string&, LogType) { logged.push_back(message); });
+    EXPECT_EQ(bad->Pixels(), std::vector<std::uint8_t>(24 * 12 * 4, 0));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("broken.png"), std::string::npos) << logged[0];
+    EXPECT_EQ(bad->GetPixel(3, 3).a, 0) << "decoded once, logged once";
+    EXPECT_EQ(logged.size(), 1u);
+
+    std::string error;
+    EXPECT_EQ(Texture2D::DeferPng("not a picture", "junk.png", &error), nullptr);
     EXPECT_FALSE(error.empty());
 }
 

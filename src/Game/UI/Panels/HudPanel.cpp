@@ -94,13 +94,32 @@ void HudPanel::SetFittedText(const std::string& text)
         return;
     const int full = static_cast<int>(_size.y * 0.5f);
     const float width = _size.x * 0.5f - _textLeft;
-    // A glyph is at most about 0.6 of the font size wide; two lines fit the plate at 0.4 of its height each.
-    constexpr float glyph = 0.6f;
+    // Lines the words take at a font size, a glyph being at most about 0.6
+    // of the size wide (the text wraps between words).
+    const auto lines = [&text, width](int size) {
+        const float glyph = 0.6f * static_cast<float>(size);
+        int count = 1;
+        float line = 0.0f;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            const float word = static_cast<float>(end - at) * glyph;
+            if (line > 0.0f && line + glyph + word > width) {
+                ++count;
+                line = word;
+            } else {
+                line += (line > 0.0f ? glyph : 0.0f) + word;
+            }
+            at = end + 1;
+        }
+        return count;
+    };
     int size = full;
-    if (static_cast<float>(text.size()) * glyph * static_cast<float>(full) > width) {
-        const float perLine = static_cast<float>((text.size() + 1) / 2);
-        const int fitting = static_cast<int>(width / (glyph * perLine));
-        size = std::clamp(std::min(static_cast<int>(_size.y * 0.4f), fitting), 12, full);
+    if (lines(full) > 1) {
+        // Two lines fit the plate at 0.4 of its height each.
+        size = std::min(full, static_cast<int>(_size.y * 0.4f));
+        while (size > 12 && lines(size) > 2)
+            --size;
     }
     _text->SetFontSize(size);
     _text->SetText(text);

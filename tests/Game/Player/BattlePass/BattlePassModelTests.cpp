@@ -78,8 +78,8 @@ protected:
         std::vector<BattlePass*> all;
         for (const auto& pass : passes)
             all.push_back(pass.get());
-        BattlePassShort::InitializePriorities(all, data.battlePass.finishedShortBattlePasses);
-        BattlePassRegular::InitializePriorities(all, data.battlePass.finishedRegularBattlePasses);
+        BattlePassShort::InitializePriorities(all, *data.battlePass.finishedShortBattlePasses);
+        BattlePassRegular::InitializePriorities(all, *data.battlePass.finishedRegularBattlePasses);
         BattlePassRegular::InitializeOrdering(all, data.battlePass, nullptr,
                                               [](const auto& targeting) { return targeting.empty(); });
     }
@@ -233,7 +233,7 @@ TEST_F(BattlePassModelTest, APassPastItsEndFinishesOnItsFirstTick)
 
 TEST_F(BattlePassModelTest, ASavedPassLoadsItsRecordAndAnOldRegularTypeLoadsAsBase)
 {
-    data.battlePass.regularBattlePass.emplace();
+    data.battlePass.regularBattlePass = std::make_shared<BattlePassSaveData::BattlePassData>();
     data.battlePass.regularBattlePass->id = 101;
     data.battlePass.regularBattlePass->type = BattlePassType::Regular;
     data.battlePass.regularBattlePass->ticketsCount = 15;
@@ -327,7 +327,7 @@ TEST_F(BattlePassModelTest, AmongOverlappingShortPassesOnlyTheLowestOrderStarts)
     EXPECT_TRUE(questPass.CheckCanActivate(JANUARY_10, endTime));
     EXPECT_FALSE(laterPass.CheckCanActivate(JANUARY_10, endTime));
     EXPECT_FALSE(shortPass.CheckCanActivate(JANUARY_10 + DAY, endTime));
-    data.battlePass.finishedShortBattlePasses = {6, 7};
+    *data.battlePass.finishedShortBattlePasses = {6, 7};
     EXPECT_FALSE(shortPass.CheckCanActivate(JANUARY_10, endTime));
     EXPECT_TRUE(laterPass.CheckCanActivate(JANUARY_10, endTime));
 }
@@ -347,7 +347,7 @@ TEST_F(BattlePassModelTest, TheRegularChainOffersItsPassesInOrder)
     ASSERT_TRUE(a.TryActivate(JANUARY_10));
     a.SwitchToState(BattlePassState::Active);
     a.Finish(false);
-    data.battlePass.finishedRegularBattlePasses.push_back(101);
+    data.battlePass.finishedRegularBattlePasses->push_back(101);
     EXPECT_EQ(data.battlePass.currentBaseBattlePassOrder, 1);
     EXPECT_TRUE(b.CheckCanActivate(JANUARY_10, endTime));
     EXPECT_FALSE(c.CheckCanActivate(JANUARY_10, endTime));
@@ -356,11 +356,11 @@ TEST_F(BattlePassModelTest, TheRegularChainOffersItsPassesInOrder)
     data.battlePass = {};
     items[2].targeting.emplace_back();
     InitializeTables();
-    EXPECT_EQ(data.battlePass.finishedRegularBattlePasses, (std::vector<std::int32_t>{103}));
+    EXPECT_EQ(*data.battlePass.finishedRegularBattlePasses, (std::vector<std::int32_t>{103}));
     EXPECT_EQ(data.battlePass.currentBaseBattlePassOrder, 1);
     EXPECT_TRUE(a.CheckCanActivate(JANUARY_10, endTime));
     EXPECT_FALSE(b.CheckCanActivate(JANUARY_10, endTime));
-    data.battlePass.finishedRegularBattlePasses.push_back(101);
+    data.battlePass.finishedRegularBattlePasses->push_back(101);
     ++data.battlePass.currentBaseBattlePassOrder;
     EXPECT_TRUE(b.CheckCanActivate(JANUARY_10, endTime));
 }
@@ -406,7 +406,7 @@ TEST_F(BattlePassControllerTest, TheShippedPassesStartOnServerTimeOneOfEachTypeP
     regular->Finish(false);
     regular->Finish(false);
     const BattlePassSaveData& slice = *Controller().Slice();
-    EXPECT_EQ(slice.finishedRegularBattlePasses, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(*slice.finishedRegularBattlePasses, (std::vector<std::int32_t>{1}));
     EXPECT_EQ(ActiveId(BattlePassType::Base), 0);
     Tick();
     EXPECT_EQ(ActiveId(BattlePassType::Base), 2);

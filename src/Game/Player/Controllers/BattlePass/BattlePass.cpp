@@ -97,14 +97,14 @@ BattlePassSaveData::BattlePassData* BattlePass::GetSaveData()
 }
 
 BattlePassSaveData::BattlePassData*
-BattlePass::SlotRecord(std::optional<BattlePassSaveData::BattlePassData> BattlePassSaveData::*slot)
+BattlePass::SlotRecord(BattlePassSaveData::Record BattlePassSaveData::*slot)
 {
     if (!_slice)
         return nullptr;
-    std::optional<BattlePassSaveData::BattlePassData>& record = _slice->*slot;
+    BattlePassSaveData::Record& record = _slice->*slot;
     if (!record)
-        record.emplace();
-    return &*record;
+        record = std::make_shared<BattlePassSaveData::BattlePassData>();
+    return record.get();
 }
 
 void BattlePass::ResolveLibItem()
@@ -404,15 +404,22 @@ void BattlePass::RefreshLadder()
 
 namespace {
 
+std::vector<std::int32_t>* BattlePassTrackListOf(BattlePassSaveData::NumberList& list)
+{
+    if (!list)
+        list = std::make_shared<std::vector<std::int32_t>>();
+    return list.get();
+}
+
 std::vector<std::int32_t>* BattlePassTrackList(BattlePassSaveData::BattlePassData& data, BattlePassDrop track)
 {
     switch (track) {
     case BattlePassDrop::Free:
-        return &data.collectedFreeEventItemNumbers;
+        return BattlePassTrackListOf(data.collectedFreeEventItemNumbers);
     case BattlePassDrop::Paid:
-        return &data.collectedPaidEventItemNumbers;
+        return BattlePassTrackListOf(data.collectedPaidEventItemNumbers);
     case BattlePassDrop::Ads:
-        return &data.collectedAdsEventItemNumbers;
+        return BattlePassTrackListOf(data.collectedAdsEventItemNumbers);
     }
     throw std::out_of_range("battlePassDrop");
 }

@@ -198,7 +198,7 @@ protected:
     void WriteToSave();
     BattlePassSaveData* Slice() const { return _slice; }
     // A slot of the slice, its record made when missing; none without a slice.
-    BattlePassSaveData::BattlePassData* SlotRecord(std::optional<BattlePassSaveData::BattlePassData> BattlePassSaveData::*slot);
+    BattlePassSaveData::BattlePassData* SlotRecord(BattlePassSaveData::Record BattlePassSaveData::*slot);
 
 private:
     void FreshData(int serverTime, int endTime);

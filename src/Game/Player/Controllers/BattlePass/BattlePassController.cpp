@@ -15,6 +15,19 @@
 
 namespace Norvellan::Game {
 
+namespace {
+
+// The slice's lists, made on first use (a record read from an old save may lack one).
+template <typename T>
+std::vector<T>& BattlePassControllerList(std::shared_ptr<std::vector<T>>& list)
+{
+    if (!list)
+        list = std::make_shared<std::vector<T>>();
+    return *list;
+}
+
+} // namespace
+
 BattlePassController::~BattlePassController()
 {
     Unregister();
@@ -60,8 +73,8 @@ void BattlePassController::Init()
     for (const auto& pass : _battlePasses)
         all.push_back(pass.get());
     if (BattlePassSaveData* slice = Slice()) {
-        BattlePassShort::InitializePriorities(all, slice->finishedShortBattlePasses);
-        BattlePassRegular::InitializePriorities(all, slice->finishedRegularBattlePasses);
+        BattlePassShort::InitializePriorities(all, BattlePassControllerList(slice->finishedShortBattlePasses));
+        BattlePassRegular::InitializePriorities(all, BattlePassControllerList(slice->finishedRegularBattlePasses));
         Player* player = Player::Instance();
         BattlePassRegular::InitializeOrdering(
             all, *slice, GetBattlePassByType(BattlePassType::Base),
@@ -195,9 +208,9 @@ void BattlePassController::OnBattlePassStateChanged(BattlePass& pass, BattlePass
         SaveNotTakenDrops(pass);
         if (BattlePassSaveData* slice = Slice()) {
             if (pass.Type() == BattlePassType::Short)
-                AddFinishedBattlePass(slice->finishedShortBattlePasses, pass.ID());
+                AddFinishedBattlePass(BattlePassControllerList(slice->finishedShortBattlePasses), pass.ID());
             if (pass.Type() == BattlePassType::Base)
-                AddFinishedBattlePass(slice->finishedRegularBattlePasses, pass.ID());
+                AddFinishedBattlePass(BattlePassControllerList(slice->finishedRegularBattlePasses), pass.ID());
         }
         std::erase(_activeBattlePasses, &pass);
         return;
@@ -239,7 +252,7 @@ void BattlePassController::SaveNotTakenDrops(BattlePass& pass)
 std::vector<DropData>& BattlePassController::PendingDrops() const
 {
     BattlePassSaveData* slice = Slice();
-    return slice ? slice->pendingBattlePassDrops : _pendingDropsWithoutSlice;
+    return slice ? BattlePassControllerList(slice->pendingBattlePassDrops) : _pendingDropsWithoutSlice;
 }
 
 void BattlePassController::ClearPendingBattlePassDrops()

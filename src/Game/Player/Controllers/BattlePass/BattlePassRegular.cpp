@@ -54,7 +54,7 @@ void BattlePassRegular::InitializeOrdering(const std::vector<BattlePass*>& battl
     std::vector<PriorityOrderingAlgorithm::Item> chain;
     for (BattlePassRegular* pass : BattlePassRegularsOf(battlePasses)) {
         chain.emplace_back(pass->LibId(), pass->Order());
-        if (pass == regularBattlePass || BattlePassRegularListed(&slice.finishedRegularBattlePasses, pass->LibId()))
+        if (pass == regularBattlePass || BattlePassRegularListed(slice.finishedRegularBattlePasses.get(), pass->LibId()))
             continue;
         const BattlePassLibrary* library = BattlePassLibrary::Instance();
         const BattlePassLibItem* item = library ? library->GetItemByID(pass->LibId()) : nullptr;
@@ -62,11 +62,11 @@ void BattlePassRegular::InitializeOrdering(const std::vector<BattlePass*>& battl
             item = pass->LibItem();
         if (!item || !skinsCheck || skinsCheck(item->targeting))
             continue;
-        slice.finishedRegularBattlePasses.push_back(pass->LibId());
+        slice.finishedRegularBattlePasses->push_back(pass->LibId());
         ++slice.currentBaseBattlePassOrder;
     }
     BattlePassRegularStatics().ordering =
-        std::make_unique<PriorityOrderingAlgorithm>(std::move(chain), slice.finishedRegularBattlePasses);
+        std::make_unique<PriorityOrderingAlgorithm>(std::move(chain), *slice.finishedRegularBattlePasses);
 }
 
 int BattlePassRegular::Priority() const

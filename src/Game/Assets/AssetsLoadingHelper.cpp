@@ -1,0 +1,164 @@
+#include "Game/Assets/AssetsLoadingHelper.h"
+
+#include "CommonCore/Assets/AssetsController.h"
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Library/BundleLibItem.h"
+#include "Core/Log.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace Norvellan::Game {
+
+namespace {
+constexpr const char* AssetsLoadingHelperDisposedMessage = "AssetsLoadingHelper :: is already disposed";
+} // namespace
+
+AssetsLoadingHelper::FactorySource AssetsLoadingHelper::ControllerSource()
+{
+    return {
+        [](const Core::BundleLibItem& item) -> std::shared_ptr<Core::IAssetFactory> {
+            Core::AssetsController* controller = Core::AssetsController::Instance();
+            return controller ? controller->GetAssetFactory(&item, false) : nullptr;
+        },
+        [](const std::shared_ptr<Core::IAssetFactory>& factory) {
+            if (Core::AssetsController* controller = Core::AssetsController::Instance())
+                controller->DestroyAssetFactory(factory, true);
+        },
+    };
+}
+
+AssetsLoadingHelper::AssetsLoadingHelper(const std::vector<const Core::BundleLibItem*>& bundles, FactorySource source)
+    : _source(std::move(source))
+{
+    for (const Core::BundleLibItem* item : bundles)
+        if (item)
+            _bundles.push_back(std::make_unique<AssetLoadingData>(item));
+}
+
+void AssetsLoadingHelper::LoadAssets(std::function<void(bool)> onDone)
+{
+    switch (_state) {
+    case AssetManagerState::Empty:
+        if (onDone)
+            _onDone.push_back(std::move(onDone));
+        _state = AssetManagerState::Loading;
+        ProcessBundlesLoading();
+        return;
+    case AssetManagerState::Loading:
+        if (onDone)
+            _onDone.push_back(std::move(onDone));
+        return;
+    case AssetManagerState::Ready:
+        if (onDone)
+            onDone(true);
+        return;
+    case AssetManagerState::Error:
+        if (onDone)
+            onDone(false);
+        return;
+    case AssetManagerState::Disposed:
+        throw std::logic_error(AssetsLoadingHelperDisposedMessage);
+    }
+}
+
+void AssetsLoadingHelper::ProcessBundlesLoading()
+{
+    const std::weak_ptr<char> alive = _alive;
+    // Handlers may finish (and the waiters clear or dispose the loader)
+    // before PreloadAllAssets returns: every step re-checks.
+    for (std::size_t i = 0; i < _bundles.size(); ++i) {
+        AssetLoadingData* bundle = _bundles[i].get();
+        bundle->SetLoading();
+        std::shared_ptr<Core::IAssetFactory> factory = _source.get ? _source.get(*bundle->BundleLibItem()) : nullptr;
+        if (alive.expired() || _state != AssetManagerState::Loading)
+            return;
+        if (!factory) {
+            // Nothing would ever report this package: the set fails now.
+            bundle->SetError();
+            Finish(false);
+            return;
+        }
+        bundle->SetFactory(factory);
+        const std::weak_ptr<char> token = _alive;
+        factory->HandleOnBundleError([this, token, bundle] {
+            if (token.expired() || bundle->State() != AssetLoadingDataState::Loading)
+                return;
+            bundle->SetError();
+            TryFinalizeLoading();
+        });
+        factory->PreloadAllAssets([this, token, bundle] {
+            if (token.expired() || bundle->State() != AssetLoadingDataState::Loading)
+                return;
+            bundle->SetReady();
+            TryFinalizeLoading();
+        });
+        if (alive.expired() || _state != AssetManagerState::Loading)
+            return;
+    }
+    // A set without packages has nothing to wait for.
+    TryFinalizeLoading();
+}
+
+void AssetsLoadingHelper::TryFinalizeLoading()
+{
+    if (_state != AssetManagerState::Loading)
+        return;
+    bool failed = false;
+    for (const auto& bundle : _bundles) {
+        if (bundle->State() == AssetLoadingDataState::Error)
+            failed = true;
+        else if (bundle->State() != AssetLoadingDataState::Ready)
+            return;
+    }
+    Finish(!failed);
+}
+
+void AssetsLoadingHelper::Finish(bool success)
+{
+    _state = success ? AssetManagerState::Ready : AssetManagerState::Error;
+    std::vector<std::function<void(bool)>> waiting = std::move(_onDone);
+    _onDone.clear();
+    for (auto& callback : waiting)
+        callback(success);
+}
+
+std::shared_ptr<Core::IAssetFactory> AssetsLoadingHelper::GetBundleFactory(const Core::BundleLibItem* bundleLibItem) const
+{
+    if (_state != AssetManagerState::Ready)
+        return nullptr;
+    const auto found = std::find_if(_bundles.begin(), _bundles.end(), [bundleLibItem](const auto& bundle) {
+        return bundle->BundleLibItem() == bundleLibItem;
+    });
+    return found == _bundles.end() ? nullptr : (*found)->AssetFactory();
+}
+
+void AssetsLoadingHelper::Clear()
+{
+    _onDone.clear();
+    _state = AssetManagerState::Empty;
+    _bundles.clear();
+    // Handlers of the dropped packages must not reach this loader again.
+    _alive = std::make_shared<char>();
+}
+
+void AssetsLoadingHelper::Dispose()
+{
+    if (_state == AssetManagerState::Disposed) {
+        Engine::Log::Error(AssetsLoadingHelperDisposedMessage);
+        return;
+    }
+    _state = AssetManagerState::Disposed;
+    _onDone.clear();
+    _alive = std::make_shared<char>();
+    std::vector<std::unique_ptr<AssetLoadingData>> bundles = std::move(_bundles);
+    _bundles.clear();
+    for (const auto& bundle : bundles) {
+        if (bundle->AssetFactory() && _source.destroy)
+            _source.destroy(bundle->AssetFactory());
+        bundle->Dispose();
+    }
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Game/Assets/AssetLoadingData.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Norvellan::Game {
+
+enum class AssetManagerState { Empty = 0, Loading = 1, Ready = 2, Error = 3, Disposed = 4 };
+
+// Loads a set of content packages (a pass's or a tournament's UI and art)
+// once, tells every caller that asked whether the whole set loaded, and then
+// hands out each package's factory.
+class AssetsLoadingHelper {
+public:
+    // Where the factories come from and go to: the assets controller unless
+    // a test says otherwise. get answers none when the package has no factory.
+    struct FactorySource {
+        std::function<std::shared_ptr<Core::IAssetFactory>(const Core::BundleLibItem&)> get;
+        std::function<void(const std::shared_ptr<Core::IAssetFactory>&)> destroy;
+    };
+    // The live assets controller at the time of each call.
+    static FactorySource ControllerSource();
+
+    // One package per item that is not null, in list order.
+    explicit AssetsLoadingHelper(const std::vector<const Core::BundleLibItem*>& bundles,
+                                 FactorySource source = ControllerSource());
+    virtual ~AssetsLoadingHelper() = default;
+    AssetsLoadingHelper(const AssetsLoadingHelper&) = delete;
+    AssetsLoadingHelper& operator=(const AssetsLoadingHelper&) = delete;
+
+    // onDone (may be none) is called once with whether every package loaded:
+    // at once when the set has finished. Throws std::logic_error after Dispose.
+    void LoadAssets(std::function<void(bool)> onDone);
+    // The factory of that same item once the whole set is ready; else none.
+    std::shared_ptr<Core::IAssetFactory> GetBundleFactory(const Core::BundleLibItem* bundleLibItem) const;
+    // Back to Empty with no packages and nobody waiting; the factories stay.
+    void Clear();
+    // Destroys the factories with their loaded objects; a second call only logs.
+    virtual void Dispose();
+
+    AssetManagerState State() const { return _state; }
+
+private:
+    void ProcessBundlesLoading();
+    void TryFinalizeLoading();
+    void Finish(bool success);
+
+    AssetManagerState _state = AssetManagerState::Empty;
+    std::vector<std::unique_ptr<AssetLoadingData>> _bundles;
+    std::vector<std::function<void(bool)>> _onDone;
+    FactorySource _source;
+    // Handlers of factories outlive a cleared or destroyed loader.
+    std::shared_ptr<char> _alive = std::make_shared<char>();
+};
+
+} // namespace Norvellan::Game
