@@ -6,7 +6,7 @@
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Drops/DropData.h"
 #include "Game/Library/Drops/Drops.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/EventsController.h"

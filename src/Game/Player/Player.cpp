@@ -13,7 +13,7 @@
 #include "Game/Platform/OperatingSystem.h"
 #include "Game/Player/Controllers/AdsPriceController.h"
 #include "Game/Player/Controllers/BalloonController.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/DecorController.h"

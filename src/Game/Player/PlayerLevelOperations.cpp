@@ -6,7 +6,7 @@
 #include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/QuestLibItem.h"
-#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/EventsController.h"

@@ -2,7 +2,7 @@
 #include "Game/Player/Player.h"
 
 #include "CommonCore/Debugging/Debug.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Controllers/LevelController.h"

@@ -12,7 +12,7 @@
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/NpcController.h"
 #include "Game/Player/Controllers/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"

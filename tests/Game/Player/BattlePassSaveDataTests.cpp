@@ -1,4 +1,4 @@
-#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Data/BattlePassSaveData.h"
 #include "Game/Player/Data/PlayerData.h"
 

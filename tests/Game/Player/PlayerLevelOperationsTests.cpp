@@ -3,7 +3,7 @@
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/QuestLibItem.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/HardcoreEventController.h"

@@ -2,7 +2,7 @@
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/AdsPriceController.h"
 #include "Game/Player/Controllers/BalloonController.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/DecorController.h"

@@ -1,6 +1,6 @@
 #include "Animation/Animator.h"
-#include "Game/Player/Controllers/BattlePass.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/UI/Panels/BattlePassSidePanelItemView.h"
 #include "Game/UI/Panels/HudPanel.h"
 #include "Game/UI/Panels/PanelManager.h"

@@ -4,7 +4,7 @@
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
-#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/RateUsController.h"

@@ -4,7 +4,7 @@
 #include "Core/Random.h"
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Core/LibraryRef.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/NpcController.h"
 #include "Game/Player/Player.h"
 #include "Json/JsonRecord.h"

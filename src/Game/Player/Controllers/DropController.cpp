@@ -5,7 +5,7 @@
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Drops/DropItem.h"
 #include "Game/Library/Items/DecorLibItem.h"
-#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/DecorController.h"
 #include "Game/Player/Controllers/LiveController.h"

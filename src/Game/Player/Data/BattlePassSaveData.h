@@ -10,8 +10,8 @@
 
 namespace Norvellan::Game {
 
-// Defined with the passes; a record only stores its value.
-enum class BattlePassType;
+// The regular pass has type Base; no pass is created with Regular.
+enum class BattlePassType { Invalid = 0, Regular = 1, Short = 2, Quest = 3, Base = 4 };
 
 enum class BattlePassState { Empty = 0, WaitingForActivation = 1, Active = 2, Complete = 3 };
 

@@ -1,8 +1,8 @@
 #include "Game/UI/Overlays/LevelWinOverlay.h"
 
 #include "Animation/Animator.h"
-#include "Game/Player/Controllers/BattlePass.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransition.h"

@@ -1,8 +1,8 @@
 #include "Game/UI/Panels/BattlePassSidePanelItemView.h"
 
 #include "CommonCore/Assets/IAssetFactory.h"
-#include "Game/Player/Controllers/BattlePass.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/Windows/GameWindowManager.h"

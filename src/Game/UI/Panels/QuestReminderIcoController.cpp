@@ -12,6 +12,7 @@
 #include "Game/UI/Panels/HudPanel.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
+#include "Ui/RectTransform.h"
 #include "Game/Windows/GameWindowManager.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "Game/UI/Processes/BattlePassProcess.h"
 
 #include "CommonCore/Utils/InternetChecker.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Player.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"

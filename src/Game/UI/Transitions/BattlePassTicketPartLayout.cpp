@@ -2,7 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
-#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/Transitions/BattlePassTicketTransitions.h"
 #include "Scene/GameObject.h"

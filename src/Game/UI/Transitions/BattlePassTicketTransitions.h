@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Vector.h"
-#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Scene/Component.h"
 #include "Tween/Sequence.h"

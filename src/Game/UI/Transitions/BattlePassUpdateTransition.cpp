@@ -2,7 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
-#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Tween/Path.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Event.h"
 #include "Core/Vector.h"
-#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Tween/Sequence.h"
 

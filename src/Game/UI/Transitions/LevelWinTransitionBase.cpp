@@ -6,7 +6,7 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "Game/App.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/SeasonEventController.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"

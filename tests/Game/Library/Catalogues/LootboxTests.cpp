@@ -2,7 +2,7 @@
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Library/Catalogues/LootboxLibrary.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/NpcController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"

@@ -1,4 +1,4 @@
-#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/HardcoreEventController.h"
 #include "Game/Player/Controllers/Tournament.h"
 #include "Game/Tutorial/TutorialController.h"

@@ -11,7 +11,7 @@
 #include "Game/Debugging/StateSetters.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/EventsController.h"

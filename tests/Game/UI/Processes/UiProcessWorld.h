@@ -8,7 +8,7 @@
 #include "Game/App.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
-#include "Game/Player/Controllers/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"

@@ -1,7 +1,7 @@
 #include "Animation/Animator.h"
 #include "Animation/AnimatorController.h"
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
-#include "Game/Player/Controllers/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/UI/Transitions/BattlePassTicketPartLayout.h"
 #include "Game/UI/Transitions/BattlePassTicketTransitions.h"

@@ -1,0 +1,531 @@
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
+
+#include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/BattlePassLibrary.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Items/BattlePassLibItem.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/UI/Transitions/BattlePassTicketPartLayout.h"
+#include "Game/UI/Transitions/BattlePassWinTransition.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+
+namespace Norvellan::Game {
+
+namespace {
+
+BattlePass::TicketsTransitionFactory& BattlePassTicketsFactory()
+{
+    static BattlePass::TicketsTransitionFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void BattlePass::SetTicketsTransitionFactory(TicketsTransitionFactory factory)
+{
+    BattlePassTicketsFactory() = std::move(factory);
+}
+
+BattlePassWinTransition* BattlePass::CreateTicketsTransition(Engine::Transform* parent, bool nullResultAllowed)
+{
+    const TicketsTransitionFactory& factory = BattlePassTicketsFactory();
+    BattlePassWinTransition* part = nullptr;
+    if (factory)
+        part = factory(*this, parent);
+    else if (const GameAssetsController* assets = GameAssetsController::Instance(); assets && assets->MainUi() && parent)
+        part = BattlePassTicketPartLayout::Build(*assets->MainUi(), *parent, *this);
+    if (part)
+        part->SetController(this);
+    else if (!nullResultAllowed)
+        Core::Debug::LogError("BattlePass::CreateTicketsTransition: no ticket part in the pass's UI package");
+    return part;
+}
+
+BattlePassTicketPart BattlePass::ChooseTicketPart() const
+{
+    if (!HasNotCollectedItems(true, false) && !IsPurchased)
+        return BattlePassTicketPart::GoldTicket;
+    if (!RewardsByStep.empty() && CurrentStage >= static_cast<int>(RewardsByStep.size()) - 1)
+        return BattlePassTicketPart::BigPrize;
+    return BattlePassTicketPart::Ticket;
+}
+
+bool BattlePass::IsReadyToShow() const
+{
+    return IsActive() && Core::InternetChecker::IsConnectionAvailable();
+}
+
+int BattlePass::GetPreviousTickets(int oldValueTickets) const
+{
+    return TicketsInsideStage(RewardsByStep, oldValueTickets);
+}
+
+BattlePass::BattlePass(const BattlePassLibItem* libItem, BattlePassType type) : _libItem(libItem), _type(type)
+{
+    if (libItem)
+        RewardsByStep = libItem->rewardsByStep;
+}
+
+std::int32_t BattlePass::LibId() const
+{
+    return _libItem ? _libItem->id : 0;
+}
+
+bool BattlePass::IsValid() const
+{
+    return _localPlayerData && _localPlayerData->IsValid() && _localPlayerData->type == _type;
+}
+
+void BattlePass::ReloadData(PlayerData* newData)
+{
+    _slice = newData ? &newData->battlePass : nullptr;
+    if (_slice && _slice->regularBattlePass && _slice->regularBattlePass->type != BattlePassType::Base)
+        _slice->regularBattlePass->type = BattlePassType::Base;
+}
+
+BattlePassSaveData::BattlePassData* BattlePass::GetSaveData()
+{
+    Core::Debug::LogError("BattlePass does not implements GetSaveData");
+    return nullptr;
+}
+
+BattlePassSaveData::BattlePassData*
+BattlePass::SlotRecord(BattlePassSaveData::Record BattlePassSaveData::*slot)
+{
+    if (!_slice)
+        return nullptr;
+    BattlePassSaveData::Record& record = _slice->*slot;
+    if (!record)
+        record = std::make_shared<BattlePassSaveData::BattlePassData>();
+    return record.get();
+}
+
+void BattlePass::ResolveLibItem()
+{
+    const BattlePassLibrary* library = BattlePassLibrary::Instance();
+    _localPlayerData->LibItem = nullptr;
+    if (library)
+        _localPlayerData->LibItem = library->GetItemByID(_localPlayerData->id);
+    // A pass made without a library keeps the item it was built from.
+    if (!_localPlayerData->LibItem && _libItem && _libItem->id == _localPlayerData->id)
+        _localPlayerData->LibItem = _libItem;
+}
+
+void BattlePass::Init()
+{
+    const BattlePassSaveData::BattlePassData* record = GetSaveData();
+    _localPlayerData.emplace();
+    if (record && record->id != 0 && record->id == LibId()) {
+        static_cast<BattlePassSaveData::BattlePassData&>(*_localPlayerData) = *record;
+        TicketsCount = record->ticketsCount;
+        IsPurchased = record->isPurchased;
+        IsTicketMultiplierEnable = record->isTicketMultiplierEnable;
+        ShowedMainWindow = record->showedMainWindow;
+    } else {
+        _localPlayerData->id = LibId();
+        _localPlayerData->type = _type;
+    }
+    ResolveLibItem();
+    if (!IsValid())
+        Core::Debug::LogErrorFormat("Data is not valid! BattlePass type: {0} id: {1} ", static_cast<int>(_type),
+                                    _localPlayerData->id);
+    RefreshLadder();
+}
+
+void BattlePass::WriteToSave()
+{
+    if (!IsValid())
+        return;
+    BattlePassSaveData::BattlePassData* record = GetSaveData();
+    if (!record)
+        return;
+    *record = *_localPlayerData;
+    record->ticketsCount = TicketsCount;
+    record->isPurchased = IsPurchased;
+    record->isTicketMultiplierEnable = IsTicketMultiplierEnable;
+    record->showedMainWindow = ShowedMainWindow;
+    if (_onDataChanged)
+        _onDataChanged();
+}
+
+void BattlePass::FreshData(int serverTime, int endTime)
+{
+    _localPlayerData.emplace();
+    _localPlayerData->id = LibId();
+    _localPlayerData->type = _type;
+    _localPlayerData->startStamp = serverTime;
+    _localPlayerData->endStamp = endTime;
+    TicketsCount = 0;
+    IsPurchased = false;
+    IsTicketMultiplierEnable = false;
+    ShowedMainWindow = false;
+    EarnedTicketsCount = 0;
+}
+
+bool BattlePass::TryActivate(int serverTime)
+{
+    if (serverTime == 0)
+        return false;
+    if (!IsValid()) {
+        Core::Debug::LogError("BattlePass::TryActivate: data is not valid");
+        return false;
+    }
+    if (State() == BattlePassState::Active)
+        return false;
+    Player* player = Player::Instance();
+    if (!_libItem->targeting.empty() && !(player && player->CheckTargeting(_libItem->targeting)))
+        return false;
+    int endTime = 0;
+    if (!CheckCanActivate(serverTime, endTime))
+        return false;
+    FreshData(serverTime, endTime);
+    if ((_type == BattlePassType::Short || _type == BattlePassType::Quest) && player)
+        player->SetHadShortBattlePassEvent(true);
+    ResolveLibItem();
+    if (!IsValid()) {
+        Core::Debug::LogError("BattlePass::TryActivate: data is not valid after PostLoad");
+        return false;
+    }
+    RefreshLadder();
+    WriteToSave();
+    return true;
+}
+
+void BattlePass::SwitchToState(BattlePassState state)
+{
+    if (!_localPlayerData)
+        return;
+    _localPlayerData->state = state;
+    WriteToSave();
+    if (_onChangeState)
+        _onChangeState(*this, state);
+}
+
+void BattlePass::Update(int serverTime)
+{
+    if (serverTime == 0 || !IsValid() || State() != BattlePassState::Active)
+        return;
+    if (EndStamp() < serverTime) {
+        _timeLeft = 0;
+        Finish(false);
+    } else {
+        _timeLeft = EndStamp() - serverTime;
+    }
+    // A copy: a handler may unsubscribe.
+    const auto handlers = _onUpdate;
+    for (const auto& [owner, handler] : handlers)
+        handler(_timeLeft);
+}
+
+void BattlePass::Finish(bool)
+{
+    SwitchToState(BattlePassState::Complete);
+    if (Player* player = Player::Instance())
+        player->SaveLastBattlePassId(ID());
+    // Without a window manager holding the pass's window there is nothing
+    // cached to let go of.
+}
+
+void BattlePass::DebugReset()
+{
+    _timeLeft = 0;
+    Finish(true);
+}
+
+void BattlePass::IncreaseTriesNumber()
+{
+    if (!_localPlayerData)
+        return;
+    ++_localPlayerData->triesNumber;
+    WriteToSave();
+}
+
+void BattlePass::DecreaseTriesNumber()
+{
+    if (!_localPlayerData || _localPlayerData->triesNumber <= 0)
+        return;
+    --_localPlayerData->triesNumber;
+    WriteToSave();
+}
+
+int BattlePass::GetTicketsCountForLevel(bool isStartLevel) const
+{
+    const int tickets = 3 - GetTriesNumber();
+    return std::max(tickets, isStartLevel ? 1 : 0);
+}
+
+void BattlePass::EarnTickets(int tickets)
+{
+    EarnedTicketsCount = tickets;
+    TicketsCount += tickets;
+    _localPlayerData->triesNumber = 0;
+    CanOpenByBigPrizeFull = true;
+    RefreshLadder();
+    WriteToSave();
+}
+
+namespace {
+
+int BattlePassTicketMultiplier(bool enabled)
+{
+    if (!enabled)
+        return 1;
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const ControlClient* client = control ? control->Client() : nullptr;
+    return client ? client->ticketMultiplier : 1;
+}
+
+} // namespace
+
+void BattlePass::OnLevelWin()
+{
+    OnLevelWinUseMultiplier(1);
+}
+
+void BattlePass::OnLevelWinUseMultiplier(int multiplier)
+{
+    if (!_localPlayerData)
+        return;
+    if (Core::InternetChecker::IsConnectionAvailable()) {
+        const int earned = std::max(3 - GetTriesNumber(), 0) + 1;
+        EarnTickets(multiplier * earned * BattlePassTicketMultiplier(IsTicketMultiplierEnable));
+    } else {
+        DecreaseTriesNumber();
+    }
+    WriteToSave();
+}
+
+void BattlePass::OnLevelLose()
+{
+    if (!Core::InternetChecker::IsConnectionAvailable())
+        DecreaseTriesNumber();
+}
+
+void BattlePass::IncreaseTicketCount(int count)
+{
+    TicketsCount = std::max(TicketsCount + count, 0);
+    RefreshLadder();
+    WriteToSave();
+}
+
+int BattlePass::StageOf(const std::vector<RewardByStep>& ladder, int tickets)
+{
+    if (tickets == 0 || ladder.empty())
+        return 0;
+    for (std::size_t i = 1; i < ladder.size(); ++i) {
+        if (tickets < ladder[i].price)
+            return static_cast<int>(i) - 1;
+        tickets -= ladder[i].price;
+    }
+    return static_cast<int>(ladder.size()) - 1;
+}
+
+int BattlePass::TicketsInsideStage(const std::vector<RewardByStep>& ladder, int tickets)
+{
+    if (tickets == 0)
+        return 0;
+    for (std::size_t i = 1; i < ladder.size(); ++i) {
+        if (tickets < ladder[i].price)
+            return tickets;
+        tickets -= ladder[i].price;
+    }
+    return ladder.empty() ? tickets : ladder.back().price;
+}
+
+int BattlePass::NextStage() const
+{
+    return std::max(std::min(CurrentStage + 1, LastStage()), 0);
+}
+
+int BattlePass::MaxTicketsCount() const
+{
+    int sum = 0;
+    for (std::size_t i = 1; i < RewardsByStep.size(); ++i)
+        sum += RewardsByStep[i].price;
+    return sum;
+}
+
+const BattlePassBigPrizeData* BattlePass::GetPrize(int index) const
+{
+    if (!_libItem || _libItem->mainPrize.empty())
+        return nullptr;
+    const auto count = static_cast<int>(_libItem->mainPrize.size());
+    return &_libItem->mainPrize[static_cast<std::size_t>(index % count)];
+}
+
+int BattlePass::CalculateBigPrizeTickets() const
+{
+    const BattlePassBigPrizeData* first = GetPrize(0);
+    if (!first)
+        return 0;
+    int tickets = TicketsCount + first->ticketPrices - MaxTicketsCount();
+    for (int i = 0; i < TakenBigPrizes(); ++i)
+        tickets -= GetPrize(i)->ticketPrices;
+    return tickets;
+}
+
+bool BattlePass::CanTakeBigPrize() const
+{
+    const BattlePassBigPrizeData* prize = GetCurrentBigPrize();
+    return prize && TicketsCount >= MaxTicketsCount() && CalculateBigPrizeTickets() >= prize->ticketPrices;
+}
+
+std::vector<DropData> BattlePass::GiveBigPrizeDropDataOnly()
+{
+    const BattlePassBigPrizeData* prize = GetCurrentBigPrize();
+    if (!prize || !_localPlayerData)
+        return {};
+    std::vector<DropData> drops = prize->drop;
+    ++_localPlayerData->takenBigPrizes;
+    RefreshLadder();
+    WriteToSave();
+    return drops;
+}
+
+void BattlePass::RefreshLadder()
+{
+    CurrentStage = StageOf(RewardsByStep, TicketsCount);
+    CurrentTicketsCount = TicketsInsideStage(RewardsByStep, TicketsCount);
+    HasCollectAllTickets = TicketsCount >= MaxTicketsCount();
+    HasBigPrize = GetPrize(0) != nullptr;
+    const BattlePassBigPrizeData* prize = GetCurrentBigPrize();
+    TicketPrices = prize ? prize->ticketPrices : 0;
+    BigPrizeTicketsCount = CalculateBigPrizeTickets();
+    NeedsShowBigPrize = CanTakeBigPrize() && CanOpenByBigPrizeFull;
+    HasUncollectedRewardsAhead = CurrentStage < LastStage();
+}
+
+namespace {
+
+std::vector<std::int32_t>* BattlePassTrackListOf(BattlePassSaveData::NumberList& list)
+{
+    if (!list)
+        list = std::make_shared<std::vector<std::int32_t>>();
+    return list.get();
+}
+
+std::vector<std::int32_t>* BattlePassTrackList(BattlePassSaveData::BattlePassData& data, BattlePassDrop track)
+{
+    switch (track) {
+    case BattlePassDrop::Free:
+        return BattlePassTrackListOf(data.collectedFreeEventItemNumbers);
+    case BattlePassDrop::Paid:
+        return BattlePassTrackListOf(data.collectedPaidEventItemNumbers);
+    case BattlePassDrop::Ads:
+        return BattlePassTrackListOf(data.collectedAdsEventItemNumbers);
+    }
+    throw std::out_of_range("battlePassDrop");
+}
+
+bool BattlePassListHas(const std::vector<std::int32_t>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+} // namespace
+
+bool BattlePass::CheckItemIsTaken(int stage, BattlePassDrop track) const
+{
+    if (!_localPlayerData)
+        return false;
+    auto& data = const_cast<BattlePassLocalPlayerData&>(*_localPlayerData);
+    return BattlePassListHas(*BattlePassTrackList(data, track), stage);
+}
+
+void BattlePass::CollectItem(int stage, BattlePassDrop track)
+{
+    if (NeedsToDisposeWindow || !_localPlayerData)
+        return;
+    std::vector<std::int32_t>& list = *BattlePassTrackList(*_localPlayerData, track);
+    if (BattlePassListHas(list, stage))
+        return;
+    list.push_back(stage);
+    // The record shares the lists: it changes without a write.
+    if (BattlePassSaveData::BattlePassData* record = IsValid() ? GetSaveData() : nullptr;
+        record && record->id == _localPlayerData->id)
+        *BattlePassTrackList(*record, track) = list;
+}
+
+const std::vector<DropData>& BattlePass::GetDropData(int stage, BattlePassDrop track) const
+{
+    static const std::vector<DropData> none;
+    if (stage < 0 || stage >= static_cast<int>(RewardsByStep.size()))
+        return none;
+    const RewardByStep& entry = RewardsByStep[static_cast<std::size_t>(stage)];
+    switch (track) {
+    case BattlePassDrop::Free:
+        return entry.free;
+    case BattlePassDrop::Paid:
+        return entry.paid;
+    case BattlePassDrop::Ads:
+        return entry.promo;
+    }
+    throw std::out_of_range("battlePassDrop");
+}
+
+bool BattlePass::HasNotCollectedItems(bool allStages, bool includePurchased) const
+{
+    if (!_libItem)
+        return HasUncollectedReachedRewards || (allStages && HasUncollectedRewardsAhead);
+    const int last = std::min(allStages ? LastStage() : CurrentStage, LastStage());
+    const bool paidCounts = includePurchased || IsPurchased;
+    for (int stage = 0; stage <= last; ++stage) {
+        const RewardByStep& entry = RewardsByStep[static_cast<std::size_t>(stage)];
+        const bool adsStage = !entry.free.empty() && !entry.promo.empty();
+        if (adsStage && !CheckItemIsTaken(stage, BattlePassDrop::Ads))
+            return true;
+        if (!adsStage && !entry.free.empty() && !CheckItemIsTaken(stage, BattlePassDrop::Free))
+            return true;
+        if (paidCounts && !entry.paid.empty() && !CheckItemIsTaken(stage, BattlePassDrop::Paid))
+            return true;
+    }
+    return false;
+}
+
+void BattlePass::AddOnUpdate(const void* owner, UpdateHandler handler)
+{
+    if (std::any_of(_onUpdate.begin(), _onUpdate.end(), [owner](const auto& entry) { return entry.first == owner; }))
+        return;
+    _onUpdate.emplace_back(owner, std::move(handler));
+}
+
+void BattlePass::RemoveOnUpdate(const void* owner)
+{
+    std::erase_if(_onUpdate, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+void StandInBattlePass::SetTickets(int ticketsCount)
+{
+    TicketsCount = ticketsCount;
+    CurrentStage = StageOf(RewardsByStep, ticketsCount);
+    CurrentTicketsCount = TicketsInsideStage(RewardsByStep, ticketsCount);
+    HasUncollectedRewardsAhead = CurrentStage + 1 < static_cast<int>(RewardsByStep.size());
+}
+
+std::unique_ptr<StandInBattlePass> StandInBattlePass::OverFixture(int earnedTickets)
+{
+    auto pass = std::make_unique<StandInBattlePass>(BattlePassType::Base);
+    for (const int price : {0, 10, 10, 10, 10, 10}) {
+        RewardByStep stage;
+        stage.price = price;
+        pass->RewardsByStep.push_back(std::move(stage));
+    }
+    pass->_lastWindowStage = 1;
+    pass->_fakeLastWindowStage = 1;
+    pass->SetTickets(14 + earnedTickets);
+    pass->EarnedTicketsCount = earnedTickets;
+    pass->HasUncollectedReachedRewards = true;
+    pass->BigPrizeTicketsCount = 4;
+    pass->TicketPrices = 10;
+    pass->ShowedMainWindow = true;
+    return pass;
+}
+
+} // namespace Norvellan::Game

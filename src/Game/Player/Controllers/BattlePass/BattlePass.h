@@ -1,0 +1,248 @@
+#pragma once
+
+#include "Game/Library/Items/StepRewards.h"
+#include "Game/Player/Data/BattlePassSaveData.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class Sprite;
+class Transform;
+} // namespace Engine
+
+namespace Norvellan::Game {
+
+class BattlePassLibItem;
+class BattlePassWinTransition;
+struct PlayerData;
+
+// The reward tracks of a stage; Ads is its promo rewards.
+enum class BattlePassDrop { Free = 0, Paid = 1, Ads = 2 };
+
+// What the pass mirrors of its slot's record, with the library item its id
+// names (none when the id is unknown).
+struct BattlePassLocalPlayerData : BattlePassSaveData::BattlePassData {
+    const BattlePassLibItem* LibItem = nullptr;
+    bool IsValid() const { return LibItem != nullptr && id != 0; }
+};
+
+// Which part a pass shows on the win screens.
+enum class BattlePassTicketPart { Ticket, BigPrize, GoldTicket };
+
+// One battle pass of the library: tickets fill a ladder of stages, each
+// reached stage offers rewards on the free, paid and ads tracks, and once
+// every stage is filled surplus tickets pay for cycling big prizes. The
+// views read the plain members below; a pass built from a library item
+// keeps the ladder members in step with its tickets (RefreshLadder).
+class BattlePass {
+public:
+    using UpdateHandler = std::function<void(int timeLeft)>;
+    using StateHandler = std::function<void(BattlePass& pass, BattlePassState state)>;
+
+    // A pass of nothing, for stand-ins.
+    explicit BattlePass(BattlePassType type = BattlePassType::Invalid) : _type(type) {}
+    BattlePass(const BattlePassLibItem* libItem, BattlePassType type);
+    virtual ~BattlePass() = default;
+    BattlePass(const BattlePass&) = delete;
+    BattlePass& operator=(const BattlePass&) = delete;
+
+    virtual BattlePassType Type() const { return _type; }
+    // Short for a regular pass built from a "short" item, else Invalid.
+    BattlePassType SubType() const { return _subType; }
+    void SetSubType(BattlePassType subType) { _subType = subType; }
+    const BattlePassLibItem* LibItem() const { return _libItem; }
+    // The library item's id; 0 without one.
+    std::int32_t LibId() const;
+    // The mirror of the record; none before Init.
+    const BattlePassLocalPlayerData* Data() const { return _localPlayerData ? &*_localPlayerData : nullptr; }
+    std::int32_t ID() const { return _localPlayerData ? _localPlayerData->id : 0; }
+    BattlePassState State() const { return _localPlayerData ? _localPlayerData->state : BattlePassState::Empty; }
+    std::int32_t EndStamp() const { return _localPlayerData ? _localPlayerData->endStamp : 0; }
+    std::int32_t GetTriesNumber() const { return _localPlayerData ? _localPlayerData->triesNumber : 0; }
+    std::int32_t TakenBigPrizes() const { return _localPlayerData ? _localPlayerData->takenBigPrizes : 0; }
+    int TimeLeft() const { return _timeLeft; }
+    // Local data with its library item, a non-zero id and this pass's type.
+    bool IsValid() const;
+
+    virtual bool IsActive() const { return State() == BattlePassState::Active; }
+    // In its active state and the device online.
+    virtual bool IsReadyToShow() const;
+
+    // Links the pass to the battle-pass slice of the record (none unlinks);
+    // a regular record of another type is taken as Base.
+    void ReloadData(PlayerData* newData);
+    // Loads the mirror from the slot's record, or makes default data.
+    virtual void Init();
+    // The slot's record, made when missing; none without a slice.
+    virtual BattlePassSaveData::BattlePassData* GetSaveData();
+    // Starts the pass afresh at serverTime when its rules let it.
+    bool TryActivate(int serverTime);
+    // The variant's start rule; endTime is when the pass would end.
+    virtual bool CheckCanActivate(int /*serverTime*/, int& /*endTime*/) { return false; }
+    void SwitchToState(BattlePassState state);
+    // Counts the time down and finishes the pass once its end has passed.
+    void Update(int serverTime);
+    virtual void Finish(bool isDebugReset);
+    virtual void PerformFinish() {}
+    virtual void DebugReset();
+
+    // Level results: an attempt counts at the start; an online win earns
+    // tickets for the attempts, an offline result takes the attempt back.
+    virtual void IncreaseTriesNumber();
+    void DecreaseTriesNumber();
+    virtual void OnLevelWin();
+    void OnLevelWinUseMultiplier(int multiplier);
+    virtual void OnLevelLose();
+    int GetTicketsCountForLevel(bool isStartLevel) const;
+    // Tickets of a reward; the count never goes below 0.
+    virtual void IncreaseTicketCount(int count);
+
+    // The ladder over a ticket total: the stage reached, and the tickets
+    // inside it (at the last stage its price).
+    static int StageOf(const std::vector<RewardByStep>& ladder, int tickets);
+    static int TicketsInsideStage(const std::vector<RewardByStep>& ladder, int tickets);
+    int LastStage() const { return static_cast<int>(RewardsByStep.size()) - 1; }
+    int NextStage() const;
+    // The price of every stage from stage 1 on.
+    int MaxTicketsCount() const;
+    // Big prizes cycle; none without main prizes.
+    const BattlePassBigPrizeData* GetPrize(int index) const;
+    const BattlePassBigPrizeData* GetCurrentBigPrize() const { return GetPrize(TakenBigPrizes()); }
+    int CalculateBigPrizeTickets() const;
+    bool CanTakeBigPrize() const;
+    // Counts the current big prize taken and answers its drops.
+    std::vector<DropData> GiveBigPrizeDropDataOnly();
+    // Sets the ladder members from the tickets and prizes taken.
+    void RefreshLadder();
+
+    bool CheckItemIsTaken(int stage, BattlePassDrop track) const;
+    // Records a taken stage reward, in the record at once.
+    void CollectItem(int stage, BattlePassDrop track);
+    // The stage's rewards of a track; empty past the ladder.
+    const std::vector<DropData>& GetDropData(int stage, BattlePassDrop track) const;
+
+    // Raised once per handler added, however often it is added.
+    void AddOnUpdate(const void* owner, UpdateHandler handler);
+    void RemoveOnUpdate(const void* owner);
+    void SetOnChangeState(StateHandler handler) { _onChangeState = std::move(handler); }
+    void SetOnDataChanged(std::function<void()> handler) { _onDataChanged = std::move(handler); }
+
+    // The earned tickets have been shown.
+    void ShowEarnedTicketsCount() { EarnedTicketsCount = 0; }
+
+    // The stage last shown in a window is set and below the current one.
+    bool HasNewLevel() const { return _lastWindowStage != -1 && _lastWindowStage < CurrentStage; }
+    // The tickets inside the stage that oldValueTickets reaches: the prices
+    // from stage 1 on are taken off while the value covers them; past every
+    // stage, the last stage's price.
+    int GetPreviousTickets(int oldValueTickets) const;
+    // A reward of a reached stage (of every stage with allStages) is still
+    // to collect; the paid track counts with includePurchased or once bought.
+    // A pass without a library item answers from its two flags.
+    virtual bool HasNotCollectedItems(bool allStages, bool includePurchased) const;
+    // The paid pass's picture; none without the pass's art.
+    virtual std::shared_ptr<const Engine::Sprite> GetPaidSprite() const { return PaidSprite; }
+    // The pass's part of the win screens under parent, with this pass as its
+    // controller; none when the pass has no part (logged unless
+    // nullResultAllowed).
+    BattlePassWinTransition* CreateTicketsTransition(Engine::Transform* parent, bool nullResultAllowed);
+    // With nothing left to collect and the pass not bought, the gold ticket
+    // offers it; at the last stage the tickets go to the big prize; else
+    // they count into the stage.
+    BattlePassTicketPart ChooseTicketPart() const;
+    // What builds the parts from the pass's UI package.
+    using TicketsTransitionFactory = std::function<BattlePassWinTransition*(BattlePass& pass, Engine::Transform* parent)>;
+    static void SetTicketsTransitionFactory(TicketsTransitionFactory factory);
+
+    // Tickets earned in the level just won.
+    int EarnedTicketsCount = 0;
+    // All the tickets of the pass.
+    int TicketsCount = 0;
+    // The stage reached, and the tickets inside it.
+    int CurrentStage = 0;
+    int CurrentTicketsCount = 0;
+    std::vector<RewardByStep> RewardsByStep;
+    // What the current big prize costs, and the tickets towards it.
+    int BigPrizeTicketsCount = 0;
+    int TicketPrices = 0;
+    bool IsPurchased = false;
+    bool IsTicketMultiplierEnable = false;
+    bool HasBigPrize = false;
+    bool HasCollectAllTickets = false;
+    bool NeedsShowBigPrize = false;
+    // Its main window was ever shown (saved with the pass).
+    bool ShowedMainWindow = false;
+    // Its main window was opened in this session.
+    bool NeedToShowMainWindowOnStart = false;
+    // Rewards of reached stages not collected yet, and of stages ahead.
+    bool HasUncollectedReachedRewards = false;
+    bool HasUncollectedRewardsAhead = true;
+    std::shared_ptr<const Engine::Sprite> PaidSprite;
+
+    // The stage the pass windows last showed (-1: none), and its copy that
+    // the win screen's ticket part advances.
+    int _lastWindowStage = -1;
+    int _fakeLastWindowStage = -1;
+    // Set by an online win: the big prize may be shown.
+    bool CanOpenByBigPrizeFull = false;
+    // The pass finished while its window could not be let go.
+    bool NeedsToDisposeWindow = false;
+
+protected:
+    // Copies the mirror into the slot's record and reports the change.
+    void WriteToSave();
+    BattlePassSaveData* Slice() const { return _slice; }
+    // A slot of the slice, its record made when missing; none without a slice.
+    BattlePassSaveData::BattlePassData* SlotRecord(BattlePassSaveData::Record BattlePassSaveData::*slot);
+
+private:
+    void FreshData(int serverTime, int endTime);
+    void ResolveLibItem();
+    void EarnTickets(int tickets);
+
+    const BattlePassLibItem* _libItem = nullptr;
+    BattlePassType _type;
+    BattlePassType _subType = BattlePassType::Invalid;
+    std::optional<BattlePassLocalPlayerData> _localPlayerData;
+    BattlePassSaveData* _slice = nullptr;
+    int _timeLeft = 0;
+    std::vector<std::pair<const void*, UpdateHandler>> _onUpdate;
+    StateHandler _onChangeState;
+    std::function<void()> _onDataChanged;
+};
+
+// A pass of a given type with nothing of its own: what tests and scripts
+// set up until the passes are built.
+class StandInBattlePass final : public BattlePass {
+public:
+    explicit StandInBattlePass(BattlePassType type, bool active = true) : BattlePass(type), Active(active) {}
+    // A regular pass of five 10-ticket stages after a free first one, whose
+    // windows last showed stage 1 with 4 tickets inside stage 2, and which
+    // earned that many tickets in the level just won.
+    static std::unique_ptr<StandInBattlePass> OverFixture(int earnedTickets);
+    // Sets all the tickets and the stage they reach; only the last stage has
+    // no rewards ahead.
+    void SetTickets(int ticketsCount);
+    bool IsActive() const override { return Active; }
+    // Counted only.
+    void IncreaseTriesNumber() override { ++TriesNumber; }
+    void OnLevelWin() override { ++LevelWins; }
+    void OnLevelLose() override { ++LevelLoses; }
+    void IncreaseTicketCount(int count) override
+    {
+        if (count != 0)
+            SetTickets(TicketsCount + count);
+    }
+
+    bool Active;
+    int TriesNumber = 0;
+    int LevelWins = 0;
+    int LevelLoses = 0;
+};
+
+} // namespace Norvellan::Game

@@ -1,0 +1,28 @@
+#include "Game/Player/Controllers/BattlePass/BattlePassFactory.h"
+
+#include "Game/Library/Items/BattlePassLibItem.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassRegular.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassShort.h"
+
+#include <stdexcept>
+
+namespace Norvellan::Game {
+
+std::unique_ptr<BattlePass> BattlePassFactory::CreateBattlePass(const BattlePassLibItem& libItem)
+{
+    const std::string& type = libItem.battlepassData.type;
+    if (type == "base")
+        return std::make_unique<BattlePassRegular>(&libItem);
+    if (type == "short") {
+        if (libItem.id == SHORT_BATTLE_PASS_ID)
+            return std::make_unique<BattlePassShort>(&libItem);
+        auto pass = std::make_unique<BattlePassRegular>(&libItem);
+        pass->SetSubType(BattlePassType::Short);
+        return pass;
+    }
+    if (type == "quest")
+        return std::make_unique<BattlePassShortQuest>(&libItem);
+    throw std::runtime_error("BattlePassFactory: unknown type of battlepass");
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
+#include "Game/Server/Responses/ResponseTargeting.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Norvellan::Game {
+
+class BattlePassLibItem;
+
+// The long pass of type Base. The chain passes start one after another in
+// their order; a pass of sub-type Short starts by calendar in the same slot.
+class BattlePassRegular final : public BattlePass {
+public:
+    using SkinsCheck = std::function<bool(const std::vector<Server::ResponseTargeting>& targeting)>;
+
+    explicit BattlePassRegular(const BattlePassLibItem* libItem) : BattlePass(libItem, BattlePassType::Base) {}
+
+    // The regular passes among passes and the finished regular ids (not owned).
+    static void InitializePriorities(const std::vector<BattlePass*>& battlePasses,
+                                     const std::vector<std::int32_t>& finishedShortBattlePassesReference);
+    // Lists as finished, and steps the chain past, every regular pass (but
+    // the running one) whose skins the player already owns (skinsCheck
+    // false), then orders the chain over the finished list of slice.
+    static void InitializeOrdering(const std::vector<BattlePass*>& battlePasses, BattlePassSaveData& slice,
+                                   const BattlePass* regularBattlePass, const SkinsCheck& skinsCheck);
+
+    int Priority() const;
+    int Order() const { return Priority(); }
+    bool CanBeActivated(int month, int day) const;
+    bool CheckCanActivate(int serverTime, int& endTime) override;
+    void Finish(bool isDebugReset) override;
+    void PerformFinish() override;
+    BattlePassSaveData::BattlePassData* GetSaveData() override;
+};
+
+} // namespace Norvellan::Game

@@ -1,0 +1,123 @@
+#include "Game/Player/Controllers/BattlePass/BattlePassShort.h"
+
+#include "Game/Player/Player.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+namespace Norvellan::Game {
+
+namespace {
+
+std::vector<BattlePassShort*>& BattlePassShortAll()
+{
+    static std::vector<BattlePassShort*> passes;
+    return passes;
+}
+
+const std::vector<std::int32_t>*& BattlePassShortFinished()
+{
+    static const std::vector<std::int32_t>* finished = nullptr;
+    return finished;
+}
+
+} // namespace
+
+void BattlePassShort::InitializePriorities(const std::vector<BattlePass*>& battlePasses,
+                                           const std::vector<std::int32_t>& finishedShortBattlePassesReference)
+{
+    std::vector<BattlePassShort*>& all = BattlePassShortAll();
+    all.clear();
+    for (BattlePass* pass : battlePasses)
+        if (auto* shortPass = dynamic_cast<BattlePassShort*>(pass))
+            all.push_back(shortPass);
+    BattlePassShortFinished() = &finishedShortBattlePassesReference;
+}
+
+int BattlePassShort::CompareDates(const BattlePassTimeData::Date& left, const BattlePassTimeData::Date& right)
+{
+    if (left.month != right.month)
+        return left.month < right.month ? -1 : 1;
+    if (left.day != right.day)
+        return left.day < right.day ? -1 : 1;
+    return 0;
+}
+
+bool BattlePassShort::WindowContains(const BattlePassTimeData& window, int month, int day)
+{
+    BattlePassTimeData::Date date{day, month};
+    BattlePassTimeData::Date end = window.end;
+    if (CompareDates(window.begin, end) > 0) {
+        if (CompareDates(date, end) <= 0)
+            date.month += 12;
+        end.month += 12;
+    }
+    return CompareDates(window.begin, date) <= 0 && CompareDates(date, end) <= 0;
+}
+
+BattlePassTimeData::Date BattlePassShort::DateOf(int serverTime)
+{
+    using namespace std::chrono;
+    const year_month_day date{floor<days>(sys_seconds{seconds{serverTime}})};
+    return {static_cast<std::int32_t>(static_cast<unsigned>(date.day())),
+            static_cast<std::int32_t>(static_cast<unsigned>(date.month()))};
+}
+
+bool BattlePassShort::CanBeActivated(int month, int day) const
+{
+    return LibItem() && WindowContains(LibItem()->battlepassData, month, day);
+}
+
+int BattlePassShort::Priority() const
+{
+    return LibItem() ? LibItem()->battlepassData.order : 0;
+}
+
+bool BattlePassShort::IsFinishedShort(std::int32_t id) const
+{
+    const std::vector<std::int32_t>* finished = BattlePassShortFinished();
+    return finished && std::find(finished->begin(), finished->end(), id) != finished->end();
+}
+
+bool BattlePassShort::CheckCanActivate(int serverTime, int& endTime)
+{
+    endTime = serverTime + (LibItem() ? LibItem()->battlepassData.durationInDays : 0) * 86400;
+    if (IsFinishedShort(LibId()))
+        return false;
+    const BattlePassTimeData::Date today = DateOf(serverTime);
+    if (!CanBeActivated(today.month, today.day))
+        return false;
+    int lowest = std::numeric_limits<int>::max();
+    for (const BattlePassShort* pass : BattlePassShortAll())
+        if (!IsFinishedShort(pass->LibId()) && pass->CanBeActivated(today.month, today.day))
+            lowest = std::min(lowest, pass->Priority());
+    return lowest == Priority();
+}
+
+void BattlePassShort::Finish(bool isDebugReset)
+{
+    if (!isDebugReset)
+        if (Player* player = Player::Instance())
+            player->SetHadShortBattlePassEvent(true);
+    BattlePass::Finish(isDebugReset);
+}
+
+void BattlePassShort::DebugReset()
+{
+    if (Player* player = Player::Instance())
+        player->SetHadShortBattlePassEvent(false);
+    BattlePass::DebugReset();
+}
+
+BattlePassSaveData::BattlePassData* BattlePassShort::GetSaveData()
+{
+    return SlotRecord(&BattlePassSaveData::shortBattlePass);
+}
+
+BattlePassSaveData::BattlePassData* BattlePassShortQuest::GetSaveData()
+{
+    return SlotRecord(&BattlePassSaveData::shortQuestBattlePass);
+}
+
+} // namespace Norvellan::Game

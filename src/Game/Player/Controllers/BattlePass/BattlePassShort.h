@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Game/Library/Items/BattlePassLibItem.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Norvellan::Game {
+
+// A pass of a calendar window that recurs every year, started at most once
+// per library item. Short and quest passes compete in one priority table:
+// inside overlapping windows only the lowest order may start.
+class BattlePassShort : public BattlePass {
+public:
+    explicit BattlePassShort(const BattlePassLibItem* libItem, BattlePassType type = BattlePassType::Short)
+        : BattlePass(libItem, type)
+    {
+    }
+
+    // The short-class passes among passes, and the finished short ids (not
+    // owned; must outlive the passes' start tests).
+    static void InitializePriorities(const std::vector<BattlePass*>& battlePasses,
+                                     const std::vector<std::int32_t>& finishedShortBattlePassesReference);
+    // -1, 0 or 1 by month, then day.
+    static int CompareDates(const BattlePassTimeData::Date& left, const BattlePassTimeData::Date& right);
+    // Both ends count; a begin after the end crosses the new year.
+    static bool WindowContains(const BattlePassTimeData& window, int month, int day);
+    // The UTC calendar month and day of a server time.
+    static BattlePassTimeData::Date DateOf(int serverTime);
+
+    bool CanBeActivated(int month, int day) const;
+    int Priority() const;
+    bool CheckCanActivate(int serverTime, int& endTime) override;
+    void Finish(bool isDebugReset) override;
+    void DebugReset() override;
+    BattlePassSaveData::BattlePassData* GetSaveData() override;
+
+private:
+    bool IsFinishedShort(std::int32_t id) const;
+};
+
+// The quest pass; its quests are not built yet, so it runs like a short pass
+// in its own slot.
+class BattlePassShortQuest final : public BattlePassShort {
+public:
+    explicit BattlePassShortQuest(const BattlePassLibItem* libItem) : BattlePassShort(libItem, BattlePassType::Quest) {}
+    BattlePassSaveData::BattlePassData* GetSaveData() override;
+};
+
+} // namespace Norvellan::Game

@@ -1,0 +1,501 @@
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Items/BattlePassLibItem.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassFactory.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassRegular.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassShort.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Support/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BattlePassModelTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+
+constexpr int DAY = 86400;
+// 10 January 2027 12:00 UTC.
+constexpr int JANUARY_10 = 1799582400;
+
+class BattlePassModelOnline final : public Norvellan::Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return online; }
+    bool online = true;
+};
+
+class BattlePassModelTest : public TestSupport::PlayerWorld {
+protected:
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        Start();
+    }
+
+    BattlePassLibItem& Item(int id, const std::string& type, std::vector<int> prices = {0, 10, 10, 10},
+                            std::vector<int> prizes = {})
+    {
+        BattlePassLibItem& item = items.emplace_back();
+        item.id = id;
+        item.battlepassData.type = type;
+        item.battlepassData.durationInDays = 14;
+        item.battlepassData.begin = {1, 1};
+        item.battlepassData.end = {31, 12};
+        for (const int price : prices)
+            item.rewardsByStep.push_back(RewardByStep{price, {}, {}, {}});
+        for (const int prize : prizes)
+            item.mainPrize.push_back(BattlePassBigPrizeData{prize, {}});
+        return item;
+    }
+    // A pass of the item linked to the slice of data and loaded.
+    BattlePass& Pass(const BattlePassLibItem& item)
+    {
+        std::unique_ptr<BattlePass> made = BattlePassFactory::CreateBattlePass(item);
+        made->ReloadData(&data);
+        made->Init();
+        return *passes.emplace_back(std::move(made));
+    }
+    // A regular pass activated at the fixed date.
+    BattlePass& Running(std::vector<int> prices = {0, 10, 10, 10}, std::vector<int> prizes = {})
+    {
+        data.battlePass.regularBattlePass.reset();
+        BattlePass& pass = Pass(Item(101, "base", std::move(prices), std::move(prizes)));
+        InitializeTables();
+        EXPECT_TRUE(pass.TryActivate(JANUARY_10));
+        pass.SwitchToState(BattlePassState::Active);
+        return pass;
+    }
+    void InitializeTables()
+    {
+        std::vector<BattlePass*> all;
+        for (const auto& pass : passes)
+            all.push_back(pass.get());
+        BattlePassShort::InitializePriorities(all, *data.battlePass.finishedShortBattlePasses);
+        BattlePassRegular::InitializePriorities(all, *data.battlePass.finishedRegularBattlePasses);
+        BattlePassRegular::InitializeOrdering(all, data.battlePass, nullptr,
+                                              [](const auto& targeting) { return targeting.empty(); });
+    }
+
+    BattlePassModelOnline online;
+    PlayerData data;
+    std::deque<BattlePassLibItem> items;
+    std::vector<std::unique_ptr<BattlePass>> passes;
+};
+
+TEST_F(BattlePassModelTest, TicketsFillTheLadderStageByStage)
+{
+    struct Case {
+        std::vector<int> prices;
+        int tickets;
+        int stage;
+        int inside;
+        bool all;
+    };
+    const Case cases[] = {
+        {{0, 0, 5, 5}, 0, 0, 0, false},      // stage 0 even when stage 1 costs nothing
+        {{0, 10, 10, 10}, 9, 0, 9, false},
+        {{0, 10, 10, 10}, 10, 1, 0, false},  // exactly the first price
+        {{0, 10, 10, 10}, 29, 2, 9, false},
+        {{0, 10, 10, 10}, 30, 3, 10, true},  // the sum: last stage, its price inside
+        {{0, 10, 10, 10}, 45, 3, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tickets);
+        BattlePass& pass = Running(c.prices);
+        pass.IncreaseTicketCount(c.tickets);
+        EXPECT_EQ(pass.CurrentStage, c.stage);
+        EXPECT_EQ(pass.CurrentTicketsCount, c.inside);
+        EXPECT_EQ(pass.HasCollectAllTickets, c.all);
+        EXPECT_EQ(pass.GetPreviousTickets(c.tickets), c.inside);
+        ASSERT_TRUE(data.battlePass.regularBattlePass);
+        EXPECT_EQ(data.battlePass.regularBattlePass->ticketsCount, c.tickets);
+    }
+    BattlePass& pass = Running();
+    pass.IncreaseTicketCount(5);
+    pass.IncreaseTicketCount(-20);
+    EXPECT_EQ(pass.TicketsCount, 0);
+}
+
+TEST_F(BattlePassModelTest, BigPrizesCycleAndEachNeedsItsOwnPrice)
+{
+    BattlePass& pass = Running({0, 10, 10}, {10, 20});
+    pass.IncreaseTicketCount(19);
+    EXPECT_FALSE(pass.CanTakeBigPrize());
+    pass.IncreaseTicketCount(1);
+    ASSERT_EQ(pass.MaxTicketsCount(), 20);
+    EXPECT_TRUE(pass.CanTakeBigPrize());
+    pass.GiveBigPrizeDropDataOnly();
+    EXPECT_EQ(pass.TicketPrices, 20);
+    pass.IncreaseTicketCount(19);
+    EXPECT_FALSE(pass.CanTakeBigPrize());
+    pass.IncreaseTicketCount(1);
+    EXPECT_TRUE(pass.CanTakeBigPrize());
+    pass.GiveBigPrizeDropDataOnly();
+    EXPECT_EQ(pass.TicketPrices, 10);
+    pass.IncreaseTicketCount(9);
+    EXPECT_FALSE(pass.CanTakeBigPrize());
+    pass.IncreaseTicketCount(1);
+    EXPECT_TRUE(pass.CanTakeBigPrize());
+    EXPECT_EQ(data.battlePass.regularBattlePass->takenBigPrizes, 2);
+
+    BattlePass& plain = Running({0, 10});
+    plain.IncreaseTicketCount(50);
+    EXPECT_FALSE(plain.HasBigPrize);
+    EXPECT_FALSE(plain.CanTakeBigPrize());
+    EXPECT_EQ(plain.GetCurrentBigPrize(), nullptr);
+    EXPECT_TRUE(plain.GiveBigPrizeDropDataOnly().empty());
+}
+
+TEST_F(BattlePassModelTest, AnOnlineWinEarnsTicketsForTheAttempts)
+{
+    struct Case {
+        int tries;
+        bool multiplier;
+        int earned;
+    };
+    const Case cases[] = {{0, false, 4}, {1, false, 3}, {2, false, 2}, {3, false, 1}, {5, false, 1}, {1, true, 6}};
+    ControlLibrary::Instance()->Data()->client.ticketMultiplier = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tries);
+        BattlePass& pass = Running();
+        pass.IsTicketMultiplierEnable = c.multiplier;
+        for (int i = 0; i < c.tries; ++i)
+            pass.IncreaseTriesNumber();
+        pass.OnLevelWin();
+        EXPECT_EQ(pass.EarnedTicketsCount, c.earned);
+        EXPECT_EQ(pass.TicketsCount, c.earned);
+        EXPECT_EQ(pass.GetTriesNumber(), 0);
+        EXPECT_TRUE(pass.CanOpenByBigPrizeFull);
+    }
+}
+
+TEST_F(BattlePassModelTest, OfflineAResultOnlyTakesTheAttemptBack)
+{
+    BattlePass& pass = Running();
+    pass.IncreaseTriesNumber();
+    pass.IncreaseTriesNumber();
+    pass.OnLevelLose();
+    EXPECT_EQ(pass.GetTriesNumber(), 2);
+    online.online = false;
+    pass.OnLevelWin();
+    EXPECT_EQ(pass.GetTriesNumber(), 1);
+    pass.OnLevelLose();
+    pass.OnLevelLose();
+    EXPECT_EQ(pass.GetTriesNumber(), 0);
+    EXPECT_EQ(pass.TicketsCount, 0);
+    EXPECT_EQ(pass.EarnedTicketsCount, 0);
+    EXPECT_EQ(data.battlePass.regularBattlePass->triesNumber, 0);
+}
+
+TEST_F(BattlePassModelTest, ActivationStartsFreshDataOnServerTimeOnly)
+{
+    BattlePass& pass = Pass(Item(101, "base"));
+    InitializeTables();
+    EXPECT_FALSE(pass.TryActivate(0));
+    data.battlePass.regularBattlePass->ticketsCount = 7;
+    ASSERT_TRUE(pass.TryActivate(JANUARY_10));
+    EXPECT_EQ(pass.Data()->startStamp, JANUARY_10);
+    EXPECT_EQ(pass.EndStamp(), JANUARY_10 + 14 * DAY);
+    EXPECT_EQ(pass.State(), BattlePassState::Empty);
+    EXPECT_EQ(data.battlePass.regularBattlePass->id, 101);
+    EXPECT_EQ(data.battlePass.regularBattlePass->ticketsCount, 0);
+    EXPECT_EQ(data.battlePass.regularBattlePass->type, BattlePassType::Base);
+
+    BattlePass& unknown = Pass(Item(102, "base"));
+    const_cast<BattlePassLocalPlayerData*>(unknown.Data())->id = 0;
+    EXPECT_FALSE(unknown.TryActivate(JANUARY_10));
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "BattlePass::TryActivate: data is not valid"), 1);
+}
+
+TEST_F(BattlePassModelTest, APassPastItsEndFinishesOnItsFirstTick)
+{
+    BattlePass& pass = Running();
+    std::vector<int> reported;
+    const auto handler = [&reported](int timeLeft) { reported.push_back(timeLeft); };
+    pass.AddOnUpdate(&reported, handler);
+    pass.AddOnUpdate(&reported, handler);
+    pass.Update(JANUARY_10 + DAY);
+    EXPECT_EQ(reported, (std::vector<int>{13 * DAY}));
+    pass.Update(JANUARY_10 + 14 * DAY + 1);
+    EXPECT_EQ(reported, (std::vector<int>{13 * DAY, 0}));
+    EXPECT_EQ(pass.State(), BattlePassState::Complete);
+    EXPECT_EQ(data.battlePass.regularBattlePass->state, BattlePassState::Complete);
+    EXPECT_EQ(data.battlePass.currentBaseBattlePassOrder, 1);
+}
+
+TEST_F(BattlePassModelTest, ASavedPassLoadsItsRecordAndAnOldRegularTypeLoadsAsBase)
+{
+    data.battlePass.regularBattlePass = std::make_shared<BattlePassSaveData::BattlePassData>();
+    data.battlePass.regularBattlePass->id = 101;
+    data.battlePass.regularBattlePass->type = BattlePassType::Regular;
+    data.battlePass.regularBattlePass->ticketsCount = 15;
+    data.battlePass.regularBattlePass->state = BattlePassState::Active;
+    BattlePass& pass = Pass(Item(101, "base"));
+    EXPECT_TRUE(pass.IsValid());
+    EXPECT_EQ(data.battlePass.regularBattlePass->type, BattlePassType::Base);
+    EXPECT_EQ(pass.TicketsCount, 15);
+    EXPECT_EQ(pass.CurrentStage, 1);
+    EXPECT_TRUE(pass.IsActive());
+
+    // Without a slice nothing is written.
+    BattlePass& loose = *passes.emplace_back(BattlePassFactory::CreateBattlePass(Item(101, "base")));
+    loose.Init();
+    loose.IncreaseTicketCount(3);
+    EXPECT_EQ(loose.GetSaveData(), nullptr);
+    EXPECT_EQ(data.battlePass.regularBattlePass->ticketsCount, 15);
+}
+
+TEST_F(BattlePassModelTest, TheFactoryMakesThePassOfTheItemsType)
+{
+    struct Case {
+        int id;
+        const char* type;
+        BattlePassType made;
+        BattlePassType subType;
+        bool isShortClass;
+    };
+    const Case cases[] = {
+        {1, "base", BattlePassType::Base, BattlePassType::Invalid, false},
+        {6, "short", BattlePassType::Short, BattlePassType::Invalid, true},
+        {2, "short", BattlePassType::Base, BattlePassType::Short, false},
+        {3, "quest", BattlePassType::Quest, BattlePassType::Invalid, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::unique_ptr<BattlePass> pass = BattlePassFactory::CreateBattlePass(Item(c.id, c.type));
+        EXPECT_EQ(pass->Type(), c.made);
+        EXPECT_EQ(pass->SubType(), c.subType);
+        EXPECT_EQ(dynamic_cast<BattlePassShort*>(pass.get()) != nullptr, c.isShortClass);
+    }
+    try {
+        BattlePassFactory::CreateBattlePass(Item(4, "weekly"));
+        FAIL() << "no error";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "BattlePassFactory: unknown type of battlepass");
+    }
+}
+
+TEST_F(BattlePassModelTest, AWindowAcrossTheNewYearHoldsBothEnds)
+{
+    BattlePassTimeData window;
+    window.begin = {20, 12};
+    window.end = {10, 1};
+    struct Case {
+        int month;
+        int day;
+        bool inside;
+    };
+    const Case cases[] = {{12, 20, true}, {12, 25, true}, {1, 1, true},   {1, 10, true},
+                          {12, 19, false}, {1, 11, false}, {6, 15, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BattlePassShort::WindowContains(window, c.month, c.day), c.inside) << c.month << "/" << c.day;
+    window.begin = {5, 3};
+    window.end = {5, 3};
+    EXPECT_TRUE(BattlePassShort::WindowContains(window, 3, 5));
+    EXPECT_FALSE(BattlePassShort::WindowContains(window, 3, 6));
+    EXPECT_FALSE(BattlePassShort::WindowContains(window, 3, 4));
+    const BattlePassTimeData::Date date = BattlePassShort::DateOf(JANUARY_10);
+    EXPECT_EQ(date.month, 1);
+    EXPECT_EQ(date.day, 10);
+}
+
+TEST_F(BattlePassModelTest, AmongOverlappingShortPassesOnlyTheLowestOrderStarts)
+{
+    BattlePassLibItem& first = Item(6, "short");
+    first.battlepassData.order = 2;
+    first.battlepassData.begin = {20, 12};
+    first.battlepassData.end = {10, 1};
+    BattlePassLibItem& quest = Item(7, "quest");
+    quest.battlepassData.order = 2;
+    BattlePassLibItem& later = Item(8, "quest");
+    later.battlepassData.order = 3;
+    BattlePass& shortPass = Pass(first);
+    BattlePass& questPass = Pass(quest);
+    BattlePass& laterPass = Pass(later);
+    InitializeTables();
+    int endTime = 0;
+    EXPECT_TRUE(shortPass.CheckCanActivate(JANUARY_10, endTime));
+    EXPECT_EQ(endTime, JANUARY_10 + 14 * DAY);
+    EXPECT_TRUE(questPass.CheckCanActivate(JANUARY_10, endTime));
+    EXPECT_FALSE(laterPass.CheckCanActivate(JANUARY_10, endTime));
+    EXPECT_FALSE(shortPass.CheckCanActivate(JANUARY_10 + DAY, endTime));
+    *data.battlePass.finishedShortBattlePasses = {6, 7};
+    EXPECT_FALSE(shortPass.CheckCanActivate(JANUARY_10, endTime));
+    EXPECT_TRUE(laterPass.CheckCanActivate(JANUARY_10, endTime));
+}
+
+TEST_F(BattlePassModelTest, TheRegularChainOffersItsPassesInOrder)
+{
+    BattlePass& a = Pass(Item(101, "base"));
+    items.back().battlepassData.order = 1;
+    BattlePass& b = Pass(Item(102, "base"));
+    items.back().battlepassData.order = 2;
+    BattlePass& c = Pass(Item(103, "base"));
+    items.back().battlepassData.order = 3;
+    InitializeTables();
+    int endTime = 0;
+    EXPECT_TRUE(a.CheckCanActivate(JANUARY_10, endTime));
+    EXPECT_FALSE(b.CheckCanActivate(JANUARY_10, endTime));
+    ASSERT_TRUE(a.TryActivate(JANUARY_10));
+    a.SwitchToState(BattlePassState::Active);
+    a.Finish(false);
+    data.battlePass.finishedRegularBattlePasses->push_back(101);
+    EXPECT_EQ(data.battlePass.currentBaseBattlePassOrder, 1);
+    EXPECT_TRUE(b.CheckCanActivate(JANUARY_10, endTime));
+    EXPECT_FALSE(c.CheckCanActivate(JANUARY_10, endTime));
+
+    // C's skins are owned at start-up: it is listed and the position moves.
+    data.battlePass = {};
+    items[2].targeting.emplace_back();
+    InitializeTables();
+    EXPECT_EQ(*data.battlePass.finishedRegularBattlePasses, (std::vector<std::int32_t>{103}));
+    EXPECT_EQ(data.battlePass.currentBaseBattlePassOrder, 1);
+    EXPECT_TRUE(a.CheckCanActivate(JANUARY_10, endTime));
+    EXPECT_FALSE(b.CheckCanActivate(JANUARY_10, endTime));
+    data.battlePass.finishedRegularBattlePasses->push_back(101);
+    ++data.battlePass.currentBaseBattlePassOrder;
+    EXPECT_TRUE(b.CheckCanActivate(JANUARY_10, endTime));
+}
+
+class BattlePassControllerTest : public BattlePassModelTest {
+protected:
+    void SetUp() override
+    {
+        BattlePassModelTest::SetUp();
+        Controller().ServerTimeSource = [this] { return now; };
+        Controller().SetOnBattlePassActivated([this](BattlePass& pass) { activated.push_back(pass.ID()); });
+    }
+    BattlePassController& Controller() { return *player->BattlePassController; }
+    // One tick of the controller: it works on the first frame, then on every 60th.
+    void Tick()
+    {
+        for (int frame = 0; frame <= BattlePassController::UPDATE_SKIP_FRAME_COUNT; ++frame)
+            app->StepFrame(0.02f);
+    }
+    int ActiveId(BattlePassType type) { return Controller().GetBattlePassByType(type) ? Controller().GetBattlePassByType(type)->ID() : 0; }
+
+    int now = JANUARY_10;
+    std::vector<int> activated;
+};
+
+TEST_F(BattlePassControllerTest, TheShippedPassesStartOnServerTimeOneOfEachTypePerTick)
+{
+    now = 0;
+    Tick();
+    EXPECT_TRUE(activated.empty());
+    now = JANUARY_10;
+    Tick();
+    // The base chain's first pass holds the regular slot; the other regular
+    // item waits for it, and the quest pass starts in its window.
+    EXPECT_EQ(ActiveId(BattlePassType::Base), 1);
+    EXPECT_EQ(ActiveId(BattlePassType::Quest), 3);
+    EXPECT_EQ(ActiveId(BattlePassType::Short), 0);
+    EXPECT_EQ(activated, (std::vector<int>{3, 1}));
+    EXPECT_TRUE(Controller().RegularBattlePass()->IsActive());
+    EXPECT_EQ(Controller().RegularBattlePass()->EndStamp(), JANUARY_10 + 14 * DAY);
+
+    BattlePass* regular = Controller().RegularBattlePass();
+    regular->Finish(false);
+    regular->Finish(false);
+    const BattlePassSaveData& slice = *Controller().Slice();
+    EXPECT_EQ(*slice.finishedRegularBattlePasses, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(ActiveId(BattlePassType::Base), 0);
+    Tick();
+    EXPECT_EQ(ActiveId(BattlePassType::Base), 2);
+    EXPECT_EQ(Controller().RegularBattlePass()->SubType(), BattlePassType::Short);
+}
+
+TEST_F(BattlePassControllerTest, ASavedActivePassGoesThroughWaitingToActiveAtEveryStart)
+{
+    Tick();
+    Controller().RegularBattlePass()->IncreaseTicketCount(4);
+    activated.clear();
+    Controller().Clear();
+    Controller().ReloadData(player->GetData());
+    std::vector<BattlePassState> loaded;
+    Controller().LoadBundles = [&loaded](BattlePass& pass, std::function<void(bool)> onDone) {
+        loaded.push_back(pass.State());
+        onDone(loaded.size() > 2);
+    };
+    Controller().Init();
+    ASSERT_NE(Controller().RegularBattlePass(), nullptr);
+    // Both content loads failed: the passes wait, keeping their records.
+    EXPECT_EQ(Controller().RegularBattlePass()->State(), BattlePassState::WaitingForActivation);
+    EXPECT_EQ(loaded, (std::vector<BattlePassState>{BattlePassState::WaitingForActivation,
+                                                     BattlePassState::WaitingForActivation}));
+    EXPECT_TRUE(activated.empty());
+    Tick();
+    EXPECT_EQ(activated, (std::vector<int>{1, 3}));
+    EXPECT_EQ(Controller().RegularBattlePass()->TicketsCount, 4);
+    EXPECT_EQ(Controller().RegularBattlePass()->State(), BattlePassState::Active);
+}
+
+DropData BattlePassModelCoins(int count)
+{
+    DropData drop;
+    drop.id = 1;
+    drop.data.currency = std::vector<DropCurrencyEntry>{{2, count}};
+    return drop;
+}
+
+TEST_F(BattlePassControllerTest, AFinishedPassLeavesItsUntakenRewardsToThePendingOnes)
+{
+    struct Case {
+        bool purchased;
+        int pendingCoins;
+    };
+    // Stage 1 has promo rewards: a non-buyer gets nothing of it, a buyer its
+    // promo and paid rewards; stage 2 is not reached.
+    const Case cases[] = {{false, 5 + 1}, {true, 5 + 1 + 100 + 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.purchased);
+        Controller().Clear();
+        player->GetData()->battlePass = {};
+        Controller().ReloadData(player->GetData());
+        Controller().Init();
+        Tick();
+        BattlePass& pass = *Controller().RegularBattlePass();
+        pass.RewardsByStep = {RewardByStep{0, {BattlePassModelCoins(1)}, {}, {}},
+                              RewardByStep{10, {BattlePassModelCoins(10)}, {BattlePassModelCoins(1000)},
+                                           {BattlePassModelCoins(100)}},
+                              RewardByStep{10, {BattlePassModelCoins(10000)}, {}, {}}};
+        pass.IsPurchased = c.purchased;
+        pass.IncreaseTicketCount(10);
+        Controller().AddPendingBattlePassDrop(BattlePassModelCoins(5));
+        DropData skin;
+        skin.id = 4;
+        skin.data.decorSkin = std::vector<DropDecorSkinEntry>{{7}};
+        Controller().AddPendingBattlePassDrop(skin);
+        pass.Finish(false);
+        const std::vector<DropData> pending = Controller().GetPendingBattlePassDrops();
+        int coins = 0;
+        int skins = 0;
+        for (const DropData& drop : pending) {
+            coins += CurrencyCountOf(drop.GetCurrency(), 2);
+            skins += drop.GetDecorSkins() ? static_cast<int>(drop.GetDecorSkins()->size()) : 0;
+        }
+        EXPECT_EQ(coins, c.pendingCoins);
+        EXPECT_EQ(skins, 1);
+        Controller().ClearPendingBattlePassDropSkins();
+        coins = 0;
+        for (const DropData& drop : Controller().GetPendingBattlePassDrops()) {
+            coins += CurrencyCountOf(drop.GetCurrency(), 2);
+            EXPECT_FALSE(drop.GetDecorSkins() && !drop.GetDecorSkins()->empty());
+        }
+        EXPECT_EQ(coins, c.pendingCoins);
+        Controller().ClearPendingBattlePassDrops();
+        EXPECT_TRUE(Controller().GetPendingBattlePassDrops().empty());
+    }
+}
+
+} // namespace
+
+} // namespace BattlePassModelTests
