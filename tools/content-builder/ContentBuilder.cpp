@@ -4,8 +4,10 @@
 #include "Animation/TimelineAsset.h"
 #include "Core/Log.h"
 #include "Assets/EngineComponentReaders.h"
+#include "Assets/PackageArchive.h"
 #include "Assets/PlaceholderArt.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "Crypto/Crc32.h"
 #include "Render/TextRasterizer.h"
 #include "Render/Texture2D.h"
 #include "SvgArt.h"
@@ -517,13 +519,15 @@ std::filesystem::path StagingOf(const std::filesystem::path& folder)
     return folder.parent_path() / (folder.filename().string() + ".building");
 }
 
-// The folder is replaced whole: only an empty one or a package may be.
-void CheckReplaceable(const std::filesystem::path& folder)
+// The folder is replaced whole: only an empty one or one of ours (holding its
+// marker file, a package's manifest by default) may be.
+void CheckReplaceable(const std::filesystem::path& folder, const char* marker = "manifest.json",
+                      const char* kind = "a package")
 {
     if (std::filesystem::exists(folder)
         && (!std::filesystem::is_directory(folder)
-            || (!std::filesystem::is_empty(folder) && !std::filesystem::exists(folder / "manifest.json"))))
-        throw std::runtime_error(folder.string() + " is neither empty nor a package: not replacing it");
+            || (!std::filesystem::is_empty(folder) && !std::filesystem::exists(folder / marker))))
+        throw std::runtime_error(folder.string() + " is neither empty nor " + kind + ": not replacing it");
 }
 
 void MoveInPlace(const std::filesystem::path& staged, const std::filesystem::path& folder)
@@ -649,7 +653,92 @@ void BuildListedPackage(const json& bundle, const std::filesystem::path& out)
         {{"name", bundle.at("package")}, {"version", bundle.value("version", 1)}, {"assets", assets}});
 }
 
+// One package of a list: drawn from its table, or written as its assets describe.
+void BuildDescribedPackage(const json& bundle, const std::filesystem::path& description,
+                           const std::filesystem::path& out, const std::filesystem::path& artRoot)
+{
+    if (bundle.contains("table")) {
+        std::ostringstream tableErrors;
+        const auto table = description.parent_path() / bundle.at("table").get<std::string>();
+        if (ContentBuilder::Build(table, out, tableErrors,
+                                  artRoot.empty() ? description.parent_path().parent_path() / "art" : artRoot)
+            != 0)
+            throw std::runtime_error(tableErrors.str());
+    } else {
+        std::filesystem::create_directories(out);
+        BuildListedPackage(bundle, out);
+    }
+}
+
+// A list build that failed: nothing of it stays; 1 with the reason on err.
+int FailListBuild(std::ostream& err, const std::filesystem::path& description, const std::string& bundleName,
+                  const std::filesystem::path& staging, const std::exception& error)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(staging, ignored);
+    err << "content-builder: " << description.string() << ": package " << bundleName << ": " << error.what() << '\n';
+    return 1;
+}
+
+// A package's file name on the host: a relative path that stays below the folder.
+std::filesystem::path HostedFileName(const std::string& fileName)
+{
+    const std::filesystem::path path = std::filesystem::path(fileName).lexically_normal();
+    if (fileName.empty() || path.is_absolute() || path.empty() || *path.begin() == ".." || path.filename().empty()
+        || path.filename() == ".")
+        throw std::runtime_error("the file name \"" + fileName + "\" is not a path below the host's folder");
+    return path;
+}
+
 } // namespace
+
+int ContentBuilder::BuildHosted(const std::filesystem::path& description, const std::filesystem::path& hostFolder,
+                                std::ostream& err, const std::filesystem::path& artRoot)
+{
+    std::string bundleName = "(description)";
+    const std::filesystem::path host = FolderPath(hostFolder);
+    const std::filesystem::path staging = StagingOf(host);
+    try {
+        const json hosted = ReadJson(description);
+        CheckReplaceable(host, HOSTED_LIST, "a host folder");
+        std::filesystem::remove_all(staging);
+        const std::filesystem::path packages = staging / ".packages";
+        std::filesystem::create_directories(packages);
+        json list = json::array();
+        std::set<std::int32_t> ids;
+        std::set<std::filesystem::path> files;
+        for (const json& bundle : hosted.at("bundles")) {
+            const auto id = bundle.at("id").get<std::int32_t>();
+            bundleName = std::to_string(id);
+            if (!ids.insert(id).second)
+                throw std::runtime_error("a second package of this id");
+            const std::string fileName = bundle.at("fileName").get<std::string>();
+            const std::filesystem::path file = HostedFileName(fileName);
+            if (!files.insert(file).second)
+                throw std::runtime_error("a second package at " + fileName);
+            const std::filesystem::path folder = packages / std::to_string(id);
+            BuildDescribedPackage(bundle, description, folder, artRoot);
+            const Engine::Crypto::Bytes bytes = Engine::PackageArchive::Pack(folder);
+            std::filesystem::create_directories((staging / file).parent_path());
+            std::ofstream out(staging / file, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            if (!out)
+                throw std::runtime_error("cannot write " + (staging / file).string());
+            list.push_back({{"id", id},
+                            {"fileName", file.generic_string()},
+                            {"size", bytes.size()},
+                            {"crc", Engine::Crc32::Of({bytes.data(), bytes.size()})}});
+        }
+        bundleName = "(list)";
+        std::filesystem::remove_all(packages);
+        WriteJson(staging / HOSTED_LIST, {{"bundles", list}});
+        std::filesystem::remove_all(host);
+        std::filesystem::rename(staging, host);
+        return 0;
+    } catch (const std::exception& error) {
+        return FailListBuild(err, description, bundleName, staging, error);
+    }
+}
 
 int ContentBuilder::BuildShipped(const std::filesystem::path& description, const std::filesystem::path& contentFolder,
                                  std::ostream& err, const std::filesystem::path& artRoot)
@@ -671,18 +760,7 @@ int ContentBuilder::BuildShipped(const std::filesystem::path& description, const
             if (!ids.insert(id).second)
                 throw std::runtime_error("a second package of this id");
             const std::string folder = Core::LocalAssetBundleLoader::GetLocalBundleFileName(fileName);
-            const std::filesystem::path out = staging / folder;
-            if (bundle.contains("table")) {
-                std::ostringstream tableErrors;
-                const auto table = description.parent_path() / bundle.at("table").get<std::string>();
-                if (Build(table, out, tableErrors,
-                          artRoot.empty() ? description.parent_path().parent_path() / "art" : artRoot)
-                    != 0)
-                    throw std::runtime_error(tableErrors.str());
-            } else {
-                std::filesystem::create_directories(out);
-                BuildListedPackage(bundle, out);
-            }
+            BuildDescribedPackage(bundle, description, staging / folder, artRoot);
             folders.push_back(folder);
             list.push_back({{"id", id}, {"fileName", fileName}});
         }
@@ -696,11 +774,7 @@ int ContentBuilder::BuildShipped(const std::filesystem::path& description, const
         std::filesystem::remove_all(staging);
         return 0;
     } catch (const std::exception& error) {
-        std::error_code ignored;
-        std::filesystem::remove_all(staging, ignored);
-        err << "content-builder: " << description.string() << ": package " << bundleName << ": " << error.what()
-            << '\n';
-        return 1;
+        return FailListBuild(err, description, bundleName, staging, error);
     }
 }
 

@@ -55,6 +55,16 @@ public:
     // content folder changed. artRoot default: "art" beside the description's folder.
     static int BuildShipped(const std::filesystem::path& description, const std::filesystem::path& contentFolder,
                             std::ostream& err, const std::filesystem::path& artRoot = {});
+
+    // The packages the static content host serves (not in the build): the
+    // description as BuildShipped's; each package packed into the one file
+    // the host answers, at HOST_FOLDER/<fileName>, and the list HOSTED_LIST
+    // naming them: {"bundles": [{"id", "fileName", "size", "crc"}]} (the size
+    // and CRC-32 of the file, as a library record checks them). The folder is
+    // replaced whole, and only once every package is built.
+    static constexpr const char* HOSTED_LIST = "HostedPackages.txt";
+    static int BuildHosted(const std::filesystem::path& description, const std::filesystem::path& hostFolder,
+                           std::ostream& err, const std::filesystem::path& artRoot = {});
 };
 
 } // namespace Norvellan::Tools

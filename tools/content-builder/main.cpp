@@ -7,7 +7,8 @@
 namespace {
 
 constexpr const char* USAGE = "usage: content-builder [--art ART_FOLDER] TABLE.json OUT_FOLDER\n"
-                              "       content-builder [--art ART_FOLDER] --shipped SHIPPED.json CONTENT_FOLDER\n";
+                              "       content-builder [--art ART_FOLDER] --shipped SHIPPED.json CONTENT_FOLDER\n"
+                              "       content-builder [--art ART_FOLDER] --hosted HOSTED.json HOST_FOLDER\n";
 
 constexpr const char* HELP = R"(
   content-builder [--art ART_FOLDER] TABLE.json OUT_FOLDER
@@ -17,6 +18,10 @@ constexpr const char* HELP = R"(
   content-builder [--art ART_FOLDER] --shipped SHIPPED.json CONTENT_FOLDER
       Builds the packages shipped with the game, each into its bundles_
       folder of CONTENT_FOLDER, and the list BundlesCacheInfo.txt naming them.
+  content-builder [--art ART_FOLDER] --hosted HOSTED.json HOST_FOLDER
+      Builds the packages the static content host serves, each packed into
+      the one file downloaded, at HOST_FOLDER/<fileName>, and the list
+      HostedPackages.txt naming them with their sizes and CRC-32s.
   content-builder --help
       Prints this text.
 
@@ -41,6 +46,8 @@ int main(int argc, char** argv)
     }
     if (args.size() == 3 && args[0] == "--shipped")
         return Norvellan::Tools::ContentBuilder::BuildShipped(args[1], args[2], std::cerr, art);
+    if (args.size() == 3 && args[0] == "--hosted")
+        return Norvellan::Tools::ContentBuilder::BuildHosted(args[1], args[2], std::cerr, art);
     if (args.size() != 2) {
         std::cerr << USAGE;
         return 64;

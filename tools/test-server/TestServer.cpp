@@ -257,6 +257,35 @@ void TestServer::PutStatic(const std::string& path, const std::string& bytes)
         throw std::runtime_error("test server: cannot write " + target.string());
 }
 
+std::size_t TestServer::PutHostedPackages(const std::filesystem::path& folder, const std::string& under)
+{
+    const std::filesystem::path listFile = folder / "HostedPackages.txt";
+    std::ifstream list(listFile, std::ios::binary);
+    if (!list)
+        throw std::runtime_error("test server: cannot read " + listFile.string());
+    const nlohmann::json document = nlohmann::json::parse(list, nullptr, false);
+    if (!document.is_object() || !document.contains("bundles") || !document["bundles"].is_array())
+        throw std::runtime_error("test server: " + listFile.string() + " is not a list of packages");
+    std::size_t count = 0;
+    for (const nlohmann::json& bundle : document["bundles"]) {
+        const std::string fileName = bundle.is_object() ? bundle.value("fileName", std::string()) : std::string();
+        const std::filesystem::path relative = std::filesystem::path(fileName).lexically_normal();
+        bool inside = !relative.empty() && relative.is_relative();
+        for (const auto& part : relative)
+            inside = inside && part != "..";
+        if (!inside)
+            throw std::runtime_error("test server: " + listFile.string() + " names the file \"" + fileName
+                                     + "\" outside the host");
+        std::ifstream in(folder / relative, std::ios::binary);
+        if (!in)
+            throw std::runtime_error("test server: cannot read " + (folder / relative).string());
+        PutStatic((std::filesystem::path(under) / relative).generic_string(),
+                  std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        ++count;
+    }
+    return count;
+}
+
 void TestServer::SetStaticFault(const std::string& path, EStaticFault fault)
 {
     std::lock_guard lock(_lock);

@@ -164,6 +164,11 @@ public:
     // Writes a file of the host (path relative to StaticDir, folders made).
     void PutStatic(const std::string& path, const std::string& bytes);
     void SetStaticFault(const std::string& path, EStaticFault fault);
+    // Puts on the static host every package the list folder/HostedPackages.txt
+    // names (the content builder's --hosted output), each at its file name
+    // below the folder under (a project's base); returns how many. Throws
+    // std::runtime_error on a missing or bad list or a file name outside the host.
+    std::size_t PutHostedPackages(const std::filesystem::path& folder, const std::string& under = {});
     // The paths asked for (normalised), in order of arrival.
     std::vector<std::string> StaticRequests() const;
     // Blocks until the static host has been asked count times (or is stopped).

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -27,6 +28,10 @@ int main(int argc, char** argv)
     cli.add_option("--library", library, "the library document served for every library announced")
         ->check(CLI::ExistingFile)
         ->capture_default_str();
+    std::string packages;
+    cli.add_option("--packages", packages,
+                   "folder of the packages the static host serves, as the content builder's --hosted writes it "
+                   "(default: the build's)");
     std::uint64_t time = 0;
     cli.add_option("--time", time, "server time in Unix milliseconds at start; the clock runs on from there")
         ->check(CLI::PositiveNumber);
@@ -49,6 +54,11 @@ int main(int argc, char** argv)
     }
     try {
         QmTest::TestServer server(options);
+        // The build's hosted packages go on the static host unless there are none yet.
+        if (!packages.empty())
+            server.PutHostedPackages(packages);
+        else if (std::filesystem::exists(std::filesystem::path(QM_TEST_SERVER_PACKAGES) / "HostedPackages.txt"))
+            server.PutHostedPackages(QM_TEST_SERVER_PACKAGES);
         server.Start();
         const std::filesystem::path keyFile = std::filesystem::path(dir) / "server-key";
         {

@@ -206,6 +206,39 @@ TEST_F(GameAssetsControllerTest, JapaneseLoadsItsFontPackageAndAppendsItsFontToB
     EXPECT_EQ(server->StaticRequests().size(), 1u);
 }
 
+#ifdef QM_HOSTED_PACKAGES_DIR
+TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPictures)
+{
+    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 2u);
+    Begin();
+    struct Case {
+        int id;
+        const char* title;
+        std::vector<std::string> sprites;
+    };
+    const Case cases[] = {
+        {800, "ui_battlepass", {"ui-bp-icon", "ui-bp-ticket", "ui-bp-track-card", "ui-bp-prize-chest"}},
+        {801, "artdes_battlepass", {"bp_icon", "bp_ticket", "bp_track_card", "bp_prize_chest"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const Core::BundleLibItem* record = Core::BundleLibrary::Instance()->GetItem(c.id);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->title, c.title);
+        EXPECT_FALSE(record->inBuild);
+        const auto factory = assets->GetAssetFactory(record);
+        ASSERT_TRUE(PumpFramesUntil([&factory] { return factory->BundleIsReady(); }));
+        bool preloaded = false;
+        factory->PreloadAllAtlases([&preloaded] { preloaded = true; });
+        ASSERT_TRUE(PumpFramesUntil([&preloaded] { return preloaded; }));
+        for (const std::string& sprite : c.sprites)
+            EXPECT_NE(factory->GetSprite(sprite, true), nullptr) << sprite;
+    }
+    EXPECT_EQ(server->StaticRequests(),
+              (std::vector<std::string>{"quillmere/ui/battlepass-0800", "quillmere/artdes/battlepass-0801"}));
+}
+#endif
+
 TEST_F(GameAssetsControllerTest, AnUnknownLanguageHasNoFontPackage)
 {
     Begin();

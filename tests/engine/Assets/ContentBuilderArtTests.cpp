@@ -1,5 +1,7 @@
 #ifdef QM_CONTENT_PACKAGES_DIR
 #include "Assets/Assets.h"
+#include "Assets/PackageArchive.h"
+#include "Crypto/Crc32.h"
 #include "ContentBuilder.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteRenderer.h"
@@ -287,6 +289,53 @@ TEST_F(ContentBuilderArtTest, AShippedListWithBadArtShipsNothing)
     EXPECT_EQ(ReadAll(dir / "content" / "BundlesCacheInfo.txt"), list);
     EXPECT_EQ(ReadAll(dir / "content" / "bundles_m3_main" / "manifest.json"), manifest);
     EXPECT_FALSE(std::filesystem::exists(dir / "content" / ".building"));
+}
+
+TEST_F(ContentBuilderArtTest, HostedPackagesArePackedAtTheirFileNamesWithTheirSizesAndChecksums)
+{
+    Write(dir / "packages" / "good.json", R"({"package": "good", "rows": [{"name": "t", "svg": "tile.svg"}]})");
+    Write(dir / "packages" / "bad.json", R"({"package": "bad", "rows": [{"name": "t", "svg": "broken.svg"}]})");
+    const auto hosted = [&](const std::string& second) {
+        Write(dir / "packages" / "hosted.json",
+              R"({"bundles": [{"id": 1, "fileName": "ui/good-01", "table": "good.json"}, )" + second + "]}");
+        errors.str({});
+        return ContentBuilder::BuildHosted(dir / "packages" / "hosted.json", dir / "host", errors, ART);
+    };
+    ASSERT_EQ(hosted(R"({"id": 2, "fileName": "artdes/good-02", "table": "good.json"})"), 0) << errors.str();
+    const std::string listText = ReadAll(dir / "host" / ContentBuilder::HOSTED_LIST);
+    const auto list = nlohmann::json::parse(listText);
+    ASSERT_EQ(list["bundles"].size(), 2u);
+    for (const auto& entry : list["bundles"]) {
+        const std::string bytes = ReadAll(dir / "host" / entry["fileName"].get<std::string>());
+        EXPECT_EQ(entry["size"].get<std::size_t>(), bytes.size()) << entry;
+        EXPECT_EQ(entry["crc"].get<std::uint32_t>(),
+                  Crc32::Of({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}))
+            << entry;
+    }
+    EXPECT_EQ(list["bundles"][1]["fileName"], "artdes/good-02");
+    // The file is the whole package, its picture drawn.
+    ASSERT_EQ(PackageArchive::Unpack(dir / "host" / "ui" / "good-01", dir / "unpacked"), "");
+    Assets assets;
+    ASSERT_TRUE(assets.Mount(dir / "unpacked"));
+    const auto sprite = assets.GetSprite("t");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(PixelOf(*sprite, 16, 16), RED);
+
+    // Bad art or a file outside the folder: nothing of the folder changes.
+    const std::pair<const char*, const char*> failures[] = {
+        {R"({"id": 2, "fileName": "artdes/bad-02", "table": "bad.json"})", "broken.svg: does not parse"},
+        {R"({"id": 2, "fileName": "../outside", "table": "good.json"})", "is not a path below"},
+        {R"({"id": 2, "fileName": "ui/good-01", "table": "good.json"})", "a second package at"},
+        {R"({"id": 1, "fileName": "ui/good-03", "table": "good.json"})", "a second package of this id"},
+    };
+    for (const auto& [second, reason] : failures) {
+        SCOPED_TRACE(second);
+        EXPECT_EQ(hosted(second), 1);
+        EXPECT_NE(errors.str().find(reason), std::string::npos) << errors.str();
+        EXPECT_EQ(ReadAll(dir / "host" / ContentBuilder::HOSTED_LIST), listText);
+        EXPECT_FALSE(std::filesystem::exists(dir / "host.building"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "outside"));
+    }
 }
 
 } // namespace ContentBuilderArtTests

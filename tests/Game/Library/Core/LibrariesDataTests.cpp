@@ -1,5 +1,6 @@
 #include "CommonCore/Library/BundleLibrary.h"
 #include "Crypto/Gzip.h"
+#include "Game/Library/Catalogues/BattlePassLibrary.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -114,6 +116,25 @@ TEST(ShippedLibraryTests, PackedFilesAreTheGzipOfTheirSources)
     }
 }
 
+TEST(ShippedLibraryTests, EveryHostedPackageIsARowNotInBuildAtItsFile)
+{
+    const auto hosted = nlohmann::json::parse(Engine::File::ReadAllText(
+        std::filesystem::path(QM_SOURCE_DIR) / "content" / "packages" / "hosted.json"));
+    ASSERT_FALSE(hosted["bundles"].empty());
+    for (const std::string code : {"en", "de"}) {
+        SCOPED_TRACE(code);
+        const auto source = nlohmann::json::parse(ShippedSource(code));
+        for (const auto& package : hosted["bundles"]) {
+            const auto row = std::find_if(source["bundle"].begin(), source["bundle"].end(),
+                                          [&package](const auto& bundle) { return bundle["id"] == package["id"]; });
+            ASSERT_NE(row, source["bundle"].end()) << package["id"];
+            // The host answers the record's file: a drift would fail every download.
+            EXPECT_EQ((*row)["file"]["binary"], package["fileName"]);
+            EXPECT_FALSE((*row)["inBuild"].get<bool>()) << package["id"];
+        }
+    }
+}
+
 TEST(ShippedLibraryTests, EveryShippedDocumentLoadsEverySection)
 {
     const auto list = nlohmann::json::parse(Engine::File::ReadAllText(LIBRARY_DIR / "LibraryList.txt"));
@@ -135,6 +156,18 @@ TEST(ShippedLibraryTests, EveryShippedDocumentLoadsEverySection)
         }
         for (int id : {699, 700, 701})
             EXPECT_FALSE(Norvellan::Core::BundleLibrary::Instance()->GetItem(id)->inBuild) << id;
+        // Every battle pass draws on its own packages, which the static host serves.
+        const auto passes = Norvellan::Game::BattlePassLibrary::Instance()->EnumerateItems();
+        ASSERT_FALSE(passes.empty());
+        for (const auto* pass : passes) {
+            const auto* ui = pass->UIBundleLibItem();
+            const auto* art = pass->ArtBundleLibItem();
+            ASSERT_NE(ui, nullptr) << pass->id;
+            ASSERT_NE(art, nullptr) << pass->id;
+            EXPECT_EQ(ui->title, "ui_battlepass") << pass->id;
+            EXPECT_EQ(art->title, "artdes_battlepass") << pass->id;
+            EXPECT_FALSE(ui->inBuild || art->inBuild) << pass->id;
+        }
         // Every control key is in the shipped document.
         const auto& client = source["control"]["client"];
         const auto written = nlohmann::json(*Norvellan::Game::ControlLibrary::Instance()->Client());

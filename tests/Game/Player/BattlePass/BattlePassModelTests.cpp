@@ -394,13 +394,19 @@ TEST_F(BattlePassControllerTest, TheShippedPassesStartOnServerTimeOneOfEachTypeP
     now = JANUARY_10;
     Tick();
     // The base chain's first pass holds the regular slot; the other regular
-    // item waits for it, and the quest pass starts in its window.
+    // item waits for it. The short pass of id 6 and the quest pass share one
+    // order, so both start in their windows.
     EXPECT_EQ(ActiveId(BattlePassType::Base), 1);
     EXPECT_EQ(ActiveId(BattlePassType::Quest), 3);
-    EXPECT_EQ(ActiveId(BattlePassType::Short), 0);
-    EXPECT_EQ(activated, (std::vector<int>{3, 1}));
+    EXPECT_EQ(ActiveId(BattlePassType::Short), 6);
+    EXPECT_EQ(activated, (std::vector<int>{6, 3, 1}));
     EXPECT_TRUE(Controller().RegularBattlePass()->IsActive());
     EXPECT_EQ(Controller().RegularBattlePass()->EndStamp(), JANUARY_10 + 14 * DAY);
+    BattlePass* shortPass = Controller().GetBattlePassByType(BattlePassType::Short);
+    EXPECT_NE(dynamic_cast<BattlePassShort*>(shortPass), nullptr);
+    EXPECT_TRUE(shortPass->IsActive());
+    EXPECT_EQ(shortPass->EndStamp(), JANUARY_10 + 7 * DAY);
+    EXPECT_TRUE(Controller().GetBattlePassByType(BattlePassType::Quest)->IsActive());
 
     BattlePass* regular = Controller().RegularBattlePass();
     regular->Finish(false);
@@ -423,17 +429,16 @@ TEST_F(BattlePassControllerTest, ASavedActivePassGoesThroughWaitingToActiveAtEve
     std::vector<BattlePassState> loaded;
     Controller().LoadBundles = [&loaded](BattlePass& pass, std::function<void(bool)> onDone) {
         loaded.push_back(pass.State());
-        onDone(loaded.size() > 2);
+        onDone(loaded.size() > 3);
     };
     Controller().Init();
     ASSERT_NE(Controller().RegularBattlePass(), nullptr);
-    // Both content loads failed: the passes wait, keeping their records.
+    // Every content load failed: the passes wait, keeping their records.
     EXPECT_EQ(Controller().RegularBattlePass()->State(), BattlePassState::WaitingForActivation);
-    EXPECT_EQ(loaded, (std::vector<BattlePassState>{BattlePassState::WaitingForActivation,
-                                                     BattlePassState::WaitingForActivation}));
+    EXPECT_EQ(loaded, (std::vector<BattlePassState>(3, BattlePassState::WaitingForActivation)));
     EXPECT_TRUE(activated.empty());
     Tick();
-    EXPECT_EQ(activated, (std::vector<int>{1, 3}));
+    EXPECT_EQ(activated, (std::vector<int>{1, 6, 3}));
     EXPECT_EQ(Controller().RegularBattlePass()->TicketsCount, 4);
     EXPECT_EQ(Controller().RegularBattlePass()->State(), BattlePassState::Active);
 }
