@@ -1,3 +1,10 @@
+#include "Assets/Assets.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "Render/Sprite.h"
+#include "Render/SpriteRenderer.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -252,6 +259,46 @@ TEST_P(ShippedLocationTest, LocationOnesDecorsAreSceneObjectsWithEveryLookInItsP
     }
     EXPECT_GE(checked, 5);
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Every look of the location's packages as the build draws it: the prefab
+// made from its asset path shows its picture at the canvas's size, 100 px a unit.
+TEST(ShippedLocationPackagesTest, EveryLookPrefabShowsItsPictureAtItsCanvasSize)
+{
+    Engine::SceneManager::Reset();
+    const json shipped = ReadJsonFile(CONTENT / "packages/shipped.json");
+    int looks = 0;
+    for (const json& bundle : shipped.at("bundles")) {
+        const std::string table = bundle.value("table", "");
+        if (table.rfind("location/", 0) != 0)
+            continue;
+        SCOPED_TRACE(table);
+        Engine::Assets assets;
+        ASSERT_TRUE(assets.Mount(std::filesystem::path(QM_BUILD_CONTENT_DIR)
+                                 / Norvellan::Core::LocalAssetBundleLoader::GetLocalBundleFileName(
+                                     bundle.at("fileName").get<std::string>())));
+        const json rows = ReadJsonFile(CONTENT / "packages" / table).at("rows");
+        std::map<std::string, const json*> drawn;
+        for (const json& row : rows)
+            drawn[row.at("name").get<std::string>()] = &row;
+        for (const json& row : rows) {
+            if (!row.contains("sprite"))
+                continue;
+            const std::string name = row.at("name").get<std::string>();
+            Engine::GameObject* object = assets.Instantiate(name);
+            ASSERT_NE(object, nullptr) << name;
+            const auto* renderer = object->GetComponent<Engine::SpriteRenderer>();
+            ASSERT_NE(renderer, nullptr) << name;
+            ASSERT_NE(renderer->GetSprite(), nullptr) << name;
+            const json& size = drawn.at(row.at("sprite").get<std::string>())->at("size");
+            EXPECT_EQ(renderer->GetSprite()->Size(),
+                      (Engine::Vector2{size[0].get<float>() / 100.0f, size[1].get<float>() / 100.0f}))
+                << name;
+            ++looks;
+        }
+    }
+    EXPECT_GE(looks, 20);
+    Engine::SceneManager::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLocationTest, ::testing::Values("en", "de"));
