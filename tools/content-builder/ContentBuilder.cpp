@@ -32,6 +32,8 @@ namespace {
 
 void WriteJson(const std::filesystem::path& path, const json& value)
 {
+    // Asset names may be paths ("Assets/Rooms/.../State_1.prefab"): their folders are made here.
+    std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << value.dump(2) << '\n';
     if (!out)
@@ -50,16 +52,29 @@ json ReadJson(const std::filesystem::path& path)
     return value;
 }
 
-// A row's names become file names: keep them to plain characters.
+// A row's names become file names: keep them to plain characters, with '/'
+// only between folder names (asset paths such as "Rooms/Lobby/State_1.prefab"),
+// so no name leaves the package's folder.
 void CheckName(const std::string& name)
 {
     if (name.empty() || name.size() > 100)
         throw std::runtime_error("a row needs a name of 1 to 100 characters");
-    for (char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
-            throw std::runtime_error("row name \"" + name + "\" may hold only letters, digits, '-', '_' and '.'");
     if (name == "." || name == "..")
         throw std::runtime_error("row name \"" + name + "\" is not a file name");
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, end - start);
+        bool plain = !part.empty() && part != "." && part != "..";
+        for (char c : part)
+            plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.');
+        if (!plain)
+            throw std::runtime_error("row name \"" + name
+                                     + "\" may hold only letters, digits, '-', '_' and '.', and '/' between such names");
+        if (end == name.size())
+            return;
+        start = end + 1;
+    }
 }
 
 // A timeline as the game will read it; the game skips what does not read
@@ -227,6 +242,13 @@ std::pair<std::pair<int, int>, std::string> DrawSvgRow(const json& row, PackageB
             throw std::runtime_error("frames is a count of 1 to 256");
         frames = count->get<int>();
     }
+    std::string group;
+    if (const auto named = row.find("group"); named != row.end()) {
+        // One look of a picture with several: its group drawn alone.
+        if (!named->is_string() || named->get<std::string>().empty() || frames > 0)
+            throw std::runtime_error("group is the id of one element, without frames");
+        group = named->get<std::string>();
+    }
     if (row.contains("border"))
         CheckBorder(row.at("border"), size.first, size.second, file.string() + ": ");
     const json entry = SpriteEntry(row, build.table);
@@ -239,7 +261,7 @@ std::pair<std::pair<int, int>, std::string> DrawSvgRow(const json& row, PackageB
             for (const std::string& frameName : sprite.names)
                 Reserve(build, frameName, false);
         build.sprites.insert(sprite.names.begin(), sprite.names.end());
-        sprite.picture = svg.Render(size.first, size.second, frames > 0 ? "f" + std::to_string(frame) : "");
+        sprite.picture = svg.Render(size.first, size.second, frames > 0 ? "f" + std::to_string(frame) : group);
         build.atlas.push_back(std::move(sprite));
     }
     return {size, frames > 0 ? name + "-0" : name};

@@ -15,7 +15,9 @@ namespace Norvellan::Tools {
 //   {"package": NAME, "version": N, "pixelsPerUnit": P, "size": [w, h], "atlasSize": page side (2048),
 //    "rows": [{"name",
 //              "svg": file under the art folder, "frames": N (a sheet: groups "f0".."f{N-1}",
-//              each drawn alone into sprite NAME-0..), "size" (default: the SVG's width and height),
+//              each drawn alone into sprite NAME-0..) or "group": ID (that element drawn alone: one
+//              look of a picture holding several), "size" (default: the SVG's width and height;
+//              a canvas of another shape shows the picture whole, centred),
 //              or "shape", "color": [r, g, b, a], "label", "size" (default: the table's),
 //              "pivot": [x, y] (0..1, default the centre), "pixelsPerUnit" (default: the table's),
 //              "aliases": [older names of the same sprites (NAME-i of a sheet: alias-i), prefab, animator],

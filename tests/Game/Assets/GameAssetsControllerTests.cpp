@@ -360,13 +360,13 @@ using Game::GameAssetsController;
 
 // The shipped library with 500 levels, each with a background package of its
 // own that is neither shipped nor cached (the one of order 125 has no file),
-// and three downloadable skins of the first decor (the current quest's): the
-// default one, "Var_1" and "Var_2".
+// and the first decor's (the current quest's) three skins made downloadable:
+// the default one, "Var_1" and "Var_2".
 class DownloadPlanTest : public GameAssetsControllerTest {
 protected:
     static constexpr int LEVELS = 500;
     static constexpr int BACKGROUNDS = 3000;
-    static constexpr const char* DECOR_PATH = "Location/Hall/Decor1";
+    static constexpr const char* DECOR_PATH = "Rooms/Lobby/Decor/Decor_3";
 
     void SetUp() override
     {
@@ -385,12 +385,7 @@ protected:
         bundles.push_back(Package(2003, "bundles/decor/hall-1-var-3"));
         for (auto& skin : document["decorSkins"])
             if (skin["decorId"] == 1)
-                skin["bundleId"] = skin["systemId"] == "State_1" ? 2001 : 2002;
-        nlohmann::json other = document["decorSkins"][1];
-        other["id"] = 9001;
-        other["systemId"] = "Var_2";
-        other["bundleId"] = 2003;
-        document["decorSkins"].push_back(other);
+                skin["bundleId"] = skin["systemId"] == "State_1" ? 2001 : skin["systemId"] == "Var_1" ? 2002 : 2003;
         Begin();
     }
 
@@ -495,7 +490,7 @@ TEST_F(GameAssetsControllerTest, AQuestPreloadHasADecorStepOnlyWhenTheSceneHasTh
 
     auto withoutScene = assets->PreloadAssetsForQuest(*quest, onError);
     Game::SceneDecorController scene;
-    scene.SetLocations({}, {{"location/hall/DECOR1"}});
+    scene.SetLocations({}, {{"rooms/lobby/DECOR/decor_3"}});
     auto withScene = assets->PreloadAssetsForQuest(*quest, onError);
     const auto steps = [](Core::Process& process) {
         return static_cast<Core::CompositeProcess<Core::ProcessItem>&>(process).ItemCount();

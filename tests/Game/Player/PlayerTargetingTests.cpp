@@ -178,13 +178,13 @@ TEST_F(PlayerTargetingTests, AMissingSkinRaisesAndIsNotKeptAsPassing)
     EXPECT_TRUE(player->CheckSkinsTargeting(Parse(R"([{"data":{"level":{"min":50,"max":60}}}])")));
 }
 
-// The shipped skin 2 is state "Var_1" of the decor at "Location/Hall/Decor1".
+// The shipped skin 2 is state "Var_1" of the decor at "Rooms/Lobby/Decor/Decor_3".
 TEST_F(PlayerTargetingTests, ADecorSkinRuleFailsOnceThePlayerOwnsTheSkinInAnyCase)
 {
     const std::string rules = R"([{"data":{"decorSkin":2}}])";
     EXPECT_TRUE(Check(rules));
     Norvellan::Game::DecorData::DecorItem decor;
-    decor.decorPath = "Location/Hall/Decor1";
+    decor.decorPath = "Rooms/Lobby/Decor/Decor_3";
     decor.skins = {"State_1"};
     data->decorData.decorItems.push_back(decor);
     EXPECT_TRUE(Check(rules)) << "another state of the decor is owned";
@@ -193,14 +193,15 @@ TEST_F(PlayerTargetingTests, ADecorSkinRuleFailsOnceThePlayerOwnsTheSkinInAnyCas
     EXPECT_FALSE(Check(R"([{"data":{"decorSkins":[{"decorSkin":1},{"decorSkin":2}]}}])")) << "each listed skin is checked";
 }
 
-// Decor 1 ships a free default state "State_1" and a paid "Var_1" open to all.
+// Decor 1 ships a free default state "State_1" and the paid "Var_1" and "Var_2" open to all.
 TEST_F(PlayerTargetingTests, APaidDecorSkinIsAvailableToItsAudienceAndAFreeDefaultIsListedByItsState)
 {
     auto* skins = Norvellan::Game::DecorSkinLibrary::Instance();
     ASSERT_NE(skins, nullptr);
     const auto paid = skins->EnumerateAvailablePaidSkinsForDecor(1);
-    ASSERT_EQ(paid.size(), 1u);
+    ASSERT_EQ(paid.size(), 2u);
     EXPECT_EQ(paid[0]->id, 2);
+    EXPECT_EQ(paid[1]->id, 8);
     EXPECT_FALSE(skins->GetItem(1)->IsAvailable()) << "a free skin is never offered";
     EXPECT_EQ(skins->EnumerateAvailableSystemIdsForDecor(1), std::vector<std::string>{"State_1"});
     EXPECT_TRUE(skins->EnumerateAvailablePaidSkinsForDecor(3).empty());

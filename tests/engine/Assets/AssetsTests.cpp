@@ -335,6 +335,10 @@ TEST(ContentBuilderTest, BadTablesFailTheBuildNamingTheRow)
     } cases[] = {
         {R"({"package": "p", "rows": [{"name": "a", "shape": "blob"}]})", "row a: unknown shape \"blob\""},
         {R"({"package": "p", "rows": [{"name": "../a"}]})", "may hold only letters"},
+        {R"({"package": "p", "rows": [{"name": "Rooms/../../a"}]})", "may hold only letters"},
+        {R"({"package": "p", "rows": [{"name": "/a"}]})", "may hold only letters"},
+        {R"({"package": "p", "rows": [{"name": "Rooms//a"}]})", "may hold only letters"},
+        {R"({"package": "p", "rows": [{"name": "Rooms/a/"}]})", "may hold only letters"},
         {R"({"package": "p", "rows": [{"name": "a"}, {"name": "a"}]})", "row a: a second row"},
         {R"({"package": "p", "rows": [{"name": "a", "children": ["b"]}]})", "names the unknown row \"b\""},
         {R"({"package": "p", "rows": [{"name": "a", "sprite": "b"}]})", "shows the sprite \"b\", which no row draws"},

@@ -77,6 +77,7 @@ TEST_F(ContentBuilderArtTest, SvgRowsAreDrawnIntoAtlasPagesAtTheirPixels)
         {"name": "big", "svg": "tile.svg", "size": [64, 64], "pivot": [0.5, 0]},
         {"name": "panel", "svg": "panel.svg", "ui": true, "border": [4, 4, 4, 4], "pixelsPerUnit": 100},
         {"name": "blow", "svg": "sheet.svg", "frames": 2},
+        {"name": "Looks/Second.png", "svg": "sheet.svg", "group": "f1"},
         {"name": "label", "shape": "circle", "label": "x", "size": [16, 16]}]})"),
               0)
         << errors.str();
@@ -121,6 +122,11 @@ TEST_F(ContentBuilderArtTest, SvgRowsAreDrawnIntoAtlasPagesAtTheirPixels)
     EXPECT_EQ(PixelOf(*frame1, 4, 6), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(assets.GetSprite("blow", true), nullptr) << "a sheet's sprites are its frames";
     EXPECT_EQ(assets.Instantiate("blow")->GetComponent<SpriteRenderer>()->GetSprite(), frame0);
+    // A named group is one look drawn alone, under a path name of its own.
+    const auto second = assets.GetSprite("Looks/Second.png");
+    EXPECT_EQ(PixelOf(*second, 4, 1), CLEAR);
+    EXPECT_EQ(PixelOf(*second, 4, 6), (Color32{0, 0, 255, 255}));
+    ASSERT_NE(assets.Instantiate("Looks/Second.png"), nullptr);
 
     // The SVG sprites share one page; a placeholder row keeps its own picture.
     EXPECT_EQ(tile->Texture(), panel->Texture());
@@ -199,6 +205,8 @@ TEST_F(ContentBuilderArtTest, BadArtStopsTheBuildNamingTheFileAndLeavesThePackag
         {R"({"name": "a", "svg": "missing.svg"})", "missing.svg: no such SVG file"},
         {R"({"name": "a", "svg": "../art/tile.svg"})", "is not a path inside the art folder"},
         {R"({"name": "a", "svg": "sheet.svg", "frames": 0})", "frames is a count"},
+        {R"({"name": "a", "svg": "sheet.svg", "group": "f9"})", "sheet.svg: no frame group id \"f9\""},
+        {R"({"name": "a", "svg": "sheet.svg", "group": "f1", "frames": 2})", "group is the id of one element"},
         {R"({"name": "a", "type": "scene"})", "a scene row lists its root objects in \"roots\""},
         {R"({"name": "a", "type": "scene", "roots": [3]})", "a scene's root is an object node"},
         {R"({"name": "a", "type": "data"})", "a data row gives its JSON as \"document\""},

@@ -25,7 +25,7 @@ public:
     static constexpr const char* IDLE_STATE = "Idle";
     // The scene's objects holding its two cameras (the cutscene one off).
     static constexpr const char* MAIN_CAMERA = "MainCamera";
-    static constexpr const char* CUTSCENE_CAMERA = "CutsceneCamera";
+    static constexpr const char* CUTSCENE_CAMERA = "CutSceneCamera";
 
     explicit LocationScene(int locationId = 0);
 

@@ -3,7 +3,8 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Processes/ProcessFactory.h"
 #include "CommonCore/Processes/SerialProcess.h"
-#include "Game/Assets/GameAssetsController.h"
+#include "CommonCore/Assets/AssetsController.h"
+#include "Game/Library/Catalogues/LocationLibrary.h"
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Assets/Assets.h"
@@ -15,13 +16,12 @@ namespace Norvellan::Game {
 
 namespace {
 
-// The locations' rooms ship in the main UI package for now: its scenes are
-// made loadable when a location is first asked for.
-void RegisterMainUiScenes()
+// The scenes of a location's art package, made loadable by name once the
+// package is ready.
+void RegisterArtScenes(Core::IAssetFactory* factory)
 {
-    GameAssetsController* assets = GameAssetsController::Instance();
-    auto* ui = assets ? dynamic_cast<Core::AssetFactory*>(assets->MainUi().get()) : nullptr;
-    Engine::Assets* package = ui ? ui->PackageAssets() : nullptr;
+    auto* art = dynamic_cast<Core::AssetFactory*>(factory);
+    Engine::Assets* package = art ? art->PackageAssets() : nullptr;
     if (!package)
         return;
     LocationScene::RegisterComponentReaders(*package);
@@ -50,9 +50,33 @@ std::unique_ptr<Core::Process> LocationSceneStorage::GetLoadSceneProcess(int loc
     const std::string sceneName = LocationScene::SceneNameFor(locationId);
     auto process = std::make_unique<Core::SerialProcess>(false, "LocationSceneStorage.GetLoadSceneProcess");
     process
+        ->AddAsyncAction([this, locationId, sceneName](Core::Process::DoneCallback done) {
+            if (Engine::SceneManager::IsSceneRegistered(sceneName)) {
+                done();
+                return;
+            }
+            // The location's art package (library key "bundle") holds its scene.
+            LocationLibrary* locations = LocationLibrary::Instance();
+            const LocationLibItem* location = locations ? locations->GetItem(locationId) : nullptr;
+            Core::AssetsController* assets = Core::AssetsController::Instance();
+            std::shared_ptr<Core::IAssetFactory> factory
+                = location && assets ? assets->GetAssetFactory(location->AssetBundle(), false) : nullptr;
+            if (!factory) {
+                done();
+                return;
+            }
+            _artFactories[locationId] = factory;
+            auto shared = std::make_shared<Core::Process::DoneCallback>(std::move(done));
+            factory->HandleOnBundleError([shared] { (*shared)(); });
+            factory->HandleOnBundleReady([factory, shared] {
+                RegisterArtScenes(factory.get());
+                (*shared)();
+            });
+        })
+        .SetWeight(13.0f)
+        .SetDebugTag("PreloadArtPackage");
+    process
         ->AddLazyItem([sceneName] {
-            if (!Engine::SceneManager::IsSceneRegistered(sceneName))
-                RegisterMainUiScenes();
             return Engine::SceneManager::GetSceneByName(sceneName) ? Core::ProcessFactory::CreateEmpty()
                                                                     : SceneController::LoadScene(sceneName);
         })
@@ -81,6 +105,7 @@ void LocationSceneStorage::Dispose()
 {
     _dialogueLayer = nullptr;
     _bubblesLayer = nullptr;
+    _artFactories.clear();
     std::map<int, Engine::Ref<LocationScene>> scenes;
     scenes.swap(_scenes);
     for (auto& [id, scene] : scenes)

@@ -11,6 +11,10 @@ class RectTransform;
 class Transform;
 } // namespace Engine
 
+namespace Norvellan::Core {
+class IAssetFactory;
+} // namespace Norvellan::Core
+
 namespace Norvellan::Game {
 
 class LocationScene;
@@ -40,6 +44,8 @@ private:
     Engine::Transform* _dialogueLayer;
     Engine::RectTransform* _bubblesLayer;
     std::map<int, Engine::Ref<LocationScene>> _scenes;
+    // The art package of each location asked for, kept while its scene lives.
+    std::map<int, std::shared_ptr<Core::IAssetFactory>> _artFactories;
 };
 
 } // namespace Norvellan::Game

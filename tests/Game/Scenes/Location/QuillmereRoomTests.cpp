@@ -38,8 +38,11 @@ protected:
         interfaceController->Activate();
         cameras = std::make_unique<Game::CameraController>();
         stateMachine = std::make_unique<Game::LocationSceneStateMachine>(states);
-        Game::LocationScene::RegisterComponentReaders(*ui->PackageAssets());
-        ui->PackageAssets()->RegisterScenes();
+        // Location 1's own art package holds its scene.
+        art = TestSupport::LoadShippedPackage(ART_PACKAGE, [this] { Frames(1); });
+        ASSERT_NE(art, nullptr);
+        Game::LocationScene::RegisterComponentReaders(*art->PackageAssets());
+        art->PackageAssets()->RegisterScenes();
         Game::SceneController::Initialize(nullptr, nullptr);
     }
     void TearDown() override
@@ -49,8 +52,12 @@ protected:
             interfaceController->Dispose();
         interfaceController.reset();
         ShippedUiWorld::TearDown();
+        art.reset();
     }
 
+    static constexpr const char* ART_PACKAGE = "locations/location-1-b8b8";
+
+    std::shared_ptr<Core::AssetFactory> art;
     std::unique_ptr<Game::GameUIController> interfaceController;
     std::unique_ptr<Game::CameraController> cameras;
     Game::LocationSceneStatesFactory states;
@@ -74,34 +81,41 @@ TEST_F(QuillmereRoomTest, LocationOneIsARoomThatPutsTheInterfaceOnTheLocationWhe
     Game::SceneController::ActivateScene(scene);
     Frames(10);
     EXPECT_EQ(interfaceController->UIState(), Game::GameUIController::EUIState::location);
-    Engine::GameObject* room = nullptr;
+    Engine::GameObject* rooms = nullptr;
     for (Engine::GameObject* object : scene->GetRootGameObjects())
-        if (object->Name() == "Room")
-            room = object;
-    ASSERT_NE(room, nullptr);
-    EXPECT_TRUE(room->ActiveInHierarchy());
-    ASSERT_NE(room->GetComponent<Engine::SpriteRenderer>(), nullptr);
-    EXPECT_NE(room->GetComponent<Engine::SpriteRenderer>()->GetSprite(), nullptr);
+        if (object->Name() == "Rooms")
+            rooms = object;
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_TRUE(rooms->ActiveInHierarchy());
+    for (const char* room : {"Lobby", "Room_1", "Garden_1", "Fasad"}) {
+        Engine::GameObject* object = rooms->FindInChildren(room);
+        ASSERT_NE(object, nullptr) << room;
+        Engine::GameObject* backdrop = object->FindInChildren("Backdrop");
+        ASSERT_NE(backdrop, nullptr) << room;
+        ASSERT_NE(backdrop->GetComponent<Engine::SpriteRenderer>(), nullptr) << room;
+        EXPECT_NE(backdrop->GetComponent<Engine::SpriteRenderer>()->GetSprite(), nullptr) << room;
+    }
 
     const auto shot = Shot("location-1-room.png");
     ASSERT_NE(shot, nullptr);
-    // The window's sky at the back wall's middle, above the crossbar; the
-    // boards of the floor near the bottom edge, clear of the rug and the HUD.
+    // The camera looks at the house: the garden's sky on the right, above
+    // its hedge, and the lobby's floor boards near the bottom edge, clear of
+    // the HUD's button.
     const auto at = [&shot](int x, int yFromTop) {
         const Engine::Color32 top = shot->GetPixel(x, yFromTop);
         const Engine::Color32 bottom = shot->GetPixel(x, HEIGHT - 1 - yFromTop);
         return std::pair{top, bottom};
     };
-    const auto [skyTop, skyBottom] = at(700, 190);
+    const auto [skyTop, skyBottom] = at(1200, 380);
     const auto isSky = [](Engine::Color32 c) { return c.b > 200 && c.b > c.r + 20; };
     EXPECT_TRUE(isSky(skyTop) || isSky(skyBottom));
-    const auto [floorTop, floorBottom] = at(250, 690);
+    const auto [floorTop, floorBottom] = at(900, 690);
     const auto isWood = [](Engine::Color32 c) { return c.r > c.g && c.g > c.b && c.r > 90 && c.b < 90; };
     EXPECT_TRUE(isWood(floorTop) || isWood(floorBottom));
 
     // Hidden again, the room goes with it.
     Game::SceneController::DeactivateScene(scene);
-    EXPECT_FALSE(room->ActiveInHierarchy());
+    EXPECT_FALSE(rooms->ActiveInHierarchy());
 }
 
 } // namespace
