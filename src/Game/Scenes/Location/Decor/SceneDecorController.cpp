@@ -395,6 +395,9 @@ void SceneDecorController::TryShowMessage()
 void SceneDecorController::StartDelayAutoInteraction()
 {
     StopDelayAutoInteraction();
+    // No decor has a remark: no timer, and no draw from the shared generator.
+    if (_availableDecors.empty())
+        return;
     _randomActionTimer = Engine::Random::Range(_autoInteractionMin, _autoInteractionMax);
     _delayedAutoInteraction = Core::DOVirtualDbg::DelayedCall(
         "SceneDecorController::StartDelayAutoInteraction", _randomActionTimer, [this] { TryShowAutoDecorInteraction(); },

@@ -29,11 +29,12 @@ namespace {
 using namespace Norvellan::Game;
 using EState = TestSupport::DecorPackages::EState;
 
-// The base package of the hall, its bench with two designs in one package,
-// and the press timings.
+// The base package of the hall, its bench with two designs in one package
+// and a remark, and the press timings.
 constexpr const char* HALL_DOCUMENT = R"({
     "bundle":[{"id":900,"title":"Rooms/Lobby_base"},{"id":901,"title":"bench"}],
-    "decor":[{"id":1,"scenePath":"Rooms/Lobby/Decor/Decor_5","roomId":1}],
+    "decor":[{"id":1,"scenePath":"Rooms/Lobby/Decor/Decor_5","roomId":1,
+      "texts":[{"npc":3,"type":"var","before":["A bench to rest on."]}]}],
     "decorSkins":[
       {"id":20,"decorId":1,"systemId":"Var_1","bundleId":901,
        "paidSettings":{"isPaid":false,"paidData":{"paidMethod":{"type":"none"}}}},
@@ -294,16 +295,22 @@ TEST_F(SceneDecorPressTest, TheIgnoredDecorAndAMovedFingerNeverAskForTheDesign)
     EXPECT_FALSE(Decors().CameraInAction());
 }
 
-TEST_F(SceneDecorPressTest, RemarksComeAtARandomDelayWithinTheRange)
+TEST_F(SceneDecorPressTest, RemarksComeAtARandomDelayWithinTheRangeAboutDecorsWithPhrases)
 {
-    int remarks = 0;
-    Decors().OnDecorAutoInteraction.Add([&remarks](SceneDecor*) { ++remarks; });
+    std::vector<std::string> remarks;
+    Decors().OnDecorAutoInteraction.Add([&remarks](SceneDecor* decor) { remarks.push_back(decor->Name()); });
     Decors().StartDelayAutoInteraction();
-    EXPECT_GE(Decors().RandomActionTimer(), 2.5f);
-    EXPECT_LE(Decors().RandomActionTimer(), 4.0f);
+    const float delay = Decors().RandomActionTimer();
+    EXPECT_GE(delay, 2.5f);
+    EXPECT_LE(delay, 4.0f);
+    Hold(delay - 0.1f);
+    EXPECT_TRUE(remarks.empty());
+    Hold(0.2f);
+    EXPECT_EQ(remarks, (std::vector<std::string>{"Decor_5"})) << "the ignored decor has no phrases";
+    EXPECT_TRUE(Decors().AutoInteractionScheduled()) << "the next one is on its way";
     Decors().StopDelayAutoInteraction();
     Hold(5.0f);
-    EXPECT_EQ(remarks, 0);
+    EXPECT_EQ(remarks.size(), 1u);
     EXPECT_FALSE(Decors().AutoInteractionScheduled());
 }
 
