@@ -103,6 +103,9 @@ void CameraController::Activate()
     if (Engine::GestureInput* gestures = Gestures())
         _fingerDownSubscription = gestures->OnFingerDown().Subscribe([this](const Engine::GestureFinger&) { OnFingerDown(); });
     _cameraBounds = Engine::SceneManager::FindObjectOfType<CameraBounds>(true);
+    // Edges built after the bounds' own object are found now.
+    if (CameraBounds* bounds = _cameraBounds.Get())
+        bounds->FindMissingEdges();
     ClampCamera();
     _currentZoom = _initialZoom;
     _pendingZoom = _initialZoom;

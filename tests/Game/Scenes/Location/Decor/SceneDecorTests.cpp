@@ -1,9 +1,13 @@
 #include "CommonCore/Debugging/Debug.h"
+#include "Assets/Assets.h"
+#include "Assets/Prefab.h"
 #include "Game/Player/Controllers/DecorController.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Rendering/MaterialsManager.h"
+#include "Game/Scenes/Location/Camera/CameraBounds.h"
+#include "Game/Scenes/Location/Decor/Door.h"
 #include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Render/Renderer.h"
@@ -16,6 +20,7 @@
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <map>
@@ -85,6 +90,42 @@ protected:
 
     TestSupport::DecorPackages packages;
 };
+
+TEST_F(SceneDecorTest, AScenePrefabCarriesTheDecorFieldsDoorsAndCameraBoundsByTheirNames)
+{
+    Engine::Assets assets;
+    SceneDecor::RegisterComponentReaders(assets);
+    CameraBounds::RegisterComponentReader(assets);
+    const Engine::Prefab prefab("location", nlohmann::json::parse(R"({"name": "Location", "children": [
+        {"name": "Rooms", "children": [{"name": "Room_1", "children": [{"name": "Decor", "children": [
+          {"name": "Decor_2", "components": [{"type": "SceneDecor", "BundlePathPrefix": "Rooms/Room_1_",
+            "ScenePath": "Rooms/Room_1/Decor/Decor_2", "AssetPath": "Art/Room_1/Decor_2",
+            "SetupPath": "Setups/Room_1/Decor_2", "AllDecorStates": ["State_1", "Var_1", "Var_2"]}]},
+          {"name": "Decor_3", "components": [{"type": "SceneDecor", "AllDecorStates": ["State_1", "State_2"]}]},
+          {"name": "Door_1", "components": [{"type": "Door"}]}]}]}]},
+        {"name": "CameraBounds", "components": [{"type": "CameraBounds"}]},
+        {"name": "Left"}, {"name": "Right"}, {"name": "Top"}, {"name": "Bottom"}]})"));
+    Engine::GameObject* root = assets.Instantiate(prefab);
+    ASSERT_NE(root, nullptr);
+    auto* sofa = root->FindInChildren("Decor_2", true)->GetComponent<SceneDecor>();
+    ASSERT_NE(sofa, nullptr);
+    EXPECT_EQ(sofa->BundlePathPrefix, "Rooms/Room_1_");
+    EXPECT_EQ(sofa->ScenePath, SOFA_PATH);
+    EXPECT_EQ(sofa->AssetPath, "Art/Room_1/Decor_2");
+    EXPECT_EQ(sofa->SetupPath, "Setups/Room_1/Decor_2");
+    EXPECT_EQ(sofa->AllDecorStates, (std::vector<std::string>{"State_1", "Var_1", "Var_2"}));
+    EXPECT_TRUE(sofa->IsLocked());
+    EXPECT_EQ(sofa->BaseBundleLibItem()->id, 900);
+    EXPECT_EQ(sofa->DecorLibItem()->id, 1);
+    EXPECT_FALSE(root->FindInChildren("Decor_3", true)->GetComponent<SceneDecor>()->IsLocked()) << "no designs";
+    EXPECT_NE(root->FindInChildren("Door_1", true)->GetComponent<Door>(), nullptr);
+
+    auto* bounds = root->FindInChildren("CameraBounds", true)->GetComponent<CameraBounds>();
+    ASSERT_NE(bounds, nullptr);
+    bounds->FindMissingEdges();
+    EXPECT_EQ(bounds->Left.Get(), &root->FindInChildren("Left", true)->GetTransform());
+    EXPECT_EQ(bounds->Bottom.Get(), &root->FindInChildren("Bottom", true)->GetTransform());
+}
 
 TEST_F(SceneDecorTest, TheStateToLoadFollowsTheSaveThenTheCompletedQuest)
 {
