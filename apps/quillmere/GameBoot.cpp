@@ -10,12 +10,16 @@
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Server/ServerConnectivityProbe.h"
 #include "CommonCore/Utils/ConnectivityMonitor.h"
+#include "CommonCore/Utils/TextCase.h"
 #include "Core/Log.h"
 #include "Core/Random.h"
 #include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3Host/M3HostKit.h"
 #include "Game/Debugging/StateSetters.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
+#include "Game/Scenes/Location/Decor/SceneDecor.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/Panels/LevelBoostPanel.h"
@@ -31,6 +35,7 @@
 #include "Game/States/StartingAppState.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
+#include "Physics/BoxCollider2D.h"
 #include "Physics/PhysicsDriver.h"
 #include "Platform/Screen.h"
 #include "Render/SceneRenderer.h"
@@ -45,6 +50,7 @@
 #include "Ui/CanvasOverlay.h"
 #include "Ui/EventSystem.h"
 #include "Ui/Graphic.h"
+#include "Ui/PhysicsRaycaster2D.h"
 #include "Ui/RectTransform.h"
 
 #include <chrono>
@@ -90,6 +96,49 @@ std::string BootServerSession()
     return std::string("initV3 ") + (requests->IsInitRequestDone() ? "done" : "not done") + ", "
            + (requests->IsAuthorized() ? "authorized" : "not authorized") + ", "
            + (requests->IsNewUser() ? "new player" : "known player");
+}
+
+// A drag or a pinch on the location plays over this many frames.
+constexpr int BOOT_GESTURE_FRAMES = 10;
+// A pinch's fingers start this far left and right of the screen's centre.
+constexpr float BOOT_PINCH_HALF_SPREAD = 100.0f;
+
+// The location camera while it takes fingers; none otherwise.
+Game::CameraController* BootLocationCamera()
+{
+    Game::CameraController* camera = Game::CameraController::Instance();
+    return camera && camera->IsActive() && camera->MainCamera() ? camera : nullptr;
+}
+
+// The screen point where the decor at the scene path takes a press through
+// the main camera's raycaster; why says what is missing when there is none.
+std::optional<Engine::Vector2> BootDecorPoint(const std::string& path, std::string& why)
+{
+    Game::SceneDecorController* decors = Game::SceneDecorController::Instance();
+    Game::SceneDecor* decor = decors ? decors->FindDecor(path) : nullptr;
+    if (!decor) {
+        why = "no decor at that scene path on the current location";
+        return std::nullopt;
+    }
+    Game::CameraController* camera = BootLocationCamera();
+    if (!camera) {
+        why = "the location does not take presses (its camera is inactive)";
+        return std::nullopt;
+    }
+    Engine::GameObject& object = decor->GetGameObject();
+    const auto* collider = object.GetComponentInChildren<Engine::BoxCollider2D>();
+    if (!collider) {
+        why = "the decor shows nothing that takes a press";
+        return std::nullopt;
+    }
+    const Engine::Vector2 centre = collider->Bounds().Center();
+    const Engine::Vector2 point = camera->MainCamera()->WorldToScreenPoint({centre.x, centre.y, 0.0f}, camera->ScreenSize());
+    for (Engine::GameObject* hit : Engine::PhysicsRaycaster2D::RaycastAll(point))
+        for (Engine::GameObject* at = hit; at; at = at->Parent())
+            if (at == &object)
+                return point;
+    why = "the press at its centre does not reach it";
+    return std::nullopt;
 }
 
 // The topmost active object of that name that takes a click: the event
@@ -300,6 +349,75 @@ private:
             Next();
             return;
         }
+        case Kind::Drag:
+        case Kind::Pinch: {
+            Game::CameraController* camera = BootLocationCamera();
+            if (_phase == 0 && !camera) {
+                _waited += delta;
+                if (_waited > GameBoot::WAIT_LIMIT)
+                    Fail(std::string(step.kind == Kind::Drag ? "drag" : "pinch")
+                         + ": the location camera takes no fingers within "
+                         + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT)) + " s of game time");
+                return;
+            }
+            if (_phase == 0)
+                _gestureCentre = camera->ScreenSize() * 0.5f;
+            const float share = static_cast<float>(std::min(_phase, BOOT_GESTURE_FRAMES)) / BOOT_GESTURE_FRAMES;
+            const Engine::EInputEventType type = _phase == 0 ? Engine::EInputEventType::PointerDown
+                                                 : _phase <= BOOT_GESTURE_FRAMES ? Engine::EInputEventType::PointerMove
+                                                                                 : Engine::EInputEventType::PointerUp;
+            if (step.kind == Kind::Drag) {
+                _input.Feed(Engine::InputEvent::Pointer(type, _gestureCentre + step.position * share));
+            } else {
+                const float half = BOOT_PINCH_HALF_SPREAD * (1.0f + (step.ratio - 1.0f) * share);
+                _input.Feed(Engine::InputEvent::Pointer(type, _gestureCentre - Engine::Vector2{half, 0.0f}, 0));
+                _input.Feed(Engine::InputEvent::Pointer(type, _gestureCentre + Engine::Vector2{half, 0.0f}, 1));
+            }
+            if (_phase++ > BOOT_GESTURE_FRAMES)
+                Next();
+            return;
+        }
+        case Kind::Touch:
+        case Kind::Press: {
+            if (_phase == 0) {
+                std::string why;
+                const auto point = BootDecorPoint(step.text, why);
+                if (!point) {
+                    _waited += delta;
+                    if (_waited > GameBoot::WAIT_LIMIT)
+                        Fail(std::string(step.kind == Kind::Touch ? "touch " : "press ") + step.text + ": " + why
+                             + " within " + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT)) + " s of game time");
+                    return;
+                }
+                _clickAt = *point;
+                _input.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerDown, _clickAt));
+                _phase = 1;
+                _waited = 0.0f;
+                return;
+            }
+            _waited += delta;
+            if (step.kind == Kind::Press && _waited + 1e-6f < step.time)
+                return;
+            _input.Feed(Engine::InputEvent::Pointer(Engine::EInputEventType::PointerUp, _clickAt));
+            Next();
+            return;
+        }
+        case Kind::ExpectDecor: {
+            Game::SceneDecorController* decors = Game::SceneDecorController::Instance();
+            const Game::SceneDecor* decor = decors ? decors->FindDecor(step.text) : nullptr;
+            if (decor && Core::EqualsIgnoringCase(decor->CurrentVariantName(), step.value)) {
+                Next();
+                return;
+            }
+            _waited += delta;
+            if (_waited <= GameBoot::WAIT_LIMIT)
+                return;
+            Fail("expect decor " + step.text + " " + step.value + ": "
+                 + (!decor ? std::string("no decor at that scene path on the current location")
+                           : decor->CurrentVariantName().empty() ? std::string("the decor shows no variant")
+                                                                 : "the decor shows " + decor->CurrentVariantName()));
+            return;
+        }
         case Kind::Pointer: {
             // Straight to the input, whatever covers the board: a window
             // over it takes or drops the event as a player's would be.
@@ -390,6 +508,7 @@ private:
     float _waited = 0.0f;
     int _phase = 0;
     Engine::Vector2 _clickAt;
+    Engine::Vector2 _gestureCentre;
     bool _failed = false;
     bool _ended = false;
     std::optional<std::chrono::steady_clock::time_point> _lastFrame;

@@ -132,9 +132,25 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
             ok = static_cast<bool>(words >> step.text) && step.text.size() > 4
                  && step.text.compare(step.text.size() - 4, 4, ".png") == 0;
         } else if (verb == "expect") {
-            step.kind = ScriptStep::EKind::ExpectState;
             std::string what;
-            ok = (words >> what >> step.text) && what == "state";
+            ok = (words >> what >> step.text) && (what == "state" || what == "decor");
+            step.kind = what == "decor" ? ScriptStep::EKind::ExpectDecor : ScriptStep::EKind::ExpectState;
+            if (ok && step.kind == ScriptStep::EKind::ExpectDecor)
+                ok = static_cast<bool>(words >> step.value);
+        } else if (verb == "drag") {
+            // Screen pixels, x right, y down.
+            step.kind = ScriptStep::EKind::Drag;
+            ok = (words >> step.position.x >> step.position.y) && std::isfinite(step.position.x)
+                 && std::isfinite(step.position.y);
+        } else if (verb == "pinch") {
+            step.kind = ScriptStep::EKind::Pinch;
+            ok = (words >> step.ratio) && std::isfinite(step.ratio) && step.ratio > 0.0f;
+        } else if (verb == "touch") {
+            step.kind = ScriptStep::EKind::Touch;
+            ok = static_cast<bool>(words >> step.text);
+        } else if (verb == "press") {
+            step.kind = ScriptStep::EKind::Press;
+            ok = (words >> step.text >> step.time) && std::isfinite(step.time) && step.time >= 0.0f;
         } else if (verb == "set") {
             step.kind = ScriptStep::EKind::Set;
             ok = static_cast<bool>(words >> step.text >> step.value);
@@ -188,7 +204,7 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"down|move|up r c\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\", \"expect state TYPE\" or \"set NAME VALUE\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"down|move|up r c\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\", \"expect state TYPE\", \"set NAME VALUE\", \"drag DX DY\", \"pinch RATIO\", \"touch PATH\", \"press PATH SECONDS\" or \"expect decor PATH VARIANT\"");
         step.line = number;
         steps.push_back(step);
     }

@@ -84,7 +84,10 @@ public:
     // tap clicks the cell. A pointer or key event goes in as it stands once
     // its time (seconds of game time since the level started) has come.
     struct ScriptStep {
-        enum class EKind { Swap, Tap, Pointer, Key, Prolong, Boost, Wait, Click, Reload, Shot, ExpectState, Bot, Set };
+        enum class EKind {
+            Swap, Tap, Pointer, Key, Prolong, Boost, Wait, Click, Reload, Shot, ExpectState, Bot, Set,
+            Drag, Pinch, Touch, Press, ExpectDecor
+        };
         EKind kind = EKind::Tap;
         Match3Core::GridCell from;
         Match3Core::GridCell to;
@@ -107,13 +110,16 @@ public:
         std::string text;
         // The value a "set" line gives its state.
         std::string value;
+        // A pinch's spread at its end over its spread at its start.
+        float ratio = 1.0f;
         // The script's line, from 1.
         int line = 0;
         // Lines that play only in the game from its start, not on one level.
         bool BootOnly() const
         {
             return kind == EKind::Wait || kind == EKind::Click || kind == EKind::Reload || kind == EKind::Shot
-                   || kind == EKind::ExpectState || kind == EKind::Set;
+                   || kind == EKind::ExpectState || kind == EKind::Set || kind == EKind::Drag || kind == EKind::Pinch
+                   || kind == EKind::Touch || kind == EKind::Press || kind == EKind::ExpectDecor;
         }
         // Lines that play only on a level file: a pointer at a time since the level started.
         bool LevelFileOnly() const { return kind == EKind::Pointer && !onCell; }

@@ -151,6 +151,19 @@ Script lines ("#" starts a comment):
     set NAME VALUE      give the player's state NAME the value, once the
                         player is set up (10 s of game time at most); the
                         names are below
+  On the location (each waits up to 10 s of game time for it):
+    drag DX DY          one finger from the screen's centre, moved by DX DY
+                        pixels (x right, y down) over 10 frames, then lifted
+    pinch RATIO         two fingers 200 pixels apart about the centre, their
+                        spread moved to RATIO times that over 10 frames
+                        (above 1 zooms in), then lifted
+    touch PATH          press and release the decor at scene path PATH
+                        ("Rooms/Lobby/Decor/Decor_1") through the main
+                        camera's raycaster, at its collider's centre
+    press PATH SECONDS  the same, held SECONDS of game time
+    expect decor PATH VARIANT
+                        the decor at PATH shows VARIANT ("State_2",
+                        "Var_1"), else exit 5 with what it shows
 )";
 constexpr const char* HELP_KEYS_TEXT = R"(
 Developer's keys (--debug):

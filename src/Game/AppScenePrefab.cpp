@@ -6,6 +6,7 @@
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/RootCanvasController.h"
 #include "Game/UI/ScreenAspectRatioController.h"
+#include "Input/GestureInput.h"
 #include "Platform/Screen.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
@@ -107,6 +108,8 @@ App& AppScenePrefab::Build(Engine::Scene&, Engine::Input& input, Engine::Vector2
     references.uiUpperLayer = AppSceneLayer("UIUpperLayer", ui);
     root->AddComponent<AppSceneCanvasLayout>(*canvas, *scaler)->Apply();
 
+    // The location camera's fingers.
+    Engine::GameObject::Create("GestureInput")->AddComponent<Engine::GestureInput>(input);
     references.m3Area = Engine::GameObject::Create("M3Area");
     references.zoneRay = Engine::GameObject::Create("ZoneRay");
     Engine::GameObject::Create("DebugLogger")->AddComponent<DebugLogger>();

@@ -17,7 +17,8 @@ class App;
 // its layers from the back: "UILowerLayer", the welcome screen
 // "WelcomeScreen", "WindowsLayer", "DialogueLayer", "BubblesLayer",
 // "UIUpperLayer", and the event system "EventSystem" on the input; the
-// match-3 area "M3Area", the zone ray "ZoneRay", the debug logger
+// gesture input "GestureInput" on the same input; the match-3 area
+// "M3Area", the zone ray "ZoneRay", the debug logger
 // "DebugLogger"; and last the root "App" with the App component, its
 // references set, so that it starts after everything it refers to exists.
 class AppScenePrefab {

@@ -17,7 +17,7 @@ public:
     using Button = Norvellan::Game::ChooseDecorButton;
     using MakeButton = std::function<Button*(int index)>;
 
-    void Load(const Norvellan::Game::SceneDecorController::SceneDecor& decor,
+    void Load(const Norvellan::Game::SceneDecor& decor,
               const std::vector<Norvellan::Game::DecorSkinLibItem*>& skins, const MakeButton& make,
               Norvellan::Game::GameAdsController* ads)
     {

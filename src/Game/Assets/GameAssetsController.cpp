@@ -25,7 +25,7 @@
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
-#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Scenes/Location/ObjectsHideController.h"
 #include "Game/Settings/SettingsController.h"
 #include "Game/Windows/GameWindowManager.h"

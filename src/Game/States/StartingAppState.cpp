@@ -17,7 +17,7 @@
 #include "Game/Analytics/LoadingProgressData.h"
 #include "Game/Assets/AssetsManager.h"
 #include "Game/Cutscenes/GameDialogueManager.h"
-#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Game/Scenes/Location/NpcsManager.h"
 #include "Game/Social/Services/FacebookSocialService.h"
@@ -41,7 +41,7 @@
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/Location/LocationSceneStorage.h"
 #include "Game/Scenes/Location/QuestsCutscenesController.h"
-#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Library/Items/QuestChapterLibItem.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -900,7 +900,7 @@ std::unique_ptr<Process> StartingAppState::CreateInitProcess()
     Item& decor = graph->AddSyncAction([op] {
         StartingLogStart("CreateSceneDecorController");
         if (!SceneDecorController::Instance())
-            op->sceneDecor = std::make_unique<SceneDecorController>();
+            op->sceneDecor = std::make_unique<SceneDecorController>(CameraController::Instance());
         StartingLogEnd("CreateSceneDecorController");
     }).SetWeight(64.0f).SetDebugTag("sceneDecorControllerInitItem");
     decor.AddRequirements(requestsContinue, abTest, camera);

@@ -16,14 +16,15 @@
 #include "Game/Player/Player.h"
 #include "Game/Player/PlayerMatch3Link.h"
 #include "Game/Scenes/Location/QuillmereScene.h"
-#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Scenes/Match3/ISkipperWidget.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Views/Mechs/Input/M3PointerInput.h"
 #include "Game/Scenes/Match3/Views/Mechs/Tutorial/TutorialMechView.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Tutorial/QuestWindowMarks.h"
-#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Scenes/Location/Decor/SceneDecor.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Tutorial/TutorialDecorElement.h"
 #include "Game/Tutorial/TutorialElement.h"
 #include "Game/Tutorial/TutorialEventData.h"
@@ -239,7 +240,7 @@ void TutorialController::RegisterSceneElements()
             RegisterElement(*element);
     // The bed of the first room is pointed at as a decor, not as an interface element.
     SceneDecorController* decors = SceneDecorController::Instance();
-    const SceneDecorController::SceneDecor* bed = decors ? decors->FindDecorByPath(BED_DECOR_PATH) : nullptr;
+    SceneDecor* bed = decors ? decors->FindDecor(std::string(BED_DECOR_PATH)) : nullptr;
     Engine::GameObject* object = bed ? Engine::GameObject::Find(BED_DECOR_PATH) : nullptr;
     if (!object || object->GetComponent<TutorialDecorElement>())
         return;

@@ -1,6 +1,6 @@
 #include "Game/Tutorial/TutorialDecorElement.h"
 
-#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
 #include "Render/Renderer.h"
@@ -39,7 +39,7 @@ void TutorialDecorElement::Init()
     // No registration of its own: the controller registers it.
     SceneDecorController* decors = SceneDecorController::Instance();
     _decorSwitch = decors ? decors->OnDecorSwitch.Subscribe(
-                                [this](const SceneDecorController::SceneDecor* switched) { OnDecorSwitch(switched); })
+                                [this](SceneDecor* switched) { OnDecorSwitch(switched); })
                           : Engine::EventSubscription{};
 }
 
@@ -51,7 +51,7 @@ void TutorialDecorElement::Dispose()
         controller->UnregisterElement(*this);
 }
 
-void TutorialDecorElement::OnDecorSwitch(const SceneDecorController::SceneDecor* switched)
+void TutorialDecorElement::OnDecorSwitch(const SceneDecor* switched)
 {
     if (!switched || switched != decor)
         return;

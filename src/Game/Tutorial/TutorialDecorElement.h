@@ -2,7 +2,8 @@
 
 #include "Core/EventSubscription.h"
 #include "Core/Rect.h"
-#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Scenes/Location/Decor/SceneDecor.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Tutorial/TutorialElement.h"
 
 #include <optional>
@@ -14,7 +15,7 @@ namespace Norvellan::Game {
 // the first time its decor is switched.
 class TutorialDecorElement : public TutorialElement {
 public:
-    const SceneDecorController::SceneDecor* decor = nullptr;
+    SceneDecor* decor = nullptr;
 
     bool IsActive() const override { return true; }
     void Init() override;
@@ -28,7 +29,7 @@ public:
     std::optional<TutorialForm> CutOut() const override;
 
 private:
-    void OnDecorSwitch(const SceneDecorController::SceneDecor* switched);
+    void OnDecorSwitch(const SceneDecor* switched);
 
     Engine::EventSubscription _decorSwitch;
 };

@@ -24,7 +24,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/Location/QuestsCutscenesController.h"
-#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Server/GameRequestController.h"

@@ -14,9 +14,9 @@ namespace {
 ImmobileUIController* immobileUIControllerInstance = nullptr;
 
 // The decor object's world position; the origin when the scene has no such object.
-Engine::Vector3 ImmobileDecorPosition(const SceneDecorController::SceneDecor& decor)
+Engine::Vector3 ImmobileDecorPosition(const SceneDecor& decor)
 {
-    const Engine::GameObject* object = Engine::GameObject::Find(decor.scenePath);
+    const Engine::GameObject* object = Engine::GameObject::Find(decor.ScenePath);
     return object ? object->GetTransform().Position() : Engine::Vector3{};
 }
 
@@ -40,7 +40,7 @@ void ImmobileUIController::Load(Engine::Transform* layer, Engine::SceneCamera* u
     _mainCamera = mainCamera;
 }
 
-void ImmobileUIController::AddImmobilePackagePrizePanel(const SceneDecorController::SceneDecor& decor,
+void ImmobileUIController::AddImmobilePackagePrizePanel(const SceneDecor& decor,
                                                         const std::string& name,
                                                         ImmobilePackagePrizePanel* immobilePackagePrizePanel)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/UI/ReminderIco.h"
 #include "Scene/Object.h"
 
@@ -33,7 +33,7 @@ public:
     void Load(Engine::Transform* layer, Engine::SceneCamera* uiCamera, Engine::SceneCamera* mainCamera);
     // Places the icon over the decor's object, first on the layer, and shows
     // it when it may; a name in use leaves the icon untouched.
-    void AddImmobilePackagePrizePanel(const SceneDecorController::SceneDecor& decor, const std::string& name,
+    void AddImmobilePackagePrizePanel(const SceneDecor& decor, const std::string& name,
                                       ImmobilePackagePrizePanel* immobilePackagePrizePanel);
     // Logs "name <name> to add in ImmobileUIController already exist" when taken.
     bool CanAddPanel(const std::string& name) const;

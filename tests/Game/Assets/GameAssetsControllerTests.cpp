@@ -14,7 +14,8 @@
 #include "CommonCore/Processes/SerialProcess.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
-#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
+#include "Support/DecorRooms.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Location/ObjectsHideController.h"
 #include "Game/Scenes/Location/QuillmereScene.h"
@@ -490,7 +491,9 @@ TEST_F(GameAssetsControllerTest, AQuestPreloadHasADecorStepOnlyWhenTheSceneHasTh
 
     auto withoutScene = assets->PreloadAssetsForQuest(*quest, onError);
     Game::SceneDecorController scene;
-    scene.SetLocations({}, {{"rooms/lobby/DECOR/decor_3"}});
+    // The decor stands in the location before the current one.
+    scene.CreateInitProcess(TestSupport::DecorRooms({"rooms/lobby/DECOR/decor_3"}), 1);
+    scene.CreateInitProcess(TestSupport::DecorRooms({}, "Rooms"), 2);
     auto withScene = assets->PreloadAssetsForQuest(*quest, onError);
     const auto steps = [](Core::Process& process) {
         return static_cast<Core::CompositeProcess<Core::ProcessItem>&>(process).ItemCount();

@@ -1,4 +1,5 @@
-#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
+#include "Support/DecorRooms.h"
 #include "Game/Tutorial/MysteryCaseTutorialElement.h"
 #include "Game/Tutorial/TutorialAfterOverlayHiddenButtonUiElement.h"
 #include "Game/Tutorial/TutorialAfterOverlayHiddenUiElement.h"
@@ -278,7 +279,7 @@ TEST_F(TutorialElementTest, MysteryCaseWindowReportsShowAndUse)
 TEST_F(TutorialElementTest, SwitchingTheBedDecorUsesItsElementOnceAndRemovesIt)
 {
     decors = std::make_unique<Game::SceneDecorController>();
-    decors->SetLocations({{"Rooms/Room_1/Decor/Decor_3"}, {"Rooms/Room_1/Decor/Decor_1"}}, {});
+    decors->CreateInitProcess(TestSupport::DecorRooms({"Rooms/Room_1/Decor/Decor_3", "Rooms/Room_1/Decor/Decor_1"}), 1);
     Engine::GameObject* bed = Engine::GameObject::Create("Decor_3");
     Engine::GameObject* part = Engine::GameObject::Create("Blanket", &bed->GetTransform());
     auto* sprite = part->AddComponent<Engine::SpriteRenderer>();
@@ -287,7 +288,7 @@ TEST_F(TutorialElementTest, SwitchingTheBedDecorUsesItsElementOnceAndRemovesIt)
     bed->SetActive(false);
     auto* element = bed->AddComponent<Game::TutorialDecorElement>();
     element->id = "18";
-    element->decor = decors->FindDecorByPath("Rooms/Room_1/Decor/Decor_3");
+    element->decor = decors->FindDecor(std::string("Rooms/Room_1/Decor/Decor_3"));
     bed->SetActive(true);
     controller->RegisterElement(*element);
     EXPECT_TRUE(element->IsActive());
@@ -295,20 +296,20 @@ TEST_F(TutorialElementTest, SwitchingTheBedDecorUsesItsElementOnceAndRemovesIt)
     int used = 0;
     element->OnUsing.Add([&used] { ++used; });
     controller->ShowStep(controller->FindStep(1), false);
-    decors->OnDecorSwitch.Raise(decors->FindDecorByPath("Rooms/Room_1/Decor/Decor_1"));
+    decors->OnDecorSwitch.Raise(decors->FindDecor(std::string("Rooms/Room_1/Decor/Decor_1")));
     EXPECT_EQ(used, 0) << "another decor's switch is not this one";
     EXPECT_EQ(CurrentId(), 1);
 
     decors->OnDecorSwitch.Raise(element->decor);
     EXPECT_EQ(used, 1);
     EXPECT_EQ(CurrentId(), 0) << "the switch ends the step";
-    decors->OnDecorSwitch.Raise(decors->FindDecorByPath("Rooms/Room_1/Decor/Decor_3"));
+    decors->OnDecorSwitch.Raise(decors->FindDecor(std::string("Rooms/Room_1/Decor/Decor_3")));
     EXPECT_EQ(used, 1) << "once only";
     Frames(1);
     EXPECT_EQ(bed->GetComponent<Game::TutorialDecorElement>(), nullptr) << "the element is gone";
 
     controller->ShowStep(controller->FindStep(2), false);
-    decors->OnDecorSwitch.Raise(decors->FindDecorByPath("Rooms/Room_1/Decor/Decor_3"));
+    decors->OnDecorSwitch.Raise(decors->FindDecor(std::string("Rooms/Room_1/Decor/Decor_3")));
     EXPECT_EQ(CurrentId(), 2) << "a later step pointing at the bed finds no element to end it";
 }
 

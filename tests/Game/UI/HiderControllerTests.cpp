@@ -157,11 +157,13 @@ TEST_F(ImmobileWorld, IconsAreRegisteredOnceFirstOnTheLayerAndShowWhenTheyMay)
 {
     auto* mainCamera = Engine::GameObject::Create("Main")->AddComponent<Engine::SceneCamera>();
     Engine::GameObject::CreateWith<Engine::RectTransform>("Other", layer);
-    Engine::GameObject::Create("Decor")->GetTransform().SetPosition({2.0f, 1.0f, 0.0f});
+    auto* decor = Engine::GameObject::Create("Decor")->AddComponent<Norvellan::Game::SceneDecor>();
+    decor->ScenePath = "Decor";
+    decor->GetTransform().SetPosition({2.0f, 1.0f, 0.0f});
     controller.Load(layer, nullptr, mainCamera);
     CountingIco* prize = MakeIcon("Prize");
     prize->GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
-    controller.AddImmobilePackagePrizePanel({"Decor"}, "prize", prize);
+    controller.AddImmobilePackagePrizePanel(*decor, "prize", prize);
     EXPECT_EQ(prize->GetTransform().Parent(), layer);
     EXPECT_EQ(prize->GetTransform().GetSiblingIndex(), 0);
     EXPECT_EQ(prize->GetTransform().LocalScale(), (Engine::Vector3{1.0f, 1.0f, 1.0f}));
@@ -171,7 +173,7 @@ TEST_F(ImmobileWorld, IconsAreRegisteredOnceFirstOnTheLayerAndShowWhenTheyMay)
 
     TestSupport::LogCapture log;
     CountingIco* duplicate = MakeIcon("Duplicate");
-    controller.AddImmobilePackagePrizePanel({"Decor"}, "prize", duplicate);
+    controller.AddImmobilePackagePrizePanel(*decor, "prize", duplicate);
     // Warnings pass only in builds with the game's log on.
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "name prize to add in ImmobileUIController already exist"),
               Norvellan::Core::Debug::LOG_ENABLED ? 1 : 0);
@@ -181,7 +183,7 @@ TEST_F(ImmobileWorld, IconsAreRegisteredOnceFirstOnTheLayerAndShowWhenTheyMay)
 
     CountingIco* hidden = MakeIcon("Hidden");
     hidden->canShow = false;
-    controller.AddImmobilePackagePrizePanel({"Decor"}, "hidden", hidden);
+    controller.AddImmobilePackagePrizePanel(*decor, "hidden", hidden);
     EXPECT_EQ(prize->shows, 2);
     EXPECT_EQ(hidden->shows, 0);
     controller.HidePanels();

@@ -5,7 +5,9 @@
 #include "Core/CompositeFormat.h"
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Player.h"
-#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Location/Camera/CameraBounds.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
+#include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Game/Scenes/Location/QuillmereScene.h"
 #include "Game/UI/GameUIController.h"
@@ -32,6 +34,8 @@ void LocationScene::RegisterComponentReaders(Engine::Assets& assets)
                              [](Engine::GameObject& object, const nlohmann::json&, Engine::Assets&) {
                                  object.AddComponent<QuillmereScene>();
                              });
+    SceneDecor::RegisterComponentReaders(assets);
+    CameraBounds::RegisterComponentReader(assets);
 }
 
 void LocationScene::SetLocationId(int locationId)
@@ -76,6 +80,8 @@ std::unique_ptr<Core::Process> LocationScene::PerformCreateInitProcess()
 void LocationScene::PerformActivate()
 {
     SetOtherRootsActive(true);
+    if (CameraController* cameras = CameraController::Instance())
+        cameras->Activate();
     // A new visit: its window chain has shown nothing yet.
     if (Player* player = Player::Instance(); player && player->Ads)
         player->Ads->OnLocationVisit();
@@ -85,7 +91,12 @@ void LocationScene::PerformActivate()
     }
 }
 
-void LocationScene::PerformDeactivate() { SetOtherRootsActive(false); }
+void LocationScene::PerformDeactivate()
+{
+    if (CameraController* cameras = CameraController::Instance())
+        cameras->Deactivate();
+    SetOtherRootsActive(false);
+}
 
 void LocationScene::PerformDispose() { UnloadOwnScene(); }
 

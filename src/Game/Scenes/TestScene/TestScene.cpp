@@ -12,7 +12,7 @@
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Cutscenes/CutscenesController.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
-#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LoaderOverlayManager.h"
 #include "Scene/GameObject.h"

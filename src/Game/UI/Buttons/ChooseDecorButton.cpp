@@ -22,7 +22,7 @@
 
 namespace Norvellan::Game {
 
-void ChooseDecorButton::Load(const SceneDecorController::SceneDecor& currentDecor, DecorSkinLibItem* skinLibItem,
+void ChooseDecorButton::Load(const SceneDecor& currentDecor, DecorSkinLibItem* skinLibItem,
                              int buttonIndex)
 {
     if (!skinLibItem)
@@ -31,10 +31,10 @@ void ChooseDecorButton::Load(const SceneDecorController::SceneDecor& currentDeco
     Load(currentDecor, skinLibItem->systemId, buttonIndex, skinLibItem->GetStateByPaidMethodType());
 }
 
-void ChooseDecorButton::Load(const SceneDecorController::SceneDecor& currentDecor, const std::string& variant,
+void ChooseDecorButton::Load(const SceneDecor& currentDecor, const std::string& variant,
                              int buttonIndex, ESkinType e)
 {
-    decor = currentDecor;
+    decor = &currentDecor;
     decorVariant = variant;
     _buttonIndex = buttonIndex;
     _isHidden = false;
@@ -120,7 +120,7 @@ void ChooseDecorButton::OnAdLoadingFinished(EAdType)
 DecorLibItem* ChooseDecorButton::DecorLib() const
 {
     DecorLibrary* decors = DecorLibrary::Instance();
-    return decor && decors ? decors->GetItemByScenePath(decor->scenePath) : nullptr;
+    return decor && decors ? decors->GetItemByScenePath(decor->ScenePath) : nullptr;
 }
 
 void ChooseDecorButton::CheckOwnership()
@@ -129,7 +129,7 @@ void ChooseDecorButton::CheckOwnership()
     DecorSkinLibrary* skins = DecorSkinLibrary::Instance();
     const DecorSkinLibItem* skin = lib && skins ? skins->GetItem(lib->id, decorVariant) : nullptr;
     Player* player = Player::Instance();
-    const bool listed = player && player->Decor && decor && player->Decor->IsSkinExist(decor->scenePath, decorVariant);
+    const bool listed = player && player->Decor && decor && player->Decor->IsSkinExist(decor->ScenePath, decorVariant);
     // Adverts watched past the price (after a price cut) still pay for it.
     const bool paidByAdverts = skin && player && player->Decor && skin->PriceCount() != 0 &&
                                player->Decor->GetAdsShowCounter(skin->id) >= skin->PriceCount();

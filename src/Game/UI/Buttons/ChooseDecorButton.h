@@ -3,7 +3,7 @@
 #include "Core/EventSubscription.h"
 #include "Game/Ads/AdTypes.h"
 #include "Game/Library/Items/DecorSkinLibItem.h"
-#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/UI/Buttons/BaseButton.h"
 
 #include <cstdint>
@@ -58,13 +58,13 @@ public:
     };
 
     std::string decorVariant;
-    std::optional<SceneDecorController::SceneDecor> decor;
+    const SceneDecor* decor = nullptr;
 
     void SetTemplate(Template refs) { _refs = std::move(refs); }
 
     // Without a skin: nothing.
-    void Load(const SceneDecorController::SceneDecor& currentDecor, DecorSkinLibItem* skinLibItem, int buttonIndex);
-    void Load(const SceneDecorController::SceneDecor& currentDecor, const std::string& variant, int buttonIndex,
+    void Load(const SceneDecor& currentDecor, DecorSkinLibItem* skinLibItem, int buttonIndex);
+    void Load(const SceneDecor& currentDecor, const std::string& variant, int buttonIndex,
               ESkinType e);
     void Reload();
 

@@ -1,7 +1,7 @@
 #include "Animation/PlayableDirector.h"
 #include "Animation/TimelineAsset.h"
 #include "Game/Cutscenes/CutscenesController.h"
-#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(LocationManagersTest, TheCameraControllerRestoresItsZoomOnActivationAndUndoesTheShowroomSetUp)
+TEST_F(LocationManagersTest, TheCameraControllerPlacesTheMainCameraOnceAndHoldsTheShowroomSetUp)
 {
     Engine::SceneCamera* main = Camera("MainCamera", 3.6f);
     Engine::SceneCamera* cutscene = Camera("CutsceneCamera", 4.0f);
@@ -38,15 +38,18 @@ TEST_F(LocationManagersTest, TheCameraControllerRestoresItsZoomOnActivationAndUn
     EXPECT_EQ(CameraController::Instance(), controller.get());
     controller->Load(main, cutscene);
     EXPECT_EQ(controller->MainCamera(), main);
+    EXPECT_EQ(main->GetTransform().Position().x, 18.0f);
+    EXPECT_EQ(main->GetTransform().Position().y, 23.0f);
+    EXPECT_EQ(main->GetTransform().Position().z, 22.0f);
+    // Later loads keep the camera where the player left it.
+    main->GetTransform().SetPosition({5.0f, 6.0f, 7.0f});
+    controller->Load(main, cutscene);
+    EXPECT_EQ(main->GetTransform().Position().x, 5.0f);
+    EXPECT_FALSE(controller->IsActive());
 
-    main->SetOrthographicSize(2.0f);
     controller->Activate();
     EXPECT_TRUE(controller->IsActive());
-    EXPECT_FLOAT_EQ(main->OrthographicSize(), 3.6f);
-    // Already active: a zoom made meanwhile stays.
-    main->SetOrthographicSize(2.5f);
-    controller->Activate();
-    EXPECT_FLOAT_EQ(main->OrthographicSize(), 2.5f);
+    EXPECT_FLOAT_EQ(main->OrthographicSize(), 3.6f) << "activation leaves the camera's size alone";
     controller->Deactivate();
     EXPECT_FALSE(controller->IsActive());
 
@@ -55,8 +58,8 @@ TEST_F(LocationManagersTest, TheCameraControllerRestoresItsZoomOnActivationAndUn
     EXPECT_FLOAT_EQ(cutscene->GetTransform().Position().x, -9.57f);
     EXPECT_FLOAT_EQ(cutscene->GetTransform().Position().z, -2.07f);
     controller->ResetShowroomSettings();
-    EXPECT_FLOAT_EQ(cutscene->OrthographicSize(), 4.0f);
-    EXPECT_FLOAT_EQ(cutscene->GetTransform().Position().y, 2.0f);
+    EXPECT_EQ(main->GetTransform().Position().x, 18.0f) << "back at the location's start view";
+    EXPECT_FLOAT_EQ(main->OrthographicSize(), 3.6f) << "no library zoom: the size stays";
 
     controller->Dispose();
     EXPECT_EQ(CameraController::Instance(), nullptr);

@@ -1,6 +1,6 @@
 #include "Assets/Assets.h"
 #include "CommonCore/Assets/AssetFactory.h"
-#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Game/Scenes/Location/QuillmereScene.h"
 #include "Game/Scenes/SceneController.h"

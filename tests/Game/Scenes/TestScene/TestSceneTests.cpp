@@ -4,7 +4,7 @@
 #include "CommonCore/Assets/WebAssetBundleLoadingManager.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Cutscenes/CutscenesController.h"
-#include "Game/Scenes/Location/CameraController.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Scenes/TestScene/TestScene.h"
 #include "Game/States/AppStateMachine.h"

@@ -64,6 +64,7 @@ protected:
     void SetUp() override
     {
         WindowWorld::SetUp();
+        lamp.ScenePath = "Location/Hall/Lamp";
         LibraryList::Instance();
         document = LibrariesData::FromJson(DECOR_DOCUMENT);
         for (const auto& library : LibraryList::Instance().Items())
@@ -124,7 +125,7 @@ protected:
     DecorSkinLibItem* Skin(int id) { return DecorSkinLibrary::Instance()->GetItem(id); }
     static bool Shown(Engine::Component* part) { return part->GetGameObject().ActiveSelf(); }
 
-    const SceneDecorController::SceneDecor lamp{"Location/Hall/Lamp"};
+    SceneDecor lamp;
     std::shared_ptr<LibrariesData> document;
     std::unique_ptr<Player> player;
     PlayerData* data = nullptr;

@@ -142,7 +142,8 @@ TEST_F(GameButtonsShotTest, TheButtonsInTheirStates)
 
     // Top row: chosen, normal, advert without an advert ready (padlock),
     // advert ready, coins, purchase. Second row: loader and download mark.
-    const Game::SceneDecorController::SceneDecor lamp{"Location/Hall/Lamp"};
+    Game::SceneDecor lamp;
+    lamp.ScenePath = "Location/Hall/Lamp";
     Game::DecorSkinLibrary& skins = *Game::DecorSkinLibrary::Instance();
     TestSupport::ChooseDecorPanel panel;
     panel.Load(lamp, {skins.GetItem(30), skins.GetItem(31), skins.GetItem(32)},

@@ -1,0 +1,240 @@
+#include "Game/Scenes/Location/Camera/CameraBounds.h"
+#include "Game/Scenes/Location/Camera/CameraController.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
+#include "Input/GestureInput.h"
+#include "Input/Input.h"
+#include "Input/InputEvent.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneCamera.h"
+#include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
+#include "Support/LocationWorld.h"
+#include "Support/LogCapture.h"
+#include "Tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace CameraControllerTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+
+constexpr const char* CAMERA_DOCUMENT = R"({
+    "control":{"client":{"camera":{"zoomMin":4.0,"zoomMax":9.0,"zoomInit":6.5}}}})";
+
+// A 1280 x 720 screen, 100 pixels a world unit at size 3.6.
+class CameraControllerTest : public TestSupport::LocationWorld {
+protected:
+    void SetUp() override
+    {
+        LocationWorld::SetUp();
+        LoadLibrary(CAMERA_DOCUMENT);
+        input = std::make_unique<Engine::Input>();
+        gestures = Engine::GameObject::Create("GestureInput")->AddComponent<Engine::GestureInput>(*input);
+        main = Camera("MainCamera", 6.5f);
+        cutscene = Camera("CutsceneCamera", 5.0f);
+        controller = std::make_unique<CameraController>();
+        controller->SetGestureInput(gestures);
+        controller->Load(main, cutscene);
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        decors.reset();
+        Engine::Tweens::KillAll();
+        Engine::SceneManager::Reset();
+        input.reset();
+        LocationWorld::TearDown();
+    }
+    static Engine::SceneCamera* Camera(const char* name, float size)
+    {
+        auto* camera = Engine::GameObject::Create(name)->AddComponent<Engine::SceneCamera>();
+        camera->SetOrthographicSize(size);
+        return camera;
+    }
+    // Bounds at these world edges around the start view.
+    void Bounds(float left, float right, float bottom, float top)
+    {
+        auto* bounds = Engine::GameObject::Create("Bounds")->AddComponent<CameraBounds>();
+        const auto edge = [](const char* name, float x, float y) {
+            Engine::GameObject* object = Engine::GameObject::Create(name);
+            object->GetTransform().SetPosition({x, y, 0.0f});
+            return &object->GetTransform();
+        };
+        bounds->Left = edge("Left", left, 23.0f);
+        bounds->Right = edge("Right", right, 23.0f);
+        bounds->Bottom = edge("Bottom", 18.0f, bottom);
+        bounds->Top = edge("Top", 18.0f, top);
+    }
+    void Pointer(Engine::EInputEventType type, Engine::Vector2 at, int pointer = 0)
+    {
+        input->Feed(Engine::InputEvent::Pointer(type, at, pointer));
+    }
+    void Frame(float dt = 0.02f) { app->StepFrame(dt); }
+    Engine::Vector3 At() const { return main->GetTransform().Position(); }
+
+    std::unique_ptr<Engine::Input> input;
+    Engine::GestureInput* gestures = nullptr;
+    Engine::SceneCamera* main = nullptr;
+    Engine::SceneCamera* cutscene = nullptr;
+    std::unique_ptr<CameraController> controller;
+    std::unique_ptr<SceneDecorController> decors;
+};
+
+TEST_F(CameraControllerTest, AReleasedDragGlidesLosingThirteenPercentAFrameUntilBelowAHundredth)
+{
+    Bounds(-1000.0f, 1000.0f, -1000.0f, 1000.0f);
+    controller->Activate();
+    int begins = 0;
+    int ends = 0;
+    controller->OnCameraMoveBegin.Add([&begins](float) { ++begins; });
+    controller->OnCameraMoveEnd.Add([&ends] { ++ends; });
+    EXPECT_EQ(At().x, 18.0f);
+
+    Pointer(Engine::EInputEventType::PointerDown, {640, 360});
+    Frame();
+    Pointer(Engine::EInputEventType::PointerMove, {600, 360});
+    Frame();
+    EXPECT_EQ(begins, 1);
+    EXPECT_TRUE(controller->IsMoving());
+    const float dragged = At().x - 18.0f;
+    EXPECT_GT(dragged, 0.0f) << "the view follows the finger: the camera moves the other way";
+    EXPECT_NEAR(controller->RemainingMoveDelta().x, dragged, 1e-4f);
+
+    Pointer(Engine::EInputEventType::PointerUp, {600, 360});
+    Frame();
+    float glide = controller->RemainingMoveDelta().x;
+    ASSERT_GT(glide, 0.0f);
+    int frames = 0;
+    while (ends == 0 && frames < 200) {
+        const float before = At().x;
+        const float expectedGlide = glide;
+        Frame();
+        ++frames;
+        if (ends)
+            break;
+        EXPECT_NEAR(At().x - before, expectedGlide, 1e-3f);
+        EXPECT_NEAR(controller->RemainingMoveDelta().x, expectedGlide * 0.87f, 1e-4f);
+        glide = controller->RemainingMoveDelta().x;
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_LT(glide, 0.01f);
+    EXPECT_GE(glide / 0.87f, 0.01f) << "it ends at the first glide below a hundredth";
+    EXPECT_FALSE(controller->IsMoving());
+}
+
+TEST_F(CameraControllerTest, AFingerHeldStillForTwoFramesKillsTheGlide)
+{
+    Bounds(-1000.0f, 1000.0f, -1000.0f, 1000.0f);
+    controller->Activate();
+    Pointer(Engine::EInputEventType::PointerDown, {640, 360});
+    Frame();
+    Pointer(Engine::EInputEventType::PointerMove, {600, 360});
+    Frame();
+    Frame();
+    EXPECT_GT(controller->RemainingMoveDelta().x, 0.0f) << "one still frame keeps it";
+    Frame();
+    EXPECT_EQ(controller->RemainingMoveDelta().x, 0.0f);
+    const float held = At().x;
+    Pointer(Engine::EInputEventType::PointerUp, {600, 360});
+    Frame();
+    Frame();
+    EXPECT_EQ(At().x, held);
+    EXPECT_FALSE(controller->IsMoving());
+}
+
+TEST_F(CameraControllerTest, TheZoomApproachesThePinchByTheDampeningFactorWithinTheLimits)
+{
+    Bounds(-1000.0f, 1000.0f, -1000.0f, 1000.0f);
+    controller->Activate();
+    EXPECT_EQ(controller->CurrentZoom(), 6.5f);
+    int begins = 0;
+    int ends = 0;
+    controller->OnCameraZoomBegin.Add([&begins] { ++begins; });
+    controller->OnCameraZoomEnd.Add([&ends] { ++ends; });
+
+    // Two fingers spread from 200 to 400 pixels apart: half the size asked for.
+    Pointer(Engine::EInputEventType::PointerDown, {540, 360}, 0);
+    Pointer(Engine::EInputEventType::PointerDown, {740, 360}, 1);
+    Frame();
+    Pointer(Engine::EInputEventType::PointerMove, {440, 360}, 0);
+    Pointer(Engine::EInputEventType::PointerMove, {840, 360}, 1);
+    const float dt = 0.01f;
+    Frame(dt);
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(controller->PendingZoom(), 4.0f) << "3.25 stops at zoomMin";
+    const float factor = 1.0f - std::exp(-100.0f * dt);
+    EXPECT_NEAR(main->OrthographicSize(), 6.5f + (4.0f - 6.5f) * factor, 1e-4f);
+    for (int i = 0; i < 20 && ends == 0; ++i)
+        Frame(dt);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(controller->CurrentZoom(), 4.0f);
+    EXPECT_FALSE(controller->IsZooming());
+}
+
+TEST_F(CameraControllerTest, ZoomingInNeverCorrectsTheViewZoomingOutDoes)
+{
+    // The left edge just inside the view: any correction would move the camera.
+    Bounds(18.0f - 6.5f * 16.0f / 9.0f + 0.5f, 1000.0f, -1000.0f, 1000.0f);
+    controller->Activate();
+    const float corrected = At().x;
+    EXPECT_GT(corrected, 18.0f) << "activation corrects the view";
+    main->GetTransform().SetPosition({18.0f, 23.0f, 22.0f});
+    controller->AddZoom(-0.5f);
+    EXPECT_EQ(At().x, 18.0f);
+    controller->AddZoom(0.5f);
+    EXPECT_GT(At().x, 18.0f);
+}
+
+TEST_F(CameraControllerTest, TheScrollToTheCutsceneCameraTakesDistanceOverSpeedWithinHalfASecondAndThree)
+{
+    decors = std::make_unique<SceneDecorController>(controller.get());
+    struct Case {
+        float distance;
+        float duration; // 0: at once
+    };
+    for (const Case c : {Case{40.0f, 2.0f}, Case{5.0f, 0.5f}, Case{100.0f, 3.0f}, Case{0.05f, 0.0f}}) {
+        SCOPED_TRACE(c.distance);
+        main->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+        main->SetOrthographicSize(5.0f);
+        cutscene->GetTransform().SetPosition({0.0f, c.distance, 0.0f});
+        bool done = false;
+        Engine::SequencePtr scroll = controller->ScrollMainToCutsceneCamera([&done] { done = true; }, 20.0f);
+        if (c.duration == 0.0f) {
+            EXPECT_TRUE(done);
+            EXPECT_FALSE(decors->CameraInAction());
+            EXPECT_EQ(At().y, c.distance);
+            continue;
+        }
+        EXPECT_TRUE(decors->CameraInAction());
+        EXPECT_FLOAT_EQ(scroll->Duration(), c.duration);
+        app->StepFrames(static_cast<int>(c.duration / 0.05f) - 1, 0.05f);
+        EXPECT_FALSE(done);
+        app->StepFrames(2, 0.05f);
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(decors->CameraInAction());
+        EXPECT_NEAR(At().y, c.distance, 1e-4f);
+    }
+}
+
+TEST_F(CameraControllerTest, AScrollWithoutACutsceneCameraLogsAndStillEnds)
+{
+    decors = std::make_unique<SceneDecorController>(controller.get());
+    controller->SetCutsceneCamera(nullptr);
+    TestSupport::LogCapture log;
+    bool done = false;
+    controller->ScrollMainToCutsceneCamera([&done] { done = true; }, 20.0f);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "_cutsceneCamera is equal to null"), 1);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(decors->CameraInAction()) << "decors take presses again";
+}
+
+} // namespace
+
+} // namespace CameraControllerTests
