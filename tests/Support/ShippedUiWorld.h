@@ -77,6 +77,14 @@ protected:
                    ui.get());
         return game;
     }
+    // The started player under the game's interface, active.
+    std::unique_ptr<Norvellan::Game::GameUIController> StartUnderGameUi()
+    {
+        Start();
+        std::unique_ptr<Norvellan::Game::GameUIController> game = CreateGameUi();
+        game->Activate();
+        return game;
+    }
     static std::shared_ptr<Engine::Texture2D> Shot(const char* name) { return OffscreenShot(WIDTH, HEIGHT, name); }
 
     std::unique_ptr<Engine::SceneDriver> scenes;

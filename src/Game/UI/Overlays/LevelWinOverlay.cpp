@@ -1,6 +1,7 @@
 #include "Game/UI/Overlays/LevelWinOverlay.h"
 
 #include "Animation/Animator.h"
+#include "Core/Log.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Player.h"
@@ -11,6 +12,7 @@
 #include "Scene/Transform.h"
 #include "Ui/RectTransform.h"
 
+#include <string>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -77,6 +79,8 @@ void LevelWinOverlay::BindTicketPart()
         static_cast<Engine::RectTransform&>(part->GetTransform()).SetAnchoredPosition(TICKET_PART_POSITION);
     }
     part->Prepare(this);
+    Engine::Log::Info("the win screen counts " + std::to_string(pass->EarnedTicketsCount) + " tickets of the pass " +
+                      std::to_string(pass->ID()) + ", " + std::to_string(pass->TicketsCount) + " in all");
     if (Engine::Animator* animator = part->Animator())
         animator->SetEnabled(true);
     _winTransition->SetRegularBattlePassTransition(part);

@@ -58,7 +58,8 @@ Engine::GameObject* BattlePassTicketPartSparkles(Core::IAssetFactory& ui, const 
 // The ticket with its count and the bar below it; the big prize's bar has
 // the prize at its left and no stage or count on it.
 template <typename T>
-T* BattlePassTicketPartBuildTickets(Core::IAssetFactory& ui, Engine::Transform& parent, bool stage)
+T* BattlePassTicketPartBuildTickets(Core::IAssetFactory& ui, Engine::Transform& parent, bool stage,
+    const std::shared_ptr<const Engine::Sprite>& ticketSprite)
 {
     Engine::RectTransform* root = LevelConditionItem::MakeRect(stage ? "BattlePassTicket" : "BattlePassBigPrize", parent,
                                                                {0.0f, 0.0f}, {220.0f, 150.0f});
@@ -70,6 +71,8 @@ T* BattlePassTicketPartBuildTickets(Core::IAssetFactory& ui, Engine::Transform& 
     parts.canvasGroup = object.AddComponent<Engine::CanvasGroup>();
     parts.startParticles = BattlePassTicketPartSparkles(ui, "StartParticles", *root, {0.0f, 30.0f}, 120.0f);
     Engine::Image* ticket = BattlePassTicketPartImage(ui, "Tickets", *root, "ui-icon-ticket", {0.0f, 30.0f}, {84.0f, 84.0f});
+    if (ticketSprite)
+        ticket->SetSprite(ticketSprite);
     parts.ticketsRect = static_cast<Engine::RectTransform*>(&ticket->GetTransform());
     parts.ticketScaleAnimator = ticket->GetGameObject().AddComponent<Engine::Animator>();
     parts.ticketScaleAnimator->SetController(ui.GetRuntimeAnimatorController("BattlePassTicketAnimator", true));
@@ -139,7 +142,7 @@ BattlePassGoldTicketTransition* BattlePassTicketPartBuildGold(Core::IAssetFactor
 } // namespace
 
 BattlePassWinTransition* BattlePassTicketPartLayout::Build(Core::IAssetFactory& ui, Engine::Transform& parent,
-    BattlePass& pass)
+    BattlePass& pass, std::shared_ptr<const Engine::Sprite> ticket)
 {
     if (!ui.GetSprite("ui-icon-ticket", true))
         return nullptr;
@@ -149,10 +152,10 @@ BattlePassWinTransition* BattlePassTicketPartLayout::Build(Core::IAssetFactory& 
         part = BattlePassTicketPartBuildGold(ui, parent);
         break;
     case BattlePassTicketPart::BigPrize:
-        part = BattlePassTicketPartBuildTickets<BattlePassBigPrizeTransition>(ui, parent, false);
+        part = BattlePassTicketPartBuildTickets<BattlePassBigPrizeTransition>(ui, parent, false, ticket);
         break;
     case BattlePassTicketPart::Ticket:
-        part = BattlePassTicketPartBuildTickets<BattlePassTicketTransition>(ui, parent, true);
+        part = BattlePassTicketPartBuildTickets<BattlePassTicketTransition>(ui, parent, true, ticket);
         break;
     }
     part->SetController(&pass);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 namespace Engine {
+class Sprite;
 class Transform;
 } // namespace Engine
 
@@ -22,7 +25,9 @@ public:
     static constexpr const char* GOLD_TICKET_BUTTON = "showActivationBtn";
 
     // The part the pass chooses; none without the ticket's sprite in ui.
-    static BattlePassWinTransition* Build(Core::IAssetFactory& ui, Engine::Transform& parent, BattlePass& pass);
+    // ticket, when given, is the pass's own picture of its ticket.
+    static BattlePassWinTransition* Build(Core::IAssetFactory& ui, Engine::Transform& parent, BattlePass& pass,
+                                          std::shared_ptr<const Engine::Sprite> ticket = nullptr);
 };
 
 } // namespace Norvellan::Game

@@ -1,3 +1,4 @@
+#include "CommonCore/Library/BundleLibItem.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Items/BattlePassLibItem.h"
@@ -5,7 +6,9 @@
 #include "Game/Player/Controllers/BattlePass/BattlePassFactory.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassRegular.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassShort.h"
+#include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Support/EmptyAssetFactory.h"
 #include "Support/PlayerWorld.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +16,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BattlePassModelTests {
@@ -32,12 +37,47 @@ public:
     bool online = true;
 };
 
+// A package that is loaded as soon as it is asked.
+class BattlePassModelPackage final : public TestSupport::EmptyAssetFactory {
+public:
+    explicit BattlePassModelPackage(int id) : id(id) {}
+    void PreloadAllAssets(std::function<void()> onDone) override { onDone(); }
+    const int id;
+};
+
+// The passes' packages: every one there unless the test takes them away.
+struct BattlePassModelContent {
+    bool available = true;
+    std::vector<int> asked;
+    std::vector<int> destroyed;
+
+    Norvellan::Game::AssetsLoadingHelper::FactorySource Source()
+    {
+        return {
+            [this](const Norvellan::Core::BundleLibItem& item) -> std::shared_ptr<Norvellan::Core::IAssetFactory> {
+                asked.push_back(item.id);
+                return available ? std::make_shared<BattlePassModelPackage>(item.id) : nullptr;
+            },
+            [this](const std::shared_ptr<Norvellan::Core::IAssetFactory>& factory) {
+                destroyed.push_back(static_cast<const BattlePassModelPackage&>(*factory).id);
+            },
+        };
+    }
+};
+
 class BattlePassModelTest : public TestSupport::PlayerWorld {
 protected:
     void SetUp() override
     {
         PlayerWorld::SetUp();
+        BattlePass::SetBundleFactorySource(content.Source());
         Start();
+    }
+    void TearDown() override
+    {
+        passes.clear();
+        BattlePass::SetBundleFactorySource({});
+        PlayerWorld::TearDown();
     }
 
     BattlePassLibItem& Item(int id, const std::string& type, std::vector<int> prices = {0, 10, 10, 10},
@@ -84,6 +124,7 @@ protected:
                                               [](const auto& targeting) { return targeting.empty(); });
     }
 
+    BattlePassModelContent content;
     BattlePassModelOnline online;
     PlayerData data;
     std::deque<BattlePassLibItem> items;
@@ -365,6 +406,172 @@ TEST_F(BattlePassModelTest, TheRegularChainOffersItsPassesInOrder)
     EXPECT_TRUE(b.CheckCanActivate(JANUARY_10, endTime));
 }
 
+TEST_F(BattlePassModelTest, EachPassLoadsItsOwnUiAndArtPackages)
+{
+    BattlePassLibItem& regularItem = Item(101, "base");
+    regularItem.uiBundle = 703;
+    regularItem.artBundle = 328;
+    // Its item names no UI package: its loader has the art package only.
+    BattlePassLibItem& questItem = Item(7, "quest");
+    questItem.artBundle = 328;
+    BattlePass& regular = Pass(regularItem);
+    BattlePass& quest = Pass(questItem);
+    ASSERT_NE(regular.AssetManager(), nullptr);
+    ASSERT_NE(quest.AssetManager(), nullptr);
+    EXPECT_NE(regular.AssetManager(), quest.AssetManager());
+
+    std::vector<bool> results;
+    const auto record = [&results](bool success) { results.push_back(success); };
+    regular.LoadBundles(record);
+    EXPECT_EQ(results, (std::vector<bool>{true}));
+    EXPECT_EQ(content.asked, (std::vector<int>{703, 328}));
+    ASSERT_NE(regular.UiBundleFactory(), nullptr);
+    ASSERT_NE(regular.ArtBundleFactory(), nullptr);
+    EXPECT_EQ(static_cast<const BattlePassModelPackage&>(*regular.UiBundleFactory()).id, 703);
+    EXPECT_EQ(static_cast<const BattlePassModelPackage&>(*regular.ArtBundleFactory()).id, 328);
+    EXPECT_EQ(regular.GetIconTickets(), nullptr) << "the package has no ticket picture";
+    EXPECT_EQ(quest.ArtBundleFactory(), nullptr) << "the other pass has loaded nothing";
+
+    regular.Dispose();
+    EXPECT_EQ(content.destroyed, (std::vector<int>{703, 328}));
+    EXPECT_THROW(regular.LoadBundles(record), std::logic_error);
+    quest.LoadBundles(record);
+    EXPECT_EQ(results, (std::vector<bool>{true, true}));
+    EXPECT_EQ(content.asked, (std::vector<int>{703, 328, 328}));
+    EXPECT_EQ(quest.UiBundleFactory(), nullptr);
+    ASSERT_NE(quest.ArtBundleFactory(), nullptr);
+    EXPECT_EQ(content.destroyed.size(), 2u) << "disposing one pass left the other's packages";
+
+    // A failed set is asked afresh on the next load.
+    BattlePassLibItem& laterItem = Item(102, "base");
+    laterItem.artBundle = 328;
+    BattlePass& later = Pass(laterItem);
+    content.available = false;
+    later.LoadBundles(record);
+    later.LoadBundles(record);
+    content.available = true;
+    later.LoadBundles(record);
+    EXPECT_EQ(results, (std::vector<bool>{true, true, false, false, true}));
+    EXPECT_EQ(content.asked.size(), 6u);
+
+    // An invalid pass loads nothing and never answers.
+    const_cast<BattlePassLocalPlayerData*>(later.Data())->id = 0;
+    later.LoadBundles(record);
+    EXPECT_EQ(results.size(), 5u);
+    EXPECT_EQ(content.asked.size(), 6u);
+}
+
+BattlePassSaveData::QuestList BattlePassModelQuests(std::vector<std::pair<int, int>> progressAndGoal, int firstId)
+{
+    auto list = std::make_shared<std::vector<std::shared_ptr<BattlePassSaveData::Quest>>>();
+    for (const auto& [progress, goal] : progressAndGoal) {
+        auto quest = std::make_shared<BattlePassSaveData::Quest>();
+        quest->id = firstId--;
+        quest->progressCount = progress;
+        quest->goalCount = goal;
+        list->push_back(quest);
+    }
+    return list;
+}
+
+std::vector<int> BattlePassModelQuestIds(const BattlePassSaveData::QuestList& list)
+{
+    std::vector<int> ids;
+    for (const auto& quest : *list)
+        ids.push_back(quest->id);
+    return ids;
+}
+
+TEST_F(BattlePassModelTest, ACompletedStarterQuestIsDroppedOnLoadWhileQuestsStayShared)
+{
+    auto saved = std::make_shared<BattlePassSaveData::BattlePassData>();
+    saved->id = 7;
+    saved->type = BattlePassType::Quest;
+    saved->state = BattlePassState::Active;
+    saved->noobQuests = BattlePassModelQuests({{5, 5}, {1, 3}}, 999);
+    saved->dailyQuests = BattlePassModelQuests({{0, 2}}, 10);
+    data.battlePass.shortQuestBattlePass = saved;
+    BattlePass& pass = Pass(Item(7, "quest"));
+    ASSERT_TRUE(pass.IsValid());
+    EXPECT_EQ(BattlePassModelQuestIds(pass.Data()->noobQuests), (std::vector<int>{998}));
+    EXPECT_EQ(BattlePassModelQuestIds(saved->noobQuests), (std::vector<int>{999, 998})) << "until the next write";
+
+    // Progress reaches the record at once; the lists are the record's own after a write.
+    (*pass.Data()->dailyQuests)[0]->progressCount = 1;
+    EXPECT_EQ((*saved->dailyQuests)[0]->progressCount, 1);
+    pass.IncreaseTicketCount(2);
+    EXPECT_EQ(BattlePassModelQuestIds(saved->noobQuests), (std::vector<int>{998}));
+    EXPECT_NE(saved->dailyQuests, pass.Data()->dailyQuests);
+    EXPECT_EQ((*saved->dailyQuests)[0], (*pass.Data()->dailyQuests)[0]);
+    EXPECT_FALSE(saved->longQuests) << "a list that is none stays none";
+}
+
+std::int32_t BattlePassModelHardCoins(const PlayerData& data)
+{
+    for (const auto& entry : data.moneyData.currencyCounts)
+        if (entry.currencyId == 2)
+            return entry.count;
+    return 0;
+}
+
+DropData BattlePassModelCoins(int count);
+
+TEST_F(BattlePassModelTest, TakingTheLastRewardFinishesAPassWithoutBigPrizes)
+{
+    struct Case {
+        std::vector<int> prizes;
+        bool finishes;
+    };
+    const Case cases[] = {{{}, true}, {{10}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prizes.size());
+        data.battlePass = {};
+        BattlePassLibItem& item = Item(101, "base", {0, 10}, c.prizes);
+        item.rewardsByStep[0].free = {BattlePassModelCoins(1)};
+        item.rewardsByStep[1].free = {BattlePassModelCoins(10)};
+        item.rewardsByStep[1].paid = {BattlePassModelCoins(100)};
+        BattlePass& pass = Pass(item);
+        InitializeTables();
+        ASSERT_TRUE(pass.TryActivate(JANUARY_10));
+        pass.SwitchToState(BattlePassState::Active);
+        pass.IncreaseTicketCount(10);
+        const std::int32_t before = BattlePassModelHardCoins(*player->GetData());
+        pass.AddCollectedItem(0, BattlePassDrop::Free);
+        pass.AddCollectedItem(1, BattlePassDrop::Free);
+        EXPECT_EQ(pass.State(), BattlePassState::Active) << "the paid reward counts though not bought";
+        pass.AddCollectedItem(1, BattlePassDrop::Paid);
+        EXPECT_EQ(pass.State(), c.finishes ? BattlePassState::Complete : BattlePassState::Active);
+        EXPECT_EQ(BattlePassModelHardCoins(*player->GetData()), before + 111);
+        EXPECT_EQ(*data.battlePass.regularBattlePass->collectedPaidEventItemNumbers, (std::vector<std::int32_t>{1}));
+    }
+}
+
+TEST_F(BattlePassModelTest, TheBigPrizeIsCountedAndGrantedAndAPassWithoutOneGrantsNothing)
+{
+    BattlePassLibItem& item = Item(101, "base", {0, 10}, {10, 20});
+    item.mainPrize[0].drop = {BattlePassModelCoins(50)};
+    item.mainPrize[1].drop = {BattlePassModelCoins(70)};
+    BattlePass& pass = Pass(item);
+    InitializeTables();
+    ASSERT_TRUE(pass.TryActivate(JANUARY_10));
+    pass.IncreaseTicketCount(10);
+    const std::int32_t before = BattlePassModelHardCoins(*player->GetData());
+    pass.GiveBigPrize();
+    EXPECT_EQ(pass.TakenBigPrizes(), 1);
+    EXPECT_EQ(data.battlePass.regularBattlePass->takenBigPrizes, 1);
+    pass.GiveBigPrize();
+    EXPECT_EQ(BattlePassModelHardCoins(*player->GetData()), before + 50 + 70);
+    EXPECT_EQ(pass.TicketPrices, 10) << "the prizes cycle";
+
+    data.battlePass.regularBattlePass.reset();
+    BattlePass& plain = Pass(Item(102, "base", {0, 10}));
+    InitializeTables();
+    const std::size_t open = player->Drop->PendingTransactions().size();
+    plain.GiveBigPrize();
+    EXPECT_EQ(plain.TakenBigPrizes(), 0);
+    EXPECT_EQ(player->Drop->PendingTransactions().size(), open);
+}
+
 class BattlePassControllerTest : public BattlePassModelTest {
 protected:
     void SetUp() override
@@ -426,17 +633,17 @@ TEST_F(BattlePassControllerTest, ASavedActivePassGoesThroughWaitingToActiveAtEve
     activated.clear();
     Controller().Clear();
     Controller().ReloadData(player->GetData());
-    std::vector<BattlePassState> loaded;
-    Controller().LoadBundles = [&loaded](BattlePass& pass, std::function<void(bool)> onDone) {
-        loaded.push_back(pass.State());
-        onDone(loaded.size() > 3);
-    };
+    content.available = false;
+    content.asked.clear();
     Controller().Init();
     ASSERT_NE(Controller().RegularBattlePass(), nullptr);
-    // Every content load failed: the passes wait, keeping their records.
+    // Every content load failed at their first package: the passes wait,
+    // keeping their records.
     EXPECT_EQ(Controller().RegularBattlePass()->State(), BattlePassState::WaitingForActivation);
-    EXPECT_EQ(loaded, (std::vector<BattlePassState>(3, BattlePassState::WaitingForActivation)));
+    EXPECT_EQ(Controller().ShortQuestBattlePass()->State(), BattlePassState::WaitingForActivation);
+    EXPECT_EQ(content.asked.size(), 3u);
     EXPECT_TRUE(activated.empty());
+    content.available = true;
     Tick();
     EXPECT_EQ(activated, (std::vector<int>{1, 6, 3}));
     EXPECT_EQ(Controller().RegularBattlePass()->TicketsCount, 4);

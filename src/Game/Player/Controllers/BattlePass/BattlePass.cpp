@@ -1,15 +1,27 @@
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 
+#include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Utils/InternetChecker.h"
+#include "Core/Log.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/BattlePassLibrary.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/DecorLibrary.h"
+#include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Items/BattlePassLibItem.h"
+#include "Game/Player/Controllers/BattlePass/IBattlePassWindow.h"
+#include "Game/Player/Controllers/DecorController.h"
+#include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/UI/GameUIController.h"
+#include "Game/UI/OverlayManager.h"
+#include "Game/UI/RestorePurchaseParams.h"
 #include "Game/UI/Transitions/BattlePassTicketPartLayout.h"
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
+#include "Game/Windows/GameWindowManager.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -26,7 +38,64 @@ BattlePass::TicketsTransitionFactory& BattlePassTicketsFactory()
     return factory;
 }
 
+AssetsLoadingHelper::FactorySource& BattlePassBundleSource()
+{
+    static AssetsLoadingHelper::FactorySource source;
+    return source;
+}
+
+// A copy of the list holding the same quests; none stays none.
+BattlePassSaveData::QuestList BattlePassQuestsCopy(const BattlePassSaveData::QuestList& list,
+                                                  bool withoutCompletedOnes = false)
+{
+    if (!list)
+        return nullptr;
+    auto copy = std::make_shared<std::vector<std::shared_ptr<BattlePassSaveData::Quest>>>();
+    for (const auto& quest : *list)
+        if (quest && !(withoutCompletedOnes && quest->IsCompleted()))
+            copy->push_back(quest);
+    return copy;
+}
+
 } // namespace
+
+void BattlePass::SetBundleFactorySource(AssetsLoadingHelper::FactorySource source)
+{
+    BattlePassBundleSource() = std::move(source);
+}
+
+void BattlePass::MakeAssetManager()
+{
+    std::vector<const Core::BundleLibItem*> bundles;
+    if (_libItem)
+        bundles = {_libItem->UIBundleLibItem(), _libItem->ArtBundleLibItem()};
+    const AssetsLoadingHelper::FactorySource& source = BattlePassBundleSource();
+    _assetManager = std::make_unique<AssetsLoadingHelper>(
+        bundles, source.get ? source : AssetsLoadingHelper::ControllerSource());
+}
+
+void BattlePass::LoadBundles(std::function<void(bool)> onDone)
+{
+    if (!IsValid() || !_assetManager)
+        return;
+    // A finished set keeps answering its result: a failed one is asked afresh.
+    // The factories of the old set stay with the assets controller.
+    if (_assetManager->State() == AssetManagerState::Error)
+        MakeAssetManager();
+    _assetManager->LoadAssets(std::move(onDone));
+}
+
+void BattlePass::Dispose()
+{
+    if (_assetManager)
+        _assetManager->Dispose();
+}
+
+void BattlePass::Clear()
+{
+    if (_assetManager)
+        _assetManager->Clear();
+}
 
 void BattlePass::SetTicketsTransitionFactory(TicketsTransitionFactory factory)
 {
@@ -40,12 +109,28 @@ BattlePassWinTransition* BattlePass::CreateTicketsTransition(Engine::Transform* 
     if (factory)
         part = factory(*this, parent);
     else if (const GameAssetsController* assets = GameAssetsController::Instance(); assets && assets->MainUi() && parent)
-        part = BattlePassTicketPartLayout::Build(*assets->MainUi(), *parent, *this);
+        part = BattlePassTicketPartLayout::Build(*assets->MainUi(), *parent, *this, GetIconTickets());
     if (part)
         part->SetController(this);
     else if (!nullResultAllowed)
         Core::Debug::LogError("BattlePass::CreateTicketsTransition: no ticket part in the pass's UI package");
     return part;
+}
+
+std::shared_ptr<Core::IAssetFactory> BattlePass::ArtBundleFactory() const
+{
+    return _assetManager && _libItem ? _assetManager->GetBundleFactory(_libItem->ArtBundleLibItem()) : nullptr;
+}
+
+std::shared_ptr<Core::IAssetFactory> BattlePass::UiBundleFactory() const
+{
+    return _assetManager && _libItem ? _assetManager->GetBundleFactory(_libItem->UIBundleLibItem()) : nullptr;
+}
+
+std::shared_ptr<const Engine::Sprite> BattlePass::GetIconTickets() const
+{
+    const std::shared_ptr<Core::IAssetFactory> art = ArtBundleFactory();
+    return art ? art->GetSprite("bp_ticket", true) : nullptr;
 }
 
 BattlePassTicketPart BattlePass::ChooseTicketPart() const
@@ -124,6 +209,8 @@ void BattlePass::Init()
     _localPlayerData.emplace();
     if (record && record->id != 0 && record->id == LibId()) {
         static_cast<BattlePassSaveData::BattlePassData&>(*_localPlayerData) = *record;
+        // A completed starter quest is not taken up again.
+        _localPlayerData->noobQuests = BattlePassQuestsCopy(record->noobQuests, true);
         TicketsCount = record->ticketsCount;
         IsPurchased = record->isPurchased;
         IsTicketMultiplierEnable = record->isTicketMultiplierEnable;
@@ -137,6 +224,7 @@ void BattlePass::Init()
         Core::Debug::LogErrorFormat("Data is not valid! BattlePass type: {0} id: {1} ", static_cast<int>(_type),
                                     _localPlayerData->id);
     RefreshLadder();
+    MakeAssetManager();
 }
 
 void BattlePass::WriteToSave()
@@ -147,6 +235,10 @@ void BattlePass::WriteToSave()
     if (!record)
         return;
     *record = *_localPlayerData;
+    // The record holds lists of its own of the same quests.
+    record->noobQuests = BattlePassQuestsCopy(_localPlayerData->noobQuests);
+    record->dailyQuests = BattlePassQuestsCopy(_localPlayerData->dailyQuests);
+    record->longQuests = BattlePassQuestsCopy(_localPlayerData->longQuests);
     record->ticketsCount = TicketsCount;
     record->isPurchased = IsPurchased;
     record->isTicketMultiplierEnable = IsTicketMultiplierEnable;
@@ -229,8 +321,11 @@ void BattlePass::Finish(bool)
     SwitchToState(BattlePassState::Complete);
     if (Player* player = Player::Instance())
         player->SaveLastBattlePassId(ID());
-    // Without a window manager holding the pass's window there is nothing
-    // cached to let go of.
+    // A window still on screen is let go of when it closes.
+    if (GameWindowManager::TryDisposeWindowAsset("BattlePassWindow"))
+        GameWindowManager::TryDisposeWindowAsset("BattlePassGoldTicketWindowNew");
+    else
+        NeedsToDisposeWindow = true;
 }
 
 void BattlePass::DebugReset()
@@ -468,6 +563,100 @@ const std::vector<DropData>& BattlePass::GetDropData(int stage, BattlePassDrop t
         return entry.promo;
     }
     throw std::out_of_range("battlePassDrop");
+}
+
+std::optional<Drops> BattlePass::GetDrop(int stage, BattlePassDrop track) const
+{
+    if (!_libItem || stage < 0 || stage >= static_cast<int>(RewardsByStep.size()))
+        return std::nullopt;
+    return Drops(GetDropData(stage, track));
+}
+
+void BattlePass::AddCollectedItem(int stage, BattlePassDrop track)
+{
+    CollectItem(stage, track);
+    GiveReward(stage, track);
+    TryCompleteEvent();
+}
+
+void BattlePass::GiveReward(int stage, BattlePassDrop track)
+{
+    if (const std::optional<Drops> drop = GetDrop(stage, track))
+        GiveReward(*drop);
+}
+
+std::string BattlePass::GetGamePlaceTag() const
+{
+    Core::Debug::LogError("BattlePass does not implements GetGamePlaceTag");
+    return {};
+}
+
+namespace {
+
+// The first decor skin's decor stands unlocked on the location.
+bool BattlePassDecorSkinIsOnScene(const Drops& drop)
+{
+    const DecorSkinLibrary* skins = DecorSkinLibrary::Instance();
+    const DecorSkinLibItem* skin = skins ? skins->GetFirstItemById(drop.decorSkins.front()) : nullptr;
+    const DecorLibrary* decors = DecorLibrary::Instance();
+    const DecorLibItem* decor = skin && decors ? decors->GetFirstItemById(skin->decorId) : nullptr;
+    const SceneDecorController* scene = SceneDecorController::Instance();
+    if (!decor || !scene || !scene->FindDecor(decor))
+        return false;
+    const Player* player = Player::Instance();
+    return !(player && player->Decor && player->Decor->IsLocked(decor->scenePath));
+}
+
+} // namespace
+
+void BattlePass::GiveReward(const Drops& drop)
+{
+    // Nothing would ever close a transaction of nothing.
+    if (drop.IsEmpty() && drop.npcSkins.empty())
+        return;
+    Player* player = Player::Instance();
+    RestorePurchaseParams prms;
+    prms.drops = drop;
+    prms.transactionId = player && player->Drop ? player->Drop->ApplyAnimatedDrop(drop) : -1;
+    prms.placeTag = GetGamePlaceTag();
+    const bool decorSkins = !drop.decorSkins.empty();
+    const bool npcSkins = !drop.npcSkins.empty();
+    if (decorSkins && _window && BattlePassDecorSkinIsOnScene(drop))
+        _window->LockWindowInteraction();
+    if (_window && decorSkins) {
+        _window->ShowRestorePurchaseOverlayWithDecorSkins(prms, nullptr);
+        return;
+    }
+    if (_window && npcSkins) {
+        _window->ShowRestorePurchaseOverlayWithNpcSkins(prms);
+        return;
+    }
+    // Without a window the overlay shows skins too: else the transaction
+    // would never close and the displayed counts never catch up.
+    GameUIController* ui = GameUIController::Instance();
+    if (!ui || !ui->HasOverlayManager())
+        return;
+    const std::weak_ptr<char> alive = _alive;
+    ui->OverlayManager().ShowRestorePurchaseOverlay(prms, [this, alive] {
+        if (!alive.expired() && _window)
+            _window->ShowElements();
+    });
+}
+
+void BattlePass::TryCompleteEvent()
+{
+    if (!HasBigPrize && !HasNotCollectedItems(true, true))
+        Finish(false);
+}
+
+void BattlePass::GiveBigPrize()
+{
+    if (!GetCurrentBigPrize())
+        return;
+    const std::vector<DropData> drops = GiveBigPrizeDropDataOnly();
+    const Drops drop(drops);
+    GiveReward(drop);
+    LogGiveBigPrize(drop);
 }
 
 bool BattlePass::HasNotCollectedItems(bool allStages, bool includePurchased) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Assets/AssetsLoadingHelper.h"
+#include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/StepRewards.h"
 #include "Game/Player/Data/BattlePassSaveData.h"
 
@@ -7,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,7 @@ namespace Norvellan::Game {
 
 class BattlePassLibItem;
 class BattlePassWinTransition;
+class IBattlePassWindow;
 struct PlayerData;
 
 // The reward tracks of a stage; Ads is its promo rewards.
@@ -76,8 +80,22 @@ public:
     // Links the pass to the battle-pass slice of the record (none unlinks);
     // a regular record of another type is taken as Base.
     void ReloadData(PlayerData* newData);
-    // Loads the mirror from the slot's record, or makes default data.
+    // Loads the mirror from the slot's record, or makes default data, and
+    // makes the content loader of the item's UI and art packages.
     virtual void Init();
+    // The loader of the pass's packages; none before Init. Views take the
+    // packages' factories from it once they are loaded.
+    AssetsLoadingHelper* AssetManager() const { return _assetManager.get(); }
+    // Loads the packages of a valid pass and reports whether all loaded; a
+    // set that failed is asked afresh. Nothing for an invalid pass.
+    void LoadBundles(std::function<void(bool)> onDone);
+    // Releases the packages' factories with their objects.
+    virtual void Dispose();
+    // Forgets the packages and whoever waits on them; the factories stay.
+    void Clear();
+    // Where every pass's loader takes its factories (tests); an empty source
+    // restores the assets controller.
+    static void SetBundleFactorySource(AssetsLoadingHelper::FactorySource source);
     // The slot's record, made when missing; none without a slice.
     virtual BattlePassSaveData::BattlePassData* GetSaveData();
     // Starts the pass afresh at serverTime when its rules let it.
@@ -121,6 +139,26 @@ public:
     void RefreshLadder();
 
     bool CheckItemIsTaken(int stage, BattlePassDrop track) const;
+    // A stage's rewards of a track as a bag; none past the ladder.
+    std::optional<Drops> GetDrop(int stage, BattlePassDrop track) const;
+    // Records the reward taken, hands it out, and finishes the pass once
+    // nothing is left to take.
+    void AddCollectedItem(int stage, BattlePassDrop track);
+    void GiveReward(int stage, BattlePassDrop track);
+    // Grants the drop at once and shows it: over the open pass window when
+    // one is registered, else in the reward overlay on its own (its drop
+    // transaction then still closes).
+    virtual void GiveReward(const Drops& drop);
+    // A pass without big prizes ends when every reward is taken.
+    void TryCompleteEvent();
+    // Counts the current big prize taken and hands it out.
+    void GiveBigPrize();
+    virtual void LogGiveBigPrize(const Drops& /*drop*/) {}
+    // The place the pass's rewards are analysed under.
+    virtual std::string GetGamePlaceTag() const;
+    // The open pass window (none: none is registered).
+    void SetWindow(IBattlePassWindow* window) { _window = window; }
+    IBattlePassWindow* OpenedBattlePassBaseWindow() const { return _window; }
     // Records a taken stage reward, in the record at once.
     void CollectItem(int stage, BattlePassDrop track);
     // The stage's rewards of a track; empty past the ladder.
@@ -145,6 +183,12 @@ public:
     // to collect; the paid track counts with includePurchased or once bought.
     // A pass without a library item answers from its two flags.
     virtual bool HasNotCollectedItems(bool allStages, bool includePurchased) const;
+    // The factories of the item's art and UI packages once both loaded; none before.
+    std::shared_ptr<Core::IAssetFactory> ArtBundleFactory() const;
+    std::shared_ptr<Core::IAssetFactory> UiBundleFactory() const;
+    // The pass's picture of its ticket, "bp_ticket" of its art package; none
+    // while that is not loaded or lacks it.
+    virtual std::shared_ptr<const Engine::Sprite> GetIconTickets() const;
     // The paid pass's picture; none without the pass's art.
     virtual std::shared_ptr<const Engine::Sprite> GetPaidSprite() const { return PaidSprite; }
     // The pass's part of the win screens under parent, with this pass as its
@@ -202,6 +246,7 @@ protected:
 
 private:
     void FreshData(int serverTime, int endTime);
+    void MakeAssetManager();
     void ResolveLibItem();
     void EarnTickets(int tickets);
 
@@ -214,6 +259,10 @@ private:
     std::vector<std::pair<const void*, UpdateHandler>> _onUpdate;
     StateHandler _onChangeState;
     std::function<void()> _onDataChanged;
+    std::unique_ptr<AssetsLoadingHelper> _assetManager;
+    IBattlePassWindow* _window = nullptr;
+    // Overlay callbacks outlive neither the pass nor its window.
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 
 // A pass of a given type with nothing of its own: what tests and scripts

@@ -106,6 +106,8 @@ bool BattlePassController::IsLoading(const BattlePass* pass) const
 void BattlePassController::Clear()
 {
     Unregister();
+    for (BattlePass* pass : _activeBattlePasses)
+        pass->Clear();
     _activeBattlePasses.clear();
     _loading.clear();
     _addedPasses.clear();
@@ -115,6 +117,8 @@ void BattlePassController::Clear()
 void BattlePassController::Dispose()
 {
     Unregister();
+    for (BattlePass* pass : _activeBattlePasses)
+        pass->Dispose();
     SliceSubcontroller::Dispose();
 }
 
@@ -186,10 +190,7 @@ void BattlePassController::PrepareBattlePassForActivation(BattlePass& pass)
         if (success)
             pass.Update(CurrentServerTime());
     };
-    if (LoadBundles)
-        LoadBundles(pass, onDone);
-    else
-        onDone(true);
+    pass.LoadBundles(onDone);
 }
 
 void BattlePassController::OnBattlePassStateChanged(BattlePass& pass, BattlePassState state)

@@ -22,8 +22,6 @@ class BattlePassController : public SliceSubcontroller<BattlePassSaveData, &Play
 public:
     static constexpr int UPDATE_SKIP_FRAME_COUNT = 59;
     using ActivatedHandler = std::function<void(BattlePass& pass)>;
-    // Loads the pass's content and reports success.
-    using BundlesLoader = std::function<void(BattlePass& pass, std::function<void(bool)> onDone)>;
 
     ~BattlePassController() override;
 
@@ -64,9 +62,6 @@ public:
     // The server clock; tests may set their own.
     int CurrentServerTime() const;
     std::function<int()> ServerTimeSource;
-    // Loads a pass's content; until the content loader is in, none set
-    // counts the content as loaded.
-    BundlesLoader LoadBundles;
     void SetOnBattlePassActivated(ActivatedHandler handler) { _onBattlePassActivated = std::move(handler); }
 
 private:

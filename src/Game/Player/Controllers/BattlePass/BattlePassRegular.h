@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Norvellan::Game {
@@ -35,6 +36,7 @@ public:
     void Finish(bool isDebugReset) override;
     void PerformFinish() override;
     BattlePassSaveData::BattlePassData* GetSaveData() override;
+    std::string GetGamePlaceTag() const override { return "battlepass"; }
 };
 
 } // namespace Norvellan::Game

@@ -4,6 +4,7 @@
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Norvellan::Game {
@@ -35,6 +36,7 @@ public:
     void Finish(bool isDebugReset) override;
     void DebugReset() override;
     BattlePassSaveData::BattlePassData* GetSaveData() override;
+    std::string GetGamePlaceTag() const override { return "bpw"; }
 
 private:
     bool IsFinishedShort(std::int32_t id) const;
