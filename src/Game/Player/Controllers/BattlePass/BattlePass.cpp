@@ -15,7 +15,8 @@
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
-#include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/Scenes/Location/Decor/SceneDecor.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/RestorePurchaseParams.h"
@@ -601,10 +602,8 @@ bool BattlePassDecorSkinIsOnScene(const Drops& drop)
     const DecorLibrary* decors = DecorLibrary::Instance();
     const DecorLibItem* decor = skin && decors ? decors->GetFirstItemById(skin->decorId) : nullptr;
     const SceneDecorController* scene = SceneDecorController::Instance();
-    if (!decor || !scene || !scene->FindDecor(decor))
-        return false;
-    const Player* player = Player::Instance();
-    return !(player && player->Decor && player->Decor->IsLocked(decor->scenePath));
+    const SceneDecor* found = decor && scene ? scene->FindDecor(decor) : nullptr;
+    return found && !found->IsLocked();
 }
 
 } // namespace
