@@ -1,6 +1,7 @@
 #include "Game/Scenes/Location/SceneDecorController.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Processes/SerialProcess.h"
 #include "Game/Library/Items/DecorLibItem.h"
 
 #include <algorithm>
@@ -62,6 +63,26 @@ const SceneDecorController::SceneDecor* SceneDecorController::FindDecorByPath(co
             if (SamePath(decor.scenePath, scenePath))
                 return &decor;
     return nullptr;
+}
+
+std::unique_ptr<Core::Process> SceneDecorController::CreateInitProcess(Engine::GameObject* roomsRoot, int locationId)
+{
+    if (!roomsRoot)
+        throw std::runtime_error("rooms gameobject not found!");
+    _roomsRoot = roomsRoot;
+    _initLocationScenes[locationId] = roomsRoot;
+    return std::make_unique<Core::SerialProcess>(false, "");
+}
+
+std::unique_ptr<Core::Process> SceneDecorController::ChangeCurrentLocationScene(Engine::GameObject* roomsRoot,
+                                                                                int locationId)
+{
+    if (!roomsRoot)
+        throw std::runtime_error("rooms gameobject not found!");
+    _roomsRoot = roomsRoot;
+    if (!_initLocationScenes.count(locationId))
+        throw std::runtime_error("CreateInitProcess was not started!");
+    return std::make_unique<Core::SerialProcess>(false, "");
 }
 
 } // namespace Norvellan::Game

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "CommonCore/Processes/Process.h"
 #include "Core/Event.h"
+
+#include <map>
+#include <memory>
 
 #include <string>
 #include <vector>
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Norvellan::Game {
 
@@ -51,6 +59,25 @@ private:
     std::vector<SceneDecor> _last;
     bool _remindersShown = false;
     bool _autoInteractionScheduled = false;
+
+public:
+    // The location scene's calls. A missing rooms root throws
+    // std::runtime_error "rooms gameobject not found!"; a known location
+    // whose init never started throws "CreateInitProcess was not started!".
+    std::unique_ptr<Core::Process> CreateInitProcess(Engine::GameObject* roomsRoot, int locationId);
+    std::unique_ptr<Core::Process> ChangeCurrentLocationScene(Engine::GameObject* roomsRoot, int locationId);
+    Engine::GameObject* RoomsRoot() const { return _roomsRoot; }
+    void Activate() { _active = true; }
+    void Deactivate() { _active = false; }
+    bool IsActive() const { return _active; }
+    void BlockSelector(bool flag) { _isSelectorBlocked = flag; }
+    bool IsSelectorBlocked() const { return _isSelectorBlocked; }
+
+private:
+    Engine::GameObject* _roomsRoot = nullptr;
+    std::map<int, Engine::GameObject*> _initLocationScenes;
+    bool _active = false;
+    bool _isSelectorBlocked = true;
 };
 
 } // namespace Norvellan::Game
