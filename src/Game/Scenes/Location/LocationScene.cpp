@@ -482,11 +482,12 @@ void LocationScene::ExitStateCutscene()
     if (autoStart) {
         LevelLibrary* library = LevelLibrary::Instance();
         const auto& byOrder = library ? library->LevelsByOrder() : std::vector<LevelLibItem*>{};
-        // The list is by order from 1.
-        if (order >= 1 && order <= byOrder.size()) {
+        // The list is indexed by order.
+        LevelLibItem* level = order < byOrder.size() ? byOrder[order] : nullptr;
+        if (level) {
             if (App* app = App::Instance()) {
                 StartLevelEventData start;
-                start.level = byOrder[order - 1];
+                start.level = level;
                 app->TryStartLevel(start);
                 return;
             }

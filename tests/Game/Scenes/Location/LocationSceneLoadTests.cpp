@@ -3,13 +3,17 @@
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Catalogues/LocationLibrary.h"
+#include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/NpcController.h"
 #include "Game/Scenes/Location/AdditionalScene.h"
 #include "Game/Scenes/Location/CameraController.h"
 #include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Game/Scenes/Location/LocationSceneStorage.h"
 #include "Game/Scenes/Location/SceneDecorController.h"
+#include "Game/States/Match3SceneTransitionAppState.h"
+#include "Game/UI/LoaderOverlayManager.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
@@ -17,6 +21,7 @@
 #include "Support/ContentHostFixture.h"
 #include "Support/PlayerWorld.h"
 #include "Support/ShippedPackages.h"
+#include "Support/TestApp.h"
 #include "Tween/TweenDriver.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +326,126 @@ TEST_F(LocationSceneLoadTest, NewCharacterFactsOpenTheirWindowsOneAfterAnother)
     EXPECT_EQ(Opened("NpcSkinsWindow"), 2);
     AnswerAll();
     EXPECT_EQ(Opened("NpcSkinsWindow"), 2);
+}
+
+// A location scene built in code with every object the scene component
+// names, loaded and initialised.
+class LocationSceneLifeTest : public LocationSceneLoadTest {
+protected:
+    Game::LocationScene* LoadFullScene()
+    {
+        RegisterScene([] {
+            for (const char* name : {"Base", "VfxAnimationHelper", "Rooms", "Characters"})
+                Engine::GameObject::Create(name);
+            for (const char* name : {"MainCamera", "CutSceneCamera", "SecondaryCutSceneCamera", "UICutSceneCamera"})
+                Engine::GameObject::Create(name)->AddComponent<Engine::SceneCamera>();
+            Engine::GameObject::Create("Scene")->AddComponent<Game::AdditionalScene>();
+        });
+        auto load = storage->GetLoadSceneProcess(LOCATION);
+        EXPECT_TRUE(Run(*load));
+        return storage->GetArtScene(LOCATION);
+    }
+};
+
+TEST_F(LocationSceneLifeTest, EachVisitShowsTheSceneFreeOnItAndLeavingHidesItOutsideAnyState)
+{
+    Game::LocationScene* scene = LoadFullScene();
+    ASSERT_NE(scene, nullptr);
+    const std::vector<Engine::GameObject*> shown = {scene->BaseGameObject(), scene->VfxAnimationHelper(),
+                                                    scene->RoomsRootGameObject(), scene->CharsRootGameObject()};
+    const std::vector<Engine::GameObject*> cutsceneCameras = {scene->CutsceneCameraGameObject(),
+                                                              scene->SecondaryCutSceneCameraGameObject(),
+                                                              scene->UiCutSceneCameraGameObject()};
+    for (Engine::GameObject* object : shown)
+        ASSERT_NE(object, nullptr);
+    ASSERT_NE(scene->MainCamera(), nullptr);
+    EXPECT_EQ(scene->MainCamera()->GetGameObject().Name(), "MainCamera");
+    EXPECT_EQ(scene->GetCurrentState(), "Empty");
+
+    // Twice: the first visit, and the return from a level.
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        bool prepared = false;
+        scene->PrepareToActivate([&prepared] { prepared = true; });
+        ASSERT_TRUE(prepared);
+        scene->Activate();
+        for (Engine::GameObject* object : shown)
+            EXPECT_TRUE(object->ActiveSelf()) << object->Name();
+        // With no cutscene to play, the location is free: the main camera
+        // on, the cutscene cameras off, decor selectable.
+        EXPECT_EQ(scene->GetCurrentState(), "Idle");
+        EXPECT_TRUE(scene->MainCamera()->GetGameObject().ActiveSelf());
+        for (Engine::GameObject* camera : cutsceneCameras)
+            EXPECT_FALSE(camera->ActiveSelf()) << camera->Name();
+        EXPECT_TRUE(cameras->IsActive());
+        EXPECT_TRUE(decor->IsActive());
+        EXPECT_FALSE(decor->IsSelectorBlocked());
+
+        scene->PrepareToDeactivate();
+        EXPECT_EQ(scene->GetCurrentState(), "lockedIdle");
+        scene->Deactivate();
+        EXPECT_EQ(scene->GetCurrentState(), "Empty");
+        for (Engine::GameObject* object : shown)
+            EXPECT_FALSE(object->ActiveSelf()) << object->Name();
+        EXPECT_FALSE(scene->MainCamera()->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(scene->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(cameras->IsActive());
+        EXPECT_FALSE(decor->IsActive());
+        EXPECT_TRUE(decor->IsSelectorBlocked());
+    }
+}
+
+TEST_F(LocationSceneLifeTest, LeavingTheCutscenesStartsTheFirstLevelsByThemselvesElseFreesTheLocation)
+{
+    // The shipped library has the first-time experience and the automatic
+    // first level on.
+    Game::LocationScene* scene = LoadFullScene();
+    ASSERT_NE(scene, nullptr);
+    Game::LevelLibrary* levels = Game::LevelLibrary::Instance();
+    ASSERT_GE(levels->LevelsByOrder().size(), 3u);
+    Game::LevelLibItem* first = levels->LevelsByOrder()[1];
+    ASSERT_NE(first, nullptr);
+    // The played level the first-time experience forgets is the one of id 1.
+    Game::LevelLibItem levelOne;
+    levelOne.id = 1;
+    struct Case {
+        std::uint32_t order;
+        Game::LevelLibItem* played;
+        bool starts;
+        bool playedCleared;
+    };
+    const Case cases[] = {
+        {1, nullptr, true, false},
+        {2, nullptr, true, false},
+        {3, nullptr, false, false},
+        {1, first, false, false},
+        {2, first, false, false},
+        {2, &levelOne, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "order " << c.order << (c.played ? " with a level played" : ""));
+        TestSupport::TestApp root;
+        player->Levels->Slice()->currentLevelOrder = c.order;
+        player->Levels->SetCurrentPlayedUsualLevel(c.played);
+        machine->SwitchToEmptyState();
+        scene->ExitStateCutscene();
+        const auto* appState = root.StateMachine().CurrentState();
+        const auto* levelStart = dynamic_cast<const Game::Match3SceneTransitionAppState*>(appState);
+        EXPECT_EQ(levelStart != nullptr, c.starts);
+        // The level of that order, with nothing else asked for.
+        if (levelStart && c.starts) {
+            EXPECT_EQ(levelStart->LevelToPlay(), levels->LevelsByOrder()[c.order]);
+        }
+        // A started level leaves the location's state to the level's road.
+        EXPECT_EQ(scene->GetCurrentState(), c.starts ? "Empty" : "Idle");
+        EXPECT_EQ(player->Levels->CurrentPlayedUsualLevel() == nullptr, c.played == nullptr || c.playedCleared);
+        // Outside the cutscene states it does nothing.
+        if (!c.starts) {
+            scene->ExitStateCutscene();
+            EXPECT_EQ(scene->GetCurrentState(), "Idle");
+        }
+        Game::LoaderOverlayManager::Dispose();
+    }
 }
 
 } // namespace
