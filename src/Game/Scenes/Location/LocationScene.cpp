@@ -461,6 +461,18 @@ void LocationScene::PerformDeactivate()
 
 void LocationScene::PerformDispose()
 {
+    // The managers go with the scene they were loaded with; the start-up
+    // makes them again for the next one.
+    if (CameraController* cameras = CameraController::Instance())
+        cameras->Dispose();
+    if (NpcsManager* npcs = NpcsManager::Instance())
+        npcs->Dispose();
+    if (QuestsCutscenesController* cutscenes = QuestsCutscenesController::Instance())
+        cutscenes->Dispose();
+    if (CurtainController* curtain = CurtainController::Instance())
+        curtain->Dispose();
+    if (CharBubbleController* bubbles = CharBubbleController::Instance())
+        bubbles->Dispose();
     _factWindows.reset();
     _duringBundleFactory.reset();
     _defaultDuring.reset();

@@ -393,6 +393,16 @@ TEST_F(LocationSceneLifeTest, EachVisitShowsTheSceneFreeOnItAndLeavingHidesItOut
         EXPECT_FALSE(decor->IsActive());
         EXPECT_TRUE(decor->IsSelectorBlocked());
     }
+
+    // Disposed with the storage: the managers it loaded go with it, and a
+    // later load starts again.
+    storage->Dispose();
+    EXPECT_EQ(Game::CameraController::Instance(), nullptr);
+    EXPECT_EQ(storage->GetArtScene(LOCATION), nullptr);
+    EXPECT_EQ(Engine::SceneManager::GetSceneByName("location_2"), nullptr);
+    auto again = storage->GetLoadSceneProcess(LOCATION);
+    ASSERT_TRUE(Run(*again));
+    EXPECT_NE(storage->GetArtScene(LOCATION), nullptr);
 }
 
 TEST_F(LocationSceneLifeTest, LeavingTheCutscenesStartsTheFirstLevelsByThemselvesElseFreesTheLocation)
