@@ -336,7 +336,6 @@ void LocationScene::PerformPrepareToActivate(std::function<void()> onDone)
     if (Player* player = Player::Instance(); player && player->Ads)
         player->Ads->OnLocationVisit();
 
-    auto steps = std::make_shared<std::unique_ptr<Core::Process>>();
     auto process = std::make_unique<Core::SerialProcess>(true, "QuillmereScene.PerformPrepareToActivate");
     const auto step = [&process](const char* tag, std::function<void()> work) {
         process->AddSyncAction(std::move(work)).SetDebugTag(tag);
@@ -361,6 +360,10 @@ void LocationScene::PerformPrepareToActivate(std::function<void()> onDone)
         if (_firstActivationDone)
             DefaultState();
     });
+    step("QuestsCutscenesController.RestorePreviousSessionCutscenes", [this] {
+        if (QuestsCutscenesController* cutscenes = QuestsCutscenesController::Instance(); cutscenes && _firstActivationDone)
+            cutscenes->RestorePreviousSessionCutscenes();
+    });
     process->AddAsyncAction([](Core::Process::DoneCallback done) {
         if (GameUIController* ui = GameUIController::Instance())
             ui->TryShowAdminDropWindow(std::move(done));
@@ -373,8 +376,9 @@ void LocationScene::PerformPrepareToActivate(std::function<void()> onDone)
             app->SetTimeScale(client->timeScale, false);
     });
     Core::Process& running = *process;
-    *steps = std::move(process);
-    running.Execute([steps, onDone = std::move(onDone)] {
+    // Kept until the next preparation or the disposal.
+    _prepareProcess = std::move(process);
+    running.Execute([onDone = std::move(onDone)] {
         if (onDone)
             onDone();
     });
@@ -474,6 +478,7 @@ void LocationScene::PerformDispose()
     if (CharBubbleController* bubbles = CharBubbleController::Instance())
         bubbles->Dispose();
     _factWindows.reset();
+    _prepareProcess.reset();
     _duringBundleFactory.reset();
     _defaultDuring.reset();
     UnloadOwnScene();

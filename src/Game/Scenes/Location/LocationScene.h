@@ -140,6 +140,7 @@ private:
     // The init process while it exists (its owner holds it and clears this
     // when it goes).
     std::shared_ptr<Core::ConditionalProcess*> _initProcess = std::make_shared<Core::ConditionalProcess*>(nullptr);
+    std::unique_ptr<Core::Process> _prepareProcess;
     std::unique_ptr<Core::Process> _factWindows;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
