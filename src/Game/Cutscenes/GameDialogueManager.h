@@ -2,6 +2,10 @@
 
 #include "Game/Scenes/Match3/LiveInstance.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Norvellan::Game {
 
 // Plays the characters' dialogues on the location. No quest of this build
@@ -12,6 +16,13 @@ public:
 
     // Clears Instance.
     void Dispose() { ClearInstance(); }
+
+    // The UI layer dialogue viewers will open on.
+    void Load(Engine::Transform* dialogueLayer) { _dialogueLayer = dialogueLayer; }
+    Engine::Transform* DialogueLayer() const { return _dialogueLayer; }
+
+private:
+    Engine::Transform* _dialogueLayer = nullptr;
 };
 
 } // namespace Norvellan::Game

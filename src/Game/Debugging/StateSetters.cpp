@@ -25,6 +25,7 @@
 #include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
 
 #include <algorithm>
 #include <charconv>
@@ -204,6 +205,8 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
                  p.SaveData();
              }
          }},
+        {"level.seed", EValue::Count, "the seed every level starts with from now on (0: drawn as usual)",
+         [](Player&, const std::string& v) { Match3Scene::SetForcedLevelSeed(StateSettersCount(v)); }},
         {"money.keys", EValue::Count, "the keys the player has, shown at once",
          [](Player& p, const std::string& v) {
              MoneyController& money = StateSettersNeed(p.Money, "money controller");

@@ -230,7 +230,7 @@ TEST_F(SceneControllerTest, PreparingANullSceneIsLoggedAndNothingIsCalled)
 TEST_F(SceneControllerTest, LocationsLoadFromTheirScenesIntoTheStorageAndLeaveWithIt)
 {
     for (int id : {1, 2})
-        Engine::SceneManager::RegisterScene(LocationScene::SceneNameFor(id), [id](Engine::Scene&) {
+        Engine::SceneManager::RegisterScene(LocationScene::GetSceneName(id), [id](Engine::Scene&) {
             Engine::GameObject::Create("Rooms");
             auto* root = Engine::GameObject::Create("Scene");
             if (id == 1)

@@ -3,6 +3,7 @@
 #include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/Location/HardcoreEventScene.h"
 #include "Game/Scenes/Location/LocationScene.h"
+#include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Game/Scenes/Location/QuillmereScene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/States/AppStateMachine.h"
@@ -46,7 +47,7 @@ void PlayLocationOne(AppStateMachine& machine, const std::function<void()>& fram
     SceneController::ResetForTests();
     LoaderOverlayManager::Dispose();
     for (int id : {1, 2})
-        Engine::SceneManager::RegisterScene(LocationScene::SceneNameFor(id), [id](Engine::Scene&) {
+        Engine::SceneManager::RegisterScene(LocationScene::GetSceneName(id), [id](Engine::Scene&) {
             auto* root = Engine::GameObject::Create("Scene");
             if (id == 1)
                 root->AddComponent<QuillmereScene>();
@@ -89,6 +90,8 @@ protected:
     TestSupport::LogCapture log;
     TestSupport::TestApp root;
     AppStateMachine& machine = root.StateMachine();
+    // What a location's init loads its states into.
+    LocationSceneStatesFactory locationStates;
 };
 
 TEST_F(SceneTransitionTest, ATransitionLeavesTheSceneLoadsTheTargetAndPlaysIt)
@@ -144,6 +147,23 @@ TEST_F(SceneTransitionTest, AMissingTargetOrNoSceneToLeaveOpensTheCurtainAndPlay
     EXPECT_EQ(SceneController::CurrentScene(), first);
     EXPECT_EQ(log.Count(Engine::LogType::Error, "hardcoreEventSceneTransition: no current scene to leave"), 1);
     EXPECT_EQ(SceneController::HardcoreEventScene(), nullptr);
+}
+
+TEST_F(SceneTransitionTest, ALocationSceneWithoutItsSceneComponentFailsItsLoadAndThePlayerStaysWhereHeWas)
+{
+    LocationScene* first = SceneController::GetLocationScene(1);
+    Engine::SceneManager::RegisterScene(LocationScene::GetSceneName(4), [](Engine::Scene&) {
+        Engine::GameObject::Create("Rooms");
+    });
+    machine.SwitchToLocationSceneTransitionState(4);
+    Frames(6);
+    EXPECT_EQ(StateType(), ScenePlayingAppState::TYPE);
+    EXPECT_EQ(SceneController::CurrentScene(), first);
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "BaseScene component not found in loaded scene: location_4"), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "locationSceneTransition: the target scene is missing after its load"),
+              1);
+    EXPECT_EQ(SceneController::GetLocationScene(4), nullptr);
 }
 
 TEST_F(SceneTransitionTest, PreparingANullSceneTellsTheCaller)
@@ -210,6 +230,8 @@ protected:
     int callbackRuns = 0;
     bool coveredAtCallback = false;
     bool inputOffWhileRunning = false;
+    // What a location's init loads its states into.
+    LocationSceneStatesFactory locationStates;
 };
 
 TEST_F(CurtainedTransitionTest, TheCurtainOpensAtOnceOnLocationOneAndASecondLaterElsewhereAfterTheCallback)

@@ -1,66 +1,148 @@
 #pragma once
 
+#include "CommonCore/Assets/IAssetFactory.h"
 #include "Game/Scenes/BaseScene.h"
+#include "Scene/Object.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Assets;
+class GameObject;
 class RectTransform;
 class SceneCamera;
 class Transform;
 } // namespace Engine
 
+namespace Norvellan::Core {
+class ConditionalProcess;
+}
+
 namespace Norvellan::Game {
 
-// A renovation location's scene, "location_{0}" with its location id. The
-// rooms, decor, characters and the location's own states come with the
-// location scene; until then it shows and hides its engine scene's objects,
-// hands its cameras to the location camera controller and puts the game UI
-// on the location when shown.
+// The scene component of a location's art scene, "location_{0}" with the
+// location id. It hands the scene's rooms, characters and cameras to the
+// location managers in its init process, shows and hides them with the
+// scene, loads the location's default During timeline and is the one entry
+// point through which the rest of the game moves the location's states.
 class LocationScene : public BaseScene {
 public:
     static constexpr const char* SCENE_NAME_FORMAT = "location_{0}";
-    static constexpr const char* COMPONENT_TYPE = "LocationScene";
-    static constexpr const char* IDLE_STATE = "Idle";
-    // The scene's objects holding its two cameras (the cutscene one off).
+    // The render layer of scene decor; both cutscene cameras draw it.
+    static constexpr int SCENE_DECOR_LAYER = 9;
+    static constexpr const char* DEFAULT_DURING_TIMELINE = "During_All";
+    // A scene object of this name carries the location's own main camera;
+    // without one the application's game camera is the main camera.
     static constexpr const char* MAIN_CAMERA = "MainCamera";
-    static constexpr const char* CUTSCENE_CAMERA = "CutSceneCamera";
 
-    explicit LocationScene(int locationId = 0);
+    // The scene paths of the seven objects the art scene sets, by prefab
+    // field name ("baseGameObject", ...), with these paths by default.
+    struct ObjectPaths {
+        std::string baseGameObject = "Base";
+        std::string VfxAnimationHelper = "VfxAnimationHelper";
+        std::string roomsRootGameObject = "Rooms";
+        std::string charsRootGameObject = "Characters";
+        std::string cutsceneCameraGameObject = "CutSceneCamera";
+        std::string secondaryCutSceneCameraGameObject = "SecondaryCutSceneCamera";
+        std::string uiCutSceneCameraGameObject = "UICutSceneCamera";
+    };
 
-    static std::string SceneNameFor(int locationId);
-    // The prefab readers of the location scene components ("LocationScene",
-    // "QuillmereScene").
+    static constexpr const char* IDLE_STATE = "Idle";
+
+    LocationScene();
+    // Named for the location at once (scenes made in code).
+    explicit LocationScene(int locationId);
+    ~LocationScene() override;
+
+    static std::string GetSceneName(int locationId);
+    // The prefab readers of "QuillmereScene" and "AdditionalScene", whose
+    // fields are the ObjectPaths.
     static void RegisterComponentReaders(Engine::Assets& assets);
 
     int LocationId() const { return _locationId; }
-    // The storage names the scene it found after the load.
-    void SetLocationId(int locationId);
-    void SetLayers(Engine::Transform* dialogueLayer, Engine::RectTransform* bubblesLayer);
+    // Sets LocationId and the scene name.
+    virtual void SetLocationId(int locationId);
+
+    void SetDialogueLayer(Engine::Transform* layer) { _dialogueLayer = layer; }
+    void SetBubblesLayer(Engine::RectTransform* layer) { _bubblesLayer = layer; }
     Engine::Transform* DialogueLayer() const { return _dialogueLayer; }
     Engine::RectTransform* BubblesLayer() const { return _bubblesLayer; }
 
-    // The type name of the location state machine's current state; "Idle"
-    // without one.
+    void SetObjectPaths(ObjectPaths paths) { _paths = std::move(paths); }
+    // Null when the scene has no object at that path.
+    Engine::GameObject* BaseGameObject() const { return Find(_paths.baseGameObject); }
+    Engine::GameObject* VfxAnimationHelper() const { return Find(_paths.VfxAnimationHelper); }
+    Engine::GameObject* RoomsRootGameObject() const { return Find(_paths.roomsRootGameObject); }
+    Engine::GameObject* CharsRootGameObject() const { return Find(_paths.charsRootGameObject); }
+    Engine::GameObject* CutsceneCameraGameObject() const { return Find(_paths.cutsceneCameraGameObject); }
+    Engine::GameObject* SecondaryCutSceneCameraGameObject() const
+    {
+        return Find(_paths.secondaryCutSceneCameraGameObject);
+    }
+    Engine::GameObject* UiCutSceneCameraGameObject() const { return Find(_paths.uiCutSceneCameraGameObject); }
+
+    // Set by the init process's camera item; null before.
+    Engine::SceneCamera* MainCamera() const { return _mainCamera.Get(); }
+    Engine::SceneCamera* CutsceneCamera() const { return _cutsceneCamera.Get(); }
+
+    // The type of the location state machine's current state; "Idle"
+    // without a machine.
     virtual std::string GetCurrentState() const;
-    // Null when the scene has no such camera.
-    Engine::SceneCamera* MainCamera() const;
-    Engine::SceneCamera* CutsceneCamera() const;
+    // To Idle, unless the location is in Idle already.
+    void DefaultState();
+    // Leaves the cutscene state ("Cutscene" or "Empty"): starts the first
+    // level by itself during the first-time experience, else goes to Idle.
+    virtual void ExitStateCutscene();
+
+    void EnableSceneCamera();
+    void DisableSceneCamera();
+
+    // The location's default During timeline; none (warned) without one.
+    Core::IAssetFactory::TimelinePtr GetDefaultDuring() const;
+
+    // The quest cutscenes are all done: the characters' states are saved,
+    // the cutscene state is left, and the windows of the characters' new
+    // facts open one after another, each when the one before has closed.
+    void OnShowAllCutscenesDone();
+
+    // The debug tags of the init process's items not complete yet, in list
+    // order; empty before the process is made and once it has completed.
+    std::vector<std::string> IncompleteInitItems() const;
 
 protected:
     std::unique_ptr<Core::Process> PerformCreateInitProcess() override;
+    void PerformPrepareToActivate(std::function<void()> onDone) override;
     void PerformActivate() override;
+    void PerformPrepareToDeactivate() override;
     void PerformDeactivate() override;
     void PerformDispose() override;
 
 private:
-    void SetOtherRootsActive(bool active);
-    Engine::SceneCamera* FindCamera(const char* name) const;
+    Engine::GameObject* Find(const std::string& scenePath) const;
+    void SetOwnObjectActive(bool active);
+    void InitCameras();
+    void LoadDefaultDuringBundle(std::function<void()> onDone);
+    void DisableSceneCameras();
+    void OpenNewFactWindows();
 
     int _locationId = 0;
+    ObjectPaths _paths;
     Engine::Transform* _dialogueLayer = nullptr;
     Engine::RectTransform* _bubblesLayer = nullptr;
+    Engine::Ref<Engine::SceneCamera> _mainCamera;
+    Engine::Ref<Engine::SceneCamera> _cutsceneCamera;
+    bool _firstActivationDone = false;
+    Core::IAssetFactory::TimelinePtr _defaultDuring;
+    std::shared_ptr<Core::IAssetFactory> _duringBundleFactory;
+    // The init process while it exists (its owner holds it and clears this
+    // when it goes).
+    std::shared_ptr<Core::ConditionalProcess*> _initProcess = std::make_shared<Core::ConditionalProcess*>(nullptr);
+    std::unique_ptr<Core::Process> _prepareProcess;
+    std::unique_ptr<Core::Process> _factWindows;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace Norvellan::Game

@@ -5,7 +5,13 @@
 
 #include <functional>
 
+namespace Engine {
+class Transform;
+}
+
 namespace Norvellan::Game {
+
+class NpcController;
 
 // The location's characters. The location of this build shows none yet; the
 // manager already has the characters' new facts follow completed quests.
@@ -26,8 +32,25 @@ public:
     // Clears Instance and the subscription.
     void Dispose();
 
+    // The location's characters' root; no character is placed under it yet.
+    void Load(NpcController* npcController, Engine::Transform* charsRoot)
+    {
+        _npcController = npcController;
+        _charsRoot = charsRoot;
+    }
+    Engine::Transform* CharsRoot() const { return _charsRoot; }
+    // With no characters placed, there is nothing to bring back or to save.
+    void RestorePreviousSession(const std::function<void()>& onDone)
+    {
+        if (onDone)
+            onDone();
+    }
+    void Save() {}
+
 private:
     Engine::EventSubscription _questComplete;
+    NpcController* _npcController = nullptr;
+    Engine::Transform* _charsRoot = nullptr;
 };
 
 } // namespace Norvellan::Game

@@ -2,6 +2,7 @@
 
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Processes/ProcessFactory.h"
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
 #include "Game/Library/Catalogues/QuestChapterLibrary.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
@@ -11,6 +12,8 @@
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Location/LocationScene.h"
+#include "Game/Scenes/SceneController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/OverlayManager.h"
 
@@ -138,6 +141,17 @@ void QuestsCutscenesController::AdvanceQuests()
             break;
         }
     }
+}
+
+std::unique_ptr<Core::Process> QuestsCutscenesController::CreateInitProcess(QuestController&)
+{
+    return Core::ProcessFactory::CreateEmpty();
+}
+
+void QuestsCutscenesController::RestorePreviousSessionCutscenes()
+{
+    if (LocationScene* location = SceneController::CurrentLocation())
+        location->DefaultState();
 }
 
 } // namespace Norvellan::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonCore/Processes/Process.h"
 #include "Core/EventSubscription.h"
 #include "Game/Scenes/Match3/LiveInstance.h"
 
@@ -31,6 +32,11 @@ public:
     // One step on for every current quest, the next chapter first when the
     // current one was completed.
     void AdvanceQuests();
+    // The location's init step: this build's quests have no timelines to load.
+    std::unique_ptr<Core::Process> CreateInitProcess(QuestController& quests);
+    // This build plays no cutscenes, so there are none to bring back: the
+    // location is free at once (Idle).
+    void RestorePreviousSessionCutscenes();
 
 private:
     void ScheduleAdvance();

@@ -4,12 +4,15 @@
 
 namespace Norvellan::Game {
 
-// The main location, location 1.
-class QuillmereScene final : public LocationScene {
+// The scene component of the main location, location 1.
+class QuillmereScene : public LocationScene {
 public:
     static constexpr const char* COMPONENT_TYPE = "QuillmereScene";
 
-    QuillmereScene() : LocationScene(1) {}
+    QuillmereScene() = default;
+
+    // The loaded main location's scene; null while it is not loaded.
+    static QuillmereScene* Instance();
 };
 
 } // namespace Norvellan::Game

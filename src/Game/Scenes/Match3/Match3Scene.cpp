@@ -228,8 +228,19 @@ void Match3Scene::ClearInstance()
         g_scene = nullptr;
 }
 
+namespace {
+int g_forcedLevelSeed = 0;
+} // namespace
+
+void Match3Scene::SetForcedLevelSeed(int seed) { g_forcedLevelSeed = seed; }
+
 int Match3Scene::GenerateSeedForLevel()
 {
+    if (g_forcedLevelSeed > 0) {
+        if (ILevelController* levels = PlayerLevels())
+            levels->SetPlayedLevelSeed(g_forcedLevelSeed);
+        return g_forcedLevelSeed;
+    }
     const int recommended = TryGetRecommendedSeed();
     if (recommended != 0) {
         if (ILevelController* levels = PlayerLevels()) {

@@ -90,6 +90,10 @@ public:
     static const Match3SceneReferences::BoardLayers* CurrentBoardLayers();
     // The scene exists and is active.
     static bool ActiveScene();
+    // Scripted runs: every level from now on starts with this seed instead
+    // of one drawn from the shared generator (0 draws again), so a run's
+    // rounds do not hang on what else drew from it before.
+    static void SetForcedLevelSeed(int seed);
 
     // The level to play next; level is not owned and must outlive its round.
     void SetLevelToPlay(LevelLibItem* level, std::vector<StartLevelBoostInfo> startBoosts, bool debugMode,

@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace Engine {
+class RectTransform;
+class SceneCamera;
+} // namespace Engine
+
 namespace Norvellan::Game {
 
 class HudPanel;
@@ -42,6 +47,21 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Engine::Ref<HudPanel> _plate;
     Engine::EventSubscription _plateClick;
+
+public:
+    // The layer and cameras icons over the location's decor will use.
+    void Load(Engine::RectTransform* layer, Engine::SceneCamera* uiCamera, Engine::SceneCamera* mainCamera)
+    {
+        _layer = layer;
+        _uiCamera = uiCamera;
+        _mainCamera = mainCamera;
+    }
+    Engine::SceneCamera* MainCamera() const { return _mainCamera; }
+
+private:
+    Engine::RectTransform* _layer = nullptr;
+    Engine::SceneCamera* _uiCamera = nullptr;
+    Engine::SceneCamera* _mainCamera = nullptr;
 };
 
 } // namespace Norvellan::Game

@@ -71,6 +71,11 @@ TEST_F(LocationManagersTest, TheLocationRestsInIdleUntilItsStateMachineIsDispose
     LocationSceneStatesFactory factory;
     LocationSceneStateMachine machine(factory);
     EXPECT_EQ(LocationSceneStateMachine::Instance(), &machine);
+    // Outside any state until the location first goes to Idle; a second
+    // switch to Idle is skipped.
+    EXPECT_EQ(machine.CurrentStateType(), "Empty");
+    EXPECT_TRUE(machine.SwitchToIdleState());
+    EXPECT_FALSE(machine.SwitchToIdleState());
     EXPECT_EQ(machine.CurrentStateType(), "Idle");
     EXPECT_TRUE(machine.IsIdle());
     machine.Dispose();

@@ -75,11 +75,13 @@ TEST_F(QuillmereRoomTest, LocationOneIsARoomThatPutsTheInterfaceOnTheLocationWhe
     EXPECT_EQ(cameras->MainCamera(), scene->MainCamera());
     ASSERT_NE(cameras->CutsceneCamera(), nullptr);
     EXPECT_FALSE(cameras->CutsceneCamera()->GetGameObject().ActiveInHierarchy());
-    EXPECT_EQ(scene->GetCurrentState(), "Idle");
+    // Outside any state until shown, then free on it.
+    EXPECT_EQ(scene->GetCurrentState(), "Empty");
 
     EXPECT_NE(interfaceController->UIState(), Game::GameUIController::EUIState::location);
     Game::SceneController::ActivateScene(scene);
     Frames(10);
+    EXPECT_EQ(scene->GetCurrentState(), "Idle");
     EXPECT_EQ(interfaceController->UIState(), Game::GameUIController::EUIState::location);
     Engine::GameObject* rooms = nullptr;
     for (Engine::GameObject* object : scene->GetRootGameObjects())

@@ -322,6 +322,7 @@ std::vector<SceneDecor*> SceneDecorController::SceneDecors() const
 
 void SceneDecorController::Activate()
 {
+    _isActive = true;
     _decorSubscriptions.clear();
     _availableDecors.clear();
     for (SceneDecor* decor : SceneDecors()) {
@@ -346,6 +347,7 @@ void SceneDecorController::Activate()
 
 void SceneDecorController::Deactivate()
 {
+    _isActive = false;
     for (SceneDecor* decor : SceneDecors())
         decor->Deactivate();
     _decorSubscriptions.clear();

@@ -88,6 +88,10 @@ public:
     void HideReminders() { _remindersShown = false; }
     bool RemindersShown() const { return _remindersShown; }
     void BlockSelector(bool flag) { _isSelectorBlocked = flag; }
+    bool IsSelectorBlocked() const { return _isSelectorBlocked; }
+    // Between Activate and Deactivate: the decors take the pointer.
+    bool IsActive() const { return _isActive; }
+    Engine::GameObject* RoomsRoot() const { return _roomsRoot.Get(); }
     bool IsSelectorShown() const { return _isSelectorExists; }
 
     bool CameraInAction() const { return _cameraInMovement || _cameraInZoom; }
@@ -134,6 +138,7 @@ private:
     float _decorPointerHandleTime = 0.0f;
     bool _isSelectorExists = false;
     bool _isSelectorBlocked = true;
+    bool _isActive = false;
     Engine::Vector2 _lastPressPos;
     float _randomActionTimer = 0.0f;
     Engine::TweenPtr _delayedAutoInteraction;

@@ -98,6 +98,10 @@ void MagicTimeMechView::TakePanel()
 void MagicTimeMechView::PerformClear()
 {
     *_alive = false;
+    // Left before the hide timer fired: the overlay would stay over the next scene.
+    if (AllGoalCompleteOverlay* overlay = _allGoalCompleteOverlay.Get(); overlay && overlay->IsShowing())
+        overlay->Hide();
+    _allGoalCompleteOverlay = nullptr;
     for (auto& [tween, flight] : _spawnTrailsByTween) {
         flight.trail->Release();
         flight.tween->Kill(false);

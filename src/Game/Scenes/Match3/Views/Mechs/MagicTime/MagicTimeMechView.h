@@ -5,6 +5,7 @@
 #include "Engines/Match3/Models/Mechs/MagicTime/IMagicTimeMechListener.h"
 #include "Engines/Match3/Models/Mechs/MagicTime/MagicTimeMech.h"
 #include "Game/Scenes/Match3/Views/Mechs/MechView.h"
+#include "Scene/Object.h"
 #include "Tween/Tween.h"
 
 #include <functional>
@@ -104,7 +105,9 @@ private:
 
     LevelConditionPanel* _levelConditionPanel = nullptr;
     Engine::RectTransform* _turnsCounterTransform = nullptr;
-    AllGoalCompleteOverlay* _allGoalCompleteOverlay = nullptr;
+    // Held weakly: the overlay manager owns it, and a level left early must
+    // hide it (its own hide timer dies with this view).
+    Engine::Ref<AllGoalCompleteOverlay> _allGoalCompleteOverlay;
     MagicTimeOverlay* _overlay = nullptr;
     bool _isSkiped = false;
     std::vector<M3GfxAnimation*> _coinEffects;

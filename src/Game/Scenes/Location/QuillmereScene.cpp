@@ -1,0 +1,9 @@
+#include "Game/Scenes/Location/QuillmereScene.h"
+
+#include "Game/Scenes/SceneController.h"
+
+namespace Norvellan::Game {
+
+QuillmereScene* QuillmereScene::Instance() { return SceneController::QuillmereScene(); }
+
+} // namespace Norvellan::Game
