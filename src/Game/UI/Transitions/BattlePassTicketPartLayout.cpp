@@ -20,8 +20,7 @@ namespace Norvellan::Game {
 
 namespace {
 
-// UI ink on light art, and white on the bar.
-constexpr Engine::Color BattlePassTicketPartInk{0.353f, 0.204f, 0.094f, 1.0f};
+// White on the count's badge and on the bar.
 constexpr Engine::Color BattlePassTicketPartWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 Engine::Image* BattlePassTicketPartImage(Core::IAssetFactory& ui, const char* name, Engine::Transform& parent,
@@ -77,8 +76,12 @@ T* BattlePassTicketPartBuildTickets(Core::IAssetFactory& ui, Engine::Transform& 
     parts.ticketScaleAnimator = ticket->GetGameObject().AddComponent<Engine::Animator>();
     parts.ticketScaleAnimator->SetController(ui.GetRuntimeAnimatorController("BattlePassTicketAnimator", true));
     parts.ticketsParticles = BattlePassTicketPartSparkles(ui, "TicketsParticles", *root, {0.0f, 30.0f}, 150.0f);
-    parts.ticketsCount = BattlePassTicketPartText("Count", ticket->GetTransform(), {28.0f, -26.0f}, {60.0f, 40.0f}, 30,
-        BattlePassTicketPartInk);
+    // The count on a badge of its own: the part may stand over the dark board.
+    Engine::Image* badge = BattlePassTicketPartImage(ui, "CountBadge", ticket->GetTransform(), "ui-badge-count",
+        {30.0f, -28.0f}, {46.0f, 46.0f});
+    parts.ticketsCountBadge = &badge->GetGameObject();
+    parts.ticketsCount = BattlePassTicketPartText("Count", badge->GetTransform(), {0.0f, 1.0f}, {46.0f, 40.0f}, 28,
+        BattlePassTicketPartWhite);
     if (stage)
         parts.medal = &BattlePassTicketPartImage(ui, "Medal", ticket->GetTransform(), "ui-icon-star", {-30.0f, 28.0f},
             {32.0f, 32.0f})->GetGameObject();

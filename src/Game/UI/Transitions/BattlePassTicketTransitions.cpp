@@ -97,6 +97,8 @@ void BattlePassTicketTransition::Prepare(Overlay*)
         _parts.ticketScaleAnimator->SetEnabled(false);
     if (_parts.ticketsCount)
         _parts.ticketsCount->GetGameObject().SetActive(true);
+    if (_parts.ticketsCountBadge)
+        _parts.ticketsCountBadge->SetActive(true);
     if (_parts.ticketsRect)
         _parts.ticketsRect->SetLocalScale({1.0f, 1.0f, 1.0f});
     BattlePassTicketSetActive(_parts.startParticles, false);
@@ -155,6 +157,8 @@ Engine::SequencePtr BattlePassTicketTransition::GetOpenSequence(float delay, Eng
     InsertFlight(*sequence, d, targetPoint);
     if (_parts.ticketsCount)
         _parts.ticketsCount->GetGameObject().SetActive(false);
+    if (_parts.ticketsCountBadge)
+        _parts.ticketsCountBadge->SetActive(false);
 
     D = d + 1.0f;
     if (_parts.pbCanvasGroup)

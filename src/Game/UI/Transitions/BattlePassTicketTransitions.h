@@ -31,6 +31,8 @@ class BattlePassTicketTransition : public BattlePassWinTransition {
 public:
     struct Parts {
         Engine::Text* ticketsCount = nullptr;
+        // The badge the count sits on (shown and hidden with it); may be missing.
+        Engine::GameObject* ticketsCountBadge = nullptr;
         Engine::RectTransform* ticketsRect = nullptr;
         Engine::Animator* ticketScaleAnimator = nullptr;
         Engine::GameObject* ticketsParticles = nullptr;
