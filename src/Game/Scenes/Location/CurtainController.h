@@ -15,12 +15,24 @@ public:
     explicit CurtainController(Engine::GameObject* curtainRoot) : _curtainRoot(curtainRoot) {}
 
     void HideCurtain();
-    void Dispose() { _curtainRoot = nullptr; }
+    // Deactivates first.
+    void Dispose()
+    {
+        Deactivate();
+        _curtainRoot = nullptr;
+    }
+
+    // From the location's preparation until its deactivation. This build's
+    // curtain raises no show, hide, skip or next events to pass on yet.
+    void Activate() { _active = true; }
+    void Deactivate() { _active = false; }
+    bool IsActive() const { return _active; }
 
     bool CurtainUp() const;
 
 private:
     Engine::GameObject* _curtainRoot = nullptr;
+    bool _active = false;
 };
 
 } // namespace Norvellan::Game

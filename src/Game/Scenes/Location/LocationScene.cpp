@@ -12,6 +12,7 @@
 #include "Game/Cutscenes/GameDialogueManager.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Items/DecorLibItem.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Catalogues/LocationLibrary.h"
 #include "Game/Player/Controllers/GameAdsController.h"
@@ -43,6 +44,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -360,6 +362,14 @@ void LocationScene::PerformPrepareToActivate(std::function<void()> onDone)
         else
             done();
     }).SetDebugTag("NpcsManager.RestorePreviousSessionNpcs");
+    step("QuestsCutscenesController.Activate", [] {
+        if (QuestsCutscenesController* cutscenes = QuestsCutscenesController::Instance())
+            cutscenes->Activate();
+    });
+    step("CurtainController.Activate", [] {
+        if (CurtainController* curtain = CurtainController::Instance())
+            curtain->Activate();
+    });
     step("_quillmereSceneStateMachine.SwitchToIdleState", [this] {
         if (_firstActivationDone)
             DefaultState();
@@ -437,8 +447,10 @@ void LocationScene::EnableSceneCamera()
     LocationSceneSetActive(CutsceneCameraGameObject(), false);
     LocationSceneSetActive(SecondaryCutSceneCameraGameObject(), false);
     LocationSceneSetActive(UiCutSceneCameraGameObject(), false);
-    if (CameraController* cameras = CameraController::Instance())
+    if (CameraController* cameras = CameraController::Instance()) {
         cameras->Activate();
+        cameras->AttachWindowManagerEventListeners();
+    }
 }
 
 void LocationScene::DisableSceneCamera()
@@ -450,15 +462,38 @@ void LocationScene::DisableSceneCamera()
         cameras->Deactivate();
 }
 
+void LocationScene::SetCutsceneCameraToDecor(SceneDecor& currentDecor)
+{
+    Engine::SceneCamera* camera = CutsceneCamera();
+    if (!camera) {
+        Engine::Log::Warning("LocationScene: no cutscene camera to point at a decor");
+        return;
+    }
+    const Engine::Vector3 position = currentDecor.GetPosition();
+    // A decor with no focus point and nothing drawn answers negative infinity.
+    const bool noPosition = std::isinf(position.x) && position.x < 0.0f;
+    if (!noPosition)
+        camera->GetTransform().SetPosition(position);
+    const DecorLibItem* item = currentDecor.DecorLibItem();
+    if (item && item->zoom > 0.0f)
+        camera->SetOrthographicSize(item->zoom);
+    else if (const ControlClient* client = LocationSceneClient())
+        camera->SetOrthographicSize(client->defaultDecorZoom);
+}
+
 void LocationScene::PerformDeactivate()
 {
     DisableSceneCameras();
+    if (QuestsCutscenesController* cutscenes = QuestsCutscenesController::Instance())
+        cutscenes->Deactivate();
     LocationSceneSetActive(RoomsRootGameObject(), false);
     LocationSceneSetActive(CharsRootGameObject(), false);
     if (SceneDecorController* decor = SceneDecorController::Instance()) {
         decor->BlockSelector(true);
         decor->Deactivate();
     }
+    if (CurtainController* curtain = CurtainController::Instance())
+        curtain->Deactivate();
     SetOwnObjectActive(false);
     LocationSceneSetActive(BaseGameObject(), false);
     LocationSceneSetActive(VfxAnimationHelper(), false);

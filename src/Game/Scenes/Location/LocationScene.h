@@ -23,6 +23,8 @@ class ConditionalProcess;
 
 namespace Norvellan::Game {
 
+class SceneDecor;
+
 // The scene component of a location's art scene, "location_{0}" with the
 // location id. It hands the scene's rooms, characters and cameras to the
 // location managers in its init process, shows and hides them with the
@@ -99,6 +101,9 @@ public:
 
     void EnableSceneCamera();
     void DisableSceneCamera();
+    // The cutscene camera onto the decor's position (kept when the decor has
+    // none), zoomed to the decor's library zoom, else to defaultDecorZoom.
+    void SetCutsceneCameraToDecor(SceneDecor& currentDecor);
 
     // The location's default During timeline; none (warned) without one.
     Core::IAssetFactory::TimelinePtr GetDefaultDuring() const;

@@ -44,6 +44,7 @@ QuestsCutscenesController::~QuestsCutscenesController() { *_alive = false; }
 
 void QuestsCutscenesController::Dispose()
 {
+    Deactivate();
     IsCutsceneShowing = false;
     _subscriptions.clear();
 }

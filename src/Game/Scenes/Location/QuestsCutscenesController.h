@@ -27,6 +27,13 @@ public:
     bool IsCutsceneShowing = false;
     void Dispose();
 
+    // From the location's preparation until its deactivation. This build's
+    // controller follows the quests from its construction on, so the flag
+    // gates nothing yet.
+    void Activate() { _active = true; }
+    void Deactivate() { _active = false; }
+    bool IsActive() const { return _active; }
+
     // The location's default during timeline; this build's locations have none.
     void CreateDefaultDuringForLocation();
     // One step on for every current quest, the next chapter first when the
@@ -48,6 +55,7 @@ private:
     std::optional<std::int32_t> _completedChapterId;
     // While the chapter-complete overlay shows, quests wait.
     bool _presentingChapter = false;
+    bool _active = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -3,14 +3,19 @@
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Library/Catalogues/DecorLibrary.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Catalogues/LocationLibrary.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/NpcController.h"
 #include "Game/Scenes/Location/AdditionalScene.h"
 #include "Game/Scenes/Location/Camera/CameraController.h"
+#include "Game/Scenes/Location/CurtainController.h"
+#include "Game/Scenes/Location/QuestsCutscenesController.h"
 #include "Game/Scenes/Location/LocationSceneStateMachine.h"
 #include "Game/Scenes/Location/LocationSceneStorage.h"
+#include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/States/Match3SceneTransitionAppState.h"
 #include "Game/UI/LoaderOverlayManager.h"
@@ -18,6 +23,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
 #include "Scene/SceneManager.h"
+#include "Scene/Transform.h"
 #include "Support/ContentHostFixture.h"
 #include "Support/PlayerWorld.h"
 #include "Support/ShippedPackages.h"
@@ -456,6 +462,94 @@ TEST_F(LocationSceneLifeTest, LeavingTheCutscenesStartsTheFirstLevelsByThemselve
         }
         Game::LoaderOverlayManager::Dispose();
     }
+}
+
+TEST_F(LocationSceneLifeTest, TheCurtainAndCutsceneControllersAndTheCameraWindowListenersFollowTheVisits)
+{
+    Game::LocationScene* scene = LoadFullScene();
+    ASSERT_NE(scene, nullptr);
+    Game::CurtainController curtain(nullptr);
+    Game::QuestsCutscenesController cutscenes;
+    ASSERT_FALSE(curtain.IsActive());
+    ASSERT_FALSE(cutscenes.IsActive());
+
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        bool prepared = false;
+        scene->PrepareToActivate([&prepared] { prepared = true; });
+        ASSERT_TRUE(prepared);
+        EXPECT_TRUE(curtain.IsActive());
+        EXPECT_TRUE(cutscenes.IsActive());
+        scene->Activate();
+        // The current quests hold the location until their cutscenes free it.
+        EXPECT_EQ(scene->GetCurrentState(), "Empty");
+        scene->DefaultState();
+        // Free on it: the camera moves and follows the windows again.
+        EXPECT_EQ(scene->GetCurrentState(), "Idle");
+        EXPECT_TRUE(cameras->IsActive());
+        EXPECT_TRUE(cameras->WindowListenersAttached());
+
+        scene->PrepareToDeactivate();
+        scene->Deactivate();
+        EXPECT_FALSE(curtain.IsActive());
+        EXPECT_FALSE(cutscenes.IsActive());
+        EXPECT_FALSE(cameras->IsActive());
+        EXPECT_FALSE(cameras->WindowListenersAttached()) << "a window over a level must not wake the location camera";
+    }
+}
+
+TEST_F(LocationSceneLifeTest, TheCutsceneCameraGoesToTheDecorAndTakesItsZoomElseTheDefaultOne)
+{
+    Game::LocationScene* scene = LoadFullScene();
+    ASSERT_NE(scene, nullptr);
+    Engine::SceneCamera* camera = scene->CutsceneCamera();
+    ASSERT_NE(camera, nullptr);
+    const Game::ControlClient* client = Game::ControlLibrary::Instance()->Client();
+    ASSERT_NE(client, nullptr);
+    const float defaultZoom = client->defaultDecorZoom;
+    ASSERT_GT(defaultZoom, 0.0f);
+    constexpr const char* shippedDecor = "Rooms/Lobby/Decor/Decor_2";
+    Game::DecorLibItem* item = Game::DecorLibrary::Instance()->GetItemByScenePath(shippedDecor);
+    ASSERT_NE(item, nullptr);
+    const float shippedZoom = item->zoom;
+
+    const Engine::Vector3 start{1.0f, 2.0f, -10.0f};
+    const Engine::Vector3 focus{4.0f, 5.0f, 0.0f};
+    struct Case {
+        const char* name;
+        const char* scenePath;
+        bool hasPosition;
+        float libraryZoom;
+        float expectedSize;
+    };
+    const Case cases[] = {
+        {"position and zoom", shippedDecor, true, 8.0f, 8.0f},
+        {"no position: only the zoom", shippedDecor, false, 8.0f, 8.0f},
+        {"library zoom 0", shippedDecor, true, 0.0f, defaultZoom},
+        {"not in the library", "Rooms/Lobby/Decor/Decor_99", true, 8.0f, defaultZoom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        item->zoom = c.libraryZoom;
+        camera->GetTransform().SetPosition(start);
+        camera->SetOrthographicSize(3.6f);
+        Engine::GameObject* object = Engine::GameObject::Create("Decor_2");
+        auto* decor = object->AddComponent<Game::SceneDecor>();
+        decor->ScenePath = c.scenePath;
+        if (c.hasPosition) {
+            Engine::GameObject* helper = Engine::GameObject::Create(Game::SceneDecor::SETUP_HELPER, &object->GetTransform());
+            helper->GetTransform().SetPosition(focus);
+        }
+        scene->SetCutsceneCameraToDecor(*decor);
+        const Engine::Vector3 expected = c.hasPosition ? focus : start;
+        const Engine::Vector3 at = camera->GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, expected.x);
+        EXPECT_FLOAT_EQ(at.y, expected.y);
+        EXPECT_FLOAT_EQ(at.z, expected.z);
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), c.expectedSize);
+        Engine::GameObject::Destroy(object);
+    }
+    item->zoom = shippedZoom;
 }
 
 } // namespace
