@@ -1,5 +1,8 @@
 #include "Game/Debugging/StateSetters.h"
 
+#include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Ads/TestAdNetwork.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
@@ -11,7 +14,6 @@
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/GameAdsController.h"
-#include "Game/Player/Controllers/IAdAvailability.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/MoneyController.h"
@@ -99,16 +101,6 @@ std::vector<DropData> StateSettersCoinsList(std::int32_t count)
 {
     return count > 0 ? std::vector<DropData>{StateSettersCoins(count)} : std::vector<DropData>{};
 }
-
-// Every advert place answers the same.
-class StateSettersAds final : public IAdAvailability {
-public:
-    explicit StateSettersAds(bool available) : _available(available) {}
-    bool IsAvailable(EAdsPlace) override { return _available; }
-
-private:
-    bool _available;
-};
 
 EventsController& StateSettersEvents(Player& player)
 {
@@ -251,12 +243,29 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
         StateSettersBoost("boosts.bees", "the bees start boosts the player has", BoostLibrary::ID_BEES),
         StateSettersBoost("boosts.fireworksAndBomb", "the fireworks-and-bomb start boosts the player has",
                           BoostLibrary::ID_FIREWORKS_AND_BOMB),
-        {"ads.available", EValue::Bool, "an advert of every place can be shown",
+        {"ads.available", EValue::Bool,
+         "the advert service has the tester's network (every advert loaded, each shown until an \"ad\" line ends it), or none",
          [](Player& p, const std::string& v) {
-             StateSettersNeed(p.Ads, "adverts").SetAdAvailability(std::make_unique<StateSettersAds>(StateSettersBool(v)));
+             GameAdsController& ads = StateSettersNeed(p.Ads, "adverts");
+             TestAdNetwork::SetEnabled(StateSettersBool(v));
+             ads.Service().Dispose();
+             ads.InitAdsService();
          }},
-        {"dailyBonus.available", EValue::Bool, "the daily bonus is ready and may be picked up today",
-         [](Player& p, const std::string& v) { StateSettersNeed(p.DailyBonus, "daily bonus").available = StateSettersBool(v); }},
+        {"dailyBonus.available", EValue::Bool,
+         "the daily bonus package is loaded, the server time known and today's bonus not taken (or the package unloaded)",
+         [](Player& p, const std::string& v) {
+             DailyBonusController& bonus = StateSettersNeed(p.DailyBonus, "daily bonus");
+             if (!StateSettersBool(v)) {
+                 bonus.SetFactory(nullptr);
+                 return;
+             }
+             const GameAssetsController* assets = GameAssetsController::Instance();
+             if (!bonus.IsReadyToShow())
+                 bonus.SetFactory(assets ? assets->MainUi() : nullptr);
+             if (bonus.ServerTimeMs() == 0)
+                 bonus.SetKnownServerTime(static_cast<std::uint64_t>(Core::TimeUtil::GetTimestampInMilliseconds()));
+             bonus.DebugSetNextDay();
+         }},
         {"rateUs.window", EValue::Text, "the rate-us window to open: stars, starsAndDrops, thumbsUp, starless, giftBefore, native",
          [](Player& p, const std::string& v) { StateSettersNeed(p.RateUs, "rate-us controller").WindowToOpen = v; }},
         {"rateUs.rewardCoins", EValue::Count, "coins waiting as the reward for rating (0: none)",

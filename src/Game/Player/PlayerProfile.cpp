@@ -2,6 +2,7 @@
 #include "Game/Player/Player.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "Game/Debugging/DebugTools.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/GameAdsController.h"
@@ -96,6 +97,8 @@ void Player::SetRef(const std::string& value)
 
 void Player::AddTimeHack(std::int32_t value)
 {
+    if (!DebugTools::IsEnabled())
+        return;
     _localData->timeHack += value;
     SaveData();
     if (Ads)

@@ -1,6 +1,7 @@
 #include "Game/Player/PlayerTargeting.h"
 
 #include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Debugging/DebugTools.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
@@ -490,7 +491,7 @@ bool PlayerTargeting::DecorSkinOwned(std::int32_t skinId) const
 std::int64_t PlayerTargeting::GameTimeSec() const
 {
     const PlayerData* save = _player.GetData();
-    return Core::TimeUtil::GetTimestampInMilliseconds() / 1000 + (save ? save->timeHack : 0);
+    return Core::TimeUtil::GetTimestampInMilliseconds() / 1000 + DebugTools::TimeHack(save);
 }
 
 } // namespace Norvellan::Game

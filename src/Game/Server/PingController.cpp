@@ -3,6 +3,7 @@
 #include "App/Routine.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Utils/InternetChecker.h"
+#include "Game/Debugging/DebugTools.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -143,8 +144,8 @@ std::uint64_t PingController::ApproximateServerTimeMs()
     if (_lastReceivedServerTime == 0)
         return 0;
     std::int64_t shift = 0;
-    if (const Player* player = Player::Instance(); player && player->GetData())
-        shift = static_cast<std::int64_t>(player->GetData()->timeHack) * 1000;
+    if (const Player* player = Player::Instance())
+        shift = static_cast<std::int64_t>(DebugTools::TimeHack(player->GetData())) * 1000;
     _approximateServerTime = _lastReceivedServerTime + _clientDelta * 1000 + static_cast<std::uint64_t>(shift);
     return _approximateServerTime;
 }

@@ -531,7 +531,7 @@ void GameUIController::TryShowShowroomLivesForAdsWindow(std::function<void()> on
     const bool open = (!tutorial || !tutorial->IsTutorialPlaying()) && player && player->Levels
                       && player->Levels->IsLastLevelFailed() && previous
                       && previous->SceneName() == Match3Scene::SCENE_NAME && player->Ads
-                      && player->Ads->CanShowAds(EAdsPlace::LivesShowroom, true).IsAvailable
+                      && player->Ads->CanShowAds(EAdsPlace::LivesShowroom, true).IsAvailable()
                       && player->Ads->CanShowFailLivesWindow() && player->Lives && client
                       && client->livesForAdsOnFail && player->Lives->Count() == client->livesForAdsOnFail->trigger
                       && windows;

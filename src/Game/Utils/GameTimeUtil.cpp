@@ -3,6 +3,7 @@
 #include "CommonCore/Server/RequestController.h"
 #include "CommonCore/Server/Requests/PingRequest.h"
 #include "CommonCore/Utils/InternetChecker.h"
+#include "Game/Debugging/DebugTools.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -29,7 +30,7 @@ std::int32_t TimeHack()
 {
     const Player* player = Player::Instance();
     const PlayerData* data = player ? player->GetData() : nullptr;
-    return data ? data->timeHack : 0;
+    return DebugTools::TimeHack(data);
 }
 
 const Locale::Time* TimeLabels()

@@ -14,7 +14,8 @@ namespace Norvellan::Game {
 // an offset until the next pause or resume, and the duration texts of timers.
 class TimeUtil : public Core::TimeUtil {
 public:
-    // Unix seconds plus the save's timeHack while a player with a save exists.
+    // Unix seconds plus the save's timeHack while a player with a save exists
+    // and the tester's tools are on.
     static std::int32_t GetTimestamp();
 
     // Forgets the server time; the root calls it on every pause and resume.

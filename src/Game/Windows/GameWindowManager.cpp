@@ -1192,29 +1192,16 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
     Drops drops;
     if (item && day >= 0 && day < static_cast<std::int32_t>(item->days.size()))
         drops = item->days[static_cast<std::size_t>(day)].GetDrops();
-    // A shipped package names itself by its file, a downloaded one by its library title.
-    const std::string packageName = bonus->factory ? bonus->factory->Name() : std::string();
-    const char* scrollableName = DailyBonusController::SCROLLABLE_FACTORY;
-    const bool scrollable = packageName == scrollableName
-                            || packageName == Core::LocalAssetBundleLoader::GetLocalBundleFileName(scrollableName);
-    WindowRequest request{scrollable ? "DailyBonusWindow" : "DailyRewardWindow", {{"day", std::to_string(day + 1)}},
-                          useQueue};
+    WindowRequest request{bonus->WindowName(), {{"day", std::to_string(day + 1)}}, useQueue};
     request.package = "daily bonus";
     request.title = "Daily bonus";
     request.text = "Day " + std::to_string(day + 1) + ": your gift for today";
     request.icon = ICON_CALENDAR;
     request.okLabel = "Collect";
-    const std::size_t days = item ? item->days.size() : 0;
-    OpenNamed(std::move(request), [drops, days, onClose = std::move(onClose)] {
-        Player* current = Player::Instance();
-        if (DailyBonusController* taken = current ? current->DailyBonus.get() : nullptr; taken && taken->Slice()) {
-            if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
-                GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
-            DailyBonusData& data = *taken->Slice();
-            data.lastPickupTime = Core::TimeUtil::GetTimestampInMilliseconds();
-            data.currentDayIndex = days > 0 ? (data.currentDayIndex + 1) % static_cast<std::int32_t>(days) : 0;
-            taken->DispatchInternalDataChanged();
-        }
+    OpenNamed(std::move(request), [drops, onClose = std::move(onClose)] {
+        // The day's reward flies to the HUD and the day is taken.
+        if (Player* current = Player::Instance(); current && current->DailyBonus && current->DailyBonus->Slice())
+            current->PickupDailyBonus(drops, {}, nullptr, true);
         if (onClose)
             onClose();
     });

@@ -3,6 +3,7 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/PlayerGameSettings.h"
 #include "Platform/Platform.h"
+#include "Support/DebugToolsOn.h"
 #include "Support/PlayerWorld.h"
 #include "Support/SqliteFaultVfs.h"
 
@@ -121,6 +122,10 @@ TEST_F(PlayerSaveCycleTests, SettersChangeTheirFieldAndTheStampOnly)
     player.SetAvatar(3, 12);
     player.AddCompletedNewbieEvent(5);
     player.AddCompletedNewbieEvent(5);
+    // The tester's time shift only moves with the tester's tools on.
+    player.AddTimeHack(60);
+    EXPECT_EQ(player.GetData()->timeHack, 0);
+    const TestSupport::DebugToolsOn debug;
     player.AddTimeHack(60);
     player.AddTimeHack(-20);
     EXPECT_EQ(avatarEvents, 1);

@@ -16,6 +16,7 @@
 #include "Game/Scenes/Location/LocationScene.h"
 #include "Game/Scenes/SceneController.h"
 #include "Game/Tutorial/TutorialController.h"
+#include "Support/TestAdverts.h"
 #include "Support/TutorialSteps.h"
 #include "GameUiWorld.h"
 
@@ -47,19 +48,6 @@ public:
     bool initialized = true;
 };
 
-class EntryPointsAds final : public Game::IAdAvailability {
-public:
-    explicit EntryPointsAds(std::vector<Game::EAdsPlace>& asked) : _asked(asked) {}
-    bool IsAvailable(Game::EAdsPlace place) override
-    {
-        _asked.push_back(place);
-        return available;
-    }
-    bool available = true;
-
-private:
-    std::vector<Game::EAdsPlace>& _asked;
-};
 
 class EntryPointsOffer final : public Game::BaseSpecialOfferController {
 public:
@@ -131,9 +119,6 @@ protected:
         player->Lives->ReloadData(&data);
         player->Ads = std::make_unique<Game::GameAdsController>();
         player->Ads->ReloadData(&data);
-        auto ads = std::make_unique<EntryPointsAds>(adsAsked);
-        adsState = ads.get();
-        player->Ads->SetAdAvailability(std::move(ads));
         player->SpecialOffers = std::make_unique<Game::SpecialOffersController>();
         player->EventsController = std::make_unique<Game::EventsController>();
         auto showroomEvent = std::make_unique<EntryPointsShowroom>();
@@ -145,6 +130,10 @@ protected:
             R"({"control":{"client":{"livesForAdsOnFail":{"trigger":2,"limit":3}}}})");
         for (const auto& library : Game::LibraryList::Instance().Items())
             library->Load(*document);
+        // Only the showroom's lives place has adverts, so a window that opens asked for it.
+        adverts.Offer({{Game::EAdsPlace::LivesShowroom}});
+        TestSupport::TestAdverts::ServerTime(1'700'000'000);
+        TestSupport::TestAdverts::Connect(*player->Ads);
     }
     void TearDown() override
     {
@@ -163,6 +152,8 @@ public:
         data.levels.failStreak = 1;
         data.lives.count = 2;
         data.adsData.failLivesShowCount = 1;
+        player->Ads->ResetQuillmereWindowsFlags();
+        TestSupport::TestAdverts::Network().SetLoaded(true);
         Game::SceneController::ActivateScene(&level);
         Game::SceneController::DeactivateScene(&level);
     }
@@ -181,8 +172,7 @@ public:
     EntryPointsStore* storeState = nullptr;
     Game::PlayerData data;
     std::unique_ptr<Game::Player> player;
-    std::vector<Game::EAdsPlace> adsAsked;
-    EntryPointsAds* adsState = nullptr;
+    TestSupport::TestAdverts adverts;
     EntryPointsShowroom* showroom = nullptr;
     EntryPointsScene level{"Match3"};
     EntryPointsScene showroomScene{"ShowroomEvent"};
@@ -202,7 +192,6 @@ TEST_F(GameUiEntryPointsTest, TheShowroomLivesWindowOpensOnlyAtTheTriggerCountOf
     EXPECT_FALSE(LivesStepDoneAtOnce());
     ASSERT_EQ(requests, (std::vector<std::string>{GameWindowManager::SHOWROOM_LIVES_BUY_FOR_ADS_WINDOW}));
     EXPECT_TRUE(windows->Opened().back().useQueue);
-    EXPECT_EQ(adsAsked.back(), Game::EAdsPlace::LivesShowroom);
     EXPECT_EQ(data.adsData.showroomFailLivesShowCount, 1);
     // The window hands its completion to onDone.
     bool done = false;
@@ -219,7 +208,7 @@ TEST_F(GameUiEntryPointsTest, TheShowroomLivesWindowWantsEveryCondition)
     };
     const std::vector<Case> cases = {
         {"level won", [](GameUiEntryPointsTest& t) { t.data.levels.failStreak = 0; }},
-        {"no advert", [](GameUiEntryPointsTest& t) { t.adsState->available = false; }},
+        {"no advert", [](GameUiEntryPointsTest&) { TestSupport::TestAdverts::Network().SetLoaded(false); }},
         {"offered up to the limit", [](GameUiEntryPointsTest& t) { t.data.adsData.failLivesShowCount = 3; }},
         {"not after a level",
          [](GameUiEntryPointsTest& t) {
@@ -231,7 +220,6 @@ TEST_F(GameUiEntryPointsTest, TheShowroomLivesWindowWantsEveryCondition)
         AfterALostLevel();
         c.spoil(*this);
         EXPECT_TRUE(LivesStepDoneAtOnce()) << c.name;
-        adsState->available = true;
     }
     AfterALostLevel();
     TestSupport::TutorialWorld tutorial{{TestSupport::TutorialItem(1, Game::StepType::NotMatch3, Game::TriggerType::LevelWin)}};

@@ -1,6 +1,8 @@
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Server/PingController.h"
 #include "Game/Utils/GameTimeUtil.h"
 #include "Game/Utils/PriorityOrderingAlgorithm.h"
+#include "Support/DebugToolsOn.h"
 #include "Support/GameSessionWorld.h"
 #include "Support/LibraryDocumentFixture.h"
 
@@ -47,12 +49,18 @@ protected:
     std::function<void(std::int32_t)> record = [this](std::int32_t time) { answers.push_back(time); };
 };
 
-TEST_F(GameServerTimeTest, TheDebugOffsetShiftsTheGamesNow)
+TEST_F(GameServerTimeTest, TheDebugOffsetShiftsTheGamesNowOnlyWithTheTestersTools)
 {
     const std::int32_t device = Core::TimeUtil::GetTimestamp();
     EXPECT_EQ(TimeUtil::GetTimestamp(), device);
     player->GetData()->timeHack = 86400;
+    // A save carrying an offset changes no clock of a player's run.
+    EXPECT_EQ(TimeUtil::GetTimestamp(), device);
+    Game::Server::PingController::Instance().OnSystemGet({"", 0, 1'700'000'000'000, 0.0f, ""});
+    EXPECT_EQ(Game::Server::PingController::Instance().ApproximateServerTimeSec(), 1'700'000'000);
+    const TestSupport::DebugToolsOn debug;
     EXPECT_EQ(TimeUtil::GetTimestamp(), device + 86400);
+    EXPECT_EQ(Game::Server::PingController::Instance().ApproximateServerTimeSec(), 1'700'086'400);
     player.reset();
     EXPECT_EQ(TimeUtil::GetTimestamp(), device);
 }
@@ -60,6 +68,7 @@ TEST_F(GameServerTimeTest, TheDebugOffsetShiftsTheGamesNow)
 TEST_F(GameServerTimeTest, OnePingPerPauseCycleTeachesTheServerTime)
 {
     BeginSession();
+    const TestSupport::DebugToolsOn debug;
     player->GetData()->timeHack = 50;
     TimeUtil::GetCachedServerTime(record);
     ASSERT_TRUE(PumpUntil([this] { return !answers.empty(); }));

@@ -296,24 +296,22 @@ TEST_F(GameWindowOpenersTest, TheDailyBonusWindowFollowsItsPackageAndClosesAtOnc
     struct Case {
         const char* what;
         bool ready;
-        Norvellan::Core::IAssetFactory* factory;
+        std::shared_ptr<Norvellan::Core::IAssetFactory> factory;
         Strings windows;
     };
-    const std::vector<Case> cases{{"scrollable", true, scrollable.get(), {"DailyBonusWindow"}},
-                                  {"other package", true, other.get(), {"DailyRewardWindow"}},
-                                  {"no package", true, nullptr, {"DailyRewardWindow"}},
-                                  {"not ready", false, scrollable.get(), {}}};
+    const std::vector<Case> cases{{"scrollable", true, scrollable, {"DailyBonusWindow"}},
+                                  {"other package", true, other, {"DailyRewardWindow"}},
+                                  {"no package", false, nullptr, {}}};
     for (const Case& c : cases) {
         requests.clear();
-        player->DailyBonus->available = c.ready;
-        player->DailyBonus->factory = c.factory;
+        player->DailyBonus->SetFactory(c.factory);
         int closed = 0;
         windows->OpenDailyBonusWindow(true, [&] { ++closed; });
         EXPECT_EQ(requests, c.windows) << c.what;
         // Not ready: onClose has run before the opener returns.
         EXPECT_EQ(closed, c.ready ? 0 : 1) << c.what;
     }
-    player->DailyBonus->factory = nullptr;
+    player->DailyBonus->SetFactory(nullptr);
 }
 
 TEST_F(GameWindowOpenersTest, TheNativeRateUsSkipsTheWindowButStillCountsAsOpened)

@@ -1,8 +1,182 @@
 #include "Game/Player/Controllers/DailyBonusController.h"
 
+#include "CommonCore/Assets/AssetsController.h"
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Server/RequestSendProcess.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Library/Catalogues/ControlClient.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Items/DailyLibItem.h"
+#include "Game/Player/Controllers/GameAdsController.h"
+#include "Game/Player/Player.h"
+#include "Game/Server/Requests/GamePingRequest.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Norvellan::Game {
+
+namespace {
+
+constexpr std::uint64_t MS_PER_DAY = 86'400'000;
+
+} // namespace
+
+DailyBonusController::DailyBonusController() : _alive(std::make_shared<bool>(true)) {}
+
+DailyBonusController::~DailyBonusController() { *_alive = false; }
+
+void DailyBonusController::Clear()
+{
+    _onlineSubscription.Reset();
+    _isShowedOnStart = false;
+    SliceSubcontroller::Clear();
+}
+
+void DailyBonusController::Init()
+{
+    SliceSubcontroller::Init();
+    SetServerTime();
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const std::int32_t bundleId = control && control->Client() ? control->Client()->dailyBonusWindowBundle : 0;
+    Core::BundleLibrary* bundles = Core::BundleLibrary::Instance();
+    _bundle = bundles ? bundles->GetItem(bundleId) : nullptr;
+    if (!_bundle)
+        Core::Debug::LogError("Cant find bundle for DailyBonus with bundleId: " + std::to_string(bundleId));
+    if (Core::InternetChecker::IsConnectionAvailable()) {
+        PreloadFactory();
+    } else {
+        _factory.reset();
+        _factoryGot = false;
+    }
+    _onlineSubscription.Reset();
+    if (Core::OnlineCheckService* checker = Core::OnlineCheckService::Instance())
+        _onlineSubscription
+            = checker->OnStatusChanged().Subscribe([this](bool isConnected) { OnOnlineStatusChange(isConnected); });
+}
+
+const char* DailyBonusController::WindowName() const
+{
+    // A shipped package names itself by its file, a downloaded one by its library title.
+    const std::string name = _factory ? _factory->Name() : std::string();
+    const bool scrollable
+        = name == SCROLLABLE_FACTORY || name == Core::LocalAssetBundleLoader::GetLocalBundleFileName(SCROLLABLE_FACTORY);
+    return scrollable ? DAILY_BONUS_WINDOW : DAILY_REWARD_WINDOW;
+}
+
+std::uint64_t DailyBonusController::ServerTimeMs() const
+{
+    if (_serverTime == 0)
+        return 0;
+    // A clock moved backwards adds nothing.
+    const std::int64_t elapsed = std::max<std::int64_t>(0, Core::TimeUtil::GetTimestampInMilliseconds() - _serverTimeDeviceStamp);
+    return _serverTime + static_cast<std::uint64_t>(elapsed);
+}
+
+void DailyBonusController::SetKnownServerTime(std::uint64_t serverTimeMs)
+{
+    _serverTime = serverTimeMs;
+    _serverTimeDeviceStamp = Core::TimeUtil::GetTimestampInMilliseconds();
+}
+
+void DailyBonusController::SetFactory(std::shared_ptr<Core::IAssetFactory> factory)
+{
+    _factory = std::move(factory);
+    _factoryGot = _factory != nullptr;
+    _factoryGetInProcess = false;
+}
+
+void DailyBonusController::IsAvailable(const std::function<void(bool)>& onDone)
+{
+    bool available = false;
+    if (IsReadyToShow()) {
+        const Player* player = Player::Instance();
+        const bool needsAdverts = std::string(WindowName()) == DAILY_REWARD_WINDOW;
+        const bool advertsReady = player && player->Ads && player->Ads->IsAdsInitialized();
+        const std::uint64_t now = ServerTimeMs();
+        if ((!needsAdverts || advertsReady) && now != 0 && Slice()) {
+            const auto lastPickup = static_cast<std::uint64_t>(std::max<std::int64_t>(0, Slice()->lastPickupTime));
+            available = now / MS_PER_DAY != lastPickup / MS_PER_DAY;
+            _lastCheckUpTime = now;
+        }
+    }
+    if (onDone)
+        onDone(available);
+}
+
+void DailyBonusController::SetShowed()
+{
+    _isShowedOnStart = true;
+    _showedDayIndex = CurrentDayIndex();
+}
+
+void DailyBonusController::PreloadFactory()
+{
+    if (_factoryGetInProcess || !_bundle)
+        return;
+    Core::AssetsController* assets = Core::AssetsController::Instance();
+    if (!assets)
+        return;
+    _factoryGetInProcess = true;
+    _factory = assets->GetAssetFactory(_bundle);
+    if (!_factory) {
+        _factoryGetInProcess = false;
+        return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    std::shared_ptr<Core::IAssetFactory> factory = _factory;
+    factory->HandleOnBundleReady([this, alive, factory] {
+        if (alive.expired())
+            return;
+        factory->PreloadAllAtlases([this, alive] {
+            if (alive.expired())
+                return;
+            _factoryGetInProcess = false;
+            _factoryGot = true;
+        });
+    });
+    factory->HandleOnBundleError([this, alive] {
+        if (!alive.expired())
+            _factoryGetInProcess = false;
+    });
+}
+
+void DailyBonusController::ApplyCurrentDayData()
+{
+    DailyBonusData* data = Slice();
+    if (!data)
+        return;
+    // A pickup without a check in this run takes the server time now, never 0.
+    std::uint64_t stamp = _lastCheckUpTime != 0 ? _lastCheckUpTime : ServerTimeMs();
+    if (stamp == 0)
+        stamp = static_cast<std::uint64_t>(Core::TimeUtil::GetTimestampInMilliseconds());
+    data->lastPickupTime = static_cast<std::int64_t>(stamp);
+    ++data->currentDayIndex;
+}
+
+void DailyBonusController::TryCompleteWeekBonus()
+{
+    DailyBonusData* data = Slice();
+    if (!data || data->currentDayIndex <= DAYS_AMOUNT - 1)
+        return;
+    data->libItemId = 0;
+    data->type = 0;
+    data->currentDayIndex = 0;
+}
+
+void DailyBonusController::PickupBonus()
+{
+    if (!Slice())
+        return;
+    ApplyCurrentDayData();
+    TryCompleteWeekBonus();
+    DispatchInternalDataChanged();
+}
 
 void DailyBonusController::UpdateDailyBonusData(const DailyLibItem& item)
 {
@@ -10,20 +184,49 @@ void DailyBonusController::UpdateDailyBonusData(const DailyLibItem& item)
         return;
     Slice()->libItemId = item.id;
     Slice()->type = item.typeId;
+}
+
+void DailyBonusController::SetServerTime()
+{
+    if (!Core::InternetChecker::IsConnectionAvailable())
+        return;
+    auto ping = Server::PingRequest::Send();
+    if (!ping)
+        return;
+    std::weak_ptr<bool> alive = _alive;
+    ping->Handle([this, alive](Core::RequestResult<Core::Response> result) {
+        if (alive.expired() || !result.isSuccess || result.system.time == 0)
+            return;
+        SetKnownServerTime(result.system.time);
+    });
+}
+
+void DailyBonusController::OnOnlineStatusChange(bool isConnected)
+{
+    if (!isConnected)
+        return;
+    if (!_factoryGot)
+        PreloadFactory();
+    SetServerTime();
+}
+
+void DailyBonusController::DebugSetNextDay()
+{
+    if (!Slice())
+        return;
+    Slice()->lastPickupTime = 0;
     DispatchInternalDataChanged();
 }
 
-void DailyBonusController::PickupBonus()
+void DailyBonusController::DebugResetDaiyBonus()
 {
     DailyBonusData* data = Slice();
     if (!data)
         return;
-    ++data->currentDayIndex;
-    if (data->currentDayIndex > 14) {
-        data->libItemId = 0;
-        data->type = 0;
-        data->currentDayIndex = 0;
-    }
+    data->currentDayIndex = 0;
+    data->lastPickupTime = 0;
+    data->libItemId = 0;
+    data->type = 0;
     DispatchInternalDataChanged();
 }
 

@@ -1,54 +1,90 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Norvellan::Core {
+class BundleLibItem;
 class IAssetFactory;
-}
+} // namespace Norvellan::Core
 
 namespace Norvellan::Game {
 
 class DailyLibItem;
 
-// The daily bonus: "dailyBonus" of the save.
+// The daily bonus calendar of 15 days ("dailyBonus" of the save): one day's
+// reward per UTC date of server time, the window's content package, and the
+// server time of its own ping.
 class DailyBonusController : public SliceSubcontroller<DailyBonusData, &PlayerData::dailyBonus> {
 public:
-    // The id of the daily library item the player is on; 0 when none.
-    std::int32_t CurrentLibItem() const { return Slice() ? Slice()->libItemId : 0; }
-    // The item's id and type become the current ones.
-    void UpdateDailyBonusData(const DailyLibItem& item);
+    static constexpr std::int32_t DAYS_AMOUNT = 15;
+    static constexpr const char* SCROLLABLE_FACTORY = "ui/dailybonus_scrollable";
+    static constexpr const char* DAILY_BONUS_WINDOW = "DailyBonusWindow";
+    static constexpr const char* DAILY_REWARD_WINDOW = "DailyRewardWindow";
 
-    // The bonus window's content, the adverts it needs, the server time and
-    // the day of the last pick-up come with the daily bonus itself; until
-    // then "available" answers for all of them.
-    bool IsReadyToShow() const { return available; }
-    // Not yet shown since the game started.
-    bool NeedShowOnStart() const { return !_shownOnStart; }
-    void SetShownOnStart() { _shownOnStart = true; }
-    // onDone(whether the bonus can be picked up now), at once.
-    void IsAvailable(const std::function<void(bool)>& onDone) const
+    DailyBonusController();
+    ~DailyBonusController() override;
+
+    void Clear() override;
+    void Init() override;
+    void Dispose() override
     {
-        if (onDone)
-            onDone(available);
+        Clear();
+        SliceSubcontroller::Dispose();
     }
 
-    // The day whose bonus comes next: 0 to 14.
     std::int32_t CurrentDayIndex() const { return Slice() ? Slice()->currentDayIndex : 0; }
-    // The day is taken: the index moves on, and past the 15th day the
-    // calendar ends (a new one is chosen next time).
-    void PickupBonus();
+    static std::int32_t DaysAmount() { return DAYS_AMOUNT; }
+    // The id of the current calendar's daily item; 0 when none is chosen.
+    std::int32_t CurrentLibItem() const { return Slice() ? Slice()->libItemId : 0; }
+    Core::IAssetFactory* Factory() const { return _factory.get(); }
+    // The window the package holds: the scrollable calendar or the reward window.
+    const char* WindowName() const;
 
-    bool available = false;
-    // The bonus window's content package (none until it is loaded); the one
-    // named SCROLLABLE_FACTORY holds the scrollable calendar.
-    static constexpr const char* SCROLLABLE_FACTORY = "ui/dailybonus_scrollable";
-    Core::IAssetFactory* factory = nullptr;
+    // onDone(whether today's bonus can be picked up), at once.
+    void IsAvailable(const std::function<void(bool)>& onDone);
+    bool IsReadyToShow() const { return _factory && _factoryGot; }
+    void SetShowed();
+    bool NeedShowOnStart() const { return !_isShowedOnStart; }
+    void PreloadFactory();
+    // Today's bonus is taken: the pickup time, the next day, past the 15th a new calendar.
+    void PickupBonus();
+    // The item's id and type become the current calendar's.
+    void UpdateDailyBonusData(const DailyLibItem& item);
+    // Asks the server for its time; a failure keeps the one known.
+    void SetServerTime();
+    void OnOnlineStatusChange(bool isConnected);
+    void DebugSetNextDay();
+    void DebugResetDaiyBonus();
+    void ApplyCurrentDayData();
+    void TryCompleteWeekBonus();
+
+    // The server time now in milliseconds: the last ping's, moved on by the
+    // device time since it arrived; 0 before a ping answered.
+    std::uint64_t ServerTimeMs() const;
+    // The tester's stand-in for a ping answer (the "set" line and tests).
+    void SetKnownServerTime(std::uint64_t serverTimeMs);
+    // The tester's stand-in for a loaded package.
+    void SetFactory(std::shared_ptr<Core::IAssetFactory> factory);
 
 private:
-    bool _shownOnStart = false;
+    const Core::BundleLibItem* _bundle = nullptr;
+    std::shared_ptr<Core::IAssetFactory> _factory;
+    bool _factoryGetInProcess = false;
+    bool _factoryGot = false;
+    std::uint64_t _serverTime = 0;
+    // The device's milliseconds when _serverTime arrived.
+    std::int64_t _serverTimeDeviceStamp = 0;
+    std::uint64_t _lastCheckUpTime = 0;
+    bool _isShowedOnStart = false;
+    std::int32_t _showedDayIndex = 0;
+    Engine::EventSubscription _onlineSubscription;
+    // Answers of a ping sent by a controller since gone are dropped.
+    std::shared_ptr<bool> _alive;
 };
 
 } // namespace Norvellan::Game

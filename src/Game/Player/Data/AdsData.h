@@ -3,6 +3,7 @@
 #include "Json/Json.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace Norvellan::Game {
@@ -53,6 +54,13 @@ enum class EAdsPlace : std::int32_t {
     LevelWinOverlay_ads = 45,
     Curtains_interstitial_win_alt = 46,
 };
+
+// Every place, in the enumeration's order.
+const std::vector<EAdsPlace>& AllAdsPlaces();
+// The enumeration's name ("Lvl_start"); "None" for a value that names no place.
+const char* EAdsPlaceName(EAdsPlace place);
+// The place of that name; None when empty or unknown.
+EAdsPlace EAdsPlaceFromName(std::string_view name);
 
 } // namespace Norvellan::Game
 

@@ -137,7 +137,7 @@ void ChooseDecorButton::CheckOwnership()
     if (SkinType == ESkinType::None || _isReceived)
         return;
     const bool advertReady =
-        player && player->Ads && player->Ads->CanShowAds(EAdsPlace::Decor_Panel, true).IsAvailable;
+        player && player->Ads && player->Ads->CanShowAds(EAdsPlace::Decor_Panel, true).IsAvailable();
     _isAvailable = SkinType != ESkinType::Ads || advertReady;
     SetPaidDesign();
 }

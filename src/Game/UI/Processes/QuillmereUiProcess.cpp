@@ -354,7 +354,7 @@ void QuillmereUiProcess::TryShowLivesForAdsWindow(DoneCallback onDone)
     const BaseScene* previous = SceneController::PreviousScene();
     if (!player || !player->Levels || !player->Ads || !player->Lives || !windows || !client
         || !client->livesForAdsOnFail || QuillmereUiTutorialPlaying() || !player->Levels->IsLastLevelFailed()
-        || !previous || previous->SceneName() != "Match3" || !player->Ads->CanShowAds(EAdsPlace::FailLives, true).IsAvailable
+        || !previous || previous->SceneName() != "Match3" || !player->Ads->CanShowAds(EAdsPlace::FailLives, true).IsAvailable()
         || !player->Ads->CanShowFailLivesWindow() || player->Lives->Count() > client->livesForAdsOnFail->trigger) {
         QuillmereUiDone(onDone);
         return;
@@ -492,7 +492,7 @@ void QuillmereUiProcess::ShowDailyBonus(DoneCallback onDone)
                 QuillmereUiDone(onDone);
                 return;
             }
-            current->DailyBonus->SetShownOnStart();
+            current->DailyBonus->SetShowed();
             windows->OpenDailyBonusWindow(true, onDone);
         });
     });

@@ -13,6 +13,7 @@
 #include "Render/Texture2D.h"
 #include "Support/ChooseDecorPanel.h"
 #include "Support/LogCapture.h"
+#include "Support/TestAdverts.h"
 #include "Support/WindowTestKit.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
@@ -45,15 +46,6 @@ constexpr const char* DECOR_DOCUMENT = R"({
       {"id":23,"decorId":1,"systemId":"Var_4","bundleId":40,
        "paidSettings":{"isPaid":true,"paidData":{"paidMethod":{"type":"inapp","data":{"count":1,"bankId":5}}}}}]})";
 
-class SwitchedAds final : public IAdAvailability {
-public:
-    explicit SwitchedAds(const bool* ready) : _ready(ready) {}
-    bool IsAvailable(EAdsPlace place) override { return place == EAdsPlace::Decor_Panel && *_ready; }
-
-private:
-    const bool* _ready;
-};
-
 class Online final : public Norvellan::Core::OnlineCheckService {
 public:
     bool IsInternetAvailable() const override { return true; }
@@ -74,7 +66,10 @@ protected:
         data = player->GetData();
         Bind(player->Decor);
         Bind(player->Ads);
-        player->Ads->SetAdAvailability(std::make_unique<SwitchedAds>(&advertReady));
+        adverts.Offer({{EAdsPlace::Decor_Panel}});
+        TestSupport::TestAdverts::ServerTime(1'700'000'000);
+        TestSupport::TestAdverts::Connect(*player->Ads);
+        SetAdvertReady(false);
         for (int i = 0; i < 4; ++i)
             presets.push_back({nullptr, Sprite("badge" + std::to_string(i))});
     }
@@ -129,7 +124,9 @@ protected:
     std::shared_ptr<LibrariesData> document;
     std::unique_ptr<Player> player;
     PlayerData* data = nullptr;
-    bool advertReady = false;
+    // The advert network has a Decor_Panel advert loaded.
+    static void SetAdvertReady(bool ready) { TestSupport::TestAdverts::Network().SetLoaded(ready); }
+    TestSupport::TestAdverts adverts;
     std::vector<PaidDesignPreset> presets;
     std::shared_ptr<const Engine::Sprite> chosen = Sprite("chosen");
     std::shared_ptr<const Engine::Sprite> normal = Sprite("normal");
@@ -172,7 +169,7 @@ TEST_F(ChooseDecorButtonTest, OwnershipAvailabilityBadgeAndPadlockOfEachWayToPay
             entry.skins = {"var_1", Skin(c.skin)->systemId};
             data->decorData.decorItems.push_back(entry);
         }
-        advertReady = c.advertReady;
+        SetAdvertReady(c.advertReady);
         ChooseDecorButton* button = Make();
         if (c.type)
             button->Load(lamp, Skin(c.skin)->systemId, 0, *c.type);
@@ -202,7 +199,7 @@ TEST_F(ChooseDecorButtonTest, AnAdvertLoadedLiftsThePadlockOnce)
     EXPECT_TRUE(parts[0].lockIcon->ActiveSelf());
     EXPECT_FALSE(advert->IsAvailable());
 
-    advertReady = true;
+    SetAdvertReady(true);
     player->Ads->OnAdLoaded.Raise(EAdType::Rewarded);
     EXPECT_FALSE(parts[0].lockIcon->ActiveSelf());
     EXPECT_TRUE(Shown(parts[0].ico));

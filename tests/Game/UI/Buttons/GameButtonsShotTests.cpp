@@ -14,6 +14,7 @@
 #include "Scene/GameObject.h"
 #include "Support/ChooseDecorPanel.h"
 #include "Support/ShippedUiWorld.h"
+#include "Support/TestAdverts.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
 #include "Ui/RectTransform.h"
@@ -48,11 +49,6 @@ public:
     bool IsInternetAvailable() const override { return true; }
 };
 
-class ReadyFor final : public Game::IAdAvailability {
-public:
-    bool IsAvailable(Game::EAdsPlace) override { return ready; }
-    bool ready = false;
-};
 
 // The game's buttons in their states on a UI canvas, drawn offscreen.
 class GameButtonsShotTest : public TestSupport::ShippedUiWorld {
@@ -135,9 +131,12 @@ TEST_F(GameButtonsShotTest, TheButtonsInTheirStates)
     for (const auto& library : Game::LibraryList::Instance().Items())
         library->Load(*document);
     auto ads = std::make_unique<Game::GameAdsController>();
-    auto availability = std::make_unique<ReadyFor>();
-    ReadyFor* ready = availability.get();
-    ads->SetAdAvailability(std::move(availability));
+    ads->ReloadData(Game::Player::Instance()->GetData());
+    TestSupport::TestAdverts adverts;
+    adverts.Offer({{Game::EAdsPlace::Decor_Panel}});
+    TestSupport::TestAdverts::ServerTime(1'700'000'000);
+    TestSupport::TestAdverts::Connect(*ads);
+    TestSupport::TestAdverts::Network().SetLoaded(false);
     Game::Player::Instance()->Ads.swap(ads);
 
     // Top row: chosen, normal, advert without an advert ready (padlock),
@@ -148,7 +147,7 @@ TEST_F(GameButtonsShotTest, TheButtonsInTheirStates)
     TestSupport::ChooseDecorPanel panel;
     panel.Load(lamp, {skins.GetItem(30), skins.GetItem(31), skins.GetItem(32)},
                [this](int index) { return DecorButton(index); }, Game::Player::Instance()->Ads.get());
-    ready->ready = true;
+    TestSupport::TestAdverts::Network().SetLoaded(true);
     for (int id : {33, 34, 35}) {
         Game::ChooseDecorButton* button = DecorButton(static_cast<int>(decorParts.size()));
         button->Load(lamp, skins.GetItem(id), static_cast<int>(decorParts.size()) - 1);

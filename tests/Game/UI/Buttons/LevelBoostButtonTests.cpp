@@ -16,6 +16,7 @@
 #include "Ui/Image.h"
 #include "Ui/Text.h"
 #include "../GameUiWorld.h"
+#include "Support/DebugToolsOn.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,7 @@ TEST_F(LevelBoostButtonTest, UnlimitedBoostTicksEverySixtiethFrameUntilItEnds)
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(disabled, 0);
     // The boost's time runs out (the debug clock jumps a minute on).
+    const TestSupport::DebugToolsOn debug;
     data->timeHack += 61;
     Frames(60);
     EXPECT_EQ(ticks, 3);

@@ -16,6 +16,7 @@
 #include "Ui/Image.h"
 #include "Ui/Text.h"
 #include "../GameUiWorld.h"
+#include "Support/DebugToolsOn.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,7 @@ TEST_F(StartBoostButtonTest, UnlimitedShowsTheCountdownAndEndsAtZero)
     EXPECT_FLOAT_EQ(At(0).GetParts().countCanvasGroup->Alpha(), 0.0f);
     Click(0);
     EXPECT_EQ(window.hints, (std::vector<int>{1}));
+    const TestSupport::DebugToolsOn debug;
     data->timeHack += 91;
     Frames(60);
     // None left of either: both to buy, and off the list the level starts with.

@@ -31,7 +31,9 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/UI/Overlays/DropOverlay.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
+#include "Support/TestAdverts.h"
 #include "../GameUiWorld.h"
 
 #include <gtest/gtest.h>
@@ -100,11 +102,13 @@ protected:
     void PerformDispose() override {}
 };
 
-// The library: the lives-for-adverts limits, reward letters of every kind
+// The library: the lives-for-adverts limits and their advert place, reward letters of every kind
 // (7 already given in the fixture's save), one daily bonus and bank items
 // with and without drops.
 constexpr const char* CHAIN_LIBRARY = R"({
-  "control": {"client": {"livesForAdsOnFail": {"trigger": 1, "limit": 3}}},
+  "control": {"client": {"livesForAdsOnFail": {"trigger": 1, "limit": 3}, "dailyBonusWindowBundle": 703}},
+  "bundle": [{"id": 703, "title": "ui_main", "file": {"binary": "ui/main-a0c3", "version": 1}}],
+  "advTargeting": [{"id": 1, "type": 13, "maxViewCount": 5, "order": 1, "cooldown": 0, "targeting": [], "drop": []}],
   "reward": [
     {"id": 1, "type": "return", "text1": "Back", "targeting": [], "drop": []},
     {"id": 2, "type": "email", "text1": "Letter", "text2": "For you", "targeting": [],
@@ -151,13 +155,17 @@ protected:
         Bind(player->Ads);
         Bind(player->Money);
         Bind(player->Drop);
-        Bind(player->DailyBonus);
         Bind(player->RateUs);
         Bind(player->Traffic);
         Bind(player->PackagePrize);
         Bind(player->BattlePassController);
         Bind(player->EventsController);
         LoadLibrary(CHAIN_LIBRARY);
+        // After the library, which names its package.
+        Bind(player->DailyBonus);
+        TestSupport::TestAdverts::ServerTime(1'700'000'000);
+        // The daily bonus window's package; its server time comes with "dailyBonus.available".
+        player->DailyBonus->SetFactory(std::make_shared<TestSupport::EmptyAssetFactory>());
     }
     void TearDown() override
     {
@@ -226,6 +234,7 @@ protected:
     bool chainDone = false;
     int stepDone = 0;
     TestSupport::LogCapture log;
+    TestSupport::TestAdverts adverts;
 };
 
 TEST_F(QuillmereUiProcessTest, WithNothingDueEveryStepEndsAtOnceAndNoWindowOpens)
@@ -285,6 +294,8 @@ TEST_F(QuillmereUiProcessTest, AKilledChainOpensNoRewardWindowAfterTheDelay)
 
 TEST_F(QuillmereUiProcessTest, RewardsAndTheDailyBonusWaitWhileAWindowOfTheirNameIsPending)
 {
+    // The reward window of the daily bonus needs the advert service.
+    Set("ads.available", "true");
     Set("dailyBonus.available", "true");
     ChainLocation location;
     Game::SceneController::ActivateScene(&location);
@@ -314,6 +325,7 @@ TEST_F(QuillmereUiProcessTest, RewardsAndTheDailyBonusWaitWhileAWindowOfTheirNam
 TEST_F(QuillmereUiProcessTest, TheDailyBonusOpensOnAnIdleLocationAfterTheDelayAndOtherwiseItsStepEnds)
 {
     EXPECT_TRUE(Step(&QuillmereUiProcess::TryShowDailyBonus));
+    Set("ads.available", "true");
     Set("dailyBonus.available", "true");
     // No location, then a busy one: the step ends without a window.
     ChainLocation location;

@@ -1,0 +1,59 @@
+#include "Game/Ads/TestAdNetwork.h"
+
+namespace Norvellan::Game {
+
+namespace {
+
+struct TestAdNetworkStatics {
+    bool enabled = false;
+    TestAdNetwork* current = nullptr;
+};
+
+TestAdNetworkStatics& Statics()
+{
+    static TestAdNetworkStatics statics;
+    return statics;
+}
+
+} // namespace
+
+TestAdNetwork::TestAdNetwork() { Statics().current = this; }
+
+TestAdNetwork::~TestAdNetwork()
+{
+    if (Statics().current == this)
+        Statics().current = nullptr;
+}
+
+void TestAdNetwork::SetEnabled(bool enabled) { Statics().enabled = enabled; }
+
+bool TestAdNetwork::IsEnabled() { return Statics().enabled; }
+
+TestAdNetwork* TestAdNetwork::Current() { return Statics().current; }
+
+void TestAdNetwork::Initialize(const std::string&, const std::string&, IAdNetworkListener& listener)
+{
+    _listener = &listener;
+}
+
+void TestAdNetwork::Show(const std::string& key, EAdType adType)
+{
+    if (!_listener)
+        return;
+    _showing = key;
+    _showingType = adType;
+    _listener->OnAdResult(key, {adType, EAdStatus::Started});
+}
+
+bool TestAdNetwork::Finish(EAdStatus status)
+{
+    if (!_showing || !_listener)
+        return false;
+    const std::string key = *_showing;
+    _showing.reset();
+    _listener->OnAdResult(key, {_showingType, status});
+    _listener->OnAdHidden(key);
+    return true;
+}
+
+} // namespace Norvellan::Game
