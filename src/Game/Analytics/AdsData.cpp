@@ -5,24 +5,20 @@
 
 namespace Norvellan::Game {
 
-namespace {
-
-std::string AdsDataLowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
-
 AdsData::AdsData(EAdsPlace adsPlace, std::string adsStatus, EAdType adType, std::int32_t channel, std::string name)
     : EventData(std::move(name), channel), place(PlaceName(adsPlace)), type(TypeName(adType)),
       status(std::move(adsStatus))
 {
 }
 
-std::string AdsData::PlaceName(EAdsPlace adsPlace) { return AdsDataLowerCase(EAdsPlaceName(adsPlace)); }
+std::string AdsData::LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string AdsData::PlaceName(EAdsPlace adsPlace) { return LowerCase(EAdsPlaceName(adsPlace)); }
 
 std::string AdsData::TypeName(EAdType adType)
 {

@@ -36,6 +36,7 @@ public:
     // The place's name in lower case ("lvl_start"); "none" for an unknown value.
     static std::string PlaceName(EAdsPlace adsPlace);
     static std::string TypeName(EAdType adType);
+    static std::string LowerCase(std::string text);
 };
 
 } // namespace Norvellan::Game

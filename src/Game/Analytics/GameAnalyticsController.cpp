@@ -53,6 +53,13 @@ void GameAnalyticsController::LogAdsEvent(EAdsPlace place, EAdType adType, const
     LogEvent(data);
 }
 
+void GameAnalyticsController::LogAdsBattlePassEvent(const std::string& place, EAdType adType, const std::string& status)
+{
+    AdsData data(EAdsPlace::None, status, adType, ToInt(EBroadcastChannel::Default), "ADS");
+    data.place = AdsData::LowerCase(place);
+    LogEvent(data);
+}
+
 void GameAnalyticsController::LogEvent(Core::EventData& eventData)
 {
     if (Core::AnalyticsController* controller = Controller())

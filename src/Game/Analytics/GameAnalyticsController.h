@@ -33,6 +33,8 @@ public:
                              const BankLibItem* bankItem, const std::string& subtype);
     // An advert fact of a place with a status text ("ADS", default channel).
     static void LogAdsEvent(EAdsPlace place, EAdType adType, const std::string& status);
+    // The same for a battle pass's advert, under a place text of its own.
+    static void LogAdsBattlePassEvent(const std::string& place, EAdType adType, const std::string& status);
     // The channels a record's flags target: each channel value whose bits
     // are all set in the flags, in ascending order.
     static std::vector<std::int32_t> TargetChannels(std::int32_t flags);

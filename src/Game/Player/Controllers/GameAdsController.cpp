@@ -310,12 +310,20 @@ void GameAdsController::ShowAdImpl(EAdsPlace place, EAdType adType, Completion o
     if (countsAtStart)
         AddShowCount(place, 1);
     UI::Utils::SetFullscreenMode(false);
-    auto completion = [this, place, countsAtStart, onCompleted = std::move(onCompleted)](const ShowAdResult& result) {
+    // A regular pass logs as "battlepass_step_ads", a short or quest one as "bpw_step_ads", others not at all.
+    const BattlePassType passType = battlePass ? battlePass->Type() : BattlePassType::Invalid;
+    const char* passPlace = passType == BattlePassType::Base                                     ? "battlepass_step_ads"
+                            : passType == BattlePassType::Short || passType == BattlePassType::Quest ? "bpw_step_ads"
+                                                                                                     : nullptr;
+    auto completion = [this, place, countsAtStart, passPlace,
+                       onCompleted = std::move(onCompleted)](const ShowAdResult& result) {
         if (onCompleted)
             onCompleted(result);
         if (countsAtStart) {
             if (result.Status == EAdStatus::Failed || result.Status == EAdStatus::Skipped)
                 AddShowCount(place, -1);
+            if (passPlace)
+                GameAnalyticsController::LogAdsBattlePassEvent(passPlace, result.AdType, AdStatusName(result.Status));
         } else {
             if (result.Status == EAdStatus::Watched)
                 AddShowCount(place, 1);

@@ -1,0 +1,222 @@
+#include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
+#include "Game/Player/Controllers/DailyBonusController.h"
+#include "Game/Player/Controllers/GameAdsController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Support/GameSessionWorld.h"
+#include "Support/JugglerFixture.h"
+#include "Support/LogCapture.h"
+#include "Support/PlayerWorld.h"
+#include "Support/TestAdverts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace DailyBonusControllerTests {
+
+namespace {
+
+using namespace Norvellan;
+using Game::DailyBonusController;
+
+constexpr std::uint64_t DAY_MS = 86'400'000;
+// 2023-11-14 00:00:00 UTC in milliseconds.
+constexpr std::uint64_t MIDNIGHT_MS = 19675ULL * DAY_MS;
+
+std::shared_ptr<Core::IAssetFactory> Package(const std::string& name)
+{
+    return Core::AssetFactory::Create(Core::LocalAssetBundleLoader::Create(name));
+}
+
+class DailyBonusTest : public TestSupport::JugglerFixture {
+protected:
+    void SetUp() override
+    {
+        JugglerFixture::SetUp();
+        Core::TimeUtil::SetTimeSource(&clock);
+        Game::LibraryList::Instance();
+        player = std::make_unique<Game::Player>();
+        player->SetData(std::make_unique<Game::PlayerData>());
+        data = player->GetData();
+        player->Ads = std::make_unique<Game::GameAdsController>();
+        player->Ads->ReloadData(data);
+        TestSupport::TestAdverts::Connect(*player->Ads);
+        bonus = std::make_unique<DailyBonusController>();
+        bonus->ReloadData(data);
+        bonus->SetFactory(Package("ui/main"));
+    }
+    void TearDown() override
+    {
+        bonus.reset();
+        player.reset();
+        Game::LibraryList::Instance().ClearData();
+        Core::TimeUtil::SetTimeSource(nullptr);
+        JugglerFixture::TearDown();
+    }
+
+    bool Available()
+    {
+        std::optional<bool> answer;
+        bonus->IsAvailable([&answer](bool available) { answer = available; });
+        EXPECT_TRUE(answer.has_value()) << "answered at once";
+        return answer.value_or(false);
+    }
+
+    TestSupport::ManualClock clock;
+    TestSupport::TestAdverts adverts;
+    std::unique_ptr<Game::Player> player;
+    Game::PlayerData* data = nullptr;
+    std::unique_ptr<DailyBonusController> bonus;
+};
+
+TEST_F(DailyBonusTest, TheBonusIsAvailableOncePerUtcDateOfServerTime)
+{
+    const struct {
+        const char* what;
+        std::int64_t lastPickup;
+        std::uint64_t server;
+        bool available;
+    } cases[] = {
+        {"23:59:59, then 00:00:01 the next day", static_cast<std::int64_t>(MIDNIGHT_MS - 1000), MIDNIGHT_MS + 1000, true},
+        {"00:00:01 and 23:59:59 of one day", static_cast<std::int64_t>(MIDNIGHT_MS + 1000), MIDNIGHT_MS + DAY_MS - 1000,
+         false},
+        {"never taken", 0, MIDNIGHT_MS + 5, true},
+        {"days skipped", static_cast<std::int64_t>(MIDNIGHT_MS - 5 * DAY_MS), MIDNIGHT_MS + 5, true},
+    };
+    for (const auto& c : cases) {
+        data->dailyBonus.lastPickupTime = c.lastPickup;
+        bonus->SetKnownServerTime(c.server);
+        EXPECT_EQ(Available(), c.available) << c.what;
+    }
+    // No server time yet: not available.
+    bonus = std::make_unique<DailyBonusController>();
+    bonus->ReloadData(data);
+    bonus->SetFactory(Package("ui/main"));
+    data->dailyBonus.lastPickupTime = 0;
+    EXPECT_FALSE(Available());
+    // No package: not available.
+    bonus->SetKnownServerTime(MIDNIGHT_MS);
+    bonus->SetFactory(nullptr);
+    EXPECT_FALSE(Available());
+}
+
+TEST_F(DailyBonusTest, TheRewardWindowNeedsTheAdvertServiceAndTheScrollableCalendarDoesNot)
+{
+    bonus->SetKnownServerTime(MIDNIGHT_MS);
+    EXPECT_STREQ(bonus->WindowName(), "DailyRewardWindow");
+    EXPECT_TRUE(Available());
+    TestSupport::TestAdverts::Connect(*player->Ads, false);
+    EXPECT_FALSE(Available());
+    bonus->SetFactory(Package(DailyBonusController::SCROLLABLE_FACTORY));
+    EXPECT_STREQ(bonus->WindowName(), "DailyBonusWindow");
+    EXPECT_TRUE(Available());
+}
+
+TEST_F(DailyBonusTest, TheDayTestFollowsTheDeviceClockSinceThePingSoMidnightOpensTheBonus)
+{
+    data->dailyBonus.lastPickupTime = static_cast<std::int64_t>(MIDNIGHT_MS - 3 * 60'000);
+    // The ping said 23:59:00; the device clock runs two minutes on.
+    bonus->SetKnownServerTime(MIDNIGHT_MS - 60'000);
+    EXPECT_FALSE(Available());
+    clock.nowMs += 120'000;
+    EXPECT_EQ(bonus->ServerTimeMs(), MIDNIGHT_MS + 60'000);
+    EXPECT_TRUE(Available());
+    bonus->PickupBonus();
+    EXPECT_EQ(data->dailyBonus.lastPickupTime, static_cast<std::int64_t>(MIDNIGHT_MS + 60'000));
+    EXPECT_FALSE(Available());
+    // A device clock moved back does not move server time back.
+    clock.nowMs -= 3'600'000;
+    EXPECT_EQ(bonus->ServerTimeMs(), MIDNIGHT_MS - 60'000);
+}
+
+TEST_F(DailyBonusTest, PickupsAdvanceTheDayAndTheFifteenthStartsANewCalendar)
+{
+    data->dailyBonus = {13, 0, 3, 1};
+    int changes = 0;
+    bonus->AddOnInternalDataChanged([&changes](auto&&...) { ++changes; });
+    // Without a check in this run the pickup takes the server time now, never 0.
+    bonus->SetKnownServerTime(MIDNIGHT_MS + 42);
+    bonus->PickupBonus();
+    EXPECT_EQ(data->dailyBonus.currentDayIndex, 14);
+    EXPECT_EQ(data->dailyBonus.lastPickupTime, static_cast<std::int64_t>(MIDNIGHT_MS + 42));
+    EXPECT_EQ(changes, 1);
+    bonus->PickupBonus();
+    EXPECT_EQ(data->dailyBonus.currentDayIndex, 0);
+    EXPECT_EQ(data->dailyBonus.libItemId, 0);
+    EXPECT_EQ(data->dailyBonus.type, 0);
+
+    bonus->DebugSetNextDay();
+    EXPECT_TRUE(Available()) << "the debug next day opens the same day again";
+}
+
+TEST_F(DailyBonusTest, AMissingPackageIsLoggedWithItsId)
+{
+    TestSupport::LogCapture log;
+    const auto document = Game::LibrariesData::FromJson(R"({"control":{"client":{"dailyBonusWindowBundle":777}}})");
+    for (const auto& library : Game::LibraryList::Instance().Items())
+        library->Load(*document);
+    bonus->Init();
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "Cant find bundle for DailyBonus with bundleId: 777"), 1);
+}
+
+// The daily bonus's own ping against the loopback server.
+class DailyBonusServerTest : public TestSupport::GameSessionWorld {
+protected:
+    void SetUp() override
+    {
+        GameSessionWorld::SetUp();
+        Start();
+        settings.watchdogTimeout = 0.5f;
+        BeginSession();
+        bonus = std::make_unique<DailyBonusController>();
+        bonus->ReloadData(player->GetData());
+    }
+    void TearDown() override
+    {
+        bonus.reset();
+        GameSessionWorld::TearDown();
+    }
+
+    std::size_t Pings() const
+    {
+        std::size_t pings = 0;
+        for (const std::string& method : Methods())
+            pings += method == "ping" ? 1 : 0;
+        return pings;
+    }
+
+    std::unique_ptr<DailyBonusController> bonus;
+};
+
+TEST_F(DailyBonusServerTest, APingStoresTheServerTimeAndAFailedOneKeepsTheOldOne)
+{
+    const std::int64_t device = Core::TimeUtil::GetTimestampInMilliseconds();
+    bonus->SetServerTime();
+    ASSERT_TRUE(PumpUntil([this] { return bonus->ServerTimeMs() != 0; }));
+    EXPECT_EQ(bonus->ServerTimeMs(), 1'700'000'000'123ULL + static_cast<std::uint64_t>(
+                                                                   Core::TimeUtil::GetTimestampInMilliseconds() - device));
+    const std::uint64_t known = bonus->ServerTimeMs();
+
+    server->SetFault("ping", QmTest::TestServer::EFault::Delay);
+    const std::size_t before = Pings();
+    const std::size_t received = server->Requests().size();
+    bonus->SetServerTime();
+    ASSERT_TRUE(server->WaitForRequests(received + 1));
+    EXPECT_EQ(Pings(), before + 1);
+    // The watchdog ends the held request after half a second of game time.
+    for (int frame = 0; frame < 10; ++frame)
+        app->StepFrame(0.1f);
+    EXPECT_EQ(bonus->ServerTimeMs(), known) << "timed out";
+    server->ReleaseDelayed();
+}
+
+} // namespace
+
+} // namespace DailyBonusControllerTests

@@ -1,0 +1,296 @@
+#include "Game/Ads/AdsController.h"
+#include "Game/Ads/TestAdNetwork.h"
+#include "Game/Library/Catalogues/AdvTargetingLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
+#include "Game/Player/Controllers/GameAdsController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Support/DebugToolsOn.h"
+#include "Support/JugglerFixture.h"
+#include "Support/TestAdverts.h"
+#include "Tween/TweenDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GameAdsControllerTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+using TestSupport::TestAdverts;
+
+// A UTC midnight: day 19675 since 1970 (2023-11-14).
+constexpr std::int32_t MIDNIGHT = 19675 * 86400;
+
+class GameAdsControllerTest : public TestSupport::JugglerFixture {
+protected:
+    void SetUp() override
+    {
+        JugglerFixture::SetUp();
+        tweens = std::make_unique<Engine::TweenDriver>(*app);
+        LibraryList::Instance();
+        player = std::make_unique<Player>();
+        player->SetData(std::make_unique<PlayerData>());
+        data = player->GetData();
+    }
+    void TearDown() override
+    {
+        GameAdsController::OnShowCountsReset().Clear();
+        ads.reset();
+        player.reset();
+        LibraryList::Instance().ClearData();
+        tweens.reset();
+        JugglerFixture::TearDown();
+    }
+
+    // The controller started over the save, with the tester's network.
+    GameAdsController& Start(bool network = true)
+    {
+        TestAdNetwork::SetEnabled(network);
+        ads = std::make_unique<GameAdsController>();
+        ads->ReloadData(data);
+        ads->Init();
+        return *ads;
+    }
+    void Control(const std::string& client)
+    {
+        document = LibrariesData::FromJson(R"({"control":{"client":)" + client + "}}");
+        for (const auto& library : LibraryList::Instance().Items())
+            if (library.get() != static_cast<void*>(AdvTargetingLibrary::Instance()))
+                library->Load(*document);
+    }
+    std::int32_t Count(EAdsPlace place) const { return ads->GetShowsCount(place); }
+    std::int32_t Stamp(EAdsPlace place) const
+    {
+        for (const auto& info : data->adsData.ads)
+            if (info.place == place)
+                return info.showAdLastTimeStamp;
+        return -1;
+    }
+    void Seconds(float seconds) { app->StepFrames(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
+
+    std::unique_ptr<Engine::TweenDriver> tweens;
+    TestAdverts adverts;
+    std::unique_ptr<Player> player;
+    PlayerData* data = nullptr;
+    std::unique_ptr<GameAdsController> ads;
+    std::shared_ptr<LibrariesData> document;
+    std::vector<ShowAdResult> heard;
+    GameAdsController::Completion hear = [this](const ShowAdResult& result) { heard.push_back(result); };
+};
+
+TEST_F(GameAdsControllerTest, EveryPlaceHasItsAdvertTypeAndARecordFromTheStart)
+{
+    const struct {
+        std::int32_t place;
+        EAdType type;
+    } cases[] = {
+        {1, GameAdsController::REWARDED_ELSE_INTERSTITIAL}, {30, GameAdsController::REWARDED_ELSE_INTERSTITIAL},
+        {5, EAdType::Banner},         {43, EAdType::Banner},
+        {17, EAdType::Interstitial},  {46, EAdType::Interstitial},
+        {33, EAdType::None},          {0, EAdType::None},
+        {7, EAdType::None},           {14, EAdType::None},
+        {47, EAdType::None},          {-1, EAdType::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameAdsController::GetAdTypeByPlace(static_cast<EAdsPlace>(c.place)), c.type) << c.place;
+    EXPECT_EQ(static_cast<int>(GameAdsController::REWARDED_ELSE_INTERSTITIAL), 5);
+
+    Start();
+    EXPECT_EQ(data->adsData.ads.size(), AllAdsPlaces().size());
+    EXPECT_EQ(data->adsData.ads.front().place, EAdsPlace::None);
+    EXPECT_EQ(data->adsData.ads.back().place, EAdsPlace::Curtains_interstitial_win_alt);
+    // Every place offered, loaded and at a known time: each gets its own type, bpw_step_ads none.
+    adverts.Offer({{EAdsPlace::Bank}, {EAdsPlace::LevelRestart}, {EAdsPlace::Curtains_interstitial}, {EAdsPlace::bpw_step_ads}});
+    TestAdverts::ServerTime(MIDNIGHT + 1000);
+    EXPECT_EQ(ads->CanShowAds(EAdsPlace::Bank, true).AdType, EAdType::Rewarded);
+    EXPECT_EQ(ads->CanShowAds(EAdsPlace::LevelRestart, false).AdType, EAdType::Banner);
+    EXPECT_EQ(ads->CanShowAds(EAdsPlace::Curtains_interstitial, false).AdType, EAdType::Interstitial);
+    EXPECT_FALSE(ads->CanShowAds(EAdsPlace::bpw_step_ads, false).IsAvailable());
+    // A place without a library item is never available and has reached its maximum.
+    EXPECT_FALSE(ads->CanShowAds(EAdsPlace::Lives, false).IsAvailable());
+    EXPECT_TRUE(ads->IsMaxShowsReached(EAdsPlace::Lives));
+}
+
+TEST_F(GameAdsControllerTest, ShowsAreLimitedPerDayAndSpacedByTheCooldown)
+{
+    adverts.Offer({{EAdsPlace::Bank, 2, 60}});
+    TestAdverts::ServerTime(MIDNIGHT + 1000);
+    Start();
+    ASSERT_TRUE(ads->IsAdsInitialized());
+    ASSERT_TRUE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
+
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    ASSERT_EQ(TestAdverts::Network().Showing(), std::optional<std::string>("Bank_Rewarded"));
+    EXPECT_EQ(Stamp(EAdsPlace::Bank), MIDNIGHT + 1000);
+    EXPECT_EQ(data->adsData.showAdLastTimeStamp, MIDNIGHT + 1000);
+    EXPECT_EQ(Count(EAdsPlace::Bank), 0) << "a show counts once watched";
+    ASSERT_TRUE(TestAdverts::Network().Finish(EAdStatus::Watched));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].Status, EAdStatus::Started);
+    EXPECT_EQ(heard[1].Status, EAdStatus::Watched);
+    EXPECT_EQ(Count(EAdsPlace::Bank), 1);
+
+    TestAdverts::ServerTime(MIDNIGHT + 1060);
+    EXPECT_FALSE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable()) << "60 s after: still cooling down";
+    TestAdverts::ServerTime(MIDNIGHT + 1061);
+    EXPECT_TRUE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
+
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    TestAdverts::Network().Finish(EAdStatus::Watched);
+    EXPECT_EQ(Count(EAdsPlace::Bank), 2);
+    TestAdverts::ServerTime(MIDNIGHT + 80000);
+    EXPECT_FALSE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable()) << "the day's two are shown";
+    EXPECT_TRUE(ads->IsMaxShowsReached(EAdsPlace::Bank));
+}
+
+TEST_F(GameAdsControllerTest, ASkippedAdvertStartsTheCooldownUncountedAndTheBattlePassGivesItsShowBack)
+{
+    adverts.Offer({{EAdsPlace::Bank, 5, 60}, {EAdsPlace::BP_ads, 5, 0}});
+    TestAdverts::ServerTime(MIDNIGHT + 500);
+    Start();
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    TestAdverts::Network().Finish(EAdStatus::Skipped);
+    EXPECT_EQ(Count(EAdsPlace::Bank), 0);
+    EXPECT_EQ(Stamp(EAdsPlace::Bank), MIDNIGHT + 500);
+    EXPECT_FALSE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
+
+    // The battle pass counts a showing at its start and takes it back unless watched.
+    const BattlePass pass(BattlePassType::Base);
+    auto showPass = [&](EAdStatus end) {
+        ads->ShowAd(EAdsPlace::BP_ads, EAdType::Rewarded, hear, pass);
+        const std::int32_t during = Count(EAdsPlace::BP_ads);
+        TestAdverts::Network().Finish(end);
+        return during;
+    };
+    EXPECT_EQ(showPass(EAdStatus::Skipped), 1);
+    EXPECT_EQ(Count(EAdsPlace::BP_ads), 0);
+    EXPECT_EQ(showPass(EAdStatus::Failed), 1);
+    EXPECT_EQ(Count(EAdsPlace::BP_ads), 0);
+    EXPECT_EQ(showPass(EAdStatus::Watched), 1);
+    EXPECT_EQ(Count(EAdsPlace::BP_ads), 1);
+    for (int i = 0; i < 3; ++i)
+        ads->UnReserveShowCount(EAdsPlace::BP_ads);
+    EXPECT_EQ(Count(EAdsPlace::BP_ads), 0) << "never below 0";
+}
+
+TEST_F(GameAdsControllerTest, AShowingTheServiceRefusesStartsNoCooldownAndCountsNothing)
+{
+    adverts.Offer({{EAdsPlace::Bank, 5, 60}});
+    TestAdverts::ServerTime(MIDNIGHT + 500);
+    Start();
+    TestAdverts::Network().SetLoaded(false);
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    EXPECT_EQ(Stamp(EAdsPlace::Bank), 0);
+    EXPECT_TRUE(heard.empty());
+
+    // Without a network nothing happens and the caller hears nothing.
+    Start(false);
+    EXPECT_FALSE(ads->Service().ApiExist());
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    EXPECT_EQ(Stamp(EAdsPlace::Bank), 0);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
+}
+
+TEST_F(GameAdsControllerTest, CountsResetAtTheNextUtcMidnightOfServerTime)
+{
+    adverts.Offer({{EAdsPlace::Bank, 5, 0}});
+    TestAdverts::ServerTime(MIDNIGHT + 86399);
+    data->adsData.lastDayTimestamp = MIDNIGHT + 10;
+    Start();
+    ads->AddShowCount(EAdsPlace::Bank, 3);
+    data->adsData.failLivesShowCount = 2;
+    int resets = 0;
+    GameAdsController::OnShowCountsReset().Add([&] { ++resets; });
+    Seconds(0.8f);
+    EXPECT_EQ(Count(EAdsPlace::Bank), 3) << "one second to midnight";
+    Seconds(0.4f);
+    EXPECT_EQ(Count(EAdsPlace::Bank), 0);
+    EXPECT_EQ(data->adsData.failLivesShowCount, 0);
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(GameAdsControllerTest, AStartOnALaterUtcDateResetsTheCountsAndTheSameDateDoesNot)
+{
+    const struct {
+        const char* what;
+        std::int32_t last;
+        std::int32_t now;
+        bool resets;
+    } cases[] = {
+        {"23:59:59, then 00:00:01 the next day", MIDNIGHT - 1, MIDNIGHT + 1, true},
+        {"00:00:01, then 23:59:59 the same day", MIDNIGHT + 1, MIDNIGHT + 86399, false},
+        // 2023-12-31 23:00 and 2024-01-01 01:00 UTC.
+        {"across a year", 1704063600, 1704070800, true},
+        {"a month later", MIDNIGHT, MIDNIGHT + 31 * 86400, true},
+    };
+    for (const auto& c : cases) {
+        data->adsData = {};
+        data->adsData.lastDayTimestamp = c.last;
+        data->adsData.ads.push_back({EAdsPlace::Bank, 4, 0});
+        data->adsData.failLivesShowCount = 2;
+        TestAdverts::ServerTime(c.now);
+        Start();
+        EXPECT_EQ(Count(EAdsPlace::Bank), c.resets ? 0 : 4) << c.what;
+        EXPECT_EQ(data->adsData.failLivesShowCount, c.resets ? 0 : 2) << c.what;
+        EXPECT_EQ(data->adsData.lastDayTimestamp, c.now) << c.what;
+    }
+    // Before the server time is known the day is not checked; the first ask checks it.
+    data->adsData = {};
+    data->adsData.lastDayTimestamp = MIDNIGHT - 1;
+    data->adsData.ads.push_back({EAdsPlace::Bank, 4, 0});
+    Norvellan::Game::Server::PingController::ResetForTests();
+    Start();
+    EXPECT_EQ(Count(EAdsPlace::Bank), 4);
+    EXPECT_EQ(data->adsData.lastDayTimestamp, MIDNIGHT - 1);
+    adverts.Offer({{EAdsPlace::Bank, 5, 0}});
+    TestAdverts::ServerTime(MIDNIGHT + 5);
+    ads->CanShowAds(EAdsPlace::Bank, false);
+    EXPECT_EQ(Count(EAdsPlace::Bank), 0);
+}
+
+TEST_F(GameAdsControllerTest, TheSecondNetworkWhenItsTargetingPassesAndTheMainOneOtherwise)
+{
+    Control(R"({"secondaryAdsNetwork":[]})");
+    Start();
+    EXPECT_EQ(GameAdsController::CurrentMediator, EAdMediator::YandexMobile);
+    Control(R"({"secondaryAdsNetwork":[{"data":{"level":{"min":500,"max":900}}}]})");
+    Start();
+    EXPECT_EQ(GameAdsController::CurrentMediator, EAdMediator::AdMob);
+}
+
+TEST_F(GameAdsControllerTest, TheTestersSwitchIgnoresLoadingAndCooldownButNotTheLimitAndOnlyWithTheTools)
+{
+    adverts.Offer({{EAdsPlace::Bank, 1, 600}});
+    TestAdverts::ServerTime(MIDNIGHT + 500);
+    Start();
+    TestAdverts::Network().SetLoaded(false);
+    ads->SetSwitcherState(GameAdsController::AdsSwitcherStateType::AlwaysSuccess);
+    // Without the tester's tools the switch reads None.
+    EXPECT_EQ(ads->SwitcherState(), GameAdsController::AdsSwitcherStateType::None);
+    EXPECT_FALSE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
+
+    const TestSupport::DebugToolsOn debug;
+    EXPECT_TRUE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable());
+    ads->ShowAd(EAdsPlace::Bank, EAdType::Rewarded, hear);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Status, EAdStatus::Watched);
+    EXPECT_EQ(Count(EAdsPlace::Bank), 1);
+    EXPECT_EQ(Stamp(EAdsPlace::Bank), MIDNIGHT + 500);
+    EXPECT_FALSE(ads->CanShowAds(EAdsPlace::Bank, false).IsAvailable()) << "the day's one is used";
+
+    ads->SetSwitcherState(GameAdsController::AdsSwitcherStateType::NoAds);
+    TestAdverts::Network().SetLoaded(true);
+    EXPECT_FALSE(ads->IsAdLoaded(EAdType::Rewarded));
+}
+
+} // namespace
+
+} // namespace GameAdsControllerTests
