@@ -1,18 +1,25 @@
 #include "Game/UI/LoaderOverlayManager.h"
 
 #include "CommonCore/Assets/IAssetFactory.h"
-#include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
+#include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Utils/InternetChecker.h"
 #include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Catalogues/ControlClient.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Player/Controllers/GameAdsController.h"
+#include "Game/Player/Player.h"
 #include "Game/UI/GameUIController.h"
-#include "Game/UI/LevelConditionItem.h"
+#include "Game/UI/Overlays/ArchOverlay.h"
+#include "Game/UI/Overlays/LoaderOverlay.h"
+#include "Game/UI/Overlays/LoaderOverlayFade.h"
+#include "Game/UI/UIElementAnimations/AnimationEventController.h"
 #include "Game/Windows/WindowManager.h"
 #include "Game/Windows/WindowsHider.h"
+#include "Platform/Screen.h"
 #include "Scene/GameObject.h"
-#include "Tween/Tweener.h"
-#include "Tween/Tweens.h"
-#include "Ui/Image.h"
 #include "Ui/RectTransform.h"
 
+#include <memory>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -31,93 +38,205 @@ WindowsHider* LoaderOverlayManagerHider()
     return windows ? windows->Hider() : nullptr;
 }
 
+const ControlClient* LoaderOverlayManagerClient()
+{
+    const ControlLibrary* control = ControlLibrary::Instance();
+    return control ? control->Client() : nullptr;
+}
+
+// The prefab made under the layer, stretched over it.
+Engine::GameObject* LoaderOverlayManagerMake(Core::IAssetFactory& ui, const char* name, Engine::Transform& layer)
+{
+    Engine::GameObject* made = ui.InstantiateObject(name, &layer, true);
+    if (made)
+        if (auto* rect = made->GetComponent<Engine::RectTransform>()) {
+            rect->SetAnchorMin({0.0f, 0.0f});
+            rect->SetAnchorMax({1.0f, 1.0f});
+            rect->SetSizeDelta({0.0f, 0.0f});
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+        }
+    return made;
+}
+
+LoaderOverlayAnimatorController* LoaderOverlayManagerArchHalf(Engine::GameObject& arch, const char* path)
+{
+    Engine::Transform* half = arch.GetTransform().Find(path);
+    if (!half)
+        return nullptr;
+    Engine::GameObject& object = half->GetGameObject();
+    if (!object.GetComponent<AnimationEventController>())
+        object.AddComponent<AnimationEventController>();
+    return object.AddComponent<LoaderOverlayAnimatorController>();
+}
+
 } // namespace
 
-LoaderOverlayManager::LoaderOverlayManager(Engine::Transform* layer)
+LoaderOverlayManager::LoaderOverlayManager()
 {
+    GameUIController* ui = GameUIController::Instance();
+    if (!ui) {
+        Core::Debug::LogError("LoaderOverlayManager, GameUIController.Instance is null");
+        return;
+    }
+    const ControlClient* client = LoaderOverlayManagerClient();
+    _isFade = client && client->loaderOverlayFade;
+    const GameAssetsController* assets = GameAssetsController::Instance();
+    Core::IAssetFactory* mainUi = assets ? assets->MainUi().get() : nullptr;
+    Engine::Transform* layer = ui->uiUpperLayer();
     if (!layer)
         return;
-    Engine::RectTransform* rect = LevelConditionItem::MakeRect(LOADER_NAME, *layer, {}, {});
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    auto* image = rect->GetGameObject().AddComponent<Engine::Image>();
-    if (const GameAssetsController* assets = GameAssetsController::Instance(); assets && assets->MainUi())
-        image->SetSprite(assets->MainUi()->GetSprite("ui-curtain", true));
-    image->SetType(Engine::Image::EType::Sliced);
-    image->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-    rect->GetGameObject().SetActive(false);
-    _loader = Engine::Ref<Engine::Image>(image);
+    if (Engine::GameObject* arch = mainUi ? LoaderOverlayManagerMake(*mainUi, ARCH_PREFAB, *layer) : nullptr) {
+        auto* component = arch->AddComponent<ArchOverlay>();
+        const float aspect = Engine::Screen::Height() > 0
+                                 ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height())
+                                 : 16.0f / 9.0f;
+        component->Setup(LoaderOverlayManagerArchHalf(*arch, "leftArch"), LoaderOverlayManagerArchHalf(*arch, "rightArch"),
+                         aspect);
+        _arch = Engine::Ref<ArchOverlay>(component);
+    }
+    const char* curtainName = _isFade ? LoaderOverlayFade::PREFAB : LoaderOverlay::PREFAB;
+    LoaderOverlayBase* loader = nullptr;
+    if (Engine::GameObject* curtain = mainUi ? LoaderOverlayManagerMake(*mainUi, curtainName, *layer) : nullptr)
+        loader = _isFade ? static_cast<LoaderOverlayBase*>(LoaderOverlayFade::Attach(*curtain))
+                         : static_cast<LoaderOverlayBase*>(LoaderOverlay::Attach(*curtain));
+    else
+        // Without the templates the screen is still covered, by a plain fade.
+        loader = LoaderOverlayFade::CreatePlain(*layer);
+    loader->SetArch(_arch.Get());
+    _loader = Engine::Ref<LoaderOverlayBase>(loader);
 }
 
 LoaderOverlayManager& LoaderOverlayManager::Instance()
 {
     auto& instance = LoaderOverlayManagerInstance();
-    if (!instance) {
-        GameUIController* ui = GameUIController::Instance();
-        instance.reset(new LoaderOverlayManager(ui ? ui->uiUpperLayer() : nullptr));
-    }
+    if (!instance)
+        instance.reset(new LoaderOverlayManager());
     return *instance;
 }
 
-bool LoaderOverlayManager::IsInitialized()
-{
-    return LoaderOverlayManagerInstance() != nullptr;
-}
+bool LoaderOverlayManager::IsInitialized() { return LoaderOverlayManagerInstance() != nullptr; }
 
 void LoaderOverlayManager::Dispose()
 {
     auto& instance = LoaderOverlayManagerInstance();
-    if (instance)
-        if (Engine::Image* loader = instance->_loader.Get()) {
-            Engine::Tweens::Kill(loader);
-            Engine::Object::Destroy(&loader->GetGameObject());
-        }
+    if (!instance)
+        return;
+    if (ArchOverlay* arch = instance->_arch.Get())
+        Engine::Object::Destroy(&arch->GetGameObject());
+    if (LoaderOverlayBase* loader = instance->_loader.Get())
+        Engine::Object::Destroy(&loader->GetGameObject());
     instance.reset();
 }
 
 bool LoaderOverlayManager::LoaderCovers() const
 {
-    const Engine::Image* loader = _loader.Get();
-    return loader && loader->IsActiveAndEnabled();
+    const LoaderOverlayBase* loader = _loader.Get();
+    return _closing || (loader && loader->GetGameObject().ActiveSelf());
 }
 
-void LoaderOverlayManager::CloseLoader(EClosePlace place, Done onDone)
+EAdsPlace LoaderOverlayManager::AdsPlaceOf(EClosePlace closePlace)
 {
-    _closePlace = place;
+    switch (closePlace) {
+    case EClosePlace::Start:
+        return EAdsPlace::Curtains_interstitial_start;
+    case EClosePlace::Restart:
+        return EAdsPlace::Curtains_interstitial_restart;
+    case EClosePlace::Win: {
+        const ControlClient* client = LoaderOverlayManagerClient();
+        return client && GameAdsController::PlayerMatches(client->interstitialWinAltTargeting)
+                   ? EAdsPlace::Curtains_interstitial_win_alt
+                   : EAdsPlace::Curtains_interstitial_win;
+    }
+    case EClosePlace::Lose:
+        return EAdsPlace::Curtains_interstitial_lose;
+    case EClosePlace::Transition:
+        break;
+    }
+    return EAdsPlace::Curtains_interstitial;
+}
+
+void LoaderOverlayManager::CloseLoader(EClosePlace closePlace, Done onDone)
+{
     if (WindowsHider* hider = LoaderOverlayManagerHider())
         hider->LockState();
-    Engine::Image* loader = _loader.Get();
+    _closePlace = closePlace;
+    _onCloseDone = std::move(onDone);
+    _closing = true;
+    _lastAdsPlace = AdsPlaceOf(closePlace);
+    Player* player = Player::Instance();
+    GameAdsController* ads = player ? player->Ads.get() : nullptr;
+    const AdCheckResult check = ads ? ads->CanShowAds(_lastAdsPlace, true) : AdCheckResult{};
+    if (ads && Core::InternetChecker::IsConnectionAvailable() && check.IsAvailable()) {
+        // The curtain closes once: at the advert's end, or when it is hidden without one.
+        auto closeOnce = std::make_shared<bool>(false);
+        auto close = [this, closeOnce] {
+            if (*closeOnce)
+                return;
+            *closeOnce = true;
+            CloseNow();
+        };
+        const bool started = ads->ShowAd(
+            _lastAdsPlace, check.AdType,
+            [close](const ShowAdResult& result) {
+                if (result.Status == EAdStatus::Failed || result.Status == EAdStatus::Skipped
+                    || result.Status == EAdStatus::Watched)
+                    close();
+            },
+            close);
+        if (started)
+            return;
+    }
+    CloseNow();
+}
+
+void LoaderOverlayManager::CloseNow()
+{
+    Done onDone = std::exchange(_onCloseDone, nullptr);
+    auto unlock = [] {
+        if (WindowsHider* hider = LoaderOverlayManagerHider(); hider && hider->IsLocked())
+            hider->UnlockState();
+    };
+    LoaderOverlayBase* loader = _loader.Get();
     if (!loader) {
+        // No curtain to draw: the scene change goes on at once.
+        unlock();
+        _closing = false;
         if (onDone)
             onDone();
         return;
     }
-    Engine::Tweens::Kill(loader);
-    loader->GetGameObject().SetActive(true);
-    Core::DebugTweenShortcutExtensions::DOFadeDbg(loader, "LoaderOverlayManager::CloseLoader", 1.0f, FADE_SECONDS)
-        ->OnComplete([onDone = std::move(onDone)] {
-            if (onDone)
-                onDone();
-        });
+    loader->CloseAll([this, onDone = std::move(onDone)] {
+        _closing = false;
+        if (onDone)
+            onDone();
+    }, unlock);
 }
 
 void LoaderOverlayManager::OpenLoader(Done onDone)
 {
     if (WindowsHider* hider = LoaderOverlayManagerHider(); hider && hider->IsLocked())
         hider->UnlockState();
-    Engine::Image* loader = _loader.Get();
+    LoaderOverlayBase* loader = _loader.Get();
     if (!loader || !loader->GetGameObject().ActiveSelf()) {
         if (onDone)
             onDone();
         return;
     }
-    Engine::Tweens::Kill(loader);
-    Core::DebugTweenShortcutExtensions::DOFadeDbg(loader, "LoaderOverlayManager::OpenLoader", 0.0f, FADE_SECONDS)
-        ->OnComplete([loader, onDone = std::move(onDone)] {
-            loader->GetGameObject().SetActive(false);
-            if (onDone)
-                onDone();
-        });
+    loader->OpenAll(std::move(onDone));
+}
+
+void LoaderOverlayManager::CloseArch()
+{
+    if (ArchOverlay* arch = _arch.Get())
+        arch->CloseArch(nullptr, false);
+}
+
+void LoaderOverlayManager::OpenArch()
+{
+    ArchOverlay* arch = _arch.Get();
+    const LoaderOverlayBase* loader = _loader.Get();
+    if (arch)
+        arch->OpenOnlyArch(loader ? loader->CurrentState() : ArchOverlay::State::None);
 }
 
 } // namespace Norvellan::Game

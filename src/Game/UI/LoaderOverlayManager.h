@@ -1,51 +1,68 @@
 #pragma once
 
+#include "Game/Player/Data/AdsData.h"
 #include "Scene/Object.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
-
-namespace Engine {
-class Image;
-class Transform;
-} // namespace Engine
 
 namespace Norvellan::Game {
 
-// The loader curtain over the whole screen between scenes: it fades in to
-// close (CloseLoader) and out to open again (OpenLoader). Made on first use
-// on the upper UI layer. This build shows no advert behind it.
+class ArchOverlay;
+class LoaderOverlayBase;
+
+// The loader curtain over the whole screen between scenes: closing covers
+// the screen (after an interstitial advert when one may show), opening
+// reveals the new scene. Made on first use on the upper UI layer, in the
+// style the control library's loaderOverlayFade chooses: the plain fade or
+// the doors with their arch.
 class LoaderOverlayManager {
 public:
     using Done = std::function<void()>;
     enum class EClosePlace { Transition = 0, Start = 1, Restart = 2, Win = 3, Lose = 4 };
 
-    static constexpr float FADE_SECONDS = 0.3f;
-    static constexpr const char* LOADER_NAME = "LoaderOverlay";
+    // The fade style's time to cover or reveal.
+    static constexpr float FADE_SECONDS = 0.5f;
+    static constexpr const char* ARCH_PREFAB = "ArchOverlay";
 
-    // Made on first use, on the game UI controller's upper layer (none: a
-    // curtain that is never drawn).
+    // Made on first use; without the game UI controller it logs the error
+    // and has no curtain.
     static LoaderOverlayManager& Instance();
     static bool IsInitialized();
-    // Releases the instance and its curtain.
+    // Destroys the arch and the curtain and forgets the manager.
     static void Dispose();
 
-    // Fades the curtain in and locks the windows' dimmer; onDone once it covers.
-    void CloseLoader(EClosePlace place, Done onDone);
-    // Fades it out and unlocks the dimmer; onDone once it is gone.
+    // Locks the windows' dimmer, shows an interstitial first when one may
+    // show, covers the screen; onDone once covered, after the dimmer is unlocked.
+    void CloseLoader(EClosePlace closePlace, Done onDone);
+    // Reveals the screen; onDone once revealed.
     void OpenLoader(Done onDone);
+    void CloseArch();
+    // Unless the curtain is opening or closing.
+    void OpenArch();
 
+    // The advert place of a close place.
+    static EAdsPlace AdsPlaceOf(EClosePlace closePlace);
     // The curtain covers the screen or is on its way.
     bool LoaderCovers() const;
     std::optional<EClosePlace> LastClosePlace() const { return _closePlace; }
-    Engine::Image* Loader() const { return _loader.Get(); }
+    EAdsPlace LastAdsPlace() const { return _lastAdsPlace; }
+    LoaderOverlayBase* Loader() const { return _loader.Get(); }
+    ArchOverlay* Arch() const { return _arch.Get(); }
+    bool IsFade() const { return _isFade; }
 
 private:
-    explicit LoaderOverlayManager(Engine::Transform* layer);
+    LoaderOverlayManager();
+    void CloseNow();
 
-    Engine::Ref<Engine::Image> _loader;
+    Engine::Ref<LoaderOverlayBase> _loader;
+    Engine::Ref<ArchOverlay> _arch;
+    bool _isFade = false;
+    EAdsPlace _lastAdsPlace = EAdsPlace::None;
     std::optional<EClosePlace> _closePlace;
+    Done _onCloseDone;
+    // Whether the advert of this close already closed the curtain.
+    bool _closing = false;
 };
 
 } // namespace Norvellan::Game

@@ -347,24 +347,24 @@ TEST_F(GameUIControllerTest, TheDecorSelectorsLocksBalance)
     EXPECT_FALSE(selector.Selector()->GetGameObject().ActiveSelf());
 }
 
-TEST_F(GameUIControllerTest, TheLoaderCurtainFadesInOverAThirdOfASecondAndRecordsWhereItClosed)
+TEST_F(GameUIControllerTest, WithoutCurtainTemplatesTheLoaderFadesInOverHalfASecondAndRecordsWhereItClosed)
 {
     Game::LoaderOverlayManager& loader = Game::LoaderOverlayManager::Instance();
     int closed = 0;
     loader.CloseLoader(Game::LoaderOverlayManager::EClosePlace::Win, [&] { ++closed; });
     EXPECT_TRUE(loader.LoaderCovers());
     EXPECT_TRUE(windows->Hider()->IsLocked());
-    Frames(12);
+    Frames(24);
     EXPECT_EQ(closed, 0);
     Frames(8);
     EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(windows->Hider()->IsLocked()) << "unlocked once covered";
     EXPECT_EQ(loader.LastClosePlace(), Game::LoaderOverlayManager::EClosePlace::Win);
     int opened = 0;
     loader.OpenLoader([&] { ++opened; });
-    Frames(20);
+    Frames(32);
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(loader.LoaderCovers());
-    EXPECT_FALSE(windows->Hider()->IsLocked());
 }
 
 } // namespace

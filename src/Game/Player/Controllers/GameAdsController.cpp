@@ -279,17 +279,18 @@ EAdType GameAdsController::GetAdTypeByPlace(EAdsPlace place)
 
 // ---- showing and counting
 
-void GameAdsController::ShowAd(EAdsPlace place, EAdType adType, Completion onCompleted)
+bool GameAdsController::ShowAd(EAdsPlace place, EAdType adType, Completion onCompleted, std::function<void()> onHidden)
 {
-    ShowAdImpl(place, adType, std::move(onCompleted), nullptr);
+    return ShowAdImpl(place, adType, std::move(onCompleted), nullptr, std::move(onHidden));
 }
 
-void GameAdsController::ShowAd(EAdsPlace place, EAdType adType, Completion onCompleted, const BattlePass& battlePass)
+bool GameAdsController::ShowAd(EAdsPlace place, EAdType adType, Completion onCompleted, const BattlePass& battlePass)
 {
-    ShowAdImpl(place, adType, std::move(onCompleted), &battlePass);
+    return ShowAdImpl(place, adType, std::move(onCompleted), &battlePass, nullptr);
 }
 
-void GameAdsController::ShowAdImpl(EAdsPlace place, EAdType adType, Completion onCompleted, const BattlePass* battlePass)
+bool GameAdsController::ShowAdImpl(EAdsPlace place, EAdType adType, Completion onCompleted, const BattlePass* battlePass,
+                                   std::function<void()> onHidden)
 {
     const std::string callbackId = EAdsPlaceName(place);
     const AdsSwitcherStateType state = SwitcherState();
@@ -302,10 +303,10 @@ void GameAdsController::ShowAdImpl(EAdsPlace place, EAdType adType, Completion o
         // The caller hears it too, so a reward or a waiting curtain is not left hanging.
         if (onCompleted)
             onCompleted(madeUp);
-        return;
+        return true;
     }
     if (!_adsController->ApiExist())
-        return;
+        return false;
     const bool countsAtStart = battlePass != nullptr;
     if (countsAtStart)
         AddShowCount(place, 1);
@@ -331,16 +332,20 @@ void GameAdsController::ShowAdImpl(EAdsPlace place, EAdType adType, Completion o
             GameAnalyticsController::LogAdsEvent(place, result.AdType, AdStatusName(result.Status));
         }
     };
-    auto closed = [] {
+    auto closed = [onHidden = std::move(onHidden)] {
         Core::AudioController::CheckSoundState(true);
         Core::AudioController::CheckSoundOnVisibilityChanged = true;
+        if (onHidden)
+            onHidden();
     };
     if (_adsController->ShowAd(callbackId, adType, std::move(completion), nullptr, std::move(closed))) {
         // Stamped only for a showing the service took: a refused one starts no cool-down.
         SetLastShowTimestamp(place);
-    } else if (countsAtStart) {
-        AddShowCount(place, -1);
+        return true;
     }
+    if (countsAtStart)
+        AddShowCount(place, -1);
+    return false;
 }
 
 void GameAdsController::HideBanner(EAdsPlace place) { _adsController->HideBanner(EAdsPlaceName(place)); }
