@@ -1,6 +1,8 @@
 #include "GameBoot.h"
 
 #include "AppHost.h"
+#include "Game/Ads/TestAdNetwork.h"
+#include "Game/Debugging/DebugTools.h"
 #include "ScriptBot.h"
 
 #include "App/App.h"
@@ -349,6 +351,24 @@ private:
             Next();
             return;
         }
+        case Kind::Ad: {
+            // The advert shows once the game has asked for one.
+            Game::TestAdNetwork* network = Game::TestAdNetwork::Current();
+            if (network && network->Showing()) {
+                const Game::EAdStatus status = step.value == "watched"   ? Game::EAdStatus::Watched
+                                               : step.value == "skipped" ? Game::EAdStatus::Skipped
+                                                                         : Game::EAdStatus::Failed;
+                Engine::Log::Info("the advert " + *network->Showing() + " ends " + step.value);
+                network->Finish(status);
+                Next();
+                return;
+            }
+            _waited += delta;
+            if (_waited > GameBoot::WAIT_LIMIT)
+                Fail("ad " + step.value + ": no advert on screen within " + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT))
+                     + " s of game time");
+            return;
+        }
         case Kind::Drag:
         case Kind::Pinch: {
             Game::CameraController* camera = BootLocationCamera();
@@ -559,6 +579,8 @@ int GameBoot::Run(const Options& options)
         online->ProbeNow();
     }
 
+    Game::DebugTools::SetEnabled(options.debug);
+    Game::TestAdNetwork::SetEnabled(options.debug && options.testAds);
     if (options.seed)
         Engine::Random::InitState(static_cast<std::uint32_t>(*options.seed));
     AppHost host(options.headless, options.width, options.height, BOOT_HEADLESS_DELTA);

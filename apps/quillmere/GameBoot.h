@@ -36,8 +36,11 @@ public:
         std::string host;
         std::string keyFile;
         std::string caFile;
-        // The developer's keys: T opens the tester's scene.
+        // The developer's keys (T opens the tester's scene) and the tester's
+        // switches and time shift of the save.
         bool debug = false;
+        // The tester's advert network, whose adverts "ad" lines end (with debug only).
+        bool testAds = false;
         // The engine's random choices (a level's seed among them) from this
         // seed, so a run repeats; none: they differ from run to run.
         std::optional<int> seed;

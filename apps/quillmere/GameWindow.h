@@ -86,7 +86,7 @@ public:
     struct ScriptStep {
         enum class EKind {
             Swap, Tap, Pointer, Key, Prolong, Boost, Wait, Click, Reload, Shot, ExpectState, Bot, Set,
-            Drag, Pinch, Touch, Press, ExpectDecor
+            Drag, Pinch, Touch, Press, ExpectDecor, Ad
         };
         EKind kind = EKind::Tap;
         Match3Core::GridCell from;
@@ -108,7 +108,7 @@ public:
         int boostId = 0;
         // The object to click, the shot's file, the expected state's type, the state to set.
         std::string text;
-        // The value a "set" line gives its state.
+        // The value a "set" line gives its state; an "ad" line's end: "watched", "skipped" or "failed".
         std::string value;
         // A pinch's spread at its end over its spread at its start.
         float ratio = 1.0f;
@@ -119,7 +119,7 @@ public:
         {
             return kind == EKind::Wait || kind == EKind::Click || kind == EKind::Reload || kind == EKind::Shot
                    || kind == EKind::ExpectState || kind == EKind::Set || kind == EKind::Drag || kind == EKind::Pinch
-                   || kind == EKind::Touch || kind == EKind::Press || kind == EKind::ExpectDecor;
+                   || kind == EKind::Touch || kind == EKind::Press || kind == EKind::ExpectDecor || kind == EKind::Ad;
         }
         // Lines that play only on a level file: a pointer at a time since the level started.
         bool LevelFileOnly() const { return kind == EKind::Pointer && !onCell; }
@@ -138,8 +138,10 @@ public:
     // out-of-turns window) and "boost hammer|maul r c" or "boost glove r c r
     // c" (an in-level boost chosen on the boost panel and used on the board)
     // and "bot" (the round played to its end by the round host's bot) lines, and the game's from its start: "wait SECONDS", "click NAME",
-    // "reload", "shot FILE.png", "expect state TYPE" and "set NAME VALUE"
-    // (a name of Game::StateSetters; another is refused here); played in order;
+    // "reload", "shot FILE.png", "expect state TYPE", "set NAME VALUE"
+    // (a name of Game::StateSetters; another is refused here) and "ad
+    // watched|skipped|failed" (the tester's advert network's end of the
+    // advert on screen); played in order;
     // blank lines and "#" comments are skipped. Throws std::invalid_argument
     // naming the bad line.
     static std::vector<ScriptStep> ParseScript(std::istream& text);

@@ -52,6 +52,8 @@ struct Options {
     std::string host;
     std::string keyFile;
     std::string caFile;
+    // The tester's advert network (with --debug, from the start only).
+    bool testAds = false;
     bool headless = false;
     std::string scriptFile;
     std::string replayFile;
@@ -72,7 +74,7 @@ constexpr const char* HELP_TEXT = R"(quillmere - the game, or its window on one 
 
 Usage:
   quillmere [--headless] [--size WxH] [--script FILE] [--shot-dir DIR] [--frames K] [--shot FILE.png]
-            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--seed N] [--debug] [--verbose]
+            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--seed N] [--debug [--test-ads]] [--verbose]
       The game from its start: the welcome screen while the game loads
       (Play on a first start), then the first location, whose Play starts
       the player's next level. Each round that ends prints its JSON line,
@@ -84,7 +86,12 @@ Usage:
       --key-file FILE   its signing key, a file of mode 0600
       --ca-file FILE    a CA bundle to trust, e.g. qm-test-server's
       --shot-dir DIR    where the script's "shot" lines write (default: here)
-      --debug           T opens the tester's scene (from a scene being played)
+      --debug           T opens the tester's scene (from a scene being played);
+                        the tester's advert switch and the save's time shift
+                        act only with it
+      --test-ads        (with --debug) an advert network of the tester's: every
+                        advert is ready and stays on screen until an "ad" line
+                        ends it
   quillmere LEVEL.json [--seed N] [--headless] [--size WxH] [--script FILE | --replay-file FILE]
             [--frames K] [--shot FILE.png] [--debug] [--verbose]
       A 1280x720 window on the level (seed 1 by default).
@@ -148,6 +155,9 @@ Script lines ("#" starts a comment):
     shot FILE.png       write the frame as a PNG below --shot-dir
     expect state TYPE   the application state is TYPE ("starting",
                         "scenePlaying", ...) within 10 s of game time
+    ad watched|skipped|failed
+                        end the advert on screen (--test-ads) that way, as
+                        soon as one shows (10 s of game time at most)
     set NAME VALUE      give the player's state NAME the value, once the
                         player is set up (10 s of game time at most); the
                         names are below
@@ -201,6 +211,8 @@ Options ParseOptions(const std::vector<std::string>& args)
     const CLI::Option* sizeOption = parser->add_option("--size", size, "the screen's size, WIDTHxHEIGHT");
     parser->add_option("--shot", options.shotFile, "PNG of the last frame");
     parser->add_flag("--debug", options.window.debug, "the developer's keyboard aid");
+    const CLI::Option* testAdsOption
+        = parser->add_flag("--test-ads", options.testAds, "the tester's advert network (with --debug)");
     parser->add_flag("--verbose", options.verbose, "the log's information lines too");
     parser->add_option("--shot-dir", options.shotDir, "where the script's shot lines write");
     const CLI::Option* hostOption = parser->add_option("--host", options.host, "the game server HOST:PORT");
@@ -210,6 +222,8 @@ Options ParseOptions(const std::vector<std::string>& args)
     options.boot = levelOption->count() == 0;
     if (!options.boot && (hostOption->count() > 0 || keyOption->count() > 0 || caOption->count() > 0))
         throw Engine::CommandLine::UsageError("--host, --key-file and --ca-file are for the game from its start, not a level file");
+    if (testAdsOption->count() > 0 && (!options.window.debug || !options.boot))
+        throw Engine::CommandLine::UsageError("--test-ads needs --debug and is for the game from its start");
     if (options.boot && replayOption->count() > 0)
         throw Engine::CommandLine::UsageError("--replay-file plays on a level file");
     if (scriptOption->count() > 0 && replayOption->count() > 0)
@@ -390,6 +404,9 @@ std::vector<GameWindow::ScriptStep> ReadScript(const Options& options)
         if (!options.boot && step.BootOnly())
             throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
                                                   + " plays in the game from its start, not on a level file");
+        if (step.kind == GameWindow::ScriptStep::EKind::Ad && !options.testAds)
+            throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
+                                                  + ": \"ad\" lines end the adverts of --test-ads");
         if (options.boot && step.LevelFileOnly())
             throw Engine::CommandLine::UsageError("script line " + std::to_string(step.line)
                                                   + " plays on a level file; from the start a pointer line names a cell (\"down r c\")");
@@ -415,6 +432,7 @@ int Boot(const Options& options)
         boot.keyFile = std::filesystem::absolute(options.keyFile).string();
     boot.caFile = options.caFile;
     boot.debug = options.window.debug;
+    boot.testAds = options.testAds;
     boot.seed = options.bootSeed;
     return Norvellan::Quillmere::GameBoot::Run(boot);
 }

@@ -55,6 +55,8 @@ void PlaceholderWindow::Bind()
     if (_icon)
         _icon->GetGameObject().SetActive(false);
     _ok = Part<Engine::Button>(root, OK_BUTTON);
+    if (!_ok)
+        _ok = Part<Engine::Button>(root, TAKE_BUTTON);
     _cancel = Part<Engine::Button>(root, CANCEL_BUTTON);
     if (auto* rect = RectOf(_ok))
         _okPosition = rect->AnchoredPosition();

@@ -25,6 +25,8 @@ class PlaceholderWindow : public Window {
 public:
     static constexpr const char* PREFAB = "PlaceholderWindow";
     static constexpr const char* OK_BUTTON = "okBtn";
+    // The daily bonus windows' name for it.
+    static constexpr const char* TAKE_BUTTON = "takeBtn";
     static constexpr const char* CANCEL_BUTTON = "cancelBtn";
     static constexpr const char* CLOSE_BUTTON = "closeButton";
 
