@@ -114,6 +114,7 @@ void GameUIController::Init(std::unique_ptr<Game::PanelManager> panelManager,
     if (!ui)
         if (const GameAssetsController* assets = GameAssetsController::Instance())
             ui = assets->MainUi().get();
+    _uiPackage = ui;
     _panelManager = std::move(panelManager);
     _overlayManager = std::move(overlayManager);
     _panelManager->Init(_uiLowerLayer, ui);

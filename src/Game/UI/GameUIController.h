@@ -126,6 +126,8 @@ public:
     Engine::RectTransform* uiCanvas() const { return _uiCanvas; }
     Engine::RectTransform* uiLowerLayer() const { return _uiLowerLayer; }
     Engine::RectTransform* uiUpperLayer() const { return _uiUpperLayer; }
+    // The interface package Init was given (or the main one); none before Init.
+    Core::IAssetFactory* UiPackage() const { return _uiPackage; }
     bool IsActive() const { return _isActive; }
 
     // Raised with each current quest's id once the location UI has shown.
@@ -159,6 +161,7 @@ private:
     Engine::RectTransform* _uiCanvas = nullptr;
     Engine::RectTransform* _uiLowerLayer = nullptr;
     Engine::RectTransform* _uiUpperLayer = nullptr;
+    Core::IAssetFactory* _uiPackage = nullptr;
     bool _isActive = false;
     bool _needCloseConfirmWindow = false;
     Engine::GameObject* _eventSystem = nullptr;

@@ -80,8 +80,9 @@ LoaderOverlayManager::LoaderOverlayManager()
     }
     const ControlClient* client = LoaderOverlayManagerClient();
     _isFade = client && client->loaderOverlayFade;
-    const GameAssetsController* assets = GameAssetsController::Instance();
-    Core::IAssetFactory* mainUi = assets ? assets->MainUi().get() : nullptr;
+    Core::IAssetFactory* mainUi = ui->UiPackage();
+    if (const GameAssetsController* assets = GameAssetsController::Instance(); !mainUi && assets)
+        mainUi = assets->MainUi().get();
     Engine::Transform* layer = ui->uiUpperLayer();
     if (!layer)
         return;
