@@ -1053,6 +1053,12 @@ void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem
     request.icon = ICON_GIFT;
     request.text = "Your purchase is here";
     request.okLabel = "Take";
+    // A pass bought or a stage bought waits for its pass window to apply it.
+    if (const Player* player = Player::Instance())
+        for (BattlePass* pass :
+             {player->RegularBattlePass(), player->ShortBattlePass(), player->ShortQuestBattlePass()})
+            if (pass)
+                pass->CheckIsNeedRestoreBattlePass(bankLibItem);
     const Drops drops = bankLibItem.GetDrops();
     OpenNamed(std::move(request), [drops, callback = std::move(callback)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
