@@ -19,6 +19,7 @@
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Windows/BattlePassWindowStandIn.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -744,14 +745,38 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
                           "Collect the rewards of your pass"};
     request.title = title;
     request.icon = "ui-icon-pass";
-    OpenNamed(std::move(request), std::move(onClose));
-    if (const Player* player = Player::Instance(); player && player->BattlePassController)
-        if (BattlePass* pass
-            = player->BattlePassController->GetBattlePassByType(static_cast<BattlePassType>(passType))) {
-            pass->NeedToShowMainWindowOnStart = true;
-            // The pass's own window would mark itself shown; its stand-in does it here.
-            pass->ShowedMainWindow = true;
+    const Player* player = Player::Instance();
+    BattlePass* pass = player && player->BattlePassController
+                           ? player->BattlePassController->GetBattlePassByType(static_cast<BattlePassType>(passType))
+                           : nullptr;
+    if (pass) {
+        BattlePassWindowStandIn::Prepare(*pass);
+        request.text = BattlePassWindowStandIn::Text(*pass);
+        if (BattlePassWindowStandIn::OffersPurchase(*pass)) {
+            request.okLabel = "Buy";
+            request.cancelLabel = "Later";
         }
+    }
+    // The pass may go while its window shows: the answer asks for it afresh.
+    Open(std::move(request), Once([passType, placeTag, onClose = std::move(onClose)](int choice) {
+             const Player* current = Player::Instance();
+             BattlePass* shown = current && current->BattlePassController
+                                     ? current->BattlePassController->GetBattlePassByType(
+                                           static_cast<BattlePassType>(passType))
+                                     : nullptr;
+             if (shown) {
+                 BattlePassWindowStandIn::Closed(*shown);
+                 if (choice == CHOICE_OK && BattlePassWindowStandIn::OffersPurchase(*shown))
+                     shown->BuyBattlePass(placeTag);
+             }
+             if (onClose)
+                 onClose();
+         }));
+    if (pass) {
+        pass->NeedToShowMainWindowOnStart = true;
+        // The pass's own window would mark itself shown; its stand-in does it here.
+        pass->ShowedMainWindow = true;
+    }
 }
 
 void GameWindowManager::OpenBattlePassRegularWindow(const std::string& placeTag, bool useQueue,
