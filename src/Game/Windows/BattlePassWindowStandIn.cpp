@@ -37,9 +37,8 @@ std::string BattlePassStandInQuestLines(const std::vector<BattlePassShortQuest::
     std::string lines;
     for (const auto& quest : quests)
         if (quest)
-            lines += "\n" + std::string(quest->IsCompleted() ? "[done] " : "") + quest->questDescription + "  "
-                     + std::to_string(quest->progressCount) + "/" + std::to_string(quest->goalCount) + "  +"
-                     + std::to_string(quest->reward);
+            lines += "\n" + quest->questDescription + ": " + std::to_string(quest->progressCount) + "/"
+                     + std::to_string(quest->goalCount) + (quest->IsCompleted() ? " done" : "");
     return lines;
 }
 
@@ -58,12 +57,16 @@ void BattlePassWindowStandIn::Prepare(BattlePass& pass)
 
 std::string BattlePassWindowStandIn::Text(const BattlePass& pass)
 {
-    std::string text = "Tickets: " + std::to_string(pass.TicketsCount) + "  Stage " + std::to_string(pass.CurrentStage);
+    std::string text = std::to_string(pass.TicketsCount) + " tickets, stage " + std::to_string(pass.CurrentStage);
     if (pass.IsPurchased)
-        text += "  Gold ticket";
-    if (const auto* quest = dynamic_cast<const BattlePassShortQuest*>(&pass))
+        text += ", gold ticket";
+    if (const auto* quest = dynamic_cast<const BattlePassShortQuest*>(&pass)) {
+        if (quest->CompletedNoobQuestsAmount() > 0)
+            text += ", starter quests " + std::to_string(quest->CompletedNoobQuestsAmount()) + "/"
+                    + std::to_string(BattlePassShortQuest::MAX_NOOB_QUESTS) + " done";
         text += BattlePassStandInQuestLines(quest->NoobQuests()) + BattlePassStandInQuestLines(quest->DailyQuests())
                 + BattlePassStandInQuestLines(quest->LongQuests());
+    }
     return text;
 }
 

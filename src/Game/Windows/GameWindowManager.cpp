@@ -752,6 +752,9 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
     if (pass) {
         BattlePassWindowStandIn::Prepare(*pass);
         request.text = BattlePassWindowStandIn::Text(*pass);
+        // The quests take the icon's room.
+        if (pass->Type() == BattlePassType::Quest)
+            request.icon.clear();
         if (BattlePassWindowStandIn::OffersPurchase(*pass)) {
             request.okLabel = "Buy";
             request.cancelLabel = "Later";

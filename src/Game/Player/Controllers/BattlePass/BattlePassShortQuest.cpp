@@ -1,5 +1,6 @@
 #include "Game/Player/Controllers/BattlePass/BattlePassShortQuest.h"
 
+#include "Core/Log.h"
 #include "Core/Random.h"
 #include "Game/Analytics/BattlePassMetaData.h"
 #include "Game/Analytics/GameAnalyticsController.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Norvellan::Game {
@@ -281,6 +283,8 @@ void BattlePassShortQuest::TryIncreaseProgress(int amount, Quest& quest)
     if (quest.type == QuestType::Noob)
         if (BattlePassLocalPlayerData* data = LocalData())
             ++data->completedNoobQuests;
+    Engine::Log::Info("the quest pass's quest " + std::to_string(quest.id) + " is complete: "
+                      + std::to_string(quest.reward) + " tickets, " + std::to_string(TicketsCount) + " in all");
 }
 
 void BattlePassShortQuest::UpdateTimeOfNextDailyQuest()
