@@ -57,7 +57,8 @@ void BattlePassWindowStandIn::Prepare(BattlePass& pass)
 
 std::string BattlePassWindowStandIn::Text(const BattlePass& pass)
 {
-    std::string text = std::to_string(pass.TicketsCount) + " tickets, stage " + std::to_string(pass.CurrentStage);
+    std::string text = std::to_string(pass.TicketsCount) + (pass.TicketsCount == 1 ? " ticket" : " tickets")
+                       + ", stage " + std::to_string(pass.CurrentStage);
     if (pass.IsPurchased)
         text += ", gold ticket";
     if (const auto* quest = dynamic_cast<const BattlePassShortQuest*>(&pass)) {

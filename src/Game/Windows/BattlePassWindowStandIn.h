@@ -9,7 +9,7 @@ class BattlePass;
 // What the pass windows' stand-ins do with their pass until the windows of
 // their own are made: apply a pending purchase, keep the quest pass's lists
 // (loaded, renewed and cleaned in the quest window's order) and tell the
-// pass's tickets and quests in their text.
+// quest pass's tickets and quests in its text.
 class BattlePassWindowStandIn {
 public:
     BattlePassWindowStandIn() = delete;

@@ -751,9 +751,14 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
                            : nullptr;
     if (pass) {
         BattlePassWindowStandIn::Prepare(*pass);
-        request.text = BattlePassWindowStandIn::Text(*pass);
-        // The quests take the icon's room.
-        if (pass->Type() == BattlePassType::Quest)
+        // The quest window lists its quests in the icon's room; the other
+        // windows' bars tell their stage.
+        if (pass->Type() == BattlePassType::Quest) {
+            request.text = BattlePassWindowStandIn::Text(*pass);
+            request.icon.clear();
+        }
+        // The regular window's bar carries the pass's badge: the text takes the icon's room.
+        if (request.window == EventWindowParts::BATTLE_PASS_WINDOW)
             request.icon.clear();
         if (BattlePassWindowStandIn::OffersPurchase(*pass)) {
             request.okLabel = "Buy";

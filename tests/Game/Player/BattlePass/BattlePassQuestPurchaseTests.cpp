@@ -7,12 +7,14 @@
 #include "Game/Library/Catalogues/BattlePassQuestLibrary.h"
 #include "Game/Library/Items/BattlePassLibItem.h"
 #include "Game/Library/Items/BattlePassQuestLibItem.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassFactory.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassRegular.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassShortQuest.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Match3/LevelStatistics.h"
+#include "Game/Windows/GameWindowManager.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/PlayerWorld.h"
 #include "Support/ScriptedPurchaseStore.h"
@@ -399,6 +401,62 @@ TEST_F(BattlePassQuestPurchaseTest, EachVariantNamesItsPlaceAndTransitionAndAsse
     quest.LogTaps("bpw", "take", 1, {});
     regular.LogGiveBigPrize({});
     EXPECT_EQ(events, (std::vector<std::string>{"BATTLE_PASS_SHORT_TAP_META", "BATTLE_PASS_GRAND_PRIZE_DATA"}));
+}
+
+TEST_F(BattlePassQuestPurchaseTest, ThePassWindowsStandInsKeepTheQuestListsApplyRestoresAndSellTheGoldTicket)
+{
+    GameWindowManager windows;
+    std::vector<GameWindowManager::WindowRequest> shown;
+    int answer = GameWindowManager::CHOICE_CANCEL;
+    windows.SetResponder([&](const GameWindowManager::WindowRequest& request, GameWindowManager::Answer reply) {
+        shown.push_back(request);
+        reply(answer);
+    });
+    BattlePassLibItem& item = items.emplace_back();
+    item.id = 304;
+    item.battlepassData.type = "quest";
+    item.battlepassData.noobActive = true;
+    auto made = std::make_unique<BattlePassShortQuest>(&item);
+    made->ReloadData(player->GetData());
+    made->Init();
+    BattlePassShortQuest& quest = *made;
+    player->BattlePassController->AddBattlePass(std::move(made));
+
+    windows.OpenBattlePassShortQuestWindow("auto", false, nullptr, "bpw_session_start");
+    ASSERT_EQ(quest.NoobQuests().size(), 2u) << "the window's first showing loads the lists";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown.back().text.find("0/1"), std::string::npos) << shown.back().text;
+    LevelStatistics level;
+    quest.UpdateProgressForDebug(level, 1);
+    windows.OpenBattlePassShortQuestWindow("auto", false, nullptr, "bpw_session_start");
+    EXPECT_NE(shown.back().text.find("1 ticket,"), std::string::npos) << shown.back().text;
+    EXPECT_EQ(quest.NoobQuests().size(), 1u) << "the closed window cleans the completed quest";
+    EXPECT_EQ(questRewards, std::vector<int>{1});
+
+    auto regular = BattlePassFactory::CreateBattlePass(*BattlePassLibrary::Instance()->GetItemByID(1));
+    regular->ReloadData(player->GetData());
+    regular->Init();
+    BattlePass& pass = *regular;
+    player->BattlePassController->AddBattlePass(std::move(regular));
+    answer = GameWindowManager::CHOICE_OK;
+    windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
+    EXPECT_EQ(shown.back().okLabel, "Buy");
+    ASSERT_EQ(store->purchases, std::vector<std::string>{"bp_gold_ticket"});
+    store->Answer(Outcome::Success);
+    EXPECT_TRUE(pass.IsPurchased);
+    windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
+    EXPECT_EQ(shown.back().okLabel, "OK") << "a bought pass offers no gold ticket";
+    EXPECT_EQ(store->purchases.size(), 1u);
+
+    // A stage bought while the game was away opens with the next opening.
+    Norvellan::Core::PendingPayment payment;
+    payment.bankId = 2301;
+    payment.storeId = "bp_stages_1";
+    player->SetPendingPayment(payment);
+    pass.CheckIsNeedRestoreBattlePass(Bank(2301));
+    windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
+    EXPECT_FALSE(pass.IsNeedRestoreStagePurchase());
+    EXPECT_EQ(pass.CurrentStage, 1);
 }
 
 } // namespace

@@ -283,7 +283,7 @@ void BattlePassShortQuest::TryIncreaseProgress(int amount, Quest& quest)
     if (quest.type == QuestType::Noob)
         if (BattlePassLocalPlayerData* data = LocalData())
             ++data->completedNoobQuests;
-    Engine::Log::Info("the quest pass's quest " + std::to_string(quest.id) + " is complete: "
+    Engine::Log::Info("the quest pass's quest " + std::to_string(quest.id) + " is complete: +"
                       + std::to_string(quest.reward) + " tickets, " + std::to_string(TicketsCount) + " in all");
 }
 
