@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Core/Event.h"
+#include "Core/EventSubscription.h"
 #include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/StepRewards.h"
 #include "Game/Player/Data/BattlePassSaveData.h"
-#include "Core/Event.h"
-#include "Core/EventSubscription.h"
 
 #include <cstdint>
 #include <functional>
