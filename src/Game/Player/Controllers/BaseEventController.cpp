@@ -4,6 +4,7 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Utils/InternetChecker.h"
+#include "Core/Log.h"
 #include "Game/Library/BundleData.h"
 #include "Game/Library/Catalogues/EventLibrary.h"
 #include "Game/Player/Controllers/EventsController.h"
@@ -14,6 +15,7 @@
 #include "Game/Utils/GameTimeUtil.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Norvellan::Game {
 
@@ -162,7 +164,9 @@ void BaseEventController::Init()
     _isEventDisposed = false;
     _allLibItems.clear();
     const char* type = GameEventsManager::GetEventType(_eventType);
-    if (EventLibrary* library = EventLibrary::Instance(); library && type)
+    EventLibrary* library = EventLibrary::Instance();
+    _libraryGeneration = library ? library->Generation() : 0;
+    if (library && type)
         for (EventLibItem* item : library->EnumerateItems())
             if (item->event.type == type)
                 _allLibItems.push_back(item);
@@ -180,6 +184,12 @@ void BaseEventController::Init()
     PrepareDates(false);
     SetCurrentBankId();
     FinishDates();
+}
+
+bool BaseEventController::IsLibraryStale() const
+{
+    const EventLibrary* library = EventLibrary::Instance();
+    return IsInitialized() && (library ? library->Generation() : 0) != _libraryGeneration;
 }
 
 void BaseEventController::Reinit()
@@ -239,7 +249,7 @@ EventLibItem* BaseEventController::FindSuitableLibItem()
     if (bankId != 0 && (_allLibItems.size() < 2 || _eventSaveItem->IsOneOffEvent())) {
         if (EventLibItem* saved = BaseEventLibItem(bankId))
             return saved;
-        Core::Debug::LogWarningFormat("EventController: libItem of id {0} does not exist!", bankId);
+        Engine::Log::Warning("EventController: libItem of id " + std::to_string(bankId) + " does not exist!");
         _eventSaveItem->SetBankId(0);
     }
     EventLibItem* result = nullptr;
@@ -260,7 +270,7 @@ EventLibItem* BaseEventController::FindSuitableLibItem()
         }
     }
     if (!result)
-        Core::Debug::LogWarningFormat("EventController: libItem of eventType {0} does not exist!", KindName());
+        Engine::Log::Warning(std::string("EventController: libItem of eventType ") + KindName() + " does not exist!");
     return result;
 }
 
@@ -282,8 +292,8 @@ bool BaseEventController::SetCurrentBankId()
             item = BaseEventLibItem(save.BankId());
         if (!item) {
             // Neither a running item nor the saved one: the event cannot run until the library has one.
-            Core::Debug::LogWarningFormat("EventController: no current libItem of eventType {0} and no libItem of id {1}",
-                                          KindName(), save.BankId());
+            Engine::Log::Warning(std::string("EventController: no current libItem of eventType ") + KindName()
+                                 + " and no libItem of id " + std::to_string(save.BankId()));
             return false;
         }
         _libItem = item;
@@ -309,7 +319,7 @@ bool BaseEventController::SetCurrentBankId()
         }
         if (IsNewbieCompleted()) {
             if (_allLibItems.empty()) {
-                Core::Debug::LogWarningFormat("eventType without any libItems = {0}", KindName());
+                Engine::Log::Warning(std::string("eventType without any libItems = ") + KindName());
                 return false;
             }
             if (_allLibItems.front() == _libItem)
@@ -431,6 +441,11 @@ void BaseEventController::TryBeginNewIteration(std::int32_t time)
     if (!HasIteration() || time < save.BeginEventDateLastIteration() + Duration() + Cooldown())
         return;
     const std::int32_t period = Duration() + Cooldown();
+    if (period < 0) {
+        Core::Debug::LogErrorFormat("EventController: libItem of id {0} has a negative period {1}; it does not repeat",
+                                    _libItem->id, period);
+        return;
+    }
     if (_beginServerDate != 0 || save.BeginEventDate() != 0 || save.BeginEventDateLastIteration() != 0) {
         // The latest grid point not after the time; a period of 0 has no grid.
         if (period > 0) {
@@ -507,7 +522,7 @@ Core::BundleLibItem* BaseEventController::GetBundleLibItem(EBundleName name) con
         return nullptr;
     const std::int32_t id = name == EBundleName::UI ? _libItem->uiBundle : name == EBundleName::Art ? _libItem->artBundle : 0;
     if (id == 0) {
-        Core::Debug::LogWarning("On current season event bundle is not selected");
+        Engine::Log::Warning("On current season event bundle is not selected");
         return nullptr;
     }
     Core::BundleLibrary* library = Core::BundleLibrary::Instance();

@@ -113,6 +113,8 @@ public:
     const std::vector<EventLibItem*>& AllLibItems() const { return _allLibItems; }
     const BundleMap& Bundles() const { return _bundles; }
     bool IsEventDisposed() const { return _isEventDisposed; }
+    // The library changed since Init: the items taken then are gone.
+    bool IsLibraryStale() const;
 
     Engine::Event<> OnTick;
 
@@ -187,6 +189,7 @@ private:
     std::int32_t _beginServerDate = 0;
     std::int32_t _endServerDate = 0;
     bool _isEventDisposed = false;
+    std::uint64_t _libraryGeneration = 0;
     BundleMap _bundles;
     // Package answers that come after the controller went find this expired.
     std::shared_ptr<int> _life = std::make_shared<int>(0);

@@ -65,8 +65,18 @@ void EventsController::SortByActivity()
 
 void EventsController::UpdateEvents(std::int32_t serverTime)
 {
-    _currentTime = serverTime;
+    // Until a server time is known the device's clock stands in.
+    if (serverTime != 0)
+        _currentTime = serverTime;
     const std::int32_t now = CurrentTime();
+    // A library loaded since an event's Init took its items away: the event starts again over the new one.
+    for (BaseEventController* event : _events)
+        if (event->IsLibraryStale()) {
+            PlayerData* data = event->Record();
+            event->Clear();
+            event->ReloadData(data);
+            event->Init();
+        }
     for (BaseEventController* event : _events)
         event->TryOff(now);
     SortByActivity();

@@ -61,12 +61,12 @@ public:
     void SetHardcoreEvent(std::unique_ptr<HardcoreEventController> hardcore) { _hardcore = std::move(hardcore); }
 
     // The events clock in seconds: the server time cached by the last tick;
-    // the device's before the first tick.
+    // the device's before a tick has seen one.
     std::int32_t CurrentTime() const;
     // The registry's data changed: the save is marked dirty.
     void SaveState() { DispatchInternalDataChanged(); }
 
-    // One events tick with the server time in seconds.
+    // One events tick with the server time in seconds (0: not known yet).
     void UpdateEvents(std::int32_t serverTime);
     // The frame driver's call: a tick on the first frame after Init, then every 60th.
     void Update() override;
