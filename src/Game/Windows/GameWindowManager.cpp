@@ -1111,10 +1111,18 @@ void GameWindowManager::OpenLuckyCouponStartWindow(bool useQueue, std::function<
 
 void GameWindowManager::OpenDoubleKeysStartWindow(bool useQueue, std::function<void()> onClose)
 {
+    DoubleKeysEventController* keys = nullptr;
     if (EventsController* events = GameWindowManagerEvents())
-        events->DoubleKeys()->SaveShowedStartWindow();
-    OpenIconWindow("DoubleKeysStartWindow", "Double keys", ICON_KEY, "Every key counts twice", useQueue,
+        keys = events->DoubleKeys();
+    if (keys)
+        keys->OnShowStartWindow();
+    OpenIconWindow(DOUBLE_KEYS_START_WINDOW, "Double keys", ICON_KEY, "Every key counts twice", useQueue,
                    std::move(onClose));
+    // The event's own picture over the frame once its package is in.
+    const std::shared_ptr<Core::IAssetFactory> art = keys ? keys->UiBundleFactory() : nullptr;
+    PlaceholderWindow* window = art && WindowsLayer() ? GetWindow(DOUBLE_KEYS_START_WINDOW) : nullptr;
+    if (auto picture = window ? art->GetSprite(DOUBLE_KEYS_START_ART, true) : nullptr)
+        window->SetIcon(std::move(picture));
 }
 
 void GameWindowManager::ShowStainedGlassFinishWindow(bool useQueue, std::function<void()> onClose)
