@@ -41,6 +41,8 @@ public:
         bool debug = false;
         // The tester's advert network, whose adverts "ad" lines end (with debug only).
         bool testAds = false;
+        // With debug: the store is the scripted one that "store" lines answer.
+        bool testStore = false;
         // The engine's random choices (a level's seed among them) from this
         // seed, so a run repeats; none: they differ from run to run.
         std::optional<int> seed;

@@ -161,6 +161,11 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         } else if (verb == "ad") {
             step.kind = ScriptStep::EKind::Ad;
             ok = (words >> step.value) && (step.value == "watched" || step.value == "skipped" || step.value == "failed");
+        } else if (verb == "store") {
+            // The debug store's answer to the purchase it holds open.
+            step.kind = ScriptStep::EKind::Store;
+            ok = static_cast<bool>(words >> step.text)
+                 && (step.text == "ok" || step.text == "pending" || step.text == "error" || step.text == "cancel");
         } else if (verb == "prolong") {
             step.kind = ScriptStep::EKind::Prolong;
             std::string answer;
@@ -207,7 +212,7 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"down|move|up r c\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\", \"expect state TYPE\", \"set NAME VALUE\", \"ad watched|skipped|failed\", \"drag DX DY\", \"pinch RATIO\", \"touch PATH\", \"press PATH SECONDS\" or \"expect decor PATH VARIANT\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"down|move|up r c\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\", \"expect state TYPE\", \"set NAME VALUE\", \"drag DX DY\", \"pinch RATIO\", \"touch PATH\", \"press PATH SECONDS\", \"ad watched|skipped|failed\", \"expect decor PATH VARIANT\" or \"store ok|pending|error|cancel\"");
         step.line = number;
         steps.push_back(step);
     }

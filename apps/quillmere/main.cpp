@@ -62,6 +62,7 @@ struct Options {
     std::optional<int> bootSeed;
     std::string shotFile;
     bool verbose = false;
+    bool testStore = false;
     int width = GameWindow::WIDTH;
     int height = GameWindow::HEIGHT;
 };
@@ -74,7 +75,8 @@ constexpr const char* HELP_TEXT = R"(quillmere - the game, or its window on one 
 
 Usage:
   quillmere [--headless] [--size WxH] [--script FILE] [--shot-dir DIR] [--frames K] [--shot FILE.png]
-            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--seed N] [--debug [--test-ads]] [--verbose]
+            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--seed N] [--debug [--test-ads] [--test-store]]
+            [--verbose]
       The game from its start: the welcome screen while the game loads
       (Play on a first start), then the first location, whose Play starts
       the player's next level. Each round that ends prints its JSON line,
@@ -92,6 +94,8 @@ Usage:
       --test-ads        (with --debug) an advert network of the tester's: every
                         advert is ready and stays on screen until an "ad" line
                         ends it
+      --test-store      (with --debug) a store that sells every bank item and
+                        holds each purchase open until a "store" line answers it
   quillmere LEVEL.json [--seed N] [--headless] [--size WxH] [--script FILE | --replay-file FILE]
             [--frames K] [--shot FILE.png] [--debug] [--verbose]
       A 1280x720 window on the level (seed 1 by default).
@@ -174,6 +178,12 @@ Script lines ("#" starts a comment):
     expect decor PATH VARIANT
                         the decor at PATH shows VARIANT ("State_2",
                         "Var_1"), else exit 5 with what it shows
+  With --debug --test-store:
+    store ok|pending|error|cancel
+                        the store's answer to the purchase it holds open (a
+                        success, a payment held back, a failure, the player's
+                        cancel), as soon as one is open (10 s of game time at
+                        most)
 )";
 constexpr const char* HELP_KEYS_TEXT = R"(
 Developer's keys (--debug):
@@ -214,6 +224,7 @@ Options ParseOptions(const std::vector<std::string>& args)
     const CLI::Option* testAdsOption
         = parser->add_flag("--test-ads", options.testAds, "the tester's advert network (with --debug)");
     parser->add_flag("--verbose", options.verbose, "the log's information lines too");
+    parser->add_flag("--test-store", options.testStore, "with --debug: a scripted store that \"store\" lines answer");
     parser->add_option("--shot-dir", options.shotDir, "where the script's shot lines write");
     const CLI::Option* hostOption = parser->add_option("--host", options.host, "the game server HOST:PORT");
     const CLI::Option* keyOption = parser->add_option("--key-file", options.keyFile, "the server's signing key file");
@@ -224,6 +235,8 @@ Options ParseOptions(const std::vector<std::string>& args)
         throw Engine::CommandLine::UsageError("--host, --key-file and --ca-file are for the game from its start, not a level file");
     if (testAdsOption->count() > 0 && (!options.window.debug || !options.boot))
         throw Engine::CommandLine::UsageError("--test-ads needs --debug and is for the game from its start");
+    if (options.testStore && (!options.window.debug || !options.boot))
+        throw Engine::CommandLine::UsageError("--test-store goes with --debug, for the game from its start");
     if (options.boot && replayOption->count() > 0)
         throw Engine::CommandLine::UsageError("--replay-file plays on a level file");
     if (scriptOption->count() > 0 && replayOption->count() > 0)
@@ -433,6 +446,7 @@ int Boot(const Options& options)
     boot.caFile = options.caFile;
     boot.debug = options.window.debug;
     boot.testAds = options.testAds;
+    boot.testStore = options.testStore;
     boot.seed = options.bootSeed;
     return Norvellan::Quillmere::GameBoot::Run(boot);
 }

@@ -3,6 +3,7 @@
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/LevelResultData.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassShortQuest.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/HardcoreEventController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
@@ -100,10 +101,9 @@ void LevelController::LogFailedLevel()
 
 void LevelController::RaiseCurrentLevelChanged() { _onCurrentLevelChanged.Raise(); }
 
-// The bee and race tournaments, the quest pass and the streak-counting
-// events (paints, garden, jackpot) take their share of a result once they
-// keep their own rules; until then none of them is ready, so a result
-// reaches only the order, the streaks and the event level orders.
+// The bee and race tournaments and the streak-counting events (paints,
+// garden, jackpot) take their share of a result once they keep their own
+// rules; a won level also counts on the quest pass.
 void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
 {
     PlayerController::LevelData* data = Slice();
@@ -125,6 +125,7 @@ void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
     }
     case Game::LevelType::AutoEvent: {
         if (isWin) {
+            UpdateQuestBattlePass();
             LogCompleteLevel();
             ++data->winStreak;
             data->failStreak = 0;
@@ -144,12 +145,22 @@ void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
     FinishUsualLevel(isWin);
 }
 
+// Before the completion is logged, which resets the statistics.
+void LevelController::UpdateQuestBattlePass()
+{
+    const Player* player = Player::Instance();
+    if (auto* quest = dynamic_cast<BattlePassShortQuest*>(player ? player->ShortQuestBattlePass() : nullptr);
+        quest && quest->IsReadyToShow())
+        quest->UpdateProgress();
+}
+
 void LevelController::FinishUsualLevel(bool isWin)
 {
     PlayerController::LevelData* data = Slice();
     _currentPlayedUsualLevel = CurrentUsualLevel();
     TutorialController* tutorial = TutorialController::instance();
     if (isWin) {
+        UpdateQuestBattlePass();
         LogCompleteLevel();
         // The step of the won level: the order before it moves on.
         if (tutorial)

@@ -88,6 +88,7 @@ private:
     // A fresh record and no magic time skipped; the logging switch stays.
     void ResetStatistics();
     void FinishUsualLevel(bool isWin);
+    void UpdateQuestBattlePass();
     void RaiseCurrentLevelChanged();
 
     Engine::Event<> _onCurrentLevelChanged;
