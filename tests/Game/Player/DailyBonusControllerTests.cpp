@@ -1,19 +1,31 @@
 #include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
 #include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Support/ContentHostFixture.h"
 #include "Support/GameSessionWorld.h"
 #include "Support/JugglerFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/PlayerWorld.h"
+#include "Support/ShippedPackages.h"
 #include "Support/TestAdverts.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <memory>
 #include <optional>
@@ -202,19 +214,106 @@ TEST_F(DailyBonusServerTest, APingStoresTheServerTimeAndAFailedOneKeepsTheOldOne
     ASSERT_TRUE(PumpUntil([this] { return bonus->ServerTimeMs() != 0; }));
     EXPECT_EQ(bonus->ServerTimeMs(), 1'700'000'000'123ULL + static_cast<std::uint64_t>(
                                                                    Core::TimeUtil::GetTimestampInMilliseconds() - device));
+    // The device clock runs on a minute: the kept time reads a minute on, a
+    // new answer of the server (whose clock stands) would not.
+    clock.nowMs += 60'000;
     const std::uint64_t known = bonus->ServerTimeMs();
+    ASSERT_EQ(known, 1'700'000'060'123ULL);
 
-    server->SetFault("ping", QmTest::TestServer::EFault::Delay);
-    const std::size_t before = Pings();
-    const std::size_t received = server->Requests().size();
-    bonus->SetServerTime();
-    ASSERT_TRUE(server->WaitForRequests(received + 1));
-    EXPECT_EQ(Pings(), before + 1);
-    // The watchdog ends the held request after half a second of game time.
-    for (int frame = 0; frame < 10; ++frame)
-        app->StepFrame(0.1f);
-    EXPECT_EQ(bonus->ServerTimeMs(), known) << "timed out";
-    server->ReleaseDelayed();
+    using EFault = QmTest::TestServer::EFault;
+    const struct {
+        const char* what;
+        EFault fault;
+    } faults[] = {{"bad JSON", EFault::BadJson}, {"timed out", EFault::Delay}};
+    for (const auto& f : faults) {
+        server->SetFault("ping", f.fault);
+        const std::size_t before = Pings();
+        const std::size_t received = server->Requests().size();
+        const int errors = log.Count(Engine::LogType::Error, "received error");
+        bonus->SetServerTime();
+        ASSERT_TRUE(server->WaitForRequests(received + 1)) << f.what;
+        EXPECT_EQ(Pings(), before + 1) << f.what;
+        if (f.fault == EFault::Delay) {
+            // The watchdog ends the held request after half a second of game time.
+            for (int frame = 0; frame < 10; ++frame)
+                app->StepFrame(0.1f);
+        } else {
+            ASSERT_TRUE(PumpUntil([&] { return log.Count(Engine::LogType::Error, "received error") > errors; }))
+                << f.what;
+        }
+        EXPECT_EQ(bonus->ServerTimeMs(), known) << f.what;
+        server->ReleaseDelayed();
+    }
+}
+
+class DailyBonusOnline final : public Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return true; }
+};
+
+// The shipped library and packages, with the loopback server as the static host.
+class DailyBonusPackageTest : public TestSupport::ContentHostFixtureOn<TestSupport::PlayerWorld> {
+protected:
+    static constexpr const char* HOSTED = "bundles/dailybonus/ui";
+
+    void SetUp() override
+    {
+        ContentHostFixtureOn::SetUp();
+        TestSupport::CopyShippedPackages();
+        Start();
+        bool ready = false;
+        Core::AssetsHelper::Init([&ready] { ready = true; });
+        ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
+        assets = std::make_unique<Game::GameAssetsController>();
+        document = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+    }
+    void TearDown() override
+    {
+        bonus.reset();
+        assets.reset();
+        Core::AssetsHelper::ResetForTests();
+        ContentHostFixtureOn::TearDown();
+    }
+    void Library() { library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true); }
+    // A new controller on the current library, its package loaded; false when it never loads.
+    bool InitBonus()
+    {
+        bonus = std::make_unique<DailyBonusController>();
+        bonus->ReloadData(player->GetData());
+        bonus->Init();
+        return PumpFramesUntil([this] { return bonus->IsReadyToShow(); });
+    }
+    int Fetches() const
+    {
+        const auto requests = server->StaticRequests();
+        return static_cast<int>(std::count(requests.begin(), requests.end(), std::string("quillmere/") + HOSTED));
+    }
+
+    DailyBonusOnline online;
+    std::unique_ptr<Game::GameAssetsController> assets;
+    nlohmann::json document;
+    std::unique_ptr<DailyBonusController> bonus;
+};
+
+TEST_F(DailyBonusPackageTest, TheShippedPackageServesAsShippedAndAnotherIdComesFromTheStaticHost)
+{
+    Library();
+    ASSERT_EQ(document["control"]["client"]["dailyBonusWindowBundle"], 703);
+    ASSERT_TRUE(InitBonus()) << "the shipped package 703";
+    EXPECT_STREQ(bonus->WindowName(), "DailyRewardWindow");
+    EXPECT_EQ(Fetches(), 0);
+
+    const std::string bytes = PutPackage(HOSTED, "dailybonus");
+    document["bundle"].push_back({{"id", 8803}, {"title", "dailybonus-8803"},
+                                  {"file", {{"version", 1}, {"binary", HOSTED}, {"size", bytes.size()}}}});
+    document["control"]["client"]["dailyBonusWindowBundle"] = 8803;
+    Library();
+    Core::BundleLibrary::Instance()->GetItem(8803)->crc = TestSupport::CrcOf(bytes);
+    ASSERT_TRUE(InitBonus()) << "the hosted package 8803";
+    EXPECT_EQ(Fetches(), 1);
+    EXPECT_STREQ(bonus->WindowName(), "DailyRewardWindow");
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "Cant find bundle for DailyBonus"), 0);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace LoaderCurtainTests {
@@ -173,6 +174,63 @@ TEST_F(LoaderCurtainTest, AnAdvertComesFirstAndTheCurtainClosesOnlyAtItsEndOrWhe
     EXPECT_NE(TestSupport::TestAdverts::Network().Showing(),
               std::optional<std::string>("Curtains_interstitial_restart_Interstitial"));
     EXPECT_GT(Until([&] { return again; }), 0.0f);
+    player->Ads.reset();
+    player.reset();
+}
+
+TEST_F(LoaderCurtainTest, EachFinalAdvertStatusClosesTheCurtainAndUnlocksTheHiderAndNoHiderStopsIt)
+{
+    auto player = std::make_unique<Player>();
+    player->SetData(std::make_unique<PlayerData>());
+    player->Ads = std::make_unique<GameAdsController>();
+    player->Ads->ReloadData(player->GetData());
+    player->Ads->Init();
+    TestSupport::TestAdverts adverts;
+    adverts.Offer({{EAdsPlace::Curtains_interstitial}});
+    TestSupport::TestAdverts::Connect(*player->Ads);
+    LoaderOverlayManager& manager = LoaderOverlayManager::Instance();
+    const Online online;
+    std::int32_t now = 1'700'000'000;
+
+    // Closes the curtain over an advert and ends the advert with status
+    // (none: hidden without a result); the seconds until the curtain is done.
+    const auto closeOver = [&](std::optional<EAdStatus> status) {
+        // Past the place's cool-down, so the place shows again.
+        TestSupport::TestAdverts::ServerTime(now += 10);
+        bool closed = false;
+        manager.CloseLoader(EClosePlace::Transition, [&] { closed = true; });
+        const std::optional<std::string> showing = TestSupport::TestAdverts::Network().Showing();
+        EXPECT_EQ(showing, std::optional<std::string>("Curtains_interstitial_Interstitial"));
+        Frames(3);
+        EXPECT_FALSE(closed) << "the advert on screen holds the curtain";
+        if (status)
+            TestSupport::TestAdverts::Network().Finish(*status);
+        else if (showing)
+            player->Ads->Service().OnAdHidden(*showing);
+        const float seconds = Until([&] { return closed; });
+        manager.OpenLoader(nullptr);
+        Until([&] { return manager.Loader()->CurrentState() == State::None; });
+        return seconds;
+    };
+
+    const struct {
+        const char* what;
+        std::optional<EAdStatus> status;
+    } cases[] = {{"failed", EAdStatus::Failed},
+                 {"skipped", EAdStatus::Skipped},
+                 {"watched", EAdStatus::Watched},
+                 {"hidden without a result", std::nullopt}};
+    for (const auto& c : cases) {
+        EXPECT_GT(closeOver(c.status), 0.0f) << c.what;
+        EXPECT_FALSE(windows->Hider()->IsLocked()) << c.what;
+    }
+
+    // Without a window manager there is no hider to lock; the curtain still closes.
+    windows->Dispose();
+    windows.reset();
+    EXPECT_GT(closeOver(EAdStatus::Watched), 0.0f);
+    EXPECT_GT(closeOver(std::nullopt), 0.0f);
+    windows = std::make_unique<GameWindowManager>(windowsLayer, nullptr);
     player->Ads.reset();
     player.reset();
 }
