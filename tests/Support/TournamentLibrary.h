@@ -44,7 +44,7 @@ struct TournamentLibrary {
                + R"("coefAdvance":{"min":3,"max":3},"botPoints":{"min":2,"max":2}})";
     }
 
-    // Loads the sections into every library; the document stays with this object.
+    // Loads the sections into every library.
     void Load(const std::string& tournamentsJson = "[" + Item(1, "bees") + "," + Item(2, "race") + "]",
               const std::vector<std::string>& names = {"Ada", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ivy", "Jo"})
     {
@@ -56,15 +56,17 @@ struct TournamentLibrary {
             = R"({"tournaments":)" + tournamentsJson + R"(,"bots":[)" + Bot(11, "bot", "bees") + ","
               + Bot(12, "mid", "bees") + "," + Bot(13, "top", "bees") + "," + Bot(21, "bot", "race") + ","
               + Bot(22, "mid", "race") + "," + Bot(23, "top", "race") + "," + Bot(24, "veryStrong", "race")
-              + R"(],"botNames":[)" + botNames + R"(],"avatars":[{"id":7}],)"
+              + R"(],"botNames":[)" + botNames + R"(],"avatars":[{"id":7}],"bundle":[{"id":820,"title":"ui_tournaments"},)"
+              + R"({"id":821,"title":"artdes_tournaments"}],)"
               + R"("control":{"client":{"hiverControls":{"goldFramesLimit":[{"key":"min","value":2},)"
               + R"({"key":"max","value":4}]},"honeyRacingControls":{"pointsToWinInHoneyRacing":10}}}})";
-        document = Norvellan::Game::LibrariesData::FromJson(text);
+        documents.push_back(Norvellan::Game::LibrariesData::FromJson(text));
         for (const auto& library : Norvellan::Game::LibraryList::Instance().Items())
-            library->Load(*document);
+            library->Load(*documents.back());
     }
 
-    std::shared_ptr<Norvellan::Game::LibrariesData> document;
+    // Every document loaded: objects made from an earlier one keep its items.
+    std::vector<std::shared_ptr<Norvellan::Game::LibrariesData>> documents;
 };
 
 } // namespace TestSupport

@@ -7,7 +7,10 @@
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "CommonCore/Library/BundleLibItem.h"
+#include "Game/Library/Catalogues/TournamentsLibrary.h"
 #include "Support/AnalyticsRecorder.h"
+#include "Support/EmptyAssetFactory.h"
 #include "Support/JugglerFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/TournamentLibrary.h"
@@ -371,6 +374,167 @@ TEST_F(TournamentModelTest, ThePlayerEntryReadsTheCurrentTournamentAndTheNicknam
     EXPECT_EQ(entry.Name(), "User");
     Data().avatarData.nickname = "Bee";
     EXPECT_EQ(entry.Name(), "Bee");
+}
+
+} // namespace
+
+} // namespace TournamentModelTests
+
+namespace TournamentModelTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+using Library = TestSupport::TournamentLibrary;
+
+// A package that is ready when the test says so.
+class TournamentControllerPackage final : public TestSupport::EmptyAssetFactory {
+public:
+    void PreloadAllAssets(std::function<void()> onDone) override { pending.push_back(std::move(onDone)); }
+    void PreloadAllAtlases(std::function<void()> onDone) override { pending.push_back(std::move(onDone)); }
+    std::vector<std::function<void()>>& pending;
+    explicit TournamentControllerPackage(std::vector<std::function<void()>>& pending) : pending(pending) {}
+};
+
+class TournamentsControllerTest : public TournamentModelTest {
+protected:
+    void SetUp() override
+    {
+        TournamentModelTest::SetUp();
+        Tournament::SetBundleFactorySource({
+            [this](const Norvellan::Core::BundleLibItem&) -> std::shared_ptr<Norvellan::Core::IAssetFactory> {
+                return std::make_shared<TournamentControllerPackage>(pending);
+            },
+            [](const std::shared_ptr<Norvellan::Core::IAssetFactory>&) {},
+        });
+    }
+    void TearDown() override
+    {
+        if (player && player->TournamentsController)
+            player->TournamentsController->Dispose();
+        Tournament::SetBundleFactorySource({});
+        TournamentModelTest::TearDown();
+    }
+    TournamentsController& Controller()
+    {
+        if (!player->TournamentsController) {
+            player->TournamentsController = std::make_unique<TournamentsController>();
+            player->TournamentsController->ReloadData(player->GetData());
+            player->TournamentsController->Init();
+        }
+        return *player->TournamentsController;
+    }
+    void LoadPackages()
+    {
+        while (!pending.empty()) {
+            std::vector<std::function<void()>> now = std::move(pending);
+            pending.clear();
+            for (auto& done : now)
+                done();
+        }
+    }
+    // One acting tick: the controller acts on its first frame, then every 60th.
+    void Tick() { app->StepFrames(TournamentsController::UPDATE_SKIP_FRAME_COUNT + 1, 0.02f); }
+
+    std::vector<std::function<void()>> pending;
+};
+
+TEST_F(TournamentsControllerTest, TheFirstUpdateActsThenEverySixtiethAndTimeZeroStartsNothing)
+{
+    now = 0;
+    TournamentsController& controller = Controller();
+    ASSERT_EQ(controller.Tournaments().size(), 2u);
+    app->StepFrame(0.02f);
+    EXPECT_EQ(controller.CurrentTournament(), nullptr) << "no server time yet";
+    now = Library::BEGIN + 10;
+    app->StepFrames(TournamentsController::UPDATE_SKIP_FRAME_COUNT, 0.02f);
+    EXPECT_EQ(controller.CurrentTournament(), nullptr) << "the next 59 frames do nothing";
+    app->StepFrame(0.02f);
+    ASSERT_NE(controller.GetHiverTournament(false), nullptr) << "the first object that can start";
+    EXPECT_EQ(controller.CurrentTournament()->Data()->State, TournamentState::Active) << "no packages to wait for";
+    EXPECT_EQ(controller.GetTournamentByType(TournamentKind::HoneyRacing, true), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "Current tournament is not \"HoneyRacingTournament\""), 1);
+
+    // After Complete the next acting tick starts the first object that can:
+    // the bees again while their grid allows, else the race.
+    controller.CurrentTournament()->Finish();
+    EXPECT_EQ(controller.CurrentTournament(), nullptr);
+    Tick();
+    ASSERT_NE(controller.GetHiverTournament(false), nullptr);
+    EXPECT_EQ(controller.CurrentTournament()->Data()->UserPoints, 0);
+    TournamentsLibrary::Instance()->GetItem(1)->tournamentData.beginDate = 2'000'000'000'000ULL;
+    controller.CurrentTournament()->Finish();
+    EXPECT_EQ(controller.CurrentTournament(), nullptr);
+    Tick();
+    EXPECT_NE(controller.GetTournamentByType(TournamentKind::HoneyRacing, false), nullptr);
+}
+
+TEST_F(TournamentsControllerTest, ASavedActiveTournamentWaitsForItsPackagesAtStartUp)
+{
+    TournamentsLibrary::Instance()->GetItem(1)->uiBundle = 820;
+    TournamentsLibrary::Instance()->GetItem(1)->artBundle = 821;
+    auto record = std::make_shared<TournamentData>();
+    record->state = static_cast<int>(TournamentState::Active);
+    record->id = 1;
+    record->type = static_cast<int>(TournamentKind::Hiver);
+    record->startStamp = Library::BEGIN;
+    Data().tournaments.tournament = record;
+    std::vector<ITournament*> activated;
+    TournamentsController& controller = Controller();
+    auto subscription = controller.OnTournamentActivated().Subscribe([&activated](ITournament& t) { activated.push_back(&t); });
+    ASSERT_NE(controller.CurrentTournament(), nullptr);
+    EXPECT_EQ(record->state, static_cast<int>(TournamentState::WaitingForActivation));
+    EXPECT_FALSE(controller.CurrentTournament()->IsReadyToShow());
+    LoadPackages();
+    EXPECT_EQ(record->state, static_cast<int>(TournamentState::Active));
+    EXPECT_EQ(activated, (std::vector<ITournament*>{controller.CurrentTournament()}));
+    // The data changes mark the save: the first acting tick logs the session.
+    Tick();
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "session_update:4"), statuses.end());
+}
+
+TEST_F(TournamentsControllerTest, TheStartUpChoicePassesOverAnObjectHoldingTheOtherKindsRecord)
+{
+    // The race's record is Active; the bees object, first in the list, holds it too.
+    auto record = std::make_shared<TournamentData>();
+    record->state = static_cast<int>(TournamentState::Active);
+    record->id = 2;
+    record->type = static_cast<int>(TournamentKind::HoneyRacing);
+    record->startStamp = Library::BEGIN;
+    Data().tournaments.tournament = record;
+    TournamentsController& controller = Controller();
+    EXPECT_NE(controller.GetTournamentByType(TournamentKind::HoneyRacing, false), nullptr);
+    EXPECT_EQ(controller.CurrentTournament()->Data()->State, TournamentState::Active);
+}
+
+TEST_F(TournamentsControllerTest, UnsupportedKindsAreLoggedAndOneObjectServesAKind)
+{
+    library.Load("[" + Library::Item(5, "boosters") + "," + Library::Item(3, "bees", true) + ","
+                 + Library::Item(1, "bees") + "]");
+    TournamentsController& controller = Controller();
+    ASSERT_EQ(controller.Tournaments().size(), 1u);
+    EXPECT_EQ(controller.Tournaments()[0]->Type(), TournamentKind::Hiver);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "Tournament of type \"boosters\" is not supported"), 2)
+        << "once for ReloadData, once for Init";
+    controller.OnApplicationPause(true);
+}
+
+TEST_F(TournamentModelTest, AWonLevelFeedsTheReadyTournament)
+{
+    player->TournamentsController = std::make_unique<TournamentsController>();
+    player->TournamentsController->ReloadData(player->GetData());
+    player->TournamentsController->Init();
+    now = Library::BEGIN + 10;
+    app->StepFrame(0.02f);
+    HiverTournament* bees = player->TournamentsController->GetHiverTournament(false);
+    ASSERT_NE(bees, nullptr);
+    player->Levels->Statistics.bee_collected = 6;
+    player->Levels->FinishLevel(true, LevelType::Usual);
+    EXPECT_EQ(bees->Data()->UserPoints, 6);
+    EXPECT_EQ(bees->Data()->Bots.size(), 3u);
+    player->Levels->FinishLevel(false, LevelType::Usual);
+    EXPECT_EQ(bees->Data()->UserPoints, 6) << "a loss adds nothing";
+    player->TournamentsController->Dispose();
 }
 
 } // namespace
