@@ -185,8 +185,8 @@ GameWindowManager::WindowRequest GameWindowManagerTitledRequest(const char* wind
 }
 
 // The leaderboard of the current tournament of that kind as the window's
-// text, one "place. name  points" line per contestant (the player ahead on
-// a tie), and its art package's picture when the package is ready.
+// text, "place. name  points" per contestant (the player ahead on a tie),
+// and its art package's picture when the package is ready.
 void GameWindowManagerLeaderboard(GameWindowManager::WindowRequest& request, TournamentKind kind, const char* art)
 {
     const Player* player = Player::Instance();
@@ -199,9 +199,10 @@ void GameWindowManagerLeaderboard(GameWindowManager::WindowRequest& request, Tou
     std::stable_sort(board.begin(), board.end(), [](const ITournamentContestant* a, const ITournamentContestant* b) {
         return a->ShownPoints() > b->ShownPoints();
     });
+    // Two places a line, so a field of ten fits the window.
     std::string text;
     for (std::size_t i = 0; i < board.size(); ++i)
-        text += (i ? "\n" : "") + std::to_string(i + 1) + ". " + board[i]->Name() + "  "
+        text += (i == 0 ? "" : i % 2 ? "    " : "\n") + std::to_string(i + 1) + ". " + board[i]->Name() + "  "
                 + std::to_string(board[i]->ShownPoints());
     if (!text.empty())
         request.text = text;
