@@ -238,6 +238,11 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
          }},
         {"dailyBonus.available", EValue::Bool, "the daily bonus is ready and may be picked up today",
          [](Player& p, const std::string& v) { StateSettersNeed(p.DailyBonus, "daily bonus").available = StateSettersBool(v); }},
+        {"avatar.nickname", EValue::Text, "the player's nickname (the tournaments ask for one while it is empty)",
+         [](Player& p, const std::string& v) {
+             if (PlayerData* data = p.GetData())
+                 data->avatarData.nickname = v;
+         }},
         {"rateUs.window", EValue::Text, "the rate-us window to open: stars, starsAndDrops, thumbsUp, starless, giftBefore, native",
          [](Player& p, const std::string& v) { StateSettersNeed(p.RateUs, "rate-us controller").WindowToOpen = v; }},
         {"rateUs.rewardCoins", EValue::Count, "coins waiting as the reward for rating (0: none)",
