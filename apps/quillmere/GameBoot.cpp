@@ -7,6 +7,7 @@
 #include "App/HeadlessBackend.h"
 #include "App/IAppListener.h"
 #include "CommonCore/GameConfiguration/ConfigurationData.h"
+#include "CommonCore/Purchasing/ScriptedPurchaseStore.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommonCore/Server/ServerConnectivityProbe.h"
 #include "CommonCore/Utils/ConnectivityMonitor.h"
@@ -78,6 +79,21 @@ constexpr int BOOT_MAX_FRAMES = 60 * 60 * 10;
 constexpr std::chrono::milliseconds BOOT_PROBE_TIMEOUT{3000};
 constexpr std::chrono::milliseconds BOOT_PROBE_INTERVAL{10000};
 constexpr std::chrono::microseconds BOOT_FRAME_PERIOD{16667};
+
+// The debug store of the running purchasing service, while --test-store made one.
+Core::ScriptedPurchaseStore*& BootTestStore()
+{
+    static Core::ScriptedPurchaseStore* store = nullptr;
+    return store;
+}
+
+Core::ScriptedPurchaseStore::Outcome BootStoreOutcome(const std::string& word)
+{
+    using Outcome = Core::ScriptedPurchaseStore::Outcome;
+    return word == "ok" ? Outcome::Success : word == "pending" ? Outcome::Pending
+                                         : word == "error"     ? Outcome::Error
+                                                               : Outcome::Cancel;
+}
 
 std::string BootStateType()
 {
@@ -332,6 +348,25 @@ private:
             Fail(message);
             return;
         }
+        case Kind::Store: {
+            Core::ScriptedPurchaseStore* store = BootTestStore();
+            if (!store) {
+                Fail("store " + step.text + ": the game runs without --test-store");
+                return;
+            }
+            if (store->open) {
+                std::cerr << "quillmere: the test store answers " << step.text << " to " << store->open->StoreId
+                          << '\n';
+                store->Answer(BootStoreOutcome(step.text));
+                Next();
+                return;
+            }
+            _waited += delta;
+            if (_waited > GameBoot::WAIT_LIMIT)
+                Fail("store " + step.text + ": no purchase open within "
+                     + std::to_string(static_cast<int>(GameBoot::WAIT_LIMIT)) + " s of game time");
+            return;
+        }
         case Kind::Set: {
             // The player's controllers exist once the start-up has finalised the player.
             Game::Player* player = Game::Player::Instance();
@@ -559,6 +594,12 @@ int GameBoot::Run(const Options& options)
         online->ProbeNow();
     }
 
+    if (options.testStore)
+        Core::SetPurchaseStoreMaker([] {
+            auto store = std::make_unique<Core::ScriptedPurchaseStore>();
+            BootTestStore() = store.get();
+            return store;
+        });
     if (options.seed)
         Engine::Random::InitState(static_cast<std::uint32_t>(*options.seed));
     AppHost host(options.headless, options.width, options.height, BOOT_HEADLESS_DELTA);
@@ -604,6 +645,8 @@ int GameBoot::Run(const Options& options)
     if (options.debug)
         app.RemoveListener(debugKeys);
     app.RemoveListener(runner);
+    if (options.testStore)
+        Core::SetPurchaseStoreMaker({});
     int code = runner.Failed() ? EXIT_SCRIPT_FAILED : Match3::M3Host::EXIT_OK;
     if (!runner.Failed() && !options.shotFile.empty() && !shot(options.shotFile))
         code = Match3::M3Host::EXIT_ENGINE_FAULT;

@@ -38,6 +38,8 @@ public:
         std::string caFile;
         // The developer's keys: T opens the tester's scene.
         bool debug = false;
+        // With debug: the store is the scripted one that "store" lines answer.
+        bool testStore = false;
         // The engine's random choices (a level's seed among them) from this
         // seed, so a run repeats; none: they differ from run to run.
         std::optional<int> seed;

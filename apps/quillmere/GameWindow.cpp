@@ -158,6 +158,11 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
                 if (const std::string error = Game::StateSetters::Check(step.text, step.value); !error.empty())
                     throw std::invalid_argument("script line " + std::to_string(number) + ": " + error
                                                 + " (quillmere --help lists the names)");
+        } else if (verb == "store") {
+            // The debug store's answer to the purchase it holds open.
+            step.kind = ScriptStep::EKind::Store;
+            ok = static_cast<bool>(words >> step.text)
+                 && (step.text == "ok" || step.text == "pending" || step.text == "error" || step.text == "cancel");
         } else if (verb == "prolong") {
             step.kind = ScriptStep::EKind::Prolong;
             std::string answer;
@@ -204,7 +209,7 @@ std::vector<GameWindow::ScriptStep> GameWindow::ParseScript(std::istream& text)
         std::string rest;
         if (!ok || (words >> rest))
             throw std::invalid_argument("script line " + std::to_string(number) + ": \"" + line
-                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"down|move|up r c\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\", \"expect state TYPE\", \"set NAME VALUE\", \"drag DX DY\", \"pinch RATIO\", \"touch PATH\", \"press PATH SECONDS\" or \"expect decor PATH VARIANT\"");
+                                        + "\" is not \"swap r c r c\", \"tap r c\", \"down|move|up SECONDS X Y\", \"down|move|up r c\", \"key [SECONDS] NAME\", \"prolong no|yes ID...\", \"boost hammer|maul r c\", \"boost glove r c r c\", \"bot\", \"wait SECONDS\", \"click NAME\", \"reload\", \"shot FILE.png\", \"expect state TYPE\", \"set NAME VALUE\", \"drag DX DY\", \"pinch RATIO\", \"touch PATH\", \"press PATH SECONDS\", \"expect decor PATH VARIANT\" or \"store ok|pending|error|cancel\"");
         step.line = number;
         steps.push_back(step);
     }

@@ -86,7 +86,7 @@ public:
     struct ScriptStep {
         enum class EKind {
             Swap, Tap, Pointer, Key, Prolong, Boost, Wait, Click, Reload, Shot, ExpectState, Bot, Set,
-            Drag, Pinch, Touch, Press, ExpectDecor
+            Drag, Pinch, Touch, Press, ExpectDecor, Store
         };
         EKind kind = EKind::Tap;
         Match3Core::GridCell from;
@@ -119,7 +119,8 @@ public:
         {
             return kind == EKind::Wait || kind == EKind::Click || kind == EKind::Reload || kind == EKind::Shot
                    || kind == EKind::ExpectState || kind == EKind::Set || kind == EKind::Drag || kind == EKind::Pinch
-                   || kind == EKind::Touch || kind == EKind::Press || kind == EKind::ExpectDecor;
+                   || kind == EKind::Touch || kind == EKind::Press || kind == EKind::ExpectDecor
+                   || kind == EKind::Store;
         }
         // Lines that play only on a level file: a pointer at a time since the level started.
         bool LevelFileOnly() const { return kind == EKind::Pointer && !onCell; }

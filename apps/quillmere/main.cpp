@@ -60,6 +60,7 @@ struct Options {
     std::optional<int> bootSeed;
     std::string shotFile;
     bool verbose = false;
+    bool testStore = false;
     int width = GameWindow::WIDTH;
     int height = GameWindow::HEIGHT;
 };
@@ -72,7 +73,8 @@ constexpr const char* HELP_TEXT = R"(quillmere - the game, or its window on one 
 
 Usage:
   quillmere [--headless] [--size WxH] [--script FILE] [--shot-dir DIR] [--frames K] [--shot FILE.png]
-            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--seed N] [--debug] [--verbose]
+            [--host HOST:PORT --key-file FILE [--ca-file FILE]] [--seed N] [--debug [--test-store]]
+            [--verbose]
       The game from its start: the welcome screen while the game loads
       (Play on a first start), then the first location, whose Play starts
       the player's next level. Each round that ends prints its JSON line,
@@ -85,6 +87,8 @@ Usage:
       --ca-file FILE    a CA bundle to trust, e.g. qm-test-server's
       --shot-dir DIR    where the script's "shot" lines write (default: here)
       --debug           T opens the tester's scene (from a scene being played)
+      --test-store      (with --debug) a store that sells every bank item and
+                        holds each purchase open until a "store" line answers it
   quillmere LEVEL.json [--seed N] [--headless] [--size WxH] [--script FILE | --replay-file FILE]
             [--frames K] [--shot FILE.png] [--debug] [--verbose]
       A 1280x720 window on the level (seed 1 by default).
@@ -164,6 +168,12 @@ Script lines ("#" starts a comment):
     expect decor PATH VARIANT
                         the decor at PATH shows VARIANT ("State_2",
                         "Var_1"), else exit 5 with what it shows
+  With --debug --test-store:
+    store ok|pending|error|cancel
+                        the store's answer to the purchase it holds open (a
+                        success, a payment held back, a failure, the player's
+                        cancel), as soon as one is open (10 s of game time at
+                        most)
 )";
 constexpr const char* HELP_KEYS_TEXT = R"(
 Developer's keys (--debug):
@@ -202,6 +212,7 @@ Options ParseOptions(const std::vector<std::string>& args)
     parser->add_option("--shot", options.shotFile, "PNG of the last frame");
     parser->add_flag("--debug", options.window.debug, "the developer's keyboard aid");
     parser->add_flag("--verbose", options.verbose, "the log's information lines too");
+    parser->add_flag("--test-store", options.testStore, "with --debug: a scripted store that \"store\" lines answer");
     parser->add_option("--shot-dir", options.shotDir, "where the script's shot lines write");
     const CLI::Option* hostOption = parser->add_option("--host", options.host, "the game server HOST:PORT");
     const CLI::Option* keyOption = parser->add_option("--key-file", options.keyFile, "the server's signing key file");
@@ -210,6 +221,8 @@ Options ParseOptions(const std::vector<std::string>& args)
     options.boot = levelOption->count() == 0;
     if (!options.boot && (hostOption->count() > 0 || keyOption->count() > 0 || caOption->count() > 0))
         throw Engine::CommandLine::UsageError("--host, --key-file and --ca-file are for the game from its start, not a level file");
+    if (options.testStore && (!options.window.debug || !options.boot))
+        throw Engine::CommandLine::UsageError("--test-store goes with --debug, for the game from its start");
     if (options.boot && replayOption->count() > 0)
         throw Engine::CommandLine::UsageError("--replay-file plays on a level file");
     if (scriptOption->count() > 0 && replayOption->count() > 0)
@@ -415,6 +428,7 @@ int Boot(const Options& options)
         boot.keyFile = std::filesystem::absolute(options.keyFile).string();
     boot.caFile = options.caFile;
     boot.debug = options.window.debug;
+    boot.testStore = options.testStore;
     boot.seed = options.bootSeed;
     return Norvellan::Quillmere::GameBoot::Run(boot);
 }

@@ -2,6 +2,7 @@
 
 #include "CommonCore/Purchasing/BillingProduct.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,9 @@ public:
     virtual void ConfirmPendingPurchase(const std::string& storeId) = 0;
 };
 
-// The store of this platform: none on desktop and headless builds.
+// The store of this platform: none on desktop and headless builds, unless a
+// maker is set (the debug build's scripted store).
 std::unique_ptr<IPurchaseStore> CreatePurchaseStore();
+void SetPurchaseStoreMaker(std::function<std::unique_ptr<IPurchaseStore>()> maker);
 
 } // namespace Norvellan::Core

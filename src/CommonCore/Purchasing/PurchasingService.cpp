@@ -2,6 +2,8 @@
 
 #include "CommonCore/Debugging/Debug.h"
 
+#include <utility>
+
 namespace Norvellan::Core {
 
 namespace {
@@ -32,7 +34,23 @@ public:
 
 } // namespace
 
-std::unique_ptr<IPurchaseStore> CreatePurchaseStore() { return std::make_unique<NoPurchaseStore>(); }
+static std::function<std::unique_ptr<IPurchaseStore>()>& PurchaseStoreMaker()
+{
+    static std::function<std::unique_ptr<IPurchaseStore>()> maker;
+    return maker;
+}
+
+std::unique_ptr<IPurchaseStore> CreatePurchaseStore()
+{
+    if (const auto& maker = PurchaseStoreMaker())
+        return maker();
+    return std::make_unique<NoPurchaseStore>();
+}
+
+void SetPurchaseStoreMaker(std::function<std::unique_ptr<IPurchaseStore>()> maker)
+{
+    PurchaseStoreMaker() = std::move(maker);
+}
 
 PurchasingService::PurchasingService(std::unique_ptr<IPurchaseStore> store)
     : _store(std::move(store))

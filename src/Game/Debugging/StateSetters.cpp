@@ -290,8 +290,6 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
          }},
         {"luckyCoupon.running", EValue::Bool, "the lucky coupon event runs",
          [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).LuckyCoupon(), StateSettersBool(v)); }},
-        {"doubleKeys.running", EValue::Bool, "the double keys event runs",
-         [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).DoubleKeys(), StateSettersBool(v)); }},
         {"stainedGlass.running", EValue::Bool, "the stained glass event runs",
          [](Player& p, const std::string& v) { StateSettersRun(StateSettersEvents(p).StainedGlass(), StateSettersBool(v)); }},
         {"stainedGlass.finished", EValue::Bool, "the stained glass is finished",

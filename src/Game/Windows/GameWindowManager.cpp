@@ -19,6 +19,7 @@
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Windows/BattlePassWindowStandIn.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -775,14 +776,46 @@ void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, c
                           "Collect the rewards of your pass"};
     request.title = title;
     request.icon = "ui-icon-pass";
-    OpenNamed(std::move(request), std::move(onClose));
-    if (const Player* player = Player::Instance(); player && player->BattlePassController)
-        if (BattlePass* pass
-            = player->BattlePassController->GetBattlePassByType(static_cast<BattlePassType>(passType))) {
-            pass->NeedToShowMainWindowOnStart = true;
-            // The pass's own window would mark itself shown; its stand-in does it here.
-            pass->ShowedMainWindow = true;
+    const Player* player = Player::Instance();
+    BattlePass* pass = player && player->BattlePassController
+                           ? player->BattlePassController->GetBattlePassByType(static_cast<BattlePassType>(passType))
+                           : nullptr;
+    if (pass) {
+        BattlePassWindowStandIn::Prepare(*pass);
+        // The quest window lists its quests in the icon's room; the other
+        // windows' bars tell their stage.
+        if (pass->Type() == BattlePassType::Quest) {
+            request.text = BattlePassWindowStandIn::Text(*pass);
+            request.icon.clear();
         }
+        // The regular window's bar carries the pass's badge: the text takes the icon's room.
+        if (request.window == EventWindowParts::BATTLE_PASS_WINDOW)
+            request.icon.clear();
+        if (BattlePassWindowStandIn::OffersPurchase(*pass)) {
+            request.okLabel = "Buy";
+            request.cancelLabel = "Later";
+        }
+    }
+    // The pass may go while its window shows: the answer asks for it afresh.
+    Open(std::move(request), Once([passType, placeTag, onClose = std::move(onClose)](int choice) {
+             const Player* current = Player::Instance();
+             BattlePass* shown = current && current->BattlePassController
+                                     ? current->BattlePassController->GetBattlePassByType(
+                                           static_cast<BattlePassType>(passType))
+                                     : nullptr;
+             if (shown) {
+                 BattlePassWindowStandIn::Closed(*shown);
+                 if (choice == CHOICE_OK && BattlePassWindowStandIn::OffersPurchase(*shown))
+                     shown->BuyBattlePass(placeTag);
+             }
+             if (onClose)
+                 onClose();
+         }));
+    if (pass) {
+        pass->NeedToShowMainWindowOnStart = true;
+        // The pass's own window would mark itself shown; its stand-in does it here.
+        pass->ShowedMainWindow = true;
+    }
 }
 
 void GameWindowManager::OpenBattlePassRegularWindow(const std::string& placeTag, bool useQueue,
@@ -1086,6 +1119,12 @@ void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem
     request.icon = ICON_GIFT;
     request.text = "Your purchase is here";
     request.okLabel = "Take";
+    // A pass bought or a stage bought waits for its pass window to apply it.
+    if (const Player* player = Player::Instance())
+        for (BattlePass* pass :
+             {player->RegularBattlePass(), player->ShortBattlePass(), player->ShortQuestBattlePass()})
+            if (pass)
+                pass->CheckIsNeedRestoreBattlePass(bankLibItem);
     const Drops drops = bankLibItem.GetDrops();
     OpenNamed(std::move(request), [drops, callback = std::move(callback)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
@@ -1105,10 +1144,18 @@ void GameWindowManager::OpenLuckyCouponStartWindow(bool useQueue, std::function<
 
 void GameWindowManager::OpenDoubleKeysStartWindow(bool useQueue, std::function<void()> onClose)
 {
+    DoubleKeysEventController* keys = nullptr;
     if (EventsController* events = GameWindowManagerEvents())
-        events->DoubleKeys()->SaveShowedStartWindow();
-    OpenIconWindow("DoubleKeysStartWindow", "Double keys", ICON_KEY, "Every key counts twice", useQueue,
+        keys = events->DoubleKeys();
+    if (keys)
+        keys->OnShowStartWindow();
+    OpenIconWindow(DOUBLE_KEYS_START_WINDOW, "Double keys", ICON_KEY, "Every key counts twice", useQueue,
                    std::move(onClose));
+    // The event's own picture over the frame once its package is in.
+    const std::shared_ptr<Core::IAssetFactory> art = keys ? keys->UiBundleFactory() : nullptr;
+    PlaceholderWindow* window = art && WindowsLayer() ? GetWindow(DOUBLE_KEYS_START_WINDOW) : nullptr;
+    if (auto picture = window ? art->GetSprite(DOUBLE_KEYS_START_ART, true) : nullptr)
+        window->SetIcon(std::move(picture));
 }
 
 void GameWindowManager::ShowStainedGlassFinishWindow(bool useQueue, std::function<void()> onClose)

@@ -134,6 +134,9 @@ public:
     GameWindowManager();
     // The icons of the location's windows.
     static constexpr const char* ICON_GIFT = "ui-icon-gift";
+    // The double keys start window and its picture in the event's UI package.
+    static constexpr const char* DOUBLE_KEYS_START_WINDOW = "DoubleKeysStartWindow";
+    static constexpr const char* DOUBLE_KEYS_START_ART = "ui-dk-start";
     static constexpr const char* ICON_CALENDAR = "ui-icon-calendar";
     static constexpr const char* ICON_COUPON = "ui-icon-coupon";
     static constexpr const char* ICON_STAINED_GLASS = "ui-icon-stained-glass";

@@ -3,6 +3,7 @@
 #include "CommonCore/Library/BaseItemListLibrary.h"
 #include "Game/Library/Items/EventLibItem.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ public:
     // The first item of that event kind (exact), or none.
     EventLibItem* GetItemByType(const std::string& type) const;
     std::vector<EventLibItem*> GetAllActiveLibItems(const std::string& type) const;
+    // Counts loads and clears: items taken before a change are gone after it.
+    std::uint64_t Generation() const { return _generation; }
+
+protected:
+    void OnLoaded() override { ++_generation; }
+    void OnClear() override { ++_generation; }
+
+private:
+    std::uint64_t _generation = 0;
 };
 
 } // namespace Norvellan::Game

@@ -3,6 +3,7 @@
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/LevelResultData.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassShortQuest.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/HardcoreEventController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
@@ -118,9 +119,9 @@ void LevelController::UpdateTournamentsAfterWin()
         race->TryUpdateUserPoints(1);
 }
 
-// The quest pass and the streak-counting events (paints, garden, jackpot)
-// take their share of a result once they keep their own rules; until then
-// none of them is ready.
+// The streak-counting events (paints, garden, jackpot) take their share of a
+// result once they keep their own rules; a won level also counts on the quest
+// pass and the tournaments.
 void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
 {
     PlayerController::LevelData* data = Slice();
@@ -143,6 +144,7 @@ void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
     case Game::LevelType::AutoEvent: {
         if (isWin) {
             UpdateTournamentsAfterWin();
+            UpdateQuestBattlePass();
             LogCompleteLevel();
             ++data->winStreak;
             data->failStreak = 0;
@@ -162,6 +164,15 @@ void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
     FinishUsualLevel(isWin);
 }
 
+// Before the completion is logged, which resets the statistics.
+void LevelController::UpdateQuestBattlePass()
+{
+    const Player* player = Player::Instance();
+    if (auto* quest = dynamic_cast<BattlePassShortQuest*>(player ? player->ShortQuestBattlePass() : nullptr);
+        quest && quest->IsReadyToShow())
+        quest->UpdateProgress();
+}
+
 void LevelController::FinishUsualLevel(bool isWin)
 {
     PlayerController::LevelData* data = Slice();
@@ -169,6 +180,7 @@ void LevelController::FinishUsualLevel(bool isWin)
     TutorialController* tutorial = TutorialController::instance();
     if (isWin) {
         UpdateTournamentsAfterWin();
+        UpdateQuestBattlePass();
         LogCompleteLevel();
         // The step of the won level: the order before it moves on.
         if (tutorial)

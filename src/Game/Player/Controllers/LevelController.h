@@ -89,6 +89,7 @@ private:
     void ResetStatistics();
     void UpdateTournamentsAfterWin();
     void FinishUsualLevel(bool isWin);
+    void UpdateQuestBattlePass();
     void RaiseCurrentLevelChanged();
 
     Engine::Event<> _onCurrentLevelChanged;

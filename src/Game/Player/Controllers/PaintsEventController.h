@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Game/Player/Controllers/BaseEventController.h"
+#include "Game/Player/Controllers/SaveItemEventController.h"
 
 namespace Norvellan::Game {
 
 // The paints event: "paintsEventItem" of the save.
-class PaintsEventController : public BaseEventController<PaintsEventItem, &PlayerData::paintsEventItem> {};
+class PaintsEventController : public SaveItemEventController<PaintsEventItem, &PlayerData::paintsEventItem> {};
 
 } // namespace Norvellan::Game

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Game/Player/Controllers/BaseEventController.h"
+#include "Game/Player/Controllers/SaveItemEventController.h"
 
 namespace Norvellan::Game {
 
 // The stained-glass event: "stainedGlassEventItem" of the save.
 class StainedGlassEventController
-    : public BaseEventController<StainedGlassEventItem, &PlayerData::stainedGlassEventItem> {
+    : public SaveItemEventController<StainedGlassEventItem, &PlayerData::stainedGlassEventItem> {
 public:
     bool IsFinished() const override { return Slice() && Slice()->isFinished; }
     bool NeedToShowFinishedWindow() const { return Unmarked(&StainedGlassEventItem::showedFinishedWindow); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Library/Drops/DropData.h"
-#include "Game/Player/Controllers/BaseEventController.h"
+#include "Game/Player/Controllers/SaveItemEventController.h"
 
 #include <vector>
 
@@ -13,19 +13,13 @@ namespace Norvellan::Game {
 
 // The lucky coupon of a player who has not paid.
 class LuckyCouponEventController
-    : public BaseEventController<LuckyCouponEventItem, &PlayerData::nonPayerluckyCouponEventItem> {
+    : public SaveItemEventController<LuckyCouponEventItem, &PlayerData::nonPayerluckyCouponEventItem> {
 public:
     bool NeedToShowStartWindow() const { return Unmarked(&LuckyCouponEventItem::showedStartWindow); }
     void SaveShowedStartWindow() { Save(&LuckyCouponEventItem::showedStartWindow, true); }
 };
 
-class DoubleKeysEventController : public BaseEventController<DoubleKeysEventItem, &PlayerData::doubleKeysEventItem> {
-public:
-    bool NeedToShowStartWindow() const { return Unmarked(&DoubleKeysEventItem::showedStartWindow); }
-    void SaveShowedStartWindow() { Save(&DoubleKeysEventItem::showedStartWindow, true); }
-};
-
-class JackpotEventController : public BaseEventController<JackpotEventItem, &PlayerData::jackpotEventItem> {
+class JackpotEventController : public SaveItemEventController<JackpotEventItem, &PlayerData::jackpotEventItem> {
 public:
     // None before the save is bound and while the save holds none (a drop of no type).
     const DropData* UnclaimedDrop() const
@@ -45,7 +39,7 @@ public:
     void SaveShowedEventWindow() { Save(&JackpotEventItem::showedEventWindow, true); }
 };
 
-class ThreeBoxesEventController : public BaseEventController<ThreeBoxesEventItem, &PlayerData::threeBoxesEventItem> {
+class ThreeBoxesEventController : public SaveItemEventController<ThreeBoxesEventItem, &PlayerData::threeBoxesEventItem> {
 public:
     // None before the save is bound.
     const std::vector<DropData>* UnclaimedReward() const { return Slice() ? &Slice()->unclaimedDrop : nullptr; }
@@ -53,7 +47,7 @@ public:
 };
 
 class MysteryCaseEventController
-    : public BaseEventController<MysteryCaseEventItem, &PlayerData::mysteryCaseEventItem> {
+    : public SaveItemEventController<MysteryCaseEventItem, &PlayerData::mysteryCaseEventItem> {
 public:
     bool FreeAttemptIsAvailable() const { return Slice() && Slice()->freeAttemptIsAvailable; }
     bool NeedToShowEventWindow() const { return Unmarked(&MysteryCaseEventItem::showedEventWindow); }
@@ -64,14 +58,14 @@ public:
 };
 
 class WinstreakGardenEventController
-    : public BaseEventController<WinstreakGardenEventItem, &PlayerData::winstreakGardenEventItem> {
+    : public SaveItemEventController<WinstreakGardenEventItem, &PlayerData::winstreakGardenEventItem> {
 public:
     bool ShowedFirstTime() const { return Slice() && Slice()->showedFirstTime; }
     void SetShowedFirstTime(bool value) { Save(&WinstreakGardenEventItem::showedFirstTime, value); }
 };
 
 class RewardedVideoController
-    : public BaseEventController<RewardedVideoEventItem, &PlayerData::rewardedVideoEventItem> {
+    : public SaveItemEventController<RewardedVideoEventItem, &PlayerData::rewardedVideoEventItem> {
 public:
     bool NeedToShowEventWindow() const { return Unmarked(&RewardedVideoEventItem::showedEventWindow); }
     void SaveShowedEventWindow() { Save(&RewardedVideoEventItem::showedEventWindow, true); }

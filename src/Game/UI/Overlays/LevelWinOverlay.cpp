@@ -4,6 +4,13 @@
 #include "Core/Log.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/DoubleKeysEventController.h"
+#include "Game/Player/Controllers/EventsController.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Library/Catalogues/CurrencyLibrary.h"
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransition.h"
@@ -11,11 +18,51 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
 #include <string>
 #include <utility>
 
 namespace Norvellan::Game {
+
+void LevelWinOverlay::Load(Done onDone)
+{
+    SetDone(std::move(onDone));
+    PayKeys();
+}
+
+void LevelWinOverlay::PayKeys()
+{
+    _finalKeys = 0;
+    _keysDoubled = false;
+    Player* player = Player::Instance();
+    const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr;
+    if (!level)
+        return;
+    const auto keysOf = [](const Drops& drops) {
+        const auto money = drops.GetMoneyDropByCurrencyId(CurrencyLibrary::SOFT_ID);
+        return money ? money->value : 0;
+    };
+    const DoubleKeysEventController* doubleKeys
+        = player->EventsController ? player->EventsController->DoubleKeys() : nullptr;
+    const bool eventRuns = doubleKeys && doubleKeys->IsActive();
+    _keysDoubled = eventRuns || (level->Type() == LevelType::Usual && level->Difficulty() == LevelDifficulty::Hard);
+    _finalKeys = (keysOf(level->HardnessDrops()) + keysOf(level->GetDrops())) * (eventRuns ? 2 : 1);
+    if (player->Money)
+        player->Money->ChangeRealMoneyData(CurrencyLibrary::SOFT_ID, _finalKeys);
+    Engine::Log::Info("the win pays " + std::to_string(_finalKeys) + " keys" + (eventRuns ? ", doubled" : ""));
+}
+
+void LevelWinOverlay::ShowKeys()
+{
+    if (!_softPanel)
+        return;
+    if (Engine::Transform* count = _softPanel->Find("count"))
+        if (auto* text = count->GetGameObject().GetComponent<Engine::Text>())
+            text->SetText("+" + std::to_string(_finalKeys));
+    if (Engine::Transform* badge = _softPanel->Find("labelX2"))
+        badge->GetGameObject().SetActive(_keysDoubled);
+}
 
 void LevelWinOverlay::Build(Core::IAssetFactory* ui)
 {
@@ -54,6 +101,7 @@ BattlePass* LevelWinOverlay::ActiveRegularPass() const
 
 void LevelWinOverlay::Show()
 {
+    ShowKeys();
     BindTicketPart();
     LevelWinOverlayBase::Show();
 }
@@ -95,7 +143,20 @@ void LevelWinOverlay::FlyWonCurrencies()
         FlyTicketPart(part, GetTransform().Position() + Engine::Vector3{0.0f, half.y - 90.0f, 0.0f});
     // Coins to the counter at the top right, the key to the top left.
     Fly("ui-icon-coin", _hardPanel, {half.x - 90.0f, half.y - 50.0f});
-    Fly("ui-icon-key", _softPanel, {-half.x + 90.0f, half.y - 50.0f});
+    // The badge goes with the key; the counter takes the keys when it lands.
+    if (Engine::Transform* badge = _softPanel ? _softPanel->Find("labelX2") : nullptr)
+        badge->GetGameObject().SetActive(false);
+    auto landKeys = [keys = _finalKeys] {
+        Player* player = Player::Instance();
+        if (player && player->Money)
+            player->Money->ChangeFakeMoneyData(CurrencyLibrary::SOFT_ID, keys);
+    };
+    if (!_softPanel) {
+        // No key flies from the placeholder card: the counter takes the keys now.
+        landKeys();
+        return;
+    }
+    Fly("ui-icon-key", _softPanel, {-half.x + 90.0f, half.y - 50.0f}, std::move(landKeys));
 }
 
 } // namespace Norvellan::Game

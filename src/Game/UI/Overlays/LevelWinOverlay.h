@@ -12,8 +12,10 @@ class BattlePass;
 class LevelWinTransition;
 
 // The won level's overlay: the win screen, brought in by its transition and
-// left on a tap. Its hide flies the won coins and key off to the counters.
-// Without the screen's layout in the package it shows the placeholder card.
+// left on a tap. It pays the level's keys (twice while the double keys event
+// runs, with the x2 badge shown) and its hide flies the won coins and key off
+// to the counters, which take the keys when the key lands. Without the
+// screen's layout in the package it shows the placeholder card.
 class LevelWinOverlay final : public LevelWinOverlayBase {
 public:
     static constexpr const char* NAME = "LevelWinOverlay";
@@ -23,11 +25,14 @@ public:
     // Beside the character, clear of its head and the counters.
     static constexpr Engine::Vector2 TICKET_PART_POSITION{340.0f, 20.0f};
 
-    void Load(Done onDone) { SetDone(std::move(onDone)); }
+    void Load(Done onDone);
     void Build(Core::IAssetFactory* ui) override;
     void Show() override;
 
     LevelWinTransition* WinTransition() const { return _winTransition; }
+    // The keys this win paid, and whether its x2 badge shows.
+    int FinalKeys() const { return _finalKeys; }
+    bool IsKeysDoubled() const { return _keysDoubled; }
 
 protected:
     std::string Title() const override { return TITLE; }
@@ -38,11 +43,16 @@ private:
     // The regular pass's part on the screen while the pass is active.
     void BindTicketPart();
     BattlePass* ActiveRegularPass() const;
+    // The won level's keys (main and additional drop), doubled while the event runs, paid at once.
+    void PayKeys();
+    void ShowKeys();
 
     LevelWinTransition* _winTransition = nullptr;
     Engine::Transform* _softPanel = nullptr;
     Engine::Transform* _hardPanel = nullptr;
     Engine::Transform* _screenRoot = nullptr;
+    int _finalKeys = 0;
+    bool _keysDoubled = false;
 };
 
 } // namespace Norvellan::Game

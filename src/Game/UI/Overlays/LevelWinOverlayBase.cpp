@@ -129,7 +129,8 @@ void LevelWinOverlayBase::OnTicketPartArrived(BattlePassWinTransition* part)
     OnArrived();
 }
 
-void LevelWinOverlayBase::Fly(const char* sprite, Engine::Transform* from, Engine::Vector2 to)
+void LevelWinOverlayBase::Fly(const char* sprite, Engine::Transform* from, Engine::Vector2 to,
+                              std::function<void()> onArrived)
 {
     if (!from)
         return;
@@ -145,7 +146,11 @@ void LevelWinOverlayBase::Fly(const char* sprite, Engine::Transform* from, Engin
                                                     [transform](Engine::Vector3 v) { transform->SetLocalPosition(v); },
                                                     Engine::Vector3{to.x, to.y, 0.0f}, FLIGHT_SECONDS);
     move->SetEase(Engine::EEase::InSine);
-    move->OnComplete([this, flier] { OnFlightArrived(flier); });
+    move->OnComplete([this, flier, onArrived = std::move(onArrived)] {
+        if (onArrived)
+            onArrived();
+        OnFlightArrived(flier);
+    });
     auto sequence = Engine::Tweens::NewSequence();
     sequence->Append(move);
     _flightTweens.push_back(sequence);

@@ -5,6 +5,7 @@
 #include "Tween/Sequence.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -46,7 +47,8 @@ protected:
     void BindScreen(LevelWinTransitionBase* transition);
     // Starts the flights of this screen's currencies (Fly for each).
     virtual void FlyWonCurrencies() = 0;
-    void Fly(const char* sprite, Engine::Transform* from, Engine::Vector2 to);
+    // onArrived runs when the flier lands, before the panels react.
+    void Fly(const char* sprite, Engine::Transform* from, Engine::Vector2 to, std::function<void()> onArrived = {});
     // Plays a pass part's flight to target (world space); it counts as
     // arrived when the part reports its tickets start out.
     void FlyTicketPart(BattlePassWinTransition* part, Engine::Vector3 target);

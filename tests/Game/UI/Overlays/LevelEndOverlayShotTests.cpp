@@ -1,9 +1,14 @@
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "Game/Library/Catalogues/LevelLibrary.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/EventsController.h"
+#include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/MoneyController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/OverlayManager.h"
@@ -201,6 +206,62 @@ TEST_F(LevelEndOverlayShotTest, EachWonLevelCountsTheTicketsOfThePassRunningThen
         Frames(240);
         EXPECT_EQ(part->GetParts().progreeBarLabel->GetText(), c.counted);
         EXPECT_EQ(done, 1) << "the hide waits for the tickets and ends";
+    }
+}
+
+class WinKeysOnline final : public Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return true; }
+};
+
+// The object of that name anywhere below the transform; none without one.
+Engine::Transform* FindBelow(Engine::Transform& root, const std::string& name)
+{
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        Engine::Transform* child = root.GetChild(i);
+        if (child->GetGameObject().Name() == name)
+            return child;
+        if (Engine::Transform* found = FindBelow(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(LevelEndOverlayShotTest, TheWinPaysItsKeysAndTwiceThemUnderTheBadgeWhileDoubleKeysRuns)
+{
+    WinKeysOnline online;
+    // The first level of the main line: its easy hardness pays one key.
+    player->Levels->SetCurrentPlayedUsualLevel(Game::LevelLibrary::Instance()->GetItem(101));
+    struct Case {
+        bool eventRuns;
+        int keys;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 2}}) {
+        SCOPED_TRACE(c.eventRuns);
+        if (c.eventRuns)
+            // The shipped double keys event runs on any server time after 1 January 2026.
+            player->EventsController->UpdateEvents(1'799'582'400);
+        ASSERT_EQ(player->EventsController->DoubleKeys()->IsActive(), c.eventRuns);
+        const int keys = player->Money->GetSoftCount();
+        const int shown = player->Money->GetFakeSoftCount();
+        int done = 0;
+        controller->OverlayManager().ShowLevelWinOverlay([&] { ++done; });
+        auto* overlay = dynamic_cast<Game::LevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+        ASSERT_NE(overlay, nullptr);
+        Frames(60);
+        EXPECT_EQ(overlay->FinalKeys(), c.keys);
+        EXPECT_EQ(player->Money->GetSoftCount(), keys + c.keys) << "paid at once";
+        EXPECT_EQ(player->Money->GetFakeSoftCount(), shown) << "shown when the key lands";
+        Engine::Transform* badge = FindBelow(overlay->GetTransform(), "labelX2");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->GetGameObject().ActiveSelf(), c.eventRuns);
+        Engine::Transform* count = FindBelow(overlay->GetTransform(), "count");
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->GetGameObject().GetComponent<Engine::Text>()->GetText(), "+" + std::to_string(c.keys));
+        overlay->Hider().OnPointerClick();
+        Frames(240);
+        EXPECT_EQ(player->Money->GetFakeSoftCount(), shown + c.keys);
+        EXPECT_EQ(done, 1);
     }
 }
 

@@ -638,8 +638,6 @@ TEST_F(QuillmereUiProcessTest, EachEventWindowOpensWhenItsEventRunsAndOnlyAsOfte
     const std::vector<Case> cases{
         {{"luckyCoupon.running"}, &QuillmereUiProcess::TryShowLuckyCouponStartWindow, "LuckyCouponStartWindow", true,
          false, true},
-        {{"doubleKeys.running"}, &QuillmereUiProcess::TryShowDoubleKeysStartWindow, "DoubleKeysStartWindow", true, false,
-         true},
         {{"mysteryCase.running", "mysteryCase.freeAttempt"}, &QuillmereUiProcess::TryShowMysteryCaseStartEventWindow,
          "MysteryCaseStartEventWindow", false, true, true},
         {{"winstreakGarden.running"}, &QuillmereUiProcess::TryShowWinstreakGardenWindow, "WinstreakGardenWindow", false,

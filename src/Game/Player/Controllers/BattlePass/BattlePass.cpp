@@ -130,8 +130,7 @@ std::shared_ptr<Core::IAssetFactory> BattlePass::UiBundleFactory() const
 
 std::shared_ptr<const Engine::Sprite> BattlePass::GetIconTickets() const
 {
-    const std::shared_ptr<Core::IAssetFactory> art = ArtBundleFactory();
-    return art ? art->GetSprite("bp_ticket", true) : nullptr;
+    return nullptr;
 }
 
 BattlePassTicketPart BattlePass::ChooseTicketPart() const

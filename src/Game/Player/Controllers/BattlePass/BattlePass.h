@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Event.h"
+#include "Core/EventSubscription.h"
 #include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/StepRewards.h"
@@ -14,12 +16,20 @@
 #include <vector>
 
 namespace Engine {
+class GameObject;
 class Sprite;
 class Transform;
 } // namespace Engine
 
+namespace Norvellan::Core {
+struct PurchasingResult;
+class PurchasingService;
+} // namespace Norvellan::Core
+
 namespace Norvellan::Game {
 
+class BankLibItem;
+enum class BankType : std::int32_t;
 class BattlePassLibItem;
 class BattlePassWinTransition;
 class IBattlePassWindow;
@@ -186,11 +196,102 @@ public:
     // The factories of the item's art and UI packages once both loaded; none before.
     std::shared_ptr<Core::IAssetFactory> ArtBundleFactory() const;
     std::shared_ptr<Core::IAssetFactory> UiBundleFactory() const;
-    // The pass's picture of its ticket, "bp_ticket" of its art package; none
-    // while that is not loaded or lacks it.
+    // The pass's picture of its ticket; none while its package is not loaded
+    // or lacks it.
     virtual std::shared_ptr<const Engine::Sprite> GetIconTickets() const;
-    // The paid pass's picture; none without the pass's art.
-    virtual std::shared_ptr<const Engine::Sprite> GetPaidSprite() const { return PaidSprite; }
+    // The paid pass's picture: PaidSprite when set, else "art_paid" of the art.
+    virtual std::shared_ptr<const Engine::Sprite> GetPaidSprite() const;
+
+    // Pictures and objects of the packages. The sprites asked for without a
+    // missing result allowed log the factory's error when absent; all are none
+    // before the packages load.
+    std::shared_ptr<const Engine::Sprite> GetFreeSprite() const;
+    std::shared_ptr<const Engine::Sprite> GetViewImage(bool nullResultAllowed) const;
+    std::shared_ptr<const Engine::Sprite> GetFondSprite() const;
+    std::shared_ptr<const Engine::Sprite> GetPrvPhoto() const;
+    std::shared_ptr<const Engine::Sprite> GetStampSprite() const;
+    Engine::GameObject* LoadCharImage(Engine::Transform* parent) const;
+    bool HasCharImage() const;
+    Engine::GameObject* LoadGoldTicketPetImage(Engine::Transform* parent) const;
+    Engine::GameObject* LoadPetImage(Engine::Transform* parent) const;
+    Engine::GameObject* LoadAnimatedPet(Engine::Transform* parent) const;
+    // "PetBank" (or "PetLose"), else the plain pet.
+    Engine::GameObject* TryLoadBankPet(Engine::Transform* parent) const;
+    Engine::GameObject* TryLoadLosePet(Engine::Transform* parent) const;
+    Engine::GameObject* LoadOfferGroup(Engine::Transform* parent) const;
+    Engine::GameObject* GetLvlEndCharImage(Engine::Transform* parent) const;
+    // Logs "UI bundle is not set in BattlepassEvent id:{0}" without the UI package.
+    std::shared_ptr<const Engine::Sprite> GetBankBackground() const;
+    std::shared_ptr<const Engine::Sprite> GetPurchasedFrame() const;
+    std::shared_ptr<const Engine::Sprite> GetPurchasedEffectsIcon() const;
+    Engine::GameObject* CreateExtraCoinObject(Engine::Transform* coinTransform) const;
+
+    // What each variant gives the windows.
+    virtual std::string ItemTakeButtonLocale() const;
+    virtual std::shared_ptr<const Engine::Sprite> GetIcon() const;
+    virtual std::shared_ptr<const Engine::Sprite> LoadEdgingImage() const;
+    // The win screens' transition: the big prize's once every stage is
+    // filled on a bought pass, the ticket's while rewards are left or the
+    // pass is bought, else the gold ticket's. The name asked for is ignored.
+    virtual std::string GetTicketTransitionName(const std::string& name) const;
+    // Opens the variant's gold-ticket window from the pass's UI package.
+    virtual void OpenBattlePassGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                std::function<void()> onClose, const std::string& openedFromTag);
+    virtual void LogTaps(const std::string& /*place*/, const std::string& /*logStatus*/, int /*stepNumber*/,
+                         const Drops& /*drop*/)
+    {
+    }
+    virtual void LogTakeDrop(BattlePassDrop /*itemDrop*/, const std::string& /*status*/, int /*stepNumber*/) {}
+
+    // ---- purchases: the paid track and stages bought through the store.
+
+    // The unlock's bank item ("priceUnlock"); none when the bank lacks it.
+    const Game::BankLibItem* BankLibItem() const;
+    // The bank item buying stageCount stages at once; none (logged) when
+    // "costBuyingStages" has no such entry.
+    const Game::BankLibItem* GetBankItemForStages(int stageCount) const;
+    virtual int CurrentStageToShowOpenStageButton() const;
+    // Both need a connection and a store: else the internet alert (store
+    // ready) or the store alert opens and nothing starts. A purchase under
+    // way makes a second one do nothing.
+    void BuyBattlePass(const std::string& openedFromTag);
+    void BuyBattlePassStage(int openingStage);
+    bool IsPurchaseUnderWay() const { return _purchase.IsSubscribed(); }
+    // The prices of the stages after the current one up to openingStage.
+    int CalculateTicketsForOpenStage(int openingStage) const;
+    void AddTicketsByStagePurchase(int openingStage);
+    void OnBought();
+    void DebugActivate();
+    virtual bool IsPurchasedEffectsEnabled() const { return false; }
+    bool IsPurchasedEffectsActive() const { return IsPurchasedEffectsEnabled() && IsPurchased; }
+    // The coin coefficient of the purchased effects; 1 without them.
+    float GoldCoefficient() const;
+    void EnablePurchasedEffects();
+    void ChangeLivesMaxCount();
+    void DisablePurchasedEffects();
+    void SetTicketMultiplierEnable();
+    // A purchase the store completed and the game has not applied: a bank
+    // item of the variant's stage type marks a pending stage purchase, the
+    // pass's own unlock a pending pass purchase.
+    void CheckIsNeedRestoreBattlePass(const Game::BankLibItem& bankItem);
+    void CalcRestoreStage(const Game::BankLibItem& bankItem);
+    void AutoBuyBankItemForPendingPurchase(const Game::BankLibItem& bankItem);
+    void AutoBuyBankStageItemForPendingPurchase();
+    bool IsNeedRestorePurchase() const { return _localPlayerData && _localPlayerData->isNeedRestorePurchase; }
+    bool IsNeedRestoreStagePurchase() const { return _localPlayerData && _localPlayerData->isNeedRestoreStagePurchase; }
+    std::int32_t BeginBuyTime() const { return _localPlayerData ? _localPlayerData->beginBuyTime : 0; }
+    int RestoreStageIndex() const { return _restoreStageIndex; }
+    int OpeningStage() const { return _openingStage; }
+    // Where the purchases go: the application's service, else the shared one.
+    static Core::PurchasingService* Purchasing();
+    // The server clock in seconds (0 while unknown); tests may set their own.
+    static int ServerTime();
+    static void SetServerTimeSource(std::function<int()> source);
+
+    Engine::Event<> BattlePassConfirmPurchase;
+    Engine::Event<> OnBattlePassBoughtDone;
+    Engine::Event<const Core::PurchasingResult&> OnBattlePassPurchaceDone;
+    Engine::Event<> OnBattlePassBoughtStagesDone;
     // The pass's part of the win screens under parent, with this pass as its
     // controller; none when the pass has no part (logged unless
     // nullResultAllowed).
@@ -238,6 +339,15 @@ public:
     bool NeedsToDisposeWindow = false;
 
 protected:
+    // The kind of bank item that buys this variant's stages.
+    virtual BankType StageBankType() const;
+    // The sprite or object of that name in a package; none without it.
+    static std::shared_ptr<const Engine::Sprite> SpriteOf(const std::shared_ptr<Core::IAssetFactory>& factory,
+                                                          const std::string& name, bool nullResultAllowed);
+    static Engine::GameObject* ObjectOf(const std::shared_ptr<Core::IAssetFactory>& factory, const std::string& name,
+                                        Engine::Transform* parent, bool nullResultAllowed);
+    // The mirror of the record, to edit before WriteToSave; none before Init.
+    BattlePassLocalPlayerData* LocalData() { return _localPlayerData ? &*_localPlayerData : nullptr; }
     // Copies the mirror into the slot's record and reports the change.
     void WriteToSave();
     BattlePassSaveData* Slice() const { return _slice; }
@@ -249,6 +359,15 @@ private:
     void MakeAssetManager();
     void ResolveLibItem();
     void EarnTickets(int tickets);
+    // The store may sell: false after opening the alert that says why not.
+    bool CheckStoreAvailable();
+    // Starts the store's purchase of the bank item; done hears its result.
+    bool StartPurchase(const Game::BankLibItem& item, void (BattlePass::*done)(const Core::PurchasingResult&));
+    // The result is the one this pass waits for (not another product's).
+    bool IsOwnResult(const Core::PurchasingResult& result) const;
+    void OnCompleted_PurchaseProcess(const Core::PurchasingResult& result);
+    void OnCompleted_PurchaseStage(const Core::PurchasingResult& result);
+    void ApplyBought();
 
     const BattlePassLibItem* _libItem = nullptr;
     BattlePassType _type;
@@ -261,6 +380,14 @@ private:
     std::function<void()> _onDataChanged;
     std::unique_ptr<AssetsLoadingHelper> _assetManager;
     IBattlePassWindow* _window = nullptr;
+    // The store purchase under way; its product's store id.
+    Engine::EventSubscription _purchase;
+    std::string _purchaseStoreId;
+    std::string _openedFromTag;
+    const Game::BankLibItem* _stageBankLibItem = nullptr;
+    int _openingStage = 0;
+    // Memory only: a restart forgets it.
+    int _restoreStageIndex = 0;
     // Overlay callbacks outlive neither the pass nor its window.
     std::shared_ptr<char> _alive = std::make_shared<char>();
 };

@@ -2,7 +2,7 @@
 
 #include "Game/Library/Items/BattlePassLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassRegular.h"
-#include "Game/Player/Controllers/BattlePass/BattlePassShort.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassShortQuest.h"
 
 #include <stdexcept>
 

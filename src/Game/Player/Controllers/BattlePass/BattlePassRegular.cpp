@@ -2,8 +2,15 @@
 
 #include "Game/Library/Catalogues/BattlePassLibrary.h"
 #include "Game/Library/Items/BattlePassLibItem.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassHooks.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassShort.h"
+#include "Game/Player/Data/SpecialOfferData.h"
 #include "Game/Utils/PriorityOrderingAlgorithm.h"
+
+#include "Game/Analytics/BattlePassMetaData.h"
+#include "Game/Library/Catalogues/ControlClient.h"
+#include "Game/Library/Catalogues/LocaleWindowRecords.h"
+#include "Game/Windows/GameWindowManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -102,6 +109,7 @@ bool BattlePassRegular::CheckCanActivate(int serverTime, int& endTime)
 
 void BattlePassRegular::Finish(bool isDebugReset)
 {
+    DisablePurchasedEffects();
     PerformFinish();
     BattlePass::Finish(isDebugReset);
 }
@@ -115,6 +123,80 @@ void BattlePassRegular::PerformFinish()
 BattlePassSaveData::BattlePassData* BattlePassRegular::GetSaveData()
 {
     return SlotRecord(&BattlePassSaveData::regularBattlePass);
+}
+
+const BattlePassColors* BattlePassRegular::GetColors() const
+{
+    return LibItem() ? &LibItem()->GetColors() : nullptr;
+}
+
+int BattlePassRegular::CurrentStageToShowOpenStageButton() const
+{
+    return BattlePassHooks::ControlValue(&ControlClient::battlepassStageToShowOpenStageButton);
+}
+
+bool BattlePassRegular::IsPurchasedEffectsEnabled() const
+{
+    return BattlePassHooks::ControlValue(&ControlClient::battlePassPurchasedEffects);
+}
+
+BankType BattlePassRegular::StageBankType() const { return BankType::BattlePassStage; }
+
+std::string BattlePassRegular::ItemTakeButtonLocale() const
+{
+    const Locale::WindowsLocale* windows = BattlePassHooks::Windows();
+    return windows ? windows->battlepass.itemTakeButton : std::string();
+}
+
+std::shared_ptr<const Engine::Sprite> BattlePassRegular::GetIcon() const
+{
+    return SpriteOf(ArtBundleFactory(), "icon_01_battlePass", true);
+}
+
+std::shared_ptr<const Engine::Sprite> BattlePassRegular::GetIconTickets() const
+{
+    return SpriteOf(UiBundleFactory(), "rmd_bp_04", true);
+}
+
+std::shared_ptr<const Engine::Sprite> BattlePassRegular::LoadEdgingImage() const
+{
+    return SpriteOf(UiBundleFactory(), "bg_purple_heading", true);
+}
+
+std::string BattlePassRegular::GetTicketTransitionName(const std::string&) const
+{
+    return BattlePassHooks::TicketTransitionName(*this, "BattlePass");
+}
+
+void BattlePassRegular::OpenBattlePassGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                       std::function<void()> onClose, const std::string& openedFromTag)
+{
+    GameWindowManager* windows = GameWindowManager::Instance();
+    if (!windows) {
+        if (onClose)
+            onClose();
+        return;
+    }
+    if (HasCharImage())
+        windows->OpenBattlePassGoldTicketWindowNew(useQueue, fromObject, std::move(onClose), openedFromTag);
+    else
+        windows->OpenBattlePassGoldTicketWindow(useQueue, fromObject, std::move(onClose), openedFromTag);
+}
+
+void BattlePassRegular::LogTaps(const std::string& place, const std::string& logStatus, int stepNumber,
+                                const Drops& drop)
+{
+    BattlePassHooks::LogTaps(place, logStatus, stepNumber, drop, BattlePassTapMetaData::EVENT_NAME);
+}
+
+void BattlePassRegular::LogTakeDrop(BattlePassDrop itemDrop, const std::string& status, int stepNumber)
+{
+    BattlePassHooks::LogTakeDrop(*this, itemDrop, status, stepNumber, BattlePassBoughtItemMetaData::EVENT_NAME);
+}
+
+void BattlePassRegular::LogGiveBigPrize(const Drops& drop)
+{
+    BattlePassHooks::LogGiveBigPrize(drop, BattlePassGrandPrizeMetaData::EVENT_NAME);
 }
 
 } // namespace Norvellan::Game

@@ -11,6 +11,7 @@
 namespace Norvellan::Game {
 
 class BattlePassLibItem;
+struct BattlePassColors;
 
 // The long pass of type Base. The chain passes start one after another in
 // their order; a pass of sub-type Short starts by calendar in the same slot.
@@ -37,6 +38,25 @@ public:
     void PerformFinish() override;
     BattlePassSaveData::BattlePassData* GetSaveData() override;
     std::string GetGamePlaceTag() const override { return "battlepass"; }
+
+    // The six track colours of the library item.
+    const BattlePassColors* GetColors() const;
+    int CurrentStageToShowOpenStageButton() const override;
+    bool IsPurchasedEffectsEnabled() const override;
+    std::string ItemTakeButtonLocale() const override;
+    std::shared_ptr<const Engine::Sprite> GetIcon() const override;
+    std::shared_ptr<const Engine::Sprite> GetIconTickets() const override;
+    std::shared_ptr<const Engine::Sprite> LoadEdgingImage() const override;
+    std::string GetTicketTransitionName(const std::string& name) const override;
+    // The newer window wherever the art package has its character.
+    void OpenBattlePassGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose,
+                                        const std::string& openedFromTag) override;
+    void LogTaps(const std::string& place, const std::string& logStatus, int stepNumber, const Drops& drop) override;
+    void LogTakeDrop(BattlePassDrop itemDrop, const std::string& status, int stepNumber) override;
+    void LogGiveBigPrize(const Drops& drop) override;
+
+protected:
+    BankType StageBankType() const override;
 };
 
 } // namespace Norvellan::Game

@@ -1,6 +1,11 @@
 #include "Game/Player/Controllers/BattlePass/BattlePassShort.h"
 
+#include "Game/Analytics/BattlePassMetaData.h"
+#include "Game/Library/Catalogues/LocaleWindowRecords.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassHooks.h"
 #include "Game/Player/Player.h"
+#include "Game/Windows/GameWindowManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -97,9 +102,14 @@ bool BattlePassShort::CheckCanActivate(int serverTime, int& endTime)
 
 void BattlePassShort::Finish(bool isDebugReset)
 {
-    if (!isDebugReset)
-        if (Player* player = Player::Instance())
-            player->SetHadShortBattlePassEvent(true);
+    Player* player = Player::Instance();
+    if (!isDebugReset && player)
+        player->SetHadShortBattlePassEvent(true);
+    // A bought regular pass running beside keeps its extra lives.
+    const BattlePassController* passes = player ? player->BattlePassController.get() : nullptr;
+    const BattlePass* regular = passes ? passes->RegularBattlePass() : nullptr;
+    if (!(passes && passes->HasActiveBattlePass(this) && regular && regular->IsPurchased))
+        DisablePurchasedEffects();
     BattlePass::Finish(isDebugReset);
 }
 
@@ -115,9 +125,54 @@ BattlePassSaveData::BattlePassData* BattlePassShort::GetSaveData()
     return SlotRecord(&BattlePassSaveData::shortBattlePass);
 }
 
-BattlePassSaveData::BattlePassData* BattlePassShortQuest::GetSaveData()
+std::string BattlePassShort::ItemTakeButtonLocale() const
 {
-    return SlotRecord(&BattlePassSaveData::shortQuestBattlePass);
+    const Locale::WindowsLocale* windows = BattlePassHooks::Windows();
+    return windows ? windows->battlepassShort.itemTakeButton : std::string();
+}
+
+std::shared_ptr<const Engine::Sprite> BattlePassShort::GetIcon() const
+{
+    return SpriteOf(ArtBundleFactory(), "icon_01_short_battlePass", true);
+}
+
+std::shared_ptr<const Engine::Sprite> BattlePassShort::GetIconTickets() const
+{
+    return SpriteOf(ArtBundleFactory(), "ico_flower_01", true);
+}
+
+std::shared_ptr<const Engine::Sprite> BattlePassShort::LoadEdgingImage() const
+{
+    return SpriteOf(ArtBundleFactory(), "EdgingImg", true);
+}
+
+std::string BattlePassShort::GetTicketTransitionName(const std::string&) const
+{
+    return BattlePassHooks::TicketTransitionName(*this, "ShortBattlePass");
+}
+
+void BattlePassShort::OpenBattlePassGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                     std::function<void()> onClose, const std::string& openedFromTag)
+{
+    if (GameWindowManager* windows = GameWindowManager::Instance())
+        windows->OpenBattlePassShortGoldTicketWindow(useQueue, fromObject, std::move(onClose), openedFromTag);
+    else if (onClose)
+        onClose();
+}
+
+void BattlePassShort::LogTaps(const std::string& place, const std::string& logStatus, int stepNumber, const Drops& drop)
+{
+    BattlePassHooks::LogTaps(place, logStatus, stepNumber, drop, BattlePassTapMetaData::SHORT_EVENT_NAME);
+}
+
+void BattlePassShort::LogTakeDrop(BattlePassDrop itemDrop, const std::string& status, int stepNumber)
+{
+    BattlePassHooks::LogTakeDrop(*this, itemDrop, status, stepNumber, BattlePassBoughtItemMetaData::SHORT_EVENT_NAME);
+}
+
+void BattlePassShort::LogGiveBigPrize(const Drops& drop)
+{
+    BattlePassHooks::LogGiveBigPrize(drop, BattlePassGrandPrizeMetaData::SHORT_EVENT_NAME);
 }
 
 } // namespace Norvellan::Game

@@ -38,16 +38,19 @@ public:
     BattlePassSaveData::BattlePassData* GetSaveData() override;
     std::string GetGamePlaceTag() const override { return "bpw"; }
 
+    std::string ItemTakeButtonLocale() const override;
+    std::shared_ptr<const Engine::Sprite> GetIcon() const override;
+    std::shared_ptr<const Engine::Sprite> GetIconTickets() const override;
+    std::shared_ptr<const Engine::Sprite> LoadEdgingImage() const override;
+    std::string GetTicketTransitionName(const std::string& name) const override;
+    void OpenBattlePassGoldTicketWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose,
+                                        const std::string& openedFromTag) override;
+    void LogTaps(const std::string& place, const std::string& logStatus, int stepNumber, const Drops& drop) override;
+    void LogTakeDrop(BattlePassDrop itemDrop, const std::string& status, int stepNumber) override;
+    void LogGiveBigPrize(const Drops& drop) override;
+
 private:
     bool IsFinishedShort(std::int32_t id) const;
-};
-
-// The quest pass; its quests are not built yet, so it runs like a short pass
-// in its own slot.
-class BattlePassShortQuest final : public BattlePassShort {
-public:
-    explicit BattlePassShortQuest(const BattlePassLibItem* libItem) : BattlePassShort(libItem, BattlePassType::Quest) {}
-    BattlePassSaveData::BattlePassData* GetSaveData() override;
 };
 
 } // namespace Norvellan::Game

@@ -20,6 +20,8 @@ public:
     virtual void ShowRestorePurchaseOverlayWithDecorSkins(const RestorePurchaseParams& prms,
                                                           std::function<void()> onClose) = 0;
     virtual void ShowRestorePurchaseOverlayWithNpcSkins(const RestorePurchaseParams& prms) = 0;
+    // The pass was bought: the window shows its purchased effects.
+    virtual void EnablePurchasedEffect() {}
 };
 
 } // namespace Norvellan::Game

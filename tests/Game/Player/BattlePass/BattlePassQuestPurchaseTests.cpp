@@ -1,0 +1,464 @@
+#include "CommonCore/Purchasing/PurchasingService.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "Game/Analytics/BattlePassMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Library/Catalogues/BankLibrary.h"
+#include "Game/Library/Catalogues/BattlePassLibrary.h"
+#include "Game/Library/Catalogues/BattlePassQuestLibrary.h"
+#include "Game/Library/Items/BattlePassLibItem.h"
+#include "Game/Library/Items/BattlePassQuestLibItem.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassFactory.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassRegular.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassShortQuest.h"
+#include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Scenes/Match3/LevelStatistics.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Support/AnalyticsRecorder.h"
+#include "Support/PlayerWorld.h"
+#include "Support/ScriptedPurchaseStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace BattlePassQuestPurchaseTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+using Norvellan::Core::PurchasingService;
+using Outcome = TestSupport::ScriptedPurchaseStore::Outcome;
+
+// 10 January 2027 12:00 UTC.
+constexpr int JANUARY_10 = 1799582400;
+constexpr int DAY = 86400;
+
+class QuestPurchaseOnline final : public Norvellan::Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return true; }
+};
+
+class BattlePassQuestPurchaseTest : public TestSupport::PlayerWorld {
+protected:
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        auto made = std::make_unique<TestSupport::ScriptedPurchaseStore>();
+        store = made.get();
+        PurchasingService::ResetForTests(std::move(made));
+        PurchasingService::Instance().Initialize({});
+        BattlePass::SetServerTimeSource([this] { return now; });
+        TestSupport::AnalyticsRecorder::Install([this](Norvellan::Core::EventData& event) {
+            events.push_back(event.Name());
+            if (auto* quest = dynamic_cast<BattlePassShortQuestCompleteMetaData*>(&event))
+                questRewards.push_back(quest->reward);
+            if (auto* stages = dynamic_cast<BattlePassBoughtStagesMetaData*>(&event))
+                stagePlaces.push_back(stages->place + ":" + std::to_string(stages->step) + ":"
+                                      + std::to_string(stages->bank_id));
+        });
+        Start();
+    }
+    void TearDown() override
+    {
+        passes.clear();
+        GameAnalyticsController::Reset();
+        BattlePass::SetServerTimeSource({});
+        PurchasingService::ResetForTests(nullptr);
+        PlayerWorld::TearDown();
+    }
+
+    // A quest item of the goal words, count and reward.
+    BattlePassQuestLibItem* QuestItem(int id, std::vector<std::string> goals, int count = 10, int reward = 1)
+    {
+        BattlePassQuestLibItem& item = questItems.emplace_back();
+        item.id = id;
+        item.count = count;
+        item.reward = reward;
+        for (std::string& goal : goals)
+            item.goalCountList.push_back({std::move(goal)});
+        return &item;
+    }
+    BattlePassShortQuest& QuestPass(bool noobActive)
+    {
+        BattlePassLibItem& item = items.emplace_back();
+        item.id = 303;
+        item.battlepassData.type = "quest";
+        item.battlepassData.noobActive = noobActive;
+        item.rewardsByStep = {RewardByStep{0, {}, {}, {}}, RewardByStep{10, {}, {}, {}}};
+        auto pass = std::make_unique<BattlePassShortQuest>(&item);
+        pass->ReloadData(player->GetData());
+        pass->Init();
+        auto& made = *pass;
+        passes.push_back(std::move(pass));
+        return made;
+    }
+    // The shipped regular pass 1 on its ladder, unbought.
+    BattlePass& Regular()
+    {
+        const BattlePassLibItem* item = BattlePassLibrary::Instance()->GetItemByID(1);
+        auto pass = BattlePassFactory::CreateBattlePass(*item);
+        pass->ReloadData(player->GetData());
+        pass->Init();
+        auto& made = *pass;
+        passes.push_back(std::move(pass));
+        return made;
+    }
+    static const BankLibItem& Bank(int id) { return *BankLibrary::Instance()->GetFirstItemById(id); }
+
+    QuestPurchaseOnline online;
+    TestSupport::ScriptedPurchaseStore* store = nullptr;
+    int now = JANUARY_10;
+    std::vector<std::string> events;
+    std::vector<int> questRewards;
+    std::vector<std::string> stagePlaces;
+    std::deque<BattlePassQuestLibItem> questItems;
+    std::deque<BattlePassLibItem> items;
+    std::vector<std::unique_ptr<BattlePass>> passes;
+};
+
+TEST_F(BattlePassQuestPurchaseTest, StarterQuestsComeFirstAndPayTheirTicketOnce)
+{
+    BattlePassShortQuest& quest = QuestPass(true);
+    EXPECT_FALSE(quest.NoobQuestsCompleted());
+    quest.LoadQuestsFromLibrary();
+    ASSERT_EQ(quest.NoobQuests().size(), 2u);
+    const auto& first = *quest.NoobQuests()[0];
+    const auto& second = *quest.NoobQuests()[1];
+    EXPECT_EQ(first.id, 999);
+    EXPECT_EQ(first.goals, std::vector<BattlePassShortQuest::QuestGoal>{BattlePassShortQuest::QuestGoal::Level});
+    EXPECT_EQ(first.goalCount, 1);
+    EXPECT_EQ(first.reward, 1);
+    EXPECT_EQ(second.id, 998);
+    EXPECT_EQ(second.goals, std::vector<BattlePassShortQuest::QuestGoal>{BattlePassShortQuest::QuestGoal::Red});
+    EXPECT_EQ(second.goalCount, 10);
+
+    LevelStatistics level;
+    level.red_gem_collected = 4;
+    quest.UpdateProgressForDebug(level, 1);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_EQ(second.progressCount, 4);
+    EXPECT_EQ(quest.TicketsCount, 1);
+    // A completed quest not cleaned yet takes no more reward.
+    quest.UpdateProgressForDebug(level, 1);
+    EXPECT_EQ(quest.TicketsCount, 1);
+    EXPECT_EQ(quest.CompletedNoobQuestsAmount(), 1);
+    level.red_gem_collected = 6;
+    quest.UpdateProgressForDebug(level, 1);
+    EXPECT_EQ(quest.TicketsCount, 2);
+    EXPECT_TRUE(quest.NoobQuestsCompleted());
+    ASSERT_TRUE(player->GetData()->battlePass.shortQuestBattlePass);
+    EXPECT_EQ(player->GetData()->battlePass.shortQuestBattlePass->ticketsCount, 2);
+
+    quest.CleanCompletedNoobQuests();
+    EXPECT_TRUE(quest.NoobQuests().empty());
+    EXPECT_EQ(questRewards, (std::vector<int>{1, 1}));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "BATTLE_PASS_SHORT_QUEST_COMPLETE_DATA"), 2);
+
+    BattlePassShortQuest& none = QuestPass(false);
+    none.LoadQuestsFromLibrary();
+    EXPECT_TRUE(none.NoobQuests().empty());
+    EXPECT_TRUE(none.NoobQuestsCompleted());
+}
+
+TEST_F(BattlePassQuestPurchaseTest, QuestsGenerateFromTheirItemsAndSumTheirGoals)
+{
+    BattlePassShortQuest& quest = QuestPass(false);
+    std::vector<BattlePassShortQuest::QuestPtr> list;
+    BattlePassShortQuest::QuestItems mixed{QuestItem(1, {"red", "blue"}, 20)};
+    quest.AddQuests(mixed, list, BattlePassShortQuest::QuestType::Daily, 2);
+    ASSERT_EQ(list.size(), 1u) << "one item makes one quest";
+
+    // Two items more, one of them already listed: the walk ends with the items.
+    BattlePassShortQuest::QuestItems again{mixed[0], QuestItem(2, {"bomb"})};
+    quest.GenerateQuests(list, again, BattlePassShortQuest::QuestType::Daily, 5);
+    ASSERT_EQ(list.size(), 2u);
+    quest.AddQuests(again, list, BattlePassShortQuest::QuestType::Daily, 2);
+    EXPECT_EQ(list.size(), 2u) << "a full list stays as it is";
+
+    BattlePassShortQuest::QuestItems bad{QuestItem(3, {"winLevels"})};
+    std::vector<BattlePassShortQuest::QuestPtr> other;
+    try {
+        quest.GenerateQuests(other, bad, BattlePassShortQuest::QuestType::Long, 1);
+        ADD_FAILURE() << "an unknown goal word raises";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "GetGoalByString: unknown type of goal");
+    }
+}
+
+TEST_F(BattlePassQuestPurchaseTest, TheShippedQuestPassAndItsGoalsConvertAndRedAndBlueGainTogether)
+{
+    const BattlePassQuestLibrary* library = BattlePassQuestLibrary::Instance();
+    ASSERT_TRUE(library);
+    ASSERT_FALSE(library->GetAllActiveLibItems().empty());
+    for (const BattlePassQuestLibItem* item : library->GetAllActiveLibItems())
+        for (const auto& goal : item->goalCountList)
+            EXPECT_NO_THROW(BattlePassShortQuest::GetGoalByString(goal.goal)) << goal.goal;
+    const BattlePassLibItem* shipped = BattlePassLibrary::Instance()->GetItemByID(3);
+    ASSERT_TRUE(shipped);
+    EXPECT_TRUE(shipped->battlepassData.noobActive);
+
+    BattlePassShortQuest& quest = QuestPass(false);
+    quest.LoadQuestsFromLibrary();
+    BattlePassShortQuest::QuestItems mixed{QuestItem(7, {"red", "blue"}, 20, 3)};
+    auto& list = const_cast<std::vector<BattlePassShortQuest::QuestPtr>&>(quest.LongQuests());
+    quest.AddQuests(mixed, list, BattlePassShortQuest::QuestType::Long, 3);
+    LevelStatistics level;
+    level.red_gem_collected = 3;
+    level.blue_gem_collected = 4;
+    quest.UpdateProgressForDebug(level, 1);
+    EXPECT_EQ(list.back()->progressCount, 7);
+}
+
+TEST_F(BattlePassQuestPurchaseTest, LongQuestsAccrueByDayAndDailyRenewalIsTheLastSecondOfTheUtcDay)
+{
+    BattlePassShortQuest& quest = QuestPass(false);
+    EXPECT_EQ(quest.GetDailyTimeLeft(), 0);
+    EXPECT_TRUE(quest.IsDailyQuestAvailable());
+    quest.UpdateTimeOfNextDailyQuest();
+    EXPECT_EQ(quest.Data()->nextDailyQuestUpdateTimestamp, JANUARY_10 + 12 * 3600 - 1);
+    EXPECT_FALSE(quest.IsDailyQuestAvailable());
+
+    struct Case {
+        int late;
+        int accrued;
+    };
+    for (const Case c : {Case{0, 1}, Case{DAY - 1, 1}, Case{DAY, 2}, Case{3 * DAY + 5, 4}, Case{30 * DAY, 4}}) {
+        SCOPED_TRACE(c.late);
+        BattlePassShortQuest& fresh = QuestPass(false);
+        now = JANUARY_10;
+        fresh.UpdateTimeOfNextLongQuest();
+        now = JANUARY_10 + DAY + c.late;
+        EXPECT_EQ(fresh.GetAndUpdateAvailableLongQuests(), c.accrued);
+    }
+
+    // Two listed, two accrued, five in the item: the list grows to four.
+    BattlePassShortQuest& grows = QuestPass(false);
+    BattlePassShortQuest::QuestItems five;
+    for (int id = 11; id <= 15; ++id)
+        five.push_back(QuestItem(id, {"quest"}));
+    auto& list = const_cast<std::vector<BattlePassShortQuest::QuestPtr>&>(grows.LongQuests());
+    grows.LoadQuestsFromLibrary();
+    list.clear();
+    grows.AddQuests(five, list, BattlePassShortQuest::QuestType::Long, 2);
+    now = JANUARY_10;
+    grows.UpdateTimeOfNextLongQuest();
+    now = JANUARY_10 + 2 * DAY;
+    ASSERT_EQ(grows.GetAndUpdateAvailableLongQuests(), 2);
+    grows.AddQuests(five, list, BattlePassShortQuest::QuestType::Long, static_cast<int>(list.size()) + 2);
+    EXPECT_EQ(list.size(), 4u);
+}
+
+TEST_F(BattlePassQuestPurchaseTest, BuyingThePassBillsAppliesTheEffectsAndRaisesItsEventsInOrder)
+{
+    BattlePass& pass = Regular();
+    std::vector<std::string> order;
+    auto confirm = pass.BattlePassConfirmPurchase.Subscribe([&] { order.push_back("confirm"); });
+    auto bought = pass.OnBattlePassBoughtDone.Subscribe([&] { order.push_back("bought"); });
+    auto done = pass.OnBattlePassPurchaceDone.Subscribe(
+        [&](const Norvellan::Core::PurchasingResult& result) {
+            order.push_back(result.FailureReason == Norvellan::Core::EFailureReason::None ? "done" : "failed");
+        });
+    EXPECT_EQ(pass.GoldCoefficient(), 1.0f);
+    player->Lives->ChangeLiveDatas(-2, true);
+
+    pass.BuyBattlePass("bpw");
+    pass.BuyBattlePass("bpw");
+    ASSERT_EQ(store->purchases, std::vector<std::string>{"bp_gold_ticket"}) << "a second buy waits for the first";
+    // Another buyer's product leaves this purchase waiting.
+    store->open->StoreId = "gems_small";
+    store->Answer(Outcome::Success);
+    EXPECT_FALSE(pass.IsPurchased);
+    EXPECT_TRUE(order.empty());
+
+    store->open = Norvellan::Core::BillingProduct();
+    store->open->StoreId = "bp_gold_ticket";
+    store->Answer(Outcome::Cancel);
+    EXPECT_EQ(order, std::vector<std::string>{"failed"});
+    EXPECT_FALSE(pass.IsPurchased);
+
+    order.clear();
+    pass.BuyBattlePass("bpw");
+    store->Answer(Outcome::Success);
+    EXPECT_EQ(order, (std::vector<std::string>{"confirm", "bought", "done"}));
+    EXPECT_TRUE(pass.IsPurchased);
+    EXPECT_EQ(pass.BeginBuyTime(), JANUARY_10);
+    EXPECT_EQ(player->Lives->GetCurrentLiveMaxValue(), 8);
+    EXPECT_EQ(player->Lives->Count(), 8) << "the larger maximum is filled";
+    EXPECT_EQ(pass.GoldCoefficient(), 2.0f);
+    ASSERT_FALSE(player->GetData()->billing.items.empty());
+    EXPECT_EQ(player->GetData()->billing.items.back().bankId, 1801);
+
+    pass.Finish(false);
+    EXPECT_EQ(player->Lives->GetCurrentLiveMaxValue(), 5) << "the regular finish takes the effects back";
+}
+
+TEST_F(BattlePassQuestPurchaseTest, StagesBuyTheirCountsTicketsAtTheStoresWordAndRestoreAfterARestart)
+{
+    BattlePass& pass = Regular();
+    EXPECT_EQ(pass.GetBankItemForStages(1)->id, 2301);
+    EXPECT_EQ(pass.GetBankItemForStages(3)->id, 2303);
+    for (const int outside : {0, 4}) {
+        EXPECT_EQ(pass.GetBankItemForStages(outside), nullptr);
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "need check \xd1\x81ostBuyingStages values in lib"), 2);
+    pass.BuyBattlePassStage(pass.CurrentStage + 9);
+    EXPECT_TRUE(store->purchases.empty()) << "a count outside the list starts nothing";
+
+    EXPECT_EQ(pass.CalculateTicketsForOpenStage(2), 25);
+    EXPECT_EQ(pass.CalculateTicketsForOpenStage(0), 0);
+    int stagesDone = 0;
+    auto stages = pass.OnBattlePassBoughtStagesDone.Subscribe([&] { ++stagesDone; });
+    pass.BuyBattlePassStage(3);
+    ASSERT_EQ(store->purchases, std::vector<std::string>{"bp_stages_3"}) << "three stages ahead: entry 2";
+    store->Answer(Outcome::Error);
+    EXPECT_EQ(stagesDone, 0);
+    pass.BuyBattlePassStage(1);
+    store->Answer(Outcome::Success);
+    EXPECT_EQ(stagesDone, 1);
+    EXPECT_EQ(pass.CurrentStage, 1) << "the tickets come with the store's success";
+    pass.AddTicketsByStagePurchase(1);
+    EXPECT_EQ(pass.TicketsCount, 10) << "the window's own call finds the stage reached";
+    EXPECT_EQ(stagePlaces, std::vector<std::string>{"bp_window:1:2301"});
+
+    // A pending payment of two stages survives the restart; the stage index does not.
+    Norvellan::Core::PendingPayment payment;
+    payment.bankId = 2302;
+    payment.storeId = "bp_stages_2";
+    player->SetPendingPayment(payment);
+    pass.CheckIsNeedRestoreBattlePass(Bank(2302));
+    EXPECT_TRUE(pass.IsNeedRestoreStagePurchase());
+    EXPECT_EQ(pass.RestoreStageIndex(), 3);
+    BattlePass& again = Regular();
+    ASSERT_TRUE(again.IsNeedRestoreStagePurchase());
+    EXPECT_EQ(again.RestoreStageIndex(), 0);
+    again.AutoBuyBankStageItemForPendingPurchase();
+    EXPECT_EQ(again.OpeningStage(), 3);
+    EXPECT_EQ(again.CurrentStage, 3);
+    EXPECT_FALSE(again.IsNeedRestoreStagePurchase());
+}
+
+TEST_F(BattlePassQuestPurchaseTest, APendingPassPurchaseIsAppliedQuietlyAndAnotherPassesItemChangesNothing)
+{
+    BattlePass& pass = Regular();
+    pass.CheckIsNeedRestoreBattlePass(Bank(1803));
+    EXPECT_FALSE(pass.IsNeedRestorePurchase());
+    EXPECT_FALSE(pass.IsNeedRestoreStagePurchase());
+    pass.CheckIsNeedRestoreBattlePass(Bank(1801));
+    ASSERT_TRUE(pass.IsNeedRestorePurchase());
+    int confirmed = 0;
+    int bought = 0;
+    auto confirm = pass.BattlePassConfirmPurchase.Subscribe([&] { ++confirmed; });
+    auto done = pass.OnBattlePassBoughtDone.Subscribe([&] { ++bought; });
+    pass.AutoBuyBankItemForPendingPurchase(Bank(1803));
+    EXPECT_FALSE(pass.IsPurchased);
+    pass.AutoBuyBankItemForPendingPurchase(Bank(1801));
+    EXPECT_TRUE(pass.IsPurchased);
+    EXPECT_FALSE(pass.IsNeedRestorePurchase());
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(player->Lives->GetCurrentLiveMaxValue(), 8);
+
+    // A pending store report is no payment yet.
+    BattlePass& other = Regular();
+    Norvellan::Core::PendingPayment payment;
+    payment.bankId = 1801;
+    payment.storeId = "bp_gold_ticket";
+    player->SetPendingPayment(payment);
+    other.IsPurchased = false;
+    other.BuyBattlePass("bpw");
+    store->Answer(Outcome::Pending);
+    EXPECT_FALSE(other.IsPurchased);
+}
+
+TEST_F(BattlePassQuestPurchaseTest, EachVariantNamesItsPlaceAndTransitionAndAssetsWaitForTheirPackages)
+{
+    BattlePass& regular = Regular();
+    BattlePassShortQuest& quest = QuestPass(false);
+    EXPECT_EQ(regular.GetGamePlaceTag(), "battlepass");
+    EXPECT_EQ(quest.GetGamePlaceTag(), "bpw");
+    // Free rewards left on the shipped ladder: the ticket's transition.
+    EXPECT_EQ(regular.GetTicketTransitionName("any"), "BattlePassTicketTransition");
+    regular.IsPurchased = true;
+    regular.IncreaseTicketCount(regular.MaxTicketsCount());
+    EXPECT_EQ(regular.GetTicketTransitionName("any"), "BattlePassBigPrizeTransition");
+    // Nothing on the quest pass's ladder to take and not bought: the gold ticket.
+    EXPECT_EQ(quest.GetTicketTransitionName("any"), "ShortBattlePassGoldTicketTransition");
+    EXPECT_FALSE(regular.HasCharImage());
+
+    EXPECT_EQ(regular.GetIcon(), nullptr);
+    EXPECT_EQ(quest.GetIconTickets(), nullptr);
+    EXPECT_EQ(regular.GetBankBackground(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "UI bundle is not set in BattlepassEvent id:1"), 1);
+
+    events.clear();
+    quest.LogTaps("bpw", "take", 1, {});
+    regular.LogGiveBigPrize({});
+    EXPECT_EQ(events, (std::vector<std::string>{"BATTLE_PASS_SHORT_TAP_META", "BATTLE_PASS_GRAND_PRIZE_DATA"}));
+}
+
+TEST_F(BattlePassQuestPurchaseTest, ThePassWindowsStandInsKeepTheQuestListsApplyRestoresAndSellTheGoldTicket)
+{
+    GameWindowManager windows;
+    std::vector<GameWindowManager::WindowRequest> shown;
+    int answer = GameWindowManager::CHOICE_CANCEL;
+    windows.SetResponder([&](const GameWindowManager::WindowRequest& request, GameWindowManager::Answer reply) {
+        shown.push_back(request);
+        reply(answer);
+    });
+    BattlePassLibItem& item = items.emplace_back();
+    item.id = 304;
+    item.battlepassData.type = "quest";
+    item.battlepassData.noobActive = true;
+    auto made = std::make_unique<BattlePassShortQuest>(&item);
+    made->ReloadData(player->GetData());
+    made->Init();
+    BattlePassShortQuest& quest = *made;
+    player->BattlePassController->AddBattlePass(std::move(made));
+
+    windows.OpenBattlePassShortQuestWindow("auto", false, nullptr, "bpw_session_start");
+    ASSERT_EQ(quest.NoobQuests().size(), 2u) << "the window's first showing loads the lists";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown.back().text.find("0/1"), std::string::npos) << shown.back().text;
+    LevelStatistics level;
+    quest.UpdateProgressForDebug(level, 1);
+    windows.OpenBattlePassShortQuestWindow("auto", false, nullptr, "bpw_session_start");
+    EXPECT_NE(shown.back().text.find("1 ticket,"), std::string::npos) << shown.back().text;
+    EXPECT_EQ(quest.NoobQuests().size(), 1u) << "the closed window cleans the completed quest";
+    EXPECT_EQ(questRewards, std::vector<int>{1});
+
+    auto regular = BattlePassFactory::CreateBattlePass(*BattlePassLibrary::Instance()->GetItemByID(1));
+    regular->ReloadData(player->GetData());
+    regular->Init();
+    BattlePass& pass = *regular;
+    player->BattlePassController->AddBattlePass(std::move(regular));
+    answer = GameWindowManager::CHOICE_OK;
+    windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
+    EXPECT_EQ(shown.back().okLabel, "Buy");
+    ASSERT_EQ(store->purchases, std::vector<std::string>{"bp_gold_ticket"});
+    store->Answer(Outcome::Success);
+    EXPECT_TRUE(pass.IsPurchased);
+    windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
+    EXPECT_EQ(shown.back().okLabel, "OK") << "a bought pass offers no gold ticket";
+    EXPECT_EQ(store->purchases.size(), 1u);
+
+    // A stage bought while the game was away opens with the next opening.
+    Norvellan::Core::PendingPayment payment;
+    payment.bankId = 2301;
+    payment.storeId = "bp_stages_1";
+    player->SetPendingPayment(payment);
+    pass.CheckIsNeedRestoreBattlePass(Bank(2301));
+    windows.OpenBattlePassRegularWindow("side_panel", false, nullptr, "side_panel");
+    EXPECT_FALSE(pass.IsNeedRestoreStagePurchase());
+    EXPECT_EQ(pass.CurrentStage, 1);
+}
+
+} // namespace
+
+} // namespace BattlePassQuestPurchaseTests
