@@ -24,10 +24,13 @@ void TournamentProcessStepsTryShowNickname(const Tournament* tournament, Core::P
     const Player* player = Player::Instance();
     const PlayerData* data = player ? player->GetData() : nullptr;
     GameWindowManager* windows = GameWindowManager::Instance();
-    if (!tournament || !tournament->IsReadyToShow() || !data || !data->avatarData.nickname.empty() || !windows) {
+    TournamentsController* tournaments = player ? player->TournamentsController.get() : nullptr;
+    if (!tournament || !tournament->IsReadyToShow() || !data || !data->avatarData.nickname.empty() || !windows
+        || !tournaments || tournaments->NicknameAsked) {
         onDone();
         return;
     }
+    tournaments->NicknameAsked = true;
     windows->OpenAvatarNicknameWindow(nullptr, false, std::move(onDone));
 }
 

@@ -376,6 +376,11 @@ TEST_F(EventProcessesTest, HiverShowsItsStartNicknameAndFinalPlaces)
     EXPECT_FALSE(windows->Opened().back().useQueue);
     AnswerNext();
     EXPECT_TRUE(run.Done());
+    // Closed without a name: the next chains of the session do not ask again,
+    // else each close would start a chain that opens it anew.
+    for (int chain = 0; chain < 2; ++chain)
+        EXPECT_TRUE(Start(std::make_unique<Game::HiverProcess>()).Done()) << chain;
+    EXPECT_EQ(requests.size(), 2u);
 
     // Time over with points: the places, queued; closing them gives the
     // place's reward, and the tournament finishes, so the places do not show again.

@@ -47,6 +47,9 @@ public:
     Engine::Event<ITournament&>& OnTournamentActivated() { return _onTournamentActivated; }
     // Every tournament object, in creation order.
     const std::vector<std::unique_ptr<Tournament>>& Tournaments() const { return _tournaments; }
+    // The tournaments' chains ask a player without a nickname once a session:
+    // every chain ends with all windows closed, which starts the next chain.
+    bool NicknameAsked = false;
 
 private:
     static void LogNotCurrent(const char* className);
