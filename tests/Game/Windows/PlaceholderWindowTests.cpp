@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -519,10 +520,26 @@ TEST_F(PlaceholderWindowTest, TheLeaderboardsListThePlayerAndTheBots)
     EXPECT_EQ(text.rfind("1. " + bees->Data()->Bots[0]->Name() + "  9    2. User  5\n3. ", 0), 0u) << text;
     for (const auto& bot : bees->Data()->Bots)
         EXPECT_NE(text.find(bot->Name()), std::string::npos) << bot->Name();
+    // Five lines shrink to fit the text's box; a one-line text of the same
+    // window takes the template's size again.
+    const auto* box = dynamic_cast<Engine::RectTransform*>(board->GetTransform().Find("text"));
+    ASSERT_NE(box, nullptr);
+    const auto* body = box->GetGameObject().GetComponent<Engine::Text>();
+    ASSERT_NE(body, nullptr);
+    const int lines = static_cast<int>(1 + std::count(text.begin(), text.end(), '\n'));
+    EXPECT_EQ(lines, 5);
+    EXPECT_LE(lines * body->FontSize(), static_cast<int>(box->SizeDelta().y));
+    EXPECT_GE(body->FontSize(), 16);
     EXPECT_NE(Shot("HiverLeaderboardWindow-listed.png"), nullptr);
     Click(board->OkButton());
     Frames(20);
     tournaments.Dispose();
+    windows->OpenHiverLeaderboardWindow(false, nullptr);
+    Frames(20);
+    EXPECT_EQ(board->BodyText(), "The tournament's places");
+    EXPECT_EQ(body->FontSize(), 34);
+    Click(board->OkButton());
+    Frames(20);
     Norvellan::Game::Tournament::SetServerTimeSource(nullptr);
 }
 
