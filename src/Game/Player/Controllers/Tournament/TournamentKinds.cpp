@@ -1,6 +1,7 @@
 #include "Game/Player/Controllers/Tournament/TournamentKinds.h"
 
 #include "CommonCore/Debugging/Debug.h"
+#include "Core/Log.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsSaveData.h"
@@ -35,10 +36,13 @@ std::unique_ptr<TournamentBotContestant> TournamentKindsRestoreBot(Tournament& o
     return bot;
 }
 
-void TournamentKindsLogPoints(int oldScore, int delta, int newScore)
+void TournamentKindsLogPoints(TournamentKind kind, int oldScore, int delta, int newScore)
 {
     Core::Debug::Log("UpdateUserBeesScore oldScore=" + std::to_string(oldScore) + " scoreDelta="
                      + std::to_string(delta) + " newScore=" + std::to_string(newScore));
+    // The debug log above is written only in builds with NV_LOG_ENABLE; scripted runs read this one.
+    Engine::Log::Info(std::string("the ") + (kind == TournamentKind::Hiver ? "bees" : "race") + " tournament counts "
+                      + std::to_string(delta) + " points, " + std::to_string(newScore) + " in all");
 }
 
 } // namespace
@@ -87,7 +91,7 @@ void HiverTournament::TryUpdateUserPoints(int count)
     const int old = _localPlayerData->UserPoints;
     _localPlayerData->UserPoints += count;
     WriteToSave();
-    TournamentKindsLogPoints(old, count, _localPlayerData->UserPoints);
+    TournamentKindsLogPoints(Type(), old, count, _localPlayerData->UserPoints);
     if (_localPlayerData->Bots.empty()) {
         GenerateBots();
         WriteToSave();
@@ -184,7 +188,7 @@ void HoneyRacingTournament::TryUpdateUserPoints(int count)
     if (_localPlayerData->UserPoints >= PointsToWin && player && !IsFinisher(*player))
         _localPlayerData->FinishPlace = AddFinisher(*player);
     WriteToSave();
-    TournamentKindsLogPoints(old, count, _localPlayerData->UserPoints);
+    TournamentKindsLogPoints(Type(), old, count, _localPlayerData->UserPoints);
     if (_localPlayerData->Bots.empty()) {
         GenerateBots();
         LogStatus("start", 1);
