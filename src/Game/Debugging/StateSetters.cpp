@@ -22,8 +22,6 @@
 #include "Game/Player/Controllers/RateUsController.h"
 #include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
-#include "Game/Player/Controllers/Tournament.h"
-#include "Game/Player/Controllers/TournamentsController.h"
 #include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -150,23 +148,6 @@ const char* StateSettersKind(EValue value)
     return "";
 }
 
-// A tournament of that kind, ready, whose time is over with the player's points; 0 removes it.
-void StateSettersTournament(Player& p, TournamentKind kind, std::int32_t points)
-{
-    TournamentsController& tournaments = StateSettersNeed(p.TournamentsController, "tournaments controller");
-    if (points <= 0) {
-        tournaments.SetCurrentTournament(nullptr);
-        return;
-    }
-    std::unique_ptr<Tournament> tournament = kind == TournamentKind::HoneyRacing
-                                                 ? std::make_unique<HoneyRacingTournament>()
-                                                 : std::make_unique<Tournament>(kind);
-    tournament->Ready = true;
-    tournament->LocalPlayerData.State = TournamentState::TimeOver;
-    tournament->LocalPlayerData.UserPoints = points;
-    tournaments.SetCurrentTournament(std::move(tournament));
-}
-
 // The player's count of one boost.
 StateSetters::Entry StateSettersBoost(const char* name, const char* help, std::int32_t boostId)
 {
@@ -265,6 +246,11 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              if (bonus.ServerTimeMs() == 0)
                  bonus.SetKnownServerTime(static_cast<std::uint64_t>(Core::TimeUtil::GetTimestampInMilliseconds()));
              bonus.DebugSetNextDay();
+         }},
+        {"avatar.nickname", EValue::Text, "the player's nickname (the tournaments ask for one while it is empty)",
+         [](Player& p, const std::string& v) {
+             if (PlayerData* data = p.GetData())
+                 data->avatarData.nickname = v;
          }},
         {"rateUs.window", EValue::Text, "the rate-us window to open: stars, starsAndDrops, thumbsUp, starless, giftBefore, native",
          [](Player& p, const std::string& v) { StateSettersNeed(p.RateUs, "rate-us controller").WindowToOpen = v; }},
@@ -377,11 +363,6 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
              offers.SetOffer(BankType::WithImage, std::move(offer));
              offers.activeOfferTypes.push_back(BankType::WithImage);
          }},
-        {"hiver.endedPoints", EValue::Count, "a hive tournament whose time is over with these points of the player's (0: none)",
-         [](Player& p, const std::string& v) { StateSettersTournament(p, TournamentKind::Hiver, StateSettersCount(v)); }},
-        {"honeyRacing.endedPoints", EValue::Count,
-         "a honey race whose time is over with these points of the player's (0: none)",
-         [](Player& p, const std::string& v) { StateSettersTournament(p, TournamentKind::HoneyRacing, StateSettersCount(v)); }},
         {"season.running", EValue::Bool, "the season event runs",
          [](Player& p, const std::string& v) { StateSettersSeason(p).running = StateSettersBool(v); }},
         {"season.timeExpired", EValue::Bool, "the season event's time is over",

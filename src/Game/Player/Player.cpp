@@ -30,7 +30,7 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/RateUsController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
-#include "Game/Player/Controllers/TournamentsController.h"
+#include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/PlayerGameSettings.h"

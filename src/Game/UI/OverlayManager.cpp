@@ -14,7 +14,7 @@
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Player/Controllers/NpcController.h"
-#include "Game/Player/Controllers/TournamentsController.h"
+#include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
@@ -34,6 +34,7 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 
+#include <functional>
 #include <typeinfo>
 #include <utility>
 
@@ -511,6 +512,56 @@ DropOverlay* OverlayManager::ShowHoneyRacingRewardOverlay(Drops drops, std::stri
     prms.placeTag = std::move(placeTag);
     prms.transactionId = transactionId;
     return ShowDropOverlay("Competition reward", prms, std::move(callback));
+}
+
+namespace {
+
+// The tournament of that kind: its reward, when it gives one, credited with
+// its flight and handed to show with the transaction id; then it finishes.
+void OverlayManagerTournamentReward(TournamentKind kind,
+                                    const std::function<void(Drops, int, OverlayManager::Done)>& show,
+                                    OverlayManager::Done onDone)
+{
+    const Player* player = Player::Instance();
+    Tournament* tournament = player && player->TournamentsController
+                                 ? player->TournamentsController->GetTournamentByType(kind, false)
+                                 : nullptr;
+    const TournamentLocalPlayerData* data = tournament ? tournament->Data() : nullptr;
+    const std::vector<DropData>* reward
+        = data && data->State == TournamentState::GivingReward ? data->UserReward() : nullptr;
+    if (reward && !reward->empty() && player->Drop) {
+        Drops drops(*reward);
+        const int transaction = player->Drop->ApplyAnimatedDrop(drops);
+        show(std::move(drops), transaction, std::move(onDone));
+        tournament->Finish();
+        return;
+    }
+    if (tournament)
+        tournament->Finish();
+    if (onDone)
+        onDone();
+}
+
+} // namespace
+
+void OverlayManager::TryShowHiverRewardOverlay(Done onDone)
+{
+    OverlayManagerTournamentReward(
+        TournamentKind::Hiver,
+        [this](Drops drops, int transaction, Done done) {
+            ShowHiverRewardOverlay(std::move(drops), "hiver_leaderboard", transaction, std::move(done));
+        },
+        std::move(onDone));
+}
+
+void OverlayManager::TryShowHoneyRacingRewardOverlay(Done onDone)
+{
+    OverlayManagerTournamentReward(
+        TournamentKind::HoneyRacing,
+        [this](Drops drops, int transaction, Done done) {
+            ShowHoneyRacingRewardOverlay(std::move(drops), "honeyRacing_leaderboard", transaction, std::move(done));
+        },
+        std::move(onDone));
 }
 
 Overlay* OverlayManager::ShowSmthLoadingOverlay()

@@ -116,6 +116,11 @@ public:
     DropOverlay* ShowHardcorePresentOverlay(Drops drops, Done callback);
     DropOverlay* ShowHiverRewardOverlay(Drops drops, std::string placeTag, int transactionId, Done callback);
     DropOverlay* ShowHoneyRacingRewardOverlay(Drops drops, std::string placeTag, int transactionId, Done callback);
+    // The tournament of that kind giving its reward: the reward is credited
+    // and shown, then the tournament finishes; without a reward it only
+    // finishes. onDone when the overlay is done, or at once.
+    void TryShowHiverRewardOverlay(Done onDone);
+    void TryShowHoneyRacingRewardOverlay(Done onDone);
 
     // The bank's loading overlay; onDone runs once, at its next hide, or at
     // once when it never was made.

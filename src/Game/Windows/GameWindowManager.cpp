@@ -21,6 +21,7 @@
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Windows/BattlePassWindowStandIn.h"
 #include "Game/Player/Controllers/LevelController.h"
+#include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/Server/Responses/ResponseGame.h"
@@ -66,6 +67,7 @@
 #include "Scene/Transform.h"
 #include "Ui/Image.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -181,6 +183,34 @@ GameWindowManager::WindowRequest GameWindowManagerTitledRequest(const char* wind
     request.title = title;
     request.icon = icon;
     return request;
+}
+
+// The leaderboard of the current tournament of that kind as the window's
+// text, "place. name  points" per contestant (the player ahead on a tie),
+// and its art package's picture when the package is ready.
+void GameWindowManagerLeaderboard(GameWindowManager::WindowRequest& request, TournamentKind kind, const char* art)
+{
+    const Player* player = Player::Instance();
+    const Tournament* tournament = player && player->TournamentsController
+                                       ? player->TournamentsController->GetTournamentByType(kind, false)
+                                       : nullptr;
+    if (!tournament)
+        return;
+    std::vector<const ITournamentContestant*> board = tournament->Leaderboard();
+    std::stable_sort(board.begin(), board.end(), [](const ITournamentContestant* a, const ITournamentContestant* b) {
+        return a->ShownPoints() > b->ShownPoints();
+    });
+    // Two places a line, so a field of ten fits the window.
+    std::string text;
+    for (std::size_t i = 0; i < board.size(); ++i)
+        text += (i == 0 ? "" : i % 2 ? "    " : "\n") + std::to_string(i + 1) + ". " + board[i]->Name() + "  "
+                + std::to_string(board[i]->ShownPoints());
+    if (!text.empty())
+        request.text = text;
+    if (std::shared_ptr<Core::IAssetFactory> package = tournament->ArtBundleFactory()) {
+        request.iconPackage = std::move(package);
+        request.icon = art;
+    }
 }
 
 } // namespace
@@ -355,7 +385,8 @@ bool GameWindowManager::Open(WindowRequest request, Answer answer)
         // Without a windows layer the request is only recorded, as asked.
         return _responder || !WindowsLayer();
     }
-    window->SetIcon(!request.icon.empty() && _ui ? _ui->GetSprite(request.icon, true) : nullptr);
+    Core::IAssetFactory* icons = request.iconPackage ? request.iconPackage.get() : _ui;
+    window->SetIcon(!request.icon.empty() && icons ? icons->GetSprite(request.icon, true) : nullptr);
     std::string text = request.text;
     if (text.empty())
         for (const char* key : {"title", "description"})
@@ -817,9 +848,10 @@ void GameWindowManager::OpenHiverStartWindow(bool useQueue, std::function<void()
 
 void GameWindowManager::OpenHiverLeaderboardWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("HiverLeaderboardWindow", useQueue, "Hive leaderboard",
-                                             "The tournament's places", "ui-icon-podium"),
-              std::move(onClose));
+    WindowRequest request = GameWindowManagerTitledRequest("HiverLeaderboardWindow", useQueue, "Hive leaderboard",
+                                                           "The tournament's places", "ui-icon-podium");
+    GameWindowManagerLeaderboard(request, TournamentKind::Hiver, "tournament_hive");
+    OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::OpenHoneyRacingStartWindow(bool useQueue, std::function<void()> onClose)
@@ -831,9 +863,10 @@ void GameWindowManager::OpenHoneyRacingStartWindow(bool useQueue, std::function<
 
 void GameWindowManager::OpenHoneyRacingLeaderboardWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("HoneyRacingLeaderboardWindow", useQueue, "Race leaderboard",
-                                             "The race's places", "ui-icon-podium"),
-              std::move(onClose));
+    WindowRequest request = GameWindowManagerTitledRequest("HoneyRacingLeaderboardWindow", useQueue,
+                                                           "Race leaderboard", "The race's places", "ui-icon-podium");
+    GameWindowManagerLeaderboard(request, TournamentKind::HoneyRacing, "tournament_race_flag");
+    OpenNamed(std::move(request), std::move(onClose));
 }
 
 void GameWindowManager::OpenHoneyRacingWinWindow(bool useQueue, std::function<void()> onClose)

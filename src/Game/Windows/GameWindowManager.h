@@ -119,6 +119,8 @@ public:
         // sprite over the frame (none when empty).
         std::string title = {};
         std::string icon = {};
+        // Where the icon comes from when not the UI package (an event's own art).
+        std::shared_ptr<Core::IAssetFactory> iconPackage = {};
         // The content package the template belongs to, and whether the window
         // keeps its world position when it moves to the windows layer.
         std::string package = MAIN_UI_PACKAGE;

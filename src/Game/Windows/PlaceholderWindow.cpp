@@ -17,6 +17,7 @@ namespace {
 // Characters of the widest title that fit the band at the template's size, and the least size.
 constexpr std::size_t PlaceholderWindowTitleChars = 16;
 constexpr int PlaceholderWindowTitleMinSize = 18;
+constexpr int PlaceholderWindowTextMinSize = 16;
 
 template <typename T>
 T* Part(Engine::Transform& root, const char* path)
@@ -86,8 +87,20 @@ void PlaceholderWindow::SetContent(const std::string& title, const std::string& 
         _title->SetFontSize(std::clamp(fitting, PlaceholderWindowTitleMinSize, _titleFontSize));
         _title->SetText(title);
     }
-    if (_text)
+    if (_text) {
+        // More lines than the text's box holds (a leaderboard) shrink to stay
+        // between the icon and the buttons.
+        if (_textFontSize == 0)
+            _textFontSize = _text->FontSize();
+        const auto lines = static_cast<int>(1 + std::count(text.begin(), text.end(), '\n'));
+        const Engine::RectTransform* rect = RectOf(_text);
+        const int height = rect ? static_cast<int>(rect->SizeDelta().y) : 0;
+        int size = _textFontSize;
+        if (height > 0 && lines * size > height)
+            size = std::max(PlaceholderWindowTextMinSize, height / lines);
+        _text->SetFontSize(size);
         _text->SetText(text);
+    }
     SetLabel(_ok, okLabel);
     SetLabel(_cancel, cancelLabel);
     if (auto* rect = RectOf(_ok))

@@ -70,8 +70,9 @@ private:
     std::function<void()> _onCancel;
     bool _hasCancel = false;
     bool _answered = false;
-    // The title's size on the template, before any shrinking.
+    // The title's and the text's sizes on the template, before any shrinking.
     int _titleFontSize = 0;
+    int _textFontSize = 0;
 };
 
 } // namespace Norvellan::Game

@@ -210,7 +210,8 @@ TEST_F(GameAssetsControllerTest, JapaneseLoadsItsFontPackageAndAppendsItsFontToB
 #ifdef QM_HOSTED_PACKAGES_DIR
 TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPictures)
 {
-    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 3u);
+    // The pass's two packages, the double keys event's and the tournaments' two.
+    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 5u);
     Begin();
     struct Case {
         int id;
@@ -221,6 +222,10 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
         {800, "ui_battlepass", {"ui-bp-icon", "ui-bp-ticket", "ui-bp-track-card", "ui-bp-prize-chest"}},
         {801, "artdes_battlepass", {"bp_icon", "bp_ticket", "bp_track_card", "bp_prize_chest"}},
         {810, "ui_doublekeys", {"ui-dk-start", "ui-dk-badge-x2"}},
+        {820, "ui_tournaments", {"ui-tournament-hive", "ui-tournament-race", "ui-tournament-leaderboard-row"}},
+        {821, "artdes_tournaments",
+         {"tournament_hive", "tournament_bee", "tournament_race_track", "tournament_race_flag", "tournament_bot_fox",
+          "tournament_bot_owl", "tournament_bot_frog"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -238,7 +243,8 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
     }
     EXPECT_EQ(server->StaticRequests(),
               (std::vector<std::string>{"quillmere/ui/battlepass-0800", "quillmere/artdes/battlepass-0801",
-                                        "quillmere/ui/doublekeys-0810"}));
+                                        "quillmere/ui/doublekeys-0810", "quillmere/ui/tournaments-0820",
+                                        "quillmere/artdes/tournaments-0821"}));
 }
 #endif
 

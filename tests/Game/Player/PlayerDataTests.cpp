@@ -89,7 +89,7 @@ TEST(PlayerDataTest, AFreshRecordHoldsEveryKeyInOrderAndWritesTheSameBytesAfterR
     EXPECT_NE(text.find("\"pendingPayment\":{\"bankId\":0,\"storeId\":\"\",\"price\":0,\"state\":0,"
                         "\"serverTimestamp\":0,\"session\":0}"),
               std::string::npos);
-    EXPECT_NE(text.find("\"tournaments\":{},"), std::string::npos);
+    EXPECT_NE(text.find("\"tournaments\":{\"tournament\":null,\"debugTimeHack\":0},"), std::string::npos);
     EXPECT_NE(text.find("\"unclaimedDrop\":{\"id\":0,\"data\":{\"currency\":[],\"boost\":[],"), std::string::npos);
 }
 
@@ -169,13 +169,16 @@ TEST(PlayerDataTest, TheInitialStateOfANewPlayer)
     EXPECT_EQ(record.adTestData.libver, "null");
 }
 
-TEST(PlayerDataTest, RawMembersKeepWhatWasReadAndRefuseOtherKinds)
+TEST(PlayerDataTest, AnOlderTournamentsObjectReadsBackAndOtherKindsAreRefused)
 {
-    const std::string tournaments = "{\"zeta\":1,\"alpha\":{\"list\":[3,2,1],\"f\":0.25},\"name\":\"t\"}";
-    const PlayerData record = PlayerData::FromJson("{\"tournaments\":" + tournaments + "}");
-    const std::string text = record.ToJson();
-    EXPECT_NE(text.find("\"tournaments\":" + tournaments + ","), std::string::npos);
+    // Saves written before the tournaments had their record hold other keys.
+    const std::string older = "{\"zeta\":1,\"alpha\":{\"list\":[3,2,1],\"f\":0.25},\"name\":\"t\"}";
+    const PlayerData record = PlayerData::FromJson("{\"tournaments\":" + older + ",\"sessionId\":4}");
+    EXPECT_EQ(record.tournaments.tournament, nullptr);
+    EXPECT_EQ(record.sessionId, 4);
+    EXPECT_NE(record.ToJson().find("\"tournaments\":{\"tournament\":null,\"debugTimeHack\":0},"), std::string::npos);
     EXPECT_THROW(PlayerData::FromJson("{\"tournaments\":[1]}"), JsonException);
+    EXPECT_THROW(PlayerData::FromJson("{\"tournaments\":{\"tournament\":{\"bots\":{}}}}"), JsonException);
     EXPECT_THROW(PlayerData::FromJson("{\"battlePass\":[1]}"), JsonException);
 }
 

@@ -1,6 +1,10 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "Game/Player/Controllers/Tournament/TournamentsController.h"
+#include "Game/Player/Controllers/Tournament/TournamentsSaveData.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/InternetAlertWindow.h"
@@ -19,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -472,6 +477,70 @@ TEST_F(PlaceholderWindowTest, AMissingTemplateLogsTheFactorysErrorAndOpensNothin
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "SeasonEventInfoWindow is null"), 1);
     windows.reset();
     empty.reset();
+}
+
+} // namespace
+
+} // namespace PlaceholderWindowTests
+
+namespace PlaceholderWindowTests {
+
+namespace {
+
+// The player's bee tournament with its bots: its leaderboard lists the player
+// (named "User" without a nickname) and the bots by shown points.
+TEST_F(PlaceholderWindowTest, TheLeaderboardsListThePlayerAndTheBots)
+{
+    Engine::RectTransform* canvas = CreateCanvas();
+    windows.reset();
+    windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
+    Norvellan::Game::Player& p = Start();
+    Norvellan::Game::Tournament::SetServerTimeSource([] { return 1799582400; });
+    auto record = std::make_shared<Norvellan::Game::TournamentData>();
+    record->state = static_cast<int>(Norvellan::Game::TournamentState::Active);
+    record->id = 1;
+    record->type = static_cast<int>(Norvellan::Game::TournamentKind::Hiver);
+    record->startStamp = 1799409600;
+    p.GetData()->tournaments.tournament = record;
+    Norvellan::Game::TournamentsController& tournaments = *p.TournamentsController;
+    tournaments.Clear();
+    tournaments.ReloadData(p.GetData());
+    tournaments.Init();
+    Norvellan::Game::HiverTournament* bees = tournaments.GetHiverTournament(false);
+    ASSERT_NE(bees, nullptr);
+    bees->TryUpdateUserPoints(5);
+    ASSERT_EQ(bees->Data()->Bots.size(), 9u) << "the shipped 2 top, 3 mid and 4 weak bots";
+    bees->Data()->Bots[0]->ShownPointsValue = 9;
+
+    windows->OpenHiverLeaderboardWindow(false, nullptr);
+    Frames(20);
+    PlaceholderWindow* board = windows->CachedWindow("HiverLeaderboardWindow");
+    ASSERT_NE(board, nullptr);
+    const std::string text = board->BodyText();
+    EXPECT_EQ(text.rfind("1. " + bees->Data()->Bots[0]->Name() + "  9    2. User  5\n3. ", 0), 0u) << text;
+    for (const auto& bot : bees->Data()->Bots)
+        EXPECT_NE(text.find(bot->Name()), std::string::npos) << bot->Name();
+    // Five lines shrink to fit the text's box; a one-line text of the same
+    // window takes the template's size again.
+    const auto* box = dynamic_cast<Engine::RectTransform*>(board->GetTransform().Find("text"));
+    ASSERT_NE(box, nullptr);
+    const auto* body = box->GetGameObject().GetComponent<Engine::Text>();
+    ASSERT_NE(body, nullptr);
+    const int lines = static_cast<int>(1 + std::count(text.begin(), text.end(), '\n'));
+    EXPECT_EQ(lines, 5);
+    EXPECT_LE(lines * body->FontSize(), static_cast<int>(box->SizeDelta().y));
+    EXPECT_GE(body->FontSize(), 16);
+    EXPECT_NE(Shot("HiverLeaderboardWindow-listed.png"), nullptr);
+    Click(board->OkButton());
+    Frames(20);
+    tournaments.Dispose();
+    windows->OpenHiverLeaderboardWindow(false, nullptr);
+    Frames(20);
+    EXPECT_EQ(board->BodyText(), "The tournament's places");
+    EXPECT_EQ(body->FontSize(), 34);
+    Click(board->OkButton());
+    Frames(20);
+    Norvellan::Game::Tournament::SetServerTimeSource(nullptr);
 }
 
 } // namespace

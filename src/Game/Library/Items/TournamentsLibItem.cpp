@@ -6,10 +6,10 @@
 
 namespace Norvellan::Game {
 
-QM_JSON_RECORD_FIELDS(TournamentData::AwardsForPlaces, firstPlace, secondPlace, thirdPlace, fourthTenthPlace)
-QM_JSON_RECORD_FIELDS(TournamentData::Bots, numberTop, numberMid, numberBot)
-QM_JSON_RECORD_FIELDS(TournamentData::BotUpdateDelta, min, max)
-QM_JSON_RECORD_FIELDS(TournamentData, beginDate, duration, iteration, awardsForPlaces, bots, botsUpdateInterval,
+QM_JSON_RECORD_FIELDS(TournamentLibData::AwardsForPlaces, firstPlace, secondPlace, thirdPlace, fourthTenthPlace)
+QM_JSON_RECORD_FIELDS(TournamentLibData::Bots, numberTop, numberMid, numberBot)
+QM_JSON_RECORD_FIELDS(TournamentLibData::BotUpdateDelta, min, max)
+QM_JSON_RECORD_FIELDS(TournamentLibData, beginDate, duration, iteration, awardsForPlaces, bots, botsUpdateInterval,
                       botUpdateDelta)
 QM_JSON_RECORD_FIELDS(TournamentType, type, firstAttempt, secondAttempt, thirdAttempt, fourthAttemptOrMore,
                       cumulativeBoostPoints, beeActivationPoints, bombActivationPoints, whaleActivationPoints,

@@ -20,7 +20,7 @@ enum class TournamentKind { Invalid = 0, Hiver = 1, HoneyRacing = 2 };
 // "bees" is Hiver, "race" HoneyRacing, anything else Invalid.
 TournamentKind GetTournamentType(const std::string& name);
 
-struct TournamentData {
+struct TournamentLibData {
     struct AwardsForPlaces {
         std::vector<DropData> firstPlace;
         std::vector<DropData> secondPlace;
@@ -68,7 +68,7 @@ public:
     std::string startDescription;
     std::vector<Server::ResponseTargeting> targeting;
     std::int32_t notification = 0;
-    TournamentData tournamentData;
+    TournamentLibData tournamentData;
     TournamentType typeCompetition;
     std::int32_t uiBundle = 0;
     std::int32_t artBundle = 0;
@@ -78,10 +78,10 @@ public:
     Core::BundleLibItem* UIBundleLibItem() const;
     Core::BundleLibItem* ArtBundleLibItem() const;
 };
-QM_JSON_RECORD(TournamentData::AwardsForPlaces)
-QM_JSON_RECORD(TournamentData::Bots)
-QM_JSON_RECORD(TournamentData::BotUpdateDelta)
-QM_JSON_RECORD(TournamentData)
+QM_JSON_RECORD(TournamentLibData::AwardsForPlaces)
+QM_JSON_RECORD(TournamentLibData::Bots)
+QM_JSON_RECORD(TournamentLibData::BotUpdateDelta)
+QM_JSON_RECORD(TournamentLibData)
 QM_JSON_RECORD(TournamentType)
 QM_JSON_RECORD(TournamentsLibItem)
 

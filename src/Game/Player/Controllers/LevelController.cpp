@@ -7,6 +7,7 @@
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/HardcoreEventController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
+#include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Tutorial/TutorialController.h"
@@ -101,9 +102,26 @@ void LevelController::LogFailedLevel()
 
 void LevelController::RaiseCurrentLevelChanged() { _onCurrentLevelChanged.Raise(); }
 
-// The bee and race tournaments and the streak-counting events (paints,
-// garden, jackpot) take their share of a result once they keep their own
-// rules; a won level also counts on the quest pass.
+// The bee tournament takes the level's bees and the race one point, each
+// while it is the current tournament and ready to show; both run before the
+// completion is logged, which resets the statistics.
+void LevelController::UpdateTournamentsAfterWin()
+{
+    Player* player = Player::Instance();
+    TournamentsController* tournaments = player ? player->TournamentsController.get() : nullptr;
+    if (!tournaments)
+        return;
+    if (HiverTournament* bees = tournaments->GetHiverTournament(false);
+        bees && bees->IsReadyToShow() && bees->Type() == TournamentKind::Hiver)
+        bees->TryUpdateUserPoints(static_cast<int>(Statistics.bee_collected));
+    if (Tournament* race = tournaments->GetTournamentByType(TournamentKind::HoneyRacing, false);
+        race && race->IsReadyToShow() && race->Type() == TournamentKind::HoneyRacing)
+        race->TryUpdateUserPoints(1);
+}
+
+// The streak-counting events (paints, garden, jackpot) take their share of a
+// result once they keep their own rules; a won level also counts on the quest
+// pass and the tournaments.
 void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
 {
     PlayerController::LevelData* data = Slice();
@@ -125,6 +143,7 @@ void LevelController::FinishLevel(bool isWin, Game::LevelType levelType)
     }
     case Game::LevelType::AutoEvent: {
         if (isWin) {
+            UpdateTournamentsAfterWin();
             UpdateQuestBattlePass();
             LogCompleteLevel();
             ++data->winStreak;
@@ -160,6 +179,7 @@ void LevelController::FinishUsualLevel(bool isWin)
     _currentPlayedUsualLevel = CurrentUsualLevel();
     TutorialController* tutorial = TutorialController::instance();
     if (isWin) {
+        UpdateTournamentsAfterWin();
         UpdateQuestBattlePass();
         LogCompleteLevel();
         // The step of the won level: the order before it moves on.

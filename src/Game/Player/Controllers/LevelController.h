@@ -87,6 +87,7 @@ private:
     void LogFailedLevel();
     // A fresh record and no magic time skipped; the logging switch stays.
     void ResetStatistics();
+    void UpdateTournamentsAfterWin();
     void FinishUsualLevel(bool isWin);
     void UpdateQuestBattlePass();
     void RaiseCurrentLevelChanged();

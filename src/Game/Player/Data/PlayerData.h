@@ -19,7 +19,7 @@
 #include "Game/Player/Data/NpcData.h"
 #include "Game/Player/Data/QuestData.h"
 #include "Game/Player/Data/SpecialOfferData.h"
-#include "Game/Player/Data/TournamentsSaveData.h"
+#include "Game/Player/Controllers/Tournament/TournamentsSaveData.h"
 #include "Game/Player/Data/TutorialData.h"
 #include "Json/Json.h"
 

@@ -3,6 +3,7 @@
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Scene/GameObject.h"
+#include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
 namespace Norvellan::Game {

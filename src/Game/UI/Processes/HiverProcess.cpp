@@ -1,6 +1,6 @@
 #include "Game/UI/Processes/HiverProcess.h"
 
-#include "Game/Player/Controllers/Tournament.h"
+#include "Game/Player/Controllers/Tournament/TournamentKinds.h"
 #include "Game/UI/Processes/TournamentProcessSteps.h"
 #include "Game/Windows/GameWindowManager.h"
 
@@ -18,7 +18,8 @@ Tournament* HiverProcessTournament()
 // Its time is over with the player's points in: the places are final.
 bool HiverProcessEndedWithPoints(const Tournament& tournament)
 {
-    return tournament.LocalPlayerData.State == TournamentState::TimeOver && tournament.LocalPlayerData.UserPoints > 0;
+    const TournamentLocalPlayerData* data = tournament.Data();
+    return data && data->State == TournamentState::TimeOver && data->UserPoints > 0;
 }
 
 } // namespace
@@ -52,7 +53,13 @@ void HiverProcess::TryShowHiverCompleteWindow(DoneCallback onDone)
         onDone();
         return;
     }
-    windows->OpenHiverLeaderboardWindow(true, std::move(onDone));
+    // Closing the final places gives the reward, shown before the tournament finishes.
+    windows->OpenHiverLeaderboardWindow(true, [onDone = std::move(onDone)]() mutable {
+        Tournament* ended = HiverProcessTournament();
+        if (ended && ended->Data() && ended->Data()->State == TournamentState::TimeOver)
+            ended->GiveReward();
+        TournamentProcessStepsAfterEndWindow(static_cast<int>(TournamentKind::Hiver), std::move(onDone));
+    });
     TournamentProcessStepsShowedWindow();
 }
 

@@ -1,6 +1,6 @@
 #include "Game/UI/Processes/HoneyRacingProcess.h"
 
-#include "Game/Player/Controllers/Tournament.h"
+#include "Game/Player/Controllers/Tournament/TournamentKinds.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/Panels/MainSidePanel.h"
@@ -83,7 +83,7 @@ void HoneyRacingProcess::TryShowHoneyRacingLeaderboardWindow(DoneCallback onDone
     GameWindowManager* windows = GameWindowManager::Instance();
     const bool afterAdded = std::exchange(_needShowAfterAdded, false);
     if (!tournament || !windows || !tournament->IsReadyToShow() || !afterAdded
-        || tournament->LocalPlayerData.UserPoints <= 0) {
+        || !tournament->Data() || tournament->Data()->UserPoints <= 0) {
         onDone();
         return;
     }
@@ -99,7 +99,10 @@ void HoneyRacingProcess::TryShowHoneyRacingCompleteWindow(DoneCallback onDone)
         return;
     }
     TournamentProcessStepsShowedWindow();
-    tournament->CheckIsTournamentEnded(std::move(onDone));
+    // A reward given on the way is shown when its window closes.
+    tournament->CheckIsTournamentEnded([onDone = std::move(onDone)]() mutable {
+        TournamentProcessStepsAfterEndWindow(static_cast<int>(TournamentKind::HoneyRacing), std::move(onDone));
+    });
 }
 
 void HoneyRacingProcess::TryShowHoneyRacingNicknameWindow(DoneCallback onDone)

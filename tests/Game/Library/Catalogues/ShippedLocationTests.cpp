@@ -78,11 +78,14 @@ void CollectReferences(const json& node, const std::string& where, References& f
             for (const json& id : value)
                 if (id.is_number_integer())
                     found.skins.emplace_back(at, id.get<int>());
-        } else if (key == "decorSkin" && value.is_number_integer())
-            found.skins.emplace_back(at, value.get<int>());
-        else if (key == "decorSkin" && value.is_array())
+        } else if (key == "decorSkin" && value.is_number_integer()) {
+            // A targeting's decorSkin of 0 asks for no skin.
+            if (value.get<int>() != 0)
+                found.skins.emplace_back(at, value.get<int>());
+        } else if (key == "decorSkin" && value.is_array()) {
             for (const json& entry : value)
                 found.skins.emplace_back(at, entry.at("decor").get<int>());
+        }
         CollectReferences(value, at, found);
     }
 }

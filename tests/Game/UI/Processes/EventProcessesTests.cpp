@@ -1,6 +1,10 @@
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
+#include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/HardcoreEventController.h"
-#include "Game/Player/Controllers/Tournament.h"
+#include "Game/Player/Controllers/MoneyController.h"
+#include "Game/Player/Controllers/Tournament/TournamentKinds.h"
+#include "Game/Player/Controllers/Tournament/TournamentsController.h"
+#include "Game/Player/Controllers/Tournament/TournamentsSaveData.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/Overlays/StandInOverlays.h"
 #include "Game/UI/Panels/MainSidePanel.h"
@@ -10,6 +14,7 @@
 #include "Game/UI/Processes/HoneyRacingProcess.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Support/LogCapture.h"
+#include "Support/TournamentLibrary.h"
 #include "Support/TutorialSteps.h"
 #include "UiProcessWorld.h"
 
@@ -39,18 +44,40 @@ protected:
         player->BattlePassController->AddBattlePass(std::move(pass));
         return made;
     }
+    // The tournament of that kind running from its saved record, its packages loaded.
     template <typename T = Game::Tournament>
     T& SetTournament(Game::TournamentKind kind)
     {
-        std::unique_ptr<T> tournament;
-        if constexpr (std::is_same_v<T, Game::Tournament>)
-            tournament = std::make_unique<T>(kind);
-        else
-            tournament = std::make_unique<T>();
-        T& made = *tournament;
-        made.Ready = true;
-        player->TournamentsController->SetCurrentTournament(std::move(tournament));
-        return made;
+        tournamentLibrary.Load();
+        // The place rewards are credited through the player's drops.
+        if (!player->Drop) {
+            player->Money = std::make_unique<Game::MoneyController>();
+            player->Money->ReloadData(player->GetData());
+            player->Money->Init();
+            player->Drop = std::make_unique<Game::DropController>();
+            player->Drop->ReloadData(player->GetData());
+            player->Drop->Init();
+        }
+        auto record = std::make_shared<Game::TournamentData>();
+        record->state = static_cast<int>(Game::TournamentState::Active);
+        record->id = kind == Game::TournamentKind::Hiver ? 1 : 2;
+        record->type = static_cast<int>(kind);
+        record->startStamp = TestSupport::TournamentLibrary::BEGIN;
+        player->GetData()->tournaments.tournament = record;
+        Game::TournamentsController& tournaments = *player->TournamentsController;
+        tournaments.Clear();
+        tournaments.ReloadData(player->GetData());
+        tournaments.Init();
+        T* made = dynamic_cast<T*>(tournaments.CurrentTournament());
+        EXPECT_NE(made, nullptr);
+        EXPECT_TRUE(made->IsReadyToShowNoConnection());
+        return *made;
+    }
+    // The tournament's time over with the player's points.
+    static void EndWithPoints(Game::Tournament& tournament, int points)
+    {
+        tournament.Data()->UserPoints = points;
+        tournament.SwitchToState(Game::TournamentState::TimeOver);
     }
     Game::HardcoreEventController& Hardcore() { return *player->EventsController->HardcoreEvent(); }
     Game::MainSidePanel& SidePanel() { return Panels().MainSidePanel; }
@@ -66,6 +93,8 @@ protected:
     }
     Run BattlePassChain() { return Start(std::make_unique<Game::BattlePassProcess>()); }
     Run HoneyRacingChain() { return Start(std::make_unique<Game::HoneyRacingProcess>()); }
+
+    TestSupport::TournamentLibrary tournamentLibrary;
 };
 
 TEST_F(EventProcessesTest, NothingDueEndsEveryProcessAtOnceWithNoWindow)
@@ -83,7 +112,7 @@ TEST_F(EventProcessesTest, NothingDueEndsEveryProcessAtOnceWithNoWindow)
         {"hardcore", [] { return std::make_unique<Game::HardcoreProcess>(); }},
     };
     for (const Game::TournamentKind kind : {Game::TournamentKind::Hiver, Game::TournamentKind::HoneyRacing}) {
-        SetTournament(kind).Ready = false;
+        SetTournament(kind).SwitchToState(Game::TournamentState::WaitingForActivation);
         for (const auto& [name, make] : processes) {
             Run run = Start(make());
             EXPECT_TRUE(run.Done()) << name;
@@ -92,7 +121,8 @@ TEST_F(EventProcessesTest, NothingDueEndsEveryProcessAtOnceWithNoWindow)
     Settle();
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(Overlays().CurrentOpenedOverlay(), nullptr);
-    EXPECT_FALSE(ui->ShowedSomeWindowInQuillmereScene);
+    // Only the race's end check marks the chain, as it does whenever a race exists.
+    EXPECT_TRUE(ui->ShowedSomeWindowInQuillmereScene);
 }
 
 TEST_F(EventProcessesTest, TicketsOverlayStartsAtOnceWhenTheItemIsShownAndResetsOnlyTheEarnedCounts)
@@ -264,7 +294,7 @@ TEST_F(EventProcessesTest, MainWindowsHoldBackForTutorialPermissionAndNetwork)
 TEST_F(EventProcessesTest, HoneyRacingLeaderboardFollowsOnlyItsAddPointsOverlayInTheSameChain)
 {
     auto& race = SetTournament<Game::HoneyRacingTournament>(Game::TournamentKind::HoneyRacing);
-    race.LocalPlayerData.UserPoints = 40;
+    race.Data()->UserPoints = 4;
     race.NeedToShowAddPointsOverlay = true;
     auto& icon = SidePanel().AddItem<Game::HoneyRacingTournamentIconItem>();
     icon.State = SidePanelState::Showing;
@@ -300,21 +330,37 @@ TEST_F(EventProcessesTest, HoneyRacingLeaderboardFollowsOnlyItsAddPointsOverlayI
     EXPECT_EQ(requests.size(), 3u);
 }
 
-TEST_F(EventProcessesTest, HoneyRacingEndOpensItsWinOrFinishWindow)
+TEST_F(EventProcessesTest, HoneyRacingEndOpensItsWinOrFinishWindowAndPaysThePlace)
 {
     player->GetData()->avatarData.nickname = "Bee";
+    // At the goal in first place: the win window, then the reward, then the race finishes.
     auto& race = SetTournament<Game::HoneyRacingTournament>(Game::TournamentKind::HoneyRacing);
-    for (const auto& [end, window] : std::vector<std::pair<Game::HoneyRacingTournament::EEnd, std::string>>{
-             {Game::HoneyRacingTournament::EEnd::Win, "HoneyRacingWinWindow"},
-             {Game::HoneyRacingTournament::EEnd::Finish, "HoneyRacingFinishWindow"}}) {
-        race.End = end;
-        Run run = HoneyRacingChain();
-        EXPECT_EQ(requests.back(), window);
-        EXPECT_FALSE(run.Done());
-        AnswerNext();
-        EXPECT_TRUE(run.Done());
-        EXPECT_EQ(race.LocalPlayerData.State, Game::TournamentState::Complete);
+    race.TryUpdateUserPoints(race.PointsToWin);
+    race.NeedToShowAddPointsOverlay = false;
+    EXPECT_EQ(race.Data()->FinishPlace, 1);
+    Run won = HoneyRacingChain();
+    EXPECT_EQ(requests.back(), "HoneyRacingWinWindow");
+    EXPECT_EQ(race.Data()->State, Game::TournamentState::GivingReward);
+    AnswerNext();
+    EXPECT_NE(Overlays().CurrentOpenedOverlay(), nullptr) << "the reward overlay";
+    EXPECT_EQ(race.Data()->State, Game::TournamentState::Complete);
+    EXPECT_EQ(player->TournamentsController->CurrentTournament(), nullptr);
+    TapOverlay();
+    EXPECT_TRUE(won.Done());
+
+    // Three bots home first: the finish window, no reward for the player.
+    auto& late = SetTournament<Game::HoneyRacingTournament>(Game::TournamentKind::HoneyRacing);
+    late.TryUpdateUserPoints(1);
+    late.NeedToShowAddPointsOverlay = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        late.Data()->Bots[i]->PointsValue = 20.0f;
+        late.Data()->Bots[i]->ForceShowPoints(1);
     }
+    Run lost = HoneyRacingChain();
+    EXPECT_EQ(requests.back(), "HoneyRacingFinishWindow");
+    AnswerNext();
+    EXPECT_EQ(late.Data()->State, Game::TournamentState::Complete);
+    EXPECT_TRUE(lost.Done());
 }
 
 TEST_F(EventProcessesTest, HiverShowsItsStartNicknameAndFinalPlaces)
@@ -330,18 +376,25 @@ TEST_F(EventProcessesTest, HiverShowsItsStartNicknameAndFinalPlaces)
     EXPECT_FALSE(windows->Opened().back().useQueue);
     AnswerNext();
     EXPECT_TRUE(run.Done());
+    // Closed without a name: the next chains of the session do not ask again,
+    // else each close would start a chain that opens it anew.
+    for (int chain = 0; chain < 2; ++chain)
+        EXPECT_TRUE(Start(std::make_unique<Game::HiverProcess>()).Done()) << chain;
+    EXPECT_EQ(requests.size(), 2u);
 
-    // Time over with points: the places, queued, then again outside the queue.
+    // Time over with points: the places, queued; closing them gives the
+    // place's reward, and the tournament finishes, so the places do not show again.
     player->GetData()->avatarData.nickname = "Bee";
-    hive.LocalPlayerData.State = Game::TournamentState::TimeOver;
-    hive.LocalPlayerData.UserPoints = 12;
+    EndWithPoints(hive, 12);
+    hive.Data()->FinishPlace = 2;
     Run over = Start(std::make_unique<Game::HiverProcess>());
     EXPECT_EQ(RequestsFrom(2), (std::vector<std::string>{"HiverLeaderboardWindow"}));
     EXPECT_TRUE(windows->Opened().back().useQueue);
     AnswerNext();
-    EXPECT_EQ(RequestsFrom(2), (std::vector<std::string>{"HiverLeaderboardWindow", "HiverLeaderboardWindow"}));
-    EXPECT_FALSE(windows->Opened().back().useQueue);
-    AnswerNext();
+    EXPECT_NE(Overlays().CurrentOpenedOverlay(), nullptr) << "the reward overlay";
+    EXPECT_EQ(hive.Data()->State, Game::TournamentState::Complete);
+    TapOverlay();
+    EXPECT_EQ(RequestsFrom(2), (std::vector<std::string>{"HiverLeaderboardWindow"}));
     EXPECT_TRUE(over.Done());
 }
 

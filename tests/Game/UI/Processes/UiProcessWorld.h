@@ -12,7 +12,7 @@
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
-#include "Game/Player/Controllers/TournamentsController.h"
+#include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/GameUIController.h"
