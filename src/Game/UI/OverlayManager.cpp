@@ -13,6 +13,7 @@
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/NpcController.h"
 #include "Game/Player/Controllers/Tournament/TournamentsController.h"
 #include "Game/Player/Data/PlayerData.h"
