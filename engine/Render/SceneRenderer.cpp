@@ -162,7 +162,9 @@ void SceneRenderer::Render(IRenderBackend& backend)
     backend.BeginFrame();
     // A backend that still holds the frame this renderer last ended is
     // drawn through the recorder first: when nothing changed, it is left
-    // alone, and the frame costs the walk above, not the pixels.
+    // alone, and the frame costs the walk above, not the pixels; when a few
+    // draws changed, a backend that keeps its pixels is drawn again only
+    // where they did.
     const std::uint64_t kept = backend.KeptFrame();
     if (kept)
         _recorder.Begin(backend);
@@ -170,7 +172,12 @@ void SceneRenderer::Render(IRenderBackend& backend)
     if (kept) {
         if (kept == _endedFrame && _recorder.SameAsBefore())
             return;
-        _recorder.Replay(backend);
+        if (kept == _endedFrame && backend.RedrawsInPart() && _recorder.Damage(backend, _damage)) {
+            for (const RectInt& rect : _damage)
+                _recorder.Replay(backend, rect);
+        } else {
+            _recorder.Replay(backend);
+        }
     }
     backend.EndFrame();
     _endedFrame = kept && _recorder.ClearsWhatItDraws() ? backend.KeptFrame() : 0;
