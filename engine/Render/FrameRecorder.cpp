@@ -136,27 +136,13 @@ namespace {
 
 RectInt Union(const RectInt& a, const RectInt& b)
 {
-    if (a.width <= 0 || a.height <= 0)
+    if (a.Empty())
         return b;
-    if (b.width <= 0 || b.height <= 0)
+    if (b.Empty())
         return a;
     const int x0 = std::min(a.x, b.x);
     const int y0 = std::min(a.y, b.y);
     return {x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0};
-}
-
-RectInt Intersect(const RectInt& a, const RectInt& b)
-{
-    const int x0 = std::max(a.x, b.x);
-    const int y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width);
-    const int y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-bool Empty(const RectInt& r)
-{
-    return r.width <= 0 || r.height <= 0;
 }
 
 } // namespace
@@ -220,7 +206,7 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
         RectInt footprint;
         if (!Footprint(record.draws[step.index].command, footprint))
             return false;
-        if (!Empty(footprint))
+        if (!footprint.Empty())
             damage.push_back(footprint);
         return true;
     };
@@ -256,7 +242,7 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
             merged = false;
             for (std::size_t i = 0; i < damage.size() && !merged; ++i) {
                 for (std::size_t j = i + 1; j < damage.size(); ++j) {
-                    if (!Empty(Intersect(damage[i], damage[j]))) {
+                    if (!damage[i].Intersection(damage[j]).Empty()) {
                         damage[i] = Union(damage[i], damage[j]);
                         damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(j));
                         merged = true;
@@ -283,8 +269,8 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
             if (backend.SameUnderClip(command) || !Footprint(command, footprint))
                 continue;
             for (RectInt& rect : damage) {
-                const RectInt cut = Intersect(footprint, rect);
-                if (!Empty(cut) && cut != footprint) {
+                const RectInt cut = footprint.Intersection(rect);
+                if (!cut.Empty() && cut != footprint) {
                     rect = Union(rect, footprint);
                     widened = true;
                 }
@@ -296,7 +282,7 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
     const RectInt screen{0, 0, now.width, now.height};
     std::size_t kept = 0;
     for (const RectInt& rect : damage) {
-        if (const RectInt cut = Intersect(rect, screen); !Empty(cut))
+        if (const RectInt cut = rect.Intersection(screen); !cut.Empty())
             damage[kept++] = cut;
     }
     damage.resize(kept);
@@ -341,20 +327,20 @@ void FrameRecorder::Replay(IRenderBackend& backend, const RectInt& inside) const
             backend.SetViewport(open);
             break;
         case EStep::Clear:
-            if (const RectInt cut = Intersect(step.rect, inside); !Empty(cut))
+            if (const RectInt cut = step.rect.Intersection(inside); !cut.Empty())
                 backend.Clear(step.color, cut);
             break;
         case EStep::SetViewport:
-            open = Intersect(step.rect, inside);
-            if (!Empty(open))
+            open = step.rect.Intersection(inside);
+            if (!open.Empty())
                 backend.SetViewport(open);
             break;
         case EStep::Draw: {
-            if (Empty(open))
+            if (open.Empty())
                 break;
             const DrawCommand& command = record.draws[step.index].command;
             RectInt footprint;
-            if (Footprint(command, footprint) && Empty(Intersect(footprint, open)))
+            if (Footprint(command, footprint) && footprint.Intersection(open).Empty())
                 break;
             backend.Draw(command);
             break;
