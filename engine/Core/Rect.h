@@ -28,6 +28,16 @@ struct RectInt {
     int width = 0;
     int height = 0;
 
+    constexpr bool Empty() const { return width <= 0 || height <= 0; }
+    // The pixels both hold (an empty rectangle where they share none).
+    constexpr RectInt Intersection(const RectInt& o) const
+    {
+        const int x0 = x > o.x ? x : o.x;
+        const int y0 = y > o.y ? y : o.y;
+        const int x1 = x + width < o.x + o.width ? x + width : o.x + o.width;
+        const int y1 = y + height < o.y + o.height ? y + height : o.y + o.height;
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+    }
     constexpr bool operator==(const RectInt&) const = default;
 };
 

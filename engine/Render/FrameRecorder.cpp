@@ -3,6 +3,7 @@
 #include "Render/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 
@@ -100,6 +101,23 @@ bool FrameRecorder::SameDraw(const Drawn& a, const Drawn& b)
         && x.color == y.color && x.text == y.text && x.pixelHeight == y.pixelHeight && x.align == y.align;
 }
 
+bool FrameRecorder::SameStep(const Record& a, const Step& x, const Record& b, const Step& y)
+{
+    if (x.kind != y.kind)
+        return false;
+    switch (x.kind) {
+    case EStep::SetTarget:
+        return a.targets[x.index] == b.targets[y.index];
+    case EStep::Clear:
+        return x.rect == y.rect && x.color == y.color;
+    case EStep::SetViewport:
+        return x.rect == y.rect;
+    case EStep::Draw:
+        return SameDraw(a.draws[x.index], b.draws[y.index]);
+    }
+    return false;
+}
+
 bool FrameRecorder::SameAsBefore() const
 {
     const Record& now = _records[_current];
@@ -108,29 +126,166 @@ bool FrameRecorder::SameAsBefore() const
         || now.stepCount != before.stepCount || now.drawCount != before.drawCount)
         return false;
     for (std::size_t i = 0; i < now.stepCount; ++i) {
-        const Step& a = now.steps[i];
-        const Step& b = before.steps[i];
-        if (a.kind != b.kind)
+        if (!SameStep(now, now.steps[i], before, before.steps[i]))
             return false;
-        switch (a.kind) {
-        case EStep::SetTarget:
-            if (now.targets[a.index] != before.targets[b.index])
+    }
+    return true;
+}
+
+namespace {
+
+RectInt Union(const RectInt& a, const RectInt& b)
+{
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0};
+}
+
+} // namespace
+
+bool FrameRecorder::Footprint(const DrawCommand& command, RectInt& footprint)
+{
+    const Vector2* first = nullptr;
+    const Vector2* last = nullptr;
+    switch (command.kind) {
+    case EDrawKind::Text:
+        return false;
+    case EDrawKind::Quad:
+        first = std::begin(command.corners);
+        last = std::end(command.corners);
+        break;
+    case EDrawKind::Triangles:
+        if (command.vertices.empty()) {
+            footprint = {};
+            return true;
+        }
+        first = command.vertices.data();
+        last = first + command.vertices.size();
+        break;
+    }
+    float x0 = first->x, y0 = first->y, x1 = first->x, y1 = first->y;
+    for (const Vector2* v = first; v != last; ++v) {
+        if (!std::isfinite(v->x) || !std::isfinite(v->y))
+            return false;
+        x0 = std::min(x0, v->x);
+        y0 = std::min(y0, v->y);
+        x1 = std::max(x1, v->x);
+        y1 = std::max(y1, v->y);
+    }
+    // Far outside any screen: not worth a rectangle of its own.
+    constexpr float FAR = 1.0e6f;
+    if (x0 < -FAR || y0 < -FAR || x1 > FAR || y1 > FAR)
+        return false;
+    const int left = static_cast<int>(std::floor(x0)) - 1;
+    const int top = static_cast<int>(std::floor(y0)) - 1;
+    footprint = {left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+    return true;
+}
+
+bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& damage) const
+{
+    const Record& now = _records[_current];
+    const Record& before = _records[1 - _current];
+    damage.clear();
+    if (!before.recorded || !now.cleared || !before.cleared || now.width != before.width
+        || now.height != before.height)
+        return false;
+    for (const Record* record : {&now, &before}) {
+        for (std::size_t i = 0; i < record->targetCount; ++i) {
+            if (!record->targets[i].empty())
                 return false;
-            break;
-        case EStep::Clear:
-            if (a.rect != b.rect || !(a.color == b.color))
-                return false;
-            break;
-        case EStep::SetViewport:
-            if (a.rect != b.rect)
-                return false;
-            break;
-        case EStep::Draw:
-            if (!SameDraw(now.draws[a.index], before.draws[b.index]))
-                return false;
-            break;
         }
     }
+    const auto add = [&](const Record& record, const Step& step) {
+        if (step.kind != EStep::Draw)
+            return false;
+        RectInt footprint;
+        if (!Footprint(record.draws[step.index].command, footprint))
+            return false;
+        if (!footprint.Empty())
+            damage.push_back(footprint);
+        return true;
+    };
+    if (now.stepCount == before.stepCount) {
+        for (std::size_t i = 0; i < now.stepCount; ++i) {
+            const Step& a = now.steps[i];
+            const Step& b = before.steps[i];
+            if (!SameStep(now, a, before, b) && (!add(now, a) || !add(before, b)))
+                return false;
+        }
+    } else {
+        // Draws came or went: the steps between the common start and the
+        // common end are the change.
+        const std::size_t shorter = std::min(now.stepCount, before.stepCount);
+        std::size_t head = 0;
+        while (head < shorter && SameStep(now, now.steps[head], before, before.steps[head]))
+            ++head;
+        std::size_t tail = 0;
+        while (tail < shorter - head
+            && SameStep(now, now.steps[now.stepCount - 1 - tail], before, before.steps[before.stepCount - 1 - tail]))
+            ++tail;
+        for (const Record* record : {&now, &before}) {
+            for (std::size_t i = head; i < record->stepCount - tail; ++i) {
+                if (!add(*record, record->steps[i]))
+                    return false;
+            }
+        }
+    }
+    // Rectangles that meet become one; past a few dozen the whole change is
+    // one rectangle (each is a pass over the record).
+    const auto merge = [&damage] {
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < damage.size() && !merged; ++i) {
+                for (std::size_t j = i + 1; j < damage.size(); ++j) {
+                    if (!damage[i].Intersection(damage[j]).Empty()) {
+                        damage[i] = Union(damage[i], damage[j]);
+                        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(j));
+                        merged = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (damage.size() > MAX_DAMAGE_RECTS) {
+            RectInt all = damage.front();
+            for (const RectInt& r : damage)
+                all = Union(all, r);
+            damage.assign(1, all);
+        }
+    };
+    merge();
+    // Draws a rectangle would cut where that changes their pixels widen it
+    // to their whole footprint, until none is left cut.
+    for (bool widened = !damage.empty(); widened;) {
+        widened = false;
+        for (std::size_t i = 0; i < now.drawCount; ++i) {
+            const DrawCommand& command = now.draws[i].command;
+            RectInt footprint;
+            if (backend.SameUnderClip(command) || !Footprint(command, footprint))
+                continue;
+            for (RectInt& rect : damage) {
+                const RectInt cut = footprint.Intersection(rect);
+                if (!cut.Empty() && cut != footprint) {
+                    rect = Union(rect, footprint);
+                    widened = true;
+                }
+            }
+        }
+        if (widened)
+            merge();
+    }
+    const RectInt screen{0, 0, now.width, now.height};
+    std::size_t kept = 0;
+    for (const RectInt& rect : damage) {
+        if (const RectInt cut = rect.Intersection(screen); !cut.Empty())
+            damage[kept++] = cut;
+    }
+    damage.resize(kept);
     return true;
 }
 
@@ -152,6 +307,44 @@ void FrameRecorder::Replay(IRenderBackend& backend) const
         case EStep::Draw:
             backend.Draw(record.draws[step.index].command);
             break;
+        }
+    }
+}
+
+void FrameRecorder::Replay(IRenderBackend& backend, const RectInt& inside) const
+{
+    const Record& record = _records[_current];
+    // A frame starts with the whole screen open, as the backend's BeginFrame
+    // leaves it.
+    RectInt open = inside;
+    backend.SetViewport(open);
+    for (std::size_t i = 0; i < record.stepCount; ++i) {
+        const Step& step = record.steps[i];
+        switch (step.kind) {
+        case EStep::SetTarget:
+            backend.SetTarget(record.targets[step.index]);
+            open = inside;
+            backend.SetViewport(open);
+            break;
+        case EStep::Clear:
+            if (const RectInt cut = step.rect.Intersection(inside); !cut.Empty())
+                backend.Clear(step.color, cut);
+            break;
+        case EStep::SetViewport:
+            open = step.rect.Intersection(inside);
+            if (!open.Empty())
+                backend.SetViewport(open);
+            break;
+        case EStep::Draw: {
+            if (open.Empty())
+                break;
+            const DrawCommand& command = record.draws[step.index].command;
+            RectInt footprint;
+            if (Footprint(command, footprint) && footprint.Intersection(open).Empty())
+                break;
+            backend.Draw(command);
+            break;
+        }
         }
     }
 }

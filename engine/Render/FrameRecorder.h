@@ -26,6 +26,19 @@ public:
     // The record's calls, in order, to the backend (its BeginFrame and
     // EndFrame are the caller's).
     void Replay(IRenderBackend& backend) const;
+    // The pixels in which the record just taken can differ from the one
+    // before, when both draw on the screen alone, cleared whole, and differ
+    // only in draws whose footprints are known: the changed draws (a pair at
+    // one place when both have as many, else the run between the common
+    // start and end), old and new, widened over the draws it would cut that
+    // the backend does not draw the same under a clip. False when anything
+    // else differs: the whole frame is to be drawn. None: nothing differs.
+    // The rectangles do not overlap.
+    bool Damage(const IRenderBackend& backend, std::vector<RectInt>& damage) const;
+    // Replay inside a rectangle alone: clears and viewports cut to it, draws
+    // that cannot reach it left out. Over a backend that holds the frame
+    // before, this leaves the pixels the whole record would.
+    void Replay(IRenderBackend& backend, const RectInt& inside) const;
 
     const char* Name() const override { return "recorder"; }
     int Width() const override { return _records[_current].width; }
@@ -40,6 +53,8 @@ public:
     std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) override;
 
 private:
+    // Past this many rectangles of change their bounds are redrawn instead.
+    static constexpr std::size_t MAX_DAMAGE_RECTS = 32;
     enum class EStep : std::uint8_t { SetTarget, Clear, SetViewport, Draw };
     struct Step {
         EStep kind = EStep::Draw;
@@ -72,6 +87,10 @@ private:
     // it held: only a clear of the whole target does not.
     void Touch(bool wholeClear);
     static bool SameDraw(const Drawn& a, const Drawn& b);
+    static bool SameStep(const Record& a, const Step& x, const Record& b, const Step& y);
+    // The whole pixels a draw may change, a pixel wider each side for
+    // rounding; false for text, whose ink is only measured as it is drawn.
+    static bool Footprint(const DrawCommand& command, RectInt& footprint);
 
     Record _records[2];
     int _current = 0;

@@ -42,6 +42,18 @@ public:
     // ended that frame and has the same to draw may leave the backend alone
     // (no BeginFrame's drawing, no EndFrame).
     virtual std::uint64_t KeptFrame() const { return 0; }
+    // A kept frame may be drawn over in part: what is not drawn again keeps
+    // its pixels (a GPU's back buffer does not after presenting: a window
+    // on one draws on a texture of its own for this).
+    virtual bool RedrawsInPart() const { return false; }
+    // Cut by a clip, the draw leaves inside it the pixels it leaves drawn
+    // whole (a turned or stretched copy sampled from where the clip starts
+    // would not).
+    virtual bool SameUnderClip(const DrawCommand& command) const
+    {
+        (void)command;
+        return false;
+    }
 };
 
 } // namespace Engine

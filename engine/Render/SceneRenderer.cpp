@@ -26,15 +26,6 @@ Rect IntersectRects(const Rect& a, const Rect& b)
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-RectInt IntersectPixels(const RectInt& a, const RectInt& b)
-{
-    const int x0 = std::max(a.x, b.x);
-    const int y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width);
-    const int y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 // The whole pixels a world rectangle covers under a projection.
 RectInt ClipPixels(const CameraProjection& projection, const Rect& world)
 {
@@ -162,7 +153,9 @@ void SceneRenderer::Render(IRenderBackend& backend)
     backend.BeginFrame();
     // A backend that still holds the frame this renderer last ended is
     // drawn through the recorder first: when nothing changed, it is left
-    // alone, and the frame costs the walk above, not the pixels.
+    // alone, and the frame costs the walk above, not the pixels; when a few
+    // draws changed, a backend that keeps its pixels is drawn again only
+    // where they did.
     const std::uint64_t kept = backend.KeptFrame();
     if (kept)
         _recorder.Begin(backend);
@@ -170,7 +163,12 @@ void SceneRenderer::Render(IRenderBackend& backend)
     if (kept) {
         if (kept == _endedFrame && _recorder.SameAsBefore())
             return;
-        _recorder.Replay(backend);
+        if (kept == _endedFrame && backend.RedrawsInPart() && _recorder.Damage(backend, _damage)) {
+            for (const RectInt& rect : _damage)
+                _recorder.Replay(backend, rect);
+        } else {
+            _recorder.Replay(backend);
+        }
     }
     backend.EndFrame();
     _endedFrame = kept && _recorder.ClearsWhatItDraws() ? backend.KeptFrame() : 0;
@@ -197,7 +195,7 @@ void SceneRenderer::DrawFrame(IRenderBackend& backend)
                 continue;
             const RectInt wanted = item.clip < 0
                 ? viewport
-                : IntersectPixels(viewport, ClipPixels(projection, _clips[static_cast<std::size_t>(item.clip)]));
+                : viewport.Intersection(ClipPixels(projection, _clips[static_cast<std::size_t>(item.clip)]));
             if (wanted.width <= 0 || wanted.height <= 0)
                 continue;
             if (wanted != current) {

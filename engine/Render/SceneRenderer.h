@@ -76,6 +76,8 @@ private:
     std::vector<DrawCommand> _commands;
     int _sequence = 0;
     FrameRecorder _recorder;
+    // The parts of a kept frame to draw again, reused frame to frame.
+    std::vector<RectInt> _damage;
     // The backend's number of the frame this renderer last ended, when the
     // recorder took it down and it cleared what it drew; else 0.
     std::uint64_t _endedFrame = 0;

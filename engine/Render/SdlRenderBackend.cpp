@@ -29,6 +29,11 @@ SDL_Color ToSdl(Color c)
 std::atomic<std::uint64_t> SdlRenderBackendFramesEnded{0};
 } // namespace
 
+// Scaled copies unused this many frames are dropped, and the oldest beyond
+// this many bytes (the frame's own are kept whatever they weigh).
+constexpr std::uint64_t SCALED_KEEP_FRAMES = 120;
+constexpr std::size_t SCALED_KEEP_BYTES = std::size_t{16} << 20;
+
 struct SdlRenderBackend::State {
     SDL_Surface* surface = nullptr; // offscreen only, owned
     SDL_Window* window = nullptr;   // not owned
@@ -44,13 +49,57 @@ struct SdlRenderBackend::State {
     };
     // Keyed by texture id; never iterated for drawing order.
     std::unordered_map<std::uint64_t, Cached> textures;
+    // Upright copies drawn at another size, scaled once: a copy cut by a
+    // clip then lands on the pixels the whole copy would (a scaled blit
+    // samples from where its clip starts). Kept while drawn frame to frame.
+    struct ScaledKey {
+        std::uint64_t texture = 0;
+        std::uint64_t version = 0;
+        int sx = 0, sy = 0, sw = 0, sh = 0, w = 0, h = 0, flip = 0;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const
+        {
+            std::size_t h = std::hash<std::uint64_t>{}(k.texture * 1000003u + k.version);
+            for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.flip})
+                h = h * 31u + static_cast<std::size_t>(v);
+            return h;
+        }
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t frame = 0;
+        std::size_t bytes = 0;
+    };
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    std::size_t scaledBytes = 0;
+    std::uint64_t frame = 0;
+    // The copy scaled (and flipped) once to its drawn size; null when it
+    // cannot be made.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip);
     TextRasterizer text;
     bool captureNext = false;
     std::shared_ptr<Texture2D> capture;
     std::uint64_t keptFrame = 0;
+    // Drawn by the CPU into memory that stays: an offscreen surface or a
+    // software window's surface.
+    bool software = true;
+    // A GPU window's frames are drawn on this texture, copied whole to the
+    // back buffer at each frame's end: unlike the back buffer, it keeps its
+    // pixels, so a frame can be drawn again in part. Null where none could
+    // be made (then every frame is drawn whole).
+    SDL_Texture* canvas = nullptr;
+    bool canvasRefused = false;
+    // What target "" draws on.
+    SDL_Texture* Screen() const { return canvas; }
 
     ~State()
     {
+        if (canvas)
+            SDL_DestroyTexture(canvas);
+        for (auto& [key, copy] : scaled)
+            SDL_DestroyTexture(copy.texture);
         for (auto& [id, cached] : textures)
             SDL_DestroyTexture(cached.texture);
         for (auto& [name, texture] : targets)
@@ -92,6 +141,26 @@ struct SdlRenderBackend::State {
 
     void DropExpired()
     {
+        ++frame;
+        // A looping animation comes back to the sizes it was drawn at: its
+        // copies are kept a while, within a budget, the oldest going first.
+        std::uint64_t keepFrom = frame > SCALED_KEEP_FRAMES ? frame - SCALED_KEEP_FRAMES : 0;
+        while (true) {
+            std::uint64_t oldest = frame;
+            for (auto it = scaled.begin(); it != scaled.end();) {
+                if (it->second.frame < keepFrom) {
+                    SDL_DestroyTexture(it->second.texture);
+                    scaledBytes -= it->second.bytes;
+                    it = scaled.erase(it);
+                } else {
+                    oldest = std::min(oldest, it->second.frame);
+                    ++it;
+                }
+            }
+            if (scaledBytes <= SCALED_KEEP_BYTES || oldest + 1 >= frame)
+                break;
+            keepFrom = oldest + 1;
+        }
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.source.expired()) {
                 SDL_DestroyTexture(it->second.texture);
@@ -142,6 +211,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
 {
     auto state = std::make_unique<State>();
     state->window = window;
+    state->software = software;
     state->renderer = SDL_CreateRenderer(window, -1,
         (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE);
     if (!state->renderer) {
@@ -176,6 +246,24 @@ void SdlRenderBackend::BeginFrame()
         SDL_GetRendererOutputSize(_state->renderer, &_state->width, &_state->height);
         if (width != _state->width || height != _state->height)
             _state->keptFrame = 0;
+        if (!_state->software && !_state->canvasRefused) {
+            int w = 0, h = 0;
+            if (_state->canvas)
+                SDL_QueryTexture(_state->canvas, nullptr, nullptr, &w, &h);
+            if (!_state->canvas || w != _state->width || h != _state->height) {
+                if (_state->canvas)
+                    SDL_DestroyTexture(_state->canvas);
+                _state->canvas = SDL_CreateTexture(_state->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                    _state->width, _state->height);
+                _state->keptFrame = 0;
+                if (!_state->canvas) {
+                    Log::Warning(std::string("the window draws every frame whole: ") + SDL_GetError());
+                    _state->canvasRefused = true;
+                } else {
+                    SDL_SetTextureBlendMode(_state->canvas, SDL_BLENDMODE_NONE);
+                }
+            }
+        }
     }
     _state->DropExpired();
     SetTarget({});
@@ -184,7 +272,7 @@ void SdlRenderBackend::BeginFrame()
 void SdlRenderBackend::SetTarget(const std::string& name)
 {
     _state->target = name;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = _state->Screen();
     if (!name.empty()) {
         SDL_Texture*& slot = _state->targets[name];
         int w = 0, h = 0;
@@ -241,6 +329,99 @@ void SdlRenderBackend::Draw(const DrawCommand& command)
     }
 }
 
+namespace {
+
+// Scaled or flipped copies at least this long a side are scaled once and
+// kept; smaller ones are drawn straight (a clip that cuts one widens the
+// redrawn part to its footprint, which costs little).
+constexpr int SCALED_CACHE_MIN_SIDE = 32;
+constexpr int SCALED_CACHE_MAX_SIDE = 4096;
+
+// An upright copy's whole pixels and its flips; false for a turned copy or
+// one with no area.
+bool UprightCopy(const DrawCommand& command, SDL_Rect& rect, int& flip)
+{
+    const Vector2* c = command.corners;
+    const Vector2 top = c[1] - c[0];
+    const Vector2 side = c[3] - c[0];
+    const float width = top.Magnitude();
+    const float height = side.Magnitude();
+    if (!(width > 0.0f && height > 0.0f) || std::abs(top.y) > 1e-4f * width || std::abs(side.x) > 1e-4f * height)
+        return false;
+    const Vector2 center = (c[0] + c[2]) * 0.5f;
+    // Beyond this a copy is nowhere near a target (and whole pixels would
+    // not fit an int).
+    constexpr float FAR = 1.0e8f;
+    const float left = center.x - width * 0.5f;
+    const float bottom = center.y - height * 0.5f;
+    if (!(left > -FAR && left + width < FAR && bottom > -FAR && bottom + height < FAR))
+        return false;
+    // Cut to whole pixels as the renderer cuts a fractional rectangle, so a
+    // copy lands where it did when the renderer placed it.
+    rect = {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(width), static_cast<int>(height)};
+    if (rect.w <= 0 || rect.h <= 0)
+        return false;
+    flip = (top.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (side.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    return true;
+}
+
+bool PlainCopy(const DrawCommand& command, const SDL_Rect& rect, int flip)
+{
+    return flip == 0 && rect.w == command.source.width && rect.h == command.source.height;
+}
+
+bool ScaledOnce(const SDL_Rect& rect)
+{
+    const int longest = std::max(rect.w, rect.h);
+    return longest >= SCALED_CACHE_MIN_SIDE && rect.w <= SCALED_CACHE_MAX_SIDE && rect.h <= SCALED_CACHE_MAX_SIDE;
+}
+
+} // namespace
+
+bool SdlRenderBackend::SameUnderClip(const DrawCommand& command) const
+{
+    // A GPU's clip is a scissor: it cuts what is drawn, not where it samples.
+    if (!_state->software || command.kind != EDrawKind::Quad || !command.texture)
+        return true;
+    SDL_Rect rect;
+    int flip = 0;
+    return UprightCopy(command, rect, flip) && (PlainCopy(command, rect, flip) || ScaledOnce(rect));
+}
+
+SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip)
+{
+    const RectInt& s = command.source;
+    const ScaledKey key{command.texture->Id(), command.texture->Version(), s.x, s.y, s.width, s.height,
+                               rect.w, rect.h, flip};
+    Scaled& copy = scaled[key];
+    copy.frame = frame;
+    if (copy.texture)
+        return copy.texture;
+    copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
+    if (!copy.texture) {
+        scaled.erase(key);
+        return nullptr;
+    }
+    copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
+    scaledBytes += copy.bytes;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_SetRenderTarget(renderer, copy.texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect src{s.x, s.y, s.width, s.height};
+    SDL_RenderCopyEx(renderer, texture, &src, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    return copy.texture;
+}
+
 void SdlRenderBackend::DrawQuad(const DrawCommand& command)
 {
     const Vector2* c = command.corners;
@@ -255,6 +436,24 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
     SDL_Texture* texture = _state->Upload(command.texture);
     if (!texture)
         return;
+    const SDL_Rect src{command.source.x, command.source.y, command.source.width, command.source.height};
+    SDL_Rect rect;
+    int flip = 0;
+    // In memory the renderer cuts a copy to whole pixels anyway; cut here,
+    // a copy scaled once lands on the same ones.
+    if (_state->software && UprightCopy(command, rect, flip)) {
+        SDL_Texture* once = nullptr;
+        if (!PlainCopy(command, rect, flip) && ScaledOnce(rect))
+            once = _state->ScaledCopy(texture, command, rect, flip);
+        SDL_Texture* drawn = once ? once : texture;
+        SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(drawn, color.a);
+        if (once || flip == 0)
+            SDL_RenderCopy(_state->renderer, drawn, once ? nullptr : &src, &rect);
+        else
+            SDL_RenderCopyEx(_state->renderer, drawn, &src, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
     const Vector2 top = c[1] - c[0];
     const Vector2 side = c[3] - c[0];
     const float width = top.Magnitude();
@@ -266,13 +465,12 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
     const double angle = std::atan2(top.y, top.x) * 180.0 / PI;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    const SDL_Rect src{command.source.x, command.source.y, command.source.width, command.source.height};
     const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
     // Upright, mirrored or not: flips alone, so a mirrored picture lands on
     // the same pixels as its unmirrored twin (a turn by 180 degrees may not).
     const bool upright = std::abs(top.y) <= 1e-4f * width && std::abs(side.x) <= 1e-4f * height;
     if (upright) {
-        const int flip = (top.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (side.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+        flip = (top.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (side.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
         if (flip == 0)
             SDL_RenderCopyF(_state->renderer, texture, &src, &dst);
         else
@@ -331,6 +529,12 @@ void SdlRenderBackend::EndFrame()
         _state->captureNext = false;
         _state->capture = ReadPixels();
     }
+    if (_state->canvas) {
+        SDL_RenderSetViewport(_state->renderer, nullptr);
+        SDL_SetTextureColorMod(_state->canvas, 255, 255, 255);
+        SDL_SetTextureAlphaMod(_state->canvas, 255);
+        SDL_RenderCopy(_state->renderer, _state->canvas, nullptr, nullptr);
+    }
     if (_state->window)
         SDL_RenderPresent(_state->renderer);
     _state->keptFrame = ++SdlRenderBackendFramesEnded;
@@ -339,6 +543,11 @@ void SdlRenderBackend::EndFrame()
 std::uint64_t SdlRenderBackend::KeptFrame() const
 {
     return _state->keptFrame;
+}
+
+bool SdlRenderBackend::RedrawsInPart() const
+{
+    return _state->software || _state->canvas;
 }
 
 void SdlRenderBackend::ForgetKeptFrame()
@@ -360,7 +569,7 @@ std::shared_ptr<Texture2D> SdlRenderBackend::TakeCapture()
 
 std::shared_ptr<Texture2D> SdlRenderBackend::ReadPixels(const std::string& target)
 {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = _state->Screen();
     if (!target.empty()) {
         const auto it = _state->targets.find(target);
         if (it == _state->targets.end() || !it->second)

@@ -36,6 +36,8 @@ public:
     void EndFrame() override;
     std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) override;
     std::uint64_t KeptFrame() const override;
+    bool RedrawsInPart() const override;
+    bool SameUnderClip(const DrawCommand& command) const override;
     // The window lost what it showed (uncovered, resized): the next frame
     // is drawn whatever it holds.
     void ForgetKeptFrame();

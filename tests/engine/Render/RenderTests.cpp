@@ -1,3 +1,4 @@
+#include "Render/FrameRecorder.h"
 #include "Render/NullRenderBackend.h"
 #include "Render/RectClip.h"
 #include "Render/SceneRenderer.h"
@@ -17,10 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 namespace RenderTests {
 
@@ -290,6 +293,186 @@ TEST_F(RenderTest, AnUnchangedFrameIsLeftAloneAndAnyChangeIsDrawn)
     EXPECT_TRUE(holdsAFreshFrame());
     SceneRenderer other;
     EXPECT_TRUE(frameBy(other)) << "another renderer does not know what the backend holds";
+}
+
+// A patterned texture: a sampling or clipping fault shows in its pixels.
+std::shared_ptr<Texture2D> Pattern(const char* name, int w, int h, std::uint8_t seed)
+{
+    auto texture = std::make_shared<Texture2D>(name, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            texture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 37 + seed), static_cast<std::uint8_t>(y * 53 + seed),
+                                     static_cast<std::uint8_t>((x ^ y) * 29), static_cast<std::uint8_t>(128 + (x + y) % 2 * 127)});
+    return texture;
+}
+
+// A frame that changed in a few places is drawn again there alone, and the
+// target then holds what a whole fresh frame draws: over stretched, tiled,
+// turned and flipped pictures, each cut by the redrawn parts.
+TEST_F(RenderTest, AFrameChangedInPartsIsRedrawnThereToTheFreshFramesPixels)
+{
+    MakeCamera(); // 20 pixels a unit over 200 x 200
+    const auto place = [](const char* name, std::shared_ptr<Texture2D> texture, Vector3 at, Vector3 scale, int order) {
+        auto* renderer = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(std::make_shared<Sprite>(std::move(texture)));
+        renderer->GetTransform().SetPosition(at);
+        renderer->GetTransform().SetLocalScale(scale);
+        renderer->SetSortingOrder(order);
+        return renderer;
+    };
+    // 0.37 x 0.23 units stretched over the whole target.
+    place("backdrop", Pattern("backdrop", 37, 23, 1), {}, {27.1f, 43.5f, 1.0f}, 0);
+    // Abutting tiles scaled from 16 to 40 pixels, and small ones to 18.
+    std::vector<SpriteRenderer*> tiles;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col)
+            tiles.push_back(place("tile", Pattern("tile", 16, 16, static_cast<std::uint8_t>(row * 5 + col)),
+                {-4.0f + 2.0f * col, -4.0f + 2.0f * row, 0.0f}, {12.5f, 12.5f, 1.0f}, 1));
+    auto* small = place("small", Pattern("small", 10, 10, 7), {-2.3f, 1.1f, 0.0f}, {9.0f, 9.0f, 1.0f}, 2);
+    auto* turned = place("turned", Pattern("turned", 30, 20, 9), {1.5f, -1.2f, 0.0f}, {10.0f, 10.0f, 1.0f}, 2);
+    turned->GetTransform().SetEulerAngles({0.0f, 0.0f, 30.0f});
+    auto* flipped = place("flipped", Pattern("flipped", 20, 40, 11), {3.1f, 2.6f, 0.0f}, {9.0f, 9.0f, 1.0f}, 2);
+    flipped->SetFlipX(true);
+    // Drawn at its own size: whatever it crosses is cut by its redrawn part.
+    auto* dot = place("dot", Pattern("dot", 6, 6, 13), {-2.2f, 1.0f, 0.0f}, {5.0f, 5.0f, 1.0f}, 3);
+
+    auto backend = SdlRenderBackend::CreateOffscreen(200, 200);
+    ASSERT_TRUE(backend);
+    SceneRenderer renderer;
+    const auto holdsAFreshFrame = [&] {
+        auto held = backend->ReadPixels();
+        auto fresh = Shoot(200, 200);
+        return held && fresh && held->Pixels() == fresh->Pixels();
+    };
+    renderer.Render(*backend);
+    renderer.Render(*backend);
+    ASSERT_TRUE(holdsAFreshFrame());
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a dot moved inside a small stretched picture", [&] { dot->GetTransform().SetPosition({-2.15f, 1.05f, 0.0f}); }},
+        {"a dot moved onto a turned picture's corner", [&] { dot->GetTransform().SetPosition({1.9f, -0.1f, 0.0f}); }},
+        {"a dot moved onto a flipped picture", [&] { dot->GetTransform().SetPosition({3.0f, 2.3f, 0.0f}); }},
+        {"a small picture moved across a tile edge", [&] { small->GetTransform().SetPosition({-1.05f, 1.15f, 0.0f}); }},
+        {"a turned picture turned further", [&] { turned->GetTransform().SetEulerAngles({0.0f, 0.0f, 41.0f}); }},
+        {"a tile scaled up", [&] { tiles[12]->GetTransform().SetLocalScale({13.4f, 13.4f, 1.0f}); }},
+        {"a flipped picture tinted", [&] { flipped->SetColor({1.0f, 0.5f, 0.5f, 0.8f}); }},
+        {"two far corners at once",
+            [&] {
+                tiles[0]->SetColor({0.5f, 1.0f, 1.0f, 1.0f});
+                tiles[24]->GetTransform().SetPosition({4.3f, 4.1f, 0.0f});
+            }},
+        {"a picture hidden", [&] { small->GetGameObject().SetActive(false); }},
+        {"a picture shown again", [&] { small->GetGameObject().SetActive(true); }},
+        {"the turned picture moved off the target", [&] { turned->GetTransform().SetPosition({20.0f, 0.0f, 0.0f}); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        renderer.Render(*backend);
+        EXPECT_TRUE(holdsAFreshFrame()) << c.change;
+    }
+}
+
+// The parts of a kept frame to draw again: the changed draws' footprints,
+// apart while apart, widened over what they cut that a clip would draw
+// otherwise; text or nothing known of a draw's extent means the whole frame.
+TEST(FrameDamageTest, ChangedDrawsWidenedOverWhatTheyCut)
+{
+    auto backend = SdlRenderBackend::CreateOffscreen(200, 200);
+    ASSERT_TRUE(backend);
+    const auto texture = Pattern("picture", 8, 8, 3);
+    const auto fill = [](float x, float y, float w, float h) {
+        DrawCommand command;
+        command.corners[0] = {x, y};
+        command.corners[1] = {x + w, y};
+        command.corners[2] = {x + w, y + h};
+        command.corners[3] = {x, y + h};
+        return command;
+    };
+    const auto copy = [&](float x, float y, float w, float h) {
+        DrawCommand command = fill(x, y, w, h);
+        command.texture = texture;
+        command.source = {0, 0, 8, 8};
+        return command;
+    };
+    const auto turnedCopy = [&](float cx, float cy, float half) {
+        DrawCommand command = copy(0, 0, 0, 0);
+        command.corners[0] = {cx, cy - half};
+        command.corners[1] = {cx + half, cy};
+        command.corners[2] = {cx, cy + half};
+        command.corners[3] = {cx - half, cy};
+        return command;
+    };
+    const auto text = [](const char* what) {
+        DrawCommand command;
+        command.kind = EDrawKind::Text;
+        command.text = what;
+        command.pixelHeight = 12.0f;
+        command.corners[0] = {50.0f, 50.0f};
+        return command;
+    };
+    using Draws = std::vector<DrawCommand>;
+    const auto contains = [](const RectInt& outer, const RectInt& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width
+            && outer.y + outer.height >= inner.y + inner.height;
+    };
+    const struct {
+        const char* what;
+        Draws before;
+        Draws now;
+        bool known;
+        std::vector<RectInt> within; // each rectangle found holds one of these, in order
+        long maxArea;
+    } cases[] = {
+        {"nothing changed", {fill(10, 10, 5, 5)}, {fill(10, 10, 5, 5)}, true, {}, 0},
+        {"a fill moved apart from where it was", {fill(10, 10, 5, 5)}, {fill(30, 10, 5, 5)}, true,
+            {{10, 10, 5, 5}, {30, 10, 5, 5}}, 2 * 7 * 7},
+        {"a fill moved over a small stretched copy, taken whole", {copy(0, 0, 20, 20), fill(5, 5, 3, 3)},
+            {copy(0, 0, 20, 20), fill(6, 5, 3, 3)}, true, {{0, 0, 20, 20}}, 22 * 22},
+        {"a fill moved over a large stretched copy, which is cut", {copy(0, 0, 200, 200), fill(50, 50, 4, 4)},
+            {copy(0, 0, 200, 200), fill(51, 50, 4, 4)}, true, {{50, 50, 5, 4}}, 7 * 6},
+        {"a fill moved over a turned copy, taken whole", {turnedCopy(100, 100, 30), fill(100, 71, 4, 4)},
+            {turnedCopy(100, 100, 30), fill(101, 71, 4, 4)}, true, {{70, 70, 60, 60}}, 64 * 64},
+        {"a fill added", {fill(10, 10, 5, 5)}, {fill(10, 10, 5, 5), fill(150, 150, 10, 10)}, true,
+            {{150, 150, 10, 10}}, 12 * 12},
+        {"text changed", {text("ab")}, {text("abc")}, false, {}, 0},
+    };
+    for (const auto& c : cases) {
+        FrameRecorder recorder;
+        for (const Draws* draws : {&c.before, &c.now}) {
+            recorder.Begin(*backend);
+            recorder.Clear(Color::Black(), {0, 0, 200, 200});
+            for (const DrawCommand& command : *draws)
+                recorder.Draw(command);
+        }
+        std::vector<RectInt> damage;
+        ASSERT_EQ(recorder.Damage(*backend, damage), c.known) << c.what;
+        if (!c.known)
+            continue;
+        ASSERT_EQ(damage.size(), c.within.size()) << c.what;
+        long area = 0;
+        for (std::size_t i = 0; i < damage.size(); ++i) {
+            const bool holds = std::any_of(damage.begin(), damage.end(), [&](const RectInt& r) { return contains(r, c.within[i]); });
+            EXPECT_TRUE(holds) << c.what << ": nothing holds the draw at " << c.within[i].x << "," << c.within[i].y;
+            area += static_cast<long>(damage[i].width) * damage[i].height;
+        }
+        EXPECT_LE(area, c.maxArea) << c.what;
+    }
+
+    // Past a few dozen rectangles the bounds of them all are drawn again.
+    FrameRecorder recorder;
+    for (int frame = 0; frame < 2; ++frame) {
+        recorder.Begin(*backend);
+        recorder.Clear(Color::Black(), {0, 0, 200, 200});
+        for (int i = 0; i < 40; ++i)
+            recorder.Draw(fill(static_cast<float>(i % 8 * 24 + frame), static_cast<float>(i / 8 * 24), 3, 3));
+    }
+    std::vector<RectInt> damage;
+    ASSERT_TRUE(recorder.Damage(*backend, damage));
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_TRUE(contains(damage[0], {0, 0, 172, 100}));
 }
 
 // Without a clear of the whole target a frame draws over what the one
