@@ -438,17 +438,21 @@ void BaseSpecialOfferController::LoadCurrentAssetFactory(std::function<void(Fact
         return;
     }
     const std::weak_ptr<char> alive = _alive;
-    factory->HandleOnBundleReady([this, alive, factory, onDone] {
-        if (alive.expired() || _isDisposed)
+    // Weak: the factory keeps its callbacks, which must not keep the factory.
+    const std::weak_ptr<Core::IAssetFactory> weakFactory = factory;
+    factory->HandleOnBundleReady([this, alive, weakFactory, onDone] {
+        const FactoryPtr ready = weakFactory.lock();
+        if (alive.expired() || _isDisposed || !ready)
             return;
         _mainFactoryGetInProcess = false;
         _mainFactoryGot = true;
-        factory->PreloadAllAtlases([this, alive, factory, onDone] {
-            if (alive.expired() || _isDisposed)
+        ready->PreloadAllAtlases([this, alive, weakFactory, onDone] {
+            const FactoryPtr preloaded = weakFactory.lock();
+            if (alive.expired() || _isDisposed || !preloaded)
                 return;
             _mainFactoryPreloaded = true;
             if (onDone)
-                onDone(factory);
+                onDone(preloaded);
         });
     });
     factory->HandleOnBundleError([this, alive] {

@@ -83,18 +83,22 @@ void WithAdditionalFactoriesSpecialOfferController::GetAdditionalAssetFactories(
                 _additionalFactories[j]->factoryGetInProcess = false;
             return;
         }
-        entry->factory->HandleOnBundleReady([this, alive, entry, onDone] {
-            if (alive.expired() || _isDisposed)
+        // Weak: the entry holds the factory, which holds these callbacks.
+        const std::weak_ptr<AdditionalFactoryParams> weakEntry = entry;
+        entry->factory->HandleOnBundleReady([this, alive, weakEntry, onDone] {
+            const auto loaded = weakEntry.lock();
+            if (alive.expired() || _isDisposed || !loaded)
                 return;
-            entry->factoryGetInProcess = false;
-            entry->factoryGot = true;
+            loaded->factoryGetInProcess = false;
+            loaded->factoryGot = true;
             if (onDone)
                 onDone();
         });
-        entry->factory->HandleOnBundleError([this, alive, entry] {
-            if (alive.expired() || _isDisposed)
+        entry->factory->HandleOnBundleError([this, alive, weakEntry] {
+            const auto failed = weakEntry.lock();
+            if (alive.expired() || _isDisposed || !failed)
                 return;
-            entry->factoryGetInProcess = false;
+            failed->factoryGetInProcess = false;
         });
     }
 }
