@@ -12,6 +12,7 @@
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/Windows/GameWindowManager.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/LogCapture.h"
@@ -672,6 +673,50 @@ TEST_F(SpecialOffersTest, TheTicketMultiplierLastsUntilItsPassEndsAndItsPurchase
     EXPECT_FALSE(offer.IsReadyToShow(2001));
     offer.TryPrepareForActivation(2000 + 10);
     EXPECT_FALSE(offer.IsReadyForActivation()) << "not offered again while the pass has it";
+}
+
+TEST_F(SpecialOffersTest, TheOffersStandInWindowShowsItsTimeLeftAndItsBuyButtonRecordsThePurchase)
+{
+    Load(Library(2, Item(1, 6, 10, COINS) + "," + Item(5, 27, 20, COINS)));
+    Begin();
+    ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Conversion, BankType::KeysBeginners}));
+    player->SpecialOffers.swap(offers);
+    Game::GameWindowManager windows;
+    int answer = Game::GameWindowManager::CHOICE_CANCEL;
+    windows.SetResponder([&answer](const Game::GameWindowManager::WindowRequest&,
+                                   const Game::GameWindowManager::Answer& reply) { reply(answer); });
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        BankType type;
+        const char* window;
+        const char* bankId;
+    } cases[] = {
+        {"first purchase", [&] { windows.OpenFirstPaySpecialOfferWindow(true, {}); }, BankType::Conversion,
+         "SpecialOfferWindow", "1"},
+        {"beginners' keys", [&] { windows.OpenKeysBeginnersOfferWindow(true, {}); }, BankType::KeysBeginners,
+         "KeysBeginnersOfferWindow", "5"},
+    };
+    for (const auto& c : cases) {
+        server = 1600;
+        int closed = 0;
+        answer = Game::GameWindowManager::CHOICE_CANCEL;
+        windows.OpenFirstPaySpecialOfferWindow(true, [&closed] { ++closed; });
+        c.open();
+        const auto& request = windows.Opened().back();
+        EXPECT_EQ(request.window, c.window) << c.what;
+        EXPECT_EQ(request.texts.at("bankId"), c.bankId) << c.what;
+        EXPECT_EQ(request.texts.at("timeLeft"), "3000") << c.what;
+        EXPECT_EQ(request.okLabel, "Buy") << c.what;
+        EXPECT_FALSE(request.cancelLabel.empty()) << c.what;
+        EXPECT_FALSE(player->SpecialOffers->GetOffer(c.type)->IsBought()) << "cancel buys nothing: " << c.what;
+        answer = Game::GameWindowManager::CHOICE_OK;
+        c.open();
+        EXPECT_TRUE(player->SpecialOffers->GetOffer(c.type)->IsBought()) << c.what;
+        EXPECT_EQ(Record(c.type).beginBuyTime, 1600) << c.what;
+        EXPECT_EQ(closed, 1) << c.what;
+    }
+    player->SpecialOffers.swap(offers);
 }
 
 } // namespace

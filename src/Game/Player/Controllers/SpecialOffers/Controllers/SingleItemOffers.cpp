@@ -195,4 +195,29 @@ void TicketMultiplierSpecialOfferController::OnBought(std::int32_t bankItemId, s
     SingleItemSpecialOfferController::OnBought(bankItemId, timeStamp);
 }
 
+bool BuySingleItemOffer(BaseSpecialOfferController& offer, std::int32_t bankItemId, std::int32_t timeStamp)
+{
+    if (auto* keys = dynamic_cast<KeysBeginnersOfferController*>(&offer)) {
+        keys->OnBought(timeStamp);
+        return true;
+    }
+    if (auto* plain = dynamic_cast<SingleItemSpecialOfferController<BaseSpecialOfferController>*>(&offer)) {
+        plain->OnBought(bankItemId, timeStamp);
+        return true;
+    }
+    if (auto* decor = dynamic_cast<SingleItemSpecialOfferController<WithSceneDecorSpecialOfferController>*>(&offer)) {
+        decor->OnBought(bankItemId, timeStamp);
+        return true;
+    }
+    if (auto* npc = dynamic_cast<SingleItemSpecialOfferController<WithNpcSkinSpecialOfferController>*>(&offer)) {
+        npc->OnBought(bankItemId, timeStamp);
+        return true;
+    }
+    if (auto* both = dynamic_cast<SingleItemSpecialOfferController<WithDecorPlusNpcSkinSpecialOfferController>*>(&offer)) {
+        both->OnBought(bankItemId, timeStamp);
+        return true;
+    }
+    return false;
+}
+
 } // namespace Norvellan::Game

@@ -95,4 +95,8 @@ private:
     void SetDuration();
 };
 
+// Records a purchase of the item on a single-item offer, as its window's buy
+// button does; false for an offer of another kind.
+bool BuySingleItemOffer(BaseSpecialOfferController& offer, std::int32_t bankItemId, std::int32_t timeStamp);
+
 } // namespace Norvellan::Game
