@@ -210,7 +210,7 @@ TEST_F(GameAssetsControllerTest, JapaneseLoadsItsFontPackageAndAppendsItsFontToB
 #ifdef QM_HOSTED_PACKAGES_DIR
 TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPictures)
 {
-    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 3u);
+    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 4u);
     Begin();
     struct Case {
         int id;
@@ -221,6 +221,7 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
         {800, "ui_battlepass", {"ui-bp-icon", "ui-bp-ticket", "ui-bp-track-card", "ui-bp-prize-chest"}},
         {801, "artdes_battlepass", {"bp_icon", "bp_ticket", "bp_track_card", "bp_prize_chest"}},
         {810, "ui_doublekeys", {"ui-dk-start", "ui-dk-badge-x2"}},
+        {830, "ui_conversion", {"ui-offer-conversion-icon", "ui-offer-conversion-badge"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -238,7 +239,7 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
     }
     EXPECT_EQ(server->StaticRequests(),
               (std::vector<std::string>{"quillmere/ui/battlepass-0800", "quillmere/artdes/battlepass-0801",
-                                        "quillmere/ui/doublekeys-0810"}));
+                                        "quillmere/ui/doublekeys-0810", "quillmere/ui/conversion-0830"}));
 }
 #endif
 
