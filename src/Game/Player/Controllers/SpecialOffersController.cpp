@@ -2,6 +2,7 @@
 
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
+#include "Core/Log.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Library/Catalogues/BankLibrary.h"
 #include "Game/Library/Catalogues/ControlClient.h"
@@ -303,6 +304,9 @@ void SpecialOffersController::TryActivateNewOffers(std::int32_t timeStamp)
             continue;
         }
         offer->ActivatePrepared(timeStamp);
+        Engine::Log::Info(std::string("the special offer ") + BaseSpecialOfferController::TypeName(offer->Type())
+                          + " activates with bank item "
+                          + std::to_string(offer->CurrentMainBankItem() ? offer->CurrentMainBankItem()->id : 0));
         _inactiveOffers.erase(_inactiveOffers.begin() + static_cast<std::ptrdiff_t>(index));
         _orderedActiveOffers.push_back(offer);
         OfferReactivatedEvent.Raise(*offer);
