@@ -736,7 +736,10 @@ void GameWindowManager::OpenSingleItemOfferWindow(WindowRequest request, BankTyp
     const std::int32_t left = offer->GetLeftTime(-1);
     if (!title.empty())
         request.title = title;
-    request.text = (description.empty() ? request.text : description) + "\n" + TimeUtil::SecondsToTimeString(left);
+    // The two largest units keep the time on one line.
+    const std::string timeLeft = TimeUtil::GetShortTimeInHoursAndMin(left, false, 2);
+    request.text = (description.empty() ? request.text : description) + "\n"
+                   + (timeLeft.empty() ? TimeUtil::SecondsToTimeString(left) : timeLeft);
     request.okLabel = "Buy";
     request.cancelLabel = cancel.empty() ? "No, thanks" : cancel;
     request.texts["bankId"] = std::to_string(item->id);
