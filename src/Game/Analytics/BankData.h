@@ -43,4 +43,25 @@ public:
     std::string subtype;
 };
 
+// What became of a special offer: its place tag, offer type, the activity
+// ("bank_miss") and its bank item.
+class OfferActivityMetaData final : public Core::EventData {
+public:
+    static constexpr const char* EVENT_NAME = "OFFER_ACTIVITY_META";
+
+    OfferActivityMetaData(std::string place, std::int32_t offerType, std::string type, std::int32_t bankId)
+        : EventData(EVENT_NAME, ToInt(EBroadcastChannel::Default))
+        , place(std::move(place))
+        , offer_type(offerType)
+        , type(std::move(type))
+        , bank_id(bankId)
+    {
+    }
+
+    std::string place;
+    std::int32_t offer_type;
+    std::string type;
+    std::int32_t bank_id;
+};
+
 } // namespace Norvellan::Game

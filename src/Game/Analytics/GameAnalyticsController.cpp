@@ -47,6 +47,13 @@ void GameAnalyticsController::LogBankEvent(const std::string& place, const Core:
     LogEvent(data);
 }
 
+void GameAnalyticsController::LogOfferActivityEvent(const std::string& place, BankType offerType,
+                                                    const std::string& type, std::int32_t bankId)
+{
+    OfferActivityMetaData data(place, static_cast<std::int32_t>(offerType), type, bankId);
+    LogEvent(data);
+}
+
 void GameAnalyticsController::LogAdsEvent(EAdsPlace place, EAdType adType, const std::string& status)
 {
     AdsData data(place, status, adType, ToInt(EBroadcastChannel::Default), "ADS");

@@ -18,6 +18,7 @@ namespace Norvellan::Game {
 class BankLibItem;
 enum class EAdsPlace : std::int32_t;
 enum class EAdType : std::int32_t;
+enum class BankType : std::int32_t;
 
 // The game's door to analytics: events go to the services their channel
 // flags name. Until InitializeServices every event is dropped.
@@ -31,6 +32,9 @@ public:
     // A bank item bought in the store; nothing without an item.
     static void LogBankEvent(const std::string& place, const Core::PurchasedProductInfo& productInfo,
                              const BankLibItem* bankItem, const std::string& subtype);
+    // A special offer's activity ("bank_miss": it ended unbought), default channel.
+    static void LogOfferActivityEvent(const std::string& place, BankType offerType, const std::string& type,
+                                      std::int32_t bankId);
     // An advert fact of a place with a status text ("ADS", default channel).
     static void LogAdsEvent(EAdsPlace place, EAdType adType, const std::string& status);
     // The same for a battle pass's advert, under a place text of its own.

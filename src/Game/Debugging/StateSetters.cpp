@@ -20,7 +20,7 @@
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Controllers/PackagePrizeController.h"
 #include "Game/Player/Controllers/RateUsController.h"
-#include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -353,15 +353,15 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
         {"specialOffer.withImage", EValue::Bool, "a picture offer (with image) is ready to show on the location",
          [](Player& p, const std::string& v) {
              SpecialOffersController& offers = StateSettersNeed(p.SpecialOffers, "special offers controller");
-             std::erase(offers.activeOfferTypes, BankType::WithImage);
              if (!StateSettersBool(v)) {
                  offers.SetOffer(BankType::WithImage, nullptr);
                  return;
              }
-             auto offer = std::make_unique<StandInSpecialOfferController>();
+             // The picture offer's own rules come later: a stand-in held active and ready.
+             auto offer = std::make_unique<StandInSpecialOfferController>(BankType::WithImage);
+             offer->Active = true;
              offer->Ready = true;
-             offers.SetOffer(BankType::WithImage, std::move(offer));
-             offers.activeOfferTypes.push_back(BankType::WithImage);
+             offers.SetOffer(BankType::WithImage, std::move(offer), true);
          }},
         {"season.running", EValue::Bool, "the season event runs",
          [](Player& p, const std::string& v) { StateSettersSeason(p).running = StateSettersBool(v); }},

@@ -18,6 +18,8 @@
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/SingleItemOffers.h"
+#include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
 #include "Game/Windows/BattlePassWindowStandIn.h"
 #include "Game/Player/Controllers/LevelController.h"
@@ -211,6 +213,13 @@ void GameWindowManagerLeaderboard(GameWindowManager::WindowRequest& request, Tou
         request.iconPackage = std::move(package);
         request.icon = art;
     }
+}
+
+// The windows section of the current locale; none before it is loaded.
+const Game::Locale::WindowsLocale* GameWindowManagerWindowTexts()
+{
+    const LocaleLibrary* library = LocaleLibrary::Instance();
+    return library && library->Locale() ? &library->Locale()->windows : nullptr;
 }
 
 } // namespace
@@ -657,9 +666,12 @@ void GameWindowManager::OpenBattlePassCompanionSpecialOfferWindow(BankType bankT
 
 void GameWindowManager::OpenFirstPaySpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("SpecialOfferWindow", useQueue, "First purchase offer", "Special offer",
-                                             "ui-icon-offer"),
-              std::move(onClose));
+    const Game::Locale::WindowsLocale* texts = GameWindowManagerWindowTexts();
+    OpenSingleItemOfferWindow(GameWindowManagerTitledRequest("SpecialOfferWindow", useQueue, "First purchase offer",
+                                                             "Special offer", "ui-icon-offer"),
+                              BankType::Conversion, texts ? texts->specialOffer.title : "",
+                              texts ? texts->specialOffer.description : "", texts ? texts->specialOffer.cancel : "",
+                              std::move(onClose));
 }
 
 void GameWindowManager::OpenDoggyBankIntervalWindow(bool useQueue, std::function<void()> onClose)
@@ -734,9 +746,45 @@ void GameWindowManager::OpenCascadeOfferWindow(bool useQueue, std::function<void
 
 void GameWindowManager::OpenKeysBeginnersOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("KeysBeginnersOfferWindow", useQueue, "Keys offer", "Special offer",
-                                             "ui-icon-key"),
-              std::move(onClose));
+    const Game::Locale::WindowsLocale* texts = GameWindowManagerWindowTexts();
+    OpenSingleItemOfferWindow(GameWindowManagerTitledRequest("KeysBeginnersOfferWindow", useQueue, "Keys offer",
+                                                             "Special offer", "ui-icon-key"),
+                              BankType::KeysBeginners, texts ? texts->keysBeginnersOffer.title : "",
+                              texts ? texts->keysBeginnersOffer.keyDescription : "", "", std::move(onClose));
+}
+
+void GameWindowManager::OpenSingleItemOfferWindow(WindowRequest request, BankType type, const std::string& title,
+                                                  const std::string& description, const std::string& cancel,
+                                                  std::function<void()> onClose)
+{
+    const Player* player = Player::Instance();
+    BaseSpecialOfferController* offer = player && player->SpecialOffers ? player->SpecialOffers->GetOffer(type) : nullptr;
+    const BankLibItem* item = offer ? offer->CurrentMainBankItem() : nullptr;
+    if (!item) {
+        OpenNamed(std::move(request), std::move(onClose));
+        return;
+    }
+    const std::int32_t left = offer->GetLeftTime(-1);
+    if (!title.empty())
+        request.title = title;
+    // The two largest units keep the time on one line.
+    const std::string timeLeft = TimeUtil::GetShortTimeInHoursAndMin(left, false, 2);
+    request.text = (description.empty() ? request.text : description) + "\n"
+                   + (timeLeft.empty() ? TimeUtil::SecondsToTimeString(left) : timeLeft);
+    request.okLabel = "Buy";
+    request.cancelLabel = cancel.empty() ? "No, thanks" : cancel;
+    request.texts["bankId"] = std::to_string(item->id);
+    request.texts["timeLeft"] = std::to_string(left);
+    const std::int32_t bankId = item->id;
+    // Until the store sells the offer, its buy button records the purchase.
+    Open(std::move(request), Once([type, bankId, onClose = std::move(onClose)](int choice) {
+             const Player* current = Player::Instance();
+             if (choice == CHOICE_OK && current && current->SpecialOffers)
+                 if (BaseSpecialOfferController* bought = current->SpecialOffers->GetOffer(type))
+                     BuySingleItemOffer(*bought, bankId, BaseSpecialOfferController::TimeStamp());
+             if (onClose)
+                 onClose();
+         }));
 }
 
 void GameWindowManager::OpenTicketMultiplierSpecialOfferWindow(bool useQueue, std::function<void()> onClose)

@@ -474,6 +474,11 @@ protected:
     void OnCloseAllWindows() override;
 
 private:
+    // A single-item offer's stand-in window: its item's texts and time left,
+    // and a buy button that records the purchase on the offer.
+    void OpenSingleItemOfferWindow(WindowRequest request, BankType type, const std::string& title,
+                                   const std::string& description, const std::string& cancel,
+                                   std::function<void()> onClose);
     // False when nothing was shown and nothing will answer.
     bool Open(WindowRequest request, Answer answer);
     // A window with one button and a text; onClose (may be empty) once it has closed.

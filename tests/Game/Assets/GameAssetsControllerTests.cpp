@@ -210,8 +210,8 @@ TEST_F(GameAssetsControllerTest, JapaneseLoadsItsFontPackageAndAppendsItsFontToB
 #ifdef QM_HOSTED_PACKAGES_DIR
 TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPictures)
 {
-    // The pass's two packages, the double keys event's and the tournaments' two.
-    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 5u);
+    // The pass's two packages, the double keys event's, the tournaments' two and the offers'.
+    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 6u);
     Begin();
     struct Case {
         int id;
@@ -226,6 +226,7 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
         {821, "artdes_tournaments",
          {"tournament_hive", "tournament_bee", "tournament_race_track", "tournament_race_flag", "tournament_bot_fox",
           "tournament_bot_owl", "tournament_bot_frog"}},
+        {830, "ui_conversion", {"ui-offer-conversion-icon", "ui-offer-conversion-badge"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -244,7 +245,7 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
     EXPECT_EQ(server->StaticRequests(),
               (std::vector<std::string>{"quillmere/ui/battlepass-0800", "quillmere/artdes/battlepass-0801",
                                         "quillmere/ui/doublekeys-0810", "quillmere/ui/tournaments-0820",
-                                        "quillmere/artdes/tournaments-0821"}));
+                                        "quillmere/artdes/tournaments-0821", "quillmere/ui/conversion-0830"}));
 }
 #endif
 

@@ -10,6 +10,7 @@
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
 #include "Game/Player/Controllers/ShowroomEventController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
@@ -49,7 +50,7 @@ public:
 };
 
 
-class EntryPointsOffer final : public Game::BaseSpecialOfferController {
+class EntryPointsOffer final : public Game::StandInSpecialOfferController {
 public:
     bool IsReadyToShow(int n) const override
     {

@@ -2,6 +2,7 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Debugging/Debug.h"
+#include "Game/Scenes/Location/Decor/SceneDecorController.h"
 #include "Game/UI/CutsceneHider.h"
 #include "Game/UI/HiderController.h"
 #include "Game/UI/ImmobilePackagePrizePanel.h"

@@ -17,6 +17,7 @@
 #include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Panels/BattlePassSidePanelItemView.h"
+#include "Game/UI/Panels/SpecialOffersSidePanelView.h"
 #include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Game/UI/Panels/LevelInfoBeePanel.h"
 #include "Game/UI/Panels/HudPanel.h"
@@ -96,6 +97,10 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
     // The side items stand down the screen's left edge.
     mainLeftSidePanel = make("MainLeftSidePanel", {nullptr, nullptr, nullptr, {}, {112.0f, 112.0f}, {86.0f, 40.0f}, {0.0f, 0.5f}});
     BattlePassSidePanelItemView::Create(mainLeftSidePanel->Rect(), ui);
+    // The special offers' buttons stand down the right edge, the first highest.
+    mainRightSidePanel
+        = make("MainRightSidePanel", {nullptr, nullptr, nullptr, {}, {112.0f, 112.0f}, {-86.0f, 160.0f}, {1.0f, 0.5f}});
+    SpecialOffersSidePanelView::Create(mainRightSidePanel->Rect(), ui);
     questPanel = make("QuestPanel", {});
     levelBoostPanel = make("LevelBoostPanel", {});
     if (makeLevelBoosts) {
@@ -184,8 +189,8 @@ void PanelManager::Dispose()
 
 std::vector<HudPanel*> PanelManager::LocationPanels() const
 {
-    return {livesPanel, hardCurrencyPanel, softCurrencyPanel, settingsPanel, mainLeftSidePanel, questPanel,
-            levelStartPanel};
+    return {livesPanel,        hardCurrencyPanel, softCurrencyPanel, settingsPanel, mainLeftSidePanel,
+            mainRightSidePanel, questPanel,        levelStartPanel};
 }
 
 std::vector<HudPanel*> PanelManager::LevelPanels() const

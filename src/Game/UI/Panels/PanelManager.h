@@ -89,6 +89,8 @@ public:
     HudPanel* hardCurrencyPanel = nullptr;
     HudPanel* settingsPanel = nullptr;
     HudPanel* mainLeftSidePanel = nullptr;
+    // The special offers' buttons.
+    HudPanel* mainRightSidePanel = nullptr;
     // The items of the main left side panel.
     Game::MainSidePanel MainSidePanel;
     HudPanel* questPanel = nullptr;

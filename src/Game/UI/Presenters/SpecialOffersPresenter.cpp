@@ -3,7 +3,7 @@
 #include "CommonCore/Purchasing/PurchasingService.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Game/App.h"
-#include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
 #include "Game/Player/Controllers/SpecialOffers/SpecialOfferExtensions.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"

@@ -6,7 +6,7 @@
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Controllers/LevelController.h"
-#include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"
 #include "Game/States/AppStateMachine.h"
@@ -42,7 +42,7 @@ bool SpecialOffersProcessDoggyBankCollected(BankType type, const BaseSpecialOffe
 std::vector<BankType> SpecialOffersProcessCandidates(const SpecialOffersController& offers, bool skipShown)
 {
     std::vector<BankType> candidates;
-    for (const BankType type : offers.activeOfferTypes) {
+    for (const BankType type : offers.activeOfferTypes()) {
         const BaseSpecialOfferController* offer = offers.GetOffer(type);
         if (!offer || (skipShown && offer->ShowedInRemindSequence))
             continue;
@@ -122,7 +122,7 @@ void SpecialOffersProcess::TryShowSpecialOfferToRemind(SpecialOffersPresenter& p
         onDone();
         return;
     }
-    const std::vector<BankType>& active = offers->activeOfferTypes;
+    const std::vector<BankType> active = offers->activeOfferTypes();
     if (active.empty()) {
         onDone();
         return;

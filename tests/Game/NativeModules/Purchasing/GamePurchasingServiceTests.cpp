@@ -4,6 +4,7 @@
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/NativeModules/Purchasing/GamePurchasingService.h"
 #include "Game/NativeModules/Purchasing/GooglePurchaseData.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
 #include "Game/Player/Controllers/SpecialOffers/SpecialOfferExtensions.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/SyncManager.h"
@@ -292,7 +293,7 @@ TEST(GooglePurchaseDataTest, AReceiptGivesItsPurchaseAndSignatureOrTwoEmptyTexts
     EXPECT_EQ(purchase.purchaseTime, 1'700'000'000'123);
 }
 
-class PlaceTagOffer final : public Game::BaseSpecialOfferController {
+class PlaceTagOffer final : public Game::StandInSpecialOfferController {
 public:
     bool IsReadyToShow(int) const override { return true; }
     bool IsShowedEver() const override { return showedEver; }

@@ -1,4 +1,4 @@
-#include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
 #include "Game/UI/Presenters/SpecialOffersPresenter.h"
 #include "Game/UI/Processes/SpecialOffersProcess.h"
 #include "Support/LogCapture.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -25,19 +26,23 @@ protected:
     template <typename T = Game::StandInSpecialOfferController>
     T& AddOffer(BankType type, bool ready = true)
     {
-        auto offer = std::make_unique<T>();
+        std::unique_ptr<T> offer;
+        if constexpr (std::is_same_v<T, Game::SubscriptionOfferController>)
+            offer = std::make_unique<T>();
+        else
+            offer = std::make_unique<T>(type);
         T& made = *offer;
+        made.Active = true;
         made.Ready = ready;
         made.ShowedEver = true;
-        Offers().SetOffer(type, std::move(offer));
-        Offers().activeOfferTypes.push_back(type);
+        Offers().SetOffer(type, std::move(offer), true);
         return made;
     }
     // Offers that have shown in this session: their automatic steps skip,
     // only a reminder can bring them back.
     void ShownThisSession()
     {
-        for (const BankType type : Offers().activeOfferTypes)
+        for (const BankType type : Offers().activeOfferTypes())
             Offers().GetOffer(type)->OnShowSpecialWindow();
     }
     Run Chain()

@@ -696,6 +696,15 @@ void StandInBattlePass::SetTickets(int ticketsCount)
     HasUncollectedRewardsAhead = CurrentStage + 1 < static_cast<int>(RewardsByStep.size());
 }
 
+void StandInBattlePass::RunAs(std::int32_t id, std::int32_t endStamp)
+{
+    if (!LocalData())
+        Init();
+    LocalData()->id = id;
+    LocalData()->endStamp = endStamp;
+    LocalData()->state = BattlePassState::Active;
+}
+
 std::unique_ptr<StandInBattlePass> StandInBattlePass::OverFixture(int earnedTickets)
 {
     auto pass = std::make_unique<StandInBattlePass>(BattlePassType::Base);

@@ -404,6 +404,8 @@ public:
     // Sets all the tickets and the stage they reach; only the last stage has
     // no rewards ahead.
     void SetTickets(int ticketsCount);
+    // Runs as the pass of that id until the end stamp.
+    void RunAs(std::int32_t id, std::int32_t endStamp);
     bool IsActive() const override { return Active; }
     // Counted only.
     void IncreaseTriesNumber() override { ++TriesNumber; }

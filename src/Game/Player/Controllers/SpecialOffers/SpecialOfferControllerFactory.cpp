@@ -1,0 +1,47 @@
+#include "Game/Player/Controllers/SpecialOffers/SpecialOfferControllerFactory.h"
+
+#include "Game/Player/Controllers/SpecialOffers/Controllers/SingleItemOffers.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Norvellan::Game {
+
+std::unique_ptr<BaseSpecialOfferController> SpecialOfferControllerFactory::CreateSpecialOfferController(
+    BankType type, BaseSpecialOfferController::SpecialOfferItem* data)
+{
+    switch (type) {
+    case BankType::Conversion:
+    case BankType::ConversionEvent:
+        return std::make_unique<FirstPaySpecialOfferController>(type, data);
+    case BankType::Animated:
+        return std::make_unique<AnimatedSpecialOfferController>(type, data);
+    case BankType::NpcSkinConversion:
+        return std::make_unique<NpcSkinConversionSpecialOfferController>(type, data);
+    case BankType::DecorPlusNpcSkin:
+        return std::make_unique<DecorPlusNpcSkinSpecialOfferController>(type, data);
+    case BankType::KeysBeginners:
+        return std::make_unique<KeysBeginnersOfferController>(type, data);
+    case BankType::TicketMultiplier:
+        return std::make_unique<TicketMultiplierSpecialOfferController>(type, data);
+    case BankType::DoggyBank:
+        return std::make_unique<DoggyBankSpecialOfferController>(type, data);
+    case BankType::SubscriptionDisposable:
+        return std::make_unique<SubscriptionOfferController>(data);
+    // The paired and cascade offers' own rules come later.
+    case BankType::WithImage:
+    case BankType::WithImageEvent:
+    case BankType::SimpleOffer:
+    case BankType::DoubleSpecialOfferWithSkin:
+    case BankType::Cascade:
+    case BankType::RegularBpCompanion:
+        return std::make_unique<StandInSpecialOfferController>(type, data);
+    default:
+        break;
+    }
+    throw std::invalid_argument(std::string("can't create offer controller for type: ")
+                                + BaseSpecialOfferController::TypeName(type));
+}
+
+} // namespace Norvellan::Game

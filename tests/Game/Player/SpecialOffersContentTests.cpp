@@ -1,0 +1,119 @@
+#include "CommonCore/Assets/AssetsHelper.h"
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Player/Controllers/SpecialOffersController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Support/ContentHostFixture.h"
+#include "Support/PlayerWorld.h"
+#include "Support/ShippedPackages.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SpecialOffersContentTests {
+
+namespace {
+
+using namespace Norvellan;
+using Game::BankType;
+using Game::BaseSpecialOfferController;
+using Fault = QmTest::TestServer::EStaticFault;
+
+class SpecialOffersContentOnline final : public Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return true; }
+};
+
+// The shipped library whose offers' package is a file of the loopback static
+// host, the offers on the server's clock of 10 January 2027.
+class SpecialOffersContentTest : public TestSupport::ContentHostFixtureOn<TestSupport::PlayerWorld> {
+protected:
+    static constexpr const char* PACKAGE = "bundles/offers/conversion";
+    static constexpr int PACKAGE_ID = 830;
+
+    void SetUp() override
+    {
+        ContentHostFixtureOn::SetUp();
+        TestSupport::CopyShippedPackages();
+        Start();
+        bool ready = false;
+        Core::AssetsHelper::Init([&ready] { ready = true; });
+        ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
+        assets = std::make_unique<Game::GameAssetsController>();
+
+        nlohmann::json document = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+        const std::string bytes = PutPackage(PACKAGE, "offers830");
+        for (auto& bundle : document["bundle"])
+            if (bundle["id"] == PACKAGE_ID)
+                bundle["file"] = {{"version", 1}, {"binary", PACKAGE}, {"size", bytes.size()}};
+        library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true);
+        Core::BundleLibrary::Instance()->GetItem(PACKAGE_ID)->crc = TestSupport::PackageRecord(PACKAGE_ID, PACKAGE, bytes).crc;
+        BaseSpecialOfferController::Env().serverSeconds = [] { return 1799582400; };
+        BaseSpecialOfferController::Env().timeStamp = [] { return 1799582400; };
+        BaseSpecialOfferController::Env().connection = [] { return true; };
+    }
+    void TearDown() override
+    {
+        if (player && player->SpecialOffers)
+            player->SpecialOffers->Clear();
+        BaseSpecialOfferController::Env() = {};
+        assets.reset();
+        Core::AssetsHelper::ResetForTests();
+        ContentHostFixtureOn::TearDown();
+    }
+    Game::SpecialOffersController& offers() { return *player->SpecialOffers; }
+    void Reload()
+    {
+        offers().Clear();
+        offers().ReloadData(player->GetData());
+        offers().Init();
+    }
+    void Tick()
+    {
+        for (int frame = 0; frame <= Game::SpecialOffersController::UPDATE_SKIP_FRAME_COUNT; ++frame)
+            app->StepFrame(0.02f);
+    }
+    int Fetches() const
+    {
+        const auto requests = server->StaticRequests();
+        return static_cast<int>(std::count(requests.begin(), requests.end(), std::string("quillmere/") + PACKAGE));
+    }
+
+    SpecialOffersContentOnline online;
+    std::unique_ptr<Game::GameAssetsController> assets;
+};
+
+TEST_F(SpecialOffersContentTest, TheShippedOffersTakeTheSlotsAndAFailedPackageIsAskedAgainNextTick)
+{
+    SetFault(PACKAGE, Fault::NotFound);
+    Reload();
+    EXPECT_EQ(offers().activeOfferTypes(), (std::vector<BankType>{BankType::Conversion, BankType::KeysBeginners}));
+    ASSERT_EQ(offers().GetOffer(BankType::Conversion)->CurrentMainBankItem()->id, 6001);
+    BaseSpecialOfferController* keys = offers().GetOffer(BankType::KeysBeginners);
+    ASSERT_TRUE(PumpFramesUntil([this] { return Fetches() >= 2; }));
+    Tick();
+    EXPECT_FALSE(keys->IsReadyToShow(-1)) << "its package failed";
+    const int failed = Fetches();
+
+    SetFault(PACKAGE, Fault::None);
+    Tick();
+    ASSERT_TRUE(PumpFramesUntil([keys] { return keys->IsReadyToShow(-1); }));
+    EXPECT_GT(Fetches(), failed) << "the next tick asked again";
+    EXPECT_EQ(keys->GetLeftTime(-1), 86400);
+}
+
+} // namespace
+
+} // namespace SpecialOffersContentTests

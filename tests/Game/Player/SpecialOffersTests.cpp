@@ -1,0 +1,724 @@
+#include "Game/Analytics/BankData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Ftue/FtueLogController.h"
+#include "Game/Library/Catalogues/BankLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibraryList.h"
+#include "Game/Library/Items/BankLibItem.h"
+#include "Game/Player/Controllers/BattlePass/BattlePass.h"
+#include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/SingleItemOffers.h"
+#include "Game/Player/Controllers/SpecialOffers/SpecialOfferControllerFactory.h"
+#include "Game/Player/Controllers/SpecialOffersController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Support/AnalyticsRecorder.h"
+#include "Support/EmptyAssetFactory.h"
+#include "Support/LogCapture.h"
+#include "Support/PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace SpecialOffersTests {
+
+namespace {
+
+using namespace Norvellan;
+using Game::BankType;
+using Game::BaseSpecialOfferController;
+using ECheckMode = BaseSpecialOfferController::ECheckMode;
+using CounterType = Game::SpecialOfferData::SpecialOfferItem::CounterType;
+
+// A content package the test settles: ready, failing or still loading.
+class OfferPackage final : public TestSupport::EmptyAssetFactory {
+public:
+    enum class EState { Ready, Pending, Failing };
+
+    OfferPackage(std::string title, EState state) : _state(state) { _name = std::move(title); }
+    bool BundleIsReady() const override { return _state == EState::Ready; }
+    bool BundleIsError() const override { return _state == EState::Failing; }
+    void HandleOnBundleReady(std::function<void()> onReady) override
+    {
+        if (BundleIsReady())
+            onReady();
+        else
+            _onReady.push_back(std::move(onReady));
+    }
+    void HandleOnBundleError(std::function<void()> onError) override
+    {
+        if (BundleIsError())
+            onError();
+        else
+            _onError.push_back(std::move(onError));
+    }
+    void PreloadAllAtlases(std::function<void()> onDone) override { onDone(); }
+    void Settle(EState state)
+    {
+        _state = state;
+        auto ready = std::move(_onReady);
+        auto failed = std::move(_onError);
+        if (state == EState::Ready)
+            for (auto& call : ready)
+                call();
+        if (state == EState::Failing)
+            for (auto& call : failed)
+                call();
+    }
+
+private:
+    EState _state;
+    std::vector<std::function<void()>> _onReady;
+    std::vector<std::function<void()>> _onError;
+};
+
+// Clocks, connection, scene and packages of the offers under the test's hand.
+class SpecialOffersTest : public TestSupport::PlayerWorld {
+protected:
+    void SetUp() override
+    {
+        PlayerWorld::SetUp();
+        Start();
+        player->SpecialOffers->Clear();
+        auto& env = BaseSpecialOfferController::Env();
+        env.serverSeconds = [this] { return server; };
+        env.timeStamp = [this] { return stamp ? stamp : server; };
+        env.deviceSeconds = [this] { return device; };
+        env.connection = [this] { return online; };
+        env.locationCurrent = [this] { return onLocation; };
+        env.sceneDecorExists = [this] { return onLocation; };
+        env.assets = [this](const Core::BundleLibItem& bundle, bool) -> std::shared_ptr<Core::IAssetFactory> {
+            requested.push_back(bundle.title);
+            if (missing.contains(bundle.title))
+                return nullptr;
+            auto& package = packages[bundle.title];
+            if (!package)
+                package = std::make_shared<OfferPackage>(bundle.title, pending.contains(bundle.title)
+                                                                           ? OfferPackage::EState::Pending
+                                                                           : OfferPackage::EState::Ready);
+            return package;
+        };
+        TestSupport::AnalyticsRecorder::Install([this](Core::EventData& event) {
+            if (const auto* activity = dynamic_cast<const Game::OfferActivityMetaData*>(&event))
+                misses.push_back({activity->offer_type, activity->bank_id});
+        });
+    }
+    void TearDown() override
+    {
+        offers.reset();
+        BaseSpecialOfferController::Env() = {};
+        Game::GameAnalyticsController::Reset();
+        PlayerWorld::TearDown();
+    }
+
+    void Load(const std::string& text)
+    {
+        _document = Game::LibrariesData::FromJson(text);
+        for (const auto& library : Game::LibraryList::Instance().Items())
+            library->Load(*_document);
+    }
+    // The manager over the player's save, started at the server time.
+    Game::SpecialOffersController& Begin()
+    {
+        offers = std::make_unique<Game::SpecialOffersController>();
+        _activated = offers->OfferReactivatedEvent.Subscribe(
+            [this](BaseSpecialOfferController& offer) { activated.push_back(offer.Type()); });
+        offers->ReloadData(player->GetData());
+        offers->Init();
+        return *offers;
+    }
+    // One tick proper of the manager: 60 frames.
+    void Tick()
+    {
+        for (int frame = 0; frame <= Game::SpecialOffersController::UPDATE_SKIP_FRAME_COUNT; ++frame)
+            offers->Update();
+    }
+    Game::SpecialOfferData::SpecialOfferItem& Record(BankType type)
+    {
+        return player->GetData()->specialOfferData.GetOffer(type);
+    }
+    // An offer of the type alone, on its record, started at the stamp.
+    std::unique_ptr<BaseSpecialOfferController> Alone(BankType type, std::int32_t timeStamp = 0)
+    {
+        auto offer = Game::SpecialOfferControllerFactory::CreateSpecialOfferController(type, &Record(type));
+        offer->Init(timeStamp, false);
+        return offer;
+    }
+    template <typename T>
+    static T& As(BaseSpecialOfferController* offer)
+    {
+        auto* typed = dynamic_cast<T*>(offer);
+        EXPECT_NE(typed, nullptr);
+        return *typed;
+    }
+    std::vector<Game::CooldownSlotItem>& Cooldowns() { return player->GetData()->CooldownSlotsData.cooldownSlotItems; }
+
+    std::int32_t server = 1000;
+    std::int32_t stamp = 0;
+    std::int32_t device = 1000;
+    bool online = true;
+    bool onLocation = true;
+    std::set<std::string> missing;
+    std::set<std::string> pending;
+    std::map<std::string, std::shared_ptr<OfferPackage>> packages;
+    std::vector<std::string> requested;
+    std::vector<std::pair<std::int32_t, std::int32_t>> misses;
+    std::vector<BankType> activated;
+    std::unique_ptr<Game::SpecialOffersController> offers;
+
+private:
+    std::shared_ptr<Game::LibrariesData> _document;
+    Engine::EventSubscription _activated;
+};
+
+// Offer types 6, 11 and 13 with a package each; {slots} and {items} fill in.
+std::string Library(int maxSlots, const std::string& items, const std::string& extra = "",
+                    const std::string& incompatibility6 = "[]")
+{
+    return R"({"control":{"client":{"maxSlotsOffer":)" + std::to_string(maxSlots)
+           + R"(,"cooldownSlotsOffer":[600,1200]}},
+        "bundle":[{"id":1,"title":"offer_a"},{"id":2,"title":"offer_b"},{"id":3,"title":"offer_c"},
+                  {"id":4,"title":"skin_pack"},{"id":5,"title":"skin_pack_2"}],
+        "bankType":[{"id":6,"incompatibility":)"
+           + incompatibility6 + R"(},{"id":11},{"id":13},{"id":27},{"id":28}],
+        "bank":[)" + items + "]" + extra + "}";
+}
+
+std::string Item(int id, int type, int sequence, const std::string& more = "")
+{
+    return R"({"id":)" + std::to_string(id) + R"(,"type":)" + std::to_string(type) + R"(,"sequence":)"
+           + std::to_string(sequence) + R"(,"bundle":1,"duration":3600,"identificator":"offer)" + std::to_string(id)
+           + "\"" + more + "}";
+}
+
+constexpr const char* COINS = R"(,"drop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":50}]}}])";
+
+TEST_F(SpecialOffersTest, ReadyOffersFillTheSlotsInSequenceOrder)
+{
+    Load(Library(2, Item(1, 6, 30) + "," + Item(2, 13, 10) + "," + Item(3, 11, 20)));
+    Begin();
+    EXPECT_EQ(activated, (std::vector<BankType>{BankType::Animated, BankType::ConversionEvent}));
+    EXPECT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Animated, BankType::ConversionEvent}));
+    const auto ids = offers->ActiveOfferIds();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0].CurrentMainBankItem, 2);
+    EXPECT_EQ(ids[1].CurrentMainBankItem, 3);
+    EXPECT_EQ(Record(BankType::Animated).beginShowTime, 1000);
+    EXPECT_EQ(Record(BankType::Conversion).beginShowTime, 0) << "no slot left for sequence 30";
+    EXPECT_EQ(Game::SpecialOfferData::SpecialOfferItem::GetItemBuyOrShowCount(Record(BankType::Animated).boughtBankItems,
+                                                                                2, CounterType::Show),
+              1);
+    EXPECT_EQ(offers->GetOffer(BankType::SimpleBank), nullptr);
+}
+
+TEST_F(SpecialOffersTest, AnOfferIncompatibleWithAnActiveTypeWaitsWithASlotFree)
+{
+    Load(Library(2, Item(1, 6, 20) + "," + Item(2, 13, 10, R"(,"duration":100,"cdTimeout":100000)"), "", "[13]"));
+    Begin();
+    EXPECT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Animated}));
+    EXPECT_EQ(offers->CurrentActiveOfferCount(), 2);
+    Tick();
+    EXPECT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Animated}));
+    // Once the animated offer has ended, the conversion takes the free slot.
+    server = 1100;
+    Tick();
+    Tick();
+    EXPECT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Conversion}));
+}
+
+TEST_F(SpecialOffersTest, OffersEndingTogetherLeaveOnePerTickAndOnlyTheUnboughtOneIsMissed)
+{
+    Load(Library(2, Item(2, 13, 10, R"(,"duration":100)") + "," + Item(3, 11, 20, R"(,"duration":100)")));
+    Begin();
+    ASSERT_EQ(offers->activeOfferTypes().size(), 2u);
+    As<Game::FirstPaySpecialOfferController>(offers->GetOffer(BankType::ConversionEvent)).OnBought(3, 1050);
+    server = 1100;
+    Tick();
+    EXPECT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::ConversionEvent}));
+    EXPECT_TRUE(offers->IsBoughtORTimeIsOverOREndCooldownSlot);
+    EXPECT_EQ(misses, (std::vector<std::pair<std::int32_t, std::int32_t>>{{13, 2}}));
+    Tick();
+    EXPECT_TRUE(offers->activeOfferTypes().empty());
+    EXPECT_EQ(misses.size(), 1u) << "a bought offer is no miss";
+    EXPECT_EQ(offers->CurrentActiveOfferCount(), 0) << "both slots cool down";
+}
+
+TEST_F(SpecialOffersTest, ALeftSlotCoolsDownForItsPositionsSeconds)
+{
+    Load(Library(2, Item(2, 13, 10, R"(,"duration":10000)") + "," + Item(3, 11, 20, R"(,"duration":100)")));
+    Begin();
+    server = 1100;
+    Tick();
+    ASSERT_EQ(Cooldowns().size(), 1u);
+    EXPECT_EQ(Cooldowns()[0].Slot, 1);
+    EXPECT_EQ(Cooldowns()[0].CooldownDuration, 1200);
+    EXPECT_EQ(Cooldowns()[0].EndTimeCooldown, 2300);
+    EXPECT_EQ(offers->CurrentActiveOfferCount(), 1);
+    const struct {
+        std::int32_t at;
+        int count;
+        std::size_t saved;
+    } ticks[] = {{2000, 1, 1}, {2300, 1, 1}, {2301, 2, 0}};
+    for (const auto& t : ticks) {
+        server = t.at;
+        Tick();
+        EXPECT_EQ(offers->CurrentActiveOfferCount(), t.count) << t.at;
+        EXPECT_EQ(Cooldowns().size(), t.saved) << t.at;
+    }
+    EXPECT_EQ(offers->activeOfferTypes().size(), 2u) << "the free slot takes the offer again";
+    offers->SetCurrentActiveOfferCount(7);
+    EXPECT_EQ(offers->CurrentActiveOfferCount(), 2);
+    offers->SetCurrentActiveOfferCount(-3);
+    EXPECT_EQ(offers->CurrentActiveOfferCount(), 0);
+}
+
+TEST_F(SpecialOffersTest, TheTickWaitsOnlyForAKnownServerTime)
+{
+    Load(Library(2, Item(2, 13, 10)));
+    // An accurate device clock is no reason to stall.
+    server = 0;
+    Begin();
+    EXPECT_TRUE(offers->activeOfferTypes().empty());
+    for (int frame = 0; frame < 200; ++frame)
+        offers->Update();
+    EXPECT_TRUE(offers->activeOfferTypes().empty()) << "no server time yet";
+    server = device = 1000;
+    offers->Update();
+    EXPECT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Animated}))
+        << "the first frame with a server time ticks";
+}
+
+TEST_F(SpecialOffersTest, AReloadThroughTheManagerMovesOldTypesOnce)
+{
+    Load(Library(2, ""));
+    auto& data = player->GetData()->specialOfferData;
+    data.offers.clear();
+    for (const int legacy : {6, 7, 8, 2, 4, 5, 12})
+        data.offers.emplace_back(static_cast<BankType>(legacy));
+    data.v = 0;
+    Game::SpecialOffersController manager;
+    manager.ReloadData(player->GetData());
+    std::vector<int> types;
+    for (const auto& record : data.offers)
+        types.push_back(static_cast<int>(record.type));
+    EXPECT_EQ(types, (std::vector<int>{6, 9, 7, 4, 0, 0, 0}));
+    EXPECT_EQ(data.v, 1);
+    manager.ReloadData(player->GetData());
+    types.clear();
+    for (const auto& record : data.offers)
+        types.push_back(static_cast<int>(record.type));
+    EXPECT_EQ(types, (std::vector<int>{6, 9, 7, 4, 0, 0, 0}));
+}
+
+TEST_F(SpecialOffersTest, AnActivationLastsItsDurationAndReturnsAfterItsCooldown)
+{
+    Load(Library(2, Item(2, 13, 10, R"(,"cdTimeout":7200,"cdShop":86400)")));
+    auto offer = Alone(BankType::Animated);
+    offer->TryPrepareForActivation(1000);
+    ASSERT_TRUE(offer->IsReadyForActivation());
+    offer->ActivatePrepared(1000);
+    const struct {
+        std::int32_t at;
+        bool active;
+        std::int32_t left;
+    } moments[] = {{1000, true, 3600}, {4000, true, 600}, {4599, true, 1}, {4600, false, 0}, {5000, false, 0}};
+    for (const auto& m : moments) {
+        EXPECT_EQ(offer->IsActive(m.at), m.active) << m.at;
+        EXPECT_EQ(offer->GetLeftTime(m.at), m.left) << m.at;
+    }
+    // Ended unbought: the after-show cooldown runs from the end.
+    for (const auto& [at, ready] : std::vector<std::pair<std::int32_t, bool>>{{11799, false}, {11800, true}}) {
+        offer->TryPrepareForActivation(at);
+        EXPECT_EQ(offer->IsReadyForActivation(), ready) << at;
+    }
+    // Bought: the after-buy cooldown runs from the purchase.
+    offer->ActivatePrepared(1000);
+    As<Game::AnimatedSpecialOfferController>(offer.get()).OnBought(2, 2000);
+    EXPECT_TRUE(offer->IsBought());
+    EXPECT_FALSE(offer->IsActive(2001));
+    for (const auto& [at, ready] : std::vector<std::pair<std::int32_t, bool>>{{88399, false}, {88400, true}}) {
+        offer->TryPrepareForActivation(at);
+        EXPECT_EQ(offer->IsReadyForActivation(), ready) << at;
+    }
+}
+
+TEST_F(SpecialOffersTest, AMultiDayOfferBoughtRunsForItsDays)
+{
+    Load(Library(2, Item(2, 13, 10, R"(,"countDays":7)")));
+    auto offer = Alone(BankType::Animated);
+    offer->TryPrepareForActivation(1000);
+    offer->ActivatePrepared(1000);
+    As<Game::AnimatedSpecialOfferController>(offer.get()).OnBought(2, 5000);
+    EXPECT_EQ(offer->GetLeftTime(5000), 7 * 86400);
+    EXPECT_EQ(offer->GetLeftTime(5000 + 7 * 86400 + 5), 0);
+    auto& record = Record(BankType::Animated);
+    for (const auto& [days, active] : std::vector<std::pair<int, bool>>{{0, true}, {6, true}, {7, false}}) {
+        record.dailyRewardCounter = days;
+        EXPECT_EQ(offer->IsActive(900000), active) << days;
+    }
+}
+
+TEST_F(SpecialOffersTest, LimitsCountPurchasesAndShowsByMode)
+{
+    Load(Library(2, Item(2, 13, 10, R"(,"limitShop":1)") + ","
+                        + Item(4, 13, 11, R"(,"limitShow":2,"showRanges":[{"min":-1,"max":-1}])")));
+    auto offer = Alone(BankType::Animated);
+    const Game::BankLibItem& shop = *Game::BankLibrary::Instance()->GetItem(2);
+    const Game::BankLibItem& ranged = *Game::BankLibrary::Instance()->GetItem(4);
+    auto& states = Record(BankType::Animated).boughtBankItems;
+    Game::SpecialOfferData::SpecialOfferItem::ChangeItemBuyOrShowCount(states, 2, CounterType::Buy, 1, false);
+    Game::SpecialOfferData::SpecialOfferItem::ChangeItemBuyOrShowCount(states, 4, CounterType::Show, 9, false);
+    ASSERT_TRUE(player->CheckAndUpdateLevelShowRange(ranged));
+    const struct {
+        const char* what;
+        const Game::BankLibItem& item;
+        int rangeShows;
+        ECheckMode mode;
+        bool passes;
+    } cases[] = {
+        {"bought once, without range", shop, 0, ECheckMode::WithoutRange, false},
+        {"bought once, everything", shop, 0, ECheckMode::Everything, false},
+        {"bought once, range only", shop, 0, ECheckMode::RangeOnly, true},
+        {"one show in the range", ranged, 1, ECheckMode::Everything, true},
+        {"two shows in the range", ranged, 2, ECheckMode::Everything, false},
+        {"two shows in the range, range only", ranged, 2, ECheckMode::RangeOnly, false},
+        {"the offer's own shows, without range", ranged, 2, ECheckMode::WithoutRange, false},
+    };
+    int shows = 0;
+    for (const auto& c : cases) {
+        while (shows < c.rangeShows) {
+            player->AddShowToLevelShowRangeItem(4);
+            ++shows;
+        }
+        EXPECT_EQ(offer->CheckLimits(c.item, c.mode), c.passes) << c.what;
+    }
+}
+
+TEST_F(SpecialOffersTest, AnInconsistentRecordIsResetOnlyOnAnOnlineStart)
+{
+    Load(Library(2, Item(2, 13, 10) + "," + Item(3, 11, 20)));
+    const struct {
+        const char* what;
+        std::int32_t bankId;
+        std::int32_t showTime;
+        bool online;
+        bool reset;
+    } cases[] = {
+        {"another type's item, online", 3, 500, true, true},
+        {"another type's item, offline", 3, 500, false, false},
+        {"shown in the future, online", 2, 5000, true, true},
+        {"shown in the future, offline", 2, 5000, false, false},
+        {"consistent, online", 2, 500, true, false},
+    };
+    for (const auto& c : cases) {
+        auto& record = Record(BankType::Animated);
+        record.bankId = c.bankId;
+        record.beginShowTime = c.showTime;
+        record.beginBuyTime = 0;
+        online = c.online;
+        auto offer = Alone(BankType::Animated, 1000);
+        EXPECT_EQ(record.bankId == 0 && record.beginShowTime == 0, c.reset) << c.what;
+    }
+}
+
+TEST_F(SpecialOffersTest, ShowingTheCustomizeOffersWindowLogsItsFirstTimePlace)
+{
+    Load(Library(2, Item(2010, 13, 10) + "," + Item(2, 13, 11)));
+    Game::FtueLogController ftue;
+    TestSupport::LogCapture captured;
+    for (const auto& [id, place] : std::vector<std::pair<int, std::string>>{{2010, "ShowCustomizeOffer"}, {2, "None"}}) {
+        auto& record = Record(BankType::Animated);
+        record.bankId = id;
+        record.beginShowTime = 900;
+        auto offer = Alone(BankType::Animated, 1000);
+        offer->OnShowSpecialWindow();
+        EXPECT_TRUE(offer->SpecialWindowWasShownInCurrentSession());
+        EXPECT_EQ(captured.Count(Engine::LogType::Log, "ftue place " + place + " is"), 1) << id;
+    }
+    ftue.Dispose();
+}
+
+TEST_F(SpecialOffersTest, TheFactoryKnowsEverySupportedTypeAndNamesAnUnknownOne)
+{
+    Load(Library(2, ""));
+    for (const BankType type : Game::SpecialOffersController::SupportedOfferTypes()) {
+        auto offer = Game::SpecialOfferControllerFactory::CreateSpecialOfferController(type, &Record(type));
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->Type(), type);
+    }
+    for (const auto& [type, name] : std::vector<std::pair<BankType, std::string>>{
+             {BankType::SimpleBank, "SimpleBank"}, {BankType::BattlePass, "BattlePass"}}) {
+        try {
+            Game::SpecialOfferControllerFactory::CreateSpecialOfferController(type, &Record(type));
+            ADD_FAILURE() << name;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()), "can't create offer controller for type: " + name);
+        }
+    }
+}
+
+// A conversion item with a decor skin (5, decor 7, package 4) in its drop.
+std::string SkinLibrary(const std::string& items)
+{
+    return Library(2, items, R"(,"decor":[{"id":7}],"decorSkins":[{"id":5,"decorId":7,"bundleId":4},{"id":6,"decorId":99,"bundleId":5}],
+        "npc":[{"id":3}],"npcSkins":[{"id":8,"npc":3,"bundle":5}])");
+}
+constexpr const char* DECOR_DROP = R"(,"drop":[{"id":4,"data":{"decorSkin":[{"decor":5}]}}])";
+
+TEST_F(SpecialOffersTest, AConversionWithADecorSkinIsReadyOnceBothPackagesAreOnTheLocation)
+{
+    Load(SkinLibrary(Item(1, 6, 10, DECOR_DROP)));
+    pending = {"offer_a", "skin_pack"};
+    onLocation = false;
+    Begin();
+    auto* offer = offers->GetOffer(BankType::Conversion);
+    ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Conversion}));
+    EXPECT_FALSE(offer->IsReadyToShow(1000));
+    packages.at("offer_a")->Settle(OfferPackage::EState::Ready);
+    Tick();
+    EXPECT_FALSE(offer->IsReadyToShow(1000)) << "off the location the skin's package is not asked for";
+    EXPECT_EQ(packages.count("skin_pack"), 0u);
+    onLocation = true;
+    Tick();
+    ASSERT_EQ(packages.count("skin_pack"), 1u);
+    EXPECT_FALSE(offer->IsReadyToShow(1000)) << "the skin's package still loads";
+    packages.at("skin_pack")->Settle(OfferPackage::EState::Ready);
+    EXPECT_TRUE(offer->IsReadyToShow(1000));
+}
+
+TEST_F(SpecialOffersTest, ADropWithoutItsSkinIsLoggedAndANewItemGetsItsOwnChance)
+{
+    TestSupport::LogCapture captured;
+    Load(SkinLibrary(Item(1, 6, 10, COINS) + "," + Item(2, 6, 20, DECOR_DROP)));
+    Begin();
+    auto* offer = offers->GetOffer(BankType::Conversion);
+    Tick();
+    EXPECT_EQ(captured.Count(Engine::LogType::Error, "Банк айтем id = 1. В дропе нет скина декора!"), 1)
+        << "logged once, not on every tick";
+    EXPECT_FALSE(offer->IsReadyToShow(1000));
+    // The next activation shows item 2 and loads its skin.
+    Game::SpecialOfferData::SpecialOfferItem::ChangeItemBuyOrShowCount(Record(BankType::Conversion).boughtBankItems, 1,
+                                                                       CounterType::Buy, 1, false);
+    Game::BankLibrary::Instance()->GetItem(1)->limitShop = 1;
+    offer->ForceDeactivation(1000);
+    server = 1001;
+    Tick();
+    Tick();
+    ASSERT_EQ(offer->CurrentMainBankItem()->id, 2);
+    Tick();
+    EXPECT_TRUE(offer->IsReadyToShow(1001));
+}
+
+TEST_F(SpecialOffersTest, SkinLayersLogWhatTheirDropOrLibraryLacks)
+{
+    const struct {
+        const char* what;
+        BankType type;
+        std::string drop;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"no decor skin", BankType::Conversion, COINS, {"Банк айтем id = 1. В дропе нет скина декора!"}},
+        {"unknown decor skin", BankType::Conversion, R"(,"drop":[{"id":4,"data":{"decorSkin":[{"decor":40}]}}])",
+         {"Банк айтем id = 1. В либе скинов декора нет скина декора id = 40!"}},
+        {"decor skin without decor", BankType::Conversion, R"(,"drop":[{"id":4,"data":{"decorSkin":[{"decor":6}]}}])",
+         {"Банк айтем id = 1. В либе скина декора id = 6 не указан декор!"}},
+        {"no character skin", BankType::NpcSkinConversion, COINS, {"Банк айтем id = 1. В дропе нет скина персонажа!"}},
+        {"unknown character skin", BankType::NpcSkinConversion,
+         R"(,"drop":[{"id":6,"data":{"npcSkin":[{"npc":3,"skin":41}]}}])",
+         {"Банк айтем id = 1. В либе скинов персонажей нет скина перснажа id = 41!"}},
+        {"neither skin", BankType::DecorPlusNpcSkin, COINS,
+         {"Банк айтем id = 1. В дропе нет скина декора!", "Банк айтем id = 1. В дропе нет скина декора и скина персонажа"}},
+    };
+    for (const auto& c : cases) {
+        TestSupport::LogCapture captured;
+        Load(SkinLibrary(Item(1, static_cast<int>(c.type), 10, c.drop)));
+        auto offer = Alone(c.type);
+        offer->TryPrepareForActivation(1000);
+        ASSERT_TRUE(offer->IsReadyForActivation()) << c.what;
+        offer->ActivatePrepared(1000);
+        offer->InitBundle(nullptr);
+        offer->InitBundle(nullptr);
+        for (const std::string& error : c.errors)
+            EXPECT_EQ(captured.Count(Engine::LogType::Error, error), 1) << c.what << ": " << error;
+        EXPECT_FALSE(offer->IsReadyToShow(1000)) << c.what;
+    }
+}
+
+// The decor-or-character layer over the first item of the conversion type.
+class DecorOrSkinOffer final : public Game::WithDecorOrNpcSkinSpecialOfferController {
+public:
+    using WithDecorOrNpcSkinSpecialOfferController::WithDecorOrNpcSkinSpecialOfferController;
+    const Game::BankLibItem* PrepareNextMainBankItemForActivation() override
+    {
+        const auto items = Game::BankLibrary::Instance()->GetItemsByType(Type());
+        return items.empty() ? nullptr : items.front();
+    }
+    std::vector<Game::DropData> AutoBuyBankItemForPendingPurchase(const Game::BankLibItem& item) override
+    {
+        return item.drop;
+    }
+};
+
+TEST_F(SpecialOffersTest, AMissingExtraPackageLeavesTheLaterOnesFreeToBeAskedAgain)
+{
+    Load(SkinLibrary(Item(
+        1, 6, 10, R"(,"drop":[{"id":4,"data":{"decorSkin":[{"decor":5}]}},{"id":6,"data":{"npcSkin":[{"npc":3,"skin":8}]}}])")));
+    DecorOrSkinOffer offer(BankType::Conversion, &Record(BankType::Conversion));
+    offer.Init(1000, false);
+    offer.TryPrepareForActivation(1000);
+    missing = {"skin_pack"};
+    offer.ActivatePrepared(1000);
+    ASSERT_EQ(offer.AdditionalFactories().size(), 2u);
+    for (const auto& entry : offer.AdditionalFactories())
+        EXPECT_FALSE(entry->factoryGetInProcess) << "neither entry is left loading";
+    EXPECT_FALSE(offer.IsReadyToShow(1000));
+    missing.clear();
+    offer.InitBundle(nullptr);
+    EXPECT_TRUE(offer.IsReadyToShow(1000));
+    EXPECT_FALSE(offer.AdditionalFactoriesHasErrors());
+}
+
+// Three conversion items in library order: A bought to its limit, B for
+// another audience, C.
+std::string ThreeConversions(const std::string& targetingB)
+{
+    return Library(2, Item(1, 6, 10, std::string(R"(,"limitShop":1)") + COINS) + ","
+                          + Item(2, 6, 11, R"(,"targeting":)" + targetingB + COINS) + ","
+                          + Item(3, 6, 12, std::string(R"(,"cdShop":100)") + COINS));
+}
+
+TEST_F(SpecialOffersTest, TheFirstItemWithinAudienceRangeAndLimitsIsShownAndItsPurchaseFreesTheSlot)
+{
+    TestSupport::LogCapture captured;
+    const struct {
+        const char* what;
+        std::string targetingB;
+        bool logged;
+    } cases[] = {
+        {"B for another audience", R"([{"data":{"level":{"min":50,"max":60}}}])", false},
+        {"B's targeting throws", R"(5)", true},
+    };
+    for (const auto& c : cases) {
+        player->GetData()->specialOfferData.offers.clear();
+        player->GetData()->CooldownSlotsData.cooldownSlotItems.clear();
+        misses.clear();
+        Load(ThreeConversions(c.targetingB));
+        Record(BankType::Conversion).boughtBankItems.push_back({1, 1, 0, 1});
+        Begin();
+        auto& offer = As<Game::FirstPaySpecialOfferController>(offers->GetOffer(BankType::Conversion));
+        ASSERT_NE(offer.CurrentMainBankItem(), nullptr) << c.what;
+        EXPECT_EQ(offer.CurrentMainBankItem()->id, 3) << c.what;
+        EXPECT_EQ(captured.Count(Engine::LogType::Error, "Ошибка в таргетинге акционки id 2. Error:") > 0, c.logged)
+            << c.what;
+        offer.OnBought(3, 1500);
+        const auto& states = Record(BankType::Conversion).boughtBankItems;
+        const auto bought = std::find_if(states.begin(), states.end(), [](const auto& s) { return s.itemId == 3; });
+        ASSERT_NE(bought, states.end());
+        EXPECT_EQ(bought->buyCount, 1);
+        EXPECT_EQ(bought->fullBuyCount, bought->buyCount);
+        EXPECT_TRUE(offer.IsBought());
+        server = 1500;
+        Tick();
+        EXPECT_TRUE(offers->activeOfferTypes().empty()) << c.what;
+        EXPECT_TRUE(misses.empty()) << c.what;
+        offers.reset();
+    }
+}
+
+TEST_F(SpecialOffersTest, APendingPurchaseIsStampedOnTheActivationsClockAndGrantsTheItemsDrop)
+{
+    Load(Library(2, Item(1, 6, 10, COINS)));
+    server = 5000;
+    Begin();
+    // The device clock runs two thousand seconds slow.
+    device = 3000;
+    const auto drops = offers->AutoBuyBankItemForPendingPurchase(*Game::BankLibrary::Instance()->GetItem(1));
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].id, 1);
+    EXPECT_EQ(Record(BankType::Conversion).beginBuyTime, 5000);
+    EXPECT_TRUE(offers->GetOffer(BankType::Conversion)->IsBought());
+    // A type without an offer grants the item's own drop.
+    Game::BankLibItem simple;
+    simple.type = static_cast<int>(BankType::SimpleBank);
+    simple.drop = drops;
+    EXPECT_EQ(offers->AutoBuyBankItemForPendingPurchase(simple).size(), 1u);
+}
+
+TEST_F(SpecialOffersTest, TheTicketMultiplierLastsUntilItsPassEndsAndItsPurchaseSwitchesThePassOn)
+{
+    Load(Library(2, Item(9, 28, 10, std::string(R"(,"linkBattlePass":77)") + COINS)));
+    auto pass = std::make_unique<Game::StandInBattlePass>(Game::BattlePassType::Base);
+    Game::StandInBattlePass& regular = *pass;
+    regular.RunAs(77, 50000);
+    player->BattlePassController->AddBattlePass(std::move(pass));
+    ASSERT_EQ(player->RegularBattlePass(), &regular);
+    Begin();
+    auto& offer = As<Game::TicketMultiplierSpecialOfferController>(offers->GetOffer(BankType::TicketMultiplier));
+    ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::TicketMultiplier}));
+    for (const std::int32_t t : {1000, 20000, 49999})
+        EXPECT_EQ(offer.GetLeftTime(t), 50000 - t) << t;
+    EXPECT_TRUE(offer.IsActive(49999));
+    offer.OnBought(9, 2000);
+    EXPECT_TRUE(regular.IsTicketMultiplierEnable);
+    EXPECT_FALSE(offer.IsReadyToShow(2001));
+    offer.TryPrepareForActivation(2000 + 10);
+    EXPECT_FALSE(offer.IsReadyForActivation()) << "not offered again while the pass has it";
+}
+
+TEST_F(SpecialOffersTest, TheOffersStandInWindowShowsItsTimeLeftAndItsBuyButtonRecordsThePurchase)
+{
+    Load(Library(2, Item(1, 6, 10, COINS) + "," + Item(5, 27, 20, COINS)));
+    Begin();
+    ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::Conversion, BankType::KeysBeginners}));
+    player->SpecialOffers.swap(offers);
+    Game::GameWindowManager windows;
+    int answer = Game::GameWindowManager::CHOICE_CANCEL;
+    windows.SetResponder([&answer](const Game::GameWindowManager::WindowRequest&,
+                                   const Game::GameWindowManager::Answer& reply) { reply(answer); });
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        BankType type;
+        const char* window;
+        const char* bankId;
+    } cases[] = {
+        {"first purchase", [&] { windows.OpenFirstPaySpecialOfferWindow(true, {}); }, BankType::Conversion,
+         "SpecialOfferWindow", "1"},
+        {"beginners' keys", [&] { windows.OpenKeysBeginnersOfferWindow(true, {}); }, BankType::KeysBeginners,
+         "KeysBeginnersOfferWindow", "5"},
+    };
+    for (const auto& c : cases) {
+        server = 1600;
+        int closed = 0;
+        answer = Game::GameWindowManager::CHOICE_CANCEL;
+        windows.OpenFirstPaySpecialOfferWindow(true, [&closed] { ++closed; });
+        c.open();
+        const auto& request = windows.Opened().back();
+        EXPECT_EQ(request.window, c.window) << c.what;
+        EXPECT_EQ(request.texts.at("bankId"), c.bankId) << c.what;
+        EXPECT_EQ(request.texts.at("timeLeft"), "3000") << c.what;
+        EXPECT_EQ(request.okLabel, "Buy") << c.what;
+        EXPECT_FALSE(request.cancelLabel.empty()) << c.what;
+        EXPECT_FALSE(player->SpecialOffers->GetOffer(c.type)->IsBought()) << "cancel buys nothing: " << c.what;
+        answer = Game::GameWindowManager::CHOICE_OK;
+        c.open();
+        EXPECT_TRUE(player->SpecialOffers->GetOffer(c.type)->IsBought()) << c.what;
+        EXPECT_EQ(Record(c.type).beginBuyTime, 1600) << c.what;
+        EXPECT_EQ(closed, 1) << c.what;
+    }
+    player->SpecialOffers.swap(offers);
+}
+
+} // namespace
+
+} // namespace SpecialOffersTests
