@@ -845,6 +845,45 @@ TEST_F(SpecialOffersTest, APendingPartOfAPairKeepsBackItsDecorSkinUntilTheSetIsC
     }
 }
 
+TEST_F(SpecialOffersTest, ASavedPairIsCheckedAndItsMissingIdsAreFilledIn)
+{
+    const struct {
+        const char* what;
+        BankType type;
+        std::int32_t bankId;
+        std::vector<std::int32_t> bankIds;
+        std::int32_t marketId;
+        bool consistent;
+        std::int32_t bankIdAfter;
+        std::int32_t marketIdAfter;
+    } cases[] = {
+        {"nothing saved", BankType::WithImage, 0, {}, 0, true, 0, 0},
+        {"the pair without its main id", BankType::WithImage, 0, {1, 2}, 50, true, 1, 50},
+        {"the pair without its market id", BankType::WithImage, 1, {1, 2}, 0, true, 1, 50},
+        {"one id only", BankType::WithImage, 1, {1}, 50, false, 1, 50},
+        {"main id not first", BankType::WithImage, 2, {1, 2}, 50, false, 2, 50},
+        {"two packages", BankType::WithImage, 1, {1, 3}, 50, false, 1, 50},
+        {"a market item of another package", BankType::WithImage, 1, {1, 2}, 51, false, 1, 51},
+        {"companion without its main id", BankType::RegularBpCompanion, 0, {21, 22}, 0, false, 0, 0},
+        {"companion pair", BankType::RegularBpCompanion, 21, {21, 22}, 0, true, 21, 0},
+        {"companion of two sequences", BankType::RegularBpCompanion, 21, {21, 23}, 0, false, 21, 0},
+    };
+    Load(Sets({Part(1, 9, 10, 4), Part(2, 9, 11, 4), Part(3, 9, 12, 5), Part(21, 24, 5, 1), Part(22, 24, 5, 1),
+               Part(23, 24, 6, 1)},
+              {MarketPart(50, 4), MarketPart(51, 5)}));
+    for (const auto& c : cases) {
+        auto owned = Game::SpecialOfferControllerFactory::CreateSpecialOfferController(c.type, &Record(c.type));
+        auto& record = Record(c.type);
+        record.bankId = c.bankId;
+        record.bankIds = c.bankIds;
+        record.marketId = c.marketId;
+        record.beginShowTime = c.bankIds.empty() ? 0 : 500;
+        EXPECT_EQ(owned->TestDataIsConsistent(1000), c.consistent) << c.what;
+        EXPECT_EQ(record.bankId, c.bankIdAfter) << c.what;
+        EXPECT_EQ(record.marketId, c.marketIdAfter) << c.what;
+    }
+}
+
 TEST_F(SpecialOffersTest, ASimplePairIsTwoItemsOfOneSequenceAndAnUnpairedItemGivesWayUnlogged)
 {
     const struct {
