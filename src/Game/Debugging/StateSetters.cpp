@@ -357,7 +357,7 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
                  offers.SetOffer(BankType::WithImage, nullptr);
                  return;
              }
-             // The picture offer's own rules come later: a stand-in held active and ready.
+             // Held active and ready without a library item of its own.
              auto offer = std::make_unique<StandInSpecialOfferController>(BankType::WithImage);
              offer->Active = true;
              offer->Ready = true;

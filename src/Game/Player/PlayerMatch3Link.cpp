@@ -3,6 +3,8 @@
 #include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 
@@ -174,6 +176,14 @@ bool PlayerMatch3Link::CheckTargeting(const std::vector<Server::ResponseTargetin
 {
     Player* player = Player::Instance();
     return player ? player->CheckTargeting(targeting) : targeting.empty();
+}
+
+bool PlayerMatch3Link::IsDoggyBankReadyToShow()
+{
+    const Player* player = Player::Instance();
+    const BaseSpecialOfferController* offer
+        = player && player->SpecialOffers ? player->SpecialOffers->GetOffer(BankType::DoggyBank) : nullptr;
+    return offer && offer->IsReadyToShow(-1);
 }
 
 } // namespace Norvellan::Game

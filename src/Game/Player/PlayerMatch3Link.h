@@ -53,6 +53,8 @@ public:
     static void AddBoostUsed(int boostId);
     static void ChangeBoostData(int boostId, int delta, bool sendAction);
     static bool CheckTargeting(const std::vector<Server::ResponseTargeting>& targeting);
+    // The doggy bank offer is active with its content loaded.
+    static bool IsDoggyBankReadyToShow();
 };
 
 } // namespace Norvellan::Game

@@ -1,3 +1,4 @@
+#include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Analytics/BankData.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Ftue/FtueLogController.h"
@@ -7,10 +8,14 @@
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/MultiPartOffers.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/SingleItemOffers.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/SubscriptionOfferController.h"
 #include "Game/Player/Controllers/SpecialOffers/SpecialOfferControllerFactory.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/PlayerMatch3Link.h"
 #include "Game/Player/Player.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Support/AnalyticsRecorder.h"
@@ -717,6 +722,660 @@ TEST_F(SpecialOffersTest, TheOffersStandInWindowShowsItsTimeLeftAndItsBuyButtonR
         EXPECT_EQ(closed, 1) << c.what;
     }
     player->SpecialOffers.swap(offers);
+}
+
+// ---- offers of several parts
+
+using Game::OfferSubItemType;
+using ItemState = Game::SpecialOfferData::SpecialOfferItem::ItemState;
+
+// A bank item of the type in that package.
+std::string Part(int id, int type, int sequence, int bundle, const std::string& more = "")
+{
+    return R"({"id":)" + std::to_string(id) + R"(,"type":)" + std::to_string(type) + R"(,"sequence":)"
+           + std::to_string(sequence) + R"(,"bundle":)" + std::to_string(bundle)
+           + R"(,"duration":3600,"identificator":"offer)" + std::to_string(id) + "\"" + more + "}";
+}
+std::string MarketPart(int id, int bundle)
+{
+    return R"({"id":)" + std::to_string(id) + R"(,"bundle":)" + std::to_string(bundle) + "}";
+}
+std::string Sets(const std::vector<std::string>& items, const std::vector<std::string>& markets,
+                 const std::string& extra = "")
+{
+    auto join = [](const std::vector<std::string>& parts) {
+        std::string all;
+        for (const auto& part : parts)
+            all += (all.empty() ? "" : ",") + part;
+        return all;
+    };
+    return Library(2, join(items), R"(,"market":[)" + join(markets) + "]" + extra);
+}
+constexpr const char* OTHER_AUDIENCE = R"(,"targeting":[{"data":{"level":{"min":50,"max":60}}}])";
+
+ItemState StateOf(const std::vector<ItemState>& states, std::int32_t id)
+{
+    const auto found = std::find_if(states.begin(), states.end(), [id](const ItemState& s) { return s.itemId == id; });
+    return found == states.end() ? ItemState{id} : *found;
+}
+std::vector<std::int32_t> IdsOf(const std::vector<const Game::BankLibItem*>& items)
+{
+    std::vector<std::int32_t> ids;
+    for (const auto* item : items)
+        ids.push_back(item ? item->id : -1);
+    return ids;
+}
+
+// A, B of package 4 and C of package 5; the market item M (50) of package 4 only.
+std::string WithImageLibrary(const std::string& moreA = COINS)
+{
+    return Sets({Part(1, 9, 10, 4, std::string(R"(,"limitShop":1)") + moreA),
+                 Part(2, 9, 11, 4, std::string(R"(,"limitShop":1)") + COINS), Part(3, 9, 12, 5, COINS)},
+                {MarketPart(50, 4)});
+}
+
+TEST_F(SpecialOffersTest, WithImageChoosesThePairWithItsPackagesMarketItemUnlessAllThreeAreSpent)
+{
+    const struct {
+        const char* what;
+        bool aSpent, bSpent, mSpent;
+        int chosen;
+    } cases[] = {
+        {"all free", false, false, false, 1},
+        {"A spent, B free", true, false, false, 1},
+        {"A and B spent, M free", true, true, false, 1},
+        {"all three spent", true, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        TestSupport::LogCapture captured;
+        player->GetData()->specialOfferData.offers.clear();
+        Load(WithImageLibrary());
+        auto& record = Record(BankType::WithImage);
+        if (c.aSpent)
+            record.boughtBankItems.push_back({1, 1, 0, 1});
+        if (c.bSpent)
+            record.boughtBankItems.push_back({2, 1, 0, 1});
+        if (c.mSpent)
+            record.boughtMarketItems.push_back({50, 1, 0, 1});
+        auto offer = Alone(BankType::WithImage);
+        const Game::BankLibItem* chosen = offer->PrepareNextMainBankItemForActivation();
+        EXPECT_EQ(chosen ? chosen->id : 0, c.chosen) << c.what;
+        EXPECT_EQ(captured.Count(Engine::LogType::Error,
+                                 "WithImage PrepareNextMainBankItemForActivation: didn't find marketItem for bankitem id: 3"),
+                  c.chosen == 0 ? 1 : 0)
+            << c.what;
+    }
+}
+
+TEST_F(SpecialOffersTest, APairIsBoughtPartByPartAndItsLastPartClosesTheActivation)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<OfferSubItemType, int>> order;
+        int bankId;
+        std::vector<std::int32_t> bankIds;
+    } cases[] = {
+        {"market item last", {{OfferSubItemType::Bank, 2}, {OfferSubItemType::Bank, 1}, {OfferSubItemType::Market, 50}}, 0, {}},
+        {"A last", {{OfferSubItemType::Bank, 2}, {OfferSubItemType::Market, 50}, {OfferSubItemType::Bank, 1}}, 1, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        player->GetData()->specialOfferData.offers.clear();
+        Load(WithImageLibrary());
+        auto& record = Record(BankType::WithImage);
+        // A was bought twice in earlier sets.
+        record.boughtBankItems.push_back({1, 2, 0, 2});
+        auto owned = Alone(BankType::WithImage);
+        auto& offer = As<Game::WithImageSpecialOfferController>(owned.get());
+        offer.TryPrepareForActivation(1000);
+        offer.ActivatePrepared(1000);
+        ASSERT_EQ(IdsOf(offer.CurrentBankItems()), (std::vector<std::int32_t>{1, 2})) << c.what;
+        ASSERT_NE(offer.CurrentMarketItem(), nullptr);
+        EXPECT_EQ(record.bankIds, (std::vector<std::int32_t>{1, 2}));
+        EXPECT_EQ(record.marketId, 50);
+        for (std::size_t i = 0; i < c.order.size(); ++i) {
+            bool all = true;
+            offer.OnSubItemBought(c.order[i].first, c.order[i].second, 1100 + static_cast<int>(i), all);
+            const bool last = i + 1 == c.order.size();
+            EXPECT_EQ(all, last) << c.what << " part " << i;
+            EXPECT_EQ(offer.IsActive(1200), !last) << c.what << " part " << i;
+            if (i == 0) {
+                EXPECT_TRUE(offer.TestSubItemBought(OfferSubItemType::Bank, 2)) << c.what;
+                EXPECT_FALSE(offer.TestSubItemBought(OfferSubItemType::Bank, 1)) << c.what;
+            }
+        }
+        const std::int32_t aBuys = StateOf(record.boughtBankItems, 1).buyCount;
+        EXPECT_EQ(aBuys, 3) << c.what;
+        EXPECT_EQ(StateOf(record.boughtBankItems, 1).fullBuyCount, aBuys) << c.what;
+        EXPECT_EQ(StateOf(record.boughtBankItems, 2).fullBuyCount, aBuys) << c.what;
+        EXPECT_EQ(StateOf(record.boughtMarketItems, 50).fullBuyCount, aBuys) << c.what;
+        EXPECT_EQ(record.bankId, c.bankId) << c.what;
+        EXPECT_EQ(record.bankIds, c.bankIds) << c.what;
+        EXPECT_EQ(IdsOf(offer.CurrentBankItems()).size(), c.bankIds.size()) << c.what;
+        EXPECT_EQ(record.beginBuyTime, 1102) << c.what;
+    }
+}
+
+TEST_F(SpecialOffersTest, APendingPartOfAPairKeepsBackItsDecorSkinUntilTheSetIsComplete)
+{
+    const std::string skinned = std::string(R"(,"drop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":50}]}},)")
+                                + R"({"id":4,"data":{"decorSkin":[{"decor":5}]}}])";
+    const struct {
+        const char* what;
+        bool othersBought;
+        std::size_t granted;
+    } cases[] = {
+        {"first part", false, 1},
+        {"completing part", true, 2},
+    };
+    for (const auto& c : cases) {
+        player->GetData()->specialOfferData.offers.clear();
+        Load(WithImageLibrary(skinned));
+        auto owned = Alone(BankType::WithImage);
+        auto& offer = As<Game::WithImageSpecialOfferController>(owned.get());
+        offer.TryPrepareForActivation(1000);
+        offer.ActivatePrepared(1000);
+        bool all = false;
+        if (c.othersBought) {
+            offer.OnSubItemBought(OfferSubItemType::Bank, 2, 1100, all);
+            offer.OnSubItemBought(OfferSubItemType::Market, 50, 1100, all);
+        }
+        const Game::BankLibItem& a = *Game::BankLibrary::Instance()->GetItem(1);
+        const auto drops = offer.AutoBuyBankItemForPendingPurchase(a);
+        ASSERT_EQ(drops.size(), c.granted) << c.what;
+        EXPECT_EQ(drops[0].GetCurrencyCount(2), 50) << c.what;
+        EXPECT_EQ(a.drop.size(), 2u) << c.what << ": the library's list stays whole";
+        EXPECT_EQ(StateOf(Record(BankType::WithImage).boughtBankItems, 1).buyCount, 1) << c.what;
+        EXPECT_EQ(offer.IsActive(1200), !c.othersBought) << c.what;
+    }
+}
+
+TEST_F(SpecialOffersTest, ASavedPairIsCheckedAndItsMissingIdsAreFilledIn)
+{
+    const struct {
+        const char* what;
+        BankType type;
+        std::int32_t bankId;
+        std::vector<std::int32_t> bankIds;
+        std::int32_t marketId;
+        bool consistent;
+        std::int32_t bankIdAfter;
+        std::int32_t marketIdAfter;
+    } cases[] = {
+        {"nothing saved", BankType::WithImage, 0, {}, 0, true, 0, 0},
+        {"the pair without its main id", BankType::WithImage, 0, {1, 2}, 50, true, 1, 50},
+        {"the pair without its market id", BankType::WithImage, 1, {1, 2}, 0, true, 1, 50},
+        {"one id only", BankType::WithImage, 1, {1}, 50, false, 1, 50},
+        {"main id not first", BankType::WithImage, 2, {1, 2}, 50, false, 2, 50},
+        {"two packages", BankType::WithImage, 1, {1, 3}, 50, false, 1, 50},
+        {"a market item of another package", BankType::WithImage, 1, {1, 2}, 51, false, 1, 51},
+        {"companion without its main id", BankType::RegularBpCompanion, 0, {21, 22}, 0, false, 0, 0},
+        {"companion pair", BankType::RegularBpCompanion, 21, {21, 22}, 0, true, 21, 0},
+        {"companion of two sequences", BankType::RegularBpCompanion, 21, {21, 23}, 0, false, 21, 0},
+    };
+    Load(Sets({Part(1, 9, 10, 4), Part(2, 9, 11, 4), Part(3, 9, 12, 5), Part(21, 24, 5, 1), Part(22, 24, 5, 1),
+               Part(23, 24, 6, 1)},
+              {MarketPart(50, 4), MarketPart(51, 5)}));
+    for (const auto& c : cases) {
+        auto owned = Game::SpecialOfferControllerFactory::CreateSpecialOfferController(c.type, &Record(c.type));
+        auto& record = Record(c.type);
+        record.bankId = c.bankId;
+        record.bankIds = c.bankIds;
+        record.marketId = c.marketId;
+        record.beginShowTime = c.bankIds.empty() ? 0 : 500;
+        EXPECT_EQ(owned->TestDataIsConsistent(1000), c.consistent) << c.what;
+        EXPECT_EQ(record.bankId, c.bankIdAfter) << c.what;
+        EXPECT_EQ(record.marketId, c.marketIdAfter) << c.what;
+    }
+}
+
+TEST_F(SpecialOffersTest, ASimplePairIsTwoItemsOfOneSequenceAndAnUnpairedItemGivesWayUnlogged)
+{
+    const struct {
+        const char* what;
+        bool fivesSpent;
+        int chosen;
+        int second;
+    } cases[] = {
+        {"the pair of 5 free", false, 1, 2},
+        {"the pair of 5 spent", true, 4, 5},
+    };
+    for (const auto& c : cases) {
+        TestSupport::LogCapture captured;
+        player->GetData()->specialOfferData.offers.clear();
+        Load(Sets({Part(1, 10, 5, 1, R"(,"limitShop":1)"), Part(2, 10, 5, 1, R"(,"limitShop":1)"), Part(3, 10, 6, 1),
+                   Part(4, 10, 7, 1), Part(5, 10, 7, 1)},
+                  {}));
+        auto& record = Record(BankType::SimpleOffer);
+        if (c.fivesSpent)
+            record.boughtBankItems = {{1, 1, 0, 1}, {2, 1, 0, 1}};
+        auto owned = Alone(BankType::SimpleOffer);
+        auto& offer = As<Game::SimpleSpecialOfferController>(owned.get());
+        offer.TryPrepareForActivation(1000);
+        ASSERT_NE(offer.PreparedMainBankItem(), nullptr) << c.what;
+        EXPECT_EQ(offer.PreparedMainBankItem()->id, c.chosen) << c.what;
+        offer.ActivatePrepared(1000);
+        EXPECT_EQ(IdsOf(offer.CurrentBankItems()), (std::vector<std::int32_t>{c.chosen, c.second})) << c.what;
+        EXPECT_EQ(captured.Count(Engine::LogType::Error, "PrepareNextMainBankItemForActivation"), 0) << c.what;
+    }
+}
+
+TEST_F(SpecialOffersTest, AFirstActivationCountsThePairsShowsOnlyWhereTheShowCountIsDeferred)
+{
+    const struct {
+        BankType type;
+        int shows;
+    } cases[] = {{BankType::DoubleSpecialOfferWithSkin, 1}, {BankType::SimpleOffer, 0}};
+    for (const auto& c : cases) {
+        player->GetData()->specialOfferData.offers.clear();
+        const int type = static_cast<int>(c.type);
+        Load(Sets({Part(1, type, 5, 1, COINS), Part(2, type, 5, 1, COINS)}, {}));
+        auto offer = Alone(c.type);
+        offer->TryPrepareForActivation(1000);
+        offer->ActivatePrepared(1000);
+        const auto& states = Record(c.type).boughtBankItems;
+        for (const int id : {1, 2})
+            EXPECT_EQ(StateOf(states, id).showCount, c.shows) << static_cast<int>(c.type) << " item " << id;
+        EXPECT_EQ(Record(c.type).bankIds, (std::vector<std::int32_t>{1, 2}));
+    }
+}
+
+// The device's connection, as the battle passes read it.
+class DeviceOnline final : public Core::OnlineCheckService {
+public:
+    bool IsInternetAvailable() const override { return online; }
+    bool online = true;
+};
+
+TEST_F(SpecialOffersTest, TheBattlePassCompanionIsPreparedOnlyWithItsRunningPassAndEndsWithIt)
+{
+    DeviceOnline device;
+    Load(Sets({Part(1, 24, 5, 1, std::string(R"(,"linkBattlePass":77)") + COINS),
+               Part(2, 24, 5, 1, std::string(R"(,"linkBattlePass":77)") + COINS)},
+              {}));
+    {
+        auto offer = Alone(BankType::RegularBpCompanion);
+        EXPECT_EQ(offer->PrepareNextMainBankItemForActivation(), nullptr) << "no pass";
+    }
+    auto pass = std::make_unique<Game::StandInBattlePass>(Game::BattlePassType::Base);
+    Game::StandInBattlePass& regular = *pass;
+    player->BattlePassController->AddBattlePass(std::move(pass));
+    const struct {
+        const char* what;
+        int passId;
+        bool active;
+        bool online;
+        bool prepared;
+    } cases[] = {
+        {"another pass", 78, true, true, false},
+        {"its pass not running", 77, false, true, false},
+        {"its pass offline", 77, true, false, false},
+        {"its pass running", 77, true, true, true},
+    };
+    for (const auto& c : cases) {
+        regular.RunAs(c.passId, 50000);
+        regular.Active = c.active;
+        device.online = c.online;
+        auto owned = Alone(BankType::RegularBpCompanion);
+        auto& offer = As<Game::RegularBattlePassCompanionSpecialOfferController>(owned.get());
+        EXPECT_EQ(offer.CurrentBattlePass(), &regular) << c.what;
+        offer.TryPrepareForActivation(1000);
+        ASSERT_EQ(offer.IsReadyForActivation(), c.prepared) << c.what;
+        if (!c.prepared)
+            continue;
+        offer.ActivatePrepared(1000);
+        EXPECT_EQ(offer.GetLeftTime(1000), 49000) << c.what;
+        EXPECT_TRUE(offer.IsActive(49999)) << c.what;
+        regular.Active = false;
+        EXPECT_FALSE(offer.IsActive(2000)) << "the offer ends with its pass";
+    }
+}
+
+// X1, X2, X3 of package 4 after Y1, Y2 of package 3; market steps M1, M2 of
+// package 4 and N1 of package 3.
+std::string CascadeLibrary(const std::string& moreX2 = "")
+{
+    return Sets({Part(11, 22, 1, 3, COINS), Part(12, 22, 2, 3, COINS), Part(1, 22, 3, 4, COINS),
+                 Part(2, 22, 4, 4, moreX2 + COINS), Part(3, 22, 5, 4, COINS)},
+                {MarketPart(50, 4), MarketPart(51, 4), MarketPart(60, 3)});
+}
+
+TEST_F(SpecialOffersTest, TheCascadeIsTheGroupEndingTheListWithItsPackagesMarketSteps)
+{
+    TestSupport::LogCapture captured;
+    Load(CascadeLibrary());
+    auto owned = Alone(BankType::Cascade);
+    auto& offer = As<Game::CascadeOfferController>(owned.get());
+    offer.TryPrepareForActivation(1000);
+    ASSERT_NE(offer.PreparedMainBankItem(), nullptr);
+    EXPECT_EQ(offer.PreparedMainBankItem()->id, 1) << "package 3 does not end the list";
+    EXPECT_EQ(captured.Count(Engine::LogType::Error,
+                             "WithImage PrepareNextMainBankItemForActivation: didn't find pair for bankitem id: 11"),
+              1);
+    offer.ActivatePrepared(1000);
+    const auto& record = Record(BankType::Cascade);
+    EXPECT_EQ(record.bankIds, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(record.marketIds, (std::vector<std::int32_t>{50, 51}));
+    EXPECT_EQ(offer.CurrentMarketItems().size(), 2u);
+    for (const int id : {1, 2, 3})
+        EXPECT_EQ(StateOf(record.boughtBankItems, id).showCount, 1) << id;
+    EXPECT_TRUE(offer.TestDataIsConsistent(2000));
+}
+
+TEST_F(SpecialOffersTest, ACascadeWithAStepOutOfTheAudienceComesBackOnlyWithAsManyBankSteps)
+{
+    const struct {
+        const char* what;
+        std::vector<std::int32_t> savedBankIds;
+        bool prepared;
+    } cases[] = {
+        {"never shown", {}, true},
+        {"shown with two bank steps", {1, 3}, true},
+        {"shown with three bank steps", {1, 2, 3}, false},
+    };
+    for (const auto& c : cases) {
+        player->GetData()->specialOfferData.offers.clear();
+        Load(CascadeLibrary(OTHER_AUDIENCE));
+        auto& record = Record(BankType::Cascade);
+        auto owned = Alone(BankType::Cascade);
+        record.bankIds = c.savedBankIds;
+        auto& offer = As<Game::CascadeOfferController>(owned.get());
+        EXPECT_EQ(offer.PrepareNextMainBankItemForActivation() != nullptr, c.prepared) << c.what;
+    }
+}
+
+TEST_F(SpecialOffersTest, ARejectedCascadePreparationLeavesTheRunningStepsAlone)
+{
+    Load(CascadeLibrary());
+    auto owned = Alone(BankType::Cascade);
+    auto& offer = As<Game::CascadeOfferController>(owned.get());
+    offer.TryPrepareForActivation(1000);
+    offer.ActivatePrepared(1000);
+    // The group now misses the player's level.
+    Game::BankLibrary::Instance()->GetItem(1)->showRanges = {{50, 60}};
+    EXPECT_EQ(offer.PrepareNextMainBankItemForActivation(), nullptr);
+    EXPECT_EQ(offer.CurrentMarketItems().size(), 2u);
+    EXPECT_EQ(Record(BankType::Cascade).marketIds, (std::vector<std::int32_t>{50, 51}));
+    // Back in range, the group is whole again.
+    Game::BankLibrary::Instance()->GetItem(1)->showRanges.clear();
+    EXPECT_NE(offer.PrepareNextMainBankItemForActivation(), nullptr);
+    offer.ActivatePrepared(5000);
+    EXPECT_EQ(Record(BankType::Cascade).bankIds, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST_F(SpecialOffersTest, ACascadeIsBoughtStepByStepAndItsLastStepClosesIt)
+{
+    using Step = std::pair<OfferSubItemType, int>;
+    const Step x1{OfferSubItemType::Bank, 1}, x2{OfferSubItemType::Bank, 2}, x3{OfferSubItemType::Bank, 3};
+    const Step m1{OfferSubItemType::Market, 50}, m2{OfferSubItemType::Market, 51};
+    const struct {
+        const char* what;
+        std::vector<Step> order;
+        int bankId;
+        std::vector<std::int32_t> bankIds;
+    } cases[] = {
+        {"M2 last", {x2, m1, x1, x3, m2}, 0, {}},
+        {"X3 last", {x2, m1, x1, m2, x3}, 3, {3, 3, 3}},
+    };
+    for (const auto& c : cases) {
+        player->GetData()->specialOfferData.offers.clear();
+        Load(CascadeLibrary());
+        auto owned = Alone(BankType::Cascade);
+        auto& offer = As<Game::CascadeOfferController>(owned.get());
+        offer.TryPrepareForActivation(1000);
+        offer.ActivatePrepared(1000);
+        stamp = 1500;
+        for (std::size_t i = 0; i < c.order.size(); ++i) {
+            bool all = true;
+            offer.OnSubItemBought(c.order[i].first, c.order[i].second, all);
+            EXPECT_EQ(all, i + 1 == c.order.size()) << c.what << " step " << i;
+            EXPECT_EQ(offer.IsActive(1600), i + 1 < c.order.size()) << c.what << " step " << i;
+        }
+        const auto& record = Record(BankType::Cascade);
+        for (const int id : {1, 2, 3})
+            EXPECT_EQ(StateOf(record.boughtBankItems, id).fullBuyCount, 1) << c.what << " " << id;
+        for (const int id : {50, 51})
+            EXPECT_EQ(StateOf(record.boughtMarketItems, id).fullBuyCount, 1) << c.what << " " << id;
+        EXPECT_EQ(record.bankId, c.bankId) << c.what;
+        EXPECT_EQ(record.bankIds, c.bankIds) << c.what;
+        EXPECT_EQ(IdsOf(offer.CurrentBankItems()), c.bankIds) << c.what;
+        EXPECT_EQ(record.beginBuyTime, 1500) << c.what;
+        stamp = 0;
+    }
+}
+
+TEST_F(SpecialOffersTest, APendingCascadeItemRecordsOnlyACurrentStepAndAlwaysGrantsItsDrop)
+{
+    Load(CascadeLibrary());
+    auto owned = Alone(BankType::Cascade);
+    auto& offer = As<Game::CascadeOfferController>(owned.get());
+    offer.TryPrepareForActivation(1000);
+    offer.ActivatePrepared(1000);
+    for (const auto& [id, recorded] : std::vector<std::pair<int, bool>>{{3, true}, {11, false}}) {
+        const auto drops = offer.AutoBuyBankItemForPendingPurchase(*Game::BankLibrary::Instance()->GetItem(id));
+        ASSERT_EQ(drops.size(), 1u) << id;
+        EXPECT_EQ(drops[0].GetCurrencyCount(2), 50) << id;
+        EXPECT_EQ(offer.TestSubItemBought(OfferSubItemType::Bank, id), recorded) << id;
+    }
+    EXPECT_TRUE(offer.IsActive(1100));
+}
+
+// ---- the doggy bank
+
+std::string DoggyBankLibrary(int maxCurrency = 1000)
+{
+    return Sets({Part(7, 7, 1, 1, R"(,"minCurrency":100,"maxCurrency":)" + std::to_string(maxCurrency) + COINS)}, {});
+}
+
+TEST_F(SpecialOffersTest, TheDoggyBankMakesOneCoinDrop)
+{
+    const auto drops = Game::DoggyBankSpecialOfferController::CreateCoinsDrop(350);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].id, 1);
+    ASSERT_TRUE(drops[0].GetCurrency().has_value());
+    ASSERT_EQ(drops[0].GetCurrency()->size(), 1u);
+    EXPECT_EQ(drops[0].GetCurrency()->front().currencyID, 2);
+    EXPECT_EQ(drops[0].GetCurrency()->front().count, 350);
+}
+
+TEST_F(SpecialOffersTest, APendingDoggyBankGrantsItsCoinsOrItsCapacity)
+{
+    const struct {
+        const char* what;
+        int maxCurrency;
+        int collected;
+        int coins;
+        bool bought;
+        bool logged;
+    } cases[] = {
+        {"collected coins", 1000, 350, 350, true, false},
+        {"empty bank", 1000, 0, 1000, true, false},
+        {"empty bank without capacity", 0, 0, 50, false, true},
+    };
+    for (const auto& c : cases) {
+        TestSupport::LogCapture captured;
+        player->GetData()->specialOfferData.offers.clear();
+        Load(DoggyBankLibrary(c.maxCurrency));
+        auto owned = Alone(BankType::DoggyBank);
+        auto& offer = As<Game::DoggyBankSpecialOfferController>(owned.get());
+        offer.TryPrepareForActivation(1000);
+        offer.ActivatePrepared(1000);
+        offer.AddCollectedCoinCount(c.collected);
+        stamp = 1200;
+        const auto drops = offer.AutoBuyBankItemForPendingPurchase(*Game::BankLibrary::Instance()->GetItem(7));
+        stamp = 0;
+        ASSERT_EQ(drops.size(), 1u) << c.what;
+        EXPECT_EQ(drops[0].GetCurrencyCount(2), c.coins) << c.what;
+        EXPECT_EQ(offer.IsBought(), c.bought) << c.what;
+        EXPECT_EQ(Record(BankType::DoggyBank).beginBuyTime, c.bought ? 1200 : 0) << c.what;
+        EXPECT_EQ(captured.Count(Engine::LogType::Error, "AutoBuyBankItemForPendingPurchase: coinsToGive doggyBank is 0"),
+                  c.logged ? 1 : 0)
+            << c.what;
+    }
+}
+
+TEST_F(SpecialOffersTest, EveryDoggyBankActivationStartsEmptyAndCollectedCoinsAreSaved)
+{
+    Load(DoggyBankLibrary());
+    Begin();
+    int saves = 0;
+    offers->AddOnInternalDataChanged([&saves] { ++saves; });
+    auto owned = Game::SpecialOfferControllerFactory::CreateSpecialOfferController(BankType::DoggyBank,
+                                                                                   &Record(BankType::DoggyBank));
+    owned->Init(1000, false, offers.get());
+    auto& offer = As<Game::DoggyBankSpecialOfferController>(owned.get());
+    offer.TryPrepareForActivation(1000);
+    offer.ActivatePrepared(1000);
+    saves = 0;
+    offer.SetPrevCollectedCoinCount(0);
+    EXPECT_EQ(saves, 0);
+    offer.AddCollectedCoinCount(120);
+    EXPECT_EQ(saves, 1) << "collected coins are saved at once";
+    EXPECT_TRUE(offer.MinCoinCountCollected());
+    EXPECT_FALSE(offer.MaxCoinCountCollected());
+    offer.OnProgressShowed();
+    EXPECT_EQ(offer.PrevCollectedCoinCount(), 120);
+    offer.AddCollectedCoinCount(900);
+    EXPECT_TRUE(offer.MaxCoinCountCollected());
+    auto& record = Record(BankType::DoggyBank);
+    record.windowShowedAfterCondition = true;
+    offer.OnBought(1500);
+    EXPECT_EQ(offer.CollectedCoinCount(), 1020) << "the coins stay until the next activation";
+    offer.TryPrepareForActivation(5000);
+    offer.ActivatePrepared(5000);
+    EXPECT_EQ(offer.CollectedCoinCount(), 0);
+    EXPECT_EQ(offer.PrevCollectedCoinCount(), 0);
+    EXPECT_FALSE(record.windowShowedAfterCondition);
+    EXPECT_FALSE(offer.MinCoinCountCollected());
+}
+
+TEST_F(SpecialOffersTest, TheMatchSceneAsksTheDoggyBankOfferWhetherItIsReady)
+{
+    Load(DoggyBankLibrary());
+    EXPECT_FALSE(Game::PlayerMatch3Link::IsDoggyBankReadyToShow()) << "no offer";
+    auto offer = Alone(BankType::DoggyBank);
+    auto* raw = offer.get();
+    player->SpecialOffers->SetOffer(BankType::DoggyBank, std::move(offer), true);
+    EXPECT_FALSE(Game::PlayerMatch3Link::IsDoggyBankReadyToShow()) << "not activated";
+    raw->TryPrepareForActivation(1000);
+    raw->ActivatePrepared(1000);
+    EXPECT_TRUE(Game::PlayerMatch3Link::IsDoggyBankReadyToShow());
+    server = 1000 + 3600;
+    EXPECT_FALSE(Game::PlayerMatch3Link::IsDoggyBankReadyToShow()) << "its time is over";
+}
+
+// ---- the subscription
+
+// Midnight of a day of the device (its clock runs on UTC here).
+constexpr std::int32_t DAY_D = 20000 * 86400;
+constexpr std::int32_t HOUR = 3600;
+constexpr std::int32_t DAY = 86400;
+
+std::string SubscriptionLibrary()
+{
+    return Sets({Part(20, 20, 1, 1,
+                      std::string(R"(,"countDays":7,"dailyDrop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":10}]}}])")
+                          + COINS)},
+                {});
+}
+
+TEST_F(SpecialOffersTest, SubscriptionDaysAreCountedOnTheDevicesCalendarUpToItsLastDay)
+{
+    Load(SubscriptionLibrary());
+    auto owned = Alone(BankType::SubscriptionDisposable);
+    auto& offer = As<Game::SubscriptionOfferController>(owned.get());
+    offer.TryPrepareForActivation(DAY_D);
+    offer.ActivatePrepared(DAY_D);
+    offer.OnBought(20, DAY_D + 10 * HOUR);
+    auto& record = Record(BankType::SubscriptionDisposable);
+    EXPECT_EQ(record.dailyRewardCounter, 1);
+    const struct {
+        const char* what;
+        std::int64_t last;
+        std::int32_t now;
+        int due;
+    } cases[] = {
+        {"the purchase day", DAY_D + 10 * HOUR, DAY_D + 23 * HOUR, 0},
+        {"the next morning", DAY_D + 10 * HOUR, DAY_D + DAY + 8 * HOUR, 1},
+        {"back on D+3", DAY_D + 10 * HOUR, DAY_D + 3 * DAY + 8 * HOUR, 3},
+        {"after D+5, on D+9 at 08:00", DAY_D + 5 * DAY + 8 * HOUR, DAY_D + 9 * DAY + 8 * HOUR, 3},
+        {"after D+5, on D+9 at 12:00", DAY_D + 5 * DAY + 8 * HOUR, DAY_D + 9 * DAY + 12 * HOUR, 2},
+        {"a clock turned back", DAY_D + 5 * DAY + 8 * HOUR, DAY_D + 3 * DAY, 0},
+    };
+    for (const auto& c : cases) {
+        record.lastDailyRewardTimestamp = c.last;
+        record.dailyRewardCounter = 1;
+        stamp = c.now;
+        EXPECT_EQ(offer.GetDaysDifference(c.now), c.due) << c.what;
+        EXPECT_EQ(offer.CanGetDailyReward(), c.due > 0) << c.what;
+    }
+    // The return on D+3 takes the missed days at once.
+    record.lastDailyRewardTimestamp = DAY_D + 10 * HOUR;
+    record.dailyRewardCounter = 1;
+    stamp = DAY_D + 3 * DAY + 8 * HOUR;
+    offer.TryGetDailyReward();
+    EXPECT_EQ(record.dailyRewardCounter, 4);
+    EXPECT_EQ(record.lastDailyRewardTimestamp, stamp);
+    EXPECT_FALSE(offer.CanGetDailyReward()) << "taken today";
+    // Six taken by D+5; three more due on D+9 stop at the seventh.
+    record.lastDailyRewardTimestamp = DAY_D + 5 * DAY + 8 * HOUR;
+    record.dailyRewardCounter = 6;
+    stamp = DAY_D + 9 * DAY + 8 * HOUR;
+    offer.TryGetDailyReward();
+    EXPECT_EQ(record.dailyRewardCounter, 7);
+    EXPECT_FALSE(offer.IsActive(stamp));
+    stamp = DAY_D + 10 * DAY + 8 * HOUR;
+    EXPECT_FALSE(offer.CanGetDailyReward());
+    stamp = 0;
+}
+
+TEST_F(SpecialOffersTest, APendingSubscriptionGrantsItsDropWithOneDailyDropAndLogsWhatItCannotDecorate)
+{
+    TestSupport::LogCapture captured;
+    Load(SubscriptionLibrary());
+    auto owned = Alone(BankType::SubscriptionDisposable);
+    auto& offer = As<Game::SubscriptionOfferController>(owned.get());
+    offer.TryPrepareForActivation(1000);
+    offer.ActivatePrepared(1000);
+    stamp = 1500;
+    const Game::BankLibItem& item = *Game::BankLibrary::Instance()->GetItem(20);
+    const auto drops = offer.AutoBuyBankItemForPendingPurchase(item);
+    int coins = 0;
+    for (const auto& drop : drops)
+        coins += drop.GetCurrencyCount(2);
+    EXPECT_EQ(coins, 60);
+    EXPECT_EQ(item.drop.size(), 1u);
+    const auto& record = Record(BankType::SubscriptionDisposable);
+    EXPECT_EQ(record.beginBuyTime, 1500);
+    EXPECT_EQ(record.dailyRewardCounter, 1);
+    EXPECT_EQ(StateOf(record.boughtBankItems, 20).buyCount, 1);
+    EXPECT_TRUE(offer.IsActive(1600)) << "its days run";
+    offer.SaveState(item);
+    EXPECT_EQ(captured.Count(Engine::LogType::Error, "dropDataDecorSkin is null, bankLibItem id:20"), 1);
+    offer.SetDecorForPendingPurchase(404);
+    EXPECT_EQ(captured.Count(Engine::LogType::Error, "SetDecorForPendingPurchase: Decor skin id is null 404"), 1);
+    stamp = 0;
+}
+
+TEST_F(SpecialOffersTest, TheFactoryMakesEachOffersOwnController)
+{
+    Load(Library(2, ""));
+    const std::vector<std::pair<BankType, std::function<bool(BaseSpecialOfferController*)>>> cases = {
+        {BankType::WithImage, [](auto* o) { return dynamic_cast<Game::WithImageSpecialOfferController*>(o) != nullptr; }},
+        {BankType::WithImageEvent, [](auto* o) { return dynamic_cast<Game::WithImageSpecialOfferController*>(o) != nullptr; }},
+        {BankType::SimpleOffer, [](auto* o) { return dynamic_cast<Game::SimpleSpecialOfferController*>(o) != nullptr; }},
+        {BankType::DoubleSpecialOfferWithSkin,
+         [](auto* o) { return dynamic_cast<Game::DoubleSpecialOfferWithSkinController*>(o) != nullptr; }},
+        {BankType::RegularBpCompanion,
+         [](auto* o) { return dynamic_cast<Game::RegularBattlePassCompanionSpecialOfferController*>(o) != nullptr; }},
+        {BankType::Cascade, [](auto* o) { return dynamic_cast<Game::CascadeOfferController*>(o) != nullptr; }},
+        {BankType::DoggyBank, [](auto* o) { return dynamic_cast<Game::DoggyBankSpecialOfferController*>(o) != nullptr; }},
+        {BankType::SubscriptionDisposable,
+         [](auto* o) { return dynamic_cast<Game::SubscriptionOfferController*>(o) != nullptr; }},
+    };
+    for (const auto& [type, isOwn] : cases) {
+        auto offer = Game::SpecialOfferControllerFactory::CreateSpecialOfferController(type, &Record(type));
+        EXPECT_TRUE(isOwn(offer.get())) << static_cast<int>(type);
+    }
 }
 
 } // namespace

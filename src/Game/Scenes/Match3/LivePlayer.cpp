@@ -26,6 +26,8 @@ const LevelLibItem* LivePlayer::GetLevelItem(int levelId) const
     return nullptr;
 }
 
+bool LivePlayer::IsDoggyBankReadyToShow() const { return PlayerMatch3Link::IsDoggyBankReadyToShow(); }
+
 bool LivePlayer::IsLastLevelFailed() const { return PlayerMatch3Link::IsLastLevelFailed(); }
 unsigned LivePlayer::FailStreak() const { return PlayerMatch3Link::FailStreak(); }
 void LivePlayer::FinishLevel(bool isWin, LevelType levelType) { PlayerMatch3Link::FinishLevel(isWin, levelType); }

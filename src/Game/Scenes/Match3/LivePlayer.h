@@ -41,7 +41,7 @@ public:
     void SetStartLevelBoost(int) override {}
     bool CanShowAds(EAdsPlace, bool) override { return false; }
     bool HasAdsDrops(EAdsPlace) const override { return false; }
-    bool IsDoggyBankReadyToShow() const override { return false; }
+    bool IsDoggyBankReadyToShow() const override;
     IStainedGlassEvent* StainedGlass() override { return nullptr; }
     IThreeBoxesEvent* ThreeBoxesEvent() override { return nullptr; }
     IJackpotEvent* JackpotEvent() override { return nullptr; }

@@ -3,7 +3,11 @@
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "Game/Library/Drops/DropItems.h"
+#include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffersController.h"
+#include "Game/Player/Player.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/Transitions/DoggyBankLevelTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
@@ -21,8 +25,18 @@ namespace Norvellan::Game {
 
 namespace {
 
-constexpr Engine::Vector2 DoggyBankPigPosition{110.0f, -10.0f};
-constexpr float DoggyBankPigSize = 200.0f;
+constexpr Engine::Vector2 DoggyBankPigPosition{110.0f, 20.0f};
+constexpr float DoggyBankPigSize = 160.0f;
+constexpr float DoggyBankBarWidth = 200.0f;
+constexpr float DoggyBankBarHeight = 18.0f;
+
+DoggyBankSpecialOfferController* DoggyBankLevelOverlayOffer()
+{
+    const Player* player = Player::Instance();
+    return player && player->SpecialOffers
+               ? dynamic_cast<DoggyBankSpecialOfferController*>(player->SpecialOffers->GetOffer(BankType::DoggyBank))
+               : nullptr;
+}
 
 // A part played by an animator of the UI package (none: a still part).
 UiTransition* DoggyBankAnimatedPart(Engine::RectTransform& rect, Core::IAssetFactory* ui, const char* controller)
@@ -70,17 +84,30 @@ void DoggyBankLevelOverlay::Build(Core::IAssetFactory* ui)
     effect->GetGameObject().SetActive(false);
 
     Engine::RectTransform* bank = LevelConditionItem::MakeRect("Bank", content, DoggyBankPigPosition, {DoggyBankPigSize, DoggyBankPigSize});
-    AddPicture("Pig", *bank, "ui-piggy-bank", {}, {DoggyBankPigSize, DoggyBankPigSize});
+    AddPicture("Jar", *bank, "ui-doggy-bank", {}, {DoggyBankPigSize, DoggyBankPigSize});
     Engine::RectTransform* coinsDown = LevelConditionItem::MakeRect("CoinsDown", *bank, {0.0f, 0.0f}, {DoggyBankPigSize, DoggyBankPigSize});
     AddPicture("Full", *coinsDown, "ui-piggy-bank-full", {}, {DoggyBankPigSize, DoggyBankPigSize});
     UiTransition* coinsDownTransition = DoggyBankAnimatedPart(*coinsDown, ui, COINS_DOWN_ANIMATOR);
     coinsDownTransition->SetPrepareState("CoinOff");
     coinsDown->GetGameObject().SetActive(false);
 
-    _countText = LevelConditionItem::MakeRect("Count", content, {DoggyBankPigPosition.x, -100.0f}, {260.0f, 44.0f})
+    Engine::RectTransform* bar
+        = LevelConditionItem::MakeRect("FillBar", content, {DoggyBankPigPosition.x, -90.0f}, {DoggyBankBarWidth, DoggyBankBarHeight});
+    if (Engine::Image* back = AddPicture("Back", *bar, "ui-progress-back", {}, {DoggyBankBarWidth, DoggyBankBarHeight}))
+        back->SetType(Engine::Image::EType::Sliced);
+    if (Engine::Image* fill = AddPicture("Fill", *bar, "ui-progress-fill", {}, {0.0f, 0.0f})) {
+        fill->SetType(Engine::Image::EType::Sliced);
+        _fillBar = static_cast<Engine::RectTransform*>(&fill->GetGameObject().GetTransform());
+        _fillBar->SetAnchorMin({0.0f, 0.0f});
+        _fillBar->SetAnchorMax({0.0f, 1.0f});
+        _fillBar->SetPivot({0.0f, 0.5f});
+        _fillBar->SetAnchoredPosition({0.0f, 0.0f});
+    }
+
+    _countText = LevelConditionItem::MakeRect("Count", content, {DoggyBankPigPosition.x, -62.0f}, {260.0f, 40.0f})
                      ->GetGameObject()
                      .AddComponent<Engine::Text>();
-    _countText->SetFontSize(36);
+    _countText->SetFontSize(32);
     _countText->SetAlignment(Engine::ETextAnchor::MiddleCenter);
     _countText->SetColor({0.353f, 0.204f, 0.094f, 1.0f});
     _countText->SetRaycastTarget(false);
@@ -115,7 +142,11 @@ void DoggyBankLevelOverlay::SetBank(int coins, int maxCoins)
 void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
 {
     level = loadedLevel;
-    SetDone(std::move(onDone));
+    DoggyBankSpecialOfferController* offer = DoggyBankLevelOverlayOffer();
+    const BankLibItem* item = offer ? offer->CurrentMainBankItem() : nullptr;
+    _coef = item && item->coef > 0 ? item->coef : 1;
+    if (item)
+        SetBank(offer->CollectedCoinCount(), item->maxCurrency);
     Drops reward;
     int parts = 0;
     if (level) {
@@ -127,12 +158,26 @@ void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
         }
     }
     SetLevelReward(std::move(reward), parts);
+    if (!offer) {
+        SetDone(std::move(onDone));
+        return;
+    }
+    // The bank shows the coins from before the level; the level's are in once the animation ends.
+    const int before = _shownCoins;
+    offer->SetPrevCollectedCoinCount(before);
+    SetDone([this, offer, before, onDone = std::move(onDone)]() mutable {
+        const int added = _bankCoins - before;
+        if (DoggyBankLevelOverlayOffer() == offer && added > 0)
+            offer->AddCollectedCoinCount(added);
+        if (onDone)
+            onDone();
+    });
 }
 
 void DoggyBankLevelOverlay::SetLevelReward(Drops reward, int coinsPerPart)
 {
     const auto coins = reward.GetMoneyDropByCurrencyId(DoggyBankLevelTransition::COIN_CURRENCY);
-    _levelCoins = coins ? std::max(0, coins->value) : 0;
+    _levelCoins = coins ? std::max(0, coins->value) * _coef : 0;
     _shownCoins = _bankCoins;
     _bankCoins = std::min(_bankCoins + _levelCoins, _maxCoins);
     if (_bankTransition) {
@@ -156,6 +201,12 @@ void DoggyBankLevelOverlay::RefreshText()
 {
     if (_countText)
         _countText->SetText(std::to_string(_shownCoins) + " / " + std::to_string(_maxCoins));
+    if (_fillBar) {
+        const float share = _maxCoins > 0 ? static_cast<float>(_shownCoins) / static_cast<float>(_maxCoins) : 0.0f;
+        _fillBar->SetSizeDelta({DoggyBankBarWidth * share, 0.0f});
+        // Narrower than its rounded ends it would draw them crossed.
+        _fillBar->GetGameObject().SetActive(DoggyBankBarWidth * share >= 32.0f);
+    }
 }
 
 } // namespace Norvellan::Game

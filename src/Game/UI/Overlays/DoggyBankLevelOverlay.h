@@ -4,6 +4,7 @@
 #include "Game/UI/Overlays/PlaceholderOverlay.h"
 
 namespace Engine {
+class RectTransform;
 class Text;
 }
 
@@ -12,8 +13,9 @@ namespace Norvellan::Game {
 class DoggyBankLevelTransition;
 class LevelLibItem;
 
-// After a won level: the level's coins jump into the piggy bank and its
-// count climbs with each one. It ends by itself when the coins are in.
+// After a won level: the level's coins, times the doggy bank item's
+// multiplier, jump into the bank and its count and fill bar climb with each
+// one; the doggy bank offer gets them when the animation ends.
 class DoggyBankLevelOverlay final : public PlaceholderOverlay {
 public:
     static constexpr const char* NAME = "DoggyBankLevelOverlay";
@@ -49,6 +51,9 @@ private:
 
     DoggyBankLevelTransition* _bankTransition = nullptr;
     Engine::Text* _countText = nullptr;
+    Engine::RectTransform* _fillBar = nullptr;
+    // The doggy bank item's multiplier of the level's coins.
+    int _coef = 1;
     int _bankCoins = 0;
     int _maxCoins = DEFAULT_MAX_COINS;
     int _shownCoins = 0;

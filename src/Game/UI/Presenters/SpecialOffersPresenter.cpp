@@ -3,7 +3,8 @@
 #include "CommonCore/Purchasing/PurchasingService.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "Game/App.h"
-#include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/SubscriptionOfferController.h"
 #include "Game/Player/Controllers/SpecialOffers/SpecialOfferExtensions.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"
@@ -148,7 +149,7 @@ void SpecialOffersPresenter::TryShowAutoSpecialOfferWindow(BankType offerType, D
     SpecialOfferExtensions::AddPlaceTag(*offer);
     const auto* doggyBank
         = offerType == BankType::DoggyBank ? dynamic_cast<DoggyBankSpecialOfferController*>(offer) : nullptr;
-    const bool show = (doggyBank && doggyBank->MinCoinCountCollected && doggyBank->IsGoingToShowInRemindSequence)
+    const bool show = (doggyBank && doggyBank->MinCoinCountCollected() && doggyBank->IsGoingToShowInRemindSequence)
                       || offer->IsWantsToShowSpecialWindow(false);
     if (!show) {
         onDone();

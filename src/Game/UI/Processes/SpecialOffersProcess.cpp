@@ -6,7 +6,7 @@
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Controllers/LevelController.h"
-#include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Player.h"
 #include "Game/States/AppStateMachine.h"
@@ -36,7 +36,7 @@ ControlClient::RandomSpecialOfferReminder SpecialOffersProcessReminder()
 bool SpecialOffersProcessDoggyBankCollected(BankType type, const BaseSpecialOfferController& offer)
 {
     const auto* doggyBank = dynamic_cast<const DoggyBankSpecialOfferController*>(&offer);
-    return type == BankType::DoggyBank && doggyBank && doggyBank->MinCoinCountCollected;
+    return type == BankType::DoggyBank && doggyBank && doggyBank->MinCoinCountCollected();
 }
 
 std::vector<BankType> SpecialOffersProcessCandidates(const SpecialOffersController& offers, bool skipShown)

@@ -100,6 +100,29 @@ protected:
     std::shared_ptr<Core::AssetFactory> board;
 };
 
+TEST_F(LevelEndOverlayShotTest, TheDoggyBanksFillBarClimbsWithTheLandingCoins)
+{
+    DrawBoard();
+    if (HasFatalFailure())
+        return;
+    Game::LevelLibItem level;
+    level.hardness = static_cast<std::int32_t>(Game::ELevelHardness::Medium);
+    controller->OverlayManager().ShowDoggyBankLevelOverlay(&level, [] {});
+    auto* bank = dynamic_cast<Game::DoggyBankLevelOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+    ASSERT_NE(bank, nullptr);
+    bank->SetBank(200, 500);
+    Game::Drops reward;
+    reward.money.push_back(std::make_shared<Game::MoneyDropItem>(Game::DoggyBankLevelTransition::COIN_CURRENCY, 160));
+    bank->SetLevelReward(reward, 8);
+    const int target = bank->BankCoins();
+    ASSERT_GT(target, 200);
+    Frames(70);
+    EXPECT_GT(bank->ShownCoins(), 200) << "some coins have landed";
+    EXPECT_NE(Shot("doggy-bank-level-filling.png"), nullptr);
+    Frames(120);
+    EXPECT_EQ(bank->ShownCoins(), target);
+}
+
 TEST_F(LevelEndOverlayShotTest, ThePiggyBankAndTheAdvertOverlaysMidShow)
 {
     DrawBoard();

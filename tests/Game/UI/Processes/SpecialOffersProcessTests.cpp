@@ -1,4 +1,7 @@
+#include "Game/Library/Items/BankLibItem.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/SubscriptionOfferController.h"
 #include "Game/UI/Presenters/SpecialOffersPresenter.h"
 #include "Game/UI/Processes/SpecialOffersProcess.h"
 #include "Support/LogCapture.h"
@@ -8,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <type_traits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,23 +22,73 @@ namespace {
 using namespace Norvellan;
 using Game::BankType;
 
+// A real offer held active and ready on its record, with its own item.
+template <typename T>
+class HeldOffer final : public T {
+public:
+    template <typename... Args>
+    explicit HeldOffer(Args&&... args) : T(std::forward<Args>(args)...)
+    {
+        item.id = 70;
+        item.type = static_cast<int>(this->Type());
+        item.minCurrency = 100;
+        item.maxCurrency = 1000;
+        item.countDays = 7;
+        this->SetCurrentMainBankItem(&item);
+    }
+    bool IsActive(std::int32_t) const override { return Active; }
+    bool IsReadyToShow(std::int32_t) const override { return Ready; }
+    bool IsShowedEver() const override { return ShowedEver; }
+    // A daily reward is due: the last one was taken two days ago, or today.
+    void DailyRewardDue(bool due)
+    {
+        this->Data()->dailyRewardCounter = 1;
+        this->Data()->lastDailyRewardTimestamp
+            = Game::BaseSpecialOfferController::TimeStamp() - (due ? 2 * 86400 : 0);
+    }
+
+    Game::BankLibItem item;
+    bool Active = true;
+    bool Ready = true;
+    bool ShowedEver = true;
+};
+using HeldDoggyBank = HeldOffer<Game::DoggyBankSpecialOfferController>;
+using HeldSubscription = HeldOffer<Game::SubscriptionOfferController>;
+
 class SpecialOffersProcessTest : public TestSupport::UiProcessWorld {
 protected:
     Game::SpecialOffersController& Offers() { return *player->SpecialOffers; }
     // A ready offer of that type, active in that order.
-    template <typename T = Game::StandInSpecialOfferController>
-    T& AddOffer(BankType type, bool ready = true)
+    Game::StandInSpecialOfferController& AddOffer(BankType type, bool ready = true)
     {
-        std::unique_ptr<T> offer;
-        if constexpr (std::is_same_v<T, Game::SubscriptionOfferController>)
-            offer = std::make_unique<T>();
-        else
-            offer = std::make_unique<T>(type);
-        T& made = *offer;
+        auto offer = std::make_unique<Game::StandInSpecialOfferController>(type);
+        auto& made = *offer;
         made.Active = true;
         made.Ready = ready;
         made.ShowedEver = true;
         Offers().SetOffer(type, std::move(offer), true);
+        return made;
+    }
+    Game::SpecialOfferData::SpecialOfferItem& Record(BankType type)
+    {
+        return player->GetData()->specialOfferData.GetOffer(type);
+    }
+    // The doggy bank holding 100 to 1000 coins, empty.
+    HeldDoggyBank& AddDoggyBank(bool ready = true)
+    {
+        auto offer = std::make_unique<HeldDoggyBank>(BankType::DoggyBank, &Record(BankType::DoggyBank));
+        auto& made = *offer;
+        made.Ready = ready;
+        Offers().SetOffer(BankType::DoggyBank, std::move(offer), true);
+        return made;
+    }
+    // A subscription of seven days bought today.
+    HeldSubscription& AddSubscription()
+    {
+        auto offer = std::make_unique<HeldSubscription>(&Record(BankType::SubscriptionDisposable));
+        auto& made = *offer;
+        made.DailyRewardDue(false);
+        Offers().SetOffer(BankType::SubscriptionDisposable, std::move(offer), true);
         return made;
     }
     // Offers that have shown in this session: their automatic steps skip,
@@ -86,7 +139,7 @@ TEST_F(SpecialOffersProcessTest, OffersOpenInTheirOrderEachAQuarterSecondAfterIt
         order.push_back(static_cast<BankType>(type));
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (*it == BankType::DoggyBank)
-            AddOffer<Game::DoggyBankSpecialOfferController>(*it);
+            AddDoggyBank();
         else
             AddOffer(*it);
     const Run run = Chain();
@@ -222,12 +275,12 @@ TEST_F(SpecialOffersProcessTest, HowOftenToShowCountsChainsAcrossTheSession)
 TEST_F(SpecialOffersProcessTest, TheDoggyBankRemindsOnlyWithItsCoinsCollected)
 {
     Reminder(1, 0);
-    auto& doggyBank = AddOffer<Game::DoggyBankSpecialOfferController>(BankType::DoggyBank, false);
+    AddDoggyBank(false);
     Run run = Chain();
     EXPECT_TRUE(run.Done());
     EXPECT_TRUE(requests.empty());
     // Not ready to show, but its coins are in: it counts as a candidate.
-    doggyBank.MinCoinCountCollected = true;
+    Record(BankType::DoggyBank).coinsInDoggyBank = 100;
     Run again = Chain();
     OpenAndClose();
     EXPECT_TRUE(again.Done());
@@ -237,7 +290,7 @@ TEST_F(SpecialOffersProcessTest, TheDoggyBankRemindsOnlyWithItsCoinsCollected)
 TEST_F(SpecialOffersProcessTest, AReminderOfATypeWithoutAWindowMarksItShownAndOpensNothing)
 {
     Reminder(1, 0);
-    auto& subscription = AddOffer<Game::SubscriptionOfferController>(BankType::SubscriptionDisposable);
+    auto& subscription = AddSubscription();
     Run run = Chain();
     EXPECT_TRUE(run.Done());
     Frames(1, 0.5f);
@@ -274,7 +327,7 @@ TEST_F(SpecialOffersProcessTest, TheReminderWaitsForAChainWithNoOtherWindowAndIt
 
 TEST_F(SpecialOffersProcessTest, TheSubscriptionWindowOpensForADailyRewardWithoutMarkingTheChain)
 {
-    auto& subscription = AddOffer<Game::SubscriptionOfferController>(BankType::SubscriptionDisposable);
+    auto& subscription = AddSubscription();
     struct Case {
         const char* name;
         bool ready;
@@ -290,7 +343,7 @@ TEST_F(SpecialOffersProcessTest, TheSubscriptionWindowOpensForADailyRewardWithou
     };
     for (const Case& c : cases) {
         subscription.Ready = c.ready;
-        subscription.DailyRewardAvailable = c.daily;
+        subscription.DailyRewardDue(c.daily);
         ui->SpecialOfferShowIsForbidden = c.forbidden;
         ui->ShowedSomeWindowInQuillmereScene = false;
         bool done = false;
@@ -307,6 +360,36 @@ TEST_F(SpecialOffersProcessTest, TheSubscriptionWindowOpensForADailyRewardWithou
         }
         EXPECT_FALSE(ui->ShowedSomeWindowInQuillmereScene) << c.name;
         EXPECT_FALSE(subscription.SpecialWindowWasShownInCurrentSession()) << c.name;
+    }
+}
+
+TEST_F(SpecialOffersProcessTest, TheDoggyBankWantsItsWindowOnceBelowItsMinimumOncePerRunAboveAndOnceMoreFull)
+{
+    struct Step {
+        const char* what;
+        int coins;
+        bool newRun;
+        bool wantsAuto;
+        bool wantsRemind;
+    };
+    const std::vector<Step> steps = {
+        {"below the minimum", 50, false, true, true},
+        {"below, shown in this activation", 50, false, false, false},
+        {"below, in a new run", 50, true, false, false},
+        {"at the minimum, in a new run", 100, true, true, true},
+        {"at the minimum, shown in this run", 100, false, false, false},
+        {"full, shown in this run", 1000, false, false, true},
+        {"full, shown full", 1000, false, false, false},
+    };
+    HeldDoggyBank* doggyBank = &AddDoggyBank();
+    for (const Step& step : steps) {
+        if (step.newRun)
+            doggyBank = &AddDoggyBank();
+        Record(BankType::DoggyBank).coinsInDoggyBank = step.coins;
+        EXPECT_EQ(doggyBank->IsWantsToShowSpecialWindow(false), step.wantsAuto) << step.what;
+        EXPECT_EQ(doggyBank->IsWantsToShowSpecialWindow(true), step.wantsRemind) << step.what;
+        if (step.wantsAuto || step.wantsRemind)
+            doggyBank->OnShowSpecialWindow();
     }
 }
 

@@ -1,7 +1,12 @@
 #include "Animation/Animator.h"
 #include "Animation/AnimatorController.h"
 #include "Game/Library/Drops/DropItems.h"
+#include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffersController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
 #include "Game/UI/Overlays/DoggyBankLevelOverlay.h"
 #include "Game/UI/Transitions/DoggyBankLevelTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
@@ -186,6 +191,50 @@ TEST_F(DoggyBankLevelTransitionTest, TheLevelKindSetsTheNumberOfFlyingCoins)
     overlay->SetLevelReward(Coins(10), 8);
     overlay->SetLevelReward(Coins(10), 0);
     EXPECT_EQ(transition->DropPerCount(), 8) << "another kind keeps the previous count";
+}
+
+TEST_F(DoggyBankLevelTransitionTest, TheDoggyBankOfferGetsTheLevelsCoinsTimesItsMultiplierWithinItsCapacity)
+{
+    const struct {
+        const char* what;
+        int inBank;
+        int added;
+    } cases[] = {
+        {"room for all", 400, 100},
+        {"nearly full", 950, 50},
+        {"full", 1000, 0},
+    };
+    for (const auto& c : cases) {
+        auto player = std::make_unique<Game::Player>();
+        player->SetData(std::make_unique<Game::PlayerData>());
+        player->SpecialOffers = std::make_unique<Game::SpecialOffersController>();
+        auto& record = player->GetData()->specialOfferData.GetOffer(Game::BankType::DoggyBank);
+        auto offer = std::make_unique<Game::DoggyBankSpecialOfferController>(Game::BankType::DoggyBank, &record);
+        Game::BankLibItem item;
+        item.id = 3;
+        item.maxCurrency = 1000;
+        item.coef = 2;
+        offer->SetCurrentMainBankItem(&item);
+        auto& bank = *offer;
+        player->SpecialOffers->SetOffer(Game::BankType::DoggyBank, std::move(offer), true);
+        record.coinsInDoggyBank = c.inBank;
+        record.prevCoinsInDoggyBank = 0;
+        done = 0;
+
+        overlay->Load(nullptr, [this] { ++done; });
+        overlay->SetLevelReward(Coins(50), 5);
+        overlay->GetGameObject().SetActive(true);
+        overlay->Show();
+        elapsed = 0.0f;
+        EXPECT_EQ(bank.PrevCollectedCoinCount(), c.inBank) << c.what;
+        EXPECT_EQ(overlay->BankCoins(), c.inBank + c.added) << c.what;
+        At(1.0f);
+        EXPECT_EQ(bank.CollectedCoinCount(), c.inBank) << c.what << ": not before the animation ends";
+        At(6.0f);
+        ASSERT_EQ(done, 1) << c.what;
+        EXPECT_EQ(bank.CollectedCoinCount(), c.inBank + c.added) << c.what;
+        overlay->GetGameObject().SetActive(false);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "Game/Player/Controllers/SpecialOffers/SpecialOfferControllerFactory.h"
 
+#include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/MultiPartOffers.h"
 #include "Game/Player/Controllers/SpecialOffers/Controllers/SingleItemOffers.h"
-#include "Game/Player/Controllers/SpecialOffers/Controllers/StandInOffers.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/SubscriptionOfferController.h"
 
 #include <stdexcept>
 #include <string>
@@ -29,14 +31,17 @@ std::unique_ptr<BaseSpecialOfferController> SpecialOfferControllerFactory::Creat
         return std::make_unique<DoggyBankSpecialOfferController>(type, data);
     case BankType::SubscriptionDisposable:
         return std::make_unique<SubscriptionOfferController>(data);
-    // The paired and cascade offers' own rules come later.
     case BankType::WithImage:
     case BankType::WithImageEvent:
+        return std::make_unique<WithImageSpecialOfferController>(type, data);
     case BankType::SimpleOffer:
+        return std::make_unique<SimpleSpecialOfferController>(type, data);
     case BankType::DoubleSpecialOfferWithSkin:
+        return std::make_unique<DoubleSpecialOfferWithSkinController>(type, data);
     case BankType::Cascade:
+        return std::make_unique<CascadeOfferController>(type, data);
     case BankType::RegularBpCompanion:
-        return std::make_unique<StandInSpecialOfferController>(type, data);
+        return std::make_unique<RegularBattlePassCompanionSpecialOfferController>(type, data);
     default:
         break;
     }

@@ -4,9 +4,8 @@
 
 namespace Norvellan::Game {
 
-// An offer whose rules are not built yet (the paired, cascade, doggy bank and
-// subscription kinds): it prepares nothing and a pending purchase grants the
-// item's own drop. Tests and scripts may hold it active and ready.
+// An offer of any type that prepares nothing and whose pending purchase
+// grants the item's own drop; tests and scripts may hold it active and ready.
 class StandInSpecialOfferController : public BaseSpecialOfferController {
 public:
     explicit StandInSpecialOfferController(BankType type = BankType::None, SpecialOfferItem* data = nullptr)
@@ -26,31 +25,6 @@ public:
     bool Active = false;
     bool Ready = false;
     bool ShowedEver = false;
-};
-
-// The doggy bank offer: it may remind once the coins reach the bank item's minimum.
-class DoggyBankSpecialOfferController final : public StandInSpecialOfferController {
-public:
-    explicit DoggyBankSpecialOfferController(BankType type = BankType::DoggyBank, SpecialOfferItem* data = nullptr)
-        : StandInSpecialOfferController(type, data)
-    {
-    }
-
-    bool MinCoinCountCollected = false;
-};
-
-// The subscription offer with its daily rewards.
-class SubscriptionOfferController final : public StandInSpecialOfferController {
-public:
-    explicit SubscriptionOfferController(SpecialOfferItem* data = nullptr)
-        : StandInSpecialOfferController(BankType::SubscriptionDisposable, data)
-    {
-    }
-
-    // Fewer daily rewards taken than its days, and none yet today.
-    bool CanGetDailyReward() const { return DailyRewardAvailable; }
-
-    bool DailyRewardAvailable = false;
 };
 
 } // namespace Norvellan::Game
