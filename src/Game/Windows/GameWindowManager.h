@@ -315,7 +315,9 @@ public:
     // Opens none unless the rewarded video event is ready to show.
     void OpenRewardedVideoWindow(bool useQueue, std::function<void()> onClose);
     void OpenJackpotEventWindow(bool useQueue, std::function<void()> onClose);
-    void OpenPackagePrizeWindow(bool useQueue, std::function<void()> onClose);
+    // Its pick-up takes the package prize; onAnswer(true) once taken, false
+    // when closed without it.
+    void OpenPackagePrizeWindow(bool useQueue, std::function<void(bool)> onAnswer);
 
     // The special offers' windows; onClose (may be empty) once closed.
     void OpenFirstPaySpecialOfferWindow(bool useQueue, std::function<void()> onClose);
