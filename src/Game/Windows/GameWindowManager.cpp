@@ -43,7 +43,9 @@
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
+#include "Game/Support/GameFeedback.h"
 #include "Game/Windows/QuestPopupWindow.h"
+#include "Game/Windows/RateUsWindow1.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/QuestController.h"
@@ -1520,8 +1522,52 @@ void GameWindowManager::OpenThreeBoxesWindow(bool useQueue, Engine::GameObject* 
 
 void GameWindowManager::OpenRateUsWindow1(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
 {
+    if (WindowsLayer() && _ui) {
+        WindowRequest request{RateUsWindow1::PREFAB, {}, useQueue};
+        request.fromObject = fromObject;
+        if (auto* window = LoadSystemWindow<RateUsWindow1>(request, RateUsWindow1::PREFAB)) {
+            window->Load(std::move(onDone));
+            WindowManager::Open(window, useQueue);
+            return;
+        }
+    }
     OpenStandIn("RateUsWindow_1", "RateUsWindow1", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
                 GameWindowManagerRateUsCancel(std::move(onDone)));
+}
+
+void GameWindowManager::OpenRateRewardWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsRewardWindow", "RateUsRewardWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                std::move(onDone));
+}
+
+void GameWindowManager::OpenRateUsThxWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsWindowTHX", "RateUsWindowTHX", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                std::move(onDone));
+}
+
+void GameWindowManager::OpenInGameReviewWindow(std::function<void()> onDone, bool useQueue,
+                                               Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsWindowInGameReview", "RateUsWindowInGameReview", MAIN_UI_PACKAGE, {}, useQueue, fromObject,
+                false, std::move(onDone));
+}
+
+void GameWindowManager::OpenToSupportWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    auto done = std::make_shared<std::function<void()>>(std::move(onDone));
+    // Contact opens the feedback form; either button ends with the callback.
+    OpenStandIn("ToSupportWindow", "ToSupportWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                [done] {
+                    GameFeedback::Open("");
+                    if (*done)
+                        (*done)();
+                },
+                [done] {
+                    if (*done)
+                        (*done)();
+                });
 }
 
 void GameWindowManager::OpenRateUsWindow2(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)

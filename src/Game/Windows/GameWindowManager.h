@@ -378,6 +378,10 @@ public:
     void OpenNpcSkinsWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject);
     void OpenThreeBoxesWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose);
     void OpenRateUsWindow1(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenRateRewardWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenRateUsThxWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenInGameReviewWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenToSupportWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
     void OpenRateUsWindow2(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
     void OpenRateUsWindow3(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
     void OpenRateUsWindow4(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);

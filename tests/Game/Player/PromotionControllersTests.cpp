@@ -99,10 +99,13 @@ protected:
     }
     void TearDown() override
     {
-        Game::SceneController::ResetForTests();
         Game::GameAnalyticsController::Reset();
         Game::OperatingSystem::ResetOpenedForTests();
+        Game::SceneController::ResetForTests();
+        location.reset();
         PlayerWorld::TearDown();
+        // The scenes' storage would keep the cleared libraries for the next test.
+        Game::SceneController::ResetForTests();
     }
 
     // The control library's client block and the sections given, over the shipped library.

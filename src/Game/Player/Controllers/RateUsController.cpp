@@ -84,17 +84,29 @@ void RateUsController::OpenRateUsWindow(const std::string& triggerType)
     const RateUsWindowLibItem::ShowTrigger* trigger = item ? item->GetSuitableTriggerData(triggerType) : nullptr;
     if (!item || !trigger)
         return;
-    _suitableItem = item;
-    _lastSuitableItem = item;
+    _suitableItemId = item->id;
+    _lastSuitableItemId = item->id;
     _windowToOpen = item->windowType;
     const Drops& drops = item->GetDrops();
     _logEventData = {item->windowType, item->id, drops.decorSkins.empty() ? 0 : drops.decorSkins.front(),
                      trigger->triggerType, trigger->value};
 }
 
+const RateUsWindowLibItem* RateUsController::SuitableItem() const
+{
+    RateUsWindowLibrary* library = RateUsWindowLibrary::Instance();
+    return library && _suitableItemId != 0 ? library->GetItem(_suitableItemId) : nullptr;
+}
+
+const RateUsWindowLibItem* RateUsController::LastSuitableItem() const
+{
+    RateUsWindowLibrary* library = RateUsWindowLibrary::Instance();
+    return library && _lastSuitableItemId != 0 ? library->GetItem(_lastSuitableItemId) : nullptr;
+}
+
 void RateUsController::OnRateUsWindowOpened()
 {
-    _suitableItem = nullptr;
+    _suitableItemId = 0;
     _windowToOpen.clear();
 }
 

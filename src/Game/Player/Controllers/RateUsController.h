@@ -56,8 +56,9 @@ public:
     void LogEvent(const std::string& action, std::int32_t rating, const std::string& review) const;
 
     const std::string& WindowToOpen() const { return _windowToOpen; }
-    const RateUsWindowLibItem* SuitableItem() const { return _suitableItem; }
-    const RateUsWindowLibItem* LastSuitableItem() const { return _lastSuitableItem; }
+    // Looked up by id: a reloaded library frees its items.
+    const RateUsWindowLibItem* SuitableItem() const;
+    const RateUsWindowLibItem* LastSuitableItem() const;
     const LogEventData& LogContext() const { return _logEventData; }
     // The tester's choice of the window due, without an item.
     void DebugSetWindowToOpen(std::string windowType) { _windowToOpen = std::move(windowType); }
@@ -66,8 +67,8 @@ public:
 
 private:
     std::string _windowToOpen;
-    const RateUsWindowLibItem* _suitableItem = nullptr;
-    const RateUsWindowLibItem* _lastSuitableItem = nullptr;
+    std::int32_t _suitableItemId = 0;
+    std::int32_t _lastSuitableItemId = 0;
     LogEventData _logEventData;
     std::optional<Drops> _debugReward;
 };

@@ -58,7 +58,7 @@ void TrafficController::Clear()
         _registered = false;
         Core::Juggler::RemoveUpdateHandler(this);
     }
-    _trafficItem = nullptr;
+    _trafficItemId = 0;
     _factory.reset();
     _factoryGetInProcess = false;
     _factoryGot = false;
@@ -93,22 +93,35 @@ void TrafficController::Update()
     Act();
 }
 
+const TrafficLibItem* TrafficController::TrafficItem() const
+{
+    TrafficLibrary* library = TrafficLibrary::Instance();
+    return library && _trafficItemId != 0 ? library->GetItem(_trafficItemId) : nullptr;
+}
+
+void TrafficController::ChooseItem()
+{
+    TrafficLibrary* library = TrafficLibrary::Instance();
+    const TrafficLibItem* item = library ? library->GetItemWithTargeting() : nullptr;
+    _trafficItemId = item ? item->id : 0;
+    if (item && !_dropData)
+        _dropData = item->GetDrops();
+}
+
 void TrafficController::Act()
 {
-    if (!_trafficItem) {
-        TrafficLibrary* library = TrafficLibrary::Instance();
-        _trafficItem = library ? library->GetItemWithTargeting() : nullptr;
-        if (_trafficItem && !_dropData)
-            _dropData = _trafficItem->GetDrops();
-        if (!_trafficItem)
+    if (!TrafficItem()) {
+        ChooseItem();
+        if (!TrafficItem())
             return;
     }
+    const TrafficLibItem* item = TrafficItem();
     if (_factoryGot || _factoryGetInProcess)
         return;
     Core::BundleLibrary* bundles = Core::BundleLibrary::Instance();
-    _bundle = bundles ? bundles->GetItem(_trafficItem->bundleId) : nullptr;
+    _bundle = bundles ? bundles->GetItem(item->bundleId) : nullptr;
     if (!_bundle) {
-        Core::Debug::LogError("Cant find bundle for TrafficItem with bundleId: " + std::to_string(_trafficItem->bundleId));
+        Core::Debug::LogError("Cant find bundle for TrafficItem with bundleId: " + std::to_string(item->bundleId));
         return;
     }
     if (Core::InternetChecker::IsConnectionAvailable()) {
@@ -134,13 +147,15 @@ void TrafficController::LoadFactory()
 
 bool TrafficController::IsShowsLimitReached() const
 {
-    const std::int32_t limit = _trafficItem ? _trafficItem->maxViewCount : 0;
+    const TrafficLibItem* item = TrafficItem();
+    const std::int32_t limit = item ? item->maxViewCount : 0;
     return limit < 1 || (Slice() && Slice()->countShow >= limit);
 }
 
 bool TrafficController::IsIntervalToShowPassed() const
 {
-    const std::int64_t cooldown = static_cast<std::int64_t>(_trafficItem ? _trafficItem->cooldownInHours : 0)
+    const TrafficLibItem* item = TrafficItem();
+    const std::int64_t cooldown = static_cast<std::int64_t>(item ? item->cooldownInHours : 0)
                                   * TRAFFIC_SECONDS_PER_HOUR;
     const std::int64_t last = Slice() ? Slice()->lastShowStamp : 0;
     return static_cast<std::int64_t>(Core::TimeUtil::GetTimestamp()) - last > cooldown;
@@ -148,7 +163,7 @@ bool TrafficController::IsIntervalToShowPassed() const
 
 bool TrafficController::ReadyToShow() const
 {
-    return _trafficItem && Slice() && !IsShowsLimitReached() && IsIntervalToShowPassed() && _factory && _factoryGot;
+    return TrafficItem() && Slice() && !IsShowsLimitReached() && IsIntervalToShowPassed() && _factory && _factoryGot;
 }
 
 void TrafficController::OnTrafficWindowOpened()
@@ -183,11 +198,11 @@ void TrafficController::OnReceiveDrop(std::function<void()> onClose)
         prms.transactionId = transactionId;
         OverlayManager::ShowRestorePurchaseOverlayInChain(prms, std::move(onClose));
     }
-    if (_trafficItem) {
-        if (const std::optional<std::string> link = SafeLink(*_trafficItem))
+    if (const TrafficLibItem* item = TrafficItem()) {
+        if (const std::optional<std::string> link = SafeLink(*item))
             OperatingSystem::OpenURL(*link);
         else
-            Core::Debug::LogError("TrafficController: the link \"" + _trafficItem->link
+            Core::Debug::LogError("TrafficController: the link \"" + item->link
                                   + "\" is not a plain host and path; not opened");
     }
     OnGiftReceived();
@@ -206,14 +221,10 @@ void TrafficController::DebugSetReady(std::shared_ptr<Core::IAssetFactory> facto
     _factory = std::move(factory);
     _factoryGot = _factory != nullptr;
     _factoryGetInProcess = false;
-    if (!_factory) {
-        _trafficItem = nullptr;
-        return;
-    }
-    TrafficLibrary* library = TrafficLibrary::Instance();
-    _trafficItem = library ? library->GetItemWithTargeting() : nullptr;
-    if (_trafficItem && !_dropData)
-        _dropData = _trafficItem->GetDrops();
+    _dropData.reset();
+    _trafficItemId = 0;
+    if (_factory)
+        ChooseItem();
 }
 
 } // namespace Norvellan::Game

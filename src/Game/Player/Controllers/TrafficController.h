@@ -47,9 +47,10 @@ public:
     bool IsIntervalToShowPassed() const;
     bool IsGiftReceived() const { return Slice() && Slice()->isGiftReceived; }
     const Drops* DropData() const { return _dropData ? &*_dropData : nullptr; }
-    const TrafficLibItem* TrafficItem() const { return _trafficItem; }
+    // Looked up by id: a reloaded library frees its items.
+    const TrafficLibItem* TrafficItem() const;
     Core::IAssetFactory* Factory() const { return _factory.get(); }
-    bool SettingsWindowTrafficAvailable() const { return _trafficItem && _factory; }
+    bool SettingsWindowTrafficAvailable() const { return TrafficItem() && _factory; }
     void OnTrafficWindowOpened();
     // The play action: the first time the gift bundle applied and its
     // overlay shown (onClose its callback); every time the link opened.
@@ -66,6 +67,7 @@ private:
     void Act();
     void LoadFactory();
     void DailyCheck();
+    void ChooseItem();
 
     int _skipFrameCount = 0;
     bool _registered = false;
@@ -74,7 +76,7 @@ private:
     bool _factoryGetInProcess = false;
     bool _factoryGot = false;
     std::optional<Drops> _dropData;
-    const TrafficLibItem* _trafficItem = nullptr;
+    std::int32_t _trafficItemId = 0;
     Core::LifeToken _life;
 };
 
