@@ -1,6 +1,8 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Catalogues/TrafficLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
@@ -166,7 +168,11 @@ TEST_F(GameWindowOpenersStartTest, TheSettingsWindowWithTrafficNeedsTheOffersIte
         std::shared_ptr<Norvellan::Core::IAssetFactory> factory;
         const char* window;
     };
-    // The shipped library has an offer for every player: the package decides.
+    // An offer for every player: the package decides.
+    const auto offers = Norvellan::Game::LibrariesData::FromJson(
+        R"({"traffic":[{"id":1,"targeting":[],"link":"promo.quillmere.invalid/1","maxViewCount":3,)"
+        R"("cooldownInHours":0,"bundleId":840,"drop":[]}]})");
+    Norvellan::Game::TrafficLibrary::Instance()->Load(*offers);
     for (const Case& c : {Case{package, "MainSettingsWindowWithTraffic"}, Case{nullptr, "MainSettingsWindow"}}) {
         player->Traffic->DebugSetReady(c.factory);
         EXPECT_EQ(player->Traffic->TrafficItem() != nullptr, c.factory != nullptr) << c.window;
