@@ -210,7 +210,7 @@ TEST_F(GameAssetsControllerTest, JapaneseLoadsItsFontPackageAndAppendsItsFontToB
 #ifdef QM_HOSTED_PACKAGES_DIR
 TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPictures)
 {
-    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 3u);
+    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 6u);
     Begin();
     struct Case {
         int id;
@@ -221,6 +221,9 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
         {800, "ui_battlepass", {"ui-bp-icon", "ui-bp-ticket", "ui-bp-track-card", "ui-bp-prize-chest"}},
         {801, "artdes_battlepass", {"bp_icon", "bp_ticket", "bp_track_card", "bp_prize_chest"}},
         {810, "ui_doublekeys", {"ui-dk-start", "ui-dk-badge-x2"}},
+        {840, "ui_traffic", {"banner_setting", "ui-traffic-gift"}},
+        {6396, "ui_packageprize", {"ui-package-prize-gift"}},
+        {6557, "ui_balloon", {"ui-balloon"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -238,7 +241,8 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
     }
     EXPECT_EQ(server->StaticRequests(),
               (std::vector<std::string>{"quillmere/ui/battlepass-0800", "quillmere/artdes/battlepass-0801",
-                                        "quillmere/ui/doublekeys-0810"}));
+                                        "quillmere/ui/doublekeys-0810", "quillmere/ui/traffic-0840",
+                                        "quillmere/ui/packageprize-6396", "quillmere/ui/balloon-6557"}));
 }
 #endif
 
