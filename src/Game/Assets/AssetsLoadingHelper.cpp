@@ -15,6 +15,31 @@ namespace {
 constexpr const char* AssetsLoadingHelperDisposedMessage = "AssetsLoadingHelper :: is already disposed";
 } // namespace
 
+std::shared_ptr<Core::IAssetFactory> AssetsLoadingHelper::LoadFactoryWithAtlases(const Core::BundleLibItem& bundle,
+                                                                                std::weak_ptr<const void> alive,
+                                                                                std::function<void(bool)> onDone)
+{
+    std::shared_ptr<Core::IAssetFactory> factory = ControllerSource().get(bundle);
+    if (!factory)
+        return nullptr;
+    auto done = std::make_shared<std::function<void(bool)>>(std::move(onDone));
+    std::weak_ptr<Core::IAssetFactory> weak = factory;
+    factory->HandleOnBundleReady([alive, done, weak] {
+        std::shared_ptr<Core::IAssetFactory> ready = weak.lock();
+        if (alive.expired() || !ready)
+            return;
+        ready->PreloadAllAtlases([alive, done] {
+            if (!alive.expired() && *done)
+                (*done)(true);
+        });
+    });
+    factory->HandleOnBundleError([alive, done] {
+        if (!alive.expired() && *done)
+            (*done)(false);
+    });
+    return factory;
+}
+
 AssetsLoadingHelper::FactorySource AssetsLoadingHelper::ControllerSource()
 {
     return {

@@ -24,6 +24,14 @@ public:
     // The live assets controller at the time of each call.
     static FactorySource ControllerSource();
 
+    // One controller's package: its factory from the assets controller, its
+    // sprite atlases preloaded once the package is ready, then onDone(true);
+    // onDone(false) when the package fails. None (and no call) without a
+    // factory. onDone is dropped once alive has expired.
+    static std::shared_ptr<Core::IAssetFactory> LoadFactoryWithAtlases(const Core::BundleLibItem& bundle,
+                                                                       std::weak_ptr<const void> alive,
+                                                                       std::function<void(bool)> onDone);
+
     // One package per item that is not null, in list order.
     explicit AssetsLoadingHelper(const std::vector<const Core::BundleLibItem*>& bundles,
                                  FactorySource source = ControllerSource());

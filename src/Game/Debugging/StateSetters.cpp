@@ -2,6 +2,8 @@
 
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Game/Ads/TestAdNetwork.h"
+#include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Catalogues/BoostLibrary.h"
 #include "Game/Library/Catalogues/CurrencyLibrary.h"
@@ -86,6 +88,15 @@ constexpr std::int32_t COINS_CURRENCY_ID = 2;
 constexpr std::int32_t CURRENCY_DROP_TYPE = 1;
 
 // A drop of that many coins.
+// The package a set line lends a controller: the game's UI package, else
+// the shipped one read on its own.
+std::shared_ptr<Core::IAssetFactory> StateSettersStandInPackage()
+{
+    if (const GameAssetsController* assets = GameAssetsController::Instance(); assets && assets->MainUi())
+        return assets->MainUi();
+    return Core::AssetFactory::Create(Core::LocalAssetBundleLoader::Create("ui/main"));
+}
+
 DropData StateSettersCoins(std::int32_t count)
 {
     DropData drop;
@@ -253,20 +264,24 @@ const std::vector<StateSetters::Entry>& StateSetters::Entries()
                  data->avatarData.nickname = v;
          }},
         {"rateUs.window", EValue::Text, "the rate-us window to open: stars, starsAndDrops, thumbsUp, starless, giftBefore, native",
-         [](Player& p, const std::string& v) { StateSettersNeed(p.RateUs, "rate-us controller").WindowToOpen = v; }},
+         [](Player& p, const std::string& v) { StateSettersNeed(p.RateUs, "rate-us controller").DebugSetWindowToOpen(v); }},
         {"rateUs.rewardCoins", EValue::Count, "coins waiting as the reward for rating (0: none)",
          [](Player& p, const std::string& v) {
              RateUsController& rateUs = StateSettersNeed(p.RateUs, "rate-us controller");
              if (const std::int32_t coins = StateSettersCount(v); coins > 0)
-                 rateUs.reward = Drops(std::vector<DropData>{StateSettersCoins(coins)});
+                 rateUs.DebugSetReward(Drops(std::vector<DropData>{StateSettersCoins(coins)}));
              else
-                 rateUs.reward.reset();
+                 rateUs.DebugSetReward(std::nullopt);
          }},
-        {"traffic.ready", EValue::Bool, "a traffic offer is ready to show",
-         [](Player& p, const std::string& v) { StateSettersNeed(p.Traffic, "traffic controller").ready = StateSettersBool(v); }},
-        {"packagePrize.ready", EValue::Bool, "the package prize is ready to show",
+        {"traffic.ready", EValue::Bool, "the library's traffic offer is ready to show, its package standing in",
          [](Player& p, const std::string& v) {
-             StateSettersNeed(p.PackagePrize, "package prize controller").ready = StateSettersBool(v);
+             StateSettersNeed(p.Traffic, "traffic controller")
+                 .DebugSetReady(StateSettersBool(v) ? StateSettersStandInPackage() : nullptr);
+         }},
+        {"packagePrize.ready", EValue::Bool, "the package prize's package is loaded and its parcel shown for the first time",
+         [](Player& p, const std::string& v) {
+             StateSettersNeed(p.PackagePrize, "package prize controller")
+                 .DebugSetReady(StateSettersBool(v) ? StateSettersStandInPackage() : nullptr);
          }},
         {"rewards.claimed", EValue::Ids, "the reward library ids already given (none: every reward is new)",
          [](Player& p, const std::string& v) {

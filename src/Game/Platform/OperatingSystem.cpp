@@ -1,6 +1,10 @@
 #include "Game/Platform/OperatingSystem.h"
 
+#include "Core/Log.h"
 #include "Platform/Platform.h"
+
+#include <cctype>
+#include <string_view>
 
 #include <unordered_map>
 
@@ -12,6 +16,80 @@
 #endif
 
 namespace Norvellan::Game {
+
+namespace {
+
+struct OperatingSystemOpened {
+    std::vector<std::string> urls;
+    int reviews = 0;
+};
+
+OperatingSystemOpened& OperatingSystemOpenedRecord()
+{
+    static OperatingSystemOpened opened;
+    return opened;
+}
+
+bool OperatingSystemHostLabel(std::string_view label)
+{
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-')
+        return false;
+    for (const char c : label)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
+            return false;
+    return true;
+}
+
+} // namespace
+
+void OperatingSystem::OpenURL(const std::string& url)
+{
+    Engine::Log::Info("OperatingSystem: open URL " + url);
+    OperatingSystemOpenedRecord().urls.push_back(url);
+}
+
+const std::vector<std::string>& OperatingSystem::OpenedUrls() { return OperatingSystemOpenedRecord().urls; }
+
+void OperatingSystem::RequestStoreReview()
+{
+    Engine::Log::Info("OperatingSystem: store review requested");
+    ++OperatingSystemOpenedRecord().reviews;
+}
+
+int OperatingSystem::StoreReviewRequests() { return OperatingSystemOpenedRecord().reviews; }
+
+void OperatingSystem::ResetOpenedForTests() { OperatingSystemOpenedRecord() = {}; }
+
+bool OperatingSystem::IsPlainHttpsUrl(const std::string& url)
+{
+    constexpr std::string_view SCHEME = "https://";
+    if (url.size() <= SCHEME.size() || url.compare(0, SCHEME.size(), SCHEME) != 0)
+        return false;
+    const std::string_view rest = std::string_view(url).substr(SCHEME.size());
+    const std::size_t slash = rest.find('/');
+    const std::string_view host = rest.substr(0, slash);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = host.find('.', start);
+        if (!OperatingSystemHostLabel(host.substr(start, dot == std::string_view::npos ? dot : dot - start)))
+            return false;
+        if (dot == std::string_view::npos)
+            break;
+        start = dot + 1;
+    }
+    if (slash == std::string_view::npos)
+        return true;
+    for (const char c : rest.substr(slash))
+        if (!std::isalnum(static_cast<unsigned char>(c)) && std::string_view("/-._~%").find(c) == std::string_view::npos)
+            return false;
+    return true;
+}
+
+bool OperatingSystem::IsStoreLink(const std::string& url)
+{
+    const std::string_view store = StoreScheme();
+    return IsPlainHttpsUrl(url) || (!store.empty() && url.size() > store.size() && url.compare(0, store.size(), store) == 0);
+}
 
 std::string OperatingSystem::ExternalPlatformName() { return "n/a"; }
 

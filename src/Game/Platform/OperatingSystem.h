@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Norvellan::Game {
 
@@ -27,6 +28,23 @@ public:
     // Desktop stores of a mobile build; neither is this platform.
     static bool IsGooglePlayGamesPC() { return false; }
     static bool IsChromeOS() { return false; }
+
+    // The system's URL handler. This platform has none: the address is
+    // logged and kept (OpenedUrls) for whoever looks.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls();
+    // The store's in-app review prompt; this platform has none and only counts the requests.
+    static void RequestStoreReview();
+    static int StoreReviewRequests();
+    static void ResetOpenedForTests();
+    // "https://", a plain host (letters, digits, hyphens, dot-separated
+    // labels) and an optional path of plain characters: no user, port,
+    // query or fragment.
+    static bool IsPlainHttpsUrl(const std::string& url);
+    // The store's own scheme on this platform; none here.
+    static const char* StoreScheme() { return ""; }
+    // A store page address a window may open: https, or the store's scheme.
+    static bool IsStoreLink(const std::string& url);
 
     // What only an Android device answers: this platform has no advertising
     // id and no other apps to look for.

@@ -3,6 +3,7 @@
 #include "Game/Player/Controllers/BoostsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/LiveController.h"
+#include "Game/Player/Controllers/RateUsController.h"
 #include "Game/Player/Controllers/SpecialOffers/BaseSpecialOfferController.h"
 #include "Game/Player/Controllers/SpecialOffersController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -87,6 +88,12 @@ void PlayerMatch3Link::FinishLevel(bool isWin, Game::LevelType levelType)
 {
     if (LevelController* levels = PlayerMatch3LinkLevels())
         levels->FinishLevel(isWin, levelType);
+}
+
+void PlayerMatch3Link::OpenRateUsWindow(const char* triggerType)
+{
+    if (Player* player = Player::Instance(); player && player->RateUs)
+        player->RateUs->OpenRateUsWindow(triggerType);
 }
 
 bool PlayerMatch3Link::TestRecommendedSeedWasPlayed(int seed)

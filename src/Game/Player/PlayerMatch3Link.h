@@ -34,6 +34,7 @@ public:
     static unsigned FailStreak();
     static unsigned UsualFailStreak();
     static void FinishLevel(bool isWin, Game::LevelType levelType);
+    static void OpenRateUsWindow(const char* triggerType);
     static bool TestRecommendedSeedWasPlayed(int seed);
     static void AddPlayedRecommendedSeed(int seed);
     static void SetPlayedLevelSeed(int seed);

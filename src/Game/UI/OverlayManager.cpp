@@ -20,6 +20,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/SceneController.h"
+#include "CommonCore/Processes/SerialProcess.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/HiderController.h"
 #include "Game/UI/LevelConditionPanel.h"
@@ -36,6 +37,8 @@
 #include "Scene/Transform.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -413,6 +416,29 @@ void OverlayManager::ShowRestorePurchaseOverlay(const RestorePurchaseParams& prm
         ShowDropOverlay(DropOverlay::DEFAULT_TITLE, prms, callback);
     }
     HideCutsceneHider();
+}
+
+void OverlayManager::ShowRestorePurchaseOverlayInChain(const RestorePurchaseParams& prms, Done callback)
+{
+    GameUIController* ui = GameUIController::Instance();
+    WindowManager* windows = WindowManager::Instance();
+    if (!ui || !ui->HasOverlayManager() || !windows) {
+        if (callback)
+            callback();
+        return;
+    }
+    if (windows->HasWindowsChain) {
+        ui->OverlayManager().ShowRestorePurchaseOverlay(prms, callback);
+        return;
+    }
+    auto chain = std::make_shared<Core::SerialProcess>(false, std::string());
+    chain->AddAsyncAction([prms](Core::Process::DoneCallback onDone) {
+        if (GameUIController* current = GameUIController::Instance(); current && current->HasOverlayManager())
+            current->OverlayManager().ShowRestorePurchaseOverlay(prms, std::move(onDone));
+        else if (onDone)
+            onDone();
+    });
+    windows->BeginWindowChainProcess(std::move(chain), std::move(callback));
 }
 
 void OverlayManager::ShowLootboxRewardOverlay(const RestorePurchaseParams& prms, const Done& callback)

@@ -104,6 +104,9 @@ public:
 
     // Rewards.
     void ShowRestorePurchaseOverlay(const RestorePurchaseParams& prms, const Done& callback);
+    // The same overlay inside the running window chain, else as a window
+    // chain of its own; callback at once without the game UI.
+    static void ShowRestorePurchaseOverlayInChain(const RestorePurchaseParams& prms, Done callback);
     void ShowLootboxRewardOverlay(const RestorePurchaseParams& prms, const Done& callback);
     // After the switch to the chapter's location: the decor reward for decor
     // skins, else the drop overlay, or OnDone at once for no reward.

@@ -30,6 +30,7 @@
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/OpenWindowMetaData.h"
+#include "Game/Analytics/PromotionMetaData.h"
 #include "Game/UI/Overlays/FatalErrorOverlay.h"
 #include "Game/Windows/AlertWindow.h"
 #include "Game/Windows/InAppResultWindow.h"
@@ -45,17 +46,22 @@
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/PlaceholderWindow.h"
+#include "Game/Support/GameFeedback.h"
 #include "Game/Windows/QuestPopupWindow.h"
+#include "Game/Windows/RateUsWindow1.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Windows/StartLevelWindow.h"
 #include "Game/Player/Controllers/DailyBonusController.h"
+#include "Game/Player/Controllers/PackagePrizeController.h"
+#include "Game/Player/Controllers/RateUsController.h"
+#include "Game/Player/Controllers/TrafficController.h"
+#include "Game/Library/Items/RateUsWindowLibItem.h"
+#include "Game/Platform/OperatingSystem.h"
 #include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/EventsController.h"
 #include "Game/Player/Controllers/LevelController.h"
-#include "Game/Player/Controllers/RateUsController.h"
-#include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/Hud/GameHudDropController.h"
@@ -120,6 +126,22 @@ std::function<void()> GameWindowManagerOnce(std::function<void()> callback)
     return [pending] {
         if (std::function<void()> run = std::exchange(*pending, nullptr))
             run();
+    };
+}
+
+// A rate-us window closed unanswered: the ask is stamped and logged, then the chain goes on.
+std::function<void()> GameWindowManagerRateUsCancel(std::function<void()> onDone)
+{
+    return [onDone = std::move(onDone)] {
+        Player* player = Player::Instance();
+        if (RateUsController* rateUs = player ? player->RateUs.get() : nullptr) {
+            rateUs->OnCancelClick();
+            const RateUsWindowLibItem* item = rateUs->LastSuitableItem();
+            CloseWindowMetaData closed("rate_window", "", item ? item->id : 0);
+            GameAnalyticsController::LogEvent(closed);
+        }
+        if (onDone)
+            onDone();
     };
 }
 
@@ -1232,17 +1254,30 @@ void GameWindowManager::OpenStainedGlassEventInfoWindow(bool useQueue, std::func
 
 void GameWindowManager::OpenTraffictWindow(bool useQueue, std::function<void()> onClose)
 {
-    if (Player* player = Player::Instance(); player && player->Traffic)
-        player->Traffic->OnShown(Core::TimeUtil::GetTimestamp());
-    OpenIconWindow("TrafficWindow", "More games", ICON_PLAY, "Try our other game for a gift", useQueue,
-                   std::move(onClose));
+    Player* player = Player::Instance();
+    TrafficController* traffic = player ? player->Traffic.get() : nullptr;
+    if (traffic)
+        traffic->OnTrafficWindowOpened();
+    // The window's close and the first gift's overlay both end the step: once.
+    std::function<void()> done = GameWindowManagerOnce(std::move(onClose));
+    WindowRequest request = GameWindowManagerTitledRequest("TrafficWindow", useQueue, "More games",
+                                                           "Try our other game for a gift", ICON_PLAY);
+    request.okLabel = "Play";
+    request.cancelLabel = "Close";
+    Open(std::move(request), Once([done](int choice) {
+             Player* current = Player::Instance();
+             if (choice == CHOICE_OK && current && current->Traffic)
+                 current->Traffic->OnReceiveDrop(done);
+             if (done)
+                 done();
+         }));
 }
 
 void GameWindowManager::OpenRateUsWindowByType(std::function<void()> onDone)
 {
     Player* player = Player::Instance();
     RateUsController* rateUs = player ? player->RateUs.get() : nullptr;
-    const std::string type = rateUs ? rateUs->WindowToOpen : std::string();
+    const std::string type = rateUs ? rateUs->WindowToOpen() : std::string();
     using Opener = void (GameWindowManager::*)(std::function<void()>, bool, Engine::GameObject*);
     static const std::map<std::string, Opener> openersByType{{"stars", &GameWindowManager::OpenRateUsWindow1},
                                                              {"thumbsUp", &GameWindowManager::OpenRateUsWindow2},
@@ -1254,8 +1289,6 @@ void GameWindowManager::OpenRateUsWindowByType(std::function<void()> onDone)
             onDone();
         return;
     }
-    // Asked for once: the next chain opens none until the controller names a window again.
-    rateUs->WindowToOpen.clear();
     const auto it = openersByType.find(type);
     if (it != openersByType.end()) {
         if (type != "giftBefore")
@@ -1263,13 +1296,23 @@ void GameWindowManager::OpenRateUsWindowByType(std::function<void()> onDone)
                 ui->ShowedSomeWindowInQuillmereScene = true;
         (this->*it->second)(std::move(onDone), true, nullptr);
     } else {
-        // The store's own review prompt does not exist on this platform.
-        if (type == "native")
-            Engine::Log::Info("GameWindowManager: rate us native skip");
+        if (type == "native") {
+            if (rateUs->IsNativeShowsLimitReached()) {
+                rateUs->LogEvent("skip", 0, "");
+            } else {
+                OperatingSystem::RequestStoreReview();
+                rateUs->LogEvent("open", 0, "");
+                rateUs->OnRateClick(0, true);
+            }
+            const RateUsWindowLibItem* item = rateUs->SuitableItem() ? rateUs->SuitableItem() : rateUs->LastSuitableItem();
+            OpenWindowMetaData opened("rate_window", "", item ? item->id : 0);
+            GameAnalyticsController::LogEvent(opened);
+        }
         if (onDone)
             onDone();
     }
-    rateUs->OnWindowOpened();
+    // Asked for once: the next chain opens none until the controller names a window again.
+    rateUs->OnRateUsWindowOpened();
 }
 
 void GameWindowManager::OpenLivesBuyForAdsWindow(std::function<void()> onComplete, bool useQueue)
@@ -1426,10 +1469,26 @@ void GameWindowManager::OpenJackpotEventWindow(bool useQueue, std::function<void
                    std::move(onClose));
 }
 
-void GameWindowManager::OpenPackagePrizeWindow(bool useQueue, std::function<void()> onClose)
+void GameWindowManager::OpenPackagePrizeWindow(bool useQueue, std::function<void(bool)> onAnswer)
 {
-    OpenIconWindow("PackagePrizeWindow", "Package prize", ICON_PARCEL, "A parcel has come for you", useQueue,
-                   std::move(onClose));
+    Player* player = Player::Instance();
+    PackagePrizeController* prize = player ? player->PackagePrize.get() : nullptr;
+    const bool due = prize && prize->IsCooldownDone();
+    const std::string text = due ? std::string("A parcel has come for you")
+                                 : "Your parcel arrives in " + std::to_string(std::max(0, prize ? prize->GetTimeToPickUpPrize() : 0) / 60 + 1) + " min";
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(onAnswer));
+    OpenIconWindow("PackagePrizeWindow", "Package prize", ICON_PARCEL, text, useQueue,
+                   [shared, due] {
+                       Player* current = Player::Instance();
+                       PackagePrizeController* controller = current ? current->PackagePrize.get() : nullptr;
+                       bool taken = false;
+                       // Before the countdown has run out the window only shows it.
+                       if (controller && due)
+                           controller->TakeDrop([&taken](bool done) { taken = done; });
+                       if (*shared)
+                           (*shared)(taken);
+                   },
+                   due ? "Pick up" : "OK");
 }
 
 } // namespace Norvellan::Game
@@ -1543,27 +1602,76 @@ void GameWindowManager::OpenThreeBoxesWindow(bool useQueue, Engine::GameObject* 
 
 void GameWindowManager::OpenRateUsWindow1(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindow_1", "RateUsWindow1", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onDone));
+    if (WindowsLayer() && _ui) {
+        WindowRequest request{RateUsWindow1::PREFAB, {}, useQueue};
+        request.fromObject = fromObject;
+        if (auto* window = LoadSystemWindow<RateUsWindow1>(request, RateUsWindow1::PREFAB)) {
+            window->Load(std::move(onDone));
+            WindowManager::Open(window, useQueue);
+            return;
+        }
+    }
+    OpenStandIn("RateUsWindow_1", "RateUsWindow1", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                GameWindowManagerRateUsCancel(std::move(onDone)));
+}
+
+void GameWindowManager::OpenRateRewardWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsRewardWindow", "RateUsRewardWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                std::move(onDone));
+}
+
+void GameWindowManager::OpenRateUsThxWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsWindowTHX", "RateUsWindowTHX", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                std::move(onDone));
+}
+
+void GameWindowManager::OpenInGameReviewWindow(std::function<void()> onDone, bool useQueue,
+                                               Engine::GameObject* fromObject)
+{
+    OpenStandIn("RateUsWindowInGameReview", "RateUsWindowInGameReview", MAIN_UI_PACKAGE, {}, useQueue, fromObject,
+                false, std::move(onDone));
+}
+
+void GameWindowManager::OpenToSupportWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+{
+    auto done = std::make_shared<std::function<void()>>(std::move(onDone));
+    // Contact opens the feedback form; either button ends with the callback.
+    OpenStandIn("ToSupportWindow", "ToSupportWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                [done] {
+                    GameFeedback::Open("");
+                    if (*done)
+                        (*done)();
+                },
+                [done] {
+                    if (*done)
+                        (*done)();
+                });
 }
 
 void GameWindowManager::OpenRateUsWindow2(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindow_2", "RateUsWindow2", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onDone));
+    OpenStandIn("RateUsWindow_2", "RateUsWindow2", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                GameWindowManagerRateUsCancel(std::move(onDone)));
 }
 
 void GameWindowManager::OpenRateUsWindow3(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindow_3", "RateUsWindow3", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onDone));
+    OpenStandIn("RateUsWindow_3", "RateUsWindow3", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                GameWindowManagerRateUsCancel(std::move(onDone)));
 }
 
 void GameWindowManager::OpenRateUsWindow4(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindow_4", "RateUsWindow4", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onDone));
+    OpenStandIn("RateUsWindow_4", "RateUsWindow4", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                GameWindowManagerRateUsCancel(std::move(onDone)));
 }
 
 void GameWindowManager::OpenRateUsWindow5(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindow_5", "RateUsWindow5", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, std::move(onDone));
+    OpenStandIn("RateUsWindow_5", "RateUsWindow5", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                GameWindowManagerRateUsCancel(std::move(onDone)));
 }
 
 void GameWindowManager::OpenBattlePassOpenStageWindow(int openingStage, const BattlePass& battlePass, bool useQueue,

@@ -317,7 +317,9 @@ public:
     // Opens none unless the rewarded video event is ready to show.
     void OpenRewardedVideoWindow(bool useQueue, std::function<void()> onClose);
     void OpenJackpotEventWindow(bool useQueue, std::function<void()> onClose);
-    void OpenPackagePrizeWindow(bool useQueue, std::function<void()> onClose);
+    // Its pick-up takes the package prize; onAnswer(true) once taken, false
+    // when closed without it.
+    void OpenPackagePrizeWindow(bool useQueue, std::function<void(bool)> onAnswer);
 
     // The special offers' windows; onClose (may be empty) once closed.
     void OpenFirstPaySpecialOfferWindow(bool useQueue, std::function<void()> onClose);
@@ -378,6 +380,10 @@ public:
     void OpenNpcSkinsWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject);
     void OpenThreeBoxesWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose);
     void OpenRateUsWindow1(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenRateRewardWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenRateUsThxWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenInGameReviewWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenToSupportWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
     void OpenRateUsWindow2(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
     void OpenRateUsWindow3(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
     void OpenRateUsWindow4(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);

@@ -210,8 +210,9 @@ TEST_F(GameAssetsControllerTest, JapaneseLoadsItsFontPackageAndAppendsItsFontToB
 #ifdef QM_HOSTED_PACKAGES_DIR
 TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPictures)
 {
-    // The pass's two packages, the double keys event's, the tournaments' two and the offers'.
-    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 6u);
+    // The pass's two packages, the double keys event's, the tournaments' two, the offers' and the location
+    // promotions' three.
+    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 9u);
     Begin();
     struct Case {
         int id;
@@ -227,6 +228,9 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
          {"tournament_hive", "tournament_bee", "tournament_race_track", "tournament_race_flag", "tournament_bot_fox",
           "tournament_bot_owl", "tournament_bot_frog"}},
         {830, "ui_conversion", {"ui-offer-conversion-icon", "ui-offer-conversion-badge"}},
+        {840, "ui_traffic", {"banner_setting", "ui-traffic-gift"}},
+        {6396, "ui_packageprize", {"ui-package-prize-gift"}},
+        {6557, "ui_balloon", {"ui-balloon"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -245,7 +249,9 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
     EXPECT_EQ(server->StaticRequests(),
               (std::vector<std::string>{"quillmere/ui/battlepass-0800", "quillmere/artdes/battlepass-0801",
                                         "quillmere/ui/doublekeys-0810", "quillmere/ui/tournaments-0820",
-                                        "quillmere/artdes/tournaments-0821", "quillmere/ui/conversion-0830"}));
+                                        "quillmere/artdes/tournaments-0821", "quillmere/ui/conversion-0830",
+                                        "quillmere/ui/traffic-0840", "quillmere/ui/packageprize-6396",
+                                        "quillmere/ui/balloon-6557"}));
 }
 #endif
 

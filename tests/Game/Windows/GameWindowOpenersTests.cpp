@@ -1,6 +1,8 @@
 #include "CommonCore/Assets/AssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "Game/Library/Catalogues/LevelLibrary.h"
+#include "Game/Library/Catalogues/TrafficLibrary.h"
+#include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/BoostLibItem.h"
 #include "Game/Library/Items/RewardLibItem.h"
@@ -14,6 +16,7 @@
 #include "Game/Analytics/OpenWindowMetaData.h"
 #include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Player/Data/AdsData.h"
+#include "Game/Platform/OperatingSystem.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/LogCapture.h"
@@ -162,21 +165,22 @@ TEST_F(GameWindowOpenersStartTest, TheSettingsWindowWithTrafficNeedsTheOffersIte
     ASSERT_NE(player->Traffic, nullptr);
     auto package = Norvellan::Core::AssetFactory::Create(Norvellan::Core::LocalAssetBundleLoader::Create("ui/traffic"));
     struct Case {
-        bool ready;
-        Norvellan::Core::IAssetFactory* factory;
+        std::shared_ptr<Norvellan::Core::IAssetFactory> factory;
         const char* window;
     };
-    for (const Case& c : {Case{true, package.get(), "MainSettingsWindowWithTraffic"},
-                          Case{false, package.get(), "MainSettingsWindow"},
-                          Case{true, nullptr, "MainSettingsWindow"}}) {
-        player->Traffic->ready = c.ready;
-        player->Traffic->factory = c.factory;
+    // An offer for every player: the package decides.
+    const auto offers = Norvellan::Game::LibrariesData::FromJson(
+        R"({"traffic":[{"id":1,"targeting":[],"link":"promo.quillmere.invalid/1","maxViewCount":3,)"
+        R"("cooldownInHours":0,"bundleId":840,"drop":[]}]})");
+    Norvellan::Game::TrafficLibrary::Instance()->Load(*offers);
+    for (const Case& c : {Case{package, "MainSettingsWindowWithTraffic"}, Case{nullptr, "MainSettingsWindow"}}) {
+        player->Traffic->DebugSetReady(c.factory);
+        EXPECT_EQ(player->Traffic->TrafficItem() != nullptr, c.factory != nullptr) << c.window;
         windows.OpenMainSettingsWindow(false, nullptr);
         EXPECT_EQ(windows.Opened().back().window, c.window);
         EXPECT_EQ(windows.Opened().back().title, "MainSettingsWindow");
         EXPECT_FALSE(windows.Opened().back().stays);
     }
-    player->Traffic->factory = nullptr;
 }
 
 TEST_F(GameWindowOpenersStartTest, StartingWithNoLevelLeftQueuesTheLastLevelWindowInstead)
@@ -314,17 +318,35 @@ TEST_F(GameWindowOpenersTest, TheDailyBonusWindowFollowsItsPackageAndClosesAtOnc
     player->DailyBonus->SetFactory(nullptr);
 }
 
-TEST_F(GameWindowOpenersTest, TheNativeRateUsSkipsTheWindowButStillCountsAsOpened)
+TEST_F(GameWindowOpenersTest, TheNativeRateUsAsksTheStoresPromptUntilItsLimitAndOpensNoWindow)
 {
     player->RateUs = std::make_unique<RateUsController>();
     player->RateUs->ReloadData(player->GetData());
-    player->RateUs->WindowToOpen = "native";
-    int done = 0;
-    windows->OpenRateUsWindowByType([&] { ++done; });
-    EXPECT_EQ(done, 1);
-    EXPECT_TRUE(requests.empty());
-    EXPECT_TRUE(log.Mentions("skip"));
-    EXPECT_NE(player->GetData()->rateUsData.lastShowStamp, 0);
+    std::vector<std::string> rows;
+    TestSupport::AnalyticsRecorder::Install([&rows](Norvellan::Core::EventData& event) { rows.push_back(event.Name()); });
+    struct Case {
+        const char* what;
+        int showsLimit;
+        int reviews;
+        std::size_t nativeShows;
+    };
+    for (const Case& c : {Case{"limit 0: reached", 0, 0, 0}, Case{"limit 1: asked", 1, 1, 1},
+                          Case{"limit 1, asked once: reached", 1, 0, 1}}) {
+        LoadControl(R"({"rateUs":{"showsLimit":)" + std::to_string(c.showsLimit) + "}}");
+        OperatingSystem::ResetOpenedForTests();
+        rows.clear();
+        player->RateUs->DebugSetWindowToOpen("native");
+        int done = 0;
+        windows->OpenRateUsWindowByType([&] { ++done; });
+        EXPECT_EQ(done, 1) << c.what;
+        EXPECT_TRUE(requests.empty()) << c.what;
+        EXPECT_EQ(OperatingSystem::StoreReviewRequests(), c.reviews) << c.what;
+        EXPECT_EQ(player->GetData()->rateUsData.nativeShows.size(), c.nativeShows) << c.what;
+        // The window record goes to the default channel; the rate-us rows to another.
+        EXPECT_EQ(rows, Strings{"OPEN_WINDOW_META"}) << c.what;
+        EXPECT_EQ(player->RateUs->WindowToOpen(), "") << c.what;
+    }
+    GameAnalyticsController::Reset();
 }
 
 TEST_F(GameWindowOpenersTest, AYesOrNoStandInAnswersTrueFromOkAndFalseFromCancel)

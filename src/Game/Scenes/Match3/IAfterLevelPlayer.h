@@ -36,6 +36,9 @@ public:
     virtual unsigned FailStreak() const = 0;
     // Records the level's result with the level controller.
     virtual void FinishLevel(bool isWin, LevelType levelType) = 0;
+    // A won usual level may ask for a rating; before FinishLevel, so the
+    // level order is still the won level's.
+    virtual void OpenRateUsWindow(const char* triggerType) { (void)triggerType; }
     virtual void SetRoundFinishReason(bool isVictory, bool isManual) = 0;
 
     // Lives: infinite lives or at least one.

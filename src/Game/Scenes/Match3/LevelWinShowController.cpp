@@ -100,6 +100,8 @@ void LevelWinShowController::RecordWin()
 {
     if (IAfterLevelPlayer* player = IAfterLevelPlayer::Instance()) {
         const LevelLibItem* target = TargetLevel();
+        if (!DebugMode() && target && target->Type() == LevelType::Usual)
+            player->OpenRateUsWindow("winLevel");
         player->FinishLevel(true, target ? target->Type() : LevelType::Usual);
     }
 }

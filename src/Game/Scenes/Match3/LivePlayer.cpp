@@ -31,6 +31,7 @@ bool LivePlayer::IsDoggyBankReadyToShow() const { return PlayerMatch3Link::IsDog
 bool LivePlayer::IsLastLevelFailed() const { return PlayerMatch3Link::IsLastLevelFailed(); }
 unsigned LivePlayer::FailStreak() const { return PlayerMatch3Link::FailStreak(); }
 void LivePlayer::FinishLevel(bool isWin, LevelType levelType) { PlayerMatch3Link::FinishLevel(isWin, levelType); }
+void LivePlayer::OpenRateUsWindow(const char* triggerType) { PlayerMatch3Link::OpenRateUsWindow(triggerType); }
 bool LivePlayer::CanStartLevel() const { return PlayerMatch3Link::CanStartLevel(); }
 bool LivePlayer::CanStartShowroomLevel() const { return PlayerMatch3Link::CanStartShowroomLevel(); }
 void LivePlayer::UnreserveLife(bool isWin) { PlayerMatch3Link::UnreserveLife(isWin); }

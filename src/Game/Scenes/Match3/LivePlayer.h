@@ -32,6 +32,7 @@ public:
     bool IsLastLevelFailed() const override;
     unsigned FailStreak() const override;
     void FinishLevel(bool isWin, LevelType levelType) override;
+    void OpenRateUsWindow(const char* triggerType) override;
     void SetRoundFinishReason(bool isVictory, bool isManual) override;
     bool CanStartLevel() const override;
     bool CanStartShowroomLevel() const override;

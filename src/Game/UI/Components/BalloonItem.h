@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Library/Drops/Drops.h"
 #include "Scene/Component.h"
 
 namespace Norvellan::Game {
@@ -16,9 +17,17 @@ public:
     void Dispose();
 
     int Path() const { return _path; }
+    // The reward of the Balloon advert the balloon carries.
+    void SetReward(const Drops& reward) { _reward = reward; }
+    const Drops& Reward() const { return _reward; }
+    // Between the start and the end of a flight.
+    bool IsFlying() const { return _flying; }
+    void SetFlying(bool flying) { _flying = flying; }
 
 private:
     int _path = 0;
+    bool _flying = false;
+    Drops _reward;
 };
 
 } // namespace Norvellan::Game

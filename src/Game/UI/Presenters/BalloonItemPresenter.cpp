@@ -23,13 +23,13 @@ BalloonController* BalloonItemPresenterController()
 void BalloonItemPresenter::Init()
 {
     BalloonController* controller = BalloonItemPresenterController();
-    if (!controller || !controller->UiBundleFactory || _balloonItem)
+    if (!controller || !controller->UiBundleFactory() || _balloonItem)
         return;
     Engine::GameObject* object = Engine::GameObject::Create("BalloonItem", _parentTransform);
     _balloonItem = object->AddComponent<BalloonItem>();
     _balloonItem->Init();
     _balloonItem->Load();
-    controller->balloonItem = _balloonItem;
+    controller->SetItem(_balloonItem);
 }
 
 void BalloonItemPresenter::Show()
@@ -39,7 +39,7 @@ void BalloonItemPresenter::Show()
     const Core::ParallelProcess* process = ui ? ui->ShowQuillmereUIParallelProcess() : nullptr;
     if (!controller || !process)
         return;
-    controller->canShowItem = process->CurrentState() == Core::Process::State::InProgress;
+    controller->SetCanShowItem(process->CurrentState() == Core::Process::State::InProgress);
     if (_balloonItem)
         _balloonItem->Show();
 }
@@ -49,15 +49,15 @@ void BalloonItemPresenter::Hide()
     BalloonController* controller = BalloonItemPresenterController();
     if (!controller)
         return;
-    controller->canShowItem = false;
+    controller->SetCanShowItem(false);
     if (_balloonItem)
         _balloonItem->Hide();
 }
 
 void BalloonItemPresenter::Dispose()
 {
-    if (BalloonController* controller = BalloonItemPresenterController(); controller && controller->balloonItem == _balloonItem)
-        controller->balloonItem = nullptr;
+    if (BalloonController* controller = BalloonItemPresenterController(); controller && controller->Item() == _balloonItem)
+        controller->SetItem(nullptr);
     if (_balloonItem)
         _balloonItem->Dispose();
     _balloonItem = nullptr;

@@ -19,6 +19,8 @@ public:
     // The balloon from the balloon controller's package, once it has loaded;
     // nothing without a package.
     void Init();
+    // Makes the balloon and hands it to the controller.
+    void CreateItem() { Init(); }
     void Show();
     void Hide();
     void Dispose();

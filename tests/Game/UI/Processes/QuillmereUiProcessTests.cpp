@@ -104,7 +104,7 @@ protected:
 
 // The library: the lives-for-adverts limits and their advert place, reward letters of every kind
 // (7 already given in the fixture's save), one daily bonus and bank items
-// with and without drops.
+// with and without drops, and a traffic offer shown once.
 constexpr const char* CHAIN_LIBRARY = R"({
   "control": {"client": {"livesForAdsOnFail": {"trigger": 1, "limit": 3}, "dailyBonusWindowBundle": 703}},
   "bundle": [{"id": 703, "title": "ui_main", "file": {"binary": "ui/main-a0c3", "version": 1}}],
@@ -127,7 +127,9 @@ constexpr const char* CHAIN_LIBRARY = R"({
      "drop": [{"id": 1, "data": {"currency": [{"currencyID": 2, "count": 300}]}}]},
     {"id": 41, "type": 18, "price": 4.99, "drop": []},
     {"id": 42, "type": 10, "price": 0.99, "drop": []}
-  ]
+  ],
+  "traffic": [{"id": 1, "targeting": [], "link": "promo.quillmere.invalid/1", "maxViewCount": 1, "cooldownInHours": 0,
+               "bundleId": 840, "drop": []}]
 })";
 
 // The location's chain over a player whose controllers all read the test's

@@ -1,0 +1,230 @@
+#include "Game/Player/Controllers/TrafficController.h"
+
+#include "App/Routine.h"
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Juggler/Juggler.h"
+#include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Assets/AssetsLoadingHelper.h"
+#include "Game/Library/Catalogues/TrafficLibrary.h"
+#include "Game/Library/Items/TrafficLibItem.h"
+#include "Game/Platform/OperatingSystem.h"
+#include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Player.h"
+#include "Game/Server/PingController.h"
+#include "Game/UI/OverlayManager.h"
+#include "Game/UI/RestorePurchaseParams.h"
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+namespace Norvellan::Game {
+
+namespace {
+
+constexpr std::int32_t TRAFFIC_SECONDS_PER_DAY = 86400;
+constexpr std::int32_t TRAFFIC_SECONDS_PER_HOUR = 3600;
+
+std::tuple<int, int, int> TrafficLocalDate(std::int32_t seconds)
+{
+    const Core::DateTime date = Core::TimeUtil::TimestampToDateTime(seconds);
+    return {date.Year(), date.Month(), date.Day()};
+}
+
+} // namespace
+
+TrafficController::~TrafficController()
+{
+    if (_registered)
+        Core::Juggler::RemoveUpdateHandler(this);
+}
+
+void TrafficController::Init()
+{
+    SliceSubcontroller::Init();
+    if (!_registered) {
+        _registered = true;
+        Core::Juggler::AddUpdateHandler(this);
+    }
+    DailyCheck();
+}
+
+void TrafficController::Clear()
+{
+    if (_registered) {
+        _registered = false;
+        Core::Juggler::RemoveUpdateHandler(this);
+    }
+    _trafficItemId = 0;
+    _factory.reset();
+    _factoryGetInProcess = false;
+    _factoryGot = false;
+    SliceSubcontroller::Clear();
+}
+
+void TrafficController::DailyCheck()
+{
+    TrafficData* data = Slice();
+    if (!data)
+        return;
+    const std::int32_t server = Server::PingController::Instance().ApproximateServerTimeSec();
+    if (TrafficLocalDate(data->lastDayTimestamp) < TrafficLocalDate(server)) {
+        data->countShow = 0;
+    } else {
+        // The count returns to 0 at the next midnight UTC of server time, on real seconds.
+        const float delay = static_cast<float>(TRAFFIC_SECONDS_PER_DAY - server % TRAFFIC_SECONDS_PER_DAY);
+        Core::Juggler::StartCoroutine([](float wait, std::weak_ptr<const void> alive, TrafficController* self) -> Engine::Routine {
+            co_yield Engine::Wait::RealtimeSeconds(wait);
+            if (!alive.expired() && self->Slice())
+                self->Slice()->countShow = 0;
+        }(delay, _life.Watch(), this));
+    }
+    data->lastDayTimestamp = server;
+}
+
+void TrafficController::Update()
+{
+    if (--_skipFrameCount >= 0)
+        return;
+    _skipFrameCount = UPDATE_SKIP_FRAME_COUNT;
+    Act();
+}
+
+const TrafficLibItem* TrafficController::TrafficItem() const
+{
+    TrafficLibrary* library = TrafficLibrary::Instance();
+    return library && _trafficItemId != 0 ? library->GetItem(_trafficItemId) : nullptr;
+}
+
+void TrafficController::ChooseItem()
+{
+    TrafficLibrary* library = TrafficLibrary::Instance();
+    const TrafficLibItem* item = library ? library->GetItemWithTargeting() : nullptr;
+    _trafficItemId = item ? item->id : 0;
+    if (item && !_dropData)
+        _dropData = item->GetDrops();
+}
+
+void TrafficController::Act()
+{
+    if (!TrafficItem()) {
+        ChooseItem();
+        if (!TrafficItem())
+            return;
+    }
+    const TrafficLibItem* item = TrafficItem();
+    if (_factoryGot || _factoryGetInProcess)
+        return;
+    Core::BundleLibrary* bundles = Core::BundleLibrary::Instance();
+    _bundle = bundles ? bundles->GetItem(item->bundleId) : nullptr;
+    if (!_bundle) {
+        Core::Debug::LogError("Cant find bundle for TrafficItem with bundleId: " + std::to_string(item->bundleId));
+        return;
+    }
+    if (Core::InternetChecker::IsConnectionAvailable()) {
+        LoadFactory();
+    } else {
+        _factory.reset();
+        _factoryGot = false;
+    }
+}
+
+void TrafficController::LoadFactory()
+{
+    if (_factoryGetInProcess || !_bundle)
+        return;
+    _factoryGetInProcess = true;
+    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _life.Watch(), [this](bool success) {
+        _factoryGetInProcess = false;
+        _factoryGot = success;
+    });
+    if (!_factory)
+        _factoryGetInProcess = false;
+}
+
+bool TrafficController::IsShowsLimitReached() const
+{
+    const TrafficLibItem* item = TrafficItem();
+    const std::int32_t limit = item ? item->maxViewCount : 0;
+    return limit < 1 || (Slice() && Slice()->countShow >= limit);
+}
+
+bool TrafficController::IsIntervalToShowPassed() const
+{
+    const TrafficLibItem* item = TrafficItem();
+    const std::int64_t cooldown = static_cast<std::int64_t>(item ? item->cooldownInHours : 0)
+                                  * TRAFFIC_SECONDS_PER_HOUR;
+    const std::int64_t last = Slice() ? Slice()->lastShowStamp : 0;
+    return static_cast<std::int64_t>(Core::TimeUtil::GetTimestamp()) - last > cooldown;
+}
+
+bool TrafficController::ReadyToShow() const
+{
+    return TrafficItem() && Slice() && !IsShowsLimitReached() && IsIntervalToShowPassed() && _factory && _factoryGot;
+}
+
+void TrafficController::OnTrafficWindowOpened()
+{
+    if (!Slice())
+        return;
+    Slice()->lastShowStamp = Core::TimeUtil::GetTimestamp();
+    ++Slice()->countShow;
+    DispatchInternalDataChanged();
+}
+
+std::optional<std::string> TrafficController::SafeLink(const TrafficLibItem& item)
+{
+    std::string link = "https://" + item.link;
+    if (!OperatingSystem::IsPlainHttpsUrl(link))
+        return std::nullopt;
+    return link;
+}
+
+void TrafficController::OnReceiveDrop(std::function<void()> onClose)
+{
+    Player* player = Player::Instance();
+    int transactionId = -1;
+    // A second play (the settings window's) repeats neither the gift nor its overlay.
+    const bool giveGift = _dropData && !IsGiftReceived();
+    if (giveGift && player && player->Drop)
+        transactionId = player->Drop->ApplyAnimatedDrop(*_dropData);
+    if (giveGift && !_dropData->decorSkins.empty()) {
+        RestorePurchaseParams prms;
+        prms.drops = *_dropData;
+        prms.placeTag = "traffic";
+        prms.transactionId = transactionId;
+        OverlayManager::ShowRestorePurchaseOverlayInChain(prms, std::move(onClose));
+    }
+    if (const TrafficLibItem* item = TrafficItem()) {
+        if (const std::optional<std::string> link = SafeLink(*item))
+            OperatingSystem::OpenURL(*link);
+        else
+            Core::Debug::LogError("TrafficController: the link \"" + item->link
+                                  + "\" is not a plain host and path; not opened");
+    }
+    OnGiftReceived();
+}
+
+void TrafficController::OnGiftReceived()
+{
+    if (!Slice())
+        return;
+    Slice()->isGiftReceived = true;
+    DispatchInternalDataChanged();
+}
+
+void TrafficController::DebugSetReady(std::shared_ptr<Core::IAssetFactory> factory)
+{
+    _factory = std::move(factory);
+    _factoryGot = _factory != nullptr;
+    _factoryGetInProcess = false;
+    _dropData.reset();
+    _trafficItemId = 0;
+    if (_factory)
+        ChooseItem();
+}
+
+} // namespace Norvellan::Game
