@@ -30,6 +30,7 @@
 #include "Game/UI/Overlays/FatalErrorOverlay.h"
 #include "Game/Windows/AlertWindow.h"
 #include "Game/Windows/InAppResultWindow.h"
+#include "Game/Windows/BundlesDownloadWindow.h"
 #include "Game/Windows/NoAdsWindow.h"
 #include "Game/Windows/OstrellaAuthorizationWindow.h"
 #include "Game/Windows/ConfirmWindow.h"
@@ -610,7 +611,8 @@ void GameWindowManager::OpenBundlesDownloadWindow(bool useQueue)
 {
     WindowRequest request{BUNDLES_DOWNLOAD_WINDOW, {}, useQueue};
     request.text = "Content is still downloading";
-    OpenNamed(std::move(request), {});
+    OpenSystemWindow<BundlesDownloadWindow>(std::move(request), BundlesDownloadWindow::PREFAB, {},
+                                            [](BundlesDownloadWindow& window, std::function<void()>) { window.Load(); });
 }
 
 void GameWindowManager::OpenBattlePassCompanionSpecialOfferWindow(BankType bankType, bool useQueue,
