@@ -59,6 +59,9 @@ void BundlesDownloadWindow::FindParts()
     _downloadBtn = Parts::Find<Engine::Button>(root, DOWNLOAD_BUTTON);
     _completeBtn = Parts::Find<Engine::Button>(root, COMPLETE_BUTTON);
     _downloadBtnText = Parts::LabelOf(_downloadBtn);
+    // Closing while downloading leaves the download running.
+    if (auto* close = Parts::Find<Engine::Button>(root, "closeButton"))
+        SetCloseButton(close);
     if (_downloadBtn) {
         const char* names[] = {ICON_START, ICON_PAUSE, ICON_REPEAT};
         for (int i = 0; i < 3; ++i)

@@ -2,7 +2,9 @@
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
+#include "Game/Assets/AssetsManager.h"
 #include "Game/Windows/AlertWindow.h"
+#include "Game/Windows/BundlesDownloadWindow.h"
 #include "Game/Windows/ConfirmWindow.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
@@ -544,6 +546,42 @@ TEST_F(SystemWindowsTest, OneSaveDataAlertAtATimeClosedOnlyByASuccessfulCheck)
     EXPECT_EQ(windows->OpenWebGLAlertWindow(nullptr, nullptr, false), alert);
     Frames(20);
     EXPECT_EQ(alert->State(), WindowState::Open);
+}
+
+// The download window on its template with the shipped texts: nothing planned
+// yet, so paused at the start with the bar at its floor; the close button
+// parks it.
+TEST_F(SystemWindowsTest, TheDownloadWindowOpensOnItsTemplateReadyToStart)
+{
+    using Norvellan::Game::BundlesDownloadWindow;
+    Engine::RectTransform* canvas = CreateCanvas();
+    windows.reset();
+    windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
+    Norvellan::Game::AssetsManager downloads;
+    windows->OpenBundlesDownloadWindow(false);
+    Frames(20);
+    auto* window = Cached<BundlesDownloadWindow>(BundlesDownloadWindow::PREFAB);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    EXPECT_EQ(window->GetTransform().Find("title")->GetGameObject().GetComponent<Engine::Text>()->GetText(), "Download");
+    EXPECT_EQ(window->DescriptionText(), "Files downloaded: 0/0");
+    EXPECT_EQ(window->ProgressbarText(), "0.0mb / 0.0mb");
+    EXPECT_EQ(window->DownloadButtonText(), "Start");
+    EXPECT_EQ(window->DownloadButtonIcon(), BundlesDownloadWindow::ICON_START);
+    EXPECT_FLOAT_EQ(window->Progress(), 0.05f);
+    EXPECT_TRUE(window->LoadingPanelShown()) << "the loading panel stays once shown";
+    EXPECT_FALSE(window->CompletePanelShown());
+    EXPECT_EQ(Label(window->CompleteButton()), "Play");
+    for (const char* icon : {BundlesDownloadWindow::ICON_START, BundlesDownloadWindow::ICON_PAUSE,
+                             BundlesDownloadWindow::ICON_REPEAT}) {
+        auto* image = window->DownloadButton()->GetTransform().Find(icon)->GetGameObject().GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr) << icon;
+        EXPECT_NE(image->GetSprite(), nullptr) << icon;
+    }
+    EXPECT_NE(Shot("BundlesDownloadWindow.png"), nullptr);
+    Click(window->GetTransform().Find("closeButton")->GetGameObject().GetComponent<Engine::Button>());
+    Frames(20);
+    EXPECT_EQ(window->State(), WindowState::Closed);
 }
 
 // Each notice opens its own template with the shipped texts and picture on
