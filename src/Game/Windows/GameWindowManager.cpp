@@ -30,6 +30,7 @@
 #include "Game/UI/Overlays/FatalErrorOverlay.h"
 #include "Game/Windows/AlertWindow.h"
 #include "Game/Windows/InAppResultWindow.h"
+#include "Game/Windows/AvatarNicknameWindow.h"
 #include "Game/Windows/BundlesDownloadWindow.h"
 #include "Game/Windows/NoAdsWindow.h"
 #include "Game/Windows/OstrellaAuthorizationWindow.h"
@@ -852,11 +853,16 @@ void GameWindowManager::OpenHoneyRacingFinishWindow(bool useQueue, std::function
               std::move(onClose));
 }
 
-void GameWindowManager::OpenAvatarNicknameWindow(const BaseWindow*, bool, std::function<void()> onClose)
+void GameWindowManager::OpenAvatarNicknameWindow(const BaseWindow* avatarWindow, bool, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("AvatarNicknameWindow", false, "Your name", "Choose your nickname",
-                                             "ui-icon-name-tag"),
-              std::move(onClose));
+    // Always at once: it may interrupt a queue that waits on a nickname.
+    OpenSystemWindow<AvatarNicknameWindow>(
+        GameWindowManagerTitledRequest(AvatarNicknameWindow::PREFAB, false, "Your name", "Choose your nickname",
+                                       "ui-icon-name-tag"),
+        AvatarNicknameWindow::PREFAB, std::move(onClose),
+        [avatarWindow](AvatarNicknameWindow& window, std::function<void()> close) {
+            window.Load(avatarWindow, std::move(close));
+        });
 }
 
 void GameWindowManager::OpenSnowboardEventWindow(bool useQueue, std::function<void()> onClose)

@@ -184,7 +184,6 @@ TEST_F(PlaceholderWindowTest, EventAndOfferWindowsEachShowTheirOwnTitleAndIcon)
         {"HiverLeaderboardWindow", [&w] { w.OpenHiverLeaderboardWindow(false, nullptr); }},
         {"HoneyRacingStartWindow", [&w] { w.OpenHoneyRacingStartWindow(false, nullptr); }},
         {"HoneyRacingWinWindow", [&w] { w.OpenHoneyRacingWinWindow(false, nullptr); }},
-        {"AvatarNicknameWindow", [&w] { w.OpenAvatarNicknameWindow(nullptr, true, nullptr); }},
         {"SnowboardEventWindow", [&w] { w.OpenSnowboardEventWindow(false, nullptr); }},
         {"SnowboardCompleteWindow", [&w] { w.OpenSnowboardCompleteWindow(false, nullptr); }},
         {"SubscriptionOfferWindow", [&w] { w.OpenSubscriptionOfferWindow(false, nullptr); }},
