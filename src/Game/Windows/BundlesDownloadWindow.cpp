@@ -45,12 +45,8 @@ void BundlesDownloadWindow::FindParts()
         return;
     _partsFound = true;
     Engine::Transform& root = GetTransform();
-    const auto object = [&root](const char* path) {
-        Engine::Transform* found = root.Find(path);
-        return found ? &found->GetGameObject() : nullptr;
-    };
-    _loadingPanel = object(LOADING_PANEL);
-    _completePanel = object(COMPLETE_PANEL);
+    _loadingPanel = Parts::FindObject(root, LOADING_PANEL);
+    _completePanel = Parts::FindObject(root, COMPLETE_PANEL);
     _title = Parts::Find<Engine::Text>(root, "title");
     _loadingDescription = Parts::Find<Engine::Text>(root, "loadingPanel/description");
     _progressbarText = Parts::Find<Engine::Text>(root, "loadingPanel/progressText");
