@@ -34,6 +34,8 @@
 #include "Game/UI/Overlays/FatalErrorOverlay.h"
 #include "Game/Windows/AlertWindow.h"
 #include "Game/Windows/InAppResultWindow.h"
+#include "Game/Windows/AvatarNicknameWindow.h"
+#include "Game/Windows/BundlesDownloadWindow.h"
 #include "Game/Windows/NoAdsWindow.h"
 #include "Game/Windows/OstrellaAuthorizationWindow.h"
 #include "Game/Windows/ConfirmWindow.h"
@@ -672,7 +674,8 @@ void GameWindowManager::OpenBundlesDownloadWindow(bool useQueue)
 {
     WindowRequest request{BUNDLES_DOWNLOAD_WINDOW, {}, useQueue};
     request.text = "Content is still downloading";
-    OpenNamed(std::move(request), {});
+    OpenSystemWindow<BundlesDownloadWindow>(std::move(request), BundlesDownloadWindow::PREFAB, {},
+                                            [](BundlesDownloadWindow& window, std::function<void()>) { window.Load(); });
 }
 
 void GameWindowManager::OpenBattlePassCompanionSpecialOfferWindow(BankType bankType, bool useQueue,
@@ -953,11 +956,16 @@ void GameWindowManager::OpenHoneyRacingFinishWindow(bool useQueue, std::function
               std::move(onClose));
 }
 
-void GameWindowManager::OpenAvatarNicknameWindow(const BaseWindow*, bool, std::function<void()> onClose)
+void GameWindowManager::OpenAvatarNicknameWindow(const BaseWindow* avatarWindow, bool, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("AvatarNicknameWindow", false, "Your name", "Choose your nickname",
-                                             "ui-icon-name-tag"),
-              std::move(onClose));
+    // Always at once: it may interrupt a queue that waits on a nickname.
+    OpenSystemWindow<AvatarNicknameWindow>(
+        GameWindowManagerTitledRequest(AvatarNicknameWindow::PREFAB, false, "Your name", "Choose your nickname",
+                                       "ui-icon-name-tag"),
+        AvatarNicknameWindow::PREFAB, std::move(onClose),
+        [avatarWindow](AvatarNicknameWindow& window, std::function<void()> close) {
+            window.Load(avatarWindow, std::move(close));
+        });
 }
 
 void GameWindowManager::OpenSnowboardEventWindow(bool useQueue, std::function<void()> onClose)

@@ -18,6 +18,13 @@ T* Find(Engine::Transform& root, const char* path)
     return found ? found->GetGameObject().GetComponent<T>() : nullptr;
 }
 
+// The object at that path under root; none when absent.
+inline Engine::GameObject* FindObject(Engine::Transform& root, const char* path)
+{
+    Engine::Transform* found = root.Find(path);
+    return found ? &found->GetGameObject() : nullptr;
+}
+
 inline void SetText(Engine::Text* text, const std::string& value)
 {
     if (text)

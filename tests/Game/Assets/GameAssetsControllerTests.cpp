@@ -10,6 +10,7 @@
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Audio/AudioController.h"
 #include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "CommonCore/Processes/SerialProcess.h"
 #include "Game/Library/Core/LibrariesData.h"
@@ -20,6 +21,7 @@
 #include "Game/Scenes/Location/ObjectsHideController.h"
 #include "Game/Scenes/Location/QuillmereScene.h"
 #include "Game/Scenes/SceneController.h"
+#include "Game/Windows/BundlesDownloadWindow.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "Render/FontAsset.h"
 #include "Render/Shader.h"
@@ -27,6 +29,11 @@
 #include "Support/ContentHostFixture.h"
 #include "Support/PlayerWorld.h"
 #include "Support/ShippedPackages.h"
+#include "Ui/Button.h"
+#include "Ui/CanvasGroup.h"
+#include "Ui/PointerEventData.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -700,6 +707,155 @@ TEST_F(AssetsManagerTest, LosingTheNetworkPausesAndItsReturnGoesOnFromTheFirstUn
     EXPECT_EQ(States(), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(completed, (std::vector<int>{4001, 4002, 4003}));
     EXPECT_EQ(Fetches(4001), 1);
+}
+
+// The download window's parts as its template names them.
+Game::BundlesDownloadWindow* MakeDownloadWindow()
+{
+    Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("BundlesDownloadWindow");
+    root->SetActive(false);
+    root->AddComponent<Engine::CanvasGroup>();
+    const auto part = [](const char* name, Engine::GameObject* parent) {
+        return Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent->GetTransform());
+    };
+    part("title", root)->AddComponent<Engine::Text>();
+    Engine::GameObject* loading = part("loadingPanel", root);
+    part("description", loading)->AddComponent<Engine::Text>();
+    part("progressText", loading)->AddComponent<Engine::Text>();
+    part("fill", part("progressbar", loading));
+    Engine::GameObject* download = part("downloadBtn", loading);
+    download->AddComponent<Engine::Button>();
+    part("label", download)->AddComponent<Engine::Text>();
+    for (const char* icon : {Game::BundlesDownloadWindow::ICON_START, Game::BundlesDownloadWindow::ICON_PAUSE,
+                             Game::BundlesDownloadWindow::ICON_REPEAT})
+        part(icon, download);
+    Engine::GameObject* complete = part("completePanel", root);
+    complete->SetActive(false);
+    part("description", complete)->AddComponent<Engine::Text>();
+    Engine::GameObject* completeBtn = part("completeBtn", complete);
+    completeBtn->AddComponent<Engine::Button>();
+    part("label", completeBtn)->AddComponent<Engine::Text>();
+    auto* window = root->AddComponent<Game::BundlesDownloadWindow>();
+    root->SetActive(true);
+    return window;
+}
+
+void Press(Engine::Button* button)
+{
+    ASSERT_NE(button, nullptr);
+    Engine::PointerEventData data;
+    button->OnPointerClick(data);
+}
+
+TEST(BundlesDownloadWindowTest, SizesInMegabytesAndTheBarWithItsFloor)
+{
+    using Game::BundlesDownloadWindow;
+    EXPECT_EQ(BundlesDownloadWindow::ProgressText(12'582'912, BundlesDownloadWindow::FormatMegabytes(52'428'800), "mb"),
+              "12.0mb / 50.0mb");
+    const struct {
+        std::uint32_t downloaded, total;
+        float floor, bar;
+    } bars[] = {
+        {12'582'912, 52'428'800, 0.05f, 0.24f},
+        {0, 52'428'800, 0.05f, 0.05f},
+        {1'048'576, 52'428'800, 0.05f, 0.05f},
+        // Right after a file: the plain ratio.
+        {1'048'576, 52'428'800, 0.0f, 0.02f},
+        {0, 0, 0.05f, 0.05f},
+        {52'428'800, 52'428'800, 0.05f, 1.0f},
+    };
+    for (const auto& c : bars)
+        EXPECT_FLOAT_EQ(BundlesDownloadWindow::Ratio(c.downloaded, c.total, c.floor), c.bar)
+            << c.downloaded << " of " << c.total;
+    const struct {
+        std::uint32_t bytes;
+        const char* text;
+    } sizes[] = {{0, "0.0"}, {104'858, "0.1"}, {1'572'864, "1.5"}, {52'428'800, "50.0"}, {4'294'967'295u, "4096.0"}};
+    for (const auto& c : sizes)
+        EXPECT_EQ(BundlesDownloadWindow::FormatMegabytes(c.bytes), c.text) << c.bytes;
+    EXPECT_EQ(BundlesDownloadWindow::SizeUnit(), "mb") << "before an init reply";
+}
+
+TEST_F(AssetsManagerTest, TheDownloadWindowFlipsThePauseAndFollowsEachFile)
+{
+    Online online;
+    Use(1, 2, 0);
+    Plan();
+    const auto& texts = document["locale"]["windows"]["assetsUpdate"];
+    const std::string prefix = texts["description"];
+    std::uint32_t total = 0;
+    for (int id : {4001, 4002, 4003})
+        total += records[id].file.size;
+    SetFault(records[4001].file.binary, Fault::Slow);
+    Game::BundlesDownloadWindow* window = MakeDownloadWindow();
+    window->Load();
+    EXPECT_EQ(window->DownloadButtonText(), texts["startBtn"]);
+    EXPECT_EQ(window->DownloadButtonIcon(), Game::BundlesDownloadWindow::ICON_START);
+    EXPECT_EQ(window->DescriptionText(), prefix + "0/3");
+    EXPECT_EQ(window->ProgressbarText(), "0.0mb / " + Game::BundlesDownloadWindow::FormatMegabytes(total) + "mb");
+    EXPECT_FLOAT_EQ(window->Progress(), 0.05f);
+    EXPECT_TRUE(window->LoadingPanelShown());
+
+    // Resume: the first file starts and is held by the host.
+    Press(window->DownloadButton());
+    EXPECT_FALSE(manager->DownloadIsPaused());
+    EXPECT_EQ(window->DownloadButtonText(), texts["pauseBtn"]);
+    EXPECT_EQ(window->DownloadButtonIcon(), Game::BundlesDownloadWindow::ICON_PAUSE);
+    ASSERT_TRUE(server->WaitForStaticRequests(1));
+    EXPECT_EQ(Fetches(4001), 1);
+    // Pause: the file in flight ends, no other starts.
+    Press(window->DownloadButton());
+    EXPECT_TRUE(manager->DownloadIsPaused());
+    EXPECT_EQ(window->DownloadButtonText(), texts["startBtn"]);
+    server->ReleaseDelayed();
+    ASSERT_TRUE(PumpFramesUntil([this] { return !completed.empty(); }));
+    app->StepFrames(5, 0.0f);
+    EXPECT_EQ(completed, std::vector<int>{4001});
+    EXPECT_EQ(Fetches(4002), 0) << "the pausing press starts nothing";
+    EXPECT_EQ(window->DescriptionText(), prefix + "1/3");
+    EXPECT_FLOAT_EQ(window->Progress(), static_cast<float>(records[4001].file.size) / static_cast<float>(total));
+    EXPECT_EQ(window->ProgressbarText(), Game::BundlesDownloadWindow::FormatMegabytes(records[4001].file.size) + "mb / "
+                                             + Game::BundlesDownloadWindow::FormatMegabytes(total) + "mb");
+
+    // A failing file ends the pass with the repeat.
+    SetFault(records[4002].file.binary, Fault::NotFound);
+    Press(window->DownloadButton());
+    ASSERT_TRUE(PumpFramesUntil([this] { return !allLoaded.empty(); }));
+    EXPECT_EQ(allLoaded, std::vector<bool>{false});
+    EXPECT_EQ(window->DownloadButtonText(), texts["repeatBtn"]);
+    EXPECT_EQ(window->DownloadButtonIcon(), Game::BundlesDownloadWindow::ICON_REPEAT);
+    EXPECT_EQ(window->DescriptionText(), texts["errorDescription"]);
+    EXPECT_TRUE(window->LoadingPanelShown());
+
+    // Repeat: everything arrives and the completion panel shows.
+    SetFault(records[4002].file.binary, Fault::None);
+    Press(window->DownloadButton());
+    ASSERT_TRUE(PumpFramesUntil([this] { return allLoaded.size() == 2; }));
+    EXPECT_EQ(allLoaded.back(), true);
+    EXPECT_FALSE(window->LoadingPanelShown());
+    EXPECT_TRUE(window->CompletePanelShown());
+    EXPECT_FLOAT_EQ(window->Progress(), 1.0f);
+    window->Dispose(true);
+}
+
+TEST_F(AssetsManagerTest, OfflineTheDownloadButtonOnlyOpensTheAlert)
+{
+    Use(1, 2, 0);
+    Plan();
+    int alerts = 0;
+    onAlert = [&alerts] { ++alerts; };
+    Game::BundlesDownloadWindow* window = MakeDownloadWindow();
+    window->Load();
+    Core::InternetChecker::SetDebugInternetIsOn(false);
+    Press(window->DownloadButton());
+    Core::InternetChecker::SetDebugInternetIsOn(true);
+    EXPECT_EQ(alerts, 1);
+    ASSERT_FALSE(windows.Opened().empty());
+    EXPECT_EQ(windows.Opened().back().window, Game::GameWindowManager::INTERNET_ALERT_WINDOW);
+    EXPECT_TRUE(manager->DownloadIsPaused());
+    app->StepFrames(3, 0.0f);
+    EXPECT_TRUE(server->StaticRequests().empty());
+    window->Dispose(true);
 }
 
 TEST_F(AssetsManagerTest, EmptyPlansEndAtOnceWithEverythingLoaded)

@@ -126,11 +126,11 @@ TEST_F(PlaceholderWindowTest, AnOpenerShowsItsWindowOverTheDimAndItsButtonsAnswe
 TEST_F(PlaceholderWindowTest, TheWindowIsDrawnFromTheKitWithOneButtonForAnAlert)
 {
     int restarts = 0;
-    windows->OpenBundlesDownloadWindow(true);
+    windows->OpenLastLevelWindow({}, true, "Every level is played");
     windows->OpenRestartLevelWindow("Out of turns", [&restarts] { ++restarts; }, nullptr, false);
     Frames(20);
     PlaceholderWindow* restart = windows->CachedWindow(GameWindowManager::RESTART_LEVEL_WINDOW);
-    PlaceholderWindow* alert = windows->CachedWindow(GameWindowManager::BUNDLES_DOWNLOAD_WINDOW);
+    PlaceholderWindow* alert = windows->CachedWindow(GameWindowManager::LAST_LEVEL_WINDOW);
     ASSERT_NE(restart, nullptr);
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(Label(restart->OkButton()), "Restart");
@@ -189,7 +189,6 @@ TEST_F(PlaceholderWindowTest, EventAndOfferWindowsEachShowTheirOwnTitleAndIcon)
         {"HiverLeaderboardWindow", [&w] { w.OpenHiverLeaderboardWindow(false, nullptr); }},
         {"HoneyRacingStartWindow", [&w] { w.OpenHoneyRacingStartWindow(false, nullptr); }},
         {"HoneyRacingWinWindow", [&w] { w.OpenHoneyRacingWinWindow(false, nullptr); }},
-        {"AvatarNicknameWindow", [&w] { w.OpenAvatarNicknameWindow(nullptr, true, nullptr); }},
         {"SnowboardEventWindow", [&w] { w.OpenSnowboardEventWindow(false, nullptr); }},
         {"SnowboardCompleteWindow", [&w] { w.OpenSnowboardCompleteWindow(false, nullptr); }},
         {"SubscriptionOfferWindow", [&w] { w.OpenSubscriptionOfferWindow(false, nullptr); }},
@@ -460,13 +459,13 @@ TEST_F(PlaceholderWindowTest, AMissingTemplateLogsTheFactorysErrorAndOpensNothin
     ASSERT_NE(empty, nullptr);
     windows = std::make_unique<GameWindowManager>(layer, empty.get());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        windows->OpenBundlesDownloadWindow(false);
-        EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::BUNDLES_DOWNLOAD_WINDOW), nullptr);
+        windows->OpenLastLevelWindow({}, false, "Every level is played");
+        EXPECT_EQ(GameWindowManager::CachedWindowAsset(GameWindowManager::LAST_LEVEL_WINDOW), nullptr);
         EXPECT_FALSE(windows->HasOpenedWindows());
     }
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "asset 'BundlesDownloadWindow' not found"), 2)
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "asset 'LastLevelWindow' not found"), 2)
         << "the factory's error, each opening trying the package again";
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "GameWindowManager: no BundlesDownloadWindow to show"), 2);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "GameWindowManager: no LastLevelWindow to show"), 2);
     // An opener that checks its template says which is missing and closes at once.
     int closed = 0;
     windows->ShowStainedGlassFinishWindow(true, [&closed] { ++closed; });

@@ -1,8 +1,15 @@
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "Game/Library/Catalogues/ControlClient.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Catalogues/LocaleLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Library/Core/LibraryList.h"
+#include "Game/Assets/AssetsManager.h"
+#include "Game/Player/Player.h"
+#include "Game/UI/UIElementAnimations/UIGrayscaleShader.h"
 #include "Game/Windows/AlertWindow.h"
+#include "Game/Windows/AvatarNicknameWindow.h"
+#include "Game/Windows/BundlesDownloadWindow.h"
 #include "Game/Windows/ConfirmWindow.h"
 #include "Game/Windows/GameWindowManager.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
@@ -544,6 +551,148 @@ TEST_F(SystemWindowsTest, OneSaveDataAlertAtATimeClosedOnlyByASuccessfulCheck)
     EXPECT_EQ(windows->OpenWebGLAlertWindow(nullptr, nullptr, false), alert);
     Frames(20);
     EXPECT_EQ(alert->State(), WindowState::Open);
+}
+
+TEST(AvatarNicknameTest, OnlyLatinAndBasicCyrillicLettersAndDigitsStay)
+{
+    using Norvellan::Game::AvatarNicknameWindow;
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"Ann-Marie 2", "AnnMarie2"},
+        {"\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0", "\xD0\xBB\xD0\xBA\xD0\xB0"}, // Ёлка: the Ё goes
+        {"\xD0\x81\xD1\x91\xD0\x96\xD0\xB6\xD0\xAF\xD1\x8F", "\xD0\x96\xD0\xB6\xD0\xAF\xD1\x8F"}, // ё too; Жж Яя stay
+        {"   ;!?.", ""},
+        {"Zoe\xC3\xA9", "Zoe"}, // é is not basic Latin
+        {"a\xF0\x9F\x98\x80" "b", "ab"}, // an emoji
+        {"x\xD0", "x"}, // a cut sequence
+        {"09azAZ", "09azAZ"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AvatarNicknameWindow::FilterNickname(c.typed), c.kept) << c.typed;
+    const struct {
+        const char* list;
+        std::vector<std::string> pieces;
+    } lists[] = {
+        {"Bob;;Eve", {"Bob", "", "Eve"}}, {"", {""}}, {"Fern", {"Fern"}}, {";", {"", ""}}, {"a;b;", {"a", "b", ""}}};
+    for (const auto& c : lists)
+        EXPECT_EQ(AvatarNicknameWindow::NicknamePieces(c.list), c.pieces) << c.list;
+}
+
+// The nickname window on its template: OK stays locked until a name of
+// allowed characters is in; opened without the avatar window it has no way
+// out but OK.
+TEST_F(SystemWindowsTest, TheNicknameWindowFiltersTheNameAndOnlyOkStoresIt)
+{
+    using Norvellan::Game::AvatarNicknameWindow;
+    // The player with the shipped library: its save and its list of names.
+    Norvellan::Game::Player* player = &Start();
+    ASSERT_NE(Norvellan::Game::ControlLibrary::Instance()->Client(), nullptr);
+    Engine::RectTransform* canvas = CreateCanvas();
+    windows.reset();
+    windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
+    player->GetData()->avatarData.nickname.clear();
+    int closes = 0;
+    windows->OpenAvatarNicknameWindow(nullptr, true, [&closes] { ++closes; });
+    Frames(20);
+    auto* window = Cached<AvatarNicknameWindow>(AvatarNicknameWindow::PREFAB);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    EXPECT_EQ(window->GetTransform().Find("title")->GetGameObject().GetComponent<Engine::Text>()->GetText(), "Your name");
+    EXPECT_EQ(Label(window->OkButton()), "Save");
+    EXPECT_EQ(window->InputText(), "");
+    EXPECT_TRUE(window->IsOkLocked());
+    auto* grey = window->OkButton()->GetGameObject().GetComponent<Norvellan::Game::UIGrayscaleShader>();
+    ASSERT_NE(grey, nullptr);
+    EXPECT_FLOAT_EQ(grey->Amount(), 1.0f);
+    EXPECT_FALSE(window->CloseButton()->GetGameObject().ActiveSelf()) << "no avatar window: no close button";
+    EXPECT_FALSE(window->ClosedByHiderClick());
+    EXPECT_NE(Shot("AvatarNicknameWindow.png"), nullptr);
+
+    const struct {
+        const char* typed;
+        const char* shown;
+    } typing[] = {{"Ann-Marie 2", "AnnMarie2"}, {" - ", ""}, {"\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0", "\xD0\xBB\xD0\xBA\xD0\xB0"}};
+    for (const auto& c : typing) {
+        window->Input()->SetText(c.typed);
+        EXPECT_EQ(window->InputText(), c.shown) << c.typed;
+        EXPECT_EQ(window->IsOkLocked(), std::string(c.shown).empty()) << c.typed;
+        EXPECT_FLOAT_EQ(grey->Amount(), std::string(c.shown).empty() ? 1.0f : 0.0f) << c.typed;
+    }
+    // The dice draws a piece of the list, filtered as typed.
+    const auto pieces = AvatarNicknameWindow::NicknamePieces(
+        Norvellan::Game::ControlLibrary::Instance()->Client()->avatarnicknames);
+    for (int roll = 0; roll < 8; ++roll) {
+        Click(window->RandomButton());
+        const std::string drawn = window->InputText();
+        bool listed = false;
+        for (const std::string& piece : pieces)
+            listed = listed || AvatarNicknameWindow::FilterNickname(piece) == drawn;
+        EXPECT_TRUE(listed) << drawn;
+    }
+    // A close request does nothing.
+    window->OnCloseTriggered();
+    Frames(20);
+    EXPECT_EQ(window->State(), WindowState::Open);
+
+    window->Input()->SetText("Ann-Marie 2");
+    Click(window->OkButton());
+    Frames(20);
+    EXPECT_EQ(window->State(), WindowState::Closed);
+    EXPECT_EQ(player->GetData()->avatarData.nickname, "AnnMarie2");
+    EXPECT_EQ(closes, 1);
+
+    // From the avatar window: the saved name, OK open, and a close button
+    // that leaves the name as it was.
+    windows->OpenAvatarNicknameWindow(window, false, [&closes] { ++closes; });
+    Frames(20);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    EXPECT_EQ(window->InputText(), "AnnMarie2");
+    EXPECT_FALSE(window->IsOkLocked());
+    ASSERT_TRUE(window->CloseButton()->GetGameObject().ActiveSelf());
+    window->Input()->SetText("Other");
+    Click(window->CloseButton());
+    Frames(20);
+    EXPECT_EQ(window->State(), WindowState::Closed);
+    EXPECT_EQ(player->GetData()->avatarData.nickname, "AnnMarie2");
+    EXPECT_EQ(closes, 2);
+}
+
+// The download window on its template with the shipped texts: nothing planned
+// yet, so paused at the start with the bar at its floor; the close button
+// parks it.
+TEST_F(SystemWindowsTest, TheDownloadWindowOpensOnItsTemplateReadyToStart)
+{
+    using Norvellan::Game::BundlesDownloadWindow;
+    Engine::RectTransform* canvas = CreateCanvas();
+    windows.reset();
+    windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
+    Norvellan::Game::AssetsManager downloads;
+    windows->OpenBundlesDownloadWindow(false);
+    Frames(20);
+    auto* window = Cached<BundlesDownloadWindow>(BundlesDownloadWindow::PREFAB);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    EXPECT_EQ(window->GetTransform().Find("title")->GetGameObject().GetComponent<Engine::Text>()->GetText(), "Download");
+    EXPECT_EQ(window->DescriptionText(), "Files downloaded: 0/0");
+    EXPECT_EQ(window->ProgressbarText(), "0.0mb / 0.0mb");
+    EXPECT_EQ(window->DownloadButtonText(), "Start");
+    EXPECT_EQ(window->DownloadButtonIcon(), BundlesDownloadWindow::ICON_START);
+    EXPECT_FLOAT_EQ(window->Progress(), 0.05f);
+    EXPECT_TRUE(window->LoadingPanelShown()) << "the loading panel stays once shown";
+    EXPECT_FALSE(window->CompletePanelShown());
+    EXPECT_EQ(Label(window->CompleteButton()), "Play");
+    for (const char* icon : {BundlesDownloadWindow::ICON_START, BundlesDownloadWindow::ICON_PAUSE,
+                             BundlesDownloadWindow::ICON_REPEAT}) {
+        auto* image = window->DownloadButton()->GetTransform().Find(icon)->GetGameObject().GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr) << icon;
+        EXPECT_NE(image->GetSprite(), nullptr) << icon;
+    }
+    EXPECT_NE(Shot("BundlesDownloadWindow.png"), nullptr);
+    Click(window->GetTransform().Find("closeButton")->GetGameObject().GetComponent<Engine::Button>());
+    Frames(20);
+    EXPECT_EQ(window->State(), WindowState::Closed);
 }
 
 // Each notice opens its own template with the shipped texts and picture on

@@ -1,0 +1,179 @@
+#include "Game/Windows/AvatarNicknameWindow.h"
+
+#include "Game/Library/Catalogues/ControlClient.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/UI/UIElementAnimations/UIGrayscaleShader.h"
+#include "Game/Windows/SystemWindowParts.h"
+#include "Ui/Button.h"
+#include "Ui/InputField.h"
+#include "Ui/Text.h"
+
+#include <utility>
+
+namespace Norvellan::Game {
+
+namespace {
+
+// The code point of the UTF-8 sequence at text[i], and its length; a broken
+// sequence reads as one byte that no rule keeps.
+char32_t NicknameCodePoint(const std::string& text, std::size_t i, std::size_t& length)
+{
+    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(i);
+    length = 1;
+    if (lead < 0x80)
+        return lead;
+    const std::size_t count = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (count == 0 || i + count > text.size())
+        return 0xFFFD;
+    char32_t code = lead & (0xFF >> (count + 1));
+    for (std::size_t k = 1; k < count; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0xFFFD;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    length = count;
+    return code;
+}
+
+bool NicknameKeeps(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9')
+        || (c >= U'\u0430' && c <= U'\u044F') || (c >= U'\u0410' && c <= U'\u042F');
+}
+
+} // namespace
+
+AvatarNicknameWindow::~AvatarNicknameWindow() = default;
+
+std::string AvatarNicknameWindow::FilterNickname(const std::string& text)
+{
+    std::string kept;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        if (NicknameKeeps(NicknameCodePoint(text, i, length)))
+            kept.append(text, i, length);
+        i += length;
+    }
+    return kept;
+}
+
+std::vector<std::string> AvatarNicknameWindow::NicknamePieces(const std::string& list)
+{
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = list.find(';'); at != std::string::npos; at = list.find(';', start)) {
+        pieces.push_back(list.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.push_back(list.substr(start));
+    return pieces;
+}
+
+void AvatarNicknameWindow::FindParts()
+{
+    if (_partsFound)
+        return;
+    _partsFound = true;
+    Engine::Transform& root = GetTransform();
+    _title = SystemWindowParts::Find<Engine::Text>(root, "title");
+    _inputField = SystemWindowParts::Find<Engine::InputField>(root, INPUT);
+    if (_inputField && !_inputField->TextComponent())
+        _inputField->SetTextComponent(SystemWindowParts::Find<Engine::Text>(root, "input/text"));
+    _okBtn = SystemWindowParts::Find<Engine::Button>(root, OK_BUTTON);
+    _closeBtn = SystemWindowParts::Find<Engine::Button>(root, CLOSE_BUTTON);
+    _randomNickBtn = SystemWindowParts::Find<Engine::Button>(root, RANDOM_BUTTON);
+    if (_okBtn) {
+        _grayscaleShader = _okBtn->GetGameObject().GetComponent<UIGrayscaleShader>();
+        if (!_grayscaleShader)
+            _grayscaleShader = _okBtn->GetGameObject().AddComponent<UIGrayscaleShader>();
+    }
+}
+
+void AvatarNicknameWindow::Load(const BaseWindow* avatarWindow, std::function<void()> onClose)
+{
+    FindParts();
+    SetClosedByHiderClick(false);
+    _avatarWindow = avatarWindow;
+    if (const Game::Locale::WindowsLocale* locale = Locale()) {
+        SystemWindowParts::SetText(_title, locale->avatarNicknameWindow.title);
+        SystemWindowParts::SetLabel(_okBtn, locale->avatarNicknameWindow.setButton);
+    }
+    const Player* player = Player::Instance();
+    const std::string saved = player && player->GetData() ? player->GetData()->avatarData.nickname : std::string();
+    if (_inputField)
+        _inputField->SetTextWithoutNotify(saved);
+    SetOkLocked(saved.empty());
+    if (_closeBtn)
+        _closeBtn->GetGameObject().SetActive(avatarWindow != nullptr);
+    _onClose = std::move(onClose);
+    Unbind();
+    if (_inputField)
+        _inputSubscription = _inputField->OnValueChanged().Subscribe([this](const std::string& text) { OnInputChanged(text); });
+    if (_okBtn)
+        _okSubscription = _okBtn->OnClick().Subscribe([this] { OnOk(); });
+    if (_closeBtn)
+        _closeSubscription = _closeBtn->OnClick().Subscribe([this] { Close(); });
+    if (_randomNickBtn)
+        _randomSubscription = _randomNickBtn->OnClick().Subscribe([this] { OnRandom(); });
+    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
+        Unbind();
+        if (std::function<void()> onClose = std::exchange(_onClose, nullptr))
+            onClose();
+    });
+}
+
+void AvatarNicknameWindow::Unbind()
+{
+    _inputSubscription.Reset();
+    _okSubscription.Reset();
+    _closeSubscription.Reset();
+    _randomSubscription.Reset();
+    _closedSubscription.Reset();
+}
+
+void AvatarNicknameWindow::OnInputChanged(const std::string& text)
+{
+    const std::string filtered = FilterNickname(text);
+    if (_inputField && filtered != text)
+        _inputField->SetTextWithoutNotify(filtered);
+    SetOkLocked(filtered.empty());
+}
+
+void AvatarNicknameWindow::SetOkLocked(bool locked)
+{
+    if (_okBtn)
+        _okBtn->SetInteractable(!locked);
+    if (_grayscaleShader)
+        _grayscaleShader->SetAmount(locked ? 1.0f : 0.0f);
+}
+
+void AvatarNicknameWindow::OnRandom()
+{
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const ControlClient* client = control ? control->Client() : nullptr;
+    const std::vector<std::string> pieces = NicknamePieces(client ? client->avatarnicknames : std::string());
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    // Through the input, so the name is filtered like a typed one.
+    if (_inputField)
+        _inputField->SetText(pieces[pick(_random)]);
+}
+
+void AvatarNicknameWindow::OnOk()
+{
+    if (IsOkLocked())
+        return;
+    // The avatar window shows the name from the save when it is built; until
+    // then both ways store it the same.
+    if (Player* player = Player::Instance())
+        player->SetAvatarNickname(InputText());
+    Close();
+}
+
+std::string AvatarNicknameWindow::InputText() const { return _inputField ? _inputField->GetText() : std::string(); }
+
+bool AvatarNicknameWindow::IsOkLocked() const { return _okBtn && !_okBtn->Interactable(); }
+
+} // namespace Norvellan::Game

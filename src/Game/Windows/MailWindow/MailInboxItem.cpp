@@ -1,0 +1,144 @@
+#include "Game/Windows/MailWindow/MailInboxItem.h"
+
+#include "CommonCore/Debugging/Debug.h"
+#include "Core/CompositeFormat.h"
+#include "Core/Log.h"
+#include "Game/Library/Catalogues/FakeMailLibrary.h"
+#include "Game/Player/Controllers/FriendsController.h"
+#include "Game/Player/PlayerSocial.h"
+#include "Game/Windows/SystemWindowParts.h"
+#include "Scene/GameObject.h"
+#include "Ui/Button.h"
+#include "Ui/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace Norvellan::Game {
+
+namespace {
+
+constexpr std::int32_t MAIL_CURRENCY_DROP = 1;
+constexpr std::int32_t MAIL_BOOST_DROP = 2;
+constexpr std::int32_t MAIL_LIVES_DROP = 3;
+
+} // namespace
+
+void MailInboxItem::Awake() { FindParts(); }
+
+void MailInboxItem::OnDestroy() { _actionSubscription.Reset(); }
+
+void MailInboxItem::FindParts()
+{
+    if (_partsFound)
+        return;
+    _partsFound = true;
+    Engine::Transform& root = GetTransform();
+    _name = SystemWindowParts::Find<Engine::Text>(root, "name");
+    _text = SystemWindowParts::Find<Engine::Text>(root, "text");
+    _priceGroup = SystemWindowParts::FindObject(root, "priceGroup");
+    _boostGroup = SystemWindowParts::FindObject(root, "boostGroup");
+    _livesGroup = SystemWindowParts::FindObject(root, "livesGroup");
+    _actionBtn = SystemWindowParts::Find<Engine::Button>(root, "actionBtn");
+    _buttonLabel = SystemWindowParts::LabelOf(_actionBtn);
+    _inviteIcon = SystemWindowParts::FindObject(root, "actionBtn/inviteIcon");
+    _requestIcon = SystemWindowParts::FindObject(root, "actionBtn/requestIcon");
+    if (_actionBtn)
+        _actionSubscription = _actionBtn->OnClick().Subscribe([this] { OnClickActionBtn(); });
+}
+
+std::string MailInboxItem::CutName(const std::string& name, std::size_t maxLength)
+{
+    // Characters, not bytes: a UTF-8 sequence is never split.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80)
+            continue;
+        if (characters == maxLength)
+            return name.substr(0, i) + "...";
+        ++characters;
+    }
+    return name;
+}
+
+void MailInboxItem::SetFriendName(const std::string& name, std::size_t maxLength)
+{
+    SystemWindowParts::SetText(_name, CutName(name, maxLength));
+}
+
+void MailInboxItem::Load(const Game::Letter& letter)
+{
+    FindParts();
+    _letter = letter;
+    _giftStart.reset();
+    const FakeMailLibItem* mail = letter.Info.FakeMailLib;
+    SystemWindowParts::SetText(_text, mail ? mail->textBody : std::string());
+    SystemWindowParts::SetText(_buttonLabel, mail ? mail->textButton : std::string());
+    for (Engine::GameObject* group : {_priceGroup, _boostGroup, _livesGroup})
+        if (group)
+            group->SetActive(false);
+    const PlatformActionLibItem* action = letter.Info.PlatformLibItem;
+    const DropData* gift = nullptr;
+    if (action && !action->action.param.empty() && !action->action.param.front().dropList.empty()
+        && !action->action.param.front().dropList.front().drop.empty())
+        gift = &action->action.param.front().dropList.front().drop.front();
+    Engine::GameObject* shown = nullptr;
+    std::string value;
+    if (gift) {
+        switch (gift->id) {
+        case MAIL_CURRENCY_DROP:
+            shown = _priceGroup;
+            if (gift->GetCurrency() && !gift->GetCurrency()->empty())
+                value = std::to_string(gift->GetCurrency()->front().count);
+            break;
+        case MAIL_BOOST_DROP:
+            shown = _boostGroup;
+            if (gift->GetBoosts() && !gift->GetBoosts()->empty())
+                value = std::to_string(gift->GetBoosts()->front().count);
+            break;
+        case MAIL_LIVES_DROP:
+            shown = _livesGroup;
+            value = std::to_string(gift->GetLives());
+            break;
+        default:
+            Core::Debug::LogError("Unhandled drop item");
+            break;
+        }
+    }
+    if (shown) {
+        SystemWindowParts::SetText(SystemWindowParts::Find<Engine::Text>(shown->GetTransform(), "value"), value);
+        Engine::Transform* icon = shown->GetTransform().Find("icon");
+        _giftStart = icon ? &icon->GetGameObject() : shown;
+        shown->SetActive(true);
+    }
+    const bool invite = letter.ActionType == Game::Letter::EPlatformActionType::invite;
+    if (_inviteIcon)
+        _inviteIcon->SetActive(invite);
+    if (_requestIcon)
+        _requestIcon->SetActive(!invite);
+    SetFriendName(letter.User.FirstName, MAX_NAME_LENGTH);
+}
+
+void MailInboxItem::OnClickActionBtn()
+{
+    if (!HasGift())
+        return;
+    const bool request = _letter.ActionType == Game::Letter::EPlatformActionType::request;
+    std::string uids = _letter.User.Uid;
+    const PlayerSocial* social = PlayerSocial::Instance();
+    if (const FriendsController* friends = social ? social->Friends.get() : nullptr) {
+        const std::vector<std::string> except{_letter.User.Uid};
+        for (const User* user : request ? friends->GetRandomFriendsInGame(except, true)
+                                        : friends->GetRandomFriendsNotInGame(except, true))
+            uids += ";" + user->Uid;
+    }
+    const PlatformActionLibItem* action = _letter.Info.PlatformLibItem;
+    const std::string message = action && !action->action.param.empty() ? action->action.param.front().message : "";
+    // Always written: it is all the button does on this platform.
+    Engine::Log::Info(Engine::CompositeFormat(request
+                                                  ? "OnClick_ActionBtn FakeMail Api.ShowNotification message={0} uids={1}"
+                                                  : "OnClick_ActionBtn FakeMail Api.ShowInvite message={0} uids={1}",
+                                              {message, uids}));
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Core/Event.h"
+#include "Core/EventSubscription.h"
+#include "Game/Player/Controllers/Letter.h"
+#include "Scene/Component.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace Engine {
+class Button;
+class GameObject;
+class Text;
+} // namespace Engine
+
+namespace Norvellan::Game {
+
+// One letter of the mail window: the friend's name, the letter's text, its
+// gift (coins, a booster or lives) and the button that invites the friend or
+// sends a request to friends who play. The network calls the button stands
+// for are only logged.
+class MailInboxItem : public Engine::Component {
+public:
+    static constexpr std::size_t MAX_NAME_LENGTH = 20;
+    static constexpr std::size_t MAX_INBOX_TEXT_LENGTH = 100;
+
+    void Load(const Game::Letter& letter);
+    const Game::Letter& Letter() const { return _letter; }
+    // The name, cut to maxLength characters and "..." when longer.
+    void SetFriendName(const std::string& name, std::size_t maxLength);
+    static std::string CutName(const std::string& name, std::size_t maxLength);
+    // Whether a gift is shown (the button does nothing without one).
+    bool HasGift() const { return _giftStart.has_value(); }
+
+    Engine::Event<MailInboxItem*> OnCompleteApplyDrops;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void FindParts();
+    void OnClickActionBtn();
+
+    bool _partsFound = false;
+    Engine::Text* _name = nullptr;
+    Engine::Text* _text = nullptr;
+    Engine::Text* _buttonLabel = nullptr;
+    Engine::GameObject* _priceGroup = nullptr;
+    Engine::GameObject* _boostGroup = nullptr;
+    Engine::GameObject* _livesGroup = nullptr;
+    Engine::GameObject* _inviteIcon = nullptr;
+    Engine::GameObject* _requestIcon = nullptr;
+    Engine::Button* _actionBtn = nullptr;
+    Engine::EventSubscription _actionSubscription;
+    Game::Letter _letter;
+    // Where the flying gift starts; none while no gift is shown.
+    std::optional<Engine::GameObject*> _giftStart;
+};
+
+} // namespace Norvellan::Game

@@ -1,0 +1,184 @@
+#include "Game/Library/Items/FakeMailLibItem.h"
+#include "Game/Player/Controllers/FriendsController.h"
+#include "Game/Player/PlayerSocial.h"
+#include "Game/Windows/MailWindow/MailInboxItem.h"
+#include "Support/LogCapture.h"
+#include "Support/WindowTestKit.h"
+#include "Ui/Button.h"
+#include "Ui/PointerEventData.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace MailInboxItemTests {
+
+namespace {
+
+using Norvellan::Game::FakeMailLibItem;
+using Norvellan::Game::Letter;
+using Norvellan::Game::MailInboxItem;
+using Norvellan::Game::PlatformActionLibItem;
+
+class MailInboxItemTest : public TestSupport::WindowWorld {
+protected:
+    MailInboxItem* MakeItem()
+    {
+        Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("MailInboxItem");
+        root->SetActive(false);
+        const auto part = [](const char* name, Engine::GameObject* parent) {
+            return Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent->GetTransform());
+        };
+        part("name", root)->AddComponent<Engine::Text>();
+        part("text", root)->AddComponent<Engine::Text>();
+        for (const char* group : {"priceGroup", "boostGroup", "livesGroup"}) {
+            Engine::GameObject* object = part(group, root);
+            part("icon", object);
+            part("value", object)->AddComponent<Engine::Text>();
+        }
+        Engine::GameObject* button = part("actionBtn", root);
+        button->AddComponent<Engine::Button>();
+        part("label", button)->AddComponent<Engine::Text>();
+        part("inviteIcon", button);
+        part("requestIcon", button);
+        auto* item = root->AddComponent<MailInboxItem>();
+        root->SetActive(true);
+        return item;
+    }
+    // A letter whose gift is one drop of that type code.
+    Letter MakeLetter(int dropType, Letter::EPlatformActionType type, const std::string& firstName = "Mira")
+    {
+        mail.textBody = "Play with me";
+        mail.textButton = "Send";
+        action.id = 11;
+        action.action.type = type == Letter::EPlatformActionType::invite ? "invite" : "request";
+        PlatformActionLibItem::Param param;
+        param.message = "come along";
+        Norvellan::Game::DropData drop;
+        drop.id = dropType;
+        drop.data.currency = std::vector<Norvellan::Game::DropCurrencyEntry>{{1, 150}};
+        drop.data.boost = std::vector<Norvellan::Game::DropBoostEntry>{{4, 2}};
+        drop.data.lives = 3;
+        param.dropList.push_back({5, {drop}});
+        action.action.param = {param};
+        Letter letter;
+        letter.User.Uid = "u1";
+        letter.User.FirstName = firstName;
+        letter.Info = {&mail, &action};
+        letter.ActionType = type;
+        return letter;
+    }
+    static std::string TextOf(MailInboxItem* item, const char* path)
+    {
+        return item->GetTransform().Find(path)->GetGameObject().GetComponent<Engine::Text>()->GetText();
+    }
+    static bool Shown(MailInboxItem* item, const char* path)
+    {
+        return item->GetTransform().Find(path)->GetGameObject().ActiveSelf();
+    }
+    static void Press(MailInboxItem* item)
+    {
+        Engine::PointerEventData data;
+        item->GetTransform().Find("actionBtn")->GetGameObject().GetComponent<Engine::Button>()->OnPointerClick(data);
+    }
+
+    FakeMailLibItem mail;
+    PlatformActionLibItem action;
+};
+
+TEST_F(MailInboxItemTest, NamesLongerThanTwentyCharactersAreCut)
+{
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {std::string(20, 'a'), std::string(20, 'a')},
+        {std::string(21, 'a'), std::string(20, 'a') + "..."},
+        {"", ""},
+        // Twenty-one Cyrillic letters, two bytes each: cut by characters.
+        {[] { std::string s; for (int i = 0; i < 21; ++i) s += "\xD0\xB6"; return s; }(),
+         [] { std::string s; for (int i = 0; i < 20; ++i) s += "\xD0\xB6"; return s + "..."; }()},
+    };
+    MailInboxItem* item = MakeItem();
+    for (const auto& c : cases) {
+        EXPECT_EQ(MailInboxItem::CutName(c.name, MailInboxItem::MAX_NAME_LENGTH), c.shown) << c.name;
+        item->SetFriendName(c.name, MailInboxItem::MAX_NAME_LENGTH);
+        EXPECT_EQ(TextOf(item, "name"), c.shown);
+    }
+    item->Load(MakeLetter(1, Letter::EPlatformActionType::invite, std::string(25, 'b')));
+    EXPECT_EQ(TextOf(item, "name"), std::string(20, 'b') + "...");
+}
+
+TEST_F(MailInboxItemTest, TheGiftShowsInTheGroupOfItsTypeAndTheButtonByTheAction)
+{
+    const struct {
+        int dropType;
+        const char* group; // none: no gift
+        const char* value;
+    } cases[] = {{1, "priceGroup", "150"}, {2, "boostGroup", "2"}, {3, "livesGroup", "3"}, {5, nullptr, ""}};
+    MailInboxItem* item = MakeItem();
+    for (const auto& c : cases) {
+        TestSupport::LogCapture log;
+        item->Load(MakeLetter(c.dropType, Letter::EPlatformActionType::request));
+        for (const char* group : {"priceGroup", "boostGroup", "livesGroup"})
+            EXPECT_EQ(Shown(item, group), c.group && std::string(c.group) == group) << c.dropType << " " << group;
+        if (c.group) {
+            EXPECT_EQ(TextOf(item, (std::string(c.group) + "/value").c_str()), c.value);
+        }
+        EXPECT_EQ(item->HasGift(), c.group != nullptr);
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "Unhandled drop item"), c.group ? 0 : 1) << c.dropType;
+        EXPECT_EQ(TextOf(item, "text"), "Play with me");
+        EXPECT_EQ(TextOf(item, "actionBtn/label"), "Send");
+        EXPECT_TRUE(Shown(item, "actionBtn/requestIcon"));
+        EXPECT_FALSE(Shown(item, "actionBtn/inviteIcon"));
+    }
+    item->Load(MakeLetter(1, Letter::EPlatformActionType::invite));
+    EXPECT_TRUE(Shown(item, "actionBtn/inviteIcon"));
+    EXPECT_FALSE(Shown(item, "actionBtn/requestIcon"));
+}
+
+TEST_F(MailInboxItemTest, TheButtonNamesTheFriendAndOthersOnlineOfTheSameKindOnlyWithAGift)
+{
+    Norvellan::Game::PlayerSocial social;
+    social.Friends = std::make_unique<Norvellan::Game::FriendsController>();
+    const struct {
+        const char* uid;
+        bool plays;
+        const char* online;
+    } friends[] = {{"u1", false, ""}, {"u2", false, ""}, {"u3", false, "away"}, {"g1", true, ""}, {"g2", true, ""}};
+    for (const auto& f : friends) {
+        Norvellan::Game::User user;
+        user.Uid = f.uid;
+        user.isAppUser = f.plays;
+        user.Online = f.online;
+        social.Friends->AddFriend(user);
+    }
+    social.Friends->ParseFriends();
+    MailInboxItem* item = MakeItem();
+    const struct {
+        Letter::EPlatformActionType type;
+        int dropType;
+        const char* line; // none: nothing logged
+    } cases[] = {
+        {Letter::EPlatformActionType::invite, 1, "OnClick_ActionBtn FakeMail Api.ShowInvite message=come along uids=u1;u2"},
+        {Letter::EPlatformActionType::request, 3,
+         "OnClick_ActionBtn FakeMail Api.ShowNotification message=come along uids=u1;g1;g2"},
+        {Letter::EPlatformActionType::invite, 9, nullptr},
+    };
+    for (const auto& c : cases) {
+        item->Load(MakeLetter(c.dropType, c.type));
+        TestSupport::LogCapture log;
+        Press(item);
+        EXPECT_EQ(log.Count(Engine::LogType::Log, "OnClick_ActionBtn FakeMail"), c.line ? 1 : 0);
+        if (c.line) {
+            EXPECT_TRUE(log.Mentions(c.line)) << c.line;
+        }
+    }
+}
+
+} // namespace
+
+} // namespace MailInboxItemTests
