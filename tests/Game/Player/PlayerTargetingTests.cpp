@@ -1,7 +1,9 @@
 #include "Game/Player/PlayerTargeting.h"
 
 #include "Game/Library/Catalogues/DecorSkinLibrary.h"
+#include "Game/Library/Catalogues/RewardLibrary.h"
 #include "Game/Library/Items/DecorSkinLibItem.h"
+#include "Game/Library/Items/RewardLibItem.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Json/Json.h"
@@ -229,6 +231,25 @@ TEST_F(PlayerTargetingTests, AQuestWindowWalksTheChainsOfTheShippedChapters)
     for (const Case& c : cases) {
         data->quests.currentChapterOrder = c.chapter;
         EXPECT_EQ(Check(c.rule), c.expected) << c.rule << " at " << c.chapter;
+    }
+}
+
+// The shipped welcome-back gift waits for a player away three days or more:
+// untargeted it was granted on every online visit of the location.
+TEST_F(PlayerTargetingTests, TheShippedReturnRewardWaitsForAPlayerAwayThreeDays)
+{
+    const auto* rewards = Norvellan::Game::RewardLibrary::Instance();
+    ASSERT_TRUE(rewards);
+    const auto returns = rewards->GetItemsByType("return");
+    ASSERT_FALSE(returns.empty());
+    const struct {
+        int daysGone;
+        bool shown;
+    } cases[] = {{0, false}, {2, false}, {3, true}, {40, true}};
+    for (const auto& c : cases) {
+        data->daysGone = c.daysGone;
+        player->ForcedSave();
+        EXPECT_EQ(player->CheckTargeting(returns.front()->Targeting()), c.shown) << c.daysGone << " days away";
     }
 }
 
