@@ -449,18 +449,19 @@ GameObject* Assets::Build(const json& node, Transform* parent, std::vector<std::
             ReadRect(object->GetTransform(), node);
             if (node.contains("active"))
                 object->SetActive(node.at("active").get<bool>());
-            return object;
+        } else {
+            // A node with a rect is a UI element.
+            object = node.contains("rect")
+                         ? GameObject::CreateWith<RectTransform>(node.value("name", "GameObject"), parent)
+                         : GameObject::Create(node.value("name", "GameObject"), parent);
+            // Inactive before its components arrive, so they wake only when
+            // it is switched on.
+            if (!node.value("active", true))
+                object->SetActive(false);
+            ReadTagAndLayer(*object, node, prefabName);
+            ReadTransform(object->GetTransform(), node);
+            ReadRect(object->GetTransform(), node);
         }
-        // A node with a rect is a UI element.
-        object = node.contains("rect") ? GameObject::CreateWith<RectTransform>(node.value("name", "GameObject"), parent)
-                                       : GameObject::Create(node.value("name", "GameObject"), parent);
-        // Inactive before its components arrive, so they wake only when it
-        // is switched on.
-        if (!node.value("active", true))
-            object->SetActive(false);
-        ReadTagAndLayer(*object, node, prefabName);
-        ReadTransform(object->GetTransform(), node);
-        ReadRect(object->GetTransform(), node);
     } catch (const std::exception& error) {
         Log::Error("prefab '" + prefabName + "': " + error.what());
         if (object)

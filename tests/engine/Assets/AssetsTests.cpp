@@ -60,7 +60,8 @@ protected:
                            {"type": "TimelinePlayer", "timeline": "cut"},
                            {"type": "Wobbler"}],
             "children": [{"name": "Glow", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "dot"}]},
-                         {"prefab": "spark", "name": "Spark A", "transform": {"position": [0, 1, 0]}},
+                         {"prefab": "spark", "name": "Spark A", "transform": {"position": [0, 1, 0]},
+                          "children": [{"name": "Label"}]},
                          {"prefab": "missing"}]})");
         Write(dir / "spark.json", R"({"name": "Spark", "components": [{"type": "SpriteRenderer", "sprite": "nope-sprite"}]})");
         Write(dir / "loop.json", R"({"children": [{"prefab": "loop"}]})");
@@ -226,6 +227,9 @@ TEST_F(AssetsTest, PrefabInstantiatesItsTreeWithComponentsAndNestedPrefabs)
     EXPECT_EQ(spark->Name(), "Spark A");
     EXPECT_EQ(spark->GetTransform().LocalPosition(), (Vector3{0, 1, 0}));
     EXPECT_EQ(spark->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+    // Children given on a reference join the instance's own.
+    ASSERT_EQ(spark->ChildCount(), 1u);
+    EXPECT_EQ(spark->GetChildAt(0)->Name(), "Label");
     EXPECT_EQ(log.Count(LogType::Error, "unknown component 'Wobbler'"), 1);
     EXPECT_EQ(log.Count(LogType::Error, "asset 'missing' not found"), 1);
     EXPECT_EQ(log.Count(LogType::Error, "asset 'nope-sprite' not found"), 1);
