@@ -1,5 +1,6 @@
 #include "../UI/GameUiWorld.h"
 #include "CommonCore/Processes/ProcessFactory.h"
+#include "Game/Library/Core/LibraryList.h"
 #include "Game/Scenes/BaseScene.h"
 #include "Game/Scenes/Location/HardcoreEventScene.h"
 #include "Game/Scenes/Location/LocationScene.h"
@@ -66,6 +67,8 @@ protected:
     void SetUp() override
     {
         JugglerFixture::SetUp();
+        // Empty libraries, whether or not a test before made them.
+        LibraryList::Instance().ClearData();
         Engine::SceneManager::Reset();
         Engine::SceneManager::RegisterScene(HardcoreEventScene::SCENE_NAME, [](Engine::Scene&) {
             Engine::GameObject::Create("Root")->AddComponent<TransitionHardcoreScene>();
@@ -125,7 +128,12 @@ TEST_F(SceneTransitionTest, ATransitionLeavesTheSceneLoadsTheTargetAndPlaysIt)
     }
     // Without the game UI controller there is no curtain, said once.
     EXPECT_EQ(log.Count(Engine::LogType::Error, "LoaderOverlayManager, GameUIController.Instance is null"), 1);
-    EXPECT_EQ(log.Count(Engine::LogType::Error, ""), 1);
+    // The libraries hold no location: each location loaded says so, and
+    // that it has no During package.
+    for (const char* location : {"location 1 ", "location 2 "})
+        EXPECT_EQ(log.Count(Engine::LogType::Error, std::string(location) + "is not in the location library"), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "DefaultDuringBundle is Null!"), 2);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, ""), 5);
 }
 
 TEST_F(SceneTransitionTest, AMissingTargetOrNoSceneToLeaveOpensTheCurtainAndPlaysTheLeftSceneAgain)
