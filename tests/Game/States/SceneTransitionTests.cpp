@@ -41,10 +41,22 @@ protected:
     void PerformDispose() override { UnloadOwnScene(); }
 };
 
+// The errors of locations 1 and 2 missing from the empty libraries, each
+// said once: not in the library, and no During package.
+void ExpectOnlyTheLibrariesGaps(const TestSupport::LogCapture& log, int others)
+{
+    for (const char* location : {"location 1 ", "location 2 "})
+        EXPECT_EQ(log.Count(Engine::LogType::Error, std::string(location) + "is not in the location library"), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "DefaultDuringBundle is Null!"), 2);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, ""), 4 + others);
+}
+
 // A fresh scene controller and curtain, locations 1 and 2 as scenes of the
 // location components, location 1 loaded (over frames()) and played.
 void PlayLocationOne(AppStateMachine& machine, const std::function<void()>& frames)
 {
+    // Empty libraries, whether or not a test before made them.
+    LibraryList::Instance().ClearData();
     SceneController::ResetForTests();
     LoaderOverlayManager::Dispose();
     for (int id : {1, 2})
@@ -67,8 +79,6 @@ protected:
     void SetUp() override
     {
         JugglerFixture::SetUp();
-        // Empty libraries, whether or not a test before made them.
-        LibraryList::Instance().ClearData();
         Engine::SceneManager::Reset();
         Engine::SceneManager::RegisterScene(HardcoreEventScene::SCENE_NAME, [](Engine::Scene&) {
             Engine::GameObject::Create("Root")->AddComponent<TransitionHardcoreScene>();
@@ -128,12 +138,7 @@ TEST_F(SceneTransitionTest, ATransitionLeavesTheSceneLoadsTheTargetAndPlaysIt)
     }
     // Without the game UI controller there is no curtain, said once.
     EXPECT_EQ(log.Count(Engine::LogType::Error, "LoaderOverlayManager, GameUIController.Instance is null"), 1);
-    // The libraries hold no location: each location loaded says so, and
-    // that it has no During package.
-    for (const char* location : {"location 1 ", "location 2 "})
-        EXPECT_EQ(log.Count(Engine::LogType::Error, std::string(location) + "is not in the location library"), 1);
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "DefaultDuringBundle is Null!"), 2);
-    EXPECT_EQ(log.Count(Engine::LogType::Error, ""), 5);
+    ExpectOnlyTheLibrariesGaps(log, 1);
 }
 
 TEST_F(SceneTransitionTest, AMissingTargetOrNoSceneToLeaveOpensTheCurtainAndPlaysTheLeftSceneAgain)
@@ -267,7 +272,7 @@ TEST_F(CurtainedTransitionTest, TheCurtainOpensAtOnceOnLocationOneAndASecondLate
         const float uncovered = SecondsUntilUncovered();
         EXPECT_NEAR(uncovered, c.delay + LoaderOverlayManager::FADE_SECONDS, 3.0f * FRAME) << c.locationId;
     }
-    EXPECT_EQ(log.Count(Engine::LogType::Error, ""), 0);
+    ExpectOnlyTheLibrariesGaps(log, 0);
 }
 
 } // namespace
