@@ -15,7 +15,8 @@ void DownloadBundlesItem::Init(Engine::Button* button, Engine::GameObject* badge
 {
     _btn = button;
     _badge = badge;
-    SetVisible(false);
+    if (_btn)
+        _btn->GetGameObject().SetActive(false);
     if (_badge)
         _badge->SetActive(false);
     if (_btn)
@@ -46,6 +47,8 @@ void DownloadBundlesItem::Update()
         _planned = true;
         _allLoaded = assets->OnAllAssetsLoaded().Subscribe([this](bool allCompleted) { OnAllAssetsLoaded(allCompleted); });
         assets->CheckAssetsForUpdate(!OperatingSystem::IsWebPlayer());
+        Engine::Log::Info("the HUD's download button asked for a plan: " + std::to_string(assets->TotalCount())
+                          + " packages to download");
     }
     if (assets->UpdatedCount() < assets->TotalCount() && !Visible())
         SetVisible(true);
