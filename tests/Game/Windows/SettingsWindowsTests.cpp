@@ -297,6 +297,7 @@ TEST_F(SettingsWindowsTest, TheAdvancedSettingsShowSignOutOnlyToASignedInPlayerA
     EXPECT_TRUE(window->NotificationsSwitch()->Enabled());
     Click(window->NotificationsSwitch()->Button());
     EXPECT_FALSE(player->Settings()->IsNotificationsEnabled());
+    EXPECT_NE(Shot("AdvancedSettingsWindow.png"), nullptr);
     Click(window->NotificationsSwitch()->Button());
     EXPECT_TRUE(player->Settings()->IsNotificationsEnabled());
 }
