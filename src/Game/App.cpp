@@ -631,6 +631,14 @@ void App::WriteInternetMetadata(bool isConnect)
     FirebaseAnalyticsService::SetUserMetadata(INTERNET_METADATA_KEY, isConnect ? "True" : "False");
 }
 
+void App::OnLanguageChanged()
+{
+    Core::Juggler::InvokeAfterWaitFrame([] {
+        if (App* app = App::Instance())
+            app->TryReloadGame(true, true);
+    }, 1);
+}
+
 void App::QuitApplication()
 {
     if (Engine::App* engine = Engine::App::Instance())

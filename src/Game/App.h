@@ -165,7 +165,8 @@ public:
     void OnShowroomEventDone();
     void TestSceneDone();
     void TryReloadGame(bool reloadLibrary, bool reloadQuillmere);
-    void OnLanguageChanged() { TryReloadGame(true, true); }
+    // On the next frame: the restart disposes the settings whose event asks for it.
+    void OnLanguageChanged();
     void ChangedAfterRestart();
     void SetMinFps(int targetVal);
     void ResetTargetFrameRate();

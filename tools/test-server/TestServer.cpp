@@ -377,16 +377,21 @@ void TestServer::PutAccount(Account account)
     _accounts[account.platformId] = std::move(account);
 }
 
-std::string TestServer::AnnounceLibrary(const std::string& libver)
+std::string TestServer::AnnounceLibrary(const std::string& libver, const std::string& language)
 {
+    // A language with a document of its own has its own folder (the language
+    // names a listed document only, never a path of the player's making).
+    const auto own = _options.localeLibraryDocuments.find(language);
+    const bool byLanguage = own != _options.localeLibraryDocuments.end();
+    const std::string& document = byLanguage ? own->second : _options.libraryDocument;
     // The production libver is empty, and its document still needs a file name.
-    const std::string path = "library/" + (libver.empty() ? std::string("production") : libver);
+    const std::string path = "library/" + (byLanguage ? "lang-" + own->first + "/" : std::string())
+                             + (libver.empty() ? std::string("production") : libver);
     const bool plain = std::all_of(libver.begin(), libver.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '.' || c == '-' || c == '_';
     });
-    if (plain && libver != "." && libver != ".." && !_options.libraryDocument.empty()
-        && !std::filesystem::exists(StaticDir() / path))
-        PutStatic(path, _options.libraryDocument);
+    if (plain && libver != "." && libver != ".." && !document.empty() && !std::filesystem::exists(StaticDir() / path))
+        PutStatic(path, document);
     return "https://" + StaticHost() + "/" + path;
 }
 
@@ -427,7 +432,7 @@ std::string TestServer::GameReply(const Received& received, const std::string& a
             for (const json& version : json::parse(arg("libraryList")))
                 libraries.push_back({{"version", version},
                                      {"overrideVersion", ""},
-                                     {"url", AnnounceLibrary(version.get<std::string>())},
+                                     {"url", AnnounceLibrary(version.get<std::string>(), arg("language"))},
                                      {"name", "main"}});
         } catch (const std::exception&) {
         }
@@ -447,6 +452,7 @@ std::string TestServer::GameReply(const Received& received, const std::string& a
             {"initControl",
              {{"chaptersCountForPreloading", 1},
               {"appVersionV2", "0.0.0.1"},
+              {"downloadSizeFormat", "mb"},
               {"marketUrl", "https://store.invalid/quillmere"},
               {"window",
                {{"versionControl", {{"title", "Which game?"}, {"description", "Two copies"}, {"selectBtn", "Choose"},

@@ -99,6 +99,9 @@ public:
         // library the built-in "initV3" reply announces, where no file is yet;
         // empty: only the files put there.
         std::string libraryDocument = {};
+        // By player language: the document announced instead to a player of
+        // that language, under a path of its own.
+        std::map<std::string, std::string> localeLibraryDocuments = {};
     };
 
     // One request as the server read it.
@@ -202,7 +205,7 @@ private:
     std::string GameReply(const Received& received, const std::string& authvars);
     // The URL of a library on the static host; puts the library document there
     // when the options hold one. Called under the lock.
-    std::string AnnounceLibrary(const std::string& libver);
+    std::string AnnounceLibrary(const std::string& libver, const std::string& language = {});
     void MakeCertificate();
 
     Options _options;

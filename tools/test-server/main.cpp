@@ -12,8 +12,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -28,6 +30,9 @@ int main(int argc, char** argv)
     cli.add_option("--library", library, "the library document served for every library announced")
         ->check(CLI::ExistingFile)
         ->capture_default_str();
+    std::vector<std::string> localeLibraries;
+    cli.add_option("--locale-library", localeLibraries,
+                   "LANGUAGE=FILE: the library document announced instead to players of that language");
     std::string packages;
     cli.add_option("--packages", packages,
                    "folder of the packages the static host serves, as the content builder's --hosted writes it "
@@ -51,6 +56,16 @@ int main(int argc, char** argv)
             std::cerr << "qm-test-server: cannot read " << library << "\n";
             return 1;
         }
+    }
+    for (const std::string& entry : localeLibraries) {
+        const std::size_t equals = entry.find('=');
+        std::ifstream in(equals == std::string::npos ? std::string() : entry.substr(equals + 1), std::ios::binary);
+        if (equals == 0 || equals == std::string::npos || !in) {
+            std::cerr << "qm-test-server: --locale-library wants LANGUAGE=FILE, not " << entry << "\n";
+            return 1;
+        }
+        options.localeLibraryDocuments[entry.substr(0, equals)].assign(std::istreambuf_iterator<char>(in),
+                                                                       std::istreambuf_iterator<char>());
     }
     try {
         QmTest::TestServer server(options);

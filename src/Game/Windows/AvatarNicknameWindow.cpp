@@ -5,6 +5,7 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
 #include "Game/UI/UIElementAnimations/UIGrayscaleShader.h"
+#include "Game/Windows/AvatarWindow.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Ui/Button.h"
 #include "Ui/InputField.h"
@@ -92,7 +93,7 @@ void AvatarNicknameWindow::FindParts()
     }
 }
 
-void AvatarNicknameWindow::Load(const BaseWindow* avatarWindow, std::function<void()> onClose)
+void AvatarNicknameWindow::Load(BaseWindow* avatarWindow, std::function<void()> onClose)
 {
     FindParts();
     SetClosedByHiderClick(false);
@@ -165,9 +166,9 @@ void AvatarNicknameWindow::OnOk()
 {
     if (IsOkLocked())
         return;
-    // The avatar window shows the name from the save when it is built; until
-    // then both ways store it the same.
-    if (Player* player = Player::Instance())
+    if (auto* avatar = dynamic_cast<AvatarWindow*>(_avatarWindow))
+        avatar->SetNickname(InputText());
+    else if (Player* player = Player::Instance())
         player->SetAvatarNickname(InputText());
     Close();
 }

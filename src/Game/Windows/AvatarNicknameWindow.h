@@ -34,7 +34,7 @@ public:
 
     // avatarWindow: the avatar window that opened it, or none; onClose once
     // this opening has closed.
-    void Load(const BaseWindow* avatarWindow, std::function<void()> onClose);
+    void Load(BaseWindow* avatarWindow, std::function<void()> onClose);
     void OnCloseTriggered() override {}
 
     // Every character but a-z, A-Z, а-я, А-Я and 0-9 removed (UTF-8).
@@ -64,7 +64,7 @@ private:
     Engine::Button* _closeBtn = nullptr;
     Engine::Button* _randomNickBtn = nullptr;
     UIGrayscaleShader* _grayscaleShader = nullptr;
-    const BaseWindow* _avatarWindow = nullptr;
+    BaseWindow* _avatarWindow = nullptr;
     std::function<void()> _onClose;
     std::mt19937 _random{std::random_device{}()};
     Engine::EventSubscription _inputSubscription;

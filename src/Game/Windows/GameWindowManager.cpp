@@ -7,6 +7,7 @@
 #include "CommonCore/Purchasing/PurchasingService.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Utils/GameTimeUtil.h"
 #include "Game/App.h"
 #include "Core/Log.h"
 #include "Game/Library/Catalogues/DailyLibrary.h"
@@ -34,8 +35,13 @@
 #include "Game/UI/Overlays/FatalErrorOverlay.h"
 #include "Game/Windows/AlertWindow.h"
 #include "Game/Windows/InAppResultWindow.h"
+#include "Game/Windows/AdvancedSettingsWindow.h"
 #include "Game/Windows/AvatarNicknameWindow.h"
+#include "Game/Windows/AvatarWindow.h"
 #include "Game/Windows/BundlesDownloadWindow.h"
+#include "Game/Windows/DeleteAccountWindow.h"
+#include "Game/Windows/LanguageSettingsWindow.h"
+#include "Game/Windows/MainSettingsWindow.h"
 #include "Game/Windows/NoAdsWindow.h"
 #include "Game/Windows/OstrellaAuthorizationWindow.h"
 #include "Game/Windows/ConfirmWindow.h"
@@ -956,7 +962,7 @@ void GameWindowManager::OpenHoneyRacingFinishWindow(bool useQueue, std::function
               std::move(onClose));
 }
 
-void GameWindowManager::OpenAvatarNicknameWindow(const BaseWindow* avatarWindow, bool, std::function<void()> onClose)
+void GameWindowManager::OpenAvatarNicknameWindow(BaseWindow* avatarWindow, bool, std::function<void()> onClose)
 {
     // Always at once: it may interrupt a queue that waits on a nickname.
     OpenSystemWindow<AvatarNicknameWindow>(
@@ -1987,8 +1993,52 @@ void GameWindowManager::OpenMainSettingsWindow(bool useQueue, Engine::GameObject
 {
     const Player* player = Player::Instance();
     const bool traffic = player && player->Traffic && player->Traffic->SettingsWindowTrafficAvailable();
-    OpenStandIn(traffic ? "MainSettingsWindowWithTraffic" : "MainSettingsWindow", "MainSettingsWindow",
-                MAIN_UI_PACKAGE, {}, useQueue, fromObject, false, {});
+    const char* templateName = traffic ? MainSettingsWindow::PREFAB_WITH_TRAFFIC : MainSettingsWindow::PREFAB;
+    WindowRequest request{templateName, {}, useQueue};
+    request.title = MainSettingsWindow::PREFAB;
+    request.text = "Settings";
+    request.fromObject = fromObject;
+    request.stays = false;
+    OpenSystemWindow<MainSettingsWindow>(std::move(request), templateName, {},
+                                         [](MainSettingsWindow& window, std::function<void()>) { window.Load(); });
+}
+
+void GameWindowManager::OpenAdvancedSettingsWindow(std::function<void()> onDone, bool useQueue,
+                                                   Engine::GameObject* fromObject)
+{
+    WindowRequest request{AdvancedSettingsWindow::PREFAB, {}, useQueue};
+    request.text = "More settings";
+    request.fromObject = fromObject;
+    OpenSystemWindow<AdvancedSettingsWindow>(std::move(request), AdvancedSettingsWindow::PREFAB, std::move(onDone),
+                                             [](AdvancedSettingsWindow& window, std::function<void()> done) {
+                                                 window.Load(std::move(done));
+                                             });
+}
+
+void GameWindowManager::OpenLanguageSettingsWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    WindowRequest request{LanguageSettingsWindow::PREFAB, {}, useQueue};
+    request.text = "Language";
+    request.fromObject = fromObject;
+    OpenSystemWindow<LanguageSettingsWindow>(std::move(request), LanguageSettingsWindow::PREFAB, {},
+                                             [](LanguageSettingsWindow& window, std::function<void()>) { window.Load(); });
+}
+
+void GameWindowManager::OpenAvatarWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    WindowRequest request{AvatarWindow::PREFAB, {}, useQueue};
+    request.text = "Avatar";
+    request.fromObject = fromObject;
+    OpenSystemWindow<AvatarWindow>(std::move(request), AvatarWindow::PREFAB, {},
+                                   [](AvatarWindow& window, std::function<void()>) { window.Load(); });
+}
+
+void GameWindowManager::OpenDeleteAccountWindow(bool useQueue)
+{
+    WindowRequest request{DeleteAccountWindow::PREFAB, {}, useQueue};
+    request.text = "Delete account";
+    OpenSystemWindow<DeleteAccountWindow>(std::move(request), DeleteAccountWindow::PREFAB, {},
+                                          [](DeleteAccountWindow& window, std::function<void()>) { window.Load(); });
 }
 
 void GameWindowManager::OpenMapWindow(Core::IAssetFactory* factory, std::function<void()> onClose, bool useQueue,

@@ -215,6 +215,13 @@ public:
     // "MainSettingsWindowWithTraffic" while the traffic offer shows in the
     // settings, else "MainSettingsWindow": one cached window each.
     void OpenMainSettingsWindow(bool useQueue, Engine::GameObject* fromObject);
+    // Notifications and sign-out; onDone once it has closed.
+    void OpenAdvancedSettingsWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    void OpenLanguageSettingsWindow(bool useQueue, Engine::GameObject* fromObject);
+    void OpenAvatarWindow(bool useQueue, Engine::GameObject* fromObject);
+    void OpenDeleteAccountWindow(bool useQueue);
+    // The package the system windows are made from.
+    Core::IAssetFactory* UiFactory() const { return _ui; }
     // The map of the package factory; its opening is logged ("OPEN_WINDOW_META").
     void OpenMapWindow(Core::IAssetFactory* factory, std::function<void()> onClose, bool useQueue,
                        Engine::GameObject* fromObject);
@@ -355,8 +362,9 @@ public:
     void OpenHoneyRacingWinWindow(bool useQueue, std::function<void()> onClose);
     void OpenHoneyRacingFinishWindow(bool useQueue, std::function<void()> onClose);
     // The player names themself; always outside the queue (useQueue is
-    // ignored). avatarWindow, the avatar window it was opened from, is unused.
-    void OpenAvatarNicknameWindow(const BaseWindow* avatarWindow, bool useQueue, std::function<void()> onClose);
+    // ignored). avatarWindow: the avatar window it was opened from, which
+    // then shows and stores the name, or none.
+    void OpenAvatarNicknameWindow(BaseWindow* avatarWindow, bool useQueue, std::function<void()> onClose);
     // The hardcore event's windows.
     void OpenSnowboardEventWindow(bool useQueue, std::function<void()> onClose);
     void OpenSnowboardWinWindow(bool useQueue, std::function<void()> onClose);

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace Engine {
+class Button;
 class Image;
 class Sprite;
 class Text;
@@ -22,6 +23,10 @@ public:
         std::shared_ptr<const Engine::Sprite> iconTrue;
         Engine::Text* label = nullptr;
     };
+
+    // The switch of a template's button, made at the first call: its "icon"
+    // child shows the on sprite as drawn, an inactive "iconOff" holds the off one.
+    static IconSwitchButton* OfTemplate(Engine::Button* button);
 
     void SetTemplate(Template refs) { _refs = std::move(refs); }
     void SetState(bool enabled);

@@ -16,7 +16,12 @@
 #include "Game/Tutorial/TutorialUiElement.h"
 #include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/UI/LevelConditionPanel.h"
+#include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/Panels/BattlePassSidePanelItemView.h"
+#include "Game/UI/Panels/DownloadBundlesItem.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Scene/GameObject.h"
+#include "Ui/Image.h"
 #include "Game/UI/Panels/SpecialOffersSidePanelView.h"
 #include "Game/UI/Panels/LevelBoostPanel.h"
 #include "Game/UI/Panels/LevelInfoBeePanel.h"
@@ -93,7 +98,37 @@ void PanelManager::Init(Engine::Transform* parentTransform, Core::IAssetFactory*
     levelStartPanel->SetText("Play");
     if (Engine::Button* play = levelStartPanel->Button())
         PanelManagerTutorialElement(play->GetGameObject(), InterfaceElementId::StartLevelButton);
-    settingsPanel = make("SettingsPanel", {});
+    // The gear at the top right corner; the download button beside it while
+    // content is still to come.
+    settingsPanel = make("SettingsPanel", {nullptr, nullptr, sprite("ui-button"), SETTINGS_BUTTON, {88.0f, 88.0f},
+                                           {-64.0f, -60.0f}, {1.0f, 1.0f}});
+    if (Engine::Button* gear = settingsPanel->Button()) {
+        auto* icon = LevelConditionItem::MakeRect("Icon", gear->GetTransform(), {0.0f, 3.0f}, {64.0f, 64.0f})
+                         ->GetGameObject()
+                         .AddComponent<Engine::Image>();
+        icon->SetSprite(sprite("ui-settings-gear"));
+        icon->SetRaycastTarget(false);
+    }
+    {
+        Engine::RectTransform* rect = LevelConditionItem::MakeRect(DownloadBundlesItem::BUTTON, settingsPanel->Rect(),
+                                                                   {-104.0f, 0.0f}, {88.0f, 88.0f});
+        auto* plate = rect->GetGameObject().AddComponent<Engine::Image>();
+        plate->SetSprite(sprite("ui-button"));
+        plate->SetType(Engine::Image::EType::Sliced);
+        auto* button = rect->GetGameObject().AddComponent<Engine::Button>();
+        button->SetTargetGraphic(plate);
+        auto* icon = LevelConditionItem::MakeRect("Icon", *rect, {0.0f, 3.0f}, {60.0f, 60.0f})
+                         ->GetGameObject()
+                         .AddComponent<Engine::Image>();
+        icon->SetSprite(sprite("ui-download-start"));
+        icon->SetRaycastTarget(false);
+        auto* badge = LevelConditionItem::MakeRect("Badge", *rect, {32.0f, 32.0f}, {36.0f, 36.0f})
+                          ->GetGameObject()
+                          .AddComponent<Engine::Image>();
+        badge->SetSprite(sprite("ui-badge-count"));
+        badge->SetRaycastTarget(false);
+        settingsPanel->GetGameObject().AddComponent<DownloadBundlesItem>()->Init(button, &badge->GetGameObject());
+    }
     // The side items stand down the screen's left edge.
     mainLeftSidePanel = make("MainLeftSidePanel", {nullptr, nullptr, nullptr, {}, {112.0f, 112.0f}, {86.0f, 40.0f}, {0.0f, 0.5f}});
     BattlePassSidePanelItemView::Create(mainLeftSidePanel->Rect(), ui);
@@ -149,6 +184,11 @@ void PanelManager::RegisterListeners()
         if (player->Money)
             _counterSubscriptions.push_back(player->Money->OnFakeChanged().Subscribe(refresh));
     }
+    if (settingsPanel && settingsPanel->Button() && !_settingsClick.IsSubscribed())
+        _settingsClick = settingsPanel->Button()->OnClick().Subscribe([this] {
+            if (GameWindowManager* windows = GameWindowManager::Instance())
+                windows->OpenMainSettingsWindow(true, &settingsPanel->Button()->GetGameObject());
+        });
     if (_playClickHandle || !levelStartPanel || !levelStartPanel->Button())
         return;
     _playClickHandle = levelStartPanel->Button()->OnClick().Add([this] { OnPlayLevelClicked.Raise(); });
@@ -157,6 +197,7 @@ void PanelManager::RegisterListeners()
 void PanelManager::RemoveListeners()
 {
     _counterSubscriptions.clear();
+    _settingsClick.Reset();
     if (_playClickHandle && levelStartPanel && levelStartPanel->Button())
         levelStartPanel->Button()->OnClick().Remove(_playClickHandle);
     _playClickHandle = 0;

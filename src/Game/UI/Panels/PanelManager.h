@@ -44,6 +44,7 @@ public:
 
     using Done = std::function<void()>;
     static constexpr const char* PLAY_LEVEL_BUTTON = "playLevelBtn";
+    static constexpr const char* SETTINGS_BUTTON = "settingsBtn";
 
     PanelManager();
     ~PanelManager();
@@ -121,6 +122,7 @@ private:
 
     std::vector<HudPanel*> _panels;
     Engine::EventHandle _playClickHandle = 0;
+    Engine::EventSubscription _settingsClick;
     std::vector<Engine::EventSubscription> _counterSubscriptions;
     bool _initialized = false;
 };
