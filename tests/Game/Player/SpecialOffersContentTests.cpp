@@ -109,7 +109,9 @@ TEST_F(SpecialOffersContentTest, TheShippedOffersTakeTheSlotsAndAFailedPackageIs
 
     SetFault(PACKAGE, Fault::None);
     Tick();
-    ASSERT_TRUE(PumpFramesUntil([keys] { return keys->IsReadyToShow(-1); }));
+    // A whole tick after each reply: readiness is only looked at on a tick.
+    ASSERT_TRUE(PumpFramesUntil([keys] { return keys->IsReadyToShow(-1); },
+                                Game::SpecialOffersController::UPDATE_SKIP_FRAME_COUNT + 1));
     EXPECT_GT(Fetches(), failed) << "the next tick asked again";
     EXPECT_EQ(keys->GetLeftTime(-1), 86400);
 }
