@@ -20,6 +20,12 @@ constexpr const char* PRODUCT_NAME_FILE = "/sys/devices/virtual/dmi/id/product_n
 constexpr const char* CPU_INFO_FILE = "/proc/cpuinfo";
 constexpr const char* MEMORY_STATUS_FILE = "/proc/self/statm";
 
+Runtime& RuntimeRecord()
+{
+    static Runtime runtime;
+    return runtime;
+}
+
 GraphicsDevice& CurrentGraphics()
 {
     static GraphicsDevice device;
@@ -137,5 +143,9 @@ std::uint64_t UsedMemory()
 GraphicsDevice Graphics() { return CurrentGraphics(); }
 
 void SetGraphics(GraphicsDevice device) { CurrentGraphics() = std::move(device); }
+
+const Runtime& CurrentRuntime() { return RuntimeRecord(); }
+
+void SetRuntimeForTests(Runtime runtime) { RuntimeRecord() = runtime; }
 
 } // namespace Engine::Platform

@@ -11,6 +11,27 @@ const char* Name();
 
 bool IsMobile();
 
+// The player the game runs as, where a window's content depends on it. This
+// build is always a Linux player; tests pose as the others.
+enum class RuntimePlatform {
+    LinuxPlayer,
+    Android,
+    IPhonePlayer,
+    OSXPlayer,
+    WebGLPlayer,
+    WSAPlayerX86,
+    WSAPlayerX64,
+    WSAPlayerARM,
+};
+// An Android player may run on a PC (Google Play Games) or on ChromeOS.
+struct Runtime {
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    bool googlePlayGamesPC = false;
+    bool chromeOS = false;
+};
+const Runtime& CurrentRuntime();
+void SetRuntimeForTests(Runtime runtime);
+
 // The device's model name as the platform reports it: on this build the
 // machine's product name, "PC" when it gives none. Never the host or user name.
 std::string DeviceModel();

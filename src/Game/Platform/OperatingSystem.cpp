@@ -97,6 +97,41 @@ std::string OperatingSystem::VersionCode() { return QM_VERSION_CODE; }
 
 std::string OperatingSystem::GameVersion() { return std::string(QM_PROJECT_VERSION) + "." + VersionCode(); }
 
+bool OperatingSystem::IsGooglePlayGamesPC()
+{
+    const Engine::Platform::Runtime& runtime = Engine::Platform::CurrentRuntime();
+    return runtime.platform == Engine::Platform::RuntimePlatform::Android && runtime.googlePlayGamesPC;
+}
+
+bool OperatingSystem::IsChromeOS()
+{
+    const Engine::Platform::Runtime& runtime = Engine::Platform::CurrentRuntime();
+    return runtime.platform == Engine::Platform::RuntimePlatform::Android && runtime.chromeOS;
+}
+
+bool OperatingSystem::IsIPhonePlayer()
+{
+    return Engine::Platform::CurrentRuntime().platform == Engine::Platform::RuntimePlatform::IPhonePlayer;
+}
+
+bool OperatingSystem::IsOSXPlayer()
+{
+    return Engine::Platform::CurrentRuntime().platform == Engine::Platform::RuntimePlatform::OSXPlayer;
+}
+
+bool OperatingSystem::IsWebPlayer()
+{
+    return Engine::Platform::CurrentRuntime().platform == Engine::Platform::RuntimePlatform::WebGLPlayer;
+}
+
+bool OperatingSystem::IsWindowsStorePlayer()
+{
+    using Engine::Platform::RuntimePlatform;
+    const RuntimePlatform platform = Engine::Platform::CurrentRuntime().platform;
+    return platform == RuntimePlatform::WSAPlayerX86 || platform == RuntimePlatform::WSAPlayerX64
+        || platform == RuntimePlatform::WSAPlayerARM;
+}
+
 std::string OperatingSystem::DeviceModel() { return Engine::Platform::DeviceModel(); }
 
 std::string OperatingSystem::SystemLanguage() { return Engine::Platform::SystemLanguage(); }

@@ -26,8 +26,14 @@ public:
     // Physical memory in megabytes; 0 when unknown.
     static std::int32_t SystemMemorySize();
     // Desktop stores of a mobile build; neither is this platform.
-    static bool IsGooglePlayGamesPC() { return false; }
-    static bool IsChromeOS() { return false; }
+    static bool IsGooglePlayGamesPC();
+    static bool IsChromeOS();
+    // The players whose windows differ (Engine::Platform::CurrentRuntime).
+    static bool IsIPhonePlayer();
+    static bool IsOSXPlayer();
+    static bool IsWebPlayer();
+    // x86, x64 or ARM.
+    static bool IsWindowsStorePlayer();
 
     // The system's URL handler. This platform has none: the address is
     // logged and kept (OpenedUrls) for whoever looks.

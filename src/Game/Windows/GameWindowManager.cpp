@@ -28,6 +28,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Game/Utils/GameTimeUtil.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/OpenWindowMetaData.h"
 #include "Game/Analytics/PromotionMetaData.h"
@@ -36,6 +37,17 @@
 #include "Game/Windows/InAppResultWindow.h"
 #include "Game/Windows/AvatarNicknameWindow.h"
 #include "Game/Windows/BundlesDownloadWindow.h"
+#include "Game/Windows/FbSubscriptionErrorWindow.h"
+#include "Game/Windows/FbSubscriptionSuccessWindow.h"
+#include "Game/Windows/FbSubscriptionWindow.h"
+#include "Game/Windows/IDFA/AskIDFANoRewardWindow.h"
+#include "Game/Windows/IDFA/AskIDFAWindow.h"
+#include "Game/Windows/IDFA/EnableNotificationsWindow.h"
+#include "Game/Windows/MailWindow/MailWindow.h"
+#include "Game/Windows/PrivacyPolicyWindow.h"
+#include "Game/Windows/ReferalWindow.h"
+#include "Game/Windows/RestorePurchaseWindow.h"
+#include "Game/Windows/SignInAppleWindow.h"
 #include "Game/Windows/NoAdsWindow.h"
 #include "Game/Windows/OstrellaAuthorizationWindow.h"
 #include "Game/Windows/ConfirmWindow.h"
@@ -1137,6 +1149,14 @@ void GameWindowManager::OpenAdminDropWindow(const std::string& title, const std:
     request.title = title.empty() ? std::string("Reward") : title;
     request.text = text;
     request.icon = ICON_GIFT;
+    if (WindowsLayer() && _ui) {
+        OpenSystemWindow<RestorePurchaseWindow>(
+            std::move(request), RestorePurchaseWindow::PREFAB, std::move(callback),
+            [title, text, drop, transactionId](RestorePurchaseWindow& window, std::function<void()> close) {
+                window.Load(title, text, drop, transactionId, std::move(close));
+            });
+        return;
+    }
     // Credited by the giver; its icons fly to the HUD as the window goes.
     Open(std::move(request), Once([drops = Drops(drop), transactionId, callback = std::move(callback)](int) {
              GameHudDropController::ShowRewardDrop(drops, transactionId);
@@ -1204,6 +1224,19 @@ void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem
             if (pass)
                 pass->CheckIsNeedRestoreBattlePass(bankLibItem);
     const Drops drops = bankLibItem.GetDrops();
+    if (WindowsLayer() && _ui) {
+        const LocaleLibrary* library = LocaleLibrary::Instance();
+        const Game::Locale::RestorePurchase texts = library && library->Locale()
+                                                        ? library->Locale()->windows.restorePurchase
+                                                        : Game::Locale::RestorePurchase{};
+        // Not credited yet: the reward overlay grants them.
+        OpenSystemWindow<RestorePurchaseWindow>(
+            std::move(request), RestorePurchaseWindow::PREFAB, std::move(callback),
+            [texts, list = drops.ConvertToDropDataList()](RestorePurchaseWindow& window, std::function<void()> close) {
+                window.Load(texts.title, texts.description, list, -1, std::move(close));
+            });
+        return;
+    }
     OpenNamed(std::move(request), [drops, callback = std::move(callback)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
             GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
@@ -2048,6 +2081,157 @@ T* GameWindowManager::LoadSystemWindow(const WindowRequest& request, const char*
         GameWindowManagerAnimate(*object, *window);
     }
     return window;
+}
+
+} // namespace Norvellan::Game
+
+namespace Norvellan::Game {
+
+namespace {
+
+GameWindowManager::WindowRequest GameWindowManagerSystemRequest(const char* window, bool useQueue,
+                                                                Engine::GameObject* fromObject)
+{
+    GameWindowManager::WindowRequest request{window, {}, useQueue};
+    request.fromObject = fromObject;
+    return request;
+}
+
+} // namespace
+
+void GameWindowManager::OpenAskIDFAWindow(const RewardLibItem* acceptRewardLibItem,
+                                          const RewardLibItem* refuseRewardLibItem, bool useQueue,
+                                          Engine::GameObject* fromObject, std::function<void()> onClose)
+{
+    OpenSystemWindow<AskIDFAWindow>(GameWindowManagerSystemRequest(AskIDFAWindow::PREFAB, useQueue, fromObject),
+                                    AskIDFAWindow::PREFAB, std::move(onClose),
+                                    [acceptRewardLibItem, refuseRewardLibItem](AskIDFAWindow& window,
+                                                                               std::function<void()> close) {
+                                        window.Load(acceptRewardLibItem, refuseRewardLibItem, std::move(close));
+                                    });
+}
+
+void GameWindowManager::OpenAskIDFANoRewardWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                  std::function<void()> onClose)
+{
+    OpenSystemWindow<AskIDFANoRewardWindow>(
+        GameWindowManagerSystemRequest(AskIDFANoRewardWindow::PREFAB, useQueue, fromObject),
+        AskIDFANoRewardWindow::PREFAB, std::move(onClose),
+        [](AskIDFANoRewardWindow& window, std::function<void()> close) { window.Load(std::move(close)); });
+}
+
+void GameWindowManager::OpenEnableNotificationsWindow(std::int32_t notesType, bool useQueue,
+                                                      Engine::GameObject* fromObject, std::function<void()> onClose)
+{
+    WindowRequest request = GameWindowManagerSystemRequest(EnableNotificationsWindow::PREFAB, useQueue, fromObject);
+    request.texts = {{"notesType", std::to_string(notesType)}};
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed(std::move(request), std::move(onClose));
+        return;
+    }
+    auto* window = LoadSystemWindow<EnableNotificationsWindow>(request, EnableNotificationsWindow::PREFAB);
+    if (!window) {
+        if (onClose)
+            onClose();
+        return;
+    }
+    // Opened first, then loaded: the load of this opening sets what it shows.
+    WindowManager::Open(window, useQueue, fromObject, request.stays);
+    window->Load(static_cast<EnableNotificationsWindow::NotesType>(notesType), std::move(onClose));
+}
+
+void GameWindowManager::OpenAdvancedSettingsWindow(std::function<void()> onDone, bool useQueue,
+                                                   Engine::GameObject* fromObject)
+{
+    std::function<void()> done = GameWindowManagerOnce(std::move(onDone));
+    if (!OpenStandIn("AdvancedSettingsWindow", "AdvancedSettingsWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject,
+                     false, done)
+        && done)
+        done();
+}
+
+void GameWindowManager::OpenPrivacyPolicyWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                std::function<void()> onClose, std::function<void()> onAcceptBtn)
+{
+    OpenSystemWindow<PrivacyPolicyWindow>(
+        GameWindowManagerSystemRequest(PrivacyPolicyWindow::PREFAB, useQueue, fromObject), PrivacyPolicyWindow::PREFAB,
+        std::move(onClose), [onAcceptBtn = std::move(onAcceptBtn)](PrivacyPolicyWindow& window, std::function<void()> close) {
+            window.Load(false, std::move(close), onAcceptBtn);
+        });
+}
+
+void GameWindowManager::OpenPrivacyPolicyAlertWindow(std::function<void()> okClick, bool useQueue)
+{
+    WindowRequest request{"PrivacyPolicyAlertWindow", {}, useQueue};
+    const LocaleLibrary* library = LocaleLibrary::Instance();
+    const Game::Locale::NotAvailable texts = library && library->Locale()
+                                                 ? library->Locale()->windows.quest.travel.notAvailable
+                                                 : Game::Locale::NotAvailable{};
+    // Closing the alert returns to the privacy policy, until it is accepted.
+    auto reopen = [this, okClick = std::move(okClick)] { OpenPrivacyPolicyWindow(true, nullptr, {}, okClick); };
+    if (WindowsLayer() && _ui) {
+        if (auto* window = LoadSystemWindow<AlertWindow>(request, AlertWindow::PREFAB)) {
+            window->Load(texts.title, &texts.description, texts.cancel, {}, _ui->GetSprite("ui-windows-privacy", true),
+                         true, std::move(reopen), true, false);
+            WindowManager::Open(window, useQueue, nullptr, true);
+        }
+        return;
+    }
+    request.title = texts.title;
+    request.text = texts.description;
+    OpenNamed(std::move(request), std::move(reopen));
+}
+
+void GameWindowManager::OpenSignInAppleWindow(std::function<void(ESocialService)> onDone,
+                                              std::function<void()> closeClick, bool useQueue,
+                                              Engine::GameObject* fromObject)
+{
+    OpenSystemWindow<SignInAppleWindow>(
+        GameWindowManagerSystemRequest(SignInAppleWindow::PREFAB, useQueue, fromObject), SignInAppleWindow::PREFAB,
+        std::move(closeClick), [onDone = std::move(onDone)](SignInAppleWindow& window, std::function<void()> close) {
+            window.Load(onDone, std::move(close));
+        });
+}
+
+void GameWindowManager::OpenReferalWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()>)
+{
+    OpenSystemWindow<ReferalWindow>(GameWindowManagerSystemRequest(ReferalWindow::PREFAB, useQueue, fromObject),
+                                    ReferalWindow::PREFAB, {},
+                                    [](ReferalWindow& window, std::function<void()>) { window.Load(); });
+}
+
+void GameWindowManager::OpenFbSubscriptionWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenSystemWindow<FbSubscriptionWindow>(
+        GameWindowManagerSystemRequest(FbSubscriptionWindow::PREFAB, useQueue, fromObject),
+        FbSubscriptionWindow::PREFAB, {}, [](FbSubscriptionWindow& window, std::function<void()>) { window.Load(); });
+}
+
+void GameWindowManager::OpenFbSubscriptionSuccessWindow(bool showCurrencyPanel, std::function<void()> callback,
+                                                        bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenSystemWindow<FbSubscriptionSuccessWindow>(
+        GameWindowManagerSystemRequest(FbSubscriptionSuccessWindow::PREFAB, useQueue, fromObject),
+        FbSubscriptionSuccessWindow::PREFAB, std::move(callback),
+        [showCurrencyPanel](FbSubscriptionSuccessWindow& window, std::function<void()> close) {
+            window.Load(showCurrencyPanel, std::move(close));
+        });
+}
+
+void GameWindowManager::OpenFbSubscriptionErrorWindow(std::function<void()> callback, bool useQueue,
+                                                      Engine::GameObject* fromObject)
+{
+    OpenSystemWindow<FbSubscriptionErrorWindow>(
+        GameWindowManagerSystemRequest(FbSubscriptionErrorWindow::PREFAB, useQueue, fromObject),
+        FbSubscriptionErrorWindow::PREFAB, std::move(callback),
+        [](FbSubscriptionErrorWindow& window, std::function<void()> close) { window.Load(std::move(close)); });
+}
+
+void GameWindowManager::OpenMailWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenSystemWindow<MailWindow>(GameWindowManagerSystemRequest(MailWindow::PREFAB, useQueue, fromObject),
+                                 MailWindow::PREFAB, std::move(onClose),
+                                 [](MailWindow& window, std::function<void()> close) { window.Load(std::move(close)); });
 }
 
 } // namespace Norvellan::Game

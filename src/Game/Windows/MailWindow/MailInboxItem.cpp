@@ -4,13 +4,20 @@
 #include "Core/CompositeFormat.h"
 #include "Core/Log.h"
 #include "Game/Library/Catalogues/FakeMailLibrary.h"
+#include "Game/Analytics/DropChangedMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/FriendsController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
 #include "Game/Player/PlayerSocial.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Scene/GameObject.h"
+#include "Scene/Object.h"
 #include "Ui/Button.h"
 #include "Ui/Text.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +78,8 @@ void MailInboxItem::Load(const Game::Letter& letter)
     FindParts();
     _letter = letter;
     _giftStart.reset();
+    _targetDrops.reset();
+    _targetDropLimit = 0;
     const FakeMailLibItem* mail = letter.Info.FakeMailLib;
     SystemWindowParts::SetText(_text, mail ? mail->textBody : std::string());
     SystemWindowParts::SetText(_buttonLabel, mail ? mail->textButton : std::string());
@@ -106,6 +115,8 @@ void MailInboxItem::Load(const Game::Letter& letter)
         }
     }
     if (shown) {
+        _targetDrops.emplace(std::vector<DropData>{*gift});
+        _targetDropLimit = action->action.param.front().dropList.front().limit;
         SystemWindowParts::SetText(SystemWindowParts::Find<Engine::Text>(shown->GetTransform(), "value"), value);
         Engine::Transform* icon = shown->GetTransform().Find("icon");
         _giftStart = icon ? &icon->GetGameObject() : shown;
@@ -117,6 +128,44 @@ void MailInboxItem::Load(const Game::Letter& letter)
     if (_requestIcon)
         _requestIcon->SetActive(!invite);
     SetFriendName(letter.User.FirstName, MAX_NAME_LENGTH);
+}
+
+void MailInboxItem::ApplyViralityDrop()
+{
+    Player* player = Player::Instance();
+    PlayerData* data = player ? player->GetData() : nullptr;
+    if (!_targetDrops || !data || !player->Drop)
+        return;
+    OkGiftData& gifts = data->okGiftData;
+    if (_targetDropLimit < gifts.currentGiftCount) {
+        Core::Debug::LogErrorFormat("Can't apple drop, reached limit, _targetDropItem.limit={0}, currentGiftCount={1}",
+                                    _targetDropLimit, gifts.currentGiftCount);
+        return;
+    }
+    ++gifts.currentGiftCount;
+    const std::string& uid = _letter.User.Uid;
+    if (!uid.empty() && std::find(gifts.exceptedUids.begin(), gifts.exceptedUids.end(), uid) == gifts.exceptedUids.end())
+        gifts.exceptedUids.push_back(uid);
+    const Drops drops = *_targetDrops;
+    const int transactionId = player->Drop->ApplyAnimatedDrop(drops);
+    player->SaveData();
+    const Engine::Vector3 from = (*_giftStart)->GetTransform().Position();
+    PlayerHooks::HudDropFlight flight;
+    flight.transactionId = transactionId;
+    flight.fromX = from.x;
+    flight.fromY = from.y;
+    flight.fromZ = from.z;
+    flight.dropCountPerPart = 100;
+    flight.duration = 0.5f;
+    flight.previewType = PreviewType::size67x67;
+    flight.extendStartPositions = true;
+    DropChangedMetaData record("mail_window", EBroadcastChannel::Default, drops, 0, "gift", 0);
+    GameAnalyticsController::LogEvent(record);
+    player->FlyDropToHud(drops, flight, [self = Engine::Ref<MailInboxItem>(this)] {
+        Engine::Log::Info("OnComplete_ApplyDrops mailInbox");
+        if (MailInboxItem* item = self.Get())
+            item->OnCompleteApplyDrops.Raise(item);
+    });
 }
 
 void MailInboxItem::OnClickActionBtn()
