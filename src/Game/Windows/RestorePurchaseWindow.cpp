@@ -34,8 +34,13 @@ void RestorePurchaseWindow::Load(const std::string& title, const std::string& te
     _drops = Drops(drop);
     _transactionId = transactionId;
     _callback = std::move(callback);
-    SystemWindowParts::SetText(_coinsCount,
-                               std::to_string(_drops.GetMoneyDropByCurrencyId(CurrencyLibrary::HARD_ID)->value));
+    // The coins line only when the goods hold coins.
+    const std::int32_t coins = _drops.GetMoneyDropByCurrencyId(CurrencyLibrary::HARD_ID)->value;
+    SystemWindowParts::SetText(_coinsCount, std::to_string(coins));
+    if (_coinsCount)
+        _coinsCount->GetGameObject().SetActive(coins > 0);
+    if (Engine::GameObject* coin = SystemWindowParts::FindObject(GetTransform(), "coin"))
+        coin->SetActive(coins > 0);
     if (const Game::Locale::WindowsLocale* texts = Locale())
         SystemWindowParts::SetLabel(_takeButton, texts->restorePurchase.takeBtn);
     if (_takeButton)

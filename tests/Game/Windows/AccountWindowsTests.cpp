@@ -218,8 +218,8 @@ TEST_F(AccountWindowsTest, TheSignInChoiceShowsTheButtonsOfThePlayer)
         bool facebookShown;
         bool facebookActs;
     } cases[] = {
-        {Engine::Platform::RuntimePlatform::OSXPlayer, false, false},
         {Engine::Platform::RuntimePlatform::IPhonePlayer, true, true},
+        {Engine::Platform::RuntimePlatform::OSXPlayer, false, false},
         {Engine::Platform::RuntimePlatform::LinuxPlayer, true, false},
     };
     for (const auto& c : cases) {

@@ -310,6 +310,7 @@ TEST_F(ConsentWindowsTest, TheNotificationAskShowsItsTypesPictureAndStopsAtTheCo
     ASSERT_EQ(window->State(), WindowState::Open);
     EXPECT_TRUE(window->ShowsLivesPicture());
     EXPECT_FALSE(window->ShowsDailyBonusPicture());
+    EXPECT_NE(Shot("EnableNotificationsWindowLives.png"), nullptr);
     // OK leads to the advanced settings; the caller's action waits for them.
     Click(window->OkButton());
     Frames(20);

@@ -10,6 +10,9 @@
 #include "Game/Player/Controllers/FriendsController.h"
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Player/Player.h"
+#include "Game/UI/Components/DropGroups.h"
+#include "Game/UI/Components/PriceGroup.h"
+#include "Ui/Image.h"
 #include "Game/Player/PlayerSocial.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Scene/GameObject.h"
@@ -28,6 +31,16 @@ namespace {
 constexpr std::int32_t MAIL_CURRENCY_DROP = 1;
 constexpr std::int32_t MAIL_BOOST_DROP = 2;
 constexpr std::int32_t MAIL_LIVES_DROP = 3;
+
+// The group's component, added on first use.
+template <typename T>
+T* MailInboxGroup(Engine::GameObject* object)
+{
+    if (!object)
+        return nullptr;
+    T* group = object->GetComponent<T>();
+    return group ? group : object->AddComponent<T>();
+}
 
 } // namespace
 
@@ -92,22 +105,29 @@ void MailInboxItem::Load(const Game::Letter& letter)
         && !action->action.param.front().dropList.front().drop.empty())
         gift = &action->action.param.front().dropList.front().drop.front();
     Engine::GameObject* shown = nullptr;
-    std::string value;
     if (gift) {
         switch (gift->id) {
         case MAIL_CURRENCY_DROP:
             shown = _priceGroup;
-            if (gift->GetCurrency() && !gift->GetCurrency()->empty())
-                value = std::to_string(gift->GetCurrency()->front().count);
+            if (PriceGroup* group = MailInboxGroup<PriceGroup>(_priceGroup)) {
+                group->SetTemplate({SystemWindowParts::Find<Engine::Text>(_priceGroup->GetTransform(), "value"),
+                                    SystemWindowParts::Find<Engine::Image>(_priceGroup->GetTransform(), "icon")});
+                group->SetCurrency(nullptr, gift->GetCurrency() && !gift->GetCurrency()->empty()
+                                                ? gift->GetCurrency()->front().count
+                                                : 0);
+            }
             break;
         case MAIL_BOOST_DROP:
             shown = _boostGroup;
-            if (gift->GetBoosts() && !gift->GetBoosts()->empty())
-                value = std::to_string(gift->GetBoosts()->front().count);
+            if (BoostGroup* group = MailInboxGroup<BoostGroup>(_boostGroup))
+                group->SetBoost(nullptr, gift->GetBoosts() && !gift->GetBoosts()->empty()
+                                             ? gift->GetBoosts()->front().count
+                                             : 0);
             break;
         case MAIL_LIVES_DROP:
             shown = _livesGroup;
-            value = std::to_string(gift->GetLives());
+            if (LivesGroup* group = MailInboxGroup<LivesGroup>(_livesGroup))
+                group->SetLives(nullptr, gift->GetLives());
             break;
         default:
             Core::Debug::LogError("Unhandled drop item");
@@ -117,7 +137,6 @@ void MailInboxItem::Load(const Game::Letter& letter)
     if (shown) {
         _targetDrops.emplace(std::vector<DropData>{*gift});
         _targetDropLimit = action->action.param.front().dropList.front().limit;
-        SystemWindowParts::SetText(SystemWindowParts::Find<Engine::Text>(shown->GetTransform(), "value"), value);
         Engine::Transform* icon = shown->GetTransform().Find("icon");
         _giftStart = icon ? &icon->GetGameObject() : shown;
         shown->SetActive(true);
