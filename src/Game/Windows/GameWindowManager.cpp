@@ -679,7 +679,9 @@ void GameWindowManager::OpenLivesBuyWindow(std::function<void()> onComplete, boo
     request.text = "No lives left: wait for a new one";
     request.title = "Lives";
     request.icon = ICON_LIFE;
-    OpenNamed(std::move(request), std::move(onComplete));
+    OpenNamed(std::move(request), [onComplete = std::move(onComplete)] {
+        EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::Lives, onComplete);
+    });
 }
 
 void GameWindowManager::OpenBundlesDownloadWindow(bool useQueue)
@@ -1414,8 +1416,8 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
         // The day's reward flies to the HUD and the day is taken.
         if (Player* current = Player::Instance(); current && current->DailyBonus && current->DailyBonus->Slice())
             current->PickupDailyBonus(drops, {}, nullptr, true);
-        if (onClose)
-            onClose();
+        // A player who switched notifications off may be asked to switch them on.
+        EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::DailyBonus, onClose);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "Game/Windows/IDFA/AskIDFANoRewardWindow.h"
 #include "Game/Windows/IDFA/AskIDFAWindow.h"
 #include "Game/Windows/IDFA/EnableNotificationsWindow.h"
+#include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Windows/WindowsHider.h"
 #include "Core/DateTimeBinary.h"
 #include "Platform/Platform.h"
@@ -322,6 +323,41 @@ TEST_F(ConsentWindowsTest, TheNotificationAskShowsItsTypesPictureAndStopsAtTheCo
     EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::Lives, [&done] { ++done; });
     EXPECT_EQ(done, before + 1) << "the count is used up";
     EXPECT_EQ(window->State(), WindowState::Closed);
+}
+
+// Closing the lives window asks a player with notifications off; the
+// caller's action waits for the ask to end.
+TEST_F(ConsentWindowsTest, ClosingTheLivesWindowAsksForNotificationsWhileTheyAreOff)
+{
+    player->Settings()->SetIsNotificationsEnabled(false);
+    player->GetData()->notesPermissionCount = 0;
+    player->GetData()->lastEnableNotesPermissionTime = 0;
+    int done = 0;
+    windows->OpenLivesBuyWindow([&done] { ++done; }, false);
+    Frames(20);
+    PlaceholderWindow* lives = windows->CachedWindow(GameWindowManager::LIVES_BUY_WINDOW);
+    ASSERT_NE(lives, nullptr);
+    Engine::Transform* ok = lives->GetTransform().Find("okBtn");
+    ASSERT_NE(ok, nullptr);
+    Click(ok->GetGameObject().GetComponent<Engine::Button>());
+    Frames(40);
+    EXPECT_EQ(done, 0);
+    auto* ask = Cached<EnableNotificationsWindow>(EnableNotificationsWindow::PREFAB);
+    ASSERT_NE(ask, nullptr);
+    ASSERT_EQ(ask->State(), WindowState::Open);
+    EXPECT_TRUE(ask->ShowsLivesPicture());
+    Click(ask->LaterButton());
+    Frames(20);
+    EXPECT_EQ(done, 1);
+
+    // With notifications on, the lives window's close goes straight on.
+    player->Settings()->SetIsNotificationsEnabled(true);
+    windows->OpenLivesBuyWindow([&done] { ++done; }, false);
+    Frames(20);
+    Click(ok->GetGameObject().GetComponent<Engine::Button>());
+    Frames(40);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(ask->State(), WindowState::Closed);
 }
 
 // The stand-ins: no tracking prompt and no consent form here; each request is
