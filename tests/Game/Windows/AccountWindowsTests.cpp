@@ -111,6 +111,16 @@ TEST_F(AccountWindowsTest, PrivacyAcceptStoresItAndCancelComesBackThroughTheAler
     EXPECT_EQ(Label(window->PrivacyButton()), "Privacy");
     EXPECT_NE(Shot("PrivacyPolicyWindow.png"), nullptr);
 
+    // Offline (no online check runs here) its button shows the shipped page.
+    Engine::File::WriteAllText(Engine::DataPaths::ContentFile(PrivacyPolicyPage::PAGE_FILE),
+                               Engine::File::ReadAllText(std::filesystem::path(QM_SOURCE_DIR) / "content"
+                                                         / PrivacyPolicyPage::PAGE_FILE));
+    Click(window->PrivacyButton());
+    EXPECT_EQ(WebView::OpenedUrls(),
+              std::vector<std::string>{"file://" + std::filesystem::absolute(PrivacyPolicyPage::StoredPage()).string()});
+    EXPECT_TRUE(OperatingSystem::OpenedUrls().empty());
+    EXPECT_EQ(window->State(), WindowState::Open);
+
     Click(window->CancelButton());
     Frames(30);
     EXPECT_EQ(closes, 1) << "the welcome screen goes on";
