@@ -226,6 +226,7 @@ TEST_F(ConsentWindowsTest, TheWindowWithoutAGiftAsksOnATapBesideItAndEndsOnAnyAn
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->State(), WindowState::Open);
     EXPECT_TRUE(window->ClosedByHiderClick());
+    EXPECT_EQ(window->TitleText(), "Better adverts") << "no gift promised";
     EXPECT_NE(Shot("AskIDFANoRewardWindow.png"), nullptr);
     ASSERT_NE(windows->Hider(), nullptr);
         windows->Hider()->OnPointerClick();

@@ -21,9 +21,10 @@ void AskIDFANoRewardWindow::Load(std::function<void()> onClose)
     SetClosedByHiderClick(true);
     _asked = false;
     _onCloseAction = std::move(onClose);
+    // The second texts: the first promise a gift this window does not give.
     if (const Game::Locale::WindowsLocale* texts = Locale()) {
-        SetTexts(texts->askIDFA.title1, texts->askIDFA.description1, nullptr);
-        SystemWindowParts::SetLabel(_okBtn, texts->askIDFA.okBtn1);
+        SetTexts(texts->askIDFA.title2, texts->askIDFA.description2, nullptr);
+        SystemWindowParts::SetLabel(_okBtn, texts->askIDFA.okBtn2);
     }
     AfterLoad();
     IDFAWindowOurMetaData opened("open", 0);
