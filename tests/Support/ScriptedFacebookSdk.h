@@ -32,6 +32,7 @@ public:
         ++logouts;
     }
     void SetAutoLogAppEventsEnabled(bool enabled) override { autoLogAppEvents = enabled; }
+    Norvellan::Game::FacebookLoginDetails LastLoginDetails() const override { return details; }
 
     void FinishInit()
     {
@@ -55,6 +56,8 @@ public:
     std::function<void()> pendingInit;
     std::vector<std::function<void(std::optional<std::string>)>> pendingLogins;
     std::vector<std::string> permissions;
+    // What the last login answer tells beside the user id.
+    Norvellan::Game::FacebookLoginDetails details;
 };
 
 } // namespace TestSupport

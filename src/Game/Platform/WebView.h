@@ -7,10 +7,15 @@
 
 namespace Norvellan::Game {
 
-// The page hooks of the web build. This is not the web build: every call
-// does nothing.
+// The in-app web view, and the page hooks of the web build. This platform
+// has neither: an address to open is logged and kept (OpenedUrls) for
+// whoever looks, and the web build's hooks do nothing.
 class WebView {
 public:
+    static void OpenUrl(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls();
+    static void ResetOpenedForTests();
+
     struct WebGl {
         static void RegisterScreenshotCallback(const std::function<void()>&) {}
         static void UnregisterScreenshotCallback(const std::function<void()>&) {}

@@ -3,6 +3,7 @@
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Json/JsonUtility.h"
 #include "CommonCore/Juggler/Juggler.h"
+#include "Game/Platform/ConsentInformation.h"
 #include "CommonCore/Processes/ConditionalProcess.h"
 #include "CommonCore/Processes/SerialProcess.h"
 #include "CommonCore/Server/AuthData.h"
@@ -274,15 +275,15 @@ void Player::RequestTrackingAuthorization(const std::function<void()>& onDone)
 void Player::RequestConsentInformation(const std::function<void()>& onDone)
 {
     const ControlClient* client = PlayerClient();
-    _hooks.consentRequests.push_back(client ? client->consentTestDevices : std::vector<std::string>{});
-    // No consent service here: the failure, like any answer, arrives on the next update.
-    Core::Juggler::EnqueueInMainThread([this, life = _life.Watch(), onDone] {
-        // A disposed player's set-up goes no further.
-        if (life.expired() || _isDisposed)
-            return;
-        _privacyUserConsent = false;
-        onDone();
-    });
+    ConsentInformation::RequestInfoUpdate(
+        client ? client->consentTestDevices : std::vector<std::string>{},
+        [this, life = _life.Watch(), onDone](bool consent) {
+            // A disposed player's set-up goes no further.
+            if (life.expired() || _isDisposed)
+                return;
+            _privacyUserConsent = consent;
+            onDone();
+        });
 }
 
 std::vector<PlayerSubcontroller*> Player::SavedControllers() const

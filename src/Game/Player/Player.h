@@ -277,6 +277,9 @@ public:
     // The crash reporter's and the analytics' "currentLevelOrder".
     void SetLevelOrderMetadata(std::uint32_t order);
     PlayerHooks& Hooks() { return _hooks; }
+    // Flies the drop's icons to the HUD as flight says (recorded in the
+    // hooks), settling its transaction; without a HUD every part lands at once.
+    void FlyDropToHud(const Drops& drops, const PlayerHooks::HudDropFlight& flight, std::function<void()> onDone);
     bool PrivacyUserConsent() const { return _privacyUserConsent; }
 
     std::string AdvertisingId;

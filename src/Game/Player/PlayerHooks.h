@@ -45,6 +45,11 @@ public:
     // Consent requests with their test device ids. With no consent service the
     // answer is a failure, delivered on the next main-thread update.
     std::vector<std::vector<std::string>> consentRequests;
+    // Privacy options forms asked for; there is no consent form here.
+    int consentFormShows = 0;
+    // Tracking prompts asked for, each with its answer (a status code) still
+    // to give: there is no tracking prompt here, so nothing answers them.
+    std::vector<std::function<void(std::int32_t)>> trackingAuthorizationRequests;
     int debugHudShows = 0;
     // Session events ("enter_ab", "exit_ab") on the default channel.
     std::vector<std::string> sessionEvents;

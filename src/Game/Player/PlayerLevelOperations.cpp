@@ -177,6 +177,22 @@ void Player::ResumeQuest(const QuestLibItem& quest)
         Quests->ResumeQuest(quest);
 }
 
+void Player::FlyDropToHud(const Drops& drops, const PlayerHooks::HudDropFlight& flight, std::function<void()> onDone)
+{
+    _hooks.hudDropFlights.push_back(flight);
+    if (GameHudDropController* hud = GameHudDropController::Instance(); hud && Drop) {
+        hud->ShowHudDrop(drops, {Engine::Vector3{flight.fromX, flight.fromY, flight.fromZ}}, flight.transactionId,
+                         flight.dropCountPerPart, flight.duration, flight.previewType, std::move(onDone),
+                         flight.fadeImmediately, flight.extendStartPositions, flight.hardCurrencySound);
+        return;
+    }
+    // Without a HUD to fly to, every part lands at once.
+    if (Drop)
+        PlayerLevelOperationsLandAtOnce(*Drop, drops, flight.transactionId);
+    if (onDone)
+        onDone();
+}
+
 void Player::PickupDailyBonus(const Drops& drops, Engine::Vector3 fromPosition, std::function<void()> onDone,
                               bool isAnimated)
 {
@@ -198,18 +214,7 @@ void Player::PickupDailyBonus(const Drops& drops, Engine::Vector3 fromPosition, 
         flight.extendStartPositions = true;
         flight.hardCurrencySound = std::any_of(drops.money.begin(), drops.money.end(),
                                                [](const auto& item) { return item && item->id == 2; });
-        _hooks.hudDropFlights.push_back(flight);
-        if (GameHudDropController* hud = GameHudDropController::Instance(); hud && Drop) {
-            hud->ShowHudDrop(drops, {fromPosition}, transactionId, flight.dropCountPerPart, flight.duration,
-                             flight.previewType, std::move(onDone), flight.fadeImmediately,
-                             flight.extendStartPositions, flight.hardCurrencySound);
-        } else {
-            // Without a HUD to fly to, every part lands at once.
-            if (Drop)
-                PlayerLevelOperationsLandAtOnce(*Drop, drops, transactionId);
-            if (onDone)
-                onDone();
-        }
+        FlyDropToHud(drops, flight, std::move(onDone));
     } else {
         if (Drop)
             Drop->ApplyInstantDrop(drops);

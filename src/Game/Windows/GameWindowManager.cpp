@@ -29,6 +29,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Server/Responses/ResponseGame.h"
 #include "Game/UI/Transitions/UiTransition.h"
+#include "Game/Utils/GameTimeUtil.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/OpenWindowMetaData.h"
 #include "Game/Analytics/PromotionMetaData.h"
@@ -42,6 +43,17 @@
 #include "Game/Windows/DeleteAccountWindow.h"
 #include "Game/Windows/LanguageSettingsWindow.h"
 #include "Game/Windows/MainSettingsWindow.h"
+#include "Game/Windows/FbSubscriptionErrorWindow.h"
+#include "Game/Windows/FbSubscriptionSuccessWindow.h"
+#include "Game/Windows/FbSubscriptionWindow.h"
+#include "Game/Windows/IDFA/AskIDFANoRewardWindow.h"
+#include "Game/Windows/IDFA/AskIDFAWindow.h"
+#include "Game/Windows/IDFA/EnableNotificationsWindow.h"
+#include "Game/Windows/MailWindow/MailWindow.h"
+#include "Game/Windows/PrivacyPolicyWindow.h"
+#include "Game/Windows/ReferalWindow.h"
+#include "Game/Windows/RestorePurchaseWindow.h"
+#include "Game/Windows/SignInAppleWindow.h"
 #include "Game/Windows/NoAdsWindow.h"
 #include "Game/Windows/OstrellaAuthorizationWindow.h"
 #include "Game/Windows/ConfirmWindow.h"
@@ -673,7 +685,9 @@ void GameWindowManager::OpenLivesBuyWindow(std::function<void()> onComplete, boo
     request.text = "No lives left: wait for a new one";
     request.title = "Lives";
     request.icon = ICON_LIFE;
-    OpenNamed(std::move(request), std::move(onComplete));
+    OpenNamed(std::move(request), [onComplete = std::move(onComplete)] {
+        EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::Lives, onComplete);
+    });
 }
 
 void GameWindowManager::OpenBundlesDownloadWindow(bool useQueue)
@@ -1143,6 +1157,14 @@ void GameWindowManager::OpenAdminDropWindow(const std::string& title, const std:
     request.title = title.empty() ? std::string("Reward") : title;
     request.text = text;
     request.icon = ICON_GIFT;
+    if (WindowsLayer() && _ui) {
+        OpenSystemWindow<RestorePurchaseWindow>(
+            std::move(request), RestorePurchaseWindow::PREFAB, std::move(callback),
+            [title, text, drop, transactionId](RestorePurchaseWindow& window, std::function<void()> close) {
+                window.Load(title, text, drop, transactionId, std::move(close));
+            });
+        return;
+    }
     // Credited by the giver; its icons fly to the HUD as the window goes.
     Open(std::move(request), Once([drops = Drops(drop), transactionId, callback = std::move(callback)](int) {
              GameHudDropController::ShowRewardDrop(drops, transactionId);
@@ -1210,6 +1232,19 @@ void GameWindowManager::OpenRestorePurchaseWindow(const BankLibItem& bankLibItem
             if (pass)
                 pass->CheckIsNeedRestoreBattlePass(bankLibItem);
     const Drops drops = bankLibItem.GetDrops();
+    if (WindowsLayer() && _ui) {
+        const LocaleLibrary* library = LocaleLibrary::Instance();
+        const Game::Locale::RestorePurchase texts = library && library->Locale()
+                                                        ? library->Locale()->windows.restorePurchase
+                                                        : Game::Locale::RestorePurchase{};
+        // Not credited yet: the reward overlay grants them.
+        OpenSystemWindow<RestorePurchaseWindow>(
+            std::move(request), RestorePurchaseWindow::PREFAB, std::move(callback),
+            [texts, list = drops.ConvertToDropDataList()](RestorePurchaseWindow& window, std::function<void()> close) {
+                window.Load(texts.title, texts.description, list, -1, std::move(close));
+            });
+        return;
+    }
     OpenNamed(std::move(request), [drops, callback = std::move(callback)] {
         if (DropController* credit = GameWindowManagerDrops(); credit && !drops.IsEmpty())
             GameHudDropController::ShowRewardDrop(drops, credit->ApplyAnimatedDrop(drops));
@@ -1387,8 +1422,8 @@ void GameWindowManager::OpenDailyBonusWindow(bool useQueue, std::function<void()
         // The day's reward flies to the HUD and the day is taken.
         if (Player* current = Player::Instance(); current && current->DailyBonus && current->DailyBonus->Slice())
             current->PickupDailyBonus(drops, {}, nullptr, true);
-        if (onClose)
-            onClose();
+        // A player who switched notifications off may be asked to switch them on.
+        EnableNotificationsWindow::CheckNotifications(EnableNotificationsWindow::NotesType::DailyBonus, onClose);
     });
 }
 
@@ -2098,6 +2133,147 @@ T* GameWindowManager::LoadSystemWindow(const WindowRequest& request, const char*
         GameWindowManagerAnimate(*object, *window);
     }
     return window;
+}
+
+} // namespace Norvellan::Game
+
+namespace Norvellan::Game {
+
+namespace {
+
+GameWindowManager::WindowRequest GameWindowManagerSystemRequest(const char* window, bool useQueue,
+                                                                Engine::GameObject* fromObject)
+{
+    GameWindowManager::WindowRequest request{window, {}, useQueue};
+    request.fromObject = fromObject;
+    return request;
+}
+
+} // namespace
+
+void GameWindowManager::OpenAskIDFAWindow(const RewardLibItem* acceptRewardLibItem,
+                                          const RewardLibItem* refuseRewardLibItem, bool useQueue,
+                                          Engine::GameObject* fromObject, std::function<void()> onClose)
+{
+    OpenSystemWindow<AskIDFAWindow>(GameWindowManagerSystemRequest(AskIDFAWindow::PREFAB, useQueue, fromObject),
+                                    AskIDFAWindow::PREFAB, std::move(onClose),
+                                    [acceptRewardLibItem, refuseRewardLibItem](AskIDFAWindow& window,
+                                                                               std::function<void()> close) {
+                                        window.Load(acceptRewardLibItem, refuseRewardLibItem, std::move(close));
+                                    });
+}
+
+void GameWindowManager::OpenAskIDFANoRewardWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                  std::function<void()> onClose)
+{
+    OpenSystemWindow<AskIDFANoRewardWindow>(
+        GameWindowManagerSystemRequest(AskIDFANoRewardWindow::PREFAB, useQueue, fromObject),
+        AskIDFANoRewardWindow::PREFAB, std::move(onClose),
+        [](AskIDFANoRewardWindow& window, std::function<void()> close) { window.Load(std::move(close)); });
+}
+
+void GameWindowManager::OpenEnableNotificationsWindow(std::int32_t notesType, bool useQueue,
+                                                      Engine::GameObject* fromObject, std::function<void()> onClose)
+{
+    WindowRequest request = GameWindowManagerSystemRequest(EnableNotificationsWindow::PREFAB, useQueue, fromObject);
+    request.texts = {{"notesType", std::to_string(notesType)}};
+    if (!WindowsLayer() || !_ui) {
+        OpenNamed(std::move(request), std::move(onClose));
+        return;
+    }
+    auto* window = LoadSystemWindow<EnableNotificationsWindow>(request, EnableNotificationsWindow::PREFAB);
+    if (!window) {
+        if (onClose)
+            onClose();
+        return;
+    }
+    // Opened first, then loaded: the load of this opening sets what it shows.
+    WindowManager::Open(window, useQueue, fromObject, request.stays);
+    window->Load(static_cast<EnableNotificationsWindow::NotesType>(notesType), std::move(onClose));
+}
+
+void GameWindowManager::OpenPrivacyPolicyWindow(bool useQueue, Engine::GameObject* fromObject,
+                                                std::function<void()> onClose, std::function<void()> onAcceptBtn)
+{
+    OpenSystemWindow<PrivacyPolicyWindow>(
+        GameWindowManagerSystemRequest(PrivacyPolicyWindow::PREFAB, useQueue, fromObject), PrivacyPolicyWindow::PREFAB,
+        std::move(onClose), [onAcceptBtn = std::move(onAcceptBtn)](PrivacyPolicyWindow& window, std::function<void()> close) {
+            window.Load(false, std::move(close), onAcceptBtn);
+        });
+}
+
+void GameWindowManager::OpenPrivacyPolicyAlertWindow(std::function<void()> okClick, bool useQueue)
+{
+    WindowRequest request{"PrivacyPolicyAlertWindow", {}, useQueue};
+    const LocaleLibrary* library = LocaleLibrary::Instance();
+    const Game::Locale::NotAvailable texts = library && library->Locale()
+                                                 ? library->Locale()->windows.quest.travel.notAvailable
+                                                 : Game::Locale::NotAvailable{};
+    // Closing the alert returns to the privacy policy, until it is accepted.
+    auto reopen = [this, okClick = std::move(okClick)] { OpenPrivacyPolicyWindow(true, nullptr, {}, okClick); };
+    if (WindowsLayer() && _ui) {
+        if (auto* window = LoadSystemWindow<AlertWindow>(request, AlertWindow::PREFAB)) {
+            window->Load(texts.title, &texts.description, texts.cancel, {}, _ui->GetSprite("ui-windows-privacy", true),
+                         true, std::move(reopen), true, false);
+            WindowManager::Open(window, useQueue, nullptr, true);
+        }
+        return;
+    }
+    request.title = texts.title;
+    request.text = texts.description;
+    OpenNamed(std::move(request), std::move(reopen));
+}
+
+void GameWindowManager::OpenSignInAppleWindow(std::function<void(ESocialService)> onDone,
+                                              std::function<void()> closeClick, bool useQueue,
+                                              Engine::GameObject* fromObject)
+{
+    OpenSystemWindow<SignInAppleWindow>(
+        GameWindowManagerSystemRequest(SignInAppleWindow::PREFAB, useQueue, fromObject), SignInAppleWindow::PREFAB,
+        std::move(closeClick), [onDone = std::move(onDone)](SignInAppleWindow& window, std::function<void()> close) {
+            window.Load(onDone, std::move(close));
+        });
+}
+
+void GameWindowManager::OpenReferalWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()>)
+{
+    OpenSystemWindow<ReferalWindow>(GameWindowManagerSystemRequest(ReferalWindow::PREFAB, useQueue, fromObject),
+                                    ReferalWindow::PREFAB, {},
+                                    [](ReferalWindow& window, std::function<void()>) { window.Load(); });
+}
+
+void GameWindowManager::OpenFbSubscriptionWindow(bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenSystemWindow<FbSubscriptionWindow>(
+        GameWindowManagerSystemRequest(FbSubscriptionWindow::PREFAB, useQueue, fromObject),
+        FbSubscriptionWindow::PREFAB, {}, [](FbSubscriptionWindow& window, std::function<void()>) { window.Load(); });
+}
+
+void GameWindowManager::OpenFbSubscriptionSuccessWindow(bool showCurrencyPanel, std::function<void()> callback,
+                                                        bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenSystemWindow<FbSubscriptionSuccessWindow>(
+        GameWindowManagerSystemRequest(FbSubscriptionSuccessWindow::PREFAB, useQueue, fromObject),
+        FbSubscriptionSuccessWindow::PREFAB, std::move(callback),
+        [showCurrencyPanel](FbSubscriptionSuccessWindow& window, std::function<void()> close) {
+            window.Load(showCurrencyPanel, std::move(close));
+        });
+}
+
+void GameWindowManager::OpenFbSubscriptionErrorWindow(std::function<void()> callback, bool useQueue,
+                                                      Engine::GameObject* fromObject)
+{
+    OpenSystemWindow<FbSubscriptionErrorWindow>(
+        GameWindowManagerSystemRequest(FbSubscriptionErrorWindow::PREFAB, useQueue, fromObject),
+        FbSubscriptionErrorWindow::PREFAB, std::move(callback),
+        [](FbSubscriptionErrorWindow& window, std::function<void()> close) { window.Load(std::move(close)); });
+}
+
+void GameWindowManager::OpenMailWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject)
+{
+    OpenSystemWindow<MailWindow>(GameWindowManagerSystemRequest(MailWindow::PREFAB, useQueue, fromObject),
+                                 MailWindow::PREFAB, std::move(onClose),
+                                 [](MailWindow& window, std::function<void()> close) { window.Load(std::move(close)); });
 }
 
 } // namespace Norvellan::Game

@@ -4,6 +4,7 @@
 #include "Game/Library/Drops/DropData.h"
 #include "Game/Player/Data/SpecialOfferData.h"
 #include "Game/Server/Responses/InitConnectionResponse.h"
+#include "Game/Social/Services/SocialService.h"
 #include "Game/Windows/WindowManager.h"
 #include "Core/EventSubscription.h"
 #include "Scene/GameObject.h"
@@ -365,6 +366,31 @@ public:
     // ignored). avatarWindow: the avatar window it was opened from, which
     // then shows and stores the name, or none.
     void OpenAvatarNicknameWindow(BaseWindow* avatarWindow, bool useQueue, std::function<void()> onClose);
+
+    // The consent, notification, privacy, sign-in, referral, Facebook and mail
+    // windows on their own templates; without a windows layer each is handed
+    // on as a named window.
+    void OpenAskIDFAWindow(const RewardLibItem* acceptRewardLibItem, const RewardLibItem* refuseRewardLibItem,
+                           bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose);
+    void OpenAskIDFANoRewardWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose);
+    // notesType: EnableNotificationsWindow::NotesType. Reached through
+    // EnableNotificationsWindow::CheckNotifications.
+    void OpenEnableNotificationsWindow(std::int32_t notesType, bool useQueue, Engine::GameObject* fromObject,
+                                       std::function<void()> onClose);
+    // Not closed by a tap beside it.
+    void OpenPrivacyPolicyWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose,
+                                 std::function<void()> onAcceptBtn);
+    // Its close opens the privacy policy window again with okClick as its accept action.
+    void OpenPrivacyPolicyAlertWindow(std::function<void()> okClick, bool useQueue);
+    void OpenSignInAppleWindow(std::function<void(ESocialService)> onDone, std::function<void()> closeClick,
+                               bool useQueue, Engine::GameObject* fromObject);
+    // callback is not used.
+    void OpenReferalWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> callback);
+    void OpenFbSubscriptionWindow(bool useQueue, Engine::GameObject* fromObject);
+    void OpenFbSubscriptionSuccessWindow(bool showCurrencyPanel, std::function<void()> callback, bool useQueue,
+                                         Engine::GameObject* fromObject);
+    void OpenFbSubscriptionErrorWindow(std::function<void()> callback, bool useQueue, Engine::GameObject* fromObject);
+    void OpenMailWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject);
     // The hardcore event's windows.
     void OpenSnowboardEventWindow(bool useQueue, std::function<void()> onClose);
     void OpenSnowboardWinWindow(bool useQueue, std::function<void()> onClose);

@@ -5,7 +5,10 @@
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Core/GameLibraryController.h"
+#include "Game/Platform/ConsentInformation.h"
 #include "Game/Platform/OperatingSystem.h"
+#include "Game/Platform/PrivacyPolicyPage.h"
+#include "Game/Platform/WebView.h"
 #include "Game/Player/Controllers/BattlePass/BattlePass.h"
 #include "Game/Player/Controllers/TrafficController.h"
 #include "Game/Player/Data/PlayerData.h"
@@ -14,6 +17,7 @@
 #include "Game/Settings/SettingsController.h"
 #include "Game/Social/Services/AppleSignInService.h"
 #include "Game/Social/Services/FacebookSocialService.h"
+#include "Game/Social/SocialSignInFlow.h"
 #include "Game/Support/GameFeedback.h"
 #include "Game/UI/Buttons/IconSwitchButton.h"
 #include "Game/UI/Components/SettingsAvatarItem.h"
@@ -35,9 +39,32 @@ namespace Parts = SystemWindowParts;
 
 namespace {
 
+MainSettingsWindow::Services MainSettingsWindowPlatformServices()
+{
+    MainSettingsWindow::Services services;
+    services.signIn = [](MainSettingsWindow& window) {
+        SocialSignInFlow::Options options;
+        const Engine::Ref<MainSettingsWindow> shown(&window);
+        options.beforeAppleWindow = [shown] {
+            if (MainSettingsWindow* settings = shown.Get())
+                settings->Close();
+        };
+        options.onLoginReported = [shown] {
+            if (MainSettingsWindow* settings = shown.Get())
+                settings->RefreshSignInButton();
+        };
+        SocialSignInFlow::Start(std::move(options));
+    };
+    services.openWebPage = [](const std::string& url) { WebView::OpenUrl(url); };
+    services.openOfflinePrivacyPage = [] { PrivacyPolicyPage::OpenOffline(); };
+    // This platform has no consent form, so the personal data button stays hidden.
+    services.showConsentForm = [] { ConsentInformation::ShowPrivacyOptionsForm({}); };
+    return services;
+}
+
 MainSettingsWindow::Services& MainSettingsWindowServices()
 {
-    static MainSettingsWindow::Services services;
+    static MainSettingsWindow::Services services = MainSettingsWindowPlatformServices();
     return services;
 }
 
@@ -64,6 +91,8 @@ void MainSettingsWindowOpenPage(const std::string& url)
 } // namespace
 
 void MainSettingsWindow::SetServices(Services services) { MainSettingsWindowServices() = std::move(services); }
+
+MainSettingsWindow::Services MainSettingsWindow::PlatformServices() { return MainSettingsWindowPlatformServices(); }
 
 const MainSettingsWindow::Services& MainSettingsWindow::GetServices() { return MainSettingsWindowServices(); }
 

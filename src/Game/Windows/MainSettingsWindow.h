@@ -46,8 +46,10 @@ public:
     static constexpr const char* SUPPORT_PAGE_URL = "https://norvellan.games/#support";
     static constexpr const char* PRIVACY_POLICY_URL = "https://norvellan.games/privacy_policy";
 
-    // What the platform's services do for the window's buttons; each left
-    // empty does nothing (the web pages then go to the system's URL handler).
+    // What the platform's services do for the window's buttons: the social
+    // sign-in flow, the web view, the shipped privacy page and the consent
+    // form unless replaced (tests); each left empty does nothing (the web
+    // pages then go to the system's URL handler).
     struct Services {
         // The social sign-in flow, from its button.
         std::function<void(MainSettingsWindow&)> signIn;
@@ -59,6 +61,7 @@ public:
         std::function<void()> showConsentForm;
     };
     static void SetServices(Services services);
+    static Services PlatformServices();
     static const Services& GetServices();
 
     ~MainSettingsWindow() override;

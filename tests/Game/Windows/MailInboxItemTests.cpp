@@ -118,7 +118,7 @@ TEST_F(MailInboxItemTest, TheGiftShowsInTheGroupOfItsTypeAndTheButtonByTheAction
         int dropType;
         const char* group; // none: no gift
         const char* value;
-    } cases[] = {{1, "priceGroup", "150"}, {2, "boostGroup", "2"}, {3, "livesGroup", "3"}, {5, nullptr, ""}};
+    } cases[] = {{1, "priceGroup", "150"}, {2, "boostGroup", "x2"}, {3, "livesGroup", "x3"}, {5, nullptr, ""}};
     MailInboxItem* item = MakeItem();
     for (const auto& c : cases) {
         TestSupport::LogCapture log;

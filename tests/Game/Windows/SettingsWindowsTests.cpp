@@ -86,7 +86,7 @@ protected:
     void TearDown() override
     {
         Engine::Platform::SetRuntimeForTests({});
-        Game::MainSettingsWindow::SetServices({});
+        Game::MainSettingsWindow::SetServices(Game::MainSettingsWindow::PlatformServices());
         windows.reset();
         Game::FacebookSocialService::ResetForTests(std::make_unique<TestSupport::ScriptedFacebookSdk>());
         Game::AppleSignInService::ResetForTests();

@@ -7,6 +7,15 @@
 
 namespace Norvellan::Game {
 
+// What the SDK told of its last login answer beside the user id: whether
+// there was one, whether the player cancelled, its error and its raw payload.
+struct FacebookLoginDetails {
+    bool exists = false;
+    bool cancelled = false;
+    std::string error;
+    std::string rawResult;
+};
+
 // What the game asks of the Facebook SDK.
 class IFacebookSdk {
 public:
@@ -21,6 +30,8 @@ public:
         = 0;
     virtual void LogOut() = 0;
     virtual void SetAutoLogAppEventsEnabled(bool enabled) = 0;
+    // An SDK that tells nothing more than the user id gives no details.
+    virtual FacebookLoginDetails LastLoginDetails() const { return {}; }
 };
 
 // This platform has no Facebook SDK: a stand-in that starts at once and

@@ -36,6 +36,7 @@ public:
     void Logout() override;
     // The SDK's last login answer: the user id, or none.
     const std::optional<std::string>& LoginResult() const { return _loginResult; }
+    FacebookLoginDetails LoginDetails() const { return _sdk->LastLoginDetails(); }
     void SetAutoLogAppEventsEnabled(bool enabled) { _sdk->SetAutoLogAppEventsEnabled(enabled); }
     // The group in the Facebook app when it is installed, else its page on
     // the website in the browser.

@@ -13,6 +13,13 @@ void PriceGroup::SetCurrencyIcon(std::shared_ptr<const Engine::Sprite> icon)
     _currencyIcon = std::move(icon);
 }
 
+void PriceGroup::SetCurrency(std::shared_ptr<const Engine::Sprite> icon, int count)
+{
+    if (icon)
+        SetCurrencyIcon(std::move(icon));
+    SetCurrency(count);
+}
+
 void PriceGroup::SetCurrency(int count)
 {
     _count = count;

@@ -25,6 +25,9 @@ public:
     void SetCurrencyIcon(std::shared_ptr<const Engine::Sprite> icon);
     // Shows count with the current currency's icon.
     void SetCurrency(int count);
+    // The icon (a null one keeps the current) and the count.
+    void SetCurrency(std::shared_ptr<const Engine::Sprite> icon, int count);
+    Engine::Image* currencyIcon() const { return _refs.currencyIcon; }
 
     int Count() const { return _count; }
 

@@ -4,13 +4,23 @@
 #include "Core/CompositeFormat.h"
 #include "Core/Log.h"
 #include "Game/Library/Catalogues/FakeMailLibrary.h"
+#include "Game/Analytics/DropChangedMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Player/Controllers/DropController.h"
 #include "Game/Player/Controllers/FriendsController.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/UI/Components/DropGroups.h"
+#include "Game/UI/Components/PriceGroup.h"
+#include "Ui/Image.h"
 #include "Game/Player/PlayerSocial.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Scene/GameObject.h"
+#include "Scene/Object.h"
 #include "Ui/Button.h"
 #include "Ui/Text.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +31,16 @@ namespace {
 constexpr std::int32_t MAIL_CURRENCY_DROP = 1;
 constexpr std::int32_t MAIL_BOOST_DROP = 2;
 constexpr std::int32_t MAIL_LIVES_DROP = 3;
+
+// The group's component, added on first use.
+template <typename T>
+T* MailInboxGroup(Engine::GameObject* object)
+{
+    if (!object)
+        return nullptr;
+    T* group = object->GetComponent<T>();
+    return group ? group : object->AddComponent<T>();
+}
 
 } // namespace
 
@@ -71,6 +91,8 @@ void MailInboxItem::Load(const Game::Letter& letter)
     FindParts();
     _letter = letter;
     _giftStart.reset();
+    _targetDrops.reset();
+    _targetDropLimit = 0;
     const FakeMailLibItem* mail = letter.Info.FakeMailLib;
     SystemWindowParts::SetText(_text, mail ? mail->textBody : std::string());
     SystemWindowParts::SetText(_buttonLabel, mail ? mail->textButton : std::string());
@@ -83,22 +105,29 @@ void MailInboxItem::Load(const Game::Letter& letter)
         && !action->action.param.front().dropList.front().drop.empty())
         gift = &action->action.param.front().dropList.front().drop.front();
     Engine::GameObject* shown = nullptr;
-    std::string value;
     if (gift) {
         switch (gift->id) {
         case MAIL_CURRENCY_DROP:
             shown = _priceGroup;
-            if (gift->GetCurrency() && !gift->GetCurrency()->empty())
-                value = std::to_string(gift->GetCurrency()->front().count);
+            if (PriceGroup* group = MailInboxGroup<PriceGroup>(_priceGroup)) {
+                group->SetTemplate({SystemWindowParts::Find<Engine::Text>(_priceGroup->GetTransform(), "value"),
+                                    SystemWindowParts::Find<Engine::Image>(_priceGroup->GetTransform(), "icon")});
+                group->SetCurrency(nullptr, gift->GetCurrency() && !gift->GetCurrency()->empty()
+                                                ? gift->GetCurrency()->front().count
+                                                : 0);
+            }
             break;
         case MAIL_BOOST_DROP:
             shown = _boostGroup;
-            if (gift->GetBoosts() && !gift->GetBoosts()->empty())
-                value = std::to_string(gift->GetBoosts()->front().count);
+            if (BoostGroup* group = MailInboxGroup<BoostGroup>(_boostGroup))
+                group->SetBoost(nullptr, gift->GetBoosts() && !gift->GetBoosts()->empty()
+                                             ? gift->GetBoosts()->front().count
+                                             : 0);
             break;
         case MAIL_LIVES_DROP:
             shown = _livesGroup;
-            value = std::to_string(gift->GetLives());
+            if (LivesGroup* group = MailInboxGroup<LivesGroup>(_livesGroup))
+                group->SetLives(nullptr, gift->GetLives());
             break;
         default:
             Core::Debug::LogError("Unhandled drop item");
@@ -106,7 +135,8 @@ void MailInboxItem::Load(const Game::Letter& letter)
         }
     }
     if (shown) {
-        SystemWindowParts::SetText(SystemWindowParts::Find<Engine::Text>(shown->GetTransform(), "value"), value);
+        _targetDrops.emplace(std::vector<DropData>{*gift});
+        _targetDropLimit = action->action.param.front().dropList.front().limit;
         Engine::Transform* icon = shown->GetTransform().Find("icon");
         _giftStart = icon ? &icon->GetGameObject() : shown;
         shown->SetActive(true);
@@ -117,6 +147,44 @@ void MailInboxItem::Load(const Game::Letter& letter)
     if (_requestIcon)
         _requestIcon->SetActive(!invite);
     SetFriendName(letter.User.FirstName, MAX_NAME_LENGTH);
+}
+
+void MailInboxItem::ApplyViralityDrop()
+{
+    Player* player = Player::Instance();
+    PlayerData* data = player ? player->GetData() : nullptr;
+    if (!_targetDrops || !data || !player->Drop)
+        return;
+    OkGiftData& gifts = data->okGiftData;
+    if (_targetDropLimit < gifts.currentGiftCount) {
+        Core::Debug::LogErrorFormat("Can't apple drop, reached limit, _targetDropItem.limit={0}, currentGiftCount={1}",
+                                    _targetDropLimit, gifts.currentGiftCount);
+        return;
+    }
+    ++gifts.currentGiftCount;
+    const std::string& uid = _letter.User.Uid;
+    if (!uid.empty() && std::find(gifts.exceptedUids.begin(), gifts.exceptedUids.end(), uid) == gifts.exceptedUids.end())
+        gifts.exceptedUids.push_back(uid);
+    const Drops drops = *_targetDrops;
+    const int transactionId = player->Drop->ApplyAnimatedDrop(drops);
+    player->SaveData();
+    const Engine::Vector3 from = (*_giftStart)->GetTransform().Position();
+    PlayerHooks::HudDropFlight flight;
+    flight.transactionId = transactionId;
+    flight.fromX = from.x;
+    flight.fromY = from.y;
+    flight.fromZ = from.z;
+    flight.dropCountPerPart = 100;
+    flight.duration = 0.5f;
+    flight.previewType = PreviewType::size67x67;
+    flight.extendStartPositions = true;
+    DropChangedMetaData record("mail_window", EBroadcastChannel::Default, drops, 0, "gift", 0);
+    GameAnalyticsController::LogEvent(record);
+    player->FlyDropToHud(drops, flight, [self = Engine::Ref<MailInboxItem>(this)] {
+        Engine::Log::Info("OnComplete_ApplyDrops mailInbox");
+        if (MailInboxItem* item = self.Get())
+            item->OnCompleteApplyDrops.Raise(item);
+    });
 }
 
 void MailInboxItem::OnClickActionBtn()

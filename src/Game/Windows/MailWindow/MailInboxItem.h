@@ -2,10 +2,12 @@
 
 #include "Core/Event.h"
 #include "Core/EventSubscription.h"
+#include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/Letter.h"
 #include "Scene/Component.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -33,6 +35,11 @@ public:
     static std::string CutName(const std::string& name, std::size_t maxLength);
     // Whether a gift is shown (the button does nothing without one).
     bool HasGift() const { return _giftStart.has_value(); }
+    // The gift, while the drop list's limit is at least the gifts taken:
+    // counted, the friend remembered, granted as an animated drop that flies
+    // from the gift's picture; OnCompleteApplyDrops once it has landed.
+    // Nothing without a gift.
+    void ApplyViralityDrop();
 
     Engine::Event<MailInboxItem*> OnCompleteApplyDrops;
 
@@ -56,6 +63,8 @@ private:
     Engine::Button* _actionBtn = nullptr;
     Engine::EventSubscription _actionSubscription;
     Game::Letter _letter;
+    std::optional<Drops> _targetDrops;
+    std::int32_t _targetDropLimit = 0;
     // Where the flying gift starts; none while no gift is shown.
     std::optional<Engine::GameObject*> _giftStart;
 };

@@ -1,0 +1,43 @@
+#include "Game/Platform/PrivacyPolicyPage.h"
+
+#include "CommonCore/Utils/InternetChecker.h"
+#include "Core/Log.h"
+#include "Game/Platform/OperatingSystem.h"
+#include "Game/Platform/WebView.h"
+#include "Storage/DataPaths.h"
+#include "Storage/File.h"
+
+#include <exception>
+
+namespace Norvellan::Game {
+
+std::filesystem::path PrivacyPolicyPage::StoredPage() { return Engine::DataPaths::PersistentDataPath() / PAGE_FILE; }
+
+void PrivacyPolicyPage::Open()
+{
+    if (Core::InternetChecker::IsConnectionAvailable())
+        OperatingSystem::OpenURL(PAGE_URL);
+    else
+        OpenOffline();
+}
+
+bool PrivacyPolicyPage::OpenOffline()
+{
+    try {
+        const std::filesystem::path stored = StoredPage();
+        const std::string shipped = Engine::File::ReadAllText(Engine::DataPaths::ContentFile(PAGE_FILE));
+        if (!Engine::File::Exists(stored) || Engine::File::ReadAllText(stored) != shipped) {
+            // Written beside and moved over, so a failed write leaves no half page.
+            const std::filesystem::path partial = stored.string() + ".part";
+            Engine::File::WriteAllText(partial, shipped);
+            std::filesystem::rename(partial, stored);
+        }
+        WebView::OpenUrl("file://" + std::filesystem::absolute(stored).string());
+        return true;
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(std::string("PrivacyPolicyPage: the offline page cannot be shown: ") + error.what());
+        return false;
+    }
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,139 @@
+#include "Game/Analytics/ConsentMetaData.h"
+#include "Game/Analytics/GameAnalyticsController.h"
+#include "Game/Social/Services/AppleSignInService.h"
+#include "Game/Social/Services/FacebookSocialService.h"
+#include "Game/Social/SocialSignInFlow.h"
+#include "Game/Windows/FbSubscriptionErrorWindow.h"
+#include "Support/AnalyticsRecorder.h"
+#include "Support/GameSessionWorld.h"
+#include "Support/LogCapture.h"
+#include "Support/ScriptedFacebookSdk.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SocialSignInFlowTests {
+
+namespace {
+
+using namespace Norvellan::Game;
+using QmTest::TestServer;
+
+// The sign-in against the loopback server, the Facebook service over a scripted SDK.
+class SocialSignInFlowTest : public TestSupport::GameSessionWorld {
+protected:
+    void SetUp() override
+    {
+        GameSessionWorld::SetUp();
+        auto scripted = std::make_unique<TestSupport::ScriptedFacebookSdk>();
+        sdk = scripted.get();
+        FacebookSocialService::ResetForTests(std::move(scripted));
+        AppleSignInService::ResetForTests();
+        Start();
+        BeginSession();
+        sync->Activate();
+        TestSupport::AnalyticsRecorder::Install([this](Norvellan::Core::EventData& data) {
+            if (auto* checkIn = dynamic_cast<CheckInMeta*>(&data))
+                checkIns.push_back(checkIn->status);
+        });
+    }
+    void TearDown() override
+    {
+        GameAnalyticsController::Reset();
+        FacebookSocialService::ResetForTests(CreateFacebookSdk());
+        AppleSignInService::ResetForTests();
+        GameSessionWorld::TearDown();
+    }
+    std::vector<std::string> OpenedWindows() const
+    {
+        std::vector<std::string> names;
+        for (const auto& request : windows->Opened())
+            names.push_back(request.window);
+        return names;
+    }
+    // Starts the flow and waits until the init request has answered.
+    void StartAndWaitForInit(bool invitation)
+    {
+        SocialSignInFlow::Options options;
+        options.invitation = invitation;
+        options.onLoginReported = [this] { ++reported; };
+        SocialSignInFlow::Start(std::move(options));
+        EXPECT_FALSE(sync->IsActive()) << "the sync stops while the sign-in runs";
+        ASSERT_TRUE(PumpUntil([this] { return !sdk->pendingLogins.empty() || !windows->Opened().empty(); }));
+    }
+
+    TestSupport::ScriptedFacebookSdk* sdk = nullptr;
+    std::vector<std::string> checkIns;
+    int reported = 0;
+};
+
+// A failed init: the sync runs again, the no-connection alert opens, no login starts.
+TEST_F(SocialSignInFlowTest, AFailedInitRestartsTheSyncAndOpensTheInternetAlert)
+{
+    server->SetFault("initV3", TestServer::EFault::Http500);
+    StartAndWaitForInit(false);
+    EXPECT_EQ(Methods(), std::vector<std::string>{"initV3"});
+    EXPECT_TRUE(sync->IsActive());
+    EXPECT_EQ(OpenedWindows(), std::vector<std::string>{GameWindowManager::INTERNET_ALERT_WINDOW});
+    EXPECT_TRUE(sdk->pendingLogins.empty());
+    EXPECT_EQ(reported, 0);
+}
+
+// A login that fails or is cancelled restarts the sync it stopped; a failure
+// that has an answer logs it with the raw payload redacted and opens the
+// error window; a cancelled one logs nothing.
+TEST_F(SocialSignInFlowTest, AFailedOrCancelledLoginRestartsTheSyncAndLogsThePayloadRedacted)
+{
+    const struct {
+        const char* what;
+        bool cancelled;
+        bool invitation;
+        int loggedLines;
+    } cases[] = {
+        {"a failure from the settings", false, false, 1},
+        {"a cancel from the invitation", true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sync->Activate();
+        const std::size_t opened = windows->Opened().size();
+        checkIns.clear();
+        StartAndWaitForInit(c.invitation);
+        ASSERT_EQ(sdk->pendingLogins.size(), 1u);
+        EXPECT_EQ(sdk->permissions.back(), FacebookSocialService::READ_PERMISSION);
+        sdk->details = {true, c.cancelled, "access denied", "{\"token\":\"SECRET-TOKEN-42\"}"};
+        TestSupport::LogCapture log;
+        sdk->AnswerLogin(std::nullopt);
+        EXPECT_TRUE(sync->IsActive()) << "the game goes on unsigned, with its sync";
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "FB LoginResult Error=access denied"), c.loggedLines);
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "FB LoginResult RawResult=<redacted 27 bytes>"), c.loggedLines);
+        EXPECT_FALSE(log.Mentions("SECRET-TOKEN-42"));
+        EXPECT_EQ(log.Mentions("OnSocialLoginDone"), c.invitation);
+        ASSERT_EQ(windows->Opened().size(), opened + 1);
+        EXPECT_EQ(windows->Opened().back().window, FbSubscriptionErrorWindow::PREFAB);
+        EXPECT_EQ(windows->Opened().back().useQueue, c.invitation);
+        EXPECT_EQ(checkIns, c.invitation ? std::vector<std::string>{"error"} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(reported, 2);
+    EXPECT_EQ(Methods(), std::vector<std::string>{"initV3"}) << "the second sign-in reuses the done init";
+}
+
+// A signed-in player: nothing reopens the sync (the restart of the game does),
+// no error window; the invitation logs its reward step.
+TEST_F(SocialSignInFlowTest, ASignedInPlayerKeepsTheSyncStoppedForTheRestart)
+{
+    StartAndWaitForInit(true);
+    sdk->AnswerLogin("1000123456789");
+    EXPECT_FALSE(sync->IsActive());
+    EXPECT_TRUE(windows->Opened().empty());
+    EXPECT_EQ(checkIns, std::vector<std::string>{"reward"});
+    EXPECT_EQ(reported, 1);
+    EXPECT_TRUE(SocialSignInFlow::IsSignedIn(ESocialService::Facebook));
+}
+
+} // namespace
+
+} // namespace SocialSignInFlowTests
