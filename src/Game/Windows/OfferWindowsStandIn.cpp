@@ -41,9 +41,25 @@ namespace {
 constexpr Engine::Color OfferWindowsBrown{0.353f, 0.204f, 0.094f, 1.0f};
 constexpr float OfferWindowsCell = 84.0f;
 constexpr float OfferWindowsPitch = 100.0f;
-constexpr float OfferWindowsRowY = 72.0f;
-// The text under the parts, clear of them and of the buttons.
-constexpr float OfferWindowsTextY = -58.0f;
+
+// Where the parts go: a row in the icon's place with a plate each, or, on
+// the picture offer's window, on the tiles its own parts lay out.
+struct OfferWindowsLayout {
+    float pitch = OfferWindowsPitch;
+    float rowY = 72.0f;
+    float priceY = -46.0f;
+    bool plates = true;
+    // The text under the parts, clear of them and of the buttons.
+    float textY = -58.0f;
+};
+
+OfferWindowsLayout OfferWindowsLayoutOf(Engine::Transform& root)
+{
+    if (!root.Find("offerPic"))
+        return {};
+    // The tiles of the picture offer's parts, 104 apart around the middle; the text above them.
+    return {104.0f, 4.0f, -52.0f, false, 96.0f};
+}
 constexpr float OfferWindowsBarWidth = 360.0f;
 
 // One part of an offer sold in parts.
@@ -52,9 +68,15 @@ struct OfferPart {
     const BankLibItem* bank = nullptr;
     const MarketLibItem* market = nullptr;
     bool bought = false;
+    // A cell of the bank item's other rewards (a subscription's daily gift) with its own label.
+    const Drops* otherDrops = nullptr;
+    std::string label;
 
     std::int32_t Id() const { return bank ? bank->id : market->id; }
-    const Drops& GetDrops() const { return bank ? bank->GetDrops() : market->GetDrops(); }
+    const Drops& GetDrops() const
+    {
+        return otherDrops ? *otherDrops : bank ? bank->GetDrops() : market->GetDrops();
+    }
 };
 
 // The parts of an offer sold in parts and how a part is recorded, whatever
@@ -77,12 +99,12 @@ bool OfferWindowsViewAs(BaseSpecialOfferController& offer, OfferPartsView& view)
             continue;
         seen.push_back(item->id);
         view.parts.push_back({OfferSubItemType::Bank, item, nullptr,
-                              multi->TestSubItemBought(OfferSubItemType::Bank, item->id)});
+                              multi->TestSubItemBought(OfferSubItemType::Bank, item->id), nullptr, {}});
     }
     for (const MarketLibItem* item : multi->CurrentMarketItems())
         if (item)
             view.parts.push_back({OfferSubItemType::Market, nullptr, item,
-                                  multi->TestSubItemBought(OfferSubItemType::Market, item->id)});
+                                  multi->TestSubItemBought(OfferSubItemType::Market, item->id), nullptr, {}});
     view.record = [multi](OfferSubItemType kind, std::int32_t id, bool& all) {
         multi->OnSubItemBought(kind, id, BaseSpecialOfferController::TimeStamp(), all);
     };
@@ -129,6 +151,8 @@ std::string OfferWindowsBankPrice(const BankLibItem& item)
 
 std::string OfferWindowsPrice(const OfferPart& part)
 {
+    if (!part.label.empty())
+        return part.label;
     if (part.bank)
         return OfferWindowsBankPrice(*part.bank);
     const Price& price = part.market->GetPrice();
@@ -152,7 +176,7 @@ std::pair<std::string, std::int32_t> OfferWindowsIcon(const Drops& drops)
 
 std::string OfferWindowsPriceIcon(const OfferPart& part)
 {
-    if (part.bank)
+    if (part.bank || !part.label.empty())
         return {};
     const Price& price = part.market->GetPrice();
     if (price.moneyPriceItems.empty())
@@ -378,24 +402,26 @@ void OfferWindowsShowDoggyBank(Engine::Transform& parts, const DoggyBankSpecialO
         ->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
 }
 
-void OfferWindowsShowCells(Engine::Transform& parts, const OfferPartsView& view, Core::IAssetFactory* ui)
+void OfferWindowsShowCells(Engine::Transform& parts, const OfferPartsView& view, const OfferWindowsLayout& layout,
+                           Core::IAssetFactory* ui)
 {
-    const float first = -OfferWindowsPitch * (static_cast<float>(view.parts.size()) - 1.0f) * 0.5f;
+    const float first = -layout.pitch * (static_cast<float>(view.parts.size()) - 1.0f) * 0.5f;
     for (std::size_t i = 0; i < view.parts.size(); ++i) {
         const OfferPart& part = view.parts[i];
-        const Engine::Vector2 at{first + OfferWindowsPitch * static_cast<float>(i), OfferWindowsRowY};
+        const Engine::Vector2 at{first + layout.pitch * static_cast<float>(i), layout.rowY};
         Engine::RectTransform* cell
             = LevelConditionItem::MakeRect(OfferWindowsStandIn::PART_CELL, parts, at, {OfferWindowsCell, OfferWindowsCell + 28.0f});
-        OfferWindowsPicture(*cell, "back", "ui-panel", {0.0f, 10.0f}, {OfferWindowsCell, OfferWindowsCell}, ui, true);
+        if (layout.plates)
+            OfferWindowsPicture(*cell, "back", "ui-panel", {0.0f, 10.0f}, {OfferWindowsCell, OfferWindowsCell}, ui, true);
         const auto [icon, amount] = OfferWindowsIcon(part.GetDrops());
         OfferWindowsPicture(*cell, "icon", icon, {0.0f, 16.0f}, {56.0f, 56.0f}, ui);
         if (amount > 0)
             OfferWindowsLabel(*cell, "amount", "x" + std::to_string(amount), {14.0f, -18.0f}, {60.0f, 26.0f}, 18);
         const std::string priceIcon = OfferWindowsPriceIcon(part);
         if (!priceIcon.empty())
-            OfferWindowsPicture(*cell, "priceIcon", priceIcon, {-32.0f, -46.0f}, {26.0f, 26.0f}, ui);
-        OfferWindowsLabel(*cell, "price", OfferWindowsPrice(part), {priceIcon.empty() ? 0.0f : 8.0f, -46.0f},
-                          {OfferWindowsPitch, 30.0f}, 22);
+            OfferWindowsPicture(*cell, "priceIcon", priceIcon, {-32.0f, layout.priceY}, {26.0f, 26.0f}, ui);
+        OfferWindowsLabel(*cell, "price", OfferWindowsPrice(part), {priceIcon.empty() ? 0.0f : 8.0f, layout.priceY},
+                          {layout.pitch, 30.0f}, 22);
         if (part.bought)
             OfferWindowsPicture(*cell, OfferWindowsStandIn::BOUGHT_MARK, "ui-icon-tick", {28.0f, 40.0f}, {40.0f, 40.0f}, ui);
     }
@@ -436,7 +462,7 @@ std::string OfferWindowsStandIn::Text(BankType type)
             return "A gift every day for " + std::to_string(days) + " days";
         const std::int32_t counter = subscription->Data() ? subscription->Data()->dailyRewardCounter : 0;
         return "Day " + std::to_string(counter) + " of " + std::to_string(days)
-               + (subscription->CanGetDailyReward() ? ": your gift is waiting" : ": come back tomorrow");
+               + (subscription->CanGetDailyReward() ? ": a gift waits" : ": gift tomorrow");
     }
     const std::optional<OfferPartsView> view = OfferWindowsParts(type);
     if (!view)
@@ -479,9 +505,10 @@ void OfferWindowsStandIn::ShowParts(PlaceholderWindow& window, BankType type, Co
     if (!offer)
         return;
     Engine::RectTransform* parts = LevelConditionItem::MakeRect(PARTS, root, {}, {});
+    const OfferWindowsLayout layout = OfferWindowsLayoutOf(root);
     if (Engine::Transform* text = root.Find("text"))
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(text))
-            rect->SetAnchoredPosition({rect->AnchoredPosition().x, OfferWindowsTextY});
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, layout.textY});
     if (auto* doggyBank = dynamic_cast<DoggyBankSpecialOfferController*>(offer)) {
         OfferWindowsShowDoggyBank(*parts, *doggyBank, ui);
         // The window has shown the bank's coins.
@@ -493,12 +520,15 @@ void OfferWindowsStandIn::ShowParts(PlaceholderWindow& window, BankType type, Co
         if (!item)
             return;
         OfferPartsView single;
-        single.parts.push_back({OfferSubItemType::Bank, item, nullptr, OfferWindowsSubscriptionBought(*subscription)});
-        OfferWindowsShowCells(*parts, single, ui);
+        const bool bought = OfferWindowsSubscriptionBought(*subscription);
+        single.parts.push_back({OfferSubItemType::Bank, item, nullptr, bought, nullptr, {}});
+        single.parts.push_back(
+            {OfferSubItemType::Bank, item, nullptr, false, &item->GetDailyDrops(), "daily"});
+        OfferWindowsShowCells(*parts, single, layout, ui);
         return;
     }
     if (const std::optional<OfferPartsView> view = OfferWindowsParts(type))
-        OfferWindowsShowCells(*parts, *view, ui);
+        OfferWindowsShowCells(*parts, *view, layout, ui);
 }
 
 void OfferWindowsStandIn::Buy(BankType type, std::function<void()> onDone)
