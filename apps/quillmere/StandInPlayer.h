@@ -2,6 +2,7 @@
 
 #include "Game/Scenes/Match3/IAfterLevelPlayer.h"
 #include "Game/Library/Items/LevelLibItem.h"
+#include "Game/Player/PlayerMatch3Link.h"
 
 namespace Norvellan::Quillmere {
 
@@ -33,7 +34,8 @@ public:
     void SetStartLevelBoost(int) override {}
     bool CanShowAds(Game::EAdsPlace, bool) override { return false; }
     bool HasAdsDrops(Game::EAdsPlace) const override { return false; }
-    bool IsDoggyBankReadyToShow() const override { return false; }
+    // The doggy bank's own rule: a game player with an active doggy bank.
+    bool IsDoggyBankReadyToShow() const override { return Game::PlayerMatch3Link::IsDoggyBankReadyToShow(); }
 
     Game::IStainedGlassEvent* StainedGlass() override { return nullptr; }
     Game::IThreeBoxesEvent* ThreeBoxesEvent() override { return nullptr; }

@@ -560,7 +560,10 @@ void GameUIController::TryShowSpecialOfferWindow(BankType bankType)
         windows->OpenInternetAlertWindow({}, true);
         return;
     }
-    if (!SpecialOffersPresenter::OpenSpecialOfferWindow(*windows, bankType, true, {}))
+    // The subscription's window is no reminder's: its button and a due reward open it.
+    if (bankType == BankType::SubscriptionDisposable)
+        windows->OpenSubscriptionOfferWindow(true, {});
+    else if (!SpecialOffersPresenter::OpenSpecialOfferWindow(*windows, bankType, true, {}))
         return;
     SpecialOfferExtensions::AddPlaceTag(*offer);
     offer->OnShowSpecialWindow();

@@ -65,6 +65,7 @@
 #include "Game/Windows/WebInternetAlertWindow.h"
 #include "Game/Tutorial/TutorialController.h"
 #include "Game/Windows/OutOfTurnsWindow.h"
+#include "Game/Windows/OfferWindowsStandIn.h"
 #include "Game/Windows/PlaceholderWindow.h"
 #include "Game/Support/GameFeedback.h"
 #include "Game/Windows/QuestPopupWindow.h"
@@ -706,7 +707,7 @@ void GameWindowManager::OpenBattlePassCompanionSpecialOfferWindow(BankType bankT
     request.text = "Special offer";
     request.title = "Battle pass offer";
     request.icon = "ui-icon-pass";
-    OpenNamed(std::move(request), std::move(onClose));
+    OpenOfferPartsWindow(std::move(request), bankType, std::move(onClose));
 }
 
 void GameWindowManager::OpenFirstPaySpecialOfferWindow(bool useQueue, std::function<void()> onClose)
@@ -721,23 +722,23 @@ void GameWindowManager::OpenFirstPaySpecialOfferWindow(bool useQueue, std::funct
 
 void GameWindowManager::OpenDoggyBankIntervalWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("DoggyBankIntervalWindow", useQueue, "Piggy bank", "Special offer",
-                                             "ui-piggy-bank"),
-              std::move(onClose));
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("DoggyBankIntervalWindow", useQueue, "Doggy bank",
+                                                        "Special offer", "ui-doggy-bank"),
+                         BankType::DoggyBank, std::move(onClose));
 }
 
 void GameWindowManager::OpenWithImageSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("WithImageSpecialOfferWindow", useQueue, "Picture offer", "Special offer",
-                                             "ui-icon-offer"),
-              std::move(onClose));
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("WithImageSpecialOfferWindow", useQueue, "Picture offer",
+                                                        "Special offer", "ui-icon-offer"),
+                         BankType::WithImage, std::move(onClose));
 }
 
 void GameWindowManager::OpenSimpleSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("SimpleSpecialOfferWindow", useQueue, "Coin offer", "Special offer",
-                                             "ui-icon-coin"),
-              std::move(onClose));
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("SimpleSpecialOfferWindow", useQueue, "Coin offer",
+                                                        "Special offer", "ui-icon-coin"),
+                         BankType::SimpleOffer, std::move(onClose));
 }
 
 void GameWindowManager::OpenConversionEventSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
@@ -749,9 +750,9 @@ void GameWindowManager::OpenConversionEventSpecialOfferWindow(bool useQueue, std
 
 void GameWindowManager::OpenWithImageEventSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("WithImageSpecialOfferWindow", useQueue, "Event picture offer",
-                                             "Special offer", "ui-icon-offer"),
-              std::move(onClose));
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("WithImageSpecialOfferWindow", useQueue, "Event picture offer",
+                                                        "Special offer", "ui-icon-offer"),
+                         BankType::WithImageEvent, std::move(onClose));
 }
 
 void GameWindowManager::OpenAnimatedSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
@@ -777,16 +778,16 @@ void GameWindowManager::OpenDecorPlusNpcSkinSpecialOfferWindow(bool useQueue, st
 
 void GameWindowManager::OpenDoubleSpecialOfferWithSkinWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("DoubleSpecialOfferWithSkinWindow", useQueue, "Double offer",
-                                             "Special offer", "ui-icon-offer"),
-              std::move(onClose));
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("DoubleSpecialOfferWithSkinWindow", useQueue, "Double offer",
+                                                        "Special offer", "ui-icon-offer"),
+                         BankType::DoubleSpecialOfferWithSkin, std::move(onClose));
 }
 
 void GameWindowManager::OpenCascadeOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("CascadeOfferWindow", useQueue, "Cascade offer", "Special offer",
-                                             "ui-icon-offer"),
-              std::move(onClose));
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("CascadeOfferWindow", useQueue, "Cascade offer",
+                                                        "Special offer", "ui-icon-offer"),
+                         BankType::Cascade, std::move(onClose));
 }
 
 void GameWindowManager::OpenKeysBeginnersOfferWindow(bool useQueue, std::function<void()> onClose)
@@ -832,6 +833,34 @@ void GameWindowManager::OpenSingleItemOfferWindow(WindowRequest request, BankTyp
          }));
 }
 
+void GameWindowManager::OpenOfferPartsWindow(WindowRequest request, BankType type, std::function<void()> onClose)
+{
+    const std::string text = OfferWindowsStandIn::Text(type);
+    if (text.empty()) {
+        OpenNamed(std::move(request), std::move(onClose));
+        return;
+    }
+    request.text = text;
+    const std::string buy = OfferWindowsStandIn::BuyLabel(type);
+    if (!buy.empty()) {
+        request.okLabel = buy;
+        request.cancelLabel = "Later";
+    }
+    // The parts take the icon's place.
+    request.icon.clear();
+    const std::string window = request.window;
+    Open(std::move(request), Once([type, buys = !buy.empty(), onClose = std::move(onClose)](int choice) mutable {
+             if (choice == CHOICE_OK && buys) {
+                 OfferWindowsStandIn::Buy(type, std::move(onClose));
+                 return;
+             }
+             if (onClose)
+                 onClose();
+         }));
+    if (PlaceholderWindow* shown = CachedWindow(window))
+        OfferWindowsStandIn::ShowParts(*shown, type, _ui);
+}
+
 void GameWindowManager::OpenTicketMultiplierSpecialOfferWindow(bool useQueue, std::function<void()> onClose)
 {
     OpenNamed(GameWindowManagerTitledRequest("TicketMultiplierSpecialOfferWindow", useQueue, "Ticket multiplier",
@@ -853,9 +882,9 @@ void GameWindowManager::OpenNotEnoughKeysWindow(std::function<void()> onDone)
 
 void GameWindowManager::OpenSubscriptionOfferWindow(bool useQueue, std::function<void()> onClose)
 {
-    OpenNamed(GameWindowManagerTitledRequest("SubscriptionOfferWindow", useQueue, "Subscription",
-                                             "Daily rewards every day", "ui-icon-crown"),
-              std::move(onClose));
+    OpenOfferPartsWindow(GameWindowManagerTitledRequest("SubscriptionOfferWindow", useQueue, "Subscription",
+                                                        "Daily rewards every day", "ui-icon-crown"),
+                         BankType::SubscriptionDisposable, std::move(onClose));
 }
 
 void GameWindowManager::OpenBattlePassWindow(const char* window, int passType, const std::string& title,

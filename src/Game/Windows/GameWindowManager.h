@@ -519,6 +519,10 @@ private:
     void OpenSingleItemOfferWindow(WindowRequest request, BankType type, const std::string& title,
                                    const std::string& description, const std::string& cancel,
                                    std::function<void()> onClose);
+    // The stand-in of an offer sold in parts, of the doggy bank or of the
+    // subscription: its parts on the frame and a buy button that buys the
+    // next one; the named window without an active offer.
+    void OpenOfferPartsWindow(WindowRequest request, BankType type, std::function<void()> onClose);
     // False when nothing was shown and nothing will answer.
     bool Open(WindowRequest request, Answer answer);
     // A window with one button and a text; onClose (may be empty) once it has closed.

@@ -217,9 +217,9 @@ TEST_F(GameAssetsControllerTest, JapaneseLoadsItsFontPackageAndAppendsItsFontToB
 #ifdef QM_HOSTED_PACKAGES_DIR
 TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPictures)
 {
-    // The pass's two packages, the double keys event's, the tournaments' two, the offers' and the location
+    // The pass's two packages, the double keys event's, the tournaments' two, the offers' five and the location
     // promotions' three.
-    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 9u);
+    ASSERT_EQ(server->PutHostedPackages(QM_HOSTED_PACKAGES_DIR, "quillmere"), 13u);
     Begin();
     struct Case {
         int id;
@@ -236,6 +236,10 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
           "tournament_bot_owl", "tournament_bot_frog"}},
         {830, "ui_conversion", {"ui-offer-conversion-icon", "ui-offer-conversion-badge"}},
         {840, "ui_traffic", {"banner_setting", "ui-traffic-gift"}},
+        {850, "ui_doggybank", {"ui-offer-doggybank-icon"}},
+        {860, "ui_picturepair", {"ui-offer-picturepair-icon"}},
+        {870, "ui_cascade", {"ui-offer-cascade-icon"}},
+        {880, "ui_subscription", {"ui-offer-subscription-icon"}},
         {6396, "ui_packageprize", {"ui-package-prize-gift"}},
         {6557, "ui_balloon", {"ui-balloon"}},
     };
@@ -257,7 +261,9 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
               (std::vector<std::string>{"quillmere/ui/battlepass-0800", "quillmere/artdes/battlepass-0801",
                                         "quillmere/ui/doublekeys-0810", "quillmere/ui/tournaments-0820",
                                         "quillmere/artdes/tournaments-0821", "quillmere/ui/conversion-0830",
-                                        "quillmere/ui/traffic-0840", "quillmere/ui/packageprize-6396",
+                                        "quillmere/ui/traffic-0840", "quillmere/ui/doggybank-0850",
+                                        "quillmere/ui/picturepair-0860", "quillmere/ui/cascade-0870",
+                                        "quillmere/ui/subscription-0880", "quillmere/ui/packageprize-6396",
                                         "quillmere/ui/balloon-6557"}));
 }
 #endif

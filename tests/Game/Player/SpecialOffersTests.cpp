@@ -1,3 +1,5 @@
+#include "CommonCore/Purchasing/PurchasingService.h"
+#include "CommonCore/Purchasing/ScriptedPurchaseStore.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Analytics/BankData.h"
 #include "Game/Analytics/GameAnalyticsController.h"
@@ -1376,6 +1378,105 @@ TEST_F(SpecialOffersTest, TheFactoryMakesEachOffersOwnController)
         auto offer = Game::SpecialOfferControllerFactory::CreateSpecialOfferController(type, &Record(type));
         EXPECT_TRUE(isOwn(offer.get())) << static_cast<int>(type);
     }
+}
+
+// The stand-in windows of the cascade and the doggy bank, over the manager
+// and the debug store: the cascade's buy button buys its first step not yet
+// bought, a bank step through the store, a market step with the keys; the
+// doggy bank sells its coins once it holds its minimum.
+TEST_F(SpecialOffersTest, TheCascadeAndDoggyBankWindowsBuyThroughTheStoreAndRecordOnTheOffer)
+{
+    using Outcome = Core::ScriptedPurchaseStore::Outcome;
+    auto made = std::make_unique<Core::ScriptedPurchaseStore>();
+    Core::ScriptedPurchaseStore* store = made.get();
+    Core::PurchasingService::ResetForTests(std::move(made));
+    Core::PurchasingService::Instance().Initialize({});
+    DeviceOnline device;
+    std::string library = CascadeLibrary();
+    library.replace(library.find(R"({"id":28}])"), 10, R"({"id":28},{"id":22},{"id":7}])");
+    // M1 costs 100 keys; the doggy bank collects from 100 up to 1000 coins.
+    library.replace(library.find(R"({"id":50,"bundle":4})"), 20,
+                    R"({"id":50,"bundle":4,"price":[{"id":1,"data":{"currency":[{"currencyID":1,"count":100}]}}]})");
+    library.replace(library.find(R"("bank":[)"), 8,
+                    R"("bank":[{"id":70,"type":7,"sequence":0,"bundle":1,"duration":3600,"identificator":"jar",)"
+                    R"("minCurrency":100,"maxCurrency":1000,"usdPrice":2.99},)");
+    Load(library);
+    Begin();
+    ASSERT_EQ(offers->activeOfferTypes(), (std::vector<BankType>{BankType::DoggyBank, BankType::Cascade}));
+    player->SpecialOffers.swap(offers);
+    Game::GameWindowManager windows;
+    windows.SetResponder([](const Game::GameWindowManager::WindowRequest&, const Game::GameWindowManager::Answer& reply) {
+        reply(Game::GameWindowManager::CHOICE_OK);
+    });
+    auto& cascade = As<Game::CascadeOfferController>(player->SpecialOffers->GetOffer(BankType::Cascade));
+    player->Money->ChangeRealMoneyData(1, 500);
+    const int coins = player->Money->GetCurrencyCount(2);
+    const int keys = player->Money->GetCurrencyCount(1);
+    int closed = 0;
+    const struct {
+        const char* what;
+        Outcome outcome;
+        int id;
+        const char* text;
+        bool bought;
+    } steps[] = {
+        {"X1 cancelled", Outcome::Cancel, 1, "Bought 0 of 5", false},
+        {"X1", Outcome::Success, 1, "Bought 0 of 5", true},
+        {"X2", Outcome::Success, 2, "Bought 1 of 5", true},
+        {"X3 pending", Outcome::Pending, 3, "Bought 2 of 5", false},
+    };
+    int boughtSteps = 0;
+    for (const auto& step : steps) {
+        windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
+        EXPECT_EQ(windows.Opened().back().text, step.text) << step.what;
+        EXPECT_EQ(windows.Opened().back().cancelLabel, "Later") << step.what;
+        ASSERT_TRUE(store->open.has_value()) << step.what;
+        EXPECT_EQ(store->open->StoreId, "offer" + std::to_string(step.id)) << step.what;
+        EXPECT_EQ(closed, static_cast<int>(&step - steps)) << "the window waits for the store: " << step.what;
+        if (step.outcome == Outcome::Pending) {
+            // The game's service records the payment in progress as it starts.
+            Core::PendingPayment payment;
+            payment.bankId = step.id;
+            payment.storeId = store->open->StoreId;
+            player->SetPendingPayment(payment);
+        }
+        store->Answer(step.outcome);
+        boughtSteps += step.bought;
+        EXPECT_EQ(cascade.TestSubItemBought(OfferSubItemType::Bank, step.id), step.bought)
+            << step.what;
+        EXPECT_EQ(player->Money->GetCurrencyCount(2), coins + 50 * boughtSteps) << "each step's drop: " << step.what;
+    }
+    EXPECT_EQ(closed, 4);
+    // The pending X3 comes with the store's restore.
+    player->SpecialOffers->AutoBuyBankItemForPendingPurchase(*Game::BankLibrary::Instance()->GetFirstItemById(3));
+    Core::PurchasingService::Instance().FinishPendingPurchase("offer3");
+    EXPECT_TRUE(cascade.TestSubItemBought(OfferSubItemType::Bank, 3));
+    // The market steps take no store: M1 for its keys, then M2 ends the cascade.
+    windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
+    EXPECT_FALSE(store->open.has_value());
+    EXPECT_TRUE(cascade.TestSubItemBought(OfferSubItemType::Market, 50));
+    EXPECT_EQ(player->Money->GetCurrencyCount(1), keys - 100);
+    windows.OpenCascadeOfferWindow(true, [&closed] { ++closed; });
+    EXPECT_FALSE(cascade.IsActive(-1)) << "every step bought";
+    EXPECT_EQ(closed, 6);
+
+    auto& doggyBank = As<Game::DoggyBankSpecialOfferController>(player->SpecialOffers->GetOffer(BankType::DoggyBank));
+    doggyBank.AddCollectedCoinCount(60);
+    windows.OpenDoggyBankIntervalWindow(true, [&closed] { ++closed; });
+    EXPECT_EQ(windows.Opened().back().text, "Opens at 100 coins");
+    EXPECT_EQ(windows.Opened().back().okLabel, "OK") << "nothing to buy below the minimum";
+    EXPECT_FALSE(store->open.has_value());
+    doggyBank.AddCollectedCoinCount(90);
+    windows.OpenDoggyBankIntervalWindow(true, [&closed] { ++closed; });
+    ASSERT_TRUE(store->open.has_value());
+    EXPECT_EQ(store->open->StoreId, "jar");
+    const int before = player->Money->GetCurrencyCount(2);
+    store->Answer(Outcome::Success);
+    EXPECT_EQ(player->Money->GetCurrencyCount(2), before + 150);
+    EXPECT_TRUE(doggyBank.IsBought());
+    EXPECT_EQ(closed, 8);
+    player->SpecialOffers.swap(offers);
+    Core::PurchasingService::ResetForTests(nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Animation/Animator.h"
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "Core/Log.h"
 #include "Game/Library/Drops/DropItems.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Items/LevelLibItem.h"
@@ -167,8 +168,11 @@ void DoggyBankLevelOverlay::Load(const LevelLibItem* loadedLevel, Done onDone)
     offer->SetPrevCollectedCoinCount(before);
     SetDone([this, offer, before, onDone = std::move(onDone)]() mutable {
         const int added = _bankCoins - before;
-        if (DoggyBankLevelOverlayOffer() == offer && added > 0)
+        if (DoggyBankLevelOverlayOffer() == offer && added > 0) {
             offer->AddCollectedCoinCount(added);
+            Engine::Log::Info("the doggy bank collects " + std::to_string(added) + " coins, "
+                              + std::to_string(offer->CollectedCoinCount()) + " in all");
+        }
         if (onDone)
             onDone();
     });

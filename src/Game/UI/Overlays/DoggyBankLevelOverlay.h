@@ -44,7 +44,7 @@ public:
     const LevelLibItem* level = nullptr;
 
 protected:
-    std::string Title() const override { return "Piggy bank"; }
+    std::string Title() const override { return "Doggy bank"; }
 
 private:
     void RefreshText();

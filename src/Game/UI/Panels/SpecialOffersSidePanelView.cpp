@@ -22,8 +22,10 @@ const char* SpecialOffersSidePanelIcon(BankType type)
 {
     switch (type) {
     case BankType::KeysBeginners: return "ui-icon-key";
-    case BankType::DoggyBank: return "ui-piggy-bank";
+    case BankType::DoggyBank: return "ui-doggy-bank";
     case BankType::SimpleOffer: return "ui-icon-coin";
+    case BankType::Cascade: return "ui-icon-star";
+    case BankType::SubscriptionDisposable: return "ui-icon-crown";
     default: return "ui-icon-offer";
     }
 }

@@ -157,7 +157,7 @@ TEST_F(SpecialOffersProcessTest, OffersOpenInTheirOrderEachAQuarterSecondAfterIt
     for (const auto& request : windows->Opened())
         titles.push_back(request.title);
     EXPECT_EQ(titles, (std::vector<std::string>{
-                          "Event offer", "Event picture offer", "First purchase offer", "Piggy bank", "Picture offer",
+                          "Event offer", "Event picture offer", "First purchase offer", "Doggy bank", "Picture offer",
                           "Coin offer", "Star offer", "Outfit offer", "Decor and outfit offer", "Double offer",
                           "Cascade offer", "Keys offer", "Battle pass offer", "Ticket multiplier"}));
     EXPECT_EQ(windows->Opened()[12].texts.at("bankType"), "24");
@@ -282,7 +282,9 @@ TEST_F(SpecialOffersProcessTest, TheDoggyBankRemindsOnlyWithItsCoinsCollected)
     // Not ready to show, but its coins are in: it counts as a candidate.
     Record(BankType::DoggyBank).coinsInDoggyBank = 100;
     Run again = Chain();
-    OpenAndClose();
+    Frames(1, 0.3f);
+    // Later: its OK would now buy the coins.
+    answers[answered++](Game::GameWindowManager::CHOICE_CANCEL);
     EXPECT_TRUE(again.Done());
     EXPECT_EQ(requests, (std::vector<std::string>{"DoggyBankIntervalWindow"}));
 }

@@ -1,0 +1,551 @@
+#include "Game/Windows/OfferWindowsStandIn.h"
+
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Debugging/Debug.h"
+#include "CommonCore/Purchasing/PurchasingService.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "Core/EventSubscription.h"
+#include "Core/Log.h"
+#include "Game/App.h"
+#include "Game/Library/Drops/Drops.h"
+#include "Game/Library/Items/BankLibItem.h"
+#include "Game/Library/Items/MarketLibItem.h"
+#include "Game/NativeModules/Purchasing/GamePurchasingService.h"
+#include "Game/Player/Controllers/DropController.h"
+#include "Game/Player/Controllers/PriceController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/DoggyBankSpecialOfferController.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/MultiPartOffers.h"
+#include "Game/Player/Controllers/SpecialOffers/Controllers/SubscriptionOfferController.h"
+#include "Game/Player/Controllers/SpecialOffersController.h"
+#include "Game/Player/Player.h"
+#include "Game/UI/LevelConditionItem.h"
+#include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/PlaceholderWindow.h"
+#include "Scene/GameObject.h"
+#include "Scene/Object.h"
+#include "Ui/Image.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Norvellan::Game {
+
+namespace {
+
+constexpr Engine::Color OfferWindowsBrown{0.353f, 0.204f, 0.094f, 1.0f};
+constexpr float OfferWindowsCell = 84.0f;
+constexpr float OfferWindowsPitch = 100.0f;
+
+// Where the parts go: a row in the icon's place with a plate each, or, on
+// the picture offer's window, on the tiles its own parts lay out.
+struct OfferWindowsLayout {
+    float pitch = OfferWindowsPitch;
+    float rowY = 72.0f;
+    float priceY = -46.0f;
+    bool plates = true;
+    // The text under the parts, clear of them and of the buttons.
+    float textY = -58.0f;
+};
+
+OfferWindowsLayout OfferWindowsLayoutOf(Engine::Transform& root)
+{
+    if (!root.Find("offerPic"))
+        return {};
+    // The tiles of the picture offer's parts, 104 apart around the middle; the text above them.
+    return {104.0f, 4.0f, -52.0f, false, 96.0f};
+}
+constexpr float OfferWindowsBarWidth = 360.0f;
+
+// One part of an offer sold in parts.
+struct OfferPart {
+    OfferSubItemType kind = OfferSubItemType::Bank;
+    const BankLibItem* bank = nullptr;
+    const MarketLibItem* market = nullptr;
+    bool bought = false;
+    // A cell of the bank item's other rewards (a subscription's daily gift) with its own label.
+    const Drops* otherDrops = nullptr;
+    std::string label;
+
+    std::int32_t Id() const { return bank ? bank->id : market->id; }
+    const Drops& GetDrops() const
+    {
+        return otherDrops ? *otherDrops : bank ? bank->GetDrops() : market->GetDrops();
+    }
+};
+
+// The parts of an offer sold in parts and how a part is recorded, whatever
+// reward layer its controller stands on.
+struct OfferPartsView {
+    std::vector<OfferPart> parts;
+    std::function<void(OfferSubItemType, std::int32_t, bool&)> record;
+};
+
+template <typename TBase>
+bool OfferWindowsViewAs(BaseSpecialOfferController& offer, OfferPartsView& view)
+{
+    auto* multi = dynamic_cast<MultiPartSpecialOfferController<TBase>*>(&offer);
+    if (!multi)
+        return false;
+    std::vector<std::int32_t> seen;
+    for (const BankLibItem* item : multi->CurrentBankItems()) {
+        // A closed set repeats its last item.
+        if (!item || std::find(seen.begin(), seen.end(), item->id) != seen.end())
+            continue;
+        seen.push_back(item->id);
+        view.parts.push_back({OfferSubItemType::Bank, item, nullptr,
+                              multi->TestSubItemBought(OfferSubItemType::Bank, item->id), nullptr, {}});
+    }
+    for (const MarketLibItem* item : multi->CurrentMarketItems())
+        if (item)
+            view.parts.push_back({OfferSubItemType::Market, nullptr, item,
+                                  multi->TestSubItemBought(OfferSubItemType::Market, item->id), nullptr, {}});
+    view.record = [multi](OfferSubItemType kind, std::int32_t id, bool& all) {
+        multi->OnSubItemBought(kind, id, BaseSpecialOfferController::TimeStamp(), all);
+    };
+    return true;
+}
+
+BaseSpecialOfferController* OfferWindowsOffer(BankType type)
+{
+    const Player* player = Player::Instance();
+    BaseSpecialOfferController* offer = player && player->SpecialOffers ? player->SpecialOffers->GetOffer(type) : nullptr;
+    return offer && offer->IsActive(-1) ? offer : nullptr;
+}
+
+std::optional<OfferPartsView> OfferWindowsParts(BankType type)
+{
+    BaseSpecialOfferController* offer = OfferWindowsOffer(type);
+    OfferPartsView view;
+    if (!offer
+        || !(OfferWindowsViewAs<BaseSpecialOfferController>(*offer, view)
+             || OfferWindowsViewAs<WithSceneDecorSpecialOfferController>(*offer, view)
+             || OfferWindowsViewAs<WithNpcSkinSpecialOfferController>(*offer, view)
+             || OfferWindowsViewAs<WithDecorOrNpcSkinSpecialOfferController>(*offer, view)))
+        return std::nullopt;
+    return view;
+}
+
+const OfferPart* OfferWindowsNextPart(const OfferPartsView& view)
+{
+    for (const OfferPart& part : view.parts)
+        if (!part.bought)
+            return &part;
+    return nullptr;
+}
+
+std::string OfferWindowsBankPrice(const BankLibItem& item)
+{
+    const std::string store = Core::PurchasingService::Instance().GetLocalizedPriceString(item.identificator);
+    if (store != Core::PurchasingService::UNKNOWN_PRICE && store != Core::PurchasingService::UNAVAILABLE_PRICE)
+        return store;
+    char text[32];
+    std::snprintf(text, sizeof text, "$%.2f", item.usdPrice);
+    return text;
+}
+
+std::string OfferWindowsPrice(const OfferPart& part)
+{
+    if (!part.label.empty())
+        return part.label;
+    if (part.bank)
+        return OfferWindowsBankPrice(*part.bank);
+    const Price& price = part.market->GetPrice();
+    return price.moneyPriceItems.empty() ? std::string("free") : std::to_string(price.moneyPriceItems.front().value);
+}
+
+// The picture a player knows a part by, its first reward with a picture of
+// the UI package, and that reward's count; a part without one (a decor skin
+// alone) shows the gift.
+std::pair<std::string, std::int32_t> OfferWindowsIcon(const Drops& drops)
+{
+    for (const auto& item : drops.GetAllDropItems()) {
+        if (!item || item->value == 0)
+            continue;
+        const auto preview = item->GetPreview();
+        if (preview && preview->source == EPreviewSource::MainUi && !preview->name.empty())
+            return {preview->name, item->type == DropItem::DECOR_SKIN ? 0 : item->value};
+    }
+    return {GameWindowManager::ICON_GIFT, 0};
+}
+
+std::string OfferWindowsPriceIcon(const OfferPart& part)
+{
+    if (part.bank || !part.label.empty())
+        return {};
+    const Price& price = part.market->GetPrice();
+    if (price.moneyPriceItems.empty())
+        return {};
+    const auto preview = price.moneyPriceItems.front().GetPreview();
+    return preview && preview->source == EPreviewSource::MainUi ? preview->name : std::string();
+}
+
+Engine::Image* OfferWindowsPicture(Engine::Transform& parent, const char* name, const std::string& sprite,
+                                   Engine::Vector2 at, Engine::Vector2 size, Core::IAssetFactory* ui, bool sliced = false)
+{
+    auto* image = LevelConditionItem::MakeRect(name, parent, at, size)->GetGameObject().AddComponent<Engine::Image>();
+    if (ui && !sprite.empty())
+        image->SetSprite(ui->GetSprite(sprite, true));
+    if (sliced)
+        image->SetType(Engine::Image::EType::Sliced);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Text* OfferWindowsLabel(Engine::Transform& parent, const char* name, const std::string& text, Engine::Vector2 at,
+                                Engine::Vector2 size, int fontSize)
+{
+    auto* label = LevelConditionItem::MakeRect(name, parent, at, size)->GetGameObject().AddComponent<Engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(Engine::ETextAnchor::MiddleCenter);
+    label->SetColor(OfferWindowsBrown);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+void OfferWindowsGrant(const Drops& drops)
+{
+    if (Player* player = Player::Instance(); player && player->Drop)
+        player->Drop->ApplyInstantDrop(drops);
+}
+
+// One purchase of a bank item through the store at a time; done(true) once
+// the store reports it bought (a pending report is no purchase yet: the goods
+// come with its restore).
+class OfferWindowsStore {
+public:
+    static void Buy(const BankLibItem& item, std::function<void(bool)> done)
+    {
+        Core::PurchasingService* purchasing = Service();
+        if (State().subscription) {
+            done(false);
+            return;
+        }
+        if (!purchasing || !purchasing->IsInitialized() || !Core::InternetChecker::IsConnectionAvailable()) {
+            if (GameWindowManager* windows = GameWindowManager::Instance()) {
+                if (purchasing && purchasing->IsInitialized())
+                    windows->OpenInternetAlertWindow(nullptr, true);
+                else
+                    windows->OpenIAPAlertWindow("SpecialOfferWindow", nullptr, true);
+            }
+            done(false);
+            return;
+        }
+        Core::Debug::LogFormat("OnBankItemBuyClick, StoreIdentifier={0}, BankLibItemId={1}", item.StoreIdentifier(),
+                               item.id);
+        GameBillingProduct::Builder builder;
+        builder.WithBankLibItem(item);
+        builder.SetType(static_cast<int>(Core::EProductType::Consumable));
+        const std::string storeId = item.StoreIdentifier();
+        const BankLibItem* bought = &item;
+        State().subscription = std::make_unique<Engine::EventSubscription>(purchasing->OnCompleted_PurchaseProcess.Subscribe(
+            [storeId, bought, done = std::move(done)](const Core::PurchasingResult& result) {
+                if (!result.ProductInfo.StoreId.empty() && result.ProductInfo.StoreId != storeId)
+                    return;
+                const Core::PurchasingService* current = Service();
+                const bool pending = current && current->PendingProductInfo()
+                                     && current->PendingProductInfo()->StoreId == result.ProductInfo.StoreId;
+                const bool success
+                    = result.FailureReason == Core::EFailureReason::None && !result.IsRestoredProcessCompleted && !pending;
+                if (success)
+                    if (Player* player = Player::Instance())
+                        player->NotifyCompleteBilling(*bought, result.ProductInfo);
+                // The handler goes last: it owns this callback.
+                const auto finish = done;
+                State().subscription.reset();
+                finish(success);
+            }));
+        purchasing->InitiatePurchase(builder.product);
+    }
+
+private:
+    struct Pending {
+        std::unique_ptr<Engine::EventSubscription> subscription;
+    };
+    static Pending& State()
+    {
+        static Pending pending;
+        return pending;
+    }
+    static Core::PurchasingService* Service()
+    {
+        if (const App* app = App::Instance())
+            return app->PurchasingService();
+        return &Core::PurchasingService::Instance();
+    }
+};
+
+void OfferWindowsBuyPart(BankType type, const OfferPart& part, std::function<void()> onDone)
+{
+    const std::int32_t id = part.Id();
+    const OfferSubItemType kind = part.kind;
+    auto record = [type, kind, id](const Drops& drops) {
+        std::optional<OfferPartsView> view = OfferWindowsParts(type);
+        if (!view)
+            return;
+        OfferWindowsGrant(drops);
+        bool all = false;
+        view->record(kind, id, all);
+        Engine::Log::Info(std::string("the special offer ") + BaseSpecialOfferController::TypeName(type) + " sells its "
+                          + (kind == OfferSubItemType::Bank ? "bank" : "market") + " part " + std::to_string(id)
+                          + (all ? ", the last" : ""));
+    };
+    if (part.bank) {
+        const BankLibItem* item = part.bank;
+        OfferWindowsStore::Buy(*item, [item, record, onDone = std::move(onDone)](bool bought) {
+            if (bought)
+                record(item->GetDrops());
+            if (onDone)
+                onDone();
+        });
+        return;
+    }
+    Player* player = Player::Instance();
+    const Price& price = part.market->GetPrice();
+    if (!player || !player->Price)
+        return onDone ? onDone() : void();
+    if (!player->Price->CheckCanPayPrice(price)) {
+        player->Price->ShowCantPayPrice(price, std::move(onDone));
+        return;
+    }
+    player->Price->PayInstantPrice(price);
+    record(part.market->GetDrops());
+    if (onDone)
+        onDone();
+}
+
+void OfferWindowsBuyDoggyBank(DoggyBankSpecialOfferController& doggyBank, std::function<void()> onDone)
+{
+    const BankLibItem* item = doggyBank.CurrentMainBankItem();
+    if (!item || !doggyBank.MinCoinCountCollected()) {
+        if (onDone)
+            onDone();
+        return;
+    }
+    OfferWindowsStore::Buy(*item, [onDone = std::move(onDone)](bool bought) {
+        auto* current = dynamic_cast<DoggyBankSpecialOfferController*>(OfferWindowsOffer(BankType::DoggyBank));
+        if (bought && current) {
+            const std::int32_t coins = current->CollectedCoinCount();
+            OfferWindowsGrant(Drops(DoggyBankSpecialOfferController::CreateCoinsDrop(coins)));
+            current->OnBought(BaseSpecialOfferController::TimeStamp());
+            Engine::Log::Info("the doggy bank is bought with " + std::to_string(coins) + " coins");
+        }
+        if (onDone)
+            onDone();
+    });
+}
+
+// Bought in this activation: its purchase counted the first reward day.
+bool OfferWindowsSubscriptionBought(const SubscriptionOfferController& subscription)
+{
+    return subscription.IsBought() || (subscription.Data() && subscription.Data()->dailyRewardCounter > 0);
+}
+
+void OfferWindowsBuySubscription(SubscriptionOfferController& subscription, std::function<void()> onDone)
+{
+    const BankLibItem* item = subscription.CurrentMainBankItem();
+    if (!item) {
+        if (onDone)
+            onDone();
+        return;
+    }
+    if (OfferWindowsSubscriptionBought(subscription)) {
+        if (subscription.CanGetDailyReward() && subscription.Data()) {
+            const std::int32_t before = subscription.Data()->dailyRewardCounter;
+            subscription.TryGetDailyReward();
+            const std::int32_t days = subscription.Data()->dailyRewardCounter - before;
+            for (std::int32_t day = 0; day < days; ++day)
+                OfferWindowsGrant(item->GetDailyDrops());
+            Engine::Log::Info("the subscription gives " + std::to_string(days) + " daily rewards");
+        }
+        if (onDone)
+            onDone();
+        return;
+    }
+    const std::int32_t id = item->id;
+    OfferWindowsStore::Buy(*item, [id, onDone = std::move(onDone)](bool bought) {
+        auto* current = dynamic_cast<SubscriptionOfferController*>(OfferWindowsOffer(BankType::SubscriptionDisposable));
+        const BankLibItem* main = current ? current->CurrentMainBankItem() : nullptr;
+        if (bought && current && main && main->id == id) {
+            OfferWindowsGrant(main->GetDrops());
+            current->OnBought(id, BaseSpecialOfferController::TimeStamp());
+            current->SaveState(*main);
+            Engine::Log::Info("the subscription " + std::to_string(id) + " is bought");
+        }
+        if (onDone)
+            onDone();
+    });
+}
+
+void OfferWindowsShowDoggyBank(Engine::Transform& parts, const DoggyBankSpecialOfferController& doggyBank,
+                               Core::IAssetFactory* ui)
+{
+    const BankLibItem* item = doggyBank.CurrentMainBankItem();
+    const std::int32_t capacity = item ? std::max(item->maxCurrency, 1) : 1;
+    const std::int32_t coins = doggyBank.CollectedCoinCount();
+    OfferWindowsPicture(parts, "jar", "ui-doggy-bank", {0.0f, 76.0f}, {104.0f, 104.0f}, ui);
+    const float left = -OfferWindowsBarWidth / 2.0f;
+    OfferWindowsPicture(parts, "bar", "ui-progress-back", {0.0f, -6.0f}, {OfferWindowsBarWidth, 32.0f}, ui, true);
+    const float width = OfferWindowsBarWidth * std::clamp(static_cast<float>(coins) / static_cast<float>(capacity), 0.0f, 1.0f);
+    Engine::Image* fill = OfferWindowsPicture(parts, "fill", "ui-progress-fill", {left, -6.0f}, {width, 32.0f}, ui, true);
+    fill->GetRectTransform()->SetPivot({0.0f, 0.5f});
+    fill->GetGameObject().SetActive(width > 0.0f);
+    OfferWindowsPicture(parts, "coin", "ui-icon-coin", {left - 34.0f, -6.0f}, {52.0f, 52.0f}, ui);
+    OfferWindowsLabel(parts, "count", std::to_string(coins) + " / " + std::to_string(capacity), {0.0f, -6.0f},
+                      {OfferWindowsBarWidth, 32.0f}, 24)
+        ->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+}
+
+void OfferWindowsShowCells(Engine::Transform& parts, const OfferPartsView& view, const OfferWindowsLayout& layout,
+                           Core::IAssetFactory* ui)
+{
+    const float first = -layout.pitch * (static_cast<float>(view.parts.size()) - 1.0f) * 0.5f;
+    for (std::size_t i = 0; i < view.parts.size(); ++i) {
+        const OfferPart& part = view.parts[i];
+        const Engine::Vector2 at{first + layout.pitch * static_cast<float>(i), layout.rowY};
+        Engine::RectTransform* cell
+            = LevelConditionItem::MakeRect(OfferWindowsStandIn::PART_CELL, parts, at, {OfferWindowsCell, OfferWindowsCell + 28.0f});
+        if (layout.plates)
+            OfferWindowsPicture(*cell, "back", "ui-panel", {0.0f, 10.0f}, {OfferWindowsCell, OfferWindowsCell}, ui, true);
+        const auto [icon, amount] = OfferWindowsIcon(part.GetDrops());
+        OfferWindowsPicture(*cell, "icon", icon, {0.0f, 16.0f}, {56.0f, 56.0f}, ui);
+        if (amount > 0)
+            OfferWindowsLabel(*cell, "amount", "x" + std::to_string(amount), {14.0f, -18.0f}, {60.0f, 26.0f}, 18);
+        const std::string priceIcon = OfferWindowsPriceIcon(part);
+        if (!priceIcon.empty())
+            OfferWindowsPicture(*cell, "priceIcon", priceIcon, {-32.0f, layout.priceY}, {26.0f, 26.0f}, ui);
+        OfferWindowsLabel(*cell, "price", OfferWindowsPrice(part), {priceIcon.empty() ? 0.0f : 8.0f, layout.priceY},
+                          {layout.pitch, 30.0f}, 22);
+        if (part.bought)
+            OfferWindowsPicture(*cell, OfferWindowsStandIn::BOUGHT_MARK, "ui-icon-tick", {28.0f, 40.0f}, {40.0f, 40.0f}, ui);
+    }
+}
+
+} // namespace
+
+bool OfferWindowsStandIn::Handles(BankType type)
+{
+    switch (type) {
+    case BankType::WithImage:
+    case BankType::WithImageEvent:
+    case BankType::SimpleOffer:
+    case BankType::DoubleSpecialOfferWithSkin:
+    case BankType::RegularBpCompanion:
+    case BankType::Cascade:
+    case BankType::DoggyBank:
+    case BankType::SubscriptionDisposable: return true;
+    default: return false;
+    }
+}
+
+std::string OfferWindowsStandIn::Text(BankType type)
+{
+    BaseSpecialOfferController* offer = OfferWindowsOffer(type);
+    if (!offer)
+        return {};
+    if (auto* doggyBank = dynamic_cast<DoggyBankSpecialOfferController*>(offer)) {
+        const BankLibItem* item = doggyBank->CurrentMainBankItem();
+        const std::int32_t min = item ? item->minCurrency : 0;
+        return doggyBank->MinCoinCountCollected() ? std::string("Your coins are ready")
+                                                  : "Opens at " + std::to_string(min) + " coins";
+    }
+    if (auto* subscription = dynamic_cast<SubscriptionOfferController*>(offer)) {
+        const BankLibItem* item = subscription->CurrentMainBankItem();
+        const std::int32_t days = item ? item->countDays : 0;
+        if (!OfferWindowsSubscriptionBought(*subscription))
+            return "A gift every day for " + std::to_string(days) + " days";
+        const std::int32_t counter = subscription->Data() ? subscription->Data()->dailyRewardCounter : 0;
+        return "Day " + std::to_string(counter) + " of " + std::to_string(days)
+               + (subscription->CanGetDailyReward() ? ": a gift waits" : ": gift tomorrow");
+    }
+    const std::optional<OfferPartsView> view = OfferWindowsParts(type);
+    if (!view)
+        return {};
+    const auto bought = std::count_if(view->parts.begin(), view->parts.end(), [](const OfferPart& p) { return p.bought; });
+    return "Bought " + std::to_string(bought) + " of " + std::to_string(view->parts.size());
+}
+
+std::string OfferWindowsStandIn::BuyLabel(BankType type)
+{
+    BaseSpecialOfferController* offer = OfferWindowsOffer(type);
+    if (!offer)
+        return {};
+    if (auto* doggyBank = dynamic_cast<DoggyBankSpecialOfferController*>(offer))
+        return doggyBank->MinCoinCountCollected() && doggyBank->CurrentMainBankItem()
+                   ? OfferWindowsBankPrice(*doggyBank->CurrentMainBankItem())
+                   : std::string();
+    if (auto* subscription = dynamic_cast<SubscriptionOfferController*>(offer)) {
+        if (!subscription->CurrentMainBankItem())
+            return {};
+        if (OfferWindowsSubscriptionBought(*subscription))
+            return subscription->CanGetDailyReward() ? "Take" : "";
+        return OfferWindowsBankPrice(*subscription->CurrentMainBankItem());
+    }
+    const std::optional<OfferPartsView> view = OfferWindowsParts(type);
+    const OfferPart* next = view ? OfferWindowsNextPart(*view) : nullptr;
+    return next ? OfferWindowsPrice(*next) : std::string();
+}
+
+void OfferWindowsStandIn::ShowParts(PlaceholderWindow& window, BankType type, Core::IAssetFactory* ui)
+{
+    Engine::Transform& root = window.GetTransform();
+    if (Engine::Transform* old = root.Find(PARTS)) {
+        // Freed at the frame's end: out of the way of the new parts now.
+        old->GetGameObject().SetName(std::string(PARTS) + "-gone");
+        old->GetGameObject().SetActive(false);
+        Engine::Object::Destroy(&old->GetGameObject());
+    }
+    BaseSpecialOfferController* offer = Handles(type) ? OfferWindowsOffer(type) : nullptr;
+    if (!offer)
+        return;
+    Engine::RectTransform* parts = LevelConditionItem::MakeRect(PARTS, root, {}, {});
+    const OfferWindowsLayout layout = OfferWindowsLayoutOf(root);
+    if (Engine::Transform* text = root.Find("text"))
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(text))
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, layout.textY});
+    if (auto* doggyBank = dynamic_cast<DoggyBankSpecialOfferController*>(offer)) {
+        OfferWindowsShowDoggyBank(*parts, *doggyBank, ui);
+        // The window has shown the bank's coins.
+        doggyBank->OnProgressShowed();
+        return;
+    }
+    if (auto* subscription = dynamic_cast<SubscriptionOfferController*>(offer)) {
+        const BankLibItem* item = subscription->CurrentMainBankItem();
+        if (!item)
+            return;
+        OfferPartsView single;
+        const bool bought = OfferWindowsSubscriptionBought(*subscription);
+        single.parts.push_back({OfferSubItemType::Bank, item, nullptr, bought, nullptr, {}});
+        single.parts.push_back(
+            {OfferSubItemType::Bank, item, nullptr, false, &item->GetDailyDrops(), "daily"});
+        OfferWindowsShowCells(*parts, single, layout, ui);
+        return;
+    }
+    if (const std::optional<OfferPartsView> view = OfferWindowsParts(type))
+        OfferWindowsShowCells(*parts, *view, layout, ui);
+}
+
+void OfferWindowsStandIn::Buy(BankType type, std::function<void()> onDone)
+{
+    BaseSpecialOfferController* offer = OfferWindowsOffer(type);
+    if (auto* doggyBank = dynamic_cast<DoggyBankSpecialOfferController*>(offer))
+        return OfferWindowsBuyDoggyBank(*doggyBank, std::move(onDone));
+    if (auto* subscription = dynamic_cast<SubscriptionOfferController*>(offer))
+        return OfferWindowsBuySubscription(*subscription, std::move(onDone));
+    const std::optional<OfferPartsView> view = OfferWindowsParts(type);
+    const OfferPart* next = view ? OfferWindowsNextPart(*view) : nullptr;
+    if (!next) {
+        if (onDone)
+            onDone();
+        return;
+    }
+    OfferWindowsBuyPart(type, *next, std::move(onDone));
+}
+
+} // namespace Norvellan::Game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Game/Player/Data/SpecialOfferData.h"
+
+#include <functional>
+#include <string>
+
+namespace Norvellan::Core {
+class IAssetFactory;
+}
+
+namespace Norvellan::Game {
+
+class PlaceholderWindow;
+
+// The stand-ins of the windows of the offers sold in parts (the pairs and the
+// cascade), of the doggy bank and of the subscription: their text, their
+// parts on the window's frame and what their buy button does. Bank items are
+// bought through the store, market items with the game's currency.
+class OfferWindowsStandIn {
+public:
+    OfferWindowsStandIn() = delete;
+
+    // The child of the window holding the parts, rebuilt at every opening.
+    static constexpr const char* PARTS = "offerParts";
+    // One part's cell and the mark of a bought one.
+    static constexpr const char* PART_CELL = "part";
+    static constexpr const char* BOUGHT_MARK = "bought";
+
+    // Whether the type's window is one of these.
+    static bool Handles(BankType type);
+    // The window's text; empty without an active offer of the type.
+    static std::string Text(BankType type);
+    // The buy button's label; empty when there is nothing to buy or take now.
+    static std::string BuyLabel(BankType type);
+    // The parts' drop icons with their prices (a tick on those bought), or the
+    // doggy bank's jar, count and bar, on the window in place of its icon.
+    static void ShowParts(PlaceholderWindow& window, BankType type, Core::IAssetFactory* ui);
+    // The buy button: the first part not bought yet, the doggy bank's coins or
+    // the subscription; a bought subscription's due days are taken instead.
+    // onDone once it is recorded, refused or failed.
+    static void Buy(BankType type, std::function<void()> onDone);
+};
+
+} // namespace Norvellan::Game
