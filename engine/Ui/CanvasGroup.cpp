@@ -1,5 +1,8 @@
 #include "Ui/CanvasGroup.h"
 
+#include "Scene/GameObject.h"
+#include "Ui/Selectable.h"
+
 namespace Engine {
 
 namespace {
@@ -12,7 +15,46 @@ bool AllGroups(const GameObject& object, F allows)
                 return false;
     return true;
 }
+// Inactive objects show their state when they wake.
+void RefreshActive(const GameObject& object)
+{
+    if (!object.ActiveSelf())
+        return;
+    for (Selectable* selectable : object.GetComponents<Selectable>())
+        selectable->RefreshGroupState();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        RefreshActive(*object.GetChildAt(i));
+}
 } // namespace
+
+void CanvasGroup::SetInteractable(bool interactable)
+{
+    if (_interactable == interactable)
+        return;
+    _interactable = interactable;
+    RefreshSelectables();
+}
+
+void CanvasGroup::OnEnable()
+{
+    if (!_interactable)
+        RefreshSelectables();
+}
+
+void CanvasGroup::OnDisable()
+{
+    if (!_interactable)
+        RefreshSelectables();
+}
+
+// Only while the subtree stays awake: a subtree put to sleep or destroyed
+// shows its state again when it wakes.
+void CanvasGroup::RefreshSelectables() const
+{
+    const GameObject& object = GetGameObject();
+    if (!object.IsDestroyed() && object.ActiveInHierarchy())
+        RefreshActive(object);
+}
 
 float CanvasGroup::AlphaFor(const GameObject& object)
 {

@@ -19,7 +19,9 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    // The controls below show their new state at once (a window's group is
+    // switched off while it opens or closes).
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocksRaycasts) { _blocksRaycasts = blocksRaycasts; }
 
@@ -28,7 +30,13 @@ public:
     static bool InteractableFor(const GameObject& object);
     static bool BlocksRaycastsFor(const GameObject& object);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void RefreshSelectables() const;
+
     float _alpha = 1.0f;
     bool _interactable = true;
     bool _blocksRaycasts = true;

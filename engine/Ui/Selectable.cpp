@@ -33,9 +33,19 @@ void Selectable::TriggerAnimation(std::string_view trigger)
     _lastTrigger = trigger;
 }
 
+void Selectable::RefreshGroupState()
+{
+    if (IsInteractable() == _shownInteractable)
+        return;
+    if (!IsInteractable())
+        _pressed = false;
+    Transition();
+}
+
 void Selectable::Transition()
 {
-    const std::string& trigger = !IsInteractable() ? _triggers.disabled
+    _shownInteractable = IsInteractable();
+    const std::string& trigger = !_shownInteractable ? _triggers.disabled
         : _pressed                                 ? _triggers.pressed
         : _hovered                                 ? _triggers.highlighted
                                                    : _triggers.normal;

@@ -41,6 +41,10 @@ public:
     // the triggers the controller has.
     void TriggerAnimation(std::string_view trigger);
 
+    // After a canvas group above changed: the transition again if that
+    // changed whether the control takes input.
+    void RefreshGroupState();
+
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerEnter(PointerEventData& data) override;
@@ -56,6 +60,8 @@ private:
     bool _interactable = true;
     bool _pressed = false;
     bool _hovered = false;
+    // Interactable as the last transition showed it.
+    bool _shownInteractable = true;
     Graphic* _targetGraphic = nullptr;
     AnimationTriggers _triggers;
     std::string _lastTrigger;

@@ -247,13 +247,19 @@ TEST_F(EventSystemTest, AButtonClickedByAScriptedPointerCallsItsListenersOnce)
     EXPECT_EQ(clicks, 2);
     button->SetInteractable(true);
     states.push_back(state());
-    // A group above that is not interactable stops it too.
-    front->GetGameObject().AddComponent<CanvasGroup>()->SetInteractable(false);
+    // A group above that is not interactable stops it too, and the button
+    // shows it at once, and its return (a window's group while it opens).
+    auto* group = front->GetGameObject().AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    states.push_back(state());
     Tap({200, 150});
     EXPECT_EQ(clicks, 2);
+    group->SetInteractable(true);
+    states.push_back(state());
     button->TriggerAnimation("Recommend");
     states.push_back(state());
-    EXPECT_EQ(states, (std::vector<std::string>{"Pressed", "Normal", "Disabled", "Normal", "Recommend"}));
+    EXPECT_EQ(states, (std::vector<std::string>{"Pressed", "Normal", "Disabled", "Normal", "Disabled", "Normal",
+                                                "Recommend"}));
 }
 
 TEST_F(EventSystemTest, AButtonSendsOnlyTheTransitionsItsAnimatorKnows)
