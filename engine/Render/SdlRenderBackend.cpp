@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <map>
 #include <unordered_map>
 
@@ -92,8 +93,12 @@ struct SdlRenderBackend::State {
         SDL_Texture* texture = nullptr;
         std::uint64_t frame = 0;
         std::size_t bytes = 0;
+        std::list<ScaledKey>::iterator use;
     };
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    // The copies by the frame last drawn in, oldest first: dropping the
+    // expired ones looks at those alone.
+    std::list<ScaledKey> scaledByUse;
     std::size_t scaledBytes = 0;
     std::uint64_t frame = 0;
     // The copy scaled (and flipped) once to its drawn size; null when it
@@ -148,6 +153,7 @@ struct SdlRenderBackend::State {
             return nullptr;
         }
         SDL_UpdateTexture(cached.texture, nullptr, source->Pixels().data(), source->Width() * 4);
+        source->ReleasePixels();
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         return cached.texture;
     }
@@ -178,28 +184,34 @@ struct SdlRenderBackend::State {
         return shown.empty() || SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size())) == 0;
     }
     std::vector<SDL_Rect> shown;
+    // Reused draw to draw.
+    std::vector<SDL_Vertex> vertices;
+
+    void DropOldestScaled()
+    {
+        const auto it = scaled.find(scaledByUse.front());
+        SDL_DestroyTexture(it->second.texture);
+        scaledBytes -= it->second.bytes;
+        scaled.erase(it);
+        scaledByUse.pop_front();
+    }
+    std::uint64_t OldestScaledFrame() const { return scaled.find(scaledByUse.front())->second.frame; }
 
     void DropExpired()
     {
         ++frame;
         // A looping animation comes back to the sizes it was drawn at: its
         // copies are kept a while, within a budget, the oldest going first.
-        std::uint64_t keepFrom = frame > SCALED_KEEP_FRAMES ? frame - SCALED_KEEP_FRAMES : 0;
-        while (true) {
-            std::uint64_t oldest = frame;
-            for (auto it = scaled.begin(); it != scaled.end();) {
-                if (it->second.frame < keepFrom) {
-                    SDL_DestroyTexture(it->second.texture);
-                    scaledBytes -= it->second.bytes;
-                    it = scaled.erase(it);
-                } else {
-                    oldest = std::min(oldest, it->second.frame);
-                    ++it;
-                }
-            }
-            if (scaledBytes <= SCALED_KEEP_BYTES || oldest + 1 >= frame)
+        const std::uint64_t keepFrom = frame > SCALED_KEEP_FRAMES ? frame - SCALED_KEEP_FRAMES : 0;
+        while (!scaledByUse.empty() && OldestScaledFrame() < keepFrom)
+            DropOldestScaled();
+        // Beyond the budget a frame's copies go together, never the last frame's.
+        while (scaledBytes > SCALED_KEEP_BYTES && !scaledByUse.empty()) {
+            const std::uint64_t oldest = OldestScaledFrame();
+            if (oldest + 1 >= frame)
                 break;
-            keepFrom = oldest + 1;
+            while (!scaledByUse.empty() && OldestScaledFrame() == oldest)
+                DropOldestScaled();
         }
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.source.expired()) {
@@ -447,13 +459,19 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     const RectInt& s = command.source;
     const ScaledKey key{command.texture->Id(), command.texture->Version(), s.x, s.y, s.width, s.height,
                                rect.w, rect.h, flip};
-    Scaled& copy = scaled[key];
+    const auto [found, added] = scaled.try_emplace(key);
+    Scaled& copy = found->second;
+    if (added)
+        copy.use = scaledByUse.insert(scaledByUse.end(), key);
+    else if (copy.frame != frame)
+        scaledByUse.splice(scaledByUse.end(), scaledByUse, copy.use);
     copy.frame = frame;
     if (copy.texture)
         return copy.texture;
     copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
     if (!copy.texture) {
-        scaled.erase(key);
+        scaledByUse.erase(copy.use);
+        scaled.erase(found);
         return nullptr;
     }
     copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
@@ -540,8 +558,8 @@ void SdlRenderBackend::DrawTriangles(const DrawCommand& command)
     if (command.vertices.size() < 3)
         return;
     const SDL_Color color = ToSdl(command.color);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(command.vertices.size());
+    std::vector<SDL_Vertex>& vertices = _state->vertices;
+    vertices.clear();
     for (const Vector2& v : command.vertices)
         vertices.push_back({{v.x, v.y}, color, {0.0f, 0.0f}});
     SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_BLEND);
