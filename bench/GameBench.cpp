@@ -111,7 +111,9 @@ struct LevelFigures {
 // animators and physics, as the game app runs it.
 class GameBenchLevel {
 public:
-    explicit GameBenchLevel(const std::string& levelFile)
+    // Drawn on the screen given (which outlives the level), as the game's
+    // one window draws every level; else on one of the level's own.
+    explicit GameBenchLevel(const std::string& levelFile, Engine::SdlRenderBackend* screen = nullptr)
         : _host(true, GameWindow::WIDTH, GameWindow::HEIGHT, GameBenchDelta),
           _feed(_host.App(), _host.OwnInput(), true), _juggler(AddFirst(_host.App(), _feed)), _sceneDriver(_host.App()),
           _physicsDriver(_host.App()), _update(_host.App(), nullptr, false)
@@ -124,10 +126,15 @@ public:
         _feed.SetWindow(_window.get());
         _update.SetWindow(_window.get());
         _host.App().AddListener(_update);
-        std::string error;
-        _target = Engine::SdlRenderBackend::CreateOffscreen(GameWindow::WIDTH, GameWindow::HEIGHT, &error);
-        if (!_target)
-            throw std::runtime_error("no offscreen target: " + error);
+        if (screen) {
+            _target = screen;
+        } else {
+            std::string error;
+            _ownTarget = Engine::SdlRenderBackend::CreateOffscreen(GameWindow::WIDTH, GameWindow::HEIGHT, &error);
+            if (!_ownTarget)
+                throw std::runtime_error("no offscreen target: " + error);
+            _target = _ownTarget.get();
+        }
         _renderer.AddOverlay(_window->Overlay());
     }
     ~GameBenchLevel()
@@ -224,7 +231,8 @@ private:
     const Engine::PhysicsDriver _physicsDriver;
     GameBenchFrames _update;
     std::unique_ptr<GameWindow> _window;
-    std::unique_ptr<Engine::SdlRenderBackend> _target;
+    std::unique_ptr<Engine::SdlRenderBackend> _ownTarget;
+    Engine::SdlRenderBackend* _target = nullptr;
     Engine::SceneRenderer _renderer;
 };
 
@@ -266,8 +274,14 @@ struct MemoryFigures {
 MemoryFigures PlayLevels(std::size_t count)
 {
     MemoryFigures figures;
+    // The peak of these levels alone, not of the frames measured before
+    // (whose checks draw a second screen of their own).
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const auto screen = Engine::SdlRenderBackend::CreateOffscreen(GameWindow::WIDTH, GameWindow::HEIGHT);
+    if (!screen)
+        throw std::runtime_error("no offscreen target");
     for (const std::string& name : LibraryLevels(count)) {
-        GameBenchLevel level(std::string(QM_SOURCE_DIR) + "/content/levels/" + name);
+        GameBenchLevel level(std::string(QM_SOURCE_DIR) + "/content/levels/" + name, screen.get());
         level.UntilSettled();
         level.PlayScript("bot\n");
         figures.rssAfterLevelMb.push_back(StatusMb("VmRSS"));

@@ -5,6 +5,8 @@
 #include "Input/SdlAppBackend.h"
 #include "Platform/Screen.h"
 
+#include <malloc.h>
+
 #include <iostream>
 #include <string>
 
@@ -12,6 +14,11 @@ namespace Norvellan::Quillmere {
 
 AppHost::AppHost(bool headless, int width, int height, float headlessDelta)
 {
+    // Pictures are decoded into blocks of megabytes and given back once
+    // uploaded: each such block is mapped apart and returned when freed,
+    // instead of the allocator's threshold rising past them and the heap
+    // keeping tens of megabytes a level has done with.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
     std::unique_ptr<Engine::SdlAppBackend> window;
     std::string error;
     if (!headless) {

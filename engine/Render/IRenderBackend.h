@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -32,6 +33,13 @@ public:
     virtual void SetViewport(RectInt viewport) = 0;
     virtual void Draw(const DrawCommand& command) = 0;
     virtual void EndFrame() = 0;
+    // Ends a frame that differs from the last one ended only inside these
+    // rectangles: a window may show just them anew.
+    virtual void EndFrameChangedIn(const std::vector<RectInt>& changed)
+    {
+        (void)changed;
+        EndFrame();
+    }
 
     // The target's pixels as they stand; null where the backend keeps none.
     virtual std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) = 0;

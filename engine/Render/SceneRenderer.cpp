@@ -166,9 +166,11 @@ void SceneRenderer::Render(IRenderBackend& backend)
         if (kept == _endedFrame && backend.RedrawsInPart() && _recorder.Damage(backend, _damage)) {
             for (const RectInt& rect : _damage)
                 _recorder.Replay(backend, rect);
-        } else {
-            _recorder.Replay(backend);
+            backend.EndFrameChangedIn(_damage);
+            _endedFrame = _recorder.ClearsWhatItDraws() ? backend.KeptFrame() : 0;
+            return;
         }
+        _recorder.Replay(backend);
     }
     backend.EndFrame();
     _endedFrame = kept && _recorder.ClearsWhatItDraws() ? backend.KeptFrame() : 0;

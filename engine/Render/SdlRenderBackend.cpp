@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <list>
 #include <map>
 #include <unordered_map>
 
@@ -27,6 +29,26 @@ SDL_Color ToSdl(Color c)
 
 // Frames ended on any backend, so a kept frame's number is its own.
 std::atomic<std::uint64_t> SdlRenderBackendFramesEnded{0};
+
+// An OpenGL renderer whose driver rasterises on the CPU (Mesa's llvmpipe
+// and softpipe, as under Xvfb, or a virtual machine without a GPU).
+bool DrawnByTheCpu(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name)
+        return false;
+    const char* text = reinterpret_cast<const char*>(name);
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+        if (std::strstr(text, cpu))
+            return true;
+    return false;
+}
 } // namespace
 
 // Scaled copies unused this many frames are dropped, and the oldest beyond
@@ -71,8 +93,12 @@ struct SdlRenderBackend::State {
         SDL_Texture* texture = nullptr;
         std::uint64_t frame = 0;
         std::size_t bytes = 0;
+        std::list<ScaledKey>::iterator use;
     };
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    // The copies by the frame last drawn in, oldest first: dropping the
+    // expired ones looks at those alone.
+    std::list<ScaledKey> scaledByUse;
     std::size_t scaledBytes = 0;
     std::uint64_t frame = 0;
     // The copy scaled (and flipped) once to its drawn size; null when it
@@ -127,6 +153,7 @@ struct SdlRenderBackend::State {
             return nullptr;
         }
         SDL_UpdateTexture(cached.texture, nullptr, source->Pixels().data(), source->Width() * 4);
+        source->ReleasePixels();
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         return cached.texture;
     }
@@ -139,27 +166,52 @@ struct SdlRenderBackend::State {
         }
     }
 
+    // A software window's drawn frame, shown inside the rectangles alone;
+    // false when the window's surface cannot show it so.
+    bool ShowOnly(const std::vector<RectInt>& changed)
+    {
+        shown.clear();
+        for (const RectInt& r : changed) {
+            const int x0 = std::max(r.x, 0);
+            const int y0 = std::max(r.y, 0);
+            const int x1 = std::min(r.x + r.width, width);
+            const int y1 = std::min(r.y + r.height, height);
+            if (x1 > x0 && y1 > y0)
+                shown.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+        if (SDL_RenderFlush(renderer) != 0)
+            return false;
+        return shown.empty() || SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size())) == 0;
+    }
+    std::vector<SDL_Rect> shown;
+    // Reused draw to draw.
+    std::vector<SDL_Vertex> vertices;
+
+    void DropOldestScaled()
+    {
+        const auto it = scaled.find(scaledByUse.front());
+        SDL_DestroyTexture(it->second.texture);
+        scaledBytes -= it->second.bytes;
+        scaled.erase(it);
+        scaledByUse.pop_front();
+    }
+    std::uint64_t OldestScaledFrame() const { return scaled.find(scaledByUse.front())->second.frame; }
+
     void DropExpired()
     {
         ++frame;
         // A looping animation comes back to the sizes it was drawn at: its
         // copies are kept a while, within a budget, the oldest going first.
-        std::uint64_t keepFrom = frame > SCALED_KEEP_FRAMES ? frame - SCALED_KEEP_FRAMES : 0;
-        while (true) {
-            std::uint64_t oldest = frame;
-            for (auto it = scaled.begin(); it != scaled.end();) {
-                if (it->second.frame < keepFrom) {
-                    SDL_DestroyTexture(it->second.texture);
-                    scaledBytes -= it->second.bytes;
-                    it = scaled.erase(it);
-                } else {
-                    oldest = std::min(oldest, it->second.frame);
-                    ++it;
-                }
-            }
-            if (scaledBytes <= SCALED_KEEP_BYTES || oldest + 1 >= frame)
+        const std::uint64_t keepFrom = frame > SCALED_KEEP_FRAMES ? frame - SCALED_KEEP_FRAMES : 0;
+        while (!scaledByUse.empty() && OldestScaledFrame() < keepFrom)
+            DropOldestScaled();
+        // Beyond the budget a frame's copies go together, never the last frame's.
+        while (scaledBytes > SCALED_KEEP_BYTES && !scaledByUse.empty()) {
+            const std::uint64_t oldest = OldestScaledFrame();
+            if (oldest + 1 >= frame)
                 break;
-            keepFrom = oldest + 1;
+            while (!scaledByUse.empty() && OldestScaledFrame() == oldest)
+                DropOldestScaled();
         }
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.source.expired()) {
@@ -209,16 +261,27 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* window, bool software,
     std::string* error)
 {
+    // A software window shows the frame's changed parts alone, which the
+    // window system's own surface can and a texture standing in for it
+    // cannot (a player's setting of the hint stands).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     auto state = std::make_unique<State>();
     state->window = window;
-    state->software = software;
     state->renderer = SDL_CreateRenderer(window, -1,
         (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE);
+    if (state->renderer && !software && DrawnByTheCpu(state->renderer)) {
+        // A GPU emulated on the CPU costs far more for a whole frame's copy
+        // and present than the software renderer does for the changed parts.
+        SDL_DestroyRenderer(state->renderer);
+        state->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!state->renderer) {
         if (error)
             *error = SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    state->software = SDL_GetRendererInfo(state->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_GetRendererOutputSize(state->renderer, &state->width, &state->height);
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(state)));
 }
@@ -383,9 +446,12 @@ bool SdlRenderBackend::SameUnderClip(const DrawCommand& command) const
     // A GPU's clip is a scissor: it cuts what is drawn, not where it samples.
     if (!_state->software || command.kind != EDrawKind::Quad || !command.texture)
         return true;
+    // In memory a turned or flipped copy is made whole apart and then copied
+    // 1:1, which a clip only cuts; a stretched one is sampled from where the
+    // clip starts, unless it was scaled once.
     SDL_Rect rect;
     int flip = 0;
-    return UprightCopy(command, rect, flip) && (PlainCopy(command, rect, flip) || ScaledOnce(rect));
+    return !UprightCopy(command, rect, flip) || flip != 0 || PlainCopy(command, rect, flip) || ScaledOnce(rect);
 }
 
 SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip)
@@ -393,13 +459,19 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     const RectInt& s = command.source;
     const ScaledKey key{command.texture->Id(), command.texture->Version(), s.x, s.y, s.width, s.height,
                                rect.w, rect.h, flip};
-    Scaled& copy = scaled[key];
+    const auto [found, added] = scaled.try_emplace(key);
+    Scaled& copy = found->second;
+    if (added)
+        copy.use = scaledByUse.insert(scaledByUse.end(), key);
+    else if (copy.frame != frame)
+        scaledByUse.splice(scaledByUse.end(), scaledByUse, copy.use);
     copy.frame = frame;
     if (copy.texture)
         return copy.texture;
     copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
     if (!copy.texture) {
-        scaled.erase(key);
+        scaledByUse.erase(copy.use);
+        scaled.erase(found);
         return nullptr;
     }
     copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
@@ -486,8 +558,8 @@ void SdlRenderBackend::DrawTriangles(const DrawCommand& command)
     if (command.vertices.size() < 3)
         return;
     const SDL_Color color = ToSdl(command.color);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(command.vertices.size());
+    std::vector<SDL_Vertex>& vertices = _state->vertices;
+    vertices.clear();
     for (const Vector2& v : command.vertices)
         vertices.push_back({{v.x, v.y}, color, {0.0f, 0.0f}});
     SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_BLEND);
@@ -523,6 +595,16 @@ void SdlRenderBackend::DrawText(const DrawCommand& command)
 
 void SdlRenderBackend::EndFrame()
 {
+    Present(nullptr);
+}
+
+void SdlRenderBackend::EndFrameChangedIn(const std::vector<RectInt>& changed)
+{
+    Present(&changed);
+}
+
+void SdlRenderBackend::Present(const std::vector<RectInt>* changed)
+{
     SDL_RenderSetClipRect(_state->renderer, nullptr);
     SDL_SetRenderTarget(_state->renderer, nullptr);
     if (_state->captureNext) {
@@ -535,7 +617,7 @@ void SdlRenderBackend::EndFrame()
         SDL_SetTextureAlphaMod(_state->canvas, 255);
         SDL_RenderCopy(_state->renderer, _state->canvas, nullptr, nullptr);
     }
-    if (_state->window)
+    if (_state->window && !(changed && _state->software && _state->ShowOnly(*changed)))
         SDL_RenderPresent(_state->renderer);
     _state->keptFrame = ++SdlRenderBackendFramesEnded;
 }

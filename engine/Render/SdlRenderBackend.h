@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -34,6 +35,7 @@ public:
     void SetViewport(RectInt viewport) override;
     void Draw(const DrawCommand& command) override;
     void EndFrame() override;
+    void EndFrameChangedIn(const std::vector<RectInt>& changed) override;
     std::shared_ptr<Texture2D> ReadPixels(const std::string& target = {}) override;
     std::uint64_t KeptFrame() const override;
     bool RedrawsInPart() const override;
@@ -54,6 +56,8 @@ private:
     void DrawQuad(const DrawCommand& command);
     void DrawTriangles(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
+    // Ends the frame; a software window shows only what changed, when told.
+    void Present(const std::vector<RectInt>* changed);
 
     std::unique_ptr<State> _state;
 };

@@ -107,7 +107,7 @@ std::shared_ptr<Texture2D> Texture2D::DeferPng(std::string bytes, const std::str
 void Texture2D::Decode() const
 {
     std::lock_guard lock(Texture2DDeferredLock());
-    if (!_encoded)
+    if (_decoded || !_encoded)
         return;
     std::string error;
     const std::shared_ptr<Texture2D> decoded = DecodePng(*_encoded, _name, &error);
@@ -117,7 +117,29 @@ void Texture2D::Decode() const
         _pixels.assign(Texture2DBytes(_width, _height), 0);
         Log::Write(LogType::Error, "Texture2D: '" + _name + "' cannot be decoded: "
                                        + (decoded ? std::string("its size differs from its header") : error));
+        // Transparent for good: told once.
+        _encoded.reset();
     }
+    _decoded = true;
+}
+
+void Texture2D::ReleasePixels() const
+{
+    if (!_deferred)
+        return;
+    std::lock_guard lock(Texture2DDeferredLock());
+    if (!_decoded || !_encoded)
+        return;
+    std::vector<std::uint8_t>().swap(_pixels);
+    _decoded = false;
+}
+
+void Texture2D::Detach()
+{
+    Materialize();
+    if (!_deferred)
+        return;
+    std::lock_guard lock(Texture2DDeferredLock());
     _encoded.reset();
 }
 
@@ -174,7 +196,7 @@ void Texture2D::SetPixel(int x, int y, Color32 pixel)
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return;
-    Materialize();
+    Detach();
     std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
     p[0] = pixel.r;
     p[1] = pixel.g;
@@ -187,7 +209,7 @@ void Texture2D::BlendPixel(int x, int y, Color color)
 {
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         return;
-    Materialize();
+    Detach();
     std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
     const float a = std::clamp(color.a, 0.0f, 1.0f);
     const float dstA = p[3] / 255.0f;
@@ -203,7 +225,7 @@ void Texture2D::BlendPixel(int x, int y, Color color)
 
 void Texture2D::Fill(Color32 pixel)
 {
-    Materialize();
+    Detach();
     for (std::size_t i = 0; i < _pixels.size(); i += 4) {
         _pixels[i] = pixel.r;
         _pixels[i + 1] = pixel.g;
@@ -215,7 +237,7 @@ void Texture2D::Fill(Color32 pixel)
 
 std::vector<std::uint8_t>& Texture2D::MutablePixels()
 {
-    Materialize();
+    Detach();
     ++_version;
     return _pixels;
 }

@@ -64,6 +64,10 @@ public:
         return _pixels;
     }
     std::vector<std::uint8_t>& MutablePixels();
+    // A PNG decoded when first asked for, while unchanged, gives its pixels
+    // back: the next read decodes them again. A backend that keeps its own
+    // copy of what it uploaded calls this, so a page is not held twice.
+    void ReleasePixels() const;
 
 private:
     struct Deferred {};
@@ -74,6 +78,8 @@ private:
             Decode();
     }
     void Decode() const;
+    // The pixels are about to change: they no longer come from the PNG.
+    void Detach();
 
     std::string _name;
     int _width;
@@ -83,7 +89,9 @@ private:
     // Fixed at construction; a deferred texture's bytes and pixels are
     // handed over under a lock of the texture module's.
     bool _deferred = false;
+    // The PNG, kept while the pixels are its own, to decode them again.
     mutable std::shared_ptr<const std::string> _encoded;
+    mutable bool _decoded = false;
     mutable std::vector<std::uint8_t> _pixels;
 };
 

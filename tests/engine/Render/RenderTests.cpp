@@ -333,6 +333,10 @@ TEST_F(RenderTest, AFrameChangedInPartsIsRedrawnThereToTheFreshFramesPixels)
     turned->GetTransform().SetEulerAngles({0.0f, 0.0f, 30.0f});
     auto* flipped = place("flipped", Pattern("flipped", 20, 40, 11), {3.1f, 2.6f, 0.0f}, {9.0f, 9.0f, 1.0f}, 2);
     flipped->SetFlipX(true);
+    auto* quarter = place("quarter", Pattern("quarter", 24, 16, 15), {-1.0f, -2.9f, 0.0f}, {12.0f, 12.0f, 1.0f}, 2);
+    quarter->GetTransform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+    auto* tinyFlipped = place("tiny flipped", Pattern("tiny flipped", 10, 10, 17), {2.8f, -3.0f, 0.0f}, {8.0f, 8.0f, 1.0f}, 2);
+    tinyFlipped->SetFlipY(true);
     // Drawn at its own size: whatever it crosses is cut by its redrawn part.
     auto* dot = place("dot", Pattern("dot", 6, 6, 13), {-2.2f, 1.0f, 0.0f}, {5.0f, 5.0f, 1.0f}, 3);
 
@@ -355,6 +359,8 @@ TEST_F(RenderTest, AFrameChangedInPartsIsRedrawnThereToTheFreshFramesPixels)
         {"a dot moved inside a small stretched picture", [&] { dot->GetTransform().SetPosition({-2.15f, 1.05f, 0.0f}); }},
         {"a dot moved onto a turned picture's corner", [&] { dot->GetTransform().SetPosition({1.9f, -0.1f, 0.0f}); }},
         {"a dot moved onto a flipped picture", [&] { dot->GetTransform().SetPosition({3.0f, 2.3f, 0.0f}); }},
+        {"a dot moved onto a quarter-turned picture", [&] { dot->GetTransform().SetPosition({-1.3f, -2.5f, 0.0f}); }},
+        {"a dot moved onto a small flipped picture", [&] { dot->GetTransform().SetPosition({2.85f, -2.95f, 0.0f}); }},
         {"a small picture moved across a tile edge", [&] { small->GetTransform().SetPosition({-1.05f, 1.15f, 0.0f}); }},
         {"a turned picture turned further", [&] { turned->GetTransform().SetEulerAngles({0.0f, 0.0f, 41.0f}); }},
         {"a tile scaled up", [&] { tiles[12]->GetTransform().SetLocalScale({13.4f, 13.4f, 1.0f}); }},
@@ -405,6 +411,12 @@ TEST(FrameDamageTest, ChangedDrawsWidenedOverWhatTheyCut)
         command.corners[3] = {cx - half, cy};
         return command;
     };
+    const auto flippedCopy = [&](float x, float y, float w, float h) {
+        DrawCommand command = copy(x, y, w, h);
+        std::swap(command.corners[0], command.corners[1]);
+        std::swap(command.corners[2], command.corners[3]);
+        return command;
+    };
     const auto text = [](const char* what) {
         DrawCommand command;
         command.kind = EDrawKind::Text;
@@ -433,8 +445,11 @@ TEST(FrameDamageTest, ChangedDrawsWidenedOverWhatTheyCut)
             {copy(0, 0, 20, 20), fill(6, 5, 3, 3)}, true, {{0, 0, 20, 20}}, 22 * 22},
         {"a fill moved over a large stretched copy, which is cut", {copy(0, 0, 200, 200), fill(50, 50, 4, 4)},
             {copy(0, 0, 200, 200), fill(51, 50, 4, 4)}, true, {{50, 50, 5, 4}}, 7 * 6},
-        {"a fill moved over a turned copy, taken whole", {turnedCopy(100, 100, 30), fill(100, 71, 4, 4)},
-            {turnedCopy(100, 100, 30), fill(101, 71, 4, 4)}, true, {{70, 70, 60, 60}}, 64 * 64},
+        // Turned or flipped, a copy is made whole apart, then copied 1:1.
+        {"a fill moved over a turned copy, which is cut", {turnedCopy(100, 100, 30), fill(100, 71, 4, 4)},
+            {turnedCopy(100, 100, 30), fill(101, 71, 4, 4)}, true, {{100, 71, 5, 4}}, 7 * 6},
+        {"a fill moved over a small flipped copy, which is cut", {flippedCopy(0, 0, 20, 20), fill(5, 5, 3, 3)},
+            {flippedCopy(0, 0, 20, 20), fill(6, 5, 3, 3)}, true, {{5, 5, 4, 3}}, 6 * 5},
         {"a fill added", {fill(10, 10, 5, 5)}, {fill(10, 10, 5, 5), fill(150, 150, 10, 10)}, true,
             {{150, 150, 10, 10}}, 12 * 12},
         {"text changed", {text("ab")}, {text("abc")}, false, {}, 0},

@@ -167,6 +167,45 @@ TEST_F(TextureFileCacheTest, APageIsSizedAtOnceAndDecodedWhenFirstRead)
     EXPECT_FALSE(error.empty());
 }
 
+// A page given back after its upload is decoded again when next read; one
+// changed since keeps its change, and a broken one is not decoded again.
+TEST_F(TextureFileCacheTest, APageGivenBackIsDecodedAgainUnlessChanged)
+{
+    const std::string path = (dir.Path() / "page.png").string();
+    const auto written = WritePicture(path, {10, 220, 40, 255}, 24, 12);
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto page = Texture2D::DeferPng(bytes, path);
+    ASSERT_TRUE(page);
+    page->ReleasePixels(); // not decoded yet: nothing to give back
+    EXPECT_EQ(page->Pixels(), written);
+    page->ReleasePixels();
+    EXPECT_EQ(page->Pixels(), written) << "decoded again";
+    const std::uint64_t version = page->Version();
+    page->SetPixel(1, 1, {1, 2, 3, 4});
+    EXPECT_NE(page->Version(), version);
+    page->ReleasePixels();
+    EXPECT_EQ(page->GetPixel(1, 1), (Color32{1, 2, 3, 4})) << "a changed page keeps its pixels";
+    EXPECT_EQ(page->GetPixel(0, 0), (Color32{10, 220, 40, 255}));
+
+    const Texture2D made("made", 2, 2);
+    made.ReleasePixels();
+    EXPECT_EQ(made.Pixels().size(), 2u * 2u * 4u) << "a texture made in memory has no PNG to decode";
+
+    const auto bad = Texture2D::DeferPng(bytes.substr(0, 40) + std::string(64, 'x'), "broken.png");
+    ASSERT_TRUE(bad);
+    std::vector<std::string> logged;
+    auto subscription = Log::MessageReceived().Subscribe(
+        [&logged](const std::string& message, const std::string&, LogType) { logged.push_back(message); });
+    EXPECT_EQ(bad->GetPixel(0, 0).a, 0);
+    bad->ReleasePixels();
+    EXPECT_EQ(bad->GetPixel(0, 0).a, 0);
+    EXPECT_EQ(logged.size(), 1u) << "broken once, told once";
+}
+
 TEST(Texture2DPixelsTest, ATextureTakesPixelsOfItsExactSizeOnly)
 {
     std::vector<std::uint8_t> pixels(2 * 3 * 4);
