@@ -327,9 +327,9 @@ TEST_F(RateUsWindowTest, GiftFirstYesGrantsTheGiftThenAStarsAskWhoseLowRatingGoe
         Game::RateUsRewardWindow* reward = Shown<Game::RateUsRewardWindow>();
         ASSERT_NE(reward, nullptr) << what;
         EXPECT_EQ(reward->ShownHardCount(), 30) << what;
-        TestSupport::OffscreenShot(WIDTH, HEIGHT, "rate-us-reward.png");
         EXPECT_EQ(done, 0) << what << ": the gift window has the step";
         Shows();
+        TestSupport::OffscreenShot(WIDTH, HEIGHT, "rate-us-reward.png");
         if (closeInsteadOfPickUp)
             reward->OnCloseTriggered();
         else
@@ -347,6 +347,7 @@ TEST_F(RateUsWindowTest, GiftFirstYesGrantsTheGiftThenAStarsAskWhoseLowRatingGoe
         ASSERT_NE(support, nullptr) << what;
         Shows();
         EXPECT_TRUE(support->ShowsYellowButton()) << what;
+        Seconds(1.0f);
         TestSupport::OffscreenShot(WIDTH, HEIGHT, "rate-us-support-yellow.png");
         Click(support->NotNowButton());
         Seconds(1.0f);
