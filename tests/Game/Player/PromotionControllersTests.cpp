@@ -18,8 +18,8 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/Scenes/Location/LocationScene.h"
-#include "Game/Server/PingController.h"
 #include "Game/Scenes/SceneController.h"
+#include "Game/Server/PingController.h"
 #include "Game/UI/Components/BalloonItem.h"
 #include "Game/UI/ImmobilePackagePrizePanel.h"
 #include "Scene/GameObject.h"
@@ -27,7 +27,6 @@
 #include "Support/EmptyAssetFactory.h"
 #include "Support/PlayerWorld.h"
 #include "Support/TestAdverts.h"
-
 #include "Tween/TweenDriver.h"
 #include "Ui/Button.h"
 #include "Ui/PointerEventData.h"

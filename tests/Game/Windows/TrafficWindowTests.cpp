@@ -1,3 +1,4 @@
+#include "Animation/Animator.h"
 #include "Assets/PackageArchive.h"
 #include "Game/Library/Catalogues/TrafficLibrary.h"
 #include "Game/Library/Core/LibrariesData.h"
@@ -9,10 +10,12 @@
 #include "Game/Windows/TrafficWindow.h"
 #include "Scene/GameObject.h"
 #include "Storage/DataPaths.h"
-#include "Support/ShippedPackages.h"
+#include "Support/EmptyAssetFactory.h"
 #include "Support/OffscreenShot.h"
+#include "Support/ShippedPackages.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
+#include "Ui/CanvasGroup.h"
 #include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
 
@@ -120,6 +123,36 @@ TEST_F(TrafficWindowTest, EachShowCountsAtLoadAndTheStepEndsOnceWhetherPlayedOrC
         EXPECT_EQ(player->Money->GetHardCount(), hard + c.giftCoins) << c.what;
         EXPECT_EQ(Game::OperatingSystem::OpenedUrls(), c.urls) << c.what;
     }
+}
+// A package whose window template names an animator controller it lacks.
+class NoControllerPackage final : public TestSupport::EmptyAssetFactory {
+public:
+    using EmptyAssetFactory::InstantiateObject;
+    Engine::GameObject* InstantiateObject(const std::string& name, Engine::Transform* parent, bool) override
+    {
+        if (name != TrafficWindow::PREFAB)
+            return nullptr;
+        Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+        object->AddComponent<Engine::CanvasGroup>();
+        object->AddComponent<Engine::Animator>();
+        return object;
+    }
+};
+
+// Such a window would never end its show and could not be closed: it shows
+// and hides at once instead.
+TEST_F(TrafficWindowTest, AWindowWhoseAnimatorHasNoControllerStillShowsAndCloses)
+{
+    player->Traffic->DebugSetReady(std::make_shared<NoControllerPackage>());
+    int closed = 0;
+    TrafficWindow* window = Open(closed);
+    ASSERT_NE(window, nullptr);
+    Frames(3);
+    EXPECT_EQ(window->State(), Game::WindowState::Open);
+    window->OnCloseTriggered();
+    Frames(3);
+    EXPECT_EQ(window->State(), Game::WindowState::Closed);
+    EXPECT_EQ(closed, 1);
 }
 #endif
 
