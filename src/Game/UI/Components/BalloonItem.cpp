@@ -9,11 +9,13 @@
 #include "Game/Player/Player.h"
 #include "Game/UI/Hud/GameHudDropController.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Core/Log.h"
 #include "Scene/GameObject.h"
 #include "Ui/Button.h"
 #include "Ui/RectTransform.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Norvellan::Game {
 
@@ -84,6 +86,7 @@ void BalloonItem::StartFly()
     GetGameObject().SetActive(true);
     _controller->SetCompletedPath(false);
     _controller->UpdateFirstShow();
+    Engine::Log::Info("the balloon flies on path " + std::to_string(_path));
     const float drift = (_path % 2 == 0 ? 1.0f : -1.0f) * BALLOON_ITEM_DRIFT * area.width;
     _flight = Core::DebugTweenShortcutExtensions::DOAnchorPosDbg(
         rect, "BalloonItem.flight", {x + drift, area.height * 0.5f + height}, FLIGHT_DURATION);
