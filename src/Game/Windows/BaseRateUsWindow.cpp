@@ -36,6 +36,8 @@ void BaseRateUsWindow::Load(std::function<void()> onDone)
     _onRateClicked = false;
     _currentRate = 0;
     _handedOn = false;
+    // A cached window forgets the last opener's choice.
+    _needCloseCallback = true;
     const RateUsController* rateUs = BaseRateUsWindowController();
     _libItem = rateUs ? (rateUs->SuitableItem() ? rateUs->SuitableItem() : rateUs->LastSuitableItem()) : nullptr;
     // An answered window that kept the step's callback ends the step as it closes.
@@ -49,6 +51,19 @@ void BaseRateUsWindow::RunDone()
 {
     if (std::function<void()> done = std::exchange(_onDone, nullptr))
         done();
+}
+
+std::function<void()> BaseRateUsWindow::HandOnDone()
+{
+    _handedOn = true;
+    return std::exchange(_onDone, nullptr);
+}
+
+void BaseRateUsWindow::LogOpened() const
+{
+    if (const RateUsController* rateUs = BaseRateUsWindowController())
+        rateUs->LogEvent("open", 0, "");
+    SendOpenRecord();
 }
 
 void BaseRateUsWindow::CloseWithCallback()
@@ -121,10 +136,8 @@ void BaseRateUsWindow::OnRateBtnClick(bool needClose, bool withCallback)
         using Bad = RateUsWindowLibItem::ConstBadRatingAction;
         if (bad == Bad::SUPPORT_WINDOW) {
             std::function<void()> handed;
-            if (needClose && !withCallback) {
-                handed = std::exchange(_onDone, nullptr);
-                _handedOn = true;
-            }
+            if (needClose && !withCallback)
+                handed = HandOnDone();
             if (windows)
                 windows->OpenToSupportWindow(std::move(handed), true, nullptr);
         } else if (bad == Bad::SUPPORT) {

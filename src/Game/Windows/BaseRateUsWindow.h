@@ -46,6 +46,10 @@ protected:
     bool RequestNative() const;
     void SendRateRecord() const;
     void SendOpenRecord() const;
+    // The "open" row and the open-window record of a rating window's load.
+    void LogOpened() const;
+    // The step's callback goes to another window: this one no longer ends it.
+    std::function<void()> HandOnDone();
 
     std::function<void()> _onDone;
     bool _onRateClicked = false;

@@ -67,9 +67,11 @@
 #include "Game/Windows/OutOfTurnsWindow.h"
 #include "Game/Windows/OfferWindowsStandIn.h"
 #include "Game/Windows/PlaceholderWindow.h"
-#include "Game/Support/GameFeedback.h"
 #include "Game/Windows/QuestPopupWindow.h"
 #include "Game/Windows/RateUsWindow1.h"
+#include "Game/Windows/RateUsWindow3.h"
+#include "Game/Windows/RateUsWindows.h"
+#include "Game/Windows/TrafficWindow.h"
 #include "Game/Library/Catalogues/QuestLibrary.h"
 #include "Game/Library/Items/QuestLibItem.h"
 #include "Game/Player/Controllers/QuestController.h"
@@ -183,10 +185,12 @@ Engine::Transform* OnlyManagerLayer(Engine::Transform* windowsLayer)
     return windowsLayer;
 }
 
-// A window of a prefab with an animator shows and hides through it.
+// A window of a prefab with an animator shows and hides through it. An
+// animator whose controller was not found would never end a show, leaving the
+// window open for good: such a window shows and hides at once.
 void GameWindowManagerAnimate(Engine::GameObject& object, Window& window)
 {
-    if (auto* animator = object.GetComponent<Engine::Animator>()) {
+    if (auto* animator = object.GetComponent<Engine::Animator>(); animator && animator->Controller()) {
         auto* transition = object.AddComponent<UiTransition>();
         transition->SetAnimator(animator);
         window.SetTransition(transition);
@@ -1330,14 +1334,44 @@ void GameWindowManager::OpenStainedGlassEventInfoWindow(bool useQueue, std::func
                           "Win levels to light the glass", useQueue, std::move(onClose));
 }
 
+TrafficWindow* GameWindowManager::LoadTrafficWindow(Core::IAssetFactory* package, bool useQueue)
+{
+    if (!WindowsLayer() || !package)
+        return nullptr;
+    Engine::GameObject* object = nullptr;
+    try {
+        object = LoadWindowAsset(TrafficWindow::PREFAB, package, WindowsLayer(), true);
+    } catch (const std::exception& error) {
+        Core::Debug::LogError(error.what());
+    }
+    // A stand-in of that name opened before the package came stays one.
+    if (!object || object->GetComponent<PlaceholderWindow>())
+        return nullptr;
+    Engine::Log::Info("the window TrafficWindow opens from its package");
+    _opened.push_back(WindowRequest{TrafficWindow::PREFAB, {}, useQueue});
+    auto* window = object->GetComponent<TrafficWindow>();
+    if (!window) {
+        object->SetActive(false);
+        window = object->AddComponent<TrafficWindow>();
+        GameWindowManagerAnimate(*object, *window);
+    }
+    return window;
+}
+
 void GameWindowManager::OpenTraffictWindow(bool useQueue, std::function<void()> onClose)
 {
     Player* player = Player::Instance();
     TrafficController* traffic = player ? player->Traffic.get() : nullptr;
-    if (traffic)
-        traffic->OnTrafficWindowOpened();
     // The window's close and the first gift's overlay both end the step: once.
     std::function<void()> done = GameWindowManagerOnce(std::move(onClose));
+    if (TrafficWindow* window = LoadTrafficWindow(traffic ? traffic->Factory() : nullptr, useQueue)) {
+        window->Load(done);
+        WindowManager::Open(window, useQueue, nullptr, false);
+        return;
+    }
+    // Without the offer's package: the stand-in.
+    if (traffic)
+        traffic->OnTrafficWindowOpened();
     WindowRequest request = GameWindowManagerTitledRequest("TrafficWindow", useQueue, "More games",
                                                            "Try our other game for a gift", ICON_PLAY);
     request.okLabel = "Play";
@@ -1356,12 +1390,13 @@ void GameWindowManager::OpenRateUsWindowByType(std::function<void()> onDone)
     Player* player = Player::Instance();
     RateUsController* rateUs = player ? player->RateUs.get() : nullptr;
     const std::string type = rateUs ? rateUs->WindowToOpen() : std::string();
-    using Opener = void (GameWindowManager::*)(std::function<void()>, bool, Engine::GameObject*);
-    static const std::map<std::string, Opener> openersByType{{"stars", &GameWindowManager::OpenRateUsWindow1},
-                                                             {"thumbsUp", &GameWindowManager::OpenRateUsWindow2},
-                                                             {"starsAndDrops", &GameWindowManager::OpenRateUsWindow3},
-                                                             {"starless", &GameWindowManager::OpenRateUsWindow4},
-                                                             {"giftBefore", &GameWindowManager::OpenRateUsWindow5}};
+    using Opener = std::function<void(GameWindowManager&, std::function<void()>)>;
+    static const std::map<std::string, Opener> openersByType{
+        {"stars", [](GameWindowManager& m, std::function<void()> done) { m.OpenRateUsWindow1(std::move(done), true, nullptr); }},
+        {"thumbsUp", [](GameWindowManager& m, std::function<void()> done) { m.OpenRateUsWindow2(std::move(done), true, nullptr); }},
+        {"starsAndDrops", [](GameWindowManager& m, std::function<void()> done) { m.OpenRateUsWindow3(std::move(done), true, nullptr); }},
+        {"starless", [](GameWindowManager& m, std::function<void()> done) { m.OpenRateUsWindow4(std::move(done), true, nullptr); }},
+        {"giftBefore", [](GameWindowManager& m, std::function<void()> done) { m.OpenRateUsWindow5(std::move(done), true, nullptr); }}};
     if (type.empty()) {
         if (onDone)
             onDone();
@@ -1372,7 +1407,7 @@ void GameWindowManager::OpenRateUsWindowByType(std::function<void()> onDone)
         if (type != "giftBefore")
             if (GameUIController* ui = GameUIController::Instance())
                 ui->ShowedSomeWindowInQuillmereScene = true;
-        (this->*it->second)(std::move(onDone), true, nullptr);
+        it->second(*this, std::move(onDone));
     } else {
         if (type == "native") {
             if (rateUs->IsNativeShowsLimitReached()) {
@@ -1678,78 +1713,60 @@ void GameWindowManager::OpenThreeBoxesWindow(bool useQueue, Engine::GameObject* 
                 std::move(onClose));
 }
 
-void GameWindowManager::OpenRateUsWindow1(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+RateUsWindow1* GameWindowManager::OpenRateUsWindow1(std::function<void()> onDone, bool useQueue,
+                                                   Engine::GameObject* fromObject)
 {
-    if (WindowsLayer() && _ui) {
-        WindowRequest request{RateUsWindow1::PREFAB, {}, useQueue};
-        request.fromObject = fromObject;
-        if (auto* window = LoadSystemWindow<RateUsWindow1>(request, RateUsWindow1::PREFAB)) {
-            window->Load(std::move(onDone));
-            WindowManager::Open(window, useQueue);
-            return;
-        }
-    }
-    OpenStandIn("RateUsWindow_1", "RateUsWindow1", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
-                GameWindowManagerRateUsCancel(std::move(onDone)));
+    return OpenRateUsWindowOf<RateUsWindow1>(std::move(onDone), useQueue, fromObject, "RateUsWindow1", true);
 }
 
-void GameWindowManager::OpenRateRewardWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+RateUsRewardWindow* GameWindowManager::OpenRateRewardWindow(std::function<void()> onDone, bool useQueue,
+                                                            Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsRewardWindow", "RateUsRewardWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
-                std::move(onDone));
+    return OpenRateUsWindowOf<RateUsRewardWindow>(std::move(onDone), useQueue, fromObject, "RateUsRewardWindow",
+                                                  false);
 }
 
-void GameWindowManager::OpenRateUsThxWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+RateUsWindowTHX* GameWindowManager::OpenRateUsThxWindow(std::function<void()> onDone, bool useQueue,
+                                                        Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindowTHX", "RateUsWindowTHX", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
-                std::move(onDone));
+    return OpenRateUsWindowOf<RateUsWindowTHX>(std::move(onDone), useQueue, fromObject, "RateUsWindowTHX", false);
 }
 
-void GameWindowManager::OpenInGameReviewWindow(std::function<void()> onDone, bool useQueue,
-                                               Engine::GameObject* fromObject)
+RateUsWindowInGameReview* GameWindowManager::OpenInGameReviewWindow(std::function<void()> onDone, bool useQueue,
+                                                                    Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindowInGameReview", "RateUsWindowInGameReview", MAIN_UI_PACKAGE, {}, useQueue, fromObject,
-                false, std::move(onDone));
+    return OpenRateUsWindowOf<RateUsWindowInGameReview>(std::move(onDone), useQueue, fromObject,
+                                                        "RateUsWindowInGameReview", false);
 }
 
-void GameWindowManager::OpenToSupportWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+ToSupportWindow* GameWindowManager::OpenToSupportWindow(std::function<void()> onDone, bool useQueue,
+                                                        Engine::GameObject* fromObject)
 {
-    auto done = std::make_shared<std::function<void()>>(std::move(onDone));
-    // Contact opens the feedback form; either button ends with the callback.
-    OpenStandIn("ToSupportWindow", "ToSupportWindow", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
-                [done] {
-                    GameFeedback::Open("");
-                    if (*done)
-                        (*done)();
-                },
-                [done] {
-                    if (*done)
-                        (*done)();
-                });
+    return OpenRateUsWindowOf<ToSupportWindow>(std::move(onDone), useQueue, fromObject, "ToSupportWindow", false);
 }
 
-void GameWindowManager::OpenRateUsWindow2(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+RateUsWindow2* GameWindowManager::OpenRateUsWindow2(std::function<void()> onDone, bool useQueue,
+                                                   Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindow_2", "RateUsWindow2", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
-                GameWindowManagerRateUsCancel(std::move(onDone)));
+    return OpenRateUsWindowOf<RateUsWindow2>(std::move(onDone), useQueue, fromObject, "RateUsWindow2", true);
 }
 
-void GameWindowManager::OpenRateUsWindow3(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+RateUsWindow3* GameWindowManager::OpenRateUsWindow3(std::function<void()> onDone, bool useQueue,
+                                                   Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindow_3", "RateUsWindow3", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
-                GameWindowManagerRateUsCancel(std::move(onDone)));
+    return OpenRateUsWindowOf<RateUsWindow3>(std::move(onDone), useQueue, fromObject, "RateUsWindow3", true);
 }
 
-void GameWindowManager::OpenRateUsWindow4(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+RateUsWindow4* GameWindowManager::OpenRateUsWindow4(std::function<void()> onDone, bool useQueue,
+                                                   Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindow_4", "RateUsWindow4", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
-                GameWindowManagerRateUsCancel(std::move(onDone)));
+    return OpenRateUsWindowOf<RateUsWindow4>(std::move(onDone), useQueue, fromObject, "RateUsWindow4", true);
 }
 
-void GameWindowManager::OpenRateUsWindow5(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject)
+RateUsWindow5* GameWindowManager::OpenRateUsWindow5(std::function<void()> onDone, bool useQueue,
+                                                   Engine::GameObject* fromObject)
 {
-    OpenStandIn("RateUsWindow_5", "RateUsWindow5", MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
-                GameWindowManagerRateUsCancel(std::move(onDone)));
+    return OpenRateUsWindowOf<RateUsWindow5>(std::move(onDone), useQueue, fromObject, "RateUsWindow5", true);
 }
 
 void GameWindowManager::OpenBattlePassOpenStageWindow(int openingStage, const BattlePass& battlePass, bool useQueue,
@@ -2143,6 +2160,25 @@ T* GameWindowManager::OpenSystemWindow(WindowRequest request, const char* templa
     load(*window, std::move(onClose));
     WindowManager::Open(window, request.useQueue, request.fromObject, request.stays);
     return window;
+}
+
+template <typename T>
+T* GameWindowManager::OpenRateUsWindowOf(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject,
+                                         const char* standInClass, bool cancelOnStandIn)
+{
+    if (WindowsLayer() && _ui) {
+        WindowRequest request{T::PREFAB, {}, useQueue};
+        request.fromObject = fromObject;
+        if (T* window = LoadSystemWindow<T>(request, T::PREFAB)) {
+            window->Load(std::move(onDone));
+            WindowManager::Open(window, useQueue, fromObject, false);
+            return window;
+        }
+    }
+    // No layer or no template: the stand-in, so the chain still goes on.
+    OpenStandIn(T::PREFAB, standInClass, MAIN_UI_PACKAGE, {}, useQueue, fromObject, false,
+                cancelOnStandIn ? GameWindowManagerRateUsCancel(std::move(onDone)) : std::move(onDone));
+    return nullptr;
 }
 
 template <typename T>

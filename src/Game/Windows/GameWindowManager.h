@@ -47,6 +47,16 @@ class QuestLibItem;
 class Match3Scene;
 class PlaceholderWindow;
 class PlayerData;
+class RateUsRewardWindow;
+class RateUsWindow1;
+class RateUsWindow2;
+class RateUsWindow3;
+class RateUsWindow4;
+class RateUsWindow5;
+class RateUsWindowInGameReview;
+class RateUsWindowTHX;
+class ToSupportWindow;
+class TrafficWindow;
 class WebGLAlertWindow;
 class Window;
 enum class EAdsPlace : std::int32_t;
@@ -413,15 +423,20 @@ public:
     static const QuestLibItem* CurrentQuestToPay();
     void OpenNpcSkinsWindow(std::function<void()> onClose, bool useQueue, Engine::GameObject* fromObject);
     void OpenThreeBoxesWindow(bool useQueue, Engine::GameObject* fromObject, std::function<void()> onClose);
-    void OpenRateUsWindow1(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
-    void OpenRateRewardWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
-    void OpenRateUsThxWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
-    void OpenInGameReviewWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
-    void OpenToSupportWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
-    void OpenRateUsWindow2(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
-    void OpenRateUsWindow3(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
-    void OpenRateUsWindow4(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
-    void OpenRateUsWindow5(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    // The rate-us windows, loaded with onDone and opened; none without a
+    // windows layer (a named stand-in then) or a template.
+    RateUsWindow1* OpenRateUsWindow1(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    RateUsRewardWindow* OpenRateRewardWindow(std::function<void()> onDone, bool useQueue,
+                                             Engine::GameObject* fromObject);
+    // The thanks and review windows keep no callback.
+    RateUsWindowTHX* OpenRateUsThxWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    RateUsWindowInGameReview* OpenInGameReviewWindow(std::function<void()> onDone, bool useQueue,
+                                                     Engine::GameObject* fromObject);
+    ToSupportWindow* OpenToSupportWindow(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    RateUsWindow2* OpenRateUsWindow2(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    RateUsWindow3* OpenRateUsWindow3(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    RateUsWindow4* OpenRateUsWindow4(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
+    RateUsWindow5* OpenRateUsWindow5(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject);
     // "BattlePassOpenStageWindow" for a pass of Type 4, else
     // "BattlePassShortOpenStageWindow"; openedFromTag is unused.
     void OpenBattlePassOpenStageWindow(int openingStage, const BattlePass& battlePass, bool useQueue,
@@ -555,6 +570,13 @@ private:
     // handed on as a named window. None when nothing was opened.
     template <typename T, typename Load>
     T* OpenSystemWindow(WindowRequest request, const char* templateName, std::function<void()> onClose, Load load);
+    // A rate-us window of its own class loaded with onDone; without a windows
+    // layer the stand-in of that template, closing as a cancel of the ask.
+    // The offer's window from its package; none without the package or its template.
+    TrafficWindow* LoadTrafficWindow(Core::IAssetFactory* package, bool useQueue);
+    template <typename T>
+    T* OpenRateUsWindowOf(std::function<void()> onDone, bool useQueue, Engine::GameObject* fromObject,
+                          const char* standInClass, bool cancelOnStandIn);
     void OpenBattlePassWindow(const char* window, int passType, const std::string& title, const std::string& placeTag,
                               bool useQueue, std::function<void()> onClose, const std::string& openedFromTag);
 

@@ -3,8 +3,6 @@
 #include "App/Routine.h"
 #include "CommonCore/Debugging/DebugTweenShortcutExtensions.h"
 #include "CommonCore/Juggler/Juggler.h"
-#include "Game/Player/Controllers/RateUsController.h"
-#include "Game/Player/Player.h"
 #include "Game/Windows/SystemWindowParts.h"
 #include "Tween/Tweens.h"
 #include "Ui/Button.h"
@@ -99,9 +97,7 @@ void RateUsWindow1::Load(std::function<void()> onDone)
         if (star)
             star->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     StartHighlight();
-    if (RateUsController* rateUs = Player::Instance() ? Player::Instance()->RateUs.get() : nullptr)
-        rateUs->LogEvent("open", 0, "");
-    SendOpenRecord();
+    LogOpened();
 }
 
 void RateUsWindow1::StartHighlight()

@@ -225,6 +225,7 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
         int id;
         const char* title;
         std::vector<std::string> sprites;
+        std::vector<std::string> prefabs = {};
     };
     const Case cases[] = {
         {800, "ui_battlepass", {"ui-bp-icon", "ui-bp-ticket", "ui-bp-track-card", "ui-bp-prize-chest"}},
@@ -235,13 +236,13 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
          {"tournament_hive", "tournament_bee", "tournament_race_track", "tournament_race_flag", "tournament_bot_fox",
           "tournament_bot_owl", "tournament_bot_frog"}},
         {830, "ui_conversion", {"ui-offer-conversion-icon", "ui-offer-conversion-badge"}},
-        {840, "ui_traffic", {"banner_setting", "ui-traffic-gift"}},
+        {840, "ui_traffic", {"banner_setting", "ui-traffic-gift"}, {"TrafficWindow"}},
         {850, "ui_doggybank", {"ui-offer-doggybank-icon"}},
         {860, "ui_picturepair", {"ui-offer-picturepair-icon"}},
         {870, "ui_cascade", {"ui-offer-cascade-icon"}},
         {880, "ui_subscription", {"ui-offer-subscription-icon"}},
-        {6396, "ui_packageprize", {"ui-package-prize-gift"}},
-        {6557, "ui_balloon", {"ui-balloon"}},
+        {6396, "ui_packageprize", {"ui-package-prize-gift", "ui-package-prize-timer"}, {"ImmobilePackagePrizePanel"}},
+        {6557, "ui_balloon", {"ui-balloon"}, {"BalloonItem"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -256,6 +257,8 @@ TEST_F(GameAssetsControllerTest, ThePassPackagesComeFromTheStaticHostWithTheirPi
         ASSERT_TRUE(PumpFramesUntil([&preloaded] { return preloaded; }));
         for (const std::string& sprite : c.sprites)
             EXPECT_NE(factory->GetSprite(sprite, true), nullptr) << sprite;
+        for (const std::string& prefab : c.prefabs)
+            EXPECT_NE(factory->GetPrefab(prefab, true), nullptr) << prefab;
     }
     EXPECT_EQ(server->StaticRequests(),
               (std::vector<std::string>{"quillmere/ui/battlepass-0800", "quillmere/artdes/battlepass-0801",

@@ -18,14 +18,20 @@
 #include "Game/Player/Data/PlayerData.h"
 #include "Game/Scenes/Location/Decor/SceneDecor.h"
 #include "Game/Scenes/Location/LocationScene.h"
-#include "Game/Server/PingController.h"
 #include "Game/Scenes/SceneController.h"
+#include "Game/Server/PingController.h"
 #include "Game/UI/Components/BalloonItem.h"
+#include "Game/UI/ImmobilePackagePrizePanel.h"
 #include "Scene/GameObject.h"
 #include "Support/AnalyticsRecorder.h"
 #include "Support/EmptyAssetFactory.h"
 #include "Support/PlayerWorld.h"
 #include "Support/TestAdverts.h"
+#include "Tween/TweenDriver.h"
+#include "Ui/Button.h"
+#include "Ui/PointerEventData.h"
+#include "Ui/RectTransform.h"
+#include "Ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +299,76 @@ TEST_F(BalloonTest, TheBalloonCarriesTheBalloonAdvertsDropOrLogsThatThereIsNone)
     Engine::Object::Destroy(object);
 }
 
+// An announced balloon rises across the location while it may show; its
+// end starts the cool-down, and a tap pays the watched advert's reward.
+TEST_F(BalloonTest, AnAnnouncedBalloonCrossesTheLocationAndATapPaysTheWatchedAdvert)
+{
+    Controls(2, 0, 4, 60);
+    ServerTime(MIDNIGHT);
+    Engine::TweenDriver tweens(*app);
+    auto* area = Engine::GameObject::CreateWith<Engine::RectTransform>("Location");
+    auto* areaRect = static_cast<Engine::RectTransform*>(&area->GetTransform());
+    areaRect->SetSizeDelta({1280.0f, 720.0f});
+    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>("BalloonItem", areaRect);
+    auto* rect = static_cast<Engine::RectTransform*>(&object->GetTransform());
+    rect->SetSizeDelta({128.0f, 192.0f});
+    object->AddComponent<Engine::Button>();
+    auto* item = object->AddComponent<Game::BalloonItem>();
+    item->Init(balloon);
+    item->Load();
+    balloon->SetItem(item);
+    auto frames = [this](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 50.0f); ++i)
+            app->StepFrame(0.02f);
+    };
+
+    balloon->SetCanShowItem(false);
+    balloon->OnShowBalloon().Raise();
+    EXPECT_FALSE(item->IsFlying()) << "the location's interface is hidden";
+    item->Show();
+    EXPECT_FALSE(object->ActiveSelf()) << "no balloon at rest";
+
+    balloon->SetCanShowItem(true);
+    balloon->OnShowBalloon().Raise();
+    ASSERT_TRUE(item->IsFlying());
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_TRUE(data->ballData.wasFirstShow);
+    EXPECT_LT(rect->AnchoredPosition().y, -360.0f) << "from below the location";
+    frames(Game::BalloonItem::FLIGHT_DURATION / 2.0f);
+    EXPECT_TRUE(item->IsFlying());
+    EXPECT_NEAR(rect->AnchoredPosition().y, 0.0f, 60.0f) << "halfway up";
+    balloon->OnShowBalloon().Raise();
+    EXPECT_EQ(data->ballData.countShow, 0) << "one flight at a time";
+    frames(Game::BalloonItem::FLIGHT_DURATION / 2.0f + 0.2f);
+    EXPECT_FALSE(item->IsFlying());
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(data->ballData.countShow, 1);
+    EXPECT_EQ(data->ballData.cooldownStamp, MIDNIGHT + 60);
+
+    // The next flight, tapped: the advert's reward once watched, and the flight ends.
+    Load(R"({"balloon":{"targeting":[],"numberShowAds":2,"delayShow":0,"resetTime":4,"cooldown":60}})",
+         R"(,"advTargeting":[{"id":1,"type":31,"maxViewCount":9,"cooldown":0,"order":1,"targeting":[],)"
+         R"("drop":[{"id":1,"data":{"currency":[{"currencyID":2,"count":5}]}}]}])");
+    Game::AdvTargetingLibrary::Instance()->Load(*document);
+    TestSupport::TestAdverts::Connect(*player->Ads);
+    balloon->CreateItem(true);
+    const std::int32_t hard = player->Money->GetHardCount();
+    balloon->OnShowBalloon().Raise();
+    ASSERT_TRUE(item->IsFlying());
+    frames(1.0f);
+    Engine::PointerEventData tap;
+    ASSERT_NE(item->TapButton(), nullptr);
+    item->TapButton()->OnPointerClick(tap);
+    ASSERT_EQ(TestSupport::TestAdverts::Network().Showing(), std::optional<std::string>("Balloon_Rewarded"));
+    EXPECT_TRUE(item->IsFlying()) << "until the advert ends";
+    ASSERT_TRUE(TestSupport::TestAdverts::Network().Finish(Game::EAdStatus::Watched));
+    EXPECT_EQ(player->Money->GetHardCount(), hard + 5);
+    EXPECT_FALSE(item->IsFlying());
+    EXPECT_EQ(data->ballData.countShow, 2);
+    balloon->SetItem(nullptr);
+    Engine::Object::Destroy(area);
+}
+
 // ---- the package prize
 
 class PackagePrizeTest : public PromotionTest {
@@ -358,6 +434,43 @@ TEST_F(PackagePrizeTest, TheTimersEndIsLoggedOnceAndStopsTheTick)
     EXPECT_FALSE(prize->IsTicking());
     EXPECT_TRUE(prize->IsLogged());
     EXPECT_EQ(prizeStatus, (std::vector<std::string>{"start", "complete"}));
+    Engine::Object::Destroy(decorObject);
+}
+
+// The countdown panel over the parcel shows the tick's time left, then the
+// call to take it, and tells the controller the time is done, once.
+TEST_F(PackagePrizeTest, TheCountdownPanelShowsTheTimeLeftThenTheTakeItCall)
+{
+    const struct {
+        std::int32_t seconds;
+        const char* shown;
+    } formats[] = {{3600, "1:00:00"}, {3599, "59:59"}, {65, "1:05"}, {9, "0:09"}, {0, "0:00"}, {-5, "0:00"}};
+    for (const auto& c : formats)
+        EXPECT_EQ(Game::ImmobilePackagePrizePanel::FormatTime(c.seconds), c.shown) << c.seconds;
+
+    prize->DebugSetReady(std::make_shared<TestSupport::EmptyAssetFactory>());
+    ServerTime(1000);
+    prize->TrySetShowTime();
+    Engine::GameObject* decorObject = Engine::GameObject::Create("Decor_10");
+    prize->SetTimerPanel(*decorObject->AddComponent<Game::SceneDecor>());
+    Engine::GameObject* panelObject = Engine::GameObject::CreateWith<Engine::RectTransform>("ImmobilePackagePrizePanel");
+    Engine::GameObject::CreateWith<Engine::RectTransform>("title", &panelObject->GetTransform())
+        ->AddComponent<Engine::Text>();
+    Engine::GameObject::CreateWith<Engine::RectTransform>("timer", &panelObject->GetTransform())
+        ->AddComponent<Engine::Text>();
+    auto* panel = panelObject->AddComponent<Game::ImmobilePackagePrizePanel>();
+    panel->Init(nullptr, nullptr, 0.0f);
+    EXPECT_EQ(panel->TimerText(), "1:00:00");
+    ServerTime(1010);
+    Tick(*prize);
+    EXPECT_EQ(panel->TimerText(), "59:50");
+    EXPECT_TRUE(prize->IsTicking());
+    ServerTime(4601);
+    Tick(*prize);
+    EXPECT_EQ(panel->TimerText(), "");
+    EXPECT_FALSE(prize->IsTicking()) << "the panel ended the tick";
+    EXPECT_EQ(prizeStatus, (std::vector<std::string>{"start", "complete"}));
+    Engine::Object::Destroy(panelObject);
     Engine::Object::Destroy(decorObject);
 }
 

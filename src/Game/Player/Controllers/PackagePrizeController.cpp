@@ -178,9 +178,14 @@ void PackagePrizeController::SetTimerPanel(SceneDecor& decor)
     ImmobileUIController* immobile = ImmobileUIController::Instance();
     if (!immobile || !_uiBundleFactory || !immobile->CanAddPanel(DECOR_NAME))
         return;
-    if (Engine::GameObject* object = _uiBundleFactory->InstantiateObject("ImmobilePackagePrizePanel", nullptr, true))
-        if (auto* panel = object->GetComponentInChildren<ImmobilePackagePrizePanel>(true))
-            immobile->AddImmobilePackagePrizePanel(decor, DECOR_NAME, panel);
+    Engine::GameObject* object = _uiBundleFactory->InstantiateObject("ImmobilePackagePrizePanel", nullptr, true);
+    if (!object)
+        return;
+    // The package's template is the panel's look; the panel's code is ours.
+    auto* panel = object->GetComponentInChildren<ImmobilePackagePrizePanel>(true);
+    if (!panel)
+        panel = object->AddComponent<ImmobilePackagePrizePanel>();
+    immobile->AddImmobilePackagePrizePanel(decor, DECOR_NAME, panel);
 }
 
 void PackagePrizeController::TimerDone()

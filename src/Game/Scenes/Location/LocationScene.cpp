@@ -5,6 +5,8 @@
 #include "CommonCore/Processes/ConditionalProcess.h"
 #include "CommonCore/Processes/ProcessFactory.h"
 #include "CommonCore/Processes/SerialProcess.h"
+#include "CommonCore/Utils/InternetChecker.h"
+#include "CommonCore/Utils/TextCase.h"
 #include "Core/CompositeFormat.h"
 #include "Core/Log.h"
 #include "Game/App.h"
@@ -18,6 +20,7 @@
 #include "Game/Player/Controllers/GameAdsController.h"
 #include "Game/Player/Controllers/LevelController.h"
 #include "Game/Player/Controllers/NpcController.h"
+#include "Game/Player/Controllers/PackagePrizeController.h"
 #include "Game/Player/Controllers/QuestController.h"
 #include "Game/Player/Player.h"
 #include "Game/Scenes/Location/AdditionalScene.h"
@@ -419,6 +422,76 @@ void LocationScene::PerformActivate()
     }
     if (SceneDecorController* decor = SceneDecorController::Instance())
         decor->BlockSelector(false);
+    ActivatePackagePrizeDecor();
+}
+
+void LocationScene::ActivatePackagePrizeDecor()
+{
+    Player* player = Player::Instance();
+    PackagePrizeController* prize = player ? player->PackagePrize.get() : nullptr;
+    SceneDecorController* decors = SceneDecorController::Instance();
+    if (!prize || !decors || !Core::InternetChecker::IsConnectionAvailable())
+        return;
+    SceneDecor* decor = decors->FindDecor(PackagePrizeController::DECOR_FULL_NAME);
+    if (!prize->IsAvailable()) {
+        _parcelTap = {};
+        if (decor)
+            decor->Deactivate();
+        return;
+    }
+    if (!decor)
+        return;
+    if (prize->IsReadyToShow()) {
+        if (Core::EqualsIgnoringCase(decor->CurrentVariantName(), PackagePrizeController::DECOR_STATE))
+            ListenToParcel(*decor);
+        return;
+    }
+    Engine::Ref<SceneDecor> parcel(decor);
+    std::weak_ptr<bool> alive = _alive;
+    prize->LoadBundle([this, alive, parcel](bool success) {
+        SceneDecor* loaded = parcel.Get();
+        if (!success || alive.expired() || !loaded)
+            return;
+        loaded->LoadDecorVariant(PackagePrizeController::DECOR_STATE, false, false, [this, alive, parcel] {
+            SceneDecor* shown = parcel.Get();
+            Player* current = Player::Instance();
+            PackagePrizeController* controller = current ? current->PackagePrize.get() : nullptr;
+            if (alive.expired() || !shown || !controller)
+                return;
+            controller->IsFirstOpenPackagePrizeWindow();
+            controller->TrySetShowTime();
+            shown->ChangeDecorVariant(PackagePrizeController::DECOR_STATE, true, false, {});
+            shown->Activate();
+            ListenToParcel(*shown);
+            controller->SetTimerPanel(*shown);
+            controller->TryMoveAndShowWindow();
+        });
+    });
+}
+
+void LocationScene::ListenToParcel(SceneDecor& decor)
+{
+    _parcelTap = decor.OnPointerUpEvent.Subscribe([this](SceneDecor* tapped, Engine::PointerEventData&) {
+        Player* player = Player::Instance();
+        PackagePrizeController* prize = player ? player->PackagePrize.get() : nullptr;
+        if (!prize || !tapped)
+            return;
+        // One tap at a time: the answer decides whether the parcel stays.
+        _parcelTap = {};
+        Engine::Ref<SceneDecor> parcel(tapped);
+        std::weak_ptr<bool> alive = _alive;
+        prize->OnPackageClick(
+            [this, alive, parcel](bool taken) {
+                SceneDecor* answered = parcel.Get();
+                if (alive.expired() || !answered)
+                    return;
+                if (taken)
+                    answered->Deactivate();
+                else
+                    ListenToParcel(*answered);
+            },
+            PackagePrizeController::LogStatus::TapLocation);
+    });
 }
 
 void LocationScene::PerformPrepareToDeactivate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonCore/Assets/IAssetFactory.h"
+#include "Core/EventSubscription.h"
 #include "Game/Scenes/BaseScene.h"
 #include "Scene/Object.h"
 
@@ -132,6 +133,10 @@ private:
     void LoadDefaultDuringBundle(std::function<void()> onDone);
     void DisableSceneCameras();
     void OpenNewFactWindows();
+    // The package prize's parcel on its decor with its countdown panel, once
+    // its package has loaded; hidden when the prize is not for this player.
+    void ActivatePackagePrizeDecor();
+    void ListenToParcel(SceneDecor& decor);
 
     int _locationId = 0;
     ObjectPaths _paths;
@@ -148,6 +153,7 @@ private:
     std::unique_ptr<Core::Process> _prepareProcess;
     std::unique_ptr<Core::Process> _factWindows;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Engine::EventSubscription _parcelTap;
 };
 
 } // namespace Norvellan::Game

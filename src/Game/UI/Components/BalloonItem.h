@@ -1,19 +1,36 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Scene/Component.h"
+#include "Tween/Tweener.h"
+
+namespace Engine {
+class Button;
+} // namespace Engine
 
 namespace Norvellan::Game {
 
-// The balloon that floats over the location; its own look comes with its
-// content package.
+class BalloonController;
+
+// The balloon from the balloon package: announced by its controller, it
+// rises across the location on one of three paths; a tap offers the
+// Balloon advert, whose reward the balloon carries.
 class BalloonItem : public Engine::Component {
 public:
-    void Init() {}
-    // Hidden, on one of three vertical paths.
+    static constexpr const char* PREFAB = "BalloonItem";
+    static constexpr int PATHS = 3;
+    static constexpr float FLIGHT_DURATION = 14.0f;
+
+    ~BalloonItem() override;
+
+    // Listens to the controller's announcements.
+    void Init(BalloonController* controller);
+    // Hidden, on the next of the three paths.
     void Load();
-    void Show() { GetGameObject().SetActive(true); }
-    void Hide() { GetGameObject().SetActive(false); }
+    // Shown again only while a flight is under way.
+    void Show();
+    void Hide();
     void Dispose();
 
     int Path() const { return _path; }
@@ -23,11 +40,23 @@ public:
     // Between the start and the end of a flight.
     bool IsFlying() const { return _flying; }
     void SetFlying(bool flying) { _flying = flying; }
+    // A flight starts when the location allows it and none flies.
+    void StartFly();
+    void EndFly();
+    void OnTap();
+    Engine::Button* TapButton() const { return _button; }
 
 private:
+    void OnAdvertWatched();
+
     int _path = 0;
     bool _flying = false;
     Drops _reward;
+    BalloonController* _controller = nullptr;
+    Engine::Button* _button = nullptr;
+    Engine::TweenerPtr<Engine::Vector2> _flight;
+    Engine::EventSubscription _showSubscription;
+    Engine::EventSubscription _tapSubscription;
 };
 
 } // namespace Norvellan::Game

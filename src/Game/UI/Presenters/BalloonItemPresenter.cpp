@@ -1,5 +1,7 @@
 #include "Game/UI/Presenters/BalloonItemPresenter.h"
 
+#include "CommonCore/Assets/IAssetFactory.h"
+#include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Processes/ParallelProcess.h"
 #include "Game/Player/Controllers/BalloonController.h"
 #include "Game/Player/Player.h"
@@ -7,6 +9,8 @@
 #include "Game/UI/GameUIController.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
+
+#include <exception>
 
 namespace Norvellan::Game {
 
@@ -25,9 +29,20 @@ void BalloonItemPresenter::Init()
     BalloonController* controller = BalloonItemPresenterController();
     if (!controller || !controller->UiBundleFactory() || _balloonItem)
         return;
-    Engine::GameObject* object = Engine::GameObject::Create("BalloonItem", _parentTransform);
-    _balloonItem = object->AddComponent<BalloonItem>();
-    _balloonItem->Init();
+    Engine::GameObject* object = nullptr;
+    try {
+        object = controller->UiBundleFactory()->InstantiateObject(BalloonItem::PREFAB, _parentTransform, true);
+    } catch (const std::exception& error) {
+        Core::Debug::LogError(error.what());
+    }
+    if (!object) {
+        Core::Debug::LogError("BalloonItemPresenter: no BalloonItem in the balloon package");
+        return;
+    }
+    _balloonItem = object->GetComponent<BalloonItem>();
+    if (!_balloonItem)
+        _balloonItem = object->AddComponent<BalloonItem>();
+    _balloonItem->Init(controller);
     _balloonItem->Load();
     controller->SetItem(_balloonItem);
 }
