@@ -11,8 +11,9 @@
 # and headers its own includes reach: headers it would read anyway, each
 # checked the same way. That is the header on its own but for the order in
 # which the headers it reaches are read, which a header that includes what
-# it uses before its own code never notices (the few that include again at
-# their end, closing an include cycle, say that either order works). So one
+# it uses before its own code never notices (the few that include a header
+# after their declarations do it for the template code that follows, or to
+# close an include cycle, and say that either order works). So one
 # unit checks a chain of headers, each reached by the next one's includes,
 # read deepest first (some 1,300 units for 2,200 headers), and a unit may
 # start from a precompiled state of a header its first one reaches (a shared
