@@ -1,20 +1,25 @@
 # The header check: every header under src/ and engine/ compiles on its own,
-# as the only project include of a unit, syntax-only and without the
-# targets' precompiled headers. The standard library is read first, from a
-# precompiled header of its own (most of a unit's cost was parsing it);
-# whether a header includes the standard headers it uses is
-# scripts/check-std-includes' part. One generated unit per header; the build
-# tracks each unit's includes, so a change rechecks only the headers that
-# read it. A file without #pragma once is a list meant to be read under
-# macros of the includer's (an X-macro table), not a header, and is left out.
+# syntax-only and without the targets' precompiled headers. The standard
+# library is read first, from a precompiled header of its own (most of a
+# small unit's cost was parsing it); whether a header includes the standard
+# headers it uses is scripts/check-std-includes' part. The build tracks each
+# unit's includes, so a change rechecks only the units that read it. A file
+# without #pragma once is a list meant to be read under macros of the
+# includer's (an X-macro table), not a header, and is left out.
 #
-# A header G whose text another header H opens with (nothing but comments
-# and #pragma once before "#include G") needs no unit of its own: H's unit
-# reads G first, before anything else, exactly as G's own unit would, and a
-# syntax-only pass reports nothing at the end of a unit that G's unit could
-# add. That holds unless G reads H back (its include would then be skipped
-# inside H's unit), so G keeps its unit when any include path from G leads
-# to H. About a fifth of the headers are read this way.
+# A header is checked with nothing read before it but the standard library
+# and headers its own includes reach: headers it would read anyway, each
+# checked the same way. That is the header on its own but for the order in
+# which the headers it reaches are read, which a header that includes what
+# it uses before its own code never notices (the few that include a header
+# after their declarations do it for the template code that follows, or to
+# close an include cycle, and say that either order works). So one
+# unit checks a chain of headers, each reached by the next one's includes,
+# read deepest first (some 1,300 units for 2,200 headers), and a unit may
+# start from a precompiled state of a header its first one reaches (a shared
+# start, below): most of a deep header's unit was reading the headers it
+# shares with many others (the mechs' interface, the views' kits), once a
+# unit.
 
 include("${CMAKE_CURRENT_LIST_DIR}/ResolveInclude.cmake")
 
@@ -46,9 +51,13 @@ function(_qm_reach out edges)
   set(${out} ${_seen} PARENT_SCOPE)
 endfunction()
 
-# Headers opening with one header, at least this many, share a precompiled
-# state of it.
-set(QM_HEADER_CHECK_SHARED 12 CACHE STRING "Header check units that share a precompiled first include")
+# A shared start serves at least this many units, and at most this many
+# shared starts are made (each is some 70-250 MB in the tree).
+set(QM_HEADER_CHECK_SHARED 12 CACHE STRING "Header check units a shared precompiled start serves at least")
+set(QM_HEADER_CHECK_STARTS 24 CACHE STRING "Shared precompiled starts of the header check at most")
+# A start's standard part costs about as much to build as reading this many
+# bytes of the project's headers: a start saves at least that.
+set(QM_HEADER_CHECK_START_COST 1000000)
 # Standard headers few checked headers reach and that weigh on the
 # precompiled state: a unit reaching none of them starts from the others.
 set(QM_HEADER_CHECK_RARE_STD any atomic cctype chrono compare condition_variable coroutine cstdio exception
@@ -71,6 +80,7 @@ function(qm_add_header_check name)
   set(_checked)
   foreach(_header IN LISTS _headers)
     string(MD5 _id "${_header}")
+    set(_path_${_id} "${_header}")
     get_filename_component(_dir "${_header}" DIRECTORY)
     file(STRINGS "${_header}" _directives REGEX "^[ \t]*#[ \t]*(include|pragma[ \t]+once)")
     set(_once FALSE)
@@ -131,77 +141,78 @@ function(qm_add_header_check name)
     set(_full_${_nid} TRUE)
   endforeach()
 
-  # A header some other header opens with is read there, unless it reads
-  # that header back.
-  set(_read 0)
-  set(_covered)
+  # Each header's reach (the ids of the headers its includes lead to), and
+  # the headers by the size of their reach, largest first: a header comes
+  # before every header it reaches, unless the two are one include cycle.
+  set(_by_reach)
   foreach(_header IN LISTS _checked)
     string(MD5 _id "${_header}")
-    set(_g "${_first_${_id}}")
-    if(NOT _g)
-      continue()
-    endif()
-    string(MD5 _gid "${_g}")
-    if(NOT _once_${_gid} OR _covered_${_gid})
-      continue()
-    endif()
-    # Every header reachable from G; G is covered when H is not among them.
-    _qm_reach(_seen _includes ${_includes_${_gid}})
-    if(NOT _id IN_LIST _seen)
-      set(_covered_${_gid} TRUE)
-      set(_coverer_${_gid} "${_id}")
-      set(_reach_${_gid} ${_seen})
-      list(APPEND _covered "${_gid}")
-    endif()
+    _qm_reach(_seen _includes ${_includes_${_id}})
+    set(_reach_${_id} ${_seen})
+    list(LENGTH _seen _n)
+    set(_n_${_id} ${_n})
+    string(LENGTH "${_n}" _digits)
+    string(SUBSTRING "000000${_n}" ${_digits} 6 _key)
+    # Ties go by the path in the tree, so that every checkout makes the same units.
+    file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}" "${_header}")
+    list(APPEND _by_reach "${_key}:${_rel}:${_id}")
   endforeach()
-  # H may be read first by a header of its own, and so on: G is read inside
-  # every header of that chain, so it may reach none of them. Giving G back
-  # its unit only shortens the chains through it.
-  foreach(_gid IN LISTS _covered)
-    set(_up "${_coverer_${_gid}}")
-    while(_up)
-      if(_up IN_LIST _reach_${_gid})
-        set(_covered_${_gid} FALSE)
+  list(SORT _by_reach ORDER DESCENDING)
+
+  # The chains: from a header not yet in a unit, down to the header of its
+  # reach, not yet in a unit either, that reaches most, and so on; a header
+  # of one include cycle with the chain's last is passed over (it would
+  # read it back). A unit reads its chain deepest first.
+  set(_units)
+  set(_unit_ids)
+  set(_chained 0)
+  foreach(_entry IN LISTS _by_reach)
+    string(REGEX REPLACE "^.*:" "" _id "${_entry}")
+    if(_taken_${_id})
+      continue()
+    endif()
+    set(_taken_${_id} TRUE)
+    set(_chain "${_id}")
+    set(_cur "${_id}")
+    while(TRUE)
+      set(_next "")
+      set(_next_n -1)
+      foreach(_nid IN LISTS _reach_${_cur})
+        if(_taken_${_nid} OR NOT _once_${_nid} OR NOT _n_${_nid} GREATER _next_n)
+          continue()
+        endif()
+        # Only a header that reaches as much may reach the chain's last back.
+        if(NOT _n_${_nid} LESS _n_${_cur} AND _cur IN_LIST _reach_${_nid})
+          continue()
+        endif()
+        set(_next "${_nid}")
+        set(_next_n ${_n_${_nid}})
+      endforeach()
+      if(NOT _next)
         break()
       endif()
-      if(_covered_${_up})
-        set(_up "${_coverer_${_up}}")
-      else()
-        set(_up "")
-      endif()
+      set(_taken_${_next} TRUE)
+      list(PREPEND _chain "${_next}")
+      set(_cur "${_next}")
+      math(EXPR _chained "${_chained} + 1")
     endwhile()
-    if(_covered_${_gid})
-      math(EXPR _read "${_read} + 1")
-    endif()
-  endforeach()
-
-  # Headers that open with the same G, many of them, start from G read
-  # once: a precompiled header of "#include G" stands in for that first
-  # include. It is G's state exactly as the unit would reach it (G first,
-  # from nothing, and not a system header, so its warnings still count), and
-  # building it compiles G alone. Where the compiler cannot use it, it reads
-  # the same include as text: slower, never different.
-  set(_units)
-  set(_starts)
-  foreach(_header IN LISTS _checked)
-    string(MD5 _id "${_header}")
-    if(_covered_${_id})
-      continue()
-    endif()
-    file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}" "${_header}")
-    set(_unit "${CMAKE_CURRENT_BINARY_DIR}/${name}/${_rel}.cpp")
-    _qm_write_if_changed("${_unit}" "#include \"${_header}\"\n")
-    list(APPEND _units "${_unit}")
-    set(_unit_${_id} "${_unit}")
-    set(_g "${_first_${_id}}")
-    if(_g)
-      string(MD5 _gid "${_g}")
-      list(APPEND _members_${_gid} "${_unit}")
-      list(APPEND _member_ids_${_gid} "${_id}")
-      if(NOT _g IN_LIST _starts)
-        list(APPEND _starts "${_g}")
+    set(_text "")
+    set(_unit_full FALSE)
+    foreach(_cid IN LISTS _chain)
+      string(APPEND _text "#include \"${_path_${_cid}}\"\n")
+      if(_full_${_cid})
+        set(_unit_full TRUE)
       endif()
-    endif()
+    endforeach()
+    file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}" "${_path_${_id}}")
+    set(_unit "${CMAKE_CURRENT_BINARY_DIR}/${name}/${_rel}.cpp")
+    _qm_write_if_changed("${_unit}" "${_text}")
+    list(APPEND _units "${_unit}")
+    # A unit goes by the header it reads first.
+    list(GET _chain 0 _deep)
+    list(APPEND _unit_ids "${_deep}")
+    set(_unit_${_deep} "${_unit}")
+    set(_unit_full_${_deep} ${_unit_full})
   endforeach()
 
   # Every unit starts from the standard library read once: a precompiled
@@ -234,12 +245,8 @@ function(qm_add_header_check name)
   endforeach()
   set(_full_units)
   set(_common_units)
-  foreach(_header IN LISTS _checked)
-    string(MD5 _id "${_header}")
-    if(NOT _unit_${_id})
-      continue()
-    endif()
-    if(_full_${_id})
+  foreach(_id IN LISTS _unit_ids)
+    if(_unit_full_${_id})
       list(APPEND _full_units "${_unit_${_id}}")
     else()
       list(APPEND _common_units "${_unit_${_id}}")
@@ -257,27 +264,130 @@ function(qm_add_header_check name)
         OBJECT_DEPENDS "${_pch_dir}/${_base}.gch/pch.cpp.o")
     endif()
   endforeach()
-  # A shared start holds the whole standard library when one of its units
-  # reaches a rare header.
-  foreach(_g IN LISTS _starts)
-    string(MD5 _gid "${_g}")
-    list(LENGTH _members_${_gid} _count)
-    if(_count LESS QM_HEADER_CHECK_SHARED)
+  # The shared starts: a precompiled header of the standard part and
+  # "#include S" stands in for S and what it reaches (not a system header,
+  # so its warnings still count; building it compiles S alone). Where the
+  # compiler cannot use it, it reads the same includes as text: slower,
+  # never different. A unit takes the start, among those its includes
+  # reach, that reads the most; the starts are picked one at a time, each
+  # the one whose text saves the units most reading beyond the starts
+  # already picked, while that is at least a dozen times its own. A header
+  # that reaches itself (an include cycle) is no start: its unit would find
+  # itself already read.
+  set(_candidates)
+  foreach(_id IN LISTS _unit_ids)
+    set(_seen ${_reach_${_id}})
+    list(REMOVE_ITEM _seen "${_id}")
+    foreach(_nid IN LISTS _seen)
+      list(APPEND _readers_of_${_nid} "${_id}")
+    endforeach()
+    list(APPEND _candidates ${_seen})
+    set(_best_${_id} 0)
+  endforeach()
+  list(REMOVE_DUPLICATES _candidates)
+  # Bytes of text a start saves a unit: the start's and all it reaches.
+  set(_ranked)
+  foreach(_nid IN LISTS _candidates)
+    list(LENGTH _readers_of_${_nid} _count)
+    if(_count LESS QM_HEADER_CHECK_SHARED OR NOT _once_${_nid})
       continue()
     endif()
-    set(_base_text "${_common_text}")
-    foreach(_member IN LISTS _member_ids_${_gid})
-      if(_full_${_member})
-        set(_base_text "${_std_text}")
-        break()
+    _qm_reach(_seen _includes "${_path_${_nid}}")
+    set(_bytes 0)
+    set(_cycle FALSE)
+    foreach(_sid IN LISTS _seen)
+      if(_path_${_nid} IN_LIST _includes_${_sid})
+        set(_cycle TRUE)
+      endif()
+      file(SIZE "${_path_${_sid}}" _size)
+      math(EXPR _bytes "${_bytes} + ${_size}")
+    endforeach()
+    # Of an include cycle, a start serves only the units it does not read
+    # itself (each of those would find itself already read).
+    if(_cycle)
+      list(REMOVE_ITEM _readers_of_${_nid} ${_seen})
+      list(LENGTH _readers_of_${_nid} _count)
+      if(_count LESS QM_HEADER_CHECK_SHARED)
+        continue()
+      endif()
+    endif()
+    set(_bytes_${_nid} ${_bytes})
+    math(EXPR _score "${_bytes} * ${_count}")
+    # Padded to one width, so that a text sort orders the scores.
+    string(LENGTH "${_score}" _digits)
+    string(SUBSTRING "000000000000000${_score}" ${_digits} 15 _key)
+    file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}" "${_path_${_nid}}")
+    list(APPEND _ranked "${_key}:${_rel}:${_nid}")
+  endforeach()
+  list(SORT _ranked ORDER DESCENDING)
+  # The best few by bytes times readers are the starts to pick among.
+  list(LENGTH _ranked _ranked_count)
+  math(EXPR _keep "${QM_HEADER_CHECK_STARTS} * 3")
+  if(_ranked_count GREATER _keep)
+    list(SUBLIST _ranked 0 ${_keep} _ranked)
+  endif()
+  set(_pool)
+  foreach(_entry IN LISTS _ranked)
+    string(REGEX REPLACE "^.*:" "" _nid "${_entry}")
+    list(APPEND _pool "${_nid}")
+  endforeach()
+  set(_picked)
+  list(LENGTH _picked _picked_count)
+  while(_pool AND _picked_count LESS QM_HEADER_CHECK_STARTS)
+    set(_top "")
+    set(_top_gain 0)
+    foreach(_nid IN LISTS _pool)
+      set(_gain 0)
+      foreach(_uid IN LISTS _readers_of_${_nid})
+        if(_bytes_${_nid} GREATER _best_${_uid})
+          math(EXPR _gain "${_gain} + ${_bytes_${_nid}} - ${_best_${_uid}}")
+        endif()
+      endforeach()
+      math(EXPR _floor "${_bytes_${_nid}} * 12")
+      if(_floor LESS QM_HEADER_CHECK_START_COST)
+        set(_floor ${QM_HEADER_CHECK_START_COST})
+      endif()
+      if(_gain GREATER _top_gain AND NOT _gain LESS _floor)
+        set(_top "${_nid}")
+        set(_top_gain ${_gain})
       endif()
     endforeach()
-    string(SUBSTRING "${_gid}" 0 12 _key)
+    if(NOT _top)
+      break()
+    endif()
+    list(REMOVE_ITEM _pool "${_top}")
+    list(APPEND _picked "${_top}")
+    math(EXPR _picked_count "${_picked_count} + 1")
+    foreach(_uid IN LISTS _readers_of_${_top})
+      if(_bytes_${_top} GREATER _best_${_uid})
+        set(_best_${_uid} ${_bytes_${_top}})
+        set(_start_of_${_uid} "${_top}")
+      endif()
+    endforeach()
+  endwhile()
+  # A shared start holds the whole standard library when one of its units
+  # reaches a rare header.
+  foreach(_uid IN LISTS _unit_ids)
+    if(_start_of_${_uid})
+      list(APPEND _served_by_${_start_of_${_uid}} "${_unit_${_uid}}")
+      if(_unit_full_${_uid})
+        set(_start_full_${_start_of_${_uid}} TRUE)
+      endif()
+    endif()
+  endforeach()
+  foreach(_nid IN LISTS _picked)
+    if(_start_full_${_nid})
+      set(_base_text "${_std_text}")
+    else()
+      set(_base_text "${_common_text}")
+    endif()
+    string(SUBSTRING "${_nid}" 0 12 _key)
+    set(_text "${_base_text}#include \"${_path_${_nid}}\"\n")
     set(_source "${CMAKE_CURRENT_BINARY_DIR}/${name}_pch/${_key}.gch/pch.cpp")
-    _qm_write_if_changed("${_source}" "${_base_text}#include \"${_g}\"\n")
-    _qm_write_if_changed("${_pch_dir}/${_key}" "${_base_text}#include \"${_g}\"\n")
+    _qm_write_if_changed("${_source}" "${_text}")
+    _qm_write_if_changed("${_pch_dir}/${_key}" "${_text}")
     list(APPEND _pch_sources "${_source}")
-    set_source_files_properties(${_members_${_gid}} PROPERTIES
+    set_source_files_properties(${_served_by_${_nid}} PROPERTIES
       COMPILE_OPTIONS "-include;${_pch_dir}/${_key}"
       OBJECT_DEPENDS "${_pch_dir}/${_key}.gch/pch.cpp.o")
   endforeach()
@@ -285,7 +395,7 @@ function(qm_add_header_check name)
   list(LENGTH _checked _all)
   list(LENGTH _units _alone)
   list(LENGTH _pch_sources _shared)
-  message(STATUS "Header check: ${_all} headers, ${_read} read first by another, ${_alone} units (${_full_count} from the whole standard library), ${_shared} precompiled starts")
+  message(STATUS "Header check: ${_all} headers in ${_alone} units (${_chained} read after another of their unit; ${_full_count} units from the whole standard library), ${_shared} precompiled starts")
 
   add_library(${name} OBJECT ${_units})
   target_link_libraries(${name} PRIVATE ${HC_DEPS})
