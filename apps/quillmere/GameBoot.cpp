@@ -38,7 +38,6 @@
 #include "Game/States/StartingAppState.h"
 #include "Input/Input.h"
 #include "Input/SdlAppBackend.h"
-#include "Net/CurlHttpClient.h"
 #include "Physics/BoxCollider2D.h"
 #include "Physics/PhysicsDriver.h"
 #include "Platform/Screen.h"
@@ -64,6 +63,7 @@
 #include <nlohmann/json.hpp>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace Norvellan::Quillmere {
 
@@ -80,8 +80,7 @@ constexpr int BOOT_DEFAULT_HEADLESS_FRAMES = 60;
 constexpr int BOOT_MAX_FRAMES = 60 * 60 * 10;
 constexpr std::chrono::milliseconds BOOT_PROBE_TIMEOUT{3000};
 constexpr std::chrono::milliseconds BOOT_PROBE_INTERVAL{10000};
-// The longest a headless frame waits for the server's answers.
-constexpr std::chrono::milliseconds BOOT_ANSWER_TIMEOUT{60000};
+constexpr std::chrono::microseconds BOOT_FRAME_PERIOD{16667};
 
 // The debug store of the running purchasing service, while --test-store made one.
 Core::ScriptedPurchaseStore*& BootTestStore()
@@ -209,13 +208,13 @@ public:
 
     void OnUpdate() override
     {
-        // Headless frames against a server step once the server has answered
-        // all the last frames asked: each answer comes in a frame or two of
-        // game time, however long the server takes (waits count game time).
-        if (_ownInput && !_options.host.empty() && !_failed && !_ended
-            && !Engine::CurlHttpClient::WaitForIdle(BOOT_ANSWER_TIMEOUT)) {
-            Fail("the server did not answer in " + std::to_string(BOOT_ANSWER_TIMEOUT.count() / 1000) + " s");
-            return;
+        // Headless frames against a server keep to real time: the server's
+        // answers take real time, and waits count game time.
+        if (_ownInput && !_options.host.empty()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (_lastFrame && now < *_lastFrame + BOOT_FRAME_PERIOD)
+                std::this_thread::sleep_until(*_lastFrame + BOOT_FRAME_PERIOD);
+            _lastFrame = std::chrono::steady_clock::now();
         }
         if (_ownInput)
             _ownInput->BeginFrame();
@@ -567,6 +566,7 @@ private:
     Engine::Vector2 _gestureCentre;
     bool _failed = false;
     bool _ended = false;
+    std::optional<std::chrono::steady_clock::time_point> _lastFrame;
     std::unique_ptr<ScriptBot> _bot;
     Engine::Ref<Game::Match3Scene> _watchedScene;
     Engine::EventSubscription _roundLeft;

@@ -3,8 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -76,46 +74,7 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 long Milliseconds(float seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0f)); }
 
-// The transfers of every client of the process not yet handed to their
-// main-thread queue.
-struct Underway {
-    std::mutex lock;
-    std::condition_variable idle;
-    int count = 0;
-};
-
-Underway& Transfers()
-{
-    static Underway underway;
-    return underway;
-}
-
-void Began(int transfers = 1)
-{
-    std::lock_guard guard(Transfers().lock);
-    Transfers().count += transfers;
-}
-
-void Ended(int transfers = 1)
-{
-    Underway& underway = Transfers();
-    {
-        std::lock_guard guard(underway.lock);
-        underway.count -= transfers;
-        if (underway.count > 0)
-            return;
-    }
-    underway.idle.notify_all();
-}
-
 } // namespace
-
-bool CurlHttpClient::WaitForIdle(std::chrono::milliseconds limit)
-{
-    Underway& underway = Transfers();
-    std::unique_lock guard(underway.lock);
-    return underway.idle.wait_for(guard, limit, [&underway] { return underway.count <= 0; });
-}
 
 HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const std::function<bool()>& cancelled)
 {
@@ -228,7 +187,6 @@ CurlHttpClient::~CurlHttpClient()
             _shared->aborted.insert(job.id);
         if (_running)
             _shared->aborted.insert(_running);
-        Ended(static_cast<int>(_jobs.size()));
         _jobs.clear();
     }
     _wake.notify_all();
@@ -242,7 +200,6 @@ HttpTransferId CurlHttpClient::Start(HttpRequest request, Completion onDone)
         std::lock_guard guard(_lock);
         id = _nextId++;
         _jobs.push_back({id, std::move(request), std::move(onDone)});
-        Began();
     }
     _wake.notify_one();
     return id;
@@ -256,7 +213,6 @@ void CurlHttpClient::Abort(HttpTransferId id)
     auto queued = std::find_if(_jobs.begin(), _jobs.end(), [id](const Job& job) { return job.id == id; });
     if (queued != _jobs.end()) {
         _jobs.erase(queued);
-        Ended();
         return;
     }
     std::lock_guard sharedGuard(_shared->lock);
@@ -297,7 +253,6 @@ void CurlHttpClient::Work()
             }
             if (job.onDone && !stopping)
                 _post([onDone = std::move(job.onDone)]() mutable { onDone = nullptr; });
-            Ended();
             continue;
         }
         // Aborted after the transfer ended but before the main thread got to it:
@@ -310,7 +265,6 @@ void CurlHttpClient::Work()
             if (onDone)
                 onDone(std::move(response));
         });
-        Ended();
     }
 }
 

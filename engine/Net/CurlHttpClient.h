@@ -2,7 +2,6 @@
 
 #include "Net/IHttpClient.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -31,10 +30,6 @@ public:
 
     // Runs one transfer on the calling thread; cancelled is polled while it runs.
     static HttpResponse Perform(const HttpRequest& request, const std::function<bool()>& cancelled);
-    // Blocks until every client's transfers have been handed to their
-    // main-thread queues (none queued or running), at most limit; false when
-    // the time ran out.
-    static bool WaitForIdle(std::chrono::milliseconds limit);
 
 private:
     struct Shared;

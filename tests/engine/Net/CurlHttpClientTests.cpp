@@ -7,7 +7,6 @@
 
 #include <thread>
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -207,30 +206,6 @@ TEST_F(CurlHttpClientTest, AnAbortedTransfersCompletionIsReleasedOnTheMainThread
     server->ReleaseDelayed();
     ASSERT_TRUE(queue.RunNext());
     EXPECT_EQ(releasedOn, std::this_thread::get_id());
-}
-
-TEST_F(CurlHttpClientTest, IsIdleOnceEveryTransferIsHandedOn)
-{
-    CurlHttpClient client(queue.Post());
-    EXPECT_TRUE(CurlHttpClient::WaitForIdle(std::chrono::milliseconds(0)));
-    server->SetFault("held", TestServer::EFault::Delay);
-    bool heldDone = false;
-    bool queuedDone = false;
-    client.Start(Make("/quillmere-and/held?"), [&](HttpResponse) { heldDone = true; });
-    client.Start(Make("/quillmere-and/queued?"), [&](HttpResponse) { queuedDone = true; });
-    const auto dropped = client.Start(Make("/quillmere-and/dropped?"), [](HttpResponse) {});
-    ASSERT_TRUE(server->WaitForRequests(1));
-    client.Abort(dropped);
-    // The held transfer runs and another waits behind it.
-    EXPECT_FALSE(CurlHttpClient::WaitForIdle(std::chrono::milliseconds(0)));
-    server->ReleaseDelayed();
-    EXPECT_TRUE(CurlHttpClient::WaitForIdle(std::chrono::seconds(30)));
-    // Handed on, not yet run: both completions wait in the main-thread queue.
-    EXPECT_FALSE(heldDone);
-    ASSERT_TRUE(queue.RunNext());
-    ASSERT_TRUE(queue.RunNext());
-    EXPECT_TRUE(heldDone);
-    EXPECT_TRUE(queuedDone);
 }
 
 TEST(UrlEscapeTest, EscapesDataAndFormValues)
