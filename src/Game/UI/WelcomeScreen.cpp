@@ -3,6 +3,11 @@
 #include "App/Time.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Processes/Process.h"
+#include "Game/Library/Catalogues/ControlClient.h"
+#include "Game/Library/Catalogues/ControlLibrary.h"
+#include "Game/Player/Data/PlayerData.h"
+#include "Game/Player/Player.h"
+#include "Game/Windows/GameWindowManager.h"
 #include "Scene/GameObject.h"
 #include "Ui/Button.h"
 #include "Ui/RectTransform.h"
@@ -186,6 +191,27 @@ void WelcomeScreen::OnLoadingDone(bool restart, std::function<void()> onDone)
             onDone();
         return;
     }
+    // A first start asks for the privacy policy until it is accepted; its
+    // window's close (accept or cancel) goes on to Play.
+    const Player* player = Player::Instance();
+    const ControlLibrary* control = ControlLibrary::Instance();
+    const ControlClient* client = control ? control->Client() : nullptr;
+    GameWindowManager* windows = GameWindowManager::Instance();
+    if (player && player->GetData() && !player->GetData()->privacyAccept && client && client->privacyPolicyEnabled
+        && windows) {
+        windows->OpenPrivacyPolicyWindow(true, nullptr,
+                                         [screen = Engine::Ref<WelcomeScreen>(this)] {
+                                             if (WelcomeScreen* shown = screen.Get())
+                                                 shown->ShowPlayState();
+                                         },
+                                         {});
+        return;
+    }
+    ShowPlayState();
+}
+
+void WelcomeScreen::ShowPlayState()
+{
     _waitingForPlay = true;
     SetChildActive(PROGRESS_BAR, false);
     SetChildActive(PLAY_BUTTON, true);

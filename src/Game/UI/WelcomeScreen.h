@@ -137,6 +137,7 @@ private:
     void SetChildText(const char* name, const std::string& text) const;
     void ApplyFill();
     void OnPlayClicked();
+    void ShowPlayState();
 
     std::shared_ptr<IProgressProvider> _specialProvider;
     std::shared_ptr<IProgressProvider> _loadingProvider;
