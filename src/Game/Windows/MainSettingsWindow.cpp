@@ -349,7 +349,7 @@ void MainSettingsWindow::OnHelp()
 void MainSettingsWindow::OnPrivacy()
 {
     if (Core::InternetChecker::IsConnectionAvailable()) {
-        MainSettingsWindowOpenPage(PRIVACY_POLICY_URL);
+        MainSettingsWindowOpenPage(PrivacyPolicyPage::PAGE_URL);
         return;
     }
     if (const auto& offline = GetServices().openOfflinePrivacyPage)

@@ -44,7 +44,6 @@ public:
     static constexpr const char* AVATAR = "avatar";
     // The maker's pages, opened in the web view.
     static constexpr const char* SUPPORT_PAGE_URL = "https://norvellan.games/#support";
-    static constexpr const char* PRIVACY_POLICY_URL = "https://norvellan.games/privacy_policy";
 
     // What the platform's services do for the window's buttons: the social
     // sign-in flow, the web view, the shipped privacy page and the consent

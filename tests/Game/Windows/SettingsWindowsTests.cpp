@@ -23,6 +23,7 @@
 #include "Game/Windows/GameWindowManager.h"
 #include "Game/Windows/LanguageButton.h"
 #include "Game/Windows/LanguageSettingsWindow.h"
+#include "Game/Platform/PrivacyPolicyPage.h"
 #include "Game/Windows/MainSettingsWindow.h"
 #include "Platform/Platform.h"
 #include "Render/FontAsset.h"
@@ -236,7 +237,7 @@ TEST_F(SettingsWindowsTest, TheSwitchesFlipTheStoredSettingsAndHelpAndPrivacyOpe
     Click(window->Button(Game::MainSettingsWindow::PRIVACY_BUTTON));
     network.online = true;
     EXPECT_EQ(webPages, (std::vector<std::string>{Game::MainSettingsWindow::SUPPORT_PAGE_URL,
-                                                  Game::MainSettingsWindow::PRIVACY_POLICY_URL}));
+                                                  Game::PrivacyPolicyPage::PAGE_URL}));
     EXPECT_EQ(offlinePages, 1);
     window->Close();
     Frames(20);
