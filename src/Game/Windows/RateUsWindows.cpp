@@ -31,14 +31,6 @@ RateUsController* RateUsWindowsController()
     return player ? player->RateUs.get() : nullptr;
 }
 
-// A button's click bound to action; the old binding goes first.
-void RateUsWindowsBind(Engine::EventSubscription& subscription, Engine::Button* button, std::function<void()> action)
-{
-    subscription = {};
-    if (button)
-        subscription = button->OnClick().Subscribe(std::move(action));
-}
-
 } // namespace
 
 // ---- two answers ---------------------------------------------------------
@@ -92,8 +84,8 @@ void TwoAnswerRateUsWindow::Load(std::function<void()> onDone)
 void TwoAnswerRateUsWindow::AttachListeners()
 {
     DetachListeners();
-    RateUsWindowsBind(_firstClick, _first, [this] { OnFirstAnswer(); });
-    RateUsWindowsBind(_secondClick, _second, [this] { OnSecondAnswer(); });
+    SystemWindowParts::BindClick(_firstClick, _first, [this] { OnFirstAnswer(); });
+    SystemWindowParts::BindClick(_secondClick, _second, [this] { OnSecondAnswer(); });
     BaseRateUsWindow::AttachListeners();
 }
 
@@ -229,7 +221,7 @@ void RateUsRewardWindow::Load(std::function<void()> onDone)
 void RateUsRewardWindow::AttachListeners()
 {
     DetachListeners();
-    RateUsWindowsBind(_pickUpClick, _pickUp, [this] { OnPickUp(); });
+    SystemWindowParts::BindClick(_pickUpClick, _pickUp, [this] { OnPickUp(); });
     BaseRateUsWindow::AttachListeners();
 }
 
@@ -320,7 +312,7 @@ void RateUsWindowTHX::Load(std::function<void()>)
 void RateUsWindowTHX::AttachListeners()
 {
     DetachListeners();
-    RateUsWindowsBind(_closeBtnClick, _closeBtn, [this] { OnCloseClick(_closeBtn); });
+    SystemWindowParts::BindClick(_closeBtnClick, _closeBtn, [this] { OnCloseClick(_closeBtn); });
     Window::AttachListeners();
 }
 
@@ -380,7 +372,7 @@ void RateUsWindowInGameReview::Load(std::function<void()>)
 void RateUsWindowInGameReview::AttachListeners()
 {
     DetachListeners();
-    RateUsWindowsBind(_sendClick, _send, [this] { OnSend(); });
+    SystemWindowParts::BindClick(_sendClick, _send, [this] { OnSend(); });
     Window::AttachListeners();
 }
 
@@ -464,8 +456,8 @@ void ToSupportWindow::Load(std::function<void()> onDone)
 void ToSupportWindow::AttachListeners()
 {
     DetachListeners();
-    RateUsWindowsBind(_contactClick, _contact, [this] { OnContact(); });
-    RateUsWindowsBind(_notNowClick, _notNow, [this] {
+    SystemWindowParts::BindClick(_contactClick, _contact, [this] { OnContact(); });
+    SystemWindowParts::BindClick(_notNowClick, _notNow, [this] {
         if (!IsClosingOrClosed())
             Close();
     });
