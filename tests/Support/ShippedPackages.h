@@ -1,10 +1,21 @@
 #pragma once
 
 #include "CommonCore/Assets/AssetFactory.h"
+#include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
+#include "CommonCore/Utils/OnlineCheckService.h"
+#include "Game/Assets/GameAssetsController.h"
+#include "Game/Library/Core/LibrariesData.h"
+#include "Game/Library/Core/LibrarySource.h"
 #include "Storage/DataPaths.h"
+#include "Support/ContentHostFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,5 +57,46 @@ inline std::shared_ptr<Norvellan::Core::AssetFactory> LoadShippedMainUi(const st
 {
     return LoadShippedPackage("ui/main-a0c3", frame);
 }
+
+// Over a player world (Base: PlayerWorld), started, the packages the build
+// ships, the loopback server as the static host, the assets' helper and
+// controller up and the device online. document is the shipped English
+// library, for a test to change before SetLibrary serves it as the server's.
+template <typename Base>
+class ShippedContentHostOn : public ContentHostFixtureOn<Base> {
+protected:
+    class Online final : public Norvellan::Core::OnlineCheckService {
+    public:
+        bool IsInternetAvailable() const override { return true; }
+    };
+
+    void SetUp() override
+    {
+        ContentHostFixtureOn<Base>::SetUp();
+        CopyShippedPackages();
+        this->Start();
+        bool ready = false;
+        Norvellan::Core::AssetsHelper::Init([&ready] { ready = true; });
+        ASSERT_TRUE(this->PumpFramesUntil([&ready] { return ready; }));
+        assets = std::make_unique<Norvellan::Game::GameAssetsController>();
+        document = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+    }
+    void TearDown() override
+    {
+        assets.reset();
+        Norvellan::Core::AssetsHelper::ResetForTests();
+        ContentHostFixtureOn<Base>::TearDown();
+    }
+    void SetLibrary()
+    {
+        this->library->SetData(Norvellan::Game::LibrariesData::FromJson(document.dump()), false, "",
+                               Norvellan::Game::LibrarySource::Server, true);
+    }
+
+    Online online;
+    std::unique_ptr<Norvellan::Game::GameAssetsController> assets;
+    nlohmann::json document;
+};
 
 } // namespace TestSupport

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "CommonCore/Assets/AssetFactory.h"
+#include "Game/Player/Controllers/MoneyController.h"
 #include "Game/UI/GameUIController.h"
 #include "Game/UI/LevelConditionItem.h"
 #include "Game/UI/OverlayManager.h"
 #include "Game/UI/Panels/PanelManager.h"
+#include "Game/Windows/GameWindowManager.h"
 #include "Platform/Screen.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
@@ -14,10 +16,15 @@
 #include "Support/PlayerWorld.h"
 #include "Support/ShippedPackages.h"
 #include "Tween/TweenDriver.h"
+#include "Ui/Button.h"
 #include "Ui/Canvas.h"
 #include "Ui/CanvasScaler.h"
+#include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <memory>
 
 namespace TestSupport {
@@ -90,6 +97,41 @@ protected:
     std::unique_ptr<Engine::SceneDriver> scenes;
     std::unique_ptr<Engine::TweenDriver> tweens;
     std::shared_ptr<Norvellan::Core::AssetFactory> ui;
+};
+
+// The started player's windows on a windows layer of the shipped UI package.
+class ShippedWindowsWorld : public ShippedUiWorld {
+protected:
+    void SetUp() override
+    {
+        ShippedUiWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        Start();
+        Engine::RectTransform* canvas = CreateCanvas();
+        windows = std::make_unique<Norvellan::Game::GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        ShippedUiWorld::TearDown();
+    }
+    static void Click(Engine::Button* button)
+    {
+        ASSERT_NE(button, nullptr);
+        Engine::PointerEventData data;
+        button->OnPointerClick(data);
+    }
+    // The window of a template the manager keeps; none before its first open.
+    template <typename T>
+    static T* Cached(const char* templateName)
+    {
+        Engine::GameObject* object = Norvellan::Game::GameWindowManager::CachedWindowAsset(templateName);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    std::int32_t Coins() const { return player->Money->GetHardCount(); }
+
+    std::unique_ptr<Norvellan::Game::GameWindowManager> windows;
 };
 
 } // namespace TestSupport

@@ -3,6 +3,8 @@
 #include "CommonCore/Assets/AssetsController.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Library/BundleLibItem.h"
+#include "CommonCore/Library/BundleLibrary.h"
+#include "CommonCore/Utils/InternetChecker.h"
 #include "Core/Log.h"
 
 #include <algorithm>
@@ -184,6 +186,36 @@ void AssetsLoadingHelper::Dispose()
             _source.destroy(bundle->AssetFactory());
         bundle->Dispose();
     }
+}
+
+const Core::BundleLibItem* PromotionPackage::Find(std::int32_t bundleId)
+{
+    Core::BundleLibrary* bundles = Core::BundleLibrary::Instance();
+    _bundle = bundles ? bundles->GetItem(bundleId) : nullptr;
+    return _bundle;
+}
+
+void PromotionPackage::Load(std::function<void(bool)> onDone)
+{
+    if (_ready || !Core::InternetChecker::IsConnectionAvailable() || _loading || !_bundle)
+        return;
+    _loading = true;
+    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _life.Watch(),
+                                                           [this, onDone = std::move(onDone)](bool success) {
+                                                               _loading = false;
+                                                               _ready = success;
+                                                               if (onDone)
+                                                                   onDone(success);
+                                                           });
+    if (!_factory)
+        _loading = false;
+}
+
+void PromotionPackage::Reset()
+{
+    _factory.reset();
+    _ready = false;
+    _loading = false;
 }
 
 } // namespace Norvellan::Game

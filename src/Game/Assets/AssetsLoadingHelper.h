@@ -1,9 +1,12 @@
 #pragma once
 
+#include "CommonCore/Utils/LifeToken.h"
 #include "Game/Assets/AssetLoadingData.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Norvellan::Game {
@@ -62,6 +65,37 @@ private:
     FactorySource _source;
     // Handlers of factories outlive a cleared or destroyed loader.
     std::shared_ptr<char> _alive = std::make_shared<char>();
+};
+
+// The one content package a promotion shows from: found in the library by
+// id, loaded once while online, its factory kept until reset. A load that
+// ends after a reset still sets the flags.
+class PromotionPackage {
+public:
+    // The library's package of that id, kept for the load; none when absent.
+    const Core::BundleLibItem* Find(std::int32_t bundleId);
+    // Starts the found package's load unless it is ready, loading, offline
+    // or not found; onDone (may be none) gets whether it loaded.
+    void Load(std::function<void(bool)> onDone);
+    // The factory forgotten: neither ready nor loading.
+    void Reset();
+    // The tester's stand-in: ready with that factory, unloaded with none.
+    void SetReady(std::shared_ptr<Core::IAssetFactory> factory)
+    {
+        _ready = factory != nullptr;
+        _factory = std::move(factory);
+    }
+
+    const std::shared_ptr<Core::IAssetFactory>& Factory() const { return _factory; }
+    bool Ready() const { return _ready; }
+    bool Loading() const { return _loading; }
+
+private:
+    const Core::BundleLibItem* _bundle = nullptr;
+    std::shared_ptr<Core::IAssetFactory> _factory;
+    bool _ready = false;
+    bool _loading = false;
+    Core::LifeToken _life;
 };
 
 } // namespace Norvellan::Game

@@ -10,6 +10,7 @@
 #include "Game/Player/Player.h"
 #include "Game/Support/GameFeedback.h"
 #include "Game/Windows/GameWindowManager.h"
+#include "Game/Windows/SystemWindowParts.h"
 
 #include <string>
 #include <utility>
@@ -27,6 +28,24 @@ RateUsController* BaseRateUsWindowController()
 }
 
 } // namespace
+
+void RateUsStarRow::Bind(Engine::Transform& root, const std::function<void(int)>& onClick)
+{
+    for (int i = 0; i < STARS; ++i) {
+        const std::string path = "stars/star" + std::to_string(i + 1);
+        _stars[i] = SystemWindowParts::Find<Engine::Button>(root, path.c_str());
+        _full[i] = root.Find(path + "/full");
+        _clicks[i] = {};
+        if (_stars[i])
+            _clicks[i] = _stars[i]->OnClick().Subscribe([onClick, i] { onClick(i); });
+    }
+}
+
+bool RateUsStarRow::IsFilled(int index) const
+{
+    const Engine::Transform* full = Fill(index);
+    return full && full->LocalScale().x > 0.99f;
+}
 
 BaseRateUsWindow::~BaseRateUsWindow() = default;
 

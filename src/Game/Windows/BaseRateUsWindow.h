@@ -3,12 +3,39 @@
 #include "Core/EventSubscription.h"
 #include "Game/Windows/Window.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+
+namespace Engine {
+class Button;
+class Transform;
+} // namespace Engine
 
 namespace Norvellan::Game {
 
 class RateUsWindowLibItem;
+
+// The five stars of a stars ask ("stars/star1" to "star5"): each star's
+// button, answering with its index, and its "full" picture, whose scale is
+// the star's fill.
+class RateUsStarRow {
+public:
+    static constexpr int STARS = 5;
+
+    void Bind(Engine::Transform& root, const std::function<void(int)>& onClick);
+    // None outside 0 to 4.
+    Engine::Button* Star(int index) const { return index >= 0 && index < STARS ? _stars[index] : nullptr; }
+    Engine::Transform* Fill(int index) const { return index >= 0 && index < STARS ? _full[index] : nullptr; }
+    bool IsFilled(int index) const;
+    const std::array<Engine::Button*, STARS>& Stars() const { return _stars; }
+    const std::array<Engine::Transform*, STARS>& Fills() const { return _full; }
+
+private:
+    std::array<Engine::Button*, STARS> _stars{};
+    std::array<Engine::Transform*, STARS> _full{};
+    std::array<Engine::EventSubscription, STARS> _clicks;
+};
 
 // What every rating window shares: the ask's library item, the answer and
 // what it leads to (store page, native prompt, support window, thanks,

@@ -54,26 +54,20 @@ void RateUsWindow1::Bind()
     Engine::Transform& root = GetTransform();
     _title = SystemWindowParts::Find<Engine::Text>(root, "title");
     _description = SystemWindowParts::Find<Engine::Text>(root, "description");
-    for (int i = 0; i < STARS; ++i) {
-        const std::string path = "stars/star" + std::to_string(i + 1);
-        _stars[i] = SystemWindowParts::Find<Engine::Button>(root, path.c_str());
-        _full[i] = root.Find(path + "/full");
-        if (_stars[i])
-            _starClicks[i] = _stars[i]->OnClick().Subscribe([this, i] { OnStarClick(i); });
-    }
+    _starRow.Bind(root, [this](int index) { OnStarClick(index); });
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, "closeButton"));
 }
 
 Engine::Button* RateUsWindow1::Star(int index)
 {
     Bind();
-    return index >= 0 && index < STARS ? _stars[index] : nullptr;
+    return _starRow.Star(index);
 }
 
 bool RateUsWindow1::IsStarFilled(int index)
 {
     Bind();
-    return index >= 0 && index < STARS && _full[index] && _full[index]->LocalScale().x > 0.99f;
+    return _starRow.IsFilled(index);
 }
 
 void RateUsWindow1::Load(std::function<void()> onDone)
@@ -90,10 +84,10 @@ void RateUsWindow1::Load(std::function<void()> onDone)
     const Locale::WindowsLocale* texts = Locale();
     SystemWindowParts::SetText(_title, texts ? texts->rate.title : std::string("Rate us"));
     SystemWindowParts::SetText(_description, texts ? texts->rate.description : std::string());
-    for (Engine::Transform* full : _full)
+    for (Engine::Transform* full : _starRow.Fills())
         if (full)
             full->SetLocalScale({0.0f, 0.0f, 1.0f});
-    for (Engine::Button* star : _stars)
+    for (Engine::Button* star : _starRow.Stars())
         if (star)
             star->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     StartHighlight();
@@ -111,7 +105,7 @@ void RateUsWindow1::OnHighlight(int index)
 {
     _highlighted = index;
     ++_highlightCount;
-    if (Engine::Button* star = _stars[index]) {
+    if (Engine::Button* star = _starRow.Star(index)) {
         auto grow = Core::DebugTweenShortcutExtensions::DOScaleDbg(&star->GetTransform(), "RateUsWindow1.highlight",
                                                                    RATE_US_HIGHLIGHT_SCALE, HIGHLIGHT_STEP);
         grow->SetLoops(2, Engine::ELoopType::Yoyo);
@@ -128,15 +122,14 @@ void RateUsWindow1::OnStarClick(int index)
     _currentRate = index + 1;
     SendRateRecord();
     _fill = Engine::Tweens::NewSequence();
-    for (int i = 0; i < STARS; ++i)
-        if (_full[i])
-            _fill->Insert(0.0f, Core::DebugTweenShortcutExtensions::DOScaleDbg(_full[i], "RateUsWindow1.empty", 0.0f,
-                                                                              EMPTY_DURATION));
+    for (Engine::Transform* full : _starRow.Fills())
+        if (full)
+            _fill->Insert(0.0f, Core::DebugTweenShortcutExtensions::DOScaleDbg(full, "RateUsWindow1.empty", 0.0f,
+                                                                               EMPTY_DURATION));
     for (int i = 0; i <= index; ++i)
-        if (_full[i])
-            _fill->Insert(FILL_STEP * static_cast<float>(i),
-                          Core::DebugTweenShortcutExtensions::DOScaleDbg(_full[i], "RateUsWindow1.fill", 1.0f,
-                                                                         FILL_DURATION));
+        if (Engine::Transform* full = _starRow.Fill(i))
+            _fill->Insert(FILL_STEP * static_cast<float>(i), Core::DebugTweenShortcutExtensions::DOScaleDbg(
+                                                                 full, "RateUsWindow1.fill", 1.0f, FILL_DURATION));
     _fill->OnComplete([this, life = LifeToken()] {
         const auto alive = life.lock();
         if (!alive || alive->destroyed)

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "App/RoutineHandle.h"
-#include "Core/EventSubscription.h"
 #include "Game/Windows/BaseRateUsWindow.h"
 #include "Tween/Sequence.h"
 
-#include <array>
 #include <functional>
 
 namespace Engine {
 class Button;
 class Text;
-class Transform;
 } // namespace Engine
 
 namespace Norvellan::Game {
@@ -21,7 +18,7 @@ namespace Norvellan::Game {
 class RateUsWindow1 : public BaseRateUsWindow {
 public:
     static constexpr const char* PREFAB = "RateUsWindow_1";
-    static constexpr int STARS = 5;
+    static constexpr int STARS = RateUsStarRow::STARS;
     static constexpr float HIGHLIGHT_DELAY = 1.0f;
     static constexpr float HIGHLIGHT_STEP = 0.1f;
     static constexpr float HIGHLIGHT_PAUSE = 5.0f;
@@ -54,9 +51,7 @@ private:
     int _highlightCount = 0;
     Engine::Text* _title = nullptr;
     Engine::Text* _description = nullptr;
-    std::array<Engine::Button*, STARS> _stars{};
-    std::array<Engine::Transform*, STARS> _full{};
-    std::array<Engine::EventSubscription, STARS> _starClicks;
+    RateUsStarRow _starRow;
     Engine::RoutineHandle _highlightRoutine;
     Engine::SequencePtr _fill;
 };

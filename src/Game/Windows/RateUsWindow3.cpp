@@ -11,8 +11,6 @@
 #include "Tween/Tweens.h"
 #include "Ui/Button.h"
 
-#include <string>
-
 namespace Norvellan::Game {
 
 namespace {
@@ -110,26 +108,20 @@ void RateUsWindow3::Bind()
     _backRays = SystemWindowParts::FindObject(root, "backRays");
     _particles = SystemWindowParts::FindObject(root, "particles");
     _dropPicture = SystemWindowParts::Find<Engine::Image>(root, "dropPicture");
-    for (int i = 0; i < STARS; ++i) {
-        const std::string path = "stars/star" + std::to_string(i + 1);
-        _stars[i] = SystemWindowParts::Find<Engine::Button>(root, path.c_str());
-        _full[i] = root.Find(path + "/full");
-        if (_stars[i])
-            _starClicks[i] = _stars[i]->OnClick().Subscribe([this, i] { OnStarClick(i); });
-    }
+    _starRow.Bind(root, [this](int index) { OnStarClick(index); });
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, "closeButton"));
 }
 
 Engine::Button* RateUsWindow3::Star(int index)
 {
     Bind();
-    return index >= 0 && index < STARS ? _stars[index] : nullptr;
+    return _starRow.Star(index);
 }
 
 bool RateUsWindow3::IsStarOn(int index)
 {
     Bind();
-    return index >= 0 && index < STARS && _full[index] && _full[index]->LocalScale().x > 0.99f;
+    return _starRow.IsFilled(index);
 }
 
 bool RateUsWindow3::ParticlesOn() const { return _particles && _particles->ActiveSelf(); }
@@ -177,7 +169,7 @@ void RateUsWindow3::ReloadContent()
 
 void RateUsWindow3::StartIdle()
 {
-    for (Engine::Transform* full : _full)
+    for (Engine::Transform* full : _starRow.Fills())
         if (full) {
             Engine::Tweens::Kill(full);
             full->SetLocalScale({0.0f, 0.0f, 1.0f});
@@ -199,7 +191,7 @@ void RateUsWindow3::StopRoutines()
 
 void RateUsWindow3::SetStar(int index, bool on)
 {
-    Engine::Transform* full = index >= 0 && index < STARS ? _full[index] : nullptr;
+    Engine::Transform* full = _starRow.Fill(index);
     if (!full)
         return;
     Engine::Tweens::Kill(full);
@@ -209,7 +201,7 @@ void RateUsWindow3::SetStar(int index, bool on)
 
 void RateUsWindow3::BounceStar(int index)
 {
-    if (Engine::Button* star = index >= 0 && index < STARS ? _stars[index] : nullptr) {
+    if (Engine::Button* star = _starRow.Star(index)) {
         auto up = Core::DebugTweenShortcutExtensions::DOScaleDbg(&star->GetTransform(), "RateUsWindow3.up",
                                                                  RATE_US_WINDOW3_BOUNCE, UP_STEP);
         up->SetLoops(2, Engine::ELoopType::Yoyo);
@@ -282,7 +274,7 @@ void RateUsWindow3::ClearOnDestroy(bool restart)
 {
     _destroyed = true;
     StopRoutines();
-    for (Engine::Transform* full : _full)
+    for (Engine::Transform* full : _starRow.Fills())
         if (full)
             Engine::Tweens::Kill(full);
     if (_dropPicture)

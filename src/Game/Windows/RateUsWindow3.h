@@ -1,10 +1,8 @@
 #pragma once
 
 #include "App/RoutineHandle.h"
-#include "Core/EventSubscription.h"
 #include "Game/Windows/BaseRateUsWindow.h"
 
-#include <array>
 #include <functional>
 
 namespace Engine {
@@ -12,7 +10,6 @@ class Button;
 class GameObject;
 class Image;
 class Text;
-class Transform;
 } // namespace Engine
 
 namespace Norvellan::Game {
@@ -22,7 +19,7 @@ namespace Norvellan::Game {
 class RateUsWindow3 : public BaseRateUsWindow {
 public:
     static constexpr const char* PREFAB = "RateUsWindow_3";
-    static constexpr int STARS = 5;
+    static constexpr int STARS = RateUsStarRow::STARS;
     static constexpr float IDLE_WAIT = 0.5f;
     static constexpr float ON_STEP = 0.08f;
     static constexpr float UP_STEP = 0.09f;
@@ -71,9 +68,7 @@ private:
     Engine::GameObject* _backRays = nullptr;
     Engine::GameObject* _particles = nullptr;
     Engine::Image* _dropPicture = nullptr;
-    std::array<Engine::Button*, STARS> _stars{};
-    std::array<Engine::Transform*, STARS> _full{};
-    std::array<Engine::EventSubscription, STARS> _starClicks;
+    RateUsStarRow _starRow;
     Engine::RoutineHandle _idleRoutine;
     Engine::RoutineHandle _fillRoutine;
 };

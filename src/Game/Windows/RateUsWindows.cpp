@@ -31,19 +31,16 @@ RateUsController* RateUsWindowsController()
     return player ? player->RateUs.get() : nullptr;
 }
 
-// A button's click bound to action; the old binding goes first.
-void RateUsWindowsBind(Engine::EventSubscription& subscription, Engine::Button* button, std::function<void()> action)
-{
-    subscription = {};
-    if (button)
-        subscription = button->OnClick().Subscribe(std::move(action));
-}
-
 } // namespace
 
-// ---- thumbs -------------------------------------------------------------
+// ---- two answers ---------------------------------------------------------
 
-void RateUsWindow2::Bind()
+TwoAnswerRateUsWindow::TwoAnswerRateUsWindow(const char* firstPath, const char* secondPath)
+    : _firstPath(firstPath), _secondPath(secondPath)
+{
+}
+
+void TwoAnswerRateUsWindow::Bind()
 {
     if (_bound)
         return;
@@ -51,22 +48,66 @@ void RateUsWindow2::Bind()
     Engine::Transform& root = GetTransform();
     _title = SystemWindowParts::Find<Engine::Text>(root, "title");
     _description = SystemWindowParts::Find<Engine::Text>(root, "description");
-    _like = SystemWindowParts::Find<Engine::Button>(root, "likeBtn");
-    _dislike = SystemWindowParts::Find<Engine::Button>(root, "dislikeBtn");
+    _first = SystemWindowParts::Find<Engine::Button>(root, _firstPath);
+    _second = SystemWindowParts::Find<Engine::Button>(root, _secondPath);
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, "closeButton"));
 }
 
-Engine::Button* RateUsWindow2::LikeButton()
+Engine::Button* TwoAnswerRateUsWindow::FirstAnswer()
 {
     Bind();
-    return _like;
+    return _first;
 }
 
-Engine::Button* RateUsWindow2::DislikeButton()
+Engine::Button* TwoAnswerRateUsWindow::SecondAnswer()
 {
     Bind();
-    return _dislike;
+    return _second;
 }
+
+void TwoAnswerRateUsWindow::Load(std::function<void()> onDone)
+{
+    Bind();
+    BaseRateUsWindow::Load(std::move(onDone));
+    if (const Locale::WindowsLocale* texts = Locale()) {
+        const AnswerTexts answers = TextsOf(*texts);
+        SystemWindowParts::SetText(_title, texts->rate.title);
+        SystemWindowParts::SetText(_description, *answers.description);
+        SystemWindowParts::SetLabel(_first, *answers.first);
+        SystemWindowParts::SetLabel(_second, *answers.second);
+    }
+    // A cached window answered last time listens again.
+    AttachListeners();
+    LogOpened();
+}
+
+void TwoAnswerRateUsWindow::AttachListeners()
+{
+    DetachListeners();
+    SystemWindowParts::BindClick(_firstClick, _first, [this] { OnFirstAnswer(); });
+    SystemWindowParts::BindClick(_secondClick, _second, [this] { OnSecondAnswer(); });
+    BaseRateUsWindow::AttachListeners();
+}
+
+void TwoAnswerRateUsWindow::DetachListeners()
+{
+    _firstClick = {};
+    _secondClick = {};
+    BaseRateUsWindow::DetachListeners();
+}
+
+bool TwoAnswerRateUsWindow::TakeAnswer(int rating)
+{
+    if (_onRateClicked)
+        return false;
+    _onRateClicked = true;
+    _firstClick = {};
+    _secondClick = {};
+    _currentRate = rating;
+    return true;
+}
+
+// ---- thumbs -------------------------------------------------------------
 
 const std::string* RateUsWindow2::DescriptionText(const Locale::WindowsLocale& texts) const
 {
@@ -78,113 +119,37 @@ const std::string* RateUsWindow4::DescriptionText(const Locale::WindowsLocale& t
     return &texts.rate.longDescription;
 }
 
-void RateUsWindow2::Load(std::function<void()> onDone)
+TwoAnswerRateUsWindow::AnswerTexts RateUsWindow2::TextsOf(const Locale::WindowsLocale& texts) const
 {
-    Bind();
-    BaseRateUsWindow::Load(std::move(onDone));
-    if (const Locale::WindowsLocale* texts = Locale()) {
-        SystemWindowParts::SetText(_title, texts->rate.title);
-        SystemWindowParts::SetText(_description, *DescriptionText(*texts));
-        SystemWindowParts::SetLabel(_like, texts->rate.likeBtnText);
-        SystemWindowParts::SetLabel(_dislike, texts->rate.dislikeBtnText);
-    }
-    // A cached window answered last time listens again.
-    AttachListeners();
-    LogOpened();
-}
-
-void RateUsWindow2::AttachListeners()
-{
-    DetachListeners();
-    RateUsWindowsBind(_likeClick, _like, [this] { OnLike(); });
-    RateUsWindowsBind(_dislikeClick, _dislike, [this] { OnDislike(); });
-    BaseRateUsWindow::AttachListeners();
-}
-
-void RateUsWindow2::DetachListeners()
-{
-    _likeClick = {};
-    _dislikeClick = {};
-    BaseRateUsWindow::DetachListeners();
+    return {DescriptionText(texts), &texts.rate.likeBtnText, &texts.rate.dislikeBtnText};
 }
 
 void RateUsWindow2::Answer(int rating)
 {
-    if (_onRateClicked)
+    if (!TakeAnswer(rating))
         return;
-    _likeClick = {};
-    _dislikeClick = {};
-    _currentRate = rating;
     OnRateBtnClick(true, true);
     SendRateRecord();
 }
 
 // ---- gift first ---------------------------------------------------------
 
-void RateUsWindow5::Bind()
+TwoAnswerRateUsWindow::AnswerTexts RateUsWindow5::TextsOf(const Locale::WindowsLocale& texts) const
 {
-    if (_bound)
-        return;
-    _bound = true;
-    Engine::Transform& root = GetTransform();
-    _title = SystemWindowParts::Find<Engine::Text>(root, "title");
-    _description = SystemWindowParts::Find<Engine::Text>(root, "description");
-    _yes = SystemWindowParts::Find<Engine::Button>(root, "yesBtn");
-    _no = SystemWindowParts::Find<Engine::Button>(root, "noBtn");
-    SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, "closeButton"));
-}
-
-Engine::Button* RateUsWindow5::YesButton()
-{
-    Bind();
-    return _yes;
-}
-
-Engine::Button* RateUsWindow5::NoButton()
-{
-    Bind();
-    return _no;
+    return {&texts.rate.likeText, &texts.rate.yesBtnText, &texts.rate.noBtnText};
 }
 
 void RateUsWindow5::Load(std::function<void()> onDone)
 {
-    Bind();
-    BaseRateUsWindow::Load(std::move(onDone));
     // Whoever was offered a gift sees the yellow contact button from now on.
     ToSupportWindow::SetDesignType(ToSupportWindow::Design::OrangeBtn);
-    if (const Locale::WindowsLocale* texts = Locale()) {
-        SystemWindowParts::SetText(_title, texts->rate.title);
-        SystemWindowParts::SetText(_description, texts->rate.likeText);
-        SystemWindowParts::SetLabel(_yes, texts->rate.yesBtnText);
-        SystemWindowParts::SetLabel(_no, texts->rate.noBtnText);
-    }
-    AttachListeners();
-    LogOpened();
-}
-
-void RateUsWindow5::AttachListeners()
-{
-    DetachListeners();
-    RateUsWindowsBind(_yesClick, _yes, [this] { OnYes(); });
-    RateUsWindowsBind(_noClick, _no, [this] { OnNo(); });
-    BaseRateUsWindow::AttachListeners();
-}
-
-void RateUsWindow5::DetachListeners()
-{
-    _yesClick = {};
-    _noClick = {};
-    BaseRateUsWindow::DetachListeners();
+    TwoAnswerRateUsWindow::Load(std::move(onDone));
 }
 
 void RateUsWindow5::OnYes()
 {
-    if (_onRateClicked)
+    if (!TakeAnswer(5))
         return;
-    _onRateClicked = true;
-    _currentRate = 5;
-    _yesClick = {};
-    _noClick = {};
     SendRateRecord();
     if (GameWindowManager* windows = GameWindowManager::Instance())
         windows->OpenRateRewardWindow(HandOnDone(), true, nullptr);
@@ -193,12 +158,8 @@ void RateUsWindow5::OnYes()
 
 void RateUsWindow5::OnNo()
 {
-    if (_onRateClicked)
+    if (!TakeAnswer(1))
         return;
-    _onRateClicked = true;
-    _currentRate = 1;
-    _yesClick = {};
-    _noClick = {};
     if (RateUsController* rateUs = RateUsWindowsController())
         rateUs->OnRateClick(_currentRate, false);
     if (GameWindowManager* windows = GameWindowManager::Instance())
@@ -260,7 +221,7 @@ void RateUsRewardWindow::Load(std::function<void()> onDone)
 void RateUsRewardWindow::AttachListeners()
 {
     DetachListeners();
-    RateUsWindowsBind(_pickUpClick, _pickUp, [this] { OnPickUp(); });
+    SystemWindowParts::BindClick(_pickUpClick, _pickUp, [this] { OnPickUp(); });
     BaseRateUsWindow::AttachListeners();
 }
 
@@ -351,7 +312,7 @@ void RateUsWindowTHX::Load(std::function<void()>)
 void RateUsWindowTHX::AttachListeners()
 {
     DetachListeners();
-    RateUsWindowsBind(_closeBtnClick, _closeBtn, [this] { OnCloseClick(_closeBtn); });
+    SystemWindowParts::BindClick(_closeBtnClick, _closeBtn, [this] { OnCloseClick(_closeBtn); });
     Window::AttachListeners();
 }
 
@@ -411,7 +372,7 @@ void RateUsWindowInGameReview::Load(std::function<void()>)
 void RateUsWindowInGameReview::AttachListeners()
 {
     DetachListeners();
-    RateUsWindowsBind(_sendClick, _send, [this] { OnSend(); });
+    SystemWindowParts::BindClick(_sendClick, _send, [this] { OnSend(); });
     Window::AttachListeners();
 }
 
@@ -495,8 +456,8 @@ void ToSupportWindow::Load(std::function<void()> onDone)
 void ToSupportWindow::AttachListeners()
 {
     DetachListeners();
-    RateUsWindowsBind(_contactClick, _contact, [this] { OnContact(); });
-    RateUsWindowsBind(_notNowClick, _notNow, [this] {
+    SystemWindowParts::BindClick(_contactClick, _contact, [this] { OnContact(); });
+    SystemWindowParts::BindClick(_notNowClick, _notNow, [this] {
         if (!IsClosingOrClosed())
             Close();
     });

@@ -19,33 +19,66 @@ class Text;
 
 namespace Norvellan::Game {
 
+// A rating ask of two answers: its title, its description and the two
+// answer buttons, which listen again at each load until one is pressed.
+class TwoAnswerRateUsWindow : public BaseRateUsWindow {
+public:
+    void Load(std::function<void()> onDone) override;
+
+protected:
+    struct AnswerTexts {
+        const std::string* description = nullptr;
+        const std::string* first = nullptr;
+        const std::string* second = nullptr;
+    };
+
+    // The template paths of the two answer buttons.
+    TwoAnswerRateUsWindow(const char* firstPath, const char* secondPath);
+
+    void AttachListeners() override;
+    void DetachListeners() override;
+    Engine::Button* FirstAnswer();
+    Engine::Button* SecondAnswer();
+    virtual AnswerTexts TextsOf(const Locale::WindowsLocale& texts) const = 0;
+    virtual void OnFirstAnswer() = 0;
+    virtual void OnSecondAnswer() = 0;
+    // The first answer only: marks the ask answered with that rating and
+    // stops both buttons; false once answered.
+    bool TakeAnswer(int rating);
+
+private:
+    void Bind();
+
+    const char* _firstPath;
+    const char* _secondPath;
+    bool _bound = false;
+    Engine::Text* _title = nullptr;
+    Engine::Text* _description = nullptr;
+    Engine::Button* _first = nullptr;
+    Engine::Button* _second = nullptr;
+    Engine::EventSubscription _firstClick;
+    Engine::EventSubscription _secondClick;
+};
+
 // The thumbs ask: like is a 5, dislike a 1.
-class RateUsWindow2 : public BaseRateUsWindow {
+class RateUsWindow2 : public TwoAnswerRateUsWindow {
 public:
     static constexpr const char* PREFAB = "RateUsWindow_2";
 
-    void Load(std::function<void()> onDone) override;
-    Engine::Button* LikeButton();
-    Engine::Button* DislikeButton();
+    RateUsWindow2() : TwoAnswerRateUsWindow("likeBtn", "dislikeBtn") {}
+    Engine::Button* LikeButton() { return FirstAnswer(); }
+    Engine::Button* DislikeButton() { return SecondAnswer(); }
     void OnLike() { Answer(5); }
     void OnDislike() { Answer(1); }
 
 protected:
-    void AttachListeners() override;
-    void DetachListeners() override;
     virtual const std::string* DescriptionText(const Locale::WindowsLocale& texts) const;
 
 private:
-    void Bind();
+    AnswerTexts TextsOf(const Locale::WindowsLocale& texts) const override;
+    void OnFirstAnswer() override { OnLike(); }
+    void OnSecondAnswer() override { OnDislike(); }
     void Answer(int rating);
-
-    bool _bound = false;
-    Engine::Text* _title = nullptr;
-    Engine::Text* _description = nullptr;
-    Engine::Button* _like = nullptr;
-    Engine::Button* _dislike = nullptr;
-    Engine::EventSubscription _likeClick;
-    Engine::EventSubscription _dislikeClick;
 };
 
 // The thumbs ask with the long description and no stars.
@@ -59,30 +92,21 @@ protected:
 
 // A gift first: yes leads to the gift window, no to the support window,
 // each taking the chain's callback on.
-class RateUsWindow5 : public BaseRateUsWindow {
+class RateUsWindow5 : public TwoAnswerRateUsWindow {
 public:
     static constexpr const char* PREFAB = "RateUsWindow_5";
 
+    RateUsWindow5() : TwoAnswerRateUsWindow("yesBtn", "noBtn") {}
     void Load(std::function<void()> onDone) override;
-    Engine::Button* YesButton();
-    Engine::Button* NoButton();
+    Engine::Button* YesButton() { return FirstAnswer(); }
+    Engine::Button* NoButton() { return SecondAnswer(); }
     void OnYes();
     void OnNo();
 
-protected:
-    void AttachListeners() override;
-    void DetachListeners() override;
-
 private:
-    void Bind();
-
-    bool _bound = false;
-    Engine::Text* _title = nullptr;
-    Engine::Text* _description = nullptr;
-    Engine::Button* _yes = nullptr;
-    Engine::Button* _no = nullptr;
-    Engine::EventSubscription _yesClick;
-    Engine::EventSubscription _noClick;
+    AnswerTexts TextsOf(const Locale::WindowsLocale& texts) const override;
+    void OnFirstAnswer() override { OnYes(); }
+    void OnSecondAnswer() override { OnNo(); }
 };
 
 // The gift of the gift-first ask: taken by its button or by closing the

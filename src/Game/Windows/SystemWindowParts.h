@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Core/EventSubscription.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 #include "Ui/Button.h"
 #include "Ui/Image.h"
 #include "Ui/Text.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace Norvellan::Game::SystemWindowParts {
 
@@ -40,6 +43,14 @@ inline Engine::Text* LabelOf(Engine::Button* button)
 }
 
 inline void SetLabel(Engine::Button* button, const std::string& label) { SetText(LabelOf(button), label); }
+
+// A button's click bound to action; the old binding goes first.
+inline void BindClick(Engine::EventSubscription& subscription, Engine::Button* button, std::function<void()> action)
+{
+    subscription = {};
+    if (button)
+        subscription = button->OnClick().Subscribe(std::move(action));
+}
 
 // What a message window shows: its "title", "description" and "picture"
 // (each none where the template lacks it).

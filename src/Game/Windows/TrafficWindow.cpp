@@ -87,8 +87,7 @@ bool TrafficWindow::Load(std::function<void()> onClose)
 void TrafficWindow::AttachListeners()
 {
     DetachListeners();
-    if (_playBtn)
-        _playClick = _playBtn->OnClick().Subscribe([this] { OnPlay(); });
+    SystemWindowParts::BindClick(_playClick, _playBtn, [this] { OnPlay(); });
     Window::AttachListeners();
 }
 

@@ -2,7 +2,6 @@
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Library/BundleLibrary.h"
-#include "CommonCore/Utils/OnlineCheckService.h"
 #include "CommonCore/Utils/TimeUtil.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Core/LibrariesData.h"
@@ -246,36 +245,16 @@ TEST_F(DailyBonusServerTest, APingStoresTheServerTimeAndAFailedOneKeepsTheOldOne
     }
 }
 
-class DailyBonusOnline final : public Core::OnlineCheckService {
-public:
-    bool IsInternetAvailable() const override { return true; }
-};
-
 // The shipped library and packages, with the loopback server as the static host.
-class DailyBonusPackageTest : public TestSupport::ContentHostFixtureOn<TestSupport::PlayerWorld> {
+class DailyBonusPackageTest : public TestSupport::ShippedContentHostOn<TestSupport::PlayerWorld> {
 protected:
     static constexpr const char* HOSTED = "bundles/dailybonus/ui";
 
-    void SetUp() override
-    {
-        ContentHostFixtureOn::SetUp();
-        TestSupport::CopyShippedPackages();
-        Start();
-        bool ready = false;
-        Core::AssetsHelper::Init([&ready] { ready = true; });
-        ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
-        assets = std::make_unique<Game::GameAssetsController>();
-        document = nlohmann::json::parse(
-            std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
-    }
     void TearDown() override
     {
         bonus.reset();
-        assets.reset();
-        Core::AssetsHelper::ResetForTests();
-        ContentHostFixtureOn::TearDown();
+        ShippedContentHostOn::TearDown();
     }
-    void Library() { library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true); }
     // A new controller on the current library, its package loaded; false when it never loads.
     bool InitBonus()
     {
@@ -290,15 +269,12 @@ protected:
         return static_cast<int>(std::count(requests.begin(), requests.end(), std::string("quillmere/") + HOSTED));
     }
 
-    DailyBonusOnline online;
-    std::unique_ptr<Game::GameAssetsController> assets;
-    nlohmann::json document;
     std::unique_ptr<DailyBonusController> bonus;
 };
 
 TEST_F(DailyBonusPackageTest, TheShippedPackageServesAsShippedAndAnotherIdComesFromTheStaticHost)
 {
-    Library();
+    SetLibrary();
     ASSERT_EQ(document["control"]["client"]["dailyBonusWindowBundle"], 703);
     ASSERT_TRUE(InitBonus()) << "the shipped package 703";
     EXPECT_STREQ(bonus->WindowName(), "DailyRewardWindow");
@@ -308,7 +284,7 @@ TEST_F(DailyBonusPackageTest, TheShippedPackageServesAsShippedAndAnotherIdComesF
     document["bundle"].push_back({{"id", 8803}, {"title", "dailybonus-8803"},
                                   {"file", {{"version", 1}, {"binary", HOSTED}, {"size", bytes.size()}}}});
     document["control"]["client"]["dailyBonusWindowBundle"] = 8803;
-    Library();
+    SetLibrary();
     Core::BundleLibrary::Instance()->GetItem(8803)->crc = TestSupport::CrcOf(bytes);
     ASSERT_TRUE(InitBonus()) << "the hosted package 8803";
     EXPECT_EQ(Fetches(), 1);

@@ -1,7 +1,6 @@
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Library/BundleLibrary.h"
-#include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Items/BankLibItem.h"
 #include "Game/Library/Core/LibrariesData.h"
@@ -32,35 +31,23 @@ using Game::BankType;
 using Game::BaseSpecialOfferController;
 using Fault = QmTest::TestServer::EStaticFault;
 
-class SpecialOffersContentOnline final : public Core::OnlineCheckService {
-public:
-    bool IsInternetAvailable() const override { return true; }
-};
-
 // The shipped library whose offers' package is a file of the loopback static
 // host, the offers on the server's clock of 10 January 2027.
-class SpecialOffersContentTest : public TestSupport::ContentHostFixtureOn<TestSupport::PlayerWorld> {
+class SpecialOffersContentTest : public TestSupport::ShippedContentHostOn<TestSupport::PlayerWorld> {
 protected:
     static constexpr const char* PACKAGE = "bundles/offers/conversion";
     static constexpr int PACKAGE_ID = 830;
 
     void SetUp() override
     {
-        ContentHostFixtureOn::SetUp();
-        TestSupport::CopyShippedPackages();
-        Start();
-        bool ready = false;
-        Core::AssetsHelper::Init([&ready] { ready = true; });
-        ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
-        assets = std::make_unique<Game::GameAssetsController>();
-
-        nlohmann::json document = nlohmann::json::parse(
-            std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+        ShippedContentHostOn::SetUp();
+        if (HasFatalFailure())
+            return;
         const std::string bytes = PutPackage(PACKAGE, "offers830");
         for (auto& bundle : document["bundle"])
             if (bundle["id"] == PACKAGE_ID)
                 bundle["file"] = {{"version", 1}, {"binary", PACKAGE}, {"size", bytes.size()}};
-        library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true);
+        SetLibrary();
         Core::BundleLibrary::Instance()->GetItem(PACKAGE_ID)->crc = TestSupport::PackageRecord(PACKAGE_ID, PACKAGE, bytes).crc;
         BaseSpecialOfferController::Env().serverSeconds = [] { return 1799582400; };
         BaseSpecialOfferController::Env().timeStamp = [] { return 1799582400; };
@@ -71,9 +58,7 @@ protected:
         if (player && player->SpecialOffers)
             player->SpecialOffers->Clear();
         BaseSpecialOfferController::Env() = {};
-        assets.reset();
-        Core::AssetsHelper::ResetForTests();
-        ContentHostFixtureOn::TearDown();
+        ShippedContentHostOn::TearDown();
     }
     Game::SpecialOffersController& offers() { return *player->SpecialOffers; }
     void Reload()
@@ -92,9 +77,6 @@ protected:
         const auto requests = server->StaticRequests();
         return static_cast<int>(std::count(requests.begin(), requests.end(), std::string("quillmere/") + PACKAGE));
     }
-
-    SpecialOffersContentOnline online;
-    std::unique_ptr<Game::GameAssetsController> assets;
 };
 
 TEST_F(SpecialOffersContentTest, TheShippedOffersTakeTheSlotsAndAFailedPackageIsAskedAgainNextTick)

@@ -31,7 +31,6 @@
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
 #include "Ui/CanvasGroup.h"
-#include "Ui/PointerEventData.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
@@ -50,16 +49,13 @@ using namespace Norvellan::Game;
 
 // The privacy, sign-in, restore, referral, Facebook and mail windows on the
 // shipped templates and texts, over a started player.
-class AccountWindowsTest : public TestSupport::ShippedUiWorld {
+class AccountWindowsTest : public TestSupport::ShippedWindowsWorld {
 protected:
     void SetUp() override
     {
-        ShippedUiWorld::SetUp();
+        ShippedWindowsWorld::SetUp();
         if (HasFatalFailure())
             return;
-        player = &Start();
-        Engine::RectTransform* canvas = CreateCanvas();
-        windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
         WebView::ResetOpenedForTests();
         OperatingSystem::ResetOpenedForTests();
     }
@@ -69,29 +65,12 @@ protected:
         GameAnalyticsController::Reset();
         WebView::ResetOpenedForTests();
         OperatingSystem::ResetOpenedForTests();
-        windows.reset();
-        ShippedUiWorld::TearDown();
-    }
-    static void Click(Engine::Button* button)
-    {
-        ASSERT_NE(button, nullptr);
-        Engine::PointerEventData data;
-        button->OnPointerClick(data);
-    }
-    template <typename T>
-    static T* Cached(const char* templateName)
-    {
-        Engine::GameObject* object = GameWindowManager::CachedWindowAsset(templateName);
-        return object ? object->GetComponent<T>() : nullptr;
+        ShippedWindowsWorld::TearDown();
     }
     static std::string Label(Engine::Button* button)
     {
         return button->GetTransform().Find("label")->GetGameObject().GetComponent<Engine::Text>()->GetText();
     }
-    std::int32_t Coins() const { return player->Money->GetHardCount(); }
-
-    Player* player = nullptr;
-    std::unique_ptr<GameWindowManager> windows;
 };
 
 // Accept stores the answer, runs the accept action and closes; cancel opens

@@ -25,13 +25,11 @@
 #include "Support/LogCapture.h"
 #include "Support/ShippedUiWorld.h"
 #include "Ui/Button.h"
-#include "Ui/PointerEventData.h"
 #include "Ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,16 +41,13 @@ using namespace Norvellan::Game;
 
 // The consent and notification windows on the shipped templates and texts,
 // over a started player; the tracking prompt is answered through the hooks.
-class ConsentWindowsTest : public TestSupport::ShippedUiWorld {
+class ConsentWindowsTest : public TestSupport::ShippedWindowsWorld {
 protected:
     void SetUp() override
     {
-        ShippedUiWorld::SetUp();
+        ShippedWindowsWorld::SetUp();
         if (HasFatalFailure())
             return;
-        player = &Start();
-        Engine::RectTransform* canvas = CreateCanvas();
-        windows = std::make_unique<GameWindowManager>(Layer("WindowsLayer", *canvas), ui.get());
         TestSupport::AnalyticsRecorder::Install([this](Norvellan::Core::EventData& data) {
             if (auto* ours = dynamic_cast<IDFAWindowOurMetaData*>(&data))
                 records.push_back("our:" + ours->status + ":" + std::to_string(ours->windowId));
@@ -63,20 +58,7 @@ protected:
     void TearDown() override
     {
         GameAnalyticsController::Reset();
-        windows.reset();
-        ShippedUiWorld::TearDown();
-    }
-    static void Click(Engine::Button* button)
-    {
-        ASSERT_NE(button, nullptr);
-        Engine::PointerEventData data;
-        button->OnPointerClick(data);
-    }
-    template <typename T>
-    static T* Cached(const char* templateName)
-    {
-        Engine::GameObject* object = GameWindowManager::CachedWindowAsset(templateName);
-        return object ? object->GetComponent<T>() : nullptr;
+        ShippedWindowsWorld::TearDown();
     }
     // The oldest tracking prompt still waiting is answered.
     void Answer(EAuthorizationStatus status)
@@ -97,10 +79,6 @@ protected:
         item.drop = {drop};
         return item;
     }
-    std::int32_t Coins() const { return player->Money->GetHardCount(); }
-
-    Player* player = nullptr;
-    std::unique_ptr<GameWindowManager> windows;
     std::vector<std::string> records;
 };
 

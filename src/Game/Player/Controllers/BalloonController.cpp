@@ -3,9 +3,7 @@
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
-#include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Utils/InternetChecker.h"
-#include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Library/Catalogues/AdvTargetingLibrary.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
@@ -62,9 +60,7 @@ void BalloonController::Clear()
         Core::Juggler::RemoveUpdateHandler(this);
     }
     _balloonItem = nullptr;
-    _uiBundleFactory.reset();
-    _bundlesReady = false;
-    _bundlesLoading = false;
+    _package.Reset();
     SliceSubcontroller::Clear();
 }
 
@@ -86,7 +82,7 @@ bool BalloonController::IsAvailable() const
 
 bool BalloonController::IsReadyToShow() const
 {
-    return _uiBundleFactory && _bundlesReady && Core::InternetChecker::IsConnectionAvailable();
+    return _package.Factory() && _package.Ready() && Core::InternetChecker::IsConnectionAvailable();
 }
 
 bool BalloonController::IsCooldownDone()
@@ -125,9 +121,7 @@ void BalloonController::UpdateFirstShow()
 
 void BalloonController::LoadBundle(std::function<void(bool)> onDone)
 {
-    Core::BundleLibrary* bundles = Core::BundleLibrary::Instance();
-    _bundle = bundles ? bundles->GetItem(BALLOON_BUNDLE_ID) : nullptr;
-    if (!_bundle) {
+    if (!_package.Find(BALLOON_BUNDLE_ID)) {
         Core::Debug::LogWarning("Cant find bundle for Balloon with bundleId: " + std::to_string(BALLOON_BUNDLE_ID));
         if (onDone)
             onDone(false);
@@ -138,18 +132,7 @@ void BalloonController::LoadBundle(std::function<void(bool)> onDone)
 
 void BalloonController::PreloadFactory(std::function<void(bool)> onDone)
 {
-    if (_bundlesReady || !Core::InternetChecker::IsConnectionAvailable() || _bundlesLoading || !_bundle)
-        return;
-    _bundlesLoading = true;
-    _uiBundleFactory
-        = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _life.Watch(), [this, onDone](bool success) {
-              _bundlesLoading = false;
-              _bundlesReady = success;
-              if (onDone)
-                  onDone(success);
-          });
-    if (!_uiBundleFactory)
-        _bundlesLoading = false;
+    _package.Load(std::move(onDone));
 }
 
 void BalloonController::CreateItem(bool success)
@@ -223,7 +206,7 @@ void BalloonController::Act()
         DispatchInternalDataChanged();
         UpdateResetTimeStamp();
     }
-    if (!_bundlesReady) {
+    if (!_package.Ready()) {
         LoadBundle([this](bool success) { CreateItem(success); });
         return;
     }

@@ -1,19 +1,14 @@
 #pragma once
 
 #include "CommonCore/Juggler/IUpdateHandler.h"
-#include "CommonCore/Utils/LifeToken.h"
 #include "Core/Event.h"
+#include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
-
-namespace Norvellan::Core {
-class BundleLibItem;
-class IAssetFactory;
-} // namespace Norvellan::Core
 
 namespace Norvellan::Game {
 
@@ -62,25 +57,21 @@ public:
     // Server seconds; 0 while no server time is known.
     static std::int32_t Now();
 
-    Core::IAssetFactory* UiBundleFactory() const { return _uiBundleFactory.get(); }
-    bool BundlesReady() const { return _bundlesReady; }
+    Core::IAssetFactory* UiBundleFactory() const { return _package.Factory().get(); }
+    bool BundlesReady() const { return _package.Ready(); }
     std::int32_t CurrentCooldownTime() const { return _currentCooldownTime; }
     Engine::Event<>& OnShowBalloon() { return _onShowBalloon; }
     // The tester's stand-in for a loaded package (none: unloaded).
     void DebugSetReady(std::shared_ptr<Core::IAssetFactory> factory)
     {
-        _uiBundleFactory = std::move(factory);
-        _bundlesReady = _uiBundleFactory != nullptr;
-        _bundlesLoading = false;
+        _package.Reset();
+        _package.SetReady(std::move(factory));
     }
 
 private:
     void Act();
 
-    std::shared_ptr<Core::IAssetFactory> _uiBundleFactory;
-    bool _bundlesReady = false;
-    bool _bundlesLoading = false;
-    const Core::BundleLibItem* _bundle = nullptr;
+    PromotionPackage _package;
     BalloonItem* _balloonItem = nullptr;
     int _skipFrameCount = 0;
     std::int32_t _currentCooldownTime = 0;
@@ -90,7 +81,6 @@ private:
     bool _tryFirstShow = false;
     bool _registered = false;
     Engine::Event<> _onShowBalloon;
-    Core::LifeToken _life;
 };
 
 } // namespace Norvellan::Game

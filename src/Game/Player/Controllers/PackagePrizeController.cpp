@@ -3,11 +3,8 @@
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
-#include "CommonCore/Library/BundleLibrary.h"
-#include "CommonCore/Utils/InternetChecker.h"
 #include "Game/Analytics/GameAnalyticsController.h"
 #include "Game/Analytics/PromotionMetaData.h"
-#include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Player/Controllers/DropController.h"
@@ -85,10 +82,8 @@ void PackagePrizeController::Register(bool on)
 void PackagePrizeController::Clear()
 {
     Register(false);
-    _uiBundleFactory.reset();
+    _package.Reset();
     _onCloseWindow = nullptr;
-    _bundlesReady = false;
-    _bundlesLoading = false;
     _isFirstShowWindow = false;
     _isLoadSceneDecor = false;
     SliceSubcontroller::Clear();
@@ -116,9 +111,7 @@ bool PackagePrizeController::IsAvailable() const
 
 void PackagePrizeController::LoadBundle(std::function<void(bool)> onDone)
 {
-    Core::BundleLibrary* bundles = Core::BundleLibrary::Instance();
-    _bundle = bundles ? bundles->GetItem(PACKAGE_PRIZE_BUNDLE_ID) : nullptr;
-    if (!_bundle) {
+    if (!_package.Find(PACKAGE_PRIZE_BUNDLE_ID)) {
         Core::Debug::LogWarning("Cant find bundle for PackagePrize with bundleId: "
                                 + std::to_string(PACKAGE_PRIZE_BUNDLE_ID));
         return;
@@ -128,18 +121,7 @@ void PackagePrizeController::LoadBundle(std::function<void(bool)> onDone)
 
 void PackagePrizeController::PreloadFactory(std::function<void(bool)> onDone)
 {
-    if (_bundlesReady || !Core::InternetChecker::IsConnectionAvailable() || _bundlesLoading || !_bundle)
-        return;
-    _bundlesLoading = true;
-    _uiBundleFactory
-        = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _life.Watch(), [this, onDone](bool success) {
-              _bundlesLoading = false;
-              _bundlesReady = success;
-              if (onDone)
-                  onDone(success);
-          });
-    if (!_uiBundleFactory)
-        _bundlesLoading = false;
+    _package.Load(std::move(onDone));
 }
 
 void PackagePrizeController::TrySetShowTime()
@@ -176,9 +158,9 @@ void PackagePrizeController::SetTimerPanel(SceneDecor& decor)
     _isLoadSceneDecor = true;
     Register(true);
     ImmobileUIController* immobile = ImmobileUIController::Instance();
-    if (!immobile || !_uiBundleFactory || !immobile->CanAddPanel(DECOR_NAME))
+    if (!immobile || !_package.Factory() || !immobile->CanAddPanel(DECOR_NAME))
         return;
-    Engine::GameObject* object = _uiBundleFactory->InstantiateObject("ImmobilePackagePrizePanel", nullptr, true);
+    Engine::GameObject* object = _package.Factory()->InstantiateObject("ImmobilePackagePrizePanel", nullptr, true);
     if (!object)
         return;
     // The package's template is the panel's look; the panel's code is ours.
@@ -312,8 +294,7 @@ void PackagePrizeController::LogPackagePrizeStatus(LogStatus status)
 void PackagePrizeController::DebugSetReady(std::shared_ptr<Core::IAssetFactory> factory)
 {
     const bool ready = factory != nullptr;
-    _uiBundleFactory = std::move(factory);
-    _bundlesReady = ready;
+    _package.SetReady(std::move(factory));
     _isLoadSceneDecor = ready;
     _isFirstShowWindow = ready;
 }

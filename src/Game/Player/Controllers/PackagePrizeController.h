@@ -3,16 +3,12 @@
 #include "CommonCore/Juggler/IUpdateHandler.h"
 #include "CommonCore/Utils/LifeToken.h"
 #include "Core/Event.h"
+#include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-namespace Norvellan::Core {
-class BundleLibItem;
-class IAssetFactory;
-} // namespace Norvellan::Core
 
 namespace Norvellan::Game {
 
@@ -42,7 +38,7 @@ public:
 
     // In the gift's audience, on location 1, not taken yet.
     bool IsAvailable() const;
-    bool IsReadyToShow() const { return _uiBundleFactory && _bundlesReady; }
+    bool IsReadyToShow() const { return _package.Factory() && _package.Ready(); }
     void LoadBundle(std::function<void(bool)> onDone);
     void PreloadFactory(std::function<void(bool)> onDone);
     // The first show that passes the audience stamps the countdown's start.
@@ -72,8 +68,8 @@ public:
     // Server seconds; 0 while no server time is known.
     static std::int32_t Now();
 
-    Core::IAssetFactory* UiBundleFactory() const { return _uiBundleFactory.get(); }
-    bool BundlesReady() const { return _bundlesReady; }
+    Core::IAssetFactory* UiBundleFactory() const { return _package.Factory().get(); }
+    bool BundlesReady() const { return _package.Ready(); }
     bool IsFirstShowWindow() const { return _isFirstShowWindow; }
     bool IsLoadSceneDecor() const { return _isLoadSceneDecor; }
     bool IsTicking() const { return _registered; }
@@ -87,10 +83,7 @@ private:
     void Register(bool on);
     void RemovePanel();
 
-    std::shared_ptr<Core::IAssetFactory> _uiBundleFactory;
-    const Core::BundleLibItem* _bundle = nullptr;
-    bool _bundlesReady = false;
-    bool _bundlesLoading = false;
+    PromotionPackage _package;
     bool _isFirstShowWindow = false;
     bool _isLoadSceneDecor = false;
     bool _registered = false;

@@ -4,10 +4,8 @@
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Debugging/Debug.h"
 #include "CommonCore/Juggler/Juggler.h"
-#include "CommonCore/Library/BundleLibrary.h"
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/TimeUtil.h"
-#include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Library/Catalogues/TrafficLibrary.h"
 #include "Game/Library/Items/TrafficLibItem.h"
 #include "Game/Platform/OperatingSystem.h"
@@ -59,9 +57,7 @@ void TrafficController::Clear()
         Core::Juggler::RemoveUpdateHandler(this);
     }
     _trafficItemId = 0;
-    _factory.reset();
-    _factoryGetInProcess = false;
-    _factoryGot = false;
+    _package.Reset();
     SliceSubcontroller::Clear();
 }
 
@@ -116,33 +112,16 @@ void TrafficController::Act()
             return;
     }
     const TrafficLibItem* item = TrafficItem();
-    if (_factoryGot || _factoryGetInProcess)
+    if (_package.Ready() || _package.Loading())
         return;
-    Core::BundleLibrary* bundles = Core::BundleLibrary::Instance();
-    _bundle = bundles ? bundles->GetItem(item->bundleId) : nullptr;
-    if (!_bundle) {
+    if (!_package.Find(item->bundleId)) {
         Core::Debug::LogError("Cant find bundle for TrafficItem with bundleId: " + std::to_string(item->bundleId));
         return;
     }
-    if (Core::InternetChecker::IsConnectionAvailable()) {
-        LoadFactory();
-    } else {
-        _factory.reset();
-        _factoryGot = false;
-    }
-}
-
-void TrafficController::LoadFactory()
-{
-    if (_factoryGetInProcess || !_bundle)
-        return;
-    _factoryGetInProcess = true;
-    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _life.Watch(), [this](bool success) {
-        _factoryGetInProcess = false;
-        _factoryGot = success;
-    });
-    if (!_factory)
-        _factoryGetInProcess = false;
+    if (Core::InternetChecker::IsConnectionAvailable())
+        _package.Load({});
+    else
+        _package.Reset();
 }
 
 bool TrafficController::IsShowsLimitReached() const
@@ -163,7 +142,8 @@ bool TrafficController::IsIntervalToShowPassed() const
 
 bool TrafficController::ReadyToShow() const
 {
-    return TrafficItem() && Slice() && !IsShowsLimitReached() && IsIntervalToShowPassed() && _factory && _factoryGot;
+    return TrafficItem() && Slice() && !IsShowsLimitReached() && IsIntervalToShowPassed() && _package.Factory()
+           && _package.Ready();
 }
 
 void TrafficController::OnTrafficWindowOpened()
@@ -218,12 +198,11 @@ void TrafficController::OnGiftReceived()
 
 void TrafficController::DebugSetReady(std::shared_ptr<Core::IAssetFactory> factory)
 {
-    _factory = std::move(factory);
-    _factoryGot = _factory != nullptr;
-    _factoryGetInProcess = false;
+    _package.Reset();
+    _package.SetReady(std::move(factory));
     _dropData.reset();
     _trafficItemId = 0;
-    if (_factory)
+    if (_package.Factory())
         ChooseItem();
 }
 

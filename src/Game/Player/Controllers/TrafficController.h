@@ -2,6 +2,7 @@
 
 #include "CommonCore/Juggler/IUpdateHandler.h"
 #include "CommonCore/Utils/LifeToken.h"
+#include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Player/Controllers/SliceSubcontroller.h"
 
@@ -9,11 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace Norvellan::Core {
-class BundleLibItem;
-class IAssetFactory;
-} // namespace Norvellan::Core
 
 namespace Norvellan::Game {
 
@@ -49,8 +45,8 @@ public:
     const Drops* DropData() const { return _dropData ? &*_dropData : nullptr; }
     // Looked up by id: a reloaded library frees its items.
     const TrafficLibItem* TrafficItem() const;
-    Core::IAssetFactory* Factory() const { return _factory.get(); }
-    bool SettingsWindowTrafficAvailable() const { return TrafficItem() && _factory; }
+    Core::IAssetFactory* Factory() const { return _package.Factory().get(); }
+    bool SettingsWindowTrafficAvailable() const { return TrafficItem() && _package.Factory(); }
     void OnTrafficWindowOpened();
     // The play action: the first time the gift bundle applied and its
     // overlay shown (onClose its callback); every time the link opened.
@@ -65,16 +61,12 @@ public:
 
 private:
     void Act();
-    void LoadFactory();
     void DailyCheck();
     void ChooseItem();
 
     int _skipFrameCount = 0;
     bool _registered = false;
-    const Core::BundleLibItem* _bundle = nullptr;
-    std::shared_ptr<Core::IAssetFactory> _factory;
-    bool _factoryGetInProcess = false;
-    bool _factoryGot = false;
+    PromotionPackage _package;
     std::optional<Drops> _dropData;
     std::int32_t _trafficItemId = 0;
     Core::LifeToken _life;

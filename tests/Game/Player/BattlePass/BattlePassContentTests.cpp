@@ -1,6 +1,5 @@
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Library/BundleLibrary.h"
-#include "CommonCore/Utils/OnlineCheckService.h"
 #include "Game/Assets/GameAssetsController.h"
 #include "Game/Library/Core/LibrariesData.h"
 #include "Game/Player/Controllers/BattlePass/BattlePassController.h"
@@ -29,30 +28,18 @@ namespace {
 using namespace Norvellan;
 using Fault = QmTest::TestServer::EStaticFault;
 
-class BattlePassContentOnline final : public Core::OnlineCheckService {
-public:
-    bool IsInternetAvailable() const override { return true; }
-};
-
 // The shipped library whose first regular pass draws on two packages of the
 // loopback static host, the player's battle passes on 10 January 2027.
-class BattlePassContentTest : public TestSupport::ContentHostFixtureOn<TestSupport::PlayerWorld> {
+class BattlePassContentTest : public TestSupport::ShippedContentHostOn<TestSupport::PlayerWorld> {
 protected:
     static constexpr const char* UI = "bundles/battlepass/ui";
     static constexpr const char* ART = "bundles/battlepass/art";
 
     void SetUp() override
     {
-        ContentHostFixtureOn::SetUp();
-        TestSupport::CopyShippedPackages();
-        Start();
-        bool ready = false;
-        Core::AssetsHelper::Init([&ready] { ready = true; });
-        ASSERT_TRUE(PumpFramesUntil([&ready] { return ready; }));
-        assets = std::make_unique<Game::GameAssetsController>();
-
-        nlohmann::json document = nlohmann::json::parse(
-            std::ifstream(std::filesystem::path(QM_SOURCE_DIR) / "content/library/src/Library_en.json"));
+        ShippedContentHostOn::SetUp();
+        if (HasFatalFailure())
+            return;
         for (const auto& [id, binary] : {std::pair{8801, UI}, std::pair{8802, ART}}) {
             const std::string bytes = PutPackage(binary, "battlepass" + std::to_string(id));
             crcs[id] = TestSupport::PackageRecord(id, binary, bytes).crc;
@@ -64,7 +51,7 @@ protected:
                 item["uiBundle"] = 8801;
                 item["artBundle"] = 8802;
             }
-        library->SetData(Game::LibrariesData::FromJson(document.dump()), false, "", Game::LibrarySource::Server, true);
+        SetLibrary();
         for (const auto& [id, crc] : crcs)
             Core::BundleLibrary::Instance()->GetItem(id)->crc = crc;
         passes().ServerTimeSource = [] { return 1799582400; };
@@ -73,9 +60,7 @@ protected:
     {
         if (player && player->BattlePassController)
             passes().Clear();
-        assets.reset();
-        Core::AssetsHelper::ResetForTests();
-        ContentHostFixtureOn::TearDown();
+        ShippedContentHostOn::TearDown();
     }
     Game::BattlePassController& passes() { return *player->BattlePassController; }
     // The passes built again from the current library, as a reload of the save does.
@@ -102,8 +87,6 @@ protected:
         return pass ? pass->State() : Game::BattlePassState::Empty;
     }
 
-    BattlePassContentOnline online;
-    std::unique_ptr<Game::GameAssetsController> assets;
     std::map<int, std::uint32_t> crcs;
 };
 
