@@ -10,7 +10,8 @@ namespace Engine {
 
 namespace {
 
-// What instances of unloaded packages may still reach.
+// Unloaded packages whose objects are still alive and may reach back into
+// them; a package goes once nothing it built is left.
 std::vector<std::shared_ptr<Assets>>& Retired()
 {
     static std::vector<std::shared_ptr<Assets>> retired;
@@ -62,7 +63,9 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects)
         for (const Ref<GameObject>& instance : _instances)
             Object::Destroy(instance.Get());
     _instances.clear();
-    Retired().push_back(_assets);
+    std::vector<std::shared_ptr<Assets>>& retired = Retired();
+    std::erase_if(retired, [](const std::shared_ptr<Assets>& assets) { return !assets->HasLiveObjects(); });
+    retired.push_back(_assets);
 }
 
 GameObject* AssetBundle::Instantiate(const Prefab& prefab, Transform* parent)

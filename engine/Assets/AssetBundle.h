@@ -15,8 +15,8 @@ class SpriteAtlas;
 
 // One content package loaded for use: its assets by name, instantiation of
 // its prefabs. Objects built from it may keep using what it loaded, so an
-// unloaded package keeps its loaded assets alive for the rest of the run;
-// unloading with its loaded objects destroys the instances it made.
+// unloaded package keeps its loaded assets alive while any object it built
+// is; unloading with its loaded objects destroys the instances it made.
 class AssetBundle {
 public:
     using LoadOperation = AssetOperation<std::shared_ptr<AssetBundle>>;

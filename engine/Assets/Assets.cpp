@@ -454,6 +454,7 @@ GameObject* Assets::Build(const json& node, Transform* parent, std::vector<std::
             object = node.contains("rect")
                          ? GameObject::CreateWith<RectTransform>(node.value("name", "GameObject"), parent)
                          : GameObject::Create(node.value("name", "GameObject"), parent);
+            NoteBuilt(*object);
             // Inactive before its components arrive, so they wake only when
             // it is switched on.
             if (!node.value("active", true))
@@ -517,7 +518,9 @@ void Assets::RegisterScenes()
         for (const AssetEntry& entry : package->Entries()) {
             if (entry.type != EAssetType::Scene)
                 continue;
-            SceneManager::RegisterScene(entry.name, [this, name = entry.name](Scene&) {
+            SceneManager::RegisterScene(entry.name, [this, alive = std::weak_ptr<const bool>(_alive), name = entry.name](Scene&) {
+                if (alive.expired())
+                    throw AssetNotFoundException(name);
                 const Prefab* scene = LoadPrefab(name, EAssetType::Scene);
                 if (!scene)
                     throw AssetNotFoundException(name);
@@ -530,6 +533,21 @@ void Assets::RegisterScenes()
             });
         }
     }
+}
+
+void Assets::NoteBuilt(const GameObject& object)
+{
+    if (_built.size() >= _builtSweepAt) {
+        std::erase_if(_built, [](const std::weak_ptr<const ObjectLife>& life) { return life.expired(); });
+        _builtSweepAt = std::max<std::size_t>(64, _built.size() * 2);
+    }
+    _built.push_back(object.LifeToken());
+}
+
+bool Assets::HasLiveObjects()
+{
+    std::erase_if(_built, [](const std::weak_ptr<const ObjectLife>& life) { return life.expired(); });
+    return !_built.empty();
 }
 
 } // namespace Engine

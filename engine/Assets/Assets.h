@@ -28,6 +28,7 @@ class Sprite;
 class SpriteAtlas;
 class Texture2D;
 class Transform;
+struct ObjectLife;
 
 // "asset '<name>' not found".
 class AssetNotFoundException : public std::runtime_error {
@@ -101,8 +102,13 @@ public:
     GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 
     // Registers every scene asset with the scene manager: loading it builds
-    // the children of its prefab as the scene's roots.
+    // the children of its prefab as the scene's roots. Once this Assets is
+    // gone its scenes read as not found.
     void RegisterScenes();
+
+    // Whether an object it built is still alive (its components may still
+    // call back into it, as an animator resolving sprites does).
+    bool HasLiveObjects();
 
 private:
     const AssetEntry* Find(std::string_view name, EAssetType type, const ContentPackage** package) const;
@@ -121,7 +127,15 @@ private:
     void ReadComponents(GameObject& object, const nlohmann::json& node, const std::string& prefab);
     void ReadTagAndLayer(GameObject& object, const nlohmann::json& node, const std::string& prefab);
 
+    void NoteBuilt(const GameObject& object);
+
     std::vector<std::unique_ptr<ContentPackage>> _packages;
+    // What every object built from here watches its life by; the dead ones
+    // are swept as the list doubles, so a long run keeps it short.
+    std::vector<std::weak_ptr<const ObjectLife>> _built;
+    std::size_t _builtSweepAt = 64;
+    // Watched by the scene manager's builders, which outlive this.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
     std::map<std::string, ComponentReader, std::less<>> _readers;
     std::map<std::string, std::shared_ptr<const Texture2D>, std::less<>> _textures; // by file path
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> _sprites;

@@ -152,8 +152,13 @@ struct SdlRenderBackend::State {
             textures.erase(source->Id());
             return nullptr;
         }
-        SDL_UpdateTexture(cached.texture, nullptr, source->Pixels().data(), source->Width() * 4);
-        source->ReleasePixels();
+        // A page not decoded yet goes straight from its PNG to the upload.
+        if (!source->VisitUnheldPixels([&cached](const std::uint8_t* rows, int pitch) {
+                SDL_UpdateTexture(cached.texture, nullptr, rows, pitch);
+            })) {
+            SDL_UpdateTexture(cached.texture, nullptr, source->Pixels().data(), source->Width() * 4);
+            source->ReleasePixels();
+        }
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         return cached.texture;
     }

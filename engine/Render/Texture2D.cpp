@@ -70,6 +70,18 @@ bool Texture2DPngSize(std::string_view bytes, int& width, int& height)
     return true;
 }
 
+// The picture in the bytes (at most INT_MAX of them), typed by the name's
+// extension as a load from the file is; null, with SDL_image's reason, when
+// it cannot be read.
+SDL_Surface* Texture2DLoadSurface(std::string_view bytes, const std::string& name)
+{
+    SdlLibraries::EnsureImage();
+    const std::size_t dot = name.rfind('.');
+    const std::string type = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return source ? IMG_LoadTyped_RW(source, 1, type.empty() ? nullptr : type.c_str()) : nullptr;
+}
+
 } // namespace
 
 Color32 Color32::From(Color color)
@@ -134,6 +146,38 @@ void Texture2D::ReleasePixels() const
     _decoded = false;
 }
 
+bool Texture2D::VisitUnheldPixels(const std::function<void(const std::uint8_t* rows, int pitch)>& visit) const
+{
+    if (!_deferred)
+        return false;
+    std::shared_ptr<const std::string> encoded;
+    {
+        std::lock_guard lock(Texture2DDeferredLock());
+        if (_decoded || !_encoded)
+            return false;
+        encoded = _encoded;
+    }
+    if (encoded->size() > static_cast<std::size_t>(INT_MAX))
+        return false;
+    SDL_Surface* loaded = Texture2DLoadSurface(*encoded, _name);
+    if (!loaded)
+        return false;
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+        ? loaded
+        : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded)
+        SDL_FreeSurface(loaded);
+    const bool fits = rgba && rgba->w == _width && rgba->h == _height;
+    if (fits) {
+        SDL_LockSurface(rgba);
+        visit(static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+        SDL_UnlockSurface(rgba);
+    }
+    if (rgba)
+        SDL_FreeSurface(rgba);
+    return fits;
+}
+
 void Texture2D::Detach()
 {
     Materialize();
@@ -156,13 +200,7 @@ std::shared_ptr<Texture2D> Texture2D::DecodePng(std::string_view bytes, const st
             *error = "image file too large";
         return nullptr;
     }
-    SdlLibraries::EnsureImage();
-    // Typed by the name's extension, as a load from the file is.
-    const std::size_t dot = name.rfind('.');
-    const std::string type = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = source ? IMG_LoadTyped_RW(source, 1, type.empty() ? nullptr : type.c_str()) : nullptr;
-    return Texture2DFromLoaded(loaded, name, error);
+    return Texture2DFromLoaded(Texture2DLoadSurface(bytes, name), name, error);
 }
 
 bool Texture2D::SavePng(const std::string& path, std::string* error) const

@@ -3,6 +3,7 @@
 #include "Core/Color.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +69,11 @@ public:
     // back: the next read decodes them again. A backend that keeps its own
     // copy of what it uploaded calls this, so a page is not held twice.
     void ReleasePixels() const;
+    // A PNG decoded when first asked for whose pixels are not held now is
+    // decoded for the visit alone (RGBA rows, pitch bytes apart) and not
+    // kept, so an upload holds one copy of a page, not two. False, with no
+    // visit, when the pixels are held (read Pixels) or cannot be decoded.
+    bool VisitUnheldPixels(const std::function<void(const std::uint8_t* rows, int pitch)>& visit) const;
 
 private:
     struct Deferred {};

@@ -24,28 +24,48 @@ void Image::SetNativeSize()
     }
 }
 
-const std::shared_ptr<const Texture2D>& Image::DrawTexture()
+const std::shared_ptr<const Texture2D>& Image::DrawTexture(RectInt& rect)
 {
     const std::shared_ptr<const Texture2D>& source = _sprite->Texture();
+    rect = _sprite->TextureRect();
     const float amount = _material && !_material->IsDestroyed() ? std::clamp(_material->GetFloat(GREYSCALE), 0.0f, 1.0f) : 0.0f;
     if (amount <= 0.0f || !source)
         return source;
-    if (_grey && _greySource == source->Id() && _greyVersion == source->Version() && _greyAmount == amount)
+    const RectInt r = rect;
+    rect = {0, 0, r.width, r.height};
+    if (_grey && _greySource == source->Id() && _greyVersion == source->Version() && _greyAmount == amount
+        && _greyRect.x == r.x && _greyRect.y == r.y && _greyRect.width == r.width && _greyRect.height == r.height)
         return _grey;
-    // The backends have no shaders: the grey copy is made once per change.
-    auto grey = std::make_shared<Texture2D>(source->Name() + "#grey", source->Width(), source->Height());
-    const std::vector<std::uint8_t>& from = source->Pixels();
+    // The backends have no shaders: the sprite's own pixels are greyed once
+    // per change, not its whole page.
+    auto grey = std::make_shared<Texture2D>(source->Name() + "#grey", std::max(1, r.width), std::max(1, r.height));
     std::vector<std::uint8_t>& to = grey->MutablePixels();
-    for (std::size_t i = 0; i + 3 < from.size(); i += 4) {
-        const float luma = 0.299f * from[i] + 0.587f * from[i + 1] + 0.114f * from[i + 2];
-        for (std::size_t k = 0; k < 3; ++k)
-            to[i + k] = static_cast<std::uint8_t>(std::lround(from[i + k] + (luma - from[i + k]) * amount));
-        to[i + 3] = from[i + 3];
-    }
+    const auto greyRows = [&](const std::uint8_t* rows, int pitch) {
+        for (int y = 0; y < r.height; ++y) {
+            const int sy = r.y + y;
+            if (sy < 0 || sy >= source->Height())
+                continue;
+            for (int x = 0; x < r.width; ++x) {
+                const int sx = r.x + x;
+                if (sx < 0 || sx >= source->Width())
+                    continue;
+                const std::uint8_t* from = rows + static_cast<std::ptrdiff_t>(sy) * pitch + static_cast<std::ptrdiff_t>(sx) * 4;
+                std::uint8_t* out = &to[(static_cast<std::size_t>(y) * static_cast<std::size_t>(r.width) + static_cast<std::size_t>(x)) * 4];
+                const float luma = 0.299f * from[0] + 0.587f * from[1] + 0.114f * from[2];
+                for (std::size_t k = 0; k < 3; ++k)
+                    out[k] = static_cast<std::uint8_t>(std::lround(from[k] + (luma - from[k]) * amount));
+                out[3] = from[3];
+            }
+        }
+    };
+    // A page whose pixels are not held is read from its PNG, not kept decoded.
+    if (!source->VisitUnheldPixels(greyRows))
+        greyRows(source->Pixels().data(), source->Width() * 4);
     _grey = std::move(grey);
     _greySource = source->Id();
     _greyVersion = source->Version();
     _greyAmount = amount;
+    _greyRect = r;
     return _grey;
 }
 
@@ -63,8 +83,8 @@ void Image::Collect(const UiDrawContext& context, std::vector<DrawCommand>& out)
         std::copy(std::begin(corners), std::end(corners), c.corners);
         return;
     }
-    const std::shared_ptr<const Texture2D>& texture = DrawTexture();
-    const RectInt r = _sprite->TextureRect();
+    RectInt r;
+    const std::shared_ptr<const Texture2D>& texture = DrawTexture(r);
     const SpriteBorder b = _sprite->Border();
     const bool sliced = _type == EType::Sliced && (b.left || b.right || b.top || b.bottom);
     if (!sliced) {

@@ -30,16 +30,18 @@ public:
     void Collect(const UiDrawContext& context, std::vector<DrawCommand>& out) override;
 
 private:
-    const std::shared_ptr<const Texture2D>& DrawTexture();
+    // The texture drawn and the sprite's rectangle in it.
+    const std::shared_ptr<const Texture2D>& DrawTexture(RectInt& rect);
 
     std::shared_ptr<const Sprite> _sprite;
     EType _type = EType::Simple;
     std::shared_ptr<Material> _material;
-    // The greyed copy of the sprite's texture and what it was made from.
+    // The greyed copy of the sprite's pixels and what it was made from.
     std::shared_ptr<const Texture2D> _grey;
     std::uint64_t _greySource = 0;
     std::uint64_t _greyVersion = 0;
     float _greyAmount = 0.0f;
+    RectInt _greyRect;
 };
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "Assets/PackageArchive.h"
 #include "Render/Sprite.h"
 #include "Render/SpriteAtlas.h"
+#include "Scene/GameObject.h"
+#include "Scene/SceneManager.h"
 #include "Support/LogCapture.h"
 #include "Support/PackageFiles.h"
 #include "Support/TempDir.h"
@@ -168,6 +170,39 @@ TEST_F(AssetBundleCacheTest, ABundleLoadsWithoutAnAppAtOnceAndPreloadsItsAtlases
 
     load->Result()->Unload(false);
     EXPECT_THROW(load->Result()->GetAssets(), std::logic_error);
+}
+
+TEST_F(AssetBundleCacheTest, AnUnloadedPackageIsKeptOnlyWhileAnObjectItBuiltLives)
+{
+    Engine::SceneManager::Reset();
+    TestSupport::WritePackage(dir / "a", "a");
+    TestSupport::WritePackage(dir / "b", "b");
+    // Another package unloaded: when the ones retired before are looked over.
+    const auto retireAnother = [this] { AssetBundle::Open(dir / "b")->Unload(false); };
+
+    auto first = AssetBundle::Open(dir / "a");
+    ASSERT_NE(first, nullptr);
+    const std::weak_ptr<const Engine::Sprite> sprite = first->GetAssets().GetSprite("icons/coin.png");
+    Engine::GameObject* panel = first->Instantiate(*first->GetAssets().GetPrefab("Ui/Panel"), nullptr);
+    ASSERT_NE(panel, nullptr);
+    first->Unload(false);
+    first.reset();
+    retireAnother();
+    EXPECT_FALSE(sprite.expired()) << "the panel it built still lives";
+
+    // A child that outlives its parent still holds the package.
+    Engine::GameObject* child = &panel->GetTransform().GetChild(0)->GetGameObject();
+    child->GetTransform().SetParent(nullptr);
+    Engine::Object::Destroy(panel);
+    Engine::SceneManager::EndFrame();
+    retireAnother();
+    EXPECT_FALSE(sprite.expired()) << "the panel's child still lives";
+
+    Engine::Object::Destroy(child);
+    Engine::SceneManager::EndFrame();
+    retireAnother();
+    EXPECT_TRUE(sprite.expired()) << "nothing it built is left";
+    Engine::SceneManager::Reset();
 }
 
 } // namespace

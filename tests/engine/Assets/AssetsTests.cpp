@@ -250,6 +250,19 @@ TEST_F(AssetsTest, SceneAssetsBuildTheirRootsWhenLoaded)
     EXPECT_EQ(scene->GetRootAt(1)->Name(), "Frame");
 }
 
+TEST_F(AssetsTest, AScenesBuilderOutlivingItsAssetsFindsNothing)
+{
+    {
+        Assets gone;
+        ASSERT_TRUE(gone.Mount(dir.Path()));
+        gone.RegisterScenes();
+    }
+    Scene* scene = SceneManager::LoadScene("Level");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->RootCount(), 0u);
+    EXPECT_TRUE(log.Mentions("asset 'Level' not found")) << "the missing scene is logged";
+}
+
 TEST_F(AssetsTest, SpriteAsyncCompletesOnALaterFrame)
 {
     App app;

@@ -206,6 +206,46 @@ TEST_F(TextureFileCacheTest, APageGivenBackIsDecodedAgainUnlessChanged)
     EXPECT_EQ(logged.size(), 1u) << "broken once, told once";
 }
 
+TEST_F(TextureFileCacheTest, AnUnheldPageIsVisitedFromItsPngWithoutBeingKept)
+{
+    const std::string path = (dir.Path() / "page.png").string();
+    const auto written = WritePicture(path, {10, 220, 40, 255}, 24, 12);
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The rows the visit saw, packed.
+    const auto visit = [](const Texture2D& texture, std::vector<std::uint8_t>& seen) {
+        seen.clear();
+        return texture.VisitUnheldPixels([&](const std::uint8_t* rows, int pitch) {
+            for (int y = 0; y < texture.Height(); ++y)
+                seen.insert(seen.end(), rows + static_cast<std::ptrdiff_t>(y) * pitch,
+                    rows + static_cast<std::ptrdiff_t>(y) * pitch + texture.Width() * 4);
+        });
+    };
+    std::vector<std::uint8_t> seen;
+    const auto page = Texture2D::DeferPng(bytes, path);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(visit(*page, seen)) << "not decoded yet";
+    EXPECT_EQ(seen, written);
+    ASSERT_TRUE(visit(*page, seen)) << "the visit kept nothing";
+    EXPECT_EQ(page->Pixels(), written);
+    EXPECT_FALSE(visit(*page, seen)) << "held pixels are read as they are";
+    page->ReleasePixels();
+    EXPECT_TRUE(visit(*page, seen)) << "given back";
+    page->SetPixel(0, 0, {1, 2, 3, 4});
+    page->ReleasePixels();
+    EXPECT_FALSE(visit(*page, seen)) << "a changed page has no PNG of its pixels";
+
+    const Texture2D made("made", 2, 2);
+    EXPECT_FALSE(visit(made, seen));
+    const auto bad = Texture2D::DeferPng(bytes.substr(0, 40) + std::string(64, 'x'), "broken.png");
+    ASSERT_TRUE(bad);
+    EXPECT_FALSE(visit(*bad, seen)) << "what cannot be decoded is left to Pixels, which tells why";
+    EXPECT_TRUE(seen.empty());
+}
+
 TEST(Texture2DPixelsTest, ATextureTakesPixelsOfItsExactSizeOnly)
 {
     std::vector<std::uint8_t> pixels(2 * 3 * 4);

@@ -199,6 +199,49 @@ TEST_F(CanvasRenderTest, AGreyscaleMaterialGreysTheSpriteByItsAmount)
     EXPECT_EQ(image->GetSprite()->Texture()->GetPixel(3, 3), (Color32{255, 0, 0, 255}));
 }
 
+TEST_F(CanvasRenderTest, AGreyedSpriteOnABigPageCopiesItsOwnRectangleOnly)
+{
+    Canvas* canvas = MakeCanvas("canvas", {100, 100});
+    // The frame at (40, 8) of a 64x48 page whose rest is green.
+    const auto frame = FrameSprite({255, 0, 0, 255}, {0, 0, 255, 255});
+    auto page = std::make_shared<Texture2D>("page", 64, 48);
+    page->Fill({0, 255, 0, 255});
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            page->SetPixel(40 + x, 8 + y, frame->Texture()->GetPixel(x, y));
+    auto sprite = std::make_shared<Sprite>(page, RectInt{40, 8, 24, 24}, Vector2{0.5f, 0.5f});
+    sprite->SetBorder({6, 6, 6, 6});
+    auto material = std::make_shared<Material>("ui-grey");
+    material->SetFloat("_EffectAmount", 1.0f);
+    const UiDrawContext context{100.0f, nullptr};
+    for (const Image::EType type : {Image::EType::Simple, Image::EType::Sliced}) {
+        Image* image = MakeImage("icon", canvas->GetTransform(), {}, {48, 48});
+        image->SetSprite(sprite);
+        image->SetType(type);
+        image->SetMaterial(material);
+        std::vector<DrawCommand> out;
+        image->Collect(context, out);
+        ASSERT_FALSE(out.empty());
+        const std::shared_ptr<const Texture2D>& grey = out[0].texture;
+        ASSERT_NE(grey, page);
+        EXPECT_EQ(grey->Width(), 24);
+        EXPECT_EQ(grey->Height(), 24);
+        // Every piece is cut from the copy, where the sprite now starts at 0, 0.
+        EXPECT_EQ(out.front().source.x, 0);
+        EXPECT_EQ(out.front().source.y, 0);
+        EXPECT_EQ(out.back().source.x + out.back().source.width, 24);
+        EXPECT_EQ(out.back().source.y + out.back().source.height, 24);
+        EXPECT_EQ(grey->GetPixel(3, 3), (Color32{76, 76, 76, 255}));
+        EXPECT_EQ(grey->GetPixel(0, 0).a, 0);
+        // Blue's luma is 0.114: 29 of 255.
+        EXPECT_EQ(grey->GetPixel(12, 12), (Color32{29, 29, 29, 255}));
+        std::vector<DrawCommand> again;
+        image->Collect(context, again);
+        EXPECT_EQ(again[0].texture, grey) << "made once per change";
+    }
+    EXPECT_EQ(page->GetPixel(43, 11), (Color32{255, 0, 0, 255})) << "the page itself is left as it was";
+}
+
 TEST_F(CanvasRenderTest, ARawImageDrawsItsUvRectangleOfTheTexture)
 {
     Canvas* canvas = MakeCanvas("canvas", {100, 100});
