@@ -31,7 +31,8 @@ MechBlocks::~MechBlocks()
             // Kept blocks are poisoned under the address sanitizer, so a
             // pointer to a deleted mech still faults.
             QM_UNPOISON_BLOCK(block, sized.size);
-            ::operator delete(block, sized.size);
+            // Unsized: a compiler need not declare the sized forms.
+            ::operator delete(block);
         }
 }
 
@@ -95,7 +96,7 @@ void BaseMech::operator delete(void* block, std::size_t size) noexcept
         return;
     if (MechBlocks* blocks = MechBlocks::Current(); blocks != nullptr && blocks->Give(block, size))
         return;
-    ::operator delete(block, size);
+    ::operator delete(block);
 }
 
 std::string_view BaseMech::Name() const

@@ -73,9 +73,9 @@ public:
     static void operator delete(void* block, std::size_t size) noexcept;
     // Over-aligned mechs (none so far) bypass the kept blocks.
     static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
+    static void operator delete(void* block, std::size_t /*size*/, std::align_val_t alignment) noexcept
     {
-        ::operator delete(block, size, alignment);
+        ::operator delete(block, alignment);
     }
 
     int Id() const override { return _id; }
