@@ -108,7 +108,10 @@ void BaseLevelRound::Clear()
     for (IUpdatableMech* mech : _updatableMechs)
         mech->_awakeCount = nullptr;
     _stateBeforeLoad.reset();
-    _mechs.clear();
+    {
+        const MechBlocks::Scope keptBlocks(_mechBlocks);
+        _mechs.clear();
+    }
     _foundMechs.Clear();
     _typeRowsValid = false;
     _updatableMechs.clear();
@@ -208,6 +211,7 @@ void BaseLevelRound::ValidateTypeRows()
 void BaseLevelRound::CreateMechs(BaseLevel& level)
 {
     _typeRowsValid = false;
+    const MechBlocks::Scope keptBlocks(_mechBlocks);
     for (const BaseMechDescriptor* descriptor : BaseM3::Get().Mechs()) {
         if (!level.IncludesMech(*descriptor))
             continue;

@@ -278,6 +278,9 @@ private:
     // timeline the API refers to.
     LevelRoundTimeLine _timeLine;
     std::unique_ptr<BaseMechApi> _mechApi;
+    // The memory of the last load's mechs, for the next load's: declared
+    // before them, so it outlives them.
+    MechBlocks _mechBlocks;
     std::vector<std::unique_ptr<BaseMech>> _mechs;
     // The round as it was when LoadState began, made once per load and
     // refilled by every LoadState.

@@ -87,6 +87,7 @@ public:
     }
     void Clear() { _table.Clear(); }
     void Reserve(int count) { _table.Reserve(count); }
+    void Swap(M3OrderedMap& other) noexcept { _table.Swap(other._table); }
 
     iterator begin() { return _table.begin(); }
     iterator end() { return _table.end(); }

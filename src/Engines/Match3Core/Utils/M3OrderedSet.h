@@ -55,6 +55,7 @@ public:
     bool Contains(const T& value) const { return _table.Find(value) >= 0; }
     void Clear() { _table.Clear(); }
     void Reserve(int count) { _table.Reserve(count); }
+    void Swap(M3OrderedSet& other) noexcept { _table.Swap(other._table); }
 
     const_iterator begin() const { return _table.begin(); }
     const_iterator end() const { return _table.end(); }

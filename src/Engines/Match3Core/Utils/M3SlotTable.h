@@ -200,6 +200,15 @@ public:
         return false;
     }
 
+    void Swap(M3SlotTable& other) noexcept
+    {
+        _slots.swap(other._slots);
+        _buckets.swap(other._buckets);
+        std::swap(_bucketBits, other._bucketBits);
+        std::swap(_freeList, other._freeList);
+        std::swap(_count, other._count);
+    }
+
 private:
     static constexpr std::size_t MIN_BUCKET_COUNT = 8;
 
@@ -229,15 +238,6 @@ private:
             slot.next = bucket;
             bucket = static_cast<int>(i);
         }
-    }
-
-    void Swap(M3SlotTable& other) noexcept
-    {
-        _slots.swap(other._slots);
-        _buckets.swap(other._buckets);
-        std::swap(_bucketBits, other._bucketBits);
-        std::swap(_freeList, other._freeList);
-        std::swap(_count, other._count);
     }
 
     std::vector<Slot> _slots;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <list>
+#include <set>
 #include <utility>
 
 namespace BaseLevelRoundTests {
@@ -616,6 +617,26 @@ TEST_F(LevelRoundTest, FoundMechsFollowTheMechListThroughClearAndLoad)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second, round->Mechs()[2].get());
     EXPECT_EQ(round->FindMech<TestInputMech>(), round->Mechs()[1].get());
+}
+
+TEST_F(LevelRoundTest, ALoadMakesItsMechsInTheMemoryOfTheLastLoadsMechs)
+{
+    AddMech(20, "a");
+    AddMech(30, "b");
+    Build();
+    LoadOk();
+    const auto blocksOf = [this] {
+        std::set<const void*> blocks;
+        for (const auto& mech : round->Mechs())
+            blocks.insert(dynamic_cast<const void*>(mech.get()));
+        return blocks;
+    };
+    const std::set<const void*> first = blocksOf();
+    ASSERT_EQ(first.size(), round->Mechs().size());
+    round->Clear();
+    LoadOk();
+    EXPECT_EQ(blocksOf(), first);
+    EXPECT_NE(round->FindMech<ScriptedMech>(), nullptr);
 }
 
 // Lookups remember each cast by the mech's class, across loads: every answer

@@ -5,7 +5,9 @@
 #include "Engines/Match3Core/Models/Mechs/IMech.h"
 #include "Engines/Match3Core/Models/Mechs/IMechListener.h"
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,45 @@ namespace Norvellan::Match3Core {
 
 class BaseLevel;
 class BaseMechApi;
+
+// The memory of mech objects, kept by a round between its loads. A round
+// makes its mechs anew on every load, some thirty blocks of the same sizes
+// as last time: while a Scope lives, the mechs made and deleted on its
+// thread take and give their blocks here instead of the heap. A block is an
+// ordinary heap block of its exact size, so a mech made in one scope may be
+// deleted in none, or the other way round.
+class MechBlocks {
+public:
+    MechBlocks() = default;
+    MechBlocks(const MechBlocks&) = delete;
+    MechBlocks& operator=(const MechBlocks&) = delete;
+    ~MechBlocks();
+
+    class Scope {
+    public:
+        explicit Scope(MechBlocks& blocks);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        MechBlocks* _previous;
+    };
+
+    // The blocks of the thread's innermost scope; null outside any.
+    static MechBlocks* Current();
+    // A kept block of that size, or null.
+    void* Take(std::size_t size);
+    // False when the block could not be kept (the caller frees it).
+    bool Give(void* block, std::size_t size) noexcept;
+
+private:
+    struct SizedBlocks {
+        std::size_t size = 0;
+        std::vector<void*> blocks;
+    };
+    std::vector<SizedBlocks> _free;
+};
 
 // One rule or board element of a round. The round drives every mech through a
 // fixed life cycle, in the round's mech list order (registry order):
@@ -26,6 +67,16 @@ public:
     BaseMech(const BaseMech&) = delete;
     BaseMech& operator=(const BaseMech&) = delete;
     ~BaseMech() override = default;
+
+    // From the current MechBlocks where it keeps one of the size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    // Over-aligned mechs (none so far) bypass the kept blocks.
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* block, std::size_t /*size*/, std::align_val_t alignment) noexcept
+    {
+        ::operator delete(block, alignment);
+    }
 
     int Id() const override { return _id; }
     const BaseMechDescriptor* Descriptor() const override { return _descriptor; }

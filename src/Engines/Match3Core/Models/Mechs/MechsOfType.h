@@ -4,6 +4,7 @@
 #include "Engines/Match3Core/Models/BaseMechApi.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Norvellan::Match3Core {
@@ -20,17 +21,17 @@ void CollectMechsOfType(const BaseMechApi& api, std::vector<T*>& list)
         list.clear();
 }
 
-// std::stable_sort for the few mechs of a load: an insertion sort, which
-// keeps equal ones in order and needs no buffer.
+// std::stable_sort for the few mechs (or records of mechs) of a load: an
+// insertion sort, which keeps equal ones in order and needs no buffer.
 template <class T, class Less>
-void StableSortMechs(std::vector<T*>& mechs, Less less)
+void StableSortMechs(std::vector<T>& mechs, Less less)
 {
     for (std::size_t i = 1; i < mechs.size(); ++i) {
-        T* mech = mechs[i];
+        T mech = std::move(mechs[i]);
         std::size_t j = i;
         for (; j > 0 && less(mech, mechs[j - 1]); --j)
-            mechs[j] = mechs[j - 1];
-        mechs[j] = mech;
+            mechs[j] = std::move(mechs[j - 1]);
+        mechs[j] = std::move(mech);
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 namespace BaseMechTests {
 
 namespace {
@@ -47,6 +50,66 @@ TEST(BaseMechTest, InitTakesIdAndNameFromTheDescriptor)
     EXPECT_EQ(mech.GetM3SenderTitle(), "m:board");
     EXPECT_EQ(std::string(M3Exception(mech, "broken").what()), "M3 Error! [m:board] broken");
     EXPECT_FALSE(mech.isPostLoaded);
+}
+
+// A mech of another size than OrderedMech.
+class WideMech final : public BaseMech {
+public:
+    void Dispose() override {}
+    std::unique_ptr<BaseMechState> CreateState() override { return nullptr; }
+    void SaveState(BaseMechState&) override {}
+    void LoadState(const BaseMechState&) override {}
+
+    std::array<char, 512> payload{};
+};
+
+TEST(MechBlocksTest, AScopeHandsAMechsBlockToTheNextMechOfItsSizeOnly)
+{
+    static_assert(sizeof(WideMech) != sizeof(OrderedMech));
+    MechBlocks blocks;
+    const MechBlocks::Scope scope(blocks);
+    auto first = std::make_unique<OrderedMech>(1);
+    const void* firstBlock = first.get();
+    first.reset();
+    // A mech of another size gets a block of its own.
+    auto wide = std::make_unique<WideMech>();
+    EXPECT_NE(static_cast<const void*>(wide.get()), firstBlock);
+    auto second = std::make_unique<OrderedMech>(2);
+    EXPECT_EQ(static_cast<const void*>(second.get()), firstBlock);
+    EXPECT_EQ(second->StartOrder(), 2);
+    // The one kept block is in use again.
+    EXPECT_EQ(blocks.Take(sizeof(OrderedMech)), nullptr);
+}
+
+TEST(MechBlocksTest, MechsMayCrossScopesAndOnlyTheInnermostKeepsBlocks)
+{
+    MechBlocks outer;
+    MechBlocks inner;
+    std::unique_ptr<OrderedMech> madeOutside = std::make_unique<OrderedMech>(0);
+    const void* outsideBlock = madeOutside.get();
+    std::unique_ptr<OrderedMech> madeInScope;
+    {
+        const MechBlocks::Scope outerScope(outer);
+        // A heap block given to the scope's blocks, then taken again.
+        madeOutside.reset();
+        madeInScope = std::make_unique<OrderedMech>(1);
+        EXPECT_EQ(static_cast<const void*>(madeInScope.get()), outsideBlock);
+        {
+            const MechBlocks::Scope innerScope(inner);
+            EXPECT_EQ(MechBlocks::Current(), &inner);
+            OrderedMech* dropped = new OrderedMech(2);
+            const void* droppedBlock = dropped;
+            delete dropped;
+            EXPECT_EQ(inner.Take(sizeof(OrderedMech)), droppedBlock);
+            EXPECT_EQ(outer.Take(sizeof(OrderedMech)), nullptr);
+            // Back, so the inner blocks free it.
+            EXPECT_TRUE(inner.Give(const_cast<void*>(droppedBlock), sizeof(OrderedMech)));
+        }
+        EXPECT_EQ(MechBlocks::Current(), &outer);
+    }
+    EXPECT_EQ(MechBlocks::Current(), nullptr);
+    // Deleted in no scope: back to the heap.
+    madeInScope.reset();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "Engines/Match3/Models/Mechs/Parquet/IParquetCarryMech.h"
 #include "Engines/Match3/Models/Mechs/Swap/SwapProcess.h"
 #include "Engines/Match3Core/Models/Mechs/BaseApiMech.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/StateTool.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3DownCast.h"
@@ -97,7 +98,7 @@ public:
         BaseBoostTileMech& _parentMech;
     };
 
-    BaseBoostTileMech() : _defaultTileGenerationSource(std::make_unique<BoostTileGenerationSource>(*this))
+    BaseBoostTileMech() : _defaultTileGenerationSource(*this)
     {
         // The kill notice below keeps Tiles: a mech that overrides it to hear
         // other tiles raises the kill mark while it must.
@@ -106,6 +107,14 @@ public:
     }
 
     // ---- Mech life cycle ----
+    // Before any tile or process of the mech: the lists take the room of
+    // the last load's.
+    void Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi) override
+    {
+        BaseApiMech::Init(descriptor, mechApi);
+        BoostKeptLists::Take(mechApi, Tiles, _processes, _boostSwapProcesses, _issuedEffectOptions);
+    }
+
     void Load(Match3Core::BaseLevel& level) override
     {
         BaseApiMech::Load(level);
@@ -120,6 +129,10 @@ public:
         running.swap(_processes);
         for (TProcess* process : running)
             process->Release();
+        // The list's room back, unless a release started another process.
+        running.clear();
+        if (_processes.empty())
+            _processes.swap(running);
         _boostSwapProcesses.clear();
         while (!_issuedEffectOptions.empty()) {
             std::unique_ptr<TEffectOptions> options = std::move(_issuedEffectOptions.back());
@@ -127,6 +140,7 @@ public:
             if (api)
                 EffectOptionsPool_().ReleaseItem(std::move(options));
         }
+        BoostKeptLists::Give(api, Tiles, _processes, _boostSwapProcesses, _issuedEffectOptions);
         _links.Clear();
         _boostTileGoalMech = nullptr;
     }
@@ -205,7 +219,7 @@ public:
     // ---- ITileOwnMech ----
     TileGenerationSource* GetOwnTileGenerationSource(int /*ownTileVariantSubId*/) override
     {
-        return _defaultTileGenerationSource.get();
+        return &_defaultTileGenerationSource;
     }
 
     int GetOwnTileSubId(const Tile& /*ownTile*/) override { return 1; }
@@ -468,7 +482,7 @@ protected:
     std::vector<TProcess*> _processes;
     // The swaps of one of this mech's tiles now running.
     std::vector<std::unique_ptr<BoostSwapProcess>> _boostSwapProcesses;
-    std::unique_ptr<BoostTileGenerationSource> _defaultTileGenerationSource;
+    BoostTileGenerationSource _defaultTileGenerationSource;
 
 private:
     // The options handed out and not yet back: the mech keeps them, so a
@@ -478,6 +492,10 @@ private:
         _issuedEffectOptions.push_back(EffectOptionsPool_().GetItem());
         return *_issuedEffectOptions.back();
     }
+
+    using BoostKeptLists = Match3Core::RoundKeptBuffers<BaseBoostTileMech, std::vector<TTile*>, std::vector<TProcess*>,
+                                                        std::vector<std::unique_ptr<BoostSwapProcess>>,
+                                                        std::vector<std::unique_ptr<TEffectOptions>>>;
 
     BoostTileMechLinks _links;
     std::vector<std::unique_ptr<TEffectOptions>> _issuedEffectOptions;

@@ -26,6 +26,12 @@ namespace {
 
 const std::vector<int> NO_COLORS;
 
+// Load's scratch lists, kept by the round for its next loads.
+struct LoadScratch {
+    std::vector<TileGenerationSource*> sources;
+    std::vector<std::pair<GeneratorLayout, const GeneratorLevelMech::GeneratorProps*>> generators;
+};
+
 // The generators of the round's last load: a kept round refits them for its
 // next load instead of making new ones.
 struct SpareGenerators {
@@ -53,7 +59,9 @@ void GeneratorMech::Load(Match3Core::BaseLevel& level)
     _generatableColorIds = &levelMech.GeneratableColorIds();
 
     const std::vector<Match3Core::TileVariant>& tileVariants = levelMech.TileVariants();
-    std::vector<TileGenerationSource*> sources;
+    auto& scratch = api->RoundShared<LoadScratch>();
+    std::vector<TileGenerationSource*>& sources = scratch.sources;
+    sources.clear();
     sources.reserve(tileVariants.size());
     for (const Match3Core::TileVariant& variant : tileVariants) {
         auto* owner = api->FindMech<ITileOwnMech>(variant.ParentMechId);
@@ -66,7 +74,8 @@ void GeneratorMech::Load(Match3Core::BaseLevel& level)
         sources.push_back(source);
     }
 
-    const auto generators = levelMech.EnumerateAllGenerators();
+    std::vector<std::pair<GeneratorLayout, const GeneratorLevelMech::GeneratorProps*>>& generators = scratch.generators;
+    levelMech.EnumerateAllGenerators(generators);
     // Sized once: a board has a generator a column or more.
     const auto downCount = static_cast<std::size_t>(std::count_if(
         generators.begin(), generators.end(), [](const auto& generator) { return generator.first.Dir == GridDir::DOWN; }));

@@ -9,6 +9,7 @@
 #include "Engines/Match3/Models/Mechs/Goals/IGoalReactMech.h"
 #include "Engines/Match3/Models/Mechs/Goals/Levels/GoalLevelMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
 
@@ -19,12 +20,12 @@ namespace Norvellan::Match3 {
 void GoalMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Core::BaseMechApi* mechApi)
 {
     BaseApiMech::Init(descriptor, mechApi);
-    KeptLists::Take(api, _goalProviders, _providerGoals);
+    KeptLists::Take(api, _goalProviders, _providerGoals, _reactMechs);
 }
 
 void GoalMech::Load(Match3Core::BaseLevel& level)
 {
-    _reactMechs = api->GetMechsOfType<IGoalReactMech>();
+    Match3Core::CollectMechsOfType(*api, _reactMechs);
     const GoalLevelMech* levelMech = level.GetMech<GoalLevelMech>(false);
     for (const GoalLevelMech::Goal& record : levelMech->Goals) {
         const bool isRoundGoal = record.DestMechId == MechId::GOAL;
@@ -48,10 +49,9 @@ void GoalMech::Load(Match3Core::BaseLevel& level)
             group = _roundGoalGroupInfos.insert(_roundGoalGroupInfos.end(), RoundGoalGroupInfo{provider, {}});
         group->Goals.push_back(goal.get());
     }
-    std::stable_sort(_roundGoalGroupInfos.begin(), _roundGoalGroupInfos.end(),
-                     [](const RoundGoalGroupInfo& a, const RoundGoalGroupInfo& b) {
-                         return a.ProvideMech->GoalPriority() < b.ProvideMech->GoalPriority();
-                     });
+    Match3Core::StableSortMechs(_roundGoalGroupInfos, [](const RoundGoalGroupInfo& a, const RoundGoalGroupInfo& b) {
+        return a.ProvideMech->GoalPriority() < b.ProvideMech->GoalPriority();
+    });
     IndexGoalsByProvider();
 }
 
@@ -94,7 +94,7 @@ int GoalMech::TryPostLoad(Match3Core::BaseLevel& /*level*/)
 void GoalMech::Dispose()
 {
     _roundGoalGroupInfos.clear();
-    KeptLists::Give(api, _goalProviders, _providerGoals);
+    KeptLists::Give(api, _goalProviders, _providerGoals, _reactMechs);
     EndListeners(listeners);
 }
 

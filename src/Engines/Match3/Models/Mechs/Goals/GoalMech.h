@@ -97,7 +97,8 @@ private:
         std::size_t first = 0;
         std::size_t count = 0;
     };
-    using KeptLists = Match3Core::RoundKeptBuffers<GoalMech, std::vector<ProviderGoals>, std::vector<Goal*>>;
+    using KeptLists = Match3Core::RoundKeptBuffers<GoalMech, std::vector<ProviderGoals>, std::vector<Goal*>,
+                                                   std::vector<IGoalReactMech*>>;
     void IndexGoalsByProvider();
 
     std::vector<RoundGoalGroupInfo> _roundGoalGroupInfos;

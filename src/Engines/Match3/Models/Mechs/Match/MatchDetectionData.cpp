@@ -45,6 +45,17 @@ static_assert(WindowIndexesAreDistinct(), "the window's offsets must number its 
 
 MatchDetectionData::MatchDetectionData(MatchCellsDataPool* cellsDataPool) : _cellsDataPool(cellsDataPool)
 {
+}
+
+void MatchDetectionData::ExchangeBuffers(Buffers& kept) noexcept
+{
+    _detectedMatchDatas.swap(kept.detectedMatchDatas);
+    _adjCells.swap(kept.adjCells);
+    involvedCells.Swap(kept.involvedCells);
+}
+
+void MatchDetectionData::ReserveBuffers()
+{
     _detectedMatchDatas.reserve(RESERVED_PATTERN_COUNT);
     _adjCells.reserve(RESERVED_CELL_COUNT);
     involvedCells.Reserve(RESERVED_CELL_COUNT);

@@ -22,6 +22,7 @@ public:
     using CellSet = Match3Core::M3OrderedSet<BoardCell*>;
 
     // The pool must outlive the record; it can be given later (SetCellsDataPool).
+    // The lists start without room: ReserveBuffers, or ExchangeBuffers first.
     explicit MatchDetectionData(MatchCellsDataPool* cellsDataPool = nullptr);
     MatchDetectionData(const MatchDetectionData&) = delete;
     MatchDetectionData& operator=(const MatchDetectionData&) = delete;
@@ -134,6 +135,18 @@ public:
     // Releases the patterns and forgets the cell sets and the substitution.
     // The best type, origin, colour, flags and isInUse stay.
     void Clear();
+
+    // The record's lists, empty, to pass their room on to a record made for
+    // a later load.
+    struct Buffers {
+        std::vector<std::unique_ptr<MatchCellsData>> detectedMatchDatas;
+        std::vector<BoardCell*> adjCells;
+        CellSet involvedCells;
+    };
+    // Swaps the lists of the cleared record with kept's.
+    void ExchangeBuffers(Buffers& kept) noexcept;
+    // Room for a usual detection, where the lists have less.
+    void ReserveBuffers();
 
     // A real detection's result moved out of the record, with every window
     // cell the detection tested, those that matched first. A detection at the

@@ -11,6 +11,7 @@
 #include "Engines/Match3/Models/Mechs/Match/MatchMechState.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/Row3MatchType.h"
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3CrossChecks.h"
 #include "Engines/Match3Core/Utils/M3DownCast.h"
@@ -32,6 +33,19 @@ constexpr bool CROSS_CHECK_KEPT_LOOKS = Match3Core::CROSS_CHECKS;
 
 } // namespace
 
+struct MatchMech::KeptBuffers {
+    MatchDetectionData::Buffers detection;
+    MatchDetectionData::Buffers queryDetection;
+    std::vector<BoardCell*> scheduledCellsForRecheck;
+    std::vector<std::unique_ptr<KeptLook>> keptLooks;
+    std::vector<int> matchedTileIds;
+    std::vector<Match3Core::M3PooledRef<Tile>> protectedBonusTiles;
+    Match3Core::M3OrderedMap<BoardCell*, int> deferredMatches;
+    CellSet swapCells;
+    std::vector<IMatchBonusTileCreateMech*> tileCreators;
+    std::vector<IMatchWeakHitAffectMech*> matchWeakHitAffectMechs;
+};
+
 MatchMech::MatchMech()
     : _fieldSearch(_detectionData),
       _queryFieldSearch(_queryDetectionData),
@@ -39,10 +53,6 @@ MatchMech::MatchMech()
           return SwapIsBlockedStably(swapInCell, swapOutCell);
       })
 {
-    _scheduledCellsForRecheck.reserve(16);
-    _keptLooks.reserve(8);
-    _matchedTileIds.reserve(32);
-    _protectedBonusTiles.reserve(8);
 }
 
 MatchMech::~MatchMech() = default;
@@ -58,15 +68,38 @@ void MatchMech::Init(const Match3Core::BaseMechDescriptor& descriptor, Match3Cor
     if (api) {
         _detectionData.SetCellsDataPool(&api->RoundShared<MatchCellsDataPool>(MatchCellsData::POOL_INITIAL_COUNT));
         _spareKeptLooks = &api->RoundShared<SpareKeptLooks>();
+        ExchangeKeptBuffers(api->RoundShared<KeptBuffers>());
     }
+    // Only the first load of a round reserves: later ones took the room of
+    // the lists the last one grew.
+    _detectionData.ReserveBuffers();
+    _queryDetectionData.ReserveBuffers();
+    _scheduledCellsForRecheck.reserve(16);
+    _keptLooks.reserve(8);
+    _matchedTileIds.reserve(32);
+    _protectedBonusTiles.reserve(8);
+}
+
+void MatchMech::ExchangeKeptBuffers(KeptBuffers& kept) noexcept
+{
+    _detectionData.ExchangeBuffers(kept.detection);
+    _queryDetectionData.ExchangeBuffers(kept.queryDetection);
+    _scheduledCellsForRecheck.swap(kept.scheduledCellsForRecheck);
+    _keptLooks.swap(kept.keptLooks);
+    _matchedTileIds.swap(kept.matchedTileIds);
+    _protectedBonusTiles.swap(kept.protectedBonusTiles);
+    _deferredMatches.Swap(kept.deferredMatches);
+    _swapCells.Swap(kept.swapCells);
+    _tileCreators.swap(kept.tileCreators);
+    _matchWeakHitAffectMechs.swap(kept.matchWeakHitAffectMechs);
 }
 
 void MatchMech::Load(Match3Core::BaseLevel& level)
 {
     BaseApiMech::Load(level);
     DropKeptLooks();
-    _tileCreators = api->GetMechsOfType<IMatchBonusTileCreateMech>();
-    _matchWeakHitAffectMechs = api->GetMechsOfType<IMatchWeakHitAffectMech>();
+    Match3Core::CollectMechsOfType(*api, _tileCreators);
+    Match3Core::CollectMechsOfType(*api, _matchWeakHitAffectMechs);
     _hitMech = api->FindMech<HitMech>();
     _goalMech = api->FindMech<GoalMech>();
     _nearbyPosActionMech = api->FindMech<NearbyPosActionMech>();
@@ -84,6 +117,9 @@ void MatchMech::Dispose()
     _scheduledCellsForRecheck.clear();
     _matchedTileIds.clear();
     _protectedBonusTiles.clear();
+    _queryDetectionData.Clear();
+    if (api)
+        ExchangeKeptBuffers(api->RoundShared<KeptBuffers>());
     _hitMech = nullptr;
     _goalMech = nullptr;
     _nearbyPosActionMech = nullptr;

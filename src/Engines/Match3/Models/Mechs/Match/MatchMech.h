@@ -185,6 +185,10 @@ private:
     struct SpareKeptLooks {
         std::vector<std::unique_ptr<KeptLook>> looks;
     };
+    // The mech's working lists, emptied, kept by the round between its loads:
+    // a mech made anew takes their room at Init and gives its own at Dispose.
+    struct KeptBuffers;
+    void ExchangeKeptBuffers(KeptBuffers& kept) noexcept;
 
     void ForgetOrigin(BoardCell& originCell);
     // Keeps the detection just run at the origin, on the round's unhidden cells.

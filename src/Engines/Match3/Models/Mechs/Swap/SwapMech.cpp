@@ -7,17 +7,27 @@
 #include "Engines/Match3/Models/Mechs/Turns/TurnAction.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnMech.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/Mechs/MechsOfType.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 
 #include <algorithm>
 
 namespace Norvellan::Match3 {
+
+namespace {
+
+using KeptLists = Match3Core::RoundKeptBuffers<SwapMech, std::vector<std::unique_ptr<SwapProcess>>,
+                                               std::vector<ISwapResultAffectMech*>>;
+
+} // namespace
 
 void SwapMech::Load(Match3Core::BaseLevel& level)
 {
     const auto* levelMech = level.GetMech<SwapLevelMech>(true);
     const int levelDuration = levelMech ? levelMech->SwapDuration() : 0;
     SwapDuration = levelDuration != 0 ? levelDuration : DEFAULT_SWAP_DURATION;
-    _resultAffectMechs = api->GetMechsOfType<ISwapResultAffectMech>();
+    KeptLists::Take(api, _processes, _resultAffectMechs);
+    Match3Core::CollectMechsOfType(*api, _resultAffectMechs);
     _pool = &api->RoundShared<SwapProcessPool>();
     // A kill concerns the mech only while a swap moves the tile.
     HearOwnTileKillsOnly(this);
@@ -30,9 +40,8 @@ void SwapMech::Dispose()
         if (_pool)
             _pool->processes.ReleaseItem(std::move(process));
     }
-    _processes.clear();
     SetHearsEveryTileKill(false);
-    _resultAffectMechs.clear();
+    KeptLists::Give(api, _processes, _resultAffectMechs);
     EndListeners(listeners);
 }
 

@@ -4,6 +4,7 @@
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
 #include "Engines/Match3Core/Models/Mechs/Board/BaseBoardMech.h"
 #include "Engines/Match3Core/Models/Mechs/Board/Levels/BoardLevelMech.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Models/Tiles/BaseTileState.h"
 #include "Engines/Match3Core/Models/TypedState.h"
 #include "Engines/Match3Core/Utils/M3Exception.h"
@@ -36,6 +37,7 @@ public:
         BaseBoardMech::Load(level);
         // Without an API (a board on its own) the cells live with the board.
         CellStore& store = _api ? _api->template RoundShared<CellStore>() : _ownCells;
+        KeptLists::Take(_api, cells, enabledCells, _tiles, _disposedTiles);
         cells.reserve(static_cast<std::size_t>(_area.Cells().size()));
         // A tile a cell, give or take those entering from above.
         _tiles.Reserve(cells.capacity());
@@ -111,8 +113,8 @@ public:
     {
         BaseBoardMech::Dispose();
         // Copied: a release may not edit the list being walked.
-        const std::vector<TTile*> boardTiles = _tiles.Items();
-        for (TTile* tile : boardTiles) {
+        _disposedTiles.assign(_tiles.Items().begin(), _tiles.Items().end());
+        for (TTile* tile : _disposedTiles) {
             if (!tile->isOnBoard)
                 throw M3Exception(*this, "tile is not on board!");
             tile->isOnBoard = false;
@@ -121,8 +123,7 @@ public:
         _tiles.Clear();
         for (TBoardCell* cell : cells)
             cell->Dispose();
-        cells.clear();
-        enabledCells.clear();
+        KeptLists::Give(_api, cells, enabledCells, _tiles, _disposedTiles);
     }
 
     std::unique_ptr<BaseMechState> CreateState() override { return std::make_unique<BaseBoardMechState>(*this); }
@@ -219,9 +220,17 @@ private:
         return cells[static_cast<std::size_t>(pos.row * _area.colCount + pos.col)];
     }
 
+    using TileList = M3SlottedTileList<TTile, &BaseTile::boardSlot>;
+    // The lists below and the two cell lists, kept by the round between its
+    // loads: only their room passes on.
+    using KeptLists = RoundKeptBuffers<BaseTypedBoardMech, std::vector<TBoardCell*>, std::vector<TBoardCell*>, TileList,
+                                       std::vector<TTile*>>;
+
     BaseMechApi* _api = nullptr;
     CellStore _ownCells;
-    M3SlottedTileList<TTile, &BaseTile::boardSlot> _tiles;
+    TileList _tiles;
+    // Dispose's copy of the tiles it releases.
+    std::vector<TTile*> _disposedTiles;
 };
 
 } // namespace Norvellan::Match3Core

@@ -6,9 +6,16 @@
 #include "Engines/Match3/Models/Mechs/Hit/HitMech.h"
 #include "Engines/Match3/Models/Mechs/Match/Types/SquareMatchType.h"
 #include "Engines/Match3Core/Models/Levels/BaseLevel.h"
+#include "Engines/Match3Core/Models/Mechs/RoundKeptBuffers.h"
 #include "Engines/Match3Core/Utils/M3DownCast.h"
 
 namespace Norvellan::Match3 {
+
+namespace {
+
+using KeptLists = Match3Core::RoundKeptBuffers<JetMech, std::vector<JetCell>, std::vector<BoardCell*>>;
+
+} // namespace
 
 JetMech::JetMech() = default;
 JetMech::~JetMech() = default;
@@ -16,6 +23,7 @@ JetMech::~JetMech() = default;
 void JetMech::Load(Match3Core::BaseLevel& level)
 {
     Base::Load(level);
+    KeptLists::Take(api, _jetCells, _markedCells);
     // Sized once here: the cells keep their addresses for the round.
     const auto& boardCells = api->BoardCells();
     _jetCells.assign(boardCells.size(), JetCell{});
@@ -47,8 +55,7 @@ void JetMech::Dispose()
     if (api)
         for (BoardCell* cell : api->BoardCells())
             cell->jetCell = nullptr;
-    _jetCells.clear();
-    _markedCells.clear();
+    KeptLists::Give(api, _jetCells, _markedCells);
     EndListeners(listeners);
 }
 

@@ -51,6 +51,14 @@ void GeneratorLevelMech::Dispose()
 std::vector<std::pair<GeneratorLayout, const GeneratorLevelMech::GeneratorProps*>>
 GeneratorLevelMech::EnumerateAllGenerators()
 {
+    std::vector<std::pair<GeneratorLayout, const GeneratorProps*>> generators;
+    EnumerateAllGenerators(generators);
+    return generators;
+}
+
+void GeneratorLevelMech::EnumerateAllGenerators(
+    std::vector<std::pair<GeneratorLayout, const GeneratorProps*>>& generators)
+{
     for (const GenColorWeightOverride& item : _genColorWeightOverrides) {
         for (std::size_t i = 0; i < _tileVariants.size(); ++i) {
             const Match3Core::TileVariant& variant = _tileVariants[i];
@@ -62,13 +70,12 @@ GeneratorLevelMech::EnumerateAllGenerators()
         }
     }
 
-    std::vector<std::pair<GeneratorLayout, const GeneratorProps*>> generators;
+    generators.clear();
     generators.reserve(_usualGeneratorLayouts.size() + _customGenerators.size());
     for (const GeneratorLayout& layout : _usualGeneratorLayouts)
         generators.emplace_back(layout, &_usualGeneratorProps);
     for (const CustomGenerator& custom : _customGenerators)
         generators.emplace_back(custom.Layout, &custom.Props);
-    return generators;
 }
 
 } // namespace Norvellan::Match3

@@ -64,6 +64,8 @@ public:
     // Applies the colour-weight overrides to the usual properties (in place),
     // then lists the usual generators and the custom ones, in that order.
     std::vector<std::pair<GeneratorLayout, const GeneratorProps*>> EnumerateAllGenerators();
+    // The same, written into generators.
+    void EnumerateAllGenerators(std::vector<std::pair<GeneratorLayout, const GeneratorProps*>>& generators);
 
     const std::vector<int>& GeneratableColorIds() const override { return _generatableColorIds; }
     const std::vector<Match3Core::TileVariant>& TileVariants() const { return _tileVariants; }
