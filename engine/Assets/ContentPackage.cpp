@@ -6,8 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace Engine {
 
@@ -143,10 +146,13 @@ std::unique_ptr<ContentPackage> ContentPackage::Open(const std::filesystem::path
             const json& assets = j.at("assets");
             if (!assets.is_array())
                 throw Json::JsonException("\"assets\" is not a list");
+            // The big packages list thousands of assets: a set finds a repeated
+            // name where a walk over the entries read so far was quadratic.
+            std::set<std::pair<EAssetType, std::string>> seen;
             for (std::size_t i = 0; i < assets.size(); ++i) {
                 try {
                     AssetEntry entry = ReadEntry(assets[i]);
-                    if (package->Find(entry.name, entry.type))
+                    if (!seen.emplace(entry.type, entry.name).second)
                         throw Json::JsonException("a second " + std::string(TypeName(entry.type)) + " named \""
                             + entry.name + "\"");
                     package->_entries.push_back(std::move(entry));
@@ -160,15 +166,26 @@ std::unique_ptr<ContentPackage> ContentPackage::Open(const std::filesystem::path
         Log::Error("content package '" + folder.string() + "': manifest unusable: " + error.what());
         return nullptr;
     }
+    package->_byTypeAndName.resize(package->_entries.size());
+    for (std::size_t i = 0; i < package->_entries.size(); ++i)
+        package->_byTypeAndName[i] = i;
+    const auto& entries = package->_entries;
+    std::sort(package->_byTypeAndName.begin(), package->_byTypeAndName.end(), [&entries](std::size_t a, std::size_t b) {
+        return std::tie(entries[a].type, entries[a].name) < std::tie(entries[b].type, entries[b].name);
+    });
     return package;
 }
 
 const AssetEntry* ContentPackage::Find(std::string_view name, EAssetType type) const
 {
-    for (const AssetEntry& entry : _entries)
-        if (entry.type == type && entry.name == name)
-            return &entry;
-    return nullptr;
+    const auto it = std::lower_bound(_byTypeAndName.begin(), _byTypeAndName.end(), std::pair{type, name},
+        [this](std::size_t i, const std::pair<EAssetType, std::string_view>& key) {
+            const AssetEntry& entry = _entries[i];
+            return entry.type < key.first || (entry.type == key.first && std::string_view(entry.name) < key.second);
+        });
+    if (it == _byTypeAndName.end() || _entries[*it].type != type || _entries[*it].name != name)
+        return nullptr;
+    return &_entries[*it];
 }
 
 } // namespace Engine

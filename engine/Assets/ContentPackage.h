@@ -5,6 +5,7 @@
 #include "Core/Vector.h"
 #include "Render/Sprite.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,6 +86,8 @@ private:
     int _version = 0;
     std::filesystem::path _folder;
     std::vector<AssetEntry> _entries;
+    // Entry indices sorted by type, then name: Find's binary search.
+    std::vector<std::size_t> _byTypeAndName;
 };
 
 } // namespace Engine

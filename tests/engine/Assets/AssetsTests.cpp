@@ -110,6 +110,41 @@ TEST_F(AssetsTest, MalformedManifestEntriesAreLoggedAndSkipped)
     EXPECT_EQ(assets.Packages().size(), 1u);
 }
 
+TEST_F(AssetsTest, FindTakesTheNameWithinItsType)
+{
+    const ContentPackage& package = *assets.Packages().at(0);
+    struct Case {
+        const char* name;
+        EAssetType type;
+        const char* file; // nullptr: not found
+    };
+    const Case cases[] = {
+        {"frame", EAssetType::Prefab, "frame.json"}, // the first of two, listed apart
+        {"frame", EAssetType::Sprite, nullptr},
+        {"dot", EAssetType::Sprite, "dot.png"},
+        {"dot", EAssetType::Prefab, nullptr},
+        {"loop", EAssetType::Prefab, "loop.json"},
+        {"Level", EAssetType::Scene, "scene.json"},
+        {"MaskRT", EAssetType::RenderTarget, ""},
+        {"escape", EAssetType::Sprite, nullptr}, // skipped: outside the package
+        {"fram", EAssetType::Prefab, nullptr},
+        {"frames", EAssetType::Prefab, nullptr},
+        {"", EAssetType::Prefab, nullptr},
+        {"zzz", EAssetType::AnimationClip, nullptr},
+    };
+    for (const Case& c : cases) {
+        const AssetEntry* entry = package.Find(c.name, c.type);
+        if (!c.file) {
+            EXPECT_EQ(entry, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(entry, nullptr) << c.name;
+        EXPECT_EQ(entry->name, c.name);
+        EXPECT_EQ(entry->type, c.type);
+        EXPECT_EQ(entry->file.string(), c.file) << c.name;
+    }
+}
+
 TEST_F(AssetsTest, MissingAssetsThrowUnlessNullIsAllowed)
 {
     EXPECT_EQ(assets.GetPrefab("nope", true), nullptr);
