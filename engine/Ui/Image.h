@@ -27,7 +27,7 @@ public:
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
 
-    void Collect(const UiDrawContext& context, std::vector<DrawCommand>& out) override;
+    void Collect(const UiDrawContext& context, DrawCommandList& out) override;
 
 private:
     const std::shared_ptr<const Texture2D>& DrawTexture();
