@@ -7,10 +7,12 @@
 // a fresh renderer draws: a frame the renderer left alone is the frame it
 // stands for.
 //
-//   game_bench [--frames N] [--json FILE] [--rest-only]
+//   game_bench [--frames N] [--json FILE] [--rest-only | --frames-only]
 //
 // --rest-only measures the frames at rest alone, for a profiler: callgrind's
-// --toggle-collect=GameBenchRestFrames counts just their work.
+// --toggle-collect=GameBenchRestFrames counts just their work (and
+// GameBenchCascadeFrames the cascades'). --frames-only leaves out the ten
+// levels played for the memory figures.
 
 #include "AppHost.h"
 #include "CountingAllocator.h"
@@ -302,6 +304,11 @@ MemoryFigures PlayLevels(std::size_t count)
         = static_cast<double>(Norvellan::Bench::ThreadAllocationCount() - before) / static_cast<double>(frames);
 }
 
+[[gnu::noinline]] std::vector<double> GameBenchCascadeFrames(GameBenchLevel& level)
+{
+    return level.Cascade();
+}
+
 LevelFigures Measure(const std::string& name, int frames, bool restOnly)
 {
     const std::string file = std::string(QM_SOURCE_DIR) + "/content/levels/" + name;
@@ -326,7 +333,7 @@ LevelFigures Measure(const std::string& name, int frames, bool restOnly)
         GameBenchLevel level(file);
         level.UntilSettled();
         for (int i = 0; i < 3 && static_cast<int>(figures.cascadeMs.size()) < frames && !level.Over(); ++i) {
-            const std::vector<double> times = level.Cascade();
+            const std::vector<double> times = GameBenchCascadeFrames(level);
             if (times.size() < MIN_CASCADE_FRAMES)
                 throw std::runtime_error("the swap set off no cascade");
             figures.cascadeMs.insert(figures.cascadeMs.end(), times.begin(), times.end());
@@ -359,6 +366,7 @@ int main(int argc, char** argv)
     int frames = 600;
     std::string jsonFile;
     bool restOnly = false;
+    bool framesOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc)
@@ -367,8 +375,10 @@ int main(int argc, char** argv)
             jsonFile = argv[++i];
         else if (arg == "--rest-only")
             restOnly = true;
+        else if (arg == "--frames-only")
+            framesOnly = true;
         else {
-            std::fprintf(stderr, "usage: game_bench [--frames N] [--json FILE] [--rest-only]\n");
+            std::fprintf(stderr, "usage: game_bench [--frames N] [--json FILE] [--rest-only | --frames-only]\n");
             return 64;
         }
     }
@@ -379,7 +389,7 @@ int main(int argc, char** argv)
     try {
         for (const char* name : {"reference-9x9.json", "mixed-9x9.json"})
             levels.push_back(Measure(name, frames, restOnly));
-        if (!restOnly)
+        if (!restOnly && !framesOnly)
             memory = PlayLevels(MEMORY_LEVELS);
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "game_bench: %s\n", fault.what());
@@ -404,7 +414,7 @@ int main(int argc, char** argv)
         cascadeP99 = std::max(cascadeP99, p99);
         allocs = std::max(allocs, level.allocsPerRestFrame);
     }
-    if (restOnly)
+    if (restOnly || framesOnly)
         return 0;
     const bool allPlayed = memory.rssAfterLevelMb.size() == MEMORY_LEVELS;
     const double growth = allPlayed ? memory.rssAfterLevelMb.back() - memory.rssAfterLevelMb[1] : 0.0;

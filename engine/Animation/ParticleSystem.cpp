@@ -177,11 +177,11 @@ Rect ParticleSystem::Bounds() const
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void ParticleSystem::Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const
+void ParticleSystem::Collect(const CameraProjection& projection, DrawCommandList& out) const
 {
     const Color tint = GetColor();
     for (const Particle& p : _particles) {
-        DrawCommand& command = out.emplace_back();
+        DrawCommand& command = out.Add();
         command.kind = EDrawKind::Quad;
         const Sprite* frame = _textureSheet.SpriteAt(p.age / p.lifetime);
         if (const Sprite* sprite = frame ? frame : _sprite.get()) {

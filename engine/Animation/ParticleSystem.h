@@ -82,7 +82,7 @@ public:
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     Rect Bounds() const override;
-    void Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const override;
+    void Collect(const CameraProjection& projection, DrawCommandList& out) const override;
 
 protected:
     void Awake() override;

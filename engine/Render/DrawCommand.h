@@ -4,8 +4,10 @@
 #include "Core/Rect.h"
 #include "Core/Vector.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -37,6 +39,49 @@ struct DrawCommand {
     std::string text;
     float pixelHeight = 0.0f;
     ETextAlignment align = ETextAlignment::Center;
+};
+
+// The draw commands of one renderer or graphic, filled again each frame:
+// cleared, its slots keep their buffers (a line's vertices, a text), so a
+// steady frame does not allocate.
+class DrawCommandList {
+public:
+    // A command as a fresh one stands, at the end of the list.
+    DrawCommand& Add()
+    {
+        if (_used == _slots.size()) {
+            ++_used;
+            return _slots.emplace_back();
+        }
+        DrawCommand& command = _slots[_used++];
+        std::vector<Vector2> vertices = std::move(command.vertices);
+        std::string text = std::move(command.text);
+        vertices.clear();
+        text.clear();
+        command = DrawCommand{};
+        command.vertices = std::move(vertices);
+        command.text = std::move(text);
+        return command;
+    }
+    // Empty again; the textures drawn are let go at once.
+    void Clear()
+    {
+        for (std::size_t i = 0; i < _used; ++i)
+            _slots[i].texture.reset();
+        _used = 0;
+    }
+    std::size_t Size() const { return _used; }
+    bool Empty() const { return _used == 0; }
+    DrawCommand& operator[](std::size_t index) { return _slots[index]; }
+    const DrawCommand& operator[](std::size_t index) const { return _slots[index]; }
+    DrawCommand* begin() { return _slots.data(); }
+    DrawCommand* end() { return _slots.data() + _used; }
+    const DrawCommand* begin() const { return _slots.data(); }
+    const DrawCommand* end() const { return _slots.data() + _used; }
+
+private:
+    std::vector<DrawCommand> _slots;
+    std::size_t _used = 0;
 };
 
 } // namespace Engine

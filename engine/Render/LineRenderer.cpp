@@ -30,11 +30,11 @@ Rect LineRenderer::Bounds() const
     return {minX - h, minY - h, maxX - minX + _width, maxY - minY + _width};
 }
 
-void LineRenderer::Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const
+void LineRenderer::Collect(const CameraProjection& projection, DrawCommandList& out) const
 {
     if (_positions.size() < 2 || _width <= 0.0f)
         return;
-    DrawCommand& command = out.emplace_back();
+    DrawCommand& command = out.Add();
     command.kind = EDrawKind::Triangles;
     command.color = GetColor();
     const float halfPixels = _width * 0.5f / projection.unitsPerPixel;

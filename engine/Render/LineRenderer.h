@@ -22,7 +22,7 @@ public:
     void SetLoop(bool loop) { _loop = loop; }
 
     Rect Bounds() const override;
-    void Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const override;
+    void Collect(const CameraProjection& projection, DrawCommandList& out) const override;
 
 private:
     Vector3 ToWorld(Vector3 p) const;

@@ -15,6 +15,7 @@ namespace Engine {
 struct CameraProjection;
 class SceneCamera;
 struct DrawCommand;
+class DrawCommandList;
 class Material;
 
 // Base of what a camera draws. Renderers draw in their material's render
@@ -74,7 +75,7 @@ public:
     virtual Rect Bounds() const = 0;
     // Appends its draw commands for the camera (camera and renderer fields
     // are filled by the caller).
-    virtual void Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const = 0;
+    virtual void Collect(const CameraProjection& projection, DrawCommandList& out) const = 0;
 
 private:
     std::string _sortingLayerName = DEFAULT_SORTING_LAYER;

@@ -204,7 +204,7 @@ void SceneRenderer::DrawFrame(IRenderBackend& backend)
                 backend.SetViewport(wanted);
                 current = wanted;
             }
-            _commands.clear();
+            _commands.Clear();
             item.renderer->Collect(projection, _commands);
             const Color tint = item.renderer->MaterialTint();
             for (DrawCommand& command : _commands) {

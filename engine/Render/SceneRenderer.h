@@ -73,7 +73,7 @@ private:
     // World rectangles, each already cut by the clips above it.
     std::vector<Rect> _clips;
     std::vector<int> _clipStack;
-    std::vector<DrawCommand> _commands;
+    DrawCommandList _commands;
     int _sequence = 0;
     FrameRecorder _recorder;
     // The parts of a kept frame to draw again, reused frame to frame.

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -99,6 +100,10 @@ struct SdlRenderBackend::State {
     // The copies by the frame last drawn in, oldest first: dropping the
     // expired ones looks at those alone.
     std::list<ScaledKey> scaledByUse;
+    // The nodes of dropped copies, taken again for new ones: an animation
+    // that keeps drawing at new sizes does not allocate for their entries.
+    std::vector<decltype(scaled)::node_type> spareScaled;
+    std::list<ScaledKey> spareUses;
     std::size_t scaledBytes = 0;
     std::uint64_t frame = 0;
     // The copy scaled (and flipped) once to its drawn size; null when it
@@ -197,8 +202,31 @@ struct SdlRenderBackend::State {
         const auto it = scaled.find(scaledByUse.front());
         SDL_DestroyTexture(it->second.texture);
         scaledBytes -= it->second.bytes;
-        scaled.erase(it);
-        scaledByUse.pop_front();
+        auto node = scaled.extract(it);
+        node.mapped() = {};
+        spareScaled.push_back(std::move(node));
+        spareUses.splice(spareUses.end(), scaledByUse, scaledByUse.begin());
+    }
+    // The entry for a copy not kept yet, on a spare node when there is one.
+    decltype(scaled)::iterator AddScaled(const ScaledKey& key)
+    {
+        decltype(scaled)::iterator added;
+        if (spareScaled.empty()) {
+            added = scaled.try_emplace(key).first;
+        } else {
+            auto node = std::move(spareScaled.back());
+            spareScaled.pop_back();
+            node.key() = key;
+            added = scaled.insert(std::move(node)).position;
+        }
+        if (spareUses.empty()) {
+            added->second.use = scaledByUse.insert(scaledByUse.end(), key);
+        } else {
+            spareUses.front() = key;
+            scaledByUse.splice(scaledByUse.end(), spareUses, spareUses.begin());
+            added->second.use = std::prev(scaledByUse.end());
+        }
+        return added;
     }
     std::uint64_t OldestScaledFrame() const { return scaled.find(scaledByUse.front())->second.frame; }
 
@@ -464,12 +492,12 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     const RectInt& s = command.source;
     const ScaledKey key{command.texture->Id(), command.texture->Version(), s.x, s.y, s.width, s.height,
                                rect.w, rect.h, flip};
-    const auto [found, added] = scaled.try_emplace(key);
+    auto found = scaled.find(key);
+    if (found == scaled.end())
+        found = AddScaled(key);
+    else if (found->second.frame != frame)
+        scaledByUse.splice(scaledByUse.end(), scaledByUse, found->second.use);
     Scaled& copy = found->second;
-    if (added)
-        copy.use = scaledByUse.insert(scaledByUse.end(), key);
-    else if (copy.frame != frame)
-        scaledByUse.splice(scaledByUse.end(), scaledByUse, copy.use);
     copy.frame = frame;
     if (copy.texture)
         return copy.texture;
@@ -504,10 +532,8 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
     const Vector2* c = command.corners;
     const SDL_Color color = ToSdl(command.color);
     if (!command.texture) {
-        DrawCommand fill;
-        fill.color = command.color;
-        fill.vertices = {c[0], c[1], c[2], c[0], c[2], c[3]};
-        DrawTriangles(fill);
+        const Vector2 fill[] = {c[0], c[1], c[2], c[0], c[2], c[3]};
+        DrawTriangles(fill, std::size(fill), command.color);
         return;
     }
     SDL_Texture* texture = _state->Upload(command.texture);
@@ -560,13 +586,18 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
 
 void SdlRenderBackend::DrawTriangles(const DrawCommand& command)
 {
-    if (command.vertices.size() < 3)
+    DrawTriangles(command.vertices.data(), command.vertices.size(), command.color);
+}
+
+void SdlRenderBackend::DrawTriangles(const Vector2* corners, std::size_t count, Color tint)
+{
+    if (count < 3)
         return;
-    const SDL_Color color = ToSdl(command.color);
+    const SDL_Color color = ToSdl(tint);
     std::vector<SDL_Vertex>& vertices = _state->vertices;
     vertices.clear();
-    for (const Vector2& v : command.vertices)
-        vertices.push_back({{v.x, v.y}, color, {0.0f, 0.0f}});
+    for (std::size_t i = 0; i < count; ++i)
+        vertices.push_back({{corners[i].x, corners[i].y}, color, {0.0f, 0.0f}});
     SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_state->renderer, nullptr, vertices.data(),
         static_cast<int>(vertices.size() / 3 * 3), nullptr, 0);

@@ -2,6 +2,7 @@
 
 #include "Render/IRenderBackend.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,7 @@ private:
     explicit SdlRenderBackend(std::unique_ptr<State> state);
     void DrawQuad(const DrawCommand& command);
     void DrawTriangles(const DrawCommand& command);
+    void DrawTriangles(const Vector2* corners, std::size_t count, Color tint);
     void DrawText(const DrawCommand& command);
     // Ends the frame; a software window shows only what changed, when told.
     void Present(const std::vector<RectInt>* changed);

@@ -11,11 +11,11 @@ Rect SpriteRenderer::Bounds() const
     return _sprite ? QuadGeometry::WorldBounds(GetTransform(), _sprite->LocalBounds()) : Rect{};
 }
 
-void SpriteRenderer::Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const
+void SpriteRenderer::Collect(const CameraProjection& projection, DrawCommandList& out) const
 {
     if (!_sprite)
         return;
-    DrawCommand& command = out.emplace_back();
+    DrawCommand& command = out.Add();
     command.kind = EDrawKind::Quad;
     command.texture = _sprite->Texture();
     command.source = _sprite->TextureRect();

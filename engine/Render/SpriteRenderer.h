@@ -19,7 +19,7 @@ public:
     void SetFlipY(bool flip) { _flipY = flip; }
 
     Rect Bounds() const override;
-    void Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const override;
+    void Collect(const CameraProjection& projection, DrawCommandList& out) const override;
 
 private:
     std::shared_ptr<const Sprite> _sprite;

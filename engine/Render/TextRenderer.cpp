@@ -16,14 +16,14 @@ Rect TextRenderer::Bounds() const
     return {left, p.y - h * 0.5f, w, h};
 }
 
-void TextRenderer::Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const
+void TextRenderer::Collect(const CameraProjection& projection, DrawCommandList& out) const
 {
     if (_text.empty())
         return;
     const float pixelHeight = _characterSize * std::abs(GetTransform().LossyScale().y) / projection.unitsPerPixel;
     if (pixelHeight < 1.0f)
         return;
-    DrawCommand& command = out.emplace_back();
+    DrawCommand& command = out.Add();
     command.kind = EDrawKind::Text;
     command.text = _text;
     command.pixelHeight = pixelHeight;

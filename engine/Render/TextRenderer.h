@@ -22,7 +22,7 @@ public:
     // Only the line's height is known without a font: the box is one line
     // high and as wide as it is high per character.
     Rect Bounds() const override;
-    void Collect(const CameraProjection& projection, std::vector<DrawCommand>& out) const override;
+    void Collect(const CameraProjection& projection, DrawCommandList& out) const override;
 
 private:
     std::string _text;

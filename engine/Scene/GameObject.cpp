@@ -169,8 +169,18 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner()
     return owned;
 }
 
+namespace {
+std::uint64_t GameObjectPlacements = 0;
+} // namespace
+
+std::uint64_t GameObject::HierarchyStamp()
+{
+    return GameObjectPlacements;
+}
+
 void GameObject::AttachTo(std::unique_ptr<GameObject> self, GameObject* parent, Scene* scene, int index)
 {
+    ++GameObjectPlacements;
     _parent = parent;
     SetSceneRecursive(scene);
     auto& list = parent ? parent->_children : scene->_roots;

@@ -3,6 +3,7 @@
 #include "Scene/ComponentKind.h"
 #include "Scene/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
 
     // A new active object under `parent`, or a root of the active scene.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // Counts every object placed in a hierarchy (made or moved), so a layout
+    // can tell that nothing was placed since it last ran.
+    static std::uint64_t HierarchyStamp();
     // The same with a specialised transform (a rectangle transform for UI).
     template <typename TTransform>
     static GameObject* CreateWith(std::string name, Transform* parent = nullptr)

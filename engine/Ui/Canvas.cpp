@@ -1,6 +1,7 @@
 #include "Ui/Canvas.h"
 
 #include "Core/Log.h"
+#include "Scene/GameObject.h"
 #include "Scene/SceneManager.h"
 #include "Ui/CanvasScaler.h"
 #include "Ui/RectTransform.h"
@@ -29,24 +30,38 @@ void Canvas::ApplyLayout(Vector2 screenSize)
         Log::Error("canvas '" + Name() + "' has no RectTransform");
         return;
     }
+    bool changed = !_laidOut || RectTransform::LayoutStamp() != _laidOutLayout
+        || GameObject::HierarchyStamp() != _laidOutHierarchy;
     if (IsRootCanvas()) {
-        _screenSize = screenSize;
         const auto* scaler = GetComponent<CanvasScaler>();
-        _scaleFactor = scaler ? scaler->ScaleFactorFor(screenSize) : 1.0f;
+        const float scaleFactor = scaler ? scaler->ScaleFactorFor(screenSize) : 1.0f;
+        changed = changed || screenSize != _screenSize || scaleFactor != _scaleFactor
+            || rect->LocalScale() != Vector3{scaleFactor, scaleFactor, 1.0f};
+        _screenSize = screenSize;
+        _scaleFactor = scaleFactor;
         rect->SetLocalScale({_scaleFactor, _scaleFactor, 1.0f});
         rect->_anchorMin = rect->_anchorMax = rect->_pivot = {0.5f, 0.5f};
         rect->_sizeDelta = screenSize / _scaleFactor;
         // With no rect parent the anchors' reference is the parent's origin.
         rect->_anchoredPosition = screenSize * 0.5f;
     }
+    // Every rectangle's values, placement and parent are as the last layout
+    // left them: it still stands.
+    if (!changed)
+        return;
     rect->ForceUpdateRectTransforms();
+    _laidOut = true;
+    _laidOutLayout = RectTransform::LayoutStamp();
+    _laidOutHierarchy = GameObject::HierarchyStamp();
 }
 
 void Canvas::ForceUpdateCanvases()
 {
     SceneManager::ForEachRoot([](GameObject& root) {
-        if (auto* canvas = root.GetComponent<Canvas>())
+        if (auto* canvas = root.GetComponent<Canvas>()) {
+            canvas->_laidOut = false;
             canvas->ApplyLayout(canvas->_screenSize);
+        }
         return true;
     });
 }

@@ -58,6 +58,10 @@ private:
     int _sortingOrder = 0;
     Vector2 _screenSize{};
     float _scaleFactor = 1.0f;
+    // What the last layout stood on: a layout on the same is left alone.
+    bool _laidOut = false;
+    std::uint64_t _laidOutLayout = 0;
+    std::uint64_t _laidOutHierarchy = 0;
     Event<> _beforeRender;
 };
 

@@ -28,9 +28,9 @@ void CanvasOverlay::DrawOverlay(IRenderBackend& backend, const SceneRenderer& sc
     RectInt current = full;
     for (const CanvasOrder::Batch& batch : _order.Build())
         for (Graphic* graphic : batch.graphics) {
-            _commands.clear();
+            _commands.Clear();
             graphic->Collect(context, _commands);
-            if (_commands.empty())
+            if (_commands.Empty())
                 continue;
             RectInt wanted = full;
             if (Rect clip; RectMask2D::ScreenClipFor(graphic->GetGameObject(), screen.y, clip)) {

@@ -20,7 +20,7 @@ public:
 private:
     CanvasOrder _order;
     TextRasterizer _text;
-    std::vector<DrawCommand> _commands;
+    DrawCommandList _commands;
 };
 
 } // namespace Engine

@@ -40,12 +40,12 @@ bool Graphic::Raycast(Vector2 screenPoint, float screenHeight) const
     return true;
 }
 
-void Graphic::AddQuad(std::vector<DrawCommand>& out, const std::shared_ptr<const Texture2D>& texture, RectInt source,
+void Graphic::AddQuad(DrawCommandList& out, const std::shared_ptr<const Texture2D>& texture, RectInt source,
     Vector2 topLeft, Vector2 bottomRight, Color color)
 {
     if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y || source.width <= 0 || source.height <= 0)
         return;
-    DrawCommand& c = out.emplace_back();
+    DrawCommand& c = out.Add();
     c.kind = EDrawKind::Quad;
     c.texture = texture;
     c.source = source;

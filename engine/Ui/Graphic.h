@@ -13,6 +13,7 @@ namespace Engine {
 
 class Canvas;
 struct DrawCommand;
+class DrawCommandList;
 class RectTransform;
 class TextRasterizer;
 class Texture2D;
@@ -47,12 +48,12 @@ public:
     // Whether a ray at the screen point hits it: inside the rectangle and
     // passed by every raycast filter on the object and above.
     virtual bool Raycast(Vector2 screenPoint, float screenHeight) const;
-    virtual void Collect(const UiDrawContext& context, std::vector<DrawCommand>& out) = 0;
+    virtual void Collect(const UiDrawContext& context, DrawCommandList& out) = 0;
 
 protected:
     // Appends an upright textured quad between two screen corners (empty
     // quads and sources are skipped).
-    static void AddQuad(std::vector<DrawCommand>& out, const std::shared_ptr<const Texture2D>& texture,
+    static void AddQuad(DrawCommandList& out, const std::shared_ptr<const Texture2D>& texture,
         RectInt source, Vector2 topLeft, Vector2 bottomRight, Color color);
     // Screen corners of the rectangle: top-left, top-right, bottom-right, bottom-left.
     void ScreenCorners(const UiDrawContext& context, Vector2 (&corners)[4]) const;

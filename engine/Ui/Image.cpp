@@ -69,7 +69,7 @@ const std::shared_ptr<const Texture2D>& Image::DrawTexture(RectInt& rect)
     return _grey;
 }
 
-void Image::Collect(const UiDrawContext& context, std::vector<DrawCommand>& out)
+void Image::Collect(const UiDrawContext& context, DrawCommandList& out)
 {
     Vector2 corners[4];
     ScreenCorners(context, corners);
@@ -77,7 +77,7 @@ void Image::Collect(const UiDrawContext& context, std::vector<DrawCommand>& out)
     if (color.a <= 0.0f)
         return;
     if (!_sprite) {
-        DrawCommand& c = out.emplace_back();
+        DrawCommand& c = out.Add();
         c.kind = EDrawKind::Quad;
         c.color = color;
         std::copy(std::begin(corners), std::end(corners), c.corners);
@@ -88,7 +88,7 @@ void Image::Collect(const UiDrawContext& context, std::vector<DrawCommand>& out)
     const SpriteBorder b = _sprite->Border();
     const bool sliced = _type == EType::Sliced && (b.left || b.right || b.top || b.bottom);
     if (!sliced) {
-        DrawCommand& c = out.emplace_back();
+        DrawCommand& c = out.Add();
         c.kind = EDrawKind::Quad;
         c.texture = texture;
         c.source = r;

@@ -27,7 +27,7 @@ public:
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
 
-    void Collect(const UiDrawContext& context, std::vector<DrawCommand>& out) override;
+    void Collect(const UiDrawContext& context, DrawCommandList& out) override;
 
 private:
     // The texture drawn and the sprite's rectangle in it.

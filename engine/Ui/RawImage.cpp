@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-void RawImage::Collect(const UiDrawContext& context, std::vector<DrawCommand>& out)
+void RawImage::Collect(const UiDrawContext& context, DrawCommandList& out)
 {
     const Color color = DrawColor();
     if (!_texture || color.a <= 0.0f)
@@ -22,7 +22,7 @@ void RawImage::Collect(const UiDrawContext& context, std::vector<DrawCommand>& o
     const int y1 = std::clamp(static_cast<int>(std::lround((1.0f - _uvRect.y) * h)), 0, _texture->Height());
     if (x1 <= x0 || y1 <= y0)
         return;
-    DrawCommand& c = out.emplace_back();
+    DrawCommand& c = out.Add();
     c.kind = EDrawKind::Quad;
     c.texture = _texture;
     c.source = {x0, y0, x1 - x0, y1 - y0};

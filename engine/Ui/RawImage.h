@@ -19,7 +19,7 @@ public:
     Rect UvRect() const { return _uvRect; }
     void SetUvRect(Rect uv) { _uvRect = uv; }
 
-    void Collect(const UiDrawContext& context, std::vector<DrawCommand>& out) override;
+    void Collect(const UiDrawContext& context, DrawCommandList& out) override;
 
 private:
     std::shared_ptr<const Texture2D> _texture;

@@ -1,5 +1,7 @@
 #include "Ui/RectTransform.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 namespace {
@@ -7,10 +9,20 @@ const RectTransform* AsRect(const Transform* t)
 {
     return dynamic_cast<const RectTransform*>(t);
 }
+std::uint64_t RectTransformChanges = 0;
+// Layouts under way: a layout's own placements are no change of its values.
+int RectTransformLayouts = 0;
 } // namespace
+
+std::uint64_t RectTransform::LayoutStamp()
+{
+    return RectTransformChanges;
+}
 
 void RectTransform::OnLocalPositionSet()
 {
+    if (RectTransformLayouts == 0)
+        ++RectTransformChanges;
     const Vector3 local = LocalPosition();
     _anchoredPosition = Vector2{local.x, local.y} - ParentReferencePoint(ParentRect());
 }
@@ -18,30 +30,35 @@ void RectTransform::OnLocalPositionSet()
 void RectTransform::SetAnchoredPosition(Vector2 value)
 {
     _anchoredPosition = value;
+    ++RectTransformChanges;
     ForceUpdateRectTransforms();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value)
 {
     _sizeDelta = value;
+    ++RectTransformChanges;
     ForceUpdateRectTransforms();
 }
 
 void RectTransform::SetAnchorMin(Vector2 value)
 {
     _anchorMin = value;
+    ++RectTransformChanges;
     ForceUpdateRectTransforms();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value)
 {
     _anchorMax = value;
+    ++RectTransformChanges;
     ForceUpdateRectTransforms();
 }
 
 void RectTransform::SetPivot(Vector2 value)
 {
     _pivot = value;
+    ++RectTransformChanges;
     ForceUpdateRectTransforms();
 }
 
@@ -95,6 +112,7 @@ bool RectTransform::ContainsWorldPoint(Vector3 world) const
 void RectTransform::SetParent(Transform* parent, bool worldPositionStays)
 {
     Transform::SetParent(parent, worldPositionStays);
+    ++RectTransformChanges;
     if (worldPositionStays) {
         const Vector3 local = LocalPosition();
         _anchoredPosition = Vector2{local.x, local.y} - ParentReferencePoint(ParentRect());
@@ -106,7 +124,9 @@ void RectTransform::ForceUpdateRectTransforms()
 {
     const Vector2 reference = ParentReferencePoint(ParentRect());
     const Vector3 local = LocalPosition();
+    ++RectTransformLayouts;
     SetLocalPosition({reference.x + _anchoredPosition.x, reference.y + _anchoredPosition.y, local.z});
+    --RectTransformLayouts;
     const Rect rect = GetRect();
     const Vector2 size{rect.width, rect.height};
     const bool changed = _laidOut && size != _laidOutSize;

@@ -5,6 +5,8 @@
 #include "Core/Vector.h"
 #include "Scene/Transform.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 // The transform of a UI element: its rectangle relative to the parent's,
@@ -45,6 +47,9 @@ public:
 
     // Places this object and every rect transform below it.
     void ForceUpdateRectTransforms();
+    // Counts every change of a rectangle's layout values or placement by
+    // position, so a canvas can tell a layout still standing.
+    static std::uint64_t LayoutStamp();
 
 protected:
     // A rectangle placed by position keeps that place through later layouts.

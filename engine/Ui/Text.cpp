@@ -177,7 +177,7 @@ void Text::Layout(TextRasterizer& rasterizer, int pixelHeight, float maxWidth)
     }
 }
 
-void Text::Collect(const UiDrawContext& context, std::vector<DrawCommand>& out)
+void Text::Collect(const UiDrawContext& context, DrawCommandList& out)
 {
     if (!context.text || _text.empty())
         return;

@@ -49,7 +49,7 @@ public:
     std::size_t LineCount() const { return _lines.size(); }
     float PreferredWidth() const; // screen pixels of the widest line
 
-    void Collect(const UiDrawContext& context, std::vector<DrawCommand>& out) override;
+    void Collect(const UiDrawContext& context, DrawCommandList& out) override;
 
 private:
     struct Piece {

@@ -651,15 +651,54 @@ TEST(LineRendererTest, ALoopJoinsTheLastPointBackToTheFirst)
     auto* line = GameObject::Create("outline")->AddComponent<LineRenderer>();
     line->SetPositions({{0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 0.0f}});
     const CameraProjection projection{{0.0f, 0.0f, 100.0f, 100.0f}, {0.0f, 0.0f}, 0.1f};
-    for (const bool loop : {false, true}) {
+    // One list through every frame, as the scene renderer keeps it: a slot
+    // used again starts without the last frame's vertices.
+    DrawCommandList commands;
+    for (const bool loop : {true, false, true}) {
         line->SetLoop(loop);
-        std::vector<DrawCommand> commands;
+        commands.Clear();
         line->Collect(projection, commands);
-        ASSERT_EQ(commands.size(), 1u);
+        ASSERT_EQ(commands.Size(), 1u);
         // Two triangles a segment.
         EXPECT_EQ(commands[0].vertices.size(), (loop ? 3u : 2u) * 6u) << loop;
     }
     SceneManager::Reset();
+}
+
+TEST(DrawCommandListTest, ASlotUsedAgainIsAFreshCommandAndLetsItsTextureGo)
+{
+    DrawCommandList list;
+    auto texture = std::make_shared<Texture2D>("page", 4, 4);
+    const std::weak_ptr<Texture2D> page = texture;
+    DrawCommand& first = list.Add();
+    first.kind = EDrawKind::Text;
+    first.texture = std::move(texture);
+    first.source = {1, 2, 3, 4};
+    first.vertices = {{1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 1.0f}};
+    first.color = Color::Black();
+    first.text = "a text longer than a short string's own buffer";
+    first.pixelHeight = 12.0f;
+    first.align = ETextAlignment::Left;
+    list.Add().text = "second";
+    ASSERT_EQ(list.Size(), 2u);
+    list.Clear();
+    EXPECT_TRUE(list.Empty());
+    EXPECT_TRUE(page.expired());
+    const DrawCommand& again = list.Add();
+    const DrawCommand fresh;
+    EXPECT_EQ(list.Size(), 1u);
+    EXPECT_EQ(again.kind, fresh.kind);
+    EXPECT_EQ(again.texture, nullptr);
+    EXPECT_EQ(again.source, fresh.source);
+    EXPECT_TRUE(again.vertices.empty());
+    EXPECT_EQ(again.color, fresh.color);
+    EXPECT_TRUE(again.text.empty());
+    EXPECT_EQ(again.pixelHeight, fresh.pixelHeight);
+    EXPECT_EQ(again.align, fresh.align);
+    int walked = 0;
+    for (const DrawCommand& command : list)
+        walked += command.text.empty() ? 1 : 100;
+    EXPECT_EQ(walked, 1);
 }
 
 } // namespace

@@ -181,7 +181,7 @@ TEST_F(CanvasRenderTest, AGreyscaleMaterialGreysTheSpriteByItsAmount)
     auto material = std::make_shared<Material>("ui-grey");
     image->SetMaterial(material);
     const UiDrawContext context{100.0f, nullptr};
-    std::vector<DrawCommand> out;
+    DrawCommandList out;
     struct Case {
         float amount;
         Color32 edge;
@@ -190,9 +190,9 @@ TEST_F(CanvasRenderTest, AGreyscaleMaterialGreysTheSpriteByItsAmount)
     const Case cases[] = {{0.0f, {255, 0, 0, 255}}, {1.0f, {76, 76, 76, 255}}, {0.5f, {166, 38, 38, 255}}};
     for (const Case& c : cases) {
         material->SetFloat("_EffectAmount", c.amount);
-        out.clear();
+        out.Clear();
         image->Collect(context, out);
-        ASSERT_EQ(out.size(), 1u);
+        ASSERT_EQ(out.Size(), 1u);
         EXPECT_EQ(out[0].texture->GetPixel(3, 3), c.edge) << c.amount;
         EXPECT_EQ(out[0].texture->GetPixel(0, 0).a, 0) << c.amount;
     }
@@ -248,20 +248,20 @@ TEST_F(CanvasRenderTest, ARawImageDrawsItsUvRectangleOfTheTexture)
     auto* raw = MakeRect("snapshot", canvas->GetTransform(), {}, {50, 20})->GetGameObject().AddComponent<RawImage>();
     raw->SetTexture(std::make_shared<Texture2D>("target", 200, 100));
     const UiDrawContext context{100.0f, nullptr};
-    std::vector<DrawCommand> out;
+    DrawCommandList out;
     raw->Collect(context, out);
-    ASSERT_EQ(out.size(), 1u);
+    ASSERT_EQ(out.Size(), 1u);
     EXPECT_EQ(out[0].source, (RectInt{0, 0, 200, 100}));
     EXPECT_EQ(out[0].corners[0], (Vector2{25, 40}));
     // The right half's lower quarter: uv runs from the bottom, rows from the top.
     raw->SetUvRect({0.5f, 0.0f, 0.5f, 0.25f});
-    out.clear();
+    out.Clear();
     raw->Collect(context, out);
     EXPECT_EQ(out[0].source, (RectInt{100, 75, 100, 25}));
     raw->SetTexture(nullptr);
-    out.clear();
+    out.Clear();
     raw->Collect(context, out);
-    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(out.Empty());
 }
 
 TEST_F(CanvasRenderTest, AMaskClipsWhatIsBelowIt)

@@ -1,6 +1,7 @@
 #include "UiTestScene.h"
 
 #include <cmath>
+#include <functional>
 
 namespace LayoutTests {
 
@@ -141,6 +142,60 @@ TEST_F(LayoutTest, ARectPlacedByPositionKeepsItsPlaceThroughLayouts)
     // The parent's move carries it along.
     parent->SetAnchoredPosition({0, 0});
     EXPECT_NEAR(child->Position().x, 640.0f - 30.0f, 0.01f);
+}
+
+// A canvas whose layout still stands leaves it alone, yet every change a
+// rectangle's place depends on is laid out on the next frame: the layout
+// values, a parent's, the hierarchy, the screen.
+TEST_F(LayoutTest, EachChangeALayoutStandsOnIsLaidOutOnTheNextFrame)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Canvas&, RectTransform& panel, RectTransform& item)> change;
+        // The item's expected world centre after the next layout.
+        Vector2 centre;
+    };
+    // The panel stretches over its parent's left half; the item sits at its
+    // centre.
+    const Case cases[] = {
+        {"nothing", [](Canvas&, RectTransform&, RectTransform&) {}, {320.0f, 360.0f}},
+        {"the panel's size", [](Canvas&, RectTransform& panel, RectTransform&) { panel.SetSizeDelta({-200.0f, 0.0f}); },
+            {220.0f, 360.0f}},
+        {"the screen", [](Canvas& canvas, RectTransform&, RectTransform&) { canvas.ApplyLayout({1000.0f, 600.0f}); },
+            {250.0f, 300.0f}},
+        {"the item moved under the canvas by the plain transform",
+            [](Canvas& canvas, RectTransform&, RectTransform& item) {
+                item.Transform::SetParent(&canvas.GetTransform(), false);
+            },
+            {640.0f, 360.0f}},
+        {"a panel made under the canvas by the plain transform",
+            [](Canvas& canvas, RectTransform& panel, RectTransform& item) {
+                GameObject* wide = GameObject::CreateWith<RectTransform>("wide");
+                auto& rect = static_cast<RectTransform&>(wide->GetTransform());
+                rect.SetAnchorMin({0.0f, 0.0f});
+                rect.SetAnchorMax({1.0f, 1.0f});
+                rect.SetSizeDelta({});
+                item.Transform::SetParent(&rect, false);
+                wide->GetTransform().Transform::SetParent(&canvas.GetTransform(), false);
+                (void)panel;
+            },
+            {640.0f, 360.0f}},
+    };
+    for (const Case& c : cases) {
+        SceneManager::Reset();
+        Canvas* canvas = MakeCanvas("canvas", {1280, 720});
+        RectTransform* panel = MakeRect("panel", canvas->GetTransform(), {}, {});
+        panel->SetAnchorMin({0.0f, 0.0f});
+        panel->SetAnchorMax({0.5f, 1.0f});
+        panel->SetPivot({0.0f, 0.5f});
+        panel->SetAnchoredPosition({});
+        RectTransform* item = MakeRect("item", *panel, {}, {40, 40});
+        canvas->ApplyLayout(canvas->ScreenSize());
+        c.change(*canvas, *panel, *item);
+        canvas->ApplyLayout(canvas->ScreenSize());
+        EXPECT_NEAR(item->Position().x, c.centre.x, 0.01f) << c.what;
+        EXPECT_NEAR(item->Position().y, c.centre.y, 0.01f) << c.what;
+    }
 }
 
 } // namespace
