@@ -219,23 +219,23 @@ TEST_F(CanvasRenderTest, AGreyedSpriteOnABigPageCopiesItsOwnRectangleOnly)
         image->SetSprite(sprite);
         image->SetType(type);
         image->SetMaterial(material);
-        std::vector<DrawCommand> out;
+        DrawCommandList out;
         image->Collect(context, out);
-        ASSERT_FALSE(out.empty());
+        ASSERT_FALSE(out.Empty());
         const std::shared_ptr<const Texture2D>& grey = out[0].texture;
         ASSERT_NE(grey, page);
         EXPECT_EQ(grey->Width(), 24);
         EXPECT_EQ(grey->Height(), 24);
         // Every piece is cut from the copy, where the sprite now starts at 0, 0.
-        EXPECT_EQ(out.front().source.x, 0);
-        EXPECT_EQ(out.front().source.y, 0);
-        EXPECT_EQ(out.back().source.x + out.back().source.width, 24);
-        EXPECT_EQ(out.back().source.y + out.back().source.height, 24);
+        EXPECT_EQ(out[0].source.x, 0);
+        EXPECT_EQ(out[0].source.y, 0);
+        EXPECT_EQ(out[out.Size() - 1].source.x + out[out.Size() - 1].source.width, 24);
+        EXPECT_EQ(out[out.Size() - 1].source.y + out[out.Size() - 1].source.height, 24);
         EXPECT_EQ(grey->GetPixel(3, 3), (Color32{76, 76, 76, 255}));
         EXPECT_EQ(grey->GetPixel(0, 0).a, 0);
         // Blue's luma is 0.114: 29 of 255.
         EXPECT_EQ(grey->GetPixel(12, 12), (Color32{29, 29, 29, 255}));
-        std::vector<DrawCommand> again;
+        DrawCommandList again;
         image->Collect(context, again);
         EXPECT_EQ(again[0].texture, grey) << "made once per change";
     }
