@@ -3,6 +3,7 @@
 #include "App/App.h"
 #include "App/HeadlessBackend.h"
 #include "Input/SdlAppBackend.h"
+#include "Net/CurlHttpClient.h"
 #include "Platform/Screen.h"
 
 #include <malloc.h>
@@ -38,6 +39,11 @@ AppHost::AppHost(bool headless, int width, int height, float headlessDelta)
                                                 : std::make_unique<Engine::HeadlessBackend>(headlessDelta));
 }
 
-AppHost::~AppHost() = default;
+AppHost::~AppHost()
+{
+    // Whatever still owns a server or download client, its worker ends here,
+    // before the program's exit takes down the queue it posts to.
+    Engine::CurlHttpClient::StopAll();
+}
 
 } // namespace Norvellan::Quillmere

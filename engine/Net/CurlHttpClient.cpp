@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -170,14 +171,72 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const std::func
     return response;
 }
 
+namespace {
+
+// Every client alive, and how many workers still run, for StopAll.
+struct LiveClients {
+    std::mutex lock;
+    std::condition_variable workerEnded;
+    std::vector<CurlHttpClient*> clients;
+    int runningWorkers = 0;
+};
+
+LiveClients& Live()
+{
+    // Never destroyed: a client may go during the program's exit.
+    static LiveClients* live = new LiveClients;
+    return *live;
+}
+
+} // namespace
+
 CurlHttpClient::CurlHttpClient(MainThreadPost postToMainThread)
     : _post(std::move(postToMainThread)), _shared(std::make_shared<Shared>())
 {
     GlobalInit();
-    _worker = std::thread([this] { Work(); });
+    LiveClients& live = Live();
+    {
+        std::lock_guard guard(live.lock);
+        live.clients.push_back(this);
+        ++live.runningWorkers;
+    }
+    _worker = std::thread([this] {
+        Work();
+        // The worker's last touch: nothing of this client is used after it.
+        LiveClients& ending = Live();
+        std::lock_guard guard(ending.lock);
+        --ending.runningWorkers;
+        ending.workerEnded.notify_all();
+    });
 }
 
 CurlHttpClient::~CurlHttpClient()
+{
+    {
+        LiveClients& live = Live();
+        std::lock_guard guard(live.lock);
+        std::erase(live.clients, this);
+    }
+    {
+        std::lock_guard guard(_lock);
+        _destroying = true;
+    }
+    Stop();
+    _worker.join();
+}
+
+void CurlHttpClient::StopAll()
+{
+    LiveClients& live = Live();
+    std::unique_lock guard(live.lock);
+    for (CurlHttpClient* client : live.clients)
+        client->Stop();
+    // Not joined here: a worker's last released completion may destroy
+    // another client, whose destructor takes this lock.
+    live.workerEnded.wait(guard, [&live] { return live.runningWorkers == 0; });
+}
+
+void CurlHttpClient::Stop()
 {
     {
         std::lock_guard guard(_lock);
@@ -190,7 +249,6 @@ CurlHttpClient::~CurlHttpClient()
         _jobs.clear();
     }
     _wake.notify_all();
-    _worker.join();
 }
 
 HttpTransferId CurlHttpClient::Start(HttpRequest request, Completion onDone)
@@ -199,6 +257,8 @@ HttpTransferId CurlHttpClient::Start(HttpRequest request, Completion onDone)
     {
         std::lock_guard guard(_lock);
         id = _nextId++;
+        if (_stopping)
+            return id;
         _jobs.push_back({id, std::move(request), std::move(onDone)});
     }
     _wake.notify_one();
@@ -246,12 +306,12 @@ void CurlHttpClient::Work()
             // client; let it go on the main thread, never here, where it
             // would have the worker join itself.
             // While the client itself goes, its owner is going already.
-            bool stopping = false;
+            bool destroying = false;
             {
                 std::lock_guard guard(_lock);
-                stopping = _stopping;
+                destroying = _destroying;
             }
-            if (job.onDone && !stopping)
+            if (job.onDone && !destroying)
                 _post([onDone = std::move(job.onDone)]() mutable { onDone = nullptr; });
             continue;
         }

@@ -28,6 +28,13 @@ public:
     HttpTransferId Start(HttpRequest request, Completion onDone) override;
     void Abort(HttpTransferId id) override;
 
+    // Aborts and joins every client's worker, for a program about to end:
+    // a client still owned then (by a request or a download kept in some
+    // cache) would otherwise run its worker into the program's exit and
+    // post into a main-thread queue that is already gone. A client stopped
+    // so starts nothing more.
+    static void StopAll();
+
     // Runs one transfer on the calling thread; cancelled is polled while it runs.
     static HttpResponse Perform(const HttpRequest& request, const std::function<bool()>& cancelled);
 
@@ -40,6 +47,7 @@ private:
     };
 
     void Work();
+    void Stop();
 
     MainThreadPost _post;
     std::shared_ptr<Shared> _shared;
@@ -49,6 +57,7 @@ private:
     HttpTransferId _nextId = 1;
     HttpTransferId _running = 0;
     bool _stopping = false;
+    bool _destroying = false;
     std::thread _worker;
 };
 

@@ -45,6 +45,11 @@ public:
         action();
         return true;
     }
+    bool Empty()
+    {
+        std::lock_guard lock(_lock);
+        return _actions.empty();
+    }
 
 private:
     std::mutex _lock;
@@ -206,6 +211,28 @@ TEST_F(CurlHttpClientTest, AnAbortedTransfersCompletionIsReleasedOnTheMainThread
     server->ReleaseDelayed();
     ASSERT_TRUE(queue.RunNext());
     EXPECT_EQ(releasedOn, std::this_thread::get_id());
+}
+
+TEST_F(CurlHttpClientTest, StoppingEveryClientEndsItsWorkerAndStartsNothingMore)
+{
+    // What a program about to end does to the clients something still owns.
+    CurlHttpClient client(queue.Post());
+    server->SetFault("held", TestServer::EFault::Delay);
+    bool heldDone = false;
+    client.Start(Make("/quillmere-and/held?"), [&](HttpResponse) { heldDone = true; });
+    ASSERT_TRUE(server->WaitForRequests(1));
+    // Returns once the worker has ended, the held transfer aborted.
+    CurlHttpClient::StopAll();
+    bool laterDone = false;
+    client.Start(Make("/quillmere-and/later?"), [&](HttpResponse) { laterDone = true; });
+    server->ReleaseDelayed();
+    // What was posted before the worker ended is only the held completion's release.
+    while (!queue.Empty())
+        queue.RunNext();
+    EXPECT_FALSE(heldDone);
+    EXPECT_FALSE(laterDone);
+    for (const auto& received : server->Requests())
+        EXPECT_NE(received.method, "later");
 }
 
 TEST(UrlEscapeTest, EscapesDataAndFormValues)
