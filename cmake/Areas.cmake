@@ -6,11 +6,9 @@
 # name with another file's of the same library; every header still compiles
 # alone in the header check. An edit recompiles its whole batch: a tree for
 # quick edit loops may take -DQM_UNITY_BATCH=8 or -DQM_UNITY=OFF (one unit a
-# file). A batch of 64 costs an eighth less than two of 32 (the inline code
-# the files share is emitted and instrumented once) and peaks near 2 GB, so
-# library batches share the test batches' pool below.
+# file).
 option(QM_UNITY "Compile the libraries as unity batches" ON)
-set(QM_UNITY_BATCH 64 CACHE STRING "Library files per unity batch")
+set(QM_UNITY_BATCH 32 CACHE STRING "Library files per unity batch")
 
 # Sorts a target's sources into unity batches of SIZE files in the order
 # given. The files of a top folder of DIR named in APART fill batches of
@@ -48,7 +46,6 @@ function(qm_add_area name dir)
   add_library(${name} STATIC ${_srcs})
   if(QM_UNITY)
     qm_unity_batches(${name} "${dir}" ${QM_UNITY_BATCH} SOURCES ${_srcs} APART ${QA_APART})
-    set_property(TARGET ${name} PROPERTY JOB_POOL_COMPILE qm_heavy)
   endif()
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/engine")
   if(QA_DEPS)
@@ -68,7 +65,6 @@ function(qm_add_module name)
     add_library(${name} STATIC ${_srcs})
     if(QM_UNITY)
       qm_unity_batches(${name} "${PROJECT_SOURCE_DIR}/engine" ${QM_UNITY_BATCH} SOURCES ${_srcs})
-      set_property(TARGET ${name} PROPERTY JOB_POOL_COMPILE qm_heavy)
     endif()
     set(_scope PUBLIC)
   else()
@@ -94,9 +90,9 @@ option(QM_UNITY_TESTS "Compile the test executables as unity batches" ON)
 # and kit instantiations they share are emitted once) and peaks near 2 GB.
 set(QM_UNITY_TEST_BATCH 48 CACHE STRING "Test files per unity batch")
 
-# The test and library batches are the build's largest units: under Ninja at
-# most this many compile at once, a quarter of the machine's memory in GB (so
-# that -j$(nproc) stays safe on a machine with many cores and little memory).
+# The test batches are the build's largest units: under Ninja at most this
+# many compile at once, a quarter of the machine's memory in GB (so that
+# -j$(nproc) stays safe on a machine with many cores and little memory).
 cmake_host_system_information(RESULT _qm_ram_mb QUERY TOTAL_PHYSICAL_MEMORY)
 math(EXPR _qm_heavy_default "${_qm_ram_mb} / 4096")
 if(_qm_heavy_default LESS 1)
