@@ -6,9 +6,12 @@
 # name with another file's of the same library; every header still compiles
 # alone in the header check. An edit recompiles its whole batch: a tree for
 # quick edit loops may take -DQM_UNITY_BATCH=8 or -DQM_UNITY=OFF (one unit a
-# file).
+# file). A batch of 64 costs an eighth less than two of 32 (the inline code
+# the files share is emitted and instrumented once) and peaks under 2 GB; the
+# libraries have few such batches, so they stay outside the test batches' pool
+# (inside it they wait behind the test batches and lengthen the build).
 option(QM_UNITY "Compile the libraries as unity batches" ON)
-set(QM_UNITY_BATCH 32 CACHE STRING "Library files per unity batch")
+set(QM_UNITY_BATCH 64 CACHE STRING "Library files per unity batch")
 
 # Sorts a target's sources into unity batches of SIZE files in the order
 # given. The files of a top folder of DIR named in APART fill batches of
