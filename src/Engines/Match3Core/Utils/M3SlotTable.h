@@ -59,8 +59,10 @@ public:
             return previous;
         }
         // Any two iterators past the last used slot are equal, even when the
-        // table shrank after one of them was made.
-        friend bool operator==(const Iterator& a, const Iterator& b)
+        // table shrank after one of them was made. Forced inline: every loop
+        // over a set asks it once an entry, and out of line the call cost
+        // more than the test.
+        [[gnu::always_inline]] friend bool operator==(const Iterator& a, const Iterator& b)
         {
             const bool aEnd = a.AtEnd();
             const bool bEnd = b.AtEnd();
