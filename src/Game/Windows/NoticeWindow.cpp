@@ -14,11 +14,7 @@ void NoticeWindow::Bind()
     Engine::Transform& root = GetTransform();
     _parts.Find(root);
     _button = _buttonName ? SystemWindowParts::Find<Engine::Button>(root, _buttonName) : nullptr;
-    if (_button)
-        _buttonSubscription = _button->OnClick().Subscribe([this] {
-            if (!IsClosingOrClosed())
-                Close();
-        });
+    SystemWindowParts::BindClick(_buttonSubscription, _button, [this] { ActAndClose({}); });
     _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
         if (std::function<void()> onClose = std::exchange(_onClose, nullptr))
             onClose();

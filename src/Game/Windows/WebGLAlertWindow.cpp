@@ -28,8 +28,7 @@ void WebGLAlertWindow::Bind()
     _checkBtn = SystemWindowParts::Find<Engine::Button>(root, CHECK_BUTTON);
     _alertIcon = WebGLAlertWindowPart(root, "alertIcon");
     _loadingIcon = WebGLAlertWindowPart(root, "loadingIcon");
-    if (_checkBtn)
-        _checkSubscription = _checkBtn->OnClick().Subscribe([this] { OnCheck(); });
+    SystemWindowParts::BindClick(_checkSubscription, _checkBtn, [this] { OnCheck(); });
     _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
         if (std::function<void()> callback = std::exchange(_callback, nullptr))
             callback();
