@@ -18,10 +18,7 @@ void InternetAlertWindow::Bind()
     _subtitle = SystemWindowParts::Find<Engine::Text>(root, "subtitle");
     _okBtn = SystemWindowParts::Find<Engine::Button>(root, OK_BUTTON);
     SystemWindowParts::BindClick(_okSubscription, _okBtn, [this] { ActAndClose({}); });
-    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
-        if (std::function<void()> callback = std::exchange(_callback, nullptr))
-            callback();
-    });
+    _closedSubscription = RunOnClosed(_callback);
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, CLOSE_BUTTON));
 }
 

@@ -15,10 +15,7 @@ void NoticeWindow::Bind()
     _parts.Find(root);
     _button = _buttonName ? SystemWindowParts::Find<Engine::Button>(root, _buttonName) : nullptr;
     SystemWindowParts::BindClick(_buttonSubscription, _button, [this] { ActAndClose({}); });
-    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
-        if (std::function<void()> onClose = std::exchange(_onClose, nullptr))
-            onClose();
-    });
+    _closedSubscription = RunOnClosed(_onClose);
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, CLOSE_BUTTON));
 }
 

@@ -378,10 +378,7 @@ void ToSupportWindow::Bind()
     _greenButton = _contactImage ? _contactImage->GetSprite() : nullptr;
     _yellowButton = SystemWindowParts::Find<Engine::Image>(root, "yellowButton");
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, "closeButton"));
-    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
-        if (std::function<void()> done = std::exchange(_onDone, nullptr))
-            done();
-    });
+    _closedSubscription = RunOnClosed(_onDone);
 }
 
 Engine::Button* ToSupportWindow::ContactButton()

@@ -29,10 +29,7 @@ void WebGLAlertWindow::Bind()
     _alertIcon = WebGLAlertWindowPart(root, "alertIcon");
     _loadingIcon = WebGLAlertWindowPart(root, "loadingIcon");
     SystemWindowParts::BindClick(_checkSubscription, _checkBtn, [this] { OnCheck(); });
-    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
-        if (std::function<void()> callback = std::exchange(_callback, nullptr))
-            callback();
-    });
+    _closedSubscription = RunOnClosed(_callback);
 }
 
 void WebGLAlertWindow::Load(std::function<void()> callback, RequestCallback requestCallback)
@@ -115,10 +112,7 @@ void WebGLWaitForResponseWindow::Load(std::function<void()> onClose)
     SystemWindowParts::SetText(SystemWindowParts::Find<Engine::Text>(root, "description"), wait.description);
     _onClose = std::move(onClose);
     if (!_closedSubscription.IsSubscribed())
-        _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
-            if (std::function<void()> onClose = std::exchange(_onClose, nullptr))
-                onClose();
-        });
+        _closedSubscription = RunOnClosed(_onClose);
 }
 
 } // namespace Norvellan::Game

@@ -155,6 +155,14 @@ void Window::ListenClick(Engine::Button* button, std::function<void()> action)
     listened->second = button->OnClick().Subscribe(std::move(action));
 }
 
+Engine::EventSubscription Window::RunOnClosed(std::function<void()>& slot)
+{
+    return OnClosed.Subscribe([&slot](BaseWindow*) {
+        if (std::function<void()> action = std::exchange(slot, nullptr))
+            action();
+    });
+}
+
 void Window::ActAndClose(const std::function<void()>& action)
 {
     if (IsClosingOrClosed())

@@ -73,6 +73,9 @@ protected:
     void StopListenedClicks() { _listenedClicks.clear(); }
     // A button's action and then the close, once: nothing once the close has begun.
     void ActAndClose(const std::function<void()>& action);
+    // The action left in slot (a member beside the subscription) runs once the
+    // window has closed, taken out first so one that reopens it keeps its new one.
+    Engine::EventSubscription RunOnClosed(std::function<void()>& slot);
 
     // For subclasses whose per-frame work runs only while their listeners are on.
     bool _needUpdate = false;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,7 @@ public:
     using Window::DetachListeners;
     using Window::ListenClick;
     using Window::ListensToClicks;
+    using Window::RunOnClosed;
     using Window::StopListenedClicks;
 
     Engine::Button* first = nullptr;
@@ -328,6 +330,40 @@ TEST_F(ClickingWindowTest, ActAndCloseActsAndClosesOnlyBeforeTheCloseHasBegun)
     }
     window->ActAndClose({});
     EXPECT_EQ(window->closes, 1) << "no action, still no second close";
+    window->Dispose(true);
+}
+
+TEST_F(ClickingWindowTest, TheCloseActionRunsOnceEachCloseAndOneSetByItKeepsForTheNext)
+{
+    TestSupport::LogCapture log; // no transition: the window says so
+    ClickingWindow* window = MakeClicking();
+    std::function<void()> slot;
+    std::vector<std::string> ran;
+    const Engine::EventSubscription closed = window->RunOnClosed(slot);
+    slot = [&] {
+        ran.push_back("first");
+        slot = [&ran] { ran.push_back("second"); };
+    };
+    window->Prepare();
+    using Names = std::vector<std::string>;
+    // Each opening: what has run before its close, and after it.
+    const struct {
+        Names before;
+        Names after;
+    } openings[] = {
+        {{}, {"first"}},
+        {{"first"}, {"first", "second"}},
+        {{"first", "second"}, {"first", "second"}},
+    };
+    for (const auto& opening : openings) {
+        window->Show();
+        Frames(3);
+        ASSERT_EQ(window->State(), WindowState::Open);
+        EXPECT_EQ(ran, opening.before) << "nothing runs before the close";
+        window->Close();
+        EXPECT_EQ(window->State(), WindowState::Closed);
+        EXPECT_EQ(ran, opening.after);
+    }
     window->Dispose(true);
 }
 
