@@ -105,14 +105,7 @@ void AdvancedSettingsWindow::PrepareContent()
 void AdvancedSettingsWindow::AttachListeners()
 {
     Window::AttachListeners();
-    if (_signOutButton && !_signOutClick.IsSubscribed())
-        _signOutClick = _signOutButton->OnClick().Subscribe([this] { OnSignOut(); });
-}
-
-void AdvancedSettingsWindow::DetachListeners()
-{
-    _signOutClick.Reset();
-    Window::DetachListeners();
+    ListenClick(_signOutButton, [this] { OnSignOut(); });
 }
 
 void AdvancedSettingsWindow::OnNotifications()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/EventSubscription.h"
 #include "Game/Windows/Window.h"
 
 #include <functional>
@@ -40,7 +39,6 @@ public:
 protected:
     void PrepareContent() override;
     void AttachListeners() override;
-    void DetachListeners() override;
 
 private:
     void FindParts();
@@ -56,7 +54,6 @@ private:
     Game::Locale::MainSettings _mainSettingLocale;
     std::function<void()> _onClose;
     int _notificationsListener = 0;
-    Engine::EventSubscription _signOutClick;
 };
 
 } // namespace Norvellan::Game

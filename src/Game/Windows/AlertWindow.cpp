@@ -18,10 +18,8 @@ void AlertWindow::Bind()
     _parts.Find(root);
     _okBtn = SystemWindowParts::Find<Engine::Button>(root, OK_BUTTON);
     _closeBtn = SystemWindowParts::Find<Engine::Button>(root, CLOSE_AREA);
-    if (_okBtn)
-        _okSubscription = _okBtn->OnClick().Subscribe([this] { OnClick_OkBtn(_okBtn); });
-    if (_closeBtn)
-        _closeAreaSubscription = _closeBtn->OnClick().Subscribe([this] { OnClick_OkBtn(_closeBtn); });
+    SystemWindowParts::BindClick(_okSubscription, _okBtn, [this] { OnClick_OkBtn(_okBtn); });
+    SystemWindowParts::BindClick(_closeAreaSubscription, _closeBtn, [this] { OnClick_OkBtn(_closeBtn); });
     _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) { OnClose(); });
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, CLOSE_BUTTON));
 }

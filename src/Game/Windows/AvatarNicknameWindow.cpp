@@ -113,12 +113,9 @@ void AvatarNicknameWindow::Load(BaseWindow* avatarWindow, std::function<void()> 
     Unbind();
     if (_inputField)
         _inputSubscription = _inputField->OnValueChanged().Subscribe([this](const std::string& text) { OnInputChanged(text); });
-    if (_okBtn)
-        _okSubscription = _okBtn->OnClick().Subscribe([this] { OnOk(); });
-    if (_closeBtn)
-        _closeSubscription = _closeBtn->OnClick().Subscribe([this] { Close(); });
-    if (_randomNickBtn)
-        _randomSubscription = _randomNickBtn->OnClick().Subscribe([this] { OnRandom(); });
+    SystemWindowParts::BindClick(_okSubscription, _okBtn, [this] { OnOk(); });
+    SystemWindowParts::BindClick(_closeSubscription, _closeBtn, [this] { Close(); });
+    SystemWindowParts::BindClick(_randomSubscription, _randomNickBtn, [this] { OnRandom(); });
     _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
         Unbind();
         if (std::function<void()> onClose = std::exchange(_onClose, nullptr))

@@ -116,20 +116,11 @@ void AvatarWindow::OnFillItem(int index, Engine::GameObject* createdItem)
 void AvatarWindow::AttachListeners()
 {
     Window::AttachListeners();
-    if (!_subscriptions.empty())
+    if (ListensToClicks())
         return;
-    if (_editButton)
-        _subscriptions.push_back(_editButton->OnClick().Subscribe([this] { OpenNicknameWindow(); }));
-    if (_inputFieldBtn)
-        _subscriptions.push_back(_inputFieldBtn->OnClick().Subscribe([this] { OpenNicknameWindow(); }));
-    if (_saveBtn)
-        _subscriptions.push_back(_saveBtn->OnClick().Subscribe([this] { Close(); }));
-}
-
-void AvatarWindow::DetachListeners()
-{
-    _subscriptions.clear();
-    Window::DetachListeners();
+    ListenClick(_editButton, [this] { OpenNicknameWindow(); });
+    ListenClick(_inputFieldBtn, [this] { OpenNicknameWindow(); });
+    ListenClick(_saveBtn, [this] { Close(); });
 }
 
 void AvatarWindow::OpenNicknameWindow()

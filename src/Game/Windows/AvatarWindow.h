@@ -57,7 +57,6 @@ protected:
     void PrepareContent() override;
     void ReloadContent() override;
     void AttachListeners() override;
-    void DetachListeners() override;
 
 private:
     void FindParts();
@@ -77,7 +76,6 @@ private:
     Engine::Text* _saveBtnLabel = nullptr;
     std::vector<AvatarsLibItem*> _avatarsList;
     Game::Locale::AvatarWindow _avatarWindowLocale;
-    std::vector<Engine::EventSubscription> _subscriptions;
     Engine::EventSubscription _fill;
 };
 

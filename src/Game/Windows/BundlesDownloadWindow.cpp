@@ -140,10 +140,8 @@ void BundlesDownloadWindow::SetProgress(float value)
 void BundlesDownloadWindow::Bind()
 {
     Unbind();
-    if (_downloadBtn)
-        _downloadClick = _downloadBtn->OnClick().Subscribe([this] { OnDownloadClick(); });
-    if (_completeBtn)
-        _completeClick = _completeBtn->OnClick().Subscribe([this] { Close(); });
+    Parts::BindClick(_downloadClick, _downloadBtn, [this] { OnDownloadClick(); });
+    Parts::BindClick(_completeClick, _completeBtn, [this] { Close(); });
     if (AssetsManager* assets = AssetsManager::Instance()) {
         _allLoaded = assets->OnAllAssetsLoaded().Subscribe([this](bool all) { OnAllAssetsLoaded(all); });
         _started = assets->OnStart_AssetDownload().Subscribe(

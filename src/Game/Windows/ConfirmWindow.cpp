@@ -27,10 +27,8 @@ void ConfirmWindow::Bind()
     _confirmBtn = SystemWindowParts::Find<Engine::Button>(root, CONFIRM_BUTTON);
     _cancelImage = _cancelBtn ? _cancelBtn->GetGameObject().GetComponent<Engine::Image>() : nullptr;
     _confirmImage = _confirmBtn ? _confirmBtn->GetGameObject().GetComponent<Engine::Image>() : nullptr;
-    if (_cancelBtn)
-        _cancelSubscription = _cancelBtn->OnClick().Subscribe([this] { Answer(false); });
-    if (_confirmBtn)
-        _confirmSubscription = _confirmBtn->OnClick().Subscribe([this] { Answer(true); });
+    SystemWindowParts::BindClick(_cancelSubscription, _cancelBtn, [this] { Answer(false); });
+    SystemWindowParts::BindClick(_confirmSubscription, _confirmBtn, [this] { Answer(true); });
     // The exchanged looks never outlive the opening that exchanged them.
     _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
         RestoreButtonColors();

@@ -23,13 +23,11 @@ void DeleteAccountWindow::FindParts()
     _cancelButton = Parts::Find<Engine::Button>(root, CANCEL_BUTTON);
     if (auto* close = Parts::Find<Engine::Button>(root, "closeButton"))
         SetCloseButton(close);
-    if (_confirmButton)
-        _confirmClick = _confirmButton->OnClick().Subscribe([this] {
-            GameFeedback::Open(_mailPrefix);
-            Close();
-        });
-    if (_cancelButton)
-        _cancelClick = _cancelButton->OnClick().Subscribe([this] { Close(); });
+    Parts::BindClick(_confirmClick, _confirmButton, [this] {
+        GameFeedback::Open(_mailPrefix);
+        Close();
+    });
+    Parts::BindClick(_cancelClick, _cancelButton, [this] { Close(); });
 }
 
 void DeleteAccountWindow::Load()

@@ -84,14 +84,7 @@ void FbSubscriptionWindow::AttachListeners()
 {
     NoticeWindow::AttachListeners();
     FindParts();
-    if (_okBtn)
-        _okSubscription = _okBtn->OnClick().Subscribe([this] { OnOk(); });
-}
-
-void FbSubscriptionWindow::DetachListeners()
-{
-    _okSubscription.Reset();
-    NoticeWindow::DetachListeners();
+    ListenClick(_okBtn, [this] { OnOk(); });
 }
 
 void FbSubscriptionWindow::Clear()
@@ -128,12 +121,11 @@ void FbSubscriptionWindow::Close()
 
 void FbSubscriptionWindow::OnOk()
 {
-    if (IsClosingOrClosed())
-        return;
-    SocialSignInFlow::Options options;
-    options.invitation = true;
-    SocialSignInFlow::Start(std::move(options));
-    Close();
+    ActAndClose([] {
+        SocialSignInFlow::Options options;
+        options.invitation = true;
+        SocialSignInFlow::Start(std::move(options));
+    });
 }
 
 std::string FbSubscriptionWindow::RewardText() const { return SystemWindowParts::TextOf(_okBtnReward); }

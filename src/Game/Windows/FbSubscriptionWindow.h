@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/EventSubscription.h"
 #include "Game/Windows/NoticeWindow.h"
 #include <memory>
 #include <string>
@@ -40,7 +39,6 @@ public:
 protected:
     void ReloadContent() override;
     void AttachListeners() override;
-    void DetachListeners() override;
     void ClearOnDestroy(bool restart) override;
     void OnDestroy() override;
 
@@ -60,7 +58,6 @@ private:
     std::vector<Engine::Animator*> _starsAnim;
     std::shared_ptr<Engine::Sequence> _starsTween;
     std::shared_ptr<Engine::Tween> _charTween;
-    Engine::EventSubscription _okSubscription;
 };
 
 } // namespace Norvellan::Game

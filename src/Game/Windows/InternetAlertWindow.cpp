@@ -17,15 +17,8 @@ void InternetAlertWindow::Bind()
     _title = SystemWindowParts::Find<Engine::Text>(root, "title");
     _subtitle = SystemWindowParts::Find<Engine::Text>(root, "subtitle");
     _okBtn = SystemWindowParts::Find<Engine::Button>(root, OK_BUTTON);
-    if (_okBtn)
-        _okSubscription = _okBtn->OnClick().Subscribe([this] {
-            if (!IsClosingOrClosed())
-                Close();
-        });
-    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
-        if (std::function<void()> callback = std::exchange(_callback, nullptr))
-            callback();
-    });
+    SystemWindowParts::BindClick(_okSubscription, _okBtn, [this] { ActAndClose({}); });
+    _closedSubscription = RunOnClosed(_callback);
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, CLOSE_BUTTON));
 }
 

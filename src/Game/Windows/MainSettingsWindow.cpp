@@ -256,12 +256,8 @@ void MainSettingsWindow::PrepareContent()
 void MainSettingsWindow::AttachListeners()
 {
     Window::AttachListeners();
-    if (!_subscriptions.empty())
+    if (ListensToClicks())
         return;
-    auto bind = [this](Engine::Button* button, std::function<void()> action) {
-        if (button)
-            _subscriptions.push_back(button->OnClick().Subscribe(std::move(action)));
-    };
     // The switches flip their own icon; the stored value follows.
     if (_musicBtn)
         _musicListener = _musicBtn->AddListener([](BaseButton*) {
@@ -273,42 +269,42 @@ void MainSettingsWindow::AttachListeners()
             if (Player* player = Player::Instance(); player && player->Settings())
                 player->Settings()->SetIsSoundsEnabled(!player->Settings()->IsSoundsEnabled());
         });
-    bind(_signInButton, [this] {
+    ListenClick(_signInButton, [this] {
         if (const auto& signIn = GetServices().signIn)
             signIn(*this);
         else
             Engine::Log::Info("MainSettingsWindow: no sign-in on this build");
     });
-    bind(_exitButton, [] {
+    ListenClick(_exitButton, [] {
         if (GameWindowManager* windows = GameWindowManager::Instance())
             windows->OpenQuitWindow({}, [] {
                 if (Engine::App* app = Engine::App::Instance())
                     app->Quit();
             }, true);
     });
-    bind(_languageButton, [this] { OnLanguage(); });
-    bind(_helpButton, [this] { OnHelp(); });
-    bind(_privacyButton, [this] { OnPrivacy(); });
-    bind(_editButton, [this] { OnEditAvatar(); });
-    if (_avatar && _avatar->AvatarButton())
-        bind(_avatar->AvatarButton(), [this] { OnEditAvatar(); });
+    ListenClick(_languageButton, [this] { OnLanguage(); });
+    ListenClick(_helpButton, [this] { OnHelp(); });
+    ListenClick(_privacyButton, [this] { OnPrivacy(); });
+    ListenClick(_editButton, [this] { OnEditAvatar(); });
+    if (_avatar)
+        ListenClick(_avatar->AvatarButton(), [this] { OnEditAvatar(); });
     if (!OperatingSystem::IsWebPlayer())
-        bind(_advancedButton, [this] {
+        ListenClick(_advancedButton, [this] {
             if (GameWindowManager* windows = GameWindowManager::Instance())
                 windows->OpenAdvancedSettingsWindow({}, true, nullptr);
             Close();
         });
-    bind(_deleteAccountButton, [] {
+    ListenClick(_deleteAccountButton, [] {
         if (GameWindowManager* windows = GameWindowManager::Instance())
             windows->OpenDeleteAccountWindow(false);
     });
-    bind(_personalDataButton, [] {
+    ListenClick(_personalDataButton, [] {
         if (const auto& show = GetServices().showConsentForm)
             show();
     });
     const Player* player = Player::Instance();
     if (player && player->Traffic && player->Traffic->SettingsWindowTrafficAvailable())
-        bind(_trafficButton, [this] {
+        ListenClick(_trafficButton, [this] {
             if (Player* owner = Player::Instance(); owner && owner->Traffic)
                 owner->Traffic->OnReceiveDrop([this] { Close(); });
         });
@@ -316,7 +312,6 @@ void MainSettingsWindow::AttachListeners()
 
 void MainSettingsWindow::DetachListeners()
 {
-    _subscriptions.clear();
     if (_musicBtn && _musicListener)
         _musicBtn->RemoveListener(_musicListener);
     if (_soundBtn && _soundListener)

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "Core/EventSubscription.h"
 #include "Game/Windows/Window.h"
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace Engine {
 class Button;
@@ -124,7 +122,6 @@ private:
     Engine::GameObject* _trafficGift = nullptr;
     Engine::Image* _trafficBannerImg = nullptr;
     Game::Locale::MainSettings _mainSettingLocale;
-    std::vector<Engine::EventSubscription> _subscriptions;
     int _soundListener = 0;
     int _musicListener = 0;
 };

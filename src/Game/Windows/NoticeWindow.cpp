@@ -14,15 +14,8 @@ void NoticeWindow::Bind()
     Engine::Transform& root = GetTransform();
     _parts.Find(root);
     _button = _buttonName ? SystemWindowParts::Find<Engine::Button>(root, _buttonName) : nullptr;
-    if (_button)
-        _buttonSubscription = _button->OnClick().Subscribe([this] {
-            if (!IsClosingOrClosed())
-                Close();
-        });
-    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
-        if (std::function<void()> onClose = std::exchange(_onClose, nullptr))
-            onClose();
-    });
+    SystemWindowParts::BindClick(_buttonSubscription, _button, [this] { ActAndClose({}); });
+    _closedSubscription = RunOnClosed(_onClose);
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, CLOSE_BUTTON));
 }
 

@@ -44,41 +44,28 @@ void PrivacyPolicyWindow::AttachListeners()
 {
     NoticeWindow::AttachListeners();
     FindParts();
-    if (_privacyButton)
-        _privacySubscription = _privacyButton->OnClick().Subscribe([] { PrivacyPolicyPage::Open(); });
-    if (_acceptButton)
-        _acceptSubscription = _acceptButton->OnClick().Subscribe([this] { OnAccept(); });
-    if (_cancelButton)
-        _cancelSubscription = _cancelButton->OnClick().Subscribe([this] { OnCancel(); });
-}
-
-void PrivacyPolicyWindow::DetachListeners()
-{
-    _privacySubscription.Reset();
-    _acceptSubscription.Reset();
-    _cancelSubscription.Reset();
-    NoticeWindow::DetachListeners();
+    ListenClick(_privacyButton, [] { PrivacyPolicyPage::Open(); });
+    ListenClick(_acceptButton, [this] { OnAccept(); });
+    ListenClick(_cancelButton, [this] { OnCancel(); });
 }
 
 void PrivacyPolicyWindow::OnAccept()
 {
-    if (IsClosingOrClosed())
-        return;
-    if (Player* player = Player::Instance())
-        player->SetPrivacyPolicyAccept();
-    if (std::function<void()> onAccept = std::exchange(_onAcceptBtn, nullptr))
-        onAccept();
-    Close();
+    ActAndClose([this] {
+        if (Player* player = Player::Instance())
+            player->SetPrivacyPolicyAccept();
+        if (std::function<void()> onAccept = std::exchange(_onAcceptBtn, nullptr))
+            onAccept();
+    });
 }
 
 void PrivacyPolicyWindow::OnCancel()
 {
-    if (IsClosingOrClosed())
-        return;
-    // The alert brings this window back with the same accept action.
-    if (GameWindowManager* windows = GameWindowManager::Instance())
-        windows->OpenPrivacyPolicyAlertWindow(std::exchange(_onAcceptBtn, nullptr), true);
-    Close();
+    ActAndClose([this] {
+        // The alert brings this window back with the same accept action.
+        if (GameWindowManager* windows = GameWindowManager::Instance())
+            windows->OpenPrivacyPolicyAlertWindow(std::exchange(_onAcceptBtn, nullptr), true);
+    });
 }
 
 } // namespace Norvellan::Game

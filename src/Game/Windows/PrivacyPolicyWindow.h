@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/EventSubscription.h"
 #include "Game/Windows/NoticeWindow.h"
 
 #include <functional>
@@ -28,7 +27,6 @@ public:
 
 protected:
     void AttachListeners() override;
-    void DetachListeners() override;
 
 private:
     void FindParts();
@@ -40,9 +38,6 @@ private:
     Engine::Button* _acceptButton = nullptr;
     Engine::Button* _cancelButton = nullptr;
     std::function<void()> _onAcceptBtn;
-    Engine::EventSubscription _privacySubscription;
-    Engine::EventSubscription _acceptSubscription;
-    Engine::EventSubscription _cancelSubscription;
 };
 
 } // namespace Norvellan::Game

@@ -21,8 +21,7 @@ void QuestPopupWindow::Bind()
     _title = SystemWindowParts::Find<Engine::Text>(root, "title");
     _price = SystemWindowParts::Find<Engine::Text>(root, "price/count");
     _payBtn = SystemWindowParts::Find<Engine::Button>(root, PAY_BUTTON);
-    if (_payBtn)
-        _paySubscription = _payBtn->OnClick().Subscribe([this] { OnPayClick(); });
+    SystemWindowParts::BindClick(_paySubscription, _payBtn, [this] { OnPayClick(); });
     _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
         // The quest moves on only now, behind the closed popup.
         if (_transactionId >= 0)

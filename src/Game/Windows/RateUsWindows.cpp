@@ -83,17 +83,9 @@ void TwoAnswerRateUsWindow::Load(std::function<void()> onDone)
 
 void TwoAnswerRateUsWindow::AttachListeners()
 {
-    DetachListeners();
-    SystemWindowParts::BindClick(_firstClick, _first, [this] { OnFirstAnswer(); });
-    SystemWindowParts::BindClick(_secondClick, _second, [this] { OnSecondAnswer(); });
+    ListenClick(_first, [this] { OnFirstAnswer(); });
+    ListenClick(_second, [this] { OnSecondAnswer(); });
     BaseRateUsWindow::AttachListeners();
-}
-
-void TwoAnswerRateUsWindow::DetachListeners()
-{
-    _firstClick = {};
-    _secondClick = {};
-    BaseRateUsWindow::DetachListeners();
 }
 
 bool TwoAnswerRateUsWindow::TakeAnswer(int rating)
@@ -101,8 +93,7 @@ bool TwoAnswerRateUsWindow::TakeAnswer(int rating)
     if (_onRateClicked)
         return false;
     _onRateClicked = true;
-    _firstClick = {};
-    _secondClick = {};
+    StopListenedClicks();
     _currentRate = rating;
     return true;
 }
@@ -220,15 +211,8 @@ void RateUsRewardWindow::Load(std::function<void()> onDone)
 
 void RateUsRewardWindow::AttachListeners()
 {
-    DetachListeners();
-    SystemWindowParts::BindClick(_pickUpClick, _pickUp, [this] { OnPickUp(); });
+    ListenClick(_pickUp, [this] { OnPickUp(); });
     BaseRateUsWindow::AttachListeners();
-}
-
-void RateUsRewardWindow::DetachListeners()
-{
-    _pickUpClick = {};
-    BaseRateUsWindow::DetachListeners();
 }
 
 void RateUsRewardWindow::OnCloseTriggered() { OnPickUp(); }
@@ -311,15 +295,8 @@ void RateUsWindowTHX::Load(std::function<void()>)
 
 void RateUsWindowTHX::AttachListeners()
 {
-    DetachListeners();
-    SystemWindowParts::BindClick(_closeBtnClick, _closeBtn, [this] { OnCloseClick(_closeBtn); });
+    ListenClick(_closeBtn, [this] { OnCloseClick(_closeBtn); });
     Window::AttachListeners();
-}
-
-void RateUsWindowTHX::DetachListeners()
-{
-    _closeBtnClick = {};
-    Window::DetachListeners();
 }
 
 // ---- written review -----------------------------------------------------
@@ -371,24 +348,16 @@ void RateUsWindowInGameReview::Load(std::function<void()>)
 
 void RateUsWindowInGameReview::AttachListeners()
 {
-    DetachListeners();
-    SystemWindowParts::BindClick(_sendClick, _send, [this] { OnSend(); });
+    ListenClick(_send, [this] { OnSend(); });
     Window::AttachListeners();
-}
-
-void RateUsWindowInGameReview::DetachListeners()
-{
-    _sendClick = {};
-    Window::DetachListeners();
 }
 
 void RateUsWindowInGameReview::OnSend()
 {
-    if (IsClosingOrClosed())
-        return;
-    if (RateUsController* rateUs = RateUsWindowsController())
-        rateUs->LogEvent("review", 0, _input ? _input->GetText() : std::string());
-    Close();
+    ActAndClose([this] {
+        if (RateUsController* rateUs = RateUsWindowsController())
+            rateUs->LogEvent("review", 0, _input ? _input->GetText() : std::string());
+    });
 }
 
 // ---- support ------------------------------------------------------------
@@ -409,10 +378,7 @@ void ToSupportWindow::Bind()
     _greenButton = _contactImage ? _contactImage->GetSprite() : nullptr;
     _yellowButton = SystemWindowParts::Find<Engine::Image>(root, "yellowButton");
     SetCloseButton(SystemWindowParts::Find<Engine::Button>(root, "closeButton"));
-    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
-        if (std::function<void()> done = std::exchange(_onDone, nullptr))
-            done();
-    });
+    _closedSubscription = RunOnClosed(_onDone);
 }
 
 Engine::Button* ToSupportWindow::ContactButton()
@@ -455,28 +421,14 @@ void ToSupportWindow::Load(std::function<void()> onDone)
 
 void ToSupportWindow::AttachListeners()
 {
-    DetachListeners();
-    SystemWindowParts::BindClick(_contactClick, _contact, [this] { OnContact(); });
-    SystemWindowParts::BindClick(_notNowClick, _notNow, [this] {
-        if (!IsClosingOrClosed())
-            Close();
-    });
+    ListenClick(_contact, [this] { OnContact(); });
+    ListenClick(_notNow, [this] { ActAndClose({}); });
     Window::AttachListeners();
-}
-
-void ToSupportWindow::DetachListeners()
-{
-    _contactClick = {};
-    _notNowClick = {};
-    Window::DetachListeners();
 }
 
 void ToSupportWindow::OnContact()
 {
-    if (IsClosingOrClosed())
-        return;
-    GameFeedback::Open(_mailPrefix);
-    Close();
+    ActAndClose([this] { GameFeedback::Open(_mailPrefix); });
 }
 
 } // namespace Norvellan::Game

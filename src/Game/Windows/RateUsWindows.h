@@ -36,7 +36,6 @@ protected:
     TwoAnswerRateUsWindow(const char* firstPath, const char* secondPath);
 
     void AttachListeners() override;
-    void DetachListeners() override;
     Engine::Button* FirstAnswer();
     Engine::Button* SecondAnswer();
     virtual AnswerTexts TextsOf(const Locale::WindowsLocale& texts) const = 0;
@@ -56,8 +55,6 @@ private:
     Engine::Text* _description = nullptr;
     Engine::Button* _first = nullptr;
     Engine::Button* _second = nullptr;
-    Engine::EventSubscription _firstClick;
-    Engine::EventSubscription _secondClick;
 };
 
 // The thumbs ask: like is a 5, dislike a 1.
@@ -128,7 +125,6 @@ public:
 
 protected:
     void AttachListeners() override;
-    void DetachListeners() override;
 
 private:
     void Bind();
@@ -143,7 +139,6 @@ private:
     Engine::GameObject* _hardGroup = nullptr;
     Engine::Image* _giftBox = nullptr;
     Engine::Button* _pickUp = nullptr;
-    Engine::EventSubscription _pickUpClick;
 };
 
 // Thanks for a rating; texts only.
@@ -157,14 +152,12 @@ public:
 
 protected:
     void AttachListeners() override;
-    void DetachListeners() override;
 
 private:
     void Bind();
 
     bool _bound = false;
     Engine::Button* _closeBtn = nullptr;
-    Engine::EventSubscription _closeBtnClick;
 };
 
 // A written review, logged with the rate-us rows.
@@ -180,7 +173,6 @@ public:
 
 protected:
     void AttachListeners() override;
-    void DetachListeners() override;
 
 private:
     void Bind();
@@ -188,7 +180,6 @@ private:
     bool _bound = false;
     Engine::InputField* _input = nullptr;
     Engine::Button* _send = nullptr;
-    Engine::EventSubscription _sendClick;
 };
 
 // After a low rating: write to support, or not now; the chain's callback
@@ -210,7 +201,6 @@ public:
 
 protected:
     void AttachListeners() override;
-    void DetachListeners() override;
 
 private:
     void Bind();
@@ -223,8 +213,6 @@ private:
     Engine::Image* _yellowButton = nullptr;
     std::shared_ptr<const Engine::Sprite> _greenButton;
     std::function<void()> _onDone;
-    Engine::EventSubscription _contactClick;
-    Engine::EventSubscription _notNowClick;
     Engine::EventSubscription _closedSubscription;
 };
 

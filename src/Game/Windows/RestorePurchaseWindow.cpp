@@ -58,14 +58,7 @@ void RestorePurchaseWindow::AttachListeners()
 {
     NoticeWindow::AttachListeners();
     FindParts();
-    if (_takeButton)
-        _takeSubscription = _takeButton->OnClick().Subscribe([this] { PickUp(); });
-}
-
-void RestorePurchaseWindow::DetachListeners()
-{
-    _takeSubscription.Reset();
-    NoticeWindow::DetachListeners();
+    ListenClick(_takeButton, [this] { PickUp(); });
 }
 
 void RestorePurchaseWindow::PickUp()

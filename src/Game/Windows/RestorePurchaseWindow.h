@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/EventSubscription.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Windows/NoticeWindow.h"
 
@@ -41,7 +40,6 @@ public:
 protected:
     void ReloadContent() override;
     void AttachListeners() override;
-    void DetachListeners() override;
 
 private:
     void FindParts();
@@ -54,7 +52,6 @@ private:
     std::function<void()> _callback;
     bool _isClose = false;
     int _transactionId = -1;
-    Engine::EventSubscription _takeSubscription;
 };
 
 } // namespace Norvellan::Game

@@ -42,18 +42,11 @@ void SignInAppleWindow::AttachListeners()
 {
     NoticeWindow::AttachListeners();
     FindParts();
-    if (_appleButton)
-        _appleSubscription = _appleButton->OnClick().Subscribe([this] { OnSignIn(ESocialService::Apple); });
-    _fbSubscription.Reset();
-    if (_fbButton && OperatingSystem::IsIPhonePlayer())
-        _fbSubscription = _fbButton->OnClick().Subscribe([this] { OnSignIn(ESocialService::Facebook); });
-}
-
-void SignInAppleWindow::DetachListeners()
-{
-    _appleSubscription.Reset();
-    _fbSubscription.Reset();
-    NoticeWindow::DetachListeners();
+    ListenClick(_appleButton, [this] { OnSignIn(ESocialService::Apple); });
+    std::function<void()> facebook;
+    if (OperatingSystem::IsIPhonePlayer())
+        facebook = [this] { OnSignIn(ESocialService::Facebook); };
+    ListenClick(_fbButton, std::move(facebook));
 }
 
 void SignInAppleWindow::OnSignIn(ESocialService service)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/EventSubscription.h"
 #include "Game/Social/Services/SocialService.h"
 #include "Game/Windows/NoticeWindow.h"
 
@@ -28,7 +27,6 @@ public:
 
 protected:
     void AttachListeners() override;
-    void DetachListeners() override;
     void PerformClosed() override;
 
 private:
@@ -41,8 +39,6 @@ private:
     Game::Locale::SignIn _signInLocale;
     std::function<void(ESocialService)> _onDone;
     std::function<void()> _closeClick;
-    Engine::EventSubscription _appleSubscription;
-    Engine::EventSubscription _fbSubscription;
 };
 
 } // namespace Norvellan::Game

@@ -86,26 +86,18 @@ bool TrafficWindow::Load(std::function<void()> onClose)
 
 void TrafficWindow::AttachListeners()
 {
-    DetachListeners();
-    SystemWindowParts::BindClick(_playClick, _playBtn, [this] { OnPlay(); });
+    ListenClick(_playBtn, [this] { OnPlay(); });
     Window::AttachListeners();
-}
-
-void TrafficWindow::DetachListeners()
-{
-    _playClick = {};
-    Window::DetachListeners();
 }
 
 void TrafficWindow::OnPlay()
 {
-    if (IsClosingOrClosed())
-        return;
-    if (TrafficController* traffic = TrafficWindowController())
-        traffic->OnReceiveDrop(_onClose);
-    LockInteraction();
-    DetachListeners();
-    Close();
+    ActAndClose([this] {
+        if (TrafficController* traffic = TrafficWindowController())
+            traffic->OnReceiveDrop(_onClose);
+        LockInteraction();
+        DetachListeners();
+    });
 }
 
 } // namespace Norvellan::Game

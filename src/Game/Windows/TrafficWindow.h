@@ -41,7 +41,6 @@ public:
 
 protected:
     void AttachListeners() override;
-    void DetachListeners() override;
 
 private:
     void Bind();
@@ -52,7 +51,6 @@ private:
     Engine::Button* _playBtn = nullptr;
     TrafficDropItem* _trafficDropItem = nullptr;
     std::function<void()> _onClose;
-    Engine::EventSubscription _playClick;
     Engine::EventSubscription _closedSubscription;
 };
 

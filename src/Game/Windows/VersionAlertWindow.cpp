@@ -40,13 +40,11 @@ void VersionAlertWindow::Bind()
         _input->SetTextComponent(SystemWindowParts::Find<Engine::Text>(root, "input/text"));
     _cancelBtn = SystemWindowParts::Find<Engine::Button>(root, CANCEL_BUTTON);
     _confirmBtn = SystemWindowParts::Find<Engine::Button>(root, CONFIRM_BUTTON);
-    if (_cancelBtn)
-        _cancelSubscription = _cancelBtn->OnClick().Subscribe([this] { Answer(false); });
-    if (_confirmBtn)
-        _confirmSubscription = _confirmBtn->OnClick().Subscribe([this] {
-            if (IsInputAccepted())
-                Answer(true);
-        });
+    SystemWindowParts::BindClick(_cancelSubscription, _cancelBtn, [this] { Answer(false); });
+    SystemWindowParts::BindClick(_confirmSubscription, _confirmBtn, [this] {
+        if (IsInputAccepted())
+            Answer(true);
+    });
 }
 
 void VersionAlertWindow::Load(const Server::InitConnectionResponse::InitControlData& responseControl,

@@ -49,10 +49,8 @@ void VersionControlWindow::Bind()
     Engine::Transform& root = GetTransform();
     _localBtn = SystemWindowParts::Find<Engine::Button>(root, LOCAL_BUTTON);
     _remoteBtn = SystemWindowParts::Find<Engine::Button>(root, REMOTE_BUTTON);
-    if (_localBtn)
-        _localSubscription = _localBtn->OnClick().Subscribe([this] { Select(true); });
-    if (_remoteBtn)
-        _remoteSubscription = _remoteBtn->OnClick().Subscribe([this] { Select(false); });
+    SystemWindowParts::BindClick(_localSubscription, _localBtn, [this] { Select(true); });
+    SystemWindowParts::BindClick(_remoteSubscription, _remoteBtn, [this] { Select(false); });
     for (const char* side : {"local", "remote"})
         if (Engine::Transform* item = root.Find(side); item && !item->GetGameObject().GetComponent<VersionControlItem>())
             item->GetGameObject().AddComponent<VersionControlItem>();

@@ -28,12 +28,8 @@ void WebGLAlertWindow::Bind()
     _checkBtn = SystemWindowParts::Find<Engine::Button>(root, CHECK_BUTTON);
     _alertIcon = WebGLAlertWindowPart(root, "alertIcon");
     _loadingIcon = WebGLAlertWindowPart(root, "loadingIcon");
-    if (_checkBtn)
-        _checkSubscription = _checkBtn->OnClick().Subscribe([this] { OnCheck(); });
-    _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
-        if (std::function<void()> callback = std::exchange(_callback, nullptr))
-            callback();
-    });
+    SystemWindowParts::BindClick(_checkSubscription, _checkBtn, [this] { OnCheck(); });
+    _closedSubscription = RunOnClosed(_callback);
 }
 
 void WebGLAlertWindow::Load(std::function<void()> callback, RequestCallback requestCallback)
@@ -116,10 +112,7 @@ void WebGLWaitForResponseWindow::Load(std::function<void()> onClose)
     SystemWindowParts::SetText(SystemWindowParts::Find<Engine::Text>(root, "description"), wait.description);
     _onClose = std::move(onClose);
     if (!_closedSubscription.IsSubscribed())
-        _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) {
-            if (std::function<void()> onClose = std::exchange(_onClose, nullptr))
-                onClose();
-        });
+        _closedSubscription = RunOnClosed(_onClose);
 }
 
 } // namespace Norvellan::Game

@@ -20,11 +20,10 @@ void WebInternetAlertWindow::BindWebAlert()
     _title = SystemWindowParts::Find<Engine::Text>(root, "title");
     _subtitle = SystemWindowParts::Find<Engine::Text>(root, "subtitle");
     _okBtn = SystemWindowParts::Find<Engine::Button>(root, OK_BUTTON);
-    if (_okBtn)
-        _okSubscription = _okBtn->OnClick().Subscribe([this] {
-            if (!IsClosingOrClosed())
-                OnClick_OkBtn();
-        });
+    SystemWindowParts::BindClick(_okSubscription, _okBtn, [this] {
+        if (!IsClosingOrClosed())
+            OnClick_OkBtn();
+    });
     _closedSubscription = OnClosed.Subscribe([this](BaseWindow*) { OnAlertClosed(); });
 }
 

@@ -9,6 +9,7 @@
 #include "Tween/Tweens.h"
 #include "Ui/Button.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -129,8 +130,46 @@ void Window::OnCloseClick(Engine::Button*)
 
 void Window::DetachListeners()
 {
+    _listenedClicks.clear();
     _closeSubscription = {};
     _boundCloseButton = {};
+}
+
+void Window::ListenClick(Engine::Button* button, std::function<void()> action)
+{
+    if (!button)
+        return;
+    auto listened = std::find_if(_listenedClicks.begin(), _listenedClicks.end(),
+                                 [button](const auto& click) { return click.first == button; });
+    if (!action) {
+        if (listened != _listenedClicks.end())
+            _listenedClicks.erase(listened);
+        return;
+    }
+    if (listened == _listenedClicks.end()) {
+        _listenedClicks.emplace_back(button, button->OnClick().Subscribe(std::move(action)));
+        return;
+    }
+    // The old action goes first, so the new one is heard last like any fresh binding.
+    listened->second = {};
+    listened->second = button->OnClick().Subscribe(std::move(action));
+}
+
+Engine::EventSubscription Window::RunOnClosed(std::function<void()>& slot)
+{
+    return OnClosed.Subscribe([&slot](BaseWindow*) {
+        if (std::function<void()> action = std::exchange(slot, nullptr))
+            action();
+    });
+}
+
+void Window::ActAndClose(const std::function<void()>& action)
+{
+    if (IsClosingOrClosed())
+        return;
+    if (action)
+        action();
+    Close();
 }
 
 void Window::HideElementsPartially(float, float) {}

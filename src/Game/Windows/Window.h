@@ -5,7 +5,10 @@
 #include "Game/Windows/BaseWindow.h"
 #include "Scene/Object.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -61,6 +64,19 @@ protected:
     virtual void OnCompleteShowing() {}
     virtual void OnCompleteHiding() {}
 
+    // A click heard while the listeners are on: DetachListeners drops it, and
+    // the same button bound again takes the new action in place of the old
+    // (an empty one stops it).
+    void ListenClick(Engine::Button* button, std::function<void()> action);
+    bool ListensToClicks() const { return !_listenedClicks.empty(); }
+    // The listened clicks dropped; the frame's close button still answers.
+    void StopListenedClicks() { _listenedClicks.clear(); }
+    // A button's action and then the close, once: nothing once the close has begun.
+    void ActAndClose(const std::function<void()>& action);
+    // The action left in slot (a member beside the subscription) runs once the
+    // window has closed, taken out first so one that reopens it keeps its new one.
+    Engine::EventSubscription RunOnClosed(std::function<void()>& slot);
+
     // For subclasses whose per-frame work runs only while their listeners are on.
     bool _needUpdate = false;
 
@@ -72,6 +88,7 @@ private:
     WindowDummy* _windowDummy = nullptr;
     Engine::Ref<Engine::Button> _boundCloseButton;
     Engine::EventSubscription _closeSubscription;
+    std::vector<std::pair<Engine::Button*, Engine::EventSubscription>> _listenedClicks;
     std::optional<Game::Locale::WindowsLocale> _windowLocale;
 };
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,172 @@ TEST_F(WindowTest, TheCloseButtonIsBoundOnceAndAnswersOnlyWhileTheTriggerMayClos
     button->OnClick().Raise();
     other->OnClick().Raise();
     EXPECT_EQ(window->closes, 3);
+    window->Dispose(true);
+}
+
+// A window whose listeners hear two buttons, each click's name recorded.
+class ClickingWindow final : public Window {
+public:
+    using Window::ActAndClose;
+    using Window::DetachListeners;
+    using Window::ListenClick;
+    using Window::ListensToClicks;
+    using Window::RunOnClosed;
+    using Window::StopListenedClicks;
+
+    Engine::Button* first = nullptr;
+    Engine::Button* second = nullptr;
+    std::vector<std::string> heard;
+    int closes = 0;
+    int closeClicks = 0;
+
+    // No window manager here: the close hides the window itself.
+    void Close() override
+    {
+        ++closes;
+        Hide();
+    }
+
+    void AttachListeners() override
+    {
+        ListenClick(first, [this] { heard.push_back("first"); });
+        ListenClick(second, [this] { heard.push_back("second"); });
+        ListenClick(nullptr, [this] { heard.push_back("none"); });
+        Window::AttachListeners();
+    }
+
+protected:
+    void OnCloseClick(Engine::Button*) override { ++closeClicks; }
+};
+
+class ClickingWindowTest : public WindowTest {
+protected:
+    ClickingWindow* MakeClicking()
+    {
+        Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>("ClickingWindow");
+        object->GetTransform().SetParent(layer, false);
+        object->AddComponent<Engine::CanvasGroup>();
+        auto* window = object->AddComponent<ClickingWindow>();
+        window->first = AddButton(*window, "first");
+        window->second = AddButton(*window, "second");
+        window->SetCloseButton(AddButton(*window, "closeButton"));
+        return window;
+    }
+
+    static Engine::Button* AddButton(Window& window, const char* name)
+    {
+        Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
+        object->GetTransform().SetParent(&window.GetTransform(), false);
+        return object->AddComponent<Engine::Button>();
+    }
+
+    static std::vector<std::string> ClickAll(ClickingWindow& window)
+    {
+        window.heard.clear();
+        window.first->OnClick().Raise();
+        window.second->OnClick().Raise();
+        return window.heard;
+    }
+};
+
+TEST_F(ClickingWindowTest, ListenedClicksAreHeardOnlyWhileTheListenersAreOnAndOnceABinding)
+{
+    ClickingWindow* window = MakeClicking();
+    const std::vector<std::string> both{"first", "second"};
+    EXPECT_TRUE(ClickAll(*window).empty()) << "nothing heard before the first preparation";
+    EXPECT_FALSE(window->ListensToClicks());
+
+    window->Prepare();
+    EXPECT_EQ(ClickAll(*window), both);
+    EXPECT_TRUE(window->ListensToClicks());
+    window->AttachListeners();
+    window->AttachListeners();
+    EXPECT_EQ(ClickAll(*window), both) << "bound again, each button still acts once";
+
+    window->ListenClick(window->first, [window] { window->heard.push_back("first again"); });
+    EXPECT_EQ(ClickAll(*window), (std::vector<std::string>{"first again", "second"})) << "the new action replaces the old";
+    window->ListenClick(window->first, {});
+    EXPECT_EQ(ClickAll(*window), (std::vector<std::string>{"second"})) << "an empty action stops that button only";
+    window->AttachListeners();
+    EXPECT_EQ(ClickAll(*window), both);
+
+    window->StopListenedClicks();
+    EXPECT_TRUE(ClickAll(*window).empty());
+    EXPECT_FALSE(window->ListensToClicks());
+    window->Dummy()->closeButton->OnClick().Raise();
+    EXPECT_EQ(window->closeClicks, 1) << "stopping the clicks leaves the frame's close button";
+
+    window->AttachListeners();
+    EXPECT_EQ(ClickAll(*window), both);
+    window->DetachListeners();
+    EXPECT_TRUE(ClickAll(*window).empty());
+    window->Dummy()->closeButton->OnClick().Raise();
+    EXPECT_EQ(window->closeClicks, 1) << "detached, the close button is off too";
+    window->Dispose(true);
+}
+
+TEST_F(ClickingWindowTest, ActAndCloseActsAndClosesOnlyBeforeTheCloseHasBegun)
+{
+    TestSupport::LogCapture log; // no transition: the window says so
+    ClickingWindow* window = MakeClicking();
+    int acts = 0;
+    const auto act = [&acts] { ++acts; };
+    struct Case {
+        const char* when;
+        int actsAfter;
+        int closesAfter;
+    };
+    // A fresh window is closed; shown it opens at once (no transition); the
+    // first action starts its close, so the second does nothing.
+    window->ActAndClose(act);
+    EXPECT_EQ(acts, 0) << "closed";
+    EXPECT_EQ(window->closes, 0) << "closed";
+    window->Prepare();
+    window->Show();
+    Frames(3);
+    ASSERT_EQ(window->State(), WindowState::Open);
+    for (const Case& c : {Case{"open", 1, 1}, Case{"closing or closed", 1, 1}}) {
+        window->ActAndClose(act);
+        EXPECT_EQ(acts, c.actsAfter) << c.when;
+        EXPECT_EQ(window->closes, c.closesAfter) << c.when;
+        EXPECT_TRUE(window->IsClosingOrClosed()) << c.when;
+    }
+    window->ActAndClose({});
+    EXPECT_EQ(window->closes, 1) << "no action, still no second close";
+    window->Dispose(true);
+}
+
+TEST_F(ClickingWindowTest, TheCloseActionRunsOnceEachCloseAndOneSetByItKeepsForTheNext)
+{
+    TestSupport::LogCapture log; // no transition: the window says so
+    ClickingWindow* window = MakeClicking();
+    std::function<void()> slot;
+    std::vector<std::string> ran;
+    const Engine::EventSubscription closed = window->RunOnClosed(slot);
+    slot = [&] {
+        ran.push_back("first");
+        slot = [&ran] { ran.push_back("second"); };
+    };
+    window->Prepare();
+    using Names = std::vector<std::string>;
+    // Each opening: what has run before its close, and after it.
+    const struct {
+        Names before;
+        Names after;
+    } openings[] = {
+        {{}, {"first"}},
+        {{"first"}, {"first", "second"}},
+        {{"first", "second"}, {"first", "second"}},
+    };
+    for (const auto& opening : openings) {
+        window->Show();
+        Frames(3);
+        ASSERT_EQ(window->State(), WindowState::Open);
+        EXPECT_EQ(ran, opening.before) << "nothing runs before the close";
+        window->Close();
+        EXPECT_EQ(window->State(), WindowState::Closed);
+        EXPECT_EQ(ran, opening.after);
+    }
     window->Dispose(true);
 }
 

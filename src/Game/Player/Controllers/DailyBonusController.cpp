@@ -1,6 +1,5 @@
 #include "Game/Player/Controllers/DailyBonusController.h"
 
-#include "CommonCore/Assets/AssetsController.h"
 #include "CommonCore/Assets/IAssetFactory.h"
 #include "CommonCore/Assets/LocalAssetBundleLoader.h"
 #include "CommonCore/Debugging/Debug.h"
@@ -9,6 +8,7 @@
 #include "CommonCore/Utils/InternetChecker.h"
 #include "CommonCore/Utils/OnlineCheckService.h"
 #include "CommonCore/Utils/TimeUtil.h"
+#include "Game/Assets/AssetsLoadingHelper.h"
 #include "Game/Library/Catalogues/ControlClient.h"
 #include "Game/Library/Catalogues/ControlLibrary.h"
 #include "Game/Library/Items/DailyLibItem.h"
@@ -119,31 +119,14 @@ void DailyBonusController::PreloadFactory()
 {
     if (_factoryGetInProcess || !_bundle)
         return;
-    Core::AssetsController* assets = Core::AssetsController::Instance();
-    if (!assets)
-        return;
     _factoryGetInProcess = true;
-    _factory = assets->GetAssetFactory(_bundle);
-    if (!_factory) {
+    _factory = AssetsLoadingHelper::LoadFactoryWithAtlases(*_bundle, _alive, [this](bool success) {
         _factoryGetInProcess = false;
-        return;
-    }
-    std::weak_ptr<bool> alive = _alive;
-    std::shared_ptr<Core::IAssetFactory> factory = _factory;
-    factory->HandleOnBundleReady([this, alive, factory] {
-        if (alive.expired())
-            return;
-        factory->PreloadAllAtlases([this, alive] {
-            if (alive.expired())
-                return;
-            _factoryGetInProcess = false;
+        if (success)
             _factoryGot = true;
-        });
     });
-    factory->HandleOnBundleError([this, alive] {
-        if (!alive.expired())
-            _factoryGetInProcess = false;
-    });
+    if (!_factory)
+        _factoryGetInProcess = false;
 }
 
 void DailyBonusController::ApplyCurrentDayData()

@@ -42,14 +42,8 @@ void AskIDFANoRewardWindow::AttachListeners()
     NoticeWindow::AttachListeners();
     if (!_okBtn)
         _okBtn = SystemWindowParts::Find<Engine::Button>(GetTransform(), OK_BUTTON);
-    if (_okBtn && !_asked)
-        _okSubscription = _okBtn->OnClick().Subscribe([this] { OnClick_OkBtn(_okBtn); });
-}
-
-void AskIDFANoRewardWindow::DetachListeners()
-{
-    _okSubscription.Reset();
-    NoticeWindow::DetachListeners();
+    if (!_asked)
+        ListenClick(_okBtn, [this] { OnClick_OkBtn(_okBtn); });
 }
 
 void AskIDFANoRewardWindow::ClearOnDestroy(bool restart)
@@ -71,7 +65,7 @@ void AskIDFANoRewardWindow::Ask(const char* status)
     if (_asked)
         return;
     _asked = true;
-    _okSubscription.Reset();
+    StopListenedClicks();
     AskIDFAWindow::AskSystem(status, [self = Engine::Ref<AskIDFANoRewardWindow>(this)](EAuthorizationStatus) {
         AskIDFANoRewardWindow* window = self.Get();
         if (!window)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/EventSubscription.h"
 #include "Game/Windows/NoticeWindow.h"
 
 #include <functional>
@@ -28,7 +27,6 @@ public:
 protected:
     void ReloadContent() override;
     void AttachListeners() override;
-    void DetachListeners() override;
     void ClearOnDestroy(bool restart) override;
 
 private:
@@ -37,7 +35,6 @@ private:
     Engine::Button* _okBtn = nullptr;
     std::function<void()> _onCloseAction;
     bool _asked = false;
-    Engine::EventSubscription _okSubscription;
 };
 
 } // namespace Norvellan::Game

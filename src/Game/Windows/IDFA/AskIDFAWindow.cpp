@@ -89,14 +89,8 @@ void AskIDFAWindow::AttachListeners()
 {
     NoticeWindow::AttachListeners();
     FindParts();
-    if (_okBtn && !_asked)
-        _okSubscription = _okBtn->OnClick().Subscribe([this] { OnClick_OkBtn(_okBtn); });
-}
-
-void AskIDFAWindow::DetachListeners()
-{
-    _okSubscription.Reset();
-    NoticeWindow::DetachListeners();
+    if (!_asked)
+        ListenClick(_okBtn, [this] { OnClick_OkBtn(_okBtn); });
 }
 
 void AskIDFAWindow::ClearOnDestroy(bool restart)
@@ -127,7 +121,7 @@ void AskIDFAWindow::Ask(const char* status)
     if (_asked)
         return;
     _asked = true;
-    _okSubscription.Reset();
+    StopListenedClicks();
     AskSystem(status, [self = Engine::Ref<AskIDFAWindow>(this)](EAuthorizationStatus answer) {
         if (AskIDFAWindow* window = self.Get())
             window->OnDoneTrackingAuthorization(answer);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/EventSubscription.h"
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Platform/ATTracking.h"
 #include "Game/Windows/NoticeWindow.h"
@@ -49,7 +48,6 @@ public:
 protected:
     void ReloadContent() override;
     void AttachListeners() override;
-    void DetachListeners() override;
     void ClearOnDestroy(bool restart) override;
 
 private:
@@ -72,7 +70,6 @@ private:
     bool _asked = false;
     std::optional<std::int32_t> _previewDecorSkin;
     std::optional<std::pair<std::int32_t, std::int32_t>> _previewNpcSkin;
-    Engine::EventSubscription _okSubscription;
 };
 
 } // namespace Norvellan::Game

@@ -113,17 +113,8 @@ void EnableNotificationsWindow::AttachListeners()
 {
     NoticeWindow::AttachListeners();
     FindParts();
-    if (_okButton)
-        _okSubscription = _okButton->OnClick().Subscribe([this] { OnOk(); });
-    if (_laterButton)
-        _laterSubscription = _laterButton->OnClick().Subscribe([this] { OnLater(); });
-}
-
-void EnableNotificationsWindow::DetachListeners()
-{
-    _okSubscription.Reset();
-    _laterSubscription.Reset();
-    NoticeWindow::DetachListeners();
+    ListenClick(_okButton, [this] { OnOk(); });
+    ListenClick(_laterButton, [this] { OnLater(); });
 }
 
 void EnableNotificationsWindow::ClearOnDestroy(bool restart)
@@ -147,10 +138,7 @@ void EnableNotificationsWindow::OnOk()
 
 void EnableNotificationsWindow::OnLater()
 {
-    if (IsClosingOrClosed())
-        return;
-    DetachListeners();
-    Close();
+    ActAndClose([this] { DetachListeners(); });
 }
 
 bool EnableNotificationsWindow::ShowsLivesPicture() const { return _liveNotesEnable && _liveNotesEnable->ActiveSelf(); }

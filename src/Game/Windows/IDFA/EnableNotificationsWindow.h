@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/EventSubscription.h"
 #include "Game/Windows/NoticeWindow.h"
 
 #include <cstdint>
@@ -47,7 +46,6 @@ public:
 protected:
     void PrepareContent() override;
     void AttachListeners() override;
-    void DetachListeners() override;
     void ClearOnDestroy(bool restart) override;
 
 private:
@@ -62,8 +60,6 @@ private:
     Engine::Button* _okButton = nullptr;
     Engine::Button* _laterButton = nullptr;
     NotesType _notesType = NotesType::Lives;
-    Engine::EventSubscription _okSubscription;
-    Engine::EventSubscription _laterSubscription;
 };
 
 } // namespace Norvellan::Game
