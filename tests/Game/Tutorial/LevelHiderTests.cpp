@@ -222,7 +222,8 @@ TEST(LevelHiderMaskCacheTest, AMaskIsMadeOnceAndGoesWithItsSource)
     auto page = std::make_shared<Engine::Texture2D>("page", 64, 64);
     page->Fill({10, 20, 30, 40});
     page->SetPixel(8, 8, {200, 100, 50, 80});
-    auto sprite = std::make_shared<const Engine::Sprite>(page, Engine::RectInt{8, 8, 16, 16}, Engine::Vector2{0.5f, 0.5f});
+    auto sprite
+        = std::make_shared<const Engine::Sprite>(page, Engine::RectInt{8, 8, 16, 16}, Engine::Vector2{0.5f, 0.5f});
     std::shared_ptr<const Engine::Texture2D> cut = LevelHider::MaskOf(sprite);
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(LevelHider::MaskOf(sprite), cut);
