@@ -56,6 +56,7 @@ bool DrawnByTheCpu(SDL_Renderer* renderer)
 // this many bytes (the frame's own are kept whatever they weigh).
 constexpr std::uint64_t SCALED_KEEP_FRAMES = 120;
 constexpr std::size_t SCALED_KEEP_BYTES = std::size_t{16} << 20;
+constexpr int UPLOAD_BAND_ROWS = 64;
 
 struct SdlRenderBackend::State {
     SDL_Surface* surface = nullptr; // offscreen only, owned
@@ -69,7 +70,12 @@ struct SdlRenderBackend::State {
         std::weak_ptr<const Texture2D> source;
         std::uint64_t version = 0;
         SDL_Texture* texture = nullptr;
+        std::uint64_t drawn = 0; // the frame it was last drawn in
+        std::size_t bytes = 0;
     };
+    std::size_t uploadedBytes = 0;
+    // The last frame drawn whole: what it did not draw was not on the screen.
+    std::uint64_t lastWholeFrame = 0;
     // Keyed by texture id; never iterated for drawing order.
     std::unordered_map<std::uint64_t, Cached> textures;
     // Upright copies drawn at another size, scaled once: a copy cut by a
@@ -144,10 +150,11 @@ struct SdlRenderBackend::State {
     SDL_Texture* Upload(const std::shared_ptr<const Texture2D>& source)
     {
         Cached& cached = textures[source->Id()];
+        cached.drawn = frame;
         if (cached.texture && cached.version == source->Version())
             return cached.texture;
         if (cached.texture)
-            SDL_DestroyTexture(cached.texture);
+            DestroyUpload(cached);
         cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
             source->Width(), source->Height());
         cached.source = source;
@@ -157,10 +164,17 @@ struct SdlRenderBackend::State {
             textures.erase(source->Id());
             return nullptr;
         }
-        // A page not decoded yet goes straight from its PNG to the upload.
-        if (!source->VisitUnheldPixels([&cached](const std::uint8_t* rows, int pitch) {
-                SDL_UpdateTexture(cached.texture, nullptr, rows, pitch);
-            })) {
+        cached.bytes = static_cast<std::size_t>(source->Width()) * static_cast<std::size_t>(source->Height()) * 4;
+        uploadedBytes += cached.bytes;
+        // A page not decoded yet goes straight from its PNG to the upload, a
+        // band of rows at a time: a page uploaded again while others are
+        // resident must not need a second page's worth beside its texture.
+        const int width = source->Width();
+        const auto uploadBand = [&cached, width](const std::uint8_t* rows, int pitch, int y, int count) {
+            const SDL_Rect band{0, y, width, count};
+            SDL_UpdateTexture(cached.texture, &band, rows, pitch);
+        };
+        if (!source->VisitUnheldRows(UPLOAD_BAND_ROWS, uploadBand)) {
             SDL_UpdateTexture(cached.texture, nullptr, source->Pixels().data(), source->Width() * 4);
             source->ReleasePixels();
         }
@@ -168,10 +182,18 @@ struct SdlRenderBackend::State {
         return cached.texture;
     }
 
+    void DestroyUpload(Cached& cached)
+    {
+        SDL_DestroyTexture(cached.texture);
+        cached.texture = nullptr;
+        uploadedBytes -= cached.bytes;
+        cached.bytes = 0;
+    }
+
     void Forget(const Texture2D& source)
     {
         if (auto it = textures.find(source.Id()); it != textures.end()) {
-            SDL_DestroyTexture(it->second.texture);
+            DestroyUpload(it->second);
             textures.erase(it);
         }
     }
@@ -246,9 +268,16 @@ struct SdlRenderBackend::State {
             while (!scaledByUse.empty() && OldestScaledFrame() == oldest)
                 DropOldestScaled();
         }
+        // An upload is given back when its picture goes, or once it has been
+        // off the screen a while: a page only another scene draws then costs
+        // no memory while that scene is away, and is uploaded again from its
+        // file when drawn. Frames shown unchanged or redrawn in part say
+        // nothing of what left the screen, so only a frame drawn whole does.
         for (auto it = textures.begin(); it != textures.end();) {
-            if (it->second.source.expired()) {
-                SDL_DestroyTexture(it->second.texture);
+            const Cached& cached = it->second;
+            if (cached.source.expired()
+                || (cached.drawn < lastWholeFrame && frame - cached.drawn > UPLOAD_KEEP_FRAMES)) {
+                DestroyUpload(it->second);
                 it = textures.erase(it);
             } else {
                 ++it;
@@ -656,6 +685,13 @@ void SdlRenderBackend::Present(const std::vector<RectInt>* changed)
     if (_state->window && !(changed && _state->software && _state->ShowOnly(*changed)))
         SDL_RenderPresent(_state->renderer);
     _state->keptFrame = ++SdlRenderBackendFramesEnded;
+    if (!changed)
+        _state->lastWholeFrame = _state->frame;
+}
+
+std::size_t SdlRenderBackend::UploadedBytes() const
+{
+    return _state->uploadedBytes;
 }
 
 std::uint64_t SdlRenderBackend::KeptFrame() const

@@ -18,6 +18,10 @@ namespace Engine {
 // file (DejaVu Sans unless told otherwise).
 class SdlRenderBackend final : public IRenderBackend {
 public:
+    // A texture no frame drawn whole has shown, and not drawn for this many
+    // frames, has its upload given back (uploaded again when drawn).
+    static constexpr std::uint64_t UPLOAD_KEEP_FRAMES = 600;
+
     // Null, with the reason in error, when SDL cannot make the renderer.
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height, std::string* error = nullptr);
     // Draws into the window (not owned, must outlive the backend).
@@ -44,6 +48,9 @@ public:
     // The window lost what it showed (uncovered, resized): the next frame
     // is drawn whatever it holds.
     void ForgetKeptFrame();
+
+    // The pixel bytes of the textures uploaded now.
+    std::size_t UploadedBytes() const;
 
     // A window's frame is gone once presented: this keeps the screen's
     // pixels of the next frame just before it is, for TakeCapture.

@@ -5,11 +5,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <csetjmp>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -17,6 +20,66 @@ namespace Engine {
 
 namespace {
 std::atomic<std::uint64_t> nextTextureId{1};
+
+enum class Texture2DRows { Read, NotPlain, Broken };
+
+struct Texture2DPngSource {
+    const std::string* bytes;
+    std::size_t at;
+};
+
+void Texture2DPngRead(png_structp png, png_bytep out, png_size_t count)
+{
+    auto* source = static_cast<Texture2DPngSource*>(png_get_io_ptr(png));
+    if (count > source->bytes->size() - source->at)
+        png_error(png, "the picture ends early");
+    std::memcpy(out, source->bytes->data() + source->at, count);
+    source->at += count;
+}
+
+// Reads a non-interlaced 8-bit RGBA PNG of the size given in bands of rows,
+// each handed to visit; anything else is NotPlain (read it whole instead).
+// Nothing with a destructor lives between the setjmp and a libpng error.
+Texture2DRows Texture2DReadRgbaRows(const std::string& bytes, int width, int height, int bandRows,
+    const std::function<void(const std::uint8_t*, int, int, int)>& visit)
+{
+    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0)
+        return Texture2DRows::NotPlain;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return Texture2DRows::NotPlain;
+    }
+    const int band = std::min(bandRows, height);
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(band));
+    Texture2DPngSource source{&bytes, 0};
+    Texture2DRows result = Texture2DRows::Read;
+    volatile int y = 0; // read after a libpng error jumps back
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return y == 0 ? Texture2DRows::NotPlain : Texture2DRows::Broken;
+    }
+    png_set_read_fn(png, &source, Texture2DPngRead);
+    png_read_info(png, info);
+    if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB_ALPHA
+        || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE
+        || png_get_image_width(png, info) != static_cast<png_uint_32>(width)
+        || png_get_image_height(png, info) != static_cast<png_uint_32>(height)) {
+        result = Texture2DRows::NotPlain;
+    } else {
+        const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+        while (y < height) {
+            const int count = std::min(band, height - y);
+            for (int i = 0; i < count; ++i)
+                png_read_row(png, rows.data() + pitch * static_cast<std::size_t>(i), nullptr);
+            visit(rows.data(), static_cast<int>(pitch), y, count);
+            y = y + count;
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return result;
+}
 
 std::uint8_t ToByte(float v)
 {
@@ -146,17 +209,35 @@ void Texture2D::ReleasePixels() const
     _decoded = false;
 }
 
-bool Texture2D::VisitUnheldPixels(const std::function<void(const std::uint8_t* rows, int pitch)>& visit) const
+std::shared_ptr<const std::string> Texture2D::UnheldPng() const
 {
     if (!_deferred)
+        return nullptr;
+    std::lock_guard lock(Texture2DDeferredLock());
+    return _decoded ? nullptr : _encoded;
+}
+
+bool Texture2D::VisitUnheldRows(int bandRows, const RowsVisit& visit) const
+{
+    const std::shared_ptr<const std::string> encoded = UnheldPng();
+    if (!encoded)
         return false;
-    std::shared_ptr<const std::string> encoded;
-    {
-        std::lock_guard lock(Texture2DDeferredLock());
-        if (_decoded || !_encoded)
-            return false;
-        encoded = _encoded;
+    switch (Texture2DReadRgbaRows(*encoded, _width, _height, std::max(1, bandRows), visit)) {
+    case Texture2DRows::Read:
+        return true;
+    case Texture2DRows::Broken:
+        return false;
+    case Texture2DRows::NotPlain:
+        break;
     }
+    return VisitUnheldPixels([&](const std::uint8_t* rows, int pitch) { visit(rows, pitch, 0, _height); });
+}
+
+bool Texture2D::VisitUnheldPixels(const std::function<void(const std::uint8_t* rows, int pitch)>& visit) const
+{
+    const std::shared_ptr<const std::string> encoded = UnheldPng();
+    if (!encoded)
+        return false;
     if (encoded->size() > static_cast<std::size_t>(INT_MAX))
         return false;
     SDL_Surface* loaded = Texture2DLoadSurface(*encoded, _name);

@@ -74,6 +74,11 @@ public:
     // kept, so an upload holds one copy of a page, not two. False, with no
     // visit, when the pixels are held (read Pixels) or cannot be decoded.
     bool VisitUnheldPixels(const std::function<void(const std::uint8_t* rows, int pitch)>& visit) const;
+    // The same a band of rows at a time (rowCount rows from firstRow), so
+    // a plain 8-bit RGBA PNG is never decoded whole: an upload then holds a
+    // band beside the texture, not a second page. Other PNGs come as one band.
+    using RowsVisit = std::function<void(const std::uint8_t* rows, int pitch, int firstRow, int rowCount)>;
+    bool VisitUnheldRows(int bandRows, const RowsVisit& visit) const;
 
 private:
     struct Deferred {};
@@ -84,6 +89,8 @@ private:
             Decode();
     }
     void Decode() const;
+    // The PNG while the pixels are its own and not held; else null.
+    std::shared_ptr<const std::string> UnheldPng() const;
     // The pixels are about to change: they no longer come from the PNG.
     void Detach();
 

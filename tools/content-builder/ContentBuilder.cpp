@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -142,6 +143,8 @@ struct AtlasSprite {
     std::vector<std::string> names;
     json entry; // pivot, pixelsPerUnit, border; file and rect come with the page
     std::shared_ptr<Engine::Texture2D> picture;
+    // The art's folder: one element's or one area's pictures, drawn together.
+    std::string folder;
 };
 
 struct PackageBuild {
@@ -227,6 +230,13 @@ std::vector<std::string> Aliases(const json& row)
     return aliases;
 }
 
+// The first folder of an "svg" path ("" for a file at the art's top).
+std::string ArtFolder(const json& svg)
+{
+    const std::filesystem::path path(svg.get<std::string>());
+    return path.has_parent_path() ? path.begin()->string() : std::string();
+}
+
 // The row's SVG drawn into the atlas list: one sprite, or one per frame of a
 // sheet ("f0".."f{N-1}", named NAME-0..). Returns the size and the sprite the
 // row's prefab shows.
@@ -254,7 +264,7 @@ std::pair<std::pair<int, int>, std::string> DrawSvgRow(const json& row, PackageB
     const json entry = SpriteEntry(row, build.table);
     for (int frame = 0; frame < std::max(frames, 1); ++frame) {
         const std::string suffix = frames > 0 ? "-" + std::to_string(frame) : "";
-        AtlasSprite sprite{{name + suffix}, entry, nullptr};
+        AtlasSprite sprite{{name + suffix}, entry, nullptr, ArtFolder(row.at("svg"))};
         for (const std::string& alias : aliases)
             sprite.names.push_back(alias + suffix);
         if (frames > 0)
@@ -485,20 +495,25 @@ void BuildRow(const json& row, PackageBuild& build)
     build.manifest.push_back({{"name", name}, {"type", "prefab"}, {"file", file}});
 }
 
-// The SVG sprites packed into pages "atlases/N.png"; each sprite's entry names
-// its page and its rect there (pixels from the page's top-left corner). The
-// padding round each picture repeats its edge pixels, so filtering at a
-// sprite's edge never takes in a neighbour's.
+// The SVG sprites packed into pages "atlases/N.png", the pictures of one art
+// folder kept together; each sprite's entry names its page and its rect
+// there (pixels from the page's top-left corner). The padding round each
+// picture repeats its edge pixels, so filtering at a sprite's edge never
+// takes in a neighbour's.
 void WriteAtlases(PackageBuild& build)
 {
     if (build.atlas.empty())
         return;
     constexpr int PADDING = 2;
     std::vector<std::pair<int, int>> sizes;
-    for (const AtlasSprite& sprite : build.atlas)
+    std::vector<int> groups;
+    std::map<std::string, int> folders;
+    for (const AtlasSprite& sprite : build.atlas) {
         sizes.emplace_back(sprite.picture->Width(), sprite.picture->Height());
+        groups.push_back(folders.try_emplace(sprite.folder, static_cast<int>(folders.size())).first->second);
+    }
     std::vector<std::pair<int, int>> pageSizes;
-    const auto placements = PackAtlas(sizes, build.table.value("atlasSize", 2048), PADDING, pageSizes);
+    const auto placements = PackAtlas(sizes, build.table.value("atlasSize", 2048), PADDING, pageSizes, groups);
     std::filesystem::create_directories(build.out / "atlases");
     for (std::size_t page = 0; page < pageSizes.size(); ++page) {
         Engine::Texture2D texture("atlas-" + std::to_string(page), pageSizes[page].first, pageSizes[page].second);

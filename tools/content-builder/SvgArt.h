@@ -44,8 +44,10 @@ struct AtlasPlacement {
 
 // Packs pictures of the given sizes into square pages of at most pageSize,
 // each picture with padding pixels free around it; pageSizes gets each
-// page's used width and height. Throws when one does not fit a page.
+// page's used width and height. groups (one a picture, or none: all one)
+// keeps the pictures of a group on as few pages as hold them, so what is
+// drawn together shares pages. Throws when one does not fit a page.
 std::vector<AtlasPlacement> PackAtlas(const std::vector<std::pair<int, int>>& sizes, int pageSize, int padding,
-                                      std::vector<std::pair<int, int>>& pageSizes);
+                                      std::vector<std::pair<int, int>>& pageSizes, const std::vector<int>& groups = {});
 
 } // namespace Norvellan::Tools

@@ -26,55 +26,6 @@ namespace Norvellan::Game {
 
 namespace {
 
-// The masks' art is a dim shape; drawn as a cut-out only its coverage
-// counts, so each mask is drawn as white with its alpha stretched to full.
-std::shared_ptr<const Engine::Texture2D> LevelHiderCoverage(const std::shared_ptr<const Engine::Texture2D>& mask)
-{
-    static std::map<std::uint64_t, std::pair<std::uint64_t, std::shared_ptr<const Engine::Texture2D>>> cache;
-    auto found = cache.find(mask->Id());
-    if (found != cache.end() && found->second.first == mask->Version())
-        return found->second.second;
-    std::uint8_t peak = 0;
-    for (std::size_t i = 3; i < mask->Pixels().size(); i += 4)
-        peak = std::max(peak, mask->Pixels()[i]);
-    auto coverage = std::make_shared<Engine::Texture2D>(mask->Name() + "-coverage", mask->Width(), mask->Height());
-    std::vector<std::uint8_t>& out = coverage->MutablePixels();
-    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
-        const int a = peak ? std::min(255, mask->Pixels()[i + 3] * 255 / peak) : 0;
-        out[i] = out[i + 1] = out[i + 2] = 255;
-        out[i + 3] = static_cast<std::uint8_t>(a);
-    }
-    cache[mask->Id()] = {mask->Version(), coverage};
-    return coverage;
-}
-
-// The mask at 100 texels a world unit, the scale the forms' sizes assume,
-// whatever the atlas was drawn at. A kit piece is drawn one board cell
-// wide at scale 1 (the board scales it by the cell pitch), its node at the
-// centre: as a mask it spans that pitch, so the node lies half a pitch
-// (D) from its corner.
-std::shared_ptr<const Engine::Texture2D> LevelHiderSpriteTexture(const std::shared_ptr<const Engine::Sprite>& sprite)
-{
-    static std::map<const Engine::Sprite*,
-                    std::pair<std::shared_ptr<const Engine::Sprite>, std::shared_ptr<const Engine::Texture2D>>>
-        cache;
-    if (auto found = cache.find(sprite.get()); found != cache.end())
-        return found->second.second;
-    const std::shared_ptr<const Engine::Texture2D>& page = sprite->Texture();
-    const Engine::RectInt r = sprite->TextureRect();
-    if (!page || r.width <= 0 || r.height <= 0)
-        return nullptr;
-    const float texels = BoardView::CELL_SIZE * 100.0f;
-    const int w = std::max(1, static_cast<int>(std::lround(sprite->Size().x * texels)));
-    const int h = std::max(1, static_cast<int>(std::lround(sprite->Size().y * texels)));
-    auto texture = std::make_shared<Engine::Texture2D>(sprite->Name(), w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            texture->SetPixel(x, y, page->GetPixel(r.x + x * r.width / w, r.y + y * r.height / h));
-    cache[sprite.get()] = {sprite, texture};
-    return texture;
-}
-
 struct LevelHiderCorner {
     TutorialMechGfx::EMask mask;
     int dx, dy, sx, sy; // offsets in D, signs of the size
@@ -95,6 +46,67 @@ constexpr LevelHiderCorner LEVEL_HIDER_CORNERS[16] = {
 } // namespace
 
 LevelHider::~LevelHider() = default;
+
+// The masks' art is a dim shape; drawn as a cut-out only its coverage
+// counts, so each mask is drawn as white with its alpha stretched to full.
+// An entry lasts as long as its mask: a package loaded again brings new
+// masks, and the old ones' copies must not pile up.
+std::shared_ptr<const Engine::Texture2D> LevelHider::CoverageOf(const std::shared_ptr<const Engine::Texture2D>& mask)
+{
+    struct Entry {
+        std::weak_ptr<const Engine::Texture2D> mask;
+        std::uint64_t version = 0;
+        std::shared_ptr<const Engine::Texture2D> coverage;
+    };
+    static std::map<std::uint64_t, Entry> cache;
+    std::erase_if(cache, [](const auto& entry) { return entry.second.mask.expired(); });
+    auto found = cache.find(mask->Id());
+    if (found != cache.end() && found->second.version == mask->Version())
+        return found->second.coverage;
+    std::uint8_t peak = 0;
+    for (std::size_t i = 3; i < mask->Pixels().size(); i += 4)
+        peak = std::max(peak, mask->Pixels()[i]);
+    auto coverage = std::make_shared<Engine::Texture2D>(mask->Name() + "-coverage", mask->Width(), mask->Height());
+    std::vector<std::uint8_t>& out = coverage->MutablePixels();
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
+        const int a = peak ? std::min(255, mask->Pixels()[i + 3] * 255 / peak) : 0;
+        out[i] = out[i + 1] = out[i + 2] = 255;
+        out[i + 3] = static_cast<std::uint8_t>(a);
+    }
+    cache[mask->Id()] = {mask, mask->Version(), coverage};
+    return coverage;
+}
+
+// The mask at 100 texels a world unit, the scale the forms' sizes assume,
+// whatever the atlas was drawn at. A kit piece is drawn one board cell
+// wide at scale 1 (the board scales it by the cell pitch), its node at the
+// centre: as a mask it spans that pitch, so the node lies half a pitch
+// (D) from its corner.
+std::shared_ptr<const Engine::Texture2D> LevelHider::MaskOf(const std::shared_ptr<const Engine::Sprite>& sprite)
+{
+    // Keyed by the sprite it was cut from while that sprite lives: the cache
+    // must not keep an unloaded package's sprites (nor their page) alive, and
+    // a new sprite at a freed one's address is not mistaken for it.
+    static std::map<const Engine::Sprite*,
+                    std::pair<std::weak_ptr<const Engine::Sprite>, std::shared_ptr<const Engine::Texture2D>>>
+        cache;
+    std::erase_if(cache, [](const auto& entry) { return entry.second.first.expired(); });
+    if (auto found = cache.find(sprite.get()); found != cache.end())
+        return found->second.second;
+    const std::shared_ptr<const Engine::Texture2D>& page = sprite->Texture();
+    const Engine::RectInt r = sprite->TextureRect();
+    if (!page || r.width <= 0 || r.height <= 0)
+        return nullptr;
+    const float texels = BoardView::CELL_SIZE * 100.0f;
+    const int w = std::max(1, static_cast<int>(std::lround(sprite->Size().x * texels)));
+    const int h = std::max(1, static_cast<int>(std::lround(sprite->Size().y * texels)));
+    auto texture = std::make_shared<Engine::Texture2D>(sprite->Name(), w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            texture->SetPixel(x, y, page->GetPixel(r.x + x * r.width / w, r.y + y * r.height / h));
+    cache[sprite.get()] = {sprite, texture};
+    return texture;
+}
 
 void LevelHider::Init()
 {
@@ -186,7 +198,7 @@ void LevelHider::RenderForms()
     for (const std::shared_ptr<LevelHiderElementForm>& form : _formsForRender) {
         if (!form || !form->texture || form->texture->Width() <= 0 || form->texture->Height() <= 0)
             continue;
-        const std::shared_ptr<const Engine::Texture2D> mask = LevelHiderCoverage(form->texture);
+        const std::shared_ptr<const Engine::Texture2D> mask = CoverageOf(form->texture);
         const Engine::Rect& r = form->rect;
         // Target pixels (x right, y up from the bottom) the rectangle spans.
         const float x0 = std::min(r.x, r.x + r.width) * _imageToCanvasRatio.x;
@@ -261,7 +273,7 @@ std::shared_ptr<const Engine::Texture2D> LevelHider::MaskTexture(TutorialMechGfx
     const TutorialMechGfx* masks = gfx ? gfx->mechs().tutorial.get() : nullptr;
     // The kit's textures are its atlas pages: the mask is its sprite's part.
     const std::shared_ptr<const Engine::Sprite> sprite = masks ? masks->Sprite(mask) : nullptr;
-    return sprite ? LevelHiderSpriteTexture(sprite) : nullptr;
+    return sprite ? MaskOf(sprite) : nullptr;
 }
 
 bool LevelHider::UpdatePixelsRatio()

@@ -15,6 +15,7 @@
 namespace Engine {
 class RawImage;
 class SceneCamera;
+class Sprite;
 class Texture2D;
 } // namespace Engine
 
@@ -70,6 +71,11 @@ public:
     // The board camera and mask textures the cell forms use in place of the
     // match-3 scene's and its graphics kit's; null restores them.
     void SetBoardSource(const Engine::SceneCamera* boardCamera, const LevelHiderMasks* masks);
+
+    // A mask drawn as white with its alpha stretched to full, made once a mask.
+    static std::shared_ptr<const Engine::Texture2D> CoverageOf(const std::shared_ptr<const Engine::Texture2D>& mask);
+    // A kit sprite's part of its atlas page as a mask, made once a sprite.
+    static std::shared_ptr<const Engine::Texture2D> MaskOf(const std::shared_ptr<const Engine::Sprite>& sprite);
 
     Engine::RawImage* HiderImage() const { return _hiderImage; }
     const std::shared_ptr<Engine::Texture2D>& RenderTexture() const { return _renderTexture; }

@@ -1,5 +1,6 @@
 #include "Game/Tutorial/LevelHider.h"
 
+#include "Render/Sprite.h"
 #include "Render/Texture2D.h"
 #include "Scene/GameObject.h"
 #include "Scene/SceneCamera.h"
@@ -211,6 +212,56 @@ TEST(LevelHiderWithoutUiTest, WithoutTheGameUiEveryTapPasses)
     EXPECT_TRUE(hider->GetFormsForLevelPoses({GridCell(0, 0)}).empty());
     Engine::Object::Destroy(object);
     Engine::SceneManager::Reset();
+}
+
+// Each mask is made once while its source lives, and goes with it: a
+// package loaded again must not leave the old one's sprites, pages or
+// copies held by the hider.
+TEST(LevelHiderMaskCacheTest, AMaskIsMadeOnceAndGoesWithItsSource)
+{
+    auto page = std::make_shared<Engine::Texture2D>("page", 64, 64);
+    page->Fill({10, 20, 30, 40});
+    page->SetPixel(8, 8, {200, 100, 50, 80});
+    auto sprite
+        = std::make_shared<const Engine::Sprite>(page, Engine::RectInt{8, 8, 16, 16}, Engine::Vector2{0.5f, 0.5f});
+    std::shared_ptr<const Engine::Texture2D> cut = LevelHider::MaskOf(sprite);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(LevelHider::MaskOf(sprite), cut);
+    EXPECT_EQ(cut->GetPixel(0, 0), (Engine::Color32{200, 100, 50, 80}));
+    EXPECT_EQ(cut->GetPixel(cut->Width() - 1, cut->Height() - 1), (Engine::Color32{10, 20, 30, 40}));
+
+    auto mask = std::make_shared<Engine::Texture2D>("mask", 4, 4);
+    mask->Fill({0, 0, 0, 0});
+    mask->SetPixel(1, 1, {26, 16, 48, 80});
+    mask->SetPixel(2, 2, {26, 16, 48, 40});
+    std::shared_ptr<const Engine::Texture2D> coverage = LevelHider::CoverageOf(mask);
+    EXPECT_EQ(LevelHider::CoverageOf(mask), coverage);
+    EXPECT_EQ(coverage->GetPixel(1, 1), (Engine::Color32{255, 255, 255, 255}));
+    EXPECT_EQ(coverage->GetPixel(2, 2), (Engine::Color32{255, 255, 255, 127}));
+    EXPECT_EQ(coverage->GetPixel(0, 0).a, 0);
+    mask->SetPixel(0, 0, {0, 0, 0, 160});
+    std::shared_ptr<const Engine::Texture2D> redrawn = LevelHider::CoverageOf(mask);
+    EXPECT_NE(redrawn, coverage);
+    EXPECT_EQ(redrawn->GetPixel(1, 1).a, 127);
+
+    const std::weak_ptr<const Engine::Sprite> spriteGone = sprite;
+    const std::weak_ptr<const Engine::Texture2D> pageGone = page;
+    const std::weak_ptr<const Engine::Texture2D> cutGone = cut;
+    const std::weak_ptr<const Engine::Texture2D> coverageGone = redrawn;
+    for (std::shared_ptr<const Engine::Texture2D>* ours : {&cut, &coverage, &redrawn})
+        ours->reset();
+    sprite.reset();
+    page.reset();
+    mask.reset();
+    // Handing either cache another source is when it lets the dead ones go.
+    auto otherPage = std::make_shared<const Engine::Texture2D>("other", 8, 8);
+    auto other = std::make_shared<const Engine::Sprite>(otherPage);
+    EXPECT_NE(LevelHider::MaskOf(other), nullptr);
+    EXPECT_NE(LevelHider::CoverageOf(otherPage), nullptr);
+    EXPECT_TRUE(spriteGone.expired());
+    EXPECT_TRUE(pageGone.expired());
+    EXPECT_TRUE(cutGone.expired());
+    EXPECT_TRUE(coverageGone.expired());
 }
 
 } // namespace

@@ -179,6 +179,48 @@ TEST_F(ContentBuilderArtTest, AtlasRectsNeverOverlapAndFitTheirPages)
     EXPECT_THROW(Norvellan::Tools::PackAtlas({{253, 10}}, PAGE, PAD, pages), std::runtime_error);
 }
 
+// A group that fits a page is never split across two, a page with room
+// takes later groups, and what a group cannot fit on one page fills pages
+// of its own; no grouping packs as one group.
+TEST_F(ContentBuilderArtTest, AtlasGroupsStayTogetherOnAsFewPagesAsHoldThem)
+{
+    constexpr int PAGE = 128;
+    constexpr int PAD = 2;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> sizes;
+        std::vector<int> groups;
+        std::vector<int> pages; // expected page of each picture
+    };
+    const std::vector<Case> cases = {
+        // 0 and 2 fill a page together; 1 (half a page) would fit beside 0
+        // alone, but then group 0 would be split.
+        {"a group kept whole", {{60, 124}, {60, 124}, {60, 124}}, {0, 1, 0}, {0, 1, 0}},
+        {"later groups fill a page's room", {{124, 92}, {124, 60}, {124, 28}}, {0, 1, 2}, {0, 1, 0}},
+        {"ungrouped as before", {{124, 92}, {124, 60}, {124, 28}}, {}, {0, 1, 0}},
+        {"a group larger than a page", {{124, 60}, {124, 44}, {124, 28}, {30, 30}}, {5, 5, 5, 7}, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<int, int>> pages;
+        const auto placed = Norvellan::Tools::PackAtlas(c.sizes, PAGE, PAD, pages, c.groups);
+        ASSERT_EQ(placed.size(), c.pages.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(placed[i].page, c.pages[i]) << i;
+            EXPECT_LE(placed[i].x + c.sizes[i].first + PAD, pages.at(placed[i].page).first) << i;
+            EXPECT_LE(placed[i].y + c.sizes[i].second + PAD, pages.at(placed[i].page).second) << i;
+            for (std::size_t j = 0; j < i; ++j) {
+                const bool apart = placed[i].page != placed[j].page
+                                   || placed[i].x + c.sizes[i].first + PAD <= placed[j].x - PAD
+                                   || placed[j].x + c.sizes[j].first + PAD <= placed[i].x - PAD
+                                   || placed[i].y + c.sizes[i].second + PAD <= placed[j].y - PAD
+                                   || placed[j].y + c.sizes[j].second + PAD <= placed[i].y - PAD;
+                EXPECT_TRUE(apart) << i << " and " << j;
+            }
+        }
+    }
+}
+
 TEST_F(ContentBuilderArtTest, BadArtStopsTheBuildNamingTheFileAndLeavesThePackageAsItWas)
 {
     ASSERT_EQ(Build(R"({"package": "p", "rows": [{"name": "kept", "svg": "tile.svg"}]})"), 0) << errors.str();

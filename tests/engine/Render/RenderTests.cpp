@@ -665,6 +665,74 @@ TEST(LineRendererTest, ALoopJoinsTheLastPointBackToTheFirst)
     SceneManager::Reset();
 }
 
+// An upload no frame drawn whole has shown for a while is given back and
+// comes again from its file when drawn; frames shown unchanged or redrawn in
+// part keep it, as its pixels may still be on the screen.
+TEST(UploadKeepTest, APageOffTheScreenAWhileIsGivenBackAndComesBackWhenDrawn)
+{
+    auto backend = SdlRenderBackend::CreateOffscreen(16, 16);
+    ASSERT_TRUE(backend);
+    TestSupport::TempDir dir;
+    const std::string file = (dir.Path() / "page.png").string();
+    ASSERT_TRUE(Pattern("page", 8, 8, 5)->SavePng(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::shared_ptr<const Texture2D> page = Texture2D::DeferPng(bytes, file);
+    ASSERT_TRUE(page);
+    const std::shared_ptr<const Texture2D> other = Pattern("other", 4, 4, 9);
+    const auto copy = [](const std::shared_ptr<const Texture2D>& texture, float x) {
+        DrawCommand command;
+        command.texture = texture;
+        command.source = {0, 0, texture->Width(), texture->Height()};
+        const float w = static_cast<float>(texture->Width());
+        const float h = static_cast<float>(texture->Height());
+        command.corners[0] = {x, 0.0f};
+        command.corners[1] = {x + w, 0.0f};
+        command.corners[2] = {x + w, h};
+        command.corners[3] = {x, h};
+        return command;
+    };
+    enum class Shown { Whole, InPart, Unchanged };
+    const auto frame = [&](Shown shown, bool withPage) {
+        backend->BeginFrame();
+        if (shown == Shown::Unchanged)
+            return;
+        backend->Clear(Color::Black(), {0, 0, 16, 16});
+        if (withPage)
+            backend->Draw(copy(page, 0.0f));
+        backend->Draw(copy(other, 10.0f));
+        if (shown == Shown::Whole)
+            backend->EndFrame();
+        else
+            backend->EndFrameChangedIn({{0, 0, 16, 16}});
+    };
+    constexpr std::size_t BOTH = (8 * 8 + 4 * 4) * 4;
+    constexpr std::size_t OTHER = 4 * 4 * 4;
+    constexpr auto KEEP = static_cast<int>(SdlRenderBackend::UPLOAD_KEEP_FRAMES);
+
+    frame(Shown::Whole, true);
+    EXPECT_EQ(backend->UploadedBytes(), BOTH);
+    const std::vector<std::uint8_t> drawn = backend->ReadPixels()->Pixels();
+    for (int i = 0; i < KEEP; ++i)
+        frame(Shown::Whole, false);
+    EXPECT_EQ(backend->UploadedBytes(), BOTH) << "kept a while after it left the screen";
+    frame(Shown::Whole, false);
+    EXPECT_EQ(backend->UploadedBytes(), OTHER) << "given back after that";
+
+    frame(Shown::Whole, true);
+    EXPECT_EQ(backend->UploadedBytes(), BOTH);
+    EXPECT_EQ(backend->ReadPixels()->Pixels(), drawn) << "uploaded again from its file";
+
+    for (const Shown shown : {Shown::Unchanged, Shown::InPart}) {
+        for (int i = 0; i < 2 * KEEP; ++i)
+            frame(shown, false);
+        EXPECT_EQ(backend->UploadedBytes(), BOTH) << (shown == Shown::InPart ? "in part" : "unchanged");
+    }
+    frame(Shown::Whole, false);
+    frame(Shown::Unchanged, false);
+    EXPECT_EQ(backend->UploadedBytes(), OTHER);
+}
+
 TEST(DrawCommandListTest, ASlotUsedAgainIsAFreshCommandAndLetsItsTextureGo)
 {
     DrawCommandList list;

@@ -3,6 +3,8 @@
 #include "Render/TextureFileCache.h"
 #include "Support/TempDir.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +33,12 @@ std::vector<std::uint8_t> WritePicture(const std::filesystem::path& path, Color3
     std::string error;
     EXPECT_TRUE(picture.SavePng(path.string(), &error)) << error;
     return picture.Pixels();
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class TextureFileCacheTest : public ::testing::Test {
@@ -138,11 +146,7 @@ TEST_F(TextureFileCacheTest, APageIsSizedAtOnceAndDecodedWhenFirstRead)
 {
     const std::string path = (dir.Path() / "page.png").string();
     const auto written = WritePicture(path, {10, 220, 40, 255}, 24, 12);
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::string bytes = ReadBytes(path);
     const auto good = Texture2D::DeferPng(bytes, path);
     ASSERT_TRUE(good);
     EXPECT_EQ(good->Width(), 24);
@@ -173,11 +177,7 @@ TEST_F(TextureFileCacheTest, APageGivenBackIsDecodedAgainUnlessChanged)
 {
     const std::string path = (dir.Path() / "page.png").string();
     const auto written = WritePicture(path, {10, 220, 40, 255}, 24, 12);
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::string bytes = ReadBytes(path);
     const auto page = Texture2D::DeferPng(bytes, path);
     ASSERT_TRUE(page);
     page->ReleasePixels(); // not decoded yet: nothing to give back
@@ -210,11 +210,7 @@ TEST_F(TextureFileCacheTest, AnUnheldPageIsVisitedFromItsPngWithoutBeingKept)
 {
     const std::string path = (dir.Path() / "page.png").string();
     const auto written = WritePicture(path, {10, 220, 40, 255}, 24, 12);
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::string bytes = ReadBytes(path);
     // The rows the visit saw, packed.
     const auto visit = [](const Texture2D& texture, std::vector<std::uint8_t>& seen) {
         seen.clear();
@@ -244,6 +240,69 @@ TEST_F(TextureFileCacheTest, AnUnheldPageIsVisitedFromItsPngWithoutBeingKept)
     ASSERT_TRUE(bad);
     EXPECT_FALSE(visit(*bad, seen)) << "what cannot be decoded is left to Pixels, which tells why";
     EXPECT_TRUE(seen.empty());
+}
+
+// An upload reads a plain RGBA page in bands of rows, never whole; any other
+// PNG comes as one band; held, made or broken pages are not visited.
+TEST_F(TextureFileCacheTest, AnUnheldPageIsVisitedInBandsOfRows)
+{
+    const std::string path = (dir.Path() / "page.png").string();
+    const auto written = WritePicture(path, {10, 220, 40, 200}, 24, 12);
+    const std::string bytes = ReadBytes(path);
+    struct Seen {
+        std::vector<std::pair<int, int>> bands;
+        std::vector<std::uint8_t> pixels;
+    };
+    const auto visit = [](const Texture2D& texture, int bandRows, Seen& seen) {
+        seen = {};
+        return texture.VisitUnheldRows(bandRows, [&](const std::uint8_t* rows, int pitch, int y, int count) {
+            seen.bands.emplace_back(y, count);
+            for (int i = 0; i < count; ++i)
+                seen.pixels.insert(seen.pixels.end(), rows + static_cast<std::ptrdiff_t>(i) * pitch,
+                    rows + static_cast<std::ptrdiff_t>(i) * pitch + texture.Width() * 4);
+        });
+    };
+    const auto page = Texture2D::DeferPng(bytes, path);
+    ASSERT_TRUE(page);
+    const std::vector<std::pair<int, std::vector<std::pair<int, int>>>> cases = {
+        {5, {{0, 5}, {5, 5}, {10, 2}}},
+        {12, {{0, 12}}},
+        {100, {{0, 12}}},
+        {1, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}}},
+    };
+    for (const auto& [bandRows, bands] : cases) {
+        SCOPED_TRACE(bandRows);
+        Seen seen;
+        ASSERT_TRUE(visit(*page, bandRows, seen));
+        EXPECT_EQ(seen.bands, bands);
+        EXPECT_EQ(seen.pixels, written);
+    }
+
+    // Grey without alpha is not a plain RGBA page: read whole, as one band.
+    const std::string greyPath = (dir.Path() / "grey.png").string();
+    SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_TRUE(grey);
+    SDL_FillRect(grey, nullptr, SDL_MapRGB(grey->format, 70, 70, 70));
+    ASSERT_EQ(IMG_SavePNG(grey, greyPath.c_str()), 0);
+    SDL_FreeSurface(grey);
+    const std::string greyBytes = ReadBytes(greyPath);
+    const auto greyPage = Texture2D::DeferPng(greyBytes, greyPath);
+    ASSERT_TRUE(greyPage);
+    Seen seen;
+    ASSERT_TRUE(visit(*greyPage, 1, seen));
+    EXPECT_EQ(seen.bands, (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_EQ(seen.pixels, Texture2D::LoadPng(greyPath)->Pixels());
+
+    EXPECT_EQ(page->Pixels(), written);
+    EXPECT_FALSE(visit(*page, 4, seen)) << "held pixels are read as they are";
+    const Texture2D made("made", 2, 2);
+    EXPECT_FALSE(visit(made, 4, seen));
+    const auto bad = Texture2D::DeferPng(bytes.substr(0, 40) + std::string(64, 'x'), "broken.png");
+    ASSERT_TRUE(bad);
+    EXPECT_FALSE(visit(*bad, 4, seen));
+    const auto cut = Texture2D::DeferPng(bytes.substr(0, bytes.size() - 20), "cut.png");
+    ASSERT_TRUE(cut);
+    EXPECT_FALSE(visit(*cut, 4, seen)) << "a page that breaks off is not told read";
 }
 
 TEST(Texture2DPixelsTest, ATextureTakesPixelsOfItsExactSizeOnly)
