@@ -179,7 +179,14 @@ void SceneRenderer::EndRecorded(IRenderBackend& backend, bool holdsTheLast)
     const std::size_t shared = _recorder.SharedStart();
     if (_keptSteps && (shared < _keptSteps || backend.KeptScreen() != _keptScreen))
         _keptSteps = 0;
-    const std::size_t steady = std::min(shared, _lastShared);
+    // None kept: the start the last two frames shared. One kept: the least
+    // start shared since, after a while, so a start that comes and goes is
+    // not kept anew each time.
+    _leastShared = std::min(_leastShared, shared);
+    ++_framesKept;
+    std::size_t steady = std::min(shared, _lastShared);
+    if (_keptSteps)
+        steady = _framesKept >= KEEP_AGAIN_FRAMES ? _leastShared : 0;
     _lastShared = shared;
     // A start kept anew needs a few draws, or a good part more than the one
     // kept has.
@@ -207,6 +214,8 @@ void SceneRenderer::EndRecorded(IRenderBackend& backend, bool holdsTheLast)
         _recorder.Replay(backend, 0, steady);
         _keptScreen = backend.KeepScreen();
         _keptSteps = _keptScreen ? steady : 0;
+        _leastShared = SIZE_MAX;
+        _framesKept = 0;
         _recorder.Replay(backend, steady);
     } else if (_keptSteps) {
         backend.DrawKeptScreen(screen);

@@ -88,12 +88,16 @@ private:
     // once a good part of the screen is drawn again, a share this many times
     // less than it.
     static constexpr std::size_t MIN_KEPT_DRAWS = 2;
-    static constexpr long KEEP_SHARE = 8;
+    static constexpr long KEEP_SHARE = 64;
+    // Frames a start is kept before a longer one may replace it.
+    static constexpr int KEEP_AGAIN_FRAMES = 60;
     // The steps of the backend's copy of the screen (its number), 0 when
     // none; and the steps the last two frames shared at their start.
     std::uint64_t _keptScreen = 0;
     std::size_t _keptSteps = 0;
     std::size_t _lastShared = 0;
+    std::size_t _leastShared = SIZE_MAX;
+    int _framesKept = 0;
 };
 
 } // namespace Engine

@@ -729,9 +729,10 @@ TEST_F(RenderTest, AKeptStartOfTheFrameIsPutBackUntilADrawInItChanges)
         auto fresh = Shoot();
         return held && fresh && held->Pixels() == fresh->Pixels();
     };
-    float x = -2.0f;
+    int steps = 0;
     const auto step = [&](const char* what) {
-        x += 0.13f;
+        // Back and forth across the middle.
+        const float x = -2.0f + 0.13f * static_cast<float>(++steps % 30);
         piece->GetTransform().SetPosition({x, 0.1f * x, 0.0f});
         renderer.Render(*backend);
         EXPECT_TRUE(holdsAFreshFrame()) << what << " at " << x;
@@ -759,11 +760,12 @@ TEST_F(RenderTest, AKeptStartOfTheFrameIsPutBackUntilADrawInItChanges)
                 texture->SetPixel(3, 3, RED);
             }},
     };
+    // A start kept short after a change is kept whole again after a while.
     std::uint64_t last = first;
     for (const auto& c : changes) {
         c.apply();
         step(c.change);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 70; ++i)
             step(c.change);
         EXPECT_NE(backend->KeptScreen(), last) << c.change << ": a new start kept";
         last = backend->KeptScreen();
