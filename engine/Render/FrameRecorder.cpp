@@ -22,6 +22,7 @@ void FrameRecorder::Begin(const IRenderBackend& backend)
     record.touchedCount = 0;
     // A frame starts on the screen, as the backend's BeginFrame leaves it.
     record.target.clear();
+    record.open = {0, 0, record.width, record.height};
     record.recorded = true;
     _backend = &backend;
 }
@@ -44,6 +45,7 @@ void FrameRecorder::SetTarget(const std::string& name)
     record.targets[record.targetCount] = name;
     AddStep(EStep::SetTarget).index = record.targetCount++;
     record.target = name;
+    record.open = {0, 0, record.width, record.height};
 }
 
 void FrameRecorder::Touch(bool wholeClear)
@@ -72,6 +74,7 @@ void FrameRecorder::Clear(Color color, RectInt viewport)
 void FrameRecorder::SetViewport(RectInt viewport)
 {
     AddStep(EStep::SetViewport).rect = viewport;
+    _records[_current].open = viewport;
 }
 
 void FrameRecorder::Draw(const DrawCommand& command)
@@ -83,7 +86,9 @@ void FrameRecorder::Draw(const DrawCommand& command)
     Drawn& drawn = record.draws[record.drawCount];
     drawn.command = command;
     drawn.textureVersion = command.texture ? command.texture->Version() : 0;
-    AddStep(EStep::Draw).index = record.drawCount++;
+    Step& step = AddStep(EStep::Draw);
+    step.index = record.drawCount++;
+    step.rect = record.open;
 }
 
 std::shared_ptr<Texture2D> FrameRecorder::ReadPixels(const std::string& target)
@@ -113,7 +118,7 @@ bool FrameRecorder::SameStep(const Record& a, const Step& x, const Record& b, co
     case EStep::SetViewport:
         return x.rect == y.rect;
     case EStep::Draw:
-        return SameDraw(a.draws[x.index], b.draws[y.index]);
+        return x.rect == y.rect && SameDraw(a.draws[x.index], b.draws[y.index]);
     }
     return false;
 }
@@ -186,7 +191,7 @@ bool FrameRecorder::Footprint(const DrawCommand& command, RectInt& footprint)
     return true;
 }
 
-bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& damage) const
+bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& damage, std::size_t keptSteps) const
 {
     const Record& now = _records[_current];
     const Record& before = _records[1 - _current];
@@ -201,8 +206,18 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
         }
     }
     const auto add = [&](const Record& record, const Step& step) {
-        if (step.kind != EStep::Draw)
-            return false;
+        switch (step.kind) {
+        case EStep::SetTarget:
+        case EStep::SetViewport:
+            // Their effect is each draw's clip, compared with the draw.
+            return true;
+        case EStep::Clear:
+            if (!step.rect.Empty())
+                damage.push_back(step.rect);
+            return true;
+        case EStep::Draw:
+            break;
+        }
         RectInt footprint;
         if (!Footprint(record.draws[step.index].command, footprint))
             return false;
@@ -210,44 +225,65 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
             damage.push_back(footprint);
         return true;
     };
-    if (now.stepCount == before.stepCount) {
-        for (std::size_t i = 0; i < now.stepCount; ++i) {
-            const Step& a = now.steps[i];
-            const Step& b = before.steps[i];
-            if (!SameStep(now, a, before, b) && (!add(now, a) || !add(before, b)))
-                return false;
+    // The steps both records take in the same order are the same pixels;
+    // the rest are the change. Walked side by side, a run that came or went
+    // is found by looking a little way ahead on both sides.
+    constexpr std::size_t LOOK_AHEAD = 48;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < now.stepCount && j < before.stepCount) {
+        if (SameStep(now, now.steps[i], before, before.steps[j])) {
+            ++i;
+            ++j;
+            continue;
         }
-    } else {
-        // Draws came or went: the steps between the common start and the
-        // common end are the change.
-        const std::size_t shorter = std::min(now.stepCount, before.stepCount);
-        std::size_t head = 0;
-        while (head < shorter && SameStep(now, now.steps[head], before, before.steps[head]))
-            ++head;
-        std::size_t tail = 0;
-        while (tail < shorter - head
-            && SameStep(now, now.steps[now.stepCount - 1 - tail], before, before.steps[before.stepCount - 1 - tail]))
-            ++tail;
-        for (const Record* record : {&now, &before}) {
-            for (std::size_t i = head; i < record->stepCount - tail; ++i) {
-                if (!add(*record, record->steps[i]))
-                    return false;
+        std::size_t skipNow = 0;
+        std::size_t skipBefore = 0;
+        for (std::size_t d = 1; d <= LOOK_AHEAD; ++d) {
+            if (j + d < before.stepCount && SameStep(now, now.steps[i], before, before.steps[j + d])) {
+                skipBefore = d;
+                break;
+            }
+            if (i + d < now.stepCount && SameStep(now, now.steps[i + d], before, before.steps[j])) {
+                skipNow = d;
+                break;
             }
         }
+        if (skipNow == 0 && skipBefore == 0)
+            skipNow = skipBefore = 1;
+        for (; skipNow > 0; --skipNow)
+            if (!add(now, now.steps[i++]))
+                return false;
+        for (; skipBefore > 0; --skipBefore)
+            if (!add(before, before.steps[j++]))
+                return false;
     }
+    for (; i < now.stepCount; ++i)
+        if (!add(now, now.steps[i]))
+            return false;
+    for (; j < before.stepCount; ++j)
+        if (!add(before, before.steps[j]))
+            return false;
     // Rectangles that meet become one; past a few dozen the whole change is
     // one rectangle (each is a pass over the record).
     const auto merge = [&damage] {
+        // A pass grows a rectangle by all those it meets, looking again after
+        // each growth; passes repeat while one grew, as it may then meet one
+        // left behind.
         for (bool merged = true; merged;) {
             merged = false;
-            for (std::size_t i = 0; i < damage.size() && !merged; ++i) {
-                for (std::size_t j = i + 1; j < damage.size(); ++j) {
-                    if (!damage[i].Intersection(damage[j]).Empty()) {
-                        damage[i] = Union(damage[i], damage[j]);
-                        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(j));
-                        merged = true;
-                        break;
+            for (std::size_t a = 0; a < damage.size(); ++a) {
+                for (std::size_t b = a + 1; b < damage.size();) {
+                    if (damage[a].Intersection(damage[b]).Empty()) {
+                        ++b;
+                        continue;
                     }
+                    damage[a] = Union(damage[a], damage[b]);
+                    damage[b] = damage.back();
+                    damage.pop_back();
+                    b = a + 1;
+                    if (a > 0)
+                        merged = true;
                 }
             }
         }
@@ -260,10 +296,12 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
     };
     merge();
     // Draws a rectangle would cut where that changes their pixels widen it
-    // to their whole footprint, until none is left cut.
+    // to their whole footprint, until none is left cut. Those of a kept
+    // start are put back whole.
+    const std::size_t firstDrawn = DrawsBefore(keptSteps);
     for (bool widened = !damage.empty(); widened;) {
         widened = false;
-        for (std::size_t i = 0; i < now.drawCount; ++i) {
+        for (std::size_t i = firstDrawn; i < now.drawCount; ++i) {
             const DrawCommand& command = now.draws[i].command;
             RectInt footprint;
             if (backend.SameUnderClip(command) || !Footprint(command, footprint))
@@ -289,10 +327,55 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
     return true;
 }
 
-void FrameRecorder::Replay(IRenderBackend& backend) const
+std::size_t FrameRecorder::SharedStart() const
+{
+    const Record& now = _records[_current];
+    const Record& before = _records[1 - _current];
+    if (!before.recorded || !now.cleared || now.width != before.width || now.height != before.height)
+        return 0;
+    // On the screen alone: a named target's pixels are not the screen's.
+    const std::size_t shorter = std::min(now.stepCount, before.stepCount);
+    std::size_t shared = 0;
+    std::size_t afterDraw = 0;
+    for (; shared < shorter && SameStep(now, now.steps[shared], before, before.steps[shared]); ++shared) {
+        const Step& step = now.steps[shared];
+        if (step.kind == EStep::SetTarget && !now.targets[step.index].empty())
+            break;
+        if (step.kind == EStep::Draw)
+            afterDraw = shared + 1;
+    }
+    // Every target of a cleared record is cleared whole before it is drawn
+    // on, so a start that draws holds the screen's clear.
+    return afterDraw;
+}
+
+std::size_t FrameRecorder::DrawsBefore(std::size_t step) const
 {
     const Record& record = _records[_current];
-    for (std::size_t i = 0; i < record.stepCount; ++i) {
+    std::size_t draws = 0;
+    for (std::size_t i = 0; i < step && i < record.stepCount; ++i)
+        draws += record.steps[i].kind == EStep::Draw ? 1 : 0;
+    return draws;
+}
+
+RectInt FrameRecorder::OpenAt(std::size_t step) const
+{
+    const Record& record = _records[_current];
+    RectInt open{0, 0, record.width, record.height};
+    for (std::size_t i = 0; i < step && i < record.stepCount; ++i) {
+        if (record.steps[i].kind == EStep::SetTarget)
+            open = {0, 0, record.width, record.height};
+        else if (record.steps[i].kind == EStep::SetViewport)
+            open = record.steps[i].rect;
+    }
+    return open;
+}
+
+void FrameRecorder::Replay(IRenderBackend& backend, std::size_t from, std::size_t to) const
+{
+    const Record& record = _records[_current];
+    to = std::min(to, record.stepCount);
+    for (std::size_t i = from; i < to; ++i) {
         const Step& step = record.steps[i];
         switch (step.kind) {
         case EStep::SetTarget:
@@ -311,14 +394,15 @@ void FrameRecorder::Replay(IRenderBackend& backend) const
     }
 }
 
-void FrameRecorder::Replay(IRenderBackend& backend, const RectInt& inside) const
+void FrameRecorder::Replay(IRenderBackend& backend, const RectInt& inside, std::size_t from) const
 {
     const Record& record = _records[_current];
     // A frame starts with the whole screen open, as the backend's BeginFrame
-    // leaves it.
-    RectInt open = inside;
-    backend.SetViewport(open);
-    for (std::size_t i = 0; i < record.stepCount; ++i) {
+    // leaves it; a later start, as the steps before it leave it.
+    RectInt open = from == 0 ? inside : OpenAt(from).Intersection(inside);
+    if (!open.Empty())
+        backend.SetViewport(open);
+    for (std::size_t i = from; i < record.stepCount; ++i) {
         const Step& step = record.steps[i];
         switch (step.kind) {
         case EStep::SetTarget:

@@ -24,21 +24,33 @@ public:
     bool SameAsBefore() const;
     bool ClearsWhatItDraws() const { return _records[_current].cleared; }
     // The record's calls, in order, to the backend (its BeginFrame and
-    // EndFrame are the caller's).
-    void Replay(IRenderBackend& backend) const;
+    // EndFrame are the caller's), from one step to another.
+    void Replay(IRenderBackend& backend, std::size_t from = 0, std::size_t to = SIZE_MAX) const;
+    // The steps at the start of the record just taken that the one before
+    // takes too, on the screen alone, up to the last draw among them; 0 when
+    // none draws or the record does not clear what it draws on. Drawn again
+    // they leave the screen as they left it.
+    std::size_t SharedStart() const;
+    // The draws of the record's steps before this one.
+    std::size_t DrawsBefore(std::size_t step) const;
+    // The viewport the record's steps before this one leave open.
+    RectInt OpenAt(std::size_t step) const;
     // The pixels in which the record just taken can differ from the one
     // before, when both draw on the screen alone, cleared whole, and differ
-    // only in draws whose footprints are known: the changed draws (a pair at
-    // one place when both have as many, else the run between the common
-    // start and end), old and new, widened over the draws it would cut that
-    // the backend does not draw the same under a clip. False when anything
-    // else differs: the whole frame is to be drawn. None: nothing differs.
-    // The rectangles do not overlap.
-    bool Damage(const IRenderBackend& backend, std::vector<RectInt>& damage) const;
+    // only in draws whose footprints are known: the steps the two records
+    // do not share in order (a draw shared is the same under the same
+    // viewport), old and new, widened over the draws it would cut that the
+    // backend does not draw the same under a clip. False when anything else
+    // differs: the whole frame is to be drawn. None: nothing differs. The
+    // rectangles do not overlap.
+    // With the screen's pixels after the first keptSteps put back whole
+    // instead of drawn again, the draws among those need not be widened over.
+    bool Damage(const IRenderBackend& backend, std::vector<RectInt>& damage, std::size_t keptSteps = 0) const;
     // Replay inside a rectangle alone: clears and viewports cut to it, draws
     // that cannot reach it left out. Over a backend that holds the frame
-    // before, this leaves the pixels the whole record would.
-    void Replay(IRenderBackend& backend, const RectInt& inside) const;
+    // before, this leaves the pixels the whole record would; from a later
+    // step, over one that holds there the pixels of the steps before it.
+    void Replay(IRenderBackend& backend, const RectInt& inside, std::size_t from = 0) const;
 
     const char* Name() const override { return "recorder"; }
     int Width() const override { return _records[_current].width; }
@@ -59,6 +71,7 @@ private:
     struct Step {
         EStep kind = EStep::Draw;
         std::size_t index = 0; // into targets or draws
+        // A clear's or viewport's rectangle; the viewport a draw is cut by.
         RectInt rect;
         Color color;
     };
@@ -81,6 +94,8 @@ private:
         std::vector<std::string> touched;
         std::size_t touchedCount = 0;
         std::string target;
+        // The viewport later draws are cut by.
+        RectInt open;
     };
     Step& AddStep(EStep kind);
     // The first touch of a target decides whether the frame depends on what

@@ -54,6 +54,15 @@ public:
     // its pixels (a GPU's back buffer does not after presenting: a window
     // on one draws on a texture of its own for this).
     virtual bool RedrawsInPart() const { return false; }
+    // A copy of the screen's pixels as they stand now, drawn or not, for
+    // putting back in part: its number (no other copy of any backend has
+    // it), 0 where the backend keeps none. A new copy replaces the last.
+    virtual std::uint64_t KeepScreen() { return 0; }
+    // The copy the backend holds; 0 once none is (the screen's size changed).
+    virtual std::uint64_t KeptScreen() const { return 0; }
+    // The copy's pixels back on the screen inside the rectangle, as they
+    // are, not blended.
+    virtual void DrawKeptScreen(const RectInt& rect) { (void)rect; }
     // Cut by a clip, the draw leaves inside it the pixels it leaves drawn
     // whole (a turned or stretched copy sampled from where the clip starts
     // would not).

@@ -163,17 +163,68 @@ void SceneRenderer::Render(IRenderBackend& backend)
     if (kept) {
         if (kept == _endedFrame && _recorder.SameAsBefore())
             return;
-        if (kept == _endedFrame && backend.RedrawsInPart() && _recorder.Damage(backend, _damage)) {
-            for (const RectInt& rect : _damage)
-                _recorder.Replay(backend, rect);
+        EndRecorded(backend, kept == _endedFrame);
+        _endedFrame = _recorder.ClearsWhatItDraws() ? backend.KeptFrame() : 0;
+        return;
+    }
+    backend.EndFrame();
+    _endedFrame = 0;
+}
+
+void SceneRenderer::EndRecorded(IRenderBackend& backend, bool holdsTheLast)
+{
+    // The draws at the start of the frame that stayed the same a few frames
+    // (the backdrop, the board under the pieces) are kept as the pixels they
+    // leave and put back instead of drawn again, while they stay so.
+    const std::size_t shared = _recorder.SharedStart();
+    if (_keptSteps && (shared < _keptSteps || backend.KeptScreen() != _keptScreen))
+        _keptSteps = 0;
+    // None kept: the start the last two frames shared. One kept: the least
+    // start shared since, after a while, so a start that comes and goes is
+    // not kept anew each time.
+    _leastShared = std::min(_leastShared, shared);
+    ++_framesKept;
+    std::size_t steady = std::min(shared, _lastShared);
+    if (_keptSteps)
+        steady = _framesKept >= KEEP_AGAIN_FRAMES ? _leastShared : 0;
+    _lastShared = shared;
+    // A start kept anew needs a few draws, or a good part more than the one
+    // kept has.
+    const std::size_t keptDraws = _keptSteps ? _recorder.DrawsBefore(_keptSteps) : 0;
+    const bool grows = steady > _keptSteps
+        && _recorder.DrawsBefore(steady) >= MIN_KEPT_DRAWS + keptDraws + keptDraws / 4;
+    const RectInt screen{0, 0, backend.Width(), backend.Height()};
+    if (holdsTheLast && backend.RedrawsInPart() && _recorder.Damage(backend, _damage, _keptSteps)) {
+        long area = 0;
+        for (const RectInt& rect : _damage)
+            area += static_cast<long>(rect.width) * rect.height;
+        // Drawing the start whole once to keep it costs a frame: worth it
+        // where a good part of the screen is drawn again.
+        if (!grows || area * KEEP_SHARE < static_cast<long>(screen.width) * screen.height) {
+            for (const RectInt& rect : _damage) {
+                if (_keptSteps)
+                    backend.DrawKeptScreen(rect);
+                _recorder.Replay(backend, rect, _keptSteps);
+            }
             backend.EndFrameChangedIn(_damage);
-            _endedFrame = _recorder.ClearsWhatItDraws() ? backend.KeptFrame() : 0;
             return;
         }
+    }
+    if (grows) {
+        _recorder.Replay(backend, 0, steady);
+        _keptScreen = backend.KeepScreen();
+        _keptSteps = _keptScreen ? steady : 0;
+        _leastShared = SIZE_MAX;
+        _framesKept = 0;
+        _recorder.Replay(backend, steady);
+    } else if (_keptSteps) {
+        backend.DrawKeptScreen(screen);
+        backend.SetViewport(_recorder.OpenAt(_keptSteps));
+        _recorder.Replay(backend, _keptSteps);
+    } else {
         _recorder.Replay(backend);
     }
     backend.EndFrame();
-    _endedFrame = kept && _recorder.ClearsWhatItDraws() ? backend.KeptFrame() : 0;
 }
 
 void SceneRenderer::DrawFrame(IRenderBackend& backend)

@@ -55,6 +55,9 @@ private:
     // The cameras' and overlays' calls of one frame, between the backend's
     // BeginFrame and EndFrame.
     void DrawFrame(IRenderBackend& backend);
+    // The recorded frame onto a backend that keeps its pixels: over the
+    // last frame (when it holds it) where the two differ, else whole.
+    void EndRecorded(IRenderBackend& backend, bool holdsTheLast);
     bool Before(const Item& a, const Item& b) const;
 
     std::vector<std::string> _sortingLayers;
@@ -81,6 +84,20 @@ private:
     // The backend's number of the frame this renderer last ended, when the
     // recorder took it down and it cleared what it drew; else 0.
     std::uint64_t _endedFrame = 0;
+    // A start of the frame kept as its pixels, needing this many draws; kept
+    // once a good part of the screen is drawn again, a share this many times
+    // less than it.
+    static constexpr std::size_t MIN_KEPT_DRAWS = 2;
+    static constexpr long KEEP_SHARE = 64;
+    // Frames a start is kept before a longer one may replace it.
+    static constexpr int KEEP_AGAIN_FRAMES = 60;
+    // The steps of the backend's copy of the screen (its number), 0 when
+    // none; and the steps the last two frames shared at their start.
+    std::uint64_t _keptScreen = 0;
+    std::size_t _keptSteps = 0;
+    std::size_t _lastShared = 0;
+    std::size_t _leastShared = SIZE_MAX;
+    int _framesKept = 0;
 };
 
 } // namespace Engine

@@ -30,6 +30,8 @@ SDL_Color ToSdl(Color c)
 
 // Frames ended on any backend, so a kept frame's number is its own.
 std::atomic<std::uint64_t> SdlRenderBackendFramesEnded{0};
+// Copies of a screen kept on any backend, likewise.
+std::atomic<std::uint64_t> SdlRenderBackendScreensKept{0};
 
 // An OpenGL renderer whose driver rasterises on the CPU (Mesa's llvmpipe
 // and softpipe, as under Xvfb, or a virtual machine without a GPU).
@@ -130,9 +132,21 @@ struct SdlRenderBackend::State {
     bool canvasRefused = false;
     // What target "" draws on.
     SDL_Texture* Screen() const { return canvas; }
+    // The surface the screen is drawn on in memory; null on a GPU.
+    SDL_Surface* ScreenSurface() const
+    {
+        if (!software)
+            return nullptr;
+        return surface ? surface : SDL_GetWindowSurface(window);
+    }
+    // A copy of the screen's pixels, and its number (0: none held).
+    SDL_Surface* keptScreen = nullptr;
+    std::uint64_t keptScreenNumber = 0;
 
     ~State()
     {
+        if (keptScreen)
+            SDL_FreeSurface(keptScreen);
         if (canvas)
             SDL_DestroyTexture(canvas);
         for (auto& [key, copy] : scaled)
@@ -692,6 +706,56 @@ void SdlRenderBackend::Present(const std::vector<RectInt>* changed)
 std::size_t SdlRenderBackend::UploadedBytes() const
 {
     return _state->uploadedBytes;
+}
+
+std::uint64_t SdlRenderBackend::KeepScreen()
+{
+    State& s = *_state;
+    SDL_Surface* screen = s.ScreenSurface();
+    if (!screen || !s.target.empty() || SDL_RenderFlush(s.renderer) != 0)
+        return s.keptScreenNumber = 0;
+    if (s.keptScreen
+        && (s.keptScreen->w != screen->w || s.keptScreen->h != screen->h
+            || s.keptScreen->format->format != screen->format->format)) {
+        SDL_FreeSurface(s.keptScreen);
+        s.keptScreen = nullptr;
+    }
+    if (!s.keptScreen)
+        s.keptScreen = SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, screen->format->BitsPerPixel,
+            screen->format->format);
+    if (!s.keptScreen || SDL_MUSTLOCK(screen) || SDL_MUSTLOCK(s.keptScreen))
+        return s.keptScreenNumber = 0;
+    const std::size_t row = static_cast<std::size_t>(screen->w) * screen->format->BytesPerPixel;
+    for (int y = 0; y < screen->h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(s.keptScreen->pixels) + y * s.keptScreen->pitch,
+            static_cast<const std::uint8_t*>(screen->pixels) + y * screen->pitch, row);
+    return s.keptScreenNumber = ++SdlRenderBackendScreensKept;
+}
+
+std::uint64_t SdlRenderBackend::KeptScreen() const
+{
+    const SDL_Surface* screen = _state->ScreenSurface();
+    const SDL_Surface* kept = _state->keptScreen;
+    if (!screen || !kept || kept->w != screen->w || kept->h != screen->h)
+        return 0;
+    return _state->keptScreenNumber;
+}
+
+void SdlRenderBackend::DrawKeptScreen(const RectInt& rect)
+{
+    State& s = *_state;
+    SDL_Surface* screen = s.ScreenSurface();
+    if (!KeptScreen() || !s.target.empty() || SDL_RenderFlush(s.renderer) != 0)
+        return;
+    s.keptFrame = 0;
+    const RectInt cut = rect.Intersection({0, 0, screen->w, screen->h});
+    if (cut.Empty())
+        return;
+    const int bytes = screen->format->BytesPerPixel;
+    const std::size_t row = static_cast<std::size_t>(cut.width) * static_cast<std::size_t>(bytes);
+    for (int y = cut.y; y < cut.y + cut.height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(screen->pixels) + y * screen->pitch + cut.x * bytes,
+            static_cast<const std::uint8_t*>(s.keptScreen->pixels) + y * s.keptScreen->pitch + cut.x * bytes, row);
 }
 
 std::uint64_t SdlRenderBackend::KeptFrame() const

@@ -45,6 +45,10 @@ public:
     std::uint64_t KeptFrame() const override;
     bool RedrawsInPart() const override;
     bool SameUnderClip(const DrawCommand& command) const override;
+    // Drawn by the CPU alone: a copy in memory.
+    std::uint64_t KeepScreen() override;
+    std::uint64_t KeptScreen() const override;
+    void DrawKeptScreen(const RectInt& rect) override;
     // The window lost what it showed (uncovered, resized): the next frame
     // is drawn whatever it holds.
     void ForgetKeptFrame();

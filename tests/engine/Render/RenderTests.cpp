@@ -490,6 +490,288 @@ TEST(FrameDamageTest, ChangedDrawsWidenedOverWhatTheyCut)
     EXPECT_TRUE(contains(damage[0], {0, 0, 172, 100}));
 }
 
+// Frames of several cameras on the screen: a draw that came under one and a
+// draw that went under the next are the change, not every draw between
+// them; a viewport that changed makes the draws it cuts the change.
+TEST(FrameDamageTest, OnlyStepsNotSharedInOrderAreTheChange)
+{
+    auto backend = SdlRenderBackend::CreateOffscreen(200, 200);
+    ASSERT_TRUE(backend);
+    const auto fill = [](float x, float y) {
+        DrawCommand command;
+        command.corners[0] = {x, y};
+        command.corners[1] = {x + 4, y};
+        command.corners[2] = {x + 4, y + 4};
+        command.corners[3] = {x, y + 4};
+        return command;
+    };
+    const RectInt screen{0, 0, 200, 200};
+    // Camera one: a row of fills; camera two (no clear), under a viewport:
+    // another row; an overlay on the whole screen: one fill.
+    struct Frame {
+        std::vector<DrawCommand> first;
+        RectInt secondViewport;
+        std::vector<DrawCommand> second;
+    };
+    const auto row = [&](float y, int count, int skip = -1) {
+        std::vector<DrawCommand> draws;
+        for (int i = 0; i < count; ++i)
+            if (i != skip)
+                draws.push_back(fill(static_cast<float>(10 + 12 * i), y));
+        return draws;
+    };
+    const auto record = [&](FrameRecorder& recorder, const Frame& frame) {
+        recorder.Begin(*backend);
+        recorder.SetTarget({});
+        recorder.Clear(Color::Black(), screen);
+        recorder.SetViewport(screen);
+        for (const DrawCommand& command : frame.first)
+            recorder.Draw(command);
+        recorder.SetTarget({});
+        recorder.SetViewport(frame.secondViewport);
+        for (const DrawCommand& command : frame.second)
+            recorder.Draw(command);
+        recorder.SetTarget({});
+        recorder.SetViewport(screen);
+        recorder.Draw(fill(180, 180));
+    };
+    const RectInt lower{0, 100, 200, 100};
+    const auto withExtra = [&](std::vector<DrawCommand> draws, float x, float y) {
+        draws.push_back(fill(x, y));
+        return draws;
+    };
+    const struct {
+        const char* what;
+        Frame before;
+        Frame now;
+        std::vector<RectInt> within; // each holds one rectangle found
+        long maxArea;
+    } cases[] = {
+        {"a draw came under the first camera and one went under the second",
+            {row(20, 12), lower, row(150, 12)}, {withExtra(row(20, 12), 100, 60), lower, row(150, 12, 5)},
+            {{100, 60, 4, 4}, {70, 150, 4, 4}}, 2 * 6 * 6},
+        {"one draw moved in each row", {row(20, 12), lower, row(150, 12)},
+            {[&] { auto r = row(20, 12); r[3] = fill(47, 21); return r; }(), lower,
+                [&] { auto r = row(150, 12); r[8] = fill(106, 152); return r; }()},
+            {{46, 20, 5, 5}, {106, 150, 4, 6}}, 2 * 7 * 8},
+        {"the second camera's viewport grew over its draws", {row(20, 12), lower, row(150, 12)},
+            {row(20, 12), {0, 90, 200, 110}, row(150, 12)}, [] {
+                std::vector<RectInt> each;
+                for (int i = 0; i < 12; ++i)
+                    each.push_back({10 + 12 * i, 150, 4, 4});
+                return each;
+            }(), 12 * 6 * 6},
+    };
+    for (const auto& c : cases) {
+        FrameRecorder recorder;
+        record(recorder, c.before);
+        record(recorder, c.now);
+        std::vector<RectInt> damage;
+        ASSERT_TRUE(recorder.Damage(*backend, damage)) << c.what;
+        ASSERT_EQ(damage.size(), c.within.size()) << c.what;
+        long area = 0;
+        for (const RectInt& inner : c.within) {
+            const bool holds = std::any_of(damage.begin(), damage.end(), [&](const RectInt& r) {
+                return r.x <= inner.x && r.y <= inner.y && r.x + r.width >= inner.x + inner.width
+                    && r.y + r.height >= inner.y + inner.height;
+            });
+            EXPECT_TRUE(holds) << c.what << ": nothing holds " << inner.x << "," << inner.y;
+        }
+        for (const RectInt& r : damage)
+            area += static_cast<long>(r.width) * r.height;
+        EXPECT_LE(area, c.maxArea) << c.what;
+    }
+}
+
+// Through the scene renderer: cameras that draw on the screen one after the
+// other keep a frame drawn in part to the pixels of a fresh one.
+TEST_F(RenderTest, AFrameOfSeveralCamerasChangedInPartsHoldsTheFreshFramesPixels)
+{
+    MakeCamera("back", 0.0f)->SetCullingMask(1u);
+    SceneCamera* front = MakeCamera("front", 1.0f);
+    front->SetClearFlags(SceneCamera::EClearFlags::Nothing);
+    front->SetViewportRect({0.25f, 0.25f, 0.5f, 0.5f});
+    front->SetCullingMask(1u << 1);
+    const auto place = [](const char* name, std::uint8_t seed, Vector3 at, int layer) {
+        auto* renderer = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(std::make_shared<Sprite>(Pattern(name, 10, 10, seed)));
+        renderer->GetTransform().SetPosition(at);
+        renderer->GetTransform().SetLocalScale({10.0f, 10.0f, 1.0f});
+        renderer->SetRenderingLayer(layer);
+        return renderer;
+    };
+    std::vector<SpriteRenderer*> backs;
+    for (int i = 0; i < 6; ++i)
+        backs.push_back(place("back", static_cast<std::uint8_t>(i), {-4.0f + 1.5f * i, -3.0f, 0.0f}, 0));
+    std::vector<SpriteRenderer*> fronts;
+    for (int i = 0; i < 6; ++i)
+        fronts.push_back(place("front", static_cast<std::uint8_t>(40 + i), {-2.0f + 0.8f * i, 0.5f, 0.0f}, 1));
+    auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
+    ASSERT_TRUE(backend);
+    SceneRenderer renderer;
+    const auto holdsAFreshFrame = [&] {
+        auto held = backend->ReadPixels();
+        auto fresh = Shoot();
+        return held && fresh && held->Pixels() == fresh->Pixels();
+    };
+    renderer.Render(*backend);
+    renderer.Render(*backend);
+    ASSERT_TRUE(holdsAFreshFrame());
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"one shown under the back camera, one hidden under the front one",
+            [&] {
+                place("late", 90, {2.0f, 3.0f, 0.0f}, 0);
+                fronts[2]->GetGameObject().SetActive(false);
+            }},
+        {"one moved under each camera",
+            [&] {
+                backs[1]->GetTransform().SetPosition({-2.3f, -2.6f, 0.0f});
+                fronts[4]->GetTransform().SetPosition({1.3f, 0.9f, 0.0f});
+            }},
+        {"the front camera's viewport grew", [&] { front->SetViewportRect({0.1f, 0.2f, 0.8f, 0.6f}); }},
+        {"the front camera's viewport shrank", [&] { front->SetViewportRect({0.3f, 0.3f, 0.3f, 0.3f}); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        renderer.Render(*backend);
+        EXPECT_TRUE(holdsAFreshFrame()) << c.change;
+    }
+}
+
+// The screen's pixels kept as they stand and put back in part, as they were,
+// whatever was drawn since; each copy has a number of its own.
+TEST(KeptScreenTest, PutsBackTheKeptPixelsInsideTheRectangleAlone)
+{
+    auto backend = SdlRenderBackend::CreateOffscreen(64, 48);
+    ASSERT_TRUE(backend);
+    DrawCommand picture;
+    picture.texture = Pattern("kept", 64, 48, 5);
+    picture.source = {0, 0, 64, 48};
+    picture.corners[0] = {0, 0};
+    picture.corners[1] = {64, 0};
+    picture.corners[2] = {64, 48};
+    picture.corners[3] = {0, 48};
+    backend->BeginFrame();
+    backend->Clear(Color::Black(), {0, 0, 64, 48});
+    backend->Draw(picture);
+    EXPECT_EQ(backend->KeptScreen(), 0u);
+    const std::uint64_t first = backend->KeepScreen();
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(backend->KeptScreen(), first);
+    const auto kept = backend->ReadPixels();
+    backend->Clear({0.0f, 0.0f, 1.0f, 1.0f}, {0, 0, 64, 48});
+    const auto cleared = backend->ReadPixels();
+    ASSERT_TRUE(kept && cleared);
+    const struct {
+        const char* what;
+        RectInt rect;
+    } cases[] = {
+        {"inside", {10, 5, 20, 17}},
+        {"over an edge", {50, 40, 30, 30}},
+        {"outside", {70, 10, 5, 5}},
+        {"the whole screen", {0, 0, 64, 48}},
+    };
+    for (const auto& c : cases) {
+        backend->Clear({0.0f, 0.0f, 1.0f, 1.0f}, {0, 0, 64, 48});
+        backend->DrawKeptScreen(c.rect);
+        const auto now = backend->ReadPixels();
+        ASSERT_TRUE(now);
+        const RectInt in = c.rect.Intersection({0, 0, 64, 48});
+        int wrong = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const bool inside = x >= in.x && x < in.x + in.width && y >= in.y && y < in.y + in.height;
+                wrong += (inside ? kept : cleared)->GetPixel(x, y) != now->GetPixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.what;
+    }
+    EXPECT_EQ(backend->KeptScreen(), first) << "putting back keeps the copy";
+    const std::uint64_t second = backend->KeepScreen();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(backend->KeptScreen(), second);
+    auto other = SdlRenderBackend::CreateOffscreen(64, 48);
+    ASSERT_TRUE(other);
+    other->BeginFrame();
+    EXPECT_NE(other->KeepScreen(), second) << "another backend's copy";
+}
+
+// A frame's start that stays the same is kept as its pixels once a good
+// part of the screen is drawn again, and put back instead of drawn; when a
+// draw in it changes, the copy is not used again and a new one is taken.
+// Every frame holds a fresh frame's pixels.
+TEST_F(RenderTest, AKeptStartOfTheFrameIsPutBackUntilADrawInItChanges)
+{
+    MakeCamera();
+    const auto place = [](const char* name, std::uint8_t seed, Vector3 at, float scale, int order) {
+        auto* renderer = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(std::make_shared<Sprite>(Pattern(name, 10, 10, seed)));
+        renderer->GetTransform().SetPosition(at);
+        renderer->GetTransform().SetLocalScale({scale, scale, 1.0f});
+        renderer->SetSortingOrder(order);
+        return renderer;
+    };
+    // A stretched backdrop and a few tiles under a large piece that moves.
+    place("backdrop", 1, {}, 100.0f, 0);
+    std::vector<SpriteRenderer*> tiles;
+    for (int i = 0; i < 4; ++i)
+        tiles.push_back(place("tile", static_cast<std::uint8_t>(10 + i), {-3.0f + 2.0f * i, 2.0f, 0.0f}, 15.0f, 1));
+    auto* piece = place("piece", 30, {-2.0f, 0.0f, 0.0f}, 30.0f, 2);
+    piece->SetColor({1.0f, 1.0f, 1.0f, 0.7f});
+    auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
+    ASSERT_TRUE(backend);
+    SceneRenderer renderer;
+    const auto holdsAFreshFrame = [&] {
+        auto held = backend->ReadPixels();
+        auto fresh = Shoot();
+        return held && fresh && held->Pixels() == fresh->Pixels();
+    };
+    int steps = 0;
+    const auto step = [&](const char* what) {
+        // Back and forth across the middle.
+        const float x = -2.0f + 0.13f * static_cast<float>(++steps % 30);
+        piece->GetTransform().SetPosition({x, 0.1f * x, 0.0f});
+        renderer.Render(*backend);
+        EXPECT_TRUE(holdsAFreshFrame()) << what << " at " << x;
+    };
+    renderer.Render(*backend);
+    renderer.Render(*backend);
+    for (int i = 0; i < 4; ++i)
+        step("the piece moving");
+    const std::uint64_t first = backend->KeptScreen();
+    EXPECT_NE(first, 0u) << "the start was kept";
+    for (int i = 0; i < 4; ++i)
+        step("the piece moving over the kept start");
+    EXPECT_EQ(backend->KeptScreen(), first);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a tile tinted", [&] { tiles[1]->SetColor({1.0f, 0.4f, 0.4f, 1.0f}); }},
+        {"a tile moved", [&] { tiles[2]->GetTransform().SetPosition({1.4f, 2.3f, 0.0f}); }},
+        {"a tile hidden", [&] { tiles[0]->GetGameObject().SetActive(false); }},
+        {"a tile's texture edited",
+            [&] {
+                auto texture = std::const_pointer_cast<Texture2D>(tiles[3]->GetSprite()->Texture());
+                texture->SetPixel(3, 3, RED);
+            }},
+    };
+    // A start kept short after a change is kept whole again after a while.
+    std::uint64_t last = first;
+    for (const auto& c : changes) {
+        c.apply();
+        step(c.change);
+        for (int i = 0; i < 70; ++i)
+            step(c.change);
+        EXPECT_NE(backend->KeptScreen(), last) << c.change << ": a new start kept";
+        last = backend->KeptScreen();
+    }
+}
+
 // Without a clear of the whole target a frame draws over what the one
 // before left, so it is drawn every time.
 TEST_F(RenderTest, AFrameThatDoesNotClearItsTargetIsAlwaysDrawn)
