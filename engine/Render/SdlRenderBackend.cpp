@@ -78,6 +78,9 @@ struct SdlRenderBackend::State {
     std::size_t uploadedBytes = 0;
     // The last frame drawn whole: what it did not draw was not on the screen.
     std::uint64_t lastWholeFrame = 0;
+    // The frame put back a kept copy of the screen: what that copy shows was
+    // not drawn, so the frame says nothing of what left the screen.
+    bool pastedKeptScreen = false;
     // Keyed by texture id; never iterated for drawing order.
     std::unordered_map<std::uint64_t, Cached> textures;
     // Upright copies drawn at another size, scaled once: a copy cut by a
@@ -699,8 +702,9 @@ void SdlRenderBackend::Present(const std::vector<RectInt>* changed)
     if (_state->window && !(changed && _state->software && _state->ShowOnly(*changed)))
         SDL_RenderPresent(_state->renderer);
     _state->keptFrame = ++SdlRenderBackendFramesEnded;
-    if (!changed)
+    if (!changed && !_state->pastedKeptScreen)
         _state->lastWholeFrame = _state->frame;
+    _state->pastedKeptScreen = false;
 }
 
 std::size_t SdlRenderBackend::UploadedBytes() const
@@ -748,6 +752,7 @@ void SdlRenderBackend::DrawKeptScreen(const RectInt& rect)
     if (!KeptScreen() || !s.target.empty() || SDL_RenderFlush(s.renderer) != 0)
         return;
     s.keptFrame = 0;
+    s.pastedKeptScreen = true;
     const RectInt cut = rect.Intersection({0, 0, screen->w, screen->h});
     if (cut.Empty())
         return;

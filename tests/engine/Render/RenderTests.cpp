@@ -974,16 +974,21 @@ TEST(UploadKeepTest, APageOffTheScreenAWhileIsGivenBackAndComesBackWhenDrawn)
         command.corners[3] = {x, h};
         return command;
     };
-    enum class Shown { Whole, InPart, Unchanged };
+    // OverTheKeptCopy: drawn whole over a copy of the screen that still
+    // shows the page, as the scene renderer does with a frame's steady start.
+    enum class Shown { Whole, InPart, Unchanged, OverTheKeptCopy };
     const auto frame = [&](Shown shown, bool withPage) {
         backend->BeginFrame();
         if (shown == Shown::Unchanged)
             return;
-        backend->Clear(Color::Black(), {0, 0, 16, 16});
+        if (shown == Shown::OverTheKeptCopy)
+            backend->DrawKeptScreen({0, 0, 16, 16});
+        else
+            backend->Clear(Color::Black(), {0, 0, 16, 16});
         if (withPage)
             backend->Draw(copy(page, 0.0f));
         backend->Draw(copy(other, 10.0f));
-        if (shown == Shown::Whole)
+        if (shown == Shown::Whole || shown == Shown::OverTheKeptCopy)
             backend->EndFrame();
         else
             backend->EndFrameChangedIn({{0, 0, 16, 16}});
@@ -1004,11 +1009,12 @@ TEST(UploadKeepTest, APageOffTheScreenAWhileIsGivenBackAndComesBackWhenDrawn)
     frame(Shown::Whole, true);
     EXPECT_EQ(backend->UploadedBytes(), BOTH);
     EXPECT_EQ(backend->ReadPixels()->Pixels(), drawn) << "uploaded again from its file";
+    ASSERT_NE(backend->KeepScreen(), 0u);
 
-    for (const Shown shown : {Shown::Unchanged, Shown::InPart}) {
+    for (const Shown shown : {Shown::Unchanged, Shown::InPart, Shown::OverTheKeptCopy}) {
         for (int i = 0; i < 2 * KEEP; ++i)
             frame(shown, false);
-        EXPECT_EQ(backend->UploadedBytes(), BOTH) << (shown == Shown::InPart ? "in part" : "unchanged");
+        EXPECT_EQ(backend->UploadedBytes(), BOTH) << static_cast<int>(shown);
     }
     frame(Shown::Whole, false);
     frame(Shown::Unchanged, false);
