@@ -22,9 +22,10 @@ void QuadGeometry::Project(const Transform& transform, Rect local, bool flipX, b
         top = -top;
         bottom = -bottom;
     }
-    const Vector3 local3[4] = {{left, top, 0.0f}, {right, top, 0.0f}, {right, bottom, 0.0f}, {left, bottom, 0.0f}};
+    Vector3 world[4] = {{left, top, 0.0f}, {right, top, 0.0f}, {right, bottom, 0.0f}, {left, bottom, 0.0f}};
+    transform.TransformPoints(world, 4);
     for (int i = 0; i < 4; ++i)
-        corners[i] = projection.ToScreen(transform.TransformPoint(local3[i]));
+        corners[i] = projection.ToScreen(world[i]);
 }
 
 Rect QuadGeometry::WorldBounds(const Transform& transform, Rect local)

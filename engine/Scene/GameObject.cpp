@@ -104,21 +104,63 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out)
         child->CollectSubtree(out);
 }
 
+namespace {
+
+// A propagation's snapshot buffers, kept from one propagation to the next so
+// that pooled objects moving in and out of a scene allocate nothing. One set
+// per nesting level: an enable hook may set off another propagation while the
+// outer one still walks its own snapshot.
+struct ActivationSnapshot {
+    std::vector<GameObject*> objects;
+    std::vector<Ref<GameObject>> refs;
+    std::vector<Ref<Component>> components;
+};
+
+thread_local std::vector<std::unique_ptr<ActivationSnapshot>> activationSnapshots;
+thread_local std::size_t activationDepth = 0;
+
+class ActivationLevel {
+public:
+    ActivationLevel()
+    {
+        if (activationSnapshots.size() == activationDepth)
+            activationSnapshots.push_back(std::make_unique<ActivationSnapshot>());
+        _snapshot = activationSnapshots[activationDepth++].get();
+    }
+    ~ActivationLevel()
+    {
+        // The references let go now: a kept one would hold a destroyed
+        // object's liveness record.
+        _snapshot->objects.clear();
+        _snapshot->refs.clear();
+        _snapshot->components.clear();
+        --activationDepth;
+    }
+    ActivationLevel(const ActivationLevel&) = delete;
+    ActivationLevel& operator=(const ActivationLevel&) = delete;
+    ActivationSnapshot& Snapshot() const { return *_snapshot; }
+
+private:
+    ActivationSnapshot* _snapshot;
+};
+
+} // namespace
+
 void GameObject::PropagateActivation(bool active)
 {
     // Snapshot: hooks may add, move or destroy objects and components.
-    std::vector<GameObject*> objects;
-    CollectSubtree(objects);
-    std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
-    for (auto& ref : refs) {
+    const ActivationLevel level;
+    ActivationSnapshot& snapshot = level.Snapshot();
+    CollectSubtree(snapshot.objects);
+    snapshot.refs.assign(snapshot.objects.begin(), snapshot.objects.end());
+    for (const auto& ref : snapshot.refs) {
         GameObject* o = ref.Get();
         if (!o)
             continue;
-        std::vector<Ref<Component>> components;
-        components.reserve(o->_components.size());
+        snapshot.components.clear();
         for (auto& c : o->_components)
-            components.emplace_back(c.get());
-        for (auto& cref : components)
+            snapshot.components.emplace_back(c.get());
+        for (const auto& cref : snapshot.components)
             if (Component* c = cref.Get())
                 c->RefreshEnabledState();
     }

@@ -33,6 +33,14 @@ Vector3 Transform::TransformPoint(Vector3 local) const
     return parent ? parent->TransformPoint(inParent) : inParent;
 }
 
+void Transform::TransformPoints(Vector3* points, int count) const
+{
+    // Each point takes exactly TransformPoint's steps, so both agree to the bit.
+    for (const Transform* t = this; t; t = t->Parent())
+        for (int i = 0; i < count; ++i)
+            points[i] = t->_localPosition + t->_localRotation * Vector3::Scale(t->_localScale, points[i]);
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
     const Transform* parent = Parent();

@@ -35,6 +35,8 @@ public:
     Vector3 LossyScale() const;
 
     Vector3 TransformPoint(Vector3 local) const;
+    // The same for several points, walking up the parents once.
+    void TransformPoints(Vector3* points, int count) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     Transform* Parent() const;

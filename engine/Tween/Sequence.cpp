@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace Engine {
@@ -137,7 +138,7 @@ void Sequence::Advance(int loopIndex, float fromPos, float toPos, bool loopStart
             if (item.callback) {
                 bool passed = (item.start > t0 || (loopStart && item.start >= t0)) && item.start <= t1;
                 if (passed)
-                    Fire(item.callback);
+                    FireItem(item.callback);
                 continue;
             }
             if (t1 < item.start)
@@ -154,7 +155,7 @@ void Sequence::Advance(int loopIndex, float fromPos, float toPos, bool loopStart
             Item& item = _items[n - 1];
             if (item.callback) {
                 if (item.start >= t1 && item.start < t0)
-                    Fire(item.callback);
+                    FireItem(item.callback);
                 continue;
             }
             if (!item.tween->_started)
@@ -166,6 +167,25 @@ void Sequence::Advance(int loopIndex, float fromPos, float toPos, bool loopStart
             child->MoveTo(local);
         }
     }
+}
+
+void Sequence::FireItem(const Callback& callback)
+{
+    if (!callback || _silentDepth != 0)
+        return;
+    // Run where it lies, not from a copy (which would allocate each time): a
+    // kill from inside it parks the items until the outermost one returns.
+    struct Firing {
+        Sequence& sequence;
+        ~Firing()
+        {
+            if (--sequence._firing == 0)
+                sequence._released.clear();
+        }
+    };
+    ++_firing;
+    const Firing firing{*this};
+    callback();
 }
 
 void Sequence::RewindForLoop()
@@ -188,6 +208,8 @@ void Sequence::ReleaseOnKill()
     for (auto& item : items)
         if (item.tween)
             item.tween->DoKill();
+    if (_firing > 0)
+        std::move(items.begin(), items.end(), std::back_inserter(_released));
 }
 
 } // namespace Engine

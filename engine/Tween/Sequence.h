@@ -47,8 +47,12 @@ private:
     void Place(Item item);
     void ShiftAll(float seconds);
     float LocalTime(int loopIndex, float position) const;
+    void FireItem(const Callback& callback);
 
     std::vector<Item> _items; // by start time; equal starts keep the order added
+    // Items of a kill made from one of their own callbacks, kept until it returns.
+    std::vector<Item> _released;
+    int _firing = 0;
     float _lastStart = 0.0f;
 };
 

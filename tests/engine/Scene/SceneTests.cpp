@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,10 +30,16 @@ class Recorder : public Component {
 public:
     std::string tag = "r";
     std::function<void()> onUpdate;
+    std::function<void()> onEnable;
 
 protected:
     void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
+    void OnEnable() override
+    {
+        Note("OnEnable");
+        if (onEnable)
+            onEnable();
+    }
     void Start() override { Note("Start"); }
     void Update() override
     {
@@ -120,6 +129,66 @@ TEST_F(SceneTest, InactiveParentDefersAwakeUntilActivated)
     EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
+// An enable hook that sets off another activation (directly, through a move
+// under an active parent, two levels deep) must not disturb the outer one:
+// every child it had still in front of it is enabled, once, in order.
+TEST_F(SceneTest, AHookActivatingAnotherTreeLeavesTheOuterActivationWhole)
+{
+    enum class Reentry { SetActive, SetParent, TwoLevels };
+    const struct {
+        const char* name;
+        Reentry reentry;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"set active", Reentry::SetActive, {"a.OnEnable", "q1.OnEnable", "q2.OnEnable", "b.OnEnable", "c.OnEnable"}},
+        {"moved under an active parent", Reentry::SetParent,
+         {"a.OnEnable", "q1.OnEnable", "q2.OnEnable", "b.OnEnable", "c.OnEnable"}},
+        {"two levels", Reentry::TwoLevels,
+         {"a.OnEnable", "q1.OnEnable", "s1.OnEnable", "q2.OnEnable", "b.OnEnable", "c.OnEnable"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::Reset();
+        calls.clear();
+        const auto recorded = [](GameObject* parent, const char* name) {
+            GameObject* go = GameObject::Create(name, parent ? &parent->GetTransform() : nullptr);
+            auto* r = go->AddComponent<Recorder>();
+            r->tag = name;
+            return r;
+        };
+        GameObject* p = GameObject::Create("P");
+        GameObject* q = GameObject::Create("Q");
+        GameObject* s = GameObject::Create("S");
+        GameObject* host = GameObject::Create("Host");
+        p->SetActive(false);
+        q->SetActive(false);
+        s->SetActive(false);
+        Recorder* a = recorded(p, "a");
+        recorded(p, "b");
+        recorded(p, "c");
+        Recorder* q1 = recorded(q, "q1");
+        recorded(q, "q2");
+        recorded(s, "s1");
+        if (c.reentry == Reentry::SetParent) {
+            GameObject* holder = GameObject::Create("Holder");
+            holder->SetActive(false);
+            q->GetTransform().SetParent(&holder->GetTransform());
+            q->SetActive(true);
+            a->onEnable = [q, host] { q->GetTransform().SetParent(&host->GetTransform()); };
+        } else {
+            a->onEnable = [q] { q->SetActive(true); };
+        }
+        if (c.reentry == Reentry::TwoLevels)
+            q1->onEnable = [s] { s->SetActive(true); };
+        calls.clear();
+        p->SetActive(true);
+        std::vector<std::string> enables;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(enables),
+                     [](const std::string& call) { return call.ends_with(".OnEnable"); });
+        EXPECT_EQ(enables, c.expected);
+    }
+}
+
 TEST_F(SceneTest, DestroyDuringUpdateAndFailingHookDoNotStopTheFrame)
 {
     GameObject* a = GameObject::Create("A");
@@ -174,6 +243,50 @@ TEST_F(SceneTest, WorldValuesFollowTheParentChain)
     // A parent can't become a child of its own child.
     p.SetParent(&c);
     EXPECT_EQ(p.Parent(), nullptr);
+}
+
+// Several points carried up the parents at once land on the very bits each
+// one alone does: what draws a sprite's corners and what places its centre
+// must not drift apart by a rounding.
+TEST_F(SceneTest, PointsTakenUpTogetherMatchEachTakenAloneToTheBit)
+{
+    struct Level {
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+    };
+    const struct {
+        const char* name;
+        std::vector<Level> chain; // root first
+    } cases[] = {
+        {"a lone object", {{{3.5f, -2.25f, 0.0f}, {0, 0, 0}, {1, 1, 1}}}},
+        {"rotated and scaled parents",
+         {{{640.0f, 360.0f, 0.0f}, {0, 0, 33.0f}, {0.7f, 0.7f, 1}},
+          {{-12.3f, 7.9f, 0.0f}, {0, 0, -71.0f}, {1.3f, 0.9f, 1}},
+          {{0.1f, 0.2f, 0.0f}, {0, 0, 12.5f}, {-1.0f, 1.0f, 1}}}},
+        {"turned in depth", {{{1, 2, 3}, {10, 20, 30}, {2, 3, 4}}, {{-4, 5, -6}, {45, 0, 15}, {0.5f, 0.25f, 2}}}},
+    };
+    const Vector3 points[] = {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {-0.37f, -41.0f, 0}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::Reset();
+        Transform* t = nullptr;
+        for (const Level& level : c.chain) {
+            t = &GameObject::Create("L", t)->GetTransform();
+            t->SetLocalPosition(level.position);
+            t->SetLocalEulerAngles(level.euler);
+            t->SetLocalScale(level.scale);
+        }
+        Vector3 together[std::size(points)];
+        std::copy(std::begin(points), std::end(points), together);
+        t->TransformPoints(together, static_cast<int>(std::size(points)));
+        for (std::size_t i = 0; i < std::size(points); ++i) {
+            const Vector3 alone = t->TransformPoint(points[i]);
+            EXPECT_EQ(std::memcmp(&alone, &together[i], sizeof alone), 0)
+                << i << ": " << alone.x << "," << alone.y << "," << alone.z << " against " << together[i].x << ","
+                << together[i].y << "," << together[i].z;
+        }
+    }
 }
 
 TEST_F(SceneTest, EulerAnglesRoundTrip)

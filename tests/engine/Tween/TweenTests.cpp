@@ -291,6 +291,46 @@ TEST_F(TweenTest, CallbackKillingItsOwnSequenceStopsCleanly)
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
+// A sequence's callback runs where it is kept: one that kills its sequence
+// (or the manager's whole list) still has its captures while it finishes, and
+// one that stays is run again on every loop.
+TEST_F(TweenTest, ASequenceCallbackKeepsItsCapturesThroughAKillAndRunsEachLoop)
+{
+    enum class Kill { Nothing, Sequence, Everything };
+    const struct {
+        const char* name;
+        Kill kill;
+        std::size_t runs;
+    } cases[] = {
+        {"stays: once a loop", Kill::Nothing, 3},
+        {"kills its sequence", Kill::Sequence, 1},
+        {"resets the manager", Kill::Everything, 1},
+    };
+    const std::string note = "a note long enough to be kept on the heap";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tweens::Reset();
+        std::vector<std::string> notes;
+        float v = 0.0f;
+        SequencePtr seq = Tweens::NewSequence();
+        Sequence* raw = seq.get();
+        const Kill kill = c.kill;
+        seq->AppendCallback([raw, kill, note, &notes] {
+               if (kill == Kill::Sequence)
+                   raw->Kill();
+               else if (kill == Kill::Everything)
+                   Tweens::Reset();
+               notes.push_back(note); // read after the kill
+           })
+            .Append(FloatTween(v, 1.0f, 0.3f))
+            .SetLoops(3);
+        seq.reset(); // only the manager holds it now
+        Frames(12);
+        EXPECT_EQ(notes, std::vector<std::string>(c.runs, note));
+        EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+    }
+}
+
 TEST_F(TweenTest, PathPunchAndRotation)
 {
     Vector3 p{0.0f, 0.0f, 0.0f};

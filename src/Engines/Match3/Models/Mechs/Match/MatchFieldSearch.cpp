@@ -369,11 +369,11 @@ void MatchFieldSearch::CleanupAfterCheckHasAnySwapMatchOnField()
     _swapSearchIsPrepared = false;
 }
 
-std::optional<MatchFieldSearch::HypotheticalMatchData> MatchFieldSearch::GetBestHypotheticalMatchOnField(
-    const CellSet& unhiddenCells, const SwapBlockedTest& isBlocked)
+bool MatchFieldSearch::GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells, const SwapBlockedTest& isBlocked,
+                                                       HypotheticalMatchData& best)
 {
     PrepareForCheckHasAnySwapMatchOnField(unhiddenCells, isBlocked);
-    std::optional<HypotheticalMatchData> result;
+    bool found = false;
     auto consider = [&](Tile* swapTile, BoardCell* outCell) {
         BoardCell* swapFromCell = swapTile->fixedCell;
         if (!TryDetectHypotethicalMatch(unhiddenCells, outCell, swapTile, swapFromCell, outCell->fixedTile))
@@ -381,14 +381,15 @@ std::optional<MatchFieldSearch::HypotheticalMatchData> MatchFieldSearch::GetBest
         if (_detectionData.involvedCells.Contains(swapFromCell))
             return;
         const int index = MatchType::IndexOf(_detectionData.bestDetectedType);
-        if (result && index >= result->indexOfMatchType)
+        if (found && index >= best.indexOfMatchType)
             return;
-        result.emplace();
+        found = true;
+        best.cells.Clear();
         for (BoardCell* cell : _detectionData.involvedCells)
-            result->cells.Add(cell);
-        result->cellToSwap = outCell;
-        result->tileToSwap = swapTile;
-        result->indexOfMatchType = index;
+            best.cells.Add(cell);
+        best.cellToSwap = outCell;
+        best.tileToSwap = swapTile;
+        best.indexOfMatchType = index;
     };
     for (const auto& info : MiniSwapMatch4DetectionInfos()) {
         const int color = info.swapTile->ColorId();
@@ -403,7 +404,13 @@ std::optional<MatchFieldSearch::HypotheticalMatchData> MatchFieldSearch::GetBest
     }
     _detectionData.Clear();
     CleanupAfterCheckHasAnySwapMatchOnField();
-    return result;
+    if (!found) {
+        best.cells.Clear();
+        best.tileToSwap = nullptr;
+        best.cellToSwap = nullptr;
+        best.indexOfMatchType = 0;
+    }
+    return found;
 }
 
 bool MatchFieldSearch::isTileInCellColored(const CellSet& fieldCells, const BoardCell* cell)

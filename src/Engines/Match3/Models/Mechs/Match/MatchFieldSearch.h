@@ -4,7 +4,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace Norvellan::Match3 {
@@ -91,8 +90,10 @@ public:
     bool HasAnySwapMatchOnUnlockedCellsFromLastFound(const CellSet& cells, const SwapBlockedTest& isBlocked) const;
     // Prepares on the given cells, searches and cleans up; squares first,
     // then lines, a later candidate winning only with a strictly better type.
-    std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells,
-                                                                         const SwapBlockedTest& isBlocked);
+    // Whether one was found, put into best (whose set keeps its memory from
+    // one search to the next).
+    bool GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells, const SwapBlockedTest& isBlocked,
+                                         HypotheticalMatchData& best);
 
     // The ready-match search: a row or column of three from a cell, or a
     // square from its top-left cell, by colour id. The field must outlive the

@@ -22,7 +22,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -137,7 +136,8 @@ public:
     void PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells);
     // The best match one swap could make among the unhidden cells. A query
     // from outside the round (the hint): it searches with scratch of its own.
-    std::optional<HypotheticalMatchData> GetBestHypotheticalMatchOnField() const;
+    // Null for none; else valid until the next query.
+    const HypotheticalMatchData* GetBestHypotheticalMatchOnField() const;
     bool CheckHasAnySwapMatchOnField() const;
     void CleanupAfterCheckHasAnySwapMatchOnField();
     // Prepare, check and cleanup in one pass, at the tiles' present colours.
@@ -246,6 +246,7 @@ private:
     mutable std::unique_ptr<MatchCellsDataPool> _queryCellsDataPool; // made on the first query
     mutable MatchDetectionData _queryDetectionData;
     mutable MatchFieldSearch _queryFieldSearch;
+    mutable HypotheticalMatchData _queryBest;
     MatchFieldSearch::SwapBlockedTest _swapBlockedTest;
     std::vector<IMatchBonusTileCreateMech*> _tileCreators;
     std::vector<IMatchWeakHitAffectMech*> _matchWeakHitAffectMechs;

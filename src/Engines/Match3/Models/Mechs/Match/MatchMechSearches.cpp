@@ -25,13 +25,17 @@ void MatchMech::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells)
     _fieldSearch.PrepareForCheckHasAnySwapMatchOnField(fieldCells, _swapBlockedTest);
 }
 
-std::optional<MatchMech::HypotheticalMatchData> MatchMech::GetBestHypotheticalMatchOnField() const
+const MatchMech::HypotheticalMatchData* MatchMech::GetBestHypotheticalMatchOnField() const
 {
     if (!_queryCellsDataPool) {
-        _queryCellsDataPool = std::make_unique<MatchCellsDataPool>(MatchCellsData::POOL_INITIAL_COUNT);
+        // Empty: a query holds a few patterns at a time, made as it first
+        // needs them and reused by every later one.
+        _queryCellsDataPool = std::make_unique<MatchCellsDataPool>(0);
         _queryDetectionData.SetCellsDataPool(_queryCellsDataPool.get());
     }
-    return _queryFieldSearch.GetBestHypotheticalMatchOnField(api->UnhiddenCells(), _swapBlockedTest);
+    return _queryFieldSearch.GetBestHypotheticalMatchOnField(api->UnhiddenCells(), _swapBlockedTest, _queryBest)
+               ? &_queryBest
+               : nullptr;
 }
 
 bool MatchMech::CheckHasAnySwapMatchOnField() const

@@ -93,7 +93,7 @@ HintView::HintData HintView::GetHintData() const
     HintData data;
     if (!_levelRound || !_levelRoundView)
         return data;
-    std::optional<Match3::MatchMech::HypotheticalMatchData> match;
+    const Match3::MatchMech::HypotheticalMatchData* match = nullptr;
     if (const MatchMechView* matchView = _levelRoundView->GetMechView<MatchMechView>())
         match = matchView->GetBestMatchOnField();
 

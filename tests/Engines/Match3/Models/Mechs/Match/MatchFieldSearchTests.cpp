@@ -59,35 +59,37 @@ protected:
 TEST_F(MatchFieldSearchTest, HintPrefersARowOfFourOverASquare)
 {
     Build({"11.1..", "..1...", "....11", "....1.", ".....1"});
-    auto best = search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked);
-    ASSERT_TRUE(best.has_value());
-    EXPECT_EQ(best->indexOfMatchType, 3);
-    EXPECT_EQ(best->tileToSwap, board->TileAt(1, 2));
-    EXPECT_EQ(best->cellToSwap, board->Cell(0, 2));
-    EXPECT_TRUE(best->cells.Contains(board->Cell(0, 0)));
-    EXPECT_FALSE(best->cells.Contains(board->Cell(1, 2)));
+    MatchFieldSearch::HypotheticalMatchData best;
+    ASSERT_TRUE(search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked, best));
+    EXPECT_EQ(best.indexOfMatchType, 3);
+    EXPECT_EQ(best.tileToSwap, board->TileAt(1, 2));
+    EXPECT_EQ(best.cellToSwap, board->Cell(0, 2));
+    EXPECT_TRUE(best.cells.Contains(board->Cell(0, 0)));
+    EXPECT_FALSE(best.cells.Contains(board->Cell(1, 2)));
 
     // Without the row of four the square is the hint.
     board->TileAt(1, 2)->isColorType = false;
-    best = search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked);
-    ASSERT_TRUE(best.has_value());
-    EXPECT_EQ(best->indexOfMatchType, 4);
-    EXPECT_EQ(best->tileToSwap, board->TileAt(4, 5));
-    EXPECT_EQ(best->cellToSwap, board->Cell(3, 5));
+    ASSERT_TRUE(search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked, best));
+    EXPECT_EQ(best.indexOfMatchType, 4);
+    EXPECT_EQ(best.tileToSwap, board->TileAt(4, 5));
+    EXPECT_EQ(best.cellToSwap, board->Cell(3, 5));
+    // The result kept from the first search holds none of its cells now.
+    ASSERT_GT(best.cells.Count(), 0);
+    for (const BoardCell* cell : best.cells)
+        EXPECT_TRUE(cell->Pos().row >= 2 && cell->Pos().col >= 4) << cell->Pos().row << "," << cell->Pos().col;
 }
 
 TEST_F(MatchFieldSearchTest, HintBetweenEqualRowsOfThreeTakesTheFirstInFieldOrder)
 {
     Build({"11.", "..1", "...", "2.2", ".2."});
-    auto best = search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked);
-    ASSERT_TRUE(best.has_value());
-    EXPECT_EQ(best->indexOfMatchType, 5);
-    EXPECT_EQ(best->tileToSwap, board->TileAt(1, 2));
+    MatchFieldSearch::HypotheticalMatchData best;
+    ASSERT_TRUE(search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked, best));
+    EXPECT_EQ(best.indexOfMatchType, 5);
+    EXPECT_EQ(best.tileToSwap, board->TileAt(1, 2));
     // A stably blocked swap is never offered.
     auto blockedTopRight = [&](BoardCell* in, BoardCell*) { return in == board->Cell(1, 2); };
-    best = search.GetBestHypotheticalMatchOnField(board->enabledCells, blockedTopRight);
-    ASSERT_TRUE(best.has_value());
-    EXPECT_EQ(best->tileToSwap, board->TileAt(4, 1));
+    ASSERT_TRUE(search.GetBestHypotheticalMatchOnField(board->enabledCells, blockedTopRight, best));
+    EXPECT_EQ(best.tileToSwap, board->TileAt(4, 1));
     EXPECT_TRUE(search.MiniSwapMatch3DetectionInfos().empty());
 }
 
@@ -96,7 +98,15 @@ TEST_F(MatchFieldSearchTest, HintDropsASwapWhoseMatchWouldUseTheMovedTilesOldCel
     // The only swaps exchange two reds at the ends of a row of four: after
     // such a swap the "match" needs the moved tile's old cell.
     Build({"1111", "...."});
-    EXPECT_FALSE(search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked).has_value());
+    // A result left from an earlier search is emptied when none is found.
+    MatchFieldSearch::HypotheticalMatchData best;
+    best.cells.Add(board->Cell(0, 0));
+    best.tileToSwap = board->TileAt(0, 0);
+    best.cellToSwap = board->Cell(1, 0);
+    EXPECT_FALSE(search.GetBestHypotheticalMatchOnField(board->enabledCells, neverBlocked, best));
+    EXPECT_EQ(best.cells.Count(), 0);
+    EXPECT_EQ(best.tileToSwap, nullptr);
+    EXPECT_EQ(best.cellToSwap, nullptr);
     // The colour-only check does not drop them.
     search.PrepareForCheckHasAnySwapMatchOnField(board->enabledCells, neverBlocked);
     EXPECT_EQ(search.MiniSwapMatch3DetectionInfos().size(), 2u);

@@ -61,10 +61,11 @@ public:
     // The loaded round's view, or none.
     static MatchMechView* Instance();
 
-    // The engine's best match one swap could make now, for the hint.
-    std::optional<Match3::MatchMech::HypotheticalMatchData> GetBestMatchOnField() const
+    // The engine's best match one swap could make now, for the hint; null
+    // for none, else valid until the next query.
+    const Match3::MatchMech::HypotheticalMatchData* GetBestMatchOnField() const
     {
-        return _mech ? _mech->GetBestHypotheticalMatchOnField() : std::nullopt;
+        return _mech ? _mech->GetBestHypotheticalMatchOnField() : nullptr;
     }
     const MatchData* CurrentData() const { return _currentData ? &*_currentData : nullptr; }
     // The number of the next match sound, 1 to 6.
