@@ -235,9 +235,11 @@ void Tween::MoveTo(float to)
             if (_loopType != ELoopType::Yoyo)
                 Silently([this] { RewindForLoop(); });
         }
+        // The loop's start is passed once advanced over, even to where it
+        // stands: a frame landing on a loop's end runs the next loop's start
+        // then, and the frame after must not run it again.
         Advance(_loopIndex, _position, targetPos, _atLoopStart);
-        if (targetPos > _position)
-            _atLoopStart = false;
+        _atLoopStart = false;
     } else {
         while (_loopIndex > targetLoop) {
             Advance(_loopIndex, _position, 0.0f, false);

@@ -331,6 +331,22 @@ TEST_F(TweenTest, ASequenceCallbackKeepsItsCapturesThroughAKillAndRunsEachLoop)
     }
 }
 
+// A callback at a loop's start runs once a loop, whether the frames land on
+// the loops' ends (0.25 s loops in 0.125 s frames) or between them.
+TEST_F(TweenTest, ALoopStartCallbackRunsOnceALoop)
+{
+    for (const float loop : {0.25f, 0.3f}) {
+        SCOPED_TRACE(loop);
+        Tweens::Reset();
+        int runs = 0;
+        float v = 0.0f;
+        Tweens::NewSequence()->AppendCallback([&runs] { ++runs; }).Append(FloatTween(v, 1.0f, loop)).SetLoops(3);
+        Frames(12);
+        EXPECT_EQ(runs, 3);
+        EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+    }
+}
+
 TEST_F(TweenTest, PathPunchAndRotation)
 {
     Vector3 p{0.0f, 0.0f, 0.0f};
