@@ -28,14 +28,14 @@ Transform& Transform::Root()
 
 Vector3 Transform::TransformPoint(Vector3 local) const
 {
-    Vector3 inParent = _localPosition + _localRotation * Vector3::Scale(_localScale, local);
-    const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(inParent) : inParent;
+    TransformPoints(&local, 1);
+    return local;
 }
 
 void Transform::TransformPoints(Vector3* points, int count) const
 {
-    // Each point takes exactly TransformPoint's steps, so both agree to the bit.
+    // Up the parents in one walk: each point takes the same steps alone or
+    // among others, so a sprite's corners agree to the bit with one point.
     for (const Transform* t = this; t; t = t->Parent())
         for (int i = 0; i < count; ++i)
             points[i] = t->_localPosition + t->_localRotation * Vector3::Scale(t->_localScale, points[i]);
