@@ -62,6 +62,18 @@ void HintView::Load(QuillmereLevelRound& round)
         _frameLineRenderer = _selectionFrame->Display()->GetGameObject().GetComponentInChildren<Engine::LineRenderer>(true);
         _selectionFrame->Display()->GetGameObject().SetActive(false);
     }
+    // The first hint of a level allocates nothing either.
+    _shownHint.cells.reserve(ROOM_FOR_HINT_CELLS);
+    _hintedTileViews.reserve(ROOM_FOR_HINT_CELLS + 1);
+    _whiteCellsFrameAnims.reserve(ROOM_FOR_HINT_CELLS);
+    _frameNodes.reserve(4 * ROOM_FOR_HINT_CELLS);
+    _framePoints.reserve(8 * ROOM_FOR_HINT_CELLS);
+    _framePositions.reserve(8 * ROOM_FOR_HINT_CELLS);
+    if (_frameLineRenderer) {
+        std::vector<Engine::Vector3> points = _frameLineRenderer->Positions();
+        points.reserve(8 * ROOM_FOR_HINT_CELLS);
+        _frameLineRenderer->SetPositions(std::move(points));
+    }
     _countdown.Load();
     _hintIsActive = false;
     if (M3Juggler* juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) {

@@ -43,6 +43,10 @@ public:
     static constexpr float INITIAL_TIMEOUT = 2.0f;
     static constexpr float BEFORE_SHOW_DELAY = 2.0f;
     static constexpr float NODES_FRAME_CORNER_OFFSET = 0.07f;
+    // Room kept from the level's start for a hint this large: a match and
+    // the cell swapped in, well within it. An outline has at most four
+    // corners a cell, and two points a corner.
+    static constexpr std::size_t ROOM_FOR_HINT_CELLS = 16;
 
     HintView() = default;
     ~HintView() override;

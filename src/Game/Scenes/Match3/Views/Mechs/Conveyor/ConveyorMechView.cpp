@@ -129,6 +129,23 @@ void ConveyorMechView::PerformLoad()
         _cellsCounterByConveyor.Set(conveyor.get(), 0);
         DrawConveyor(*conveyor);
     }
+    // A wave's front holds a cell of each belt.
+    _currentWavesConveyorCells.Reserve(static_cast<int>(_mech->Conveyors().size()));
+    _nextWavesConveyorCells.Reserve(static_cast<int>(_mech->Conveyors().size()));
+    // The pushes' sequences made with the belts, so the first wave allocates
+    // nothing either: a step pushes on each belt for each movable view and
+    // the tile, and a push waits WAVE_IMPULSE_DELAY while steps come more
+    // than WAVE_CELL_DURATION apart.
+    const std::size_t pushesAStep = _mech->Conveyors().size() * (_movableMechViews.size() + 1);
+    const auto stepsWaiting = static_cast<std::size_t>(WAVE_IMPULSE_DELAY / WAVE_CELL_DURATION) + 1;
+    if (M3TweenManager* tweens = M3TweenManager::Instance(); tweens && tweens->IsActive()) {
+        _impulses.reserve(pushesAStep * stepsWaiting);
+        while (_impulses.size() < pushesAStep * stepsWaiting) {
+            _impulses.emplace_back();
+            ArmImpulseSlot(_impulses.size() - 1, *tweens);
+            _impulses.back().sequence->Complete(false);
+        }
+    }
 }
 
 void ConveyorMechView::DrawConveyor(const Match3::Conveyor& conveyor)
@@ -364,10 +381,15 @@ void ConveyorMechView::AddDelayedImpulse(const Impulse& impulse)
         slot = std::prev(_impulses.end());
     }
     slot->impulse = impulse;
-    slot->sequence = tweens->GetNewSequence();
-    slot->sequence->SetAutoKill(false);
-    const std::size_t index = static_cast<std::size_t>(slot - _impulses.begin());
-    slot->sequence->InsertCallback(WAVE_IMPULSE_DELAY, [this, index] { RunImpulse(index); });
+    ArmImpulseSlot(static_cast<std::size_t>(slot - _impulses.begin()), *tweens);
+}
+
+void ConveyorMechView::ArmImpulseSlot(std::size_t index, M3TweenManager& tweens)
+{
+    Engine::SequencePtr& sequence = _impulses[index].sequence;
+    sequence = tweens.GetNewSequence();
+    sequence->SetAutoKill(false);
+    sequence->InsertCallback(WAVE_IMPULSE_DELAY, [this, index] { RunImpulse(index); });
 }
 
 void ConveyorMechView::RunImpulse(std::size_t slot)

@@ -16,6 +16,7 @@
 namespace Norvellan::Game {
 
 class M3GfxImage;
+class M3TweenManager;
 class TileView;
 
 // The belts drawn from pooled pieces, a piece per cell and one on every edge
@@ -94,6 +95,8 @@ private:
         bool IsPending() const { return sequence->IsActive() && !sequence->IsComplete(); }
     };
     void AddDelayedImpulse(const Impulse& impulse);
+    // A new sequence for the slot, running its push once it is restarted.
+    void ArmImpulseSlot(std::size_t index, M3TweenManager& tweens);
     void RunImpulse(std::size_t slot);
     void TryAbortCurrentWaveFx();
     // Stops the pushes still waiting, keeping their sequences for later ones.
