@@ -17,10 +17,144 @@
 #include <map>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
 
 namespace {
 constexpr float PI = 3.14159265358979f;
+
+// Blending a copy over the screen in memory, to the bit what SDL's software
+// renderer leaves, four pixels at a time: SDL's own blitters for a tinted or
+// faded copy between these formats take one pixel at a time through a
+// generic per-pixel path, by far the frame's largest cost mid-cascade.
+// Pixels are 32 bits with alpha the fourth byte in memory and straight (not
+// premultiplied); the colour bytes are alike for both sides, in any order.
+// An untinted copy follows SDL's per-pixel-alpha blitter (products cut by
+// >> 8, alpha 0 left, 255 copied whole), a tinted one its modulating blitter
+// (exact division by 255 at each step, the colour premultiplied).
+struct BlendTint {
+    std::uint8_t byte[4]; // multipliers in the pixels' byte order
+    bool Plain() const { return (byte[0] & byte[1] & byte[2] & byte[3]) == 255; }
+};
+
+// x / 255 rounded down, for x up to 255 * 255 (exact to 65534).
+constexpr unsigned Div255(unsigned x)
+{
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+void BlendPlainPixel(const std::uint8_t* s, std::uint8_t* d)
+{
+    const unsigned a = s[3];
+    if (a == 0)
+        return;
+    if (a == 255) {
+        std::memcpy(d, s, 4);
+        return;
+    }
+    for (int c = 0; c < 3; ++c)
+        d[c] = static_cast<std::uint8_t>(((s[c] * a) >> 8) + ((d[c] * (255 - a)) >> 8));
+    d[3] = static_cast<std::uint8_t>(((a * 255) >> 8) + ((d[3] * (255 - a)) >> 8));
+}
+
+void BlendTintedPixel(const std::uint8_t* s, std::uint8_t* d, const BlendTint& tint)
+{
+    const unsigned a = Div255(s[3] * unsigned{tint.byte[3]});
+    for (int c = 0; c < 3; ++c) {
+        const unsigned colour = Div255(Div255(s[c] * unsigned{tint.byte[c]}) * a);
+        d[c] = static_cast<std::uint8_t>(colour + Div255((255 - a) * d[c]));
+    }
+    d[3] = static_cast<std::uint8_t>(a + Div255((255 - a) * d[3]));
+}
+
+#if defined(__SSE2__)
+inline __m128i Div255x8(__m128i x)
+{
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha in all four of its 16-bit lanes.
+inline __m128i SpreadAlpha(__m128i pixels16)
+{
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, 0xFF), 0xFF);
+}
+
+// Two pixels widened to 16-bit lanes, blended.
+inline __m128i BlendPlain2(__m128i s, __m128i d, __m128i alphaLane255, __m128i all255)
+{
+    const __m128i a = SpreadAlpha(s);
+    const __m128i sm = _mm_or_si128(a, alphaLane255); // a, a, a, 255
+    const __m128i dm = _mm_xor_si128(a, all255);      // 255 - a
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sm), 8), _mm_srli_epi16(_mm_mullo_epi16(d, dm), 8));
+}
+
+inline __m128i BlendTinted2(__m128i s, __m128i d, __m128i tint, __m128i alphaLane255, __m128i all255)
+{
+    const __m128i tinted = Div255x8(_mm_mullo_epi16(s, tint));
+    const __m128i a = SpreadAlpha(tinted);
+    const __m128i premultiplied = Div255x8(_mm_mullo_epi16(tinted, _mm_or_si128(a, alphaLane255)));
+    return _mm_add_epi16(premultiplied, Div255x8(_mm_mullo_epi16(d, _mm_xor_si128(a, all255))));
+}
+#endif
+
+// A copy of width x height pixels blended over the target.
+void BlendCopy(const std::uint8_t* source, int sourcePitch, std::uint8_t* target, int targetPitch, int width,
+    int height, const BlendTint& tint)
+{
+    const bool plain = tint.Plain();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* s = source + static_cast<std::ptrdiff_t>(y) * sourcePitch;
+        std::uint8_t* d = target + static_cast<std::ptrdiff_t>(y) * targetPitch;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i all255 = _mm_set1_epi16(255);
+        const __m128i alphaLane255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i tint16 = _mm_set_epi16(tint.byte[3], tint.byte[2], tint.byte[1], tint.byte[0], tint.byte[3],
+            tint.byte[2], tint.byte[1], tint.byte[0]);
+        for (; x + 4 <= width; x += 4, s += 16, d += 16) {
+            const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const __m128i alpha = _mm_and_si128(sp, alphaMask);
+            const __m128i none = _mm_cmpeq_epi32(alpha, zero);
+            if (_mm_movemask_epi8(none) == 0xFFFF)
+                continue;
+            const __m128i full = _mm_cmpeq_epi32(alpha, alphaMask);
+            if (plain && _mm_movemask_epi8(full) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), sp);
+                continue;
+            }
+            const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            const __m128i sLo = _mm_unpacklo_epi8(sp, zero);
+            const __m128i sHi = _mm_unpackhi_epi8(sp, zero);
+            const __m128i dLo = _mm_unpacklo_epi8(dp, zero);
+            const __m128i dHi = _mm_unpackhi_epi8(dp, zero);
+            __m128i out;
+            if (plain) {
+                out = _mm_packus_epi16(
+                    BlendPlain2(sLo, dLo, alphaLane255, all255), BlendPlain2(sHi, dHi, alphaLane255, all255));
+                // Alpha 0 leaves the target, 255 copies the source whole.
+                out = _mm_or_si128(_mm_and_si128(full, sp), _mm_andnot_si128(full, out));
+                out = _mm_or_si128(_mm_and_si128(none, dp), _mm_andnot_si128(none, out));
+            } else {
+                out = _mm_packus_epi16(BlendTinted2(sLo, dLo, tint16, alphaLane255, all255),
+                    BlendTinted2(sHi, dHi, tint16, alphaLane255, all255));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+        }
+#endif
+        for (; x < width; ++x, s += 4, d += 4) {
+            if (plain)
+                BlendPlainPixel(s, d);
+            else
+                BlendTintedPixel(s, d, tint);
+        }
+    }
+}
 
 SDL_Color ToSdl(Color c)
 {
@@ -120,6 +254,9 @@ struct SdlRenderBackend::State {
     // The copy scaled (and flipped) once to its drawn size; null when it
     // cannot be made.
     SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip);
+    // An upright copy of the same size blended on the screen in memory
+    // here; false where the renderer is to draw it.
+    bool BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect, SDL_Color tint);
     TextRasterizer text;
     bool captureNext = false;
     std::shared_ptr<Texture2D> capture;
@@ -172,8 +309,11 @@ struct SdlRenderBackend::State {
             return cached.texture;
         if (cached.texture)
             DestroyUpload(cached);
-        cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-            source->Width(), source->Height());
+        // In memory an upload is streaming, so its pixels can be read for
+        // blending them here (the software renderer's lock hands out the
+        // texture's own pixels).
+        cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+            software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, source->Width(), source->Height());
         cached.source = source;
         cached.version = source->Version();
         if (!cached.texture) {
@@ -458,6 +598,9 @@ void SdlRenderBackend::SetViewport(RectInt viewport)
 void SdlRenderBackend::Draw(const DrawCommand& command)
 {
     _state->keptFrame = 0;
+    // Every draw blends: at no alpha it leaves the pixels as they are.
+    if (Color32::From(command.color).a == 0)
+        return;
     switch (command.kind) {
     case EDrawKind::Quad:
         DrawQuad(command);
@@ -547,7 +690,18 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     copy.frame = frame;
     if (copy.texture)
         return copy.texture;
-    copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
+    // The renderer scales onto a target; in memory the pixels then go to a
+    // streaming copy, whose pixels can be read for blending.
+    SDL_Texture* scaledOn = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
+    if (scaledOn && software) {
+        copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
+        if (!copy.texture) {
+            SDL_DestroyTexture(scaledOn);
+            scaledOn = nullptr;
+        }
+    } else {
+        copy.texture = scaledOn;
+    }
     if (!copy.texture) {
         scaledByUse.erase(copy.use);
         scaled.erase(found);
@@ -559,18 +713,70 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
     SDL_RenderGetClipRect(renderer, &clip);
-    SDL_SetRenderTarget(renderer, copy.texture);
+    SDL_SetRenderTarget(renderer, scaledOn);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     const SDL_Rect src{s.x, s.y, s.width, s.height};
     SDL_RenderCopyEx(renderer, texture, &src, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (scaledOn != copy.texture) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) == 0) {
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
+            SDL_UnlockTexture(copy.texture);
+        }
+        SDL_DestroyTexture(scaledOn);
+    }
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
     return copy.texture;
+}
+
+bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect,
+    SDL_Color tint)
+{
+    SDL_Surface* screen = target.empty() ? ScreenSurface() : nullptr;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (!screen || screen->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(screen)
+        || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_RGBA32
+        || access != SDL_TEXTUREACCESS_STREAMING || source.x < 0 || source.y < 0 || source.w != rect.w
+        || source.h != rect.h || source.x + source.w > w || source.y + source.h > h)
+        return false;
+    // Cut as the renderer cuts a copy: by the clip (in the viewport), the
+    // viewport and the screen.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_Rect bounds{0, 0, screen->w, screen->h};
+    SDL_IntersectRect(&bounds, &viewport, &bounds);
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds))
+            return true;
+    }
+    const SDL_Rect placed{rect.x + viewport.x, rect.y + viewport.y, rect.w, rect.h};
+    SDL_Rect cut{};
+    if (!SDL_IntersectRect(&placed, &bounds, &cut))
+        return true;
+    // What the renderer has queued lands first.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    const auto* from = static_cast<const std::uint8_t*>(pixels)
+        + static_cast<std::ptrdiff_t>(source.y + cut.y - placed.y) * pitch + (source.x + cut.x - placed.x) * 4;
+    auto* onto = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(cut.y) * screen->pitch
+        + cut.x * 4;
+    BlendCopy(from, pitch, onto, screen->pitch, cut.w, cut.h, {{tint.r, tint.g, tint.b, tint.a}});
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 void SdlRenderBackend::DrawQuad(const DrawCommand& command)
@@ -595,6 +801,8 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
         if (!PlainCopy(command, rect, flip) && ScaledOnce(rect))
             once = _state->ScaledCopy(texture, command, rect, flip);
         SDL_Texture* drawn = once ? once : texture;
+        if ((once || flip == 0) && _state->BlendOnScreen(drawn, once ? SDL_Rect{0, 0, rect.w, rect.h} : src, rect, color))
+            return;
         SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn, color.a);
         if (once || flip == 0)

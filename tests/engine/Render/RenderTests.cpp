@@ -16,6 +16,7 @@
 #include "Scene/Transform.h"
 #include "Support/TempDir.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace RenderTests {
@@ -697,6 +699,263 @@ TEST(KeptScreenTest, PutsBackTheKeptPixelsInsideTheRectangleAlone)
     ASSERT_TRUE(other);
     other->BeginFrame();
     EXPECT_NE(other->KeepScreen(), second) << "another backend's copy";
+}
+
+// SDL's software renderer on a surface of the offscreen screen's format,
+// drawing each copy itself: what a copy blended by the backend must leave.
+class SdlSoftwareReference {
+public:
+    SdlSoftwareReference(int width, int height)
+        : _surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+          _renderer(_surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr)
+    {
+    }
+    ~SdlSoftwareReference()
+    {
+        if (_renderer)
+            SDL_DestroyRenderer(_renderer);
+        if (_surface)
+            SDL_FreeSurface(_surface);
+    }
+    SdlSoftwareReference(const SdlSoftwareReference&) = delete;
+    SdlSoftwareReference& operator=(const SdlSoftwareReference&) = delete;
+    bool Ready() const { return _renderer != nullptr; }
+
+    void Clear(Color32 c)
+    {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(_renderer, nullptr);
+    }
+    // The picture's source blended onto rect under the clip, tinted; one of
+    // another size (or flipped) scaled on a target first, then copied 1:1.
+    void Copy(const std::vector<std::uint8_t>& pixels, int width, int height, RectInt source, RectInt rect,
+        Color32 tint, const RectInt* clip = nullptr, int flip = SDL_FLIP_NONE)
+    {
+        SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4);
+        SDL_Rect src{source.x, source.y, source.width, source.height};
+        SDL_Texture* drawn = picture;
+        SDL_Texture* scaled = nullptr;
+        if (source.width != rect.width || source.height != rect.height || flip != SDL_FLIP_NONE) {
+            scaled = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.width, rect.height);
+            SDL_SetRenderTarget(_renderer, scaled);
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopyEx(_renderer, picture, &src, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_SetRenderTarget(_renderer, nullptr);
+            src = {0, 0, rect.width, rect.height};
+            drawn = scaled;
+        }
+        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(drawn, tint.a);
+        const SDL_Rect cut = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+        SDL_RenderSetClipRect(_renderer, clip ? &cut : nullptr);
+        const SDL_Rect dst{rect.x, rect.y, rect.width, rect.height};
+        SDL_RenderCopy(_renderer, drawn, &src, &dst);
+        SDL_RenderFlush(_renderer);
+        if (scaled)
+            SDL_DestroyTexture(scaled);
+        SDL_DestroyTexture(picture);
+    }
+    std::vector<std::uint8_t> Pixels() const
+    {
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(_surface->w) * _surface->h * 4);
+        for (int y = 0; y < _surface->h; ++y)
+            std::copy_n(static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch, _surface->w * 4,
+                out.begin() + static_cast<std::ptrdiff_t>(y) * _surface->w * 4);
+        return out;
+    }
+
+private:
+    SDL_Surface* _surface;
+    SDL_Renderer* _renderer;
+};
+
+// The picture's source drawn upright onto rect, mirrored left to right when
+// asked.
+DrawCommand CopyOnto(std::shared_ptr<const Texture2D> texture, RectInt source, RectInt rect, Color32 tint,
+    bool mirrored = false)
+{
+    DrawCommand command;
+    command.texture = std::move(texture);
+    command.source = source;
+    const float x0 = static_cast<float>(rect.x);
+    const float x1 = static_cast<float>(rect.x + rect.width);
+    const float y0 = static_cast<float>(rect.y);
+    const float y1 = static_cast<float>(rect.y + rect.height);
+    const float left = mirrored ? x1 : x0;
+    const float right = mirrored ? x0 : x1;
+    command.corners[0] = {left, y0};
+    command.corners[1] = {right, y0};
+    command.corners[2] = {right, y1};
+    command.corners[3] = {left, y1};
+    command.color = {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
+    return command;
+}
+
+// Pixels that differ between two RGBA images of the same size, and where
+// the first one is.
+std::string PixelsDiffering(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    std::size_t count = 0;
+    std::string first;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        if (std::equal(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 4,
+                b.begin() + static_cast<std::ptrdiff_t>(i)))
+            continue;
+        if (count++ == 0) {
+            const std::size_t pixel = i / 4;
+            first = " first at (" + std::to_string(pixel % static_cast<std::size_t>(width)) + ", "
+                + std::to_string(pixel / static_cast<std::size_t>(width)) + "): ";
+            for (std::size_t c = 0; c < 4; ++c)
+                first += std::to_string(a[i + c]) + "/" + std::to_string(b[i + c]) + " ";
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ;" + first;
+}
+
+// A copy blended on the screen in memory leaves the bits SDL's own software
+// blitters leave: every alpha of the picture, over screens of opaque,
+// translucent and empty pixels, untinted, faded, tinted and both.
+TEST(SoftwareBlendTest, ACopyLeavesTheBitsSdlsOwnBlittersLeave)
+{
+    // Every alpha across, and a few pixels past the last group of four.
+    constexpr int WIDTH = 259;
+    const Color32 colours[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {1, 2, 3, 0}, {128, 64, 200, 0}, {254, 127, 17, 0}};
+    const Color32 under[] = {{0, 0, 0, 255}, {255, 255, 255, 255}, {100, 150, 200, 255}, {30, 60, 90, 128},
+        {200, 10, 250, 1}};
+    constexpr int ROWS = static_cast<int>(std::size(colours) * std::size(under));
+    auto picture = std::make_shared<Texture2D>("alphas", WIDTH, ROWS);
+    auto backdrop = std::make_shared<Texture2D>("under", WIDTH, ROWS);
+    for (int y = 0; y < ROWS; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            Color32 p = colours[static_cast<std::size_t>(y) / std::size(under)];
+            p.a = static_cast<std::uint8_t>(x % 256);
+            picture->SetPixel(x, y, p);
+            Color32 u = under[static_cast<std::size_t>(y) % std::size(under)];
+            u.g = static_cast<std::uint8_t>(u.g ^ x);
+            backdrop->SetPixel(x, y, u);
+        }
+    }
+    const std::vector<std::uint8_t> picturePixels = picture->Pixels();
+    const std::vector<std::uint8_t> backdropPixels = backdrop->Pixels();
+    const RectInt whole{0, 0, WIDTH, ROWS};
+    const Color32 tints[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {255, 255, 255, 1}, {200, 100, 50, 255},
+        {200, 100, 50, 77}, {0, 255, 1, 254}};
+    const Color32 screens[] = {{0, 0, 0, 0}, {40, 80, 120, 77}, {255, 255, 255, 255}};
+    auto backend = SdlRenderBackend::CreateOffscreen(WIDTH, ROWS);
+    ASSERT_TRUE(backend);
+    for (const Color32 screen : screens) {
+        for (const Color32 tint : tints) {
+            SdlSoftwareReference reference(WIDTH, ROWS);
+            ASSERT_TRUE(reference.Ready());
+            reference.Clear(screen);
+            reference.Copy(backdropPixels, WIDTH, ROWS, whole, whole, {255, 255, 255, 255});
+            reference.Copy(picturePixels, WIDTH, ROWS, whole, whole, tint);
+            backend->BeginFrame();
+            backend->Clear({screen.r / 255.0f, screen.g / 255.0f, screen.b / 255.0f, screen.a / 255.0f}, whole);
+            backend->SetViewport(whole);
+            backend->Draw(CopyOnto(backdrop, whole, whole, {255, 255, 255, 255}));
+            backend->Draw(CopyOnto(picture, whole, whole, tint));
+            backend->EndFrame();
+            const auto held = backend->ReadPixels();
+            ASSERT_TRUE(held);
+            EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), WIDTH), "")
+                << "tint " << int{tint.r} << "," << int{tint.g} << "," << int{tint.b} << "," << int{tint.a}
+                << " over " << int{screen.r} << "," << int{screen.g} << "," << int{screen.b} << "," << int{screen.a};
+        }
+    }
+}
+
+// A copy cut by the screen's edges or the viewport lands on the pixels the
+// renderer's own copy does, its source shifted by what was cut; stretched or
+// mirrored ones are scaled once and then blended alike.
+TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
+{
+    constexpr int W = 64;
+    constexpr int H = 48;
+    auto atlas = std::make_shared<Texture2D>("atlas", 80, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            atlas->SetPixel(x, y, {static_cast<std::uint8_t>(x * 37 + 3), static_cast<std::uint8_t>(y * 53 + 7),
+                                      static_cast<std::uint8_t>((x ^ y) * 29), static_cast<std::uint8_t>(x * 29 + y * 13)});
+    const std::vector<std::uint8_t> atlasPixels = atlas->Pixels();
+    const RectInt none{0, 0, -1, -1};
+    const struct {
+        const char* what;
+        RectInt source;
+        RectInt rect;
+        RectInt clip; // none: the whole screen
+        bool mirrored;
+    } cases[] = {
+        {"inside", {5, 4, 20, 15}, {10, 10, 20, 15}, none, false},
+        {"over the left and top edges", {5, 4, 20, 15}, {-7, -5, 20, 15}, none, false},
+        {"over the right and bottom edges", {5, 4, 20, 15}, {55, 40, 20, 15}, none, false},
+        {"over every edge", {0, 0, 80, 60}, {-8, -6, 80, 60}, none, false},
+        {"outside", {5, 4, 20, 15}, {70, 10, 20, 15}, none, false},
+        {"cut by the viewport", {5, 4, 20, 15}, {10, 10, 20, 15}, {15, 12, 9, 7}, false},
+        {"a viewport over the screen's edge", {5, 4, 20, 15}, {50, 35, 20, 15}, {40, 30, 40, 40}, false},
+        {"an empty viewport", {5, 4, 20, 15}, {10, 10, 20, 15}, {20, 20, 0, 0}, false},
+        {"one pixel wide", {3, 3, 1, 15}, {30, 5, 1, 15}, none, false},
+        {"stretched, cut by the viewport", {0, 0, 20, 15}, {10, 8, 40, 30}, {14, 11, 30, 20}, false},
+        {"mirrored over the left edge", {0, 0, 40, 30}, {-9, 9, 40, 30}, none, true},
+    };
+    const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
+    const RectInt screen{0, 0, W, H};
+    for (const auto& c : cases) {
+        for (const Color32 tint : tints) {
+            SdlSoftwareReference reference(W, H);
+            ASSERT_TRUE(reference.Ready());
+            reference.Clear({20, 40, 60, 255});
+            reference.Copy(atlasPixels, 80, 60, c.source, c.rect, tint, c.clip.width < 0 ? nullptr : &c.clip,
+                c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+            ASSERT_TRUE(backend);
+            backend->BeginFrame();
+            backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+            backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
+            backend->Draw(CopyOnto(atlas, c.source, c.rect, tint, c.mirrored));
+            backend->EndFrame();
+            const auto held = backend->ReadPixels();
+            ASSERT_TRUE(held);
+            EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), W), "")
+                << c.what << (tint.a == 255 ? ", untinted" : ", tinted");
+        }
+    }
+}
+
+// A draw at no alpha changes no pixel: it is no change of the frame, and a
+// frame that differs by one alone is left alone.
+TEST_F(RenderTest, ADrawAtNoAlphaIsNoChangeOfTheFrame)
+{
+    MakeCamera();
+    SpriteRenderer* ghost = MakeSprite("ghost", RED, {1.0f, 0.0f, 0.0f});
+    ghost->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
+    ASSERT_TRUE(backend);
+    SceneRenderer renderer;
+    const auto drawn = [&] {
+        const std::uint64_t before = backend->KeptFrame();
+        renderer.Render(*backend);
+        return backend->KeptFrame() != before;
+    };
+    EXPECT_TRUE(drawn());
+    EXPECT_TRUE(drawn()); // the first one recorded
+    EXPECT_FALSE(drawn());
+    ghost->GetTransform().SetPosition({-2.0f, 1.0f, 0.0f});
+    EXPECT_FALSE(drawn()) << "moved at no alpha";
+    ghost->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    EXPECT_TRUE(drawn()) << "seen again";
+    auto held = backend->ReadPixels();
+    auto fresh = Shoot();
+    ASSERT_TRUE(held && fresh);
+    EXPECT_EQ(held->Pixels(), fresh->Pixels());
+    EXPECT_EQ(held->GetPixel(30, 40).g, 0) << "half the ghost's red over the black backdrop";
+    EXPECT_GT(held->GetPixel(30, 40).r, 100);
 }
 
 // A frame's start that stays the same is kept as its pixels once a good
