@@ -282,6 +282,33 @@ struct SdlRenderBackend::State {
     // A copy of the screen's pixels, and its number (0: none held).
     SDL_Surface* keptScreen = nullptr;
     std::uint64_t keptScreenNumber = 0;
+    // The scaled copies drawn before the screen was kept: while it is put
+    // back they are on the screen though not drawn, and are kept as if drawn
+    // (else the budget drops them first, and the frame that has to draw
+    // them again, as a shake of the board does, scales them all anew).
+    std::vector<ScaledKey> keptScreenCopies;
+    std::uint64_t keptScreenCopiesFrame = 0;
+    std::uint64_t scaledCopiesMade = 0;
+    void KeepCopiesUnderKeptScreen()
+    {
+        keptScreenCopies.clear();
+        for (auto it = scaledByUse.rbegin(); it != scaledByUse.rend() && scaled.find(*it)->second.frame == frame; ++it)
+            keptScreenCopies.push_back(*it);
+        keptScreenCopiesFrame = frame;
+    }
+    void TouchCopiesUnderKeptScreen()
+    {
+        if (keptScreenCopiesFrame == frame)
+            return;
+        keptScreenCopiesFrame = frame;
+        for (const ScaledKey& key : keptScreenCopies) {
+            const auto found = scaled.find(key);
+            if (found == scaled.end() || found->second.frame == frame)
+                continue;
+            scaledByUse.splice(scaledByUse.end(), scaledByUse, found->second.use);
+            found->second.frame = frame;
+        }
+    }
 
     ~State()
     {
@@ -709,6 +736,7 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     }
     copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
     scaledBytes += copy.bytes;
+    ++scaledCopiesMade;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
@@ -920,6 +948,11 @@ std::size_t SdlRenderBackend::UploadedBytes() const
     return _state->uploadedBytes;
 }
 
+std::uint64_t SdlRenderBackend::ScaledCopiesMade() const
+{
+    return _state->scaledCopiesMade;
+}
+
 std::uint64_t SdlRenderBackend::KeepScreen()
 {
     State& s = *_state;
@@ -941,6 +974,7 @@ std::uint64_t SdlRenderBackend::KeepScreen()
     for (int y = 0; y < screen->h; ++y)
         std::memcpy(static_cast<std::uint8_t*>(s.keptScreen->pixels) + y * s.keptScreen->pitch,
             static_cast<const std::uint8_t*>(screen->pixels) + y * screen->pitch, row);
+    s.KeepCopiesUnderKeptScreen();
     return s.keptScreenNumber = ++SdlRenderBackendScreensKept;
 }
 
@@ -961,6 +995,7 @@ void SdlRenderBackend::DrawKeptScreen(const RectInt& rect)
         return;
     s.keptFrame = 0;
     s.pastedKeptScreen = true;
+    s.TouchCopiesUnderKeptScreen();
     const RectInt cut = rect.Intersection({0, 0, screen->w, screen->h});
     if (cut.Empty())
         return;

@@ -55,6 +55,8 @@ public:
 
     // The pixel bytes of the textures uploaded now.
     std::size_t UploadedBytes() const;
+    // Copies drawn at another size scaled so far (each costs a scaling).
+    std::uint64_t ScaledCopiesMade() const;
 
     // A window's frame is gone once presented: this keeps the screen's
     // pixels of the next frame just before it is, for TakeCapture.

@@ -928,6 +928,39 @@ TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
     }
 }
 
+// A stretched copy drawn before the screen was kept is on the screen while
+// the kept pixels are put back, though not drawn: its scaled copy stays.
+TEST(ScaledCopyKeepTest, ACopyUnderTheKeptScreenStaysWhileThatIsPutBack)
+{
+    auto picture = Pattern("stretched", 20, 20, 3);
+    const RectInt screen{0, 0, 64, 48};
+    for (const bool putBack : {true, false}) {
+        auto backend = SdlRenderBackend::CreateOffscreen(64, 48);
+        ASSERT_TRUE(backend);
+        const auto drawStretched = [&] {
+            backend->BeginFrame();
+            backend->Clear(Color::Black(), screen);
+            backend->SetViewport(screen);
+            backend->Draw(CopyOnto(picture, {0, 0, 20, 20}, {4, 4, 40, 40}, {255, 255, 255, 255}));
+        };
+        drawStretched();
+        ASSERT_NE(backend->KeepScreen(), 0u);
+        backend->EndFrame();
+        const std::uint64_t made = backend->ScaledCopiesMade();
+        EXPECT_EQ(made, 1u);
+        // Far longer than a copy is kept undrawn.
+        for (int frame = 0; frame < 300; ++frame) {
+            backend->BeginFrame();
+            if (putBack)
+                backend->DrawKeptScreen(screen);
+            backend->EndFrameChangedIn({screen});
+        }
+        drawStretched();
+        backend->EndFrame();
+        EXPECT_EQ(backend->ScaledCopiesMade() - made, putBack ? 0u : 1u) << (putBack ? "put back" : "not put back");
+    }
+}
+
 // A draw at no alpha changes no pixel: it is no change of the frame, and a
 // frame that differs by one alone is left alone.
 TEST_F(RenderTest, ADrawAtNoAlphaIsNoChangeOfTheFrame)
