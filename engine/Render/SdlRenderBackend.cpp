@@ -253,10 +253,27 @@ struct SdlRenderBackend::State {
     std::uint64_t frame = 0;
     // The copy scaled (and flipped) once to its drawn size; null when it
     // cannot be made.
-    SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip);
-    // An upright copy of the same size blended on the screen in memory
-    // here; false where the renderer is to draw it.
-    bool BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect, SDL_Color tint);
+    // A copy drawn here sampled (BlendOnScreen) is scaled once only when
+    // drawn at that size again in a later frame: a size animated frame to
+    // frame costs no scaling of its own. Null then.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
+        bool sampledFirst);
+    // Copies drawn on the screen here, not by the renderer: the screen is
+    // in memory, in the uploads' format.
+    bool BlendsOnScreen() const
+    {
+        const SDL_Surface* screen = target.empty() ? ScreenSurface() : nullptr;
+        return screen && screen->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(screen);
+    }
+    // An upright copy (flipped or not) blended on the screen here, sampled
+    // from its source as the renderer scales a copy: the pixel under each
+    // one's middle, in steps of 16.16 fixed point from the copy's whole
+    // rectangle, so a clip only cuts it. False where the renderer is to
+    // draw it.
+    bool BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect, int flip, SDL_Color tint);
+    // Reused draw to draw by a sampled copy.
+    std::vector<int> sampledColumns;
+    std::vector<std::uint8_t> sampledRow;
     TextRasterizer text;
     bool captureNext = false;
     std::shared_ptr<Texture2D> capture;
@@ -317,7 +334,8 @@ struct SdlRenderBackend::State {
         if (canvas)
             SDL_DestroyTexture(canvas);
         for (auto& [key, copy] : scaled)
-            SDL_DestroyTexture(copy.texture);
+            if (copy.texture)
+                SDL_DestroyTexture(copy.texture);
         for (auto& [id, cached] : textures)
             SDL_DestroyTexture(cached.texture);
         for (auto& [name, texture] : targets)
@@ -406,7 +424,8 @@ struct SdlRenderBackend::State {
     void DropOldestScaled()
     {
         const auto it = scaled.find(scaledByUse.front());
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture)
+            SDL_DestroyTexture(it->second.texture);
         scaledBytes -= it->second.bytes;
         auto node = scaled.extract(it);
         node.mapped() = {};
@@ -648,6 +667,8 @@ namespace {
 // redrawn part to its footprint, which costs little).
 constexpr int SCALED_CACHE_MIN_SIDE = 32;
 constexpr int SCALED_CACHE_MAX_SIDE = 4096;
+// The renderer's scaling steps are 16.16 fixed point.
+constexpr int SCALED_MAX_SOURCE_SIDE = 65535;
 
 // An upright copy's whole pixels and its flips; false for a turned copy or
 // one with no area.
@@ -700,22 +721,28 @@ bool SdlRenderBackend::SameUnderClip(const DrawCommand& command) const
     // clip starts, unless it was scaled once.
     SDL_Rect rect;
     int flip = 0;
-    return !UprightCopy(command, rect, flip) || flip != 0 || PlainCopy(command, rect, flip) || ScaledOnce(rect);
+    return !UprightCopy(command, rect, flip) || flip != 0 || PlainCopy(command, rect, flip) || ScaledOnce(rect)
+        || _state->BlendsOnScreen();
 }
 
-SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip)
+SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
+    bool sampledFirst)
 {
     const RectInt& s = command.source;
     const ScaledKey key{command.texture->Id(), command.texture->Version(), s.x, s.y, s.width, s.height,
                                rect.w, rect.h, flip};
     auto found = scaled.find(key);
-    if (found == scaled.end())
+    // Seen before this frame: drawn at this size a while, worth a copy.
+    bool again = false;
+    if (found == scaled.end()) {
         found = AddScaled(key);
-    else if (found->second.frame != frame)
+    } else if (found->second.frame != frame) {
         scaledByUse.splice(scaledByUse.end(), scaledByUse, found->second.use);
+        again = true;
+    }
     Scaled& copy = found->second;
     copy.frame = frame;
-    if (copy.texture)
+    if (copy.texture || (sampledFirst && !again))
         return copy.texture;
     // The renderer scales onto a target; in memory the pixels then go to a
     // streaming copy, whose pixels can be read for blending.
@@ -765,16 +792,16 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
 }
 
 bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect,
-    SDL_Color tint)
+    int flip, SDL_Color tint)
 {
-    SDL_Surface* screen = target.empty() ? ScreenSurface() : nullptr;
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
-    if (!screen || screen->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(screen)
-        || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_RGBA32
-        || access != SDL_TEXTUREACCESS_STREAMING || source.x < 0 || source.y < 0 || source.w != rect.w
-        || source.h != rect.h || source.x + source.w > w || source.y + source.h > h)
+    if (!BlendsOnScreen() || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0
+        || format != SDL_PIXELFORMAT_RGBA32 || access != SDL_TEXTUREACCESS_STREAMING || source.x < 0 || source.y < 0
+        || source.w <= 0 || source.h <= 0 || source.x + source.w > w || source.y + source.h > h
+        || source.w > SCALED_MAX_SOURCE_SIDE || source.h > SCALED_MAX_SOURCE_SIDE)
         return false;
+    SDL_Surface* screen = ScreenSurface();
     // Cut as the renderer cuts a copy: by the clip (in the viewport), the
     // viewport and the screen.
     SDL_Rect viewport{};
@@ -798,11 +825,39 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
     int pitch = 0;
     if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
         return false;
-    const auto* from = static_cast<const std::uint8_t*>(pixels)
-        + static_cast<std::ptrdiff_t>(source.y + cut.y - placed.y) * pitch + (source.x + cut.x - placed.x) * 4;
+    const BlendTint blendTint{{tint.r, tint.g, tint.b, tint.a}};
+    const auto* picture = static_cast<const std::uint8_t*>(pixels);
     auto* onto = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(cut.y) * screen->pitch
         + cut.x * 4;
-    BlendCopy(from, pitch, onto, screen->pitch, cut.w, cut.h, {{tint.r, tint.g, tint.b, tint.a}});
+    if (source.w == rect.w && source.h == rect.h && flip == 0) {
+        const auto* from = picture + static_cast<std::ptrdiff_t>(source.y + cut.y - placed.y) * pitch
+            + (source.x + cut.x - placed.x) * 4;
+        BlendCopy(from, pitch, onto, screen->pitch, cut.w, cut.h, blendTint);
+        SDL_UnlockTexture(texture);
+        return true;
+    }
+    const std::int64_t stepX = (std::int64_t{source.w} << 16) / rect.w;
+    const std::int64_t stepY = (std::int64_t{source.h} << 16) / rect.h;
+    sampledColumns.resize(static_cast<std::size_t>(cut.w));
+    sampledRow.resize(static_cast<std::size_t>(cut.w) * 4);
+    for (int i = 0; i < cut.w; ++i) {
+        std::int64_t column = cut.x - placed.x + i;
+        if (flip & SDL_FLIP_HORIZONTAL)
+            column = rect.w - 1 - column;
+        sampledColumns[static_cast<std::size_t>(i)] = source.x + static_cast<int>((stepX / 2 + column * stepX) >> 16);
+    }
+    for (int j = 0; j < cut.h; ++j) {
+        std::int64_t row = cut.y - placed.y + j;
+        if (flip & SDL_FLIP_VERTICAL)
+            row = rect.h - 1 - row;
+        const std::uint8_t* from
+            = picture + static_cast<std::ptrdiff_t>(source.y + ((stepY / 2 + row * stepY) >> 16)) * pitch;
+        for (int i = 0; i < cut.w; ++i)
+            std::memcpy(&sampledRow[static_cast<std::size_t>(i) * 4],
+                from + static_cast<std::ptrdiff_t>(sampledColumns[static_cast<std::size_t>(i)]) * 4, 4);
+        BlendCopy(sampledRow.data(), 0, onto + static_cast<std::ptrdiff_t>(j) * screen->pitch, screen->pitch, cut.w, 1,
+            blendTint);
+    }
     SDL_UnlockTexture(texture);
     return true;
 }
@@ -827,9 +882,9 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
     if (_state->software && UprightCopy(command, rect, flip)) {
         SDL_Texture* once = nullptr;
         if (!PlainCopy(command, rect, flip) && ScaledOnce(rect))
-            once = _state->ScaledCopy(texture, command, rect, flip);
+            once = _state->ScaledCopy(texture, command, rect, flip, _state->BlendsOnScreen());
         SDL_Texture* drawn = once ? once : texture;
-        if ((once || flip == 0) && _state->BlendOnScreen(drawn, once ? SDL_Rect{0, 0, rect.w, rect.h} : src, rect, color))
+        if (_state->BlendOnScreen(drawn, once ? SDL_Rect{0, 0, rect.w, rect.h} : src, rect, once ? 0 : flip, color))
             return;
         SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn, color.a);

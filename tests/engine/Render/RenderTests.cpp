@@ -443,8 +443,10 @@ TEST(FrameDamageTest, ChangedDrawsWidenedOverWhatTheyCut)
         {"nothing changed", {fill(10, 10, 5, 5)}, {fill(10, 10, 5, 5)}, true, {}, 0},
         {"a fill moved apart from where it was", {fill(10, 10, 5, 5)}, {fill(30, 10, 5, 5)}, true,
             {{10, 10, 5, 5}, {30, 10, 5, 5}}, 2 * 7 * 7},
-        {"a fill moved over a small stretched copy, taken whole", {copy(0, 0, 20, 20), fill(5, 5, 3, 3)},
-            {copy(0, 0, 20, 20), fill(6, 5, 3, 3)}, true, {{0, 0, 20, 20}}, 22 * 22},
+        // On a screen in memory every upright copy is sampled from its whole
+        // rectangle, so a clip only cuts it.
+        {"a fill moved over a small stretched copy, which is cut", {copy(0, 0, 20, 20), fill(5, 5, 3, 3)},
+            {copy(0, 0, 20, 20), fill(6, 5, 3, 3)}, true, {{5, 5, 4, 3}}, 6 * 5},
         {"a fill moved over a large stretched copy, which is cut", {copy(0, 0, 200, 200), fill(50, 50, 4, 4)},
             {copy(0, 0, 200, 200), fill(51, 50, 4, 4)}, true, {{50, 50, 5, 4}}, 7 * 6},
         // Turned or flipped, a copy is made whole apart, then copied 1:1.
@@ -773,10 +775,10 @@ private:
     SDL_Renderer* _renderer;
 };
 
-// The picture's source drawn upright onto rect, mirrored left to right when
-// asked.
+// The picture's source drawn upright onto rect, mirrored as SDL's flips
+// say.
 DrawCommand CopyOnto(std::shared_ptr<const Texture2D> texture, RectInt source, RectInt rect, Color32 tint,
-    bool mirrored = false)
+    int flip = SDL_FLIP_NONE)
 {
     DrawCommand command;
     command.texture = std::move(texture);
@@ -785,12 +787,14 @@ DrawCommand CopyOnto(std::shared_ptr<const Texture2D> texture, RectInt source, R
     const float x1 = static_cast<float>(rect.x + rect.width);
     const float y0 = static_cast<float>(rect.y);
     const float y1 = static_cast<float>(rect.y + rect.height);
-    const float left = mirrored ? x1 : x0;
-    const float right = mirrored ? x0 : x1;
-    command.corners[0] = {left, y0};
-    command.corners[1] = {right, y0};
-    command.corners[2] = {right, y1};
-    command.corners[3] = {left, y1};
+    const float left = flip & SDL_FLIP_HORIZONTAL ? x1 : x0;
+    const float right = flip & SDL_FLIP_HORIZONTAL ? x0 : x1;
+    const float top = flip & SDL_FLIP_VERTICAL ? y1 : y0;
+    const float bottom = flip & SDL_FLIP_VERTICAL ? y0 : y1;
+    command.corners[0] = {left, top};
+    command.corners[1] = {right, top};
+    command.corners[2] = {right, bottom};
+    command.corners[3] = {left, bottom};
     command.color = {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
     return command;
 }
@@ -872,8 +876,10 @@ TEST(SoftwareBlendTest, ACopyLeavesTheBitsSdlsOwnBlittersLeave)
 }
 
 // A copy cut by the screen's edges or the viewport lands on the pixels the
-// renderer's own copy does, its source shifted by what was cut; stretched or
-// mirrored ones are scaled once and then blended alike.
+// renderer's own copy does, its source shifted by what was cut; a stretched
+// or mirrored one on those of the renderer's copy scaled whole and then
+// blended alike, whether sampled as drawn (its first frame at a size) or
+// scaled once (drawn at that size again).
 TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
 {
     constexpr int W = 64;
@@ -890,19 +896,24 @@ TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
         RectInt source;
         RectInt rect;
         RectInt clip; // none: the whole screen
-        bool mirrored;
+        int flip;
     } cases[] = {
-        {"inside", {5, 4, 20, 15}, {10, 10, 20, 15}, none, false},
-        {"over the left and top edges", {5, 4, 20, 15}, {-7, -5, 20, 15}, none, false},
-        {"over the right and bottom edges", {5, 4, 20, 15}, {55, 40, 20, 15}, none, false},
-        {"over every edge", {0, 0, 80, 60}, {-8, -6, 80, 60}, none, false},
-        {"outside", {5, 4, 20, 15}, {70, 10, 20, 15}, none, false},
-        {"cut by the viewport", {5, 4, 20, 15}, {10, 10, 20, 15}, {15, 12, 9, 7}, false},
-        {"a viewport over the screen's edge", {5, 4, 20, 15}, {50, 35, 20, 15}, {40, 30, 40, 40}, false},
-        {"an empty viewport", {5, 4, 20, 15}, {10, 10, 20, 15}, {20, 20, 0, 0}, false},
-        {"one pixel wide", {3, 3, 1, 15}, {30, 5, 1, 15}, none, false},
-        {"stretched, cut by the viewport", {0, 0, 20, 15}, {10, 8, 40, 30}, {14, 11, 30, 20}, false},
-        {"mirrored over the left edge", {0, 0, 40, 30}, {-9, 9, 40, 30}, none, true},
+        {"inside", {5, 4, 20, 15}, {10, 10, 20, 15}, none, SDL_FLIP_NONE},
+        {"over the left and top edges", {5, 4, 20, 15}, {-7, -5, 20, 15}, none, SDL_FLIP_NONE},
+        {"over the right and bottom edges", {5, 4, 20, 15}, {55, 40, 20, 15}, none, SDL_FLIP_NONE},
+        {"over every edge", {0, 0, 80, 60}, {-8, -6, 80, 60}, none, SDL_FLIP_NONE},
+        {"outside", {5, 4, 20, 15}, {70, 10, 20, 15}, none, SDL_FLIP_NONE},
+        {"cut by the viewport", {5, 4, 20, 15}, {10, 10, 20, 15}, {15, 12, 9, 7}, SDL_FLIP_NONE},
+        {"a viewport over the screen's edge", {5, 4, 20, 15}, {50, 35, 20, 15}, {40, 30, 40, 40}, SDL_FLIP_NONE},
+        {"an empty viewport", {5, 4, 20, 15}, {10, 10, 20, 15}, {20, 20, 0, 0}, SDL_FLIP_NONE},
+        {"one pixel wide", {3, 3, 1, 15}, {30, 5, 1, 15}, none, SDL_FLIP_NONE},
+        {"stretched, cut by the viewport", {0, 0, 20, 15}, {10, 8, 40, 30}, {14, 11, 30, 20}, SDL_FLIP_NONE},
+        {"shrunk by odd steps over an edge", {1, 2, 79, 58}, {40, -3, 31, 23}, none, SDL_FLIP_NONE},
+        {"stretched small, unevenly", {6, 5, 10, 10}, {20, 20, 17, 13}, none, SDL_FLIP_NONE},
+        {"stretched small, cut by the viewport", {6, 5, 10, 10}, {20, 20, 17, 13}, {25, 22, 30, 5}, SDL_FLIP_NONE},
+        {"mirrored over the left edge", {0, 0, 40, 30}, {-9, 9, 40, 30}, none, SDL_FLIP_HORIZONTAL},
+        {"upside down, stretched", {3, 7, 30, 20}, {5, 3, 45, 37}, none, SDL_FLIP_VERTICAL},
+        {"mirrored both ways, small", {3, 7, 12, 9}, {50, 30, 11, 14}, {0, 0, 58, 40}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL},
     };
     const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
     const RectInt screen{0, 0, W, H};
@@ -911,19 +922,20 @@ TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
             SdlSoftwareReference reference(W, H);
             ASSERT_TRUE(reference.Ready());
             reference.Clear({20, 40, 60, 255});
-            reference.Copy(atlasPixels, 80, 60, c.source, c.rect, tint, c.clip.width < 0 ? nullptr : &c.clip,
-                c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            reference.Copy(atlasPixels, 80, 60, c.source, c.rect, tint, c.clip.width < 0 ? nullptr : &c.clip, c.flip);
             auto backend = SdlRenderBackend::CreateOffscreen(W, H);
             ASSERT_TRUE(backend);
-            backend->BeginFrame();
-            backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
-            backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
-            backend->Draw(CopyOnto(atlas, c.source, c.rect, tint, c.mirrored));
-            backend->EndFrame();
-            const auto held = backend->ReadPixels();
-            ASSERT_TRUE(held);
-            EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), W), "")
-                << c.what << (tint.a == 255 ? ", untinted" : ", tinted");
+            for (const char* frame : {"first frame", "second frame"}) {
+                backend->BeginFrame();
+                backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+                backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
+                backend->Draw(CopyOnto(atlas, c.source, c.rect, tint, c.flip));
+                backend->EndFrame();
+                const auto held = backend->ReadPixels();
+                ASSERT_TRUE(held);
+                EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), W), "")
+                    << c.what << (tint.a == 255 ? ", untinted, " : ", tinted, ") << frame;
+            }
         }
     }
 }
@@ -943,6 +955,10 @@ TEST(ScaledCopyKeepTest, ACopyUnderTheKeptScreenStaysWhileThatIsPutBack)
             backend->SetViewport(screen);
             backend->Draw(CopyOnto(picture, {0, 0, 20, 20}, {4, 4, 40, 40}, {255, 255, 255, 255}));
         };
+        // Sampled in its first frame at that size, scaled once in the next.
+        drawStretched();
+        backend->EndFrame();
+        EXPECT_EQ(backend->ScaledCopiesMade(), 0u);
         drawStretched();
         ASSERT_NE(backend->KeepScreen(), 0u);
         backend->EndFrame();
@@ -955,8 +971,11 @@ TEST(ScaledCopyKeepTest, ACopyUnderTheKeptScreenStaysWhileThatIsPutBack)
                 backend->DrawKeptScreen(screen);
             backend->EndFrameChangedIn({screen});
         }
-        drawStretched();
-        backend->EndFrame();
+        // Dropped, it would be sampled once more and then scaled again.
+        for (int frame = 0; frame < 2; ++frame) {
+            drawStretched();
+            backend->EndFrame();
+        }
         EXPECT_EQ(backend->ScaledCopiesMade() - made, putBack ? 0u : 1u) << (putBack ? "put back" : "not put back");
     }
 }
