@@ -237,7 +237,7 @@ struct SdlRenderBackend::State {
     };
     struct Scaled {
         SDL_Texture* texture = nullptr;
-        std::uint64_t frame = 0;
+        std::uint64_t frame = 0; // of scaledClock
         std::size_t bytes = 0;
         std::list<ScaledKey>::iterator use;
     };
@@ -251,6 +251,10 @@ struct SdlRenderBackend::State {
     std::list<ScaledKey> spareUses;
     std::size_t scaledBytes = 0;
     std::uint64_t frame = 0;
+    // Frames that drew, by which scaled copies age: a frame left alone
+    // shows what the one before did, copies included.
+    std::uint64_t scaledClock = 0;
+    bool drewSinceBegin = false;
     // The copy scaled (and flipped) once to its drawn size; null when it
     // cannot be made.
     // A copy drawn here sampled (BlendOnScreen) is scaled once only when
@@ -309,21 +313,22 @@ struct SdlRenderBackend::State {
     void KeepCopiesUnderKeptScreen()
     {
         keptScreenCopies.clear();
-        for (auto it = scaledByUse.rbegin(); it != scaledByUse.rend() && scaled.find(*it)->second.frame == frame; ++it)
+        for (auto it = scaledByUse.rbegin();
+             it != scaledByUse.rend() && scaled.find(*it)->second.frame == scaledClock; ++it)
             keptScreenCopies.push_back(*it);
-        keptScreenCopiesFrame = frame;
+        keptScreenCopiesFrame = scaledClock;
     }
     void TouchCopiesUnderKeptScreen()
     {
-        if (keptScreenCopiesFrame == frame)
+        if (keptScreenCopiesFrame == scaledClock)
             return;
-        keptScreenCopiesFrame = frame;
+        keptScreenCopiesFrame = scaledClock;
         for (const ScaledKey& key : keptScreenCopies) {
             const auto found = scaled.find(key);
-            if (found == scaled.end() || found->second.frame == frame)
+            if (found == scaled.end() || found->second.frame == scaledClock)
                 continue;
             scaledByUse.splice(scaledByUse.end(), scaledByUse, found->second.use);
-            found->second.frame = frame;
+            found->second.frame = scaledClock;
         }
     }
 
@@ -458,15 +463,18 @@ struct SdlRenderBackend::State {
     void DropExpired()
     {
         ++frame;
+        if (drewSinceBegin)
+            ++scaledClock;
+        drewSinceBegin = false;
         // A looping animation comes back to the sizes it was drawn at: its
         // copies are kept a while, within a budget, the oldest going first.
-        const std::uint64_t keepFrom = frame > SCALED_KEEP_FRAMES ? frame - SCALED_KEEP_FRAMES : 0;
+        const std::uint64_t keepFrom = scaledClock > SCALED_KEEP_FRAMES ? scaledClock - SCALED_KEEP_FRAMES : 0;
         while (!scaledByUse.empty() && OldestScaledFrame() < keepFrom)
             DropOldestScaled();
         // Beyond the budget a frame's copies go together, never the last frame's.
         while (scaledBytes > SCALED_KEEP_BYTES && !scaledByUse.empty()) {
             const std::uint64_t oldest = OldestScaledFrame();
-            if (oldest + 1 >= frame)
+            if (oldest + 1 >= scaledClock)
                 break;
             while (!scaledByUse.empty() && OldestScaledFrame() == oldest)
                 DropOldestScaled();
@@ -625,6 +633,7 @@ void SdlRenderBackend::SetTarget(const std::string& name)
 void SdlRenderBackend::Clear(Color color, RectInt viewport)
 {
     _state->keptFrame = 0;
+    _state->drewSinceBegin = true;
     const SDL_Color c = ToSdl(color);
     SDL_RenderSetViewport(_state->renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_NONE);
@@ -644,6 +653,7 @@ void SdlRenderBackend::SetViewport(RectInt viewport)
 void SdlRenderBackend::Draw(const DrawCommand& command)
 {
     _state->keptFrame = 0;
+    _state->drewSinceBegin = true;
     // Every draw blends: at no alpha it leaves the pixels as they are.
     if (Color32::From(command.color).a == 0)
         return;
@@ -736,12 +746,12 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     bool again = false;
     if (found == scaled.end()) {
         found = AddScaled(key);
-    } else if (found->second.frame != frame) {
+    } else if (found->second.frame != scaledClock) {
         scaledByUse.splice(scaledByUse.end(), scaledByUse, found->second.use);
         again = true;
     }
     Scaled& copy = found->second;
-    copy.frame = frame;
+    copy.frame = scaledClock;
     if (copy.texture || (sampledFirst && !again))
         return copy.texture;
     // The renderer scales onto a target; in memory the pixels then go to a
@@ -1049,6 +1059,7 @@ void SdlRenderBackend::DrawKeptScreen(const RectInt& rect)
     if (!KeptScreen() || !s.target.empty() || SDL_RenderFlush(s.renderer) != 0)
         return;
     s.keptFrame = 0;
+    s.drewSinceBegin = true;
     s.pastedKeptScreen = true;
     s.TouchCopiesUnderKeptScreen();
     const RectInt cut = rect.Intersection({0, 0, screen->w, screen->h});

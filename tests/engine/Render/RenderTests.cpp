@@ -941,12 +941,23 @@ TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
 }
 
 // A stretched copy drawn before the screen was kept is on the screen while
-// the kept pixels are put back, though not drawn: its scaled copy stays.
-TEST(ScaledCopyKeepTest, ACopyUnderTheKeptScreenStaysWhileThatIsPutBack)
+// the kept pixels are put back, though not drawn, and while frames are left
+// alone: its scaled copy stays. Frames drawn without it let it go.
+TEST(ScaledCopyKeepTest, ACopyStillOnTheScreenStaysUndrawn)
 {
     auto picture = Pattern("stretched", 20, 20, 3);
     const RectInt screen{0, 0, 64, 48};
-    for (const bool putBack : {true, false}) {
+    enum class EThen { PutBack, LeftAlone, DrawnWithout };
+    const struct {
+        const char* what;
+        EThen then;
+        std::uint64_t madeAgain;
+    } cases[] = {
+        {"the kept screen put back", EThen::PutBack, 0},
+        {"frames left alone", EThen::LeftAlone, 0},
+        {"frames drawn without it", EThen::DrawnWithout, 1},
+    };
+    for (const auto& c : cases) {
         auto backend = SdlRenderBackend::CreateOffscreen(64, 48);
         ASSERT_TRUE(backend);
         const auto drawStretched = [&] {
@@ -967,16 +978,20 @@ TEST(ScaledCopyKeepTest, ACopyUnderTheKeptScreenStaysWhileThatIsPutBack)
         // Far longer than a copy is kept undrawn.
         for (int frame = 0; frame < 300; ++frame) {
             backend->BeginFrame();
-            if (putBack)
+            if (c.then == EThen::PutBack) {
                 backend->DrawKeptScreen(screen);
-            backend->EndFrameChangedIn({screen});
+                backend->EndFrameChangedIn({screen});
+            } else if (c.then == EThen::DrawnWithout) {
+                backend->Clear(Color::Black(), screen);
+                backend->EndFrame();
+            }
         }
         // Dropped, it would be sampled once more and then scaled again.
         for (int frame = 0; frame < 2; ++frame) {
             drawStretched();
             backend->EndFrame();
         }
-        EXPECT_EQ(backend->ScaledCopiesMade() - made, putBack ? 0u : 1u) << (putBack ? "put back" : "not put back");
+        EXPECT_EQ(backend->ScaledCopiesMade() - made, c.madeAgain) << c.what;
     }
 }
 
