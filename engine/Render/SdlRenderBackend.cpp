@@ -269,14 +269,14 @@ struct SdlRenderBackend::State {
         const SDL_Surface* screen = target.empty() ? ScreenSurface() : nullptr;
         return screen && screen->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(screen);
     }
-    // An upright copy (flipped or not) blended on the screen here, sampled
-    // from its source as the renderer scales a copy: the pixel under each
-    // one's middle, in steps of 16.16 fixed point from the copy's whole
-    // rectangle, so a clip only cuts it. False where the renderer is to
-    // draw it.
+    // An upright copy (flipped or not, or turned a quarter) blended on the
+    // screen here, sampled from its source as the renderer scales a copy:
+    // the pixel under each one's middle, in steps of 16.16 fixed point from
+    // the copy's whole rectangle, so a clip only cuts it. False where the
+    // renderer is to draw it.
     bool BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect, int flip, SDL_Color tint);
     // Reused draw to draw by a sampled copy.
-    std::vector<int> sampledColumns;
+    std::vector<std::ptrdiff_t> sampledColumns;
     std::vector<std::uint8_t> sampledRow;
     TextRasterizer text;
     bool captureNext = false;
@@ -708,6 +708,34 @@ bool UprightCopy(const DrawCommand& command, SDL_Rect& rect, int& flip)
     return true;
 }
 
+// Beside SDL's flips: the copy is turned a quarter, its x down the screen
+// and its y across (the flips then say which way each runs back).
+constexpr int QUARTER_TURN = 4;
+
+// A copy turned by a quarter (either way, mirrored or not): its whole
+// pixels on the screen and how it is turned; false for any other.
+bool QuarterTurnedCopy(const DrawCommand& command, SDL_Rect& rect, int& turn)
+{
+    const Vector2* c = command.corners;
+    const Vector2 top = c[1] - c[0];
+    const Vector2 side = c[3] - c[0];
+    const float width = top.Magnitude();
+    const float height = side.Magnitude();
+    if (!(width > 0.0f && height > 0.0f) || std::abs(top.x) > 1e-4f * width || std::abs(side.y) > 1e-4f * height)
+        return false;
+    const Vector2 center = (c[0] + c[2]) * 0.5f;
+    constexpr float FAR = 1.0e8f;
+    const float left = center.x - height * 0.5f;
+    const float upper = center.y - width * 0.5f;
+    if (!(left > -FAR && left + height < FAR && upper > -FAR && upper + width < FAR))
+        return false;
+    rect = {static_cast<int>(left), static_cast<int>(upper), static_cast<int>(height), static_cast<int>(width)};
+    if (rect.w <= 0 || rect.h <= 0)
+        return false;
+    turn = QUARTER_TURN | (side.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (top.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    return true;
+}
+
 bool PlainCopy(const DrawCommand& command, const SDL_Rect& rect, int flip)
 {
     return flip == 0 && rect.w == command.source.width && rect.h == command.source.height;
@@ -731,6 +759,8 @@ bool SdlRenderBackend::SameUnderClip(const DrawCommand& command) const
     // clip starts, unless it was scaled once.
     SDL_Rect rect;
     int flip = 0;
+    if (QuarterTurnedCopy(command, rect, flip))
+        return _state->BlendsOnScreen();
     return !UprightCopy(command, rect, flip) || flip != 0 || PlainCopy(command, rect, flip) || ScaledOnce(rect)
         || _state->BlendsOnScreen();
 }
@@ -846,25 +876,31 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
         SDL_UnlockTexture(texture);
         return true;
     }
-    const std::int64_t stepX = (std::int64_t{source.w} << 16) / rect.w;
-    const std::int64_t stepY = (std::int64_t{source.h} << 16) / rect.h;
+    // Across the screen the source's x (or, turned, its y), down it the other.
+    const bool turned = flip & QUARTER_TURN;
+    const int acrossSource = turned ? source.h : source.w;
+    const int downSource = turned ? source.w : source.h;
+    const std::int64_t acrossStep = (std::int64_t{acrossSource} << 16) / rect.w;
+    const std::int64_t downStep = (std::int64_t{downSource} << 16) / rect.h;
+    const std::ptrdiff_t acrossBytes = turned ? pitch : 4;
+    const std::ptrdiff_t downBytes = turned ? 4 : pitch;
+    picture += static_cast<std::ptrdiff_t>(source.y) * pitch + static_cast<std::ptrdiff_t>(source.x) * 4;
     sampledColumns.resize(static_cast<std::size_t>(cut.w));
     sampledRow.resize(static_cast<std::size_t>(cut.w) * 4);
     for (int i = 0; i < cut.w; ++i) {
         std::int64_t column = cut.x - placed.x + i;
         if (flip & SDL_FLIP_HORIZONTAL)
             column = rect.w - 1 - column;
-        sampledColumns[static_cast<std::size_t>(i)] = source.x + static_cast<int>((stepX / 2 + column * stepX) >> 16);
+        sampledColumns[static_cast<std::size_t>(i)]
+            = static_cast<std::ptrdiff_t>((acrossStep / 2 + column * acrossStep) >> 16) * acrossBytes;
     }
     for (int j = 0; j < cut.h; ++j) {
         std::int64_t row = cut.y - placed.y + j;
         if (flip & SDL_FLIP_VERTICAL)
             row = rect.h - 1 - row;
-        const std::uint8_t* from
-            = picture + static_cast<std::ptrdiff_t>(source.y + ((stepY / 2 + row * stepY) >> 16)) * pitch;
+        const std::uint8_t* from = picture + static_cast<std::ptrdiff_t>((downStep / 2 + row * downStep) >> 16) * downBytes;
         for (int i = 0; i < cut.w; ++i)
-            std::memcpy(&sampledRow[static_cast<std::size_t>(i) * 4],
-                from + static_cast<std::ptrdiff_t>(sampledColumns[static_cast<std::size_t>(i)]) * 4, 4);
+            std::memcpy(&sampledRow[static_cast<std::size_t>(i) * 4], from + sampledColumns[static_cast<std::size_t>(i)], 4);
         BlendCopy(sampledRow.data(), 0, onto + static_cast<std::ptrdiff_t>(j) * screen->pitch, screen->pitch, cut.w, 1,
             blendTint);
     }
@@ -904,6 +940,8 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
             SDL_RenderCopyEx(_state->renderer, drawn, &src, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    if (_state->software && QuarterTurnedCopy(command, rect, flip) && _state->BlendOnScreen(texture, src, rect, flip, color))
+        return;
     const Vector2 top = c[1] - c[0];
     const Vector2 side = c[3] - c[0];
     const float width = top.Magnitude();

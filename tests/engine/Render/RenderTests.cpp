@@ -940,6 +940,75 @@ TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
     }
 }
 
+// A copy turned by a quarter, either way and mirrored or not, lands as the
+// same picture turned in memory and drawn upright: stretched as that one,
+// cut by the screen and the viewport as that one.
+TEST(SoftwareBlendTest, AQuarterTurnedCopyLandsAsThePictureTurnedAndDrawnUpright)
+{
+    constexpr int W = 64;
+    constexpr int H = 48;
+    const RectInt screen{0, 0, W, H};
+    auto atlas = Pattern("atlas", 40, 30, 11);
+    const RectInt source{4, 3, 20, 12};
+    // The source turned: across the screen its y, down the screen its x.
+    auto turned = std::make_shared<Texture2D>("turned", source.height, source.width);
+    for (int y = 0; y < source.width; ++y)
+        for (int x = 0; x < source.height; ++x)
+            turned->SetPixel(x, y, atlas->GetPixel(source.x + y, source.y + x));
+    const RectInt none{0, 0, -1, -1};
+    const struct {
+        const char* what;
+        RectInt rect;
+        int flip; // which way the turned picture's axes run back
+        RectInt clip;
+    } cases[] = {
+        {"same size", {10, 8, 12, 20}, SDL_FLIP_NONE, none},
+        {"the other way", {10, 8, 12, 20}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, none},
+        {"mirrored", {10, 8, 12, 20}, SDL_FLIP_HORIZONTAL, none},
+        {"mirrored the other way", {10, 8, 12, 20}, SDL_FLIP_VERTICAL, none},
+        {"stretched over the right edge", {50, 5, 25, 33}, SDL_FLIP_NONE, none},
+        {"shrunk, cut by the viewport", {20, 10, 7, 13}, SDL_FLIP_HORIZONTAL, {22, 12, 30, 5}},
+    };
+    const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
+    for (const auto& c : cases) {
+        for (const Color32 tint : tints) {
+            const float x0 = static_cast<float>(c.rect.x);
+            const float y0 = static_cast<float>(c.rect.y);
+            const float w = static_cast<float>(c.rect.width);
+            const float h = static_cast<float>(c.rect.height);
+            DrawCommand quarter;
+            quarter.texture = atlas;
+            quarter.source = source;
+            const Vector2 origin{c.flip & SDL_FLIP_HORIZONTAL ? x0 + w : x0, c.flip & SDL_FLIP_VERTICAL ? y0 + h : y0};
+            const Vector2 alongX{0.0f, c.flip & SDL_FLIP_VERTICAL ? -h : h};
+            const Vector2 alongY{c.flip & SDL_FLIP_HORIZONTAL ? -w : w, 0.0f};
+            quarter.corners[0] = origin;
+            quarter.corners[1] = origin + alongX;
+            quarter.corners[2] = origin + alongX + alongY;
+            quarter.corners[3] = origin + alongY;
+            quarter.color = {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
+            const DrawCommand upright
+                = CopyOnto(turned, {0, 0, source.height, source.width}, c.rect, tint, c.flip);
+            std::vector<std::uint8_t> pixels[3];
+            for (int i = 0; i < 3; ++i) {
+                auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+                ASSERT_TRUE(backend);
+                backend->BeginFrame();
+                backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+                backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
+                if (i < 2)
+                    backend->Draw(i == 0 ? quarter : upright);
+                backend->EndFrame();
+                const auto held = backend->ReadPixels();
+                ASSERT_TRUE(held);
+                pixels[i] = held->Pixels();
+            }
+            EXPECT_EQ(PixelsDiffering(pixels[0], pixels[1], W), "") << c.what << (tint.a == 255 ? ", untinted" : ", tinted");
+            EXPECT_NE(pixels[0], pixels[2]) << c.what << ": nothing drawn";
+        }
+    }
+}
+
 // A stretched copy drawn before the screen was kept is on the screen while
 // the kept pixels are put back, though not drawn, and while frames are left
 // alone: its scaled copy stays. Frames drawn without it let it go.
