@@ -79,6 +79,9 @@ void FrameRecorder::SetViewport(RectInt viewport)
 
 void FrameRecorder::Draw(const DrawCommand& command)
 {
+    // A draw at no alpha changes no pixel: it is no step of the frame.
+    if (Color32::From(command.color).a == 0)
+        return;
     Touch(false);
     Record& record = _records[_current];
     if (record.drawCount == record.draws.size())

@@ -17,10 +17,144 @@
 #include <map>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
 
 namespace {
 constexpr float PI = 3.14159265358979f;
+
+// Blending a copy over the screen in memory, to the bit what SDL's software
+// renderer leaves, four pixels at a time: SDL's own blitters for a tinted or
+// faded copy between these formats take one pixel at a time through a
+// generic per-pixel path, by far the frame's largest cost mid-cascade.
+// Pixels are 32 bits with alpha the fourth byte in memory and straight (not
+// premultiplied); the colour bytes are alike for both sides, in any order.
+// An untinted copy follows SDL's per-pixel-alpha blitter (products cut by
+// >> 8, alpha 0 left, 255 copied whole), a tinted one its modulating blitter
+// (exact division by 255 at each step, the colour premultiplied).
+struct BlendTint {
+    std::uint8_t byte[4]; // multipliers in the pixels' byte order
+    bool Plain() const { return (byte[0] & byte[1] & byte[2] & byte[3]) == 255; }
+};
+
+// x / 255 rounded down, for x up to 255 * 255 (exact to 65534).
+constexpr unsigned Div255(unsigned x)
+{
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+void BlendPlainPixel(const std::uint8_t* s, std::uint8_t* d)
+{
+    const unsigned a = s[3];
+    if (a == 0)
+        return;
+    if (a == 255) {
+        std::memcpy(d, s, 4);
+        return;
+    }
+    for (int c = 0; c < 3; ++c)
+        d[c] = static_cast<std::uint8_t>(((s[c] * a) >> 8) + ((d[c] * (255 - a)) >> 8));
+    d[3] = static_cast<std::uint8_t>(((a * 255) >> 8) + ((d[3] * (255 - a)) >> 8));
+}
+
+void BlendTintedPixel(const std::uint8_t* s, std::uint8_t* d, const BlendTint& tint)
+{
+    const unsigned a = Div255(s[3] * unsigned{tint.byte[3]});
+    for (int c = 0; c < 3; ++c) {
+        const unsigned colour = Div255(Div255(s[c] * unsigned{tint.byte[c]}) * a);
+        d[c] = static_cast<std::uint8_t>(colour + Div255((255 - a) * d[c]));
+    }
+    d[3] = static_cast<std::uint8_t>(a + Div255((255 - a) * d[3]));
+}
+
+#if defined(__SSE2__)
+inline __m128i Div255x8(__m128i x)
+{
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha in all four of its 16-bit lanes.
+inline __m128i SpreadAlpha(__m128i pixels16)
+{
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, 0xFF), 0xFF);
+}
+
+// Two pixels widened to 16-bit lanes, blended.
+inline __m128i BlendPlain2(__m128i s, __m128i d, __m128i alphaLane255, __m128i all255)
+{
+    const __m128i a = SpreadAlpha(s);
+    const __m128i sm = _mm_or_si128(a, alphaLane255); // a, a, a, 255
+    const __m128i dm = _mm_xor_si128(a, all255);      // 255 - a
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sm), 8), _mm_srli_epi16(_mm_mullo_epi16(d, dm), 8));
+}
+
+inline __m128i BlendTinted2(__m128i s, __m128i d, __m128i tint, __m128i alphaLane255, __m128i all255)
+{
+    const __m128i tinted = Div255x8(_mm_mullo_epi16(s, tint));
+    const __m128i a = SpreadAlpha(tinted);
+    const __m128i premultiplied = Div255x8(_mm_mullo_epi16(tinted, _mm_or_si128(a, alphaLane255)));
+    return _mm_add_epi16(premultiplied, Div255x8(_mm_mullo_epi16(d, _mm_xor_si128(a, all255))));
+}
+#endif
+
+// A copy of width x height pixels blended over the target.
+void BlendCopy(const std::uint8_t* source, int sourcePitch, std::uint8_t* target, int targetPitch, int width,
+    int height, const BlendTint& tint)
+{
+    const bool plain = tint.Plain();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* s = source + static_cast<std::ptrdiff_t>(y) * sourcePitch;
+        std::uint8_t* d = target + static_cast<std::ptrdiff_t>(y) * targetPitch;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i all255 = _mm_set1_epi16(255);
+        const __m128i alphaLane255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i tint16 = _mm_set_epi16(tint.byte[3], tint.byte[2], tint.byte[1], tint.byte[0], tint.byte[3],
+            tint.byte[2], tint.byte[1], tint.byte[0]);
+        for (; x + 4 <= width; x += 4, s += 16, d += 16) {
+            const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const __m128i alpha = _mm_and_si128(sp, alphaMask);
+            const __m128i none = _mm_cmpeq_epi32(alpha, zero);
+            if (_mm_movemask_epi8(none) == 0xFFFF)
+                continue;
+            const __m128i full = _mm_cmpeq_epi32(alpha, alphaMask);
+            if (plain && _mm_movemask_epi8(full) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), sp);
+                continue;
+            }
+            const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            const __m128i sLo = _mm_unpacklo_epi8(sp, zero);
+            const __m128i sHi = _mm_unpackhi_epi8(sp, zero);
+            const __m128i dLo = _mm_unpacklo_epi8(dp, zero);
+            const __m128i dHi = _mm_unpackhi_epi8(dp, zero);
+            __m128i out;
+            if (plain) {
+                out = _mm_packus_epi16(
+                    BlendPlain2(sLo, dLo, alphaLane255, all255), BlendPlain2(sHi, dHi, alphaLane255, all255));
+                // Alpha 0 leaves the target, 255 copies the source whole.
+                out = _mm_or_si128(_mm_and_si128(full, sp), _mm_andnot_si128(full, out));
+                out = _mm_or_si128(_mm_and_si128(none, dp), _mm_andnot_si128(none, out));
+            } else {
+                out = _mm_packus_epi16(BlendTinted2(sLo, dLo, tint16, alphaLane255, all255),
+                    BlendTinted2(sHi, dHi, tint16, alphaLane255, all255));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+        }
+#endif
+        for (; x < width; ++x, s += 4, d += 4) {
+            if (plain)
+                BlendPlainPixel(s, d);
+            else
+                BlendTintedPixel(s, d, tint);
+        }
+    }
+}
 
 SDL_Color ToSdl(Color c)
 {
@@ -102,7 +236,7 @@ struct SdlRenderBackend::State {
     };
     struct Scaled {
         SDL_Texture* texture = nullptr;
-        std::uint64_t frame = 0;
+        std::uint64_t frame = 0; // of scaledClock
         std::size_t bytes = 0;
         std::list<ScaledKey>::iterator use;
     };
@@ -116,9 +250,33 @@ struct SdlRenderBackend::State {
     std::list<ScaledKey> spareUses;
     std::size_t scaledBytes = 0;
     std::uint64_t frame = 0;
+    // Frames that drew, by which scaled copies age: a frame left alone
+    // shows what the one before did, copies included.
+    std::uint64_t scaledClock = 0;
+    bool drewSinceBegin = false;
     // The copy scaled (and flipped) once to its drawn size; null when it
     // cannot be made.
-    SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip);
+    // A copy drawn here sampled (BlendOnScreen) is scaled once only when
+    // drawn at that size again in a later frame: a size animated frame to
+    // frame costs no scaling of its own. Null then.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
+        bool sampledFirst);
+    // Copies drawn on the screen here, not by the renderer: the screen is
+    // in memory, in the uploads' format.
+    bool BlendsOnScreen() const
+    {
+        const SDL_Surface* screen = target.empty() ? ScreenSurface() : nullptr;
+        return screen && screen->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(screen);
+    }
+    // An upright copy (flipped or not, or turned a quarter) blended on the
+    // screen here, sampled from its source as the renderer scales a copy:
+    // the pixel under each one's middle, in steps of 16.16 fixed point from
+    // the copy's whole rectangle, so a clip only cuts it. False where the
+    // renderer is to draw it.
+    bool BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect, int flip, SDL_Color tint);
+    // Reused draw to draw by a sampled copy.
+    std::vector<std::ptrdiff_t> sampledColumns;
+    std::vector<std::uint8_t> sampledRow;
     TextRasterizer text;
     bool captureNext = false;
     std::shared_ptr<Texture2D> capture;
@@ -144,6 +302,34 @@ struct SdlRenderBackend::State {
     // A copy of the screen's pixels, and its number (0: none held).
     SDL_Surface* keptScreen = nullptr;
     std::uint64_t keptScreenNumber = 0;
+    // The scaled copies drawn before the screen was kept: while it is put
+    // back they are on the screen though not drawn, and are kept as if drawn
+    // (else the budget drops them first, and the frame that has to draw
+    // them again, as a shake of the board does, scales them all anew).
+    std::vector<ScaledKey> keptScreenCopies;
+    std::uint64_t keptScreenCopiesFrame = 0;
+    std::uint64_t scaledCopiesMade = 0;
+    void KeepCopiesUnderKeptScreen()
+    {
+        keptScreenCopies.clear();
+        for (auto it = scaledByUse.rbegin();
+             it != scaledByUse.rend() && scaled.find(*it)->second.frame == scaledClock; ++it)
+            keptScreenCopies.push_back(*it);
+        keptScreenCopiesFrame = scaledClock;
+    }
+    void TouchCopiesUnderKeptScreen()
+    {
+        if (keptScreenCopiesFrame == scaledClock)
+            return;
+        keptScreenCopiesFrame = scaledClock;
+        for (const ScaledKey& key : keptScreenCopies) {
+            const auto found = scaled.find(key);
+            if (found == scaled.end() || found->second.frame == scaledClock)
+                continue;
+            scaledByUse.splice(scaledByUse.end(), scaledByUse, found->second.use);
+            found->second.frame = scaledClock;
+        }
+    }
 
     ~State()
     {
@@ -152,7 +338,8 @@ struct SdlRenderBackend::State {
         if (canvas)
             SDL_DestroyTexture(canvas);
         for (auto& [key, copy] : scaled)
-            SDL_DestroyTexture(copy.texture);
+            if (copy.texture)
+                SDL_DestroyTexture(copy.texture);
         for (auto& [id, cached] : textures)
             SDL_DestroyTexture(cached.texture);
         for (auto& [name, texture] : targets)
@@ -171,8 +358,11 @@ struct SdlRenderBackend::State {
             return cached.texture;
         if (cached.texture)
             DestroyUpload(cached);
-        cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-            source->Width(), source->Height());
+        // In memory an upload is streaming, so its pixels can be read for
+        // blending them here (the software renderer's lock hands out the
+        // texture's own pixels).
+        cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+            software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, source->Width(), source->Height());
         cached.source = source;
         cached.version = source->Version();
         if (!cached.texture) {
@@ -238,7 +428,8 @@ struct SdlRenderBackend::State {
     void DropOldestScaled()
     {
         const auto it = scaled.find(scaledByUse.front());
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture)
+            SDL_DestroyTexture(it->second.texture);
         scaledBytes -= it->second.bytes;
         auto node = scaled.extract(it);
         node.mapped() = {};
@@ -271,15 +462,18 @@ struct SdlRenderBackend::State {
     void DropExpired()
     {
         ++frame;
+        if (drewSinceBegin)
+            ++scaledClock;
+        drewSinceBegin = false;
         // A looping animation comes back to the sizes it was drawn at: its
         // copies are kept a while, within a budget, the oldest going first.
-        const std::uint64_t keepFrom = frame > SCALED_KEEP_FRAMES ? frame - SCALED_KEEP_FRAMES : 0;
+        const std::uint64_t keepFrom = scaledClock > SCALED_KEEP_FRAMES ? scaledClock - SCALED_KEEP_FRAMES : 0;
         while (!scaledByUse.empty() && OldestScaledFrame() < keepFrom)
             DropOldestScaled();
         // Beyond the budget a frame's copies go together, never the last frame's.
         while (scaledBytes > SCALED_KEEP_BYTES && !scaledByUse.empty()) {
             const std::uint64_t oldest = OldestScaledFrame();
-            if (oldest + 1 >= frame)
+            if (oldest + 1 >= scaledClock)
                 break;
             while (!scaledByUse.empty() && OldestScaledFrame() == oldest)
                 DropOldestScaled();
@@ -438,6 +632,7 @@ void SdlRenderBackend::SetTarget(const std::string& name)
 void SdlRenderBackend::Clear(Color color, RectInt viewport)
 {
     _state->keptFrame = 0;
+    _state->drewSinceBegin = true;
     const SDL_Color c = ToSdl(color);
     SDL_RenderSetViewport(_state->renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_NONE);
@@ -457,6 +652,10 @@ void SdlRenderBackend::SetViewport(RectInt viewport)
 void SdlRenderBackend::Draw(const DrawCommand& command)
 {
     _state->keptFrame = 0;
+    _state->drewSinceBegin = true;
+    // Every draw blends: at no alpha it leaves the pixels as they are.
+    if (Color32::From(command.color).a == 0)
+        return;
     switch (command.kind) {
     case EDrawKind::Quad:
         DrawQuad(command);
@@ -477,6 +676,8 @@ namespace {
 // redrawn part to its footprint, which costs little).
 constexpr int SCALED_CACHE_MIN_SIDE = 32;
 constexpr int SCALED_CACHE_MAX_SIDE = 4096;
+// The renderer's scaling steps are 16.16 fixed point.
+constexpr int SCALED_MAX_SOURCE_SIDE = 65535;
 
 // An upright copy's whole pixels and its flips; false for a turned copy or
 // one with no area.
@@ -506,6 +707,34 @@ bool UprightCopy(const DrawCommand& command, SDL_Rect& rect, int& flip)
     return true;
 }
 
+// Beside SDL's flips: the copy is turned a quarter, its x down the screen
+// and its y across (the flips then say which way each runs back).
+constexpr int QUARTER_TURN = 4;
+
+// A copy turned by a quarter (either way, mirrored or not): its whole
+// pixels on the screen and how it is turned; false for any other.
+bool QuarterTurnedCopy(const DrawCommand& command, SDL_Rect& rect, int& turn)
+{
+    const Vector2* c = command.corners;
+    const Vector2 top = c[1] - c[0];
+    const Vector2 side = c[3] - c[0];
+    const float width = top.Magnitude();
+    const float height = side.Magnitude();
+    if (!(width > 0.0f && height > 0.0f) || std::abs(top.x) > 1e-4f * width || std::abs(side.y) > 1e-4f * height)
+        return false;
+    const Vector2 center = (c[0] + c[2]) * 0.5f;
+    constexpr float FAR = 1.0e8f;
+    const float left = center.x - height * 0.5f;
+    const float upper = center.y - width * 0.5f;
+    if (!(left > -FAR && left + height < FAR && upper > -FAR && upper + width < FAR))
+        return false;
+    rect = {static_cast<int>(left), static_cast<int>(upper), static_cast<int>(height), static_cast<int>(width)};
+    if (rect.w <= 0 || rect.h <= 0)
+        return false;
+    turn = QUARTER_TURN | (side.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (top.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    return true;
+}
+
 bool PlainCopy(const DrawCommand& command, const SDL_Rect& rect, int flip)
 {
     return flip == 0 && rect.w == command.source.width && rect.h == command.source.height;
@@ -529,24 +758,43 @@ bool SdlRenderBackend::SameUnderClip(const DrawCommand& command) const
     // clip starts, unless it was scaled once.
     SDL_Rect rect;
     int flip = 0;
-    return !UprightCopy(command, rect, flip) || flip != 0 || PlainCopy(command, rect, flip) || ScaledOnce(rect);
+    if (QuarterTurnedCopy(command, rect, flip))
+        return _state->BlendsOnScreen();
+    return !UprightCopy(command, rect, flip) || flip != 0 || PlainCopy(command, rect, flip) || ScaledOnce(rect)
+        || _state->BlendsOnScreen();
 }
 
-SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip)
+SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
+    bool sampledFirst)
 {
     const RectInt& s = command.source;
     const ScaledKey key{command.texture->Id(), command.texture->Version(), s.x, s.y, s.width, s.height,
                                rect.w, rect.h, flip};
     auto found = scaled.find(key);
-    if (found == scaled.end())
+    // Seen before this frame: drawn at this size a while, worth a copy.
+    bool again = false;
+    if (found == scaled.end()) {
         found = AddScaled(key);
-    else if (found->second.frame != frame)
+    } else if (found->second.frame != scaledClock) {
         scaledByUse.splice(scaledByUse.end(), scaledByUse, found->second.use);
+        again = true;
+    }
     Scaled& copy = found->second;
-    copy.frame = frame;
-    if (copy.texture)
+    copy.frame = scaledClock;
+    if (copy.texture || (sampledFirst && !again))
         return copy.texture;
-    copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
+    // The renderer scales onto a target; in memory the pixels then go to a
+    // streaming copy, whose pixels can be read for blending.
+    SDL_Texture* scaledOn = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
+    if (scaledOn && software) {
+        copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
+        if (!copy.texture) {
+            SDL_DestroyTexture(scaledOn);
+            scaledOn = nullptr;
+        }
+    } else {
+        copy.texture = scaledOn;
+    }
     if (!copy.texture) {
         scaledByUse.erase(copy.use);
         scaled.erase(found);
@@ -554,22 +802,109 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     }
     copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
     scaledBytes += copy.bytes;
+    ++scaledCopiesMade;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
     SDL_RenderGetClipRect(renderer, &clip);
-    SDL_SetRenderTarget(renderer, copy.texture);
+    SDL_SetRenderTarget(renderer, scaledOn);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     const SDL_Rect src{s.x, s.y, s.width, s.height};
     SDL_RenderCopyEx(renderer, texture, &src, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (scaledOn != copy.texture) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) == 0) {
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
+            SDL_UnlockTexture(copy.texture);
+        }
+        SDL_DestroyTexture(scaledOn);
+    }
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
     return copy.texture;
+}
+
+bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect,
+    int flip, SDL_Color tint)
+{
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (!BlendsOnScreen() || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0
+        || format != SDL_PIXELFORMAT_RGBA32 || access != SDL_TEXTUREACCESS_STREAMING || source.x < 0 || source.y < 0
+        || source.w <= 0 || source.h <= 0 || source.x + source.w > w || source.y + source.h > h
+        || source.w > SCALED_MAX_SOURCE_SIDE || source.h > SCALED_MAX_SOURCE_SIDE)
+        return false;
+    SDL_Surface* screen = ScreenSurface();
+    // Cut as the renderer cuts a copy: by the clip (in the viewport), the
+    // viewport and the screen.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_Rect bounds{0, 0, screen->w, screen->h};
+    SDL_IntersectRect(&bounds, &viewport, &bounds);
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds))
+            return true;
+    }
+    const SDL_Rect placed{rect.x + viewport.x, rect.y + viewport.y, rect.w, rect.h};
+    SDL_Rect cut{};
+    if (!SDL_IntersectRect(&placed, &bounds, &cut))
+        return true;
+    // What the renderer has queued lands first.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    const BlendTint blendTint{{tint.r, tint.g, tint.b, tint.a}};
+    const auto* picture = static_cast<const std::uint8_t*>(pixels);
+    auto* onto = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(cut.y) * screen->pitch
+        + cut.x * 4;
+    if (source.w == rect.w && source.h == rect.h && flip == 0) {
+        const auto* from = picture + static_cast<std::ptrdiff_t>(source.y + cut.y - placed.y) * pitch
+            + (source.x + cut.x - placed.x) * 4;
+        BlendCopy(from, pitch, onto, screen->pitch, cut.w, cut.h, blendTint);
+        SDL_UnlockTexture(texture);
+        return true;
+    }
+    // Across the screen the source's x (or, turned, its y), down it the other.
+    const bool turned = flip & QUARTER_TURN;
+    const int acrossSource = turned ? source.h : source.w;
+    const int downSource = turned ? source.w : source.h;
+    const std::int64_t acrossStep = (std::int64_t{acrossSource} << 16) / rect.w;
+    const std::int64_t downStep = (std::int64_t{downSource} << 16) / rect.h;
+    const std::ptrdiff_t acrossBytes = turned ? pitch : 4;
+    const std::ptrdiff_t downBytes = turned ? 4 : pitch;
+    picture += static_cast<std::ptrdiff_t>(source.y) * pitch + static_cast<std::ptrdiff_t>(source.x) * 4;
+    sampledColumns.resize(static_cast<std::size_t>(cut.w));
+    sampledRow.resize(static_cast<std::size_t>(cut.w) * 4);
+    for (int i = 0; i < cut.w; ++i) {
+        std::int64_t column = cut.x - placed.x + i;
+        if (flip & SDL_FLIP_HORIZONTAL)
+            column = rect.w - 1 - column;
+        sampledColumns[static_cast<std::size_t>(i)]
+            = static_cast<std::ptrdiff_t>((acrossStep / 2 + column * acrossStep) >> 16) * acrossBytes;
+    }
+    for (int j = 0; j < cut.h; ++j) {
+        std::int64_t row = cut.y - placed.y + j;
+        if (flip & SDL_FLIP_VERTICAL)
+            row = rect.h - 1 - row;
+        const std::uint8_t* from = picture + static_cast<std::ptrdiff_t>((downStep / 2 + row * downStep) >> 16) * downBytes;
+        for (int i = 0; i < cut.w; ++i)
+            std::memcpy(&sampledRow[static_cast<std::size_t>(i) * 4], from + sampledColumns[static_cast<std::size_t>(i)], 4);
+        BlendCopy(sampledRow.data(), 0, onto + static_cast<std::ptrdiff_t>(j) * screen->pitch, screen->pitch, cut.w, 1,
+            blendTint);
+    }
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 void SdlRenderBackend::DrawQuad(const DrawCommand& command)
@@ -592,8 +927,10 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
     if (_state->software && UprightCopy(command, rect, flip)) {
         SDL_Texture* once = nullptr;
         if (!PlainCopy(command, rect, flip) && ScaledOnce(rect))
-            once = _state->ScaledCopy(texture, command, rect, flip);
+            once = _state->ScaledCopy(texture, command, rect, flip, _state->BlendsOnScreen());
         SDL_Texture* drawn = once ? once : texture;
+        if (_state->BlendOnScreen(drawn, once ? SDL_Rect{0, 0, rect.w, rect.h} : src, rect, once ? 0 : flip, color))
+            return;
         SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn, color.a);
         if (once || flip == 0)
@@ -602,6 +939,8 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
             SDL_RenderCopyEx(_state->renderer, drawn, &src, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    if (_state->software && QuarterTurnedCopy(command, rect, flip) && _state->BlendOnScreen(texture, src, rect, flip, color))
+        return;
     const Vector2 top = c[1] - c[0];
     const Vector2 side = c[3] - c[0];
     const float width = top.Magnitude();
@@ -716,6 +1055,11 @@ std::size_t SdlRenderBackend::ScaledBytes() const
     return _state->scaledBytes;
 }
 
+std::uint64_t SdlRenderBackend::ScaledCopiesMade() const
+{
+    return _state->scaledCopiesMade;
+}
+
 std::uint64_t SdlRenderBackend::KeepScreen()
 {
     State& s = *_state;
@@ -737,6 +1081,7 @@ std::uint64_t SdlRenderBackend::KeepScreen()
     for (int y = 0; y < screen->h; ++y)
         std::memcpy(static_cast<std::uint8_t*>(s.keptScreen->pixels) + y * s.keptScreen->pitch,
             static_cast<const std::uint8_t*>(screen->pixels) + y * screen->pitch, row);
+    s.KeepCopiesUnderKeptScreen();
     return s.keptScreenNumber = ++SdlRenderBackendScreensKept;
 }
 
@@ -756,7 +1101,9 @@ void SdlRenderBackend::DrawKeptScreen(const RectInt& rect)
     if (!KeptScreen() || !s.target.empty() || SDL_RenderFlush(s.renderer) != 0)
         return;
     s.keptFrame = 0;
+    s.drewSinceBegin = true;
     s.pastedKeptScreen = true;
+    s.TouchCopiesUnderKeptScreen();
     const RectInt cut = rect.Intersection({0, 0, screen->w, screen->h});
     if (cut.Empty())
         return;

@@ -62,6 +62,8 @@ public:
     std::size_t UploadedBytes() const;
     // The pixel bytes of the scaled copies kept now.
     std::size_t ScaledBytes() const;
+    // Copies drawn at another size scaled so far (each costs a scaling).
+    std::uint64_t ScaledCopiesMade() const;
 
     // A window's frame is gone once presented: this keeps the screen's
     // pixels of the next frame just before it is, for TakeCapture.

@@ -16,6 +16,7 @@
 #include "Scene/Transform.h"
 #include "Support/TempDir.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace RenderTests {
@@ -442,8 +444,10 @@ TEST(FrameDamageTest, ChangedDrawsWidenedOverWhatTheyCut)
         {"nothing changed", {fill(10, 10, 5, 5)}, {fill(10, 10, 5, 5)}, true, {}, 0},
         {"a fill moved apart from where it was", {fill(10, 10, 5, 5)}, {fill(30, 10, 5, 5)}, true,
             {{10, 10, 5, 5}, {30, 10, 5, 5}}, 2 * 7 * 7},
-        {"a fill moved over a small stretched copy, taken whole", {copy(0, 0, 20, 20), fill(5, 5, 3, 3)},
-            {copy(0, 0, 20, 20), fill(6, 5, 3, 3)}, true, {{0, 0, 20, 20}}, 22 * 22},
+        // On a screen in memory every upright copy is sampled from its whole
+        // rectangle, so a clip only cuts it.
+        {"a fill moved over a small stretched copy, which is cut", {copy(0, 0, 20, 20), fill(5, 5, 3, 3)},
+            {copy(0, 0, 20, 20), fill(6, 5, 3, 3)}, true, {{5, 5, 4, 3}}, 6 * 5},
         {"a fill moved over a large stretched copy, which is cut", {copy(0, 0, 200, 200), fill(50, 50, 4, 4)},
             {copy(0, 0, 200, 200), fill(51, 50, 4, 4)}, true, {{50, 50, 5, 4}}, 7 * 6},
         // Turned or flipped, a copy is made whole apart, then copied 1:1.
@@ -698,6 +702,397 @@ TEST(KeptScreenTest, PutsBackTheKeptPixelsInsideTheRectangleAlone)
     ASSERT_TRUE(other);
     other->BeginFrame();
     EXPECT_NE(other->KeepScreen(), second) << "another backend's copy";
+}
+
+// SDL's software renderer on a surface of the offscreen screen's format,
+// drawing each copy itself: what a copy blended by the backend must leave.
+class SdlSoftwareReference {
+public:
+    SdlSoftwareReference(int width, int height)
+        : _surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+          _renderer(_surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr)
+    {
+    }
+    ~SdlSoftwareReference()
+    {
+        if (_renderer)
+            SDL_DestroyRenderer(_renderer);
+        if (_surface)
+            SDL_FreeSurface(_surface);
+    }
+    SdlSoftwareReference(const SdlSoftwareReference&) = delete;
+    SdlSoftwareReference& operator=(const SdlSoftwareReference&) = delete;
+    bool Ready() const { return _renderer != nullptr; }
+
+    void Clear(Color32 c)
+    {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(_renderer, nullptr);
+    }
+    // The picture's source blended onto rect under the clip, tinted; one of
+    // another size (or flipped) scaled on a target first, then copied 1:1.
+    void Copy(const std::vector<std::uint8_t>& pixels, int width, int height, RectInt source, RectInt rect,
+        Color32 tint, const RectInt* clip = nullptr, int flip = SDL_FLIP_NONE)
+    {
+        SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4);
+        SDL_Rect src{source.x, source.y, source.width, source.height};
+        SDL_Texture* drawn = picture;
+        SDL_Texture* scaled = nullptr;
+        if (source.width != rect.width || source.height != rect.height || flip != SDL_FLIP_NONE) {
+            scaled = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.width, rect.height);
+            SDL_SetRenderTarget(_renderer, scaled);
+            SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopyEx(_renderer, picture, &src, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_SetRenderTarget(_renderer, nullptr);
+            src = {0, 0, rect.width, rect.height};
+            drawn = scaled;
+        }
+        SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(drawn, tint.a);
+        const SDL_Rect cut = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+        SDL_RenderSetClipRect(_renderer, clip ? &cut : nullptr);
+        const SDL_Rect dst{rect.x, rect.y, rect.width, rect.height};
+        SDL_RenderCopy(_renderer, drawn, &src, &dst);
+        SDL_RenderFlush(_renderer);
+        if (scaled)
+            SDL_DestroyTexture(scaled);
+        SDL_DestroyTexture(picture);
+    }
+    std::vector<std::uint8_t> Pixels() const
+    {
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(_surface->w) * _surface->h * 4);
+        for (int y = 0; y < _surface->h; ++y)
+            std::copy_n(static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch, _surface->w * 4,
+                out.begin() + static_cast<std::ptrdiff_t>(y) * _surface->w * 4);
+        return out;
+    }
+
+private:
+    SDL_Surface* _surface;
+    SDL_Renderer* _renderer;
+};
+
+// The picture's source drawn upright onto rect, mirrored as SDL's flips
+// say.
+DrawCommand CopyOnto(std::shared_ptr<const Texture2D> texture, RectInt source, RectInt rect, Color32 tint,
+    int flip = SDL_FLIP_NONE)
+{
+    DrawCommand command;
+    command.texture = std::move(texture);
+    command.source = source;
+    const float x0 = static_cast<float>(rect.x);
+    const float x1 = static_cast<float>(rect.x + rect.width);
+    const float y0 = static_cast<float>(rect.y);
+    const float y1 = static_cast<float>(rect.y + rect.height);
+    const float left = flip & SDL_FLIP_HORIZONTAL ? x1 : x0;
+    const float right = flip & SDL_FLIP_HORIZONTAL ? x0 : x1;
+    const float top = flip & SDL_FLIP_VERTICAL ? y1 : y0;
+    const float bottom = flip & SDL_FLIP_VERTICAL ? y0 : y1;
+    command.corners[0] = {left, top};
+    command.corners[1] = {right, top};
+    command.corners[2] = {right, bottom};
+    command.corners[3] = {left, bottom};
+    command.color = {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
+    return command;
+}
+
+// Pixels that differ between two RGBA images of the same size, and where
+// the first one is.
+std::string PixelsDiffering(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    std::size_t count = 0;
+    std::string first;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        if (std::equal(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 4,
+                b.begin() + static_cast<std::ptrdiff_t>(i)))
+            continue;
+        if (count++ == 0) {
+            const std::size_t pixel = i / 4;
+            first = " first at (" + std::to_string(pixel % static_cast<std::size_t>(width)) + ", "
+                + std::to_string(pixel / static_cast<std::size_t>(width)) + "): ";
+            for (std::size_t c = 0; c < 4; ++c)
+                first += std::to_string(a[i + c]) + "/" + std::to_string(b[i + c]) + " ";
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ;" + first;
+}
+
+// A copy blended on the screen in memory leaves the bits SDL's own software
+// blitters leave: every alpha of the picture, over screens of opaque,
+// translucent and empty pixels, untinted, faded, tinted and both.
+TEST(SoftwareBlendTest, ACopyLeavesTheBitsSdlsOwnBlittersLeave)
+{
+    // Every alpha across, and a few pixels past the last group of four.
+    constexpr int WIDTH = 259;
+    const Color32 colours[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {1, 2, 3, 0}, {128, 64, 200, 0}, {254, 127, 17, 0}};
+    const Color32 under[] = {{0, 0, 0, 255}, {255, 255, 255, 255}, {100, 150, 200, 255}, {30, 60, 90, 128},
+        {200, 10, 250, 1}};
+    constexpr int ROWS = static_cast<int>(std::size(colours) * std::size(under));
+    auto picture = std::make_shared<Texture2D>("alphas", WIDTH, ROWS);
+    auto backdrop = std::make_shared<Texture2D>("under", WIDTH, ROWS);
+    for (int y = 0; y < ROWS; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            Color32 p = colours[static_cast<std::size_t>(y) / std::size(under)];
+            p.a = static_cast<std::uint8_t>(x % 256);
+            picture->SetPixel(x, y, p);
+            Color32 u = under[static_cast<std::size_t>(y) % std::size(under)];
+            u.g = static_cast<std::uint8_t>(u.g ^ x);
+            backdrop->SetPixel(x, y, u);
+        }
+    }
+    const std::vector<std::uint8_t> picturePixels = picture->Pixels();
+    const std::vector<std::uint8_t> backdropPixels = backdrop->Pixels();
+    const RectInt whole{0, 0, WIDTH, ROWS};
+    const Color32 tints[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {255, 255, 255, 1}, {200, 100, 50, 255},
+        {200, 100, 50, 77}, {0, 255, 1, 254}};
+    const Color32 screens[] = {{0, 0, 0, 0}, {40, 80, 120, 77}, {255, 255, 255, 255}};
+    auto backend = SdlRenderBackend::CreateOffscreen(WIDTH, ROWS);
+    ASSERT_TRUE(backend);
+    for (const Color32 screen : screens) {
+        for (const Color32 tint : tints) {
+            SdlSoftwareReference reference(WIDTH, ROWS);
+            ASSERT_TRUE(reference.Ready());
+            reference.Clear(screen);
+            reference.Copy(backdropPixels, WIDTH, ROWS, whole, whole, {255, 255, 255, 255});
+            reference.Copy(picturePixels, WIDTH, ROWS, whole, whole, tint);
+            backend->BeginFrame();
+            backend->Clear({screen.r / 255.0f, screen.g / 255.0f, screen.b / 255.0f, screen.a / 255.0f}, whole);
+            backend->SetViewport(whole);
+            backend->Draw(CopyOnto(backdrop, whole, whole, {255, 255, 255, 255}));
+            backend->Draw(CopyOnto(picture, whole, whole, tint));
+            backend->EndFrame();
+            const auto held = backend->ReadPixels();
+            ASSERT_TRUE(held);
+            EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), WIDTH), "")
+                << "tint " << int{tint.r} << "," << int{tint.g} << "," << int{tint.b} << "," << int{tint.a}
+                << " over " << int{screen.r} << "," << int{screen.g} << "," << int{screen.b} << "," << int{screen.a};
+        }
+    }
+}
+
+// A copy cut by the screen's edges or the viewport lands on the pixels the
+// renderer's own copy does, its source shifted by what was cut; a stretched
+// or mirrored one on those of the renderer's copy scaled whole and then
+// blended alike, whether sampled as drawn (its first frame at a size) or
+// scaled once (drawn at that size again).
+TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
+{
+    constexpr int W = 64;
+    constexpr int H = 48;
+    auto atlas = std::make_shared<Texture2D>("atlas", 80, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            atlas->SetPixel(x, y, {static_cast<std::uint8_t>(x * 37 + 3), static_cast<std::uint8_t>(y * 53 + 7),
+                                      static_cast<std::uint8_t>((x ^ y) * 29), static_cast<std::uint8_t>(x * 29 + y * 13)});
+    const std::vector<std::uint8_t> atlasPixels = atlas->Pixels();
+    const RectInt none{0, 0, -1, -1};
+    const struct {
+        const char* what;
+        RectInt source;
+        RectInt rect;
+        RectInt clip; // none: the whole screen
+        int flip;
+    } cases[] = {
+        {"inside", {5, 4, 20, 15}, {10, 10, 20, 15}, none, SDL_FLIP_NONE},
+        {"over the left and top edges", {5, 4, 20, 15}, {-7, -5, 20, 15}, none, SDL_FLIP_NONE},
+        {"over the right and bottom edges", {5, 4, 20, 15}, {55, 40, 20, 15}, none, SDL_FLIP_NONE},
+        {"over every edge", {0, 0, 80, 60}, {-8, -6, 80, 60}, none, SDL_FLIP_NONE},
+        {"outside", {5, 4, 20, 15}, {70, 10, 20, 15}, none, SDL_FLIP_NONE},
+        {"cut by the viewport", {5, 4, 20, 15}, {10, 10, 20, 15}, {15, 12, 9, 7}, SDL_FLIP_NONE},
+        {"a viewport over the screen's edge", {5, 4, 20, 15}, {50, 35, 20, 15}, {40, 30, 40, 40}, SDL_FLIP_NONE},
+        {"an empty viewport", {5, 4, 20, 15}, {10, 10, 20, 15}, {20, 20, 0, 0}, SDL_FLIP_NONE},
+        {"one pixel wide", {3, 3, 1, 15}, {30, 5, 1, 15}, none, SDL_FLIP_NONE},
+        {"stretched, cut by the viewport", {0, 0, 20, 15}, {10, 8, 40, 30}, {14, 11, 30, 20}, SDL_FLIP_NONE},
+        {"shrunk by odd steps over an edge", {1, 2, 79, 58}, {40, -3, 31, 23}, none, SDL_FLIP_NONE},
+        {"stretched small, unevenly", {6, 5, 10, 10}, {20, 20, 17, 13}, none, SDL_FLIP_NONE},
+        {"stretched small, cut by the viewport", {6, 5, 10, 10}, {20, 20, 17, 13}, {25, 22, 30, 5}, SDL_FLIP_NONE},
+        {"mirrored over the left edge", {0, 0, 40, 30}, {-9, 9, 40, 30}, none, SDL_FLIP_HORIZONTAL},
+        {"upside down, stretched", {3, 7, 30, 20}, {5, 3, 45, 37}, none, SDL_FLIP_VERTICAL},
+        {"mirrored both ways, small", {3, 7, 12, 9}, {50, 30, 11, 14}, {0, 0, 58, 40}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL},
+    };
+    const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
+    const RectInt screen{0, 0, W, H};
+    for (const auto& c : cases) {
+        for (const Color32 tint : tints) {
+            SdlSoftwareReference reference(W, H);
+            ASSERT_TRUE(reference.Ready());
+            reference.Clear({20, 40, 60, 255});
+            reference.Copy(atlasPixels, 80, 60, c.source, c.rect, tint, c.clip.width < 0 ? nullptr : &c.clip, c.flip);
+            auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+            ASSERT_TRUE(backend);
+            for (const char* frame : {"first frame", "second frame"}) {
+                backend->BeginFrame();
+                backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+                backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
+                backend->Draw(CopyOnto(atlas, c.source, c.rect, tint, c.flip));
+                backend->EndFrame();
+                const auto held = backend->ReadPixels();
+                ASSERT_TRUE(held);
+                EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), W), "")
+                    << c.what << (tint.a == 255 ? ", untinted, " : ", tinted, ") << frame;
+            }
+        }
+    }
+}
+
+// A copy turned by a quarter, either way and mirrored or not, lands as the
+// same picture turned in memory and drawn upright: stretched as that one,
+// cut by the screen and the viewport as that one.
+TEST(SoftwareBlendTest, AQuarterTurnedCopyLandsAsThePictureTurnedAndDrawnUpright)
+{
+    constexpr int W = 64;
+    constexpr int H = 48;
+    const RectInt screen{0, 0, W, H};
+    auto atlas = Pattern("atlas", 40, 30, 11);
+    const RectInt source{4, 3, 20, 12};
+    // The source turned: across the screen its y, down the screen its x.
+    auto turned = std::make_shared<Texture2D>("turned", source.height, source.width);
+    for (int y = 0; y < source.width; ++y)
+        for (int x = 0; x < source.height; ++x)
+            turned->SetPixel(x, y, atlas->GetPixel(source.x + y, source.y + x));
+    const RectInt none{0, 0, -1, -1};
+    const struct {
+        const char* what;
+        RectInt rect;
+        int flip; // which way the turned picture's axes run back
+        RectInt clip;
+    } cases[] = {
+        {"same size", {10, 8, 12, 20}, SDL_FLIP_NONE, none},
+        {"the other way", {10, 8, 12, 20}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, none},
+        {"mirrored", {10, 8, 12, 20}, SDL_FLIP_HORIZONTAL, none},
+        {"mirrored the other way", {10, 8, 12, 20}, SDL_FLIP_VERTICAL, none},
+        {"stretched over the right edge", {50, 5, 25, 33}, SDL_FLIP_NONE, none},
+        {"shrunk, cut by the viewport", {20, 10, 7, 13}, SDL_FLIP_HORIZONTAL, {22, 12, 30, 5}},
+    };
+    const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
+    for (const auto& c : cases) {
+        for (const Color32 tint : tints) {
+            const float x0 = static_cast<float>(c.rect.x);
+            const float y0 = static_cast<float>(c.rect.y);
+            const float w = static_cast<float>(c.rect.width);
+            const float h = static_cast<float>(c.rect.height);
+            DrawCommand quarter;
+            quarter.texture = atlas;
+            quarter.source = source;
+            const Vector2 origin{c.flip & SDL_FLIP_HORIZONTAL ? x0 + w : x0, c.flip & SDL_FLIP_VERTICAL ? y0 + h : y0};
+            const Vector2 alongX{0.0f, c.flip & SDL_FLIP_VERTICAL ? -h : h};
+            const Vector2 alongY{c.flip & SDL_FLIP_HORIZONTAL ? -w : w, 0.0f};
+            quarter.corners[0] = origin;
+            quarter.corners[1] = origin + alongX;
+            quarter.corners[2] = origin + alongX + alongY;
+            quarter.corners[3] = origin + alongY;
+            quarter.color = {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
+            const DrawCommand upright
+                = CopyOnto(turned, {0, 0, source.height, source.width}, c.rect, tint, c.flip);
+            std::vector<std::uint8_t> pixels[3];
+            for (int i = 0; i < 3; ++i) {
+                auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+                ASSERT_TRUE(backend);
+                backend->BeginFrame();
+                backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+                backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
+                if (i < 2)
+                    backend->Draw(i == 0 ? quarter : upright);
+                backend->EndFrame();
+                const auto held = backend->ReadPixels();
+                ASSERT_TRUE(held);
+                pixels[i] = held->Pixels();
+            }
+            EXPECT_EQ(PixelsDiffering(pixels[0], pixels[1], W), "") << c.what << (tint.a == 255 ? ", untinted" : ", tinted");
+            EXPECT_NE(pixels[0], pixels[2]) << c.what << ": nothing drawn";
+        }
+    }
+}
+
+// A stretched copy drawn before the screen was kept is on the screen while
+// the kept pixels are put back, though not drawn, and while frames are left
+// alone: its scaled copy stays. Frames drawn without it let it go.
+TEST(ScaledCopyKeepTest, ACopyStillOnTheScreenStaysUndrawn)
+{
+    auto picture = Pattern("stretched", 20, 20, 3);
+    const RectInt screen{0, 0, 64, 48};
+    enum class EThen { PutBack, LeftAlone, DrawnWithout };
+    const struct {
+        const char* what;
+        EThen then;
+        std::uint64_t madeAgain;
+    } cases[] = {
+        {"the kept screen put back", EThen::PutBack, 0},
+        {"frames left alone", EThen::LeftAlone, 0},
+        {"frames drawn without it", EThen::DrawnWithout, 1},
+    };
+    for (const auto& c : cases) {
+        auto backend = SdlRenderBackend::CreateOffscreen(64, 48);
+        ASSERT_TRUE(backend);
+        const auto drawStretched = [&] {
+            backend->BeginFrame();
+            backend->Clear(Color::Black(), screen);
+            backend->SetViewport(screen);
+            backend->Draw(CopyOnto(picture, {0, 0, 20, 20}, {4, 4, 40, 40}, {255, 255, 255, 255}));
+        };
+        // Sampled in its first frame at that size, scaled once in the next.
+        drawStretched();
+        backend->EndFrame();
+        EXPECT_EQ(backend->ScaledCopiesMade(), 0u);
+        drawStretched();
+        ASSERT_NE(backend->KeepScreen(), 0u);
+        backend->EndFrame();
+        const std::uint64_t made = backend->ScaledCopiesMade();
+        EXPECT_EQ(made, 1u);
+        // Far longer than a copy is kept undrawn.
+        for (int frame = 0; frame < 300; ++frame) {
+            backend->BeginFrame();
+            if (c.then == EThen::PutBack) {
+                backend->DrawKeptScreen(screen);
+                backend->EndFrameChangedIn({screen});
+            } else if (c.then == EThen::DrawnWithout) {
+                backend->Clear(Color::Black(), screen);
+                backend->EndFrame();
+            }
+        }
+        // Dropped, it would be sampled once more and then scaled again.
+        for (int frame = 0; frame < 2; ++frame) {
+            drawStretched();
+            backend->EndFrame();
+        }
+        EXPECT_EQ(backend->ScaledCopiesMade() - made, c.madeAgain) << c.what;
+    }
+}
+
+// A draw at no alpha changes no pixel: it is no change of the frame, and a
+// frame that differs by one alone is left alone.
+TEST_F(RenderTest, ADrawAtNoAlphaIsNoChangeOfTheFrame)
+{
+    MakeCamera();
+    SpriteRenderer* ghost = MakeSprite("ghost", RED, {1.0f, 0.0f, 0.0f});
+    ghost->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
+    ASSERT_TRUE(backend);
+    SceneRenderer renderer;
+    const auto drawn = [&] {
+        const std::uint64_t before = backend->KeptFrame();
+        renderer.Render(*backend);
+        return backend->KeptFrame() != before;
+    };
+    EXPECT_TRUE(drawn());
+    EXPECT_TRUE(drawn()); // the first one recorded
+    EXPECT_FALSE(drawn());
+    ghost->GetTransform().SetPosition({-2.0f, 1.0f, 0.0f});
+    EXPECT_FALSE(drawn()) << "moved at no alpha";
+    ghost->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    EXPECT_TRUE(drawn()) << "seen again";
+    auto held = backend->ReadPixels();
+    auto fresh = Shoot();
+    ASSERT_TRUE(held && fresh);
+    EXPECT_EQ(held->Pixels(), fresh->Pixels());
+    EXPECT_EQ(held->GetPixel(30, 40).g, 0) << "half the ghost's red over the black backdrop";
+    EXPECT_GT(held->GetPixel(30, 40).r, 100);
 }
 
 // A frame's start that stays the same is kept as its pixels once a good
