@@ -1429,21 +1429,26 @@ TEST(ScaledCopyBudgetTest, CopiesBeyondTheBudgetGoOldestFirstAndComeBackTheSame)
     const auto third = static_cast<int>(std::sqrt(static_cast<double>(SdlRenderBackend::SCALED_KEEP_BYTES) / 12.0)) + 1;
     const auto bytes = [](int side) { return static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4u; };
     // Placed so texel edges cross the target, where a scaling differs first.
+    // A size is scaled once only when drawn again in a later frame, so each
+    // is drawn in two; what the second starts with is what the budget kept.
     const auto frame = [&](int side) {
-        backend->BeginFrame();
-        const std::size_t kept = backend->ScaledBytes();
-        backend->Clear(Color::Black(), {0, 0, 24, 24});
-        DrawCommand command;
-        command.texture = tile;
-        command.source = {0, 0, 8, 8};
-        const float from = 12.0f - static_cast<float>(side) / 8.0f;
-        const float to = from + static_cast<float>(side);
-        command.corners[0] = {from, from};
-        command.corners[1] = {to, from};
-        command.corners[2] = {to, to};
-        command.corners[3] = {from, to};
-        backend->Draw(command);
-        backend->EndFrame();
+        std::size_t kept = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            backend->BeginFrame();
+            kept = backend->ScaledBytes();
+            backend->Clear(Color::Black(), {0, 0, 24, 24});
+            DrawCommand command;
+            command.texture = tile;
+            command.source = {0, 0, 8, 8};
+            const float from = 12.0f - static_cast<float>(side) / 8.0f;
+            const float to = from + static_cast<float>(side);
+            command.corners[0] = {from, from};
+            command.corners[1] = {to, from};
+            command.corners[2] = {to, to};
+            command.corners[3] = {from, to};
+            backend->Draw(command);
+            backend->EndFrame();
+        }
         return kept;
     };
     const int first = third;
