@@ -15,11 +15,13 @@
 #include "Game/Scenes/Match3/Match3Scene.h"
 #include "Game/Scenes/Match3/Views/LevelRoundView.h"
 #include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechView.h"
+#include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
+#include "Tween/Tweens.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
@@ -57,21 +59,26 @@ void LevelWinOverlay::Load(Done onDone)
 
 void LevelWinOverlay::PayCoins()
 {
-    _finalCoins = 0;
-    Player* player = Player::Instance();
-    const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr;
-    if (!level)
-        return;
-    // The bonus phase's coins, then the level's own.
+    // The bonus phase's coins, then the level's own (none for a level file
+    // played on its own, which is no library level).
     const Match3Scene* scene = Match3Scene::Instance();
     const LevelRoundView* round = scene ? scene->RoundView() : nullptr;
     const MagicTimeMechView* magicTime = round ? round->GetMechView<MagicTimeMechView>() : nullptr;
-    _finalCoins = (magicTime ? magicTime->FinalDrop() : 0) + MoneyOf(level->HardnessDrops(), CurrencyLibrary::HARD_ID)
-                  + MoneyOf(level->GetDrops(), CurrencyLibrary::HARD_ID);
+    _finalCoins = magicTime ? magicTime->FinalDrop() : 0;
+    Player* player = Player::Instance();
+    if (const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr)
+        _finalCoins += MoneyOf(level->HardnessDrops(), CurrencyLibrary::HARD_ID)
+                       + MoneyOf(level->GetDrops(), CurrencyLibrary::HARD_ID);
     // A level played from the debug tools pays no coins.
-    if (player->Money && !DebugScene())
+    if (player && player->Money && !DebugScene())
         player->Money->ChangeRealMoneyData(CurrencyLibrary::HARD_ID, _finalCoins);
     Engine::Log::Info("the win pays " + std::to_string(_finalCoins) + " coins");
+    // The goal panel's coin counter, which counted the bonus phase's coins as
+    // they flew in, then shows the whole win.
+    Engine::Tweens::DelayedCall(HUD_COINS_DELAY, [coins = _finalCoins] {
+        if (LevelConditionPanel* panel = LevelConditionPanel::ActiveInstance())
+            panel->MagicTimeCoinsCount().SetText(std::to_string(coins));
+    }, false);
 }
 
 void LevelWinOverlay::PayKeys()

@@ -22,6 +22,8 @@ public:
     static constexpr const char* TITLE = "Level complete";
     static constexpr const char* SCREEN_PREFAB = "LevelWinScreen";
     static constexpr float BURST_SIZE = 250.0f;
+    // After the win is paid, the goal panel's coin counter shows its coins.
+    static constexpr float HUD_COINS_DELAY = 1.0f;
     // Beside the character, clear of its head and the counters.
     static constexpr Engine::Vector2 TICKET_PART_POSITION{340.0f, 20.0f};
 
