@@ -13,6 +13,12 @@
 // --toggle-collect=GameBenchRestFrames counts just their work (and
 // GameBenchCascadeFrames the cascades'). --frames-only leaves out the ten
 // levels played for the memory figures.
+//
+// The memory's growth compares what the process holds once a level is
+// unloaded, the screen has let go of what only that level drew, and the
+// allocator has given its free pages back: read at a level's end it
+// followed that level's own objects and the heap's free space (which the
+// next level reuses), and moved by megabytes run to run.
 
 #include "AppHost.h"
 #include "CountingAllocator.h"
@@ -37,6 +43,8 @@
 #include "Storage/DataPaths.h"
 
 #include <nlohmann/json.hpp>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -273,6 +281,9 @@ std::vector<std::string> LibraryLevels(std::size_t count)
 
 struct MemoryFigures {
     std::vector<double> rssAfterLevelMb;
+    // Resident once the level is gone, the screen has dropped what only it
+    // drew, and the heap's free pages are returned.
+    std::vector<double> heldAfterLevelMb;
     double peakMb = 0.0;
 };
 
@@ -288,11 +299,24 @@ MemoryFigures PlayLevels(std::size_t count)
     if (!screen)
         throw std::runtime_error("no offscreen target");
     for (const std::string& name : LibraryLevels(count)) {
-        GameBenchLevel level(LevelFile(name), screen.get());
-        level.UntilSettled();
-        level.PlayScript("bot\n");
-        figures.rssAfterLevelMb.push_back(StatusMb("VmRSS"));
-        std::fprintf(stderr, "game_bench: %s played, %.1f MB resident\n", name.c_str(), figures.rssAfterLevelMb.back());
+        {
+            GameBenchLevel level(LevelFile(name), screen.get());
+            level.UntilSettled();
+            level.PlayScript("bot\n");
+            figures.rssAfterLevelMb.push_back(StatusMb("VmRSS"));
+        }
+        // As the next scene's frames would, these let the screen give back
+        // the copies and uploads only the level drew.
+        for (std::uint64_t i = 0; i <= Engine::SdlRenderBackend::UPLOAD_KEEP_FRAMES; ++i) {
+            screen->BeginFrame();
+            screen->Clear(Engine::Color::Black(), {0, 0, GameWindow::WIDTH, GameWindow::HEIGHT});
+            screen->EndFrame();
+        }
+        // The peak is read after the last level; a trim never lowers it.
+        malloc_trim(0);
+        figures.heldAfterLevelMb.push_back(StatusMb("VmRSS"));
+        std::fprintf(stderr, "game_bench: %s played, %.1f MB resident, %.1f MB held once unloaded\n", name.c_str(),
+            figures.rssAfterLevelMb.back(), figures.heldAfterLevelMb.back());
     }
     figures.peakMb = StatusMb("VmHWM");
     return figures;
@@ -421,10 +445,13 @@ int main(int argc, char** argv)
     }
     if (restOnly || framesOnly)
         return 0;
-    const bool allPlayed = memory.rssAfterLevelMb.size() == MEMORY_LEVELS;
-    const double growth = allPlayed ? memory.rssAfterLevelMb.back() - memory.rssAfterLevelMb[1] : 0.0;
+    const bool allPlayed = memory.heldAfterLevelMb.size() == MEMORY_LEVELS;
+    const double growth = allPlayed ? memory.heldAfterLevelMb.back() - memory.heldAfterLevelMb[1] : 0.0;
     Row("peak resident memory, 10 levels by the bot", memory.peakMb, "MB", 150.0);
-    Row("resident memory growth, level 2 to 10", growth, "MB", 1.0);
+    Row("memory growth, level 2 to 10, once unloaded", growth, "MB", 1.0);
+    if (allPlayed)
+        std::printf("%-44s %12.3f MB    (at each level's end, heap free space included)\n",
+            "  resident at the levels' ends, 2 to 10", memory.rssAfterLevelMb.back() - memory.rssAfterLevelMb[1]);
     if (!jsonFile.empty()) {
         std::ofstream json(jsonFile);
         json << "{\"frame_rest_median_ms\": " << restMedian << ", \"frame_cascade_p99_ms\": " << cascadeP99

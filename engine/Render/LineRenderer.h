@@ -13,7 +13,9 @@ namespace Engine {
 class LineRenderer : public Renderer {
 public:
     const std::vector<Vector3>& Positions() const { return _positions; }
-    void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
+    void SetPositions(std::vector<Vector3>&& positions) { _positions = std::move(positions); }
+    // Copied into the kept points: no allocation once they have grown.
+    void SetPositions(const std::vector<Vector3>& positions) { _positions = positions; }
     float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
     bool UseWorldSpace() const { return _useWorldSpace; }

@@ -74,10 +74,9 @@ bool DrawnByTheCpu(SDL_Renderer* renderer)
 }
 } // namespace
 
-// Scaled copies unused this many frames are dropped, and the oldest beyond
-// this many bytes (the frame's own are kept whatever they weigh).
+// Scaled copies unused this many frames are dropped (and the oldest beyond
+// SCALED_KEEP_BYTES).
 constexpr std::uint64_t SCALED_KEEP_FRAMES = 120;
-constexpr std::size_t SCALED_KEEP_BYTES = std::size_t{16} << 20;
 constexpr int UPLOAD_BAND_ROWS = 64;
 
 struct SdlRenderBackend::State {
@@ -730,6 +729,11 @@ void SdlRenderBackend::Present(const std::vector<RectInt>* changed)
 std::size_t SdlRenderBackend::UploadedBytes() const
 {
     return _state->uploadedBytes;
+}
+
+std::size_t SdlRenderBackend::ScaledBytes() const
+{
+    return _state->scaledBytes;
 }
 
 std::uint64_t SdlRenderBackend::KeepScreen()

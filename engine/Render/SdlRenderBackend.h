@@ -21,6 +21,11 @@ public:
     // A texture no frame drawn whole has shown, and not drawn for this many
     // frames, has its upload given back (uploaded again when drawn).
     static constexpr std::uint64_t UPLOAD_KEEP_FRAMES = 600;
+    // Copies scaled once and kept beyond this many bytes go, the oldest
+    // frame's first (the last frame's are kept whatever they weigh). Most
+    // come from the heap, whose high water they set: a level draws no
+    // slower with half of what 16 MB kept.
+    static constexpr std::size_t SCALED_KEEP_BYTES = std::size_t{8} << 20;
 
     // Null, with the reason in error, when SDL cannot make the renderer.
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height, std::string* error = nullptr);
@@ -55,6 +60,8 @@ public:
 
     // The pixel bytes of the textures uploaded now.
     std::size_t UploadedBytes() const;
+    // The pixel bytes of the scaled copies kept now.
+    std::size_t ScaledBytes() const;
 
     // A window's frame is gone once presented: this keeps the screen's
     // pixels of the next frame just before it is, for TakeCapture.

@@ -25,6 +25,9 @@ struct SceneState {
     bool behavioursHaveHoles = false;
     int passDepth = 0;
     std::vector<Ref<Component>> startQueue;
+    // An emptied queue kept for the next frame's starts (a pass nested in a
+    // Start takes none and grows its own).
+    std::vector<Ref<Component>> spareStartQueue;
     std::vector<std::unique_ptr<Object>> pendingFree;
 };
 
@@ -249,6 +252,7 @@ void SceneManager::Update()
     while (!s.startQueue.empty()) {
         std::vector<Ref<Component>> queue;
         queue.swap(s.startQueue);
+        s.startQueue.swap(s.spareStartQueue);
         for (auto& ref : queue) {
             Component* c = ref.Get();
             if (!c)
@@ -257,6 +261,9 @@ void SceneManager::Update()
             if (c->_enableCalled && !c->_started)
                 c->CallStart();
         }
+        queue.clear();
+        if (queue.capacity() > s.spareStartQueue.capacity())
+            s.spareStartQueue.swap(queue);
     }
     const std::size_t count = s.behaviours.size();
     for (std::size_t i = 0; i < count && i < s.behaviours.size(); ++i) {
@@ -301,6 +308,7 @@ void SceneManager::Reset()
     s.active = nullptr;
     s.builders.clear();
     s.startQueue.clear();
+    s.spareStartQueue.clear();
     EndFrame();
     s.behaviours.clear();
     s.behavioursHaveHoles = false;

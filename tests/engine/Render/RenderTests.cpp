@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -1019,6 +1020,52 @@ TEST(UploadKeepTest, APageOffTheScreenAWhileIsGivenBackAndComesBackWhenDrawn)
     frame(Shown::Whole, false);
     frame(Shown::Unchanged, false);
     EXPECT_EQ(backend->UploadedBytes(), OTHER);
+}
+
+// Copies scaled once are kept within their budget, the oldest frame's going
+// first; a copy that went is scaled again to the pixels it had.
+TEST(ScaledCopyBudgetTest, CopiesBeyondTheBudgetGoOldestFirstAndComeBackTheSame)
+{
+    auto backend = SdlRenderBackend::CreateOffscreen(24, 24);
+    ASSERT_TRUE(backend);
+    const std::shared_ptr<const Texture2D> tile = Pattern("tile", 8, 8, 3);
+    // A side whose copy weighs a little over a third of the budget, so three
+    // frames' copies are more than it holds.
+    const auto third = static_cast<int>(std::sqrt(static_cast<double>(SdlRenderBackend::SCALED_KEEP_BYTES) / 12.0)) + 1;
+    const auto bytes = [](int side) { return static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4u; };
+    // Placed so texel edges cross the target, where a scaling differs first.
+    const auto frame = [&](int side) {
+        backend->BeginFrame();
+        const std::size_t kept = backend->ScaledBytes();
+        backend->Clear(Color::Black(), {0, 0, 24, 24});
+        DrawCommand command;
+        command.texture = tile;
+        command.source = {0, 0, 8, 8};
+        const float from = 12.0f - static_cast<float>(side) / 8.0f;
+        const float to = from + static_cast<float>(side);
+        command.corners[0] = {from, from};
+        command.corners[1] = {to, from};
+        command.corners[2] = {to, to};
+        command.corners[3] = {from, to};
+        backend->Draw(command);
+        backend->EndFrame();
+        return kept;
+    };
+    const int first = third;
+    frame(first);
+    ASSERT_EQ(backend->ScaledBytes(), bytes(first)) << "the copy is kept";
+    const std::vector<std::uint8_t> drawn = backend->ReadPixels()->Pixels();
+    std::size_t held = bytes(first);
+    for (int side = first + 1; side <= first + 4; ++side) {
+        const std::size_t kept = frame(side);
+        EXPECT_LE(kept, SdlRenderBackend::SCALED_KEEP_BYTES) << side << ": earlier frames' copies within the budget";
+        held = kept + bytes(side);
+        EXPECT_EQ(backend->ScaledBytes(), held) << side << ": the frame's own copy kept";
+    }
+    EXPECT_LT(held, bytes(first) + bytes(first + 1) + bytes(first + 2) + bytes(first + 3) + bytes(first + 4))
+        << "the oldest copies went";
+    frame(first);
+    EXPECT_EQ(backend->ReadPixels()->Pixels(), drawn) << "scaled again to the same pixels";
 }
 
 TEST(DrawCommandListTest, ASlotUsedAgainIsAFreshCommandAndLetsItsTextureGo)

@@ -347,6 +347,39 @@ TEST_F(TweenTest, ALoopStartCallbackRunsOnceALoop)
     }
 }
 
+// A sequence kept past its end (auto-kill off) and restarted runs its
+// callback as a fresh one would: once, as many frames after the restart.
+// Taken to its end without callbacks it drops that run, and serves again.
+TEST_F(TweenTest, AKeptSequenceRestartedRunsItsCallbackAsAFreshOne)
+{
+    int frame = 0;
+    std::vector<int> runs;
+    const SequencePtr kept = Tweens::NewSequence();
+    kept->SetAutoKill(false);
+    kept->InsertCallback(0.3f, [&frame, &runs] { runs.push_back(frame); });
+    const auto step = [this, &frame](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ++frame;
+            Frames(1);
+        }
+    };
+    step(4);
+    EXPECT_EQ(runs, std::vector<int>{3});
+    EXPECT_TRUE(kept->IsActive() && kept->IsComplete());
+    kept->Restart();
+    step(4);
+    EXPECT_EQ(runs, (std::vector<int>{3, 7}));
+    kept->Restart();
+    step(1);
+    kept->Complete(false);
+    step(4);
+    EXPECT_EQ(runs, (std::vector<int>{3, 7}));
+    EXPECT_TRUE(kept->IsActive() && kept->IsComplete());
+    kept->Restart();
+    step(4);
+    EXPECT_EQ(runs, (std::vector<int>{3, 7, 16}));
+}
+
 TEST_F(TweenTest, PathPunchAndRotation)
 {
     Vector3 p{0.0f, 0.0f, 0.0f};

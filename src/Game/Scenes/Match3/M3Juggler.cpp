@@ -33,7 +33,12 @@ M3Juggler* M3Juggler::Instance()
 void M3Juggler::Add(IM3Updatable* target)
 {
     ThrowIfJugglerInactive(_isActive);
-    _targets.push_back(target);
+    if (_spareNodes.empty()) {
+        _targets.push_back(target);
+    } else {
+        _spareNodes.front() = target;
+        _targets.splice(_targets.end(), _spareNodes, _spareNodes.begin());
+    }
     if (_isUpdateInProcess && _nextTargetNodeForUpdate == _targets.end())
         _nextTargetNodeForUpdate = std::prev(_targets.end());
 }
@@ -43,12 +48,12 @@ void M3Juggler::Remove(IM3Updatable* target)
     ThrowIfJugglerInactive(_isActive);
     if (_nextTargetNodeForUpdate != _targets.end() && *_nextTargetNodeForUpdate == target) {
         auto node = _nextTargetNodeForUpdate++;
-        _targets.erase(node);
+        _spareNodes.splice(_spareNodes.end(), _targets, node);
         return;
     }
     auto node = std::find(_targets.begin(), _targets.end(), target);
     if (node != _targets.end())
-        _targets.erase(node);
+        _spareNodes.splice(_spareNodes.end(), _targets, node);
 }
 
 void M3Juggler::Update()
@@ -88,6 +93,7 @@ void M3Juggler::ClearAndDeactivate()
     _isActive = false;
     _isUpdateInProcess = false;
     _targets.clear();
+    _spareNodes.clear();
     _nextTargetNodeForUpdate = _targets.end();
 }
 

@@ -45,6 +45,9 @@ public:
 
 private:
     std::list<IM3Updatable*> _targets;
+    // Nodes of removed targets, spliced back in by Add: effects and awaiters
+    // come and go every few frames, and a node each would be an allocation.
+    std::list<IM3Updatable*> _spareNodes;
     // end() while no pass runs or the pass is at its last object.
     std::list<IM3Updatable*>::iterator _nextTargetNodeForUpdate = _targets.end();
     bool _isActive = false;

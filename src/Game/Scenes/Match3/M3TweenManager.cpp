@@ -34,15 +34,24 @@ M3TweenManager* M3TweenManager::Instance()
 void M3TweenManager::AddTween(Engine::TweenPtr tween)
 {
     ThrowIfTweensInactive(_isActive);
-    _tweens.push_back(std::move(tween));
+    Remember(std::move(tween));
 }
 
 Engine::SequencePtr M3TweenManager::GetNewSequence()
 {
     ThrowIfTweensInactive(_isActive);
     Engine::SequencePtr sequence = Engine::Tweens::NewSequence();
-    _tweens.push_back(sequence);
+    Remember(sequence);
     return sequence;
+}
+
+void M3TweenManager::Remember(Engine::TweenPtr tween)
+{
+    // Killed tweens are forgotten before the list would grow: a round at
+    // rest keeps starting tweens, and the list would grow with each.
+    if (_tweens.size() == _tweens.capacity())
+        std::erase_if(_tweens, [](const Engine::TweenPtr& kept) { return !kept || !kept->IsActive(); });
+    _tweens.push_back(std::move(tween));
 }
 
 void M3TweenManager::Activate()

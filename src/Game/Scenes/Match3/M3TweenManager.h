@@ -36,6 +36,8 @@ public:
     std::size_t Count() const { return _tweens.size(); }
 
 private:
+    void Remember(Engine::TweenPtr tween);
+
     std::vector<Engine::TweenPtr> _tweens;
     bool _isActive = false;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace M3JugglerTests {
@@ -91,6 +92,54 @@ TEST_F(M3JugglerTest, ATargetAddedDuringAPassIsCalledInThatPassAlsoFromTheLastTa
     };
     juggler.Update();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "d"}));
+}
+
+// A place given up is used again by the next target added: the calls of a
+// pass stay those of a fresh registration at the end of the list.
+TEST_F(M3JugglerTest, APlaceGivenUpDuringAPassServesTheNextTargetAdded)
+{
+    bool done = false;
+    const struct {
+        const char* name;
+        std::vector<Probe*> registered;
+        std::function<void()> onA;
+        std::vector<std::string> twoPasses;
+    } cases[] = {
+        {"a leaves and c comes", {&a, &b},
+         [&] {
+             juggler.Remove(&a);
+             juggler.Add(&c);
+         },
+         {"a", "b", "c", "b", "c"}},
+        {"the next leaves and comes back last", {&a, &b, &c},
+         [&] {
+             juggler.Remove(&b);
+             juggler.Add(&b);
+         },
+         {"a", "c", "b", "a", "c", "b"}},
+        {"one passed leaves and a comes a second time", {&c, &a, &b},
+         [&] {
+             if (std::exchange(done, true))
+                 return;
+             juggler.Remove(&c);
+             juggler.Add(&a);
+         },
+         {"c", "a", "b", "a", "a", "b", "a"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        juggler.ClearAndDeactivate();
+        juggler.Activate();
+        calls.clear();
+        done = false;
+        for (Probe* probe : test.registered)
+            juggler.Add(probe);
+        a.onUpdate = test.onA;
+        juggler.Update();
+        juggler.Update();
+        EXPECT_EQ(calls, test.twoPasses);
+        a.onUpdate = nullptr;
+    }
 }
 
 TEST_F(M3JugglerTest, ClearingDuringAPassEndsItAndInactiveUseThrows)

@@ -3,16 +3,36 @@
 #include "Core/Random.h"
 #include "Game/Scenes/Match3/M3TimeLineScheduler.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace Norvellan::Game {
 
+namespace {
+// The generators alive, by their numbers. A pending event holds a number and
+// its id, which fit the function's own buffer: holding the generator's life
+// weakly instead cost an allocation every event on a board at rest.
+std::map<std::uint64_t, IdleEventGenerator*>& LiveGenerators()
+{
+    static std::map<std::uint64_t, IdleEventGenerator*> live;
+    return live;
+}
+
+std::uint64_t g_lastSerial = 0;
+} // namespace
+
 IdleEventGenerator::IdleEventGenerator(IIdleEventHandler& handler, float minDelayBetweenEvents,
                                        float maxDelayBetweenEvents)
-    : _handler(&handler), _minDelay(minDelayBetweenEvents), _maxDelay(maxDelayBetweenEvents)
+    : _handler(&handler), _minDelay(minDelayBetweenEvents), _maxDelay(maxDelayBetweenEvents), _serial(++g_lastSerial)
 {
     if (minDelayBetweenEvents < MIN_ALLOWED_DELAY || maxDelayBetweenEvents < minDelayBetweenEvents)
         throw std::invalid_argument("invalid delay values!");
+    LiveGenerators().emplace(_serial, this);
+}
+
+IdleEventGenerator::~IdleEventGenerator()
+{
+    LiveGenerators().erase(_serial);
 }
 
 void IdleEventGenerator::Activate()
@@ -48,9 +68,10 @@ void IdleEventGenerator::ScheduleNextEvent(bool withProgress)
     M3TimeLineScheduler* scheduler = M3TimeLineScheduler::Instance();
     if (!scheduler)
         throw std::logic_error("scheduler is not active!");
-    scheduler->AddAction(delay, [this, eventId, life = std::weak_ptr<const bool>(_lifeToken)] {
-        if (!life.expired())
-            GenerateEvent(eventId);
+    scheduler->AddAction(delay, [serial = _serial, eventId] {
+        const auto live = LiveGenerators().find(serial);
+        if (live != LiveGenerators().end())
+            live->second->GenerateEvent(eventId);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
 namespace Norvellan::Game {
 
@@ -31,6 +31,7 @@ public:
     // Throws std::invalid_argument "invalid delay values!" when the minimum
     // is below 0.1 s or the maximum below the minimum.
     IdleEventGenerator(IIdleEventHandler& handler, float minDelayBetweenEvents, float maxDelayBetweenEvents);
+    ~IdleEventGenerator();
     IdleEventGenerator(const IdleEventGenerator&) = delete;
     IdleEventGenerator& operator=(const IdleEventGenerator&) = delete;
 
@@ -58,8 +59,9 @@ private:
     float _maxDelay;
     bool _isActive = false;
     int _currentEventId = 0;
-    // Pending timeline actions hold it weakly: one outliving the generator does nothing.
-    std::shared_ptr<const bool> _lifeToken = std::make_shared<const bool>(true);
+    // Pending timeline actions name the generator by this number, which
+    // finds nothing once it is gone: one outliving the generator does nothing.
+    std::uint64_t _serial;
 };
 
 } // namespace Norvellan::Game

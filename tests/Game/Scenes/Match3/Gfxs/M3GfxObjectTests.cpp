@@ -244,6 +244,37 @@ TEST_F(M3GfxObjectTest, ACommandGivenDuringAPassCountsFromTheNextFrame)
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
 }
 
+// A callback that gives its own object the next command: each runs once,
+// the second when its own play ends, with what it holds intact.
+TEST_F(M3GfxObjectTest, ACallbackGivingItsObjectTheNextPlayRunsThatOnesCallbackOnce)
+{
+    ByAnimatorM3GfxAnimationPool byAnimator(&MakeAnimated, nullptr);
+    ByActivationM3GfxAnimationPool byActivation(&MakePlain, 0.5f, nullptr);
+    const struct {
+        const char* name;
+        M3GfxAnimation* anim;
+    } cases[] = {
+        {"by animator", byAnimator.GetInstance(&board->GetTransform())},
+        {"by activation", byActivation.GetInstance(&board->GetTransform())},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<std::string> order;
+        // Captures past the function's own buffer: held on the heap.
+        const std::string first = "the first play's end";
+        const std::string second = "the second play's end";
+        test.anim->PlayOnce([&order, first, second](M3GfxAnimation& anim) {
+            anim.PlayOnce([&order, second](M3GfxAnimation&) { order.push_back(second); });
+            order.push_back(first);
+        });
+        Step(3, 0.25f);
+        EXPECT_EQ(order, std::vector<std::string>{first});
+        Step(8, 0.25f);
+        EXPECT_EQ(order, (std::vector<std::string>{first, second}));
+        EXPECT_EQ(juggler.Count(), 0u);
+    }
+}
+
 TEST_F(M3GfxObjectTest, PlayOnceAndReleaseGoesBackToItsPool)
 {
     ByActivationM3GfxAnimationPool pool(&MakePlain, 0.5f, nullptr);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -120,6 +121,30 @@ TEST_F(IdleEventGeneratorTest, AnEventStillPendingWhenTheGeneratorIsGoneDoesNoth
     }
     RunTo(2.0);
     EXPECT_TRUE(handler.times.empty());
+}
+
+// A generator made where a gone one stood (the same memory, the same first
+// event id) gets only its own events, not the one its predecessor left.
+TEST_F(IdleEventGeneratorTest, AnEventLeftByAGoneGeneratorDoesNotReachOneMadeInItsPlace)
+{
+    CountingHandler later;
+    alignas(IdleEventGenerator) unsigned char place[sizeof(IdleEventGenerator)];
+    auto* first = new (place) IdleEventGenerator(handler, 0.5f, 0.5f);
+    first->Activate();
+    first->~IdleEventGenerator();
+    RunTo(0.2);
+    auto* second = new (place) IdleEventGenerator(later, 1.0f, 1.0f);
+    second->Activate();
+    later.now = handler.now;
+    while (handler.now < 1.5 - 1e-9) {
+        handler.now += 0.01;
+        later.now = handler.now;
+        scheduler.Update(handler.now);
+    }
+    second->~IdleEventGenerator();
+    EXPECT_TRUE(handler.times.empty());
+    ASSERT_EQ(later.times.size(), 1u);
+    EXPECT_NEAR(later.times[0], 1.2, 0.011);
 }
 
 } // namespace

@@ -15,13 +15,14 @@ void ByAnimatorM3GfxAnimation::PerformAnimCommand(const std::string& stateName, 
                                                   float delay)
 {
     M3GfxAnimation& self = *this;
-    _driver.PerformFor(self, stateName, mode, speedCoef, normalizedStartTime, std::move(onDone), crossfadeDuration,
-                       delay);
+    _driver.PerformFor(self, _pendingDone, stateName, mode, speedCoef, normalizedStartTime, std::move(onDone),
+                       crossfadeDuration, delay);
 }
 
 void ByAnimatorM3GfxAnimation::ClearForPool()
 {
     _driver.DeactivateAwaiters();
+    _pendingDone = nullptr;
     _driver.DisableAnimator();
 }
 
@@ -49,16 +50,21 @@ void ByActivationM3GfxAnimation::PerformAnimCommand(const std::string& stateName
         return;
     }
     DisplayObject()->SetActive(mode != PlayMode::Stay);
-    if (onDone)
-        _awaiters.complete.Start(_duration, [this, onDone] {
+    _pendingDone = std::move(onDone);
+    if (_pendingDone)
+        _awaiters.complete.Start(_duration, [this] {
             DisplayObject()->SetActive(false);
-            onDone(*this);
+            // Taken out first: the callback may give the object a new command.
+            OnDone done = std::move(_pendingDone);
+            _pendingDone = nullptr;
+            done(*this);
         });
 }
 
 void ByActivationM3GfxAnimation::ClearForPool()
 {
     _awaiters.Cancel();
+    _pendingDone = nullptr;
     DisplayObject()->SetActive(false);
 }
 

@@ -42,6 +42,7 @@ public:
 
 private:
     M3GfxAnimatorDriver _driver;
+    OnDone _pendingDone;
 };
 
 // An object whose effect plays by itself while it is active; it has no
@@ -58,6 +59,9 @@ public:
 private:
     float _duration;
     M3GfxTimedAwaiters _awaiters;
+    // The running command's callback: the completion awaiter's action only
+    // points at it, and so stays in the function's own small buffer.
+    OnDone _pendingDone;
 };
 
 } // namespace Norvellan::Game

@@ -27,23 +27,34 @@ public:
                  std::function<void()> onDone, float crossfadeDuration, float delay,
                  std::function<void()> rerunWithoutDelay);
     // The same for an owner with PerformAnimCommand: its callback gets the
-    // owner, and a postponed command re-enters through the owner.
+    // owner, and a postponed command re-enters through the owner. The
+    // callback waits in the owner's pending slot, so the completion the
+    // driver keeps is two references wide and needs no allocation.
     template <typename TOwner>
-    void PerformFor(TOwner& owner, const std::string& stateName, EM3GfxPlayMode mode, float speedCoef,
-                    float normalizedStartTime, std::function<void(TOwner&)> onDone, float crossfadeDuration,
-                    float delay)
+    void PerformFor(TOwner& owner, std::function<void(TOwner&)>& pending, const std::string& stateName,
+                    EM3GfxPlayMode mode, float speedCoef, float normalizedStartTime,
+                    std::function<void(TOwner&)> onDone, float crossfadeDuration, float delay)
     {
-        Perform(
-            stateName, mode, speedCoef, normalizedStartTime,
-            [&owner, onDone] {
-                if (onDone)
-                    onDone(owner);
-            },
-            crossfadeDuration, delay,
-            [&owner, stateName, mode, speedCoef, normalizedStartTime, onDone, crossfadeDuration] {
-                owner.PerformAnimCommand(stateName, mode, speedCoef, normalizedStartTime, onDone, crossfadeDuration,
-                                         0.0f);
-            });
+        pending = nullptr;
+        if (delay > 0.0f) {
+            Perform(stateName, mode, speedCoef, normalizedStartTime, nullptr, crossfadeDuration, delay,
+                    [&owner, stateName, mode, speedCoef, normalizedStartTime, onDone, crossfadeDuration] {
+                        owner.PerformAnimCommand(stateName, mode, speedCoef, normalizedStartTime, onDone,
+                                                 crossfadeDuration, 0.0f);
+                    });
+            return;
+        }
+        std::function<void()> done;
+        if (onDone && mode == EM3GfxPlayMode::Once) {
+            pending = std::move(onDone);
+            done = [&owner, &pending] {
+                // Taken out first: the callback may give the owner a new command.
+                std::function<void(TOwner&)> run = std::move(pending);
+                pending = nullptr;
+                run(owner);
+            };
+        }
+        Perform(stateName, mode, speedCoef, normalizedStartTime, std::move(done), crossfadeDuration, 0.0f, nullptr);
     }
     void DeactivateAwaiters();
     void DisableAnimator();

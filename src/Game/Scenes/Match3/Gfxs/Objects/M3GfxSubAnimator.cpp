@@ -11,8 +11,8 @@ void M3GfxSubAnimator::PerformAnimCommand(const std::string& stateName, PlayMode
                                           float normalizedStartTime, OnDone onDone, float crossfadeDuration,
                                           float delay)
 {
-    _driver.PerformFor(*this, stateName, mode, speedCoef, normalizedStartTime, std::move(onDone), crossfadeDuration,
-                       delay);
+    _driver.PerformFor(*this, _pendingDone, stateName, mode, speedCoef, normalizedStartTime, std::move(onDone),
+                       crossfadeDuration, delay);
 }
 
 void M3GfxSubAnimator::Dispose()

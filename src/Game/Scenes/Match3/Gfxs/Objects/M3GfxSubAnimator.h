@@ -26,6 +26,7 @@ public:
 
 private:
     M3GfxAnimatorDriver _driver;
+    OnDone _pendingDone;
 };
 
 } // namespace Norvellan::Game

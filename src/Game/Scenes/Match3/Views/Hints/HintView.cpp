@@ -62,6 +62,18 @@ void HintView::Load(QuillmereLevelRound& round)
         _frameLineRenderer = _selectionFrame->Display()->GetGameObject().GetComponentInChildren<Engine::LineRenderer>(true);
         _selectionFrame->Display()->GetGameObject().SetActive(false);
     }
+    // The first hint of a level allocates nothing either.
+    _shownHint.cells.reserve(ROOM_FOR_HINT_CELLS);
+    _hintedTileViews.reserve(ROOM_FOR_HINT_CELLS + 1);
+    _whiteCellsFrameAnims.reserve(ROOM_FOR_HINT_CELLS);
+    _frameNodes.reserve(4 * ROOM_FOR_HINT_CELLS);
+    _framePoints.reserve(8 * ROOM_FOR_HINT_CELLS);
+    _framePositions.reserve(8 * ROOM_FOR_HINT_CELLS);
+    if (_frameLineRenderer) {
+        std::vector<Engine::Vector3> points = _frameLineRenderer->Positions();
+        points.reserve(8 * ROOM_FOR_HINT_CELLS);
+        _frameLineRenderer->SetPositions(std::move(points));
+    }
     _countdown.Load();
     _hintIsActive = false;
     if (M3Juggler* juggler = M3Juggler::Instance(); juggler && juggler->IsActive()) {
@@ -91,8 +103,19 @@ void HintView::UpdateM3()
 HintView::HintData HintView::GetHintData() const
 {
     HintData data;
+    FillHintData(data);
+    return data;
+}
+
+void HintView::FillHintData(HintData& data) const
+{
+    data.cells.clear();
+    data.tile = nullptr;
+    data.direction = GridDir();
+    data.frameType = FrameType::None;
+    data.move = {};
     if (!_levelRound || !_levelRoundView)
-        return data;
+        return;
     const Match3::MatchMech::HypotheticalMatchData* match = nullptr;
     if (const MatchMechView* matchView = _levelRoundView->GetMechView<MatchMechView>())
         match = matchView->GetBestMatchOnField();
@@ -101,7 +124,7 @@ HintView::HintData HintView::GetHintData() const
         const Match3::PainterMech::BoostSwapTurn boost = Match3::PainterMech::CheckBoostSwapTriggerTurns(
             _levelRound->FindMech<Match3::NearbyPosActionMech>(), _levelRound->View().UnhiddenCells(), true);
         if (!boost.found || !boost.boostTile || (boost.dir == GridDir::ZERO && boost.dirs.empty()))
-            return data;
+            return;
         // The view's own random source: the round's seeded one stays untouched.
         const GridDir dir = boost.dir != GridDir::ZERO
                                 ? boost.dir
@@ -114,7 +137,7 @@ HintView::HintData HintView::GetHintData() const
         data.direction = dir;
         data.frameType = FrameType::WithSpark;
         data.move = boost.dir == GridDir::ZERO ? Match3::TurnAction(boost.boostTile->Id()) : Match3::TurnAction(from, to);
-        return data;
+        return;
     }
 
     for (const Match3::BoardCell* cell : match->cells)
@@ -126,14 +149,15 @@ HintView::HintData HintView::GetHintData() const
     data.move = Match3::TurnAction(from, to);
     const int plainRowOfThree = static_cast<int>(Match3::MatchMech::types().size()) - 1;
     data.frameType = match->indexOfMatchType == plainRowOfThree ? FrameType::None : FrameType::Simple;
-    return data;
+    return;
 }
 
 void HintView::ShowHint()
 {
     _hintIsActive = true;
     _lastHintedTurnAction = {};
-    HintData data = GetHintData();
+    HintData& data = _shownHint;
+    FillHintData(data);
     // Nothing to show: the hint stays "shown" until the board moves again.
     if (data.cells.empty())
         return;
@@ -190,10 +214,12 @@ void HintView::ShowFrame(const std::vector<GridCell>& cells, FrameType frameType
 
     if (!_frameLineRenderer)
         return;
-    std::vector<Engine::Vector3> positions;
-    for (const Match3Core::GridPoint& point : GetRoundedPathPoints(GetBoundPathNodesFromCells(cells)))
-        positions.push_back({point.col * BoardView::CELL_SIZE, -point.row * BoardView::CELL_SIZE, 0.0f});
-    _frameLineRenderer->SetPositions(std::move(positions));
+    FillBoundPathNodes(cells, _frameNodes);
+    FillRoundedPathPoints(_frameNodes, _framePoints);
+    _framePositions.clear();
+    for (const Match3Core::GridPoint& point : _framePoints)
+        _framePositions.push_back({point.col * BoardView::CELL_SIZE, -point.row * BoardView::CELL_SIZE, 0.0f});
+    _frameLineRenderer->SetPositions(_framePositions);
 }
 
 void HintView::OnWhiteCellAnimDone(M3GfxAnimation& animation)
@@ -255,8 +281,15 @@ void HintView::Clear()
 std::vector<GridNode> HintView::GetBoundPathNodesFromCells(const std::vector<GridCell>& cells)
 {
     std::vector<GridNode> nodes;
+    FillBoundPathNodes(cells, nodes);
+    return nodes;
+}
+
+void HintView::FillBoundPathNodes(const std::vector<GridCell>& cells, std::vector<GridNode>& nodes)
+{
+    nodes.clear();
     if (cells.empty())
-        return nodes;
+        return;
     const auto inSet = [&cells](GridCell cell) { return std::find(cells.begin(), cells.end(), cell) != cells.end(); };
     const GridCell first = *std::min_element(cells.begin(), cells.end(), [](GridCell a, GridCell b) {
         return a.row != b.row ? a.row < b.row : a.col < b.col;
@@ -278,12 +311,18 @@ std::vector<GridNode> HintView::GetBoundPathNodesFromCells(const std::vector<Gri
         nodes.push_back(node);
         dir = frontLeft ? dir.Ccw90Dir() : dir.Cw90Dir();
     }
-    return nodes;
 }
 
 std::vector<Match3Core::GridPoint> HintView::GetRoundedPathPoints(const std::vector<GridNode>& nodes)
 {
     std::vector<Match3Core::GridPoint> points;
+    FillRoundedPathPoints(nodes, points);
+    return points;
+}
+
+void HintView::FillRoundedPathPoints(const std::vector<GridNode>& nodes, std::vector<Match3Core::GridPoint>& points)
+{
+    points.clear();
     const std::size_t count = nodes.size();
     for (std::size_t i = 0; i < count; ++i) {
         const GridNode& node = nodes[i];
@@ -296,7 +335,6 @@ std::vector<Match3Core::GridPoint> HintView::GetRoundedPathPoints(const std::vec
         points.push_back(towards(previous));
         points.push_back(towards(next));
     }
-    return points;
 }
 
 } // namespace Norvellan::Game

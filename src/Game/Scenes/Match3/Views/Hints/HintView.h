@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Vector.h"
 #include "Engines/Match3/Models/Mechs/Turns/TurnAction.h"
 #include "Engines/Match3Core/Grid/GridCell.h"
 #include "Engines/Match3Core/Grid/GridDir.h"
@@ -42,6 +43,10 @@ public:
     static constexpr float INITIAL_TIMEOUT = 2.0f;
     static constexpr float BEFORE_SHOW_DELAY = 2.0f;
     static constexpr float NODES_FRAME_CORNER_OFFSET = 0.07f;
+    // Room kept from the level's start for a hint this large: a match and
+    // the cell swapped in, well within it. An outline has at most four
+    // corners a cell, and two points a corner.
+    static constexpr std::size_t ROOM_FOR_HINT_CELLS = 16;
 
     HintView() = default;
     ~HintView() override;
@@ -79,6 +84,13 @@ public:
     static std::vector<Match3Core::GridPoint> GetRoundedPathPoints(const std::vector<Match3Core::GridNode>& nodes);
 
 private:
+    // GetHintData into data, its vector's memory reused.
+    void FillHintData(HintData& data) const;
+    // The two above, written into the vectors given (emptied first).
+    static void FillBoundPathNodes(const std::vector<Match3Core::GridCell>& cells,
+                                   std::vector<Match3Core::GridNode>& nodes);
+    static void FillRoundedPathPoints(const std::vector<Match3Core::GridNode>& nodes,
+                                      std::vector<Match3Core::GridPoint>& points);
     void ShowFrame(const std::vector<Match3Core::GridCell>& cells, FrameType frameType);
     void HideFrame();
     void OnWhiteCellAnimDone(M3GfxAnimation& animation);
@@ -92,6 +104,12 @@ private:
     bool _hintIsActive = false;
     Match3::TurnAction _lastHintedTurnAction;
     RestingBoardCountdown _countdown{INITIAL_TIMEOUT, BEFORE_SHOW_DELAY};
+    // Kept from one hint to the next: a hint shown allocates nothing once
+    // these have grown.
+    HintData _shownHint;
+    std::vector<Match3Core::GridNode> _frameNodes;
+    std::vector<Match3Core::GridPoint> _framePoints;
+    std::vector<Engine::Vector3> _framePositions;
     bool _registered = false;
     static inline HintView* _currentInstance = nullptr;
 };

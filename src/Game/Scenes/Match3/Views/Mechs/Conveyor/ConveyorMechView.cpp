@@ -20,7 +20,9 @@
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Norvellan::Game {
 
@@ -126,6 +128,23 @@ void ConveyorMechView::PerformLoad()
     for (const auto& conveyor : _mech->Conveyors()) {
         _cellsCounterByConveyor.Set(conveyor.get(), 0);
         DrawConveyor(*conveyor);
+    }
+    // A wave's front holds a cell of each belt.
+    _currentWavesConveyorCells.Reserve(static_cast<int>(_mech->Conveyors().size()));
+    _nextWavesConveyorCells.Reserve(static_cast<int>(_mech->Conveyors().size()));
+    // The pushes' sequences made with the belts, so the first wave allocates
+    // nothing either: a step pushes on each belt for each movable view and
+    // the tile, and a push waits WAVE_IMPULSE_DELAY while steps come more
+    // than WAVE_CELL_DURATION apart.
+    const std::size_t pushesAStep = _mech->Conveyors().size() * (_movableMechViews.size() + 1);
+    const auto stepsWaiting = static_cast<std::size_t>(WAVE_IMPULSE_DELAY / WAVE_CELL_DURATION) + 1;
+    if (M3TweenManager* tweens = M3TweenManager::Instance(); tweens && tweens->IsActive()) {
+        _impulses.reserve(pushesAStep * stepsWaiting);
+        while (_impulses.size() < pushesAStep * stepsWaiting) {
+            _impulses.emplace_back();
+            ArmImpulseSlot(_impulses.size() - 1, *tweens);
+            _impulses.back().sequence->Complete(false);
+        }
     }
 }
 
@@ -274,7 +293,7 @@ void ConveyorMechView::StartWave()
 
 void ConveyorMechView::MakeWaveStep()
 {
-    Match3Core::M3OrderedSet<const Match3::ConveyorCell*> front;
+    Match3Core::M3OrderedSet<const Match3::ConveyorCell*>& front = _nextWavesConveyorCells;
     for (const Match3::ConveyorCell* cell : _currentWavesConveyorCells) {
         const Match3::ConveyorCell* next = NextConveyorCell(*cell);
         if (!next)
@@ -303,7 +322,8 @@ void ConveyorMechView::MakeWaveStep()
         for (auto& [conveyor, counter] : _cellsCounterByConveyor)
             counter = 0;
     }
-    _currentWavesConveyorCells = std::move(front);
+    _currentWavesConveyorCells.Swap(front);
+    front.Clear();
 }
 
 void ConveyorMechView::ShowWaveAtCell(const Match3::ConveyorCell& cell, const GridDir& inDir, const GridDir& outDir)
@@ -332,30 +352,61 @@ void ConveyorMechView::ShowWaveAtCell(const Match3::ConveyorCell& cell, const Gr
     const float dy = static_cast<float>(PushY(outDir));
     const Match3::BoardCell* boardCell = cell.boardCell;
     for (IConveyorMovableMechView* view : _movableMechViews)
-        AddDelayedImpulse([view, boardCell, dx, dy] {
-            view->TryAddImpulseAtCell(*boardCell, dx * WAVE_IMPULSE_STRENGTH, dy * WAVE_IMPULSE_STRENGTH);
-        });
+        AddDelayedImpulse({.view = view, .cell = boardCell, .dx = dx, .dy = dy});
     const TilesView* tiles = TilesView::Instance();
     if (TileView* tileView = tiles && boardCell->fixedTile ? tiles->GetTileViewByModel(*boardCell->fixedTile) : nullptr)
-        AddDelayedImpulse([tileView, dx, dy] {
-            // A view given back to its pool meanwhile has nothing to push.
-            if (!tileView->IsInPool())
-                tileView->AddImpulse(dx * TILE_IMPULSE_STRENGTH, dy * TILE_IMPULSE_STRENGTH);
-        });
+        AddDelayedImpulse({.tile = tileView, .dx = dx, .dy = dy});
 }
 
-void ConveyorMechView::AddDelayedImpulse(std::function<void()> push)
+void ConveyorMechView::AddDelayedImpulse(const Impulse& impulse)
 {
     M3TweenManager* tweens = M3TweenManager::Instance();
     if (!tweens || !tweens->IsActive())
         return;
-    Engine::SequencePtr sequence = tweens->GetNewSequence();
-    Engine::Sequence* raw = sequence.get();
-    sequence->InsertCallback(WAVE_IMPULSE_DELAY, [this, raw, push = std::move(push)] {
-        push();
-        std::erase_if(_impulseSequences, [raw](const Engine::SequencePtr& pending) { return pending.get() == raw; });
+    // A wave makes a push a cell every few frames: a sequence made for each
+    // would cost a handful of allocations a push, at rest.
+    const auto kept = std::find_if(_impulses.begin(), _impulses.end(), [](const ImpulseSlot& slot) {
+        return slot.sequence->IsActive() && slot.sequence->IsComplete();
     });
-    _impulseSequences.push_back(std::move(sequence));
+    if (kept != _impulses.end()) {
+        kept->impulse = impulse;
+        kept->sequence->Restart();
+        return;
+    }
+    // A sequence killed from outside (the round's tweens cleared) is made again.
+    auto slot = std::find_if(_impulses.begin(), _impulses.end(),
+                             [](const ImpulseSlot& candidate) { return !candidate.sequence->IsActive(); });
+    if (slot == _impulses.end()) {
+        _impulses.emplace_back();
+        slot = std::prev(_impulses.end());
+    }
+    slot->impulse = impulse;
+    ArmImpulseSlot(static_cast<std::size_t>(slot - _impulses.begin()), *tweens);
+}
+
+void ConveyorMechView::ArmImpulseSlot(std::size_t index, M3TweenManager& tweens)
+{
+    Engine::SequencePtr& sequence = _impulses[index].sequence;
+    sequence = tweens.GetNewSequence();
+    sequence->SetAutoKill(false);
+    sequence->InsertCallback(WAVE_IMPULSE_DELAY, [this, index] { RunImpulse(index); });
+}
+
+void ConveyorMechView::RunImpulse(std::size_t slot)
+{
+    const Impulse impulse = _impulses[slot].impulse;
+    if (impulse.view)
+        impulse.view->TryAddImpulseAtCell(*impulse.cell, impulse.dx * WAVE_IMPULSE_STRENGTH,
+                                          impulse.dy * WAVE_IMPULSE_STRENGTH);
+    // A view given back to its pool meanwhile has nothing to push.
+    else if (impulse.tile && !impulse.tile->IsInPool())
+        impulse.tile->AddImpulse(impulse.dx * TILE_IMPULSE_STRENGTH, impulse.dy * TILE_IMPULSE_STRENGTH);
+}
+
+std::size_t ConveyorMechView::PendingImpulseCount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(_impulses.begin(), _impulses.end(), [](const ImpulseSlot& slot) { return slot.IsPending(); }));
 }
 
 void ConveyorMechView::TryAbortCurrentWaveFx()
@@ -364,15 +415,24 @@ void ConveyorMechView::TryAbortCurrentWaveFx()
     _waveStartCounter = 0.0f;
     for (auto& [conveyor, counter] : _cellsCounterByConveyor)
         counter = 0;
-    KillImpulses();
+    StopImpulses();
+}
+
+void ConveyorMechView::StopImpulses()
+{
+    // Taken to their end with no callback: the push is dropped, the sequence
+    // stays for the next.
+    for (ImpulseSlot& slot : _impulses)
+        if (slot.IsPending())
+            slot.sequence->Complete(false);
 }
 
 void ConveyorMechView::KillImpulses()
 {
-    std::vector<Engine::SequencePtr> pending = std::move(_impulseSequences);
-    _impulseSequences.clear();
-    for (const Engine::SequencePtr& sequence : pending)
-        sequence->Kill(false);
+    std::vector<ImpulseSlot> slots = std::move(_impulses);
+    _impulses.clear();
+    for (const ImpulseSlot& slot : slots)
+        slot.sequence->Kill(false);
 }
 
 void ConveyorMechView::PerformClear()

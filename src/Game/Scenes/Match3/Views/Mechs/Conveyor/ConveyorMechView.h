@@ -16,6 +16,8 @@
 namespace Norvellan::Game {
 
 class M3GfxImage;
+class M3TweenManager;
+class TileView;
 
 // The belts drawn from pooled pieces, a piece per cell and one on every edge
 // a belt leaves or enters by; each step tweens the carried tiles within the
@@ -61,7 +63,7 @@ public:
     float WaveStartCounter() const { return _waveStartCounter; }
     // Wave steps made on the belt by the running wave.
     int WaveCounterOf(const Match3::Conveyor& conveyor) const;
-    std::size_t PendingImpulseCount() const { return _impulseSequences.size(); }
+    std::size_t PendingImpulseCount() const;
 
 protected:
     void PerformLoad() override;
@@ -76,19 +78,42 @@ private:
     void MakeWaveStep();
     void ShowWaveAtCell(const Match3::ConveyorCell& cell, const Match3Core::GridDir& inDir,
                         const Match3Core::GridDir& outDir);
-    void AddDelayedImpulse(std::function<void()> push);
+    // A push WAVE_IMPULSE_DELAY from now, on a movable view's cell or on a
+    // tile's view.
+    struct Impulse {
+        IConveyorMovableMechView* view = nullptr;
+        const Match3::BoardCell* cell = nullptr;
+        TileView* tile = nullptr;
+        float dx = 0.0f;
+        float dy = 0.0f;
+    };
+    // A delayed push and the sequence that times it; the sequence is kept
+    // once it has run (or was stopped) and timed again for a later push.
+    struct ImpulseSlot {
+        Engine::SequencePtr sequence;
+        Impulse impulse;
+        bool IsPending() const { return sequence->IsActive() && !sequence->IsComplete(); }
+    };
+    void AddDelayedImpulse(const Impulse& impulse);
+    // A new sequence for the slot, running its push once it is restarted.
+    void ArmImpulseSlot(std::size_t index, M3TweenManager& tweens);
+    void RunImpulse(std::size_t slot);
     void TryAbortCurrentWaveFx();
+    // Stops the pushes still waiting, keeping their sequences for later ones.
+    void StopImpulses();
     void KillImpulses();
 
     Match3Core::M3OrderedMap<const Match3::BoardCell*, M3GfxImage*> _conveyorViewsByCell;
     Match3Core::M3OrderedMap<Match3Core::GridEdge, M3GfxImage*> _conveyorEdgeViewsByEdge;
     Match3Core::M3OrderedSet<const Match3::ConveyorCell*> _currentWavesConveyorCells;
+    // The next step's front, kept so its memory serves every step.
+    Match3Core::M3OrderedSet<const Match3::ConveyorCell*> _nextWavesConveyorCells;
     Match3Core::M3OrderedMap<const Match3::Conveyor*, int> _cellsCounterByConveyor;
     float _waveStartCounter = 0.0f;
     float _toNextWaveCellCounter = 0.0f;
     bool _waveStarted = false;
     std::vector<IConveyorMovableMechView*> _movableMechViews;
-    std::vector<Engine::SequencePtr> _impulseSequences;
+    std::vector<ImpulseSlot> _impulses;
     Engine::EventSubscription _subscription;
     bool _inJuggler = false;
 };

@@ -14,7 +14,10 @@
 #include "Game/Scenes/Match3/Views/Mechs/Key/KeyTileView.h"
 #include "Game/Scenes/Match3/Views/Mechs/Pipe/PipeMechGfx.h"
 #include "Game/Scenes/Match3/Views/Mechs/Pipe/PipeMechView.h"
+#include "Game/Scenes/Match3/Views/Tiles/TileView.h"
+#include "Game/Scenes/Match3/Views/Tiles/TileViewPulsator.h"
 #include "Game/Scenes/Match3/Views/Tiles/TilesView.h"
+#include "Tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,53 @@ TEST_F(BoardFeatureLevelTest, AStepDuringAWaveAbortsItAndDropsItsPushes)
     EXPECT_EQ(conveyor->PendingImpulseCount(), 0u);
     EXPECT_EQ(conveyor->WaveCounterOf(Belt(0)), 0);
     EXPECT_EQ(conveyor->WaveStartCounter(), 0.0f);
+}
+
+// A wave's pushes land on the tiles of its belts, once a wave; a step
+// dropping them while they wait lands none, and the next wave's pushes,
+// timed on the sequences kept from the last, land again, once.
+TEST_F(BoardFeatureLevelTest, AWavePushesItsTilesOnceAWaveDroppedPushesNoneAndTheNextPushesAgain)
+{
+    const float dt = 0.06f;
+    Game::TileView* onBelt = tiles->GetTileViewByModel(TileAt(2, 3));
+    ASSERT_NE(onBelt, nullptr);
+    const Match3::Conveyor* red = nullptr;
+    for (const auto& belt : conveyorMech->Conveyors())
+        if (belt->FindCell(Board().GetCell({2, 3})))
+            red = belt.get();
+    ASSERT_NE(red, nullptr);
+    // Frames in which the tile was pushed, each push taken back at once so
+    // the next shows.
+    const auto pushesWithin = [&](float seconds) {
+        int pushes = 0;
+        for (float done = 0.0f; done < seconds - 1e-4f; done += dt) {
+            Step(dt, dt);
+            if (onBelt->Pulsator()->XAxis().Velocity() != 0.0f) {
+                ++pushes;
+                onBelt->Pulsator()->Reset();
+            }
+        }
+        return pushes;
+    };
+
+    EXPECT_EQ(pushesWithin(4.0f), 1);
+    EXPECT_FALSE(conveyor->WaveStarted());
+    EXPECT_EQ(conveyor->PendingImpulseCount(), 0u);
+    const int tweensAfterAWave = Engine::Tweens::TotalActiveTweens();
+
+    // The next wave, stopped once (2,3) has flashed and before its push lands.
+    for (int i = 0; i < 200 && conveyor->WaveCounterOf(*red) < 4; ++i)
+        EXPECT_EQ(pushesWithin(dt), 0);
+    ASSERT_EQ(conveyor->WaveCounterOf(*red), 4);
+    ASSERT_GT(conveyor->PendingImpulseCount(), 0u);
+    conveyor->OnConveyorMove();
+    EXPECT_EQ(pushesWithin(1.0f), 0);
+    EXPECT_EQ(conveyor->PendingImpulseCount(), 0u);
+
+    EXPECT_EQ(pushesWithin(4.0f), 1);
+    EXPECT_FALSE(conveyor->WaveStarted());
+    EXPECT_EQ(conveyor->PendingImpulseCount(), 0u);
+    EXPECT_EQ(Engine::Tweens::TotalActiveTweens(), tweensAfterAWave);
 }
 
 TEST_F(BoardFeatureLevelTest, PipesLieOnTheirEdgesAndTheTJointFollowsTheSegmentsLeft)
