@@ -40,6 +40,7 @@
 #include "Render/SdlRenderBackend.h"
 #include "Render/Texture2D.h"
 #include "Scene/SceneDriver.h"
+#include "Storage/DataPaths.h"
 
 #include <nlohmann/json.hpp>
 
@@ -257,10 +258,14 @@ double StatusMb(const std::string& key)
     return 0.0;
 }
 
+// A shipped level, from the content folder the game finds (QM_CONTENT_DIR,
+// or the build's own beside the program).
+std::string LevelFile(const std::string& name) { return Engine::DataPaths::ContentFile("levels/" + name).string(); }
+
 // The library's first levels in the order a player meets them.
 std::vector<std::string> LibraryLevels(std::size_t count)
 {
-    std::ifstream file(std::string(QM_SOURCE_DIR) + "/content/library/src/Library_en.json");
+    std::ifstream file(Engine::DataPaths::ContentFile("library/src/Library_en.json"));
     if (!file)
         throw std::runtime_error("cannot read the shipped library");
     const nlohmann::json library = nlohmann::json::parse(file);
@@ -295,7 +300,7 @@ MemoryFigures PlayLevels(std::size_t count)
         throw std::runtime_error("no offscreen target");
     for (const std::string& name : LibraryLevels(count)) {
         {
-            GameBenchLevel level(std::string(QM_SOURCE_DIR) + "/content/levels/" + name, screen.get());
+            GameBenchLevel level(LevelFile(name), screen.get());
             level.UntilSettled();
             level.PlayScript("bot\n");
             figures.rssAfterLevelMb.push_back(StatusMb("VmRSS"));
@@ -335,7 +340,7 @@ MemoryFigures PlayLevels(std::size_t count)
 
 LevelFigures Measure(const std::string& name, int frames, bool restOnly)
 {
-    const std::string file = std::string(QM_SOURCE_DIR) + "/content/levels/" + name;
+    const std::string file = LevelFile(name);
     LevelFigures figures;
     figures.level = name;
     {

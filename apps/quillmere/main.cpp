@@ -8,6 +8,7 @@
 #include "CommonCore/Juggler/Juggler.h"
 #include "CommandLine/CommandLine.h"
 #include "Core/Log.h"
+#include "Core/Random.h"
 #include "Engines/Match3Host/M3Host.h"
 #include "Engines/Match3Host/M3HostKit.h"
 #include "Engines/Match3/Models/LevelRound.h"
@@ -24,6 +25,7 @@
 #include "Render/Texture2D.h"
 #include "Scene/SceneDriver.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -103,7 +105,8 @@ Usage:
       to swap them; tap a booster twice to set it off; Escape asks whether
       to quit the level. The window can be resized; F11 switches full screen.
       The board keeps to the window's 16:9 rectangle, with bars beside it.
-      --seed N        the round's random seed (default 1)
+      --seed N        the round's random seed, which the views' effects draw
+                      from too: a run draws the same frames (default 1)
       --replay-file FILE
                       play the replay in FILE back (its own seed; the board
                       takes no touch meanwhile), then print the round's JSON
@@ -457,6 +460,9 @@ int Play(Options options, TerminalLog& log)
     if (!options.replayFile.empty())
         options.window.replay = ReadReplay(options.replayFile);
     std::vector<GameWindow::ScriptStep> script = ReadScript(options);
+    // The views' effects (idle phases, shakes) draw from the seed too, so a
+    // level, seed and script give the same frames on every run.
+    Engine::Random::InitState(static_cast<std::uint32_t>(options.window.seed));
     Norvellan::Quillmere::AppHost host(options.headless, options.width, options.height, HEADLESS_DELTA);
     Engine::App& app = host.App();
     Engine::Input& input = host.Input();

@@ -10,6 +10,16 @@
 #include <array>
 #include <optional>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check of sanitized builds leaves out what system libraries keep
+// for good: the D-Bus connection SDL's video start opens. Leaks through SDL
+// itself, and all of ours, are still reported.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace Engine {
 
 namespace {

@@ -21,6 +21,15 @@
 #include <emmintrin.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define QM_LEAK_CHECK_PAUSE() __lsan_disable()
+#define QM_LEAK_CHECK_RESUME() __lsan_enable()
+#else
+#define QM_LEAK_CHECK_PAUSE() ((void)0)
+#define QM_LEAK_CHECK_RESUME() ((void)0)
+#endif
+
 namespace Engine {
 
 namespace {
@@ -154,6 +163,17 @@ void BlendCopy(const std::uint8_t* source, int sourcePitch, std::uint8_t* target
                 BlendTintedPixel(s, d, tint);
         }
     }
+}
+
+// An OpenGL renderer loads the GL driver, whose one-off start allocations
+// stay when the driver is unloaded with the renderer; the leak check can then
+// name no library for them, so they are left out of it (SDL's own calls only).
+SDL_Renderer* CreateSdlRenderer(SDL_Window* window, Uint32 flags)
+{
+    QM_LEAK_CHECK_PAUSE();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    QM_LEAK_CHECK_RESUME();
+    return renderer;
 }
 
 SDL_Color ToSdl(Color c)
@@ -539,13 +559,13 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     auto state = std::make_unique<State>();
     state->window = window;
-    state->renderer = SDL_CreateRenderer(window, -1,
+    state->renderer = CreateSdlRenderer(window,
         (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE);
     if (state->renderer && !software && DrawnByTheCpu(state->renderer)) {
         // A GPU emulated on the CPU costs far more for a whole frame's copy
         // and present than the software renderer does for the changed parts.
         SDL_DestroyRenderer(state->renderer);
-        state->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        state->renderer = CreateSdlRenderer(window, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!state->renderer) {
         if (error)

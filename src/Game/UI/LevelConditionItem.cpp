@@ -20,8 +20,6 @@ constexpr Engine::Vector2 ICON_OFFSET{0.0f, 14.0f};
 constexpr Engine::Vector2 COUNTER_OFFSET{0.0f, -38.0f};
 constexpr float TICK_SIZE = 44.0f;
 constexpr int COUNTER_FONT_SIZE = 32;
-// UI ink on the frame's cream.
-constexpr Engine::Color COUNTER_COLOR{0.353f, 0.204f, 0.094f, 1.0f};
 
 int ShownCount(const Match3::Goal& goal)
 {

@@ -12,23 +12,73 @@
 #include "Game/Library/Drops/Drops.h"
 #include "Game/Library/Items/LevelLibItem.h"
 #include "Game/Player/Player.h"
+#include "Game/Scenes/Match3/Match3Scene.h"
+#include "Game/Scenes/Match3/Views/LevelRoundView.h"
+#include "Game/Scenes/Match3/Views/Mechs/MagicTime/MagicTimeMechView.h"
+#include "Game/UI/LevelConditionPanel.h"
 #include "Game/UI/Transitions/BattlePassWinTransition.h"
 #include "Game/UI/Transitions/LevelWinTransition.h"
 #include "Game/UI/Transitions/UiTransition.h"
 #include "Scene/GameObject.h"
 #include "Scene/Transform.h"
+#include "Tween/Tweens.h"
 #include "Ui/RectTransform.h"
 #include "Ui/Text.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 namespace Norvellan::Game {
 
+namespace {
+
+// A won amount on its panel: what was won, or a plain 0 when nothing was.
+std::string WonCount(int count) { return count > 0 ? "+" + std::to_string(count) : "0"; }
+
+int MoneyOf(const Drops& drops, std::int32_t currencyId)
+{
+    const auto money = drops.GetMoneyDropByCurrencyId(currencyId);
+    return money ? money->value : 0;
+}
+
+const Match3Scene* DebugScene()
+{
+    const Match3Scene* scene = Match3Scene::Instance();
+    return scene && scene->DebugMode() ? scene : nullptr;
+}
+
+} // namespace
+
 void LevelWinOverlay::Load(Done onDone)
 {
     SetDone(std::move(onDone));
     PayKeys();
+    PayCoins();
+}
+
+void LevelWinOverlay::PayCoins()
+{
+    // The bonus phase's coins, then the level's own (none for a level file
+    // played on its own, which is no library level).
+    const Match3Scene* scene = Match3Scene::Instance();
+    const LevelRoundView* round = scene ? scene->RoundView() : nullptr;
+    const MagicTimeMechView* magicTime = round ? round->GetMechView<MagicTimeMechView>() : nullptr;
+    _finalCoins = magicTime ? magicTime->FinalDrop() : 0;
+    Player* player = Player::Instance();
+    if (const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr)
+        _finalCoins += MoneyOf(level->HardnessDrops(), CurrencyLibrary::HARD_ID)
+                       + MoneyOf(level->GetDrops(), CurrencyLibrary::HARD_ID);
+    // A level played from the debug tools pays no coins.
+    if (player && player->Money && !DebugScene())
+        player->Money->ChangeRealMoneyData(CurrencyLibrary::HARD_ID, _finalCoins);
+    Engine::Log::Info("the win pays " + std::to_string(_finalCoins) + " coins");
+    // The goal panel's coin counter, which counted the bonus phase's coins as
+    // they flew in, then shows the whole win.
+    Engine::Tweens::DelayedCall(HUD_COINS_DELAY, [coins = _finalCoins] {
+        if (LevelConditionPanel* panel = LevelConditionPanel::ActiveInstance())
+            panel->MagicTimeCoinsCount().SetText(std::to_string(coins));
+    }, false);
 }
 
 void LevelWinOverlay::PayKeys()
@@ -39,10 +89,7 @@ void LevelWinOverlay::PayKeys()
     const LevelLibItem* level = player && player->Levels ? player->Levels->CurrentPlayedUsualLevel() : nullptr;
     if (!level)
         return;
-    const auto keysOf = [](const Drops& drops) {
-        const auto money = drops.GetMoneyDropByCurrencyId(CurrencyLibrary::SOFT_ID);
-        return money ? money->value : 0;
-    };
+    const auto keysOf = [](const Drops& drops) { return MoneyOf(drops, CurrencyLibrary::SOFT_ID); };
     const DoubleKeysEventController* doubleKeys
         = player->EventsController ? player->EventsController->DoubleKeys() : nullptr;
     const bool eventRuns = doubleKeys && doubleKeys->IsActive();
@@ -53,14 +100,16 @@ void LevelWinOverlay::PayKeys()
     Engine::Log::Info("the win pays " + std::to_string(_finalKeys) + " keys" + (eventRuns ? ", doubled" : ""));
 }
 
-void LevelWinOverlay::ShowKeys()
+void LevelWinOverlay::ShowWonCounts()
 {
-    if (!_softPanel)
-        return;
-    if (Engine::Transform* count = _softPanel->Find("count"))
-        if (auto* text = count->GetGameObject().GetComponent<Engine::Text>())
-            text->SetText("+" + std::to_string(_finalKeys));
-    if (Engine::Transform* badge = _softPanel->Find("labelX2"))
+    const auto show = [](Engine::Transform* panel, int count) {
+        if (Engine::Transform* label = panel ? panel->Find("count") : nullptr)
+            if (auto* text = label->GetGameObject().GetComponent<Engine::Text>())
+                text->SetText(WonCount(count));
+    };
+    show(_softPanel, _finalKeys);
+    show(_hardPanel, _finalCoins);
+    if (Engine::Transform* badge = _softPanel ? _softPanel->Find("labelX2") : nullptr)
         badge->GetGameObject().SetActive(_keysDoubled);
 }
 
@@ -101,7 +150,7 @@ BattlePass* LevelWinOverlay::ActiveRegularPass() const
 
 void LevelWinOverlay::Show()
 {
-    ShowKeys();
+    ShowWonCounts();
     BindTicketPart();
     LevelWinOverlayBase::Show();
 }
@@ -141,8 +190,17 @@ void LevelWinOverlay::FlyWonCurrencies()
         part && ActiveRegularPass())
         // High enough that its bar clears the character's head.
         FlyTicketPart(part, GetTransform().Position() + Engine::Vector3{0.0f, half.y - 90.0f, 0.0f});
-    // Coins to the counter at the top right, the key to the top left.
-    Fly("ui-icon-coin", _hardPanel, {half.x - 90.0f, half.y - 50.0f});
+    // Coins to the counter at the top right, the key to the top left; each
+    // counter takes its amount when its flier lands.
+    auto landCoins = [coins = _finalCoins] {
+        Player* player = Player::Instance();
+        if (player && player->Money && !DebugScene())
+            player->Money->ChangeFakeMoneyData(CurrencyLibrary::HARD_ID, coins);
+    };
+    if (_hardPanel)
+        Fly("ui-icon-coin", _hardPanel, {half.x - 90.0f, half.y - 50.0f}, std::move(landCoins));
+    else
+        landCoins();
     // The badge goes with the key; the counter takes the keys when it lands.
     if (Engine::Transform* badge = _softPanel ? _softPanel->Find("labelX2") : nullptr)
         badge->GetGameObject().SetActive(false);

@@ -13,8 +13,8 @@ class LevelWinTransition;
 
 // The won level's overlay: the win screen, brought in by its transition and
 // left on a tap. It pays the level's keys (twice while the double keys event
-// runs, with the x2 badge shown) and its hide flies the won coins and key off
-// to the counters, which take the keys when the key lands. Without the
+// runs, with the x2 badge shown) and coins, and its hide flies the won coins
+// and key off to the counters, which take each amount when its flier lands. Without the
 // screen's layout in the package it shows the placeholder card.
 class LevelWinOverlay final : public LevelWinOverlayBase {
 public:
@@ -22,6 +22,8 @@ public:
     static constexpr const char* TITLE = "Level complete";
     static constexpr const char* SCREEN_PREFAB = "LevelWinScreen";
     static constexpr float BURST_SIZE = 250.0f;
+    // After the win is paid, the goal panel's coin counter shows its coins.
+    static constexpr float HUD_COINS_DELAY = 1.0f;
     // Beside the character, clear of its head and the counters.
     static constexpr Engine::Vector2 TICKET_PART_POSITION{340.0f, 20.0f};
 
@@ -33,6 +35,8 @@ public:
     // The keys this win paid, and whether its x2 badge shows.
     int FinalKeys() const { return _finalKeys; }
     bool IsKeysDoubled() const { return _keysDoubled; }
+    // The coins this win paid.
+    int FinalCoins() const { return _finalCoins; }
 
 protected:
     std::string Title() const override { return TITLE; }
@@ -45,13 +49,17 @@ private:
     BattlePass* ActiveRegularPass() const;
     // The won level's keys (main and additional drop), doubled while the event runs, paid at once.
     void PayKeys();
-    void ShowKeys();
+    // The bonus phase's coins and the level's (main and additional drop),
+    // paid at once unless the level is played from the debug tools.
+    void PayCoins();
+    void ShowWonCounts();
 
     LevelWinTransition* _winTransition = nullptr;
     Engine::Transform* _softPanel = nullptr;
     Engine::Transform* _hardPanel = nullptr;
     Engine::Transform* _screenRoot = nullptr;
     int _finalKeys = 0;
+    int _finalCoins = 0;
     bool _keysDoubled = false;
 };
 

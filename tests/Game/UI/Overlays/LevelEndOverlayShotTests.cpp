@@ -288,6 +288,49 @@ TEST_F(LevelEndOverlayShotTest, TheWinPaysItsKeysAndTwiceThemUnderTheBadgeWhileD
     }
 }
 
+TEST_F(LevelEndOverlayShotTest, TheWinPaysItsCoinsAndItsPanelsShowEachAmountOrAPlainZero)
+{
+    WinKeysOnline online;
+    // A level of the "auto event easy" hardness, whose drops hold nothing.
+    Game::LevelLibItem payingNothing;
+    payingNothing.id = 9001;
+    payingNothing.hardness = 4;
+    struct Case {
+        Game::LevelLibItem* level;
+        int coins;
+        const char* coinLabel;
+        const char* keyLabel;
+    };
+    // The first level of the main line: its easy hardness pays 10 coins and a key.
+    for (const Case c : {Case{Game::LevelLibrary::Instance()->GetItem(101), 10, "+10", "+1"},
+                         Case{&payingNothing, 0, "0", "0"}}) {
+        SCOPED_TRACE(c.coinLabel);
+        player->Levels->SetCurrentPlayedUsualLevel(c.level);
+        const int coins = player->Money->GetHardCount();
+        const int shown = player->Money->GetFakeHardCount();
+        int done = 0;
+        controller->OverlayManager().ShowLevelWinOverlay([&] { ++done; });
+        auto* overlay = dynamic_cast<Game::LevelWinOverlay*>(controller->OverlayManager().CurrentOpenedOverlay());
+        ASSERT_NE(overlay, nullptr);
+        Frames(60);
+        EXPECT_EQ(overlay->FinalCoins(), c.coins);
+        EXPECT_EQ(player->Money->GetHardCount(), coins + c.coins) << "paid at once";
+        EXPECT_EQ(player->Money->GetFakeHardCount(), shown) << "shown when the coins land";
+        const auto label = [&](const char* panelName) {
+            Engine::Transform* panel = FindBelow(overlay->GetTransform(), panelName);
+            Engine::Transform* count = panel ? FindBelow(*panel, "count") : nullptr;
+            return count ? count->GetGameObject().GetComponent<Engine::Text>()->GetText() : std::string("(none)");
+        };
+        EXPECT_EQ(label("hardPanel"), c.coinLabel);
+        EXPECT_EQ(label("softPanel"), c.keyLabel);
+        overlay->Hider().OnPointerClick();
+        Frames(240);
+        EXPECT_EQ(player->Money->GetFakeHardCount(), shown + c.coins);
+        EXPECT_EQ(done, 1);
+    }
+    player->Levels->SetCurrentPlayedUsualLevel(nullptr);
+}
+
 } // namespace
 
 } // namespace LevelEndOverlayShotTests
