@@ -699,60 +699,55 @@ constexpr int SCALED_CACHE_MAX_SIDE = 4096;
 // The renderer's scaling steps are 16.16 fixed point.
 constexpr int SCALED_MAX_SOURCE_SIDE = 65535;
 
-// An upright copy's whole pixels and its flips; false for a turned copy or
-// one with no area.
-bool UprightCopy(const DrawCommand& command, SDL_Rect& rect, int& flip)
-{
-    const Vector2* c = command.corners;
-    const Vector2 top = c[1] - c[0];
-    const Vector2 side = c[3] - c[0];
-    const float width = top.Magnitude();
-    const float height = side.Magnitude();
-    if (!(width > 0.0f && height > 0.0f) || std::abs(top.y) > 1e-4f * width || std::abs(side.x) > 1e-4f * height)
-        return false;
-    const Vector2 center = (c[0] + c[2]) * 0.5f;
-    // Beyond this a copy is nowhere near a target (and whole pixels would
-    // not fit an int).
-    constexpr float FAR = 1.0e8f;
-    const float left = center.x - width * 0.5f;
-    const float bottom = center.y - height * 0.5f;
-    if (!(left > -FAR && left + width < FAR && bottom > -FAR && bottom + height < FAR))
-        return false;
-    // Cut to whole pixels as the renderer cuts a fractional rectangle, so a
-    // copy lands where it did when the renderer placed it.
-    rect = {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(width), static_cast<int>(height)};
-    if (rect.w <= 0 || rect.h <= 0)
-        return false;
-    flip = (top.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (side.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
-    return true;
-}
-
 // Beside SDL's flips: the copy is turned a quarter, its x down the screen
 // and its y across (the flips then say which way each runs back).
 constexpr int QUARTER_TURN = 4;
 
-// A copy turned by a quarter (either way, mirrored or not): its whole
-// pixels on the screen and how it is turned; false for any other.
-bool QuarterTurnedCopy(const DrawCommand& command, SDL_Rect& rect, int& turn)
+// A copy whose sides run along the screen's axes, upright or (turned) turned
+// by a quarter either way, mirrored or not: its whole pixels and its flips
+// (QUARTER_TURN among them when turned); false for any other or one with no
+// area.
+bool AxisCopy(const DrawCommand& command, bool turned, SDL_Rect& rect, int& flip)
 {
     const Vector2* c = command.corners;
     const Vector2 top = c[1] - c[0];
     const Vector2 side = c[3] - c[0];
     const float width = top.Magnitude();
     const float height = side.Magnitude();
-    if (!(width > 0.0f && height > 0.0f) || std::abs(top.x) > 1e-4f * width || std::abs(side.y) > 1e-4f * height)
+    const float topAskew = turned ? top.x : top.y;
+    const float sideAskew = turned ? side.y : side.x;
+    if (!(width > 0.0f && height > 0.0f) || std::abs(topAskew) > 1e-4f * width || std::abs(sideAskew) > 1e-4f * height)
         return false;
     const Vector2 center = (c[0] + c[2]) * 0.5f;
+    const float across = turned ? height : width;
+    const float down = turned ? width : height;
+    // Beyond this a copy is nowhere near a target (and whole pixels would
+    // not fit an int).
     constexpr float FAR = 1.0e8f;
-    const float left = center.x - height * 0.5f;
-    const float upper = center.y - width * 0.5f;
-    if (!(left > -FAR && left + height < FAR && upper > -FAR && upper + width < FAR))
+    const float left = center.x - across * 0.5f;
+    const float upper = center.y - down * 0.5f;
+    if (!(left > -FAR && left + across < FAR && upper > -FAR && upper + down < FAR))
         return false;
-    rect = {static_cast<int>(left), static_cast<int>(upper), static_cast<int>(height), static_cast<int>(width)};
+    // Cut to whole pixels as the renderer cuts a fractional rectangle, so a
+    // copy lands where it did when the renderer placed it.
+    rect = {static_cast<int>(left), static_cast<int>(upper), static_cast<int>(across), static_cast<int>(down)};
     if (rect.w <= 0 || rect.h <= 0)
         return false;
-    turn = QUARTER_TURN | (side.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (top.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    if (turned)
+        flip = QUARTER_TURN | (side.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (top.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    else
+        flip = (top.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (side.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
     return true;
+}
+
+bool UprightCopy(const DrawCommand& command, SDL_Rect& rect, int& flip)
+{
+    return AxisCopy(command, false, rect, flip);
+}
+
+bool QuarterTurnedCopy(const DrawCommand& command, SDL_Rect& rect, int& turn)
+{
+    return AxisCopy(command, true, rect, turn);
 }
 
 bool PlainCopy(const DrawCommand& command, const SDL_Rect& rect, int flip)
