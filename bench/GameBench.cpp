@@ -29,6 +29,7 @@
 #include "CommonCore/Assets/AssetsHelper.h"
 #include "CommonCore/Juggler/Juggler.h"
 #include "Core/Log.h"
+#include "Core/Random.h"
 #include "Engines/Match3/Models/M3.h"
 #include "Engines/Match3/Models/MechId.h"
 #include "Engines/Match3/Models/Mechs/Input/Actions/DbgSpawnBoostTileAction.h"
@@ -132,6 +133,9 @@ public:
         Norvellan::Core::Juggler::Execute();
         GameWindow::Options options;
         options.levelFile = levelFile;
+        // As the game does: the views' effects draw from the round's seed,
+        // so the figures are the same run to run.
+        Engine::Random::InitState(static_cast<std::uint32_t>(options.seed));
         _window = std::make_unique<GameWindow>(options, _host.Input());
         _window->Start();
         _feed.SetWindow(_window.get());

@@ -462,6 +462,10 @@ struct SdlRenderBackend::State {
         decltype(scaled)::iterator added;
         if (spareScaled.empty()) {
             added = scaled.try_emplace(key).first;
+            // Room for every entry's node once dropped, made while the
+            // entries are made, not as they expire frames later.
+            if (spareScaled.capacity() < scaled.size())
+                spareScaled.reserve(2 * scaled.size());
         } else {
             auto node = std::move(spareScaled.back());
             spareScaled.pop_back();
@@ -995,6 +999,7 @@ void SdlRenderBackend::DrawTriangles(const Vector2* corners, std::size_t count, 
     const SDL_Color color = ToSdl(tint);
     std::vector<SDL_Vertex>& vertices = _state->vertices;
     vertices.clear();
+    vertices.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         vertices.push_back({{corners[i].x, corners[i].y}, color, {0.0f, 0.0f}});
     SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_BLEND);

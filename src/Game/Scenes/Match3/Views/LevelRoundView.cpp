@@ -99,9 +99,10 @@ void LevelRoundView::Load()
 
     _parts.stopMusic();
     scene.PlayLevelClip(INTRO_CLIP, 0.8f, false, Core::AudioController::EType::Sound);
-    scene.TimeLineScheduler().AddAction(2.0, [] {
+    // The clip's name is made here, at load, not when the cue comes mid-level.
+    scene.TimeLineScheduler().AddAction(2.0, [music = std::string(MUSIC_CLIP)] {
         if (Match3Scene* current = Match3Scene::Instance())
-            current->PlayLevelClip(MUSIC_CLIP, 0.7f, true, Core::AudioController::EType::Music);
+            current->PlayLevelClip(music, 0.7f, true, Core::AudioController::EType::Music);
     });
 
     _turnMech = _levelRound->FindMech<Match3::TurnMech>();

@@ -168,6 +168,13 @@ void MatchFieldSearch::MakeSwapLists() const
     if (!_swapSearchIsPrepared || _swapListsMade)
         return;
     _swapListsMade = true;
+    // A cell is the centre of at most 16 line and 8 square candidates (the
+    // walk below): room for all of them once, so a board's first search does
+    // not grow the lists step by step and later ones reuse them.
+    constexpr std::size_t LINES_PER_CELL = 16;
+    constexpr std::size_t SQUARES_PER_CELL = 8;
+    _miniSwapMatch3DetectionInfos.reserve(_swapField.size() * LINES_PER_CELL);
+    _miniSwapMatch4DetectionInfos.reserve(_swapField.size() * SQUARES_PER_CELL);
     ForEachSwapCandidate(
         [this](Tile* fix1, Tile* fix2, Tile* swapTile, BoardCell* outCell) {
             _miniSwapMatch3DetectionInfos.push_back({fix1, fix2, swapTile, outCell});
@@ -373,6 +380,8 @@ bool MatchFieldSearch::GetBestHypotheticalMatchOnField(const CellSet& unhiddenCe
                                                        HypotheticalMatchData& best)
 {
     PrepareForCheckHasAnySwapMatchOnField(unhiddenCells, isBlocked);
+    // A match's cells are field cells: the kept result never grows past this.
+    best.cells.Reserve(unhiddenCells.Count());
     bool found = false;
     auto consider = [&](Tile* swapTile, BoardCell* outCell) {
         BoardCell* swapFromCell = swapTile->fixedCell;
