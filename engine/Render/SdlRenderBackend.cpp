@@ -1101,15 +1101,25 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
         sampledColumns[static_cast<std::size_t>(i)]
             = static_cast<std::ptrdiff_t>((acrossStep / 2 + column * acrossStep) >> 16) * acrossBytes;
     }
+    // Pixels side by side in the source across the screen are blended
+    // straight from it; else each row is gathered once, and a row sampled
+    // again (stretched down the screen) is not gathered again.
+    const bool contiguous = !turned && !(flip & SDL_FLIP_HORIZONTAL) && acrossStep == (std::int64_t{1} << 16);
+    const std::uint8_t* gathered = nullptr;
     for (int j = 0; j < cut.h; ++j) {
         std::int64_t row = cut.y - placed.y + j;
         if (flip & SDL_FLIP_VERTICAL)
             row = rect.h - 1 - row;
         const std::uint8_t* from = picture + static_cast<std::ptrdiff_t>((downStep / 2 + row * downStep) >> 16) * downBytes;
-        for (int i = 0; i < cut.w; ++i)
-            std::memcpy(&sampledRow[static_cast<std::size_t>(i) * 4], from + sampledColumns[static_cast<std::size_t>(i)], 4);
-        BlendCopy(sampledRow.data(), 0, onto + static_cast<std::ptrdiff_t>(j) * screen->pitch, screen->pitch, cut.w, 1,
-            blendTint);
+        const std::uint8_t* blended = sampledRow.data();
+        if (contiguous) {
+            blended = from + sampledColumns[0];
+        } else if (from != gathered) {
+            for (int i = 0; i < cut.w; ++i)
+                std::memcpy(&sampledRow[static_cast<std::size_t>(i) * 4], from + sampledColumns[static_cast<std::size_t>(i)], 4);
+            gathered = from;
+        }
+        BlendCopy(blended, 0, onto + static_cast<std::ptrdiff_t>(j) * screen->pitch, screen->pitch, cut.w, 1, blendTint);
     }
     SDL_UnlockTexture(texture);
     return true;

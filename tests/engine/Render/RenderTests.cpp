@@ -953,6 +953,8 @@ TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
         {"stretched small, cut by the viewport", {6, 5, 10, 10}, {20, 20, 17, 13}, {25, 22, 30, 5}, SDL_FLIP_NONE},
         {"mirrored over the left edge", {0, 0, 40, 30}, {-9, 9, 40, 30}, none, SDL_FLIP_HORIZONTAL},
         {"upside down, stretched", {3, 7, 30, 20}, {5, 3, 45, 37}, none, SDL_FLIP_VERTICAL},
+        {"stretched down alone, over the left edge", {5, 4, 20, 15}, {-6, 5, 20, 41}, none, SDL_FLIP_NONE},
+        {"upside down alone, cut by the viewport", {5, 4, 20, 15}, {10, 5, 20, 15}, {12, 8, 40, 9}, SDL_FLIP_VERTICAL},
         {"mirrored both ways, small", {3, 7, 12, 9}, {50, 30, 11, 14}, {0, 0, 58, 40}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL},
     };
     const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
