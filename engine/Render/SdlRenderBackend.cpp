@@ -206,55 +206,69 @@ QM_AVX2 inline __m256i BlendTinted4(__m256i s, __m256i d, __m256i tint, __m256i 
 }
 
 // The same blend eight pixels a step, on a CPU that has AVX2 (the build
-// stays for the x86-64 baseline; this one function is compiled for AVX2).
-QM_AVX2 void BlendRowAvx2(const std::uint8_t* s, std::uint8_t* d, int width,
-    const BlendTint& tint)
+// stays for the x86-64 baseline; these functions alone are compiled for
+// AVX2).
+struct BlendConstants8 {
+    __m256i zero, all255, alphaLane255, alphaMask, tint16, kept;
+};
+
+QM_AVX2 inline __m256i Blend8(__m256i sp, __m256i dp, __m256i none, __m256i full, bool plain, const BlendConstants8& k)
+{
+    // Unpacking and packing work within each half alike: the order stays.
+    const __m256i sLo = _mm256_unpacklo_epi8(sp, k.zero);
+    const __m256i sHi = _mm256_unpackhi_epi8(sp, k.zero);
+    const __m256i dLo = _mm256_unpacklo_epi8(dp, k.zero);
+    const __m256i dHi = _mm256_unpackhi_epi8(dp, k.zero);
+    if (plain) {
+        const __m256i out = _mm256_packus_epi16(
+            BlendPlain4(sLo, dLo, k.alphaLane255, k.all255), BlendPlain4(sHi, dHi, k.alphaLane255, k.all255));
+        return _mm256_blendv_epi8(_mm256_blendv_epi8(out, sp, full), dp, none);
+    }
+    return _mm256_and_si256(_mm256_packus_epi16(BlendTinted4(sLo, dLo, k.tint16, k.alphaLane255, k.all255),
+                                BlendTinted4(sHi, dHi, k.tint16, k.alphaLane255, k.all255)),
+        k.kept);
+}
+
+QM_AVX2 void BlendRowAvx2(const std::uint8_t* s, std::uint8_t* d, int width, const BlendTint& tint)
 {
     const bool plain = tint.Plain();
+    const bool zeroesAlpha = tint.ZeroesAlpha();
+    BlendConstants8 k;
+    k.zero = _mm256_setzero_si256();
+    k.all255 = _mm256_set1_epi16(255);
+    k.alphaLane255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    k.alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    k.tint16 = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{tint.byte[0]}
+        | std::uint64_t{tint.byte[1]} << 16 | std::uint64_t{tint.byte[2]} << 32 | std::uint64_t{tint.byte[3]} << 48));
+    k.kept = zeroesAlpha ? _mm256_set1_epi32(0x00FFFFFF) : _mm256_set1_epi32(-1);
     int x = 0;
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i all255 = _mm256_set1_epi16(255);
-    const __m256i alphaLane255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i tint16 = _mm256_set1_epi64x(static_cast<long long>(
-        std::uint64_t{tint.byte[0]} | std::uint64_t{tint.byte[1]} << 16 | std::uint64_t{tint.byte[2]} << 32
-        | std::uint64_t{tint.byte[3]} << 48));
-    const __m256i kept = tint.ZeroesAlpha() ? _mm256_set1_epi32(0x00FFFFFF) : _mm256_set1_epi32(-1);
     for (; x + 8 <= width; x += 8, s += 32, d += 32) {
         const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
-        const __m256i alpha = _mm256_and_si256(sp, alphaMask);
-        const __m256i none = _mm256_cmpeq_epi32(alpha, zero);
+        const __m256i alpha = _mm256_and_si256(sp, k.alphaMask);
+        const __m256i none = _mm256_cmpeq_epi32(alpha, k.zero);
         const bool allNone = _mm256_movemask_epi8(none) == -1;
-        if (allNone && (plain || !tint.ZeroesAlpha()))
+        if (allNone && (plain || !zeroesAlpha))
             continue;
-        const __m256i full = _mm256_cmpeq_epi32(alpha, alphaMask);
+        const __m256i full = _mm256_cmpeq_epi32(alpha, k.alphaMask);
         if (plain && _mm256_movemask_epi8(full) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), sp);
             continue;
         }
         const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-        if (allNone) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_and_si256(dp, kept));
-            continue;
-        }
-        // Unpacking and packing work within each half alike: the order stays.
-        const __m256i sLo = _mm256_unpacklo_epi8(sp, zero);
-        const __m256i sHi = _mm256_unpackhi_epi8(sp, zero);
-        const __m256i dLo = _mm256_unpacklo_epi8(dp, zero);
-        const __m256i dHi = _mm256_unpackhi_epi8(dp, zero);
-        __m256i out;
-        if (plain) {
-            out = _mm256_packus_epi16(
-                BlendPlain4(sLo, dLo, alphaLane255, all255), BlendPlain4(sHi, dHi, alphaLane255, all255));
-            out = _mm256_blendv_epi8(_mm256_blendv_epi8(out, sp, full), dp, none);
-        } else {
-            out = _mm256_and_si256(_mm256_packus_epi16(BlendTinted4(sLo, dLo, tint16, alphaLane255, all255),
-                                       BlendTinted4(sHi, dHi, tint16, alphaLane255, all255)),
-                kept);
-        }
+        // A tinted copy at alpha 0 leaves the colour as it was.
+        const __m256i out = allNone ? _mm256_and_si256(dp, k.kept) : Blend8(sp, dp, none, full, plain, k);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), out);
     }
-    BlendRow(s, d, width - x, tint);
+    if (x == width)
+        return;
+    // The last one to seven pixels in one step, read and written under a
+    // mask (nothing past the row is touched).
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(width - x), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    const __m256i sp = _mm256_maskload_epi32(reinterpret_cast<const int*>(s), lanes);
+    const __m256i dp = _mm256_maskload_epi32(reinterpret_cast<const int*>(d), lanes);
+    const __m256i alpha = _mm256_and_si256(sp, k.alphaMask);
+    const __m256i out = Blend8(sp, dp, _mm256_cmpeq_epi32(alpha, k.zero), _mm256_cmpeq_epi32(alpha, k.alphaMask), plain, k);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(d), lanes, out);
 }
 
 bool CpuBlendsEight()
