@@ -17,7 +17,9 @@
 #include <map>
 #include <unordered_map>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -36,17 +38,20 @@ namespace {
 constexpr float PI = 3.14159265358979f;
 
 // Blending a copy over the screen in memory, to the bit what SDL's software
-// renderer leaves, four pixels at a time: SDL's own blitters for a tinted or
-// faded copy between these formats take one pixel at a time through a
-// generic per-pixel path, by far the frame's largest cost mid-cascade.
-// Pixels are 32 bits with alpha the fourth byte in memory and straight (not
-// premultiplied); the colour bytes are alike for both sides, in any order.
-// An untinted copy follows SDL's per-pixel-alpha blitter (products cut by
-// >> 8, alpha 0 left, 255 copied whole), a tinted one its modulating blitter
-// (exact division by 255 at each step, the colour premultiplied).
+// renderer leaves, four or eight pixels at a time: SDL's own blitters for a
+// tinted or faded copy between these formats take one pixel at a time
+// through a generic per-pixel path, by far the frame's largest cost
+// mid-cascade. Pixels are 32 bits with alpha the fourth byte in memory and
+// straight (not premultiplied); the colour bytes are alike for both sides,
+// in any order. An untinted copy follows SDL's per-pixel-alpha blitter
+// (products cut by >> 8, alpha 0 left, 255 copied whole), a tinted one its
+// modulating blitter (exact division by 255 at each step, the colour
+// premultiplied), which on a screen with no alpha writes that byte 0.
 struct BlendTint {
     std::uint8_t byte[4]; // multipliers in the pixels' byte order
+    bool screenHasNoAlpha = false;
     bool Plain() const { return (byte[0] & byte[1] & byte[2] & byte[3]) == 255; }
+    bool ZeroesAlpha() const { return screenHasNoAlpha && !Plain(); }
 };
 
 // x / 255 rounded down, for x up to 255 * 255 (exact to 65534).
@@ -76,7 +81,7 @@ void BlendTintedPixel(const std::uint8_t* s, std::uint8_t* d, const BlendTint& t
         const unsigned colour = Div255(Div255(s[c] * unsigned{tint.byte[c]}) * a);
         d[c] = static_cast<std::uint8_t>(colour + Div255((255 - a) * d[c]));
     }
-    d[3] = static_cast<std::uint8_t>(a + Div255((255 - a) * d[3]));
+    d[3] = tint.screenHasNoAlpha ? 0 : static_cast<std::uint8_t>(a + Div255((255 - a) * d[3]));
 }
 
 #if defined(__SSE2__)
@@ -110,58 +115,189 @@ inline __m128i BlendTinted2(__m128i s, __m128i d, __m128i tint, __m128i alphaLan
 }
 #endif
 
+// A row of width pixels blended over the target, four at a time and the
+// rest one by one.
+void BlendRow(const std::uint8_t* s, std::uint8_t* d, int width, const BlendTint& tint)
+{
+    const bool plain = tint.Plain();
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i all255 = _mm_set1_epi16(255);
+    const __m128i alphaLane255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i tint16 = _mm_set_epi16(tint.byte[3], tint.byte[2], tint.byte[1], tint.byte[0], tint.byte[3],
+        tint.byte[2], tint.byte[1], tint.byte[0]);
+    const __m128i kept = tint.ZeroesAlpha() ? _mm_set1_epi32(0x00FFFFFF) : _mm_set1_epi32(-1);
+    for (; x + 4 <= width; x += 4, s += 16, d += 16) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i alpha = _mm_and_si128(sp, alphaMask);
+        const __m128i none = _mm_cmpeq_epi32(alpha, zero);
+        const bool allNone = _mm_movemask_epi8(none) == 0xFFFF;
+        if (allNone && (plain || !tint.ZeroesAlpha()))
+            continue;
+        const __m128i full = _mm_cmpeq_epi32(alpha, alphaMask);
+        if (plain && _mm_movemask_epi8(full) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), sp);
+            continue;
+        }
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        // A tinted copy at alpha 0 leaves the colour as it was.
+        if (allNone) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_and_si128(dp, kept));
+            continue;
+        }
+        const __m128i sLo = _mm_unpacklo_epi8(sp, zero);
+        const __m128i sHi = _mm_unpackhi_epi8(sp, zero);
+        const __m128i dLo = _mm_unpacklo_epi8(dp, zero);
+        const __m128i dHi = _mm_unpackhi_epi8(dp, zero);
+        __m128i out;
+        if (plain) {
+            out = _mm_packus_epi16(
+                BlendPlain2(sLo, dLo, alphaLane255, all255), BlendPlain2(sHi, dHi, alphaLane255, all255));
+            // Alpha 0 leaves the target, 255 copies the source whole.
+            out = _mm_or_si128(_mm_and_si128(full, sp), _mm_andnot_si128(full, out));
+            out = _mm_or_si128(_mm_and_si128(none, dp), _mm_andnot_si128(none, out));
+        } else {
+            out = _mm_and_si128(_mm_packus_epi16(BlendTinted2(sLo, dLo, tint16, alphaLane255, all255),
+                                    BlendTinted2(sHi, dHi, tint16, alphaLane255, all255)),
+                kept);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+    }
+#endif
+    for (; x < width; ++x, s += 4, d += 4) {
+        if (plain)
+            BlendPlainPixel(s, d);
+        else
+            BlendTintedPixel(s, d, tint);
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QM_BLEND_AVX2 1
+#define QM_AVX2 __attribute__((target("avx2")))
+QM_AVX2 inline __m256i Div255x16(__m256i x)
+{
+    const __m256i one = _mm256_set1_epi16(1);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)), 8);
+}
+
+QM_AVX2 inline __m256i SpreadAlpha(__m256i pixels16)
+{
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, 0xFF), 0xFF);
+}
+
+// Four pixels widened to 16-bit lanes, blended as BlendPlain2 and
+// BlendTinted2 do two.
+QM_AVX2 inline __m256i BlendPlain4(__m256i s, __m256i d, __m256i alphaLane255, __m256i all255)
+{
+    const __m256i a = SpreadAlpha(s);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, _mm256_or_si256(a, alphaLane255)), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_xor_si256(a, all255)), 8));
+}
+
+QM_AVX2 inline __m256i BlendTinted4(__m256i s, __m256i d, __m256i tint, __m256i alphaLane255, __m256i all255)
+{
+    const __m256i tinted = Div255x16(_mm256_mullo_epi16(s, tint));
+    const __m256i a = SpreadAlpha(tinted);
+    const __m256i premultiplied = Div255x16(_mm256_mullo_epi16(tinted, _mm256_or_si256(a, alphaLane255)));
+    return _mm256_add_epi16(premultiplied, Div255x16(_mm256_mullo_epi16(d, _mm256_xor_si256(a, all255))));
+}
+
+// The same blend eight pixels a step, on a CPU that has AVX2 (the build
+// stays for the x86-64 baseline; these functions alone are compiled for
+// AVX2).
+struct BlendConstants8 {
+    __m256i zero, all255, alphaLane255, alphaMask, tint16, kept;
+};
+
+QM_AVX2 inline __m256i Blend8(__m256i sp, __m256i dp, __m256i none, __m256i full, bool plain, const BlendConstants8& k)
+{
+    // Unpacking and packing work within each half alike: the order stays.
+    const __m256i sLo = _mm256_unpacklo_epi8(sp, k.zero);
+    const __m256i sHi = _mm256_unpackhi_epi8(sp, k.zero);
+    const __m256i dLo = _mm256_unpacklo_epi8(dp, k.zero);
+    const __m256i dHi = _mm256_unpackhi_epi8(dp, k.zero);
+    if (plain) {
+        const __m256i out = _mm256_packus_epi16(
+            BlendPlain4(sLo, dLo, k.alphaLane255, k.all255), BlendPlain4(sHi, dHi, k.alphaLane255, k.all255));
+        return _mm256_blendv_epi8(_mm256_blendv_epi8(out, sp, full), dp, none);
+    }
+    return _mm256_and_si256(_mm256_packus_epi16(BlendTinted4(sLo, dLo, k.tint16, k.alphaLane255, k.all255),
+                                BlendTinted4(sHi, dHi, k.tint16, k.alphaLane255, k.all255)),
+        k.kept);
+}
+
+QM_AVX2 void BlendRowAvx2(const std::uint8_t* s, std::uint8_t* d, int width, const BlendTint& tint)
+{
+    const bool plain = tint.Plain();
+    const bool zeroesAlpha = tint.ZeroesAlpha();
+    BlendConstants8 k;
+    k.zero = _mm256_setzero_si256();
+    k.all255 = _mm256_set1_epi16(255);
+    k.alphaLane255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    k.alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    k.tint16 = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{tint.byte[0]}
+        | std::uint64_t{tint.byte[1]} << 16 | std::uint64_t{tint.byte[2]} << 32 | std::uint64_t{tint.byte[3]} << 48));
+    k.kept = zeroesAlpha ? _mm256_set1_epi32(0x00FFFFFF) : _mm256_set1_epi32(-1);
+    int x = 0;
+    for (; x + 8 <= width; x += 8, s += 32, d += 32) {
+        const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+        const __m256i alpha = _mm256_and_si256(sp, k.alphaMask);
+        const __m256i none = _mm256_cmpeq_epi32(alpha, k.zero);
+        const bool allNone = _mm256_movemask_epi8(none) == -1;
+        if (allNone && (plain || !zeroesAlpha))
+            continue;
+        const __m256i full = _mm256_cmpeq_epi32(alpha, k.alphaMask);
+        if (plain && _mm256_movemask_epi8(full) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), sp);
+            continue;
+        }
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+        // A tinted copy at alpha 0 leaves the colour as it was.
+        const __m256i out = allNone ? _mm256_and_si256(dp, k.kept) : Blend8(sp, dp, none, full, plain, k);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), out);
+    }
+    if (x == width)
+        return;
+    // The last one to seven pixels in one step, read and written under a
+    // mask (nothing past the row is touched).
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(width - x), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    const __m256i sp = _mm256_maskload_epi32(reinterpret_cast<const int*>(s), lanes);
+    const __m256i dp = _mm256_maskload_epi32(reinterpret_cast<const int*>(d), lanes);
+    const __m256i alpha = _mm256_and_si256(sp, k.alphaMask);
+    const __m256i out = Blend8(sp, dp, _mm256_cmpeq_epi32(alpha, k.zero), _mm256_cmpeq_epi32(alpha, k.alphaMask), plain, k);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(d), lanes, out);
+}
+
+bool CpuBlendsEight()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// Eight pixels a step where the CPU can, unless told otherwise (tests).
+std::atomic<bool> BlendEightAllowed{true};
+
 // A copy of width x height pixels blended over the target.
 void BlendCopy(const std::uint8_t* source, int sourcePitch, std::uint8_t* target, int targetPitch, int width,
     int height, const BlendTint& tint)
 {
-    const bool plain = tint.Plain();
+#if defined(QM_BLEND_AVX2)
+    const bool eight = CpuBlendsEight() && BlendEightAllowed.load(std::memory_order_relaxed);
+#endif
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s = source + static_cast<std::ptrdiff_t>(y) * sourcePitch;
         std::uint8_t* d = target + static_cast<std::ptrdiff_t>(y) * targetPitch;
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i all255 = _mm_set1_epi16(255);
-        const __m128i alphaLane255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        const __m128i tint16 = _mm_set_epi16(tint.byte[3], tint.byte[2], tint.byte[1], tint.byte[0], tint.byte[3],
-            tint.byte[2], tint.byte[1], tint.byte[0]);
-        for (; x + 4 <= width; x += 4, s += 16, d += 16) {
-            const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-            const __m128i alpha = _mm_and_si128(sp, alphaMask);
-            const __m128i none = _mm_cmpeq_epi32(alpha, zero);
-            if (_mm_movemask_epi8(none) == 0xFFFF)
-                continue;
-            const __m128i full = _mm_cmpeq_epi32(alpha, alphaMask);
-            if (plain && _mm_movemask_epi8(full) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), sp);
-                continue;
-            }
-            const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-            const __m128i sLo = _mm_unpacklo_epi8(sp, zero);
-            const __m128i sHi = _mm_unpackhi_epi8(sp, zero);
-            const __m128i dLo = _mm_unpacklo_epi8(dp, zero);
-            const __m128i dHi = _mm_unpackhi_epi8(dp, zero);
-            __m128i out;
-            if (plain) {
-                out = _mm_packus_epi16(
-                    BlendPlain2(sLo, dLo, alphaLane255, all255), BlendPlain2(sHi, dHi, alphaLane255, all255));
-                // Alpha 0 leaves the target, 255 copies the source whole.
-                out = _mm_or_si128(_mm_and_si128(full, sp), _mm_andnot_si128(full, out));
-                out = _mm_or_si128(_mm_and_si128(none, dp), _mm_andnot_si128(none, out));
-            } else {
-                out = _mm_packus_epi16(BlendTinted2(sLo, dLo, tint16, alphaLane255, all255),
-                    BlendTinted2(sHi, dHi, tint16, alphaLane255, all255));
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+#if defined(QM_BLEND_AVX2)
+        if (eight) {
+            BlendRowAvx2(s, d, width, tint);
+            continue;
         }
 #endif
-        for (; x < width; ++x, s += 4, d += 4) {
-            if (plain)
-                BlendPlainPixel(s, d);
-            else
-                BlendTintedPixel(s, d, tint);
-        }
+        BlendRow(s, d, width, tint);
     }
 }
 
@@ -214,7 +350,8 @@ constexpr std::uint64_t SCALED_KEEP_FRAMES = 120;
 constexpr int UPLOAD_BAND_ROWS = 64;
 
 struct SdlRenderBackend::State {
-    SDL_Surface* surface = nullptr; // offscreen only, owned
+    SDL_Surface* surface = nullptr; // offscreen only
+    bool ownsSurface = true;
     SDL_Window* window = nullptr;   // not owned
     SDL_Renderer* renderer = nullptr;
     int width = 0;
@@ -286,7 +423,32 @@ struct SdlRenderBackend::State {
     bool BlendsOnScreen() const
     {
         const SDL_Surface* screen = target.empty() ? ScreenSurface() : nullptr;
-        return screen && screen->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(screen);
+        return screen && CopyFormatFor(screen->format->format) != SDL_PIXELFORMAT_UNKNOWN && !SDL_MUSTLOCK(screen);
+    }
+    // The byte order a screen blended here takes its copies in: its own
+    // (a window's surface is mostly ARGB or XRGB), so the colour bytes line
+    // up; unknown for a screen left to the renderer.
+    static Uint32 CopyFormatFor(Uint32 screen)
+    {
+        switch (screen) {
+        case SDL_PIXELFORMAT_RGBA32:
+            return SDL_PIXELFORMAT_RGBA32;
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_XRGB8888:
+            return SDL_PIXELFORMAT_ARGB8888;
+#endif
+        default:
+            return SDL_PIXELFORMAT_UNKNOWN;
+        }
+    }
+    // The format of uploads and scaled copies: converted at upload where
+    // the screen in memory has another byte order.
+    Uint32 CopyFormat() const
+    {
+        const SDL_Surface* screen = ScreenSurface();
+        const Uint32 format = screen ? CopyFormatFor(screen->format->format) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+        return format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_RGBA32} : format;
     }
     // An upright copy (flipped or not, or turned a quarter) blended on the
     // screen here, sampled from its source as the renderer scales a copy:
@@ -366,7 +528,7 @@ struct SdlRenderBackend::State {
             SDL_DestroyTexture(texture);
         if (renderer)
             SDL_DestroyRenderer(renderer);
-        if (surface)
+        if (surface && ownsSurface)
             SDL_FreeSurface(surface);
     }
 
@@ -381,7 +543,8 @@ struct SdlRenderBackend::State {
         // In memory an upload is streaming, so its pixels can be read for
         // blending them here (the software renderer's lock hands out the
         // texture's own pixels).
-        cached.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+        const Uint32 format = CopyFormat();
+        cached.texture = SDL_CreateTexture(renderer, format,
             software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, source->Width(), source->Height());
         cached.source = source;
         cached.version = source->Version();
@@ -396,12 +559,22 @@ struct SdlRenderBackend::State {
         // band of rows at a time: a page uploaded again while others are
         // resident must not need a second page's worth beside its texture.
         const int width = source->Width();
-        const auto uploadBand = [&cached, width](const std::uint8_t* rows, int pitch, int y, int count) {
+        const auto uploadBand = [&cached, width, format](const std::uint8_t* rows, int pitch, int y, int count) {
             const SDL_Rect band{0, y, width, count};
-            SDL_UpdateTexture(cached.texture, &band, rows, pitch);
+            if (format == SDL_PIXELFORMAT_RGBA32) {
+                SDL_UpdateTexture(cached.texture, &band, rows, pitch);
+                return;
+            }
+            // Converted straight into the texture's own pixels.
+            void* pixels = nullptr;
+            int texturePitch = 0;
+            if (SDL_LockTexture(cached.texture, &band, &pixels, &texturePitch) == 0) {
+                SDL_ConvertPixels(width, count, SDL_PIXELFORMAT_RGBA32, rows, pitch, format, pixels, texturePitch);
+                SDL_UnlockTexture(cached.texture);
+            }
         };
         if (!source->VisitUnheldRows(UPLOAD_BAND_ROWS, uploadBand)) {
-            SDL_UpdateTexture(cached.texture, nullptr, source->Pixels().data(), source->Width() * 4);
+            uploadBand(source->Pixels().data(), source->Width() * 4, 0, source->Height());
             source->ReleasePixels();
         }
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
@@ -552,6 +725,36 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
     state->width = width;
     state->height = height;
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(state)));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOnSurface(SDL_Surface* surface, std::string* error)
+{
+    auto state = std::make_unique<State>();
+    state->surface = surface;
+    state->ownsSurface = false;
+    state->renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!state->renderer) {
+        if (error)
+            *error = SDL_GetError();
+        return nullptr;
+    }
+    state->width = surface->w;
+    state->height = surface->h;
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(state)));
+}
+
+void SdlRenderBackend::BlendEightPixelsAStep(bool allowed)
+{
+    BlendEightAllowed = allowed;
+}
+
+bool SdlRenderBackend::BlendsEightPixelsAStep()
+{
+#if defined(QM_BLEND_AVX2)
+    return CpuBlendsEight() && BlendEightAllowed;
+#else
+    return false;
+#endif
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* window, bool software,
@@ -804,9 +1007,11 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
         return copy.texture;
     // The renderer scales onto a target; in memory the pixels then go to a
     // streaming copy, whose pixels can be read for blending.
-    SDL_Texture* scaledOn = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    SDL_Texture* scaledOn = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
     if (scaledOn && software) {
-        copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
+        copy.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
         if (!copy.texture) {
             SDL_DestroyTexture(scaledOn);
             scaledOn = nullptr;
@@ -837,7 +1042,7 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) == 0) {
-            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
+            SDL_RenderReadPixels(renderer, nullptr, format, pixels, pitch);
             SDL_UnlockTexture(copy.texture);
         }
         SDL_DestroyTexture(scaledOn);
@@ -855,7 +1060,7 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
     if (!BlendsOnScreen() || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0
-        || format != SDL_PIXELFORMAT_RGBA32 || access != SDL_TEXTUREACCESS_STREAMING || source.x < 0 || source.y < 0
+        || format != CopyFormat() || access != SDL_TEXTUREACCESS_STREAMING || source.x < 0 || source.y < 0
         || source.w <= 0 || source.h <= 0 || source.x + source.w > w || source.y + source.h > h
         || source.w > SCALED_MAX_SOURCE_SIDE || source.h > SCALED_MAX_SOURCE_SIDE)
         return false;
@@ -883,7 +1088,9 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
     int pitch = 0;
     if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
         return false;
-    const BlendTint blendTint{{tint.r, tint.g, tint.b, tint.a}};
+    const bool argb = format == SDL_PIXELFORMAT_ARGB8888;
+    const BlendTint blendTint{{argb ? tint.b : tint.r, tint.g, argb ? tint.r : tint.b, tint.a},
+        screen->format->Amask == 0};
     const auto* picture = static_cast<const std::uint8_t*>(pixels);
     auto* onto = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(cut.y) * screen->pitch
         + cut.x * 4;
@@ -912,15 +1119,25 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
         sampledColumns[static_cast<std::size_t>(i)]
             = static_cast<std::ptrdiff_t>((acrossStep / 2 + column * acrossStep) >> 16) * acrossBytes;
     }
+    // Pixels side by side in the source across the screen are blended
+    // straight from it; else each row is gathered once, and a row sampled
+    // again (stretched down the screen) is not gathered again.
+    const bool contiguous = !turned && !(flip & SDL_FLIP_HORIZONTAL) && acrossStep == (std::int64_t{1} << 16);
+    const std::uint8_t* gathered = nullptr;
     for (int j = 0; j < cut.h; ++j) {
         std::int64_t row = cut.y - placed.y + j;
         if (flip & SDL_FLIP_VERTICAL)
             row = rect.h - 1 - row;
         const std::uint8_t* from = picture + static_cast<std::ptrdiff_t>((downStep / 2 + row * downStep) >> 16) * downBytes;
-        for (int i = 0; i < cut.w; ++i)
-            std::memcpy(&sampledRow[static_cast<std::size_t>(i) * 4], from + sampledColumns[static_cast<std::size_t>(i)], 4);
-        BlendCopy(sampledRow.data(), 0, onto + static_cast<std::ptrdiff_t>(j) * screen->pitch, screen->pitch, cut.w, 1,
-            blendTint);
+        const std::uint8_t* blended = sampledRow.data();
+        if (contiguous) {
+            blended = from + sampledColumns[0];
+        } else if (from != gathered) {
+            for (int i = 0; i < cut.w; ++i)
+                std::memcpy(&sampledRow[static_cast<std::size_t>(i) * 4], from + sampledColumns[static_cast<std::size_t>(i)], 4);
+            gathered = from;
+        }
+        BlendCopy(blended, 0, onto + static_cast<std::ptrdiff_t>(j) * screen->pitch, screen->pitch, cut.w, 1, blendTint);
     }
     SDL_UnlockTexture(texture);
     return true;

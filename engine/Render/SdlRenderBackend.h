@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace Engine {
@@ -29,6 +30,9 @@ public:
 
     // Null, with the reason in error, when SDL cannot make the renderer.
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height, std::string* error = nullptr);
+    // Draws into the surface (not owned, must outlive the backend) with the
+    // software renderer, as into a software window's surface.
+    static std::unique_ptr<SdlRenderBackend> CreateOnSurface(SDL_Surface* surface, std::string* error = nullptr);
     // Draws into the window (not owned, must outlive the backend).
     static std::unique_ptr<SdlRenderBackend> CreateForWindow(SDL_Window* window, bool software,
         std::string* error = nullptr);
@@ -64,6 +68,11 @@ public:
     std::size_t ScaledBytes() const;
     // Copies drawn at another size scaled so far (each costs a scaling).
     std::uint64_t ScaledCopiesMade() const;
+
+    // Copies blended in memory take eight pixels a step where the CPU can,
+    // unless told not to (four then, to the same bits).
+    static void BlendEightPixelsAStep(bool allowed);
+    static bool BlendsEightPixelsAStep();
 
     // A window's frame is gone once presented: this keeps the screen's
     // pixels of the next frame just before it is, for TakeCapture.

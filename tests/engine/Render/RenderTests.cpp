@@ -704,12 +704,14 @@ TEST(KeptScreenTest, PutsBackTheKeptPixelsInsideTheRectangleAlone)
     EXPECT_NE(other->KeepScreen(), second) << "another backend's copy";
 }
 
-// SDL's software renderer on a surface of the offscreen screen's format,
-// drawing each copy itself: what a copy blended by the backend must leave.
+// SDL's software renderer on a surface of the offscreen screen's format (or
+// another), drawing each copy itself: what a copy blended by the backend
+// must leave. Pictures are uploaded in the screen's byte order where the
+// backend uploads them so.
 class SdlSoftwareReference {
 public:
-    SdlSoftwareReference(int width, int height)
-        : _surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+    SdlSoftwareReference(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32)
+        : _surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
           _renderer(_surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr)
     {
     }
@@ -736,13 +738,18 @@ public:
     void Copy(const std::vector<std::uint8_t>& pixels, int width, int height, RectInt source, RectInt rect,
         Color32 tint, const RectInt* clip = nullptr, int flip = SDL_FLIP_NONE)
     {
-        SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-        SDL_UpdateTexture(picture, nullptr, pixels.data(), width * 4);
+        const Uint32 format = _surface->format->format == SDL_PIXELFORMAT_RGBA32 ? Uint32{SDL_PIXELFORMAT_RGBA32}
+                                                                                 : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        std::vector<std::uint8_t> uploaded(pixels.size());
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, format, uploaded.data(),
+            width * 4);
+        SDL_Texture* picture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_UpdateTexture(picture, nullptr, uploaded.data(), width * 4);
         SDL_Rect src{source.x, source.y, source.width, source.height};
         SDL_Texture* drawn = picture;
         SDL_Texture* scaled = nullptr;
         if (source.width != rect.width || source.height != rect.height || flip != SDL_FLIP_NONE) {
-            scaled = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, rect.width, rect.height);
+            scaled = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, rect.width, rect.height);
             SDL_SetRenderTarget(_renderer, scaled);
             SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
             SDL_RenderCopyEx(_renderer, picture, &src, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -762,12 +769,14 @@ public:
             SDL_DestroyTexture(scaled);
         SDL_DestroyTexture(picture);
     }
-    std::vector<std::uint8_t> Pixels() const
+    std::vector<std::uint8_t> Pixels() const { return SurfaceBytes(_surface); }
+    // A surface's bytes as they stand, row after row.
+    static std::vector<std::uint8_t> SurfaceBytes(const SDL_Surface* surface)
     {
-        std::vector<std::uint8_t> out(static_cast<std::size_t>(_surface->w) * _surface->h * 4);
-        for (int y = 0; y < _surface->h; ++y)
-            std::copy_n(static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch, _surface->w * 4,
-                out.begin() + static_cast<std::ptrdiff_t>(y) * _surface->w * 4);
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(surface->w) * surface->h * 4);
+        for (int y = 0; y < surface->h; ++y)
+            std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, surface->w * 4,
+                out.begin() + static_cast<std::ptrdiff_t>(y) * surface->w * 4);
         return out;
     }
 
@@ -825,11 +834,15 @@ std::string PixelsDiffering(const std::vector<std::uint8_t>& a, const std::vecto
 
 // A copy blended on the screen in memory leaves the bits SDL's own software
 // blitters leave: every alpha of the picture, over screens of opaque,
-// translucent and empty pixels, untinted, faded, tinted and both.
+// translucent and empty pixels, untinted, faded, tinted and both; on the
+// offscreen screen and on surfaces of a software window's formats (an XRGB
+// one's unused byte as SDL leaves it too), blended eight pixels a step
+// where the CPU can and four.
 TEST(SoftwareBlendTest, ACopyLeavesTheBitsSdlsOwnBlittersLeave)
 {
-    // Every alpha across, and a few pixels past the last group of four.
-    constexpr int WIDTH = 259;
+    // Every alpha across, then a group of four past the last group of
+    // eight, and a few pixels past that.
+    constexpr int WIDTH = 263;
     const Color32 colours[] = {{0, 0, 0, 0}, {255, 255, 255, 0}, {1, 2, 3, 0}, {128, 64, 200, 0}, {254, 127, 17, 0}};
     const Color32 under[] = {{0, 0, 0, 255}, {255, 255, 255, 255}, {100, 150, 200, 255}, {30, 60, 90, 128},
         {200, 10, 250, 1}};
@@ -852,28 +865,54 @@ TEST(SoftwareBlendTest, ACopyLeavesTheBitsSdlsOwnBlittersLeave)
     const Color32 tints[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {255, 255, 255, 1}, {200, 100, 50, 255},
         {200, 100, 50, 77}, {0, 255, 1, 254}};
     const Color32 screens[] = {{0, 0, 0, 0}, {40, 80, 120, 77}, {255, 255, 255, 255}};
-    auto backend = SdlRenderBackend::CreateOffscreen(WIDTH, ROWS);
-    ASSERT_TRUE(backend);
-    for (const Color32 screen : screens) {
-        for (const Color32 tint : tints) {
-            SdlSoftwareReference reference(WIDTH, ROWS);
-            ASSERT_TRUE(reference.Ready());
-            reference.Clear(screen);
-            reference.Copy(backdropPixels, WIDTH, ROWS, whole, whole, {255, 255, 255, 255});
-            reference.Copy(picturePixels, WIDTH, ROWS, whole, whole, tint);
-            backend->BeginFrame();
-            backend->Clear({screen.r / 255.0f, screen.g / 255.0f, screen.b / 255.0f, screen.a / 255.0f}, whole);
-            backend->SetViewport(whole);
-            backend->Draw(CopyOnto(backdrop, whole, whole, {255, 255, 255, 255}));
-            backend->Draw(CopyOnto(picture, whole, whole, tint));
-            backend->EndFrame();
-            const auto held = backend->ReadPixels();
-            ASSERT_TRUE(held);
-            EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), WIDTH), "")
-                << "tint " << int{tint.r} << "," << int{tint.g} << "," << int{tint.b} << "," << int{tint.a}
-                << " over " << int{screen.r} << "," << int{screen.g} << "," << int{screen.b} << "," << int{screen.a};
+    const bool eightAStep = SdlRenderBackend::BlendsEightPixelsAStep();
+    const Uint32 formats[] = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888};
+    for (const bool eight : {true, false}) {
+        if (eight && !eightAStep)
+            continue;
+        SdlRenderBackend::BlendEightPixelsAStep(eight);
+        for (const Uint32 format : formats) {
+            // The offscreen screen's own, or a surface of a window's format.
+            SDL_Surface* surface = format == SDL_PIXELFORMAT_RGBA32
+                ? nullptr
+                : SDL_CreateRGBSurfaceWithFormat(0, WIDTH, ROWS, 32, format);
+            auto backend = surface ? SdlRenderBackend::CreateOnSurface(surface)
+                                   : SdlRenderBackend::CreateOffscreen(WIDTH, ROWS);
+            ASSERT_TRUE(backend);
+            for (const Color32 screen : screens) {
+                for (const Color32 tint : tints) {
+                    SdlSoftwareReference reference(WIDTH, ROWS, format);
+                    ASSERT_TRUE(reference.Ready());
+                    reference.Clear(screen);
+                    reference.Copy(backdropPixels, WIDTH, ROWS, whole, whole, {255, 255, 255, 255});
+                    reference.Copy(picturePixels, WIDTH, ROWS, whole, whole, tint);
+                    backend->BeginFrame();
+                    backend->Clear(
+                        {screen.r / 255.0f, screen.g / 255.0f, screen.b / 255.0f, screen.a / 255.0f}, whole);
+                    backend->SetViewport(whole);
+                    backend->Draw(CopyOnto(backdrop, whole, whole, {255, 255, 255, 255}));
+                    backend->Draw(CopyOnto(picture, whole, whole, tint));
+                    backend->EndFrame();
+                    std::vector<std::uint8_t> drawn;
+                    if (surface) {
+                        drawn = SdlSoftwareReference::SurfaceBytes(surface);
+                    } else {
+                        const auto held = backend->ReadPixels();
+                        ASSERT_TRUE(held);
+                        drawn = held->Pixels();
+                    }
+                    EXPECT_EQ(PixelsDiffering(drawn, reference.Pixels(), WIDTH), "")
+                        << SDL_GetPixelFormatName(format) << (eight ? ", eight a step" : ", four a step") << ", tint "
+                        << int{tint.r} << "," << int{tint.g} << "," << int{tint.b} << "," << int{tint.a} << " over "
+                        << int{screen.r} << "," << int{screen.g} << "," << int{screen.b} << "," << int{screen.a};
+                }
+            }
+            backend.reset();
+            if (surface)
+                SDL_FreeSurface(surface);
         }
     }
+    SdlRenderBackend::BlendEightPixelsAStep(true);
 }
 
 // A copy cut by the screen's edges or the viewport lands on the pixels the
@@ -914,6 +953,8 @@ TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
         {"stretched small, cut by the viewport", {6, 5, 10, 10}, {20, 20, 17, 13}, {25, 22, 30, 5}, SDL_FLIP_NONE},
         {"mirrored over the left edge", {0, 0, 40, 30}, {-9, 9, 40, 30}, none, SDL_FLIP_HORIZONTAL},
         {"upside down, stretched", {3, 7, 30, 20}, {5, 3, 45, 37}, none, SDL_FLIP_VERTICAL},
+        {"stretched down alone, over the left edge", {5, 4, 20, 15}, {-6, 5, 20, 41}, none, SDL_FLIP_NONE},
+        {"upside down alone, cut by the viewport", {5, 4, 20, 15}, {10, 5, 20, 15}, {12, 8, 40, 9}, SDL_FLIP_VERTICAL},
         {"mirrored both ways, small", {3, 7, 12, 9}, {50, 30, 11, 14}, {0, 0, 58, 40}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL},
     };
     const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
