@@ -41,6 +41,12 @@ std::shared_ptr<const Sprite> SolidSprite(Color32 pixel, int size = 100)
     return std::make_shared<Sprite>(texture);
 }
 
+// A change to a drawn scene, named for a failure's message.
+struct FrameChange {
+    const char* change;
+    std::function<void()> apply;
+};
+
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override { SceneManager::Reset(); }
@@ -76,6 +82,25 @@ protected:
         SceneRenderer renderer;
         renderer.Render(*backend);
         return backend->ReadPixels();
+    }
+    // Whether the backend holds the pixels a fresh frame of the scene draws.
+    bool HoldsAFreshFrame(SdlRenderBackend& backend, int w = 100, int h = 100)
+    {
+        auto held = backend.ReadPixels();
+        auto fresh = Shoot(w, h);
+        return held && fresh && held->Pixels() == fresh->Pixels();
+    }
+    // Each change made in turn and a frame drawn after it, which must hold a
+    // fresh frame's pixels.
+    template <std::size_t N>
+    void ExpectEachChangeDrawnAsFresh(SceneRenderer& renderer, SdlRenderBackend& backend,
+        const FrameChange (&changes)[N], int w = 100, int h = 100)
+    {
+        for (const FrameChange& c : changes) {
+            c.apply();
+            renderer.Render(backend);
+            EXPECT_TRUE(HoldsAFreshFrame(backend, w, h)) << c.change;
+        }
     }
 };
 
@@ -256,21 +281,13 @@ TEST_F(RenderTest, AnUnchangedFrameIsLeftAloneAndAnyChangeIsDrawn)
         return backend->KeptFrame() != before;
     };
     auto frame = [&] { return frameBy(renderer); };
-    auto holdsAFreshFrame = [&] {
-        auto held = backend->ReadPixels();
-        auto fresh = Shoot();
-        return held && fresh && held->Pixels() == fresh->Pixels();
-    };
     EXPECT_TRUE(frame());
     EXPECT_TRUE(frame()); // the first one recorded
     EXPECT_FALSE(frame());
     EXPECT_FALSE(frame());
-    EXPECT_TRUE(holdsAFreshFrame());
+    EXPECT_TRUE(HoldsAFreshFrame(*backend));
 
-    const struct {
-        const char* change;
-        std::function<void()> apply;
-    } changes[] = {
+    const FrameChange changes[] = {
         {"moved", [&] { sprite->GetTransform().SetPosition({1.0f, 0.0f, 0.0f}); }},
         {"tinted", [&] { sprite->SetColor({1.0f, 1.0f, 1.0f, 0.5f}); }},
         {"texture edited in place", [&] { texture->SetPixel(50, 50, BLUE); }},
@@ -281,9 +298,9 @@ TEST_F(RenderTest, AnUnchangedFrameIsLeftAloneAndAnyChangeIsDrawn)
     for (const auto& c : changes) {
         c.apply();
         EXPECT_TRUE(frame()) << c.change;
-        EXPECT_TRUE(holdsAFreshFrame()) << c.change;
+        EXPECT_TRUE(HoldsAFreshFrame(*backend)) << c.change;
         EXPECT_FALSE(frame()) << c.change;
-        EXPECT_TRUE(holdsAFreshFrame()) << c.change;
+        EXPECT_TRUE(HoldsAFreshFrame(*backend)) << c.change;
     }
 
     backend->ForgetKeptFrame();
@@ -293,7 +310,7 @@ TEST_F(RenderTest, AnUnchangedFrameIsLeftAloneAndAnyChangeIsDrawn)
     backend->CaptureNextFrame();
     EXPECT_TRUE(frame()) << "a capture asked for";
     ASSERT_TRUE(backend->TakeCapture());
-    EXPECT_TRUE(holdsAFreshFrame());
+    EXPECT_TRUE(HoldsAFreshFrame(*backend));
     SceneRenderer other;
     EXPECT_TRUE(frameBy(other)) << "another renderer does not know what the backend holds";
 }
@@ -346,19 +363,11 @@ TEST_F(RenderTest, AFrameChangedInPartsIsRedrawnThereToTheFreshFramesPixels)
     auto backend = SdlRenderBackend::CreateOffscreen(200, 200);
     ASSERT_TRUE(backend);
     SceneRenderer renderer;
-    const auto holdsAFreshFrame = [&] {
-        auto held = backend->ReadPixels();
-        auto fresh = Shoot(200, 200);
-        return held && fresh && held->Pixels() == fresh->Pixels();
-    };
     renderer.Render(*backend);
     renderer.Render(*backend);
-    ASSERT_TRUE(holdsAFreshFrame());
+    ASSERT_TRUE(HoldsAFreshFrame(*backend, 200, 200));
 
-    const struct {
-        const char* change;
-        std::function<void()> apply;
-    } changes[] = {
+    const FrameChange changes[] = {
         {"a dot moved inside a small stretched picture", [&] { dot->GetTransform().SetPosition({-2.15f, 1.05f, 0.0f}); }},
         {"a dot moved onto a turned picture's corner", [&] { dot->GetTransform().SetPosition({1.9f, -0.1f, 0.0f}); }},
         {"a dot moved onto a flipped picture", [&] { dot->GetTransform().SetPosition({3.0f, 2.3f, 0.0f}); }},
@@ -377,11 +386,7 @@ TEST_F(RenderTest, AFrameChangedInPartsIsRedrawnThereToTheFreshFramesPixels)
         {"a picture shown again", [&] { small->GetGameObject().SetActive(true); }},
         {"the turned picture moved off the target", [&] { turned->GetTransform().SetPosition({20.0f, 0.0f, 0.0f}); }},
     };
-    for (const auto& c : changes) {
-        c.apply();
-        renderer.Render(*backend);
-        EXPECT_TRUE(holdsAFreshFrame()) << c.change;
-    }
+    ExpectEachChangeDrawnAsFresh(renderer, *backend, changes, 200, 200);
 }
 
 // The parts of a kept frame to draw again: the changed draws' footprints,
@@ -614,18 +619,10 @@ TEST_F(RenderTest, AFrameOfSeveralCamerasChangedInPartsHoldsTheFreshFramesPixels
     auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
     ASSERT_TRUE(backend);
     SceneRenderer renderer;
-    const auto holdsAFreshFrame = [&] {
-        auto held = backend->ReadPixels();
-        auto fresh = Shoot();
-        return held && fresh && held->Pixels() == fresh->Pixels();
-    };
     renderer.Render(*backend);
     renderer.Render(*backend);
-    ASSERT_TRUE(holdsAFreshFrame());
-    const struct {
-        const char* change;
-        std::function<void()> apply;
-    } changes[] = {
+    ASSERT_TRUE(HoldsAFreshFrame(*backend));
+    const FrameChange changes[] = {
         {"one shown under the back camera, one hidden under the front one",
             [&] {
                 place("late", 90, {2.0f, 3.0f, 0.0f}, 0);
@@ -639,11 +636,7 @@ TEST_F(RenderTest, AFrameOfSeveralCamerasChangedInPartsHoldsTheFreshFramesPixels
         {"the front camera's viewport grew", [&] { front->SetViewportRect({0.1f, 0.2f, 0.8f, 0.6f}); }},
         {"the front camera's viewport shrank", [&] { front->SetViewportRect({0.3f, 0.3f, 0.3f, 0.3f}); }},
     };
-    for (const auto& c : changes) {
-        c.apply();
-        renderer.Render(*backend);
-        EXPECT_TRUE(holdsAFreshFrame()) << c.change;
-    }
+    ExpectEachChangeDrawnAsFresh(renderer, *backend, changes);
 }
 
 // The screen's pixels kept as they stand and put back in part, as they were,
@@ -1161,18 +1154,13 @@ TEST_F(RenderTest, AKeptStartOfTheFrameIsPutBackUntilADrawInItChanges)
     auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
     ASSERT_TRUE(backend);
     SceneRenderer renderer;
-    const auto holdsAFreshFrame = [&] {
-        auto held = backend->ReadPixels();
-        auto fresh = Shoot();
-        return held && fresh && held->Pixels() == fresh->Pixels();
-    };
     int steps = 0;
     const auto step = [&](const char* what) {
         // Back and forth across the middle.
         const float x = -2.0f + 0.13f * static_cast<float>(++steps % 30);
         piece->GetTransform().SetPosition({x, 0.1f * x, 0.0f});
         renderer.Render(*backend);
-        EXPECT_TRUE(holdsAFreshFrame()) << what << " at " << x;
+        EXPECT_TRUE(HoldsAFreshFrame(*backend)) << what << " at " << x;
     };
     renderer.Render(*backend);
     renderer.Render(*backend);
@@ -1184,10 +1172,7 @@ TEST_F(RenderTest, AKeptStartOfTheFrameIsPutBackUntilADrawInItChanges)
         step("the piece moving over the kept start");
     EXPECT_EQ(backend->KeptScreen(), first);
 
-    const struct {
-        const char* change;
-        std::function<void()> apply;
-    } changes[] = {
+    const FrameChange changes[] = {
         {"a tile tinted", [&] { tiles[1]->SetColor({1.0f, 0.4f, 0.4f, 1.0f}); }},
         {"a tile moved", [&] { tiles[2]->GetTransform().SetPosition({1.4f, 2.3f, 0.0f}); }},
         {"a tile hidden", [&] { tiles[0]->GetGameObject().SetActive(false); }},
