@@ -49,6 +49,7 @@
 #include "Scene/SceneDriver.h"
 #include "Scene/SceneManager.h"
 #include "Tween/TweenDriver.h"
+#include "Storage/DataPaths.h"
 #include "Storage/PrefsStore.h"
 #include "Ui/CanvasOverlay.h"
 #include "Ui/EventSystem.h"
@@ -198,11 +199,13 @@ Engine::Vector2 BootCellPoint(const Engine::SceneCamera& camera, Match3Core::Gri
 // Plays the script's lines, one at a time, each frame before the game's work.
 class BootScriptRunner final : public Engine::IAppListener {
 public:
+    // earlierSave: the data folder when it already held a save as the run
+    // started, else empty.
     BootScriptRunner(Engine::App& app, Engine::Input& input, Engine::Input* ownInput, const GameBoot::Options& options,
-                     std::function<bool(const std::string&)> shot)
+                     std::function<bool(const std::string&)> shot, std::string earlierSave)
         : _app(app), _input(input), _ownInput(ownInput), _options(options), _script(options.script.begin(),
                                                                                       options.script.end()),
-          _shot(std::move(shot))
+          _shot(std::move(shot)), _earlierSave(std::move(earlierSave))
     {
     }
 
@@ -267,6 +270,11 @@ private:
     void Fail(const std::string& message)
     {
         std::cerr << "quillmere: " << message << '\n';
+        // The usual cause of a shipped script failing on a folder used before.
+        if (!_earlierSave.empty())
+            std::cerr << "quillmere: the run started on a save already in " << _earlierSave
+                      << ": what a new player's first start shows, the privacy window first, may not show; a script"
+                         " that plays a first start wants an empty QM_DATA_DIR\n";
         _failed = true;
         _app.Quit();
     }
@@ -559,6 +567,7 @@ private:
     const GameBoot::Options& _options;
     std::deque<Step> _script;
     std::function<bool(const std::string&)> _shot;
+    std::string _earlierSave;
     int _frames = 0;
     float _waited = 0.0f;
     int _phase = 0;
@@ -597,6 +606,11 @@ private:
 
 int GameBoot::Run(const Options& options)
 {
+    // Looked at before anything opens (and so makes) the save.
+    std::string earlierSave;
+    if (std::error_code error; std::filesystem::exists(
+            Engine::DataPaths::PersistentDataPath() / Engine::PrefsStore::FILE_NAME, error))
+        earlierSave = Engine::DataPaths::PersistentDataPath().string();
     Core::ConfigurationData& configuration = Core::ConfigurationData::Instance();
     if (!options.keyFile.empty())
         configuration.Server().serverKeyFile = options.keyFile;
@@ -651,7 +665,7 @@ int GameBoot::Run(const Options& options)
         }
         return true;
     };
-    BootScriptRunner runner(app, input, host.OwnInput(), options, shot);
+    BootScriptRunner runner(app, input, host.OwnInput(), options, shot, earlierSave);
     app.AddListener(runner);
     BootDebugKeys debugKeys(input);
     if (options.debug)

@@ -862,10 +862,17 @@ void SdlRenderBackend::Clear(Color color, RectInt viewport)
     _state->drewSinceBegin = true;
     const SDL_Color c = ToSdl(color);
     SDL_RenderSetViewport(_state->renderer, nullptr);
+    // A clear fills its whole rectangle: the clip a camera before left is
+    // set aside (the fill honours it) and put back after.
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(_state->renderer) == SDL_TRUE;
+    SDL_RenderGetClipRect(_state->renderer, &clip);
+    SDL_RenderSetClipRect(_state->renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_state->renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_state->renderer, c.r, c.g, c.b, c.a);
     const SDL_Rect rect{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_RenderFillRect(_state->renderer, &rect);
+    SDL_RenderSetClipRect(_state->renderer, clipped ? &clip : nullptr);
 }
 
 void SdlRenderBackend::SetViewport(RectInt viewport)

@@ -1194,6 +1194,40 @@ TEST_F(RenderTest, AKeptStartOfTheFrameIsPutBackUntilADrawInItChanges)
     }
 }
 
+// A camera's clear fills its whole viewport, whatever viewport the camera
+// drawn before it left the draws cut to.
+TEST_F(RenderTest, AClearFillsItsViewportPastTheViewportOfTheCameraBefore)
+{
+    struct Case {
+        const char* name;
+        Rect front;
+        RectInt cleared; // the front camera's viewport in pixels
+    };
+    const Case cases[] = {
+        {"the whole screen", {0.0f, 0.0f, 1.0f, 1.0f}, {0, 0, 100, 100}},
+        {"over one corner of the back camera's", {0.0f, 0.0f, 0.6f, 0.6f}, {0, 0, 60, 60}},
+    };
+    for (const Case& c : cases) {
+        SceneManager::Reset();
+        SceneCamera* back = MakeCamera("back", 0.0f);
+        back->SetBackgroundColor({1.0f, 0.0f, 0.0f, 1.0f});
+        back->SetViewportRect({0.3f, 0.3f, 0.4f, 0.4f});
+        MakeSprite("drawn by the back camera", RED, {0.0f, 0.0f, 0.0f});
+        SceneCamera* front = MakeCamera("front", 1.0f);
+        front->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
+        front->SetViewportRect(c.front);
+        front->SetCullingMask(0u);
+        auto shot = Shoot();
+        ASSERT_TRUE(shot) << c.name;
+        int wrong = 0;
+        for (int y = c.cleared.y; y < c.cleared.y + c.cleared.height; ++y)
+            for (int x = c.cleared.x; x < c.cleared.x + c.cleared.width; ++x)
+                wrong += shot->GetPixel(x, y) == BLUE ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << c.name << ": pixels of the front camera's viewport not cleared";
+        EXPECT_EQ(shot->GetPixel(65, 35), c.cleared.width == 100 ? BLUE : RED) << c.name << ": beside the clear";
+    }
+}
+
 // Without a clear of the whole target a frame draws over what the one
 // before left, so it is drawn every time.
 TEST_F(RenderTest, AFrameThatDoesNotClearItsTargetIsAlwaysDrawn)

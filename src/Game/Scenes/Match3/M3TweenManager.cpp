@@ -70,7 +70,7 @@ void M3TweenManager::ClearAndDeactivate()
     std::vector<Engine::TweenPtr> tweens = std::move(_tweens);
     _tweens.clear();
     for (const Engine::TweenPtr& tween : tweens)
-        if (tween && tween->IsActive() && !tween->IsComplete())
+        if (tween && tween->IsActive())
             tween->Kill(false);
 }
 

@@ -26,9 +26,10 @@ public:
 
     // "m3TweenManager is already active!" when active.
     void Activate();
-    // Kills, without completing, every registered tween still running (no
-    // completion callback runs), and forgets them all. "m3TweenManager is
-    // already inactive!" when inactive.
+    // Kills, without completing, every registered tween still alive (no
+    // completion callback runs), finished ones kept for a restart included,
+    // and forgets them all. "m3TweenManager is already inactive!" when
+    // inactive.
     void ClearAndDeactivate();
     void Dispose();
 

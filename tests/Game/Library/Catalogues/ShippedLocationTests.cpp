@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -301,6 +303,95 @@ TEST(ShippedLocationPackagesTest, EveryLookPrefabShowsItsPictureAtItsCanvasSize)
         }
     }
     EXPECT_GE(looks, 20);
+    Engine::SceneManager::Reset();
+}
+
+// Where no room stands above an outdoor room, inside the camera's bounds,
+// the camera's background shows: it must go on from the top of the room's
+// painted sky, or the sky has a hard edge along the room's top.
+TEST(ShippedLocationPackagesTest, TheBackgroundAboveAnOpenRoomGoesOnFromTheTopOfItsPicture)
+{
+    Engine::SceneManager::Reset();
+    const json shipped = ReadJsonFile(CONTENT / "packages/shipped.json");
+    const json* bundle = nullptr;
+    for (const json& candidate : shipped.at("bundles"))
+        if (candidate.value("table", "") == "location/location-1.json")
+            bundle = &candidate;
+    ASSERT_NE(bundle, nullptr);
+    Engine::Assets assets;
+    ASSERT_TRUE(assets.Mount(std::filesystem::path(QM_BUILD_CONTENT_DIR)
+                             / Norvellan::Core::LocalAssetBundleLoader::GetLocalBundleFileName(
+                                 bundle->at("fileName").get<std::string>())));
+    const json rows = ReadJsonFile(CONTENT / "packages" / bundle->at("table").get<std::string>()).at("rows");
+    std::map<std::string, const json*> objects;
+    std::map<std::string, const json*> pictures;
+    for (const json& row : rows) {
+        pictures[row.at("name").get<std::string>()] = &row;
+        if (row.value("type", "") == "scene" && row.at("name") == "location_1")
+            for (const json& root : row.at("roots"))
+                CollectObjects(root, "", objects);
+    }
+    const auto position = [&](const std::string& path) {
+        const json& at = objects.at(path)->at("transform").at("position");
+        return std::pair{at[0].get<float>(), at[1].get<float>()};
+    };
+    const float boundsTop = position("CameraBounds/Top").second;
+
+    struct Room {
+        std::string name;
+        float left, right, bottom, top;
+        const json* picture;
+    };
+    std::vector<Room> rooms;
+    for (const json& room : objects.at("Rooms")->at("children")) {
+        const std::string name = room.at("name").get<std::string>();
+        const json* backdrop = nullptr;
+        for (const json& child : room.at("children"))
+            if (child.contains("prefab"))
+                backdrop = pictures.at(child.at("prefab").get<std::string>());
+        ASSERT_NE(backdrop, nullptr) << name;
+        const auto [x, y] = position("Rooms/" + name);
+        const float halfWidth = backdrop->at("size")[0].get<float>() / 200.0f;
+        const float halfHeight = backdrop->at("size")[1].get<float>() / 200.0f;
+        rooms.push_back({name, x - halfWidth, x + halfWidth, y - halfHeight, y + halfHeight, backdrop});
+    }
+    std::vector<Engine::Color32> backgrounds;
+    for (const char* camera : {"Cameras/MainCamera", "Cameras/CutSceneCamera"}) {
+        const json* component = Component(*objects.at(camera), "Camera");
+        ASSERT_NE(component, nullptr) << camera;
+        const json& c = component->at("background");
+        backgrounds.push_back(Engine::Color32::From(
+            {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()}));
+    }
+
+    int open = 0;
+    for (const Room& room : rooms) {
+        const bool covered = std::any_of(rooms.begin(), rooms.end(), [&](const Room& other) {
+            return &other != &room && other.left < room.right && other.right > room.left
+                && std::abs(other.bottom - room.top) < 0.01f;
+        });
+        if (covered || room.top >= boundsTop - 0.01f)
+            continue;
+        ++open;
+        SCOPED_TRACE(room.name);
+        Engine::GameObject* object = assets.Instantiate(room.picture->at("name").get<std::string>());
+        ASSERT_NE(object, nullptr);
+        const auto* renderer = object->GetComponent<Engine::SpriteRenderer>();
+        ASSERT_TRUE(renderer && renderer->GetSprite());
+        const Engine::Sprite& sprite = *renderer->GetSprite();
+        const Engine::RectInt rect = sprite.TextureRect();
+        // The picture's two top corners: sky beside whatever stands in it.
+        for (const int x : {rect.x + 1, rect.x + rect.width - 2}) {
+            const Engine::Color32 top = sprite.Texture()->GetPixel(x, rect.y);
+            for (const Engine::Color32& background : backgrounds)
+                EXPECT_TRUE(std::abs(top.r - background.r) <= 2 && std::abs(top.g - background.g) <= 2
+                            && std::abs(top.b - background.b) <= 2)
+                    << "column " << x - rect.x << ": picture " << int(top.r) << "," << int(top.g) << ","
+                    << int(top.b) << ", background " << int(background.r) << "," << int(background.g) << ","
+                    << int(background.b);
+        }
+    }
+    EXPECT_GE(open, 2) << "the garden and the facade stand below open sky";
     Engine::SceneManager::Reset();
 }
 
