@@ -136,6 +136,9 @@ public:
     std::size_t ComponentCount() const { return _components.size(); }
     Component* GetComponentAt(std::size_t index) const { return _components[index].get(); }
     std::size_t ChildCount() const { return _children.size(); }
+    // Room for count children in all: objects joining up to that many take
+    // none from the heap.
+    void ReserveChildren(std::size_t count) { _children.reserve(count); }
     GameObject* GetChildAt(std::size_t index) const { return _children[index].get(); }
 
 protected:

@@ -265,6 +265,10 @@ void SceneManager::Update()
         if (queue.capacity() > s.spareStartQueue.capacity())
             s.spareStartQueue.swap(queue);
     }
+    // Later enables are queued in the larger buffer: a level's load grew one
+    // to its count, and a frame's enables at rest fit in it.
+    if (s.spareStartQueue.capacity() > s.startQueue.capacity())
+        s.startQueue.swap(s.spareStartQueue);
     const std::size_t count = s.behaviours.size();
     for (std::size_t i = 0; i < count && i < s.behaviours.size(); ++i) {
         Component* c = s.behaviours[i];

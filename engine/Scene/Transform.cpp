@@ -126,6 +126,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
 int Transform::ChildCount() const { return static_cast<int>(GetGameObject().ChildCount()); }
 
+void Transform::ReserveChildren(int count)
+{
+    if (count > 0)
+        GetGameObject().ReserveChildren(static_cast<std::size_t>(count));
+}
+
 Transform* Transform::GetChild(int index) const
 {
     GameObject& self = GetGameObject();

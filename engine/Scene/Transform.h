@@ -48,6 +48,8 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     int ChildCount() const;
+    // Room for count children in all (GameObject::ReserveChildren).
+    void ReserveChildren(int count);
     Transform* GetChild(int index) const;
     // Child by path of names separated by "/", relative to this transform;
     // inactive children count. Null when any step is missing.

@@ -31,6 +31,7 @@ public:
     std::string tag = "r";
     std::function<void()> onUpdate;
     std::function<void()> onEnable;
+    std::function<void()> onStart;
 
 protected:
     void Awake() override { Note("Awake"); }
@@ -40,7 +41,12 @@ protected:
         if (onEnable)
             onEnable();
     }
-    void Start() override { Note("Start"); }
+    void Start() override
+    {
+        Note("Start");
+        if (onStart)
+            onStart();
+    }
     void Update() override
     {
         Note("Update");
@@ -110,6 +116,53 @@ TEST_F(SceneTest, HooksRunInLifeCycleOrder)
     Frame(); // freed here; the reference still answers
     EXPECT_FALSE(ref.IsAlive());
     EXPECT_EQ(ref.Get(), nullptr);
+}
+
+// The start queue's buffers take turns: components enabled between frames,
+// by a Start and by an Update, in frames of many and of few, each start once,
+// before their first Update.
+TEST_F(SceneTest, ComponentsEnabledInFramesOfManyAndOfFewEachStartOnceBeforeTheirFirstUpdate)
+{
+    struct Step {
+        int beforeFrame;
+        int inUpdate;
+    };
+    const Step steps[] = {{40, 0}, {1, 3}, {0, 30}, {25, 1}, {2, 0}, {0, 0}};
+    int made = 0;
+    const auto make = [&](int count, GameObject* parent) {
+        for (int i = 0; i < count; ++i) {
+            auto* r = GameObject::Create("C", parent ? &parent->GetTransform() : nullptr)->AddComponent<Recorder>();
+            r->tag = "c" + std::to_string(made++);
+        }
+    };
+    GameObject* holder = GameObject::Create("H");
+    auto* host = holder->AddComponent<Recorder>();
+    host->tag = "host";
+    // One more is enabled by another's Start.
+    auto* starter = GameObject::Create("S")->AddComponent<Recorder>();
+    starter->tag = "starter";
+    starter->onStart = [&] { make(1, holder); };
+    int inUpdate = 0;
+    host->onUpdate = [&] {
+        make(inUpdate, holder);
+        inUpdate = 0;
+    };
+    for (const Step& step : steps) {
+        make(step.beforeFrame, nullptr);
+        inUpdate = step.inUpdate;
+        Frame();
+    }
+    Frame();
+    for (int i = 0; i < made; ++i) {
+        const std::string tag = "c" + std::to_string(i);
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), tag + ".Start"), 1);
+        const auto start = std::find(calls.begin(), calls.end(), tag + ".Start");
+        const auto update = std::find(calls.begin(), calls.end(), tag + ".Update");
+        EXPECT_NE(update, calls.end());
+        EXPECT_LT(start, update);
+    }
+    EXPECT_EQ(made, 40 + 1 + 3 + 30 + 25 + 1 + 2 + 1);
 }
 
 TEST_F(SceneTest, InactiveParentDefersAwakeUntilActivated)

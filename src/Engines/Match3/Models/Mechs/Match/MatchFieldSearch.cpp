@@ -14,6 +14,11 @@ namespace {
 // Development builds run the whole type pass as well and compare.
 constexpr bool CROSS_CHECK_HYPOTHETICAL_ANSWER = Match3Core::CROSS_CHECKS;
 
+// A cell is the centre of at most 16 line and 8 square swap candidates (the
+// walk of ForEachSwapCandidate).
+constexpr std::size_t LINES_PER_CELL = 16;
+constexpr std::size_t SQUARES_PER_CELL = 8;
+
 BoardCell* LeftOf(BoardCell* cell) { return cell ? cell->LeftCell : nullptr; }
 BoardCell* RightOf(BoardCell* cell) { return cell ? cell->RightCell : nullptr; }
 BoardCell* UpOf(BoardCell* cell) { return cell ? cell->UpCell : nullptr; }
@@ -168,11 +173,8 @@ void MatchFieldSearch::MakeSwapLists() const
     if (!_swapSearchIsPrepared || _swapListsMade)
         return;
     _swapListsMade = true;
-    // A cell is the centre of at most 16 line and 8 square candidates (the
-    // walk below): room for all of them once, so a board's first search does
-    // not grow the lists step by step and later ones reuse them.
-    constexpr std::size_t LINES_PER_CELL = 16;
-    constexpr std::size_t SQUARES_PER_CELL = 8;
+    // Room for every candidate once, so a board's first search does not
+    // grow the lists step by step and later ones reuse them.
     _miniSwapMatch3DetectionInfos.reserve(_swapField.size() * LINES_PER_CELL);
     _miniSwapMatch4DetectionInfos.reserve(_swapField.size() * SQUARES_PER_CELL);
     ForEachSwapCandidate(
@@ -420,6 +422,17 @@ bool MatchFieldSearch::GetBestHypotheticalMatchOnField(const CellSet& unhiddenCe
         best.indexOfMatchType = 0;
     }
     return found;
+}
+
+void MatchFieldSearch::ReserveBestHypotheticalMatch(int fieldCellCount, HypotheticalMatchData& best)
+{
+    if (fieldCellCount <= 0)
+        return;
+    const auto cells = static_cast<std::size_t>(fieldCellCount);
+    _swapField.reserve(cells);
+    _miniSwapMatch3DetectionInfos.reserve(cells * LINES_PER_CELL);
+    _miniSwapMatch4DetectionInfos.reserve(cells * SQUARES_PER_CELL);
+    best.cells.Reserve(fieldCellCount);
 }
 
 bool MatchFieldSearch::isTileInCellColored(const CellSet& fieldCells, const BoardCell* cell)

@@ -94,6 +94,10 @@ public:
     // one search to the next).
     bool GetBestHypotheticalMatchOnField(const CellSet& unhiddenCells, const SwapBlockedTest& isBlocked,
                                          HypotheticalMatchData& best);
+    // Room for that search on a field of up to fieldCellCount cells: its
+    // field, its candidate lists and best's set, so that a search on such a
+    // field takes none. Nothing is searched.
+    void ReserveBestHypotheticalMatch(int fieldCellCount, HypotheticalMatchData& best);
 
     // The ready-match search: a row or column of three from a cell, or a
     // square from its top-left cell, by colour id. The field must outlive the

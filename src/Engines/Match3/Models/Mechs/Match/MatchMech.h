@@ -138,6 +138,10 @@ public:
     // from outside the round (the hint): it searches with scratch of its own.
     // Null for none; else valid until the next query.
     const HypotheticalMatchData* GetBestHypotheticalMatchOnField() const;
+    // Takes now the room that query needs on this board (its patterns, the
+    // search's lists and the result), for a caller that asks it later while
+    // the board rests. Reads and changes nothing of the round.
+    void ReserveBestHypotheticalMatchQuery() const;
     bool CheckHasAnySwapMatchOnField() const;
     void CleanupAfterCheckHasAnySwapMatchOnField();
     // Prepare, check and cleanup in one pass, at the tiles' present colours.
@@ -237,13 +241,14 @@ private:
     void ScheduleHitLockRemoval(Tile& tile);
     bool AllInvolvedTilesAreHitLocked() const;
     bool SwapIsBlockedStably(BoardCell* swapInCell, BoardCell* swapOutCell) const;
+    MatchCellsDataPool& QueryCellsDataPool() const;
 
     MatchDetectionData _detectionData;
     MatchFieldSearch _fieldSearch;
     // Scratch for const queries, so asking never touches what the round's
     // own search and detection hold between its steps.
     // The pool outlives the detection that returns its patterns to it.
-    mutable std::unique_ptr<MatchCellsDataPool> _queryCellsDataPool; // made on the first query
+    mutable std::unique_ptr<MatchCellsDataPool> _queryCellsDataPool; // made on the first query or reserve
     mutable MatchDetectionData _queryDetectionData;
     mutable MatchFieldSearch _queryFieldSearch;
     mutable HypotheticalMatchData _queryBest;

@@ -4,7 +4,9 @@
 #include "Engines/Match3/Models/Mechs/Match/MatchMech.h"
 #include "Engines/Match3/Models/MechApi.h"
 #include "Engines/Match3/Models/Mechs/Actions/NearbyPosAction/NearbyPosActionMech.h"
+#include "Engines/Match3/Models/Mechs/Match/Types/MatchType.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Norvellan::Match3 {
@@ -25,17 +27,36 @@ void MatchMech::PrepareForCheckHasAnySwapMatchOnField(const CellSet& fieldCells)
     _fieldSearch.PrepareForCheckHasAnySwapMatchOnField(fieldCells, _swapBlockedTest);
 }
 
-const MatchMech::HypotheticalMatchData* MatchMech::GetBestHypotheticalMatchOnField() const
+MatchCellsDataPool& MatchMech::QueryCellsDataPool() const
 {
     if (!_queryCellsDataPool) {
         // Empty: a query holds a few patterns at a time, made as it first
-        // needs them and reused by every later one.
+        // needs them (or at a reserve) and reused by every later one.
         _queryCellsDataPool = std::make_unique<MatchCellsDataPool>(0);
         _queryDetectionData.SetCellsDataPool(_queryCellsDataPool.get());
     }
+    return *_queryCellsDataPool;
+}
+
+const MatchMech::HypotheticalMatchData* MatchMech::GetBestHypotheticalMatchOnField() const
+{
+    QueryCellsDataPool();
     return _queryFieldSearch.GetBestHypotheticalMatchOnField(api->UnhiddenCells(), _swapBlockedTest, _queryBest)
                ? &_queryBest
                : nullptr;
+}
+
+void MatchMech::ReserveBestHypotheticalMatchQuery() const
+{
+    // Each candidate's detection is cleared before the next and stops at the
+    // first type that finds a pattern: the query holds one type's patterns
+    // at most.
+    std::size_t patterns = 0;
+    for (const MatchType* type : types())
+        patterns = std::max(patterns, type->Patterns().size());
+    QueryCellsDataPool().Populate(static_cast<int>(patterns));
+    // The unhidden cells the query searches are among the enabled ones.
+    _queryFieldSearch.ReserveBestHypotheticalMatch(static_cast<int>(api->EnabledBoardCells().size()), _queryBest);
 }
 
 bool MatchMech::CheckHasAnySwapMatchOnField() const

@@ -61,7 +61,14 @@ void HintView::Load(QuillmereLevelRound& round)
         _selectionFrame->Display()->SetLocalPosition({0.0f, 0.0f, 0.0f});
         _frameLineRenderer = _selectionFrame->Display()->GetGameObject().GetComponentInChildren<Engine::LineRenderer>(true);
         _selectionFrame->Display()->GetGameObject().SetActive(false);
+        // A hint's white cell frames join the back layer from their pool:
+        // room there for all the pool holds.
+        const BoardMechGfx* board = gfx->mechs().board.get();
+        if (Engine::Transform* back = BackLayer(); back && board && board->IsInitialized())
+            back->ReserveChildren(back->ChildCount() + board->WhiteCellFramePool().PooledInstanceCount());
     }
+    if (const MatchMechView* matchView = _levelRoundView ? _levelRoundView->GetMechView<MatchMechView>() : nullptr)
+        matchView->ReserveBestMatchQuery();
     // The first hint of a level allocates nothing either.
     _shownHint.cells.reserve(ROOM_FOR_HINT_CELLS);
     _hintedTileViews.reserve(ROOM_FOR_HINT_CELLS + 1);

@@ -184,6 +184,45 @@ TEST_F(MatchFieldSearchTest, OnePassSwapSearchAnswersAsThePreparedSearch)
     EXPECT_GT(notFound, 10);
 }
 
+TEST_F(MatchFieldSearchTest, ASearchGivenRoomAheadAnswersAsOneThatWasNot)
+{
+    std::mt19937 random(20261231);
+    int found = 0;
+    for (int round = 0; round < 60; ++round) {
+        const DrawnBoard drawn = DrawBoard(random);
+        const MatchFieldSearch::SwapBlockedTest blocked = BlockedBy(drawn.blockedKey);
+        SCOPED_TRACE(::testing::PrintToString(drawn.rows));
+        MatchFieldSearch::HypotheticalMatchData expected;
+        const bool expectedFound = search.GetBestHypotheticalMatchOnField(drawn.field, blocked, expected);
+        found += expectedFound ? 1 : 0;
+        const std::vector<BoardCell*> expectedCells(expected.cells.begin(), expected.cells.end());
+        const int field = drawn.field.Count();
+        // No room, less than the field, the field, more than the board.
+        for (const int room : {0, field / 2, field, 2 * static_cast<int>(board->enabledCells.size())}) {
+            SCOPED_TRACE(room);
+            MatchFieldSearch reserved{data};
+            MatchFieldSearch::HypotheticalMatchData best;
+            reserved.ReserveBestHypotheticalMatch(room, best);
+            // Nothing is prepared or searched ahead.
+            EXPECT_TRUE(reserved.MiniSwapMatch3DetectionInfos().empty());
+            EXPECT_TRUE(reserved.MiniSwapMatch4DetectionInfos().empty());
+            EXPECT_EQ(best.cells.Count(), 0);
+            ASSERT_EQ(reserved.GetBestHypotheticalMatchOnField(drawn.field, blocked, best), expectedFound);
+            EXPECT_EQ(best.tileToSwap, expected.tileToSwap);
+            EXPECT_EQ(best.cellToSwap, expected.cellToSwap);
+            EXPECT_EQ(best.indexOfMatchType, expected.indexOfMatchType);
+            EXPECT_EQ(std::vector<BoardCell*>(best.cells.begin(), best.cells.end()), expectedCells);
+            // More room later keeps the result found.
+            reserved.ReserveBestHypotheticalMatch(4 * field + 1, best);
+            EXPECT_EQ(std::vector<BoardCell*>(best.cells.begin(), best.cells.end()), expectedCells);
+            for (BoardCell* cell : expectedCells)
+                EXPECT_TRUE(best.cells.Contains(cell));
+        }
+    }
+    EXPECT_GT(found, 10);
+    EXPECT_LT(found, 60);
+}
+
 TEST_F(MatchFieldSearchTest, ASearchStartingWhereTheLastFoundItsSwapAnswersAsThePreparedSearch)
 {
     // The shuffle's search visits first the cell where its last call found a

@@ -129,6 +129,13 @@ void ConveyorMechView::PerformLoad()
         _cellsCounterByConveyor.Set(conveyor.get(), 0);
         DrawConveyor(*conveyor);
     }
+    // A wave's flashes join the front layer from their pools: room there for
+    // all they hold.
+    if (const ConveyorMechGfx* gfx = ConveyorGfx())
+        if (Engine::Transform* front = ConveyorLayer(true))
+            front->ReserveChildren(front->ChildCount() + gfx->LineFxPool().PooledInstanceCount()
+                                   + gfx->CornerFxPool(true).PooledInstanceCount()
+                                   + gfx->CornerFxPool(false).PooledInstanceCount());
     // A wave's front holds a cell of each belt.
     _currentWavesConveyorCells.Reserve(static_cast<int>(_mech->Conveyors().size()));
     _nextWavesConveyorCells.Reserve(static_cast<int>(_mech->Conveyors().size()));

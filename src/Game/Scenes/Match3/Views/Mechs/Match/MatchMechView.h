@@ -67,6 +67,12 @@ public:
     {
         return _mech ? _mech->GetBestHypotheticalMatchOnField() : nullptr;
     }
+    // That query's room, taken at a level's load rather than at its first hint.
+    void ReserveBestMatchQuery() const
+    {
+        if (_mech)
+            _mech->ReserveBestHypotheticalMatchQuery();
+    }
     const MatchData* CurrentData() const { return _currentData ? &*_currentData : nullptr; }
     // The number of the next match sound, 1 to 6.
     int CurrentMatchSoundPrefix() const { return _currentMatchSoundPrefix; }
