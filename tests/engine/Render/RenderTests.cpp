@@ -593,6 +593,62 @@ TEST(FrameDamageTest, OnlyStepsNotSharedInOrderAreTheChange)
     }
 }
 
+// The records are reused frame to frame: a step now a clear or a viewport
+// where an older frame drew is found again in order after a draw that went,
+// whatever that older draw was.
+TEST(FrameDamageTest, AStepTakingTheSlotOfAnOlderDrawIsFoundAgainInOrder)
+{
+    auto backend = SdlRenderBackend::CreateOffscreen(200, 200);
+    ASSERT_TRUE(backend);
+    const auto texture = Pattern("picture", 8, 8, 3);
+    const auto copy = [&](float x, float y) {
+        DrawCommand command;
+        command.texture = texture;
+        command.source = {0, 0, 8, 8};
+        command.corners[0] = {x, y};
+        command.corners[1] = {x + 8, y};
+        command.corners[2] = {x + 8, y + 8};
+        command.corners[3] = {x, y + 8};
+        return command;
+    };
+    const RectInt screen{0, 0, 200, 200};
+    const RectInt lower{0, 100, 200, 100};
+    enum class EKind { Draw, Clear, Viewport };
+    struct Step {
+        EKind kind;
+        float x;
+    };
+    const auto record = [&](FrameRecorder& recorder, const std::vector<Step>& steps) {
+        recorder.Begin(*backend);
+        recorder.Clear(Color::Black(), screen);
+        for (const Step& step : steps) {
+            if (step.kind == EKind::Draw)
+                recorder.Draw(copy(step.x, 20.0f));
+            else if (step.kind == EKind::Clear)
+                recorder.Clear(Color::White(), lower);
+            else
+                recorder.SetViewport(lower);
+        }
+    };
+    const std::vector<Step> older{{EKind::Draw, 10}, {EKind::Draw, 30}, {EKind::Draw, 50}, {EKind::Draw, 70}};
+    for (const EKind kind : {EKind::Clear, EKind::Viewport}) {
+        const char* what = kind == EKind::Clear ? "a clear" : "a viewport";
+        FrameRecorder recorder;
+        // Two older frames fill both records' slots with draws.
+        record(recorder, older);
+        record(recorder, older);
+        record(recorder, {{EKind::Draw, 10}, {EKind::Draw, 120}, {kind, 0}, {EKind::Draw, 150}});
+        record(recorder, {{EKind::Draw, 10}, {kind, 0}, {EKind::Draw, 150}});
+        std::vector<RectInt> damage;
+        ASSERT_TRUE(recorder.Damage(*backend, damage)) << what;
+        // The draw that went, alone.
+        ASSERT_EQ(damage.size(), 1u) << what;
+        EXPECT_LE(damage[0].x, 120) << what;
+        EXPECT_GE(damage[0].x + damage[0].width, 128) << what;
+        EXPECT_LE(static_cast<long>(damage[0].width) * damage[0].height, 10L * 10L) << what;
+    }
+}
+
 // Through the scene renderer: cameras that draw on the screen one after the
 // other keep a frame drawn in part to the pixels of a fresh one.
 TEST_F(RenderTest, AFrameOfSeveralCamerasChangedInPartsHoldsTheFreshFramesPixels)
