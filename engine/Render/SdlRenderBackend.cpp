@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -271,6 +272,19 @@ QM_AVX2 void BlendRowAvx2(const std::uint8_t* s, std::uint8_t* d, int width, con
     _mm256_maskstore_epi32(reinterpret_cast<int*>(d), lanes, out);
 }
 
+// The pixels at offsets from a row's start side by side, eight a step.
+QM_AVX2 void GatherRowAvx2(const std::uint8_t* from, const std::int32_t* offsets, std::uint8_t* row, int width)
+{
+    int i = 0;
+    for (; i + 8 <= width; i += 8) {
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + static_cast<std::ptrdiff_t>(i) * 4),
+            _mm256_i32gather_epi32(reinterpret_cast<const int*>(from), at, 1));
+    }
+    for (; i < width; ++i)
+        std::memcpy(row + static_cast<std::ptrdiff_t>(i) * 4, from + offsets[i], 4);
+}
+
 bool CpuBlendsEight()
 {
     static const bool has = __builtin_cpu_supports("avx2");
@@ -482,6 +496,7 @@ struct SdlRenderBackend::State {
         bool opaque);
     // Reused draw to draw by a sampled copy.
     std::vector<std::ptrdiff_t> sampledColumns;
+    std::vector<std::int32_t> sampledOffsets; // the same, where they fit
     std::vector<std::uint8_t> sampledRow;
     TextRasterizer text;
     bool captureNext = false;
@@ -1162,6 +1177,16 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
     // straight from it; else each row is gathered once, and a row sampled
     // again (stretched down the screen) is not gathered again.
     const bool contiguous = !turned && !(flip & SDL_FLIP_HORIZONTAL) && acrossStep == (std::int64_t{1} << 16);
+#if defined(QM_BLEND_AVX2)
+    // Gathered eight a step where the CPU can and the offsets fit.
+    const auto fits = [](std::ptrdiff_t offset) {
+        return offset >= 0 && offset <= std::numeric_limits<std::int32_t>::max() - 4;
+    };
+    const bool gathersEight = !contiguous && CpuBlendsEight() && BlendEightAllowed.load(std::memory_order_relaxed)
+        && fits(sampledColumns.front()) && fits(sampledColumns.back());
+    if (gathersEight)
+        sampledOffsets.assign(sampledColumns.begin(), sampledColumns.end());
+#endif
     const std::uint8_t* gathered = nullptr;
     for (int j = 0; j < cut.h; ++j) {
         std::int64_t row = cut.y - placed.y + j;
@@ -1172,6 +1197,11 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
         if (contiguous) {
             blended = from + sampledColumns[0];
         } else if (from != gathered) {
+#if defined(QM_BLEND_AVX2)
+            if (gathersEight)
+                GatherRowAvx2(from, sampledOffsets.data(), sampledRow.data(), cut.w);
+            else
+#endif
             for (int i = 0; i < cut.w; ++i)
                 std::memcpy(&sampledRow[static_cast<std::size_t>(i) * 4], from + sampledColumns[static_cast<std::size_t>(i)], 4);
             gathered = from;
