@@ -230,18 +230,9 @@ QM_AVX2 inline __m256i Blend8(__m256i sp, __m256i dp, __m256i none, __m256i full
         k.kept);
 }
 
-QM_AVX2 void BlendRowAvx2(const std::uint8_t* s, std::uint8_t* d, int width, const BlendTint& tint)
+QM_AVX2 inline __attribute__((always_inline)) void BlendRowAvx2(const std::uint8_t* s, std::uint8_t* d, int width,
+    bool plain, bool zeroesAlpha, const BlendConstants8& k)
 {
-    const bool plain = tint.Plain();
-    const bool zeroesAlpha = tint.ZeroesAlpha();
-    BlendConstants8 k;
-    k.zero = _mm256_setzero_si256();
-    k.all255 = _mm256_set1_epi16(255);
-    k.alphaLane255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-    k.alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    k.tint16 = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{tint.byte[0]}
-        | std::uint64_t{tint.byte[1]} << 16 | std::uint64_t{tint.byte[2]} << 32 | std::uint64_t{tint.byte[3]} << 48));
-    k.kept = zeroesAlpha ? _mm256_set1_epi32(0x00FFFFFF) : _mm256_set1_epi32(-1);
     int x = 0;
     for (; x + 8 <= width; x += 8, s += 32, d += 32) {
         const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
@@ -272,6 +263,25 @@ QM_AVX2 void BlendRowAvx2(const std::uint8_t* s, std::uint8_t* d, int width, con
     _mm256_maskstore_epi32(reinterpret_cast<int*>(d), lanes, out);
 }
 
+// Rows of a copy blended eight pixels a step, the constants set once.
+QM_AVX2 void BlendRowsAvx2(const std::uint8_t* source, int sourcePitch, std::uint8_t* target, int targetPitch,
+    int width, int height, const BlendTint& tint)
+{
+    const bool plain = tint.Plain();
+    const bool zeroesAlpha = tint.ZeroesAlpha();
+    BlendConstants8 k;
+    k.zero = _mm256_setzero_si256();
+    k.all255 = _mm256_set1_epi16(255);
+    k.alphaLane255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    k.alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    k.tint16 = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{tint.byte[0]}
+        | std::uint64_t{tint.byte[1]} << 16 | std::uint64_t{tint.byte[2]} << 32 | std::uint64_t{tint.byte[3]} << 48));
+    k.kept = zeroesAlpha ? _mm256_set1_epi32(0x00FFFFFF) : _mm256_set1_epi32(-1);
+    for (int y = 0; y < height; ++y)
+        BlendRowAvx2(source + static_cast<std::ptrdiff_t>(y) * sourcePitch,
+            target + static_cast<std::ptrdiff_t>(y) * targetPitch, width, plain, zeroesAlpha, k);
+}
+
 // The pixels at offsets from a row's start side by side, eight a step.
 QM_AVX2 void GatherRowAvx2(const std::uint8_t* from, const std::int32_t* offsets, std::uint8_t* row, int width)
 {
@@ -300,19 +310,14 @@ void BlendCopy(const std::uint8_t* source, int sourcePitch, std::uint8_t* target
     int height, const BlendTint& tint)
 {
 #if defined(QM_BLEND_AVX2)
-    const bool eight = CpuBlendsEight() && BlendEightAllowed.load(std::memory_order_relaxed);
-#endif
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* s = source + static_cast<std::ptrdiff_t>(y) * sourcePitch;
-        std::uint8_t* d = target + static_cast<std::ptrdiff_t>(y) * targetPitch;
-#if defined(QM_BLEND_AVX2)
-        if (eight) {
-            BlendRowAvx2(s, d, width, tint);
-            continue;
-        }
-#endif
-        BlendRow(s, d, width, tint);
+    if (CpuBlendsEight() && BlendEightAllowed.load(std::memory_order_relaxed)) {
+        BlendRowsAvx2(source, sourcePitch, target, targetPitch, width, height, tint);
+        return;
     }
+#endif
+    for (int y = 0; y < height; ++y)
+        BlendRow(source + static_cast<std::ptrdiff_t>(y) * sourcePitch,
+            target + static_cast<std::ptrdiff_t>(y) * targetPitch, width, tint);
 }
 
 // Whether every pixel of width x height is opaque (alpha the fourth byte).
