@@ -316,6 +316,21 @@ TEST_F(RenderTest, AnUnchangedFrameIsLeftAloneAndAnyChangeIsDrawn)
 }
 
 // A patterned texture: a sampling or clipping fault shows in its pixels.
+// A draw of the rectangle at x, y: a fill, or a copy of the texture's
+// source where given.
+DrawCommand QuadAt(float x, float y, float w, float h, std::shared_ptr<const Texture2D> texture = nullptr,
+    RectInt source = {})
+{
+    DrawCommand command;
+    command.texture = std::move(texture);
+    command.source = source;
+    command.corners[0] = {x, y};
+    command.corners[1] = {x + w, y};
+    command.corners[2] = {x + w, y + h};
+    command.corners[3] = {x, y + h};
+    return command;
+}
+
 std::shared_ptr<Texture2D> Pattern(const char* name, int w, int h, std::uint8_t seed)
 {
     auto texture = std::make_shared<Texture2D>(name, w, h);
@@ -507,14 +522,7 @@ TEST(FrameDamageTest, OnlyStepsNotSharedInOrderAreTheChange)
 {
     auto backend = SdlRenderBackend::CreateOffscreen(200, 200);
     ASSERT_TRUE(backend);
-    const auto fill = [](float x, float y) {
-        DrawCommand command;
-        command.corners[0] = {x, y};
-        command.corners[1] = {x + 4, y};
-        command.corners[2] = {x + 4, y + 4};
-        command.corners[3] = {x, y + 4};
-        return command;
-    };
+    const auto fill = [](float x, float y) { return QuadAt(x, y, 4, 4); };
     const RectInt screen{0, 0, 200, 200};
     // Camera one: a row of fills; camera two (no clear), under a viewport:
     // another row; an overlay on the whole screen: one fill.
@@ -601,16 +609,6 @@ TEST(FrameDamageTest, AStepTakingTheSlotOfAnOlderDrawIsFoundAgainInOrder)
     auto backend = SdlRenderBackend::CreateOffscreen(200, 200);
     ASSERT_TRUE(backend);
     const auto texture = Pattern("picture", 8, 8, 3);
-    const auto copy = [&](float x, float y) {
-        DrawCommand command;
-        command.texture = texture;
-        command.source = {0, 0, 8, 8};
-        command.corners[0] = {x, y};
-        command.corners[1] = {x + 8, y};
-        command.corners[2] = {x + 8, y + 8};
-        command.corners[3] = {x, y + 8};
-        return command;
-    };
     const RectInt screen{0, 0, 200, 200};
     const RectInt lower{0, 100, 200, 100};
     enum class EKind { Draw, Clear, Viewport };
@@ -623,7 +621,7 @@ TEST(FrameDamageTest, AStepTakingTheSlotOfAnOlderDrawIsFoundAgainInOrder)
         recorder.Clear(Color::Black(), screen);
         for (const Step& step : steps) {
             if (step.kind == EKind::Draw)
-                recorder.Draw(copy(step.x, 20.0f));
+                recorder.Draw(QuadAt(step.x, 20.0f, 8, 8, texture, {0, 0, 8, 8}));
             else if (step.kind == EKind::Clear)
                 recorder.Clear(Color::White(), lower);
             else
