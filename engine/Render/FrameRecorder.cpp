@@ -33,6 +33,8 @@ FrameRecorder::Step& FrameRecorder::AddStep(EStep kind)
     if (record.stepCount == record.steps.size())
         record.steps.emplace_back();
     Step& step = record.steps[record.stepCount++];
+    // Whole, as MaybeSame reads every field.
+    step = Step{};
     step.kind = kind;
     return step;
 }
@@ -89,9 +91,12 @@ void FrameRecorder::Draw(const DrawCommand& command)
     Drawn& drawn = record.draws[record.drawCount];
     drawn.command = command;
     drawn.textureVersion = command.texture ? command.texture->Version() : 0;
+    drawn.footprintState = Drawn::EFootprint::Unknown;
     Step& step = AddStep(EStep::Draw);
     step.index = record.drawCount++;
     step.rect = record.open;
+    step.texture = command.texture.get();
+    step.corner = command.corners[0];
 }
 
 std::shared_ptr<Texture2D> FrameRecorder::ReadPixels(const std::string& target)
@@ -121,7 +126,8 @@ bool FrameRecorder::SameStep(const Record& a, const Step& x, const Record& b, co
     case EStep::SetViewport:
         return x.rect == y.rect;
     case EStep::Draw:
-        return x.rect == y.rect && SameDraw(a.draws[x.index], b.draws[y.index]);
+        return x.texture == y.texture && x.corner == y.corner && x.rect == y.rect
+            && SameDraw(a.draws[x.index], b.draws[y.index]);
     }
     return false;
 }
@@ -194,6 +200,15 @@ bool FrameRecorder::Footprint(const DrawCommand& command, RectInt& footprint)
     return true;
 }
 
+bool FrameRecorder::Footprint(const Drawn& drawn, RectInt& footprint)
+{
+    if (drawn.footprintState == Drawn::EFootprint::Unknown)
+        drawn.footprintState = Footprint(drawn.command, drawn.footprint) ? Drawn::EFootprint::Known
+                                                                         : Drawn::EFootprint::None;
+    footprint = drawn.footprint;
+    return drawn.footprintState == Drawn::EFootprint::Known;
+}
+
 bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& damage, std::size_t keptSteps) const
 {
     const Record& now = _records[_current];
@@ -208,6 +223,19 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
                 return false;
         }
     }
+    // Draws one after another mostly lie side by side (a board's cells): a
+    // rectangle that meets the one before joins it as it comes, so the
+    // merge below starts from a few instead of one for each draw.
+    RectInt joined;
+    const auto join = [&damage, &joined](const RectInt& rect) {
+        if (!joined.Intersection(rect).Empty()) {
+            joined = Union(joined, rect);
+            return;
+        }
+        if (!joined.Empty())
+            damage.push_back(joined);
+        joined = rect;
+    };
     const auto add = [&](const Record& record, const Step& step) {
         switch (step.kind) {
         case EStep::SetTarget:
@@ -216,16 +244,16 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
             return true;
         case EStep::Clear:
             if (!step.rect.Empty())
-                damage.push_back(step.rect);
+                join(step.rect);
             return true;
         case EStep::Draw:
             break;
         }
         RectInt footprint;
-        if (!Footprint(record.draws[step.index].command, footprint))
+        if (!Footprint(record.draws[step.index], footprint))
             return false;
         if (!footprint.Empty())
-            damage.push_back(footprint);
+            join(footprint);
         return true;
     };
     // The steps both records take in the same order are the same pixels;
@@ -243,11 +271,13 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
         std::size_t skipNow = 0;
         std::size_t skipBefore = 0;
         for (std::size_t d = 1; d <= LOOK_AHEAD; ++d) {
-            if (j + d < before.stepCount && SameStep(now, now.steps[i], before, before.steps[j + d])) {
+            if (j + d < before.stepCount && MaybeSame(now.steps[i], before.steps[j + d])
+                && SameStep(now, now.steps[i], before, before.steps[j + d])) {
                 skipBefore = d;
                 break;
             }
-            if (i + d < now.stepCount && SameStep(now, now.steps[i + d], before, before.steps[j])) {
+            if (i + d < now.stepCount && MaybeSame(now.steps[i + d], before.steps[j])
+                && SameStep(now, now.steps[i + d], before, before.steps[j])) {
                 skipNow = d;
                 break;
             }
@@ -267,6 +297,8 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
     for (; j < before.stepCount; ++j)
         if (!add(before, before.steps[j]))
             return false;
+    if (!joined.Empty())
+        damage.push_back(joined);
     // Rectangles that meet become one; past a few dozen the whole change is
     // one rectangle (each is a pass over the record).
     const auto merge = [&damage] {
@@ -305,9 +337,8 @@ bool FrameRecorder::Damage(const IRenderBackend& backend, std::vector<RectInt>& 
     for (bool widened = !damage.empty(); widened;) {
         widened = false;
         for (std::size_t i = firstDrawn; i < now.drawCount; ++i) {
-            const DrawCommand& command = now.draws[i].command;
             RectInt footprint;
-            if (backend.SameUnderClip(command) || !Footprint(command, footprint))
+            if (!Footprint(now.draws[i], footprint) || backend.SameUnderClip(now.draws[i].command))
                 continue;
             for (RectInt& rect : damage) {
                 const RectInt cut = footprint.Intersection(rect);
@@ -425,11 +456,11 @@ void FrameRecorder::Replay(IRenderBackend& backend, const RectInt& inside, std::
         case EStep::Draw: {
             if (open.Empty())
                 break;
-            const DrawCommand& command = record.draws[step.index].command;
+            const Drawn& drawn = record.draws[step.index];
             RectInt footprint;
-            if (Footprint(command, footprint) && footprint.Intersection(open).Empty())
+            if (Footprint(drawn, footprint) && footprint.Intersection(open).Empty())
                 break;
-            backend.Draw(command);
+            backend.Draw(drawn.command);
             break;
         }
         }

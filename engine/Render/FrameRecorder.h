@@ -74,10 +74,18 @@ private:
         // A clear's or viewport's rectangle; the viewport a draw is cut by.
         RectInt rect;
         Color color;
+        // A draw's texture and first corner: draws that differ mostly differ
+        // in these, told apart here without reading the draw itself.
+        const Texture2D* texture = nullptr;
+        Vector2 corner;
     };
     struct Drawn {
         DrawCommand command;
         std::uint64_t textureVersion = 0;
+        // The footprint, found once when first asked for.
+        mutable RectInt footprint;
+        enum class EFootprint : std::uint8_t { Unknown, Known, None };
+        mutable EFootprint footprintState = EFootprint::Unknown;
     };
     struct Record {
         std::vector<Step> steps;
@@ -103,9 +111,16 @@ private:
     void Touch(bool wholeClear);
     static bool SameDraw(const Drawn& a, const Drawn& b);
     static bool SameStep(const Record& a, const Step& x, const Record& b, const Step& y);
+    // False where two steps differ in what they hold themselves (the first
+    // test of SameStep, cheap enough for a long search).
+    static bool MaybeSame(const Step& x, const Step& y)
+    {
+        return x.kind == y.kind && x.texture == y.texture && x.corner == y.corner && x.rect == y.rect;
+    }
     // The whole pixels a draw may change, a pixel wider each side for
     // rounding; false for text, whose ink is only measured as it is drawn.
     static bool Footprint(const DrawCommand& command, RectInt& footprint);
+    static bool Footprint(const Drawn& drawn, RectInt& footprint);
 
     Record _records[2];
     int _current = 0;

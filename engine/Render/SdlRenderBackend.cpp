@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -229,18 +230,9 @@ QM_AVX2 inline __m256i Blend8(__m256i sp, __m256i dp, __m256i none, __m256i full
         k.kept);
 }
 
-QM_AVX2 void BlendRowAvx2(const std::uint8_t* s, std::uint8_t* d, int width, const BlendTint& tint)
+QM_AVX2 inline __attribute__((always_inline)) void BlendRowAvx2(const std::uint8_t* s, std::uint8_t* d, int width,
+    bool plain, bool zeroesAlpha, const BlendConstants8& k)
 {
-    const bool plain = tint.Plain();
-    const bool zeroesAlpha = tint.ZeroesAlpha();
-    BlendConstants8 k;
-    k.zero = _mm256_setzero_si256();
-    k.all255 = _mm256_set1_epi16(255);
-    k.alphaLane255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-    k.alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    k.tint16 = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{tint.byte[0]}
-        | std::uint64_t{tint.byte[1]} << 16 | std::uint64_t{tint.byte[2]} << 32 | std::uint64_t{tint.byte[3]} << 48));
-    k.kept = zeroesAlpha ? _mm256_set1_epi32(0x00FFFFFF) : _mm256_set1_epi32(-1);
     int x = 0;
     for (; x + 8 <= width; x += 8, s += 32, d += 32) {
         const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
@@ -271,6 +263,38 @@ QM_AVX2 void BlendRowAvx2(const std::uint8_t* s, std::uint8_t* d, int width, con
     _mm256_maskstore_epi32(reinterpret_cast<int*>(d), lanes, out);
 }
 
+// Rows of a copy blended eight pixels a step, the constants set once.
+QM_AVX2 void BlendRowsAvx2(const std::uint8_t* source, int sourcePitch, std::uint8_t* target, int targetPitch,
+    int width, int height, const BlendTint& tint)
+{
+    const bool plain = tint.Plain();
+    const bool zeroesAlpha = tint.ZeroesAlpha();
+    BlendConstants8 k;
+    k.zero = _mm256_setzero_si256();
+    k.all255 = _mm256_set1_epi16(255);
+    k.alphaLane255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    k.alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    k.tint16 = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{tint.byte[0]}
+        | std::uint64_t{tint.byte[1]} << 16 | std::uint64_t{tint.byte[2]} << 32 | std::uint64_t{tint.byte[3]} << 48));
+    k.kept = zeroesAlpha ? _mm256_set1_epi32(0x00FFFFFF) : _mm256_set1_epi32(-1);
+    for (int y = 0; y < height; ++y)
+        BlendRowAvx2(source + static_cast<std::ptrdiff_t>(y) * sourcePitch,
+            target + static_cast<std::ptrdiff_t>(y) * targetPitch, width, plain, zeroesAlpha, k);
+}
+
+// The pixels at offsets from a row's start side by side, eight a step.
+QM_AVX2 void GatherRowAvx2(const std::uint8_t* from, const std::int32_t* offsets, std::uint8_t* row, int width)
+{
+    int i = 0;
+    for (; i + 8 <= width; i += 8) {
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + static_cast<std::ptrdiff_t>(i) * 4),
+            _mm256_i32gather_epi32(reinterpret_cast<const int*>(from), at, 1));
+    }
+    for (; i < width; ++i)
+        std::memcpy(row + static_cast<std::ptrdiff_t>(i) * 4, from + offsets[i], 4);
+}
+
 bool CpuBlendsEight()
 {
     static const bool has = __builtin_cpu_supports("avx2");
@@ -286,19 +310,35 @@ void BlendCopy(const std::uint8_t* source, int sourcePitch, std::uint8_t* target
     int height, const BlendTint& tint)
 {
 #if defined(QM_BLEND_AVX2)
-    const bool eight = CpuBlendsEight() && BlendEightAllowed.load(std::memory_order_relaxed);
-#endif
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* s = source + static_cast<std::ptrdiff_t>(y) * sourcePitch;
-        std::uint8_t* d = target + static_cast<std::ptrdiff_t>(y) * targetPitch;
-#if defined(QM_BLEND_AVX2)
-        if (eight) {
-            BlendRowAvx2(s, d, width, tint);
-            continue;
-        }
-#endif
-        BlendRow(s, d, width, tint);
+    if (CpuBlendsEight() && BlendEightAllowed.load(std::memory_order_relaxed)) {
+        BlendRowsAvx2(source, sourcePitch, target, targetPitch, width, height, tint);
+        return;
     }
+#endif
+    for (int y = 0; y < height; ++y)
+        BlendRow(source + static_cast<std::ptrdiff_t>(y) * sourcePitch,
+            target + static_cast<std::ptrdiff_t>(y) * targetPitch, width, tint);
+}
+
+// Whether every pixel of width x height is opaque (alpha the fourth byte).
+bool AllOpaque(const std::uint8_t* pixels, int pitch, int width, int height)
+{
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] != 255)
+                return false;
+    }
+    return true;
+}
+
+// An opaque copy, untinted, blends to its own pixels: copied whole instead.
+void CopyRows(const std::uint8_t* source, int sourcePitch, std::uint8_t* target, int targetPitch, int width,
+    int height)
+{
+    for (int y = 0; y < height; ++y)
+        std::memcpy(target + static_cast<std::ptrdiff_t>(y) * targetPitch,
+            source + static_cast<std::ptrdiff_t>(y) * sourcePitch, static_cast<std::size_t>(width) * 4);
 }
 
 // An OpenGL renderer loads the GL driver, whose one-off start allocations
@@ -364,6 +404,7 @@ struct SdlRenderBackend::State {
         SDL_Texture* texture = nullptr;
         std::uint64_t drawn = 0; // the frame it was last drawn in
         std::size_t bytes = 0;
+        bool opaque = false; // every pixel
     };
     std::size_t uploadedBytes = 0;
     // The last frame drawn whole: what it did not draw was not on the screen.
@@ -395,6 +436,7 @@ struct SdlRenderBackend::State {
         SDL_Texture* texture = nullptr;
         std::uint64_t frame = 0; // of scaledClock
         std::size_t bytes = 0;
+        bool opaque = false; // every pixel, where the pixels were read
         std::list<ScaledKey>::iterator use;
     };
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
@@ -417,7 +459,7 @@ struct SdlRenderBackend::State {
     // drawn at that size again in a later frame: a size animated frame to
     // frame costs no scaling of its own. Null then.
     SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
-        bool sampledFirst);
+        bool sampledFirst, bool& opaque);
     // Copies drawn on the screen here, not by the renderer: the screen is
     // in memory, in the uploads' format.
     bool BlendsOnScreen() const
@@ -454,10 +496,12 @@ struct SdlRenderBackend::State {
     // screen here, sampled from its source as the renderer scales a copy:
     // the pixel under each one's middle, in steps of 16.16 fixed point from
     // the copy's whole rectangle, so a clip only cuts it. False where the
-    // renderer is to draw it.
-    bool BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect, int flip, SDL_Color tint);
+    // renderer is to draw it. An opaque texture drawn untinted is copied.
+    bool BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect, int flip, SDL_Color tint,
+        bool opaque);
     // Reused draw to draw by a sampled copy.
     std::vector<std::ptrdiff_t> sampledColumns;
+    std::vector<std::int32_t> sampledOffsets; // the same, where they fit
     std::vector<std::uint8_t> sampledRow;
     TextRasterizer text;
     bool captureNext = false;
@@ -532,12 +576,15 @@ struct SdlRenderBackend::State {
             SDL_FreeSurface(surface);
     }
 
-    SDL_Texture* Upload(const std::shared_ptr<const Texture2D>& source)
+    SDL_Texture* Upload(const std::shared_ptr<const Texture2D>& source, bool& opaque)
     {
         Cached& cached = textures[source->Id()];
         cached.drawn = frame;
-        if (cached.texture && cached.version == source->Version())
+        opaque = false;
+        if (cached.texture && cached.version == source->Version()) {
+            opaque = cached.opaque;
             return cached.texture;
+        }
         if (cached.texture)
             DestroyUpload(cached);
         // In memory an upload is streaming, so its pixels can be read for
@@ -559,7 +606,10 @@ struct SdlRenderBackend::State {
         // band of rows at a time: a page uploaded again while others are
         // resident must not need a second page's worth beside its texture.
         const int width = source->Width();
-        const auto uploadBand = [&cached, width, format](const std::uint8_t* rows, int pitch, int y, int count) {
+        bool allOpaque = true;
+        const auto uploadBand = [&cached, &allOpaque, width, format](const std::uint8_t* rows, int pitch, int y,
+                                    int count) {
+            allOpaque = allOpaque && AllOpaque(rows, pitch, width, count);
             const SDL_Rect band{0, y, width, count};
             if (format == SDL_PIXELFORMAT_RGBA32) {
                 SDL_UpdateTexture(cached.texture, &band, rows, pitch);
@@ -577,6 +627,8 @@ struct SdlRenderBackend::State {
             uploadBand(source->Pixels().data(), source->Width() * 4, 0, source->Height());
             source->ReleasePixels();
         }
+        cached.opaque = allOpaque;
+        opaque = allOpaque;
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         return cached.texture;
     }
@@ -994,7 +1046,7 @@ bool SdlRenderBackend::SameUnderClip(const DrawCommand& command) const
 }
 
 SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
-    bool sampledFirst)
+    bool sampledFirst, bool& opaque)
 {
     const RectInt& s = command.source;
     const ScaledKey key{command.texture->Id(), command.texture->Version(), s.x, s.y, s.width, s.height,
@@ -1010,6 +1062,7 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     }
     Scaled& copy = found->second;
     copy.frame = scaledClock;
+    opaque = copy.opaque;
     if (copy.texture || (sampledFirst && !again))
         return copy.texture;
     // The renderer scales onto a target; in memory the pixels then go to a
@@ -1049,7 +1102,8 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) == 0) {
-            SDL_RenderReadPixels(renderer, nullptr, format, pixels, pitch);
+            copy.opaque = SDL_RenderReadPixels(renderer, nullptr, format, pixels, pitch) == 0
+                && AllOpaque(static_cast<const std::uint8_t*>(pixels), pitch, rect.w, rect.h);
             SDL_UnlockTexture(copy.texture);
         }
         SDL_DestroyTexture(scaledOn);
@@ -1058,11 +1112,12 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    opaque = copy.opaque;
     return copy.texture;
 }
 
 bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect,
-    int flip, SDL_Color tint)
+    int flip, SDL_Color tint, bool opaque)
 {
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
@@ -1098,13 +1153,17 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
     const bool argb = format == SDL_PIXELFORMAT_ARGB8888;
     const BlendTint blendTint{{argb ? tint.b : tint.r, tint.g, argb ? tint.r : tint.b, tint.a},
         screen->format->Amask == 0};
+    const bool copies = opaque && blendTint.Plain();
     const auto* picture = static_cast<const std::uint8_t*>(pixels);
     auto* onto = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(cut.y) * screen->pitch
         + cut.x * 4;
     if (source.w == rect.w && source.h == rect.h && flip == 0) {
         const auto* from = picture + static_cast<std::ptrdiff_t>(source.y + cut.y - placed.y) * pitch
             + (source.x + cut.x - placed.x) * 4;
-        BlendCopy(from, pitch, onto, screen->pitch, cut.w, cut.h, blendTint);
+        if (copies)
+            CopyRows(from, pitch, onto, screen->pitch, cut.w, cut.h);
+        else
+            BlendCopy(from, pitch, onto, screen->pitch, cut.w, cut.h, blendTint);
         SDL_UnlockTexture(texture);
         return true;
     }
@@ -1130,6 +1189,16 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
     // straight from it; else each row is gathered once, and a row sampled
     // again (stretched down the screen) is not gathered again.
     const bool contiguous = !turned && !(flip & SDL_FLIP_HORIZONTAL) && acrossStep == (std::int64_t{1} << 16);
+#if defined(QM_BLEND_AVX2)
+    // Gathered eight a step where the CPU can and the offsets fit.
+    const auto fits = [](std::ptrdiff_t offset) {
+        return offset >= 0 && offset <= std::numeric_limits<std::int32_t>::max() - 4;
+    };
+    const bool gathersEight = !contiguous && CpuBlendsEight() && BlendEightAllowed.load(std::memory_order_relaxed)
+        && fits(sampledColumns.front()) && fits(sampledColumns.back());
+    if (gathersEight)
+        sampledOffsets.assign(sampledColumns.begin(), sampledColumns.end());
+#endif
     const std::uint8_t* gathered = nullptr;
     for (int j = 0; j < cut.h; ++j) {
         std::int64_t row = cut.y - placed.y + j;
@@ -1140,11 +1209,20 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
         if (contiguous) {
             blended = from + sampledColumns[0];
         } else if (from != gathered) {
+#if defined(QM_BLEND_AVX2)
+            if (gathersEight)
+                GatherRowAvx2(from, sampledOffsets.data(), sampledRow.data(), cut.w);
+            else
+#endif
             for (int i = 0; i < cut.w; ++i)
                 std::memcpy(&sampledRow[static_cast<std::size_t>(i) * 4], from + sampledColumns[static_cast<std::size_t>(i)], 4);
             gathered = from;
         }
-        BlendCopy(blended, 0, onto + static_cast<std::ptrdiff_t>(j) * screen->pitch, screen->pitch, cut.w, 1, blendTint);
+        std::uint8_t* line = onto + static_cast<std::ptrdiff_t>(j) * screen->pitch;
+        if (copies)
+            CopyRows(blended, 0, line, 0, cut.w, 1);
+        else
+            BlendCopy(blended, 0, line, screen->pitch, cut.w, 1, blendTint);
     }
     SDL_UnlockTexture(texture);
     return true;
@@ -1159,7 +1237,8 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
         DrawTriangles(fill, std::size(fill), command.color);
         return;
     }
-    SDL_Texture* texture = _state->Upload(command.texture);
+    bool opaque = false;
+    SDL_Texture* texture = _state->Upload(command.texture, opaque);
     if (!texture)
         return;
     const SDL_Rect src{command.source.x, command.source.y, command.source.width, command.source.height};
@@ -1169,10 +1248,12 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
     // a copy scaled once lands on the same ones.
     if (_state->software && UprightCopy(command, rect, flip)) {
         SDL_Texture* once = nullptr;
+        bool onceOpaque = false;
         if (!PlainCopy(command, rect, flip) && ScaledOnce(rect))
-            once = _state->ScaledCopy(texture, command, rect, flip, _state->BlendsOnScreen());
+            once = _state->ScaledCopy(texture, command, rect, flip, _state->BlendsOnScreen(), onceOpaque);
         SDL_Texture* drawn = once ? once : texture;
-        if (_state->BlendOnScreen(drawn, once ? SDL_Rect{0, 0, rect.w, rect.h} : src, rect, once ? 0 : flip, color))
+        if (_state->BlendOnScreen(drawn, once ? SDL_Rect{0, 0, rect.w, rect.h} : src, rect, once ? 0 : flip, color,
+                once ? onceOpaque : opaque))
             return;
         SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn, color.a);
@@ -1182,7 +1263,8 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
             SDL_RenderCopyEx(_state->renderer, drawn, &src, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    if (_state->software && QuarterTurnedCopy(command, rect, flip) && _state->BlendOnScreen(texture, src, rect, flip, color))
+    if (_state->software && QuarterTurnedCopy(command, rect, flip)
+        && _state->BlendOnScreen(texture, src, rect, flip, color, opaque))
         return;
     const Vector2 top = c[1] - c[0];
     const Vector2 side = c[3] - c[0];

@@ -316,6 +316,21 @@ TEST_F(RenderTest, AnUnchangedFrameIsLeftAloneAndAnyChangeIsDrawn)
 }
 
 // A patterned texture: a sampling or clipping fault shows in its pixels.
+// A draw of the rectangle at x, y: a fill, or a copy of the texture's
+// source where given.
+DrawCommand QuadAt(float x, float y, float w, float h, std::shared_ptr<const Texture2D> texture = nullptr,
+    RectInt source = {})
+{
+    DrawCommand command;
+    command.texture = std::move(texture);
+    command.source = source;
+    command.corners[0] = {x, y};
+    command.corners[1] = {x + w, y};
+    command.corners[2] = {x + w, y + h};
+    command.corners[3] = {x, y + h};
+    return command;
+}
+
 std::shared_ptr<Texture2D> Pattern(const char* name, int w, int h, std::uint8_t seed)
 {
     auto texture = std::make_shared<Texture2D>(name, w, h);
@@ -507,14 +522,7 @@ TEST(FrameDamageTest, OnlyStepsNotSharedInOrderAreTheChange)
 {
     auto backend = SdlRenderBackend::CreateOffscreen(200, 200);
     ASSERT_TRUE(backend);
-    const auto fill = [](float x, float y) {
-        DrawCommand command;
-        command.corners[0] = {x, y};
-        command.corners[1] = {x + 4, y};
-        command.corners[2] = {x + 4, y + 4};
-        command.corners[3] = {x, y + 4};
-        return command;
-    };
+    const auto fill = [](float x, float y) { return QuadAt(x, y, 4, 4); };
     const RectInt screen{0, 0, 200, 200};
     // Camera one: a row of fills; camera two (no clear), under a viewport:
     // another row; an overlay on the whole screen: one fill.
@@ -590,6 +598,52 @@ TEST(FrameDamageTest, OnlyStepsNotSharedInOrderAreTheChange)
         for (const RectInt& r : damage)
             area += static_cast<long>(r.width) * r.height;
         EXPECT_LE(area, c.maxArea) << c.what;
+    }
+}
+
+// The records are reused frame to frame: a step now a clear or a viewport
+// where an older frame drew is found again in order after a draw that went,
+// whatever that older draw was.
+TEST(FrameDamageTest, AStepTakingTheSlotOfAnOlderDrawIsFoundAgainInOrder)
+{
+    auto backend = SdlRenderBackend::CreateOffscreen(200, 200);
+    ASSERT_TRUE(backend);
+    const auto texture = Pattern("picture", 8, 8, 3);
+    const RectInt screen{0, 0, 200, 200};
+    const RectInt lower{0, 100, 200, 100};
+    enum class EKind { Draw, Clear, Viewport };
+    struct Step {
+        EKind kind;
+        float x;
+    };
+    const auto record = [&](FrameRecorder& recorder, const std::vector<Step>& steps) {
+        recorder.Begin(*backend);
+        recorder.Clear(Color::Black(), screen);
+        for (const Step& step : steps) {
+            if (step.kind == EKind::Draw)
+                recorder.Draw(QuadAt(step.x, 20.0f, 8, 8, texture, {0, 0, 8, 8}));
+            else if (step.kind == EKind::Clear)
+                recorder.Clear(Color::White(), lower);
+            else
+                recorder.SetViewport(lower);
+        }
+    };
+    const std::vector<Step> older{{EKind::Draw, 10}, {EKind::Draw, 30}, {EKind::Draw, 50}, {EKind::Draw, 70}};
+    for (const EKind kind : {EKind::Clear, EKind::Viewport}) {
+        const char* what = kind == EKind::Clear ? "a clear" : "a viewport";
+        FrameRecorder recorder;
+        // Two older frames fill both records' slots with draws.
+        record(recorder, older);
+        record(recorder, older);
+        record(recorder, {{EKind::Draw, 10}, {EKind::Draw, 120}, {kind, 0}, {EKind::Draw, 150}});
+        record(recorder, {{EKind::Draw, 10}, {kind, 0}, {EKind::Draw, 150}});
+        std::vector<RectInt> damage;
+        ASSERT_TRUE(recorder.Damage(*backend, damage)) << what;
+        // The draw that went, alone.
+        ASSERT_EQ(damage.size(), 1u) << what;
+        EXPECT_LE(damage[0].x, 120) << what;
+        EXPECT_GE(damage[0].x + damage[0].width, 128) << what;
+        EXPECT_LE(static_cast<long>(damage[0].width) * damage[0].height, 10L * 10L) << what;
     }
 }
 
@@ -912,17 +966,38 @@ TEST(SoftwareBlendTest, ACopyLeavesTheBitsSdlsOwnBlittersLeave)
 // renderer's own copy does, its source shifted by what was cut; a stretched
 // or mirrored one on those of the renderer's copy scaled whole and then
 // blended alike, whether sampled as drawn (its first frame at a size) or
-// scaled once (drawn at that size again).
+// scaled once (drawn at that size again). A picture opaque throughout
+// (copied whole where untinted) lands alike, and so does one opaque but for
+// its last pixel.
 TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
 {
     constexpr int W = 64;
     constexpr int H = 48;
-    auto atlas = std::make_shared<Texture2D>("atlas", 80, 60);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 80; ++x)
-            atlas->SetPixel(x, y, {static_cast<std::uint8_t>(x * 37 + 3), static_cast<std::uint8_t>(y * 53 + 7),
-                                      static_cast<std::uint8_t>((x ^ y) * 29), static_cast<std::uint8_t>(x * 29 + y * 13)});
-    const std::vector<std::uint8_t> atlasPixels = atlas->Pixels();
+    enum class EAlpha { Varied, Opaque, OpaqueButTheLast };
+    const auto makeAtlas = [](EAlpha alpha) {
+        auto atlas = std::make_shared<Texture2D>("atlas", 80, 60);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x)
+                atlas->SetPixel(x, y, {static_cast<std::uint8_t>(x * 37 + 3), static_cast<std::uint8_t>(y * 53 + 7),
+                                          static_cast<std::uint8_t>((x ^ y) * 29),
+                                          alpha == EAlpha::Varied ? static_cast<std::uint8_t>(x * 29 + y * 13)
+                                                                  : std::uint8_t{255}});
+        if (alpha == EAlpha::OpaqueButTheLast)
+            atlas->SetPixel(79, 59, {10, 200, 30, 0});
+        return atlas;
+    };
+    struct Picture {
+        const char* what;
+        std::shared_ptr<Texture2D> atlas;
+        std::vector<std::uint8_t> pixels; // kept: an upload may let the texture's go
+    };
+    std::vector<Picture> pictures;
+    for (const auto& [what, alpha] : {std::pair{"varied alpha", EAlpha::Varied}, std::pair{"opaque", EAlpha::Opaque},
+             std::pair{"opaque but the last pixel", EAlpha::OpaqueButTheLast}}) {
+        auto atlas = makeAtlas(alpha);
+        std::vector<std::uint8_t> pixels = atlas->Pixels();
+        pictures.push_back({what, std::move(atlas), std::move(pixels)});
+    }
     const RectInt none{0, 0, -1, -1};
     const struct {
         const char* what;
@@ -942,6 +1017,7 @@ TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
         {"one pixel wide", {3, 3, 1, 15}, {30, 5, 1, 15}, none, SDL_FLIP_NONE},
         {"stretched, cut by the viewport", {0, 0, 20, 15}, {10, 8, 40, 30}, {14, 11, 30, 20}, SDL_FLIP_NONE},
         {"shrunk by odd steps over an edge", {1, 2, 79, 58}, {40, -3, 31, 23}, none, SDL_FLIP_NONE},
+        {"the whole picture halved", {0, 0, 80, 60}, {2, 2, 40, 30}, none, SDL_FLIP_NONE},
         {"stretched small, unevenly", {6, 5, 10, 10}, {20, 20, 17, 13}, none, SDL_FLIP_NONE},
         {"stretched small, cut by the viewport", {6, 5, 10, 10}, {20, 20, 17, 13}, {25, 22, 30, 5}, SDL_FLIP_NONE},
         {"mirrored over the left edge", {0, 0, 40, 30}, {-9, 9, 40, 30}, none, SDL_FLIP_HORIZONTAL},
@@ -953,23 +1029,25 @@ TEST(SoftwareBlendTest, ACopyCutByTheScreenOrTheViewportLandsAsTheRenderersOwn)
     const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
     const RectInt screen{0, 0, W, H};
     for (const auto& c : cases) {
-        for (const Color32 tint : tints) {
-            SdlSoftwareReference reference(W, H);
-            ASSERT_TRUE(reference.Ready());
-            reference.Clear({20, 40, 60, 255});
-            reference.Copy(atlasPixels, 80, 60, c.source, c.rect, tint, c.clip.width < 0 ? nullptr : &c.clip, c.flip);
-            auto backend = SdlRenderBackend::CreateOffscreen(W, H);
-            ASSERT_TRUE(backend);
-            for (const char* frame : {"first frame", "second frame"}) {
-                backend->BeginFrame();
-                backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
-                backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
-                backend->Draw(CopyOnto(atlas, c.source, c.rect, tint, c.flip));
-                backend->EndFrame();
-                const auto held = backend->ReadPixels();
-                ASSERT_TRUE(held);
-                EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), W), "")
-                    << c.what << (tint.a == 255 ? ", untinted, " : ", tinted, ") << frame;
+        for (const auto& [picture, atlas, pixels] : pictures) {
+            for (const Color32 tint : tints) {
+                SdlSoftwareReference reference(W, H);
+                ASSERT_TRUE(reference.Ready());
+                reference.Clear({20, 40, 60, 255});
+                reference.Copy(pixels, 80, 60, c.source, c.rect, tint, c.clip.width < 0 ? nullptr : &c.clip, c.flip);
+                auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+                ASSERT_TRUE(backend);
+                for (const char* frame : {"first frame", "second frame"}) {
+                    backend->BeginFrame();
+                    backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+                    backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
+                    backend->Draw(CopyOnto(atlas, c.source, c.rect, tint, c.flip));
+                    backend->EndFrame();
+                    const auto held = backend->ReadPixels();
+                    ASSERT_TRUE(held);
+                    EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), W), "")
+                        << picture << ", " << c.what << (tint.a == 255 ? ", untinted, " : ", tinted, ") << frame;
+                }
             }
         }
     }
@@ -983,63 +1061,73 @@ TEST(SoftwareBlendTest, AQuarterTurnedCopyLandsAsThePictureTurnedAndDrawnUpright
     constexpr int W = 64;
     constexpr int H = 48;
     const RectInt screen{0, 0, W, H};
-    auto atlas = Pattern("atlas", 40, 30, 11);
-    const RectInt source{4, 3, 20, 12};
-    // The source turned: across the screen its y, down the screen its x.
-    auto turned = std::make_shared<Texture2D>("turned", source.height, source.width);
-    for (int y = 0; y < source.width; ++y)
-        for (int x = 0; x < source.height; ++x)
-            turned->SetPixel(x, y, atlas->GetPixel(source.x + y, source.y + x));
-    const RectInt none{0, 0, -1, -1};
-    const struct {
-        const char* what;
-        RectInt rect;
-        int flip; // which way the turned picture's axes run back
-        RectInt clip;
-    } cases[] = {
-        {"same size", {10, 8, 12, 20}, SDL_FLIP_NONE, none},
-        {"the other way", {10, 8, 12, 20}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, none},
-        {"mirrored", {10, 8, 12, 20}, SDL_FLIP_HORIZONTAL, none},
-        {"mirrored the other way", {10, 8, 12, 20}, SDL_FLIP_VERTICAL, none},
-        {"stretched over the right edge", {50, 5, 25, 33}, SDL_FLIP_NONE, none},
-        {"shrunk, cut by the viewport", {20, 10, 7, 13}, SDL_FLIP_HORIZONTAL, {22, 12, 30, 5}},
-    };
-    const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
-    for (const auto& c : cases) {
-        for (const Color32 tint : tints) {
-            const float x0 = static_cast<float>(c.rect.x);
-            const float y0 = static_cast<float>(c.rect.y);
-            const float w = static_cast<float>(c.rect.width);
-            const float h = static_cast<float>(c.rect.height);
-            DrawCommand quarter;
-            quarter.texture = atlas;
-            quarter.source = source;
-            const Vector2 origin{c.flip & SDL_FLIP_HORIZONTAL ? x0 + w : x0, c.flip & SDL_FLIP_VERTICAL ? y0 + h : y0};
-            const Vector2 alongX{0.0f, c.flip & SDL_FLIP_VERTICAL ? -h : h};
-            const Vector2 alongY{c.flip & SDL_FLIP_HORIZONTAL ? -w : w, 0.0f};
-            quarter.corners[0] = origin;
-            quarter.corners[1] = origin + alongX;
-            quarter.corners[2] = origin + alongX + alongY;
-            quarter.corners[3] = origin + alongY;
-            quarter.color = {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
-            const DrawCommand upright
-                = CopyOnto(turned, {0, 0, source.height, source.width}, c.rect, tint, c.flip);
-            std::vector<std::uint8_t> pixels[3];
-            for (int i = 0; i < 3; ++i) {
-                auto backend = SdlRenderBackend::CreateOffscreen(W, H);
-                ASSERT_TRUE(backend);
-                backend->BeginFrame();
-                backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
-                backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
-                if (i < 2)
-                    backend->Draw(i == 0 ? quarter : upright);
-                backend->EndFrame();
-                const auto held = backend->ReadPixels();
-                ASSERT_TRUE(held);
-                pixels[i] = held->Pixels();
+    // Half translucent, and opaque throughout (copied whole where untinted).
+    auto opaque = Pattern("opaque atlas", 40, 30, 11);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            Color32 p = opaque->GetPixel(x, y);
+            p.a = 255;
+            opaque->SetPixel(x, y, p);
+        }
+    for (const auto& [what, atlas] :
+        {std::pair{"half translucent", Pattern("atlas", 40, 30, 11)}, std::pair{"opaque", opaque}}) {
+        const RectInt source{4, 3, 20, 12};
+        // The source turned: across the screen its y, down the screen its x.
+        auto turned = std::make_shared<Texture2D>("turned", source.height, source.width);
+        for (int y = 0; y < source.width; ++y)
+            for (int x = 0; x < source.height; ++x)
+                turned->SetPixel(x, y, atlas->GetPixel(source.x + y, source.y + x));
+        const RectInt none{0, 0, -1, -1};
+        const struct {
+            const char* what;
+            RectInt rect;
+            int flip; // which way the turned picture's axes run back
+            RectInt clip;
+        } cases[] = {
+            {"same size", {10, 8, 12, 20}, SDL_FLIP_NONE, none},
+            {"the other way", {10, 8, 12, 20}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, none},
+            {"mirrored", {10, 8, 12, 20}, SDL_FLIP_HORIZONTAL, none},
+            {"mirrored the other way", {10, 8, 12, 20}, SDL_FLIP_VERTICAL, none},
+            {"stretched over the right edge", {50, 5, 25, 33}, SDL_FLIP_NONE, none},
+            {"shrunk, cut by the viewport", {20, 10, 7, 13}, SDL_FLIP_HORIZONTAL, {22, 12, 30, 5}},
+        };
+        const Color32 tints[] = {{255, 255, 255, 255}, {200, 150, 100, 180}};
+        for (const auto& c : cases) {
+            for (const Color32 tint : tints) {
+                const float x0 = static_cast<float>(c.rect.x);
+                const float y0 = static_cast<float>(c.rect.y);
+                const float w = static_cast<float>(c.rect.width);
+                const float h = static_cast<float>(c.rect.height);
+                DrawCommand quarter;
+                quarter.texture = atlas;
+                quarter.source = source;
+                const Vector2 origin{c.flip & SDL_FLIP_HORIZONTAL ? x0 + w : x0, c.flip & SDL_FLIP_VERTICAL ? y0 + h : y0};
+                const Vector2 alongX{0.0f, c.flip & SDL_FLIP_VERTICAL ? -h : h};
+                const Vector2 alongY{c.flip & SDL_FLIP_HORIZONTAL ? -w : w, 0.0f};
+                quarter.corners[0] = origin;
+                quarter.corners[1] = origin + alongX;
+                quarter.corners[2] = origin + alongX + alongY;
+                quarter.corners[3] = origin + alongY;
+                quarter.color = {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
+                const DrawCommand upright
+                    = CopyOnto(turned, {0, 0, source.height, source.width}, c.rect, tint, c.flip);
+                std::vector<std::uint8_t> pixels[3];
+                for (int i = 0; i < 3; ++i) {
+                    auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+                    ASSERT_TRUE(backend);
+                    backend->BeginFrame();
+                    backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+                    backend->SetViewport(c.clip.width < 0 ? screen : c.clip);
+                    if (i < 2)
+                        backend->Draw(i == 0 ? quarter : upright);
+                    backend->EndFrame();
+                    const auto held = backend->ReadPixels();
+                    ASSERT_TRUE(held);
+                    pixels[i] = held->Pixels();
+                }
+                EXPECT_EQ(PixelsDiffering(pixels[0], pixels[1], W), "") << what << ", " << c.what << (tint.a == 255 ? ", untinted" : ", tinted");
+                EXPECT_NE(pixels[0], pixels[2]) << what << ", " << c.what << ": nothing drawn";
             }
-            EXPECT_EQ(PixelsDiffering(pixels[0], pixels[1], W), "") << c.what << (tint.a == 255 ? ", untinted" : ", tinted");
-            EXPECT_NE(pixels[0], pixels[2]) << c.what << ": nothing drawn";
         }
     }
 }
