@@ -162,8 +162,12 @@ endfunction()
 # list the binary prints when it links: a process per test would pay the
 # sanitizers' start-up for each of a couple of thousand tests.
 # A suite of more than QM_SUITE_SHARD_TESTS tests (a corpus of recorded
-# rounds) runs as shards of about that many, side by side.
+# rounds) runs as shards of about that many, side by side. Small suites next
+# to each other share a process ("A.*:B.*") until it runs
+# QM_SUITE_GROUP_TESTS tests or holds six suites: most suites hold a few
+# tests, and a start-up each cost a minute of CPU over the whole run.
 set(QM_SUITE_SHARD_TESTS 64 CACHE STRING "Split suites of more tests than this into CTest shards (0: never)")
+set(QM_SUITE_GROUP_TESTS 16 CACHE STRING "Small neighbouring suites share a process until it runs this many tests (0: a process a suite)")
 function(qm_register_suites target)
   cmake_parse_arguments(QS "" "LABEL" "ENVIRONMENT" ${ARGN})
   set(_ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
@@ -176,6 +180,7 @@ function(qm_register_suites target)
       -D "LABEL=${QS_LABEL}"
       -D "ENVIRONMENT=${QS_ENVIRONMENT}"
       -D "SHARD_TESTS=${QM_SUITE_SHARD_TESTS}"
+      -D "GROUP_TESTS=${QM_SUITE_GROUP_TESTS}"
       -P "${PROJECT_SOURCE_DIR}/cmake/GtestSuites.cmake"
     VERBATIM)
   # A new form of the list relinks, so every tree's list follows the script.

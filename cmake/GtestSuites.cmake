@@ -1,11 +1,14 @@
 # Script mode, run after a test binary links: writes a CTest file with one test
-# per GoogleTest suite (name "Suite.*", run with --gtest_filter=Suite.*). A
+# per GoogleTest suite (name "Suite.*", run with --gtest_filter=Suite.*), or
+# per run of neighbouring small suites ("A.*:B.*:C.*", the filter itself). A
 # process per test costs the sanitizers' start-up every time; a process per
-# suite keeps that to a few hundred while a failure still names its suite here
-# and its test in the output.
+# suite or few keeps that to a couple of hundred while a failure still names
+# its suites here and its test in the output.
 #   -D TEST_EXECUTABLE=  -D CTEST_FILE=  -D WORKING_DIRECTORY=  -D LABEL=
 #   -D ENVIRONMENT=  (a;list;of;NAME=VALUE)  -D SHARD_TESTS=  (split suites
 #   of more tests than this into shards of about that many, 0 for never)
+#   -D GROUP_TESTS=  (neighbouring suites share a process until it runs this
+#   many tests, at most GROUP_SUITES suites; 0 for a process a suite)
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
@@ -46,11 +49,51 @@ foreach(_line IN LISTS _lines)
   endif()
 endforeach()
 
-set(_script "")
+if(NOT GROUP_SUITES)
+  set(GROUP_SUITES 6)
+endif()
+
+# Runs of neighbouring suites, each under SHARD_TESTS, gathered until one
+# runs GROUP_TESTS tests or holds GROUP_SUITES suites. A disabled suite or
+# one to shard stays on its own.
+set(_runs)
+set(_run)
+set(_run_tests 0)
+set(_run_suites 0)
 foreach(_suite IN LISTS _suites)
-  set(_name "${_suite}.*")
+  set(_alone FALSE)
+  if(NOT GROUP_TESTS GREATER 0 OR _suite MATCHES "^DISABLED_|/DISABLED_"
+     OR (SHARD_TESTS GREATER 0 AND _count_${_suite} GREATER SHARD_TESTS))
+    set(_alone TRUE)
+  endif()
+  if(_run AND (_alone OR _run_tests GREATER_EQUAL GROUP_TESTS OR _run_suites GREATER_EQUAL GROUP_SUITES))
+    list(APPEND _runs "${_run}")
+    set(_run)
+    set(_run_tests 0)
+    set(_run_suites 0)
+  endif()
+  if(_alone)
+    list(APPEND _runs "${_suite}.*")
+    continue()
+  endif()
+  if(_run)
+    string(APPEND _run ":${_suite}.*")
+  else()
+    set(_run "${_suite}.*")
+  endif()
+  math(EXPR _run_tests "${_run_tests} + ${_count_${_suite}}")
+  math(EXPR _run_suites "${_run_suites} + 1")
+endforeach()
+if(_run)
+  list(APPEND _runs "${_run}")
+endif()
+
+set(_script "")
+foreach(_name IN LISTS _runs)
+  # A run of one suite is that suite, sharded if it is large.
+  string(REGEX REPLACE "\\.\\*$" "" _suite "${_name}")
   set(_shards 1)
-  if(SHARD_TESTS GREATER 0 AND _count_${_suite} GREATER SHARD_TESTS)
+  if(NOT _suite MATCHES ":" AND SHARD_TESTS GREATER 0 AND _count_${_suite} GREATER SHARD_TESTS)
     math(EXPR _shards "(${_count_${_suite}} + ${SHARD_TESTS} - 1) / ${SHARD_TESTS}")
   endif()
   set(_shard 0)
