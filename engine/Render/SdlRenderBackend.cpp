@@ -557,6 +557,18 @@ struct SdlRenderBackend::State {
         }
     }
 
+    State()
+    {
+        vertices.reserve(DrawVertexStore::ROOM);
+        // The copies' entries, made with the cache and handed out as the
+        // nodes of dropped ones are: a copy first drawn (a hint swelling a
+        // tile through sizes not drawn before) takes no node from the heap.
+        scaled.reserve(SCALED_ENTRIES_ROOM);
+        spareScaled.reserve(SCALED_ENTRIES_ROOM);
+        for (std::size_t i = 0; i < SCALED_ENTRIES_ROOM; ++i)
+            spareScaled.push_back(scaled.extract(scaled.try_emplace(ScaledKey{}).first));
+        spareUses.resize(SCALED_ENTRIES_ROOM);
+    }
     ~State()
     {
         if (keptScreen)
