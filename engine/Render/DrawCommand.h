@@ -68,7 +68,7 @@ public:
     template <class ForEach>
     void Append(DrawCommand& command, std::span<const Vector2> vertices, ForEach&& forEach)
     {
-        const std::size_t start = command.vertices.empty() ? _vertices.size() : _vertices.size() - command.vertices.size();
+        const std::size_t start = _vertices.size() - command.vertices.size();
         if (_vertices.size() + vertices.size() > _vertices.capacity()) {
             std::vector<Vector2> grown;
             grown.reserve(std::max(2 * _vertices.capacity(), _vertices.size() + vertices.size()));

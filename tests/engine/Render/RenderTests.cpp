@@ -1491,6 +1491,67 @@ TEST(LineRendererTest, ALoopJoinsTheLastPointBackToTheFirst)
     SceneManager::Reset();
 }
 
+// A dropped copy's pixels are taken again for a new copy they hold, not
+// much larger than it, while they are kept: the new copy draws the pixels a
+// backend that never held the old one draws, whatever the old one held.
+TEST(ScaledCopyBudgetTest, ADroppedCopysPixelsHoldTheNewCopyAlone)
+{
+    // Opaque, then one with clear and half clear pixels.
+    auto opaque = std::make_shared<Texture2D>("opaque", 10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            opaque->SetPixel(x, y, {static_cast<std::uint8_t>(x * 25), 200, static_cast<std::uint8_t>(y * 25), 255});
+    const std::shared_ptr<const Texture2D> clear = Pattern("clear", 9, 7, 4);
+    const RectInt screen{0, 0, 64, 64};
+    const std::size_t oldBytes = 40u * 40u * 4u;
+    const struct {
+        const char* what;
+        RectInt rect;       // where the new copy is drawn
+        RectInt viewport;   // what it is cut by
+        int framesBetween;  // drawn without either after the old copy went
+        bool takesTheOld;
+    } cases[] = {
+        {"a square a little smaller", {3, 5, 36, 36}, screen, 0, true},
+        {"narrower and as tall", {10, 2, 33, 40}, screen, 0, true},
+        {"cut by the viewport", {3, 5, 36, 36}, {8, 9, 20, 17}, 0, true},
+        {"far smaller", {3, 5, 32, 32}, screen, 0, false},
+        {"wider", {3, 5, 41, 30}, screen, 0, false},
+        {"after the old pixels' keep", {3, 5, 36, 36}, screen, 130, false},
+    };
+    for (const auto& c : cases) {
+        const auto frame = [&](SdlRenderBackend& backend, const std::shared_ptr<const Texture2D>& picture,
+                               RectInt rect, RectInt viewport) {
+            backend.BeginFrame();
+            backend.Clear({0.2f, 0.3f, 0.4f, 1.0f}, screen);
+            backend.SetViewport(viewport);
+            if (picture)
+                backend.Draw(CopyOnto(picture, {0, 0, picture->Width(), picture->Height()}, rect,
+                    {255, 255, 255, 255}));
+            backend.EndFrame();
+        };
+        auto backend = SdlRenderBackend::CreateOffscreen(64, 64);
+        ASSERT_TRUE(backend);
+        // The old copy, scaled once in its second frame, then left out of
+        // the frames until it goes.
+        frame(*backend, opaque, {2, 2, 40, 40}, screen);
+        frame(*backend, opaque, {2, 2, 40, 40}, screen);
+        ASSERT_EQ(backend->ScaledBytes(), oldBytes);
+        for (int i = 0; i < 125 + c.framesBetween; ++i)
+            frame(*backend, nullptr, {}, screen);
+        ASSERT_EQ(backend->ScaledBytes(), 0u) << c.what;
+        auto fresh = SdlRenderBackend::CreateOffscreen(64, 64);
+        ASSERT_TRUE(fresh);
+        for (int i = 0; i < 3; ++i) {
+            frame(*backend, clear, c.rect, c.viewport);
+            frame(*fresh, clear, c.rect, c.viewport);
+            EXPECT_EQ(backend->ReadPixels()->Pixels(), fresh->ReadPixels()->Pixels()) << c.what << ", frame " << i;
+        }
+        const std::size_t ownBytes = static_cast<std::size_t>(c.rect.width) * c.rect.height * 4u;
+        EXPECT_EQ(fresh->ScaledBytes(), ownBytes) << c.what;
+        EXPECT_EQ(backend->ScaledBytes(), c.takesTheOld ? oldBytes : ownBytes) << c.what;
+    }
+}
+
 // Past the entries made with the backend, copies are kept, scaled and let go
 // as those within them are.
 TEST(ScaledCopyBudgetTest, CopiesPastTheEntriesMadeAheadComeAndGoAsThoseWithin)
