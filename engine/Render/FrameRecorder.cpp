@@ -16,6 +16,7 @@ void FrameRecorder::Begin(const IRenderBackend& backend)
     record.stepCount = 0;
     record.targetCount = 0;
     record.drawCount = 0;
+    record.vertices.Clear();
     record.width = backend.Width();
     record.height = backend.Height();
     record.cleared = true;
@@ -90,6 +91,14 @@ void FrameRecorder::Draw(const DrawCommand& command)
         record.draws.emplace_back();
     Drawn& drawn = record.draws[record.drawCount];
     drawn.command = command;
+    // The vertices are the list's, refilled by the next renderer: the
+    // record's own store keeps a copy.
+    drawn.command.vertices = {};
+    if (!command.vertices.empty())
+        record.vertices.Append(drawn.command, command.vertices, [&record](const auto& move) {
+            for (std::size_t i = 0; i < record.drawCount; ++i)
+                move(record.draws[i].command);
+        });
     drawn.textureVersion = command.texture ? command.texture->Version() : 0;
     drawn.footprintState = Drawn::EFootprint::Unknown;
     Step& step = AddStep(EStep::Draw);
@@ -110,7 +119,8 @@ bool FrameRecorder::SameDraw(const Drawn& a, const Drawn& b)
     const DrawCommand& x = a.command;
     const DrawCommand& y = b.command;
     return x.kind == y.kind && x.texture == y.texture && a.textureVersion == b.textureVersion && x.source == y.source
-        && std::equal(std::begin(x.corners), std::end(x.corners), std::begin(y.corners)) && x.vertices == y.vertices
+        && std::equal(std::begin(x.corners), std::end(x.corners), std::begin(y.corners))
+        && std::equal(x.vertices.begin(), x.vertices.end(), y.vertices.begin(), y.vertices.end())
         && x.color == y.color && x.text == y.text && x.pixelHeight == y.pixelHeight && x.align == y.align;
 }
 

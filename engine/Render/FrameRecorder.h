@@ -94,6 +94,8 @@ private:
         std::size_t targetCount = 0;
         std::vector<Drawn> draws;
         std::size_t drawCount = 0;
+        // The draws' vertices.
+        DrawVertexStore vertices;
         int width = 0;
         int height = 0;
         bool cleared = true;

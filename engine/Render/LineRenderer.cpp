@@ -40,7 +40,6 @@ void LineRenderer::Collect(const CameraProjection& projection, DrawCommandList& 
     const float halfPixels = _width * 0.5f / projection.unitsPerPixel;
     const std::size_t count = _positions.size();
     const std::size_t segments = _loop && count > 2 ? count : count - 1;
-    command.vertices.reserve(command.vertices.size() + segments * 6);
     for (std::size_t i = 0; i < segments; ++i) {
         const Vector2 a = projection.ToScreen(ToWorld(_positions[i]));
         const Vector2 b = projection.ToScreen(ToWorld(_positions[(i + 1) % count]));
@@ -49,7 +48,7 @@ void LineRenderer::Collect(const CameraProjection& projection, DrawCommandList& 
         if (length <= 0.0f)
             continue;
         const Vector2 n = Vector2{-d.y, d.x} * (halfPixels / length);
-        command.vertices.insert(command.vertices.end(), {a + n, b + n, b - n, a + n, b - n, a - n});
+        out.AddVertices({a + n, b + n, b - n, a + n, b - n, a - n});
     }
 }
 

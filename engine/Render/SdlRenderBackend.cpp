@@ -387,6 +387,14 @@ bool DrawnByTheCpu(SDL_Renderer* renderer)
 // Scaled copies unused this many frames are dropped (and the oldest beyond
 // SCALED_KEEP_BYTES).
 constexpr std::uint64_t SCALED_KEEP_FRAMES = 120;
+// Dropped copies' pixels kept for new copies: at most this many, of this
+// many bytes in all (a tile's copy weighs about 20 KB), each taken for a copy
+// it holds with no more than a fourth of its bytes to spare. Taken with
+// twice the bytes, copies kept larger than drawn raised the bench's peak by
+// 2.5 MB; with a fourth, by 0.5 MB, for three new copies in ten.
+constexpr std::size_t SCALED_SPARE_COPIES = 16;
+constexpr std::size_t SCALED_SPARE_BYTES = std::size_t{1} << 20;
+constexpr std::size_t SCALED_SPARE_WASTE = 4;
 constexpr int UPLOAD_BAND_ROWS = 64;
 
 struct SdlRenderBackend::State {
@@ -557,6 +565,19 @@ struct SdlRenderBackend::State {
         }
     }
 
+    State()
+    {
+        vertices.reserve(DrawVertexStore::ROOM);
+        // The copies' entries, made with the cache and handed out as the
+        // nodes of dropped ones are: a copy first drawn (a hint swelling a
+        // tile through sizes not drawn before) takes no node from the heap.
+        scaled.reserve(SCALED_ENTRIES_ROOM);
+        spareScaled.reserve(SCALED_ENTRIES_ROOM);
+        for (std::size_t i = 0; i < SCALED_ENTRIES_ROOM; ++i)
+            spareScaled.push_back(scaled.extract(scaled.try_emplace(ScaledKey{}).first));
+        spareUses.resize(SCALED_ENTRIES_ROOM);
+        spares.reserve(SCALED_SPARE_COPIES);
+    }
     ~State()
     {
         if (keptScreen)
@@ -566,6 +587,8 @@ struct SdlRenderBackend::State {
         for (auto& [key, copy] : scaled)
             if (copy.texture)
                 SDL_DestroyTexture(copy.texture);
+        for (const SparePixels& spare : spares)
+            SDL_DestroyTexture(spare.texture);
         for (auto& [id, cached] : textures)
             SDL_DestroyTexture(cached.texture);
         for (auto& [name, texture] : targets)
@@ -670,11 +693,71 @@ struct SdlRenderBackend::State {
     // Reused draw to draw.
     std::vector<SDL_Vertex> vertices;
 
+    // In memory the pixels of dropped copies are kept a while, a few and
+    // within a bound, for new copies they are large enough for: a copy of a
+    // size not drawn before (a tile swelling under a hint) then needs no
+    // pixels of its own. The copy takes the texture's top left corner.
+    struct SparePixels {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        Uint32 format = 0;
+        std::size_t bytes = 0;
+        std::uint64_t dropped = 0; // of scaledClock
+    };
+    std::vector<SparePixels> spares;
+    std::size_t spareBytes = 0;
+    void KeepOrDestroyPixels(SDL_Texture* texture, std::size_t bytes)
+    {
+        SparePixels spare{texture, 0, 0, 0, bytes, scaledClock};
+        int access = 0;
+        if (!software || spares.size() == SCALED_SPARE_COPIES || spareBytes + bytes > SCALED_SPARE_BYTES
+            || SDL_QueryTexture(texture, &spare.format, &access, &spare.w, &spare.h) != 0
+            || access != SDL_TEXTUREACCESS_STREAMING) {
+            SDL_DestroyTexture(texture);
+            return;
+        }
+        spares.push_back(spare);
+        spareBytes += bytes;
+    }
+    // The smallest spare a copy of this size fits, not much larger than it;
+    // null when none is.
+    SDL_Texture* TakeSparePixels(Uint32 format, int w, int h, std::size_t& bytes)
+    {
+        const std::size_t wanted = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
+        auto best = spares.end();
+        for (auto it = spares.begin(); it != spares.end(); ++it) {
+            if (it->format == format && it->w >= w && it->h >= h && it->bytes <= wanted + wanted / SCALED_SPARE_WASTE
+                && (best == spares.end() || it->bytes < best->bytes))
+                best = it;
+        }
+        if (best == spares.end())
+            return nullptr;
+        SDL_Texture* texture = best->texture;
+        bytes = best->bytes;
+        spareBytes -= best->bytes;
+        *best = spares.back();
+        spares.pop_back();
+        return texture;
+    }
+    void DropExpiredSpares(std::uint64_t keepFrom)
+    {
+        for (std::size_t i = 0; i < spares.size();) {
+            if (spares[i].dropped >= keepFrom) {
+                ++i;
+                continue;
+            }
+            SDL_DestroyTexture(spares[i].texture);
+            spareBytes -= spares[i].bytes;
+            spares[i] = spares.back();
+            spares.pop_back();
+        }
+    }
+
     void DropOldestScaled()
     {
         const auto it = scaled.find(scaledByUse.front());
         if (it->second.texture)
-            SDL_DestroyTexture(it->second.texture);
+            KeepOrDestroyPixels(it->second.texture, it->second.bytes);
         scaledBytes -= it->second.bytes;
         auto node = scaled.extract(it);
         node.mapped() = {};
@@ -719,6 +802,7 @@ struct SdlRenderBackend::State {
         const std::uint64_t keepFrom = scaledClock > SCALED_KEEP_FRAMES ? scaledClock - SCALED_KEEP_FRAMES : 0;
         while (!scaledByUse.empty() && OldestScaledFrame() < keepFrom)
             DropOldestScaled();
+        DropExpiredSpares(keepFrom);
         // Beyond the budget a frame's copies go together, never the last frame's.
         while (scaledBytes > SCALED_KEEP_BYTES && !scaledByUse.empty()) {
             const std::uint64_t oldest = OldestScaledFrame();
@@ -1070,8 +1154,11 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     Uint32 format = SDL_PIXELFORMAT_RGBA32;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
     SDL_Texture* scaledOn = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
+    copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
     if (scaledOn && software) {
-        copy.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
+        copy.texture = TakeSparePixels(format, rect.w, rect.h, copy.bytes);
+        if (!copy.texture)
+            copy.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
         if (!copy.texture) {
             SDL_DestroyTexture(scaledOn);
             scaledOn = nullptr;
@@ -1084,7 +1171,6 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
         scaled.erase(found);
         return nullptr;
     }
-    copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
     scaledBytes += copy.bytes;
     ++scaledCopiesMade;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
@@ -1101,7 +1187,8 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     if (scaledOn != copy.texture) {
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) == 0) {
+        const SDL_Rect corner{0, 0, rect.w, rect.h};
+        if (SDL_LockTexture(copy.texture, &corner, &pixels, &pitch) == 0) {
             copy.opaque = SDL_RenderReadPixels(renderer, nullptr, format, pixels, pitch) == 0
                 && AllOpaque(static_cast<const std::uint8_t*>(pixels), pitch, rect.w, rect.h);
             SDL_UnlockTexture(copy.texture);
@@ -1252,13 +1339,15 @@ void SdlRenderBackend::DrawQuad(const DrawCommand& command)
         if (!PlainCopy(command, rect, flip) && ScaledOnce(rect))
             once = _state->ScaledCopy(texture, command, rect, flip, _state->BlendsOnScreen(), onceOpaque);
         SDL_Texture* drawn = once ? once : texture;
-        if (_state->BlendOnScreen(drawn, once ? SDL_Rect{0, 0, rect.w, rect.h} : src, rect, once ? 0 : flip, color,
+        // A copy scaled once is the top left corner of its texture.
+        const SDL_Rect onceSource{0, 0, rect.w, rect.h};
+        if (_state->BlendOnScreen(drawn, once ? onceSource : src, rect, once ? 0 : flip, color,
                 once ? onceOpaque : opaque))
             return;
         SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(drawn, color.a);
         if (once || flip == 0)
-            SDL_RenderCopy(_state->renderer, drawn, once ? nullptr : &src, &rect);
+            SDL_RenderCopy(_state->renderer, drawn, once ? &onceSource : &src, &rect);
         else
             SDL_RenderCopyEx(_state->renderer, drawn, &src, &rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;

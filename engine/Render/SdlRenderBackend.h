@@ -27,6 +27,10 @@ public:
     // come from the heap, whose high water they set: a level draws no
     // slower with half of what 16 MB kept.
     static constexpr std::size_t SCALED_KEEP_BYTES = std::size_t{8} << 20;
+    // Entries for this many scaled copies are made with the backend, about
+    // twice the most a level's cascades keep at once (514); past them an
+    // entry is made as its copy comes (~170 bytes each).
+    static constexpr std::size_t SCALED_ENTRIES_ROOM = 1024;
 
     // Null, with the reason in error, when SDL cannot make the renderer.
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height, std::string* error = nullptr);

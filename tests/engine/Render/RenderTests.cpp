@@ -1491,6 +1491,203 @@ TEST(LineRendererTest, ALoopJoinsTheLastPointBackToTheFirst)
     SceneManager::Reset();
 }
 
+// A dropped copy's pixels are taken again for a new copy they hold, not
+// much larger than it, while they are kept: the new copy draws the pixels a
+// backend that never held the old one draws, whatever the old one held.
+TEST(ScaledCopyBudgetTest, ADroppedCopysPixelsHoldTheNewCopyAlone)
+{
+    // Opaque, then one with clear and half clear pixels.
+    auto opaque = std::make_shared<Texture2D>("opaque", 10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            opaque->SetPixel(x, y, {static_cast<std::uint8_t>(x * 25), 200, static_cast<std::uint8_t>(y * 25), 255});
+    const std::shared_ptr<const Texture2D> clear = Pattern("clear", 9, 7, 4);
+    const RectInt screen{0, 0, 64, 64};
+    const std::size_t oldBytes = 40u * 40u * 4u;
+    const struct {
+        const char* what;
+        RectInt rect;       // where the new copy is drawn
+        RectInt viewport;   // what it is cut by
+        int framesBetween;  // drawn without either after the old copy went
+        bool takesTheOld;
+    } cases[] = {
+        {"a square a little smaller", {3, 5, 36, 36}, screen, 0, true},
+        {"narrower and as tall", {10, 2, 33, 40}, screen, 0, true},
+        {"cut by the viewport", {3, 5, 36, 36}, {8, 9, 20, 17}, 0, true},
+        {"far smaller", {3, 5, 32, 32}, screen, 0, false},
+        {"wider", {3, 5, 41, 30}, screen, 0, false},
+        {"after the old pixels' keep", {3, 5, 36, 36}, screen, 130, false},
+    };
+    for (const auto& c : cases) {
+        const auto frame = [&](SdlRenderBackend& backend, const std::shared_ptr<const Texture2D>& picture,
+                               RectInt rect, RectInt viewport) {
+            backend.BeginFrame();
+            backend.Clear({0.2f, 0.3f, 0.4f, 1.0f}, screen);
+            backend.SetViewport(viewport);
+            if (picture)
+                backend.Draw(CopyOnto(picture, {0, 0, picture->Width(), picture->Height()}, rect,
+                    {255, 255, 255, 255}));
+            backend.EndFrame();
+        };
+        auto backend = SdlRenderBackend::CreateOffscreen(64, 64);
+        ASSERT_TRUE(backend);
+        // The old copy, scaled once in its second frame, then left out of
+        // the frames until it goes.
+        frame(*backend, opaque, {2, 2, 40, 40}, screen);
+        frame(*backend, opaque, {2, 2, 40, 40}, screen);
+        ASSERT_EQ(backend->ScaledBytes(), oldBytes);
+        for (int i = 0; i < 125 + c.framesBetween; ++i)
+            frame(*backend, nullptr, {}, screen);
+        ASSERT_EQ(backend->ScaledBytes(), 0u) << c.what;
+        auto fresh = SdlRenderBackend::CreateOffscreen(64, 64);
+        ASSERT_TRUE(fresh);
+        for (int i = 0; i < 3; ++i) {
+            frame(*backend, clear, c.rect, c.viewport);
+            frame(*fresh, clear, c.rect, c.viewport);
+            EXPECT_EQ(backend->ReadPixels()->Pixels(), fresh->ReadPixels()->Pixels()) << c.what << ", frame " << i;
+        }
+        const std::size_t ownBytes = static_cast<std::size_t>(c.rect.width) * c.rect.height * 4u;
+        EXPECT_EQ(fresh->ScaledBytes(), ownBytes) << c.what;
+        EXPECT_EQ(backend->ScaledBytes(), c.takesTheOld ? oldBytes : ownBytes) << c.what;
+    }
+}
+
+// Past the entries made with the backend, copies are kept, scaled and let go
+// as those within them are.
+TEST(ScaledCopyBudgetTest, CopiesPastTheEntriesMadeAheadComeAndGoAsThoseWithin)
+{
+    const std::shared_ptr<const Texture2D> strip = Pattern("strip", 8, 1, 5);
+    const struct {
+        const char* what;
+        int sizes;
+    } cases[] = {
+        {"within the entries made ahead", static_cast<int>(SdlRenderBackend::SCALED_ENTRIES_ROOM / 2)},
+        {"past them", static_cast<int>(SdlRenderBackend::SCALED_ENTRIES_ROOM) + 100},
+    };
+    for (const auto& c : cases) {
+        auto backend = SdlRenderBackend::CreateOffscreen(24, 4);
+        ASSERT_TRUE(backend);
+        // The strip at each width from 32 on, a pixel high, one over another.
+        const auto frame = [&](int sizes) {
+            backend->BeginFrame();
+            backend->Clear(Color::Black(), {0, 0, 24, 4});
+            backend->SetViewport({0, 0, 24, 4});
+            for (int i = sizes - 1; i >= 0; --i)
+                backend->Draw(CopyOnto(strip, {0, 0, 8, 1}, {-i % 7, 1, 32 + i, 1}, {255, 255, 255, 255}));
+            backend->EndFrame();
+        };
+        std::size_t bytes = 0;
+        for (int i = 0; i < c.sizes; ++i)
+            bytes += static_cast<std::size_t>(32 + i) * 4u;
+        // Each size is seen in one frame and scaled once in the next.
+        frame(c.sizes);
+        EXPECT_EQ(backend->ScaledCopiesMade(), 0u) << c.what;
+        frame(c.sizes);
+        EXPECT_EQ(backend->ScaledCopiesMade(), static_cast<std::uint64_t>(c.sizes)) << c.what;
+        EXPECT_EQ(backend->ScaledBytes(), bytes) << c.what;
+        const std::vector<std::uint8_t> drawn = backend->ReadPixels()->Pixels();
+        // Unused past their keep they all go; drawn again, they are scaled anew.
+        for (int i = 0; i < 130; ++i)
+            frame(0);
+        EXPECT_EQ(backend->ScaledBytes(), 0u) << c.what;
+        frame(c.sizes);
+        frame(c.sizes);
+        EXPECT_EQ(backend->ScaledCopiesMade(), 2u * static_cast<std::uint64_t>(c.sizes)) << c.what;
+        EXPECT_EQ(backend->ScaledBytes(), bytes) << c.what;
+        EXPECT_EQ(backend->ReadPixels()->Pixels(), drawn) << c.what;
+    }
+}
+
+// A line's vertices are kept in its list's store and in each record's. A
+// line longer than their room, or one that makes a record's store grow under
+// the draws before it, draws whole, as its segments drawn as lines apart do:
+// straight, through the recorder whole, and again in part.
+TEST_F(RenderTest, ALineLongerThanItsStoresRoomDrawsAsItsSegmentsApart)
+{
+    // A spiral: segments running every way across the screen.
+    const auto spiral = [](std::size_t count, float turn) {
+        std::vector<Vector3> points;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(count);
+            const float angle = turn + t * 40.0f;
+            points.push_back({std::cos(angle) * 4.6f * t, std::sin(angle) * 4.6f * t, 0.0f});
+        }
+        return points;
+    };
+    // Six vertices a segment: more than the room.
+    const std::size_t longer = DrawVertexStore::ROOM / 6 + 40;
+    const struct {
+        const char* what;
+        std::vector<std::size_t> points; // of each line, in drawing order
+    } cases[] = {
+        {"a short line", {12}},
+        {"a line longer than the room", {longer}},
+        {"a short line, then one longer than the room", {12, longer}},
+        {"two lines longer than the room", {longer, longer + 7}},
+    };
+    for (const auto& c : cases) {
+        SceneManager::Reset();
+        MakeCamera();
+        std::vector<LineRenderer*> lines;
+        std::vector<std::vector<LineRenderer*>> segments;
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            const std::vector<Vector3> points = spiral(c.points[i], static_cast<float>(i));
+            auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+            line->SetPositions(points);
+            line->SetWidth(0.3f);
+            lines.push_back(line);
+            segments.emplace_back();
+            for (std::size_t p = 0; p + 1 < points.size(); ++p) {
+                auto* segment = GameObject::Create("segment")->AddComponent<LineRenderer>();
+                segment->SetPositions(std::vector<Vector3>{points[p], points[p + 1]});
+                segment->SetWidth(0.3f);
+                segment->GetGameObject().SetActive(false);
+                segments.back().push_back(segment);
+            }
+        }
+        const auto colour = [&](std::size_t line, Color color) {
+            lines[line]->SetColor(color);
+            for (LineRenderer* segment : segments[line])
+                segment->SetColor(color);
+        };
+        const auto apart = [&] {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                lines[i]->GetGameObject().SetActive(false);
+                for (LineRenderer* segment : segments[i])
+                    segment->GetGameObject().SetActive(true);
+            }
+            auto shot = Shoot();
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                lines[i]->GetGameObject().SetActive(true);
+                for (LineRenderer* segment : segments[i])
+                    segment->GetGameObject().SetActive(false);
+            }
+            return shot;
+        };
+        auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
+        ASSERT_TRUE(backend);
+        SceneRenderer renderer;
+        const char* const frames[] = {"drawn straight", "recorded and drawn whole", "its last line recoloured"};
+        for (std::size_t f = 0; f < std::size(frames); ++f) {
+            const char* frame = frames[f];
+            if (f == 2)
+                colour(lines.size() - 1, {0.0f, 0.5f, 1.0f, 1.0f});
+            renderer.Render(*backend);
+            const auto drawn = backend->ReadPixels();
+            const auto expected = apart();
+            ASSERT_TRUE(drawn && expected);
+            EXPECT_EQ(drawn->Pixels(), expected->Pixels()) << c.what << ", " << frame;
+        }
+        // Not an empty frame matching an empty one.
+        const auto last = backend->ReadPixels();
+        int lit = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                lit += last->GetPixel(x, y) != BLACK ? 1 : 0;
+        EXPECT_GT(lit, 500) << c.what;
+    }
+}
+
 // An upload no frame drawn whole has shown for a while is given back and
 // comes again from its file when drawn; frames shown unchanged or redrawn in
 // part keep it, as its pixels may still be on the screen.
@@ -1616,6 +1813,46 @@ TEST(ScaledCopyBudgetTest, CopiesBeyondTheBudgetGoOldestFirstAndComeBackTheSame)
     EXPECT_EQ(backend->ReadPixels()->Pixels(), drawn) << "scaled again to the same pixels";
 }
 
+// Commands keep their vertices, in order, whatever the store took after
+// them: past its room it grows, and every command's vertices move with it.
+TEST(DrawCommandListTest, EachCommandKeepsItsVerticesAsTheStoreGrows)
+{
+    const std::size_t room = DrawVertexStore::ROOM;
+    const struct {
+        const char* what;
+        std::vector<std::size_t> counts; // vertices of each command, added six at a time
+    } cases[] = {
+        {"within the room", {6, 600, 12}},
+        {"the last one past the room", {6, 600, room}},
+        {"one alone past the room", {room + 6}},
+        {"several past the room, some with none", {room / 2, 0, room, 3 * room}},
+    };
+    for (const auto& c : cases) {
+        DrawCommandList list;
+        // Twice: the second time in slots and a store used before.
+        for (int pass = 0; pass < 2; ++pass) {
+            list.Clear();
+            float next = 0.0f;
+            for (const std::size_t count : c.counts) {
+                list.Add().kind = EDrawKind::Triangles;
+                for (std::size_t i = 0; i < count; i += 6, next += 1.0f)
+                    list.AddVertices({{next, 0.0f}, {next, 1.0f}, {next, 2.0f}, {next, 3.0f}, {next, 4.0f},
+                        {next, 5.0f}});
+            }
+            ASSERT_EQ(list.Size(), c.counts.size()) << c.what;
+            float expected = 0.0f;
+            for (std::size_t k = 0; k < c.counts.size(); ++k) {
+                const auto& vertices = list[k].vertices;
+                ASSERT_EQ(vertices.size(), (c.counts[k] + 5) / 6 * 6) << c.what << ", command " << k;
+                for (std::size_t i = 0; i < vertices.size(); ++i)
+                    EXPECT_EQ(vertices[i], (Vector2{expected + static_cast<float>(i / 6), static_cast<float>(i % 6)}))
+                        << c.what << ", command " << k << ", vertex " << i;
+                expected += static_cast<float>(vertices.size() / 6);
+            }
+        }
+    }
+}
+
 TEST(DrawCommandListTest, ASlotUsedAgainIsAFreshCommandAndLetsItsTextureGo)
 {
     DrawCommandList list;
@@ -1625,7 +1862,7 @@ TEST(DrawCommandListTest, ASlotUsedAgainIsAFreshCommandAndLetsItsTextureGo)
     first.kind = EDrawKind::Text;
     first.texture = std::move(texture);
     first.source = {1, 2, 3, 4};
-    first.vertices = {{1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 1.0f}};
+    list.AddVertices({{1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 1.0f}});
     first.color = Color::Black();
     first.text = "a text longer than a short string's own buffer";
     first.pixelHeight = 12.0f;
