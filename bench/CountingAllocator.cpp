@@ -1,7 +1,20 @@
 #include "CountingAllocator.h"
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
+
+// The C allocator's own entry points (glibc), under the ones defined below:
+// the libraries the game draws and loads with (SDL, libpng, zlib) allocate
+// through malloc, and their allocations are the game's as much as its own.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* memory);
+}
 
 namespace {
 
@@ -10,7 +23,7 @@ thread_local std::uint64_t allocationCount = 0;
 void* Allocate(std::size_t size)
 {
     ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
+    if (void* memory = __libc_malloc(size == 0 ? 1 : size))
         return memory;
     throw std::bad_alloc();
 }
@@ -19,14 +32,59 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {
     ++allocationCount;
     const auto align = static_cast<std::size_t>(alignment);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    const std::size_t rounded = (size + align - 1) / align * align;
-    if (void* memory = std::aligned_alloc(align, rounded == 0 ? align : rounded))
+    if (void* memory = __libc_memalign(align, size == 0 ? align : size))
         return memory;
     throw std::bad_alloc();
 }
 
 } // namespace
+
+// Defined in the program, these stand in for the C library's in every
+// library it loads.
+extern "C" {
+void* malloc(std::size_t size)
+{
+    ++allocationCount;
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size)
+{
+    ++allocationCount;
+    return __libc_calloc(count, size);
+}
+// Counted as an allocation whenever it may move the block.
+void* realloc(void* memory, std::size_t size)
+{
+    if (size != 0)
+        ++allocationCount;
+    return __libc_realloc(memory, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    ++allocationCount;
+    return __libc_memalign(alignment, size);
+}
+void* memalign(std::size_t alignment, std::size_t size)
+{
+    ++allocationCount;
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size)
+{
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    ++allocationCount;
+    void* memory = __libc_memalign(alignment, size);
+    if (!memory)
+        return ENOMEM;
+    *out = memory;
+    return 0;
+}
+void free(void* memory)
+{
+    __libc_free(memory);
+}
+}
 
 std::uint64_t Norvellan::Bench::ThreadAllocationCount()
 {
@@ -67,33 +125,33 @@ void* operator new[](std::size_t size, std::align_val_t alignment)
 }
 void operator delete(void* memory) noexcept
 {
-    std::free(memory);
+    __libc_free(memory);
 }
 void operator delete[](void* memory) noexcept
 {
-    std::free(memory);
+    __libc_free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept
 {
-    std::free(memory);
+    __libc_free(memory);
 }
 void operator delete[](void* memory, std::size_t) noexcept
 {
-    std::free(memory);
+    __libc_free(memory);
 }
 void operator delete(void* memory, std::align_val_t) noexcept
 {
-    std::free(memory);
+    __libc_free(memory);
 }
 void operator delete[](void* memory, std::align_val_t) noexcept
 {
-    std::free(memory);
+    __libc_free(memory);
 }
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
 {
-    std::free(memory);
+    __libc_free(memory);
 }
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
 {
-    std::free(memory);
+    __libc_free(memory);
 }
