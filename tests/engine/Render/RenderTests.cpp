@@ -844,6 +844,16 @@ private:
     SDL_Renderer* _renderer;
 };
 
+// What a backend drew: its surface's bytes where it draws on one given it,
+// else the offscreen screen's (none where it holds none).
+std::vector<std::uint8_t> ScreenBytes(SdlRenderBackend& backend, const SDL_Surface* surface)
+{
+    if (surface)
+        return SdlSoftwareReference::SurfaceBytes(surface);
+    const auto held = backend.ReadPixels();
+    return held ? held->Pixels() : std::vector<std::uint8_t>{};
+}
+
 // The picture's source drawn upright onto rect, mirrored as SDL's flips
 // say.
 DrawCommand CopyOnto(std::shared_ptr<const Texture2D> texture, RectInt source, RectInt rect, Color32 tint,
@@ -952,14 +962,7 @@ TEST(SoftwareBlendTest, ACopyLeavesTheBitsSdlsOwnBlittersLeave)
                     backend->Draw(CopyOnto(backdrop, whole, whole, {255, 255, 255, 255}));
                     backend->Draw(CopyOnto(picture, whole, whole, tint));
                     backend->EndFrame();
-                    std::vector<std::uint8_t> drawn;
-                    if (surface) {
-                        drawn = SdlSoftwareReference::SurfaceBytes(surface);
-                    } else {
-                        const auto held = backend->ReadPixels();
-                        ASSERT_TRUE(held);
-                        drawn = held->Pixels();
-                    }
+                    const std::vector<std::uint8_t> drawn = ScreenBytes(*backend, surface);
                     EXPECT_EQ(PixelsDiffering(drawn, reference.Pixels(), WIDTH), "")
                         << SDL_GetPixelFormatName(format) << (eight ? ", eight a step" : ", four a step") << ", tint "
                         << int{tint.r} << "," << int{tint.g} << "," << int{tint.b} << "," << int{tint.a} << " over "
@@ -1253,14 +1256,7 @@ TEST(SoftwareBlendTest, TrianglesLandAsTheRenderersOwnFill)
                 backend->SetViewport(clip ? *clip : screen);
                 backend->Draw(command);
                 backend->EndFrame();
-                std::vector<std::uint8_t> drawn;
-                if (surface) {
-                    drawn = SdlSoftwareReference::SurfaceBytes(surface);
-                } else {
-                    const auto held = backend->ReadPixels();
-                    ASSERT_TRUE(held);
-                    drawn = held->Pixels();
-                }
+                const std::vector<std::uint8_t> drawn = ScreenBytes(*backend, surface);
                 const std::string where = std::string(SDL_GetPixelFormatName(format)) + ", " + c.what + ", alpha "
                     + std::to_string(colour.a);
                 EXPECT_EQ(PixelsDiffering(drawn, reference.Pixels(), W), "") << where;
