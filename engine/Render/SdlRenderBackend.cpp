@@ -468,6 +468,11 @@ struct SdlRenderBackend::State {
     // frame costs no scaling of its own. Null then.
     SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
         bool sampledFirst, bool& opaque);
+    // In memory a copy's pixels sampled from its source straight into the
+    // top left corner of its own, as the renderer scales (and flips) it on
+    // a target, which costs it a passing surface; false where it cannot be.
+    bool SampleOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& corner, int flip, SDL_Texture* into,
+        bool& opaque);
     // Copies drawn on the screen here, not by the renderer: the screen is
     // in memory, in the uploads' format.
     bool BlendsOnScreen() const
@@ -728,15 +733,22 @@ struct SdlRenderBackend::State {
         }
         SDL_SetRenderDrawBlendMode(coverer, SDL_BLENDMODE_NONE);
         solidRow.resize(static_cast<std::size_t>(screen->w) * 4);
-        // The renderer's queue takes its room for a draw now, by one that
-        // lands outside its clip: a first triangle then takes none.
+        // The renderer's queue takes its room for the draws below now, by
+        // ones that land outside its clip (triangles, and a pair it takes
+        // for a rectangle): a first use then takes none.
         const SDL_Rect corner{0, 0, 1, 1};
         SDL_RenderSetViewport(coverer, nullptr);
         SDL_RenderSetClipRect(coverer, &corner);
         SDL_SetRenderDrawColor(coverer, 0, 0, 0, 0);
-        const SDL_Vertex away{{-8.0f, -8.0f}, {255, 255, 255, 255}, {0.0f, 0.0f}};
-        const SDL_Vertex six[6] = {away, away, away, away, away, away};
-        SDL_RenderGeometry(coverer, nullptr, six, 6, nullptr, 0);
+        const SDL_Color half{255, 255, 255, 128};
+        SDL_Vertex pair[6] = {{{-8.0f, -8.0f}, half, {}}, {{-4.0f, -8.0f}, half, {}},
+            {{-4.0f, -4.0f}, half, {}}, {{-8.0f, -8.0f}, half, {}}, {{-4.0f, -4.0f}, half, {}},
+            {{-8.0f, -4.0f}, half, {}}};
+        SDL_RenderGeometry(coverer, nullptr, pair, 6, nullptr, 0);
+        SDL_RenderFlush(coverer);
+        for (SDL_Vertex& vertex : pair)
+            vertex.color = {255, 255, 255, 255};
+        SDL_RenderGeometry(coverer, nullptr, pair, 3, nullptr, 0);
         SDL_RenderFlush(coverer);
     }
     // The triangles blended on the screen here, in order; false where the
@@ -1251,23 +1263,19 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     opaque = copy.opaque;
     if (copy.texture || (sampledFirst && !again))
         return copy.texture;
-    // The renderer scales onto a target; in memory the pixels then go to a
-    // streaming copy, whose pixels can be read for blending.
+    // In memory the copy is streaming, so its pixels can be read for
+    // blending.
     Uint32 format = SDL_PIXELFORMAT_RGBA32;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    // In memory the copy is scaled on the top left corner of a target kept
-    // for it; on a GPU the target is the copy.
-    SDL_Texture* scaledOn = software ? ScaleScratch(format, rect.w, rect.h)
-                                     : SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
     copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
-    if (scaledOn && software) {
+    // On a GPU the copy is the target it is scaled on.
+    SDL_Texture* scaledOn = nullptr;
+    if (software) {
         copy.texture = TakeSparePixels(format, rect.w, rect.h, copy.bytes);
         if (!copy.texture)
             copy.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
-        if (!copy.texture)
-            scaledOn = nullptr;
     } else {
-        copy.texture = scaledOn;
+        copy.texture = scaledOn = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
     }
     if (!copy.texture) {
         scaledByUse.erase(copy.use);
@@ -1276,6 +1284,24 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     }
     scaledBytes += copy.bytes;
     ++scaledCopiesMade;
+    const SDL_Rect src{s.x, s.y, s.width, s.height};
+    const SDL_Rect corner{0, 0, rect.w, rect.h};
+    if (software && SampleOnce(texture, src, corner, flip, copy.texture, copy.opaque)) {
+        SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+        opaque = copy.opaque;
+        return copy.texture;
+    }
+    // Else the renderer scales it, in memory on the top left corner of a
+    // target kept for it.
+    if (software)
+        scaledOn = ScaleScratch(format, rect.w, rect.h);
+    if (!scaledOn) {
+        SDL_DestroyTexture(copy.texture);
+        scaledBytes -= copy.bytes;
+        scaledByUse.erase(copy.use);
+        scaled.erase(found);
+        return nullptr;
+    }
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
@@ -1284,8 +1310,6 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    const SDL_Rect src{s.x, s.y, s.width, s.height};
-    const SDL_Rect corner{0, 0, rect.w, rect.h};
     SDL_RenderCopyEx(renderer, texture, &src, &corner, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (scaledOn != copy.texture) {
@@ -1303,6 +1327,51 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
     opaque = copy.opaque;
     return copy.texture;
+}
+
+bool SdlRenderBackend::State::SampleOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& corner,
+    int flip, SDL_Texture* into, bool& opaque)
+{
+    Uint32 format = 0, intoFormat = 0;
+    int access = 0, intoAccess = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0
+        || SDL_QueryTexture(into, &intoFormat, &intoAccess, nullptr, nullptr) != 0 || format != intoFormat
+        || access != SDL_TEXTUREACCESS_STREAMING || intoAccess != SDL_TEXTUREACCESS_STREAMING || source.x < 0
+        || source.y < 0 || source.w <= 0 || source.h <= 0 || source.x + source.w > w || source.y + source.h > h
+        || source.w > SCALED_MAX_SOURCE_SIDE || source.h > SCALED_MAX_SOURCE_SIDE)
+        return false;
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0)
+        return false;
+    if (SDL_LockTexture(into, &corner, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+    // The pixel under each one's middle, in 16.16 fixed point steps.
+    const std::int64_t acrossStep = (std::int64_t{source.w} << 16) / corner.w;
+    const std::int64_t downStep = (std::int64_t{source.h} << 16) / corner.h;
+    sampledColumns.resize(static_cast<std::size_t>(corner.w));
+    for (int i = 0; i < corner.w; ++i) {
+        const std::int64_t column = flip & SDL_FLIP_HORIZONTAL ? corner.w - 1 - i : i;
+        sampledColumns[static_cast<std::size_t>(i)]
+            = static_cast<std::ptrdiff_t>(source.x + ((acrossStep / 2 + column * acrossStep) >> 16)) * 4;
+    }
+    const auto* picture = static_cast<const std::uint8_t*>(from);
+    auto* out = static_cast<std::uint8_t*>(to);
+    for (int j = 0; j < corner.h; ++j) {
+        const std::int64_t row = flip & SDL_FLIP_VERTICAL ? corner.h - 1 - j : j;
+        const std::uint8_t* line
+            = picture + static_cast<std::ptrdiff_t>(source.y + ((downStep / 2 + row * downStep) >> 16)) * fromPitch;
+        std::uint8_t* onto = out + static_cast<std::ptrdiff_t>(j) * toPitch;
+        for (int i = 0; i < corner.w; ++i)
+            std::memcpy(onto + static_cast<std::ptrdiff_t>(i) * 4, line + sampledColumns[static_cast<std::size_t>(i)], 4);
+    }
+    opaque = AllOpaque(out, toPitch, corner.w, corner.h);
+    SDL_UnlockTexture(into);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect,
