@@ -468,6 +468,11 @@ struct SdlRenderBackend::State {
     // frame costs no scaling of its own. Null then.
     SDL_Texture* ScaledCopy(SDL_Texture* texture, const DrawCommand& command, const SDL_Rect& rect, int flip,
         bool sampledFirst, bool& opaque);
+    // In memory a copy's pixels sampled from its source straight into the
+    // top left corner of its own, as the renderer scales (and flips) it on
+    // a target, which costs it a passing surface; false where it cannot be.
+    bool SampleOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& corner, int flip, SDL_Texture* into,
+        bool& opaque);
     // Copies drawn on the screen here, not by the renderer: the screen is
     // in memory, in the uploads' format.
     bool BlendsOnScreen() const
@@ -580,6 +585,7 @@ struct SdlRenderBackend::State {
     }
     ~State()
     {
+        FreeCoverage();
         if (keptScreen)
             SDL_FreeSurface(keptScreen);
         if (canvas)
@@ -589,6 +595,8 @@ struct SdlRenderBackend::State {
                 SDL_DestroyTexture(copy.texture);
         for (const SparePixels& spare : spares)
             SDL_DestroyTexture(spare.texture);
+        if (scaleScratch)
+            SDL_DestroyTexture(scaleScratch);
         for (auto& [id, cached] : textures)
             SDL_DestroyTexture(cached.texture);
         for (auto& [name, texture] : targets)
@@ -693,6 +701,60 @@ struct SdlRenderBackend::State {
     // Reused draw to draw.
     std::vector<SDL_Vertex> vertices;
 
+    // Triangles on the screen in memory: SDL covers each one here, a byte a
+    // pixel, without blending (a blended fill makes and frees a surface of
+    // its own for each triangle), and the pixels it covered are blended
+    // over the screen here. Cleared where used.
+    SDL_Surface* coverage = nullptr;
+    SDL_Renderer* coverer = nullptr;
+    std::vector<std::uint8_t> solidRow; // the colour, a screen's width
+    std::uint64_t trianglesInPlace = 0;
+    void FreeCoverage()
+    {
+        if (coverer)
+            SDL_DestroyRenderer(coverer);
+        if (coverage)
+            SDL_FreeSurface(coverage);
+        coverer = nullptr;
+        coverage = nullptr;
+    }
+    // Made as the screen is (or resized), not at a first triangle.
+    void FitCoverage()
+    {
+        const SDL_Surface* screen = ScreenSurface();
+        if (!screen || (coverage && coverage->w == screen->w && coverage->h == screen->h))
+            return;
+        FreeCoverage();
+        coverage = SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 8, SDL_PIXELFORMAT_RGB332);
+        coverer = coverage ? SDL_CreateSoftwareRenderer(coverage) : nullptr;
+        if (!coverer) {
+            FreeCoverage();
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(coverer, SDL_BLENDMODE_NONE);
+        solidRow.resize(static_cast<std::size_t>(screen->w) * 4);
+        // The renderer's queue takes its room for the draws below now, by
+        // ones that land outside its clip (triangles, and a pair it takes
+        // for a rectangle): a first use then takes none.
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderSetViewport(coverer, nullptr);
+        SDL_RenderSetClipRect(coverer, &corner);
+        SDL_SetRenderDrawColor(coverer, 0, 0, 0, 0);
+        const SDL_Color half{255, 255, 255, 128};
+        SDL_Vertex pair[6] = {{{-8.0f, -8.0f}, half, {}}, {{-4.0f, -8.0f}, half, {}},
+            {{-4.0f, -4.0f}, half, {}}, {{-8.0f, -8.0f}, half, {}}, {{-4.0f, -4.0f}, half, {}},
+            {{-8.0f, -4.0f}, half, {}}};
+        SDL_RenderGeometry(coverer, nullptr, pair, 6, nullptr, 0);
+        SDL_RenderFlush(coverer);
+        for (SDL_Vertex& vertex : pair)
+            vertex.color = {255, 255, 255, 255};
+        SDL_RenderGeometry(coverer, nullptr, pair, 3, nullptr, 0);
+        SDL_RenderFlush(coverer);
+    }
+    // The triangles blended on the screen here, in order; false where the
+    // renderer is to draw them.
+    bool BlendTrianglesOnScreen(const Vector2* corners, std::size_t count, SDL_Color color);
+
     // In memory the pixels of dropped copies are kept a while, a few and
     // within a bound, for new copies they are large enough for: a copy of a
     // size not drawn before (a tile swelling under a hint) then needs no
@@ -706,6 +768,33 @@ struct SdlRenderBackend::State {
     };
     std::vector<SparePixels> spares;
     std::size_t spareBytes = 0;
+    // The target copies are scaled on in memory, grown to the largest so
+    // far: a copy needs no target made and destroyed of its own.
+    SDL_Texture* scaleScratch = nullptr;
+    SDL_Texture* ScaleScratch(Uint32 format, int w, int h)
+    {
+        Uint32 held = 0;
+        int heldW = 0, heldH = 0;
+        if (scaleScratch && SDL_QueryTexture(scaleScratch, &held, nullptr, &heldW, &heldH) == 0 && held == format
+            && heldW >= w && heldH >= h)
+            return scaleScratch;
+        if (scaleScratch) {
+            SDL_DestroyTexture(scaleScratch);
+            scaleScratch = nullptr;
+        }
+        if (held != format)
+            heldW = heldH = 0;
+        // Grown both ways unless that holds more than the two apart would
+        // (a wide copy after a tall one): then the new copy's size alone.
+        int grownW = std::max(w, heldW);
+        int grownH = std::max(h, heldH);
+        if (std::int64_t{grownW} * grownH > std::int64_t{w} * h + std::int64_t{heldW} * heldH) {
+            grownW = w;
+            grownH = h;
+        }
+        scaleScratch = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, grownW, grownH);
+        return scaleScratch;
+    }
     void KeepOrDestroyPixels(SDL_Texture* texture, std::size_t bytes)
     {
         SparePixels spare{texture, 0, 0, 0, bytes, scaledClock};
@@ -963,6 +1052,7 @@ void SdlRenderBackend::BeginFrame()
             }
         }
     }
+    _state->FitCoverage();
     _state->DropExpired();
     SetTarget({});
 }
@@ -1105,6 +1195,30 @@ bool PlainCopy(const DrawCommand& command, const SDL_Rect& rect, int flip)
     return flip == 0 && rect.w == command.source.width && rect.h == command.source.height;
 }
 
+// Six corners taking no more than two values across and two down: all two
+// triangles that make an upright rectangle do, and more.
+bool MayBeUprightRectangle(const Vector2* v)
+{
+    float xs[2] = {v[0].x, v[0].x};
+    float ys[2] = {v[0].y, v[0].y};
+    bool secondX = false, secondY = false;
+    for (int i = 1; i < 6; ++i) {
+        if (v[i].x != xs[0] && !(secondX && v[i].x == xs[1])) {
+            if (secondX)
+                return false;
+            xs[1] = v[i].x;
+            secondX = true;
+        }
+        if (v[i].y != ys[0] && !(secondY && v[i].y == ys[1])) {
+            if (secondY)
+                return false;
+            ys[1] = v[i].y;
+            secondY = true;
+        }
+    }
+    return true;
+}
+
 bool ScaledOnce(const SDL_Rect& rect)
 {
     const int longest = std::max(rect.w, rect.h);
@@ -1149,22 +1263,19 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     opaque = copy.opaque;
     if (copy.texture || (sampledFirst && !again))
         return copy.texture;
-    // The renderer scales onto a target; in memory the pixels then go to a
-    // streaming copy, whose pixels can be read for blending.
+    // In memory the copy is streaming, so its pixels can be read for
+    // blending.
     Uint32 format = SDL_PIXELFORMAT_RGBA32;
     SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    SDL_Texture* scaledOn = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
     copy.bytes = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h) * 4u;
-    if (scaledOn && software) {
+    // On a GPU the copy is the target it is scaled on.
+    SDL_Texture* scaledOn = nullptr;
+    if (software) {
         copy.texture = TakeSparePixels(format, rect.w, rect.h, copy.bytes);
         if (!copy.texture)
             copy.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, rect.w, rect.h);
-        if (!copy.texture) {
-            SDL_DestroyTexture(scaledOn);
-            scaledOn = nullptr;
-        }
     } else {
-        copy.texture = scaledOn;
+        copy.texture = scaledOn = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
     }
     if (!copy.texture) {
         scaledByUse.erase(copy.use);
@@ -1173,6 +1284,24 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     }
     scaledBytes += copy.bytes;
     ++scaledCopiesMade;
+    const SDL_Rect src{s.x, s.y, s.width, s.height};
+    const SDL_Rect corner{0, 0, rect.w, rect.h};
+    if (software && SampleOnce(texture, src, corner, flip, copy.texture, copy.opaque)) {
+        SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+        opaque = copy.opaque;
+        return copy.texture;
+    }
+    // Else the renderer scales it, in memory on the top left corner of a
+    // target kept for it.
+    if (software)
+        scaledOn = ScaleScratch(format, rect.w, rect.h);
+    if (!scaledOn) {
+        SDL_DestroyTexture(copy.texture);
+        scaledBytes -= copy.bytes;
+        scaledByUse.erase(copy.use);
+        scaled.erase(found);
+        return nullptr;
+    }
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
@@ -1181,19 +1310,16 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    const SDL_Rect src{s.x, s.y, s.width, s.height};
-    SDL_RenderCopyEx(renderer, texture, &src, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(renderer, texture, &src, &corner, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (scaledOn != copy.texture) {
         void* pixels = nullptr;
         int pitch = 0;
-        const SDL_Rect corner{0, 0, rect.w, rect.h};
         if (SDL_LockTexture(copy.texture, &corner, &pixels, &pitch) == 0) {
-            copy.opaque = SDL_RenderReadPixels(renderer, nullptr, format, pixels, pitch) == 0
+            copy.opaque = SDL_RenderReadPixels(renderer, &corner, format, pixels, pitch) == 0
                 && AllOpaque(static_cast<const std::uint8_t*>(pixels), pitch, rect.w, rect.h);
             SDL_UnlockTexture(copy.texture);
         }
-        SDL_DestroyTexture(scaledOn);
     }
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetViewport(renderer, nullptr);
@@ -1201,6 +1327,51 @@ SDL_Texture* SdlRenderBackend::State::ScaledCopy(SDL_Texture* texture, const Dra
     SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
     opaque = copy.opaque;
     return copy.texture;
+}
+
+bool SdlRenderBackend::State::SampleOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& corner,
+    int flip, SDL_Texture* into, bool& opaque)
+{
+    Uint32 format = 0, intoFormat = 0;
+    int access = 0, intoAccess = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0
+        || SDL_QueryTexture(into, &intoFormat, &intoAccess, nullptr, nullptr) != 0 || format != intoFormat
+        || access != SDL_TEXTUREACCESS_STREAMING || intoAccess != SDL_TEXTUREACCESS_STREAMING || source.x < 0
+        || source.y < 0 || source.w <= 0 || source.h <= 0 || source.x + source.w > w || source.y + source.h > h
+        || source.w > SCALED_MAX_SOURCE_SIDE || source.h > SCALED_MAX_SOURCE_SIDE)
+        return false;
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0)
+        return false;
+    if (SDL_LockTexture(into, &corner, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+    // The pixel under each one's middle, in 16.16 fixed point steps.
+    const std::int64_t acrossStep = (std::int64_t{source.w} << 16) / corner.w;
+    const std::int64_t downStep = (std::int64_t{source.h} << 16) / corner.h;
+    sampledColumns.resize(static_cast<std::size_t>(corner.w));
+    for (int i = 0; i < corner.w; ++i) {
+        const std::int64_t column = flip & SDL_FLIP_HORIZONTAL ? corner.w - 1 - i : i;
+        sampledColumns[static_cast<std::size_t>(i)]
+            = static_cast<std::ptrdiff_t>(source.x + ((acrossStep / 2 + column * acrossStep) >> 16)) * 4;
+    }
+    const auto* picture = static_cast<const std::uint8_t*>(from);
+    auto* out = static_cast<std::uint8_t*>(to);
+    for (int j = 0; j < corner.h; ++j) {
+        const std::int64_t row = flip & SDL_FLIP_VERTICAL ? corner.h - 1 - j : j;
+        const std::uint8_t* line
+            = picture + static_cast<std::ptrdiff_t>(source.y + ((downStep / 2 + row * downStep) >> 16)) * fromPitch;
+        std::uint8_t* onto = out + static_cast<std::ptrdiff_t>(j) * toPitch;
+        for (int i = 0; i < corner.w; ++i)
+            std::memcpy(onto + static_cast<std::ptrdiff_t>(i) * 4, line + sampledColumns[static_cast<std::size_t>(i)], 4);
+    }
+    opaque = AllOpaque(out, toPitch, corner.w, corner.h);
+    SDL_UnlockTexture(into);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& rect,
@@ -1387,11 +1558,147 @@ void SdlRenderBackend::DrawTriangles(const DrawCommand& command)
     DrawTriangles(command.vertices.data(), command.vertices.size(), command.color);
 }
 
+bool SdlRenderBackend::State::BlendTrianglesOnScreen(const Vector2* corners, std::size_t count, SDL_Color color)
+{
+    SDL_Surface* screen = BlendsOnScreen() ? ScreenSurface() : nullptr;
+    if (!screen || !coverer || coverage->w != screen->w || coverage->h != screen->h)
+        return false;
+    // Cut as the renderer cuts a fill: by the clip (in the viewport), the
+    // viewport and the screen.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_Rect bounds{0, 0, screen->w, screen->h};
+    SDL_IntersectRect(&bounds, &viewport, &bounds);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (clipped) {
+        SDL_RenderGetClipRect(renderer, &clip);
+        const SDL_Rect placed{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
+        if (!SDL_IntersectRect(&bounds, &placed, &bounds))
+            return true;
+    }
+    if (bounds.w <= 0 || bounds.h <= 0)
+        return true;
+    // What the renderer has queued lands first.
+    if (SDL_RenderFlush(renderer) != 0)
+        return false;
+    SDL_RenderSetViewport(coverer, &viewport);
+    SDL_RenderSetClipRect(coverer, clipped ? &clip : nullptr);
+    SDL_SetRenderDrawColor(coverer, 0, 0, 0, 0);
+    // The fill's own pixels, blended as an untinted copy of them: what the
+    // renderer's blended fill leaves.
+    const bool argb = screen->format->format != SDL_PIXELFORMAT_RGBA32;
+    const std::uint8_t pixel[4] = {argb ? color.b : color.r, color.g, argb ? color.r : color.b, color.a};
+    for (std::size_t i = 0; i < solidRow.size(); i += 4)
+        std::memcpy(&solidRow[i], pixel, 4);
+    const BlendTint plain{{255, 255, 255, 255}, screen->format->Amask == 0};
+    const SDL_Color covered{255, 255, 255, 255};
+    const float farLeft = static_cast<float>(bounds.x);
+    const float farRight = static_cast<float>(bounds.x + bounds.w);
+    const float farTop = static_cast<float>(bounds.y);
+    const float farBottom = static_cast<float>(bounds.y + bounds.h);
+    // The pixels a fill of these corners may cover, a pixel wider each way;
+    // all of them for corners that are not numbers.
+    struct Reach {
+        int x0, y0, x1, y1; // x1 and y1 past the last
+    };
+    const auto reach = [&](const Vector2* v, std::size_t n) {
+        float left = v[0].x, right = v[0].x, top = v[0].y, bottom = v[0].y;
+        for (std::size_t i = 1; i < n; ++i) {
+            left = std::min(left, v[i].x);
+            right = std::max(right, v[i].x);
+            top = std::min(top, v[i].y);
+            bottom = std::max(bottom, v[i].y);
+        }
+        const auto within = [](float value, float low, float high, float otherwise) {
+            return value >= low && value <= high ? value : (value < low ? low : (value > high ? high : otherwise));
+        };
+        const float vx = static_cast<float>(viewport.x);
+        const float vy = static_cast<float>(viewport.y);
+        return Reach{static_cast<int>(within(left + vx - 1.0f, farLeft, farRight, farLeft)),
+            static_cast<int>(within(top + vy - 1.0f, farTop, farBottom, farTop)),
+            static_cast<int>(within(right + vx + 2.0f, farLeft, farRight, farRight)),
+            static_cast<int>(within(bottom + vy + 2.0f, farTop, farBottom, farBottom))};
+    };
+    const auto marks = [&](int y) {
+        return static_cast<std::uint8_t*>(coverage->pixels) + static_cast<std::ptrdiff_t>(y) * coverage->pitch;
+    };
+    const auto clear = [&](const Reach& r) {
+        if (r.x1 > r.x0)
+            for (int y = r.y0; y < r.y1; ++y)
+                std::memset(marks(y) + r.x0, 0, static_cast<std::size_t>(r.x1 - r.x0));
+    };
+    const auto cover = [&](const Vector2* v, std::size_t n, SDL_Color colour) {
+        SDL_Vertex six[6];
+        for (std::size_t i = 0; i < n; ++i)
+            six[i] = {{v[i].x, v[i].y}, colour, {0.0f, 0.0f}};
+        return SDL_RenderGeometry(coverer, nullptr, six, static_cast<int>(n), nullptr, 0) == 0
+            && SDL_RenderFlush(coverer) == 0;
+    };
+    for (std::size_t t = 0; t + 3 <= count;) {
+        const Vector2* v = corners + t;
+        // The renderer fills two triangles in a row that make an upright
+        // rectangle as a rectangle, blending by another rule. Whether it
+        // does is seen from an unblended fill: a rectangle's is blended
+        // all the same, so at half alpha its pixels are not the full white
+        // a triangle's are. Such a pair is left to the renderer (its
+        // rectangles take no passing surface), and so is one that covers
+        // nothing here (a rectangle's edges are cut another way).
+        if (t + 6 <= count && MayBeUprightRectangle(v)) {
+            if (!cover(v, 6, {255, 255, 255, 128}))
+                return false;
+            const Reach r = reach(v, 6);
+            bool triangles = false;
+            bool rectangle = false;
+            for (int y = r.y0; y < r.y1 && !rectangle; ++y)
+                for (int x = r.x0; x < r.x1 && !rectangle; ++x) {
+                    triangles = triangles || marks(y)[x] == 0xFF;
+                    rectangle = marks(y)[x] != 0 && marks(y)[x] != 0xFF;
+                }
+            clear(r);
+            if (rectangle || !triangles) {
+                SDL_Vertex six[6];
+                for (std::size_t i = 0; i < 6; ++i)
+                    six[i] = {{v[i].x, v[i].y}, color, {0.0f, 0.0f}};
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                if (SDL_RenderGeometry(renderer, nullptr, six, 6, nullptr, 0) != 0 || SDL_RenderFlush(renderer) != 0)
+                    return false;
+                trianglesInPlace += 2;
+                t += 6;
+                continue;
+            }
+        }
+        if (!cover(v, 3, covered))
+            return false;
+        const Reach r = reach(v, 3);
+        for (int y = r.y0; y < r.y1; ++y) {
+            const std::uint8_t* row = marks(y);
+            std::uint8_t* line = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(y) * screen->pitch;
+            for (int x = r.x0; x < r.x1;) {
+                if (!row[x]) {
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                while (x < r.x1 && row[x])
+                    ++x;
+                BlendCopy(solidRow.data(), 0, line + static_cast<std::ptrdiff_t>(from) * 4, 0, x - from, 1, plain);
+            }
+        }
+        clear(r);
+        ++trianglesInPlace;
+        t += 3;
+    }
+    return true;
+}
+
 void SdlRenderBackend::DrawTriangles(const Vector2* corners, std::size_t count, Color tint)
 {
     if (count < 3)
         return;
     const SDL_Color color = ToSdl(tint);
+    if (_state->BlendTrianglesOnScreen(corners, count, color))
+        return;
     std::vector<SDL_Vertex>& vertices = _state->vertices;
     vertices.clear();
     vertices.reserve(count);
@@ -1473,6 +1780,11 @@ std::size_t SdlRenderBackend::ScaledBytes() const
 std::uint64_t SdlRenderBackend::ScaledCopiesMade() const
 {
     return _state->scaledCopiesMade;
+}
+
+std::uint64_t SdlRenderBackend::TrianglesFilledInPlace() const
+{
+    return _state->trianglesInPlace;
 }
 
 std::uint64_t SdlRenderBackend::KeepScreen()

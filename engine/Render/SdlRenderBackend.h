@@ -72,6 +72,10 @@ public:
     std::size_t ScaledBytes() const;
     // Copies drawn at another size scaled so far (each costs a scaling).
     std::uint64_t ScaledCopiesMade() const;
+    // Triangles filled on the screen in memory so far without the
+    // renderer's blended triangle fill: blended here, or pairs left to the
+    // renderer that it fills as a rectangle or that cover no pixel.
+    std::uint64_t TrianglesFilledInPlace() const;
 
     // Copies blended in memory take eight pixels a step where the CPU can,
     // unless told not to (four then, to the same bits).

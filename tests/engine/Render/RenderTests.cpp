@@ -816,6 +816,18 @@ public:
             SDL_DestroyTexture(scaled);
         SDL_DestroyTexture(picture);
     }
+    // The triangles filled blended in one call, under the clip.
+    void Triangles(const std::vector<Vector2>& corners, Color32 colour, const RectInt* clip = nullptr)
+    {
+        std::vector<SDL_Vertex> vertices;
+        for (const Vector2& c : corners)
+            vertices.push_back({{c.x, c.y}, {colour.r, colour.g, colour.b, colour.a}, {0.0f, 0.0f}});
+        const SDL_Rect cut = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+        SDL_RenderSetClipRect(_renderer, clip ? &cut : nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size() / 3 * 3), nullptr, 0);
+        SDL_RenderFlush(_renderer);
+    }
     std::vector<std::uint8_t> Pixels() const { return SurfaceBytes(_surface); }
     // A surface's bytes as they stand, row after row.
     static std::vector<std::uint8_t> SurfaceBytes(const SDL_Surface* surface)
@@ -831,6 +843,16 @@ private:
     SDL_Surface* _surface;
     SDL_Renderer* _renderer;
 };
+
+// What a backend drew: its surface's bytes where it draws on one given it,
+// else the offscreen screen's (none where it holds none).
+std::vector<std::uint8_t> ScreenBytes(SdlRenderBackend& backend, const SDL_Surface* surface)
+{
+    if (surface)
+        return SdlSoftwareReference::SurfaceBytes(surface);
+    const auto held = backend.ReadPixels();
+    return held ? held->Pixels() : std::vector<std::uint8_t>{};
+}
 
 // The picture's source drawn upright onto rect, mirrored as SDL's flips
 // say.
@@ -940,14 +962,7 @@ TEST(SoftwareBlendTest, ACopyLeavesTheBitsSdlsOwnBlittersLeave)
                     backend->Draw(CopyOnto(backdrop, whole, whole, {255, 255, 255, 255}));
                     backend->Draw(CopyOnto(picture, whole, whole, tint));
                     backend->EndFrame();
-                    std::vector<std::uint8_t> drawn;
-                    if (surface) {
-                        drawn = SdlSoftwareReference::SurfaceBytes(surface);
-                    } else {
-                        const auto held = backend->ReadPixels();
-                        ASSERT_TRUE(held);
-                        drawn = held->Pixels();
-                    }
+                    const std::vector<std::uint8_t> drawn = ScreenBytes(*backend, surface);
                     EXPECT_EQ(PixelsDiffering(drawn, reference.Pixels(), WIDTH), "")
                         << SDL_GetPixelFormatName(format) << (eight ? ", eight a step" : ", four a step") << ", tint "
                         << int{tint.r} << "," << int{tint.g} << "," << int{tint.b} << "," << int{tint.a} << " over "
@@ -1135,6 +1150,172 @@ TEST(SoftwareBlendTest, AQuarterTurnedCopyLandsAsThePictureTurnedAndDrawnUpright
 // A stretched copy drawn before the screen was kept is on the screen while
 // the kept pixels are put back, though not drawn, and while frames are left
 // alone: its scaled copy stays. Frames drawn without it let it go.
+// A segment of a line from a to b, half as wide as given: two triangles, as
+// the line renderer makes them.
+std::vector<Vector2> Segment(Vector2 a, Vector2 b, float half)
+{
+    const Vector2 along = (b - a) * (1.0f / (b - a).Magnitude());
+    const Vector2 n{-along.y * half, along.x * half};
+    return {a + n, b + n, b - n, a + n, b - n, a - n};
+}
+
+// Triangles blended on the screen in memory leave the bits the renderer's
+// own blended fill leaves: thin segments turned and upright, an outline's
+// segments overlapping at its corners, triangles sharing edges, a fan, ones
+// over the screen's edges and cut by the viewport, corners on pixel
+// centres and edges; opaque, translucent and nearly clear; on the offscreen
+// screen and on surfaces of a software window's formats. An untextured quad
+// lands as its two triangles.
+TEST(SoftwareBlendTest, TrianglesLandAsTheRenderersOwnFill)
+{
+    constexpr int W = 64;
+    constexpr int H = 48;
+    const auto join = [](std::initializer_list<std::vector<Vector2>> parts) {
+        std::vector<Vector2> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    std::vector<Vector2> fan;
+    const Vector2 middle{31.3f, 22.7f};
+    for (int i = 0; i < 9; ++i) {
+        const auto at = [&](int k) {
+            const float a = static_cast<float>(k) * 0.7f;
+            return Vector2{middle.x + 19.0f * std::cos(a), middle.y + 15.0f * std::sin(a)};
+        };
+        fan.insert(fan.end(), {middle, at(i), at(i + 1)});
+    }
+    const RectInt none{0, 0, -1, -1};
+    const struct {
+        const char* what;
+        std::vector<Vector2> corners;
+        RectInt clip; // none: the whole screen
+        bool quad;    // the four corners of an untextured quad
+    } cases[] = {
+        {"a thin segment turned", Segment({5.3f, 7.1f}, {50.7f, 31.4f}, 0.75f), none, false},
+        {"a thin segment nearly upright", Segment({10.2f, 3.3f}, {11.1f, 44.6f}, 1.0f), none, false},
+        {"an upright segment", Segment({4.0f, 10.5f}, {60.0f, 10.5f}, 1.5f), none, false},
+        {"an outline's segments meeting at its corners",
+            join({Segment({8.4f, 8.2f}, {40.6f, 8.2f}, 1.25f), Segment({40.6f, 8.2f}, {40.6f, 30.9f}, 1.25f),
+                Segment({40.6f, 30.9f}, {8.4f, 30.9f}, 1.25f), Segment({8.4f, 30.9f}, {8.4f, 8.2f}, 1.25f)}),
+            none, false},
+        {"two triangles sharing an edge", {{3.2f, 4.9f}, {41.7f, 9.3f}, {20.1f, 39.8f}, {41.7f, 9.3f},
+            {58.4f, 37.2f}, {20.1f, 39.8f}}, none, false},
+        {"a fan", fan, none, false},
+        {"two triangles over each other", {{5.0f, 5.0f}, {50.0f, 12.0f}, {15.0f, 40.0f}, {10.0f, 30.0f},
+            {55.0f, 2.0f}, {45.0f, 45.0f}}, none, false},
+        {"over the screen's edges", {{-20.5f, -9.0f}, {80.0f, 20.0f}, {10.0f, 70.25f}}, none, false},
+        {"wholly off the screen", {{-30.0f, 5.0f}, {-2.0f, 9.0f}, {-15.0f, 30.0f}}, none, false},
+        {"cut by the viewport", Segment({2.0f, 40.0f}, {60.0f, 6.0f}, 3.5f), {12, 9, 30, 21}, false},
+        {"over the edge of a viewport over the screen's", {{30.0f, 20.0f}, {90.0f, 30.0f}, {40.0f, 80.0f}},
+            {25, 15, 60, 60}, false},
+        {"corners on pixel centres and edges", {{10.5f, 10.5f}, {30.0f, 10.0f}, {10.0f, 30.5f}, {30.0f, 10.0f},
+            {30.5f, 30.5f}, {10.0f, 30.5f}}, none, false},
+        {"a triangle, then an upright rectangle",
+            {{40.0f, 40.0f}, {60.0f, 44.0f}, {50.0f, 20.0f}, {6.5f, 7.0f}, {30.0f, 7.0f}, {30.0f, 25.25f}, {6.5f, 7.0f},
+                {30.0f, 25.25f}, {6.5f, 25.25f}},
+            none, false},
+        {"left over vertices", {{5.0f, 5.0f}, {25.0f, 5.0f}, {5.0f, 25.0f}, {40.0f, 40.0f}}, none, false},
+        {"an untextured quad turned", {{20.0f, 3.5f}, {45.25f, 18.0f}, {30.0f, 44.0f}, {4.75f, 29.5f}}, none, true},
+        {"an untextured quad upright", {{6.5f, 7.0f}, {50.0f, 7.0f}, {50.0f, 33.25f}, {6.5f, 33.25f}}, none, true},
+    };
+    const Color32 colours[] = {{255, 40, 0, 255}, {30, 200, 90, 128}, {250, 250, 10, 1}};
+    const std::shared_ptr<Texture2D> backdrop = Pattern("under", W, H, 3);
+    const std::vector<std::uint8_t> backdropPixels = backdrop->Pixels();
+    const RectInt screen{0, 0, W, H};
+    const Uint32 formats[] = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888};
+    for (const Uint32 format : formats) {
+        SDL_Surface* surface
+            = format == SDL_PIXELFORMAT_RGBA32 ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format);
+        auto backend = surface ? SdlRenderBackend::CreateOnSurface(surface) : SdlRenderBackend::CreateOffscreen(W, H);
+        ASSERT_TRUE(backend);
+        for (const auto& c : cases) {
+            for (const Color32 colour : colours) {
+                const RectInt* clip = c.clip.width < 0 ? nullptr : &c.clip;
+                const std::vector<Vector2> triangles = c.quad
+                    ? std::vector<Vector2>{c.corners[0], c.corners[1], c.corners[2], c.corners[0], c.corners[2],
+                          c.corners[3]}
+                    : c.corners;
+                SdlSoftwareReference reference(W, H, format);
+                ASSERT_TRUE(reference.Ready());
+                reference.Clear({20, 40, 60, 255});
+                reference.Copy(backdropPixels, W, H, screen, screen, {255, 255, 255, 255});
+                reference.Triangles(triangles, colour, clip);
+                DrawCommand command;
+                command.kind = c.quad ? EDrawKind::Quad : EDrawKind::Triangles;
+                if (c.quad)
+                    std::copy_n(c.corners.begin(), 4, command.corners);
+                else
+                    command.vertices = c.corners;
+                command.color = {colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f};
+                const std::uint64_t before = backend->TrianglesFilledInPlace();
+                backend->BeginFrame();
+                backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+                backend->SetViewport(screen);
+                backend->Draw(CopyOnto(backdrop, screen, screen, {255, 255, 255, 255}));
+                backend->SetViewport(clip ? *clip : screen);
+                backend->Draw(command);
+                backend->EndFrame();
+                const std::vector<std::uint8_t> drawn = ScreenBytes(*backend, surface);
+                const std::string where = std::string(SDL_GetPixelFormatName(format)) + ", " + c.what + ", alpha "
+                    + std::to_string(colour.a);
+                EXPECT_EQ(PixelsDiffering(drawn, reference.Pixels(), W), "") << where;
+                // Not by the renderer's blended triangle fill.
+                EXPECT_EQ(backend->TrianglesFilledInPlace() - before, triangles.size() / 3) << where;
+            }
+        }
+        backend.reset();
+        if (surface)
+            SDL_FreeSurface(surface);
+    }
+}
+
+// Copies scaled one after another on one backend, larger, then smaller,
+// then wider but shorter, mirrored or not, land as each scaled alone does:
+// what an earlier, larger copy left where they are scaled does not show.
+TEST(ScaledCopyBudgetTest, CopiesScaledInTurnLandAsEachScaledAlone)
+{
+    constexpr int W = 96;
+    constexpr int H = 72;
+    const std::shared_ptr<Texture2D> atlas = Pattern("atlas", 40, 30, 11);
+    const std::vector<std::uint8_t> pixels = atlas->Pixels();
+    const struct {
+        const char* what;
+        RectInt source;
+        RectInt rect;
+        int flip;
+    } copies[] = {
+        {"large", {0, 0, 40, 30}, {3, 2, 90, 68}, SDL_FLIP_NONE},
+        {"smaller, mirrored", {5, 4, 20, 15}, {10, 10, 47, 33}, SDL_FLIP_HORIZONTAL},
+        {"wider still, shorter", {2, 3, 30, 10}, {1, 40, 95, 20}, SDL_FLIP_NONE},
+        {"small, upside down", {0, 0, 12, 9}, {60, 5, 33, 35}, SDL_FLIP_VERTICAL},
+        {"tall and narrow, both ways", {7, 1, 9, 28}, {40, 0, 17, 71}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL},
+        {"shrunk", {0, 0, 40, 30}, {20, 20, 33, 25}, SDL_FLIP_NONE},
+    };
+    const RectInt screen{0, 0, W, H};
+    auto backend = SdlRenderBackend::CreateOffscreen(W, H);
+    ASSERT_TRUE(backend);
+    for (const auto& c : copies) {
+        SdlSoftwareReference reference(W, H);
+        ASSERT_TRUE(reference.Ready());
+        reference.Clear({20, 40, 60, 255});
+        reference.Copy(pixels, 40, 30, c.source, c.rect, {255, 255, 255, 255}, nullptr, c.flip);
+        const std::uint64_t made = backend->ScaledCopiesMade();
+        // Sampled as drawn in its first frame, scaled once in the next.
+        for (const char* frame : {"first frame", "second frame", "third frame"}) {
+            backend->BeginFrame();
+            backend->Clear({20 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1.0f}, screen);
+            backend->SetViewport(screen);
+            backend->Draw(CopyOnto(atlas, c.source, c.rect, {255, 255, 255, 255}, c.flip));
+            backend->EndFrame();
+            const auto held = backend->ReadPixels();
+            ASSERT_TRUE(held);
+            EXPECT_EQ(PixelsDiffering(held->Pixels(), reference.Pixels(), W), "") << c.what << ", " << frame;
+        }
+        EXPECT_EQ(backend->ScaledCopiesMade() - made, 1u) << c.what;
+    }
+}
+
 TEST(ScaledCopyKeepTest, ACopyStillOnTheScreenStaysUndrawn)
 {
     auto picture = Pattern("stretched", 20, 20, 3);
