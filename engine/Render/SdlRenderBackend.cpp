@@ -382,6 +382,29 @@ bool DrawnByTheCpu(SDL_Renderer* renderer)
             return true;
     return false;
 }
+// A picture drawn at another size takes, for each drawn pixel, the source
+// pixel under its middle, in 16.16 fixed point steps: the renderer's own
+// rule, so a copy scaled once and one sampled at each draw agree.
+std::int64_t SampleStep(int sourceSide, int drawnSide)
+{
+    return (std::int64_t{sourceSide} << 16) / drawnSide;
+}
+std::ptrdiff_t SampledIndex(std::int64_t step, std::int64_t drawn)
+{
+    return static_cast<std::ptrdiff_t>((step / 2 + drawn * step) >> 16);
+}
+// The byte offsets of the source pixels under count drawn pixels from first
+// on, of side drawn in all (mirrored: counted from the far end).
+void SampleColumns(std::vector<std::ptrdiff_t>& columns, std::int64_t step, int first, int count, int side,
+    bool mirrored, std::ptrdiff_t bytes)
+{
+    columns.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t drawn = mirrored ? side - 1 - (first + i) : first + i;
+        columns[static_cast<std::size_t>(i)] = SampledIndex(step, drawn) * bytes;
+    }
+}
+
 } // namespace
 
 // Scaled copies unused this many frames are dropped (and the oldest beyond
@@ -1349,21 +1372,14 @@ bool SdlRenderBackend::State::SampleOnce(SDL_Texture* texture, const SDL_Rect& s
         SDL_UnlockTexture(texture);
         return false;
     }
-    // The pixel under each one's middle, in 16.16 fixed point steps.
-    const std::int64_t acrossStep = (std::int64_t{source.w} << 16) / corner.w;
-    const std::int64_t downStep = (std::int64_t{source.h} << 16) / corner.h;
-    sampledColumns.resize(static_cast<std::size_t>(corner.w));
-    for (int i = 0; i < corner.w; ++i) {
-        const std::int64_t column = flip & SDL_FLIP_HORIZONTAL ? corner.w - 1 - i : i;
-        sampledColumns[static_cast<std::size_t>(i)]
-            = static_cast<std::ptrdiff_t>(source.x + ((acrossStep / 2 + column * acrossStep) >> 16)) * 4;
-    }
-    const auto* picture = static_cast<const std::uint8_t*>(from);
+    const std::int64_t downStep = SampleStep(source.h, corner.h);
+    SampleColumns(sampledColumns, SampleStep(source.w, corner.w), 0, corner.w, corner.w, flip & SDL_FLIP_HORIZONTAL, 4);
+    const auto* picture = static_cast<const std::uint8_t*>(from) + static_cast<std::ptrdiff_t>(source.y) * fromPitch
+        + static_cast<std::ptrdiff_t>(source.x) * 4;
     auto* out = static_cast<std::uint8_t*>(to);
     for (int j = 0; j < corner.h; ++j) {
         const std::int64_t row = flip & SDL_FLIP_VERTICAL ? corner.h - 1 - j : j;
-        const std::uint8_t* line
-            = picture + static_cast<std::ptrdiff_t>(source.y + ((downStep / 2 + row * downStep) >> 16)) * fromPitch;
+        const std::uint8_t* line = picture + SampledIndex(downStep, row) * fromPitch;
         std::uint8_t* onto = out + static_cast<std::ptrdiff_t>(j) * toPitch;
         for (int i = 0; i < corner.w; ++i)
             std::memcpy(onto + static_cast<std::ptrdiff_t>(i) * 4, line + sampledColumns[static_cast<std::size_t>(i)], 4);
@@ -1429,20 +1445,13 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
     const bool turned = flip & QUARTER_TURN;
     const int acrossSource = turned ? source.h : source.w;
     const int downSource = turned ? source.w : source.h;
-    const std::int64_t acrossStep = (std::int64_t{acrossSource} << 16) / rect.w;
-    const std::int64_t downStep = (std::int64_t{downSource} << 16) / rect.h;
+    const std::int64_t acrossStep = SampleStep(acrossSource, rect.w);
+    const std::int64_t downStep = SampleStep(downSource, rect.h);
     const std::ptrdiff_t acrossBytes = turned ? pitch : 4;
     const std::ptrdiff_t downBytes = turned ? 4 : pitch;
     picture += static_cast<std::ptrdiff_t>(source.y) * pitch + static_cast<std::ptrdiff_t>(source.x) * 4;
-    sampledColumns.resize(static_cast<std::size_t>(cut.w));
+    SampleColumns(sampledColumns, acrossStep, cut.x - placed.x, cut.w, rect.w, flip & SDL_FLIP_HORIZONTAL, acrossBytes);
     sampledRow.resize(static_cast<std::size_t>(cut.w) * 4);
-    for (int i = 0; i < cut.w; ++i) {
-        std::int64_t column = cut.x - placed.x + i;
-        if (flip & SDL_FLIP_HORIZONTAL)
-            column = rect.w - 1 - column;
-        sampledColumns[static_cast<std::size_t>(i)]
-            = static_cast<std::ptrdiff_t>((acrossStep / 2 + column * acrossStep) >> 16) * acrossBytes;
-    }
     // Pixels side by side in the source across the screen are blended
     // straight from it; else each row is gathered once, and a row sampled
     // again (stretched down the screen) is not gathered again.
@@ -1462,7 +1471,7 @@ bool SdlRenderBackend::State::BlendOnScreen(SDL_Texture* texture, const SDL_Rect
         std::int64_t row = cut.y - placed.y + j;
         if (flip & SDL_FLIP_VERTICAL)
             row = rect.h - 1 - row;
-        const std::uint8_t* from = picture + static_cast<std::ptrdiff_t>((downStep / 2 + row * downStep) >> 16) * downBytes;
+        const std::uint8_t* from = picture + SampledIndex(downStep, row) * downBytes;
         const std::uint8_t* blended = sampledRow.data();
         if (contiguous) {
             blended = from + sampledColumns[0];
