@@ -774,9 +774,10 @@ struct SdlRenderBackend::State {
         SDL_RenderGeometry(coverer, nullptr, pair, 3, nullptr, 0);
         SDL_RenderFlush(coverer);
     }
-    // The triangles blended on the screen here, in order; false where the
-    // renderer is to draw them.
-    bool BlendTrianglesOnScreen(const Vector2* corners, std::size_t count, SDL_Color color);
+    // The triangles blended on the screen here, in order: how many of the
+    // corners were (the renderer draws those after them; none where the
+    // screen is not in memory).
+    std::size_t BlendTrianglesOnScreen(const Vector2* corners, std::size_t count, SDL_Color color);
 
     // In memory the pixels of dropped copies are kept a while, a few and
     // within a bound, for new copies they are large enough for: a copy of a
@@ -1567,11 +1568,11 @@ void SdlRenderBackend::DrawTriangles(const DrawCommand& command)
     DrawTriangles(command.vertices.data(), command.vertices.size(), command.color);
 }
 
-bool SdlRenderBackend::State::BlendTrianglesOnScreen(const Vector2* corners, std::size_t count, SDL_Color color)
+std::size_t SdlRenderBackend::State::BlendTrianglesOnScreen(const Vector2* corners, std::size_t count, SDL_Color color)
 {
     SDL_Surface* screen = BlendsOnScreen() ? ScreenSurface() : nullptr;
     if (!screen || !coverer || coverage->w != screen->w || coverage->h != screen->h)
-        return false;
+        return 0;
     // Cut as the renderer cuts a fill: by the clip (in the viewport), the
     // viewport and the screen.
     SDL_Rect viewport{};
@@ -1584,13 +1585,13 @@ bool SdlRenderBackend::State::BlendTrianglesOnScreen(const Vector2* corners, std
         SDL_RenderGetClipRect(renderer, &clip);
         const SDL_Rect placed{clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h};
         if (!SDL_IntersectRect(&bounds, &placed, &bounds))
-            return true;
+            return count;
     }
     if (bounds.w <= 0 || bounds.h <= 0)
-        return true;
+        return count;
     // What the renderer has queued lands first.
     if (SDL_RenderFlush(renderer) != 0)
-        return false;
+        return 0;
     SDL_RenderSetViewport(coverer, &viewport);
     SDL_RenderSetClipRect(coverer, clipped ? &clip : nullptr);
     SDL_SetRenderDrawColor(coverer, 0, 0, 0, 0);
@@ -1654,9 +1655,11 @@ bool SdlRenderBackend::State::BlendTrianglesOnScreen(const Vector2* corners, std
         // rectangles take no passing surface), and so is one that covers
         // nothing here (a rectangle's edges are cut another way).
         if (t + 6 <= count && MayBeUprightRectangle(v)) {
-            if (!cover(v, 6, {255, 255, 255, 128}))
-                return false;
             const Reach r = reach(v, 6);
+            if (!cover(v, 6, {255, 255, 255, 128})) {
+                clear(r);
+                return t;
+            }
             bool triangles = false;
             bool rectangle = false;
             for (int y = r.y0; y < r.y1 && !rectangle; ++y)
@@ -1671,15 +1674,17 @@ bool SdlRenderBackend::State::BlendTrianglesOnScreen(const Vector2* corners, std
                     six[i] = {{v[i].x, v[i].y}, color, {0.0f, 0.0f}};
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                 if (SDL_RenderGeometry(renderer, nullptr, six, 6, nullptr, 0) != 0 || SDL_RenderFlush(renderer) != 0)
-                    return false;
+                    return t;
                 trianglesInPlace += 2;
                 t += 6;
                 continue;
             }
         }
-        if (!cover(v, 3, covered))
-            return false;
         const Reach r = reach(v, 3);
+        if (!cover(v, 3, covered)) {
+            clear(r);
+            return t;
+        }
         for (int y = r.y0; y < r.y1; ++y) {
             const std::uint8_t* row = marks(y);
             std::uint8_t* line = static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(y) * screen->pitch;
@@ -1698,7 +1703,7 @@ bool SdlRenderBackend::State::BlendTrianglesOnScreen(const Vector2* corners, std
         ++trianglesInPlace;
         t += 3;
     }
-    return true;
+    return count;
 }
 
 void SdlRenderBackend::DrawTriangles(const Vector2* corners, std::size_t count, Color tint)
@@ -1706,8 +1711,13 @@ void SdlRenderBackend::DrawTriangles(const Vector2* corners, std::size_t count, 
     if (count < 3)
         return;
     const SDL_Color color = ToSdl(tint);
-    if (_state->BlendTrianglesOnScreen(corners, count, color))
+    // Those not blended here (SDL failing midway) are drawn by the renderer,
+    // and only those: none is blended twice.
+    const std::size_t blended = _state->BlendTrianglesOnScreen(corners, count, color);
+    if (blended + 3 > count)
         return;
+    corners += blended;
+    count -= blended;
     std::vector<SDL_Vertex>& vertices = _state->vertices;
     vertices.clear();
     vertices.reserve(count);
